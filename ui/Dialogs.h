@@ -1,0 +1,174 @@
+#pragma once
+// The one service for modal questions, message boxes and the standard
+// dialogs. Every form goes through it, so that a test can answer the
+// questions (DialogScript) and read what was shown, in order.
+//
+// Production: real Qt dialogs; the standard buttons read "Ja", "Nein",
+// "OK", "Abbrechen" whatever the machine language.
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace ui {
+
+// Values as the forms know them from their modal results.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// Button sets: or-ed flags.
+enum TMsgDlgBtn : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
+using TMsgDlgButtons = unsigned;
+inline constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
+inline constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+inline constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
+inline constexpr TMsgDlgButtons mbOKOnly = mbOK;
+
+// --- message boxes -------------------------------------------------------
+
+// Plain message with an OK button; caption is the program's title.
+void ShowMessage(const QString& text);
+
+// Message with an icon per type (caption "Warnung", "Fehler", "Information",
+// "Bestätigen" or the program title for mtCustom) and the given buttons.
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
+
+// Message box with a caption of the caller's choice.
+TModalResult MessageBox(const QString& text, const QString& caption,
+                        TMsgDlgType type = mtInformation,
+                        TMsgDlgButtons buttons = mbOKOnly);
+
+// Shorthands used all over the topics.
+bool ConfirmYesNo(const QString& text);   // mtConfirmation, Yes/No; true on Yes
+void ShowError(const QString& text);      // mtError, OK
+void ShowWarning(const QString& text);    // mtWarning, OK
+
+// True while a message box or dialog of this service is open. A nested
+// call (e.g. from a focus handler the open box triggered) shows nothing and
+// returns at once: mrCancel if the set has Cancel, else mrNo if it has No,
+// else mrOk.
+bool DialogShowing();
+
+// --- input -----------------------------------------------------------------
+
+// Cancel returns defaultValue.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
+// Cancel returns false and leaves value unchanged; OK stores the text.
+bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+
+// --- open / save -------------------------------------------------------------
+
+// Filter in the "Text|*.ext|Text 2|*.a;*.b" form. DefaultExt without dot;
+// it is appended when the chosen name has no extension. FileName is the
+// preset name on entry and the chosen full path after a confirmed Execute.
+struct TFileDialog {
+    QString Title;
+    QString InitialDir;
+    QString DefaultExt;
+    QString Filter;
+    QString FileName;
+    int FilterIndex = 1;  // 1-based, as the filter pairs are counted
+};
+
+struct TOpenDialog : TFileDialog {
+    bool Execute();
+};
+
+struct TSaveDialog : TFileDialog {
+    bool Execute();
+};
+
+// --- printing and fonts --------------------------------------------------------
+
+// The system print dialog on this printer; true when the user confirms.
+bool ExecutePrintDialog(QPrinter* printer);
+// Printer choice (printer, paper, orientation); true on OK.
+bool ExecutePrinterSetupDialog(QPrinter* printer);
+// Font choice starting from font; true on OK (font then holds the choice).
+bool ExecuteFontDialog(QFont& font);
+
+// --- test script -----------------------------------------------------------------
+
+enum class DialogKind {
+    Message,       // ShowMessage, mtCustom
+    Information,
+    Warning,
+    Error,
+    Confirmation,
+    Input,         // InputBox / InputQuery
+    Open,
+    Save,
+    Print,
+    PrinterSetup,
+    Font,
+};
+
+QString DialogKindName(DialogKind kind);
+
+struct DialogRecord {
+    DialogKind kind = DialogKind::Message;
+    QString caption;
+    QString text;           // message / prompt
+    TMsgDlgButtons buttons = 0;
+    // File dialogs: the settings the dialog was opened with.
+    QString initialDir;
+    QString defaultExt;
+    QString filter;
+    QString fileName;
+    QString inputDefault;   // input boxes: the preset text
+};
+
+// While a DialogScript lives, no dialog is shown: each question takes the
+// next queued answer and every dialog is recorded. Boxes with the single
+// button OK need no answer. A question with no (or an unfitting) answer
+// queued aborts the program with a message naming it: a test must never
+// wait for a click. Only one script at a time.
+class DialogScript {
+public:
+    DialogScript();
+    ~DialogScript();
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    // Buttons of message boxes, and OK/Cancel of every other dialog.
+    DialogScript& answer(TModalResult result);
+    DialogScript& yes() { return answer(mrYes); }
+    DialogScript& no() { return answer(mrNo); }
+    DialogScript& ok() { return answer(mrOk); }
+    DialogScript& cancel() { return answer(mrCancel); }
+    // An open/save dialog confirmed with this name (taken as typed:
+    // a relative name is joined to the dialog's InitialDir, DefaultExt added).
+    DialogScript& fileName(const QString& name);
+    // An input box confirmed with this text.
+    DialogScript& input(const QString& text);
+    // A font dialog confirmed with this font.
+    DialogScript& font(const QFont& font);
+
+    const QList<DialogRecord>& shown() const { return shown_; }
+    QStringList texts() const;          // the text of each record, in order
+    const DialogRecord& last() const;   // aborts when nothing was shown
+    void clearShown() { shown_.clear(); }
+    int pending() const { return int(answers_.size()); }
+
+    static DialogScript* current();
+
+    // Used by the service itself.
+    struct Answer {
+        TModalResult result = mrOk;
+        enum Kind { Button, FileName, Input, Font } kind = Button;
+        QString text;
+        QFont font;
+    };
+    Answer take(const DialogRecord& asked);
+    void record(const DialogRecord& rec) { shown_.append(rec); }
+
+private:
+    QList<DialogRecord> shown_;
+    QList<Answer> answers_;
+};
+
+}  // namespace ui
