@@ -124,7 +124,7 @@ struct DialogRecord {
 
 // While a DialogScript lives, no dialog is shown: each question takes the
 // next queued answer and every dialog is recorded. Boxes with the single
-// button OK need no answer. A question with no (or an unfitting) answer
+// button OK never take an answer. A question with no (or an unfitting) answer
 // queued aborts the program with a message naming it: a test must never
 // wait for a click. Only one script at a time.
 class DialogScript {

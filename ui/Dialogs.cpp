@@ -1,0 +1,537 @@
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+DialogScript* g_script = nullptr;
+int g_depth = 0;  // open dialogs of this service (reentrancy guard)
+
+struct DepthGuard {
+    DepthGuard() { ++g_depth; }
+    ~DepthGuard() { --g_depth; }
+};
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QString programTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+QString captionFor(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning: return QStringLiteral("Warnung");
+    case mtError: return QStringLiteral("Fehler");
+    case mtInformation: return QStringLiteral("Information");
+    case mtConfirmation: return QStringLiteral("Bestätigen");
+    case mtCustom: break;
+    }
+    return programTitle();
+}
+
+DialogKind kindFor(TMsgDlgType type)
+{
+    switch (type) {
+    case mtWarning: return DialogKind::Warning;
+    case mtError: return DialogKind::Error;
+    case mtInformation: return DialogKind::Information;
+    case mtConfirmation: return DialogKind::Confirmation;
+    case mtCustom: break;
+    }
+    return DialogKind::Message;
+}
+
+// What a box answers when it cannot be shown (nested call).
+TModalResult quietAnswer(TMsgDlgButtons buttons)
+{
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
+    return mrOk;
+}
+
+[[noreturn]] void failLoudly(const QString& why, const DialogRecord& rec)
+{
+    const QString msg = QStringLiteral("DialogScript: %1 — %2 \"%3\" (caption \"%4\")")
+                            .arg(why, DialogKindName(rec.kind), rec.text, rec.caption);
+    std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// Standard buttons in German, whatever translation Qt has loaded.
+void germanButtons(QWidget* dialog)
+{
+    const auto boxes = dialog->findChildren<QDialogButtonBox*>();
+    for (QDialogButtonBox* box : boxes) {
+        if (auto* b = box->button(QDialogButtonBox::Ok)) b->setText(QStringLiteral("OK"));
+        if (auto* b = box->button(QDialogButtonBox::Cancel)) b->setText(QStringLiteral("Abbrechen"));
+        if (auto* b = box->button(QDialogButtonBox::Yes)) b->setText(QStringLiteral("Ja"));
+        if (auto* b = box->button(QDialogButtonBox::No)) b->setText(QStringLiteral("Nein"));
+    }
+}
+
+TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
+{
+    if (g_script) {
+        g_script->record(rec);
+        return g_script->take(rec).result;
+    }
+    if (g_depth > 0)
+        return quietAnswer(rec.buttons);
+    DepthGuard guard;
+
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(rec.caption);
+    box.setText(rec.text);
+    switch (type) {
+    case mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case mtError: box.setIcon(QMessageBox::Critical); break;
+    case mtInformation: box.setIcon(QMessageBox::Information); break;
+    case mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    case mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Btn { TMsgDlgBtn flag; const char* text; QMessageBox::ButtonRole role; TModalResult result; };
+    static const Btn order[] = {
+        {mbYes, "Ja", QMessageBox::YesRole, mrYes},
+        {mbNo, "Nein", QMessageBox::NoRole, mrNo},
+        {mbOK, "OK", QMessageBox::AcceptRole, mrOk},
+        {mbCancel, "Abbrechen", QMessageBox::RejectRole, mrCancel},
+    };
+    QList<QPair<QAbstractButton*, TModalResult>> made;
+    TMsgDlgButtons buttons = rec.buttons ? rec.buttons : mbOKOnly;
+    for (const Btn& b : order) {
+        if (!(buttons & b.flag)) continue;
+        QPushButton* pb = box.addButton(QString::fromUtf8(b.text), b.role);
+        made.append({pb, b.result});
+        if (made.size() == 1) box.setDefaultButton(pb);
+    }
+    // Escape picks Cancel, else No, else OK — as the box's quiet answer.
+    const TModalResult onEscape = quietAnswer(buttons);
+    for (const auto& m : made)
+        if (m.second == onEscape) box.setEscapeButton(m.first);
+    box.exec();
+    for (const auto& m : made)
+        if (box.clickedButton() == m.first) return m.second;
+    return onEscape;
+}
+
+DialogRecord boxRecord(const QString& text, const QString& caption, TMsgDlgType type,
+                       TMsgDlgButtons buttons, DialogKind kind)
+{
+    DialogRecord rec;
+    rec.kind = kind;
+    rec.caption = caption;
+    rec.text = text;
+    rec.buttons = buttons ? buttons : mbOKOnly;
+    (void)type;
+    return rec;
+}
+
+// "Text|*.a|Other|*.b;*.c" -> Qt name filters "Text (*.a)", "Other (*.b *.c)".
+QStringList qtFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+    }
+    return out;
+}
+
+// The name a confirmed dialog hands back: absolute, with the default extension.
+QString completedName(const QString& name, const TFileDialog& d)
+{
+    QString path = name;
+    if (QFileInfo(path).isRelative() && !d.InitialDir.isEmpty())
+        path = QDir(d.InitialDir).filePath(path);
+    if (!d.DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + d.DefaultExt;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool runFileDialog(TFileDialog& d, bool save)
+{
+    DialogRecord rec;
+    rec.kind = save ? DialogKind::Save : DialogKind::Open;
+    rec.caption = d.Title.isEmpty() ? (save ? QStringLiteral("Speichern unter")
+                                            : QStringLiteral("Öffnen"))
+                                    : d.Title;
+    rec.initialDir = d.InitialDir;
+    rec.defaultExt = d.DefaultExt;
+    rec.filter = d.Filter;
+    rec.fileName = d.FileName;
+    rec.buttons = mbOKCancel;
+    if (g_script) {
+        g_script->record(rec);
+        const DialogScript::Answer a = g_script->take(rec);
+        if (a.result != mrOk) return false;
+        const QString name = a.kind == DialogScript::Answer::FileName ? a.text : d.FileName;
+        d.FileName = completedName(name, d);
+        return true;
+    }
+    if (g_depth > 0) return false;
+    DepthGuard guard;
+
+    QFileDialog dlg(dialogParent(), rec.caption, d.InitialDir);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(d.DefaultExt);
+    const QStringList filters = qtFilters(d.Filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        const int idx = qBound(1, d.FilterIndex, int(filters.size())) - 1;
+        dlg.selectNameFilter(filters[idx]);
+    }
+    if (!d.FileName.isEmpty()) dlg.selectFile(d.FileName);
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    d.FileName = QDir::cleanPath(dlg.selectedFiles().first());
+    d.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+}
+
+// Answers OK/Cancel from the script for the dialogs that only confirm.
+bool scriptedConfirm(DialogKind kind, const QString& caption)
+{
+    DialogRecord rec;
+    rec.kind = kind;
+    rec.caption = caption;
+    rec.buttons = mbOKCancel;
+    g_script->record(rec);
+    return g_script->take(rec).result == mrOk;
+}
+
+}  // namespace
+
+// --- message boxes -------------------------------------------------------------
+
+void ShowMessage(const QString& text)
+{
+    showBox(boxRecord(text, programTitle(), mtCustom, mbOKOnly, DialogKind::Message), mtCustom);
+}
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    return showBox(boxRecord(text, captionFor(type), type, buttons, kindFor(type)), type);
+}
+
+TModalResult MessageBox(const QString& text, const QString& caption, TMsgDlgType type,
+                        TMsgDlgButtons buttons)
+{
+    return showBox(boxRecord(text, caption, type, buttons, kindFor(type)), type);
+}
+
+bool ConfirmYesNo(const QString& text)
+{
+    return MessageDlg(text, mtConfirmation, mbYesNo) == mrYes;
+}
+
+void ShowError(const QString& text)
+{
+    MessageDlg(text, mtError, mbOKOnly);
+}
+
+void ShowWarning(const QString& text)
+{
+    MessageDlg(text, mtWarning, mbOKOnly);
+}
+
+bool DialogShowing()
+{
+    return g_depth > 0;
+}
+
+// --- input ---------------------------------------------------------------------
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    if (g_script) {
+        DialogRecord rec;
+        rec.kind = DialogKind::Input;
+        rec.caption = caption;
+        rec.text = prompt;
+        rec.inputDefault = value;
+        rec.buttons = mbOKCancel;
+        g_script->record(rec);
+        const DialogScript::Answer a = g_script->take(rec);
+        if (a.result != mrOk) return false;
+        if (a.kind == DialogScript::Answer::Input) value = a.text;
+        return true;
+    }
+    if (g_depth > 0) return false;
+    DepthGuard guard;
+    QInputDialog dlg(dialogParent());
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    value = dlg.textValue();
+    return true;
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue)
+{
+    QString value = defaultValue;
+    return InputQuery(caption, prompt, value) ? value : defaultValue;
+}
+
+// --- open / save -----------------------------------------------------------------
+
+bool TOpenDialog::Execute()
+{
+    return runFileDialog(*this, false);
+}
+
+bool TSaveDialog::Execute()
+{
+    return runFileDialog(*this, true);
+}
+
+// --- printing and fonts -------------------------------------------------------------
+
+bool ExecutePrintDialog(QPrinter* printer)
+{
+    if (g_script) return scriptedConfirm(DialogKind::Print, QStringLiteral("Drucken"));
+    if (g_depth > 0 || !printer) return false;
+    DepthGuard guard;
+    QPrintDialog dlg(printer, dialogParent());
+    dlg.setWindowTitle(QStringLiteral("Drucken"));
+    // No page range or selection; printing to a file stays possible, it is
+    // the only choice on a machine without printers.
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile);
+    germanButtons(&dlg);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool ExecutePrinterSetupDialog(QPrinter* printer)
+{
+    const QString caption = QStringLiteral("Druckereinrichtung");
+    if (g_script) return scriptedConfirm(DialogKind::PrinterSetup, caption);
+    if (g_depth > 0 || !printer) return false;
+    DepthGuard guard;
+
+    QDialog dlg(dialogParent());
+    dlg.setWindowTitle(caption);
+    auto* form = new QFormLayout;
+    auto* printers = new QComboBox;
+    printers->addItems(QPrinterInfo::availablePrinterNames());
+    if (printers->count() == 0) printers->addItem(printer->printerName());
+    printers->setCurrentText(printer->printerName());
+    auto* paper = new QComboBox;
+    const QPageSize::PageSizeId sizes[] = {QPageSize::A4, QPageSize::A5, QPageSize::A3,
+                                           QPageSize::Letter, QPageSize::Legal};
+    for (QPageSize::PageSizeId id : sizes) paper->addItem(QPageSize::name(id), int(id));
+    paper->setCurrentIndex(qMax(0, paper->findData(int(printer->pageLayout().pageSize().id()))));
+    auto* portrait = new QRadioButton(QStringLiteral("Hochformat"));
+    auto* landscape = new QRadioButton(QStringLiteral("Querformat"));
+    (printer->pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait)
+        ->setChecked(true);
+    auto* orient = new QHBoxLayout;
+    orient->addWidget(portrait);
+    orient->addWidget(landscape);
+    form->addRow(QStringLiteral("Drucker:"), printers);
+    form->addRow(QStringLiteral("Papierformat:"), paper);
+    form->addRow(QStringLiteral("Ausrichtung:"), orient);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    auto* outer = new QVBoxLayout(&dlg);
+    outer->addLayout(form);
+    outer->addWidget(buttons);
+    germanButtons(&dlg);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    printer->setPrinterName(printers->currentText());
+    printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
+    printer->setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape
+                                                       : QPageLayout::Portrait);
+    return true;
+}
+
+bool ExecuteFontDialog(QFont& font)
+{
+    const QString caption = QStringLiteral("Schriftart");
+    if (g_script) {
+        DialogRecord rec;
+        rec.kind = DialogKind::Font;
+        rec.caption = caption;
+        rec.text = font.family();
+        rec.buttons = mbOKCancel;
+        g_script->record(rec);
+        const DialogScript::Answer a = g_script->take(rec);
+        if (a.result != mrOk) return false;
+        if (a.kind == DialogScript::Answer::Font) font = a.font;
+        return true;
+    }
+    if (g_depth > 0) return false;
+    DepthGuard guard;
+    QFontDialog dlg(font, dialogParent());
+    dlg.setWindowTitle(caption);
+    dlg.setOption(QFontDialog::DontUseNativeDialog);
+    germanButtons(&dlg);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    font = dlg.selectedFont();
+    return true;
+}
+
+// --- test script ---------------------------------------------------------------------
+
+QString DialogKindName(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::Message: return QStringLiteral("Message");
+    case DialogKind::Information: return QStringLiteral("Information");
+    case DialogKind::Warning: return QStringLiteral("Warning");
+    case DialogKind::Error: return QStringLiteral("Error");
+    case DialogKind::Confirmation: return QStringLiteral("Confirmation");
+    case DialogKind::Input: return QStringLiteral("Input");
+    case DialogKind::Open: return QStringLiteral("Open");
+    case DialogKind::Save: return QStringLiteral("Save");
+    case DialogKind::Print: return QStringLiteral("Print");
+    case DialogKind::PrinterSetup: return QStringLiteral("PrinterSetup");
+    case DialogKind::Font: return QStringLiteral("Font");
+    }
+    return QString();
+}
+
+DialogScript::DialogScript()
+{
+    if (g_script) {
+        std::fprintf(stderr, "DialogScript: a second script while one is installed\n");
+        std::abort();
+    }
+    g_script = this;
+}
+
+DialogScript::~DialogScript()
+{
+    g_script = nullptr;
+}
+
+DialogScript* DialogScript::current()
+{
+    return g_script;
+}
+
+DialogScript& DialogScript::answer(TModalResult result)
+{
+    Answer a;
+    a.result = result;
+    answers_.append(a);
+    return *this;
+}
+
+DialogScript& DialogScript::fileName(const QString& name)
+{
+    Answer a;
+    a.kind = Answer::FileName;
+    a.text = name;
+    answers_.append(a);
+    return *this;
+}
+
+DialogScript& DialogScript::input(const QString& text)
+{
+    Answer a;
+    a.kind = Answer::Input;
+    a.text = text;
+    answers_.append(a);
+    return *this;
+}
+
+DialogScript& DialogScript::font(const QFont& f)
+{
+    Answer a;
+    a.kind = Answer::Font;
+    a.font = f;
+    answers_.append(a);
+    return *this;
+}
+
+QStringList DialogScript::texts() const
+{
+    QStringList out;
+    for (const DialogRecord& r : shown_) out << r.text;
+    return out;
+}
+
+const DialogRecord& DialogScript::last() const
+{
+    if (shown_.isEmpty()) {
+        std::fprintf(stderr, "DialogScript: last() but nothing was shown\n");
+        std::abort();
+    }
+    return shown_.last();
+}
+
+DialogScript::Answer DialogScript::take(const DialogRecord& asked)
+{
+    const bool isBox = asked.kind == DialogKind::Message || asked.kind == DialogKind::Information
+                       || asked.kind == DialogKind::Warning || asked.kind == DialogKind::Error
+                       || asked.kind == DialogKind::Confirmation;
+    // A box with the single button OK asks nothing: it never takes an answer.
+    if (isBox && asked.buttons == mbOKOnly) return Answer{};
+    if (answers_.isEmpty())
+        failLoudly(QStringLiteral("no answer queued for"), asked);
+    const Answer a = answers_.takeFirst();
+    const bool fits = [&] {
+        switch (a.kind) {
+        case Answer::Button:
+            return (asked.buttons & (a.result == mrYes ? mbYes
+                                     : a.result == mrNo ? mbNo
+                                     : a.result == mrOk ? mbOK
+                                     : a.result == mrCancel ? mbCancel : 0u)) != 0;
+        case Answer::FileName:
+            return asked.kind == DialogKind::Open || asked.kind == DialogKind::Save;
+        case Answer::Input: return asked.kind == DialogKind::Input;
+        case Answer::Font: return asked.kind == DialogKind::Font;
+        }
+        return false;
+    }();
+    if (!fits) failLoudly(QStringLiteral("the queued answer does not fit"), asked);
+    if (a.kind == Answer::Button && a.result == mrOk
+        && (asked.kind == DialogKind::Open || asked.kind == DialogKind::Save)
+        && asked.fileName.isEmpty())
+        failLoudly(QStringLiteral("OK for a file dialog without a file name"), asked);
+    return a;
+}
+
+}  // namespace ui
