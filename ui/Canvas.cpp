@@ -1,0 +1,345 @@
+#include "ui/Canvas.h"
+
+#include "ui/Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+TBrushStyle BrushStyleFromNumber(int n)
+{
+    return (n >= bsSolid && n <= bsDiagCross) ? static_cast<TBrushStyle>(n) : bsSolid;
+}
+
+QFont ToQFont(const TFont& f)
+{
+    return MakePixelFont(f.Name, f.Size, f.Bold, f.Italic);
+}
+
+namespace {
+
+Qt::PenStyle qtPenStyle(TPenStyle s)
+{
+    switch (s) {
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psClear: return Qt::NoPen;
+    case psSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtBrushStyle(TBrushStyle s)
+{
+    switch (s) {
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid: break;
+    }
+    return Qt::SolidPattern;
+}
+
+// Corners in any order -> rectangle covering [min, max) in both directions.
+QRect halfOpenRect(int x1, int y1, int x2, int y2)
+{
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
+    return QRect(l, t, r - l, b - t);
+}
+
+}  // namespace
+
+// One painting session: the attached painter (state saved and restored) or a
+// painter opened on the device for this one operation.
+class TCanvas::Session {
+public:
+    explicit Session(const TCanvas& c)
+    {
+        if (c.painter_) {
+            p_ = c.painter_;
+            p_->save();
+            saved_ = true;
+        } else if (c.device_) {
+            own_.emplace(c.device_);
+            p_ = &*own_;
+        }
+        if (!p_)
+            return;
+        if (c.transform_)
+            p_->setTransform(*c.transform_);
+        p_->setRenderHint(QPainter::Antialiasing, false);
+        p_->setRenderHint(QPainter::TextAntialiasing, true);
+        QPen pen(c.Pen.Color);
+        pen.setWidth(c.Pen.Width);
+        pen.setStyle(qtPenStyle(c.Pen.Style));
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p_->setPen(pen);
+        p_->setBrush(QBrush(c.Brush.Color, qtBrushStyle(c.Brush.Style)));
+        p_->setBackgroundMode(Qt::TransparentMode);
+        p_->setFont(ToQFont(c.Font));
+    }
+    ~Session()
+    {
+        if (saved_)
+            p_->restore();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QPainter* operator->() { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+    // Text pen and, for a solid brush, an opaque background behind the glyphs.
+    // Under a canvas transform text is laid out in device space (so a mapping
+    // that flips y, as page units do, still gives upright text); the returned
+    // transform maps the caller's points there.
+    QTransform prepareText(const TCanvas& c)
+    {
+        QTransform map;
+        if (c.transform_) {
+            map = *c.transform_;
+            p_->resetTransform();
+            TFont f = c.Font;
+            const double scale = std::sqrt(std::abs(map.determinant()));
+            f.Size = std::max(1, int(std::lround(f.Size * scale)));
+            p_->setFont(ToQFont(f));
+        }
+        p_->setPen(QPen(c.Font.Color));
+        if (c.Brush.Style == bsSolid) {
+            p_->setBackgroundMode(Qt::OpaqueMode);
+            p_->setBackground(QBrush(c.Brush.Color));
+        }
+        return map;
+    }
+
+private:
+    std::optional<QPainter> own_;
+    QPainter* p_ = nullptr;
+    bool saved_ = false;
+};
+
+TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+
+void TCanvas::SetDevice(QPaintDevice* device)
+{
+    device_ = device;
+}
+
+void TCanvas::AttachPainter(QPainter* painter)
+{
+    painter_ = painter;
+}
+
+CanvasOp TCanvas::makeOp(CanvasOpKind kind) const
+{
+    CanvasOp op;
+    op.Kind = kind;
+    op.Pen = Pen;
+    op.Brush = Brush;
+    op.Font = Font;
+    return op;
+}
+
+void TCanvas::record(CanvasOp op)
+{
+    if (recording_)
+        record_.append(std::move(op));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Text);
+    op.P1 = QPoint(x, y);
+    op.Text = text;
+    record(op);
+    penPos_ = QPoint(x + TextWidth(text), y);
+    Session s(*this);
+    if (!s)
+        return;
+    const QTransform map = s.prepareText(*this);
+    const QFontMetrics fm(s->font());
+    const QPoint at = map.map(QPoint(x, y));
+    s->drawText(QPoint(at.x(), at.y() + fm.ascent()), text);
+}
+
+void TCanvas::TextRect(const QRect& box, const QString& text, int flags)
+{
+    CanvasOp op = makeOp(CanvasOpKind::TextRect);
+    op.Rect = box;
+    op.Text = text;
+    op.Flags = flags;
+    record(op);
+    Session s(*this);
+    if (!s)
+        return;
+    const QRect devBox = s.prepareText(*this).mapRect(box);
+    s->setClipRect(devBox);
+    s->drawText(devBox, flags, text);
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    return QFontMetrics(ToQFont(Font)).height();
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Line);
+    op.P1 = penPos_;
+    op.P2 = QPoint(x, y);
+    record(op);
+    Session s(*this);
+    if (s)
+        s->drawLine(penPos_, QPoint(x, y));
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Rectangle);
+    op.P1 = QPoint(x1, y1);
+    op.P2 = QPoint(x2, y2);
+    op.Rect = halfOpenRect(x1, y1, x2, y2);
+    record(op);
+    Session s(*this);
+    if (!s)
+        return;
+    const QRect r = op.Rect;
+    if (r.width() <= 0 || r.height() <= 0) {
+        // Degenerate: what is left of the outline is a line.
+        s->drawLine(QPoint(r.left(), r.top()), QPoint(r.left() + r.width(), r.top() + r.height()));
+        return;
+    }
+    // The outline lies inside the rectangle, as on the original surface.
+    s->drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void TCanvas::FillRect(const QRect& r)
+{
+    CanvasOp op = makeOp(CanvasOpKind::FillRect);
+    op.Rect = r;
+    record(op);
+    Session s(*this);
+    if (s)
+        s->fillRect(r, QBrush(Brush.Color, qtBrushStyle(Brush.Style)));
+}
+
+void TCanvas::Polygon(const QList<QPoint>& points)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Polygon);
+    op.Points = points;
+    record(op);
+    Session s(*this);
+    if (s && !points.isEmpty())
+        s->drawPolygon(points.constData(), int(points.size()));
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Ellipse);
+    op.P1 = QPoint(x1, y1);
+    op.P2 = QPoint(x2, y2);
+    op.Rect = halfOpenRect(x1, y1, x2, y2);
+    record(op);
+    Session s(*this);
+    if (s)
+        s->drawEllipse(op.Rect.adjusted(0, 0, -1, -1));
+}
+
+void TCanvas::SetPixel(int x, int y, const QColor& color)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Pixel);
+    op.P1 = QPoint(x, y);
+    op.Pen.Color = color;
+    record(op);
+    Session s(*this);
+    if (!s)
+        return;
+    s->setPen(QPen(color, 0));
+    s->drawPoint(x, y);
+}
+
+void TCanvas::StretchDraw(const QRect& target, const QImage& image)
+{
+    CanvasOp op = makeOp(CanvasOpKind::Image);
+    op.Rect = target;
+    record(op);
+    Session s(*this);
+    if (s)
+        s->drawImage(target, image);
+}
+
+QList<CanvasOp> TCanvas::OpsOfKind(CanvasOpKind kind) const
+{
+    QList<CanvasOp> out;
+    for (const CanvasOp& op : record_)
+        if (op.Kind == kind)
+            out.append(op);
+    return out;
+}
+
+static bool isText(const CanvasOp& op)
+{
+    return op.Kind == CanvasOpKind::Text || op.Kind == CanvasOpKind::TextRect;
+}
+
+QList<CanvasOp> TCanvas::FindTexts(const QString& text) const
+{
+    QList<CanvasOp> out;
+    for (const CanvasOp& op : record_)
+        if (isText(op) && op.Text == text)
+            out.append(op);
+    return out;
+}
+
+QList<CanvasOp> TCanvas::FindTextsContaining(const QString& part) const
+{
+    QList<CanvasOp> out;
+    for (const CanvasOp& op : record_)
+        if (isText(op) && op.Text.contains(part))
+            out.append(op);
+    return out;
+}
+
+const CanvasOp* TCanvas::FirstText(const QString& text) const
+{
+    for (const CanvasOp& op : record_)
+        if (isText(op) && op.Text == text)
+            return &op;
+    return nullptr;
+}
+
+QStringList TCanvas::Texts() const
+{
+    QStringList out;
+    for (const CanvasOp& op : record_)
+        if (isText(op))
+            out.append(op.Text);
+    return out;
+}
+
+}  // namespace ui
