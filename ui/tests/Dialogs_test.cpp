@@ -1,0 +1,155 @@
+#include "ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+TEST(DialogScript, RecordsBoxesInOrderAndAnswersQuestions)
+{
+    DialogScript script;
+    script.yes().no();
+    ShowMessage(QStringLiteral("Datei wurde gespeichert"));
+    EXPECT_TRUE(ConfirmYesNo(QStringLiteral("Wirklich?")));
+    ShowError(QStringLiteral("Fehler bei der Eingabe"));  // OK-only: takes no answer
+    EXPECT_EQ(MessageDlg(QStringLiteral("Nochmal?"), mtConfirmation, mbYesNo), mrNo);
+    EXPECT_EQ(MessageBox(QStringLiteral("Text"), QStringLiteral("Titel")), mrOk);
+
+    EXPECT_EQ(script.texts(), (QStringList{"Datei wurde gespeichert", "Wirklich?",
+                                           "Fehler bei der Eingabe", "Nochmal?", "Text"}));
+    const auto& s = script.shown();
+    EXPECT_EQ(s[0].kind, DialogKind::Message);
+    EXPECT_EQ(s[1].kind, DialogKind::Confirmation);
+    EXPECT_EQ(s[1].caption, QStringLiteral("Bestätigen"));
+    EXPECT_EQ(s[1].buttons, mbYesNo);
+    EXPECT_EQ(s[2].kind, DialogKind::Error);
+    EXPECT_EQ(s[2].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(s[4].caption, QStringLiteral("Titel"));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST(DialogScript, InputBoxAndInputQueryDifferOnCancel)
+{
+    DialogScript script;
+    script.cancel().input(QStringLiteral("42")).cancel().ok();
+    EXPECT_EQ(InputBox(QStringLiteral("Zins"), QStringLiteral("Prozent:"), QStringLiteral("5")),
+              QStringLiteral("5"));
+    EXPECT_EQ(InputBox(QStringLiteral("Zins"), QStringLiteral("Prozent:"), QStringLiteral("5")),
+              QStringLiteral("42"));
+    QString value = QStringLiteral("alt");
+    EXPECT_FALSE(InputQuery(QStringLiteral("Name"), QStringLiteral("Name:"), value));
+    EXPECT_EQ(value, QStringLiteral("alt"));
+    EXPECT_TRUE(InputQuery(QStringLiteral("Name"), QStringLiteral("Name:"), value));
+    EXPECT_EQ(value, QStringLiteral("alt"));  // OK keeps the preset text
+    EXPECT_EQ(script.shown()[0].inputDefault, QStringLiteral("5"));
+    EXPECT_EQ(script.shown()[2].kind, DialogKind::Input);
+}
+
+TEST(DialogScript, FileDialogsCompleteTheNameAndRecordTheirSettings)
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/quarvel_dialogs");
+    DialogScript script;
+    script.fileName(QStringLiteral("bilanz1")).cancel().fileName(QStringLiteral("/x/y.txt")).ok();
+
+    TSaveDialog save;
+    save.InitialDir = dir;
+    save.DefaultExt = QStringLiteral("bil");
+    save.Filter = QStringLiteral("Bilanz/Kennzahlen|*.bil");
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, dir + QStringLiteral("/bilanz1.bil"));
+    EXPECT_EQ(script.last().kind, DialogKind::Save);
+    EXPECT_EQ(script.last().initialDir, dir);
+    EXPECT_EQ(script.last().filter, QStringLiteral("Bilanz/Kennzahlen|*.bil"));
+
+    TOpenDialog open;
+    open.FileName = QStringLiteral("vorher");
+    EXPECT_FALSE(open.Execute());
+    EXPECT_EQ(open.FileName, QStringLiteral("vorher"));
+    open.DefaultExt = QStringLiteral("dat");
+    ASSERT_TRUE(open.Execute());
+    EXPECT_EQ(open.FileName, QStringLiteral("/x/y.txt"));  // has an extension: kept
+
+    open.FileName = QStringLiteral("/a/b");
+    ASSERT_TRUE(open.Execute());  // ok() confirms the preset name
+    EXPECT_EQ(open.FileName, QStringLiteral("/a/b.dat"));
+}
+
+TEST(DialogScript, PrintAndFontDialogs)
+{
+    DialogScript script;
+    QFont chosen(QStringLiteral("Courier"), 14);
+    script.cancel().ok().font(chosen).cancel();
+    EXPECT_FALSE(ExecutePrintDialog(nullptr));
+    EXPECT_TRUE(ExecutePrinterSetupDialog(nullptr));
+    QFont f(QStringLiteral("Arial"), 11);
+    EXPECT_TRUE(ExecuteFontDialog(f));
+    EXPECT_EQ(f.family(), QStringLiteral("Courier"));
+    EXPECT_FALSE(ExecuteFontDialog(f));
+    EXPECT_EQ(f.family(), QStringLiteral("Courier"));
+    EXPECT_EQ(script.shown()[0].kind, DialogKind::Print);
+    EXPECT_EQ(script.shown()[1].kind, DialogKind::PrinterSetup);
+}
+
+TEST(DialogScriptDeath, UnexpectedQuestionsFailLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            DialogScript script;
+            ConfirmYesNo(QStringLiteral("Ohne Antwort?"));
+        },
+        "no answer queued.*Ohne Antwort");
+    EXPECT_DEATH(
+        {
+            DialogScript script;
+            script.ok();
+            ConfirmYesNo(QStringLiteral("OK passt nicht"));
+        },
+        "does not fit.*OK passt nicht");
+    EXPECT_DEATH(
+        {
+            DialogScript script;
+            script.fileName(QStringLiteral("a.txt"));
+            ConfirmYesNo(QStringLiteral("Dateiname passt nicht"));
+        },
+        "does not fit");
+}
+
+// Without a script the real box appears: German buttons, and a second box
+// asked for while it is open returns at once instead of stacking up.
+TEST(DialogsProduction, GermanButtonsAndNoNestedBoxes)
+{
+    QStringList texts;
+    bool showingInside = false;
+    TModalResult nested = mrNone;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+        showingInside = DialogShowing();
+        nested = MessageDlg(QStringLiteral("verschachtelt"), mtConfirmation, mbYesNoCancel);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Nein")) b->click();
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Frage"), mtConfirmation, mbYesNo), mrNo);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Ja", "Nein"}));
+    EXPECT_TRUE(showingInside);
+    EXPECT_EQ(nested, mrCancel);
+    EXPECT_FALSE(DialogShowing());
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        texts.clear();
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+        box->reject();  // Escape
+    });
+    EXPECT_EQ(MessageDlg(QStringLiteral("Weiter?"), mtWarning, mbOKCancel), mrCancel);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Abbrechen", "OK"}));
+}
