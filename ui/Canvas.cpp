@@ -76,6 +76,7 @@ public:
         }
         if (!p_)
             return;
+        onChange_ = c.OnChange;
         if (c.transform_)
             p_->setTransform(*c.transform_);
         p_->setRenderHint(QPainter::Antialiasing, false);
@@ -94,6 +95,9 @@ public:
     {
         if (saved_)
             p_->restore();
+        own_.reset();
+        if (p_ && onChange_)
+            onChange_();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -128,6 +132,7 @@ private:
     std::optional<QPainter> own_;
     QPainter* p_ = nullptr;
     bool saved_ = false;
+    std::function<void()> onChange_;
 };
 
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}

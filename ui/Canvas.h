@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTransform>
 
+#include <functional>
 #include <optional>
 
 class QFont;
@@ -86,6 +87,9 @@ struct CanvasOp {
     TPen Pen;
     TBrush Brush;
     TFont Font;
+
+    // Called after every operation that painted (e.g. to repaint a widget).
+    std::function<void()> OnChange;
 };
 
 class TCanvas {
@@ -114,6 +118,9 @@ public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
+
+    // Called after every operation that painted (e.g. to repaint a widget).
+    std::function<void()> OnChange;
 
     // --- primitives (coordinates in logical units) ---
     // Text with its top-left corner at (x, y); the background behind the

@@ -1,0 +1,143 @@
+#pragma once
+// TBlatt: the drawing sheet every chart and drawn table is made on. An image
+// control with a world coordinate system (x to the right, y upwards) mapped
+// to pixels with a 5 % margin on each side of the current area, plus axes,
+// ticks, texts, figures, bars, step rules and two ready-made bar charts.
+// All drawing goes to the sheet's picture through its canvas (ui::TCanvas),
+// with the canvas's current pen, brush and font unless said otherwise.
+//
+// Picture and size: the picture always has the widget's current size. It is
+// brought to that size before any drawing starts (scale operations and
+// Canvas()), and on a resize of the widget; what was drawn stays in the top-
+// left corner, new parts are white. After a resize OnResize is called, so the
+// owner can redraw (the chart window refits and redraws its chart there).
+//
+// Guards of our own (the step rules alone would hang or divide by zero):
+// - DrawTicks draws no ticks and no labels along an axis whose step is 0 or
+//   less (or not a number); arrows are drawn all the same.
+// - The ready-made charts widen an empty y range (all values 0) to 0 .. 1
+//   and use a y step of at least 1 when the leading-digit step comes out 0.
+
+#include "ui/Canvas.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+class TBlatt : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBlatt(QWidget* parent = nullptr);
+
+    // --- world range; the six published properties ---
+    double x_min = 0;
+    double x_max = 0;
+    double y_min = 0;
+    double y_max = 0;
+    double x_sk = 0;   // scale steps: stored, never read by an operation
+    double y_sk = 0;
+
+    // Published text form: reading gives the value as a decimal number,
+    // writing parses the text (throws the number parser's conversion error
+    // on a non-number) and stores it only when it differs.
+    QString Get_x_min() const;
+    QString Get_x_max() const;
+    QString Get_y_min() const;
+    QString Get_y_max() const;
+    QString Get_x_sk() const;
+    QString Get_y_sk() const;
+    void Set_x_min(const QString& text);
+    void Set_x_max(const QString& text);
+    void Set_y_min(const QString& text);
+    void Set_y_max(const QString& text);
+    void Set_x_sk(const QString& text);
+    void Set_y_sk(const QString& text);
+
+    // --- scale state ---
+    int AreaLeft = 0;   // always 0
+    int AreaTop = 0;
+    int AreaRight = 0;
+    int AreaBottom = 0;
+    double XScale = 0;   // pixels per world unit
+    double YScale = 0;
+    double AxisX = 0;    // world x of the vertical axis
+    double AxisY = 0;    // world y of the horizontal axis
+    bool AxesDrawn = false;   // set by DrawAxes, never cleared
+
+    // Whole sheet, upper half, lower half. x_min < x_max and y_min < y_max
+    // are the caller's duty.
+    void SetScale(double xMin, double xMax, double yMin, double yMax);
+    void SetScaleTop(double xMin, double xMax, double yMin, double yMax);
+    void SetScaleBottom(double xMin, double xMax, double yMin, double yMax);
+
+    int XToPixel(double x) const;
+    int YToPixel(double y) const;
+    double PixelToX(int px) const;
+    double PixelToY(int py) const;
+
+    // --- area and axes ---
+    void ClearArea();
+    void DrawAxes();
+    void DrawTicks(double xStep, double yStep);
+    static QString TickLabel(double value, double step);
+    void XAxisTitle(const QString& text);
+    void YAxisTitle(const QString& text);
+
+    // --- text (top-left reference point) ---
+    void TextAt(const QString& text, double x, double y);
+    void BoldTextAt(const QString& text, double x, double y);
+    void Title(const QString& text);
+    void TextRightIn(const QString& text, double x, double y, double w);
+
+    // --- figures ---
+    void PlotPoint(double x, double y);
+    void Line(double x1, double y1, double x2, double y2);
+    void Rect(double x1, double y1, double x2, double y2);
+    // style: brush style number 0..7 (ui::TBrushStyle).
+    void Bar(const QColor& colour, int style, double x, double y1, double y2, double w);
+    void Bar3D(const QColor& colour, int style, double x, double yBase, double yTop, double w);
+
+    // --- palette and step rules ---
+    static QColor ColorOf(int i);
+    static int NiceStepInt(double x);
+    static double NiceStep(double x);
+    static int LabelStep(double x);
+    static std::int64_t RoundUpLeading(double x);
+    // v / 10 rounded to one significant digit (3456 -> 300, 48 -> 5).
+    static double LeadingDigitStep(double v);
+
+    // --- ready-made charts; entry i - 1 belongs to year i, entries 0 .. n
+    // are read (positions beyond the arrays are drawn as 0) ---
+    void PairedBarChart(int n, std::span<const double> first, std::span<const double> second);
+    void BarChart(int n, std::span<const double> values);
+
+    // --- picture and canvas ---
+    ui::TCanvas& Canvas();
+    QImage Picture() const;   // a copy of the picture (print, clipboard, file)
+    const QImage& PictureRef() const { return picture_; }
+    // Brings the picture to the widget's size (see above).
+    void EnsurePicture();
+
+    std::function<void()> OnResize;                  // after the picture followed a resize
+    std::function<void(int x, int y)> OnMouseMove;   // pixel position over the sheet
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void setArea(int top, int bottom, double xMin, double xMax, double yMin, double yMax);
+    void setFontStyle(bool bold, int size);
+    QString unitLabel() const;
+    void chartFrame(int n, std::span<const double> a, std::span<const double> b,
+                    double& yTop, double& yBot);
+
+    QImage picture_;
+    ui::TCanvas canvas_;
+};
