@@ -1,0 +1,569 @@
+#include "shell/Kurs03.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using ui::TBrushStyle;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+
+// Entry i of a caller's year array; positions past its end count as 0.
+double entry(std::span<const double> a, int i)
+{
+    return (i >= 0 && std::size_t(i) < a.size()) ? a[std::size_t(i)] : 0.0;
+}
+
+long double power10(std::int64_t e)
+{
+    return std::pow(10.0L, static_cast<long double>(e));
+}
+
+bool usableStep(double step)
+{
+    return std::isfinite(step) && step > 0;
+}
+
+}  // namespace
+
+TBlatt::TBlatt(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.OnChange = [this] { update(); };
+    EnsurePicture();
+}
+
+// --- published properties ------------------------------------------------
+
+namespace {
+
+void setPublished(double& field, const QString& text)
+{
+    const double v = rtl::StrToFloat(text);
+    if (v != field)
+        field = v;
+}
+
+}  // namespace
+
+QString TBlatt::Get_x_min() const { return rtl::FloatToStr(x_min); }
+QString TBlatt::Get_x_max() const { return rtl::FloatToStr(x_max); }
+QString TBlatt::Get_y_min() const { return rtl::FloatToStr(y_min); }
+QString TBlatt::Get_y_max() const { return rtl::FloatToStr(y_max); }
+QString TBlatt::Get_x_sk() const { return rtl::FloatToStr(x_sk); }
+QString TBlatt::Get_y_sk() const { return rtl::FloatToStr(y_sk); }
+void TBlatt::Set_x_min(const QString& text) { setPublished(x_min, text); }
+void TBlatt::Set_x_max(const QString& text) { setPublished(x_max, text); }
+void TBlatt::Set_y_min(const QString& text) { setPublished(y_min, text); }
+void TBlatt::Set_y_max(const QString& text) { setPublished(y_max, text); }
+void TBlatt::Set_x_sk(const QString& text) { setPublished(x_sk, text); }
+void TBlatt::Set_y_sk(const QString& text) { setPublished(y_sk, text); }
+
+// --- scale and mapping -----------------------------------------------------
+
+void TBlatt::setArea(int top, int bottom, double xMin, double xMax, double yMin, double yMax)
+{
+    EnsurePicture();
+    AreaLeft = 0;
+    AreaTop = top;
+    AreaRight = width();
+    AreaBottom = bottom;
+    x_min = xMin;
+    x_max = xMax;
+    y_min = yMin;
+    y_max = yMax;
+    XScale = (AreaRight - AreaLeft) / (x_max - x_min);
+    YScale = (AreaBottom - AreaTop) / (y_max - y_min);
+    AxisX = x_max < 0 ? x_max : (x_min > 0 ? x_min : 0.0);
+    AxisY = y_max < 0 ? y_max : (y_min > 0 ? y_min : 0.0);
+}
+
+void TBlatt::SetScale(double xMin, double xMax, double yMin, double yMax)
+{
+    setArea(0, height(), xMin, xMax, yMin, yMax);
+}
+
+void TBlatt::SetScaleTop(double xMin, double xMax, double yMin, double yMax)
+{
+    setArea(0, height() / 2, xMin, xMax, yMin, yMax);
+}
+
+void TBlatt::SetScaleBottom(double xMin, double xMax, double yMin, double yMax)
+{
+    setArea(height() / 2, height(), xMin, xMax, yMin, yMax);
+}
+
+// The bracketed product is stored as a double before the rest is computed
+// in extended precision; pixel positions at exact halves depend on it.
+int TBlatt::XToPixel(double x) const
+{
+    const double product = static_cast<double>((static_cast<long double>(x) - x_min) * XScale);
+    return int(rtl::Round(0.05L * AreaRight + 0.9L * product));
+}
+
+int TBlatt::YToPixel(double y) const
+{
+    const double product = static_cast<double>((static_cast<long double>(y_max) - y) * YScale);
+    const long double margin = 0.05L * YScale * (static_cast<long double>(y_max) - y_min);
+    return int(rtl::Round(margin + 0.9L * product)) + AreaTop;
+}
+
+double TBlatt::PixelToX(int px) const
+{
+    const long double w = width();
+    return double(px * 10.0L / 9.0L / XScale - w / (18.0L * XScale) + x_min);
+}
+
+double TBlatt::PixelToY(int py) const
+{
+    return double(y_max - (py - AreaTop) * 10.0L / 9.0L / YScale
+                  + (static_cast<long double>(y_max) - y_min) / 18.0L);
+}
+
+// --- area and axes -----------------------------------------------------------
+
+void TBlatt::ClearArea()
+{
+    ui::TCanvas& c = Canvas();
+    const QColor old = c.Brush.Color;
+    c.Brush.Color = Qt::white;
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect(QRect(QPoint(AreaLeft, AreaTop), QPoint(AreaRight - 1, AreaBottom - 1)));
+    c.Brush.Color = old;
+    c.Brush.Style = ui::bsClear;
+}
+
+void TBlatt::DrawAxes()
+{
+    ui::TCanvas& c = Canvas();
+    // The brush stays white and solid: later texts get an opaque background.
+    c.Brush.Color = Qt::white;
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect(QRect(QPoint(AreaLeft, AreaTop), QPoint(AreaRight - 1, AreaBottom - 1)));
+    Line(x_min, AxisY, x_max, AxisY);
+    Line(AxisX, y_min, AxisX, y_max);
+    AxesDrawn = true;
+}
+
+// A step of 0 or less (or not a number) would never end the tick loops; that
+// axis then gets no ticks. A step too small to advance the value ends them too.
+void TBlatt::DrawTicks(double xStep, double yStep)
+{
+    ui::TCanvas& c = Canvas();
+    auto stroke = [&c](int x, int y, int dx, int dy) {
+        c.MoveTo(x, y);
+        c.LineTo(x + dx, y + dy);
+    };
+
+    const int axisYPix = YToPixel(AxisY);
+    const int axisXPix = XToPixel(AxisX);
+
+    int dxLabel;
+    if (AxisX != x_max) {
+        const int x = XToPixel(x_max);
+        stroke(x, axisYPix, -5, -3);
+        stroke(x, axisYPix, -5, 3);
+        dxLabel = 3;
+    } else {
+        const int x = XToPixel(x_min);
+        stroke(x, axisYPix, 5, -3);
+        stroke(x, axisYPix, 5, 3);
+        dxLabel = -5;
+    }
+
+    int dyLabel;
+    if (AxisY != y_max) {
+        const int y = YToPixel(y_max);
+        stroke(axisXPix, y, -3, 5);
+        stroke(axisXPix, y, 3, 5);
+        dyLabel = 3;
+    } else {
+        const int y = YToPixel(y_min);
+        stroke(axisXPix, y, -3, -5);
+        stroke(axisXPix, y, 3, -5);
+        dyLabel = -5;
+    }
+
+    auto xTick = [&](double x, int labelShift) {
+        const int px = XToPixel(x);
+        c.MoveTo(px, axisYPix - 2);
+        c.LineTo(px, axisYPix + 2);
+        c.TextOut(px - labelShift, axisYPix + dyLabel, TickLabel(x, xStep));
+    };
+    auto yTick = [&](double y) {
+        const int py = YToPixel(y);
+        c.MoveTo(axisXPix + 2, py);
+        c.LineTo(axisXPix - 2, py);
+        c.TextOut(axisXPix - dxLabel + 7, py - 6, TickLabel(y, yStep));
+    };
+
+    if (usableStep(xStep)) {
+        for (double x = AxisX + xStep, prev = AxisX; x < x_max - xStep / 10 && x != prev;
+             prev = x, x += xStep)
+            xTick(x, 2);
+        for (double x = AxisX - xStep, prev = AxisX; x > x_min + xStep / 10 && x != prev;
+             prev = x, x -= xStep)
+            xTick(x, 4);
+    }
+    if (usableStep(yStep)) {
+        for (double y = AxisY + yStep, prev = AxisY; y < y_max - yStep / 10 && y != prev;
+             prev = y, y += yStep)
+            yTick(y);
+        for (double y = AxisY - yStep, prev = AxisY; y > y_min + yStep / 10 && y != prev;
+             prev = y, y -= yStep)
+            yTick(y);
+    }
+}
+
+QString TBlatt::TickLabel(double value, double step)
+{
+    int width = 1;
+    int decimals = 0;
+    if (!usableStep(step)) {
+        // No width or decimals follow from such a step; plain whole number.
+    } else if (step >= 1) {
+        while (step > 10) {
+            step /= 10;
+            ++width;
+        }
+    } else {
+        width = 3;
+        while (step < 1) {
+            step *= 10;
+            ++width;
+            ++decimals;
+        }
+    }
+    // Always a point, whatever the regional settings say.
+    rtl::TFormatSettings point = rtl::FormatSettings();
+    point.DecimalSeparator = u'.';
+    return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {value}, point)
+        .rightJustified(width, u' ');
+}
+
+void TBlatt::XAxisTitle(const QString& text)
+{
+    Canvas().TextOut(XToPixel(x_max) - 40, YToPixel(AxisY) - 16, text);
+}
+
+void TBlatt::YAxisTitle(const QString& text)
+{
+    Canvas().TextOut(XToPixel(AxisX) + 5, YToPixel(y_max), text);
+}
+
+// --- text ----------------------------------------------------------------------
+
+void TBlatt::setFontStyle(bool bold, int size)
+{
+    ui::TCanvas& c = Canvas();
+    c.Font.Bold = bold;
+    c.Font.Italic = false;
+    c.Font.Size = size;
+}
+
+void TBlatt::TextAt(const QString& text, double x, double y)
+{
+    Canvas().TextOut(XToPixel(x), YToPixel(y), text);
+}
+
+void TBlatt::BoldTextAt(const QString& text, double x, double y)
+{
+    const int s = Canvas().Font.Size;
+    setFontStyle(true, int(rtl::Round(1.2 * s)));
+    Canvas().TextOut(XToPixel(x), YToPixel(y), text);
+    setFontStyle(false, s);
+}
+
+void TBlatt::Title(const QString& text)
+{
+    const int s = Canvas().Font.Size;
+    setFontStyle(true, int(rtl::Round(1.2 * s)));
+    const int x = XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10;
+    Canvas().TextOut(x, YToPixel(y_max), text);
+    setFontStyle(false, s);
+}
+
+void TBlatt::TextRightIn(const QString& text, double x, double y, double w)
+{
+    ui::TCanvas& c = Canvas();
+    const int left = XToPixel(x);
+    const int right = XToPixel(x + w);
+    const QRect box(left, YToPixel(y), right - left, c.TextHeight());
+    c.TextRect(box, text, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine);
+}
+
+// --- figures --------------------------------------------------------------------
+
+void TBlatt::PlotPoint(double x, double y)
+{
+    ui::TCanvas& c = Canvas();
+    c.SetPixel(XToPixel(x), YToPixel(y), c.Pen.Color);
+}
+
+void TBlatt::Line(double x1, double y1, double x2, double y2)
+{
+    Canvas().Line(XToPixel(x1), YToPixel(y1), XToPixel(x2), YToPixel(y2));
+}
+
+void TBlatt::Rect(double x1, double y1, double x2, double y2)
+{
+    Canvas().Rectangle(XToPixel(x1), YToPixel(y1), XToPixel(x2), YToPixel(y2));
+}
+
+void TBlatt::Bar(const QColor& colour, int style, double x, double y1, double y2, double w)
+{
+    ui::TCanvas& c = Canvas();
+    c.Pen.Color = colour;
+    c.Brush.Color = colour;
+    c.Brush.Style = ui::BrushStyleFromNumber(style);
+    c.Rectangle(XToPixel(x), YToPixel(y1), XToPixel(x + w), YToPixel(y2));
+}
+
+void TBlatt::Bar3D(const QColor& colour, int style, double x, double yBase, double yTop, double w)
+{
+    ui::TCanvas& c = Canvas();
+    c.Pen.Color = colour;
+    c.Brush.Color = colour;
+    c.Brush.Style = ui::BrushStyleFromNumber(style);
+    const int X = XToPixel(x);
+    const int h = XToPixel(x + w / 2) - X;
+    const int yb = YToPixel(yBase);
+    const int yt = YToPixel(yTop);
+    const int depth = 10;
+    c.Rectangle(X - h, yb, X + h, yt);
+    c.Polygon({QPoint(X + h, yb), QPoint(X + h + depth, yb - depth),
+               QPoint(X + h + depth, yt - depth), QPoint(X + h, yt)});
+    c.Polygon({QPoint(X + h, yt), QPoint(X + h + depth, yt - depth),
+               QPoint(X - h + depth, yt - depth), QPoint(X - h, yt)});
+}
+
+// --- palette and step rules --------------------------------------------------------
+
+QColor TBlatt::ColorOf(int i)
+{
+    static const QColor palette[16] = {
+        {0, 0, 255},     {0, 128, 0},     {255, 0, 0},   {192, 192, 192},
+        {255, 0, 255},   {128, 0, 0},     {0, 0, 128},   {128, 0, 128},
+        {255, 255, 0},   {128, 128, 0},   {0, 255, 0},   {128, 128, 128},
+        {0, 255, 255},   {128, 128, 128}, {192, 192, 192}, {0, 0, 0}};
+    int k = i % 16;
+    if (k < 0)
+        k += 16;
+    return palette[k];
+}
+
+int TBlatt::NiceStepInt(double x)
+{
+    const std::int64_t e = rtl::Round(std::log10(std::abs(2.0L * x)));
+    const long double p = power10(e);
+    const std::int64_t b = rtl::Round(2.0L * x / p + 0.5L);
+    const std::int64_t r = rtl::Round(p * b) / 10;
+    return int(10 * std::max<std::int64_t>(1, r));
+}
+
+double TBlatt::NiceStep(double x)
+{
+    const std::int64_t e = rtl::Round(std::log10(std::abs(2.0L * x)));
+    const long double p = power10(e);
+    return double((0.1L * p * rtl::Round(2.0L * x / p + 0.5L)) * 10);
+}
+
+int TBlatt::LabelStep(double x)
+{
+    return x / 20 >= 1 ? int(rtl::Round(x / 20)) : 1;
+}
+
+std::int64_t TBlatt::RoundUpLeading(double x)
+{
+    int n = 0;
+    while (x / 10 > 1 && std::isfinite(x)) {
+        x = x / 10;
+        ++n;
+    }
+    x = double(rtl::Round(x + 0.5L));
+    for (int k = 0; k < n; ++k)
+        x = x * 10;
+    return rtl::Round(x);
+}
+
+double TBlatt::LeadingDigitStep(double v)
+{
+    double t = v / 10;
+    int c = 0;
+    do {
+        t = t / 10;
+        ++c;
+    } while (!(t < 1) && std::isfinite(t));
+    return double(rtl::Round(t * 10.0L) * power10(c - 1));
+}
+
+// --- ready-made charts -------------------------------------------------------------------
+
+// Currency sign as the charts show it: up to four characters from the
+// first blank of 1 formatted as money, with one blank in front.
+QString TBlatt::unitLabel() const
+{
+    const QString one = rtl::Format(QStringLiteral("%1.0m"), {1});
+    const qsizetype blank = one.indexOf(u' ');
+    return QLatin1Char(' ') + one.mid(blank < 0 ? 0 : blank, 4);
+}
+
+// Steps 2 to 4 shared by both charts. An all-zero series would give the
+// empty range 0 .. 0; the range is then widened to one unit upwards.
+void TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double> b,
+                        double& yTop, double& yBot)
+{
+    ui::TCanvas& c = Canvas();
+    c.Brush.Color = Qt::white;
+    c.Brush.Style = ui::bsSolid;
+    double hi = 0.1;
+    double lo = 0;
+    for (int i = 0; i < n; ++i) {
+        for (std::span<const double> s : {a, b}) {
+            if (s.empty())
+                continue;
+            hi = std::max(hi, entry(s, i));
+            lo = std::min(lo, entry(s, i));
+        }
+    }
+    yTop = 1.1 * hi;
+    yBot = 1.1 * lo;
+    const double top = double(rtl::Round(yTop));
+    const double bottom = double(rtl::Round(yBot));
+    SetScale(-1, n + 1, bottom, top > bottom ? top : bottom + 1);
+    c.Font.Color = Qt::black;
+    c.Pen.Color = Qt::black;
+    DrawAxes();
+}
+
+void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<const double> second)
+{
+    n = std::max(n, 0);
+    const QString unit = unitLabel();
+    double yTop = 0, yBot = 0;
+    chartFrame(n, first, second, yTop, yBot);
+    // A range under 5 gives a leading-digit step of 0, which draws no ticks.
+    const double yStep = std::max(1.0, LeadingDigitStep(yTop - yBot));
+    DrawTicks(LabelStep(n + 1), double(rtl::Round(yStep)));
+    TextAt(unit, AxisX + 0.1, y_max - yStep);
+    TextAt(QStringLiteral("Jahre"), x_max - n / 10.0, AxisY - 0.3 * yStep);
+
+    ui::TCanvas& c = Canvas();
+    c.Pen.Width = 2;
+    for (int i = 1; i <= n + 1; ++i) {
+        c.Pen.Color = kRed;
+        c.Brush.Color = kRed;
+        c.Brush.Style = ui::bsBDiagonal;
+        const double f = entry(first, i - 1);
+        if (f != 0)
+            Rect(i - 0.25, 0, i, f);
+        else
+            Line(i - 0.25, 0, i, 0);
+        c.Pen.Color = kBlue;
+        c.Brush.Color = kBlue;
+        c.Brush.Style = ui::bsFDiagonal;
+        const double s = entry(second, i - 1);
+        if (s != 0)
+            Rect(i, 0, i + 0.25, s);
+        else
+            Line(i, 0, i + 0.25, 0);
+    }
+    c.Brush.Style = ui::bsClear;
+    c.Pen.Width = 1;
+}
+
+void TBlatt::BarChart(int n, std::span<const double> values)
+{
+    n = std::max(n, 0);
+    const QString unit = unitLabel();
+    double yTop = 0, yBot = 0;
+    chartFrame(n, values, {}, yTop, yBot);
+    const double yStep = std::max(1.0, LeadingDigitStep(yTop - yBot));
+    const double xStep = std::max(1.0, LeadingDigitStep(n));
+    DrawTicks(double(rtl::Round(xStep)), double(rtl::Round(yStep)));
+    TextAt(unit, AxisX + 0.1, y_max - yStep);
+    TextAt(QStringLiteral("Jahre"), x_max - 1, AxisY - 0.3 * yStep);
+
+    ui::TCanvas& c = Canvas();
+    c.Pen.Width = 1;
+    c.Pen.Color = kGreen;
+    c.Brush.Color = kGreen;
+    c.Brush.Style = ui::bsBDiagonal;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double v = entry(values, i - 1);
+        if (v != 0)
+            Rect(i - 0.25, 0, i + 0.25, v);
+        else
+            Line(i - 0.25, 0, i + 0.25, 0);
+    }
+    c.Pen.Color = Qt::black;
+    c.Font.Color = Qt::black;
+    c.Brush.Style = ui::bsClear;
+}
+
+// --- picture --------------------------------------------------------------------------------
+
+ui::TCanvas& TBlatt::Canvas()
+{
+    EnsurePicture();
+    return canvas_;
+}
+
+QImage TBlatt::Picture() const
+{
+    return picture_.copy();
+}
+
+void TBlatt::EnsurePicture()
+{
+    const QSize want = size();
+    if (picture_.size() == want)
+        return;
+    if (want.isEmpty()) {
+        picture_ = QImage();
+        canvas_.SetDevice(nullptr);
+        return;
+    }
+    QImage next(want, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    if (!picture_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, picture_);
+    }
+    picture_ = next;
+    canvas_.SetDevice(&picture_);
+}
+
+void TBlatt::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, picture_);
+}
+
+void TBlatt::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    EnsurePicture();
+    if (OnResize)
+        OnResize();
+}
+
+void TBlatt::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (OnMouseMove) {
+        const QPoint p = event->position().toPoint();
+        OnMouseMove(p.x(), p.y());
+    }
+}
