@@ -1,0 +1,337 @@
+#include "ui/ControlsBase.h"
+
+#include "ui/Forms.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QSet>
+
+namespace ui {
+
+namespace {
+
+const char* const kAlign = "quarvelAlign";
+const char* const kHelpContext = "quarvelHelpContext";
+
+// Re-lays out a parent when it or one of its aligned children changes.
+class AlignWatcher : public QObject {
+public:
+    static AlignWatcher& instance()
+    {
+        static AlignWatcher* w = new AlignWatcher(qApp);
+        return *w;
+    }
+
+    void watch(QWidget* w) { w->installEventFilter(this); }
+
+    void realign(QWidget* parent)
+    {
+        if (!parent || busy_.contains(parent))
+            return;
+        busy_.insert(parent);
+        layout(parent);
+        busy_.remove(parent);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return false;
+        switch (e->type()) {
+        case QEvent::Resize:
+            realign(w);
+            if (AlignOf(w) != alNone)
+                realign(w->parentWidget());
+            break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (AlignOf(w) != alNone)
+                realign(w->parentWidget());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    static void layout(QWidget* parent)
+    {
+        QRect r = parent->contentsRect();
+        QList<QWidget*> kids;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden() && AlignOf(w) != alNone)
+                kids.append(w);
+        }
+        auto each = [&](TAlign a, auto place) {
+            for (QWidget* w : kids)
+                if (AlignOf(w) == a)
+                    place(w);
+        };
+        each(alTop, [&](QWidget* w) {
+            w->setGeometry(r.left(), r.top(), r.width(), w->height());
+            r.setTop(r.top() + w->height());
+        });
+        each(alBottom, [&](QWidget* w) {
+            w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
+            r.setBottom(r.bottom() - w->height());
+        });
+        each(alLeft, [&](QWidget* w) {
+            w->setGeometry(r.left(), r.top(), w->width(), std::max(0, r.height()));
+            r.setLeft(r.left() + w->width());
+        });
+        each(alRight, [&](QWidget* w) {
+            w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), std::max(0, r.height()));
+            r.setRight(r.right() - w->width());
+        });
+        each(alClient, [&](QWidget* w) {
+            w->setGeometry(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
+        });
+    }
+
+    QSet<QWidget*> busy_;
+};
+
+}  // namespace
+
+void SetAlign(QWidget* w, TAlign align)
+{
+    w->setProperty(kAlign, int(align));
+    AlignWatcher::instance().watch(w);
+    if (QWidget* p = w->parentWidget()) {
+        AlignWatcher::instance().watch(p);
+        Realign(p);
+    }
+}
+
+TAlign AlignOf(const QWidget* w)
+{
+    const QVariant v = w->property(kAlign);
+    return v.isValid() ? TAlign(v.toInt()) : alNone;
+}
+
+void Realign(QWidget* parent)
+{
+    AlignWatcher::instance().realign(parent);
+}
+
+void SetHelpContext(QWidget* w, int context)
+{
+    w->setProperty(kHelpContext, context);
+}
+
+int HelpContextOf(const QWidget* w)
+{
+    return w->property(kHelpContext).toInt();
+}
+
+int EffectiveHelpContext(const QWidget* focused)
+{
+    for (const QWidget* w = focused; w; w = w->parentWidget()) {
+        if (int c = HelpContextOf(w))
+            return c;
+        if (w->isWindow())
+            break;
+    }
+    return 0;
+}
+
+void SetFontName(QWidget* w, const QString& name)
+{
+    QFont f = w->font();
+    f.setFamily(name);
+    w->setFont(f);
+}
+
+void SetFontPixelSize(QWidget* w, int pixels)
+{
+    QFont f = w->font();
+    f.setPixelSize(std::max(1, pixels));
+    w->setFont(f);
+}
+
+void SetFontBold(QWidget* w, bool bold)
+{
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void SetFontColor(QWidget* w, const QColor& color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    w->setPalette(p);
+}
+
+void SetColor(QWidget* w, const QColor& color)
+{
+    QPalette p = w->palette();
+    if (!color.isValid()) {
+        w->setAutoFillBackground(false);
+        return;
+    }
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
+{
+    TShiftState s = 0;
+    if (mods & Qt::ShiftModifier)
+        s |= ssShift;
+    if (mods & Qt::AltModifier)
+        s |= ssAlt;
+    if (mods & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (buttons & Qt::LeftButton)
+        s |= ssLeft;
+    if (buttons & Qt::RightButton)
+        s |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        s |= ssMiddle;
+    return s;
+}
+
+TMouseButton MouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+QChar KeyCharOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar('\r');
+    case Qt::Key_Escape:
+        return QChar(0x1b);
+    case Qt::Key_Backspace:
+        return QChar('\b');
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return QChar();
+    default:
+        break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && (t[0].isPrint() || t[0].unicode() < 0x20))
+        return t[0];
+    return QChar();
+}
+
+void SetFocusTo(QWidget* w)
+{
+    if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDown,
+                          const TKeyPressEvent& onKeyPress, std::unique_ptr<QKeyEvent>& holder)
+{
+    auto* form = dynamic_cast<TForm*>(self->window());
+    QPointer<QWidget> guard(self);
+    const TShiftState shift = ShiftOf(e->modifiers());
+    if (e->key() == Qt::Key_F1 && form) {
+        form->HelpRequested();
+        return nullptr;
+    }
+
+    int code = e->key() == Qt::Key_Enter ? int(Qt::Key_Return) : e->key();
+    if (form && form->KeyPreview()) {
+        form->FormKeyDown(code, shift);
+        if (!guard)
+            return nullptr;
+    }
+    if (code != 0 && onKeyDown)
+        onKeyDown(code, shift);
+    if (!guard || code == 0)
+        return nullptr;
+
+    const QChar original = KeyCharOf(e);
+    if (original.isNull())
+        return e;
+    QChar key = original;
+    if (form && form->KeyPreview()) {
+        form->FormKeyPress(key);
+        if (!guard)
+            return nullptr;
+    }
+    if (!key.isNull() && onKeyPress)
+        onKeyPress(key);
+    if (!guard || key.isNull())
+        return nullptr;
+    if (key == original)
+        return e;
+    holder = std::make_unique<QKeyEvent>(QEvent::KeyPress, 0, e->modifiers(), QString(key));
+    return holder.get();
+}
+
+namespace {
+bool isWindowSwitch(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+}  // namespace
+
+void FocusTracker::focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter)
+{
+    if (isWindowSwitch(reason) || entered)
+        return;
+    entered = true;
+    if (onEnter)
+        onEnter();
+}
+
+void FocusTracker::focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit)
+{
+    if (isWindowSwitch(reason) || !entered)
+        return;
+    entered = false;
+    if (onExit)
+        onExit();
+}
+
+void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)
+{
+    if (d == 0)
+        return;
+    if (scaleOwnGeometry) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.x() * m / d, g.y() * m / d, g.width() * m / d, g.height() * m / d);
+    }
+    if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0)
+        SetFontPixelSize(w, w->font().pixelSize() * m / d);
+    if (auto* s = dynamic_cast<Scalable*>(w))
+        s->ChangeScale(m, d);
+    if (!dynamic_cast<Container*>(w))
+        return;
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow())
+            ScaleWidgetTree(c, m, d, true);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,173 @@
+#pragma once
+// Common ground of the forms and controls: alignment inside a parent,
+// help contexts, fonts in pixels, key and shift translation, and the
+// TControlOf mix-in that gives every control the same property style.
+//
+// Style: properties are getter/setter pairs named like the class library's
+// properties (`Caption()` / `SetCaption(...)`, `Left()` / `SetLeft(...)`),
+// events are public std::function members (`OnClick`, `OnKeyPress`, ...)
+// that the form fills with lambdas calling its handler methods.
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class QMouseEvent;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// Shift state of a key or mouse event, or-ed flags.
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+using TShiftState = unsigned;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TNotifyEvent = std::function<void()>;
+// Key is the typed character; '\r' for Enter, '\x1b' for Escape, '\b' for
+// Backspace. Setting it to QChar() swallows the key; setting another
+// character types that one instead.
+using TKeyPressEvent = std::function<void(QChar& key)>;
+// Key code as Qt::Key (Enter and Return both arrive as Qt::Key_Return);
+// setting it to 0 swallows the key.
+using TKeyEvent = std::function<void(int& key, TShiftState shift)>;
+using TMouseEvent = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
+
+namespace ui {
+
+// Alignment of a child inside its parent. The parent lays out its aligned,
+// visible children whenever it is resized or one of them is shown, hidden
+// or resized: top ones stacked from the top in creation order, then the
+// bottom ones from the bottom, then left and right ones in the remaining
+// height, and the client one gets the rest.
+void SetAlign(QWidget* w, TAlign align);
+TAlign AlignOf(const QWidget* w);
+// Lays out the aligned children of parent now.
+void Realign(QWidget* parent);
+
+// Help context of a control (0: none). F1 on a form uses the first non-zero
+// context on the way from the focused control up to the form.
+void SetHelpContext(QWidget* w, int context);
+int HelpContextOf(const QWidget* w);
+int EffectiveHelpContext(const QWidget* focused);
+
+// Fonts as the forms give them: name, height in pixels, bold.
+void SetFontName(QWidget* w, const QString& name);
+void SetFontPixelSize(QWidget* w, int pixels);
+void SetFontBold(QWidget* w, bool bold);
+void SetFontColor(QWidget* w, const QColor& color);
+// Background colour; an invalid colour returns to the parent's.
+void SetColor(QWidget* w, const QColor& color);
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
+TMouseButton MouseButtonOf(Qt::MouseButton button);
+// The character a key press types, with Enter as '\r'; QChar() for keys
+// that type nothing (arrows, F-keys).
+QChar KeyCharOf(const QKeyEvent* e);
+
+// Focusing a hidden or disabled control does nothing (no error), so a
+// chain of Enter handlers never fails on a control that is not shown.
+void SetFocusTo(QWidget* w);
+
+// Runs the key handlers of a control for a key press: the form's preview
+// first (when it has KeyPreview on), then the control's own handlers.
+// Returns the event the control should still process: nullptr when the
+// key was swallowed, e itself when unchanged, or a replacement event
+// (owned by holder) when a handler changed the character.
+QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDown,
+                          const TKeyPressEvent& onKeyPress, std::unique_ptr<QKeyEvent>& holder);
+
+// Tracks the focus of a control the way OnEnter/OnExit see it: changes of
+// the active window (a message box opening) are not an exit, and a
+// control that never got the focus does not see an exit. Call from
+// focusInEvent / focusOutEvent.
+struct FocusTracker {
+    bool entered = false;
+    void focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter);
+    void focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit);
+};
+
+// A control with sizes of its own beyond its geometry (grid column
+// widths) implements this to take part in ScaleBy.
+class Scalable {
+public:
+    virtual ~Scalable() = default;
+    virtual void ChangeScale(int m, int d) = 0;
+};
+
+// Marks widgets whose children are controls of the form (form, panel, tab
+// sheet); ScaleBy descends only into those, not into the inner parts of
+// composite Qt widgets.
+class Container {
+public:
+    virtual ~Container() = default;
+};
+
+// Scales position, size and explicitly set pixel font of w and of the
+// controls inside it by m/d (integer arithmetic, as the forms expect).
+void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry);
+
+}  // namespace ui
+
+// Mix-in with the properties every control has; Base is the Qt widget.
+template <class Base>
+class TControlOf : public Base {
+public:
+    using Base::Base;
+
+    QString Name() const { return this->objectName(); }
+    void SetName(const QString& name) { this->setObjectName(name); }
+
+    int Left() const { return this->x(); }
+    int Top() const { return this->y(); }
+    int Width() const { return this->width(); }
+    int Height() const { return this->height(); }
+    void SetLeft(int v) { this->move(v, this->y()); }
+    void SetTop(int v) { this->move(this->x(), v); }
+    void SetWidth(int v) { this->resize(v, this->height()); }
+    void SetHeight(int v) { this->resize(this->width(), v); }
+    void SetBounds(int l, int t, int w, int h) { this->setGeometry(l, t, w, h); }
+    int ClientWidth() const { return this->contentsRect().width(); }
+    int ClientHeight() const { return this->contentsRect().height(); }
+
+    // Own visibility flag (a control inside a hidden panel stays Visible).
+    bool Visible() const { return !this->isHidden(); }
+    void SetVisible(bool v) { this->setVisible(v); }
+    void Show() { this->setVisible(true); }
+    void Hide() { this->setVisible(false); }
+    bool Enabled() const { return this->isEnabled(); }
+    void SetEnabled(bool v) { this->setEnabled(v); }
+
+    TAlign Align() const { return ui::AlignOf(this); }
+    void SetAlign(TAlign a) { ui::SetAlign(this, a); }
+
+    // Hints show as tool tips.
+    QString Hint() const { return this->toolTip(); }
+    void SetHint(const QString& h) { this->setToolTip(h); }
+
+    int HelpContext() const { return ui::HelpContextOf(this); }
+    void SetHelpContext(int c) { ui::SetHelpContext(this, c); }
+
+    int Tag() const { return tag_; }
+    void SetTag(int t) { tag_ = t; }
+
+    void SetFocus() { ui::SetFocusTo(this); }
+    bool Focused() const { return this->hasFocus(); }
+
+    QString FontName() const { return this->font().family(); }
+    int FontPixelSize() const { return this->font().pixelSize(); }
+    bool FontBold() const { return this->font().bold(); }
+    void SetFontName(const QString& n) { ui::SetFontName(this, n); }
+    void SetFontPixelSize(int px) { ui::SetFontPixelSize(this, px); }
+    void SetFontBold(bool b) { ui::SetFontBold(this, b); }
+    void SetFontColor(const QColor& c) { ui::SetFontColor(this, c); }
+    void SetColor(const QColor& c) { ui::SetColor(this, c); }
+
+private:
+    int tag_ = 0;
+};
