@@ -1,0 +1,182 @@
+#include "ui/Animate.h"
+#include "ui/AnimateAvi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+QString shippedClip()
+{
+    return qEnvironmentVariable("QUARVEL_SOURCE_DIR") + QStringLiteral("/data/program/mini.avi");
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i) b[i] = char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray le16(quint16 v)
+{
+    return le32(v).left(2);
+}
+
+QByteArray chunk(const char* id, const QByteArray& body)
+{
+    QByteArray out = QByteArray(id, 4) + le32(quint32(body.size())) + body;
+    if (body.size() % 2) out += '\0';
+    return out;
+}
+
+QByteArray list(const char* kind, const QByteArray& body)
+{
+    return chunk("LIST", QByteArray(kind, 4) + body);
+}
+
+// A one-stream AVI with the given frame format and frame chunks.
+QByteArray makeAvi(int w, int h, int bits, int compression, const QList<QRgb>& palette,
+                   const QList<QByteArray>& frames)
+{
+    QByteArray avih = le32(50000) + QByteArray(12, '\0') + le32(quint32(frames.size()))
+                      + QByteArray(12, '\0') + le32(quint32(w)) + le32(quint32(h))
+                      + QByteArray(16, '\0');
+    QByteArray strh = QByteArray("vids") + QByteArray(52, '\0');
+    QByteArray strf = le32(40) + le32(quint32(w)) + le32(quint32(h)) + le16(1) + le16(quint16(bits))
+                      + le32(quint32(compression)) + QByteArray(12, '\0')
+                      + le32(quint32(palette.size())) + le32(0);
+    for (QRgb c : palette)
+        strf += QByteArray(1, char(qBlue(c))) + char(qGreen(c)) + char(qRed(c)) + '\0';
+    QByteArray movi;
+    for (const QByteArray& f : frames) movi += chunk(compression ? "00dc" : "00db", f);
+    const QByteArray body = QByteArray("AVI ")
+                            + list("hdrl", chunk("avih", avih)
+                                               + list("strl", chunk("strh", strh) + chunk("strf", strf)))
+                            + list("movi", movi);
+    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+}
+
+QByteArray bytes(std::initializer_list<int> v)
+{
+    QByteArray b;
+    for (int x : v) b += char(x);
+    return b;
+}
+
+const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255),
+           kWhite = qRgb(255, 255, 255);
+
+}  // namespace
+
+TEST(AviClip, ShippedAnimation)
+{
+    AviClip clip;
+    ASSERT_TRUE(LoadAviClip(shippedClip(), clip));
+    EXPECT_EQ(clip.width, 200);
+    EXPECT_EQ(clip.height, 148);
+    EXPECT_EQ(clip.frames.size(), 121);
+    EXPECT_EQ(clip.microSecPerFrame / 1000, 66);
+    EXPECT_EQ(clip.frames[0].pixel(0, 0), kWhite);
+    EXPECT_NE(clip.frames[0], clip.frames[30]);  // the chart turns
+    // Later frames draw only what changed; the turn is smooth, so every
+    // step (and the step from the last frame back to the first) is small.
+    for (int i = 0; i < clip.frames.size(); ++i) {
+        const QImage& a = clip.frames[i];
+        const QImage& b = clip.frames[(i + 1) % clip.frames.size()];
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_LT(changed, 200 * 148 / 4) << "frame " << i;
+    }
+}
+
+TEST(AviClip, UncompressedFrames)
+{
+    // 8 bit: 3 x 2, rows padded to 4 bytes, bottom row stored first.
+    AviClip clip;
+    ASSERT_TRUE(ParseAviClip(
+        makeAvi(3, 2, 8, 0, {kRed, kGreen, kBlue}, {bytes({0, 1, 2, 0, 2, 2, 2, 0})}), clip));
+    ASSERT_EQ(clip.frames.size(), 1);
+    EXPECT_EQ(clip.frames[0].pixel(0, 1), kRed);
+    EXPECT_EQ(clip.frames[0].pixel(2, 1), kBlue);
+    EXPECT_EQ(clip.frames[0].pixel(1, 0), kBlue);
+
+    // 24 bit: 1 x 2, BGR, each row padded to 4 bytes.
+    ASSERT_TRUE(ParseAviClip(
+        makeAvi(1, 2, 24, 0, {}, {bytes({0, 0, 255, 0, 255, 0, 0, 0})}), clip));
+    EXPECT_EQ(clip.frames[0].pixel(0, 1), kRed);
+    EXPECT_EQ(clip.frames[0].pixel(0, 0), kBlue);
+}
+
+TEST(AviClip, Rle8DrawsOverThePreviousFrame)
+{
+    const QList<QRgb> pal{kWhite, kRed, kGreen, kBlue};
+    // Frame 1: bottom row 4 x red, top row literal 1,2,3,0 (absolute mode).
+    const QByteArray f1 = bytes({4, 1, 0, 0, 0, 4, 1, 2, 3, 0, 0, 0, 0, 1});
+    // Frame 2: move 2 right and 1 up, then one green pixel; rest stays.
+    const QByteArray f2 = bytes({0, 2, 2, 1, 1, 2, 0, 1});
+    AviClip clip;
+    ASSERT_TRUE(ParseAviClip(makeAvi(4, 2, 8, 1, pal, {f1, f2, QByteArray()}), clip));
+    ASSERT_EQ(clip.frames.size(), 3);  // an empty chunk repeats the frame
+    const QImage& a = clip.frames[0];
+    const QImage& b = clip.frames[1];
+    EXPECT_EQ(a.pixel(3, 1), kRed);
+    EXPECT_EQ(a.pixel(0, 0), kRed);
+    EXPECT_EQ(a.pixel(2, 0), kBlue);
+    EXPECT_EQ(b.pixel(2, 0), kGreen);
+    EXPECT_EQ(b.pixel(1, 0), a.pixel(1, 0));
+    EXPECT_EQ(b.pixel(0, 1), kRed);
+    EXPECT_EQ(clip.frames[2], b);
+}
+
+TEST(AviClip, MissingOrDamagedFilesGiveNoClip)
+{
+    QFile f(shippedClip());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    QByteArray wrongFormat = makeAvi(2, 2, 16, 0, {}, {QByteArray(8, '\0')});
+    QByteArray shortFrame = makeAvi(4, 4, 8, 0, {kRed}, {QByteArray(3, '\0')});
+    QByteArray hugeSize = good;
+    hugeSize.replace(4, 4, le32(0xFFFFFFF0u));  // RIFF size beyond the data is clipped...
+    QByteArray badChunk = good.left(good.indexOf("movi") + 4) + QByteArray("00dc") + le32(0x7FFFFFFF);
+    AviClip clip;
+    for (const QByteArray& bad : {good.left(2000), QByteArray("RIFF"), QByteArray(500, 'x'),
+                                  wrongFormat, shortFrame, badChunk}) {
+        EXPECT_FALSE(ParseAviClip(bad, clip));
+        EXPECT_TRUE(clip.frames.isEmpty());
+    }
+    EXPECT_TRUE(ParseAviClip(hugeSize, clip));  // ...so a wrong total size alone does no harm
+    EXPECT_FALSE(LoadAviClip(QStringLiteral("/nonexistent/mini.avi"), clip));
+}
+
+TEST(TAnimate, PlaysFromStartToStopFrameAndStaysBlankWithoutFile)
+{
+    TAnimate blank;
+    blank.SetFileName(QStringLiteral("/nonexistent/mini.avi"));
+    blank.SetActive(true);
+    blank.Step();
+    EXPECT_FALSE(blank.Loaded());
+    EXPECT_EQ(blank.CurrentFrame(), 0);
+
+    TAnimate anim;
+    anim.resize(200, 148);
+    anim.SetStopFrame(121);
+    anim.SetFileName(shippedClip());
+    ASSERT_TRUE(anim.Loaded());
+    EXPECT_EQ(anim.CurrentFrame(), 1);
+    for (int i = 0; i < 120; ++i) anim.Step();
+    EXPECT_EQ(anim.CurrentFrame(), 121);
+    anim.Step();
+    EXPECT_EQ(anim.CurrentFrame(), 1);  // loops
+    anim.SetStopFrame(3);
+    anim.SetStartFrame(2);
+    anim.SetActive(true);
+    EXPECT_EQ(anim.CurrentFrame(), 2);
+    anim.Step();
+    anim.Step();
+    EXPECT_EQ(anim.CurrentFrame(), 2);
+}
