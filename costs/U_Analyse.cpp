@@ -1,0 +1,336 @@
+#include "costs/U_Analyse.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <cmath>
+
+namespace {
+
+QString Fmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+// Converts one edit text; false when it is not a number.
+bool ReadAbs(const QString& text, double& target)
+{
+    double v = 0;
+    if (!rtl::TryStrToFloat(text, v))
+        return false;
+    target = std::fabs(v);
+    return true;
+}
+
+QString CorrectMessage(const char* what)
+{
+    return QString::fromUtf8(what) + QStringLiteral("\nBitte korrigieren!");
+}
+
+// Fills the per-row fields of the totals table for quantity x.
+void ComputeTotalsRow(BreakEvenState& s, double x)
+{
+    s.Quantity = x;
+    s.VariableCost = x * s.VariableUnitCost;
+    s.TotalCost = s.FixedCost + s.VariableCost;
+    s.Revenue = x * s.UnitPrice;
+    s.UtilisationPct = s.Capacity != 0 ? x * 100 / s.Capacity : 0;
+    s.UsefulCost = s.FixedCost * s.UtilisationPct / 100;
+    s.ContributionMargin = s.Revenue - s.VariableCost;
+    s.Profit = s.Revenue - s.TotalCost;
+}
+
+// Fills the per-row fields of the unit table for quantity x.
+void ComputeUnitsRow(BreakEvenState& s, double x)
+{
+    s.Quantity = x;
+    s.UtilisationPct = s.Capacity != 0 ? x * 100 / s.Capacity : 0;
+    s.UnitContribution = s.UnitPrice - s.VariableUnitCost;
+    if (x == 0) {
+        s.FixedCostPerUnit = 0;
+        s.UnitTotalCost = 0;
+        s.UnitProfit = 0;
+    } else {
+        s.FixedCostPerUnit = s.FixedCost / x;
+        s.UnitTotalCost = s.FixedCostPerUnit + s.VariableUnitCost;
+        s.UnitProfit = s.UnitPrice - s.UnitTotalCost;
+    }
+}
+
+BreakEvenTable QuantityTableFrame(const QString& title, int cols, const QStringList& head0,
+                                  const QStringList& head1)
+{
+    BreakEvenTable t;
+    t.title = title;
+    t.colCount = cols;
+    t.fixedRows = 2;
+    t.fixedCols = 1;
+    t.rows = {head0, head1};
+    return t;
+}
+
+} // namespace
+
+std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const QString& price,
+                                                       const QString& variableCost,
+                                                       const QString& fixedCost,
+                                                       const QString& capacity)
+{
+    if (!ReadAbs(price, s.UnitPrice))
+        return BreakEvenInputError{CorrectMessage("Eingabefehler beim Preis"), BreakEvenField::Price};
+    if (!ReadAbs(variableCost, s.VariableUnitCost))
+        return BreakEvenInputError{CorrectMessage("Eingabefehler bei den var. Kosten"),
+                                   BreakEvenField::VariableCost};
+    if (!ReadAbs(fixedCost, s.FixedCost))
+        return BreakEvenInputError{CorrectMessage("Eingabefehler bei den Fixkosten"),
+                                   BreakEvenField::FixedCost};
+    if (!ReadAbs(capacity, s.Capacity))
+        return BreakEvenInputError{CorrectMessage("Eingabefehler bei der Kapazität"),
+                                   BreakEvenField::Capacity};
+    s.Capacity = rtl::Int(s.Capacity);
+    if (s.Capacity < 10)
+        return BreakEvenInputError{
+            QStringLiteral("Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n"
+                           "  Bitte korrigieren ! "),
+            std::nullopt};
+    return std::nullopt;
+}
+
+void ComputeBreakEven(BreakEvenState& s)
+{
+    s.TableStep = rtl::Int(s.Capacity / 10 + 0.5);
+    const double margin = s.UnitPrice - s.VariableUnitCost;
+    s.BreakEvenQuantity = margin > 0 ? s.FixedCost / margin : 0;
+    s.ProfitAtCapacity = margin * s.Capacity - s.FixedCost;
+}
+
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
+{
+    BreakEvenSummary r;
+    auto label = [&](const QString& text, double x, double y) {
+        r.texts.append({text, x, y, false, 0});
+    };
+    auto value = [&](const QString& text, double x, double y) {
+        r.texts.append({text, x, y, true, 5});
+    };
+    const double p = s.UnitPrice;
+    const double kv = s.VariableUnitCost;
+    const double kf = s.FixedCost;
+    const double xbe = s.BreakEvenQuantity;
+
+    label(QStringLiteral("Stückpreis: "), -10, 5);
+    value(Fmt("%12.2m", p), -6, 5);
+    label(QStringLiteral("Fixkosten: "), 0, 5);
+    value(Fmt("%12.2m", kf), 4, 5);
+    label(QStringLiteral("Variable Stückkosten: "), -10, 4);
+    value(Fmt("%12.2m", kv), -6, 4);
+    label(QStringLiteral("Kapazitätsgrenze (Stück): "), 0, 4);
+    value(Fmt("%12.0n", s.Capacity), 4, 4);
+    if (xbe > 0) {
+        label(QStringLiteral("Gewinnschwelle (Stück)  : "), -10, 3);
+        value(Fmt("%12.0n", xbe), -6, 3);
+        label(QStringLiteral("Umsatz bei der Gewinnschwelle: "), -10, 2);
+        value(Fmt("%12.0n", xbe * p), -6, 2);
+    } else {
+        label(QStringLiteral("Gewinnschwelle : "), -10, 3);
+        value(QStringLiteral("nicht vorhanden !"), -6, 3);
+    }
+
+    QStringList& pl = r.printList;
+    pl << QStringLiteral("Stückpreis:") << Fmt("%12.2m", p)
+       << QStringLiteral("Variable Stückkosten:") << Fmt("%12.2m", kv)
+       << QStringLiteral("Fixkosten:") << Fmt("%12.2m", kf)
+       << QStringLiteral("Kapazitätsgrenze:") << Fmt("%12.0n", s.Capacity);
+    if (xbe > 0)
+        pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
+           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << Fmt("%12.0m", xbe * p);
+    else
+        pl << QStringLiteral("Gewinnschwelle (Stück):") << QStringLiteral("nicht vorhanden !")
+           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << QStringLiteral(" ");
+
+    if (s.ProfitAtCapacity > 0) {
+        r.resultSentence = QStringLiteral("Gewinnmaximum: ") + Fmt("%12.0n", s.Capacity)
+            + QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", s.ProfitAtCapacity)
+            + QStringLiteral(" Gewinn.");
+        pl << QStringLiteral("Gewinnmaximum (Stück):") << Fmt("%12.0n", s.Capacity)
+           << QStringLiteral("Gewinnmaximum (Umsatz):") << Fmt("%12.0m", s.ProfitAtCapacity);
+    } else if (p - kv < 0) {
+        r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") + Fmt("%6.2m", kf)
+            + QStringLiteral(" Verlust.");
+        pl << QStringLiteral("Verlustminimum (Stück):") << rtl::Format(QStringLiteral("%12d"), {0})
+           << QStringLiteral("Verlust:") << Fmt("%12.0m", kf);
+    } else {
+        const double loss = std::fabs(s.ProfitAtCapacity);
+        r.resultSentence = QStringLiteral("Verlustminimum: ") + Fmt("%12.0n", s.Capacity)
+            + QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", loss) + QStringLiteral(" Verlust.");
+        pl << QStringLiteral("Verlustminimum (Stück):") << Fmt("%12.0n", s.Capacity)
+           << QStringLiteral("Verlust:") << Fmt("%12.0m", loss);
+    }
+    label(r.resultSentence, -10, 1);
+    return r;
+}
+
+QList<double> BreakEvenTableQuantities(const BreakEvenState& s)
+{
+    QList<double> xs;
+    double x = 0;
+    for (;;) {
+        xs.append(x);
+        x += s.TableStep;
+        if (x > s.Capacity && x < s.Capacity + s.TableStep)
+            x = s.Capacity;
+        if (x > s.Capacity || x == 0 || xs.size() == 12)
+            break;
+    }
+    return xs;
+}
+
+BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v)
+{
+    BreakEvenTable t = QuantityTableFrame(
+        QStringLiteral("GESAMTGRÖSSEN"), 9,
+        {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIX-  "),
+         QStringLiteral(" NUTZ- "), QStringLiteral(" VARIABLE"), QStringLiteral(" GESAMT-  "),
+         QStringLiteral(" ERLÖSE  "), QStringLiteral(" DECKUNGS-"), QStringLiteral(" GEWINN/")},
+        {QStringLiteral(" "), QStringLiteral(" GRAD %"), QStringLiteral(" KOSTEN"),
+         QStringLiteral(" KOSTEN"), QStringLiteral(" KOSTEN"), QStringLiteral(" KOSTEN"),
+         QStringLiteral(" "), QStringLiteral(" BEITRAG"), QStringLiteral(" VERLUST")});
+    t.defaultColWidth = 100;
+    t.colWidths = {50, 60, 75, 75, 75};
+    t.reportBeforeRow = true;
+    const char* m12 = v.moneyInTables ? "%12.0m" : "%12.0n";
+    const char* m16 = v.moneyInTables ? "%16.0m" : "%16.0n";
+    for (double x : BreakEvenTableQuantities(s)) {
+        ComputeTotalsRow(s, x);
+        if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0
+            || s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0)
+            t.tooLargeRows.append(t.rowCount());
+        t.rows.append({Fmt("%8.0n", x), Fmt("%8.2n", s.UtilisationPct), Fmt(m12, s.FixedCost),
+                       Fmt(m12, s.UsefulCost), Fmt(m12, s.VariableCost), Fmt(m16, s.TotalCost),
+                       Fmt(m16, s.Revenue), Fmt(m16, s.ContributionMargin), Fmt(m16, s.Profit)});
+    }
+    return t;
+}
+
+BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
+{
+    BreakEvenTable t = QuantityTableFrame(
+        QStringLiteral("STÜCKGRÖSSEN"), 8,
+        {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIXKOSTEN"),
+         QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GESAMTE"), QStringLiteral(" STÜCK-"),
+         QStringLiteral(" DECKUNGS-"), QStringLiteral(" STÜCKGEWINN")},
+        {QStringLiteral(" "), QStringLiteral(" GRAD %"), QStringLiteral(" je Stück"),
+         QStringLiteral(" KOSTEN"), QStringLiteral(" STÜCKKOSTEN"), QStringLiteral(" ERLÖS "),
+         QStringLiteral(" BEITRAG"), QStringLiteral(" /-VERLUST")});
+    t.defaultColWidth = 100;
+    t.colWidths = {50, 60};
+    t.reportBeforeRow = false;
+    const char* m18 = v.moneyInTables ? "%18.2m" : "%18.2n";
+    for (double x : BreakEvenTableQuantities(s)) {
+        ComputeUnitsRow(s, x);
+        QStringList row{Fmt("%8.0n", x)};
+        if (x < 1) {
+            for (int c = 1; c < t.colCount; ++c)
+                row << QStringLiteral("     -");
+        } else {
+            row << Fmt("%8.2n", s.UtilisationPct) << Fmt(m18, s.FixedCostPerUnit)
+                << Fmt(m18, s.VariableUnitCost) << Fmt(m18, s.UnitTotalCost)
+                << Fmt(m18, s.UnitPrice) << Fmt(m18, s.UnitContribution) << Fmt(m18, s.UnitProfit);
+        }
+        if (s.FixedCostPerUnit > 999999.99 || std::fabs(s.UnitProfit) > 99999999.99)
+            t.tooLargeRows.append(t.rowCount());
+        t.rows.append(row);
+    }
+    return t;
+}
+
+double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct)
+{
+    // pct / 100.0 first, so that 100 % gives the input exactly and a price
+    // equal to the variable cost is recognised as such.
+    const double f = pct / 100.0;
+    switch (what) {
+    case BreakEvenVaried::FixedCost: return f * s.FixedCost;
+    case BreakEvenVaried::VariableCost: return f * s.VariableUnitCost;
+    case BreakEvenVaried::Price: return f * s.UnitPrice;
+    }
+    return 0;
+}
+
+std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried what, int pct)
+{
+    double kf = s.FixedCost, kv = s.VariableUnitCost, p = s.UnitPrice;
+    const double varied = VariedInput(s, what, pct);
+    switch (what) {
+    case BreakEvenVaried::FixedCost: kf = varied; break;
+    case BreakEvenVaried::VariableCost: kv = varied; break;
+    case BreakEvenVaried::Price: p = varied; break;
+    }
+    if (p == kv)
+        return std::nullopt;
+    return kf / (p - kv);
+}
+
+BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s)
+{
+    BreakEvenTable t;
+    t.title = QStringLiteral("SENSITIVITÄTSANALYSE");
+    t.colCount = 7;
+    t.defaultColWidth = 80;
+    t.colWidths = {80, 120, 80, 120, 80, 120};
+    t.rows = {{QStringLiteral(" VARIATION"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" GEWINN-"),
+               QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GEWINN-"), QStringLiteral(" STÜCKPREIS"),
+               QStringLiteral(" GEWINN-")},
+              {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" SCHWELLE"),
+               QStringLiteral(" KOSTEN"), QStringLiteral(" SCHWELLE"), QStringLiteral(" "),
+               QStringLiteral(" SCHWELLE")}};
+    auto breakEven = [&](BreakEvenVaried what, int pct) {
+        const auto be = VariedBreakEven(s, what, pct);
+        return be && *be >= 0 ? Fmt("%16.0n", *be) : QStringLiteral(" entfällt ");
+    };
+    for (int pct = 50; pct <= 150; pct += 10) {
+        t.rows.append({rtl::Format(QStringLiteral("%6d"), {pct}) + QStringLiteral(" %"),
+                       Fmt("%16.0m", VariedInput(s, BreakEvenVaried::FixedCost, pct)),
+                       breakEven(BreakEvenVaried::FixedCost, pct),
+                       Fmt("%18.2m", VariedInput(s, BreakEvenVaried::VariableCost, pct)),
+                       breakEven(BreakEvenVaried::VariableCost, pct),
+                       Fmt("%18.2m", VariedInput(s, BreakEvenVaried::Price, pct)),
+                       breakEven(BreakEvenVaried::Price, pct)});
+    }
+    return t;
+}
+
+double ChartTick(double g)
+{
+    int k = 0;
+    while (g > 10) {
+        g /= 10;
+        ++k;
+    }
+    return double(rtl::Round(g)) * std::pow(10.0, k - 1);
+}
+
+QString BreakEvenTooLargeMessage()
+{
+    return QStringLiteral("       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+                          "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+QStringList BreakEvenSensitivityExplanation()
+{
+    return {QStringLiteral(" "),
+            QStringLiteral("Wenn Unsicherheit hinsichtlich der künftigen Preis- und Kostenentwicklung"),
+            QStringLiteral("besteht, können durch eine"),
+            QStringLiteral(" "),
+            QStringLiteral("SENSITIVITÄTSANALYSE"),
+            QStringLiteral(" "),
+            QStringLiteral("die Auswirkungen von Datenänderungen auf die Gewinnschwelle ermittelt werden."),
+            QStringLiteral("Dazu wird jeweils eine der drei Größen"),
+            QStringLiteral(" "),
+            QStringLiteral("Fixkosten, variable Stückkosten, Preis"),
+            QStringLiteral(" "),
+            QStringLiteral("bei Konstanz der beiden anderen um bis zu +/-50% variiert. Die sich"),
+            QStringLiteral("dabei ergebende Veränderung der Gewinnschwelle muß als Ergebnis unsicherer"),
+            QStringLiteral("Zukunftserwartungen interpretiert und analysiert werden."),
+            QStringLiteral(" ")};
+}

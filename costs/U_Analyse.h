@@ -1,0 +1,145 @@
+#pragma once
+// Break-even analysis of linear cost and revenue functions: plain
+// computation on one topic's BreakEvenState. Inputs come in as the edit
+// texts, results go out as data (sheet texts, print pairs, table cells,
+// input errors naming their field); the topic's form puts them on screen.
+//
+// The cost topic ("Kostenrechnung") owns one state; the production and
+// sales topics get their own instance and the same routines.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Inputs, results and the working fields of the table and chart loops.
+// The table and chart routines overwrite the per-row fields (from
+// FixedCostPerUnit to Profit, and Quantity); only the four inputs,
+// BreakEvenQuantity, ProfitAtCapacity and TableStep carry meaning between
+// calls. All fields start at zero.
+struct BreakEvenState {
+    double FixedCost = 0;          // Kf, made non-negative
+    double Capacity = 0;           // units, non-negative and whole; at least 10
+    double UnitPrice = 0;          // p, made non-negative
+    double VariableUnitCost = 0;   // kv, made non-negative
+    double FixedCostPerUnit = 0;   // Kf / x
+    double UnitTotalCost = 0;      // FixedCostPerUnit + kv
+    double TotalCost = 0;          // Kf + VariableCost
+    double UnitProfit = 0;         // p - UnitTotalCost
+    double VariableCost = 0;       // x * kv
+    double Revenue = 0;            // x * p
+    double UtilisationPct = 0;     // x * 100 / Capacity
+    double UsefulCost = 0;         // Kf * UtilisationPct / 100
+    double UnitContribution = 0;   // p - kv
+    double ContributionMargin = 0; // Revenue - VariableCost
+    double BreakEvenQuantity = 0;  // x_BE, 0 when there is none
+    double ProfitAtCapacity = 0;   // (p - kv) * Capacity - Kf
+    double TableStep = 0;          // quantity step of tables and charts
+    double Quantity = 0;           // x of the current row or chart point
+    double Profit = 0;             // Revenue - TotalCost
+};
+
+// The four entry fields, in the order they are read.
+enum class BreakEvenField { Price, VariableCost, FixedCost, Capacity };
+
+// A refused input: the message to show and the field that gets the focus
+// (none for the capacity range message, which leaves the focus alone).
+struct BreakEvenInputError {
+    QString message;
+    std::optional<BreakEvenField> focus;
+};
+
+// Converts the texts in the order price, variable cost, fixed costs,
+// capacity and stores each value as its absolute value as soon as it is
+// converted (so a failure keeps the values stored before the failing
+// field); the capacity is also cut to its whole part. Then refuses a
+// capacity below 10. Returns the first error, or nothing on success.
+std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const QString& price,
+                                                       const QString& variableCost,
+                                                       const QString& fixedCost,
+                                                       const QString& capacity);
+
+// TableStep, BreakEvenQuantity and ProfitAtCapacity from the four inputs.
+void ComputeBreakEven(BreakEvenState& s);
+
+// --- summary -------------------------------------------------------------
+
+// One text of the summary sheet (world x -10 … 10, y 0 … 5). A label is
+// drawn with TextAt at (x, y); a value right-aligned with TextRightIn in a
+// box of boxWidth from x.
+struct BreakEvenSheetText {
+    QString text;
+    double x = 0;
+    double y = 0;
+    bool rightAligned = false;
+    double boxWidth = 0;
+};
+
+struct BreakEvenSummary {
+    QList<BreakEvenSheetText> texts;
+    // Label/value pairs for the print job (labels at even indexes).
+    QStringList printList;
+    QString resultSentence;
+};
+
+inline constexpr double BreakEvenSummaryXMin = -10;
+inline constexpr double BreakEvenSummaryXMax = 10;
+inline constexpr double BreakEvenSummaryYMin = 0;
+inline constexpr double BreakEvenSummaryYMax = 5;
+
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s);
+
+// --- tables ----------------------------------------------------------------
+
+// The contents and layout of one table for the shared result grid.
+struct BreakEvenTable {
+    QString title;            // caption of the grid's title panel
+    int colCount = 0;
+    int fixedRows = 2;
+    int fixedCols = 1;
+    int defaultColWidth = 100;
+    QList<int> colWidths;     // widths of the first columns; the others keep the default
+    QList<QStringList> rows;  // header rows first; each row holds colCount texts
+    // Data rows (grid row index) whose values do not fit their columns;
+    // the form reports each one, and writes the row all the same.
+    QList<int> tooLargeRows;
+    // True: the report comes before the row is written, false: after it.
+    bool reportBeforeRow = true;
+
+    int rowCount() const { return int(rows.size()); }
+};
+
+// What a topic's variant of the engine changes; the defaults are the
+// cost topic's.
+struct BreakEvenVariant {
+    // Money columns of the totals and unit tables with the currency sign
+    // ("%12.0m"); false gives the number pattern of the same width.
+    bool moneyInTables = true;
+};
+
+// Totals per quantity row ("GESAMTGRÖSSEN").
+BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v = {});
+// Unit values per quantity row ("STÜCKGRÖSSEN").
+BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v = {});
+// Break-even under variations of 50 … 150 % ("SENSITIVITÄTSANALYSE").
+BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s);
+
+// The quantities of the totals and unit tables: from 0 by TableStep, the
+// capacity itself as the last row, at most 12 rows.
+QList<double> BreakEvenTableQuantities(const BreakEvenState& s);
+
+// The break-even quantity when one of fixed costs, variable unit cost or
+// price is varied to pct % of its input; nothing when the margin is 0.
+enum class BreakEvenVaried { FixedCost, VariableCost, Price };
+std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried what, int pct);
+// The varied input itself (pct % of it).
+double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct);
+
+// The y tick of the quantity charts from a positive reference value:
+// 12345 -> 1000, 50 -> 5, 15 -> 2, 7.5 -> 0.8. Below 0.5 it gives 0.
+double ChartTick(double g);
+
+// The message shown for each table row that does not fit.
+QString BreakEvenTooLargeMessage();
+// The explanation of the sensitivity analysis, one entry per line.
+QStringList BreakEvenSensitivityExplanation();

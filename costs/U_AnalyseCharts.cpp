@@ -1,0 +1,291 @@
+#include "costs/U_AnalyseCharts.h"
+
+#include "shell/Kurs03.h"
+
+#include <QColor>
+
+#include <optional>
+
+namespace {
+
+const QColor Purple(128, 0, 128);
+const QColor CostColour = TBlatt::ColorOf(4);
+const QColor RevenueColour = TBlatt::ColorOf(2);
+const QColor ProfitColour = TBlatt::ColorOf(6);
+
+enum class Half { Whole, Top, Bottom };
+
+void SetColour(TBlatt& b, const QColor& colour)
+{
+    b.Canvas().Pen.Color = colour;
+    b.Canvas().Font.Color = colour;
+}
+
+// Scale, axes, ticks, title and captions of a chart over the quantity.
+// False (nothing drawn) when the y range is empty: a reference value
+// below 0.5 gives a tick of 0.
+bool QuantityFrame(const BreakEvenChartContext& c, Half half, double yMin, double yMax,
+                   double yStep, const QString& title, const QString& yCaption)
+{
+    if (!(yMin < yMax) || c.state.TableStep <= 0)
+        return false;
+    TBlatt& b = c.sheet;
+    SetColour(b, Qt::black);
+    const double xMax = 13 * c.state.TableStep;
+    switch (half) {
+    case Half::Whole: b.SetScale(0, xMax, yMin, yMax); break;
+    case Half::Top: b.SetScaleTop(0, xMax, yMin, yMax); break;
+    case Half::Bottom: b.SetScaleBottom(0, xMax, yMin, yMax); break;
+    }
+    b.DrawAxes();
+    b.DrawTicks(c.state.TableStep, yStep);
+    if (!title.isEmpty())
+        b.Title(title);
+    b.YAxisTitle(yCaption + c.currencyParen);
+    b.XAxisTitle(QStringLiteral("Menge"));
+    return true;
+}
+
+double CostAt(const BreakEvenState& s, double x) { return s.FixedCost + x * s.VariableUnitCost; }
+double RevenueAt(const BreakEvenState& s, double x) { return x * s.UnitPrice; }
+double ProfitAt(const BreakEvenState& s, double x) { return RevenueAt(s, x) - CostAt(s, x); }
+double UnitCostAt(const BreakEvenState& s, double x) { return s.FixedCost / x + s.VariableUnitCost; }
+
+// A total-value line from x = 0 through the 12 table steps, labelled at
+// the given point. With a top, segments starting above it are left out.
+template <class F>
+void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, const QString& label,
+               int labelPoint, std::optional<double> top = std::nullopt)
+{
+    TBlatt& b = c.sheet;
+    const double step = c.state.TableStep;
+    SetColour(b, colour);
+    double px = 0, py = value(0.0);
+    for (int k = 1; k <= 12; ++k) {
+        const double x = k * step, y = value(x);
+        if (!top || py <= *top)
+            b.Line(px, py, x, y);
+        if (k == labelPoint)
+            b.TextAt(label, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+// The unit-cost curve through 144 points, starting with a segment from
+// 20 ticks down to the first point; drawSegment(start, m) decides by a
+// segment's starting value.
+template <class Test>
+void UnitCostCurve(const BreakEvenChartContext& c, double m, Test drawSegment)
+{
+    TBlatt& b = c.sheet;
+    const BreakEvenState& s = c.state;
+    SetColour(b, CostColour);
+    double px = s.TableStep / 12, py = 20 * m;
+    for (int k = 1; k <= 144; ++k) {
+        const double x = k * s.TableStep / 12, y = UnitCostAt(s, x);
+        if (drawSegment(py, m))
+            b.Line(px, py, x, y);
+        if (k == 25)
+            b.TextAt(QStringLiteral("Stückkosten"), x, y);
+        px = x;
+        py = y;
+    }
+}
+
+void BreakEvenMarkers(const BreakEvenChartContext& c, double capacityTop)
+{
+    TBlatt& b = c.sheet;
+    const BreakEvenState& s = c.state;
+    const double xbe = s.BreakEvenQuantity;
+    const double cost = CostAt(s, xbe);
+    SetColour(b, Purple);
+    b.Line(xbe, 0, xbe, cost);
+    b.Line(0, cost, xbe, cost);
+    b.Line(s.Capacity, 0, s.Capacity, capacityTop);
+}
+
+double CostReference(const BreakEvenState& s)
+{
+    return 12 * s.TableStep * s.VariableUnitCost + s.FixedCost;
+}
+
+// Upper half of the profit and the totals-and-units charts. False when
+// the chart window had to refuse.
+bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bool clip,
+                        double capacityTop)
+{
+    const BreakEvenState& s = c.state;
+    const double g = CostReference(s);
+    const double m = g != 0 ? ChartTick(g) : 0;
+    if (g == 0
+        || !QuantityFrame(c, Half::Top, 0, 12 * m, 2 * m, title, QStringLiteral("Kosten/Umsatz "))) {
+        c.noChartPossible();
+        return false;
+    }
+    const auto top = clip ? std::optional<double>(12 * m) : std::nullopt;
+    TotalLine(c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top);
+    TotalLine(c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"),
+              8, top);
+    BreakEvenMarkers(c, capacityTop * m);
+    return true;
+}
+
+// Whole sheet or lower half of the unit-cost charts; priceFactor replaces
+// a reference below the price.
+template <class Test>
+void UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& title,
+                   double priceFactor, Test drawSegment)
+{
+    const BreakEvenState& s = c.state;
+    const double p = s.UnitPrice;
+    double g = s.TableStep > 0 ? UnitCostAt(s, s.TableStep) : 0;
+    if (g < p)
+        g = priceFactor * p;
+    const double m = g != 0 ? ChartTick(g) : 0;
+    if (g == 0
+        || !QuantityFrame(c, half, 0, 12 * m, m, title, QStringLiteral("Stückkosten/Preis "))) {
+        c.noChartPossible();
+        return;
+    }
+    TBlatt& b = c.sheet;
+    UnitCostCurve(c, m, drawSegment);
+    SetColour(b, RevenueColour);
+    b.Line(0, p, 12 * s.TableStep, p);
+    b.TextAt(QStringLiteral("Preis"), 9 * s.TableStep, p + m);
+    SetColour(b, Purple);
+    b.Line(s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
+    b.Line(s.Capacity, 0, s.Capacity, 11 * m);
+    SetColour(b, Qt::black);
+}
+
+} // namespace
+
+void DrawBreakEvenCostChart(const BreakEvenChartContext& c)
+{
+    const BreakEvenState& s = c.state;
+    const double g = CostReference(s);
+    const double m = g != 0 ? ChartTick(g) : 0;
+    if (g == 0
+        || !QuantityFrame(c, Half::Whole, 0, 12 * m, m, QStringLiteral("Gewinnschwellenanalyse"),
+                          QStringLiteral("Kosten "))) {
+        c.noChartPossible();
+        return;
+    }
+    TotalLine(c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"),
+              c.variant.costLabelPoint);
+    BreakEvenMarkers(c, 11 * m);
+    SetColour(c.sheet, Qt::black);
+}
+
+void DrawBreakEvenProfitChart(const BreakEvenChartContext& c)
+{
+    if (!CostAndRevenueHalf(c, QStringLiteral("Gewinnschwellenanalyse"), false, 11))
+        return;
+    const BreakEvenState& s = c.state;
+    const double p = s.UnitPrice, kv = s.VariableUnitCost, kf = s.FixedCost;
+    const double span = 12 * s.TableStep * (p - kv);
+    double g2 = span - kf;
+    if (g2 == 0) {
+        c.noChartPossible();
+        return;
+    }
+    if (g2 < 0)
+        g2 = 12 * s.TableStep * kv;
+    const double m2 = ChartTick(g2);
+    const double yMin = p > kv ? -kf : span - kf;
+    if (!QuantityFrame(c, Half::Bottom, yMin, 12 * m2, 4 * m2, QString(),
+                       QStringLiteral("Gewinn/Verlust "))) {
+        c.noChartPossible();
+        return;
+    }
+    TotalLine(c, [&](double x) { return ProfitAt(s, x); }, ProfitColour,
+              QStringLiteral("Gewinn/Verlust"), 3);
+    SetColour(c.sheet, Purple);
+    c.sheet.Line(s.Capacity, 0, s.Capacity, 11 * m2);
+    SetColour(c.sheet, Qt::black);
+}
+
+void DrawBreakEvenUnitCostChart(const BreakEvenChartContext& c)
+{
+    UnitCostChart(c, Half::Whole, QStringLiteral("Gewinnschwellenanalyse"), 1.5,
+                  [](double, double) { return true; });
+}
+
+void DrawBreakEvenTotalsAndUnitsChart(const BreakEvenChartContext& c)
+{
+    if (!CostAndRevenueHalf(c, QStringLiteral("Gesamtgrößen"), c.variant.clipTotalsSegments, 10))
+        return;
+    // Unit-cost segments stay inside the lower half's own range.
+    const bool below = c.variant.unitSegmentsBelowTop;
+    UnitCostChart(c, Half::Bottom, QStringLiteral("Stückgrößen"), 2, [below](double start, double m) {
+        return below ? start < 12 * m : start <= 12 * m;
+    });
+}
+
+void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
+{
+    const BreakEvenState& s = c.state;
+    const double xbe = s.BreakEvenQuantity;
+    if (xbe == 0) {
+        c.noChartPossible();
+        return;
+    }
+    const double ref = c.variant.sensitivityReferenceFactor * xbe;
+    const double Y = ref < 1 ? TBlatt::NiceStep(ref) : double(TBlatt::NiceStepInt(ref));
+    TBlatt& b = c.sheet;
+    SetColour(b, Qt::black);
+    b.SetScale(50, c.variant.sensitivityXMax, 0, Y);
+    b.DrawAxes();
+    b.DrawTicks(10, Y / 10);
+    b.Title(QStringLiteral("Sensitivitätsanalyse"));
+    b.YAxisTitle(QStringLiteral("Gewinnschwelle (Stück)"));
+    b.XAxisTitle(QStringLiteral("Variation in %"));
+
+    // Fixed and variable cost: a point with a negative break-even gets no
+    // segment; a zero margin gets no point.
+    auto series = [&](BreakEvenVaried what, const QColor& colour, const QString& label,
+                      int labelPct) {
+        SetColour(b, colour);
+        std::optional<double> prev;
+        for (int v = 50; v <= 150; v += 10) {
+            auto be = VariedBreakEven(s, what, v);
+            if (be && *be < 0)
+                be.reset();
+            if (be && prev)
+                b.Line(v - 10, *prev, v, *be);
+            if (be && v == labelPct)
+                b.TextAt(label, v, *be);
+            prev = be;
+        }
+    };
+    series(BreakEvenVaried::FixedCost, CostColour, QStringLiteral("Fixkostenvariation"), 60);
+    series(BreakEvenVaried::VariableCost, RevenueColour, QStringLiteral("var. Kostenvariation"), 120);
+
+    // Price: values out of the range (too high or negative) stand at 15 Y;
+    // only falling segments are drawn.
+    SetColour(b, Qt::black);
+    std::optional<double> prev;
+    for (int v = 50; v <= 150; v += 10) {
+        auto be = VariedBreakEven(s, BreakEvenVaried::Price, v);
+        if (be && (*be > 12 * Y || *be < 0))
+            be = 15 * Y;
+        if (be && prev && *prev > *be)
+            b.Line(v - 10, *prev, v, *be);
+        if (be && v == 80)
+            b.TextAt(QStringLiteral("Preisvariation"), v, *be);
+        prev = be;
+    }
+}
+
+void DrawBreakEvenChartItem(int item, const BreakEvenChartContext& c)
+{
+    switch (item) {
+    case 0: DrawBreakEvenCostChart(c); break;
+    case 1: DrawBreakEvenProfitChart(c); break;
+    case 2: DrawBreakEvenUnitCostChart(c); break;
+    case 3: DrawBreakEvenTotalsAndUnitsChart(c); break;
+    case 4: DrawBreakEvenSensitivityChart(c); break;
+    default: break;
+    }
+}

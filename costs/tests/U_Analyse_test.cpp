@@ -1,0 +1,284 @@
+// The break-even engine: input checks, break-even figures, summary, the
+// three tables and the chart tick.
+#include "costs/U_Analyse.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class BreakEven : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // A state evaluated from the four texts; fails the test on an error.
+    static BreakEvenState Evaluated(const QString& p, const QString& kv, const QString& kf,
+                                    const QString& cap)
+    {
+        BreakEvenState s;
+        const auto error = ReadBreakEvenInputs(s, p, kv, kf, cap);
+        EXPECT_FALSE(error.has_value()) << (error ? error->message.toStdString() : "");
+        ComputeBreakEven(s);
+        return s;
+    }
+};
+
+QString TextAt(const BreakEvenSummary& sum, double x, double y)
+{
+    for (const auto& t : sum.texts)
+        if (t.x == x && t.y == y)
+            return t.text;
+    return QStringLiteral("<none>");
+}
+
+TEST_F(BreakEven, EachUnreadableFieldNamesItselfAndKeepsTheValuesBeforeIt)
+{
+    struct Case {
+        QStringList texts;
+        QString message;
+        BreakEvenField focus;
+    };
+    const Case cases[] = {
+        {{"abc", "1", "1", "100"}, "Eingabefehler beim Preis\nBitte korrigieren!", BreakEvenField::Price},
+        {{"5", " ", "1", "100"}, "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
+         BreakEvenField::VariableCost},
+        {{"5", "2", "1.000", "100"}, "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
+         BreakEvenField::FixedCost},
+        {{"5", "2", "7", "zehn"}, "Eingabefehler bei der Kapazität\nBitte korrigieren!",
+         BreakEvenField::Capacity},
+    };
+    for (const auto& c : cases) {
+        BreakEvenState s;
+        s.FixedCost = 99;
+        const auto error = ReadBreakEvenInputs(s, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        ASSERT_TRUE(error.has_value()) << c.message.toStdString();
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_EQ(error->focus, c.focus);
+        // Fields before the failing one are stored, the rest untouched.
+        if (c.focus == BreakEvenField::Capacity) {
+            EXPECT_EQ(s.UnitPrice, 5);
+            EXPECT_EQ(s.VariableUnitCost, 2);
+            EXPECT_EQ(s.FixedCost, 7);
+        }
+        if (c.focus == BreakEvenField::Price) {
+            EXPECT_EQ(s.FixedCost, 99);
+        }
+    }
+}
+
+TEST_F(BreakEven, CapacityIsCutToWholeUnitsAndMustBeAtLeastTen)
+{
+    BreakEvenState s;
+    auto error = ReadBreakEvenInputs(s, "5", "2", "100", "9,9");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message, QStringLiteral("Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten "
+                                             "betragen !\n  Bitte korrigieren ! "));
+    EXPECT_FALSE(error->focus.has_value());
+    EXPECT_EQ(s.Capacity, 9);
+
+    error = ReadBreakEvenInputs(s, "5", "2", "100", "10,7");
+    EXPECT_FALSE(error.has_value());
+    EXPECT_EQ(s.Capacity, 10);
+}
+
+TEST_F(BreakEven, NegativeInputIsEvaluatedAsPositive)
+{
+    const auto s = Evaluated("-10", "-6", "-500", "-200");
+    EXPECT_EQ(s.UnitPrice, 10);
+    EXPECT_EQ(s.VariableUnitCost, 6);
+    EXPECT_EQ(s.FixedCost, 500);
+    EXPECT_EQ(s.Capacity, 200);
+    EXPECT_EQ(s.BreakEvenQuantity, 125);
+}
+
+TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
+{
+    const auto s = Evaluated("18,50", "12", "640000", "200000");
+    EXPECT_EQ(s.TableStep, 20000);
+    EXPECT_NEAR(s.BreakEvenQuantity, 98461.538, 1e-3);
+    EXPECT_DOUBLE_EQ(s.ProfitAtCapacity, 660000);
+
+    const auto sum = BreakEvenSummaryOf(s);
+    EXPECT_EQ(TextAt(sum, -10, 5), "Stückpreis: ");
+    EXPECT_EQ(TextAt(sum, -6, 5), "     18,50 €");
+    EXPECT_EQ(TextAt(sum, 0, 5), "Fixkosten: ");
+    EXPECT_EQ(TextAt(sum, 4, 5), "640.000,00 €");
+    EXPECT_EQ(TextAt(sum, -10, 4), "Variable Stückkosten: ");
+    EXPECT_EQ(TextAt(sum, -6, 4), "     12,00 €");
+    EXPECT_EQ(TextAt(sum, 0, 4), "Kapazitätsgrenze (Stück): ");
+    EXPECT_EQ(TextAt(sum, 4, 4), "     200.000");
+    EXPECT_EQ(TextAt(sum, -10, 3), "Gewinnschwelle (Stück)  : ");
+    EXPECT_EQ(TextAt(sum, -6, 3), "      98.462");
+    EXPECT_EQ(TextAt(sum, -10, 2), "Umsatz bei der Gewinnschwelle: ");
+    EXPECT_EQ(TextAt(sum, -6, 2), "   1.821.538");
+    EXPECT_EQ(TextAt(sum, -10, 1),
+              "Gewinnmaximum:      200.000 Stück erbringen 660.000,00 € Gewinn.");
+    for (const auto& t : sum.texts)
+        EXPECT_EQ(t.boxWidth, t.rightAligned ? 5 : 0);
+
+    EXPECT_EQ(sum.printList,
+              QStringList({"Stückpreis:", "     18,50 €", "Variable Stückkosten:", "     12,00 €",
+                           "Fixkosten:", "640.000,00 €", "Kapazitätsgrenze:", "     200.000",
+                           "Gewinnschwelle (Stück):", "      98.462",
+                           "Umsatz bei der Gewinnschwelle:", " 1.821.538 €",
+                           "Gewinnmaximum (Stück):", "     200.000",
+                           "Gewinnmaximum (Umsatz):", "   660.000 €"}));
+}
+
+TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
+{
+    // Price below the variable cost: produce nothing, lose the fixed costs.
+    auto s = Evaluated("5", "6", "1000", "100");
+    EXPECT_EQ(s.BreakEvenQuantity, 0);
+    auto sum = BreakEvenSummaryOf(s);
+    EXPECT_EQ(TextAt(sum, -10, 3), "Gewinnschwelle : ");
+    EXPECT_EQ(TextAt(sum, -6, 3), "nicht vorhanden !");
+    EXPECT_EQ(TextAt(sum, -10, 2), "<none>");
+    EXPECT_EQ(sum.resultSentence, "Verlustminimum: 0 Stück erbringen 1.000,00 € Verlust.");
+    EXPECT_EQ(sum.printList.mid(8),
+              QStringList({"Gewinnschwelle (Stück):", "nicht vorhanden !",
+                           "Umsatz bei der Gewinnschwelle:", " ", "Verlustminimum (Stück):",
+                           "           0", "Verlust:", "     1.000 €"}));
+
+    // Price equal to the variable cost: the capacity is named, the loss is Kf.
+    s = Evaluated("6", "6", "1000", "100");
+    sum = BreakEvenSummaryOf(s);
+    EXPECT_EQ(sum.resultSentence,
+              "Verlustminimum:          100 Stück erbringen 1.000,00 € Verlust.");
+    EXPECT_EQ(sum.printList.mid(12),
+              QStringList({"Verlustminimum (Stück):", "         100", "Verlust:", "     1.000 €"}));
+
+    // Fixed costs 0: no break-even quantity either, profit from the first unit.
+    s = Evaluated("8", "6", "0", "100");
+    sum = BreakEvenSummaryOf(s);
+    EXPECT_EQ(TextAt(sum, -6, 3), "nicht vorhanden !");
+    EXPECT_EQ(sum.resultSentence, "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn.");
+}
+
+TEST_F(BreakEven, TableRowsStepUpToTheCapacityAtMostTwelve)
+{
+    struct Case {
+        const char* capacity;
+        double step;
+        QList<double> quantities;
+    };
+    const Case cases[] = {
+        {"10", 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"14", 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"15", 2, {0, 2, 4, 6, 8, 10, 12, 14, 15}},
+        {"200000", 20000, {0, 20000, 40000, 60000, 80000, 100000, 120000, 140000, 160000, 180000,
+                           200000}},
+    };
+    for (const auto& c : cases) {
+        auto s = Evaluated("10", "6", "100", c.capacity);
+        EXPECT_EQ(s.TableStep, c.step) << c.capacity;
+        EXPECT_EQ(BreakEvenTableQuantities(s), c.quantities) << c.capacity;
+        EXPECT_EQ(BreakEvenTotalsTable(s).rowCount(), c.quantities.size() + 2) << c.capacity;
+        EXPECT_EQ(BreakEvenUnitsTable(s).rowCount(), c.quantities.size() + 2) << c.capacity;
+    }
+}
+
+TEST_F(BreakEven, TotalsTableShowsEachQuantitysFigures)
+{
+    auto s = Evaluated("10", "6", "200", "100");
+    const auto t = BreakEvenTotalsTable(s);
+    EXPECT_EQ(t.title, "GESAMTGRÖSSEN");
+    EXPECT_EQ(t.colCount, 9);
+    EXPECT_EQ(t.fixedRows, 2);
+    EXPECT_EQ(t.fixedCols, 1);
+    EXPECT_EQ(t.defaultColWidth, 100);
+    EXPECT_EQ(t.colWidths, QList<int>({50, 60, 75, 75, 75}));
+    EXPECT_EQ(t.rows[0], QStringList({" MENGE", " BESCH.", " FIX-  ", " NUTZ- ", " VARIABLE",
+                                      " GESAMT-  ", " ERLÖSE  ", " DECKUNGS-", " GEWINN/"}));
+    EXPECT_EQ(t.rows[1], QStringList({" ", " GRAD %", " KOSTEN", " KOSTEN", " KOSTEN", " KOSTEN",
+                                      " ", " BEITRAG", " VERLUST"}));
+    // x = 50: half the capacity, exactly at the break-even.
+    EXPECT_EQ(t.rows[7], QStringList({"      50", "   50,00", "       200 €", "       100 €",
+                                      "       300 €", "           500 €", "           500 €",
+                                      "           200 €", "             0 €"}));
+    EXPECT_EQ(t.rows[2][8], "          -200 €");
+    EXPECT_TRUE(t.tooLargeRows.isEmpty());
+}
+
+TEST_F(BreakEven, UnitTableShowsDashesForQuantityZero)
+{
+    auto s = Evaluated("10", "6", "200", "100");
+    const auto t = BreakEvenUnitsTable(s);
+    EXPECT_EQ(t.title, "STÜCKGRÖSSEN");
+    EXPECT_EQ(t.colCount, 8);
+    EXPECT_EQ(t.colWidths, QList<int>({50, 60}));
+    EXPECT_EQ(t.rows[2], QStringList({"       0", "     -", "     -", "     -", "     -", "     -",
+                                      "     -", "     -"}));
+    // x = 10: Kf / x = 20, unit cost 26, loss 16 per unit.
+    EXPECT_EQ(t.rows[3], QStringList({"      10", "   10,00", "           20,00 €",
+                                      "            6,00 €", "           26,00 €",
+                                      "           10,00 €", "            4,00 €",
+                                      "          -16,00 €"}));
+}
+
+TEST_F(BreakEven, RowsThatDoNotFitAreReportedAndWrittenAllTheSame)
+{
+    // Revenue beyond 10 billion from the first step on.
+    auto s = Evaluated("1000000", "1", "1", "200000");
+    auto totals = BreakEvenTotalsTable(s);
+    EXPECT_TRUE(totals.reportBeforeRow);
+    EXPECT_EQ(totals.tooLargeRows, QList<int>({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(totals.rowCount(), 13);
+
+    // Fixed cost per unit above 999.999,99 up to x = 50 only.
+    s = Evaluated("1", "1", "50000000", "100");
+    auto units = BreakEvenUnitsTable(s);
+    EXPECT_FALSE(units.reportBeforeRow);
+    EXPECT_EQ(units.tooLargeRows, QList<int>({3, 4, 5, 6, 7}));
+    EXPECT_EQ(units.rows[7][2], "    1.000.000,00 €");
+    EXPECT_EQ(units.rows[12][2], "      500.000,00 €");
+
+    EXPECT_EQ(BreakEvenTooLargeMessage(),
+              "       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+              "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+TEST_F(BreakEven, SensitivityVariesEachInputFromHalfToOneAndAHalf)
+{
+    auto s = Evaluated("10", "6", "200", "100");
+    auto t = BreakEvenSensitivityTable(s);
+    EXPECT_EQ(t.title, "SENSITIVITÄTSANALYSE");
+    EXPECT_EQ(t.rowCount(), 13);
+    EXPECT_EQ(t.defaultColWidth, 80);
+    EXPECT_EQ(t.colWidths, QList<int>({80, 120, 80, 120, 80, 120}));
+    EXPECT_EQ(t.rows[0], QStringList({" VARIATION", " FIXKOSTEN", " GEWINN-", " VAR. STÜCK-",
+                                      " GEWINN-", " STÜCKPREIS", " GEWINN-"}));
+    // 50 %: Kf 100 -> 25; kv 3 -> 200/7; p 5 -> margin -1: none.
+    EXPECT_EQ(t.rows[2], QStringList({"    50 %", "           100 €", "              25",
+                                      "            3,00 €", "              29",
+                                      "            5,00 €", " entfällt "}));
+    EXPECT_EQ(t.rows[7][2], "              50");
+    EXPECT_EQ(t.rows[12][0], "   150 %");
+
+    // Price equal to the variable cost.
+    s = Evaluated("6", "6", "200", "100");
+    t = BreakEvenSensitivityTable(s);
+    for (int r = 2; r < 13; ++r) {
+        const int pct = 50 + 10 * (r - 2);
+        EXPECT_EQ(t.rows[r][2], " entfällt ") << pct;
+        EXPECT_EQ(t.rows[r][4] == " entfällt ", pct >= 100) << pct;
+        EXPECT_EQ(t.rows[r][6] == " entfällt ", pct <= 100) << pct;
+    }
+}
+
+TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)
+{
+    EXPECT_EQ(ChartTick(12345), 1000);
+    EXPECT_EQ(ChartTick(50), 5);
+    EXPECT_EQ(ChartTick(15), 2);
+    EXPECT_DOUBLE_EQ(ChartTick(7.5), 0.8);
+    EXPECT_DOUBLE_EQ(12 * ChartTick(7.5), 9.6);
+    EXPECT_EQ(ChartTick(0.4), 0);
+}
+
+} // namespace
