@@ -39,10 +39,16 @@ bool IsDecimalTie(long double a, int q) {
 }
 
 std::string ToChars(long double a, std::chars_format fmt, int precision) {
-  std::string buf(5000 + static_cast<size_t>(precision), '\0');
-  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, fmt, precision);
-  buf.resize(static_cast<size_t>(r.ptr - buf.data()));
-  return buf;
+  // Room for the usual case first; the largest long double has 4933 digits.
+  for (size_t room : {size_t{64}, size_t{5000}}) {
+    std::string buf(room + static_cast<size_t>(precision), '\0');
+    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, fmt, precision);
+    if (r.ec == std::errc()) {
+      buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+      return buf;
+    }
+  }
+  return {};
 }
 
 // Adds one unit of the last digit to a digit string (a '.' is skipped).

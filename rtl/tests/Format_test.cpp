@@ -248,3 +248,8 @@ TEST(Trim, RemovesBlanksAndControlCharacters) {
   EXPECT_EQ(Trim(QStringLiteral("   ")), QString());
   EXPECT_EQ(Trim(QStringLiteral("\u00A0x")), QStringLiteral("\u00A0x"));  // only codes up to blank
 }
+
+TEST(Format, HugeValuesKeepAllDigits) {
+  EXPECT_EQ(F("%.0f", {1e300}).size(), 301);
+  EXPECT_EQ(F("%.0n", {1e21}), QStringLiteral("1.000.000.000.000.000.000.000"));
+}
