@@ -1,0 +1,212 @@
+#include "shell/U_Excel.h"
+
+#include "rtl/Format.h"
+#include "ui/Dialogs.h"
+#include "ui/Grid.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+const QString kStartFailed = QStringLiteral("Excel konnte nicht gestartet werden");
+const char kSheetMimeType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
+ExcelOpener& CustomOpener()
+{
+    static ExcelOpener opener;
+    return opener;
+}
+
+// xdg-open starts even when no program is registered for the file type and
+// fails only later, out of our sight; so ask the desktop first whether a
+// spreadsheet program is registered at all. Without xdg-mime we cannot
+// tell and leave it to the open call.
+bool SpreadsheetProgramRegistered()
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(kSheetMimeType)});
+    if (!query.waitForStarted(5000))
+        return true;
+    if (!query.waitForFinished(10000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return false;
+    return !QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty();
+}
+
+bool OpenWithDesktop(const QString& path)
+{
+    if (!SpreadsheetProgramRegistered())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool OpenWorkbook(const QString& path)
+{
+    const ExcelOpener& custom = CustomOpener();
+    return custom ? custom(path) : OpenWithDesktop(path);
+}
+
+// A fresh, unused file name in the user's cache folder; empty when none can
+// be made there.
+QString FreshWorkbookPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    folder += QStringLiteral("/Export");
+    if (!QDir().mkpath(folder))
+        return {};
+    QTemporaryFile reserve(folder + QStringLiteral("/Tabelle-XXXXXX.xlsx"));
+    reserve.setAutoRemove(false);
+    if (!reserve.open())
+        return {};
+    return reserve.fileName();
+}
+
+void RemoveQuietly(const QString& path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+}  // namespace
+
+QString ExcelCurrencyText(const rtl::TFormatSettings& settings)
+{
+    const QString one = rtl::Format(QStringLiteral("%1.0m"), {1}, settings);
+    const qsizetype blank = one.indexOf(u' ');
+    if (blank > 0 && one.startsWith(u'1'))
+        return one.mid(blank);
+    return settings.CurrencyString;
+}
+
+ExcelCell ConvertGridCell(const QString& cell, bool dataCell, const QString& currencyText,
+                          const rtl::TFormatSettings& settings)
+{
+    QString s = rtl::Trim(cell);
+    // An empty currency text would match every cell and cut it away.
+    if (dataCell && !currencyText.isEmpty()) {
+        const qsizetype at = s.indexOf(currencyText);
+        if (at >= 0) {
+            s = at > 0 ? s.left(at) : s.mid(currencyText.size());
+            if (!settings.ThousandSeparator.isNull())
+                s.remove(settings.ThousandSeparator);
+        }
+    }
+    double value = 0.0;
+    if (rtl::TryStrToFloat(s, value, settings))
+        return ExcelCell::OfNumber(value);
+    if (s.contains(u'+') || s.contains(u'-') || s.contains(u'='))
+        return ExcelCell::OfText(QLatin1Char(' ') + s);
+    return ExcelCell::OfText(s);
+}
+
+QList<QList<ExcelCell>> GridToExcelCells(const ExcelGridSource& grid,
+                                         const rtl::TFormatSettings& settings)
+{
+    const QString currency = ExcelCurrencyText(settings);
+    QList<QList<ExcelCell>> rows;
+    rows.reserve(qMax(grid.RowCount, 0));
+    for (int r = 0; r < grid.RowCount; ++r) {
+        QList<ExcelCell> row;
+        row.reserve(qMax(grid.ColCount, 0));
+        for (int c = 0; c < grid.ColCount; ++c) {
+            const bool dataCell = c >= grid.FixedCols && r >= grid.FixedRows;
+            row.append(ConvertGridCell(grid.Cell(c, r), dataCell, currency, settings));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool WriteExcelWorkbook(const QList<QList<ExcelCell>>& cells, const QString& path)
+{
+    const QByteArray fileName = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new(fileName.constData());
+    if (!workbook)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Tabelle1");
+    bool ok = sheet != nullptr;
+    for (qsizetype r = 0; ok && r < cells.size(); ++r) {
+        const QList<ExcelCell>& row = cells[r];
+        for (qsizetype c = 0; ok && c < row.size(); ++c) {
+            const ExcelCell& cell = row[c];
+            lxw_error err = LXW_NO_ERROR;
+            if (cell.IsNumber) {
+                err = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.Number, nullptr);
+            } else if (!cell.Text.isEmpty()) {
+                const QByteArray utf8 = cell.Text.toUtf8();
+                err = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), utf8.constData(), nullptr);
+            }
+            ok = err == LXW_NO_ERROR;
+        }
+    }
+    // Closing writes the file and frees the workbook, also after a failure.
+    const lxw_error closed = workbook_close(workbook);
+    ok = ok && closed == LXW_NO_ERROR;
+    if (!ok)
+        RemoveQuietly(path);
+    return ok;
+}
+
+ExcelOpener SetExcelOpener(ExcelOpener opener)
+{
+    ExcelOpener previous = std::move(CustomOpener());
+    CustomOpener() = std::move(opener);
+    return previous;
+}
+
+ExcelGridSource GridSourceOf(const TStringGrid& grid)
+{
+    ExcelGridSource source;
+    source.RowCount = grid.RowCount();
+    source.ColCount = grid.ColCount();
+    source.FixedRows = grid.FixedRows();
+    source.FixedCols = grid.FixedCols();
+    source.Cell = [&grid](int col, int row) { return grid.Cells(col, row); };
+    return source;
+}
+
+void ExportGridToExcel(const ExcelGridSource& grid)
+{
+    const QList<QList<ExcelCell>> cells = GridToExcelCells(grid, rtl::FormatSettings());
+    const QString path = FreshWorkbookPath();
+    if (path.isEmpty() || !WriteExcelWorkbook(cells, path)) {
+        RemoveQuietly(path);
+        ui::ShowMessage(kStartFailed);
+        return;
+    }
+    if (!OpenWorkbook(path)) {
+        RemoveQuietly(path);
+        ui::ShowMessage(kStartFailed);
+    }
+}
+
+void ExportGridToExcel(const TStringGrid& grid)
+{
+    ExportGridToExcel(GridSourceOf(grid));
+}
+
+void ExportGridToExcel(const TStringGrid* grid)
+{
+    if (grid)
+        ExportGridToExcel(*grid);
+}
+
+double IntToReal(std::int32_t n)
+{
+    return static_cast<double>(n);
+}

@@ -1,0 +1,257 @@
+// Grid export: the cell rules, read back from the written workbook by an
+// independent reader, and the start/failure path of the export.
+#include "shell/U_Excel.h"
+
+#include "rtl/Regional.h"
+#include "ui/Dialogs.h"
+#include "ui/Grid.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <optional>
+
+namespace {
+
+// The cells of a workbook's first sheet as an outside reader sees them.
+struct ReadCell {
+    bool isNumber = false;
+    double number = 0;
+    QString text;
+};
+using ReadSheet = std::map<std::pair<int, int>, ReadCell>;  // (row, column), both from 1
+
+QString FindPythonWithReader()
+{
+    for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess probe;
+        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
+            && probe.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+const QString& PythonWithReader()
+{
+    static const QString python = FindPythonWithReader();
+    return python;
+}
+
+std::optional<ReadSheet> ReadBack(const QString& python, const QString& path)
+{
+    const QString script = QStringLiteral(
+        "import sys, json, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "out = []\n"
+        "for row in ws.iter_rows():\n"
+        "    for c in row:\n"
+        "        if c.value is not None:\n"
+        "            num = isinstance(c.value, (int, float))\n"
+        "            out.append([c.row, c.column, num, c.value if num else 0, '' if num else str(c.value)])\n"
+        "print(json.dumps(out))\n");
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), script, path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "reader failed: " << reader.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    ReadSheet sheet;
+    const QJsonArray all = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    for (const auto& item : all) {
+        const QJsonArray a = item.toArray();
+        sheet[{a[0].toInt(), a[1].toInt()}] = ReadCell{a[2].toBool(), a[3].toDouble(), a[4].toString()};
+    }
+    return sheet;
+}
+
+// A grid held in a plain table, rows of cells.
+ExcelGridSource SourceOf(const QList<QStringList>& rows, int fixedRows, int fixedCols)
+{
+    ExcelGridSource s;
+    s.RowCount = int(rows.size());
+    s.ColCount = rows.isEmpty() ? 0 : int(rows[0].size());
+    s.FixedRows = fixedRows;
+    s.FixedCols = fixedCols;
+    s.Cell = [rows](int c, int r) { return rows[r][c]; };
+    return s;
+}
+
+class ExcelExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        python_ = PythonWithReader();
+        ASSERT_TRUE(dir_.isValid());
+    }
+    void requireReader()
+    {
+        if (python_.isEmpty())
+            GTEST_SKIP() << "python3 with openpyxl is not installed";
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QString python_;
+    QTemporaryDir dir_;
+    const rtl::TFormatSettings german_ = rtl::GermanSettings();
+};
+
+TEST_F(ExcelExport, CurrencyTextIsTheTextFromTheFirstBlank)
+{
+    EXPECT_EQ(ExcelCurrencyText(german_), QStringLiteral(" \u20AC"));
+    rtl::TFormatSettings dm = german_;
+    dm.CurrencyString = QStringLiteral("DM");
+    EXPECT_EQ(ExcelCurrencyText(dm), QStringLiteral(" DM"));
+    // Sign before the number: the formatted 1 has no currency text behind it.
+    rtl::TFormatSettings dollar = german_;
+    dollar.CurrencyString = QStringLiteral("$");
+    dollar.CurrencyFormat = 2;
+    EXPECT_EQ(ExcelCurrencyText(dollar), QStringLiteral("$"));
+}
+
+TEST_F(ExcelExport, CellRulesReadBackFromTheWorkbook)
+{
+    requireReader();
+    struct Case {
+        const char* name;
+        QString cell;
+        std::optional<double> number;  // else the text below
+        QString text;
+    };
+    const QString euro = QStringLiteral(" \u20AC");
+    const QList<Case> cases = {
+        {"amount with currency", QStringLiteral("1.234,50") + euro, 1234.5, {}},
+        {"negative amount with currency", QStringLiteral("-1.234,50") + euro, -1234.5, {}},
+        {"amount without currency keeps its dots", QStringLiteral("1.234,50"), std::nullopt,
+         QStringLiteral("1.234,50")},
+        {"negative decimal", QStringLiteral("-12,5"), -12.5, {}},
+        {"blanks and tabs trimmed", QStringLiteral("  7,25\t "), 7.25, {}},
+        {"whole number", QStringLiteral("42"), 42.0, {}},
+        {"hyphenated word", QStringLiteral("Soll-Ist"), std::nullopt, QStringLiteral(" Soll-Ist")},
+        {"formula-like text", QStringLiteral("=A1+1"), std::nullopt, QStringLiteral(" =A1+1")},
+        {"plain word", QStringLiteral("Summe"), std::nullopt, QStringLiteral("Summe")},
+        {"text after the amount is cut", QStringLiteral("12,00") + euro + QStringLiteral(" je Stück"),
+         12.0, {}},
+    };
+    // One data row per case below a fixed header row; column 0 is fixed.
+    QList<QStringList> rows = {{QStringLiteral("Fall"), QStringLiteral("Betrag") + euro}};
+    for (const Case& c : cases)
+        rows.append({QString::fromUtf8(c.name), c.cell});
+    rows.append({QStringLiteral("5,00") + euro, QString()});  // fixed column: not cut
+
+    const QString file = path(QStringLiteral("rules.xlsx"));
+    ASSERT_TRUE(WriteExcelWorkbook(GridToExcelCells(SourceOf(rows, 1, 1), german_), file));
+    const auto sheet = ReadBack(python_, file);
+    ASSERT_TRUE(sheet);
+
+    const ReadCell& header = sheet->at({1, 2});
+    EXPECT_FALSE(header.isNumber);
+    EXPECT_EQ(header.text, QStringLiteral("Betrag") + euro) << "header caption must stay whole";
+
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto it = sheet->find({i + 2, 2});
+        ASSERT_NE(it, sheet->end());
+        EXPECT_EQ(it->second.isNumber, c.number.has_value());
+        if (c.number)
+            EXPECT_DOUBLE_EQ(it->second.number, *c.number);
+        else
+            EXPECT_EQ(it->second.text, c.text);
+    }
+    const int last = int(cases.size()) + 2;
+    EXPECT_EQ(sheet->at({last, 1}).text, QStringLiteral("5,00") + euro);
+    EXPECT_EQ(sheet->count({last, 2}), 0u) << "an empty cell stays empty";
+}
+
+TEST_F(ExcelExport, GridOfThreeRowsAndFourColumnsFillsRowsOneToThree)
+{
+    requireReader();
+    TStringGrid grid(nullptr);
+    grid.SetColCount(4);
+    grid.SetRowCount(3);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.SetCells(c, r, r == 0 ? QStringLiteral("Kopf %1").arg(c + 1) : QString::number(r * 10 + c));
+
+    const QString file = path(QStringLiteral("grid.xlsx"));
+    ASSERT_TRUE(WriteExcelWorkbook(GridToExcelCells(GridSourceOf(grid), german_), file));
+    const auto sheet = ReadBack(python_, file);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->size(), 12u);
+    for (const auto& [pos, cell] : *sheet) {
+        EXPECT_GE(pos.first, 1);
+        EXPECT_LE(pos.first, 3);
+        EXPECT_GE(pos.second, 1);
+        EXPECT_LE(pos.second, 4);
+    }
+    EXPECT_EQ(sheet->at({1, 1}).text, QStringLiteral("Kopf 1"));
+    EXPECT_EQ(sheet->at({1, 4}).text, QStringLiteral("Kopf 4"));
+    EXPECT_DOUBLE_EQ(sheet->at({3, 4}).number, 23.0);
+}
+
+TEST_F(ExcelExport, UnwritableWorkbookReportsFailure)
+{
+    EXPECT_FALSE(WriteExcelWorkbook({{ExcelCell::OfText(QStringLiteral("x"))}},
+                                    path(QStringLiteral("no/such/folder/t.xlsx"))));
+}
+
+// The export writes a fresh workbook and hands it to the opener; when the
+// opener fails the user is told and the workbook does not linger.
+TEST_F(ExcelExport, ExportOpensFreshWorkbookOrReportsThatNoProgramStarted)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const ExcelGridSource grid = SourceOf({{QStringLiteral("A"), QStringLiteral("1,5")}}, 1, 0);
+
+    QStringList opened;
+    bool openerResult = true;
+    const ExcelOpener previous = SetExcelOpener([&](const QString& p) {
+        opened.append(p);
+        return openerResult;
+    });
+    {
+        ui::DialogScript script;
+        ExportGridToExcel(grid);
+        ExportGridToExcel(grid);
+        EXPECT_TRUE(script.shown().isEmpty());
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]) << "each export gets its own file";
+    for (const QString& p : opened) {
+        EXPECT_TRUE(QFileInfo(p).size() > 0) << p.toStdString();
+        QFile::remove(p);
+    }
+
+    openerResult = false;
+    {
+        ui::DialogScript script;
+        ExportGridToExcel(grid);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, QStringLiteral("Excel konnte nicht gestartet werden"));
+    }
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_FALSE(QFile::exists(opened[2]));
+    SetExcelOpener(previous);
+}
+
+TEST(IntToRealTest, ExactForTheWholeRange)
+{
+    EXPECT_EQ(IntToReal(0), 0.0);
+    EXPECT_EQ(IntToReal(-7), -7.0);
+    EXPECT_EQ(IntToReal(INT_MAX), 2147483647.0);
+    EXPECT_EQ(IntToReal(INT_MIN), -2147483648.0);
+}
+
+}  // namespace
