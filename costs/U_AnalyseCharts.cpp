@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -52,10 +53,10 @@ double ProfitAt(const BreakEvenState& s, double x) { return RevenueAt(s, x) - Co
 double UnitCostAt(const BreakEvenState& s, double x) { return s.FixedCost / x + s.VariableUnitCost; }
 
 // A total-value line from x = 0 through the 12 table steps, labelled at
-// the given point. With a top, segments starting above it are left out.
+// the given point. Segments starting above top are left out.
 template <class F>
 void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, const QString& label,
-               int labelPoint, std::optional<double> top = std::nullopt)
+               int labelPoint, double top = std::numeric_limits<double>::infinity())
 {
     TBlatt& b = c.sheet;
     const double step = c.state.TableStep;
@@ -63,7 +64,7 @@ void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, co
     double px = 0, py = value(0.0);
     for (int k = 1; k <= 12; ++k) {
         const double x = k * step, y = value(x);
-        if (!top || py <= *top)
+        if (py <= top)
             b.Line(px, py, x, y);
         if (k == labelPoint)
             b.TextAt(label, x, y);
@@ -123,7 +124,7 @@ bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bo
         c.noChartPossible();
         return false;
     }
-    const auto top = clip ? std::optional<double>(12 * m) : std::nullopt;
+    const double top = clip ? 12 * m : std::numeric_limits<double>::infinity();
     TotalLine(c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top);
     TotalLine(c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"),
               8, top);

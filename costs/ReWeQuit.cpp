@@ -1,0 +1,3 @@
+#include "costs/ReWeQuit.h"
+
+bool ReWeQuitConfirmed = false;

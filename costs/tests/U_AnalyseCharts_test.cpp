@@ -1,0 +1,226 @@
+// The five break-even charts, drawn on a recording sheet.
+#include "costs/U_AnalyseCharts.h"
+
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ui::CanvasOp;
+using ui::CanvasOpKind;
+
+class BreakEvenCharts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        sheet = std::make_unique<TBlatt>();
+        sheet->resize(800, 600);
+        sheet->EnsurePicture();
+        sheet->Canvas().SetRecording(true);
+    }
+
+    // Evaluates p, kv, Kf and the capacity as the form would.
+    void Evaluate(const QString& p, const QString& kv, const QString& kf, const QString& cap)
+    {
+        state = {};
+        ASSERT_FALSE(ReadBreakEvenInputs(state, p, kv, kf, cap).has_value());
+        ComputeBreakEven(state);
+    }
+
+    BreakEvenChartContext Context()
+    {
+        return {*sheet, state, QStringLiteral("(€)"), [this] { ++refusals; }};
+    }
+
+    const QList<CanvasOp>& Ops() const { return sheet->Canvas().Record(); }
+
+    QList<CanvasOp> LinesIn(const QColor& colour) const
+    {
+        QList<CanvasOp> r;
+        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
+            if (op.Pen.Color == colour)
+                r.append(op);
+        return r;
+    }
+
+    bool HasLine(QPoint a, QPoint b) const
+    {
+        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
+            if (op.P1 == a && op.P2 == b)
+                return true;
+        return false;
+    }
+
+    QPoint Pixel(double x, double y) const { return {sheet->XToPixel(x), sheet->YToPixel(y)}; }
+
+    std::unique_ptr<TBlatt> sheet;
+    BreakEvenState state;
+    int refusals = 0;
+};
+
+const QColor Purple(128, 0, 128);
+
+TEST_F(BreakEvenCharts, CostChartDrawsTheCostLineAndTheMarkers)
+{
+    // Step 10, reference 12 * 10 * 6 + 200 = 920: tick 90, y up to 1080.
+    Evaluate("10", "6", "200", "100");
+    DrawBreakEvenCostChart(Context());
+    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(sheet->x_max, 130);
+    EXPECT_EQ(sheet->y_max, 1080);
+
+    const auto* title = sheet->Canvas().FirstText("Gewinnschwellenanalyse");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Kosten (€)"), nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Menge"), nullptr);
+
+    const auto* label = sheet->Canvas().FirstText("Kosten");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P1, Pixel(30, 380));
+    EXPECT_EQ(label->Font.Color, TBlatt::ColorOf(4));
+
+    const auto cost = LinesIn(TBlatt::ColorOf(4));
+    ASSERT_EQ(cost.size(), 12);
+    EXPECT_EQ(cost.first().P1, Pixel(0, 200));
+    EXPECT_EQ(cost.last().P2, Pixel(120, 920));
+
+    // Break-even at 50 (cost 500) and the capacity line up to 11 ticks.
+    const auto marks = LinesIn(Purple);
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_TRUE(HasLine(Pixel(50, 0), Pixel(50, 500)));
+    EXPECT_TRUE(HasLine(Pixel(0, 500), Pixel(50, 500)));
+    EXPECT_TRUE(HasLine(Pixel(100, 0), Pixel(100, 990)));
+    EXPECT_EQ(sheet->Canvas().Pen.Color, QColor(Qt::black));
+}
+
+TEST_F(BreakEvenCharts, SmallReferenceGivesTickBelowOne)
+{
+    // Reference 7.5: tick 0.8 and a y range up to 9.6.
+    Evaluate("1", "0", "7,5", "10");
+    DrawBreakEvenCostChart(Context());
+    EXPECT_EQ(refusals, 0);
+    EXPECT_DOUBLE_EQ(sheet->y_max, 9.6);
+}
+
+TEST_F(BreakEvenCharts, ZeroReferenceValuesAreRefused)
+{
+    // No costs at all: nothing to scale the cost charts by.
+    Evaluate("5", "0", "0", "100");
+    DrawBreakEvenCostChart(Context());
+    DrawBreakEvenProfitChart(Context());
+    DrawBreakEvenTotalsAndUnitsChart(Context());
+    EXPECT_EQ(refusals, 3);
+
+    // Fixed costs 0: no break-even, so no sensitivity chart.
+    refusals = 0;
+    Evaluate("8", "6", "0", "100");
+    DrawBreakEvenSensitivityChart(Context());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(sheet->Canvas().OpsOfKind(CanvasOpKind::Line).isEmpty());
+
+    // Profit exactly 0 at twelve steps: the lower half of the profit chart.
+    refusals = 0;
+    Evaluate("10", "6", "480", "100");
+    DrawBreakEvenProfitChart(Context());
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
+{
+    Evaluate("10", "6", "200", "100");
+    DrawBreakEvenProfitChart(Context());
+    EXPECT_EQ(refusals, 0);
+    EXPECT_NE(sheet->Canvas().FirstText("Kosten/Umsatz (€)"), nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Umsatz"), nullptr);
+    EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 12);
+
+    // Lower half: g2 = 12 * 10 * 4 - 200 = 280, tick 30, y from -200 to 360.
+    EXPECT_EQ(sheet->y_min, -200);
+    EXPECT_EQ(sheet->y_max, 360);
+    const auto profit = LinesIn(TBlatt::ColorOf(6));
+    ASSERT_EQ(profit.size(), 12);
+    EXPECT_EQ(profit.first().P1, Pixel(0, -200));
+    const auto* label = sheet->Canvas().FirstText("Gewinn/Verlust");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P1, Pixel(30, -80));
+    EXPECT_NE(sheet->Canvas().FirstText("Gewinn/Verlust (€)"), nullptr);
+}
+
+TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
+{
+    // Unit cost at the first step 200 / 10 + 6 = 26 above p = 10: tick 3.
+    Evaluate("10", "6", "200", "100");
+    DrawBreakEvenUnitCostChart(Context());
+    EXPECT_EQ(sheet->y_max, 36);
+    const double x1 = 10.0 / 12;
+    EXPECT_TRUE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
+    EXPECT_EQ(LinesIn(TBlatt::ColorOf(4)).size(), 144);
+    EXPECT_NE(sheet->Canvas().FirstText("Stückkosten"), nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Preis"), nullptr);
+
+    // The lower half of the combined chart leaves out every segment that
+    // starts at or above its top, the first one from 20 ticks included.
+    sheet->Canvas().ClearRecord();
+    DrawBreakEvenTotalsAndUnitsChart(Context());
+    EXPECT_EQ(refusals, 0);
+    EXPECT_NE(sheet->Canvas().FirstText("Gesamtgrößen"), nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Stückgrößen"), nullptr);
+    EXPECT_FALSE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
+    for (const auto& op : LinesIn(TBlatt::ColorOf(4))) {
+        if (op.P1.y() >= sheet->AreaTop) {   // lower half
+            EXPECT_GT(op.P1.y(), sheet->YToPixel(36));
+        }
+    }
+}
+
+TEST_F(BreakEvenCharts, SensitivityChartDrawsThreeSeries)
+{
+    // x_BE = 50: y range NiceStepInt(50) = 100, x from 50 to 170.
+    Evaluate("10", "6", "200", "100");
+    DrawBreakEvenSensitivityChart(Context());
+    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(sheet->x_min, 50);
+    EXPECT_EQ(sheet->x_max, 170);
+    EXPECT_EQ(sheet->y_max, TBlatt::NiceStepInt(50));
+    EXPECT_NE(sheet->Canvas().FirstText("Variation in %"), nullptr);
+    EXPECT_NE(sheet->Canvas().FirstText("Gewinnschwelle (Stück)"), nullptr);
+
+    // Fixed costs: ten segments, labelled at 60 % (break-even 30).
+    EXPECT_EQ(LinesIn(TBlatt::ColorOf(4)).size(), 10);
+    const auto* fix = sheet->Canvas().FirstText("Fixkostenvariation");
+    ASSERT_NE(fix, nullptr);
+    EXPECT_EQ(fix->P1, Pixel(60, 30));
+
+    // Price: 50 % is below kv (negative, stands at 15 Y), 60 % equals kv
+    // (no point); from 70 % on the curve falls and its segments are drawn.
+    const double Y = sheet->y_max;
+    EXPECT_TRUE(HasLine(Pixel(70, 200), Pixel(80, 100)));
+    for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
+        EXPECT_NE(op.P1, Pixel(50, 15 * Y));
+    const auto* price = sheet->Canvas().FirstText("Preisvariation");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->P1, Pixel(80, 100));
+}
+
+TEST_F(BreakEvenCharts, ChartItemsFollowTheRadioGroupOrder)
+{
+    Evaluate("10", "6", "200", "100");
+    const char* titles[] = {"Gewinnschwellenanalyse", "Gewinnschwellenanalyse",
+                            "Gewinnschwellenanalyse", "Gesamtgrößen", "Sensitivitätsanalyse"};
+    const char* captions[] = {"Kosten (€)", "Kosten/Umsatz (€)", "Stückkosten/Preis (€)",
+                              "Kosten/Umsatz (€)", "Gewinnschwelle (Stück)"};
+    for (int item = 0; item < 5; ++item) {
+        sheet->Canvas().ClearRecord();
+        DrawBreakEvenChartItem(item, Context());
+        EXPECT_NE(sheet->Canvas().FirstText(titles[item]), nullptr) << item;
+        EXPECT_NE(sheet->Canvas().FirstText(captions[item]), nullptr) << item;
+    }
+    EXPECT_EQ(refusals, 0);
+}
+
+} // namespace
