@@ -1,0 +1,763 @@
+#include "shell/drucken.h"
+
+#include "rtl/Rounding.h"
+#include "ui/Dialogs.h"
+#include "ui/Grid.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+int TopMargin = 20;
+int BottomMargin = 10;
+int LeftMargin = 10;
+int LineStep = 5;
+int PrintLineY = 0;
+std::uint16_t PageWidthMm = 0;
+std::uint16_t PageHeightMm = 0;
+
+bool ForceLandscape = false;
+bool FirstColLeft = false;
+bool SecondColLeft = false;
+
+TPrintScale PrintScale;
+
+namespace {
+
+const QString AtValue = QStringLiteral("@");
+
+TPrintDialogOwner& dialogOwner()
+{
+    static TPrintDialogOwner owner;
+    return owner;
+}
+
+ui::TCanvas& canvas()
+{
+    return ui::Printer().Canvas();
+}
+
+void setBold(bool bold)
+{
+    canvas().Font.Bold = bold;
+}
+
+void setNormal()
+{
+    canvas().Font.Bold = false;
+    canvas().Font.Italic = false;
+}
+
+// Texts at absolute positions in mm from the left edge of the printable area.
+void leftAt(int mm, const QString& text)
+{
+    PrintLeft(mm - LeftMargin, text);
+}
+
+void rightAt(int mm, const QString& text)
+{
+    PrintRight(mm - LeftMargin, text);
+}
+
+void nextLine()
+{
+    PrintLineY -= LineStep;
+}
+
+// The entry at i, or blank past the end of the list.
+QString entry(const QStringList& list, int i)
+{
+    return i >= 0 && i < list.size() ? list.at(i) : QString();
+}
+
+// Text start of the list lines (L) and the indented start.
+int textStart()
+{
+    return 2 * LeftMargin;
+}
+
+int indentedStart()
+{
+    return 2 * LeftMargin + 10;
+}
+
+void jobTitle(int mm, const QString& title, int drop)
+{
+    setBold(true);
+    leftAt(mm, title);
+    setNormal();
+    PrintLineY -= drop;
+}
+
+void jobTitle(int mm, const QString& title)
+{
+    jobTitle(mm, title, 2 * LineStep);
+}
+
+// A subtitle above a grid, then the given number of line steps.
+void subtitle(const QString& text, int steps)
+{
+    setBold(true);
+    leftAt(textStart(), text);
+    setNormal();
+    PrintLineY -= steps * LineStep;
+}
+
+// One label/value line; with the "@" rule a value "@" prints the label
+// alone at atMm.
+void pairLine(int labelMm, int valueMm, int atMm, bool atRule, const QString& label,
+              const QString& value)
+{
+    if (atRule && value == AtValue) {
+        leftAt(atMm, label);
+        return;
+    }
+    leftAt(labelMm, label);
+    rightAt(valueMm, value);
+}
+
+// Pairs from a flat list: label at L, value right at L + 10 * c1. Without
+// lastSingleSkipped a missing last value counts as blank.
+void pairLines(const QStringList& list, int c1, bool lastSingleSkipped)
+{
+    const int n = int(list.size());
+    const int last = lastSingleSkipped ? n - 2 : n - 1;
+    for (int i = 0; i <= last; i += 2) {
+        pairLine(textStart(), textStart() + 10 * c1, textStart(), true, list.at(i), entry(list, i + 1));
+        nextLine();
+    }
+}
+
+// Complete triples only: label, value 1, value 2.
+void tripleLines(const QStringList& list, int labelMm, int c1, int c2)
+{
+    const int x1 = textStart() + 10 * c1;
+    const int x2 = x1 + 10 + 10 * c2;
+    for (int i = 0; i + 2 < list.size(); i += 3) {
+        if (list.at(i + 1) == AtValue) {
+            leftAt(labelMm, list.at(i));
+        } else {
+            leftAt(labelMm, list.at(i));
+            rightAt(x1, list.at(i + 1));
+            rightAt(x2, list.at(i + 2));
+        }
+        nextLine();
+    }
+}
+
+// Quadruples with values in absolute columns; an incomplete last one takes
+// its line but prints nothing.
+void quadColumnLines(const QStringList& list, int c1, int c2, int c3)
+{
+    const int L = textStart();
+    for (int i = 0; i < list.size(); i += 4) {
+        if (i + 3 < list.size()) {
+            leftAt(L, list.at(i));
+            rightAt(L + 10 * c1, list.at(i + 1));
+            rightAt(L + 10 * c2, list.at(i + 2));
+            rightAt(L + 10 * c3, list.at(i + 3));
+        }
+        nextLine();
+    }
+}
+
+// Left side of the two-list jobs: a pair, label at L, value right at
+// L + 10 * c1, "@" label at atMm; nothing when the value entry is missing.
+void leftSidePair(const QStringList& list, int i, int c1, int atMm)
+{
+    if (i + 1 < list.size())
+        pairLine(textStart(), textStart() + 10 * c1, atMm, true, list.at(i), list.at(i + 1));
+}
+
+// Right side of the staggered and side-by-side jobs.
+void rightSidePair(const QStringList& list, int i, int c1, int c2)
+{
+    const int c = textStart() + 10 * c1 + 10;
+    if (i + 1 < list.size())
+        pairLine(c, c + 10 * c2, c, true, list.at(i), list.at(i + 1));
+}
+
+int lastIndexOfLonger(const QStringList& a, const QStringList& b)
+{
+    return int(std::max(a.size(), b.size())) - 1;
+}
+
+ui::TPrinterOrientation orientationWide(const TStringGrid& grid)
+{
+    return ForceLandscape || grid.GridWidth() > 750 ? ui::poLandscape : ui::poPortrait;
+}
+
+ui::TPrinterOrientation orientationOf(bool landscape)
+{
+    return landscape ? ui::poLandscape : ui::poPortrait;
+}
+
+bool beginDocument()
+{
+    ui::TPrinter& printer = ui::Printer();
+    if (!printer.BeginDoc()) {
+        ui::ShowError(printer.LastError());
+        return false;
+    }
+    PageWidthMm = std::uint16_t(std::clamp(printer.PageWidthMm(), 0, 0xFFFF));
+    PageHeightMm = std::uint16_t(std::clamp(printer.PageHeightMm(), 0, 0xFFFF));
+    setNormal();
+    canvas().Pen.Width = 1;
+    ResetPrintLine();
+    return true;
+}
+
+// One print job: orientation, the owner's print dialog, the document.
+// Cancel leaves the printer as it was and prints nothing.
+template <class Body>
+void runJob(ui::TPrinterOrientation orientation, Body body)
+{
+    ui::TPrinter& printer = ui::Printer();
+    const ui::TPrinterOrientation before = printer.Orientation();
+    printer.SetOrientation(orientation);
+    if (!RunPrintDialog()) {
+        printer.SetOrientation(before);
+        return;
+    }
+    if (!beginDocument())
+        return;
+    body();
+    EndPrintPage();
+}
+
+// Cells of one grid row from column `from` to `to`; when the range starts
+// after column 0, column 0 comes first, always left-aligned. Returns the
+// width in mm of the columns printed.
+int printRowCells(const TStringGrid& grid, int row, int from, int to)
+{
+    int acc = 0;
+    auto cell = [&](int col, bool alwaysLeft) {
+        const int w = grid.ColWidths(col) / 4;
+        acc += w;
+        const QString text = grid.Cells(col, row);
+        if (alwaysLeft || (col == 0 && FirstColLeft))
+            PrintLeft(LeftMargin, text);
+        else if (col == 1 && SecondColLeft)
+            PrintLeft(LeftMargin + acc - w + 5, text);
+        else
+            PrintRight(LeftMargin + acc, text);
+    };
+    if (from != 0)
+        cell(0, true);
+    for (int col = from; col <= to; ++col)
+        cell(col, false);
+    return acc;
+}
+
+void printGrid(const TStringGrid& grid)
+{
+    PrintGridHeader(grid);
+    PrintGridBody(grid);
+}
+
+void printGridCols(int from, int to, const TStringGrid& grid)
+{
+    PrintGridHeaderCols(from, to, grid);
+    PrintGridBodyCols(from, to, grid);
+}
+
+}  // namespace
+
+// --- print dialog owner ----------------------------------------------------
+
+void SetPrintDialogOwner(TPrintDialogOwner owner)
+{
+    dialogOwner() = std::move(owner);
+}
+
+bool RunPrintDialog()
+{
+    QPrinter* device = ui::Printer().Device();
+    if (dialogOwner())
+        return dialogOwner()(device);
+    return ui::ExecutePrintDialog(device);
+}
+
+// --- documents -----------------------------------------------------------------
+
+bool BeginPrintPage(ui::TPrinterOrientation orientation)
+{
+    ui::Printer().SetOrientation(orientation);
+    return beginDocument();
+}
+
+void EndPrintPage()
+{
+    ui::Printer().EndDoc();
+}
+
+ui::TPrinterOrientation ForcedOrientation()
+{
+    return orientationOf(ForceLandscape);
+}
+
+// --- line primitives -------------------------------------------------------------
+
+// An empty text draws nothing, so it is not drawn at all.
+void PrintLeft(int x, const QString& text)
+{
+    if (!text.isEmpty())
+        canvas().TextOut((LeftMargin + x) * 10, PrintLineY * 10, text);
+}
+
+void PrintRight(int x, const QString& text)
+{
+    if (!text.isEmpty())
+        canvas().TextOut((LeftMargin + x) * 10 - canvas().TextWidth(text), PrintLineY * 10, text);
+}
+
+void PrintCentered(int x, const QString& text)
+{
+    if (!text.isEmpty())
+        canvas().TextOut((LeftMargin + x) * 10 - canvas().TextWidth(text) / 2, PrintLineY * 10, text);
+}
+
+void ResetPrintLine()
+{
+    PrintLineY = -TopMargin;
+}
+
+void PrintHeading(const QString& title)
+{
+    // Centred by its width in the normal weight, drawn in bold.
+    const int width = canvas().TextWidth(title);
+    setBold(true);
+    if (!title.isEmpty()) {
+        canvas().TextOut((PageWidthMm * 10 - width) / 2, PrintLineY * 10, title);
+        PrintLineY -= 2 * LineStep;
+    }
+    setBold(false);
+}
+
+// --- grid blocks ---------------------------------------------------------------------
+
+void PrintGridHeader(const TStringGrid& grid)
+{
+    PrintGridHeaderCols(0, grid.ColCount() - 1, grid);
+}
+
+void PrintGridBody(const TStringGrid& grid)
+{
+    PrintGridBodyCols(0, grid.ColCount() - 1, grid);
+}
+
+void PrintGridHeaderCols(int from, int to, const TStringGrid& grid)
+{
+    // The rule ends at the right edge of the last fixed row; with no fixed
+    // row it runs from the text start back to the margin.
+    int ruleEnd = LeftMargin;
+    for (int row = 0; row < grid.FixedRows(); ++row) {
+        setBold(true);
+        ruleEnd = 2 * LeftMargin + printRowCells(grid, row, from, to);
+        nextLine();
+    }
+    ui::TCanvas& c = canvas();
+    c.Pen.Width = 3;
+    const int y = PrintLineY * 10 + 5;
+    c.Line(2 * LeftMargin * 10, y, ruleEnd * 10, y);
+    c.Pen.Width = 1;
+}
+
+void PrintGridBodyCols(int from, int to, const TStringGrid& grid)
+{
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+        if (PrintLineY < BottomMargin - int(PageHeightMm)) {
+            ui::Printer().NewPage();
+            ResetPrintLine();
+            PrintGridHeaderCols(from, to, grid);
+        }
+        setNormal();
+        printRowCells(grid, row, from, to);
+        nextLine();
+    }
+}
+
+void ScaleColWidths(TStringGrid& grid, double factor)
+{
+    for (int col = 0; col < grid.ColCount(); ++col)
+        grid.SetColWidths(col, int(rtl::Round(grid.ColWidths(col) * factor)));
+}
+
+// --- print jobs ----------------------------------------------------------------------
+
+void PrintGrid(const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] { printGrid(grid); });
+}
+
+void PrintGridTitled(const QString& title, const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        PrintHeading(title);
+        printGrid(grid);
+    });
+}
+
+void PrintTwoGrids(const QString& title, const TStringGrid& grid1, const TStringGrid& grid2)
+{
+    runJob(ForcedOrientation(), [&] {
+        PrintHeading(title);
+        printGrid(grid1);
+        printGrid(grid2);
+    });
+}
+
+void PrintPairs(int c1, const QString& title, const QStringList& list)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(textStart(), title);
+        pairLines(list, c1, false);
+    });
+}
+
+void PrintPairsAndGrid(int c1, const QString& title, const QStringList& list, const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(textStart(), title);
+        pairLines(list, c1, false);
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintPairsAndSplitGrid(int split, int c1, const QString& title, const QStringList& list,
+                            const TStringGrid& grid)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(textStart(), title);
+        pairLines(list, c1, false);
+        nextLine();
+        printGridCols(0, split - 1, grid);
+        nextLine();
+        printGridCols(split, grid.ColCount() - 1, grid);
+    });
+}
+
+void PrintLinesAndGrid(const QString& title, const QStringList& list, const TStringGrid& grid)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(indentedStart(), title);
+        for (const QString& line : list) {
+            leftAt(indentedStart(), line);
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintLines(const QString& title, const QStringList& list)
+{
+    runJob(ui::poPortrait, [&] {
+        jobTitle(indentedStart(), title);
+        for (const QString& line : list) {
+            leftAt(indentedStart(), line);
+            nextLine();
+        }
+        nextLine();
+    });
+}
+
+void PrintTriplesAndGrid(int c1, int c2, const QString& title, const QStringList& list,
+                         const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(indentedStart(), title);
+        tripleLines(list, indentedStart(), c1, c2);
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintTriplesAndTwoGrids(int c1, int c2, const QString& title, const QString& subtitle1,
+                             const QString& subtitle2, const QStringList& list,
+                             const TStringGrid& grid1, const TStringGrid& grid2)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(textStart(), title);
+        tripleLines(list, textStart(), c1, c2);
+        nextLine();
+        subtitle(subtitle1, 2);
+        printGrid(grid1);
+        subtitle(subtitle2, 2);
+        printGrid(grid2);
+    });
+}
+
+void PrintPairsAndTwoGrids(int c1, const QString& title, const QString& subtitle1,
+                           const QString& subtitle2, const QStringList& list,
+                           const TStringGrid& grid1, const TStringGrid& grid2)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(textStart(), title, int(rtl::Round(1.5 * LineStep)));
+        pairLines(list, c1, true);
+        nextLine();
+        subtitle(subtitle1, 1);
+        printGrid(grid1);
+        subtitle(subtitle2, 1);
+        printGrid(grid2);
+    });
+}
+
+void PrintQuadsAndGrid(int c1, int c2, int c3, const QString& title, const QStringList& list,
+                       const TStringGrid& grid)
+{
+    runJob(ui::poLandscape, [&] {
+        jobTitle(indentedStart(), title);
+        const int x1 = textStart() + 10 * c1;
+        const int x2 = x1 + 10 + 10 * c2;
+        const int x3 = x2 + 10 + 10 * c3;
+        for (int i = 0; i + 3 < list.size(); i += 4) {
+            leftAt(indentedStart(), list.at(i));
+            if (list.at(i + 1) != AtValue) {
+                rightAt(x1, list.at(i + 1));
+                rightAt(x2, list.at(i + 2));
+                rightAt(x3, list.at(i + 3));
+            }
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintWidePairsAndGrid(int c1, int c2, const QString& title, const QStringList& list,
+                           const TStringGrid& grid)
+{
+    runJob(ForcedOrientation(), [&] {
+        jobTitle(textStart(), title);
+        const int valueMm = textStart() + 10 * c1 + 10 + 10 * c2;
+        for (int i = 0; i + 1 < list.size(); i += 2) {
+            pairLine(textStart(), valueMm, textStart(), false, list.at(i), list.at(i + 1));
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintStaggeredPairsAndGrid(int c1, int c2, const QString& title, const QStringList& leftList,
+                                const QStringList& rightList, const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(indentedStart(), title);
+        for (int i = 0; i < leftList.size(); i += 2) {
+            leftSidePair(leftList, i, c1, indentedStart());
+            nextLine();
+        }
+        for (int i = 0; i < rightList.size(); i += 2) {
+            rightSidePair(rightList, i, c1, c2);
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintPairsSideBySideAndGrid(int c1, int c2, const QString& title, const QStringList& leftList,
+                                 const QStringList& rightList, const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(indentedStart(), title);
+        const int last = lastIndexOfLonger(leftList, rightList);
+        for (int i = 0; i <= last; i += 2) {
+            leftSidePair(leftList, i, c1, indentedStart());
+            rightSidePair(rightList, i, c1, c2);
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintPairsBesideValuesAndGrid(int c1, int c2, int c3, int c4, const QString& title,
+                                   const QStringList& leftList, const QStringList& rightList,
+                                   const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(indentedStart(), title);
+        const int c = textStart() + 10 * c1 + 10;
+        const int x1 = c + 10 * c2;
+        const int x2 = x1 + 10 + 10 * c3;
+        const int x3 = x2 + 10 + 10 * c4;
+        const int last = lastIndexOfLonger(leftList, rightList);
+        for (int i = 0; i <= last; i += 3) {
+            leftSidePair(leftList, i, c1, textStart());
+            if (i + 2 < rightList.size()) {
+                const QString& a = rightList.at(i);
+                const QString& b = rightList.at(i + 1);
+                if (b == AtValue) {
+                    leftAt(c, a);
+                } else {
+                    rightAt(x1, a);
+                    if (a.isEmpty())
+                        leftAt(c, b);
+                    else
+                        rightAt(x2, b);
+                    rightAt(x3, rightList.at(i + 2));
+                }
+            }
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintPairsBesideTriplesAndGrid(int c1, int c2, int c3, const QString& title,
+                                    const QStringList& leftList, const QStringList& rightList,
+                                    const TStringGrid& grid)
+{
+    runJob(orientationWide(grid), [&] {
+        jobTitle(indentedStart(), title);
+        const int c = textStart() + 10 * c1 + 10;
+        const int x1 = c + 10 + 10 * c2;
+        const int x2 = x1 + 10 + 10 * c3;
+        const int last = lastIndexOfLonger(leftList, rightList);
+        for (int i = 0; i <= last; i += 3) {
+            leftSidePair(leftList, i, c1, textStart());
+            if (i + 2 < rightList.size()) {
+                const QString& label = rightList.at(i);
+                const QString& value1 = rightList.at(i + 1);
+                leftAt(c, label);
+                if (value1 != AtValue) {
+                    if (label.isEmpty())
+                        leftAt(c, value1);
+                    else
+                        rightAt(x1, value1);
+                    rightAt(x2, rightList.at(i + 2));
+                }
+            }
+            nextLine();
+        }
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintQuadColumnsAndGrid(int c1, int c2, int c3, const QString& title, const QStringList& list,
+                             const TStringGrid& grid)
+{
+    runJob(ui::poLandscape, [&] {
+        jobTitle(indentedStart(), title);
+        quadColumnLines(list, c1, c2, c3);
+        nextLine();
+        printGrid(grid);
+    });
+}
+
+void PrintQuadColumns(int c1, int c2, int c3, const QString& title, const QStringList& list)
+{
+    runJob(ui::poLandscape, [&] {
+        jobTitle(indentedStart(), title);
+        quadColumnLines(list, c1, c2, c3);
+    });
+}
+
+void PrintQuadColumnsPortrait(int c1, int c2, int c3, const QString& title, const QStringList& list)
+{
+    runJob(ui::poPortrait, [&] {
+        jobTitle(indentedStart(), title);
+        quadColumnLines(list, c1, c2, c3);
+    });
+}
+
+void PrintPicture(const QImage& bitmap)
+{
+    runJob(ui::poLandscape, [&] {
+        PageWidthMm = std::uint16_t(rtl::Round(0.9 * PageWidthMm));
+        ResetPrintLine();
+        if (bitmap.isNull() || bitmap.width() <= 0 || PageWidthMm == 0)
+            return;
+        const int heightMm = int(rtl::Round(bitmap.height() / (double(bitmap.width()) / PageWidthMm)));
+        // The canvas maps y upwards; the picture is handed over bottom row
+        // first so that it stands upright on the page.
+        const QRect target(LeftMargin * 10, -(TopMargin + heightMm) * 10, PageWidthMm * 10, heightMm * 10);
+        canvas().StretchDraw(target, bitmap.mirrored(false, true));
+    });
+}
+
+// --- world coordinates -------------------------------------------------------------
+
+namespace {
+
+void setScale(double x_min, double x_max, double y_min, double y_max, int left, int top, int right,
+              int bottom)
+{
+    TPrintScale& s = PrintScale;
+    s.x_min = x_min;
+    s.x_max = x_max;
+    s.y_min = y_min;
+    s.y_max = y_max;
+    s.Left = left;
+    s.Top = top;
+    s.Right = right;
+    s.Bottom = bottom;
+    s.XScale = (right - left) / (x_max - x_min);
+    s.YScale = (bottom - top) / (y_max - y_min);
+}
+
+}  // namespace
+
+void SetPrintScale(double x_min, double x_max, double y_min, double y_max)
+{
+    setScale(x_min, x_max, y_min, y_max, 0, 0, PageWidthMm, PageHeightMm);
+}
+
+void SetPrintScaleTop(double x_min, double x_max, double y_min, double y_max)
+{
+    setScale(x_min, x_max, y_min, y_max, LeftMargin, TopMargin, PageWidthMm, PageHeightMm / 2 - TopMargin);
+}
+
+void SetPrintScaleBottom(double x_min, double x_max, double y_min, double y_max)
+{
+    setScale(x_min, x_max, y_min, y_max, LeftMargin, PageHeightMm / 2, PageWidthMm, PageHeightMm);
+}
+
+// The area's left edge is not added: on a half page the range starts at
+// 5 % of the page width, as on the whole page.
+int PrintXToMm(double x)
+{
+    const TPrintScale& s = PrintScale;
+    return int(rtl::Round(0.05 * s.Right + 0.9 * ((x - s.x_min) * s.XScale)));
+}
+
+int PrintYToMm(double y)
+{
+    const TPrintScale& s = PrintScale;
+    return int(rtl::Round(0.05 * s.YScale * (s.y_max - s.y_min) + 0.9 * ((s.y_max - y) * s.YScale))) + s.Top;
+}
+
+void PrintTitle(const QString& text)
+{
+    ui::TPrinter& printer = ui::Printer();
+    const int size = printer.FontSize();
+    setBold(true);
+    printer.SetFontSize(int(rtl::Round(1.2 * size)));
+    PrintLineY = 20 - PrintYToMm(PrintScale.y_max);
+    PrintCentered(PageWidthMm / 2 - LeftMargin, text);
+    setNormal();
+    printer.SetFontSize(size);
+}
+
+void PrintTextAt(const QString& text, double x, double y)
+{
+    PrintLineY = -PrintYToMm(y);
+    PrintLeft(PrintXToMm(x) - LeftMargin, text);
+}
+
+void PrintTextRightIn(const QString& text, double x, double y, double w)
+{
+    PrintLineY = -PrintYToMm(y);
+    PrintRight(PrintXToMm(x + w) - LeftMargin, text);
+}
+
+void PrintLine(double x1, double y1, double x2, double y2)
+{
+    canvas().Line(PrintXToMm(x1) * 10, -PrintYToMm(y1) * 10, PrintXToMm(x2) * 10, -PrintYToMm(y2) * 10);
+}
