@@ -156,7 +156,7 @@ void TBlatt::DrawAxes()
 }
 
 // A step of 0 or less (or not a number) would never end the tick loops; that
-// axis then gets no ticks. A step too small to advance the value ends them too.
+// axis then gets no ticks.
 void TBlatt::DrawTicks(double xStep, double yStep)
 {
     ui::TCanvas& c = Canvas();
@@ -207,20 +207,28 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         c.TextOut(axisXPix - dxLabel + 7, py - 6, TickLabel(y, yStep));
     };
 
+    // More ticks than the area has pixels cannot be told apart; a step that
+    // small (or one that no longer changes the value) ends the loop there.
+    const int maxX = std::max(0, AreaRight - AreaLeft);
+    const int maxY = std::max(0, AreaBottom - AreaTop);
     if (usableStep(xStep)) {
-        for (double x = AxisX + xStep, prev = AxisX; x < x_max - xStep / 10 && x != prev;
-             prev = x, x += xStep)
+        int k = 0;
+        for (double x = AxisX + xStep, prev = AxisX;
+             x < x_max - xStep / 10 && x != prev && k < maxX; prev = x, x += xStep, ++k)
             xTick(x, 2);
-        for (double x = AxisX - xStep, prev = AxisX; x > x_min + xStep / 10 && x != prev;
-             prev = x, x -= xStep)
+        k = 0;
+        for (double x = AxisX - xStep, prev = AxisX;
+             x > x_min + xStep / 10 && x != prev && k < maxX; prev = x, x -= xStep, ++k)
             xTick(x, 4);
     }
     if (usableStep(yStep)) {
-        for (double y = AxisY + yStep, prev = AxisY; y < y_max - yStep / 10 && y != prev;
-             prev = y, y += yStep)
+        int k = 0;
+        for (double y = AxisY + yStep, prev = AxisY;
+             y < y_max - yStep / 10 && y != prev && k < maxY; prev = y, y += yStep, ++k)
             yTick(y);
-        for (double y = AxisY - yStep, prev = AxisY; y > y_min + yStep / 10 && y != prev;
-             prev = y, y -= yStep)
+        k = 0;
+        for (double y = AxisY - yStep, prev = AxisY;
+             y > y_min + yStep / 10 && y != prev && k < maxY; prev = y, y -= yStep, ++k)
             yTick(y);
     }
 }
@@ -446,15 +454,29 @@ void TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double
     DrawAxes();
 }
 
+// The y step places the ticks and, as an offset, the unit and "Jahre"
+// texts. A range under 5 gives a leading-digit step of 0, which would draw
+// no ticks and stack the texts on the axes: ticks then come every 1 and the
+// offset is a tenth of the scaled range.
+void TBlatt::chartYStep(double yTop, double yBot, double& yStep, double& yTickStep) const
+{
+    yStep = LeadingDigitStep(yTop - yBot);
+    yTickStep = double(rtl::Round(yStep));
+    if (yStep <= 0) {
+        yStep = (y_max - y_min) / 10;
+        yTickStep = 1;
+    }
+}
+
 void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<const double> second)
 {
     n = std::max(n, 0);
     const QString unit = unitLabel();
     double yTop = 0, yBot = 0;
     chartFrame(n, first, second, yTop, yBot);
-    // A range under 5 gives a leading-digit step of 0, which draws no ticks.
-    const double yStep = std::max(1.0, LeadingDigitStep(yTop - yBot));
-    DrawTicks(LabelStep(n + 1), double(rtl::Round(yStep)));
+    double yStep = 0, yTickStep = 0;
+    chartYStep(yTop, yBot, yStep, yTickStep);
+    DrawTicks(LabelStep(n + 1), yTickStep);
     TextAt(unit, AxisX + 0.1, y_max - yStep);
     TextAt(QStringLiteral("Jahre"), x_max - n / 10.0, AxisY - 0.3 * yStep);
 
@@ -488,9 +510,10 @@ void TBlatt::BarChart(int n, std::span<const double> values)
     const QString unit = unitLabel();
     double yTop = 0, yBot = 0;
     chartFrame(n, values, {}, yTop, yBot);
-    const double yStep = std::max(1.0, LeadingDigitStep(yTop - yBot));
+    double yStep = 0, yTickStep = 0;
+    chartYStep(yTop, yBot, yStep, yTickStep);
     const double xStep = std::max(1.0, LeadingDigitStep(n));
-    DrawTicks(double(rtl::Round(xStep)), double(rtl::Round(yStep)));
+    DrawTicks(double(rtl::Round(xStep)), yTickStep);
     TextAt(unit, AxisX + 0.1, y_max - yStep);
     TextAt(QStringLiteral("Jahre"), x_max - 1, AxisY - 0.3 * yStep);
 

@@ -14,9 +14,13 @@
 //
 // Guards of our own (the step rules alone would hang or divide by zero):
 // - DrawTicks draws no ticks and no labels along an axis whose step is 0 or
-//   less (or not a number); arrows are drawn all the same.
-// - The ready-made charts widen an empty y range (all values 0) to 0 .. 1
-//   and use a y step of at least 1 when the leading-digit step comes out 0.
+//   less (or not a number); arrows are drawn all the same. A positive step
+//   so small that the ticks would outnumber the area's pixels (or would no
+//   longer change the value) stops after that many ticks.
+// - The ready-made charts widen an empty y range (all values 0, or all
+//   rounding to the same whole number) by 1 upwards. When the y range is
+//   under 5 (leading-digit step 0) the y ticks come every 1 and the unit
+//   and "Jahre" texts are offset by a tenth of the scaled range.
 
 #include "ui/Canvas.h"
 
@@ -137,6 +141,7 @@ private:
     QString unitLabel() const;
     void chartFrame(int n, std::span<const double> a, std::span<const double> b,
                     double& yTop, double& yBot);
+    void chartYStep(double yTop, double yBot, double& yStep, double& yTickStep) const;
 
     QImage picture_;
     ui::TCanvas canvas_;

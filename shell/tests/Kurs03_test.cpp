@@ -1,0 +1,416 @@
+#include "shell/Kurs03.h"
+
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using ui::CanvasOp;
+using ui::CanvasOpKind;
+
+namespace {
+
+// A 400 x 300 sheet recording what it draws, under German settings.
+class Sheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        sheet.resize(400, 300);
+        sheet.Canvas().SetRecording(true);
+    }
+
+    const QList<CanvasOp>& ops() { return sheet.Canvas().Record(); }
+
+    bool hasLine(QPoint a, QPoint b)
+    {
+        for (const CanvasOp& op : ops())
+            if (op.Kind == CanvasOpKind::Line && op.P1 == a && op.P2 == b)
+                return true;
+        return false;
+    }
+
+    // Position of the only text op with this text (fails the test otherwise).
+    QPoint textAt(const QString& text)
+    {
+        const QList<CanvasOp> found = sheet.Canvas().FindTexts(text);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.isEmpty() ? QPoint(-999, -999) : found[0].P1;
+    }
+
+    QList<CanvasOp> rects()
+    {
+        return sheet.Canvas().OpsOfKind(CanvasOpKind::Rectangle);
+    }
+
+    TBlatt sheet;
+};
+
+}  // namespace
+
+TEST_F(Sheet, ScalesMapWorldToPixelsWithFivePercentMargins)
+{
+    sheet.SetScale(0, 100, 0, 50);
+    EXPECT_EQ(sheet.AreaRight, 400);
+    EXPECT_EQ(sheet.AreaBottom, 300);
+    EXPECT_DOUBLE_EQ(sheet.XScale, 4);
+    EXPECT_DOUBLE_EQ(sheet.YScale, 6);
+    EXPECT_EQ(sheet.XToPixel(0), 20);
+    EXPECT_EQ(sheet.XToPixel(100), 380);
+    EXPECT_EQ(sheet.YToPixel(50), 15);
+    EXPECT_EQ(sheet.YToPixel(0), 285);
+    EXPECT_NEAR(sheet.PixelToX(20), 0, 1e-9);
+    EXPECT_NEAR(sheet.PixelToX(380), 100, 1e-9);
+    EXPECT_NEAR(sheet.PixelToY(15), 50, 1e-9);
+    EXPECT_NEAR(sheet.PixelToY(285), 0, 1e-9);
+
+    sheet.SetScaleTop(0, 100, 0, 50);
+    EXPECT_EQ(sheet.AreaTop, 0);
+    EXPECT_EQ(sheet.AreaBottom, 150);
+    EXPECT_EQ(sheet.YToPixel(0), 142) << "7.5 + 135 = 142.5 rounds to even";
+    sheet.SetScaleBottom(0, 100, 0, 50);
+    EXPECT_EQ(sheet.AreaTop, 150);
+    EXPECT_EQ(sheet.AreaBottom, 300);
+    EXPECT_EQ(sheet.YToPixel(0), 292);
+    EXPECT_NEAR(sheet.PixelToY(292), 0, 1 / (0.9 * sheet.YScale));
+    EXPECT_EQ(sheet.XToPixel(0), 20) << "the area's left edge is always 0";
+}
+
+TEST_F(Sheet, AxesFollowTheRangeEdgeNearestToZero)
+{
+    struct Case { double xMin, xMax, yMin, yMax, axisX, axisY; };
+    for (const Case c : {Case{-10, 10, -5, 5, 0, 0}, Case{-10, -2, -5, 5, -2, 0},
+                         Case{2, 10, 3, 8, 2, 3}, Case{-10, 10, -8, -2, 0, -2}}) {
+        sheet.SetScale(c.xMin, c.xMax, c.yMin, c.yMax);
+        EXPECT_EQ(sheet.AxisX, c.axisX) << c.xMin << ".." << c.xMax;
+        EXPECT_EQ(sheet.AxisY, c.axisY) << c.yMin << ".." << c.yMax;
+    }
+}
+
+TEST_F(Sheet, RangeAroundOriginHasAxesThroughItAndNoOriginLabel)
+{
+    sheet.SetScale(-10, 10, -5, 5);   // x -> 20 + 18 (x + 10), y -> 15 + 27 (5 - y)
+    sheet.DrawAxes();
+    EXPECT_TRUE(sheet.AxesDrawn);
+    EXPECT_TRUE(hasLine({20, 150}, {380, 150}));
+    EXPECT_TRUE(hasLine({200, 285}, {200, 15}));
+    sheet.DrawTicks(2, 1);
+
+    EXPECT_TRUE(hasLine({380, 150}, {375, 147}));   // arrow at the right end
+    EXPECT_TRUE(hasLine({380, 150}, {375, 153}));
+    EXPECT_TRUE(hasLine({200, 15}, {197, 20}));     // arrow at the top
+    EXPECT_TRUE(hasLine({200, 15}, {203, 20}));
+
+    const QStringList texts = sheet.Canvas().Texts();
+    EXPECT_EQ(texts, (QStringList{"2", "4", "6", "8", "-2", "-4", "-6", "-8",
+                                  "1", "2", "3", "4", "-1", "-2", "-3", "-4"}));
+    EXPECT_FALSE(texts.contains("0"));
+    EXPECT_TRUE(hasLine({236, 148}, {236, 152}));   // tick at x = 2
+    EXPECT_FALSE(hasLine({200, 148}, {200, 152}));  // none at the origin
+
+    const QList<CanvasOp> two = sheet.Canvas().FindTexts("2");
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0].P1, QPoint(236 - 2, 150 + 3));   // x label right of the origin
+    EXPECT_EQ(two[1].P1, QPoint(200 + 4, 96 - 6));    // y label
+    const QList<CanvasOp> minusTwo = sheet.Canvas().FindTexts("-2");
+    ASSERT_EQ(minusTwo.size(), 2);
+    EXPECT_EQ(minusTwo[0].P1, QPoint(164 - 4, 150 + 3));   // x label left of the origin
+    EXPECT_EQ(minusTwo[1].P1, QPoint(200 + 4, 204 - 6));
+}
+
+TEST_F(Sheet, AllNegativeXPutsTheAxisRightAndTheArrowLeft)
+{
+    sheet.SetScale(-10, -2, -5, 5);   // x -> 20 + 45 (x + 10)
+    sheet.DrawAxes();
+    sheet.DrawTicks(2, 1);
+    EXPECT_TRUE(hasLine({380, 285}, {380, 15}));   // vertical axis at x_max
+    EXPECT_TRUE(hasLine({20, 150}, {25, 147}));    // x arrow at the left end, pointing left
+    EXPECT_TRUE(hasLine({20, 150}, {25, 153}));
+    EXPECT_FALSE(hasLine({380, 150}, {375, 147}));
+    EXPECT_TRUE(hasLine({380, 15}, {377, 20}));    // y arrow still at the top
+    EXPECT_EQ(textAt("1"), QPoint(380 + 12, 123 - 6)) << "y labels 12 pixels right of the axis";
+    EXPECT_EQ(textAt("-6"), QPoint(200 - 4, 150 + 3));
+    EXPECT_EQ(sheet.Canvas().FindTexts("0").size(), 0);
+}
+
+TEST_F(Sheet, AllNegativeYPutsTheAxisAtTheTopAndTheArrowDown)
+{
+    sheet.SetScale(-10, 10, -8, -2);   // y -> 15 + 45 (-2 - y)
+    sheet.DrawAxes();
+    sheet.DrawTicks(2, 1);
+    EXPECT_TRUE(hasLine({20, 15}, {380, 15}));     // horizontal axis at y_max
+    EXPECT_TRUE(hasLine({200, 285}, {197, 280}));  // y arrow at the bottom, pointing down
+    EXPECT_TRUE(hasLine({200, 285}, {203, 280}));
+    EXPECT_TRUE(hasLine({380, 15}, {375, 12}));    // x arrow at the right end
+    EXPECT_EQ(textAt("2"), QPoint(236 - 2, 15 - 5)) << "x labels 5 pixels above the axis";
+    EXPECT_EQ(textAt("-3"), QPoint(200 + 4, 60 - 6));
+    EXPECT_EQ(sheet.Canvas().FindTexts("-2").size(), 1) << "only the x label; y starts at the axis";
+}
+
+TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());   // the comma must not appear
+    struct Case { double value, step; const char* text; };
+    for (const Case c : {Case{0.5, 0.5, " 0.5"}, Case{1.5, 0.5, " 1.5"}, Case{-1, 0.5, "-1.0"},
+                         Case{0.05, 0.05, " 0.05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
+                         Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"},
+                         Case{3, 0, "3"}, Case{3, -1, "3"}}) {
+        EXPECT_EQ(TBlatt::TickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
+    }
+}
+
+TEST(TBlattRules, StepRules)
+{
+    EXPECT_EQ(TBlatt::LabelStep(30), 2);
+    EXPECT_EQ(TBlatt::LabelStep(10), 1);
+    EXPECT_EQ(TBlatt::LabelStep(50), 2) << "2.5 rounds to even";
+    EXPECT_EQ(TBlatt::LabelStep(70), 4) << "3.5 rounds to even";
+
+    EXPECT_EQ(TBlatt::NiceStepInt(37), 100);
+    EXPECT_EQ(TBlatt::NiceStepInt(5), 20);
+    EXPECT_EQ(TBlatt::NiceStepInt(0.3), 10) << "at least 10";
+    EXPECT_EQ(TBlatt::NiceStepInt(0), 10);
+    EXPECT_DOUBLE_EQ(TBlatt::NiceStep(37), 100);
+    EXPECT_DOUBLE_EQ(TBlatt::NiceStep(5), 20);
+    EXPECT_DOUBLE_EQ(TBlatt::NiceStep(0.3), 1);
+
+    EXPECT_EQ(TBlatt::RoundUpLeading(345), 400);
+    EXPECT_EQ(TBlatt::RoundUpLeading(11), 20);
+    EXPECT_EQ(TBlatt::RoundUpLeading(0), 0);
+
+    EXPECT_DOUBLE_EQ(TBlatt::LeadingDigitStep(3456), 300);
+    EXPECT_DOUBLE_EQ(TBlatt::LeadingDigitStep(48), 5);
+    EXPECT_DOUBLE_EQ(TBlatt::LeadingDigitStep(330), 30);
+    EXPECT_DOUBLE_EQ(TBlatt::LeadingDigitStep(3), 0) << "ranges under 5 give 0";
+
+    // Values no caller passes must still return.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TBlatt::RoundUpLeading(inf);
+    TBlatt::LeadingDigitStep(inf);
+    TBlatt::LeadingDigitStep(nan);
+}
+
+TEST(TBlattRules, PaletteWrapsAtSixteen)
+{
+    EXPECT_EQ(TBlatt::ColorOf(0), QColor(0, 0, 255));
+    EXPECT_EQ(TBlatt::ColorOf(1), QColor(0, 128, 0));
+    EXPECT_EQ(TBlatt::ColorOf(9), QColor(128, 128, 0));
+    EXPECT_EQ(TBlatt::ColorOf(13), QColor(128, 128, 128));
+    EXPECT_EQ(TBlatt::ColorOf(15), QColor(0, 0, 0));
+    EXPECT_EQ(TBlatt::ColorOf(18), QColor(255, 0, 0));
+}
+
+TEST_F(Sheet, TitleAndCaptionsSitWhereTheRulesPutThem)
+{
+    sheet.SetScale(0, 10, 0, 10);   // x -> 20 + 36 x, y -> 15 + 27 (10 - y)
+    ui::TCanvas& c = sheet.Canvas();
+    c.Font.Size = 15;
+    sheet.Title("Tilgungen");   // 9 characters: 4 * 10 pixels left of the centre
+    ASSERT_EQ(ops().size(), 1);
+    EXPECT_EQ(ops()[0].P1, QPoint(200 - 40, 15));
+    EXPECT_TRUE(ops()[0].Font.Bold);
+    EXPECT_EQ(ops()[0].Font.Size, 18);
+    EXPECT_FALSE(c.Font.Bold);
+    EXPECT_EQ(c.Font.Size, 15);
+
+    sheet.BoldTextAt("fett", 5, 5);
+    EXPECT_EQ(ops().last().P1, QPoint(200, 150));
+    EXPECT_TRUE(ops().last().Font.Bold);
+    EXPECT_EQ(ops().last().Font.Size, 18);
+    EXPECT_EQ(c.Font.Size, 15);
+
+    sheet.XAxisTitle(" Jahre");
+    EXPECT_EQ(ops().last().P1, QPoint(380 - 40, 285 - 16));
+    sheet.YAxisTitle("EUR");
+    EXPECT_EQ(ops().last().P1, QPoint(20 + 5, 15));
+    sheet.TextAt("Text", 2.5, 5);
+    EXPECT_EQ(ops().last().P1, QPoint(110, 150));
+
+    sheet.TextRightIn("12,50", 1, 10, 4);
+    const CanvasOp& box = ops().last();
+    EXPECT_EQ(box.Kind, CanvasOpKind::TextRect);
+    EXPECT_EQ(box.Rect, QRect(56, 15, 144, c.TextHeight()));
+    EXPECT_EQ(box.Flags, int(Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine));
+}
+
+TEST_F(Sheet, FiguresBarsAndAreaFills)
+{
+    sheet.SetScaleBottom(0, 10, 0, 10);
+    ui::TCanvas& c = sheet.Canvas();
+    c.Brush.Color = Qt::yellow;
+    sheet.ClearArea();
+    EXPECT_EQ(ops().last().Kind, CanvasOpKind::FillRect);
+    EXPECT_EQ(ops().last().Rect, QRect(0, 150, 400, 150));
+    EXPECT_EQ(ops().last().Brush.Color, QColor(Qt::white));
+    EXPECT_EQ(c.Brush.Color, QColor(Qt::yellow)) << "colour restored";
+    EXPECT_EQ(c.Brush.Style, ui::bsClear);
+
+    sheet.SetScale(0, 10, 0, 10);   // x -> 20 + 36 x, y -> 15 + 27 (10 - y)
+    sheet.DrawAxes();
+    EXPECT_EQ(c.Brush.Color, QColor(Qt::white));
+    EXPECT_EQ(c.Brush.Style, ui::bsSolid) << "texts after the axes get a white background";
+
+    c.Pen.Color = Qt::magenta;
+    sheet.PlotPoint(5, 5);
+    EXPECT_EQ(ops().last().Kind, CanvasOpKind::Pixel);
+    EXPECT_EQ(ops().last().P1, QPoint(200, 150));
+    EXPECT_EQ(ops().last().Pen.Color, QColor(Qt::magenta));
+    EXPECT_EQ(sheet.PictureRef().pixelColor(200, 150), QColor(Qt::magenta));
+
+    sheet.Rect(1, 2, 3, 4);
+    EXPECT_EQ(ops().last().P1, QPoint(56, 231));
+    EXPECT_EQ(ops().last().P2, QPoint(128, 177));
+
+    sheet.Bar(TBlatt::ColorOf(2), 5, 1, 0, 5, 2);
+    EXPECT_EQ(ops().last().P1, QPoint(56, 285));
+    EXPECT_EQ(ops().last().P2, QPoint(128, 150));
+    EXPECT_EQ(ops().last().Brush.Style, ui::bsBDiagonal);
+    EXPECT_EQ(ops().last().Brush.Color, QColor(255, 0, 0));
+    EXPECT_EQ(ops().last().Pen.Color, QColor(255, 0, 0));
+
+    c.ClearRecord();
+    sheet.Bar3D(TBlatt::ColorOf(0), 6, 5, 0, 5, 2);   // X 200, half width 236 - 200
+    ASSERT_EQ(ops().size(), 3);
+    EXPECT_EQ(ops()[0].Kind, CanvasOpKind::Rectangle);
+    EXPECT_EQ(ops()[0].P1, QPoint(164, 285));
+    EXPECT_EQ(ops()[0].P2, QPoint(236, 150));
+    EXPECT_EQ(ops()[1].Points, (QList<QPoint>{{236, 285}, {246, 275}, {246, 140}, {236, 150}}));
+    EXPECT_EQ(ops()[2].Points, (QList<QPoint>{{236, 150}, {246, 140}, {174, 140}, {164, 150}}));
+    EXPECT_EQ(ops()[2].Brush.Style, ui::bsCross);
+    EXPECT_EQ(ops()[2].Brush.Color, QColor(0, 0, 255));
+}
+
+TEST_F(Sheet, BarChartOfThreeYearsStepsYearsByOne)
+{
+    const std::array<double, 50> values{100, 200, 300, 400};
+    sheet.BarChart(3, values);
+    // y range 0 .. 1.1 * 300 = 330, y step 30; x range -1 .. 4.
+    EXPECT_DOUBLE_EQ(sheet.y_max, 330);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 4);
+    const QStringList texts = sheet.Canvas().Texts();
+    for (const char* year : {"1", "2", "3"})
+        EXPECT_TRUE(texts.contains(year)) << year;
+    EXPECT_FALSE(texts.contains("4"));
+    EXPECT_TRUE(texts.contains("30"));
+    EXPECT_TRUE(texts.contains("300"));
+    EXPECT_EQ(textAt("  \u20AC"), QPoint(sheet.XToPixel(0.1), sheet.YToPixel(300)));
+    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(3), sheet.YToPixel(-9)));
+
+    // Four bar positions, the fourth from entry 3.
+    const QList<CanvasOp> bars = rects();
+    ASSERT_EQ(bars.size(), 4);
+    EXPECT_EQ(bars[3].P1, QPoint(sheet.XToPixel(3.75), sheet.YToPixel(0)));
+    EXPECT_EQ(bars[3].P2, QPoint(sheet.XToPixel(4.25), sheet.YToPixel(400)));
+    EXPECT_EQ(bars[0].Pen.Color, QColor(0, 128, 0));
+    EXPECT_EQ(bars[0].Brush.Style, ui::bsBDiagonal);
+    EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
+    EXPECT_EQ(sheet.Canvas().Pen.Color, QColor(Qt::black));
+}
+
+TEST_F(Sheet, PairedBarChartDrawsTwoSeriesAndLinesForZeros)
+{
+    const std::array<double, 50> first{10, 20, 30};
+    const std::array<double, 50> second{0, 5};
+    sheet.PairedBarChart(2, first, second);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 22);   // 1.1 * 20: entries 0 .. n - 1 set the range
+    EXPECT_TRUE(sheet.Canvas().Texts().contains("20"));   // y step 2
+    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(2.8), sheet.YToPixel(-0.6)));
+
+    const QList<CanvasOp> bars = rects();
+    ASSERT_EQ(bars.size(), 4);   // red 1, 2, 3 and blue 2
+    EXPECT_EQ(bars[0].P1, QPoint(sheet.XToPixel(0.75), sheet.YToPixel(0)));
+    EXPECT_EQ(bars[0].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(10)));
+    EXPECT_EQ(bars[0].Brush.Style, ui::bsBDiagonal);
+    EXPECT_EQ(bars[0].Pen.Color, QColor(255, 0, 0));
+    EXPECT_EQ(bars[0].Pen.Width, 2);
+    EXPECT_EQ(bars[2].P2, QPoint(sheet.XToPixel(2.25), sheet.YToPixel(5)));
+    EXPECT_EQ(bars[2].Brush.Style, ui::bsFDiagonal);
+    EXPECT_EQ(bars[2].Pen.Color, QColor(0, 0, 255));
+    EXPECT_TRUE(hasLine({sheet.XToPixel(1), sheet.YToPixel(0)},
+                        {sheet.XToPixel(1.25), sheet.YToPixel(0)}));   // zero in year 1
+    EXPECT_EQ(sheet.Canvas().Pen.Width, 1);
+    EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
+}
+
+TEST_F(Sheet, GuardsKeepZeroStepsAndEmptyRangesFinite)
+{
+    sheet.SetScale(-10, 10, -5, 5);
+    sheet.DrawTicks(0, -1);
+    EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
+    EXPECT_EQ(sheet.Canvas().OpsOfKind(CanvasOpKind::Line).size(), 4) << "arrows only";
+
+    sheet.Canvas().ClearRecord();
+    sheet.DrawTicks(1e-300, std::numeric_limits<double>::quiet_NaN());   // returns, bounded
+    EXPECT_LE(sheet.Canvas().Texts().size(), 2 * 400);
+
+    const std::array<double, 50> zeros{};
+    sheet.Canvas().ClearRecord();
+    sheet.BarChart(3, zeros);
+    EXPECT_LT(sheet.y_min, sheet.y_max);
+    EXPECT_TRUE(std::isfinite(sheet.YScale));
+    for (const CanvasOp& op : ops())
+        EXPECT_TRUE(QRect(0, 0, 400, 300).contains(op.P1)) << op.Text.toStdString();
+
+    sheet.PairedBarChart(3, zeros, zeros);
+    EXPECT_TRUE(std::isfinite(sheet.YScale));
+    const std::array<double, 50> small{1, 2, 3};   // range under 5: step 0 by the rule
+    sheet.Canvas().ClearRecord();
+    sheet.BarChart(3, small);   // y 0 .. 3: ticks at 1 and 2, texts a tenth of the range off
+    EXPECT_EQ(sheet.Canvas().Texts(), (QStringList{"1", "2", "3", "1", "2", "  \u20AC", "Jahre"}));
+    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(3), sheet.YToPixel(-0.09)));
+    sheet.BarChart(3, std::span<const double>(small.data(), 2));   // shorter than n + 1
+    EXPECT_EQ(rects().last().P2.y(), sheet.YToPixel(2));
+}
+
+TEST_F(Sheet, PublishedPropertiesAreTexts)
+{
+    sheet.Set_x_min("1,5");
+    EXPECT_DOUBLE_EQ(sheet.x_min, 1.5);
+    EXPECT_EQ(sheet.Get_x_min(), "1,5");
+    sheet.Set_y_sk("0");
+    EXPECT_EQ(sheet.Get_y_sk(), "0");
+    EXPECT_THROW(sheet.Set_x_max("zehn"), rtl::EConvertError);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 0);
+}
+
+TEST_F(Sheet, PictureFollowsTheSheetSizeAndReportsResizeAndMouse)
+{
+    sheet.SetScale(0, 10, 0, 10);
+    sheet.Canvas().SetPixel(5, 5, Qt::red);
+    int resized = 0;
+    sheet.OnResize = [&] { ++resized; };
+    QPoint mouse;
+    sheet.OnMouseMove = [&](int x, int y) { mouse = QPoint(x, y); };
+    sheet.show();
+    sheet.resize(500, 200);
+    EXPECT_GE(resized, 1);
+    EXPECT_EQ(sheet.PictureRef().size(), QSize(500, 200));
+    EXPECT_EQ(sheet.PictureRef().pixelColor(5, 5), QColor(Qt::red)) << "old drawing kept";
+    EXPECT_EQ(sheet.PictureRef().pixelColor(450, 100), QColor(Qt::white));
+
+    const QImage copy = sheet.Picture();
+    sheet.Canvas().SetPixel(5, 5, Qt::blue);
+    EXPECT_EQ(copy.pixelColor(5, 5), QColor(Qt::red)) << "Picture() is a copy";
+
+    sheet.SetScale(0, 10, 0, 10);
+    EXPECT_EQ(sheet.AreaRight, 500);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), QPointF(30, 40), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&sheet, &move);
+    EXPECT_EQ(mouse, QPoint(30, 40));
+
+    // Hidden sheets follow their size lazily, when drawing starts.
+    TBlatt hidden;
+    hidden.resize(120, 80);
+    hidden.SetScale(0, 1, 0, 1);
+    EXPECT_EQ(hidden.PictureRef().size(), QSize(120, 80));
+}
