@@ -1,6 +1,7 @@
 #include "shell/drucken.h"
 
 #include "rtl/Rounding.h"
+#include "shell/menue.h"
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
@@ -275,6 +276,8 @@ bool RunPrintDialog()
     QPrinter* device = ui::Printer().Device();
     if (dialogOwner())
         return dialogOwner()(device);
+    if (AboutBox && AboutBox->pdia)
+        return AboutBox->pdia(device);
     return ui::ExecutePrintDialog(device);
 }
 
