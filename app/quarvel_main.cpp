@@ -1,12 +1,50 @@
+// quarvel: start-up. Creates the menu as main window (its creation reads
+// the folder file and checks the currency), then the chart window hidden
+// next to it, and runs until the menu closes.
+
+#include "shell/menue.h"
+#include "ui/Fonts.h"
+#include "ui/Help.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Each topic registers its form for its menu button here; a button
+// without an entry stays disabled.
+void registerTopics()
+{
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowTitle(QStringLiteral("Information über die Qwix-Programme"));
-    w.resize(492, 523);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("quarvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quarvel"));
+    // The menu decides when the program ends, not the last visible window
+    // (the menu is hidden while a topic runs).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's own dialog texts (print and file dialogs) in German.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+
+    ui::InstallFontSubstitutes();
+    ui::SetHelpHandler([](const QString& file, int context) { ui::ShowHelp(file, context); });
+    registerTopics();
+
+    CreateForm<TAboutBox>();
+    // The chart window (shell/diagramme) is created here, hidden, once it
+    // exists: FormDiagramm = CreateForm<TFormDiagramm>();
+    AboutBox->Show();
+    const int rc = app.exec();
+    delete AboutBox;
+    return rc;
 }

@@ -1,0 +1,329 @@
+#include "shell/menue.h"
+
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "rtl/TextFile.h"
+#include "ui/Animate.h"
+#include "ui/Dialogs.h"
+#include "ui/Fonts.h"
+#include "ui/Help.h"
+#include "ui/Process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+const QString kFolderFile = QStringLiteral("QwixVerz.ini");
+
+QMap<QString, MenuTopic>& topics()
+{
+    static QMap<QString, MenuTopic> registry;
+    return registry;
+}
+
+struct ButtonSpec {
+    const char* caption;
+    const char* name;  // after its handler
+    int top;
+};
+
+// Top to bottom, as the menu shows them.
+const ButtonSpec kButtons[] = {
+    {"Absatz", "Button1", 24},
+    {"Beschaffung", "Button2", 57},
+    {"Vernaxis", "Button14", 90},
+    {"Einkommensteuer", "Button13", 124},
+    {"Entscheidungstabelle", "Button10", 157},
+    {"Finanzierung", "Button3", 190},
+    {"Gewinnverteilung", "Button12", 223},
+    {"Investition", "Button4", 257},
+    {"Kostenrechnung", "Button5", 290},
+    {"Produktion", "Button6", 323},
+    {"Rechnungswesen", "Button7", 356},
+    {"Wirtschaftsmathematik", "Button8", 390},
+    {"Drucker einrichten", "Button9", 423},
+    {"Ende", "Button11", 456},
+};
+
+// Topics after which the menu shows itself again (the others show it
+// when the user leaves them).
+bool showsMenuAgain(const QString& caption)
+{
+    static const QStringList again{
+        QStringLiteral("Kostenrechnung"), QStringLiteral("Produktion"),
+        QStringLiteral("Rechnungswesen"), QStringLiteral("Wirtschaftsmathematik"),
+        QStringLiteral("Drucker einrichten")};
+    return again.contains(caption);
+}
+
+// The small picture under the product name: a rising chart on a sheet.
+QPixmap menuPicture()
+{
+    QPixmap pm(129, 78);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
+    for (int y = 10; y < 70; y += 12) p.drawLine(12, y, 122, y);
+    const QColor bars[] = {QColor(0x20, 0x60, 0xD0), QColor(0x20, 0xA0, 0x40),
+                           QColor(0xE0, 0xA0, 0x10), QColor(0xD0, 0x20, 0x20)};
+    const int heights[] = {18, 30, 26, 44};
+    for (int i = 0; i < 4; ++i) {
+        p.fillRect(22 + 25 * i, 70 - heights[i], 16, heights[i], bars[i]);
+        p.setPen(Qt::black);
+        p.drawRect(22 + 25 * i, 70 - heights[i], 16, heights[i]);
+    }
+    QPainterPath trend;
+    trend.moveTo(18, 58);
+    trend.lineTo(55, 40);
+    trend.lineTo(80, 44);
+    trend.lineTo(116, 12);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPath(trend);
+    p.drawLine(116, 12, 108, 13);
+    p.drawLine(116, 12, 114, 20);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(12, 70, 124, 70);
+    p.drawLine(12, 4, 12, 70);
+    return pm;
+}
+
+}  // namespace
+
+// --- topic registry --------------------------------------------------------------
+
+void RegisterMenuTopicSlot(const QString& caption, MenuTopic topic)
+{
+    topics().insert(caption, std::move(topic));
+}
+
+void UnregisterMenuTopic(const QString& caption)
+{
+    topics().remove(caption);
+}
+
+// --- folder file --------------------------------------------------------------------
+
+FolderSettings ReadFolderFile(const QString& folder)
+{
+    FolderSettings s;
+    const QString path = QDir(folder).filePath(kFolderFile);
+    rtl::TStringList lines;
+    if (lines.LoadFromFile(path)) {
+        if (lines.Count() > 0) s.ProgramDir = lines[0];
+        if (lines.Count() > 1) s.DataDir = lines[1];
+    }
+    // Only the data folder is checked; a wrong program folder is kept.
+    if (s.DataDir.isEmpty() || !rtl::DirectoryExists(s.DataDir)) {
+        s.DataDir = folder;
+        s.ProgramDir = folder;
+        rtl::TStringList out{s.ProgramDir, s.DataDir};
+        out.SaveToFile(path);
+        s.rewritten = true;
+    }
+    return s;
+}
+
+QString CurrencyWarning()
+{
+    if (!rtl::Format(QStringLiteral("%1.0m"), {1.0}).contains(QStringLiteral("DM")))
+        return QString();
+    const QString currency = QStringLiteral("DM");
+    return QStringLiteral("Ihr Rechner ist noch auf ") + currency + QStringLiteral(" eingestellt.\n")
+           + QStringLiteral("Alle Währungen werden dann in ") + currency
+           + QStringLiteral(" ausgegeben.\n\n")
+           + QStringLiteral("Stellen Sie in Windows95/98/2000 unter\n\n")
+           + QStringLiteral("Systemsteuerung/Ländereinstellungen/Währung\n\n")
+           + QStringLiteral("auf das Eurosymbol € um!");
+}
+
+// --- the menu window --------------------------------------------------------------------
+
+TAboutBox::TAboutBox(QWidget* owner) : TForm(owner)
+{
+    AboutBox = this;
+    pdia = [](QPrinter* printer) { return ui::ExecutePrintDialog(printer); };
+    setObjectName(QStringLiteral("AboutBox"));
+    SetCaption(QStringLiteral("Information über die Qwix-Programme"));
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    resize(492, 523);
+    setFont(ui::MakePixelFont(QStringLiteral("Arial"), 11, true));
+    SetHelpContext(1000);
+    buildControls();
+}
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this) AboutBox = nullptr;
+}
+
+const QStringList& TAboutBox::ButtonCaptions()
+{
+    static const QStringList captions = [] {
+        QStringList l;
+        for (const ButtonSpec& b : kButtons) l << QString::fromUtf8(b.caption);
+        return l;
+    }();
+    return captions;
+}
+
+QPushButton* TAboutBox::ButtonByCaption(const QString& caption) const
+{
+    return buttons_.value(caption, nullptr);
+}
+
+void TAboutBox::buildControls()
+{
+    const int statusHeight = 19;
+    const int rightWidth = 170;
+
+    // Left: white panel with the animation, product name, picture, version.
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("Panel1"));
+    left->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
+    left->setAutoFillBackground(true);
+    QPalette white = left->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    left->setPalette(white);
+    left->setGeometry(0, 0, width() - rightWidth, height() - statusHeight);
+
+    Animate1 = new TAnimate(left);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setGeometry(64, 24, 200, 148);
+    Animate1->SetStopFrame(121);
+
+    auto* product = new QLabel(QStringLiteral("Quarvel"), left);
+    product->setObjectName(QStringLiteral("ProductName"));
+    product->setFont(ui::MakePixelFont(QStringLiteral("Arial"), 48));
+    product->move(48, 192);
+    product->adjustSize();
+
+    auto* picture = new QLabel(left);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(96, 264, 129, 78);
+    picture->setPixmap(menuPicture());
+
+    auto* version = new QLabel(QStringLiteral("Version 1.0"), left);
+    version->setObjectName(QStringLiteral("Version"));
+    version->setFont(ui::MakePixelFont(QStringLiteral("Arial"), 21, true));
+    version->move(116, 400);
+    version->adjustSize();
+
+    // Right: the buttons.
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("Panel2"));
+    right->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    right->setFont(ui::MakePixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    right->setGeometry(width() - rightWidth, 0, rightWidth, height() - statusHeight);
+    for (const ButtonSpec& spec : kButtons) {
+        const QString caption = QString::fromUtf8(spec.caption);
+        auto* button = new QPushButton(caption, right);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(18, spec.top, 137, 25);
+        buttons_.insert(caption, button);
+        if (caption == QStringLiteral("Einkommensteuer"))
+            connect(button, &QPushButton::clicked, this, [this] { Button13Click(); });
+        else if (caption == QStringLiteral("Ende"))
+            connect(button, &QPushButton::clicked, this, [this] { Button11Click(); });
+        else
+            connect(button, &QPushButton::clicked, this, [this, caption] { OpenTopic(caption); });
+    }
+    buttons_.value(QStringLiteral("Gewinnverteilung"))
+        ->setToolTip(QStringLiteral("Programme zur berechnung der Gewinnverteilung einer AK, OHG oder KG"));
+
+    auto* status = new QLabel(QStringLiteral("Bitte eine Schaltfläche drücken!"), this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status->setFont(ui::MakePixelFont(QStringLiteral("MS Sans Serif"), 11));
+    status->setIndent(2);
+    status->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void TAboutBox::enableTopicButtons()
+{
+    for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
+        const QString& caption = it.key();
+        const bool builtIn = caption == QStringLiteral("Einkommensteuer")
+                             || caption == QStringLiteral("Ende");
+        it.value()->setEnabled(builtIn || topics().contains(caption));
+    }
+}
+
+void TAboutBox::FormCreate()
+{
+    const FolderSettings folders = ReadFolderFile(QDir::currentPath());
+    ProgramDir = folders.ProgramDir;
+    DataDir = folders.DataDir;
+    Animate1->SetFileName(rtl::JoinPath(ProgramDir, QStringLiteral("mini.avi")));
+    SetHelpFile(rtl::JoinPath(ProgramDir, QStringLiteral("qwix.hlp")));
+    ui::SetHelpFolder(ProgramDir);
+    enableTopicButtons();
+    const QString warning = CurrencyWarning();
+    if (!warning.isEmpty()) ui::ShowMessage(warning);
+    TForm::FormCreate();
+}
+
+void TAboutBox::FormShow()
+{
+    Animate1->SetActive(true);
+    TForm::FormShow();
+}
+
+void TAboutBox::FormActivate()
+{
+    if (!Animate1->Active()) Animate1->SetActive(true);
+    TForm::FormActivate();
+}
+
+void TAboutBox::FormHide()
+{
+    Animate1->SetActive(false);
+    TForm::FormHide();
+}
+
+void TAboutBox::OpenTopic(const QString& caption)
+{
+    const auto it = topics().constFind(caption);
+    if (it == topics().constEnd()) return;
+    const MenuTopic topic = it.value();  // a copy: the registry may change meanwhile
+    Hide();
+    if (!topic.current()) topic.create();
+    QPointer<TForm> form = topic.current();
+    if (form) form->ShowModal();
+    if (form) form->deleteLater();
+    topic.clear();
+    if (showsMenuAgain(caption)) Show();
+}
+
+void TAboutBox::Button13Click()
+{
+    Hide();
+    const QString program = ui::FindProgram({QStringLiteral("steuer"), QStringLiteral("steuer.exe")});
+    if (!ui::RunAndWait(program, DataDir)) ui::ShowMessage(QStringLiteral("Fehler"));
+    Show();
+}
+
+void TAboutBox::Button11Click()
+{
+    Close();
+}
+
+void TAboutBox::FormClose(TCloseAction& action)
+{
+    TForm::FormClose(action);
+    if (action == caNone) return;
+    ui::HelpQuit();
+    // The menu is the main window: closing it ends the program. exit, not
+    // quit: quit would first ask every window (this one too) to close.
+    QCoreApplication::exit(0);
+}

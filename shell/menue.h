@@ -1,0 +1,109 @@
+#pragma once
+// The menu window of quarvel (main window for the whole run): keeps the
+// program and data folders, plays the animation, warns about a DM
+// currency setting, opens the topic forms modally, starts the income-tax
+// program and ends the program.
+//
+// Topics register a factory for their menu button at program start (see
+// RegisterMenuTopic); a button without a registered topic stays disabled.
+
+#include "ui/Forms.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class TAnimate;
+
+// --- topic registry ------------------------------------------------------------
+
+// How the menu reaches one topic form: read the global reference, create
+// the form into it, clear it.
+struct MenuTopic {
+    std::function<TForm*()> current;
+    std::function<void()> create;
+    std::function<void()> clear;
+};
+
+// Registers the topic of the menu button with this caption ("Absatz",
+// "Kostenrechnung", "Drucker einrichten", ...). reference is the topic's
+// global form reference (e.g. FormKosten); the form is created with
+// CreateForm<F>() (no owner) unless a factory is given. Register before
+// the menu is created.
+void RegisterMenuTopicSlot(const QString& caption, MenuTopic topic);
+void UnregisterMenuTopic(const QString& caption);  // tests
+
+template <class F>
+void RegisterMenuTopic(const QString& caption, F*& reference,
+                       std::function<F*()> factory = nullptr)
+{
+    RegisterMenuTopicSlot(caption, MenuTopic{
+        [&reference]() -> TForm* { return reference; },
+        [&reference, factory]() { reference = factory ? factory() : CreateForm<F>(); },
+        [&reference]() { reference = nullptr; },
+    });
+}
+
+// --- folder file ---------------------------------------------------------------------
+
+// The folder file "QwixVerz.ini" in folder: line 1 ProgramDir, line 2
+// DataDir. When DataDir does not name an existing folder, both become
+// folder and the file is rewritten with these two lines.
+struct FolderSettings {
+    QString ProgramDir;
+    QString DataDir;
+    bool rewritten = false;
+};
+FolderSettings ReadFolderFile(const QString& folder);
+
+// The warning shown at start when money is formatted with "DM"; empty
+// when no warning is due.
+QString CurrencyWarning();
+
+// --- the menu window -------------------------------------------------------------------
+
+class TAboutBox : public TForm {
+public:
+    explicit TAboutBox(QWidget* owner = nullptr);
+    ~TAboutBox() override;
+
+    QString ProgramDir;
+    QString DataDir;
+
+    // The menu's print dialog, run by every print job. Replaceable (the
+    // game program brings its own menu).
+    std::function<bool(QPrinter*)> pdia;
+
+    // The buttons from top to bottom, named Button1 .. Button14 by their
+    // handlers.
+    static const QStringList& ButtonCaptions();
+    QPushButton* ButtonByCaption(const QString& caption) const;
+    TAnimate* Animate1 = nullptr;
+
+    // Topic buttons: hide the menu, create the form if its reference is
+    // empty, show it modally, release it and clear the reference, and for
+    // some topics show the menu again.
+    void OpenTopic(const QString& caption);
+    void Button13Click();  // "Einkommensteuer"
+    void Button11Click();  // "Ende"
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormHide() override;
+    void FormClose(TCloseAction& action) override;
+
+private:
+    void buildControls();
+    void enableTopicButtons();
+
+    QMap<QString, QPushButton*> buttons_;
+};
+
+extern TAboutBox* AboutBox;

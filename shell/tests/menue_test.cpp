@@ -1,0 +1,267 @@
+#include "shell/menue.h"
+
+#include "rtl/Regional.h"
+#include "ui/Animate.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Runs the test in a folder of its own as the current folder, with no
+// income-tax program reachable and German money settings.
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oldDir_ = QDir::currentPath();
+        oldPath_ = qgetenv("PATH");
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        cwd_ = QDir::currentPath();
+        qputenv("PATH", "/nonexistent");
+        rtl::SetFormatSettings(rtl::GermanSettings());
+    }
+    void TearDown() override
+    {
+        delete AboutBox;
+        QDir::setCurrent(oldDir_);
+        qputenv("PATH", oldPath_);
+        rtl::SetFormatSettings(rtl::GermanSettings());
+    }
+    QString ini() const { return QDir(cwd_).filePath(QStringLiteral("QwixVerz.ini")); }
+    TAboutBox* createMenu() { return CreateForm<TAboutBox>(); }
+
+    QTemporaryDir dir_;
+    QString cwd_, oldDir_;
+    QByteArray oldPath_;
+};
+
+}  // namespace
+
+TEST_F(MenuTest, FolderFile)
+{
+    QTemporaryDir other;
+    const QByteArray here = cwd_.toLocal8Bit();
+    const QByteArray valid = other.path().toLocal8Bit();
+    const QByteArray rewritten = here + "\r\n" + here + "\r\n";
+    struct Case {
+        const char* name;
+        QByteArray before;  // "<missing>": no file
+        QByteArray after;
+        QString programDir;
+    };
+    const Case cases[] = {
+        {"first start", "<missing>", rewritten, cwd_},
+        {"data folder gone, line 1 valid", valid + "\r\n/gibt/es/nicht\r\n", rewritten, cwd_},
+        {"line 1 wrong, data folder valid", "/falsch\r\n" + valid + "\r\nmehr\r\n",
+         "/falsch\r\n" + valid + "\r\nmehr\r\n", QStringLiteral("/falsch")},
+        {"one line", valid + "\r\n", rewritten, cwd_},
+        {"LF only, valid", valid + "\n" + valid, valid + "\n" + valid, other.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ini());
+        if (c.before != "<missing>") writeFile(ini(), c.before);
+        const FolderSettings s = ReadFolderFile(QDir::currentPath());
+        EXPECT_EQ(readAll(ini()), c.after);
+        EXPECT_EQ(s.ProgramDir, c.programDir);
+        EXPECT_EQ(s.rewritten, c.after == rewritten && c.before != rewritten);
+    }
+}
+
+TEST_F(MenuTest, CreationTakesFoldersFromTheCurrentFolder)
+{
+    QTemporaryDir prog, data;
+    writeFile(ini(), prog.path().toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    EXPECT_EQ(AboutBox, menu);
+    EXPECT_EQ(menu->ProgramDir, prog.path());
+    EXPECT_EQ(menu->DataDir, data.path());
+    EXPECT_EQ(menu->Animate1->FileName(), prog.path() + QStringLiteral("/mini.avi"));
+    EXPECT_FALSE(menu->Animate1->Loaded());  // missing animation: blank, no message
+    EXPECT_EQ(menu->HelpFile(), prog.path() + QStringLiteral("/qwix.hlp"));
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(MenuTest, CurrencyWarning)
+{
+    const QString expected = QStringLiteral(
+        "Ihr Rechner ist noch auf DM eingestellt.\n"
+        "Alle Währungen werden dann in DM ausgegeben.\n\n"
+        "Stellen Sie in Windows95/98/2000 unter\n\n"
+        "Systemsteuerung/Ländereinstellungen/Währung\n\n"
+        "auf das Eurosymbol € um!");
+    for (const QString& currency : {QStringLiteral("DM"), QStringLiteral("€"), QStringLiteral("$")}) {
+        SCOPED_TRACE(currency.toStdString());
+        rtl::TFormatSettings settings = rtl::GermanSettings();
+        settings.CurrencyString = currency;
+        rtl::SetFormatSettings(settings);
+        ui::DialogScript script;
+        TAboutBox* menu = createMenu();
+        if (currency == QStringLiteral("DM")) {
+            EXPECT_EQ(script.texts(), QStringList{expected});
+        } else {
+            EXPECT_TRUE(script.shown().isEmpty());
+        }
+        EXPECT_FALSE(menu->isVisible());  // shown before the menu appears
+        delete menu;
+    }
+}
+
+TEST_F(MenuTest, Layout)
+{
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    EXPECT_EQ(menu->Caption(), QStringLiteral("Information über die Qwix-Programme"));
+    EXPECT_EQ(menu->ClientWidth(), 492);
+    EXPECT_EQ(menu->ClientHeight(), 523);
+    const int tops[] = {24, 57, 90, 124, 157, 190, 223, 257, 290, 323, 356, 390, 423, 456};
+    ASSERT_EQ(TAboutBox::ButtonCaptions().size(), 14);
+    for (int i = 0; i < 14; ++i) {
+        const QString caption = TAboutBox::ButtonCaptions()[i];
+        QPushButton* b = menu->ButtonByCaption(caption);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), caption);
+        EXPECT_EQ(b->geometry(), QRect(18, tops[i], 137, 25)) << caption.toStdString();
+        EXPECT_EQ(b->parentWidget()->width(), 170);
+        EXPECT_EQ(b->parentWidget()->x(), 492 - 170);
+    }
+    EXPECT_EQ(menu->ButtonByCaption(QStringLiteral("Gewinnverteilung"))->toolTip(),
+              QStringLiteral("Programme zur berechnung der Gewinnverteilung einer AK, OHG oder KG"));
+    EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("StatusBar1"))->text(),
+              QStringLiteral("Bitte eine Schaltfläche drücken!"));
+    EXPECT_EQ(menu->Animate1->geometry(), QRect(64, 24, 200, 148));
+    EXPECT_EQ(menu->Animate1->StopFrame(), 121);
+    // Animation runs while the menu is shown.
+    menu->Show();
+    EXPECT_TRUE(menu->Animate1->Active());
+    menu->Hide();
+    EXPECT_FALSE(menu->Animate1->Active());
+}
+
+namespace {
+
+// A topic form that closes itself as soon as it is shown.
+int g_created = 0;
+bool g_menuVisibleDuringTopic = true;
+
+class TTestTopic : public TForm {
+public:
+    void FormCreate() override { ++g_created; }
+    void FormShow() override
+    {
+        g_menuVisibleDuringTopic = AboutBox->isVisible();
+        QTimer::singleShot(0, this, [this] { Close(); });
+    }
+};
+TTestTopic* FormTest = nullptr;
+
+}  // namespace
+
+TEST_F(MenuTest, TopicButtonsOpenAFreshFormEachTime)
+{
+    RegisterMenuTopic(QStringLiteral("Kostenrechnung"), FormTest);
+    RegisterMenuTopic(QStringLiteral("Absatz"), FormTest);
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    for (const QString& caption : TAboutBox::ButtonCaptions()) {
+        const bool on = caption == QStringLiteral("Kostenrechnung") || caption == QStringLiteral("Absatz")
+                        || caption == QStringLiteral("Einkommensteuer") || caption == QStringLiteral("Ende");
+        EXPECT_EQ(menu->ButtonByCaption(caption)->isEnabled(), on) << caption.toStdString();
+    }
+    menu->Show();
+    g_created = 0;
+    for (int round = 1; round <= 2; ++round) {
+        menu->ButtonByCaption(QStringLiteral("Kostenrechnung"))->click();
+        EXPECT_EQ(g_created, round);
+        EXPECT_EQ(FormTest, nullptr);
+        EXPECT_FALSE(g_menuVisibleDuringTopic);
+        EXPECT_TRUE(menu->isVisible());  // this topic's button shows the menu again
+    }
+    // "Absatz" leaves showing the menu to its form.
+    menu->ButtonByCaption(QStringLiteral("Absatz"))->click();
+    EXPECT_EQ(g_created, 3);
+    EXPECT_FALSE(menu->isVisible());
+    UnregisterMenuTopic(QStringLiteral("Kostenrechnung"));
+    UnregisterMenuTopic(QStringLiteral("Absatz"));
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(MenuTest, IncomeTaxProgram)
+{
+    QTemporaryDir data;
+    writeFile(ini(), cwd_.toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    menu->Show();
+    menu->ButtonByCaption(QStringLiteral("Einkommensteuer"))->click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler")});
+    EXPECT_TRUE(menu->isVisible());
+
+    // Found on the PATH: runs in the data folder, the menu comes back after it.
+    QTemporaryDir bin;
+    QFile prog(bin.filePath(QStringLiteral("steuer.exe")));
+    ASSERT_TRUE(prog.open(QIODevice::WriteOnly));
+    prog.write("#!/bin/sh\npwd > lief_in.txt\n");
+    prog.close();
+    prog.setPermissions(prog.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    script.clearShown();
+    menu->ButtonByCaption(QStringLiteral("Einkommensteuer"))->click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(readAll(data.filePath("lief_in.txt")).trimmed())).canonicalPath(),
+              QDir(data.path()).canonicalPath());
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MenuTest, CloseBoxEndsLikeEnde)
+{
+    QTemporaryDir prog;
+    writeFile(prog.filePath(QStringLiteral("qwix.hlp")), "[1000] Menü\nText\n");
+    writeFile(ini(), prog.path().toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    for (const bool viaCloseBox : {false, true}) {
+        SCOPED_TRACE(viaCloseBox ? "close box" : "Ende");
+        menu->Show();
+        ASSERT_TRUE(ui::ShowHelp(QStringLiteral("qwix.hlp"), 1000));
+        ASSERT_NE(ui::HelpWindow(), nullptr);
+        QTimer::singleShot(0, menu, [&] {
+            if (viaCloseBox)
+                menu->close();  // as the window's close box does
+            else
+                menu->ButtonByCaption(QStringLiteral("Ende"))->click();
+        });
+        QTimer failsafe;
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        failsafe.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0);  // the program's loop ends
+        EXPECT_FALSE(menu->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(ui::HelpWindow(), nullptr);  // help closed first
+    }
+}
