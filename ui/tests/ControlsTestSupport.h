@@ -1,0 +1,98 @@
+#pragma once
+// Helpers of the widget tests: keys and clicks as the user makes them,
+// sent to the widget that has the focus.
+
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace testing_ui {
+
+inline void processEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Shows a window and makes it the active one, so focus changes happen as
+// on a desktop.
+inline void showActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    processEvents();
+}
+
+inline void pressKey(QWidget* target, int key, const QString& text = QString(),
+                     Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Types into whatever widget has the focus at each key.
+inline void type(const QString& text)
+{
+    for (QChar ch : text) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f)
+            return;
+        int key = ch.toUpper().unicode();
+        if (ch == QChar('\b'))
+            key = Qt::Key_Backspace;
+        else if (ch == QChar('\r'))
+            key = Qt::Key_Return;
+        pressKey(f, key, QString(ch));
+    }
+}
+
+inline void enter()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        pressKey(f, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+inline void tab()
+{
+    if (QWidget* f = QApplication::focusWidget())
+        pressKey(f, Qt::Key_Tab, QStringLiteral("\t"));
+}
+
+inline void mousePress(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), target->mapToGlobal(QPointF(pos)),
+                      Qt::LeftButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), target->mapToGlobal(QPointF(pos)),
+                        Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(target, &release);
+}
+
+// Clicks the default button of the next real modal message box as soon as
+// it is open (tries for about two seconds); counts the boxes it closed.
+struct ModalCloser {
+    int closed = 0;
+    void arm(int tries = 100)
+    {
+        QTimer::singleShot(20, qApp, [this, tries] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++closed;
+                if (QAbstractButton* b = box->defaultButton())
+                    b->click();
+                else
+                    box->close();
+            } else if (tries > 0) {
+                arm(tries - 1);
+            }
+        });
+    }
+};
+
+}  // namespace testing_ui

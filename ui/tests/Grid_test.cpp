@@ -1,0 +1,190 @@
+#include "ui/Grid.h"
+
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ControlsTestSupport.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace testing_ui;
+
+TEST(TStringGrid, FixedCellsHoldTextAndSizesArePixels)
+{
+    TStringGrid g;
+    g.SetColCount(4);
+    g.SetRowCount(3);
+    g.SetDefaultColWidth(50);
+    g.SetColWidths(0, 25);
+    g.SetColWidths(1, 250);
+    g.SetRowHeights(2, 30);
+    g.SetCells(0, 0, QStringLiteral(" Nr."));
+    g.SetCells(1, 0, QStringLiteral(" Entscheidungskriterien "));
+    g.SetCells(2, 1, QStringLiteral("    12"));
+    EXPECT_EQ(g.Cells(0, 0), QStringLiteral(" Nr."));
+    EXPECT_EQ(g.Cells(1, 0), QStringLiteral(" Entscheidungskriterien "));
+    EXPECT_EQ(g.Cells(2, 1), QStringLiteral("    12"));  // blanks kept
+    EXPECT_EQ(g.Cells(9, 9), QString());
+    EXPECT_EQ(g.ColWidths(0), 25);
+    EXPECT_EQ(g.ColWidths(1), 250);
+    EXPECT_EQ(g.ColWidths(3), 50);
+    EXPECT_EQ(g.RowHeights(2), 30);
+    EXPECT_EQ(g.RowHeights(0), 24);
+    EXPECT_EQ(g.GridWidth(), 25 + 250 + 50 + 50 + 4);
+
+    // A new default width resets every column, as the topics rely on.
+    g.SetDefaultColWidth(150);
+    EXPECT_EQ(g.ColWidths(1), 150);
+    // Growing keeps the cells, new columns take the default width.
+    g.SetColCount(6);
+    EXPECT_EQ(g.Cells(2, 1), QStringLiteral("    12"));
+    EXPECT_EQ(g.ColWidths(5), 150);
+}
+
+TEST(TStringGrid, CountsKeepCellsAndFixedRowsStayBelowTheRowCount)
+{
+    TStringGrid g;
+    g.SetRowCount(5);
+    g.SetCells(1, 1, QStringLiteral("a"));
+    g.SetCells(1, 4, QStringLiteral("b"));
+    g.SetRowCount(1);  // one fixed row cannot stay
+    EXPECT_EQ(g.FixedRows(), 0);
+    EXPECT_EQ(g.RowCount(), 1);
+    g.SetRowCount(5);
+    EXPECT_EQ(g.Cells(1, 4), QString());
+    g.SetRowCount(0);
+    EXPECT_EQ(g.RowCount(), 1);
+}
+
+TEST(TStringGrid, SelectCellRefusalKeepsTheCurrentCell)
+{
+    TStringGrid g;
+    g.SetColCount(3);
+    g.SetRowCount(4);
+    int asked = 0;
+    g.OnSelectCell = [&](int c, int, bool& can) {
+        ++asked;
+        can = c != 2;
+    };
+    EXPECT_TRUE(g.MoveTo(1, 3));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_FALSE(g.MoveTo(2, 3));
+    EXPECT_EQ(g.Col(), 1);
+    g.SetRow(0);  // fixed row: stays on the first data row
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(asked, 3);
+}
+
+namespace {
+
+// A form with an editable grid as the decision table uses it: points 0..10
+// checked per keystroke, Enter moves down the column.
+struct GridForm {
+    TForm form;
+    TStringGrid* grid = new TStringGrid(&form);
+    QLineEdit* other = new QLineEdit(&form);
+    QStringList edits;
+    int exits = 0;
+
+    GridForm()
+    {
+        form.resize(400, 300);
+        grid->SetBounds(0, 0, 400, 200);
+        other->setGeometry(0, 210, 100, 24);
+        grid->SetColCount(3);
+        grid->SetRowCount(4);
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnSetEditText = [this](int c, int r, const QString& v) {
+            edits << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(v);
+            bool ok = false;
+            const int n = v.trimmed().toInt(&ok);
+            if (!v.trimmed().isEmpty() && (!ok || n < 0 || n > 10)) {
+                ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+                grid->FocusCell(c, r);
+            }
+        };
+        grid->OnKeyPress = [this](QChar& key) {
+            if (key == QChar('\r') && grid->Row() < grid->RowCount() - 1)
+                grid->SetRow(grid->Row() + 1);
+        };
+        grid->OnExit = [this] { ++exits; };
+        showActive(&form);
+        grid->FocusCell(1, 1);
+        processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(TStringGrid, TypingStoresEachChangeAndEnterWalksDown)
+{
+    GridForm f;
+    ASSERT_TRUE(f.grid->hasFocus());
+    type(QStringLiteral("7"));
+    EXPECT_TRUE(f.grid->EditorMode());
+    enter();
+    EXPECT_FALSE(f.grid->EditorMode());
+    EXPECT_EQ(f.grid->Row(), 2);
+    type(QStringLiteral("1"));
+    type(QStringLiteral("0"));
+    enter();
+    EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(f.grid->Cells(1, 2), QStringLiteral("10"));
+    EXPECT_EQ(f.edits, (QStringList{"1,1=7", "1,2=1", "1,2=10"}));
+    EXPECT_EQ(f.exits, 0);
+    f.other->setFocus(Qt::TabFocusReason);
+    processEvents();
+    EXPECT_EQ(f.exits, 1);
+}
+
+TEST(TStringGrid, MessageFromTheCellCheckLeavesTheEditorUsable)
+{
+    // Scripted: the message is recorded and the text stays as typed.
+    {
+        GridForm f;
+        ui::DialogScript script;
+        type(QStringLiteral("12"));
+        EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+        EXPECT_TRUE(f.grid->EditorMode());
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("12"));
+    }
+    // A real box takes the focus away while the key is being handled; the
+    // editor must survive it, and typing goes on in the same cell.
+    {
+        GridForm f;
+        ModalCloser closer;
+        closer.arm();
+        type(QStringLiteral("x"));
+        processEvents();
+        EXPECT_EQ(closer.closed, 1);
+        ASSERT_TRUE(f.grid->EditorMode());
+        EXPECT_EQ(f.exits, 0);  // the box is no exit from the grid
+        showActive(&f.form);  // the desktop gives the form its activation back
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), f.grid->viewport());  // the editor
+        f.edits.clear();
+        type(QStringLiteral("\b5"));
+        enter();
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("5"));
+        EXPECT_EQ(f.grid->Row(), 2);
+    }
+}
+
+TEST(TStringGrid, MousePressReportsShiftAndCtrl)
+{
+    GridForm f;
+    QStringList fonts;
+    f.grid->OnMouseDown = [&](TMouseButton, TShiftState shift, int, int) {
+        if (shift & ssShift)
+            f.grid->SetFontName(QStringLiteral("Courier New"));
+        if (shift & ssCtrl)
+            f.grid->SetFontName(QStringLiteral("Arial"));
+        fonts << f.grid->FontName();
+    };
+    const QPoint inCell = f.grid->CellRect(2, 2).center();
+    mousePress(f.grid->viewport(), inCell, Qt::ShiftModifier);
+    mousePress(f.grid->viewport(), inCell, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(fonts, (QStringList{"Courier New", "Arial"}));
+    EXPECT_EQ(f.grid->Col(), 2);
+    EXPECT_EQ(f.grid->Row(), 2);
+}
