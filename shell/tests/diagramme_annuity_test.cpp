@@ -1,0 +1,176 @@
+// The chart window's own annuity-loan charts, checked in the canvas record.
+
+#include "shell/diagramme.h"
+#include "shell/LoanData.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+using ui::CanvasOp;
+using ui::CanvasOpKind;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+class AnnuityChart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        ClearLoanData();
+        sheet.resize(800, 500);
+        sheet.Canvas().SetRecording(true);
+    }
+    void TearDown() override { ClearLoanData(); }
+
+    // A 3-year loan of 2979 at 10 %: each year pays 1200; slot 3 is the
+    // zero year after the last payment.
+    static void fillThreeYearLoan()
+    {
+        LoanYears = 3;
+        LoanRepayment = {900, 990, 1089};
+        LoanInterest = {300, 210, 111};
+        LoanBalance = {2079, 1089, 0};
+        LoanOutflowAfterTax = {1050, 1095, 1145};
+    }
+
+    QList<CanvasOp> rectsIn(const QColor& colour)
+    {
+        QList<CanvasOp> out;
+        for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Rectangle))
+            if (op.Pen.Color == colour)
+                out.append(op);
+        return out;
+    }
+
+    QPoint textAt(const QString& text)
+    {
+        const CanvasOp* op = sheet.Canvas().FirstText(text);
+        return op ? op->P1 : QPoint(-999, -999);
+    }
+
+    QPoint world(double x, double y) const { return {sheet.XToPixel(x), sheet.YToPixel(y)}; }
+
+    TBlatt sheet;
+};
+
+}  // namespace
+
+TEST_F(AnnuityChart, InterestRepaymentStacksBarsOnTheScaleOfTheLargestPayment)
+{
+    fillThreeYearLoan();
+    DrawAnnuityLoanChart(sheet, 0);
+
+    // top = 1.1 * 1200 = 1320; y step = leading-digit step of 1320 = 100.
+    EXPECT_DOUBLE_EQ(sheet.x_min, -1);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 4);
+    EXPECT_DOUBLE_EQ(sheet.y_min, -132);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 1320);
+    EXPECT_TRUE(sheet.AxesDrawn);
+
+    // Year step 1: labels 1 … 3 on the x axis; 4 bar positions (years 1 to 4).
+    for (const char* label : {"1", "2", "3"})
+        EXPECT_NE(sheet.Canvas().FirstText(QString::fromLatin1(label)), nullptr) << label;
+    EXPECT_EQ(sheet.Canvas().FirstText(QStringLiteral("4")), nullptr);
+    const QList<CanvasOp> red = rectsIn(kRed);
+    const QList<CanvasOp> blue = rectsIn(kBlue);
+    ASSERT_EQ(red.size(), 4);
+    ASSERT_EQ(blue.size(), 4);
+    const double repayment[] = {900, 990, 1089, 0};
+    const double interest[] = {300, 210, 111, 0};
+    for (int i = 1; i <= 4; ++i) {
+        const CanvasOp& r = red[i - 1];
+        EXPECT_EQ(r.P1, world(i - 0.2, 0)) << i;
+        EXPECT_EQ(r.P2, world(i + 0.2, repayment[i - 1])) << i;
+        EXPECT_EQ(r.Brush.Style, ui::bsBDiagonal);
+        const CanvasOp& b = blue[i - 1];
+        EXPECT_EQ(b.P1, world(i - 0.2, repayment[i - 1])) << i;
+        EXPECT_EQ(b.P2, world(i + 0.2, repayment[i - 1] + interest[i - 1])) << i;
+        EXPECT_EQ(b.Brush.Style, ui::bsFDiagonal);
+    }
+
+    EXPECT_EQ(textAt(QStringLiteral(" €")), world(0.1, 1000));
+    EXPECT_EQ(textAt(QStringLiteral("Jahre")), world(3.5, -30));
+    const CanvasOp* tilgung = sheet.Canvas().FirstText(QStringLiteral("Tilgung"));
+    const CanvasOp* zinsen = sheet.Canvas().FirstText(QStringLiteral("Zinsen"));
+    ASSERT_TRUE(tilgung && zinsen);
+    EXPECT_EQ(tilgung->P1, QPoint(300, 10));
+    EXPECT_EQ(tilgung->Font.Color, kRed);
+    EXPECT_EQ(zinsen->P1, QPoint(500, 10));
+    EXPECT_EQ(zinsen->Font.Color, kBlue);
+    EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
+}
+
+TEST_F(AnnuityChart, BalanceAndOutflowUseTheReadyMadeChartsWithTheirTitles)
+{
+    fillThreeYearLoan();
+    DrawAnnuityLoanChart(sheet, 1);
+    const CanvasOp* title = sheet.Canvas().FirstText(QStringLiteral("Restschuld"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Font.Color, QColor(0, 128, 0));
+    EXPECT_EQ(sheet.Canvas().Font.Color, QColor(Qt::black));
+    EXPECT_DOUBLE_EQ(sheet.y_max, 2287);   // Round(1.1 * 2079)
+
+    sheet.Canvas().ClearRecord();
+    LoanOutflowBeforeTax[3] = 77;   // the window fills years 1 … n only
+    DrawAnnuityLoanChart(sheet, 2);
+    EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[0], 1200);
+    EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[2], 1200);
+    EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[3], 77);
+    EXPECT_NE(sheet.Canvas().FirstText(QStringLiteral("Liquiditätsbelastung vor und nach Steuern")),
+              nullptr);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 1320);
+}
+
+TEST_F(AnnuityChart, EmptyOrTinyAmountsStillGiveAUsableScale)
+{
+    struct Case {
+        const char* name;
+        double repayment;
+        double yMax;
+    };
+    // No payments at all: empty range widened to 0 … 1. Amounts up to 5:
+    // leading-digit step 0, ticks every 1 instead.
+    for (const Case& k : {Case{"empty", 0, 1}, Case{"tiny", 4, 4}}) {
+        ClearLoanData();
+        sheet.Canvas().ClearRecord();
+        LoanYears = 2;
+        LoanRepayment = {k.repayment, k.repayment};
+        DrawAnnuityLoanChart(sheet, 0);
+        EXPECT_LT(sheet.y_min, sheet.y_max) << k.name;
+        EXPECT_DOUBLE_EQ(sheet.y_max, k.yMax) << k.name;
+        EXPECT_EQ(textAt(QStringLiteral(" €")), world(0.1, sheet.y_max)) << k.name;
+    }
+    // The tiny case labels its y ticks 1 … 3 (the top of the range stays bare).
+    for (const char* label : {"1", "3"})
+        EXPECT_GE(sheet.Canvas().FindTexts(QString::fromLatin1(label)).size(), 1) << label;
+}
+
+TEST_F(AnnuityChart, YearsBeyondTheFiftySlotsAreCut)
+{
+    LoanYears = 80;
+    LoanRepayment.fill(10);
+    DrawAnnuityLoanChart(sheet, 0);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 50);
+    EXPECT_EQ(rectsIn(kRed).size(), 50);
+}
+
+TEST(ChartHelp, FileAndContextByCallingTopic)
+{
+    struct Case {
+        quint16 module;
+        const char* file;
+        int context;
+    };
+    for (const Case& k : {Case{1, "qwix1.hlp", 100}, Case{3, "qwix3.hlp", 300},
+                          Case{8, "qwix8.hlp", 800}, Case{9, "qwix14.hlp", 1400},
+                          Case{21, "qwix.hlp", 1000}, Case{25, "qwix.hlp", 1000},
+                          Case{0, "qwix.hlp", 1000}}) {
+        const ChartHelp h = ChartHelpFor(k.module);
+        EXPECT_EQ(h.file, QString::fromLatin1(k.file)) << k.module;
+        EXPECT_EQ(h.context, k.context) << k.module;
+    }
+}
