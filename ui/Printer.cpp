@@ -153,6 +153,29 @@ void TPrinter::ensureOutput()
         SetOutputFileName(DefaultOutputFileName());
 }
 
+// The name the user chose stays the name to print to (a numbered file is
+// only this document's target).
+void TPrinter::restoreChosenFile()
+{
+    if (PrintsToFile() && OutputFileName() != chosenFile_)
+        printer_->setOutputFileName(chosenFile_);
+}
+
+QString TPrinter::freshPdfTarget() const
+{
+    const QString chosen = OutputFileName();
+    if (!writtenFiles_.contains(chosen))
+        return chosen;
+    const QFileInfo info(chosen);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = info.dir().filePath(
+            QStringLiteral("%1-%2%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+        if (!writtenFiles_.contains(candidate) && !QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
 bool TPrinter::BeginDoc()
 {
     lastError_.clear();
@@ -168,13 +191,21 @@ bool TPrinter::BeginDoc()
         return true;
     }
     ensureOutput();
+    lastOutputFile_.clear();
+    chosenFile_ = OutputFileName();
+    if (PrintsToFile()) {
+        lastOutputFile_ = freshPdfTarget();
+        printer_->setOutputFileName(lastOutputFile_);
+    }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
+        restoreChosenFile();
         lastError_ = PrintsToFile()
             ? QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                  .arg(QDir::toNativeSeparators(OutputFileName()))
+                  .arg(QDir::toNativeSeparators(lastOutputFile_))
             : QStringLiteral("Der Drucker %1 kann nicht angesprochen werden.").arg(PrinterName());
+        lastOutputFile_.clear();
         return false;
     }
     // Tenths of a millimetre, y upwards: the painter's origin is already the
@@ -203,6 +234,9 @@ void TPrinter::EndDoc()
     if (painter_) {
         painter_->end();
         painter_.reset();
+        if (!lastOutputFile_.isEmpty())
+            writtenFiles_.append(lastOutputFile_);
+        restoreChosenFile();
     }
     printing_ = false;
 }

@@ -75,12 +75,17 @@ public:
     // --- documents ---
     // Opens a document on the current printer (or PDF file); false when the
     // device cannot be opened (nothing is open then). Clears the canvas record.
+    // A PDF file written earlier in this run is never overwritten: the next
+    // document goes to "<name>-2.pdf", "<name>-3.pdf", ... (several pages
+    // printed as separate documents must all survive).
     bool BeginDoc();
     void NewPage();
     void EndDoc();
     bool Printing() const { return printing_; }
     // Why the last BeginDoc failed (for the message to the user).
     QString LastError() const { return lastError_; }
+    // The PDF file the last document went to (empty for a printer).
+    QString LastOutputFile() const { return lastOutputFile_; }
 
     // Printable area of the current settings in whole millimetres.
     int PageWidthMm() const;
@@ -99,7 +104,8 @@ public:
 
 private:
     void ensureOutput();
-    void startPage();
+    QString freshPdfTarget() const;
+    void restoreChosenFile();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
@@ -107,6 +113,9 @@ private:
     bool recordingOnly_ = false;
     bool printing_ = false;
     QString lastError_;
+    QString lastOutputFile_;
+    QString chosenFile_;
+    QStringList writtenFiles_;   // PDF files written in this run
     QList<int> pageStarts_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +104,25 @@ TEST(Printer, UnwritablePdfFileFailsWithAReason)
     EXPECT_FALSE(printer.BeginDoc());
     EXPECT_FALSE(printer.Printing());
     EXPECT_TRUE(printer.LastError().contains(QStringLiteral("out.pdf")));
+}
+
+TEST(Printer, PdfFileOfThisRunIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("bilanz.pdf"));
+    TPrinter printer;
+    printer.SetOutputFileName(file);
+    QStringList written;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(printer.BeginDoc());
+        printer.Canvas().TextOut(100, -100, QStringLiteral("Seite"));
+        printer.EndDoc();
+        written << QFileInfo(printer.LastOutputFile()).fileName();
+        EXPECT_TRUE(QFile::exists(printer.LastOutputFile()));
+    }
+    EXPECT_EQ(written, (QStringList{"bilanz.pdf", "bilanz-2.pdf", "bilanz-3.pdf"}));
+    EXPECT_EQ(printer.OutputFileName(), file);  // the chosen name stays
 }
 
 TEST(Printer, PdfTextStandsWhereThePageCanvasPutIt)
