@@ -24,8 +24,9 @@ void registerTopics()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quarvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quarvel"));
+    // Title of plain message boxes. No display name: Qt would append it to
+    // every window caption.
+    QApplication::setApplicationName(QStringLiteral("Quarvel"));
     // The menu decides when the program ends, not the last visible window
     // (the menu is hidden while a topic runs).
     QApplication::setQuitOnLastWindowClosed(false);

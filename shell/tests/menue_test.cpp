@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -105,6 +106,26 @@ TEST_F(MenuTest, CreationTakesFoldersFromTheCurrentFolder)
     EXPECT_FALSE(menu->Animate1->Loaded());  // missing animation: blank, no message
     EXPECT_EQ(menu->HelpFile(), prog.path() + QStringLiteral("/qwix.hlp"));
     EXPECT_TRUE(script.shown().isEmpty());
+}
+
+// As scripts/run sets it up: the shipped program files give the animation
+// and the help on F1 from the first start.
+TEST_F(MenuTest, ShippedProgramFilesGiveAnimationAndHelp)
+{
+    const QString shipped = qEnvironmentVariable("QUARVEL_SOURCE_DIR") + QStringLiteral("/data/program");
+    writeFile(ini(), shipped.toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
+    ui::SetHelpHandler([](const QString& file, int context) { ui::ShowHelp(file, context); });
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    EXPECT_TRUE(menu->Animate1->Loaded());
+    menu->Show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(menu, &f1);
+    ASSERT_NE(ui::HelpWindow(), nullptr);
+    EXPECT_TRUE(ui::HelpWindow()->isVisible());
+    EXPECT_TRUE(script.shown().isEmpty());
+    ui::HelpQuit();
+    ui::SetHelpHandler(nullptr);
 }
 
 TEST_F(MenuTest, CurrencyWarning)
