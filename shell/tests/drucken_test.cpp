@@ -566,6 +566,18 @@ TEST_F(PdfJobs, PrintedJobIsReadableText)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
+TEST_F(PdfJobs, UnwritableFileIsReportedAndNothingStaysOpen)
+{
+    printer().SetOutputFileName(QStringLiteral("/nonexistent-folder/sub/druck.pdf"));
+    const auto grid = makeGrid({200}, 2, 1);
+    script.ok();
+    PrintGrid(*grid);
+    EXPECT_FALSE(printer().Printing());
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[1].kind, ui::DialogKind::Error);
+    EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("druck.pdf")));
+}
+
 TEST_F(PdfJobs, PictureStandsUprightOnThePage)
 {
     // Upper half red, lower half blue.
