@@ -2,6 +2,8 @@
 #include "ui/AnimateAvi.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,22 @@ TEST(AviClip, ShippedAnimation)
             for (int x = 0; x < a.width(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
         EXPECT_LT(changed, 200 * 148 / 4) << "frame " << i;
     }
+}
+
+// The committed clip is what the generator in tools/ writes.
+TEST(AviClip, ShippedAnimationMatchesItsGenerator)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 not installed";
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("mini.avi"));
+    QProcess gen;
+    gen.start(python, {qEnvironmentVariable("QUARVEL_SOURCE_DIR") + QStringLiteral("/tools/make_mini_avi.py"), out});
+    ASSERT_TRUE(gen.waitForFinished(60000));
+    ASSERT_EQ(gen.exitCode(), 0);
+    QFile a(out), b(shippedClip());
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
 }
 
 TEST(AviClip, UncompressedFrames)
