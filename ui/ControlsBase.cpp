@@ -300,17 +300,20 @@ void FocusTracker::focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter)
     if (isWindowSwitch(reason) || entered)
         return;
     entered = true;
-    if (onEnter)
+    if (!inExit && onEnter)
         onEnter();
 }
 
 void FocusTracker::focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit)
 {
-    if (isWindowSwitch(reason) || !entered)
+    if (isWindowSwitch(reason) || !entered || inExit)
         return;
     entered = false;
-    if (onExit)
-        onExit();
+    if (!onExit)
+        return;
+    inExit = true;
+    onExit();
+    inExit = false;
 }
 
 void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)

@@ -10,6 +10,9 @@
 
 #include <QChar>
 #include <QColor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -17,8 +20,6 @@
 #include <functional>
 #include <memory>
 
-class QKeyEvent;
-class QMouseEvent;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -88,6 +89,8 @@ QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDow
 // focusInEvent / focusOutEvent.
 struct FocusTracker {
     bool entered = false;
+    bool inExit = false;  // an exit handler that focuses the control again
+                          // takes it back without a new OnEnter
     void focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter);
     void focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit);
 };
@@ -170,4 +173,44 @@ public:
 
 private:
     int tag_ = 0;
+};
+
+// Mix-in for controls that take the keyboard focus: OnKeyDown / OnKeyPress
+// see each key first (after the form's preview), OnEnter / OnExit the
+// focus coming and going within the form.
+template <class Base>
+class TWinControlOf : public TControlOf<Base> {
+public:
+    using TControlOf<Base>::TControlOf;
+
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        std::unique_ptr<QKeyEvent> holder;
+        QPointer<QWidget> guard(this);
+        QKeyEvent* k = ui::FilterKeyPress(this, e, OnKeyDown, OnKeyPress, holder);
+        if (!k || !guard)
+            return;  // swallowed (the event stays accepted)
+        Base::keyPressEvent(k);
+        if (k != e)
+            e->setAccepted(k->isAccepted());
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        Base::focusInEvent(e);
+        focus_.focusIn(e->reason(), OnEnter);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        Base::focusOutEvent(e);
+        focus_.focusOut(e->reason(), OnExit);
+    }
+
+private:
+    ui::FocusTracker focus_;
 };

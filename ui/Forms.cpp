@@ -1,5 +1,7 @@
 #include "ui/Forms.h"
 
+#include "ui/Help.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -25,6 +27,8 @@ void InvokeHelp(const QString& helpFile, int context)
 {
     if (helpHandler())
         helpHandler()(helpFile, context);
+    else if (context != 0)
+        ShowHelp(helpFile, context);
 }
 
 SmallScreenFit SmallScreenRule(QSize screen, QSize client)

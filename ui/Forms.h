@@ -31,7 +31,8 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 namespace ui {
 
 // Help viewer used by F1 (the form's help file and the context of the
-// focused control). Tests install a recorder; nullptr restores the viewer.
+// focused control): ShowHelp of ui/Help.h, nothing for context 0. Tests
+// install a recorder; nullptr restores the viewer.
 using HelpHandler = std::function<void(const QString& helpFile, int context)>;
 void SetHelpHandler(HelpHandler handler);
 void InvokeHelp(const QString& helpFile, int context);

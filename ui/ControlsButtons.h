@@ -1,0 +1,130 @@
+#pragma once
+// Buttons and choices: TButton, TBitBtn, TSpeedButton, TCheckBox,
+// TRadioButton, TRadioGroup.
+
+#include "ui/ControlsBase.h"
+#include "ui/Dialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+// A push button. Enter or Space on the focused button clicks it. A button
+// with a ModalResult sets that result on its form when clicked (which
+// closes a modal form), after OnClick.
+class TButton : public TWinControlOf<QPushButton> {
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    TButton(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    ui::TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(ui::TModalResult r) { modalResult_ = r; }
+    // Runs the click as a user's click does.
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    void clicked();
+    ui::TModalResult modalResult_ = ui::mrNone;
+};
+
+// A button with a picture (Glyph) beside its caption.
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+    TBitBtn(const QString& caption, QWidget* parent);
+    void SetGlyph(const QIcon& glyph) { setIcon(glyph); }
+};
+
+// A tool-bar button: caption or picture, never takes the focus (so a click
+// on it does not run OnExit of the field being edited).
+class TSpeedButton : public TControlOf<QToolButton> {
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    void SetGlyph(const QIcon& glyph);
+    bool Flat() const { return autoRaise(); }
+    void SetFlat(bool on) { setAutoRaise(on); }
+    bool Down() const { return isChecked(); }
+    void SetDown(bool on);
+    void Click();
+
+    TNotifyEvent OnClick;
+};
+
+// Check box; OnClick runs whenever Checked changes, by the user or by code.
+class TCheckBox : public TWinControlOf<QCheckBox> {
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+    TCheckBox(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool on) { setChecked(on); }
+
+    TNotifyEvent OnClick;
+};
+
+// Single radio button; OnClick runs when it becomes checked.
+class TRadioButton : public TWinControlOf<QRadioButton> {
+public:
+    explicit TRadioButton(QWidget* parent = nullptr);
+    TRadioButton(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool on) { setChecked(on); }
+
+    TNotifyEvent OnClick;
+};
+
+// Radio group: a framed caption with one radio button per item, arranged
+// in Columns (filled top to bottom, then the next column). ItemIndex -1
+// means no item is selected. Selecting an item, by the user or by setting
+// ItemIndex from code, runs OnClick once; setting the index it already has,
+// or -1, runs nothing.
+class TRadioGroup : public TControlOf<QGroupBox> {
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    QStringList Items() const { return items_; }
+    void SetItems(const QStringList& items);
+    void AddItem(const QString& item);
+    void ClearItems() { SetItems({}); }
+    int Columns() const { return columns_; }
+    void SetColumns(int n);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int i);
+    // The button of an item (to enable or hide single items).
+    QRadioButton* Button(int i) const;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void rebuild();
+    void arrange();
+    void userChecked(int i);
+
+    QStringList items_;
+    QList<QRadioButton*> buttons_;
+    QButtonGroup* group_;
+    int columns_ = 1;
+    int itemIndex_ = -1;
+    bool updating_ = false;
+};

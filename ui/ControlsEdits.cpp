@@ -1,0 +1,340 @@
+#include "ui/ControlsEdits.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <climits>
+
+// --- TEdit ------------------------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent)
+    : TWinControlOf<QLineEdit>(parent)
+{
+    resize(121, 21);
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TEdit::SetMaxLength(int n)
+{
+    maxLength_ = std::max(0, n);
+    setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (OnClick && e->button() == Qt::LeftButton)
+        OnClick();
+}
+
+// --- TSpinEdit ----------------------------------------------------------------------------
+
+TSpinEdit::TSpinEdit(QWidget* parent)
+    : TWinControlOf<QSpinBox>(parent)
+{
+    resize(121, 22);
+    applyRange();
+    QObject::connect(this, &QSpinBox::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+int TSpinEdit::clamp(int v) const
+{
+    return min_ == max_ ? v : std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+}
+
+void TSpinEdit::applyRange()
+{
+    if (min_ == max_)
+        setRange(INT_MIN, INT_MAX);  // no bounds
+    else
+        setRange(std::min(min_, max_), std::max(min_, max_));
+}
+
+void TSpinEdit::SetMinValue(int v)
+{
+    min_ = v;
+    applyRange();
+}
+
+void TSpinEdit::SetMaxValue(int v)
+{
+    max_ = v;
+    applyRange();
+}
+
+bool TSpinEdit::TryValue(int& value) const
+{
+    bool ok = false;
+    const int v = lineEdit()->text().trimmed().toInt(&ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+int TSpinEdit::Value() const
+{
+    int v = min_;
+    TryValue(v);
+    return v;
+}
+
+void TSpinEdit::SetValue(int v)
+{
+    setValue(clamp(v));
+}
+
+void TSpinEdit::SetText(const QString& t)
+{
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    if (ok)
+        SetValue(v);
+    else
+        lineEdit()->setText(t);
+}
+
+// --- TComboBox ------------------------------------------------------------------------------
+
+TComboBox::TComboBox(QWidget* parent)
+    : TWinControlOf<QComboBox>(parent)
+{
+    resize(145, 21);
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(this, &QComboBox::activated, this, [this](int) {
+        if (OnClick)
+            OnClick();
+        if (OnChange)
+            OnChange();
+    });
+    SetStyle(csDropDown);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle s)
+{
+    if ((s == csDropDown) == isEditable())
+        return;
+    setEditable(s == csDropDown);
+    if (QLineEdit* line = lineEdit()) {
+        QObject::connect(line, &QLineEdit::textEdited, this, [this] {
+            if (OnChange)
+                OnChange();
+        });
+    }
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& items)
+{
+    const QString text = currentText();
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+    if (isEditable())
+        setEditText(text);
+}
+
+void TComboBox::SetItemIndex(int i)
+{
+    setCurrentIndex(i >= 0 && i < count() ? i : -1);
+}
+
+void TComboBox::SetText(const QString& t)
+{
+    if (isEditable())
+        setEditText(t);
+    else
+        setCurrentIndex(findText(t));
+}
+
+// --- TListBox -----------------------------------------------------------------------------------
+
+TListBox::TListBox(QWidget* parent)
+    : TWinControlOf<QListWidget>(parent)
+{
+    resize(121, 97);
+    QObject::connect(this, &QListWidget::itemClicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
+    QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+        if (OnDblClick)
+            OnDblClick();
+    });
+}
+
+QStringList TListBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(item(i)->text());
+    return items;
+}
+
+void TListBox::SetItems(const QStringList& items)
+{
+    clear();
+    addItems(items);
+}
+
+QString TListBox::Item(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+void TListBox::SetItem(int i, const QString& text)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setText(text);
+}
+
+void TListBox::SetItemIndex(int i)
+{
+    setCurrentRow(i >= 0 && i < count() ? i : -1);
+}
+
+void TListBox::SetMultiSelect(bool on)
+{
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TListBox::Selected(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it && it->isSelected();
+}
+
+void TListBox::SetSelected(int i, bool on)
+{
+    if (QListWidgetItem* it = item(i))
+        it->setSelected(on);
+}
+
+// --- TMemo -----------------------------------------------------------------------------------------
+
+TMemo::TMemo(QWidget* parent)
+    : TWinControlOf<QTextEdit>(parent)
+{
+    resize(185, 89);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    SetScrollBars(ssNone);
+    QObject::connect(this, &QTextEdit::textChanged, this, [this] {
+        if (settingByCode_)
+            return;
+        // Typed by the user: the lines follow the text.
+        const QString text = toPlainText();
+        lines_ = text.isEmpty() ? QStringList() : text.split(QChar('\n'));
+        if (OnChange)
+            OnChange();
+    });
+}
+
+QStringList TMemo::Lines() const
+{
+    return lines_;
+}
+
+void TMemo::SetLines(const QStringList& lines)
+{
+    settingByCode_ = true;
+    lines_ = lines;
+    setPlainText(lines.join(QChar('\n')));
+    applyAlignment();
+    settingByCode_ = false;
+    if (OnChange)
+        OnChange();
+}
+
+void TMemo::LinesAdd(const QString& line)
+{
+    QStringList lines = lines_;
+    lines.append(line);
+    SetLines(lines);
+}
+
+void TMemo::SetText(const QString& t)
+{
+    SetLines(t.isEmpty() ? QStringList() : t.split(QChar('\n')));
+}
+
+void TMemo::SetAlignment(TAlignment a)
+{
+    alignment_ = a;
+    applyAlignment();
+}
+
+void TMemo::applyAlignment()
+{
+    Qt::Alignment align = Qt::AlignLeft;
+    if (alignment_ == taCenter)
+        align = Qt::AlignHCenter;
+    else if (alignment_ == taRightJustify)
+        align = Qt::AlignRight;
+    const bool was = settingByCode_;
+    settingByCode_ = true;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(align);
+    cursor.mergeBlockFormat(format);
+    settingByCode_ = was;
+}
+
+void TMemo::SetScrollBars(TScrollStyle s)
+{
+    scrollBars_ = s;
+    const bool vert = s == ssVertical || s == ssBoth;
+    const bool horz = s == ssHorizontal || s == ssBoth;
+    setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetWordWrap(bool on)
+{
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPointer<TMemo> self(this);
+    QTextEdit::mouseReleaseEvent(e);
+    if (self && OnClick && e->button() == Qt::LeftButton)
+        OnClick();
+}
+
+// --- TDateTimePicker ----------------------------------------------------------------------------------
+
+TDateTimePicker::TDateTimePicker(QWidget* parent)
+    : TWinControlOf<QDateEdit>(parent)
+{
+    resize(186, 21);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setCalendarPopup(true);
+    QObject::connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!settingByCode_ && OnChange)
+            OnChange();
+    });
+}
+
+void TDateTimePicker::SetDate(const QDate& d)
+{
+    settingByCode_ = true;
+    setDate(d);
+    settingByCode_ = false;
+}

@@ -1,0 +1,182 @@
+#pragma once
+// Input controls: TEdit, TSpinEdit, TComboBox, TListBox, TMemo,
+// TDateTimePicker. All take OnKeyDown/OnKeyPress/OnEnter/OnExit (see
+// TWinControlOf); OnChange runs on every change of the text, by the user
+// or by code, unless noted.
+
+#include "ui/ControlsBase.h"
+#include "ui/ControlsPanels.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTextEdit>
+
+class TEdit : public TWinControlOf<QLineEdit> {
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+    // 0: no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    void SelectAll() { selectAll(); }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    int maxLength_ = 0;
+};
+
+// Whole numbers between MinValue and MaxValue (both 0: no bounds). A value
+// set from code is clamped like a typed one.
+class TSpinEdit : public TWinControlOf<QSpinBox> {
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int MinValue() const { return min_; }
+    int MaxValue() const { return max_; }
+    void SetMinValue(int v);
+    void SetMaxValue(int v);
+    int Increment() const { return singleStep(); }
+    void SetIncrement(int v) { setSingleStep(v); }
+    // The value of the text; a text that is no whole number gives MinValue
+    // (TryValue tells the two apart).
+    int Value() const;
+    bool TryValue(int& value) const;
+    void SetValue(int v);
+    QString Text() const { return lineEdit()->text(); }
+    void SetText(const QString& t);
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+
+    TNotifyEvent OnChange;
+
+private:
+    void applyRange();
+    int clamp(int v) const;
+    int min_ = 0;
+    int max_ = 0;
+};
+
+enum TComboBoxStyle { csDropDown, csDropDownList };
+
+// Combo box: csDropDown has an edit line, csDropDownList only picks from
+// the items. OnChange runs when the user picks an item or types (not when
+// code sets ItemIndex or Text).
+class TComboBox : public TWinControlOf<QComboBox> {
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    TComboBoxStyle Style() const { return isEditable() ? csDropDown : csDropDownList; }
+    void SetStyle(TComboBoxStyle s);
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int ItemCount() const { return count(); }
+    QString Item(int i) const { return itemText(i); }
+    void SetItem(int i, const QString& text) { setItemText(i, text); }
+    void AddItem(const QString& text) { addItem(text); }
+    void DeleteItem(int i) { removeItem(i); }
+    void ClearItems() { clear(); }
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int i);
+    QString Text() const { return currentText(); }
+    void SetText(const QString& t);
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnClick;
+
+private:
+    bool settingByCode_ = false;
+};
+
+class TListBox : public TWinControlOf<QListWidget> {
+public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int ItemCount() const { return count(); }
+    QString Item(int i) const;
+    void SetItem(int i, const QString& text);
+    void AddItem(const QString& text) { addItem(text); }
+    void DeleteItem(int i) { delete takeItem(i); }
+    void ClearItems() { clear(); }
+    int ItemIndex() const { return currentRow(); }
+    void SetItemIndex(int i);
+    bool MultiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
+    void SetMultiSelect(bool on);
+    bool Selected(int i) const;
+    void SetSelected(int i, bool on);
+    int SelCount() const { return int(selectedItems().size()); }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+};
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// Memo: lines of plain text, kept exactly (leading blanks too), aligned
+// left, centred or right. OnClick runs on a click into the text.
+class TMemo : public TWinControlOf<QTextEdit> {
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QStringList Lines() const;
+    void SetLines(const QStringList& lines);
+    void LinesAdd(const QString& line);
+    void LinesClear() { SetLines({}); }
+    int LineCount() const { return int(lines_.size()); }
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& t);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    bool WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+    void SetWordWrap(bool on);
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool on) { setReadOnly(on); }
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void applyAlignment();
+    QStringList lines_;
+    TAlignment alignment_ = taLeftJustify;
+    TScrollStyle scrollBars_ = ssNone;
+    bool settingByCode_ = false;
+};
+
+// Date picker with lowest and highest date (dates shown as dd.MM.yyyy).
+// OnChange runs when the user changes the date.
+class TDateTimePicker : public TWinControlOf<QDateEdit> {
+public:
+    explicit TDateTimePicker(QWidget* parent = nullptr);
+
+    QDate Date() const { return date(); }
+    void SetDate(const QDate& d);
+    QDate MinDate() const { return minimumDate(); }
+    QDate MaxDate() const { return maximumDate(); }
+    void SetMinDate(const QDate& d) { setMinimumDate(d); }
+    void SetMaxDate(const QDate& d) { setMaximumDate(d); }
+
+    TNotifyEvent OnChange;
+
+private:
+    bool settingByCode_ = false;
+};

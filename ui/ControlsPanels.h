@@ -1,0 +1,191 @@
+#pragma once
+// Containers and display controls: TPanel, TGroupBox, TLabel, TImage,
+// TStatusBar, TPageControl with TTabSheet.
+
+#include "ui/ControlsBase.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+// A panel: container with bevels whose caption is drawn in the middle
+// (seen where no child covers it). Children align inside the bevels.
+class TPanel : public TControlOf<QFrame>, public ui::Container {
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TBevelCut BevelOuter() const { return outer_; }
+    TBevelCut BevelInner() const { return inner_; }
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevelOuter(TBevelCut b);
+    void SetBevelInner(TBevelCut b);
+    void SetBevelWidth(int w);
+
+    TNotifyEvent OnResize;
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void updateFrame();
+    QString caption_;
+    TAlignment alignment_ = taCenter;
+    TBevelCut outer_ = bvRaised;
+    TBevelCut inner_ = bvNone;
+    int bevelWidth_ = 1;
+};
+
+class TGroupBox : public TControlOf<QGroupBox>, public ui::Container {
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+// A label shows its caption as plain text, from the top left; with
+// AutoSize (the default) it takes the size of its text.
+class TLabel : public TControlOf<QLabel> {
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    TLabel(const QString& caption, QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool on);
+    // Transparent labels show the parent's background (the default); an
+    // opaque one paints its Color.
+    void SetTransparent(bool on) { setAutoFillBackground(!on); }
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void fit();
+    bool autoSize_ = true;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+class TImage : public TControlOf<QLabel> {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    QPixmap Picture() const { return picture_; }
+    void SetPicture(const QPixmap& picture);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+    bool Center() const { return center_; }
+    void SetCenter(bool on);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void refresh();
+    QPixmap picture_;
+    bool stretch_ = false;
+    bool center_ = false;
+};
+
+// Status bar: aligned to the bottom, panels of fixed pixel widths (the
+// last one takes the rest), or one simple text when SimplePanel is set.
+class TStatusBar : public TControlOf<QFrame> {
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    int PanelCount() const { return int(panels_.size()); }
+    // Adds a panel and returns its index.
+    int AddPanel(int width, const QString& text = QString());
+    void ClearPanels();
+    QString PanelText(int i) const;
+    void SetPanelText(int i, const QString& text);
+    int PanelWidth(int i) const;
+    void SetPanelWidth(int i, int width);
+
+    bool SimplePanel() const { return simplePanel_; }
+    void SetSimplePanel(bool on);
+    QString SimpleText() const { return simpleText_; }
+    void SetSimpleText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    struct Panel {
+        int width = 50;
+        QString text;
+    };
+    QVector<Panel> panels_;
+    bool simplePanel_ = false;
+    QString simpleText_;
+};
+
+class TTabSheet;
+
+// Page control: one tab per sheet. OnChange runs when the user picks
+// another tab (not when code sets the active page).
+class TPageControl : public TControlOf<QTabWidget>, public ui::Scalable {
+public:
+    explicit TPageControl(QWidget* parent = nullptr);
+
+    int PageCount() const { return count(); }
+    TTabSheet* Pages(int i) const;
+    TTabSheet* ActivePage() const;
+    void SetActivePage(TTabSheet* sheet);
+    int ActivePageIndex() const { return currentIndex(); }
+    void SetActivePageIndex(int i);
+
+    void ChangeScale(int m, int d) override;
+
+    TNotifyEvent OnChange;
+
+private:
+    friend class TTabSheet;
+    bool settingByCode_ = false;
+};
+
+class TTabSheet : public TControlOf<QWidget>, public ui::Container {
+public:
+    explicit TTabSheet(TPageControl* pageControl);
+
+    TPageControl* PageControl() const { return pageControl_; }
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    bool TabVisible() const;
+    void SetTabVisible(bool on);
+    int PageIndex() const;
+
+    TNotifyEvent OnShow;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TPageControl* pageControl_;
+};
