@@ -31,7 +31,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowFlag(Qt::Window);
         setObjectName(QStringLiteral("HelpViewer"));
-        resize(460, 380);
+        resize(620, 460);
         title_ = new QLabel;
         QFont f = title_->font();
         f.setBold(true);
@@ -52,7 +52,7 @@ public:
     {
         setWindowTitle(QStringLiteral("Hilfe – %1").arg(QFileInfo(file).fileName()));
         title_->setText(s.title);
-        body_->setPlainText(s.text);
+        body_->setHtml(HelpTextToHtml(s.text));
     }
 
 private:
@@ -91,6 +91,43 @@ QList<HelpSection> ParseHelpText(const QString& text)
         if (s.text.startsWith(QLatin1Char('\n'))) s.text.remove(0, 1);
     }
     return sections;
+}
+
+QString HelpTextToHtml(const QString& text)
+{
+    enum Block { None, Paragraph, List, Table } block = None;
+    QString html;
+    auto open = [&](Block b) {
+        if (block == b) return;
+        static const char* const closeTags[] = {"", "</p>", "</ul>", "</pre>"};
+        static const char* const openTags[] = {"", "<p>", "<ul>", "<pre>"};
+        html += QLatin1String(closeTags[block]);
+        html += QLatin1String(openTags[b]);
+        block = b;
+    };
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        const bool indented = raw.startsWith(QLatin1Char(' ')) || raw.startsWith(QLatin1Char('\t'));
+        if (line.isEmpty()) {
+            open(None);
+        } else if (line.startsWith(QStringLiteral("- "))) {
+            open(List);
+            html += QStringLiteral("<li>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</li>");
+        } else if (indented && block == List) {
+            html.chop(5);  // continues the item: reopen its </li>
+            html += QLatin1Char(' ') + line.toHtmlEscaped() + QStringLiteral("</li>");
+        } else if (indented) {
+            if (block == Table) html += QLatin1Char('\n');
+            open(Table);
+            html += raw.toHtmlEscaped();
+        } else {
+            if (block == Paragraph) html += QLatin1Char(' ');
+            open(Paragraph);
+            html += line.toHtmlEscaped();
+        }
+    }
+    open(None);
+    return html;
 }
 
 bool LoadHelpFile(const QString& path, QList<HelpSection>& sections)

@@ -4,10 +4,17 @@
 // Format (UTF-8 text): a line "[<context>] <title>" starts the section of
 // that context number; the lines up to the next such line are its text.
 // Lines before the first section and lines starting with "#" in column 1
-// are comments. Example:
+// are comments. In a section, empty lines separate paragraphs; the lines
+// of a paragraph are joined and wrapped by the viewer; a line starting
+// with "- " is an item of a list (indented lines after it continue the
+// item); other indented lines are kept as they are, in a fixed-width font
+// (tables). Example:
 //
 //   [1000] Das Menü
-//   Wählen Sie einen Programmteil ...
+//   Wählen Sie einen Programmteil
+//   mit einer Schaltfläche.
+//
+//   - Absatz: ...
 //
 // Files keep their program names ("qwix.hlp", ...). A name without a
 // folder is looked for in the current folder, then in the help folder.
@@ -28,6 +35,8 @@ struct HelpSection {
 // False when the file cannot be read.
 bool LoadHelpFile(const QString& path, QList<HelpSection>& sections);
 QList<HelpSection> ParseHelpText(const QString& text);
+// A section's text as the viewer shows it (HTML).
+QString HelpTextToHtml(const QString& text);
 
 // Folder for help files named without a folder (the program folder).
 void SetHelpFolder(const QString& folder);

@@ -32,6 +32,14 @@ TEST(HelpFile, SectionsByContext)
     EXPECT_EQ(s[1].text, QStringLiteral("Text\n"));
 }
 
+TEST(HelpFile, ParagraphsAndListsForTheViewer)
+{
+    EXPECT_EQ(HelpTextToHtml(QStringLiteral(
+                  "Eins\nzwei <3>\n\n- A: a\n  weiter\n- B\nDrei\n  Spalte  1\n  Sp      2\n")),
+              QStringLiteral("<p>Eins zwei &lt;3&gt;</p><ul><li>A: a weiter</li><li>B</li></ul>"
+                             "<p>Drei</p><pre>  Spalte  1\n  Sp      2</pre>"));
+}
+
 TEST(HelpFile, ShippedMenuHelpHasContext1000)
 {
     QList<HelpSection> s;
@@ -56,7 +64,7 @@ TEST(HelpViewer, ShowsOneWindowAndReportsMissingFileOrContext)
     EXPECT_TRUE(first->isVisible());
     ASSERT_TRUE(ShowHelp(QStringLiteral("qwix.hlp"), 500));  // bare name: help folder
     EXPECT_EQ(HelpWindow(), first);
-    EXPECT_EQ(first->findChild<QTextBrowser*>()->toPlainText(), QStringLiteral("Hilfe zu Kosten\n"));
+    EXPECT_EQ(first->findChild<QTextBrowser*>()->toPlainText(), QStringLiteral("Hilfe zu Kosten"));
     EXPECT_TRUE(script.shown().isEmpty());
 
     EXPECT_FALSE(ShowHelp(QStringLiteral("qwix5.hlp"), 500));
