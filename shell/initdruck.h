@@ -6,6 +6,7 @@
 
 #include "ui/Forms.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -124,6 +125,8 @@ private:
     void showLabels(const TPrinterSettings& settings);
     // Writes the printer object's state to the file and shows it.
     void saveAndShow(bool showFont);
+
+    QFont fontDialogFont_;  // the font dialog's font: kept from one choice to the next
 };
 
 extern TFormDruckerInit* FormDruckerInit;
