@@ -44,7 +44,8 @@ struct TPrinterSettingsRead {
     bool Repaired = false;  // lines were missing or not valid; defaults took their place
 };
 
-// ProgramDir of the menu + "Drucker.ini".
+// ProgramDir of the menu + "Drucker.ini" (the current folder when there is
+// no program folder).
 QString PrinterSettingsPath();
 
 // A file that cannot be read gives the defaults (Loaded false). Missing

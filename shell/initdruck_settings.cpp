@@ -8,6 +8,7 @@
 #include "shell/menue.h"
 #include "ui/Printer.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPrinter>
@@ -44,7 +45,11 @@ QStringList TPrinterSettings::Lines() const
 
 QString PrinterSettingsPath()
 {
-    const QString folder = AboutBox ? AboutBox->ProgramDir : QString();
+    // Without a program folder the file goes to the current folder rather
+    // than to the root of the file system.
+    QString folder = AboutBox ? AboutBox->ProgramDir : QString();
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
     return rtl::JoinPath(folder, QStringLiteral("Drucker.ini"));
 }
 

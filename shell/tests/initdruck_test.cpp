@@ -284,6 +284,12 @@ TEST_F(PrinterSetup, UnwritableFileIsReportedWhenTheUserSavesAChoice)
     EXPECT_EQ(ui::Printer().FontName(), QStringLiteral("Courier New")) << "the choice still applies";
 }
 
+TEST_F(PrinterSetup, WithoutProgramFolderTheFileLivesInTheCurrentFolder)
+{
+    menu_->ProgramDir.clear();
+    EXPECT_EQ(PrinterSettingsPath(), QDir::current().filePath(QStringLiteral("Drucker.ini")));
+}
+
 TEST_F(PrinterSetup, BackAsksAndCloseBoxDoesNot)
 {
     ui::DialogScript script;
