@@ -2,9 +2,20 @@
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "shell/ChartRegistry.h"
 #include "shell/LoanData.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QStyle>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -116,4 +127,561 @@ ChartHelp ChartHelpFor(quint16 moduleNo)
     if (moduleNo == 9)
         return {QStringLiteral("qwix14.hlp"), 1400};
     return {QStringLiteral("qwix.hlp"), 1000};
+}
+
+// --- the window ----------------------------------------------------------------
+
+bool ChartQuitConfirmed = false;
+TFormDiagramm* FormDiagramm = nullptr;
+
+namespace {
+
+const QString kNoChart = QStringLiteral("Mit diesen Daten keine Grafik möglich!");
+
+TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& caption,
+                       int columns, const QStringList& items, int height)
+{
+    auto* g = new TRadioGroup(parent);
+    g->SetName(name);
+    g->SetCaption(caption);
+    g->SetColumns(columns);
+    g->SetItems(items);
+    g->SetHeight(height);
+    g->SetAlign(alTop);
+    g->Hide();
+    return g;
+}
+
+TSpeedButton* makeSpeedButton(QWidget* parent, const QString& name, int left,
+                              const QString& hint, QStyle::StandardPixmap glyph)
+{
+    auto* b = new TSpeedButton(parent);
+    b->SetName(name);
+    b->SetBounds(left, 1, 23, 23);
+    b->SetHint(hint);
+    b->SetGlyph(parent->style()->standardIcon(glyph));
+    return b;
+}
+
+}  // namespace
+
+TFormDiagramm::TFormDiagramm(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormDiagramm"));
+    SetCaption(QStringLiteral("Quarvel: Grafik"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(792, 553);
+    buildControls();
+    built_ = true;
+}
+
+TFormDiagramm::~TFormDiagramm()
+{
+    if (FormDiagramm == this)
+        FormDiagramm = nullptr;
+}
+
+void TFormDiagramm::buildControls()
+{
+    PanelDiagrammTitel = new TPanel(this);
+    PanelDiagrammTitel->SetName(QStringLiteral("PanelDiagrammTitel"));
+    PanelDiagrammTitel->SetCaption(QStringLiteral("PanelDiagrammTitel"));
+    PanelDiagrammTitel->SetHeight(25);
+    PanelDiagrammTitel->SetAlign(alTop);
+    PanelDiagrammTitel->OnResize = [this] { placeTitleButtons(); };
+
+    QWidget* t = PanelDiagrammTitel;
+    SpeedButtonzurueck = makeSpeedButton(t, QStringLiteral("SpeedButtonzurueck"), 2,
+                                         QStringLiteral("Zurück zur Auswertung"), QStyle::SP_ArrowBack);
+    SpeedButtonEnde = makeSpeedButton(t, QStringLiteral("SpeedButtonEnde"), 27,
+                                      QStringLiteral("Zurück zum Hauptmenü"), QStyle::SP_DialogCloseButton);
+    SpeedButtonHelp = makeSpeedButton(t, QStringLiteral("SpeedButtonHelp"), 52,
+                                      QStringLiteral("Hilfe zum aktuellen Thema"), QStyle::SP_DialogHelpButton);
+    SpeedButtonDynZ = new TSpeedButton(t);
+    SpeedButtonDynZ->SetName(QStringLiteral("SpeedButtonDynZ"));
+    SpeedButtonDynZ->SetCaption(QStringLiteral("<"));
+    SpeedButtonDynZ->SetBounds(90, 1, 23, 23);
+    SpeedButtonDynZ->Hide();
+    SpeedButtonDynV = new TSpeedButton(t);
+    SpeedButtonDynV->SetName(QStringLiteral("SpeedButtonDynV"));
+    SpeedButtonDynV->SetCaption(QStringLiteral(">"));
+    SpeedButtonDynV->SetBounds(115, 1, 23, 23);
+    SpeedButtonDynV->Hide();
+    ButtonGrafNr = new TButton(t);
+    ButtonGrafNr->SetName(QStringLiteral("ButtonGrafNr"));
+    ButtonGrafNr->Hide();
+    BitBtnSpeichern = new TBitBtn(t);
+    BitBtnSpeichern->SetName(QStringLiteral("BitBtnSpeichern"));
+    BitBtnSpeichern->SetHint(QStringLiteral("Als Datei speichern"));
+    BitBtnSpeichern->SetGlyph(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BitBtnKopie = new TBitBtn(t);
+    BitBtnKopie->SetName(QStringLiteral("BitBtnKopie"));
+    BitBtnKopie->SetHint(QStringLiteral("In Zwischenablage speichern"));
+    BitBtnKopie->SetGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButtonDrucken = new TSpeedButton(t);
+    SpeedButtonDrucken->SetName(QStringLiteral("SpeedButtonDrucken"));
+    SpeedButtonDrucken->SetCaption(QStringLiteral("Drucken"));
+    SpeedButtonDrucken->SetHint(QStringLiteral("Ausdrucken"));
+    for (TBitBtn* b : {BitBtnSpeichern, BitBtnKopie})
+        b->SetBounds(0, 1, 30, 23);
+    SpeedButtonDrucken->SetBounds(0, 1, 60, 23);
+
+    PanelGrafikTitel = new TPanel(this);
+    PanelGrafikTitel->SetName(QStringLiteral("PanelGrafikTitel"));
+    PanelGrafikTitel->SetCaption(QString());
+    PanelGrafikTitel->SetHeight(45);
+    PanelGrafikTitel->SetAlign(alTop);
+    PanelGrafikTitel->Hide();
+    RadioGroupGrafik = new TRadioGroup(PanelGrafikTitel);
+    RadioGroupGrafik->SetName(QStringLiteral("RadioGroupGrafik"));
+    RadioGroupGrafik->SetCaption(QStringLiteral("Grafik: Aktiv- und Passivintensitäten"));
+    RadioGroupGrafik->SetColumns(3);
+    RadioGroupGrafik->SetItems({QStringLiteral("Selektiert"), QStringLiteral("Absolut"),
+                                QStringLiteral("Relativ")});
+    RadioGroupGrafik->SetBounds(4, 2, 330, 40);
+    ComboBoxGrafik = new TComboBox(PanelGrafikTitel);
+    ComboBoxGrafik->SetName(QStringLiteral("ComboBoxGrafik"));
+    ComboBoxGrafik->SetStyle(csDropDownList);
+    ComboBoxGrafik->SetBounds(344, 14, 220, 21);
+    ComboBoxGrafik->Hide();
+    BitBtnDetail = new TBitBtn(PanelGrafikTitel);
+    BitBtnDetail->SetName(QStringLiteral("BitBtnDetail"));
+    BitBtnDetail->SetCaption(QStringLiteral("Detail"));
+    BitBtnDetail->SetHint(QStringLiteral("Zeigt die Passiv- und Aktivintensitäten einzeln an"));
+    BitBtnDetail->SetBounds(574, 12, 75, 25);
+    BitBtnDetail->Hide();
+
+    RadioGroupAnnui = makeGroup(this, QStringLiteral("RadioGroupAnnui"), QStringLiteral("Annuitätentilgung"), 3,
+                                {QStringLiteral("Zinsen/Tilgung"), QStringLiteral("Restschuld"),
+                                 QStringLiteral("Liquiditätsbelastung vor/nach Steuern")},
+                                40);
+    RadioGroupGuv = makeGroup(this, QStringLiteral("RadioGroupGuv"), QStringLiteral("Bilanz- und Ergebnisanalyse"), 3,
+                              {QStringLiteral("Umlaufvermögen"), QStringLiteral("Aufwandstruktur"),
+                               QStringLiteral("Leverage-Effekt"), QStringLiteral("Umsatz und Gewinn"),
+                               QStringLiteral("Return On Investment"), QStringLiteral("Iso-ROI-Kurve")},
+                              58);
+    RadioGroupBilanz = makeGroup(this, QStringLiteral("RadioGroupBilanz"),
+                                 QStringLiteral("Bilanz- und Ergebnisanalyse"), 2,
+                                 {QStringLiteral("Umlaufvermögen"), QStringLiteral("Leverage-Effekt")}, 40);
+    RadioGroupInv = makeGroup(this, QStringLiteral("RadioGroupInv"), QStringLiteral("Investitionen"), 2,
+                              {QStringLiteral("Überschuss/Restschuld"),
+                               QStringLiteral("Kapitalwertfunktion (Vergleich)")},
+                              40);
+    RadioGroupKosten = makeGroup(this, QStringLiteral("RadioGroupKosten"), QStringLiteral("Kostenrechnung"), 3,
+                                 {QStringLiteral("Kosten"), QStringLiteral("Kosten/Umsatz und Gewinn/Verlust"),
+                                  QStringLiteral("Stückkosten"), QStringLiteral("Gesamtgrößen und Stückgrößen"),
+                                  QStringLiteral("Sensitivitätsanalyse")},
+                                 58);
+    RadioGroupReWe = makeGroup(this, QStringLiteral("RadioGroupReWe"), QStringLiteral("Betriebliche Kennzahlen"), 2,
+                               {QStringLiteral("Produktivität/Wirtschaftlichkeit"),
+                                QStringLiteral("Eigenkapital -und Umsatzrentabilität")},
+                               40);
+    // Preselected before the handlers are attached: no drawing while building.
+    for (TRadioGroup* g : {RadioGroupAnnui, RadioGroupInv, RadioGroupKosten})
+        g->SetItemIndex(0);
+
+    StatusBarDia = new TStatusBar(this);
+    StatusBarDia->SetName(QStringLiteral("StatusBarDia"));
+    StatusBarDia->AddPanel(50, QStringLiteral("x-Wert   "));
+    StatusBarDia->AddPanel(100);
+    StatusBarDia->AddPanel(50, QStringLiteral("  y-Wert      "));
+    StatusBarDia->AddPanel(100);
+    StatusBarDia->AddPanel(50);
+    StatusBarDia->setMouseTracking(true);
+    StatusBarDia->installEventFilter(this);
+
+    PanelBlatt = new TPanel(this);
+    PanelBlatt->SetName(QStringLiteral("PanelBlatt"));
+    PanelBlatt->SetCaption(QStringLiteral("Bitte Grafik auswählen! "));
+    PanelBlatt->SetColor(Qt::white);
+    PanelBlatt->SetAlign(alClient);
+    Blatt = new TBlatt(PanelBlatt);
+    Blatt->setObjectName(QStringLiteral("Blatt"));
+    Blatt->setCursor(Qt::CrossCursor);
+    ui::SetAlign(Blatt, alClient);
+
+    SaveDialog.DefaultExt = QStringLiteral("bmp");
+    SaveDialog.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
+
+    PanelBlatt->OnResize = [this] { PanelBlattResize(); };
+    Blatt->OnMouseMove = [this](int x, int y) { BlattMouseMove(x, y); };
+    ButtonGrafNr->OnClick = [this] { ButtonGrafNrClick(); };
+    RadioGroupAnnui->OnClick = [this] { RadioGroupAnnuiClick(); };
+    RadioGroupGuv->OnClick = [this] { RadioGroupGuvClick(); };
+    RadioGroupBilanz->OnClick = [this] { RadioGroupBilanzClick(); };
+    RadioGroupInv->OnClick = [this] { RadioGroupInvClick(); };
+    RadioGroupKosten->OnClick = [this] { RadioGroupKostenClick(); };
+    RadioGroupReWe->OnClick = [this] { RadioGroupReWeClick(); };
+    RadioGroupGrafik->OnClick = [this] { RadioGroupGrafikClick(); };
+    ComboBoxGrafik->OnChange = [this] { ComboBoxGrafikChange(); };
+    BitBtnDetail->OnClick = [this] { BitBtnDetailClick(); };
+    SpeedButtonDynV->OnClick = [this] { SpeedButtonDynVClick(); };
+    SpeedButtonDynZ->OnClick = [this] { SpeedButtonDynZClick(); };
+    SpeedButtonzurueck->OnClick = [this] { SpeedButtonzurueckClick(); };
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButtonDrucken->OnClick = [this] { SpeedButtonDruckenClick(); };
+    BitBtnKopie->OnClick = [this] { BitBtnKopieClick(); };
+    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
+    placeTitleButtons();
+}
+
+// The file and print buttons stay at the right end of the title panel.
+void TFormDiagramm::placeTitleButtons()
+{
+    int right = PanelDiagrammTitel->width() - 4;
+    for (QWidget* b : std::initializer_list<QWidget*>{SpeedButtonDrucken, BitBtnKopie, BitBtnSpeichern}) {
+        if (!b)
+            return;
+        right -= b->width();
+        b->move(right, b->y());
+        right -= 4;
+    }
+}
+
+void TFormDiagramm::FitToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+}
+
+void TFormDiagramm::FormCreate()
+{
+    FitToScreen(ui::ScreenSize());
+    ChartQuitConfirmed = false;
+    ui::Realign(this);
+    TForm::FormCreate();
+}
+
+void TFormDiagramm::FormShow()
+{
+    if (ModuleNo == 7) {
+        SpeedButtonDynZ->SetHint(QStringLiteral("Letzte Periode/letzter Betrieb"));
+        SpeedButtonDynV->SetHint(QStringLiteral("Nächste Periode/nächster Betrieb"));
+    } else {
+        SpeedButtonDynZ->SetHint(QStringLiteral("Letzte Investitionsalternative"));
+        SpeedButtonDynV->SetHint(QStringLiteral("Nächste Investitionsalternative"));
+    }
+    if (PanelDiagrammTitel->Caption() == QLatin1String("PanelDiagrammTitel"))
+        PanelDiagrammTitel->SetCaption(QStringLiteral(" "));
+    ui::Realign(this);
+    PanelBlatt->Show();
+    TForm::FormShow();
+}
+
+void TFormDiagramm::FormActivate()
+{
+    PanelBlatt->Show();
+    Blatt->show();
+    TForm::FormActivate();
+}
+
+void TFormDiagramm::FormResize()
+{
+    anpassen();
+    TForm::FormResize();
+}
+
+void TFormDiagramm::PanelBlattResize()
+{
+    anpassen();
+}
+
+void TFormDiagramm::anpassen()
+{
+    if (!built_ || leaving_)
+        return;
+    Blatt->hide();
+    Blatt->setGeometry(PanelBlatt->contentsRect());
+    Blatt->SetScale(-1, 1, -1, 1);
+    Blatt->ClearArea();
+    ButtonGrafNrClick();
+    Blatt->show();
+}
+
+void TFormDiagramm::ButtonGrafNrClick()
+{
+    using Handler = void (TFormDiagramm::*)();
+    const std::pair<QWidget*, Handler> groups[] = {
+        {RadioGroupAnnui, &TFormDiagramm::RadioGroupAnnuiClick},
+        {RadioGroupBilanz, &TFormDiagramm::RadioGroupBilanzClick},
+        {RadioGroupGuv, &TFormDiagramm::RadioGroupGuvClick},
+        {RadioGroupInv, &TFormDiagramm::RadioGroupInvClick},
+        {RadioGroupKosten, &TFormDiagramm::RadioGroupKostenClick},
+        {RadioGroupReWe, &TFormDiagramm::RadioGroupReWeClick},
+        {PanelGrafikTitel, &TFormDiagramm::RadioGroupGrafikClick},
+    };
+    bool anyVisible = false;
+    for (const auto& [group, handler] : groups) {
+        if (group->isHidden())
+            continue;
+        anyVisible = true;
+        (this->*handler)();
+    }
+    if (!anyVisible)
+        ChartRegistry::DrawChart(ChartNo);
+}
+
+// --- radio groups ----------------------------------------------------------------
+
+void TFormDiagramm::RadioGroupAnnuiClick()
+{
+    const ChartRegistry::LoanChartHooks& loan = ChartRegistry::LoanHooks();
+    const bool annuityResult = !loan.annuityResultVisible || loan.annuityResultVisible();
+    if (!annuityResult) {
+        RadioGroupAnnui->SetCaption(loan.loanTypeCaption ? loan.loanTypeCaption() : QString());
+        ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Annui, RadioGroupAnnui->ItemIndex(), ModuleNo);
+        return;
+    }
+    RadioGroupAnnui->SetCaption(QStringLiteral("Annuitätendarlehen: "));
+    DrawAnnuityLoanChart(*Blatt, RadioGroupAnnui->ItemIndex());
+}
+
+void TFormDiagramm::RadioGroupGuvClick()
+{
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Guv, RadioGroupGuv->ItemIndex(), ModuleNo);
+}
+
+void TFormDiagramm::RadioGroupBilanzClick()
+{
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Bilanz, RadioGroupBilanz->ItemIndex(), ModuleNo);
+}
+
+void TFormDiagramm::RadioGroupInvClick()
+{
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Inv, RadioGroupInv->ItemIndex(), ModuleNo);
+}
+
+void TFormDiagramm::RadioGroupKostenClick()
+{
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Kosten, RadioGroupKosten->ItemIndex(), ModuleNo);
+}
+
+void TFormDiagramm::RadioGroupReWeClick()
+{
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::ReWe, RadioGroupReWe->ItemIndex(), ModuleNo);
+}
+
+void TFormDiagramm::RadioGroupGrafikClick()
+{
+    BitBtnDetail->Hide();
+    ComboBoxGrafik->Hide();
+    const int item = RadioGroupGrafik->ItemIndex();
+    if (item == 0) {
+        const ChartRegistry::CrossImpactHooks& net = ChartRegistry::CrossImpact();
+        ComboBoxGrafik->ClearItems();
+        if (net.elementNames)
+            ComboBoxGrafik->SetItems(net.elementNames());
+        if (net.elementText)
+            ComboBoxGrafik->SetText(net.elementText());
+        ComboBoxGrafik->SetItemIndex(0);
+        ComboBoxGrafik->Show();
+    }
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, item, ModuleNo);
+    if (item == 2)
+        BitBtnDetail->Show();
+}
+
+void TFormDiagramm::ComboBoxGrafikChange()
+{
+    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, 0, ModuleNo);
+}
+
+void TFormDiagramm::BitBtnDetailClick()
+{
+    const ChartRegistry::CrossImpactHooks& net = ChartRegistry::CrossImpact();
+    if (!net.detailIndex || !net.setDetailIndex)
+        return;
+    net.setDetailIndex(net.detailIndex() + 1);
+    if (net.drawDetail)
+        net.drawDetail();
+    if (net.elementCount && net.detailIndex() == net.elementCount())
+        net.setDetailIndex(0);
+}
+
+// --- step buttons ------------------------------------------------------------------
+
+void TFormDiagramm::step(int direction)
+{
+    const auto canStep = [direction](const ChartRegistry::StepCounter& c) {
+        if (!c.current || !c.count)
+            return false;
+        return direction > 0 ? *c.current < *c.count : *c.current > 1;
+    };
+    if (ModuleNo == 7) {
+        const ChartRegistry::StepCounter period = ChartRegistry::PeriodCounter();
+        if (!canStep(period))
+            return;
+        *period.current += direction;
+        ChartRegistry::DrawChart(701);
+        return;
+    }
+    const ChartRegistry::StepCounter alternative = ChartRegistry::AlternativeCounter();
+    if (canStep(alternative))
+        *alternative.current += direction;
+    RadioGroupInvClick();
+}
+
+void TFormDiagramm::SpeedButtonDynVClick() { step(+1); }
+void TFormDiagramm::SpeedButtonDynZClick() { step(-1); }
+
+// --- back to the topic, leave for the menu, close ------------------------------------
+
+void TFormDiagramm::hideChartChoices()
+{
+    // Hiding a group resizes the sheet; there is nothing to redraw for a
+    // window that is being left.
+    const bool wasLeaving = leaving_;
+    leaving_ = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupReWe, RadioGroupKosten, RadioGroupInv,
+                                                      RadioGroupBilanz, RadioGroupGuv, RadioGroupAnnui,
+                                                      SpeedButtonDynZ, SpeedButtonDynV, PanelGrafikTitel})
+        w->hide();
+    leaving_ = wasLeaving;
+}
+
+void TFormDiagramm::SpeedButtonzurueckClick()
+{
+    Blatt->SetScale(-10, 10, -5, 5);
+    Blatt->ClearArea();
+    hideChartChoices();
+    RadioGroupGrafik->SetItemIndex(-1);
+    if (const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo); topic && topic->showForm)
+        topic->showForm();
+    Hide();
+}
+
+QString TFormDiagramm::leaveQuestion() const
+{
+    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo);
+    return QStringLiteral("Wollen Sie den Programmteil ") + (topic ? topic->name : QString())
+           + QStringLiteral(" wirklich beenden?");
+}
+
+void TFormDiagramm::leaveTopic()
+{
+    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo);
+    if (!topic)
+        return;
+    if (topic->quitConfirmed)
+        *topic->quitConfirmed = true;
+    if (topic->closeForm)
+        topic->closeForm();
+    if (AboutBox)
+        AboutBox->Show();
+}
+
+void TFormDiagramm::SpeedButtonEndeClick()
+{
+    if (!ChartRegistry::FindTopic(ModuleNo))
+        return;
+    if (!ui::ConfirmYesNo(leaveQuestion()))
+        return;
+    hideChartChoices();
+    closingItself_ = true;
+    Close();
+    closingItself_ = false;
+    leaveTopic();
+}
+
+void TFormDiagramm::FormClose(TCloseAction& action)
+{
+    TForm::FormClose(action);
+    // Closing itself (main-menu button), or no topic to leave: just hide.
+    if (closingItself_ || !ChartRegistry::FindTopic(ModuleNo))
+        return;
+    if (!ui::ConfirmYesNo(leaveQuestion())) {
+        action = caNone;
+        return;
+    }
+    hideChartChoices();
+    leaveTopic();
+}
+
+void TFormDiagramm::FormHide()
+{
+    if (const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo); topic && topic->chartHidden)
+        topic->chartHidden();
+    TForm::FormHide();
+}
+
+// --- help, print, clipboard, file ------------------------------------------------------
+
+void TFormDiagramm::SpeedButtonHelpClick()
+{
+    const ChartHelp help = ChartHelpFor(ModuleNo);
+    const QString folder = AboutBox ? AboutBox->ProgramDir : QString();
+    ui::InvokeHelp(folder.isEmpty() ? help.file : QDir(folder).filePath(help.file), help.context);
+}
+
+void TFormDiagramm::SpeedButtonDruckenClick()
+{
+    PrintPicture(Blatt->Picture());
+}
+
+void TFormDiagramm::BitBtnKopieClick()
+{
+    QGuiApplication::clipboard()->setImage(Blatt->Picture());
+}
+
+void TFormDiagramm::BitBtnSpeichernClick()
+{
+    if (!SaveDialog.Execute())
+        return;
+    if (!Blatt->Picture().save(SaveDialog.FileName, "BMP"))
+        ui::ShowError(QStringLiteral("Die Datei ") + SaveDialog.FileName
+                      + QStringLiteral(" konnte nicht gespeichert werden."));
+}
+
+// --- mouse coordinates -------------------------------------------------------------------
+
+void TFormDiagramm::BlattMouseMove(int x, int y)
+{
+    if (!Blatt->AxesDrawn)
+        return;
+    StatusBarDia->SetPanelText(1, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToX(x)}));
+    StatusBarDia->SetPanelText(3, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToY(y)}));
+}
+
+void TFormDiagramm::Panel1MouseMove()
+{
+    StatusBarDia->SetPanelText(1, QStringLiteral(" "));
+    StatusBarDia->SetPanelText(3, QStringLiteral(" "));
+}
+
+bool TFormDiagramm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StatusBarDia && event->type() == QEvent::MouseMove)
+        Panel1MouseMove();
+    return TForm::eventFilter(watched, event);
+}
+
+void TFormDiagramm::NoChartPossible()
+{
+    Blatt->SetScale(-5, 5, -5, 5);
+    Blatt->ClearArea();
+    Blatt->TextAt(kNoChart, -1, 0);
+    ui::ShowMessage(kNoChart);
+}
+
+void NoChartPossible()
+{
+    if (FormDiagramm)
+        FormDiagramm->NoChartPossible();
+}
+
+TFormDiagramm* CreateChartWindow()
+{
+    FormDiagramm = CreateForm<TFormDiagramm>();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete FormDiagramm; });
+    return FormDiagramm;
 }

@@ -4,13 +4,134 @@
 // ModuleNo (calling topic) and ChartNo (chart to redraw), shows a radio group
 // of chart choices when it needs one, shows the window and draws on Blatt.
 // From then on the window redraws by itself on every resize, through the
-// visible radio group or by ChartNo; the routines come from the topics
-// through shell/ChartRegistry.h.
+// visible radio group or by ChartNo; the routines, the topic forms and the
+// topic controls it reads come from the topics through
+// shell/ChartRegistry.h.
+//
+// How a topic shows a chart:
+//   FormDiagramm->PanelDiagrammTitel->SetCaption(title);
+//   FormDiagramm->ModuleNo = 5;  FormDiagramm->ChartNo = 501;  (before showing)
+//   FormDiagramm->RadioGroupKosten->Show();                     (chart by group)
+//   FormDiagramm->Show();  FormDiagramm->PanelBlatt->Show();  FormDiagramm->anpassen();
+//
+// Closing state: the window keeps its own flag for "closing itself" (set only
+// while its main-menu button closes it). ChartQuitConfirmed stays the quit
+// byte that the investment and production topics share with the window; the
+// window's close box never reads it, so a byte those topics left set cannot
+// let a later close slip through without the question.
 
 #include "shell/Kurs03.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
+
+// Quit byte of the window, shared with the investment and production topics
+// as theirs; cleared when the window is created.
+extern bool ChartQuitConfirmed;
+
+class TFormDiagramm : public TForm {
+public:
+    explicit TFormDiagramm(QWidget* owner = nullptr);
+    ~TFormDiagramm() override;
+
+    quint16 ModuleNo = 0;   // calling topic
+    quint16 ChartNo = 0;    // chart redrawn when no radio group is visible
+
+    TPanel* PanelDiagrammTitel = nullptr;
+    TSpeedButton* SpeedButtonzurueck = nullptr;
+    TSpeedButton* SpeedButtonEnde = nullptr;
+    TSpeedButton* SpeedButtonHelp = nullptr;
+    TSpeedButton* SpeedButtonDynZ = nullptr;
+    TSpeedButton* SpeedButtonDynV = nullptr;
+    TButton* ButtonGrafNr = nullptr;
+    TBitBtn* BitBtnSpeichern = nullptr;
+    TBitBtn* BitBtnKopie = nullptr;
+    TSpeedButton* SpeedButtonDrucken = nullptr;
+
+    TPanel* PanelGrafikTitel = nullptr;
+    TRadioGroup* RadioGroupGrafik = nullptr;
+    TComboBox* ComboBoxGrafik = nullptr;
+    TBitBtn* BitBtnDetail = nullptr;
+
+    TRadioGroup* RadioGroupAnnui = nullptr;
+    TRadioGroup* RadioGroupGuv = nullptr;
+    TRadioGroup* RadioGroupBilanz = nullptr;
+    TRadioGroup* RadioGroupInv = nullptr;
+    TRadioGroup* RadioGroupKosten = nullptr;
+    TRadioGroup* RadioGroupReWe = nullptr;
+
+    TPanel* PanelBlatt = nullptr;
+    TBlatt* Blatt = nullptr;
+    TStatusBar* StatusBarDia = nullptr;
+    ui::TSaveDialog SaveDialog;
+
+    // Fits the sheet to the window, clears it and redraws the current chart.
+    void anpassen();
+    // Tells the user that no chart can be drawn from these data.
+    void NoChartPossible();
+
+    // The small-screen rule for a screen of this size, then the top-left
+    // corner and maximised. FormCreate passes the real screen.
+    void FitToScreen(QSize screen);
+
+    // --- handlers ---
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormResize() override;
+    void FormHide() override;
+    void FormClose(TCloseAction& action) override;
+    void PanelBlattResize();
+    void ButtonGrafNrClick();   // the redraw dispatch
+    void RadioGroupAnnuiClick();
+    void RadioGroupGuvClick();
+    void RadioGroupBilanzClick();
+    void RadioGroupInvClick();
+    void RadioGroupKostenClick();
+    void RadioGroupReWeClick();
+    void RadioGroupGrafikClick();
+    void ComboBoxGrafikChange();
+    void BitBtnDetailClick();
+    void SpeedButtonDynVClick();
+    void SpeedButtonDynZClick();
+    void SpeedButtonzurueckClick();
+    void SpeedButtonEndeClick();
+    void SpeedButtonHelpClick();
+    void SpeedButtonDruckenClick();
+    void BitBtnKopieClick();
+    void BitBtnSpeichernClick();
+    void BlattMouseMove(int x, int y);
+    void Panel1MouseMove();   // mouse over the status bar
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void placeTitleButtons();
+    void hideChartChoices();
+    void step(int direction);
+    QString leaveQuestion() const;
+    // What a confirmed leave does besides closing the window itself.
+    void leaveTopic();
+
+    bool built_ = false;
+    bool closingItself_ = false;
+    bool leaving_ = false;   // no redraws while the window is being left
+};
+
+extern TFormDiagramm* FormDiagramm;
+
+// Creates FormDiagramm hidden (start-up, next to the menu); it is destroyed
+// when the application quits.
+TFormDiagramm* CreateChartWindow();
+
+// The window's NoChartPossible, for the topics' chart routines.
+void NoChartPossible();
 
 // The window's own annuity-loan charts, drawn on blatt from the shared loan
 // data (shell/LoanData.h): item 0 "Zinsen/Tilgung", 1 "Restschuld",
