@@ -62,7 +62,18 @@ protected:
 private:
     using QObject::QObject;
 
-    static void layout(QWidget* parent)
+    // Hidden widgets get no resize events; their aligned children are laid
+    // out at once all the same, so a form can read sizes before it shows.
+    void place(QWidget* w, int x, int y, int width, int height)
+    {
+        const QRect g(x, y, std::max(0, width), std::max(0, height));
+        const bool changed = w->geometry() != g;
+        w->setGeometry(g);
+        if (changed && !w->isVisible())
+            realign(w);
+    }
+
+    void layout(QWidget* parent)
     {
         QRect r = parent->contentsRect();
         QList<QWidget*> kids;
@@ -71,30 +82,32 @@ private:
             if (w && !w->isWindow() && !w->isHidden() && AlignOf(w) != alNone)
                 kids.append(w);
         }
-        auto each = [&](TAlign a, auto place) {
+        auto each = [&](TAlign a, auto fn) {
             for (QWidget* w : kids)
                 if (AlignOf(w) == a)
-                    place(w);
+                    fn(w);
         };
         each(alTop, [&](QWidget* w) {
-            w->setGeometry(r.left(), r.top(), r.width(), w->height());
-            r.setTop(r.top() + w->height());
+            const int h = w->height();
+            place(w, r.left(), r.top(), r.width(), h);
+            r.setTop(r.top() + h);
         });
         each(alBottom, [&](QWidget* w) {
-            w->setGeometry(r.left(), r.bottom() + 1 - w->height(), r.width(), w->height());
-            r.setBottom(r.bottom() - w->height());
+            const int h = w->height();
+            place(w, r.left(), r.bottom() + 1 - h, r.width(), h);
+            r.setBottom(r.bottom() - h);
         });
         each(alLeft, [&](QWidget* w) {
-            w->setGeometry(r.left(), r.top(), w->width(), std::max(0, r.height()));
-            r.setLeft(r.left() + w->width());
+            const int wd = w->width();
+            place(w, r.left(), r.top(), wd, r.height());
+            r.setLeft(r.left() + wd);
         });
         each(alRight, [&](QWidget* w) {
-            w->setGeometry(r.right() + 1 - w->width(), r.top(), w->width(), std::max(0, r.height()));
-            r.setRight(r.right() - w->width());
+            const int wd = w->width();
+            place(w, r.right() + 1 - wd, r.top(), wd, r.height());
+            r.setRight(r.right() - wd);
         });
-        each(alClient, [&](QWidget* w) {
-            w->setGeometry(r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
-        });
+        each(alClient, [&](QWidget* w) { place(w, r.left(), r.top(), r.width(), r.height()); });
     }
 
     QSet<QWidget*> busy_;
@@ -121,6 +134,15 @@ TAlign AlignOf(const QWidget* w)
 void Realign(QWidget* parent)
 {
     AlignWatcher::instance().realign(parent);
+}
+
+void Resized(QWidget* w)
+{
+    if (w->isVisible())
+        return;
+    Realign(w);
+    if (AlignOf(w) != alNone)
+        Realign(w->parentWidget());
 }
 
 void SetHelpContext(QWidget* w, int context)
@@ -295,25 +317,39 @@ bool isWindowSwitch(Qt::FocusReason reason)
 }
 }  // namespace
 
+namespace {
+// Exit handlers running now. While one runs, the focus changes it causes
+// (a message box taking and giving back the activation, the handler
+// putting the focus back) are not entries of their own.
+int g_exitDepth = 0;
+}  // namespace
+
 void FocusTracker::focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter)
 {
-    if (isWindowSwitch(reason) || entered)
+    if (entered)
         return;
+    if (g_exitDepth > 0) {
+        if (!isWindowSwitch(reason))
+            entered = true;  // focus put back by the check: no new OnEnter
+        return;
+    }
+    // A window switch enters too when this control became the form's
+    // focused one meanwhile (first activation, focus set while inactive).
     entered = true;
-    if (!inExit && onEnter)
+    if (onEnter)
         onEnter();
 }
 
 void FocusTracker::focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit)
 {
-    if (isWindowSwitch(reason) || !entered || inExit)
+    if (isWindowSwitch(reason) || !entered)
         return;
     entered = false;
     if (!onExit)
         return;
-    inExit = true;
+    ++g_exitDepth;
     onExit();
-    inExit = false;
+    --g_exitDepth;
 }
 
 void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)
@@ -335,6 +371,7 @@ void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)
         if (c && !c->isWindow())
             ScaleWidgetTree(c, m, d, true);
     }
+    Realign(w);
 }
 
 }  // namespace ui

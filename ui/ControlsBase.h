@@ -50,6 +50,10 @@ void SetAlign(QWidget* w, TAlign align);
 TAlign AlignOf(const QWidget* w);
 // Lays out the aligned children of parent now.
 void Realign(QWidget* parent);
+// After a size change by code: a hidden widget gets no resize event, so
+// its aligned children (and its parent, when it is aligned itself) are laid
+// out here. Visible widgets realign through their resize events.
+void Resized(QWidget* w);
 
 // Help context of a control (0: none). F1 on a form uses the first non-zero
 // context on the way from the focused control up to the form.
@@ -130,11 +134,13 @@ public:
     int Top() const { return this->y(); }
     int Width() const { return this->width(); }
     int Height() const { return this->height(); }
+    // Sizes set through these realign aligned children at once, also while
+    // hidden (Qt's resize() of a hidden widget realigns when it is shown).
     void SetLeft(int v) { this->move(v, this->y()); }
     void SetTop(int v) { this->move(this->x(), v); }
-    void SetWidth(int v) { this->resize(v, this->height()); }
-    void SetHeight(int v) { this->resize(this->width(), v); }
-    void SetBounds(int l, int t, int w, int h) { this->setGeometry(l, t, w, h); }
+    void SetWidth(int v) { this->resize(v, this->height()); ui::Resized(this); }
+    void SetHeight(int v) { this->resize(this->width(), v); ui::Resized(this); }
+    void SetBounds(int l, int t, int w, int h) { this->setGeometry(l, t, w, h); ui::Resized(this); }
     int ClientWidth() const { return this->contentsRect().width(); }
     int ClientHeight() const { return this->contentsRect().height(); }
 

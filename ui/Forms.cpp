@@ -255,6 +255,7 @@ bool TForm::FitSmallScreen(QSize screen)
     if (!fit.applies)
         return false;
     resize(fit.client);
+    ui::Resized(this);
     ScaleBy(fit.scaleM, fit.scaleD);
     return true;
 }

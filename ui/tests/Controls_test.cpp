@@ -1,0 +1,359 @@
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+#include "ControlsTestSupport.h"
+
+#include <QTabBar>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+using namespace testing_ui;
+
+namespace {
+
+// An input panel as the topics build them: four edits and an evaluation
+// button; Enter moves on, skipping the third edit while it is hidden; the
+// first edit checks its value when it is left.
+class TFormInput : public TForm {
+public:
+    TPanel* PanelEin = new TPanel(this);
+    TEdit* Edit1 = new TEdit(PanelEin);
+    TEdit* Edit2 = new TEdit(PanelEin);
+    TEdit* Edit3 = new TEdit(PanelEin);
+    TEdit* Edit4 = new TEdit(PanelEin);
+    TBitBtn* BitBtnStart = new TBitBtn(QStringLiteral("Berechnen"), PanelEin);
+    QStringList log;
+
+    TFormInput()
+    {
+        resize(400, 300);
+        PanelEin->SetAlign(alClient);
+        PanelEin->SetHelpContext(220);
+        int top = 10;
+        for (TEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+            e->SetBounds(10, top, 100, 21);
+            top += 30;
+        }
+        BitBtnStart->SetBounds(10, top, 100, 25);
+        Edit1->SetName(QStringLiteral("Edit1"));
+        Edit1->OnKeyPress = [this](QChar& key) { if (key == '\r') Edit2->SetFocus(); };
+        Edit2->OnKeyPress = [this](QChar& key) {
+            if (key != '\r')
+                return;
+            if (Edit3->Visible())
+                Edit3->SetFocus();
+            else
+                Edit4->SetFocus();
+        };
+        Edit3->OnKeyPress = [this](QChar& key) { if (key == '\r') Edit4->SetFocus(); };
+        Edit4->OnKeyPress = [this](QChar& key) { if (key == '\r') BitBtnStart->SetFocus(); };
+        BitBtnStart->OnClick = [this] { log << QStringLiteral("start"); };
+        Edit1->OnExit = [this] { Edit1Exit(); };
+        Edit1->OnEnter = [this] { log << QStringLiteral("enter1"); };
+        Edit2->OnEnter = [this] { log << QStringLiteral("enter2"); };
+        Edit2->OnExit = [this] { log << QStringLiteral("exit2"); };
+    }
+
+    void Edit1Exit()
+    {
+        log << QStringLiteral("exit1");
+        bool ok = false;
+        const int v = Edit1->Text().trimmed().toInt(&ok);
+        if (!ok || v < 1) {
+            ui::ShowMessage(QStringLiteral("Die Menge muss größer 0 sein. Bitte korrigieren !"));
+            Edit1->SetFocus();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Controls, EnterWalksTheChainSkippingHiddenEdits)
+{
+    TFormInput f;
+    f.Edit1->SetText(QStringLiteral("5"));
+    f.Edit3->Hide();
+    showActive(&f);
+    f.Edit1->SetFocus();
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        enter();
+        visited << QApplication::focusWidget()->objectName();
+    }
+    f.Edit1->SetName(QStringLiteral("Edit1"));
+    EXPECT_EQ(QApplication::focusWidget(), f.BitBtnStart);
+    EXPECT_FALSE(f.Edit3->hasFocus());
+    enter();  // Enter on the focused button presses it
+    EXPECT_EQ(f.log.last(), QStringLiteral("start"));
+
+    // The same walk with the third edit shown passes through it.
+    f.Edit3->Show();
+    f.Edit2->SetFocus();
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit3);
+
+    // SelectNext (the form's generic walk) skips hidden controls as well.
+    f.Edit3->Hide();
+    f.SelectNext(f.Edit2);
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit4);
+}
+
+TEST(Controls, FailingExitCheckShowsItsMessageAndKeepsTheFocus)
+{
+    TFormInput f;
+    showActive(&f);
+    f.Edit1->SetFocus();
+    f.log.clear();
+    {
+        ui::DialogScript script;
+        f.Edit1->SetText(QStringLiteral("0"));
+        tab();
+        EXPECT_EQ(script.texts(), QStringList{"Die Menge muss größer 0 sein. Bitte korrigieren !"});
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
+    // The field the user aimed at saw neither an enter nor an exit, and the
+    // checked field was not entered anew.
+    EXPECT_EQ(f.log, QStringList{"exit1"});
+
+    // With a real message box the focus comes back the same way.
+    ModalCloser closer;
+    closer.arm();
+    f.Edit2->SetFocus();
+    processEvents();
+    EXPECT_EQ(closer.closed, 1);
+    showActive(&f);
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
+
+    // A valid value lets the focus go.
+    f.log.clear();
+    f.Edit1->SetText(QStringLiteral("3"));
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit2);
+    EXPECT_EQ(f.log, (QStringList{"exit1", "enter2"}));
+}
+
+TEST(Controls, RadioGroupRunsItsClickOncePerNewSelection)
+{
+    TRadioGroup g;
+    g.SetCaption(QStringLiteral("Grafik"));
+    g.SetItems({QStringLiteral("Kosten"), QStringLiteral("Erlöse"), QStringLiteral("Gewinn")});
+    g.SetColumns(2);
+    QList<int> clicks;
+    g.OnClick = [&] { clicks << g.ItemIndex(); };
+    EXPECT_EQ(g.ItemIndex(), -1);
+
+    g.SetItemIndex(1);
+    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_TRUE(g.Button(1)->isChecked());
+    g.SetItemIndex(1);  // unchanged: no click
+    g.SetItemIndex(-1); // no selection: no click
+    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_EQ(g.ItemIndex(), -1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(g.Button(i)->isChecked());
+
+    g.Button(2)->click();  // the user's click
+    EXPECT_EQ(clicks, (QList<int>{1, 2}));
+    g.SetItemIndex(7);  // beyond the items: the last one
+    EXPECT_EQ(g.ItemIndex(), 2);
+    EXPECT_EQ(clicks.size(), 2);
+
+    // Two columns: items fill the first column top to bottom.
+    g.resize(200, 100);
+    EXPECT_EQ(g.Button(0)->x(), g.Button(1)->x());
+    EXPECT_GT(g.Button(2)->x(), g.Button(0)->x());
+}
+
+TEST(Controls, SpinEditClampsValuesSetFromCode)
+{
+    TSpinEdit s;
+    int changes = 0;
+    s.OnChange = [&] { ++changes; };
+    s.SetValue(123456);  // no bounds while both are 0
+    EXPECT_EQ(s.Value(), 123456);
+    s.SetMinValue(1);
+    s.SetMaxValue(12);
+    struct Case {
+        int set, expect;
+    };
+    for (const Case c : {Case{20, 12}, Case{0, 1}, Case{-5, 1}, Case{7, 7}}) {
+        s.SetValue(c.set);
+        EXPECT_EQ(s.Value(), c.expect) << c.set;
+        EXPECT_EQ(s.Text(), QString::number(c.expect));
+    }
+    EXPECT_GT(changes, 0);
+    int v = 0;
+    EXPECT_TRUE(s.TryValue(v));
+    EXPECT_EQ(v, 7);
+}
+
+TEST(Controls, AlignedPanelsFollowShowHideAndResize)
+{
+    TForm form;
+    form.resize(600, 400);
+    auto* bar = new TPanel(&form);
+    bar->SetHeight(40);
+    bar->SetAlign(alTop);
+    auto* sub = new TPanel(&form);
+    sub->SetHeight(100);
+    sub->SetAlign(alTop);
+    auto* status = new TStatusBar(&form);
+    auto* side = new TPanel(&form);
+    side->SetWidth(150);
+    side->SetAlign(alLeft);
+    auto* client = new TPanel(&form);
+    client->SetAlign(alClient);
+    client->SetBevelOuter(bvNone);
+
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 600, 40));
+    EXPECT_EQ(sub->geometry(), QRect(0, 40, 600, 100));
+    EXPECT_EQ(status->geometry(), QRect(0, 381, 600, 19));
+    EXPECT_EQ(side->geometry(), QRect(0, 140, 150, 241));
+    EXPECT_EQ(client->geometry(), QRect(150, 140, 450, 241));
+
+    sub->Hide();
+    EXPECT_EQ(client->geometry(), QRect(150, 40, 450, 341));
+    sub->SetHeight(60);  // a hidden panel's size is taken when it shows again
+    sub->Show();
+    EXPECT_EQ(sub->geometry(), QRect(0, 40, 600, 60));
+    EXPECT_EQ(client->geometry(), QRect(150, 100, 450, 281));
+
+    form.SetBounds(0, 0, 800, 500);
+    EXPECT_EQ(client->geometry(), QRect(150, 100, 650, 381));
+    EXPECT_EQ(status->geometry(), QRect(0, 481, 800, 19));
+
+    // Children align inside the bevel of their panel.
+    auto* inner = new TPanel(bar);
+    inner->SetAlign(alClient);
+    EXPECT_EQ(inner->geometry(), bar->contentsRect());
+}
+
+TEST(Controls, F1OpensTheContextOfTheFocusedControlsPanel)
+{
+    QList<QPair<QString, int>> calls;
+    ui::SetHelpHandler([&](const QString& file, int context) { calls.append({file, context}); });
+    TFormInput f;
+    f.SetHelpFile(QStringLiteral("/prog/qwix.hlp"));
+    f.SetHelpContext(200);
+    f.Edit1->SetText(QStringLiteral("5"));
+    showActive(&f);
+    f.Edit2->SetFocus();
+    pressKey(f.Edit2, Qt::Key_F1);
+    f.PanelEin->SetHelpContext(0);
+    pressKey(f.Edit2, Qt::Key_F1);
+    ui::SetHelpHandler(nullptr);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0], qMakePair(QStringLiteral("/prog/qwix.hlp"), 220));
+    EXPECT_EQ(calls[1].second, 200);
+}
+
+TEST(Controls, MemoKeepsLinesExactlyAndReportsClicks)
+{
+    TMemo memo;
+    memo.SetAlignment(taCenter);
+    memo.SetScrollBars(ssVertical);
+    const QStringList text{QStringLiteral(" "), QStringLiteral("    Mit diesem Programm können Sie "),
+                           QString(), QStringLiteral("    ermitteln.")};
+    memo.SetLines(text);
+    EXPECT_EQ(memo.Lines(), text);
+    memo.LinesAdd(QStringLiteral("  x"));
+    EXPECT_EQ(memo.LineCount(), 5);
+    EXPECT_EQ(memo.document()->firstBlock().blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    memo.LinesClear();
+    EXPECT_TRUE(memo.Lines().isEmpty());
+
+    memo.show();
+    memo.OnClick = [&] { memo.Hide(); };
+    mousePress(memo.viewport(), QPoint(5, 5));
+    EXPECT_FALSE(memo.Visible());
+}
+
+TEST(Controls, ComboBoxReportsOnlyTheUsersChanges)
+{
+    TComboBox combo;
+    int changes = 0;
+    combo.OnChange = [&] { ++changes; };
+    combo.SetItems({QStringLiteral("Umsatz"), QStringLiteral("Kosten")});
+    combo.SetItemIndex(1);
+    combo.SetText(QStringLiteral("Ziel"));
+    combo.SetItem(0, QStringLiteral("Absatz"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("Ziel"));
+    EXPECT_EQ(combo.Items(), (QStringList{"Absatz", "Kosten"}));
+    combo.SetStyle(csDropDownList);
+    combo.SetText(QStringLiteral("Kosten"));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    emit combo.activated(0);
+    EXPECT_EQ(changes, 1);
+
+    TListBox list;
+    list.SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    list.SetMultiSelect(true);
+    list.SetSelected(0, true);
+    list.SetSelected(2, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_FALSE(list.Selected(1));
+}
+
+TEST(Controls, ButtonModalResultEndsTheModalShow)
+{
+    TForm form;
+    auto* ok = new TButton(QStringLiteral("OK"), &form);
+    ok->SetModalResult(ui::mrOk);
+    int clicked = 0;
+    ok->OnClick = [&] { ++clicked; };
+    QTimer::singleShot(0, qApp, [&] { ok->Click(); });
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST(Controls, ScaleByReachesControlsOnPanelsAndGridSizes)
+{
+    TForm form;
+    form.resize(800, 600);
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(100, 100, 400, 200);
+    auto* edit = new TEdit(panel);
+    edit->SetBounds(10, 20, 100, 20);
+    auto* grid = new TStringGrid(panel);
+    grid->SetDefaultColWidth(100);
+    grid->SetColWidths(1, 250);
+    form.ScaleBy(640, 800);
+    EXPECT_EQ(panel->geometry(), QRect(80, 80, 320, 160));
+    EXPECT_EQ(edit->geometry(), QRect(8, 16, 80, 16));
+    EXPECT_EQ(grid->ColWidths(1), 200);
+    EXPECT_EQ(grid->ColWidths(0), 80);
+    EXPECT_EQ(grid->DefaultColWidth(), 80);
+}
+
+TEST(Controls, PageControlChangeOnlyFromTheUser)
+{
+    TPageControl pages;
+    auto* a = new TTabSheet(&pages);
+    a->SetCaption(QStringLiteral("Renten"));
+    auto* b = new TTabSheet(&pages);
+    b->SetCaption(QStringLiteral("Zinsen"));
+    int changes = 0;
+    pages.OnChange = [&] { ++changes; };
+    pages.SetActivePage(b);
+    EXPECT_EQ(pages.ActivePage(), b);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(b->Caption(), QStringLiteral("Zinsen"));
+    EXPECT_EQ(b->PageIndex(), 1);
+    pages.tabBar()->setCurrentIndex(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pages.ActivePageIndex(), 0);
+}
+
+TEST(Controls, DatePickerStaysWithinItsBounds)
+{
+    TDateTimePicker d;
+    d.SetMinDate(QDate(2000, 1, 1));
+    d.SetMaxDate(QDate(2030, 12, 31));
+    d.SetDate(QDate(1990, 5, 5));
+    EXPECT_EQ(d.Date(), QDate(2000, 1, 1));
+    d.SetDate(QDate(2040, 5, 5));
+    EXPECT_EQ(d.Date(), QDate(2030, 12, 31));
+    EXPECT_EQ(d.text(), QStringLiteral("31.12.2030"));
+}
