@@ -341,9 +341,15 @@ void TFormDiagramm::placeTitleButtons()
     }
 }
 
+// The small-screen rule of the topic forms with the controls scaled by
+// screen width / 800 (the window is maximised right after, so the controls
+// never outgrow it the way they could on a form of its own size).
 void TFormDiagramm::FitToScreen(QSize screen)
 {
-    FitSmallScreen(screen);
+    if (screen.width() < 800 || screen.height() < 600) {
+        resize(screen.width() * width() / 800, screen.height() * height() / 600);
+        ScaleBy(screen.width(), 800);
+    }
     SetLeft(0);
     SetTop(0);
     SetWindowState(wsMaximized);

@@ -1,0 +1,482 @@
+// The chart window: fitting, redraw dispatch, radio groups, step buttons,
+// back and leave, help, print, clipboard, bitmap file, mouse coordinates.
+
+#include "shell/diagramme.h"
+
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+#include "shell/ChartRegistry.h"
+#include "shell/LoanData.h"
+#include "shell/drucken.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ChartRegistry;
+
+namespace {
+
+void processEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void moveMouse(QWidget* w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A topic as the registry knows it, counting what the window asks of it.
+struct FakeTopic {
+    bool quitConfirmed = false;
+    int shown = 0;
+    int closed = 0;
+    int hiddenCalls = 0;
+
+    ChartTopic entry(const char* name)
+    {
+        return {QString::fromUtf8(name), [this] { ++shown; }, [this] { ++closed; }, &quitConfirmed,
+                [this] { ++hiddenCalls; }};
+    }
+};
+
+class ChartWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        Clear();
+        ClearLoanData();
+        w = CreateForm<TFormDiagramm>();
+        FormDiagramm = w;
+    }
+
+    void TearDown() override
+    {
+        delete w;
+        Clear();
+        ClearLoanData();
+        ui::SetHelpHandler(nullptr);
+    }
+
+    // The protocol a topic follows; the numbers are set before showing.
+    void showChart(quint16 module, quint16 chart, QWidget* group = nullptr)
+    {
+        w->ModuleNo = module;
+        w->ChartNo = chart;
+        if (group)
+            group->show();
+        w->Show();
+        w->PanelBlatt->Show();
+        processEvents();
+        w->anpassen();
+    }
+
+    Routine counts(int& n)
+    {
+        return [&n] { ++n; };
+    }
+
+    TFormDiagramm* w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ChartWindow, SmallScreenScalesControlsByWidthAndMaximises)
+{
+    EXPECT_EQ(w->PanelDiagrammTitel->Height(), 25);
+    w->FitToScreen(QSize(1024, 576));
+    EXPECT_EQ(w->PanelDiagrammTitel->Height(), 25 * 1024 / 800);
+    EXPECT_EQ(w->SpeedButtonEnde->Left(), 27 * 1024 / 800);
+    EXPECT_EQ(w->WindowState(), wsMaximized);
+    EXPECT_EQ(w->Left(), 0);
+    EXPECT_EQ(w->Top(), 0);
+
+    TFormDiagramm* large = CreateForm<TFormDiagramm>();
+    large->FitToScreen(QSize(1280, 1024));
+    EXPECT_EQ(large->PanelDiagrammTitel->Height(), 25);
+    EXPECT_EQ(large->WindowState(), wsMaximized);
+    delete large;
+}
+
+TEST_F(ChartWindow, CreatedHiddenWithItsCaptionGroupsAndStatusPanels)
+{
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Caption(), "Quarvel: Grafik");
+    EXPECT_EQ(w->ModuleNo, 0);
+    EXPECT_EQ(w->ChartNo, 0);
+    for (TRadioGroup* g : {w->RadioGroupAnnui, w->RadioGroupGuv, w->RadioGroupBilanz, w->RadioGroupInv,
+                           w->RadioGroupKosten, w->RadioGroupReWe})
+        EXPECT_FALSE(g->Visible()) << g->Name().toStdString();
+    EXPECT_EQ(w->RadioGroupKosten->ItemIndex(), 0);
+    EXPECT_EQ(w->RadioGroupKosten->Items().size(), 5);
+    EXPECT_EQ(w->RadioGroupGuv->ItemIndex(), -1);
+    EXPECT_EQ(w->StatusBarDia->PanelCount(), 5);
+    EXPECT_EQ(w->StatusBarDia->PanelText(0), "x-Wert   ");
+    EXPECT_EQ(w->StatusBarDia->PanelText(2), "  y-Wert      ");
+    EXPECT_EQ(w->SaveDialog.DefaultExt, "bmp");
+
+    ChartQuitConfirmed = true;
+    delete CreateChartWindow();
+    EXPECT_FALSE(ChartQuitConfirmed);
+    FormDiagramm = w;
+}
+
+TEST_F(ChartWindow, ShowSetsStepHintsAndReplacesTheDesignTitle)
+{
+    showChart(7, 701);
+    EXPECT_EQ(w->SpeedButtonDynV->Hint(), "Nächste Periode/nächster Betrieb");
+    EXPECT_EQ(w->SpeedButtonDynZ->Hint(), "Letzte Periode/letzter Betrieb");
+    EXPECT_EQ(w->PanelDiagrammTitel->Caption(), " ");
+    w->Hide();
+    w->PanelDiagrammTitel->SetCaption(QStringLiteral("Kostenanalyse"));
+    showChart(4, 0);
+    EXPECT_EQ(w->SpeedButtonDynV->Hint(), "Nächste Investitionsalternative");
+    EXPECT_EQ(w->SpeedButtonDynZ->Hint(), "Letzte Investitionsalternative");
+    EXPECT_EQ(w->PanelDiagrammTitel->Caption(), "Kostenanalyse");
+}
+
+TEST_F(ChartWindow, VisibleGroupRedrawsOnResizeElseTheChartNumber)
+{
+    int costItem3 = 0, salesItem3 = 0, byNumber = 0;
+    RegisterGroupChart(ChartGroup::Kosten, 3, counts(costItem3), 5);
+    RegisterGroupChart(ChartGroup::Kosten, 3, counts(salesItem3), 1);
+    RegisterChart(501, counts(byNumber));
+
+    w->RadioGroupKosten->SetItemIndex(3);   // a click draws at once
+    showChart(5, 501, w->RadioGroupKosten);
+    EXPECT_GT(costItem3, 0);
+
+    costItem3 = 0;
+    w->SetWindowState(wsNormal);
+    w->resize(640, 480);
+    processEvents();
+    EXPECT_GT(costItem3, 0);
+    EXPECT_EQ(salesItem3, 0);
+    EXPECT_EQ(byNumber, 0);
+
+    w->RadioGroupKosten->hide();
+    byNumber = 0;
+    w->anpassen();
+    EXPECT_EQ(byNumber, 1);
+
+    w->ChartNo = 999;   // nobody registered it: nothing drawn, nothing fails
+    w->anpassen();
+    EXPECT_EQ(byNumber, 1);
+}
+
+TEST_F(ChartWindow, StepButtonsMoveWithinTheirBounds)
+{
+    qint32 alternative = 3, alternatives = 3;
+    qint32 period = 5, periods = 5;
+    RegisterAlternativeCounter({&alternative, &alternatives});
+    RegisterPeriodCounter({&period, &periods});
+    int invCharts = 0, roiCharts = 0;
+    RegisterGroupChart(ChartGroup::Inv, 0, counts(invCharts));
+    RegisterChart(701, counts(roiCharts));
+
+    showChart(4, 0, w->RadioGroupInv);
+    invCharts = 0;
+    w->SpeedButtonDynV->Click();   // alternative 3 of 3: stays, redrawn
+    EXPECT_EQ(alternative, 3);
+    EXPECT_EQ(invCharts, 1);
+    w->SpeedButtonDynZ->Click();
+    EXPECT_EQ(alternative, 2);
+    EXPECT_EQ(invCharts, 2);
+
+    w->ModuleNo = 7;
+    w->SpeedButtonDynV->Click();   // period 5 of 5: nothing happens
+    EXPECT_EQ(period, 5);
+    EXPECT_EQ(roiCharts, 0);
+    EXPECT_EQ(invCharts, 2);
+    period = 1;
+    w->SpeedButtonDynZ->Click();   // period 1: nothing either
+    EXPECT_EQ(period, 1);
+    EXPECT_EQ(roiCharts, 0);
+    w->SpeedButtonDynV->Click();
+    EXPECT_EQ(period, 2);
+    EXPECT_EQ(roiCharts, 1);
+}
+
+TEST_F(ChartWindow, CrossImpactDetailShowsTheElementsInTurn)
+{
+    int detailIndex = 3;
+    QList<int> shownElements;
+    RegisterCrossImpactHooks({
+        [] { return QStringList{"Preis", "Absatz", "Kosten", "Werbung"}; },
+        [] { return QStringLiteral("Absatz"); },
+        [] { return 4; },
+        [&] { return detailIndex; },
+        [&](int i) { detailIndex = i; },
+        [&] { shownElements << detailIndex; },
+    });
+    int impacts = 0, relative = 0;
+    RegisterGroupChart(ChartGroup::Grafik, 0, counts(impacts));
+    RegisterGroupChart(ChartGroup::Grafik, 2, counts(relative));
+
+    showChart(9, 900, w->PanelGrafikTitel);
+    w->RadioGroupGrafik->SetItemIndex(0);
+    EXPECT_EQ(impacts, 1);
+    EXPECT_TRUE(w->ComboBoxGrafik->Visible());
+    EXPECT_EQ(w->ComboBoxGrafik->Items().size(), 4);
+    EXPECT_EQ(w->ComboBoxGrafik->ItemIndex(), 0);
+    EXPECT_FALSE(w->BitBtnDetail->Visible());
+
+    w->RadioGroupGrafik->SetItemIndex(2);
+    EXPECT_EQ(relative, 1);
+    EXPECT_FALSE(w->ComboBoxGrafik->Visible());
+    EXPECT_TRUE(w->BitBtnDetail->Visible());
+
+    w->BitBtnDetail->Click();
+    EXPECT_EQ(shownElements, QList<int>{4});
+    EXPECT_EQ(detailIndex, 0);
+    w->BitBtnDetail->Click();
+    EXPECT_EQ(shownElements, (QList<int>{4, 1}));
+    EXPECT_EQ(detailIndex, 1);
+}
+
+TEST_F(ChartWindow, LeavingFromTheAnnuityChartHidesItsGroupForTheNextTopic)
+{
+    FakeTopic finance, sales;
+    RegisterTopic(3, finance.entry("Finanzierung"));
+    RegisterTopic(1, sales.entry("Absatz"));
+    int salesChart = 0;
+    RegisterChart(101, counts(salesChart));
+    LoanYears = 3;
+    LoanRepayment = {900, 990, 1089};
+    LoanInterest = {300, 210, 111};
+
+    w->RadioGroupAnnui->SetItemIndex(0);
+    showChart(3, 101, w->RadioGroupAnnui);
+    EXPECT_EQ(salesChart, 0);
+    EXPECT_EQ(w->RadioGroupAnnui->Caption(), "Annuitätendarlehen: ");
+
+    ui::DialogScript script;
+    script.yes();
+    w->SpeedButtonEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Wollen Sie den Programmteil Finanzierung wirklich beenden?"});
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Confirmation);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->RadioGroupAnnui->Visible());
+    EXPECT_TRUE(finance.quitConfirmed);
+    EXPECT_EQ(finance.closed, 1);
+
+    showChart(1, 101);
+    EXPECT_GE(salesChart, 1);
+    EXPECT_FALSE(w->RadioGroupAnnui->Visible());
+
+    // The next leave asks again: nothing is carried over.
+    script.yes();
+    w->SpeedButtonEnde->Click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(sales.closed, 1);
+}
+
+TEST_F(ChartWindow, AnsweringNoKeepsTheWindowAsItWas)
+{
+    const quint16 modules[] = {1, 3, 4, 5, 6, 7, 8, 9, 21, 25, 29};
+    for (quint16 module : modules) {
+        Clear();
+        FakeTopic topic;
+        RegisterTopic(module, topic.entry("Thema"));
+        showChart(module, 0, w->RadioGroupKosten);
+        w->SpeedButtonDynV->show();
+
+        ui::DialogScript script;
+        script.no();
+        w->SpeedButtonEnde->Click();
+        script.no();
+        w->close();   // the close box asks the same question
+        EXPECT_EQ(script.shown().size(), 2) << module;
+        EXPECT_TRUE(w->isVisible()) << module;
+        EXPECT_TRUE(w->RadioGroupKosten->Visible()) << module;
+        EXPECT_TRUE(w->SpeedButtonDynV->Visible()) << module;
+        EXPECT_EQ(w->ModuleNo, module);
+        EXPECT_FALSE(topic.quitConfirmed) << module;
+        EXPECT_EQ(topic.closed, 0) << module;
+        w->RadioGroupKosten->hide();
+        w->SpeedButtonDynV->hide();
+        w->Hide();
+    }
+}
+
+TEST_F(ChartWindow, CloseBoxAsksEvenWhenTheSharedQuitByteIsSet)
+{
+    FakeTopic investment;
+    ChartTopic entry = investment.entry("Investition");
+    entry.quitConfirmed = &ChartQuitConfirmed;   // investment shares the window's byte
+    RegisterTopic(4, entry);
+    showChart(4, 503);
+    ChartQuitConfirmed = true;   // left set by the investment form
+
+    ui::DialogScript script;
+    script.no();
+    w->close();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(w->isVisible());
+
+    script.yes();
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(ChartQuitConfirmed);
+    EXPECT_EQ(investment.closed, 1);
+}
+
+TEST_F(ChartWindow, UnknownTopicLeavesNothingAndClosesWithoutQuestion)
+{
+    showChart(2, 0);
+    ui::DialogScript script;
+    w->SpeedButtonEnde->Click();
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(ChartWindow, BackToTheTopicHidesTheChoicesAndShowsTheForm)
+{
+    FakeTopic netz;
+    RegisterTopic(9, netz.entry("Vernaxis"));
+    showChart(9, 900, w->PanelGrafikTitel);
+    w->RadioGroupGrafik->SetItemIndex(1);
+    w->RadioGroupInv->show();
+    w->SpeedButtonDynZ->show();
+
+    w->SpeedButtonzurueck->Click();
+    EXPECT_EQ(netz.shown, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(netz.hiddenCalls, 1);   // the cross-impact form rebuilds its tables
+    EXPECT_EQ(w->RadioGroupGrafik->ItemIndex(), -1);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->PanelGrafikTitel, w->RadioGroupInv, w->SpeedButtonDynZ})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+}
+
+TEST_F(ChartWindow, HelpByCallingTopic)
+{
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    for (quint16 module : {21, 25, 3}) {
+        w->ModuleNo = module;
+        w->SpeedButtonHelp->Click();
+    }
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].first.endsWith("qwix.hlp"));
+    EXPECT_EQ(opened[0].second, 1000);
+    EXPECT_TRUE(opened[1].first.endsWith("qwix.hlp"));
+    EXPECT_EQ(opened[1].second, 1000);
+    EXPECT_TRUE(opened[2].first.endsWith("qwix3.hlp"));
+    EXPECT_EQ(opened[2].second, 300);
+}
+
+TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
+{
+    showChart(0, 0);
+    moveMouse(w->Blatt, QPoint(100, 100));
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), "");
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), "");
+
+    w->Blatt->SetScale(0, 10, 0, 10);
+    w->Blatt->DrawAxes();
+    moveMouse(w->Blatt, QPoint(100, 100));
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), rtl::Format("%12.2f", {w->Blatt->PixelToX(100)}));
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), rtl::Format("%12.2f", {w->Blatt->PixelToY(100)}));
+
+    moveMouse(w->StatusBarDia, QPoint(5, 5));
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), " ");
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), " ");
+}
+
+TEST_F(ChartWindow, NoChartPossibleWritesOnTheSheetAndTellsTheUser)
+{
+    showChart(0, 0);
+    w->Blatt->Canvas().SetRecording(true);
+    ui::DialogScript script;
+    NoChartPossible();
+    const ui::CanvasOp* text = w->Blatt->Canvas().FirstText(QStringLiteral("Mit diesen Daten keine Grafik möglich!"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->P1, QPoint(w->Blatt->XToPixel(-1), w->Blatt->YToPixel(0)));
+    EXPECT_DOUBLE_EQ(w->Blatt->x_min, -5);
+    EXPECT_EQ(script.texts(), QStringList{"Mit diesen Daten keine Grafik möglich!"});
+}
+
+TEST_F(ChartWindow, LoanComparisonWhenTheAnnuityResultIsNotShown)
+{
+    bool annuityResult = false;
+    RegisterLoanHooks({[&] { return annuityResult; }, [] { return QStringLiteral("Festdarlehen mit Zinseszins"); }});
+    int balance = 0;
+    RegisterGroupChart(ChartGroup::Annui, 1, counts(balance));
+    w->RadioGroupAnnui->SetItemIndex(1);
+    showChart(3, 0, w->RadioGroupAnnui);
+    EXPECT_GE(balance, 1);
+    EXPECT_EQ(w->RadioGroupAnnui->Caption(), "Festdarlehen mit Zinseszins");
+
+    annuityResult = true;
+    balance = 0;
+    LoanYears = 2;
+    LoanBalance = {100, 50};
+    w->Blatt->Canvas().SetRecording(true);
+    w->anpassen();
+    EXPECT_EQ(balance, 0);
+    EXPECT_EQ(w->RadioGroupAnnui->Caption(), "Annuitätendarlehen: ");
+    EXPECT_NE(w->Blatt->Canvas().FirstText(QStringLiteral("Restschuld")), nullptr);
+}
+
+TEST_F(ChartWindow, PrintGoesThroughThePrintDialog)
+{
+    int asked = 0;
+    SetPrintDialogOwner([&](QPrinter*) { ++asked; return false; });
+    w->SpeedButtonDrucken->Click();
+    SetPrintDialogOwner(nullptr);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ChartWindow, PictureGoesToABitmapFileAndTheClipboard)
+{
+    LoanYears = 3;
+    LoanRepayment = {900, 990, 1089};
+    LoanInterest = {300, 210, 111};
+    w->RadioGroupAnnui->SetItemIndex(0);
+    showChart(3, 0, w->RadioGroupAnnui);
+    const QImage picture = w->Blatt->Picture();
+    ASSERT_FALSE(picture.isNull());
+
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    script.fileName(dir.filePath(QStringLiteral("zinsen")));
+    w->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+    EXPECT_EQ(script.last().defaultExt, "bmp");
+    QImageReader reader(dir.filePath(QStringLiteral("zinsen.bmp")));
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage saved = reader.read();
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), picture.size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    script.cancel();
+    w->BitBtnSpeichern->Click();   // cancelled: nothing written, nothing said
+    EXPECT_EQ(script.shown().size(), 2);
+
+    QGuiApplication::clipboard()->clear();
+    w->BitBtnKopie->Click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), picture.size());
+}
+
+TEST_F(ChartWindow, UnwritableFileIsReported)
+{
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("/nonexistent-folder/x.bmp"));
+    w->BitBtnSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Error);
+}
