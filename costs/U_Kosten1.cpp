@@ -1,0 +1,740 @@
+#include "costs/U_Kosten1.h"
+
+#include "costs/ReWeQuit.h"
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+
+#include <QApplication>
+#include <QStyle>
+
+QString KostenFolder;
+QString KostenCurrencySign;
+QString KostenCurrencyParen;
+QString KostenMessage;
+BreakEvenState KostenBreakEven;
+TFormKosten* FormKosten = nullptr;
+
+namespace {
+
+const QString kLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Kostenrechnung wirklich beenden?");
+
+// Design client size; the form is shown maximised.
+constexpr int kDesignWidth = 792;
+constexpr int kDesignHeight = 540;
+
+TPanel* NewPanel(QWidget* parent, const QString& name, TAlign align, int height = 0)
+{
+    auto* p = new TPanel(parent);
+    p->SetName(name);
+    if (height > 0)
+        p->SetHeight(height);
+    p->SetAlign(align);
+    return p;
+}
+
+// An empty panel of a sub-program that is not built yet.
+TPanel* PlaceholderPanel(QWidget* parent, const QString& name)
+{
+    TPanel* p = NewPanel(parent, name, alTop, 40);
+    p->Hide();
+    return p;
+}
+
+template <class B>
+B* NewButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+             int width, int height = 25)
+{
+    auto* b = new B(parent);
+    b->SetName(name);
+    b->SetCaption(caption);
+    b->SetBounds(left, top, width, height);
+    return b;
+}
+
+QIcon StandardIcon(QStyle::StandardPixmap which)
+{
+    return QApplication::style()->standardIcon(which);
+}
+
+QString DataDir() { return AboutBox ? AboutBox->DataDir : QString(); }
+QString ProgramDir() { return AboutBox ? AboutBox->ProgramDir : QString(); }
+
+} // namespace
+
+QString KostenCurrencySignOf(const QString& moneyText)
+{
+    const qsizetype blank = moneyText.indexOf(u' ');
+    return blank < 0 ? moneyText.left(4) : moneyText.mid(blank + 1, 4);
+}
+
+QStringList KostenMemoText(KostenMemo which)
+{
+    switch (which) {
+    case KostenMemo::DBR:
+        return {QStringLiteral(" "),
+                QStringLiteral("    Mit diesem Programm können Sie "),
+                QStringLiteral("    - die absoluten Deckungsbeiträge einzelner Produkte,"),
+                QStringLiteral("    - den gesamten Deckungsbeitrag des Produktionsprogramms,"),
+                QStringLiteral("    - die relativen Deckungsbeiträge bei Engpaßsituationen,"),
+                QStringLiteral("    - das optimale Produktionsprogramm bei Engpaßsituationen,"),
+                QStringLiteral("    - das Gesamtergebnis (Gewinn / Verlust),"),
+                QStringLiteral("    - die Auswirkungen von Änderungen des Produktionsprogramms"),
+                QStringLiteral("    ermitteln.")};
+    case KostenMemo::Kostenanalyse:
+        return {QStringLiteral(" "),
+                QStringLiteral("    Mit diesem Programm können Sie"),
+                QStringLiteral(" "),
+                QStringLiteral("    KOSTEN- und LEISTUNGSTABELLEN"),
+                QStringLiteral(" "),
+                QStringLiteral("    für lineare Kosten- und Erlösfunktionen erstellen."),
+                QStringLiteral("    Neben Gesamt- und Stückkosten bzw. Gesamt- und Stückerlösen bei unter-"),
+                QStringLiteral("    schiedlichen Ausbringungsmengen werden folgende Größen ausgewiesen:"),
+                QStringLiteral("    - Beschäftigungsgrad,"),
+                QStringLiteral("    - Nutz- bzw. Leerkosten,"),
+                QStringLiteral("    - Gewinnschwelle (break-even-point),"),
+                QStringLiteral("    - Deckungsbeitrag,"),
+                QStringLiteral("    - Gewinnmaximum."),
+                QStringLiteral(" "),
+                QStringLiteral("    Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+    case KostenMemo::Vollkosten:
+        return {QStringLiteral(" "),
+                QStringLiteral("      Mit diesem Programm können folgende Problemstellungen bearbeitet werden: "),
+                QStringLiteral(" "),
+                QStringLiteral("    - die Gemeinkosten auf die vier Hauptkostenstellen "),
+                QStringLiteral("                 MATERIAL - FERTIGUNG - VERWALTUNG - VERTRIEB"),
+                QStringLiteral("      verteilen,"),
+                QStringLiteral(" "),
+                QStringLiteral("    - die Gemeinkostenzuschlagssätze berechnen,"),
+                QStringLiteral(" "),
+                QStringLiteral("    - die Selbstkosten ermitteln.")};
+    }
+    return {};
+}
+
+// --- construction ---------------------------------------------------------------
+
+TFormKosten::TFormKosten(QWidget* owner)
+    : TForm(owner)
+{
+    SetName(QStringLiteral("FormKosten"));
+    SetCaption(QStringLiteral("Kostenrechnung"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kDesignWidth, kDesignHeight);
+    SetHelpContext(500);
+    buildTopBar();
+    buildSubProgramPanels();
+    buildResultArea();
+}
+
+TFormKosten::~TFormKosten()
+{
+    if (FormKosten == this)
+        FormKosten = nullptr;
+}
+
+void TFormKosten::buildTopBar()
+{
+    PanelButton = NewPanel(this, QStringLiteral("PanelButton"), alTop, 62);
+    Panel3 = NewPanel(PanelButton, QStringLiteral("Panel3"), alRight);
+    Panel3->SetWidth(12);
+
+    auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
+                        const QString& hint) {
+        auto* b = new TSpeedButton(PanelButton);
+        b->SetName(name);
+        b->SetGlyph(StandardIcon(icon));
+        b->SetBounds(left, 4, 27, 27);
+        b->SetHint(hint);
+        return b;
+    };
+    SpeedButtonEnde = speed(QStringLiteral("SpeedButtonEnde"), QStyle::SP_ArrowBack, 6,
+                            QStringLiteral("Rückkehr zum Hauptauswahl"));
+    SpeedButtonHilfe = speed(QStringLiteral("SpeedButtonHilfe"), QStyle::SP_DialogHelpButton, 36,
+                             QStringLiteral("Hilfetexte zum Thema Kostenrechnung"));
+    SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,
+                         QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"));
+
+    struct Spec {
+        TButton*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int left, top, width;
+    };
+    const Spec specs[] = {
+        {ButtonDBR, "ButtonDBR", "Deckungsbeitragsrechnung",
+         "Deckungsbeiträge unter verschiedenen Aspekten", 104, 4, 200},
+        {ButtonKosten, "ButtonKosten", "Kostenanalyse",
+         "Kosten bei unterschiedlichen Ausbringungsmengen", 306, 4, 200},
+        {ButtonVK, "ButtonVK", "Vollkostenrechnung", "Betriebsabrechnungen und Kalkulation", 508, 4,
+         200},
+        {ButtonEigenFremd, "ButtonEigenFremd", "Eigen-/Fremdfertigung",
+         "Kostenvergleich Eigenfertigung oder Fremdfertigung", 104, 33, 200},
+        {ButtonKostenVergleich, "ButtonKostenVergleich", "Kostenvergleich",
+         "Kostenvergleichsrechnung verschiedener Produktionsanlagen", 306, 33, 200},
+        {ButtonHandKalk, "ButtonHandKalk", "Handelskalkulation", "Übergang zur Handelskalkulation",
+         508, 33, 130},
+        {ButtonInduKalk, "ButtonInduKalk", "Industriekalkulation",
+         "Übergang zur Industriekalkulation", 640, 33, 130},
+    };
+    for (const Spec& s : specs) {
+        s.button = NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),
+                                      QString::fromUtf8(s.caption), s.left, s.top, s.width);
+        s.button->SetHint(QString::fromUtf8(s.hint));
+        // Sub-programs still to come keep their button disabled.
+        s.button->SetEnabled(s.button == ButtonKosten);
+    }
+    for (TButton* b : {ButtonHandKalk, ButtonInduKalk}) {
+        b->SetFontName(QStringLiteral("MS Sans Serif"));
+        b->SetFontPixelSize(11);
+        b->SetFontBold(true);
+    }
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
+}
+
+void TFormKosten::buildSubProgramPanels()
+{
+    PanelDBR = PlaceholderPanel(this, QStringLiteral("PanelDBR"));
+    PanelDBR->SetHelpContext(510);
+    PanelDBREin = PlaceholderPanel(PanelDBR, QStringLiteral("PanelDBREin"));
+    PanelDBRAus = PlaceholderPanel(PanelDBR, QStringLiteral("PanelDBRAus"));
+
+    buildAnalysisPanel();
+
+    PanelVoll = PlaceholderPanel(this, QStringLiteral("PanelVoll"));
+    RadioGroupVK = new TRadioGroup(PanelVoll);
+    RadioGroupVK->SetName(QStringLiteral("RadioGroupVK"));
+    RadioGroupVK->Hide();
+    PanelBAB = PlaceholderPanel(PanelVoll, QStringLiteral("PanelBAB"));
+    PanelNK = PlaceholderPanel(PanelVoll, QStringLiteral("PanelNK"));
+    PanelKT = PlaceholderPanel(PanelVoll, QStringLiteral("PanelKT"));
+    PanelVD = PlaceholderPanel(PanelVoll, QStringLiteral("PanelVD"));
+    PaneltraegerEin = PlaceholderPanel(PanelVoll, QStringLiteral("PaneltraegerEin"));
+    PanelTraegerAus = PlaceholderPanel(PanelVoll, QStringLiteral("PanelTraegerAus"));
+
+    PanelEigenFremd = PlaceholderPanel(this, QStringLiteral("PanelEigenFremd"));
+    PanelEigenFremd->SetHelpContext(540);
+    PanelEigenFremdEin = PlaceholderPanel(PanelEigenFremd, QStringLiteral("PanelEigenFremdEin"));
+    PanelEigenFremdAus = PlaceholderPanel(PanelEigenFremd, QStringLiteral("PanelEigenFremdAus"));
+
+    PanelKV = PlaceholderPanel(this, QStringLiteral("PanelKV"));
+    PanelKV->SetHelpContext(550);
+    PanelKostenVergleichEin = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichEin"));
+    PanelKostenVergleichAus = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichAus"));
+
+    PanelHkalk = PlaceholderPanel(this, QStringLiteral("PanelHkalk"));
+    PanelHkalk->SetHelpContext(562);
+    PanelHKalkEin = PlaceholderPanel(PanelHkalk, QStringLiteral("PanelHKalkEin"));
+    PanelHKalkAus = PlaceholderPanel(PanelHkalk, QStringLiteral("PanelHKalkAus"));
+
+    PanelIKalk = PlaceholderPanel(this, QStringLiteral("PanelIKalk"));
+    PanelIKalk->SetHelpContext(561);
+    PanelIKalkEin = PlaceholderPanel(PanelIKalk, QStringLiteral("PanelIKalkEin"));
+    PanelIKalkAus = PlaceholderPanel(PanelIKalk, QStringLiteral("PanelIKalkAus"));
+}
+
+void TFormKosten::buildAnalysisPanel()
+{
+    PanelAna = NewPanel(this, QStringLiteral("PanelAna"), alTop, 200);
+    PanelAna->SetHelpContext(520);
+    PanelAna->SetBevelOuter(bvNone);
+    PanelAnaTitel = NewPanel(PanelAna, QStringLiteral("PanelAnaTitel"), alTop, 25);
+    PanelAnaTitel->SetCaption(QStringLiteral("Kostenanalyse"));
+
+    // The output area stacks directly under the title; the entry area
+    // below it is cut off while the output is shown.
+    PanelAnaAus = NewPanel(PanelAna, QStringLiteral("PanelAnaAus"), alTop, 170);
+    PanelDruckAna = NewPanel(PanelAnaAus, QStringLiteral("PanelDruckAna"), alRight);
+    PanelDruckAna->SetWidth(130);
+    BitBtnAnaDruck = NewButton<TBitBtn>(PanelDruckAna, QStringLiteral("BitBtnAnaDruck"),
+                                        QStringLiteral("Drucken"), 10, 34, 110, 27);
+    BitBtnAnaDruck->SetGlyph(StandardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnAnaNeu = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaNeu"),
+                                      QStringLiteral("Neue Eingabe"), 2, 2, 118, 27);
+    BitBtnAnaGesamt = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGesamt"),
+                                         QStringLiteral("Gesamtgrößen"), 122, 2, 118, 27);
+    BitBtnAnaStueck = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaStueck"),
+                                         QStringLiteral("Stückgrößen"), 242, 2, 118, 27);
+    BitBtnAnaSensi = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaSensi"),
+                                        QStringLiteral("Sensitivitätsanalyse"), 362, 2, 150, 27);
+    BitBtn9 = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtn9"), QString(), 514, 2, 30, 27);
+    BitBtn9->SetGlyph(StandardIcon(QStyle::SP_MessageBoxInformation));
+    BitBtn9->SetHint(QStringLiteral("Hilfetext zur Sensitivitätsanalyse"));
+    BitBtnAnaGrafik = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGrafik"),
+                                         QStringLiteral("Grafik"), 546, 2, 100, 27);
+    BitBtnAnaNeu->SetGlyph(StandardIcon(QStyle::SP_ArrowLeft));
+    BlattAna = new TBlatt(PanelAnaAus);
+    BlattAna->setObjectName(QStringLiteral("BlattAna"));
+    PanelAnaAus->Hide();
+
+    PanelAnaEin = NewPanel(PanelAna, QStringLiteral("PanelAnaEin"), alTop, 136);
+    TLabel** labels[] = {&Label1Ana, &Label2Ana, &Label3Ana, &Label4Ana};
+    TEdit** edits[] = {&Edit1Ana, &Edit2Ana, &Edit3Ana, &Edit4Ana};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 12 + 29 * i;
+        *labels[i] = new TLabel(PanelAnaEin);
+        (*labels[i])->SetName(QStringLiteral("Label%1Ana").arg(i + 1));
+        (*labels[i])->SetLeft(24);
+        (*labels[i])->SetTop(top + 3);
+        *edits[i] = new TEdit(PanelAnaEin);
+        (*edits[i])->SetName(QStringLiteral("Edit%1Ana").arg(i + 1));
+        (*edits[i])->SetBounds(300, top, 140, 23);
+        TEdit* edit = *edits[i];
+        edit->OnKeyPress = [this, edit](QChar& key) { EditAnaKeyPress(edit, key); };
+    }
+    Label1Ana->SetCaption(QStringLiteral("Stückpreis"));
+    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück"));
+    Label3Ana->SetCaption(QStringLiteral("Fixkosten"));
+    Label4Ana->SetCaption(QStringLiteral("Kapazitätsgrenze (Stück):"));
+    BitBtnAna = NewButton<TBitBtn>(PanelAnaEin, QStringLiteral("BitBtnAna"),
+                                   QStringLiteral("Auswertung"), 470, 97, 130, 27);
+    BitBtnAna->SetGlyph(StandardIcon(QStyle::SP_DialogApplyButton));
+
+    BitBtnAna->OnClick = [this] { BitBtnAnaClick(); };
+    BitBtnAnaNeu->OnClick = [this] { BitBtnAnaNeuClick(); };
+    BitBtnAnaGesamt->OnClick = [this] { BitBtnAnaGesamtClick(); };
+    BitBtnAnaStueck->OnClick = [this] { BitBtnAnaStueckClick(); };
+    BitBtnAnaSensi->OnClick = [this] { BitBtnAnaSensiClick(); };
+    BitBtn9->OnClick = [this] { BitBtn9Click(); };
+    BitBtnAnaGrafik->OnClick = [this] { BitBtnAnaGrafikClick(); };
+    BitBtnAnaDruck->OnClick = [this] { BitBtnAnaDruckClick(); };
+    // The summary sheet follows its panel and is drawn again at its new size.
+    PanelAnaAus->OnResize = [this] {
+        placeSummarySheet();
+    };
+    BlattAna->OnResize = [this] {
+        if (PanelAnaAus->Visible() && KostenBreakEven.TableStep > 0)
+            ShowBreakEvenSummary();
+    };
+}
+
+void TFormKosten::buildResultArea()
+{
+    PanelStringGrid = NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel = NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 28);
+    BitBtnDatenEin = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnDatenEin"),
+                                        QStringLiteral("Eingabe beenden"), 4, 1, 140);
+    BitBtnEingabeEnde = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnEingabeEnde"),
+                                           QStringLiteral("Eingabe beenden"), 4, 1, 140);
+    BitBtnVDEinEnde = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnVDEinEnde"),
+                                         QStringLiteral("Eingabe beenden"), 4, 1, 140);
+    for (TBitBtn* b : {BitBtnDatenEin, BitBtnEingabeEnde, BitBtnVDEinEnde})
+        b->Hide();
+    PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
+    PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
+    BitBtnEngpass = NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
+                                       QStringLiteral("Eingabe beenden"), 4, 6, 140);
+    PanelZuschlag = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelZuschlag"));
+    PanelBlattGrid = NewPanel(PanelStringGrid, QStringLiteral("PanelBlattGrid"), alBottom, 120);
+    PanelBlattGrid->Hide();
+    BlattGrid = new TBlatt(PanelBlattGrid);
+    BlattGrid->setObjectName(QStringLiteral("BlattGrid"));
+    ui::SetAlign(BlattGrid, alClient);
+    PanelBalken = NewPanel(PanelStringGrid, QStringLiteral("PanelBalken"), alBottom, 120);
+    PanelBalken->Hide();
+    StringGrid = new TStringGrid(PanelStringGrid);
+    StringGrid->SetName(QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultRowHeight(21);
+    StringGrid->SetAlign(alClient);
+    StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
+        StringGridMouseDown(b, s, x, y);
+    };
+    PanelStringGrid->Hide();
+
+    PanelBlatt = NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
+    PanelBlatt->SetColor(Qt::white);
+    PanelBlattU = NewPanel(PanelBlatt, QStringLiteral("PanelBlattU"), alBottom, 100);
+    BlattU = new TBlatt(PanelBlattU);
+    BlattU->setObjectName(QStringLiteral("BlattU"));
+    ui::SetAlign(BlattU, alClient);
+    Blatt = new TBlatt(PanelBlatt);
+    Blatt->setObjectName(QStringLiteral("Blatt"));
+    ui::SetAlign(Blatt, alClient);
+    PanelBlatt->OnResize = [this] { PanelBlattResize(); };
+    PanelBlatt->Hide();
+
+    Memo = new TMemo(this);
+    Memo->SetName(QStringLiteral("Memo"));
+    Memo->SetAlignment(taCenter);
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetReadOnly(true);
+    Memo->SetAlign(alClient);
+    Memo->OnClick = [this] { MemoClick(); };
+    Memo->Hide();
+
+    OpenDialog.DefaultExt = QStringLiteral("dat");
+    SaveDialog.DefaultExt = QStringLiteral("dat");
+}
+
+// --- creation -----------------------------------------------------------------------
+
+void TFormKosten::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
+
+void TFormKosten::FormCreate()
+{
+    ScaleToScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+
+    KostenCurrencySign = KostenCurrencySignOf(rtl::Format(QStringLiteral("%.0m"), {1.0}));
+    KostenCurrencyParen = QStringLiteral("(") + KostenCurrencySign + QStringLiteral(")");
+    KostenFolder = rtl::JoinPath(DataDir(), QStringLiteral("daten\\kosten"));
+    SetHelpFile(rtl::JoinPath(ProgramDir(), QStringLiteral("qwix5.hlp")));
+    KostenPrintList.clear();
+    ReWeQuitConfirmed = false;
+
+    alignPanels();
+
+    Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + KostenCurrencySign);
+    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + KostenCurrencySign);
+    Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + KostenCurrencySign);
+    TForm::FormCreate();
+}
+
+void TFormKosten::placeSummarySheet()
+{
+    // As wide as the output area without the print panel, as high as it
+    // without the button row.
+    const int top = BitBtnAnaNeu->Top() + BitBtnAnaNeu->Height() + 2;
+    BlattAna->setGeometry(0, top, PanelAnaAus->Width() - PanelDruckAna->Width(),
+                          PanelAnaAus->Height() - top);
+}
+
+void TFormKosten::alignPanels()
+{
+    // Sub-program panels and the result area start hidden; the user
+    // begins with a button of the top bar.
+    placeSummarySheet();
+    for (TPanel* p : {PanelBAB, PanelNK, PanelKT, PanelVD, PanelDBR, PanelAna, PanelVoll, PanelStringGrid})
+        p->Hide();
+    Memo->Hide();
+}
+
+// --- frame routines -------------------------------------------------------------------
+
+void TFormKosten::HideResultPanels()
+{
+    for (TPanel* p : {PanelBalken, PanelStringGrid, PanelBlatt, PanelZuschlag, PanelEngpass,
+                      PanelReport, PanelBlattGrid, PanelBlattU})
+        p->Hide();
+}
+
+void TFormKosten::HideSubTopicPanels()
+{
+    PanelDBR->Hide();
+    PanelDBRAus->Hide();
+    PanelDBREin->Show();
+    PanelAna->Hide();
+    PanelAnaAus->Hide();
+    PanelAnaEin->Show();
+    for (TPanel* p : {PanelVoll, PanelEngpass, PanelReport, PanelBalken, PanelBlattGrid,
+                      PanelEigenFremd, PanelEigenFremdAus, PanelEigenFremdEin, PanelKV,
+                      PanelKostenVergleichEin, PanelKostenVergleichAus, PanelHkalk, PanelHKalkEin,
+                      PanelHKalkAus, PanelIKalk, PanelIKalkEin, PanelIKalkAus})
+        p->Hide();
+}
+
+void TFormKosten::showMemo(const QStringList& lines)
+{
+    Memo->SetLines(lines);
+    Memo->Show();
+}
+
+// --- leaving ----------------------------------------------------------------------------
+
+bool TFormKosten::confirmLeave()
+{
+    if (!ui::ConfirmYesNo(kLeaveQuestion))
+        return false;
+    ReWeQuitConfirmed = true;
+    return true;
+}
+
+void TFormKosten::SpeedButtonEndeClick()
+{
+    if (!confirmLeave())
+        return;
+    Close();
+    if (AboutBox)
+        AboutBox->Show();
+}
+
+void TFormKosten::FormClose(TCloseAction& action)
+{
+    if (!ReWeQuitConfirmed) {
+        if (confirmLeave()) {
+            if (AboutBox)
+                AboutBox->Show();
+        } else {
+            ReWeQuitConfirmed = false;
+            action = caNone;
+            return;
+        }
+    }
+    TForm::FormClose(action);
+}
+
+void TFormKosten::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+// --- help, memo, grid -------------------------------------------------------------------
+
+void TFormKosten::SpeedButtonHilfeClick() { ui::InvokeHelp(HelpFile(), 500); }
+
+void TFormKosten::SpeedButton3Click() { ui::InvokeHelp(HelpFile(), 10); }
+
+void TFormKosten::MemoClick() { Memo->Hide(); }
+
+QWidget* TFormKosten::entryEndButton() const
+{
+    QWidget* target = nullptr;
+    if (PanelDBR->Visible()) {
+        if (BitBtnDatenEin->Visible())
+            target = BitBtnDatenEin;
+        if (PanelEngpass->Visible())
+            target = BitBtnEngpass;
+        return target;
+    }
+    if (!PanelVoll->Visible())
+        return nullptr;
+    switch (RadioGroupVK->ItemIndex()) {
+    case 0:
+        return BitBtnDatenEin;
+    case 1:
+        if (PaneltraegerEin->Visible())
+            target = BitBtnDatenEin;
+        if (PanelTraegerAus->Visible() && BitBtnEingabeEnde->Visible())
+            target = BitBtnEingabeEnde;
+        return target;
+    case 2:
+        return BitBtnDatenEin->Visible() ? static_cast<QWidget*>(BitBtnDatenEin) : BitBtnEingabeEnde;
+    case 3:
+        return BitBtnDatenEin->Visible() ? static_cast<QWidget*>(BitBtnDatenEin) : BitBtnVDEinEnde;
+    default:
+        return nullptr;
+    }
+}
+
+void TFormKosten::StringGridKeyPress(QChar& key)
+{
+    if (key != QChar(u'\r') || !StringGrid->HasOption(goEditing))
+        return;
+    const int c = StringGrid->Col();
+    const int r = StringGrid->Row();
+    if (r < StringGrid->RowCount() - 1) {
+        StringGrid->SetRow(r + 1);
+    } else if (c < StringGrid->ColCount() - 1) {
+        StringGrid->MoveTo(c + 1, StringGrid->FixedRows());
+    } else if (QWidget* button = entryEndButton()) {
+        // The entry is complete: the key goes no further, the editor closes.
+        StringGrid->SetEditorMode(false);
+        key = QChar();
+        ui::SetFocusTo(button);
+    }
+}
+
+void TFormKosten::StringGridMouseDown(TMouseButton, TShiftState shift, int, int)
+{
+    if (shift & ssShift)
+        StringGrid->SetFontName(QStringLiteral("Courier New"));
+    if (shift & ssCtrl)
+        StringGrid->SetFontName(QStringLiteral("Arial"));
+}
+
+void TFormKosten::PanelBlattResize()
+{
+    Blatt->hide();
+    ui::SetAlign(Blatt, alNone);
+    Blatt->show();
+    ui::SetAlign(Blatt, alClient);
+    Blatt->SetScale(-10, 10, -5, 5);
+    Blatt->ClearArea();
+}
+
+void TFormKosten::BitBtn4Click()
+{
+    ForceLandscape = true;
+    PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+}
+
+void TFormKosten::BitBtn5Click()
+{
+    ForceLandscape = true;
+    PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+}
+
+// --- "Kostenanalyse" --------------------------------------------------------------------
+
+void TFormKosten::ButtonKostenClick()
+{
+    Memo->SetLines(KostenMemoText(KostenMemo::Kostenanalyse));
+    BitBtnDatenEin->Hide();
+    HideResultPanels();
+    HideSubTopicPanels();
+    PanelAna->SetHeight(PanelAnaEin->Height() + PanelAnaTitel->Height() + 2);
+    for (TEdit* e : {Edit1Ana, Edit2Ana, Edit3Ana, Edit4Ana})
+        e->SetText(QStringLiteral(" "));
+    PanelAna->Show();
+    Edit1Ana->SetFocus();
+    Memo->Show();
+}
+
+TEdit* TFormKosten::editOf(BreakEvenField field) const
+{
+    switch (field) {
+    case BreakEvenField::Price: return Edit1Ana;
+    case BreakEvenField::VariableCost: return Edit2Ana;
+    case BreakEvenField::FixedCost: return Edit3Ana;
+    case BreakEvenField::Capacity: return Edit4Ana;
+    }
+    return nullptr;
+}
+
+void TFormKosten::BitBtnAnaClick()
+{
+    const auto error = ReadBreakEvenInputs(KostenBreakEven, Edit1Ana->Text(), Edit2Ana->Text(),
+                                           Edit3Ana->Text(), Edit4Ana->Text());
+    if (error) {
+        if (error->focus)
+            editOf(*error->focus)->SetFocus();
+        ui::ShowMessage(error->message);
+        return;
+    }
+    Memo->Hide();
+    PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);
+    PanelAnaAus->Show();
+    // Cut off under the output anyway; hidden so Tab cannot reach it.
+    PanelAnaEin->Hide();
+    ComputeBreakEven(KostenBreakEven);
+    ShowBreakEvenSummary();
+    PanelStringGrid->Show();
+    ShowBreakEvenTotals();
+}
+
+void TFormKosten::BitBtnAnaNeuClick()
+{
+    HideResultPanels();
+    PanelAna->SetHeight(PanelAnaEin->Height() + PanelAnaTitel->Height() + 2);
+    PanelAnaAus->Hide();
+    PanelAnaEin->Show();
+    Edit1Ana->SetFocus();
+}
+
+void TFormKosten::EditAnaKeyPress(TEdit* edit, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    QWidget* next = edit == Edit1Ana   ? static_cast<QWidget*>(Edit2Ana)
+                    : edit == Edit2Ana ? static_cast<QWidget*>(Edit3Ana)
+                    : edit == Edit3Ana ? static_cast<QWidget*>(Edit4Ana)
+                                       : static_cast<QWidget*>(BitBtnAna);
+    ui::SetFocusTo(next);
+}
+
+void TFormKosten::BitBtnAnaGesamtClick()
+{
+    Memo->Hide();
+    ShowBreakEvenTotals();
+}
+
+void TFormKosten::BitBtnAnaStueckClick()
+{
+    Memo->Hide();
+    ShowBreakEvenUnits();
+}
+
+void TFormKosten::BitBtnAnaSensiClick()
+{
+    Memo->Hide();
+    ShowBreakEvenSensitivity();
+}
+
+void TFormKosten::BitBtn9Click()
+{
+    PanelStringGrid->Hide();
+    showMemo(BreakEvenSensitivityExplanation());
+}
+
+void TFormKosten::BitBtnAnaGrafikClick()
+{
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->ModuleNo = 5;
+    FormDiagramm->Show();
+    FormDiagramm->PanelDiagrammTitel->SetCaption(QStringLiteral("Kostenanalyse"));
+    FormDiagramm->RadioGroupKosten->Show();
+    FormDiagramm->RadioGroupKostenClick();
+}
+
+void TFormKosten::BitBtnAnaDruckClick()
+{
+    ForceLandscape = true;
+    PrintPairsAndGrid(14, PanelStringGridTitel->Caption(), KostenPrintList, *StringGrid);
+    ForceLandscape = false;
+}
+
+void TFormKosten::ShowBreakEvenSummary()
+{
+    BlattAna->show();
+    BlattAna->SetScale(BreakEvenSummaryXMin, BreakEvenSummaryXMax, BreakEvenSummaryYMin,
+                       BreakEvenSummaryYMax);
+    BlattAna->ClearArea();
+    const BreakEvenSummary summary = BreakEvenSummaryOf(KostenBreakEven);
+    for (const BreakEvenSheetText& t : summary.texts) {
+        if (t.rightAligned)
+            BlattAna->TextRightIn(t.text, t.x, t.y, t.boxWidth);
+        else
+            BlattAna->TextAt(t.text, t.x, t.y);
+    }
+    KostenPrintList = summary.printList;
+}
+
+void TFormKosten::showTable(const BreakEvenTable& t)
+{
+    StringGrid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount());
+    StringGrid->SetFixedRows(t.fixedRows);
+    StringGrid->SetFixedCols(t.fixedCols);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (int c = 0; c < t.colWidths.size(); ++c)
+        StringGrid->SetColWidths(c, t.colWidths[c]);
+    PanelStringGridTitel->SetCaption(t.title);
+    PanelStringGrid->Show();
+    for (int r = 0; r < t.rowCount(); ++r) {
+        const bool tooLarge = t.tooLargeRows.contains(r);
+        if (tooLarge && t.reportBeforeRow)
+            ui::ShowMessage(BreakEvenTooLargeMessage());
+        for (int c = 0; c < t.colCount; ++c)
+            StringGrid->SetCells(c, r, t.rows[r].value(c));
+        if (tooLarge && !t.reportBeforeRow)
+            ui::ShowMessage(BreakEvenTooLargeMessage());
+    }
+}
+
+void TFormKosten::ShowBreakEvenTotals() { showTable(BreakEvenTotalsTable(KostenBreakEven)); }
+
+void TFormKosten::ShowBreakEvenUnits() { showTable(BreakEvenUnitsTable(KostenBreakEven)); }
+
+void TFormKosten::ShowBreakEvenSensitivity() { showTable(BreakEvenSensitivityTable(KostenBreakEven)); }

@@ -1,0 +1,188 @@
+#pragma once
+// TFormKosten: the topic "Kostenrechnung". One form hosts the sub-programs,
+// each in a panel that a button of the top bar opens, and shares among
+// them the result grid, the drawing sheets, the explanation memo, the file
+// dialogs and the print list.
+//
+// Sub-programs built so far: "Kostenanalyse" (break-even analysis). The
+// panels of the others exist, stay hidden and empty, and their buttons
+// stay disabled until they are built.
+#include "costs/U_Analyse.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+// Unit-level values, set at each creation of the form and read by the
+// sub-programs.
+extern QString KostenFolder;          // DataDir + "\daten\kosten"
+extern QString KostenCurrencySign;    // at most 4 characters: "€", "DM"
+extern QString KostenCurrencyParen;   // "(" + sign + ")"
+extern QString KostenMessage;         // scratch text of the sub-programs' messages
+
+// The cost topic's break-even analysis; lives for the whole run, because
+// the chart window redraws from it.
+extern BreakEvenState KostenBreakEven;
+
+// The currency sign of the regional settings as this topic takes it: of
+// the value 1 formatted as money without decimals, the (up to) four
+// characters after the first blank, or the first four without a blank.
+QString KostenCurrencySignOf(const QString& moneyText);
+
+// The explanation texts of the sub-programs, one entry per line.
+enum class KostenMemo { DBR, Kostenanalyse, Vollkosten };
+QStringList KostenMemoText(KostenMemo which);
+
+class TFormKosten : public TForm {
+public:
+    explicit TFormKosten(QWidget* owner = nullptr);
+    ~TFormKosten() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelButton;
+    TPanel* Panel3;
+    TSpeedButton* SpeedButtonEnde;
+    TSpeedButton* SpeedButtonHilfe;
+    TSpeedButton* SpeedButton3;
+    TButton* ButtonDBR;
+    TButton* ButtonKosten;
+    TButton* ButtonVK;
+    TButton* ButtonEigenFremd;
+    TButton* ButtonKostenVergleich;
+    TButton* ButtonHandKalk;
+    TButton* ButtonInduKalk;
+
+    // --- sub-program panels -----------------------------------------------
+    TPanel* PanelDBR;          // contribution-margin ranking
+    TPanel* PanelDBREin;
+    TPanel* PanelDBRAus;
+    TPanel* PanelAna;          // break-even analysis
+    TPanel* PanelAnaTitel;
+    TPanel* PanelAnaEin;
+    TPanel* PanelAnaAus;
+    TPanel* PanelDruckAna;
+    TLabel* Label1Ana;
+    TLabel* Label2Ana;
+    TLabel* Label3Ana;
+    TLabel* Label4Ana;
+    TEdit* Edit1Ana;           // price
+    TEdit* Edit2Ana;           // variable cost per unit
+    TEdit* Edit3Ana;           // fixed costs
+    TEdit* Edit4Ana;           // capacity
+    TBitBtn* BitBtnAna;        // "Auswertung"
+    TBitBtn* BitBtnAnaNeu;
+    TBitBtn* BitBtnAnaGesamt;
+    TBitBtn* BitBtnAnaStueck;
+    TBitBtn* BitBtnAnaSensi;
+    TBitBtn* BitBtn9;          // help on the sensitivity analysis
+    TBitBtn* BitBtnAnaGrafik;
+    TBitBtn* BitBtnAnaDruck;
+    TBlatt* BlattAna;          // summary
+    TPanel* PanelVoll;         // full-cost accounting
+    TRadioGroup* RadioGroupVK;
+    TPanel* PanelBAB;
+    TPanel* PanelNK;
+    TPanel* PanelKT;
+    TPanel* PanelVD;
+    TPanel* PaneltraegerEin;
+    TPanel* PanelTraegerAus;
+    TPanel* PanelEigenFremd;   // make or buy
+    TPanel* PanelEigenFremdEin;
+    TPanel* PanelEigenFremdAus;
+    TPanel* PanelKV;           // plant comparison
+    TPanel* PanelKostenVergleichEin;
+    TPanel* PanelKostenVergleichAus;
+    TPanel* PanelHkalk;        // trade calculation
+    TPanel* PanelHKalkEin;
+    TPanel* PanelHKalkAus;
+    TPanel* PanelIKalk;        // industrial calculation
+    TPanel* PanelIKalkEin;
+    TPanel* PanelIKalkAus;
+
+    // --- shared result area -------------------------------------------------
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TBitBtn* BitBtnDatenEin;     // "Eingabe beenden" of the grid entries
+    TBitBtn* BitBtnEingabeEnde;
+    TBitBtn* BitBtnVDEinEnde;
+    TPanel* PanelReport;
+    TPanel* PanelEngpass;
+    TBitBtn* BitBtnEngpass;
+    TPanel* PanelBlattGrid;
+    TBlatt* BlattGrid;
+    TPanel* PanelBalken;
+    TPanel* PanelZuschlag;
+    TStringGrid* StringGrid;
+    TPanel* PanelBlatt;
+    TBlatt* Blatt;
+    TPanel* PanelBlattU;
+    TBlatt* BlattU;
+    TMemo* Memo;
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+
+    // Label/value lines a print job prints above a grid.
+    QStringList KostenPrintList;
+
+    // --- frame routines -------------------------------------------------------
+    void HideResultPanels();
+    void HideSubTopicPanels();
+    // Creation step 1 for a screen of this size (FormCreate passes the
+    // real one): shrinks the form and its controls below 800 x 600.
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void SpeedButtonEndeClick();
+    void SpeedButtonHilfeClick();
+    void SpeedButton3Click();
+    void MemoClick();
+    void ButtonKostenClick();
+    void StringGridKeyPress(QChar& key);
+    void StringGridMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void PanelBlattResize();
+    void BitBtn4Click();   // "Drucken" of the normal-cost output
+    void BitBtn5Click();   // "Drucken" of the cost-unit output
+
+    // "Kostenanalyse"
+    void BitBtnAnaClick();
+    void BitBtnAnaNeuClick();
+    void EditAnaKeyPress(TEdit* edit, QChar& key);
+    void BitBtnAnaGesamtClick();
+    void BitBtnAnaStueckClick();
+    void BitBtnAnaSensiClick();
+    void BitBtn9Click();
+    void BitBtnAnaGrafikClick();
+    void BitBtnAnaDruckClick();
+
+    // The break-even routines on this form's controls.
+    void ShowBreakEvenSummary();
+    void ShowBreakEvenTotals();
+    void ShowBreakEvenUnits();
+    void ShowBreakEvenSensitivity();
+
+private:
+    void buildTopBar();
+    void buildSubProgramPanels();
+    void buildAnalysisPanel();
+    void buildResultArea();
+    void alignPanels();
+    void placeSummarySheet();
+    void showMemo(const QStringList& lines);
+    void showTable(const BreakEvenTable& table);
+    // Asks the leave question; true on Yes (the byte is set then).
+    bool confirmLeave();
+    // The button that ends the current grid entry, or nullptr.
+    QWidget* entryEndButton() const;
+    TEdit* editOf(BreakEvenField field) const;
+};
+
+extern TFormKosten* FormKosten;
