@@ -1,0 +1,439 @@
+// The cost-accounting form: creation, leaving with the shared quit byte,
+// memo, grid keys and font, and the break-even panel driven as a user
+// drives it, through to the chart window and back.
+#include "costs/Kostenrechnung.h"
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
+#include "rtl/Regional.h"
+#include "shell/ChartRegistry.h"
+#include "shell/Kurs03.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "ui/Printer.h"
+#include "ui/tests/ControlsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class FormKostenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        menu = new TAboutBox();
+        menu->ProgramDir = QStringLiteral("/opt/quarvel");
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        ChartRegistry::Clear();
+        RegisterKostenrechnung();
+        ReWeQuitConfirmed = true;   // a leftover from an earlier visit
+        FormKosten = CreateForm<TFormKosten>();
+        form = FormKosten;
+    }
+
+    void TearDown() override
+    {
+        ReWeQuitConfirmed = true;   // lets the form go without a question
+        delete form.data();
+        delete menu;
+        AboutBox = nullptr;
+        ChartRegistry::Clear();
+        UnregisterMenuTopic(QStringLiteral("Kostenrechnung"));
+    }
+
+    void ShowForm()
+    {
+        testing_ui::showActive(form);
+    }
+
+    // Opens "Kostenanalyse" and evaluates the four texts by the buttons.
+    void Evaluate(const QString& p, const QString& kv, const QString& kf, const QString& cap)
+    {
+        form->ButtonKosten->Click();
+        form->Edit1Ana->SetText(p);
+        form->Edit2Ana->SetText(kv);
+        form->Edit3Ana->SetText(kf);
+        form->Edit4Ana->SetText(cap);
+        form->BitBtnAna->Click();
+    }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    TAboutBox* menu = nullptr;
+    QPointer<TFormKosten> form;
+};
+
+TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
+{
+    EXPECT_EQ(form->Caption(), "Kostenrechnung");
+    EXPECT_EQ(KostenCurrencySign, "€");
+    EXPECT_EQ(KostenCurrencyParen, "(€)");
+    EXPECT_EQ(KostenFolder, "/home/lern/quarvel/daten/kosten");
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix5.hlp");
+    EXPECT_FALSE(ReWeQuitConfirmed);
+    EXPECT_EQ(form->Label1Ana->Caption(), "Stückpreis in €");
+    EXPECT_EQ(form->Label2Ana->Caption(), "Variable Kosten je Stück in €");
+    EXPECT_EQ(form->Label3Ana->Caption(), "Fixkosten in €");
+    EXPECT_EQ(form->Label4Ana->Caption(), "Kapazitätsgrenze (Stück):");
+
+    // No sub-program is open; only the built ones can be opened.
+    for (TPanel* p : {form->PanelDBR, form->PanelAna, form->PanelVoll, form->PanelEigenFremd,
+                      form->PanelKV, form->PanelHkalk, form->PanelIKalk, form->PanelStringGrid})
+        EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_TRUE(form->ButtonKosten->isEnabled());
+    for (TButton* b : {form->ButtonDBR, form->ButtonVK, form->ButtonEigenFremd,
+                       form->ButtonKostenVergleich, form->ButtonHandKalk, form->ButtonInduKalk})
+        EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
+    EXPECT_EQ(form->PanelAna->HelpContext(), 520);
+    EXPECT_EQ(form->HelpContext(), 500);
+}
+
+TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
+{
+    struct Case {
+        QString money;
+        QString sign;
+    };
+    const Case cases[] = {
+        {"1 €", "€"}, {"1 DM", "DM"}, {"1 SFr.", "SFr."}, {"1 Gulden", "Guld"}, {"€1", "€1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KostenCurrencySignOf(c.money), c.sign) << c.money.toStdString();
+
+    // A form created under DM settings labels its fields with DM.
+    rtl::TFormatSettings dm = rtl::GermanSettings();
+    dm.CurrencyString = QStringLiteral("DM");
+    rtl::SetFormatSettings(dm);
+    std::unique_ptr<TFormKosten> second(CreateForm<TFormKosten>());
+    EXPECT_EQ(KostenCurrencySign, "DM");
+    EXPECT_EQ(KostenCurrencyParen, "(DM)");
+    EXPECT_EQ(second->Label3Ana->Caption(), "Fixkosten in DM");
+    ReWeQuitConfirmed = true;
+}
+
+TEST_F(FormKostenTest, SmallScreenShrinksFormAndControls)
+{
+    const QRect button = form->ButtonKosten->geometry();
+    form->ScaleToScreen(QSize(800, 600));
+    EXPECT_EQ(form->size(), QSize(792, 540));
+    EXPECT_EQ(form->ButtonKosten->geometry(), button);
+
+    form->ScaleToScreen(QSize(640, 480));
+    EXPECT_EQ(form->ClientHeight(), 540 * 480 / 600);
+    EXPECT_EQ(form->ClientWidth(), 792 * 640 / 800);
+    EXPECT_EQ(form->ButtonKosten->geometry(),
+              QRect(button.x() * 640 / 800, button.y() * 640 / 800, button.width() * 640 / 800,
+                    button.height() * 640 / 800));
+}
+
+TEST_F(FormKostenTest, EndButtonAsksOnceAndReturnsToTheMenu)
+{
+    ShowForm();
+    ui::DialogScript script;
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ReWeQuitConfirmed);
+
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ReWeQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.texts(),
+              QStringList(2, "Wollen Sie den Programmteil Kostenrechnung wirklich beenden?"));
+}
+
+TEST_F(FormKostenTest, CloseBoxNoKeepsTheFormAndClearsTheByte)
+{
+    ShowForm();
+    ui::DialogScript script;
+    script.no();
+    form->Close();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ReWeQuitConfirmed);
+    EXPECT_FALSE(menu->isVisible());
+
+    // The next close asks again.
+    script.yes();
+    form->Close();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ReWeQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.shown().size(), 2);
+}
+
+TEST_F(FormKostenTest, HelpButtonsOpenContextsFiveHundredAndTen)
+{
+    QList<QPair<QString, int>> calls;
+    ui::SetHelpHandler([&](const QString& file, int context) { calls.append({file, context}); });
+    form->SpeedButtonHilfe->Click();
+    form->SpeedButton3->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(calls, (QList<QPair<QString, int>>{{"/opt/quarvel/qwix5.hlp", 500},
+                                                 {"/opt/quarvel/qwix5.hlp", 10}}));
+}
+
+TEST_F(FormKostenTest, ExplanationShowsOnOpeningAndHidesOnClick)
+{
+    ShowForm();
+    form->ButtonKosten->Click();
+    EXPECT_TRUE(form->Memo->isVisible());
+    EXPECT_EQ(form->Memo->Lines(), KostenMemoText(KostenMemo::Kostenanalyse));
+    EXPECT_EQ(form->Memo->Lines().value(3), "    KOSTEN- und LEISTUNGSTABELLEN");
+    EXPECT_EQ(form->Memo->Alignment(), taCenter);
+
+    form->MemoClick();
+    EXPECT_FALSE(form->Memo->isVisible());
+
+    // The sensitivity help replaces the table by its own text.
+    Evaluate("10", "6", "200", "100");
+    form->BitBtn9->Click();
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_TRUE(form->Memo->isVisible());
+    EXPECT_EQ(form->Memo->Lines(), BreakEvenSensitivityExplanation());
+    EXPECT_EQ(form->Memo->Lines().value(4), "SENSITIVITÄTSANALYSE");
+
+    // Opening the sub-program again shows its own text.
+    form->ButtonKosten->Click();
+    EXPECT_EQ(form->Memo->Lines(), KostenMemoText(KostenMemo::Kostenanalyse));
+}
+
+TEST_F(FormKostenTest, EnterWalksDownTheColumnsToTheEntryEndButton)
+{
+    ShowForm();
+    TStringGrid* g = form->StringGrid;
+    form->PanelDBR->Show();
+    form->PanelStringGrid->Show();
+    form->BitBtnDatenEin->Show();
+    g->SetColCount(3);
+    g->SetRowCount(3);
+    g->SetFixedCols(1);
+    g->SetFixedRows(1);
+    g->SetOptions(g->Options() | goEditing);
+
+    g->FocusCell(1, 1);
+    enter();
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(1, 2));
+    enter();
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(2, 1));
+    g->FocusCell(2, 2);
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnDatenEin);
+
+    // With the bottleneck entry shown, its button ends the entry.
+    form->PanelEngpass->Show();
+    g->FocusCell(2, 2);
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnEngpass);
+
+    // A read-only grid ignores Enter.
+    g->SetOptions(g->Options() & ~unsigned(goEditing));
+    g->FocusCell(1, 1);
+    enter();
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(1, 1));
+}
+
+TEST_F(FormKostenTest, ShiftAndCtrlClickSwitchTheGridFont)
+{
+    form->StringGridMouseDown(mbLeft, ssShift, 5, 5);
+    EXPECT_EQ(form->StringGrid->FontName(), "Courier New");
+    form->StringGridMouseDown(mbLeft, ssCtrl, 5, 5);
+    EXPECT_EQ(form->StringGrid->FontName(), "Arial");
+    form->StringGridMouseDown(mbLeft, ssShift | ssCtrl, 5, 5);
+    EXPECT_EQ(form->StringGrid->FontName(), "Arial");
+}
+
+TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
+{
+    ShowForm();
+    struct Case {
+        QStringList texts;
+        QString message;
+        TEdit* focus;
+    };
+    const Case cases[] = {
+        {{"zehn", "6", "200", "100"}, "Eingabefehler beim Preis\nBitte korrigieren!", form->Edit1Ana},
+        {{"10", "", "200", "100"}, "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
+         form->Edit2Ana},
+        {{"10", "6", "2x", "100"}, "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
+         form->Edit3Ana},
+        {{"10", "6", "200", " "}, "Eingabefehler bei der Kapazität\nBitte korrigieren!",
+         form->Edit4Ana},
+    };
+    for (const auto& c : cases) {
+        ui::DialogScript script;
+        Evaluate(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        EXPECT_EQ(script.texts(), QStringList{c.message});
+        EXPECT_EQ(Focused(), c.focus) << c.message.toStdString();
+        EXPECT_FALSE(form->PanelAnaAus->Visible());
+        EXPECT_TRUE(form->Memo->Visible());
+    }
+
+    // Capacity below 10: the message, the focus stays on the button.
+    ui::DialogScript script;
+    form->ButtonKosten->Click();
+    form->Edit1Ana->SetText("10");
+    form->Edit2Ana->SetText("6");
+    form->Edit3Ana->SetText("200");
+    form->Edit4Ana->SetText("9,9");
+    form->BitBtnAna->SetFocus();
+    form->BitBtnAna->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n"
+                          "  Bitte korrigieren ! "});
+    EXPECT_EQ(Focused(), form->BitBtnAna);
+    EXPECT_FALSE(form->PanelAnaAus->Visible());
+}
+
+TEST_F(FormKostenTest, RowsTooLargeAreReportedOneByOneAndShownAnyway)
+{
+    ui::DialogScript script;
+    Evaluate("1000000", "1", "1", "200000");
+    EXPECT_EQ(script.texts(), QStringList(10, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(form->StringGrid->RowCount(), 13);
+    EXPECT_EQ(form->StringGrid->Cells(6, 12), "200.000.000.000 €");
+}
+
+TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)
+{
+    Evaluate("10", "6", "200", "100");
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    ForceLandscape = false;
+    form->BitBtnAnaDruck->Click();
+    SetPrintDialogOwner(nullptr);
+
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    const ui::TCanvas& page = printer.Canvas();
+    EXPECT_NE(page.FirstText("GESAMTGRÖSSEN"), nullptr);
+    EXPECT_NE(page.FirstText("Gewinnschwelle (Stück):"), nullptr);
+    EXPECT_NE(page.FirstText("Gewinnmaximum (Umsatz):"), nullptr);
+    EXPECT_NE(page.FirstText(" DECKUNGS-"), nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+}
+
+// A first look as a user: figures typed into the edits, buttons pressed,
+// the grid and the sheet read, a chart shown, resized and left again.
+TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
+{
+    ShowForm();
+    form->BlattAna->Canvas().SetRecording(true);
+    form->ButtonKosten->Click();
+    ASSERT_EQ(Focused(), form->Edit1Ana);
+    type("10");
+    enter();
+    EXPECT_EQ(Focused(), form->Edit2Ana);
+    type("6");
+    enter();
+    type("200");
+    enter();
+    type("100");
+    enter();
+    ASSERT_EQ(Focused(), form->BitBtnAna);
+    ui::DialogScript script;   // nothing may be asked
+    enter();
+    processEvents();
+
+    EXPECT_FALSE(form->Memo->isVisible());
+    EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
+    TStringGrid* g = form->StringGrid;
+    EXPECT_EQ(g->RowCount(), 13);
+    EXPECT_EQ(g->Rows(7), QStringList({"      50", "   50,00", "       200 €", "       100 €",
+                                       "       300 €", "           500 €", "           500 €",
+                                       "           200 €", "             0 €"}));
+
+    const ui::TCanvas& sheet = form->BlattAna->Canvas();
+    for (const char* text : {"Stückpreis: ", "     10,00 €", "Gewinnschwelle (Stück)  : ",
+                             "          50", "Umsatz bei der Gewinnschwelle: ", "         500",
+                             "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn."})
+        EXPECT_NE(sheet.FirstText(text), nullptr) << text;
+    EXPECT_EQ(form->KostenPrintList.value(8), "Gewinnschwelle (Stück):");
+
+    form->BitBtnAnaStueck->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "STÜCKGRÖSSEN");
+    EXPECT_EQ(g->Cells(7, 2), "     -");
+    form->BitBtnAnaSensi->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "SENSITIVITÄTSANALYSE");
+    EXPECT_EQ(g->Cells(2, 7), "              50");
+
+    // The chart window: the group's last item is drawn, then item 3 is
+    // chosen and drawn again after a resize.
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnAnaGrafik->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, 5);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Kostenanalyse");
+    EXPECT_TRUE(FormDiagramm->RadioGroupKosten->Visible());
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kosten (€)"), nullptr);
+
+    FormDiagramm->RadioGroupKosten->SetItemIndex(3);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Gesamtgrößen"), nullptr);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Stückgrößen"), nullptr);
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_FALSE(FormDiagramm->isVisible());
+    EXPECT_TRUE(form->isVisible());
+
+    // "Neue Eingabe" keeps the figures.
+    form->BitBtnAnaNeu->Click();
+    EXPECT_TRUE(form->PanelAnaEin->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->Edit3Ana->Text().trimmed(), "200");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormKostenTest, ChartWindowLeavesTheTopicThroughTheSharedByte)
+{
+    ShowForm();
+    Evaluate("10", "6", "200", "100");
+    CreateChartWindow();
+    form->BitBtnAnaGrafik->Click();
+    processEvents();
+    ReWeQuitConfirmed = false;
+    ui::DialogScript script;
+    script.yes();
+    FormDiagramm->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 1);   // the form closes without asking
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ReWeQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+} // namespace
