@@ -71,17 +71,18 @@ public:
 
 TEST(Controls, EnterWalksTheChainSkippingHiddenEdits)
 {
+    ui::DialogScript quiet;  // no real box can block the test
     TFormInput f;
     f.Edit1->SetText(QStringLiteral("5"));
     f.Edit3->Hide();
     showActive(&f);
     f.Edit1->SetFocus();
-    QStringList visited;
+    QList<QWidget*> visited;
     for (int i = 0; i < 3; ++i) {
         enter();
-        visited << QApplication::focusWidget()->objectName();
+        visited << QApplication::focusWidget();
     }
-    f.Edit1->SetName(QStringLiteral("Edit1"));
+    EXPECT_EQ(visited, (QList<QWidget*>{f.Edit2, f.Edit4, f.BitBtnStart}));
     EXPECT_EQ(QApplication::focusWidget(), f.BitBtnStart);
     EXPECT_FALSE(f.Edit3->hasFocus());
     enter();  // Enter on the focused button presses it
@@ -231,6 +232,7 @@ TEST(Controls, AlignedPanelsFollowShowHideAndResize)
 
 TEST(Controls, F1OpensTheContextOfTheFocusedControlsPanel)
 {
+    ui::DialogScript quiet;  // no real box can block the test
     QList<QPair<QString, int>> calls;
     ui::SetHelpHandler([&](const QString& file, int context) { calls.append({file, context}); });
     TFormInput f;
@@ -356,4 +358,32 @@ TEST(Controls, DatePickerStaysWithinItsBounds)
     d.SetDate(QDate(2040, 5, 5));
     EXPECT_EQ(d.Date(), QDate(2030, 12, 31));
     EXPECT_EQ(d.text(), QStringLiteral("31.12.2030"));
+}
+
+TEST(Controls, KeyPreviewLetsTheFormHandleEnterFirst)
+{
+    ui::DialogScript quiet;  // no real box can block the test
+    TFormInput f;
+    f.Edit1->SetText(QStringLiteral("5"));
+    f.Edit1->OnKeyPress = nullptr;
+    f.Edit1->OnExit = nullptr;
+    f.SetKeyPreview(true);
+    QStringList seen;
+    f.OnKeyPress = [&](QChar& key) {
+        seen << QString(key);
+        if (key == QChar('\r')) {
+            key = QChar();
+            f.SelectNext(f.ActiveControl());
+        } else if (key == QChar('.')) {
+            key = QChar(',');  // the form may change the typed character
+        }
+    };
+    showActive(&f);
+    f.Edit1->SetFocus();
+    type(QStringLiteral("1."));
+    enter();
+    EXPECT_EQ(f.Edit1->Text(), QStringLiteral("51,"));
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit2);
+    EXPECT_EQ(seen, (QStringList{"1", ".", "\r"}));
+    EXPECT_TRUE(quiet.shown().isEmpty());
 }

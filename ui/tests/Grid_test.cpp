@@ -188,3 +188,50 @@ TEST(TStringGrid, MousePressReportsShiftAndCtrl)
     EXPECT_EQ(f.grid->Col(), 2);
     EXPECT_EQ(f.grid->Row(), 2);
 }
+
+TEST(TStringGrid, MessageFromTheEnterHandlerLeavesTheGridUsable)
+{
+    GridForm f;
+    QList<int> codes;
+    f.grid->OnKeyDown = [&](int& key, TShiftState) { codes << key; };
+    f.grid->OnKeyPress = [&](QChar& key) {
+        if (key != QChar('\r'))
+            return;
+        if (f.grid->Row() == f.grid->RowCount() - 1)
+            ui::ShowMessage(QStringLiteral("Letzte Zeile"));
+        else
+            f.grid->SetRow(f.grid->Row() + 1);
+    };
+    f.grid->FocusCell(1, 3);
+    type(QStringLiteral("4"));
+    ModalCloser closer;
+    closer.arm();
+    enter();
+    processEvents();
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(codes.last(), int(Qt::Key_Return));
+    showActive(&f.form);
+    // Still editable: a new key starts editing the next cell moved to.
+    f.grid->FocusCell(2, 1);
+    type(QStringLiteral("9"));
+    enter();
+    EXPECT_EQ(f.grid->Cells(1, 3), QStringLiteral("4"));
+    EXPECT_EQ(f.grid->Cells(2, 1), QStringLiteral("9"));
+    EXPECT_EQ(f.grid->Row(), 2);
+}
+
+TEST(TStringGrid, FixedRowsAndColumnsStayWhenScrolling)
+{
+    TStringGrid g;
+    g.SetBounds(0, 0, 200, 150);
+    g.SetColCount(10);
+    g.SetRowCount(50);
+    g.SetCells(0, 0, QStringLiteral("Jahr"));
+    g.show();
+    g.SetRow(40);
+    EXPECT_GT(g.TopRow(), 1);
+    EXPECT_EQ(g.CellRect(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(g.CellRect(1, 40).isValid());
+    EXPECT_FALSE(g.CellRect(1, 1).isValid());  // scrolled out
+    EXPECT_EQ(g.MouseCoord(2, 2), QPoint(0, 0));
+}
