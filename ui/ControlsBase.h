@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -176,6 +177,17 @@ public:
     void SetFontBold(bool b) { ui::SetFontBold(this, b); }
     void SetFontColor(const QColor& c) { ui::SetFontColor(this, c); }
     void SetColor(const QColor& c) { ui::SetColor(this, c); }
+
+    // Runs after every size change (aligned children are placed already).
+    TNotifyEvent OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        Base::resizeEvent(e);
+        if (OnResize)
+            OnResize();
+    }
 
 private:
     int tag_ = 0;

@@ -144,6 +144,14 @@ void TRadioGroup::AddItem(const QString& item)
     rebuild();
 }
 
+void TRadioGroup::SetItem(int i, const QString& text)
+{
+    if (i < 0 || i >= items_.size())
+        return;
+    items_[i] = text;
+    buttons_[i]->setText(text);
+}
+
 void TRadioGroup::SetColumns(int n)
 {
     columns_ = std::clamp(n, 1, 16);
@@ -221,6 +229,6 @@ void TRadioGroup::arrange()
 
 void TRadioGroup::resizeEvent(QResizeEvent* e)
 {
-    QGroupBox::resizeEvent(e);
     arrange();
+    TControlOf<QGroupBox>::resizeEvent(e);
 }

@@ -103,6 +103,7 @@ public:
     QStringList Items() const { return items_; }
     void SetItems(const QStringList& items);
     void AddItem(const QString& item);
+    void SetItem(int i, const QString& text);
     void ClearItems() { SetItems({}); }
     int Columns() const { return columns_; }
     void SetColumns(int n);

@@ -90,10 +90,8 @@ void TPanel::paintEvent(QPaintEvent* e)
 
 void TPanel::resizeEvent(QResizeEvent* e)
 {
-    QFrame::resizeEvent(e);
     ui::Realign(this);
-    if (OnResize)
-        OnResize();
+    TControlOf<QFrame>::resizeEvent(e);
 }
 
 void TPanel::mousePressEvent(QMouseEvent* e)
@@ -122,8 +120,8 @@ TGroupBox::TGroupBox(QWidget* parent)
 
 void TGroupBox::resizeEvent(QResizeEvent* e)
 {
-    QGroupBox::resizeEvent(e);
     ui::Realign(this);
+    TControlOf<QGroupBox>::resizeEvent(e);
 }
 
 // --- TLabel -------------------------------------------------------------------------
@@ -218,7 +216,7 @@ void TImage::refresh()
 
 void TImage::resizeEvent(QResizeEvent* e)
 {
-    QLabel::resizeEvent(e);
+    TControlOf<QLabel>::resizeEvent(e);
     if (stretch_)
         refresh();
 }
@@ -408,6 +406,6 @@ void TTabSheet::showEvent(QShowEvent* e)
 
 void TTabSheet::resizeEvent(QResizeEvent* e)
 {
-    QWidget::resizeEvent(e);
     ui::Realign(this);
+    TControlOf<QWidget>::resizeEvent(e);
 }

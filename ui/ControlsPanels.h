@@ -30,7 +30,6 @@ public:
     void SetBevelInner(TBevelCut b);
     void SetBevelWidth(int w);
 
-    TNotifyEvent OnResize;
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
 

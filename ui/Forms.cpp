@@ -319,6 +319,12 @@ void TForm::resizeEvent(QResizeEvent* e)
     FormResize();
 }
 
+void TForm::paintEvent(QPaintEvent* e)
+{
+    FormPaint();
+    QWidget::paintEvent(e);
+}
+
 void TForm::closeEvent(QCloseEvent* e)
 {
     // Our own close logic decides; Qt must not hide the window by itself.

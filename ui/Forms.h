@@ -133,7 +133,10 @@ public:
     virtual void FormKeyPress(QChar& key) { if (OnKeyPress) OnKeyPress(key); }
     virtual void FormKeyDown(int& key, TShiftState shift) { if (OnKeyDown) OnKeyDown(key, shift); }
 
-    TNotifyEvent OnCreate, OnShow, OnActivate, OnHide, OnResize;
+    // Runs before each repaint of the form.
+    virtual void FormPaint() { if (OnPaint) OnPaint(); }
+
+    TNotifyEvent OnCreate, OnShow, OnActivate, OnHide, OnPaint;  // OnResize: TControlOf
     std::function<void(TCloseAction&)> OnClose;
     std::function<void(bool&)> OnCloseQuery;
     TKeyPressEvent OnKeyPress;
@@ -150,6 +153,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void scheduleModalClose();
