@@ -89,13 +89,12 @@ QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDow
                           const TKeyPressEvent& onKeyPress, std::unique_ptr<QKeyEvent>& holder);
 
 // Tracks the focus of a control the way OnEnter/OnExit see it: changes of
-// the active window (a message box opening) are not an exit, and a
-// control that never got the focus does not see an exit. Call from
+// the active window (a message box opening) are not an exit, a control
+// that never got the focus sees no exit, and while an exit handler runs
+// the focus it puts back (or a box it shows) causes no OnEnter. Call from
 // focusInEvent / focusOutEvent.
 struct FocusTracker {
     bool entered = false;
-    bool inExit = false;  // an exit handler that focuses the control again
-                          // takes it back without a new OnEnter
     void focusIn(Qt::FocusReason reason, const TNotifyEvent& onEnter);
     void focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit);
 };

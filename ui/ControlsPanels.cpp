@@ -170,6 +170,13 @@ void TLabel::fit()
     resize(sizeHint());
 }
 
+void TLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fit();  // a new font changes the size of an auto-sized caption
+}
+
 void TLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);

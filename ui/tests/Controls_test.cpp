@@ -387,3 +387,30 @@ TEST(Controls, KeyPreviewLetsTheFormHandleEnterFirst)
     EXPECT_EQ(seen, (QStringList{"1", ".", "\r"}));
     EXPECT_TRUE(quiet.shown().isEmpty());
 }
+
+TEST(Controls, CompositeControlsSeeTheirKeysAndFocus)
+{
+    ui::DialogScript quiet;
+    TForm form;
+    form.SetBounds(0, 0, 300, 200);
+    auto* spin = new TSpinEdit(&form);
+    spin->SetBounds(10, 10, 80, 22);
+    auto* combo = new TComboBox(&form);
+    combo->SetBounds(10, 40, 120, 22);
+    combo->SetItems({QStringLiteral("1"), QStringLiteral("2")});
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(10, 70, 80, 22);
+    QStringList log;
+    spin->OnKeyPress = [&](QChar& key) { if (key == '\r') { log << "spin"; combo->SetFocus(); } };
+    combo->OnKeyPress = [&](QChar& key) { if (key == '\r') { log << "combo"; edit->SetFocus(); } };
+    spin->OnExit = [&] { log << "spinExit"; };
+    combo->OnEnter = [&] { log << "comboEnter"; };
+    showActive(&form);
+    spin->SetFocus();
+    processEvents();
+    enter();
+    enter();
+    EXPECT_EQ(log, (QStringList{"spin", "spinExit", "comboEnter", "combo"}));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(form.ActiveControl(), edit);
+}
