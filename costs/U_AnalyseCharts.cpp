@@ -135,7 +135,7 @@ bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bo
 // Whole sheet or lower half of the unit-cost charts; priceFactor replaces
 // a reference below the price.
 template <class Test>
-void UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& title,
+bool UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& title,
                    double priceFactor, Test drawSegment)
 {
     const BreakEvenState& s = c.state;
@@ -147,7 +147,7 @@ void UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& tit
     if (g == 0
         || !QuantityFrame(c, half, 0, 12 * m, m, title, QStringLiteral("Stückkosten/Preis "))) {
         c.noChartPossible();
-        return;
+        return false;
     }
     TBlatt& b = c.sheet;
     UnitCostCurve(c, m, drawSegment);
@@ -158,6 +158,36 @@ void UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& tit
     b.Line(s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
     b.Line(s.Capacity, 0, s.Capacity, 11 * m);
     SetColour(b, Qt::black);
+    return true;
+}
+
+// Lower half of the profit chart: the profit line. False when the chart
+// window had to refuse.
+bool ProfitHalf(const BreakEvenChartContext& c)
+{
+    const BreakEvenState& s = c.state;
+    const double p = s.UnitPrice, kv = s.VariableUnitCost, kf = s.FixedCost;
+    const double span = 12 * s.TableStep * (p - kv);
+    double g2 = span - kf;
+    if (g2 == 0) {
+        c.noChartPossible();
+        return false;
+    }
+    if (g2 < 0)
+        g2 = 12 * s.TableStep * kv;
+    const double m2 = ChartTick(g2);
+    const double yMin = p > kv ? -kf : span - kf;
+    if (!QuantityFrame(c, Half::Bottom, yMin, 12 * m2, 4 * m2, QString(),
+                       QStringLiteral("Gewinn/Verlust "))) {
+        c.noChartPossible();
+        return false;
+    }
+    TotalLine(c, [&](double x) { return ProfitAt(s, x); }, ProfitColour,
+              QStringLiteral("Gewinn/Verlust"), 3);
+    SetColour(c.sheet, Purple);
+    c.sheet.Line(s.Capacity, 0, s.Capacity, 11 * m2);
+    SetColour(c.sheet, Qt::black);
+    return true;
 }
 
 } // namespace
@@ -181,30 +211,11 @@ void DrawBreakEvenCostChart(const BreakEvenChartContext& c)
 
 void DrawBreakEvenProfitChart(const BreakEvenChartContext& c)
 {
-    if (!CostAndRevenueHalf(c, QStringLiteral("Gewinnschwellenanalyse"), false, 11))
-        return;
-    const BreakEvenState& s = c.state;
-    const double p = s.UnitPrice, kv = s.VariableUnitCost, kf = s.FixedCost;
-    const double span = 12 * s.TableStep * (p - kv);
-    double g2 = span - kf;
-    if (g2 == 0) {
-        c.noChartPossible();
-        return;
-    }
-    if (g2 < 0)
-        g2 = 12 * s.TableStep * kv;
-    const double m2 = ChartTick(g2);
-    const double yMin = p > kv ? -kf : span - kf;
-    if (!QuantityFrame(c, Half::Bottom, yMin, 12 * m2, 4 * m2, QString(),
-                       QStringLiteral("Gewinn/Verlust "))) {
-        c.noChartPossible();
-        return;
-    }
-    TotalLine(c, [&](double x) { return ProfitAt(s, x); }, ProfitColour,
-              QStringLiteral("Gewinn/Verlust"), 3);
-    SetColour(c.sheet, Purple);
-    c.sheet.Line(s.Capacity, 0, s.Capacity, 11 * m2);
-    SetColour(c.sheet, Qt::black);
+    // Lower half first: the upper half's axis labels hang into the lower
+    // area and would be cut by its white fill. A refusal clears the whole
+    // sheet either way.
+    if (ProfitHalf(c))
+        CostAndRevenueHalf(c, QStringLiteral("Gewinnschwellenanalyse"), false, 11);
 }
 
 void DrawBreakEvenUnitCostChart(const BreakEvenChartContext& c)
@@ -215,13 +226,15 @@ void DrawBreakEvenUnitCostChart(const BreakEvenChartContext& c)
 
 void DrawBreakEvenTotalsAndUnitsChart(const BreakEvenChartContext& c)
 {
-    if (!CostAndRevenueHalf(c, QStringLiteral("Gesamtgrößen"), c.variant.clipTotalsSegments, 10))
-        return;
-    // Unit-cost segments stay inside the lower half's own range.
+    // Lower half first, as in the profit chart. Unit-cost segments stay
+    // inside the lower half's own range.
     const bool below = c.variant.unitSegmentsBelowTop;
-    UnitCostChart(c, Half::Bottom, QStringLiteral("Stückgrößen"), 2, [below](double start, double m) {
-        return below ? start < 12 * m : start <= 12 * m;
-    });
+    const bool lower = UnitCostChart(c, Half::Bottom, QStringLiteral("Stückgrößen"), 2,
+                                     [below](double start, double m) {
+                                         return below ? start < 12 * m : start <= 12 * m;
+                                     });
+    if (lower)
+        CostAndRevenueHalf(c, QStringLiteral("Gesamtgrößen"), c.variant.clipTotalsSegments, 10);
 }
 
 void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)

@@ -118,6 +118,7 @@ TEST_F(BreakEvenCharts, ZeroReferenceValuesAreRefused)
 
     // Fixed costs 0: no break-even, so no sensitivity chart.
     refusals = 0;
+    sheet->Canvas().ClearRecord();
     Evaluate("8", "6", "0", "100");
     DrawBreakEvenSensitivityChart(Context());
     EXPECT_EQ(refusals, 1);
@@ -139,9 +140,11 @@ TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
     EXPECT_NE(sheet->Canvas().FirstText("Umsatz"), nullptr);
     EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 12);
 
+    // Upper half (drawn last): tick 90, y up to 1080.
+    EXPECT_EQ(sheet->AreaTop, 0);
+    EXPECT_EQ(sheet->y_max, 1080);
     // Lower half: g2 = 12 * 10 * 4 - 200 = 280, tick 30, y from -200 to 360.
-    EXPECT_EQ(sheet->y_min, -200);
-    EXPECT_EQ(sheet->y_max, 360);
+    sheet->SetScaleBottom(0, 130, -200, 360);
     const auto profit = LinesIn(TBlatt::ColorOf(6));
     ASSERT_EQ(profit.size(), 12);
     EXPECT_EQ(profit.first().P1, Pixel(0, -200));
@@ -170,6 +173,7 @@ TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
     EXPECT_EQ(refusals, 0);
     EXPECT_NE(sheet->Canvas().FirstText("Gesamtgrößen"), nullptr);
     EXPECT_NE(sheet->Canvas().FirstText("Stückgrößen"), nullptr);
+    sheet->SetScaleBottom(0, 130, 0, 36);
     EXPECT_FALSE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
     for (const auto& op : LinesIn(TBlatt::ColorOf(4))) {
         if (op.P1.y() >= sheet->AreaTop) {   // lower half
