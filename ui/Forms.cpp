@@ -187,7 +187,8 @@ ui::TModalResult TForm::ShowModal()
     if (!self)
         return ui::mrCancel;
     loop_ = nullptr;
-    const ui::TModalResult result = modalResult_;
+    // The loop also ends when the program quits: that counts as Cancel.
+    const ui::TModalResult result = modalResult_ == ui::mrNone ? ui::mrCancel : modalResult_;
     hide();
     if (modalAction_ == caFree)
         deleteLater();

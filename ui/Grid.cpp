@@ -482,8 +482,11 @@ void TStringGrid::hideEditor()
         return;
     // Hand the focus to the grid first, or Qt would pass it to the next
     // control when the focused editor disappears.
-    if (editor_->hasFocus())
+    if (editor_->hasFocus()) {
+        hidingEditor_ = true;
         setFocus(Qt::OtherFocusReason);
+        hidingEditor_ = false;
+    }
     editor_->hide();
     editCol_ = editRow_ = -1;
     viewport()->update();
@@ -650,8 +653,8 @@ void TStringGrid::focusInEvent(QFocusEvent* e)
     focus_.focusIn(e->reason(), OnEnter);
     if (HasOption(goEditing) && HasOption(goAlwaysShowEditor) && !EditorMode())
         showEditor(nullptr);
-    else if (EditorMode() && e->reason() != Qt::OtherFocusReason)
-        editor_->setFocus(e->reason());
+    else if (EditorMode() && !hidingEditor_)
+        editor_->setFocus(e->reason());  // focus on the grid while editing: into the editor
     viewport()->update();
 }
 

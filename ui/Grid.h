@@ -164,5 +164,6 @@ private:
     int editCol_ = -1;
     int editRow_ = -1;
     bool settingEditor_ = false;
+    bool hidingEditor_ = false;
     ui::FocusTracker focus_;
 };

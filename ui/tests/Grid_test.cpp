@@ -147,6 +147,10 @@ TEST(TStringGrid, MessageFromTheCellCheckLeavesTheEditorUsable)
         EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
         EXPECT_TRUE(f.grid->EditorMode());
         EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("12"));
+        // The check put the focus on the grid: typing goes on in the editor.
+        type(QStringLiteral("\b"));
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("1"));
+        EXPECT_EQ(script.shown().size(), 1);
     }
     // A real box takes the focus away while the key is being handled; the
     // editor must survive it, and typing goes on in the same cell.
