@@ -2,6 +2,9 @@
 // the folder file and checks the currency), then the chart window hidden
 // next to it, and runs until the menu closes.
 
+#include "costs/Kostenrechnung.h"
+#include "shell/diagramme.h"
+#include "shell/initdruck.h"
 #include "shell/menue.h"
 #include "ui/Fonts.h"
 #include "ui/Help.h"
@@ -17,6 +20,8 @@ namespace {
 // without an entry stays disabled.
 void registerTopics()
 {
+    RegisterPrinterSetup();
+    RegisterKostenrechnung();
 }
 
 }  // namespace
@@ -42,8 +47,7 @@ int main(int argc, char** argv)
     registerTopics();
 
     CreateForm<TAboutBox>();
-    // The chart window (shell/diagramme) is created here, hidden, once it
-    // exists: FormDiagramm = CreateForm<TFormDiagramm>();
+    CreateChartWindow();  // hidden until a topic shows a chart
     AboutBox->Show();
     const int rc = app.exec();
     delete AboutBox;
