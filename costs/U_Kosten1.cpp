@@ -285,8 +285,9 @@ void TFormKosten::buildAnalysisPanel()
         const int top = 12 + 29 * i;
         *labels[i] = new TLabel(PanelAnaEin);
         (*labels[i])->SetName(QStringLiteral("Label%1Ana").arg(i + 1));
-        (*labels[i])->SetLeft(24);
-        (*labels[i])->SetTop(top + 3);
+        // Fixed size: the captions change with the currency sign.
+        (*labels[i])->SetAutoSize(false);
+        (*labels[i])->SetBounds(24, top + 3, 270, 18);
         *edits[i] = new TEdit(PanelAnaEin);
         (*edits[i])->SetName(QStringLiteral("Edit%1Ana").arg(i + 1));
         (*edits[i])->SetBounds(300, top, 140, 23);
