@@ -10,6 +10,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
+#include "ui/Help.h"
 #include "ui/Printer.h"
 #include "ui/tests/ControlsTestSupport.h"
 
@@ -189,6 +190,45 @@ TEST_F(FormKostenTest, HelpButtonsOpenContextsFiveHundredAndTen)
     ui::SetHelpHandler(nullptr);
     EXPECT_EQ(calls, (QList<QPair<QString, int>>{{"/opt/quarvel/qwix5.hlp", 500},
                                                  {"/opt/quarvel/qwix5.hlp", 10}}));
+}
+
+TEST_F(FormKostenTest, HelpFileHasATextForEveryContextOfTheForm)
+{
+    QList<ui::HelpSection> sections;
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
+                                     + QStringLiteral("/data/program/qwix5.hlp"),
+                                 sections));
+    QList<int> contexts;
+    for (const auto& s : sections) {
+        contexts.append(s.context);
+        EXPECT_FALSE(s.text.trimmed().isEmpty()) << s.context;
+    }
+    QList<int> used{form->HelpContext(), 10};
+    for (TPanel* p : {form->PanelDBR, form->PanelAna, form->PanelEigenFremd, form->PanelKV,
+                      form->PanelHkalk, form->PanelIKalk})
+        used.append(p->HelpContext());
+    for (int c : used)
+        EXPECT_TRUE(contexts.contains(c)) << c;
+
+    // F1 in the break-even entry opens its context.
+    ShowForm();
+    form->ButtonKosten->Click();
+    int opened = 0;
+    ui::SetHelpHandler([&](const QString&, int context) { opened = context; });
+    form->HelpRequested();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(opened, 520);
+}
+
+TEST_F(FormKostenTest, SummaryFollowsTheWidthOfItsPanel)
+{
+    ShowForm();
+    Evaluate("10", "6", "200", "100");
+    form->BlattAna->Canvas().SetRecording(true);
+    form->resize(form->width() + 200, form->height());
+    processEvents();
+    EXPECT_EQ(form->BlattAna->width(), form->PanelAnaAus->width() - form->PanelDruckAna->width());
+    EXPECT_NE(form->BlattAna->Canvas().FirstText("Fixkosten: "), nullptr);
 }
 
 TEST_F(FormKostenTest, ExplanationShowsOnOpeningAndHidesOnClick)
