@@ -689,9 +689,9 @@ bool TStringGrid::eventFilter(QObject* o, QEvent* e)
 
 void TStringGrid::resizeEvent(QResizeEvent* e)
 {
-    QAbstractScrollArea::resizeEvent(e);
     updateScrollBars();
     placeEditor();
+    TControlOf<QAbstractScrollArea>::resizeEvent(e);
 }
 
 // --- painting ----------------------------------------------------------------------------------
