@@ -361,7 +361,6 @@ TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)
     SetPrintDialogOwner([](QPrinter*) { return true; });
     ForceLandscape = false;
     form->BitBtnAnaDruck->Click();
-    SetPrintDialogOwner(nullptr);
 
     EXPECT_FALSE(ForceLandscape);
     EXPECT_EQ(printer.Orientation(), ui::poLandscape);
@@ -370,6 +369,13 @@ TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)
     EXPECT_NE(page.FirstText("Gewinnschwelle (Stück):"), nullptr);
     EXPECT_NE(page.FirstText("Gewinnmaximum (Umsatz):"), nullptr);
     EXPECT_NE(page.FirstText(" DECKUNGS-"), nullptr);
+
+    // The full-cost print buttons leave landscape set for later jobs.
+    form->BitBtn5Click();
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_NE(page.FirstText("GESAMTGRÖSSEN"), nullptr);
+    ForceLandscape = false;
+    SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
 }
