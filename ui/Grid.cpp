@@ -252,6 +252,18 @@ QStringList TStringGrid::Rows(int r) const
     return row;
 }
 
+void TStringGrid::SetCols(int c, const QStringList& texts)
+{
+    for (int r = 0; c >= 0 && c < colCount_ && r < rowCount_; ++r)
+        SetCells(c, r, r < texts.size() ? texts[r] : QString());
+}
+
+void TStringGrid::SetRows(int r, const QStringList& texts)
+{
+    for (int c = 0; r >= 0 && r < rowCount_ && c < colCount_; ++c)
+        SetCells(c, r, c < texts.size() ? texts[c] : QString());
+}
+
 // --- current cell and scrolling ------------------------------------------------------
 
 bool TStringGrid::MoveTo(int c, int r)

@@ -77,6 +77,10 @@ public:
     void SetCells(int c, int r, const QString& text);
     QStringList Cols(int c) const;
     QStringList Rows(int r) const;
+    // A whole column (row) at once: the texts from cell 0 on, the cells
+    // after them emptied, texts beyond the last cell dropped.
+    void SetCols(int c, const QStringList& texts);
+    void SetRows(int r, const QStringList& texts);
 
     // The current cell. Moving it (by code, key or mouse) asks OnSelectCell
     // first; a refusal keeps the old cell. Values are kept inside the

@@ -54,6 +54,13 @@ TEST(TStringGrid, CountsKeepCellsAndFixedRowsStayBelowTheRowCount)
     EXPECT_EQ(g.Cells(1, 4), QString());
     g.SetRowCount(0);
     EXPECT_EQ(g.RowCount(), 1);
+
+    // Whole columns and rows, as a list box keeps a saved copy of a column.
+    g.SetRowCount(3);
+    g.SetCols(1, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("dropped")});
+    EXPECT_EQ(g.Cols(1), (QStringList{"x", "y", "z"}));
+    g.SetRows(1, {QStringLiteral("a")});
+    EXPECT_EQ(g.Rows(1), (QStringList{"a", "", "", "", ""}));
 }
 
 TEST(TStringGrid, SelectCellRefusalKeepsTheCurrentCell)
