@@ -156,12 +156,15 @@ QString ResolveHelpFile(const QString& file)
 
 bool ShowHelp(const QString& file, int context)
 {
+    if (file.trimmed().isEmpty()) {
+        ShowMessage(QStringLiteral("Zu diesem Fenster gibt es keine Hilfe."));
+        return false;
+    }
     const QString path = ResolveHelpFile(file);
     const QString name = QFileInfo(path).fileName();
     QList<HelpSection> sections;
-    if (path.isEmpty() || !LoadHelpFile(path, sections)) {
-        ShowMessage(QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(
-            name.isEmpty() ? file : name));
+    if (!LoadHelpFile(path, sections)) {
+        ShowMessage(QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(name));
         return false;
     }
     for (const HelpSection& s : sections) {

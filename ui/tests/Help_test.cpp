@@ -69,9 +69,11 @@ TEST(HelpViewer, ShowsOneWindowAndReportsMissingFileOrContext)
 
     EXPECT_FALSE(ShowHelp(QStringLiteral("qwix5.hlp"), 500));
     EXPECT_FALSE(ShowHelp(QStringLiteral("qwix.hlp"), 42));
+    EXPECT_FALSE(ShowHelp(QString(), 42));
     EXPECT_EQ(script.texts(),
               (QStringList{QStringLiteral("Die Hilfedatei \"qwix5.hlp\" wurde nicht gefunden."),
-                           QStringLiteral("Das Hilfethema 42 ist in der Hilfedatei \"qwix.hlp\" nicht vorhanden.")}));
+                           QStringLiteral("Das Hilfethema 42 ist in der Hilfedatei \"qwix.hlp\" nicht vorhanden."),
+                           QStringLiteral("Zu diesem Fenster gibt es keine Hilfe.")}));
 
     HelpQuit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
