@@ -211,6 +211,20 @@ TEST_F(BreakEvenCharts, SensitivityChartDrawsThreeSeries)
     EXPECT_EQ(price->P1, Pixel(80, 100));
 }
 
+TEST_F(BreakEvenCharts, VariantsMoveTheCostLabelAndNarrowTheSensitivityRange)
+{
+    Evaluate("10", "6", "200", "100");
+    BreakEvenChartContext c = Context();
+    c.variant.costLabelPoint = 8;
+    c.variant.sensitivityXMax = 160;
+    DrawBreakEvenCostChart(c);
+    const auto* label = sheet->Canvas().FirstText("Kosten");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P1, Pixel(80, 680));
+    DrawBreakEvenSensitivityChart(c);
+    EXPECT_EQ(sheet->x_max, 160);
+}
+
 TEST_F(BreakEvenCharts, ChartItemsFollowTheRadioGroupOrder)
 {
     Evaluate("10", "6", "200", "100");

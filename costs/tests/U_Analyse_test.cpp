@@ -203,6 +203,11 @@ TEST_F(BreakEven, TotalsTableShowsEachQuantitysFigures)
                                       "           200 €", "             0 €"}));
     EXPECT_EQ(t.rows[2][8], "          -200 €");
     EXPECT_TRUE(t.tooLargeRows.isEmpty());
+
+    // The production topic's tables show plain numbers in the money columns.
+    const auto plain = BreakEvenTotalsTable(s, BreakEvenVariant{false});
+    EXPECT_EQ(plain.rows[7][2], "         200");
+    EXPECT_EQ(plain.rows[7][8], "               0");
 }
 
 TEST_F(BreakEven, UnitTableShowsDashesForQuantityZero)
