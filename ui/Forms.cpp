@@ -116,7 +116,7 @@ void TForm::SetWindowState(TWindowState s)
         return;
     switch (s) {
     case wsMaximized:
-        showMaximized();
+        showMaximizedOnScreen();
         break;
     case wsMinimized:
         showMinimized();
@@ -125,6 +125,16 @@ void TForm::SetWindowState(TWindowState s)
         showNormal();
         break;
     }
+}
+
+void TForm::showMaximizedOnScreen()
+{
+    // Without a window manager (a bare X server) the maximised state is only
+    // a wish; giving the window the available area first makes it fill the
+    // screen either way.
+    if (const QScreen* s = screen())
+        setGeometry(s->availableGeometry());
+    showMaximized();
 }
 
 void TForm::Show()
@@ -136,7 +146,7 @@ void TForm::Show()
     }
     shownOnce_ = true;
     if (windowState_ == wsMaximized)
-        showMaximized();
+        showMaximizedOnScreen();
     else
         show();
     raise();

@@ -156,6 +156,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void showMaximizedOnScreen();
     void scheduleModalClose();
     void tryModalClose();
     // FormCloseQuery and FormClose; returns the action (caNone: stay).
