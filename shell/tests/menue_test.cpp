@@ -15,22 +15,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "testsupport/TestFiles.h"
+
 #include <memory>
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::ReadAll;
+using testsupport::WriteAll;
 
 // Runs the test in a folder of its own as the current folder, with no
 // income-tax program reachable and German money settings.
@@ -85,9 +77,9 @@ TEST_F(MenuTest, FolderFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(ini());
-        if (c.before != "<missing>") writeFile(ini(), c.before);
+        if (c.before != "<missing>") WriteAll(ini(), c.before);
         const FolderSettings s = ReadFolderFile(QDir::currentPath());
-        EXPECT_EQ(readAll(ini()), c.after);
+        EXPECT_EQ(ReadAll(ini()), c.after);
         EXPECT_EQ(s.ProgramDir, c.programDir);
         EXPECT_EQ(s.rewritten, c.after == rewritten && c.before != rewritten);
     }
@@ -96,7 +88,7 @@ TEST_F(MenuTest, FolderFile)
 TEST_F(MenuTest, CreationTakesFoldersFromTheCurrentFolder)
 {
     QTemporaryDir prog, data;
-    writeFile(ini(), prog.path().toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
+    WriteAll(ini(), prog.path().toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
     ui::DialogScript script;
     TAboutBox* menu = createMenu();
     EXPECT_EQ(AboutBox, menu);
@@ -113,7 +105,7 @@ TEST_F(MenuTest, CreationTakesFoldersFromTheCurrentFolder)
 TEST_F(MenuTest, ShippedProgramFilesGiveAnimationAndHelp)
 {
     const QString shipped = qEnvironmentVariable("QUARVEL_SOURCE_DIR") + QStringLiteral("/data/program");
-    writeFile(ini(), shipped.toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
+    WriteAll(ini(), shipped.toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
     ui::SetHelpHandler([](const QString& file, int context) { ui::ShowHelp(file, context); });
     ui::DialogScript script;
     TAboutBox* menu = createMenu();
@@ -235,7 +227,7 @@ TEST_F(MenuTest, TopicButtonsOpenAFreshFormEachTime)
 TEST_F(MenuTest, IncomeTaxProgram)
 {
     QTemporaryDir data;
-    writeFile(ini(), cwd_.toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
+    WriteAll(ini(), cwd_.toLocal8Bit() + "\r\n" + data.path().toLocal8Bit() + "\r\n");
     ui::DialogScript script;
     TAboutBox* menu = createMenu();
     menu->Show();
@@ -254,7 +246,7 @@ TEST_F(MenuTest, IncomeTaxProgram)
     script.clearShown();
     menu->ButtonByCaption(QStringLiteral("Einkommensteuer"))->click();
     EXPECT_TRUE(script.shown().isEmpty());
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(readAll(data.filePath("lief_in.txt")).trimmed())).canonicalPath(),
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(ReadAll(data.filePath("lief_in.txt")).trimmed())).canonicalPath(),
               QDir(data.path()).canonicalPath());
     EXPECT_TRUE(menu->isVisible());
 }
@@ -262,8 +254,8 @@ TEST_F(MenuTest, IncomeTaxProgram)
 TEST_F(MenuTest, CloseBoxEndsLikeEnde)
 {
     QTemporaryDir prog;
-    writeFile(prog.filePath(QStringLiteral("qwix.hlp")), "[1000] Menü\nText\n");
-    writeFile(ini(), prog.path().toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
+    WriteAll(prog.filePath(QStringLiteral("qwix.hlp")), "[1000] Menü\nText\n");
+    WriteAll(ini(), prog.path().toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
     ui::DialogScript script;
     TAboutBox* menu = createMenu();
     for (const bool viaCloseBox : {false, true}) {
