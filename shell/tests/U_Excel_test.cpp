@@ -30,11 +30,14 @@ struct ReadCell {
 };
 using ReadSheet = std::map<std::pair<int, int>, ReadCell>;  // (row, column), both from 1
 
+// The system's python first: a python3 earlier on PATH (a user's own build)
+// may lack the distribution's openpyxl. -I keeps the user's python settings
+// and packages out.
 QString FindPythonWithReader()
 {
     for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
         QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+        probe.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import openpyxl")});
         if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit
             && probe.exitCode() == 0)
             return python;
@@ -61,7 +64,7 @@ std::optional<ReadSheet> ReadBack(const QString& python, const QString& path)
         "            out.append([c.row, c.column, num, c.value if num else 0, '' if num else str(c.value)])\n"
         "print(json.dumps(out))\n");
     QProcess reader;
-    reader.start(python, {QStringLiteral("-c"), script, path});
+    reader.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script, path});
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
         ADD_FAILURE() << "reader failed: " << reader.readAllStandardError().toStdString();
         return std::nullopt;
@@ -94,10 +97,14 @@ protected:
         python_ = PythonWithReader();
         ASSERT_TRUE(dir_.isValid());
     }
-    void requireReader()
+    // The reader is installed with the build tools (scripts/setup); a
+    // machine without it fails here rather than skipping the workbook checks.
+    ::testing::AssertionResult HaveReader() const
     {
-        if (python_.isEmpty())
-            GTEST_SKIP() << "python3 with openpyxl is not installed";
+        if (!python_.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "no python3 with openpyxl to read the workbook back: install python3-openpyxl";
     }
     QString path(const QString& name) const { return dir_.filePath(name); }
 
@@ -121,7 +128,7 @@ TEST_F(ExcelExport, CurrencyTextIsTheTextFromTheFirstBlank)
 
 TEST_F(ExcelExport, CellRulesReadBackFromTheWorkbook)
 {
-    requireReader();
+    ASSERT_TRUE(HaveReader());
     struct Case {
         const char* name;
         QString cell;
@@ -176,7 +183,7 @@ TEST_F(ExcelExport, CellRulesReadBackFromTheWorkbook)
 
 TEST_F(ExcelExport, GridOfThreeRowsAndFourColumnsFillsRowsOneToThree)
 {
-    requireReader();
+    ASSERT_TRUE(HaveReader());
     TStringGrid grid(nullptr);
     grid.SetColCount(4);
     grid.SetRowCount(3);
