@@ -358,16 +358,22 @@ TEST_F(PrinterSetup, PrintsTheGridPortraitAfterThePrintDialog)
     EXPECT_TRUE(texts.contains(QStringLiteral("Courier New")));
 }
 
-TEST_F(PrinterSetup, MenuButtonIsEnabledOnceRegistered)
+// Start-up enables the button but leaves the settings file to the window:
+// until it is opened, print jobs keep the printer object's own font.
+TEST_F(PrinterSetup, MenuButtonIsEnabledOnceRegisteredAndStartUpReadsNoSettings)
 {
     delete menu_;
     QTemporaryDir cwd;
     const QString oldDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    WriteAll(QDir(cwd.path()).filePath(QStringLiteral("Drucker.ini")), kCourier);
     RegisterPrinterSetup();
     ui::DialogScript script;
     menu_ = CreateForm<TAboutBox>();
     EXPECT_TRUE(menu_->ButtonByCaption(QStringLiteral("Drucker einrichten"))->isEnabled());
+    EXPECT_EQ(QDir(menu_->ProgramDir), QDir(cwd.path()));
+    EXPECT_EQ(ui::Printer().FontName(), QStringLiteral("Times"));
+    EXPECT_EQ(ui::Printer().FontSize(), 20);
     UnregisterMenuTopic(QStringLiteral("Drucker einrichten"));
     QDir::setCurrent(oldDir);
 }
