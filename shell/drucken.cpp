@@ -209,17 +209,13 @@ bool beginDocument()
 }
 
 // One print job: orientation, the owner's print dialog, the document.
-// Cancel leaves the printer as it was and prints nothing.
+// Cancel prints nothing; the orientation set for the dialog stays.
 template <class Body>
 void runJob(ui::TPrinterOrientation orientation, Body body)
 {
-    ui::TPrinter& printer = ui::Printer();
-    const ui::TPrinterOrientation before = printer.Orientation();
-    printer.SetOrientation(orientation);
-    if (!RunPrintDialog()) {
-        printer.SetOrientation(before);
+    ui::Printer().SetOrientation(orientation);
+    if (!RunPrintDialog())
         return;
-    }
     if (!beginDocument())
         return;
     body();
@@ -390,11 +386,13 @@ void ScaleColWidths(TStringGrid& grid, double factor)
 
 void PrintGrid(const TStringGrid& grid)
 {
+    ResetPrintLine();  // before the dialog, also when it is cancelled
     runJob(orientationWide(grid), [&] { printGrid(grid); });
 }
 
 void PrintGridTitled(const QString& title, const TStringGrid& grid)
 {
+    ResetPrintLine();  // before the dialog, also when it is cancelled
     runJob(orientationWide(grid), [&] {
         PrintHeading(title);
         printGrid(grid);
@@ -403,6 +401,7 @@ void PrintGridTitled(const QString& title, const TStringGrid& grid)
 
 void PrintTwoGrids(const QString& title, const TStringGrid& grid1, const TStringGrid& grid2)
 {
+    ResetPrintLine();  // before the dialog, also when it is cancelled
     runJob(ForcedOrientation(), [&] {
         PrintHeading(title);
         printGrid(grid1);

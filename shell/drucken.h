@@ -7,7 +7,8 @@
 //
 // Every job sets its orientation, asks the print dialog owner (default: the
 // menu's print dialog), and on OK prints one document; Cancel prints nothing
-// and leaves everything as it was. The world-coordinate pages open their
+// and changes nothing else (PrintGrid, PrintGridTitled and PrintTwoGrids
+// reset the print line before the dialog). The world-coordinate pages open their
 // document themselves (BeginPrintPage) and print without the dialog.
 //
 // Lists are flat: pairs (label, value), triples or quadruples in

@@ -299,22 +299,35 @@ TEST_F(PrintJobs, PictureFillsNinetyPercentOfTheLandscapeWidth)
     EXPECT_EQ(r.top() + r.height(), -200);  // top edge 20 mm below the top, extending downwards
 }
 
-TEST_F(PrintJobs, CancelPrintsNothingAndChangesNothing)
+TEST_F(PrintJobs, CancelPrintsNothingAndKeepsOnlyWhatCameBeforeTheDialog)
 {
+    // The job's orientation is set before the dialog and stays; the grid
+    // jobs reset the print line before it, the list jobs only when printing.
     const auto grid = makeGrid({900}, 3, 1);
-    printer().SetOrientation(ui::poPortrait);
-    PrintLineY = -123;
-    PageWidthMm = 77;
-    FirstColLeft = true;
-    script.cancel();
-    PrintGridTitled(QStringLiteral("T"), *grid);
-    EXPECT_FALSE(printer().Printing());
-    EXPECT_TRUE(page().Record().isEmpty());
-    EXPECT_EQ(printer().Orientation(), ui::poPortrait);
-    EXPECT_EQ(PrintLineY, -123);
-    EXPECT_EQ(PageWidthMm, 77);
-    EXPECT_TRUE(FirstColLeft);
-    EXPECT_EQ(script.last().kind, ui::DialogKind::Print);
+    struct Case {
+        const char* name;
+        std::function<void()> job;
+        int lineAfter;
+    };
+    const QList<Case> cases{
+        {"titled grid", [&] { PrintGridTitled(QStringLiteral("T"), *grid); }, -20},
+        {"pairs and grid", [&] { PrintPairsAndGrid(3, QStringLiteral("T"), {"a", "1"}, *grid); }, -123},
+    };
+    for (const Case& c : cases) {
+        printer().SetOrientation(ui::poPortrait);
+        PrintLineY = -123;
+        PageWidthMm = 77;
+        FirstColLeft = true;
+        script.cancel();
+        c.job();
+        EXPECT_FALSE(printer().Printing()) << c.name;
+        EXPECT_TRUE(page().Record().isEmpty()) << c.name;
+        EXPECT_EQ(printer().Orientation(), ui::poLandscape) << c.name;
+        EXPECT_EQ(PrintLineY, c.lineAfter) << c.name;
+        EXPECT_EQ(PageWidthMm, 77) << c.name;
+        EXPECT_TRUE(FirstColLeft) << c.name;
+        EXPECT_EQ(script.last().kind, ui::DialogKind::Print) << c.name;
+    }
 }
 
 TEST_F(PrintJobs, ReplacedDialogOwnerDecides)
