@@ -43,7 +43,7 @@ public:
     // -1 selects the system's default printer (PDF output when there is
     // none); false for a position outside the list, nothing changes then.
     bool SetPrinterIndex(int index);
-    // The current printer's entry in the list; for PDF output "PDF: <file>".
+    // The current printer's entry in the list; for PDF output "PDF-Datei <file>".
     QString PrinterName() const;
 
     // PDF output into this file instead of a printer (empty: back to the

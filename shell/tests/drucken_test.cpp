@@ -438,6 +438,30 @@ TEST_F(PrintJobs, TwoListLayouts)
     EXPECT_EQ(rightEdge(textOp("F")), 1200);
 }
 
+TEST_F(PrintJobs, LineListAndWidePairsAboveAGrid)
+{
+    const auto grid = makeGrid({200}, 2, 1);
+
+    script.ok();
+    PrintLinesAndGrid(QStringLiteral("T"), {"eins", "zwei"}, *grid);
+    EXPECT_EQ(textOp("T").P1, QPoint(300, -200));
+    EXPECT_EQ(textOp("eins").P1, QPoint(300, -300));
+    EXPECT_EQ(textOp("zwei").P1, QPoint(300, -350));
+    EXPECT_EQ(textOp("c0r0").P1.y(), -450);
+
+    // Values right at L + 10 c1 + 10 + 10 c2; "@" is an ordinary value here;
+    // a last single entry is skipped.
+    script.ok();
+    PrintWidePairsAndGrid(3, 2, QStringLiteral("T"), {"a", "@", "b", "1", "lone"}, *grid);
+    EXPECT_EQ(textOp("T").P1, QPoint(200, -200));
+    EXPECT_EQ(textOp("a").P1, QPoint(200, -300));
+    EXPECT_EQ(rightEdge(textOp("@")), 800);
+    EXPECT_EQ(textOp("b").P1, QPoint(200, -350));
+    EXPECT_EQ(rightEdge(textOp("1")), 800);
+    EXPECT_TRUE(page().FindTexts("lone").isEmpty());
+    EXPECT_EQ(textOp("c0r0").P1.y(), -450);
+}
+
 TEST_F(PrintJobs, TwoGridJobsPutSubtitlesAboveTheirGrids)
 {
     const auto g1 = makeGrid({200}, 2, 1);
