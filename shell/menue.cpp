@@ -34,24 +34,25 @@ struct ButtonSpec {
     const char* caption;
     const char* name;  // after its handler
     int top;
+    void (TAboutBox::*handler)();
 };
 
 // Top to bottom, as the menu shows them.
 const ButtonSpec kButtons[] = {
-    {"Absatz", "Button1", 24},
-    {"Beschaffung", "Button2", 57},
-    {"Vernaxis", "Button14", 90},
-    {"Einkommensteuer", "Button13", 124},
-    {"Entscheidungstabelle", "Button10", 157},
-    {"Finanzierung", "Button3", 190},
-    {"Gewinnverteilung", "Button12", 223},
-    {"Investition", "Button4", 257},
-    {"Kostenrechnung", "Button5", 290},
-    {"Produktion", "Button6", 323},
-    {"Rechnungswesen", "Button7", 356},
-    {"Wirtschaftsmathematik", "Button8", 390},
-    {"Drucker einrichten", "Button9", 423},
-    {"Ende", "Button11", 456},
+    {"Absatz", "Button1", 24, &TAboutBox::Button1Click},
+    {"Beschaffung", "Button2", 57, &TAboutBox::Button2Click},
+    {"Vernaxis", "Button14", 90, &TAboutBox::Button14Click},
+    {"Einkommensteuer", "Button13", 124, &TAboutBox::Button13Click},
+    {"Entscheidungstabelle", "Button10", 157, &TAboutBox::Button10Click},
+    {"Finanzierung", "Button3", 190, &TAboutBox::Button3Click},
+    {"Gewinnverteilung", "Button12", 223, &TAboutBox::Button12Click},
+    {"Investition", "Button4", 257, &TAboutBox::Button4Click},
+    {"Kostenrechnung", "Button5", 290, &TAboutBox::Button5Click},
+    {"Produktion", "Button6", 323, &TAboutBox::Button6Click},
+    {"Rechnungswesen", "Button7", 356, &TAboutBox::Button7Click},
+    {"Wirtschaftsmathematik", "Button8", 390, &TAboutBox::Button8Click},
+    {"Drucker einrichten", "Button9", 423, &TAboutBox::Button9Click},
+    {"Ende", "Button11", 456, &TAboutBox::Button11Click},
 };
 
 // Topics after which the menu shows itself again (the others show it
@@ -231,12 +232,8 @@ void TAboutBox::buildControls()
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setGeometry(18, spec.top, 137, 25);
         buttons_.insert(caption, button);
-        if (caption == QStringLiteral("Einkommensteuer"))
-            connect(button, &QPushButton::clicked, this, [this] { Button13Click(); });
-        else if (caption == QStringLiteral("Ende"))
-            connect(button, &QPushButton::clicked, this, [this] { Button11Click(); });
-        else
-            connect(button, &QPushButton::clicked, this, [this, caption] { OpenTopic(caption); });
+        const auto handler = spec.handler;
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
     buttons_.value(QStringLiteral("Gewinnverteilung"))
         ->setToolTip(QStringLiteral("Programme zur berechnung der Gewinnverteilung einer AK, OHG oder KG"));
@@ -304,6 +301,19 @@ void TAboutBox::OpenTopic(const QString& caption)
     topic.clear();
     if (showsMenuAgain(caption)) Show();
 }
+
+void TAboutBox::Button1Click() { OpenTopic(QStringLiteral("Absatz")); }
+void TAboutBox::Button2Click() { OpenTopic(QStringLiteral("Beschaffung")); }
+void TAboutBox::Button3Click() { OpenTopic(QStringLiteral("Finanzierung")); }
+void TAboutBox::Button4Click() { OpenTopic(QStringLiteral("Investition")); }
+void TAboutBox::Button5Click() { OpenTopic(QStringLiteral("Kostenrechnung")); }
+void TAboutBox::Button6Click() { OpenTopic(QStringLiteral("Produktion")); }
+void TAboutBox::Button7Click() { OpenTopic(QStringLiteral("Rechnungswesen")); }
+void TAboutBox::Button8Click() { OpenTopic(QStringLiteral("Wirtschaftsmathematik")); }
+void TAboutBox::Button9Click() { OpenTopic(QStringLiteral("Drucker einrichten")); }
+void TAboutBox::Button10Click() { OpenTopic(QStringLiteral("Entscheidungstabelle")); }
+void TAboutBox::Button12Click() { OpenTopic(QStringLiteral("Gewinnverteilung")); }
+void TAboutBox::Button14Click() { OpenTopic(QStringLiteral("Vernaxis")); }
 
 void TAboutBox::Button13Click()
 {

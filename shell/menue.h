@@ -90,6 +90,18 @@ public:
     // empty, show it modally, release it and clear the reference, and for
     // some topics show the menu again.
     void OpenTopic(const QString& caption);
+    void Button1Click();   // "Absatz"
+    void Button2Click();   // "Beschaffung"
+    void Button3Click();   // "Finanzierung"
+    void Button4Click();   // "Investition"
+    void Button5Click();   // "Kostenrechnung"
+    void Button6Click();   // "Produktion"
+    void Button7Click();   // "Rechnungswesen"
+    void Button8Click();   // "Wirtschaftsmathematik"
+    void Button9Click();   // "Drucker einrichten"
+    void Button10Click();  // "Entscheidungstabelle"
+    void Button12Click();  // "Gewinnverteilung"
+    void Button14Click();  // "Vernaxis"
     void Button13Click();  // "Einkommensteuer"
     void Button11Click();  // "Ende"
 

@@ -224,6 +224,46 @@ TEST_F(MenuTest, TopicButtonsOpenAFreshFormEachTime)
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
+TEST_F(MenuTest, EachHandlerOpensTheTopicOfItsButton)
+{
+    struct Case {
+        const char* name;
+        void (TAboutBox::*handler)();
+        const char* caption;
+        bool menuAgain;
+    };
+    const Case cases[] = {
+        {"Button1", &TAboutBox::Button1Click, "Absatz", false},
+        {"Button2", &TAboutBox::Button2Click, "Beschaffung", false},
+        {"Button14", &TAboutBox::Button14Click, "Vernaxis", false},
+        {"Button10", &TAboutBox::Button10Click, "Entscheidungstabelle", false},
+        {"Button3", &TAboutBox::Button3Click, "Finanzierung", false},
+        {"Button12", &TAboutBox::Button12Click, "Gewinnverteilung", false},
+        {"Button4", &TAboutBox::Button4Click, "Investition", false},
+        {"Button5", &TAboutBox::Button5Click, "Kostenrechnung", true},
+        {"Button6", &TAboutBox::Button6Click, "Produktion", true},
+        {"Button7", &TAboutBox::Button7Click, "Rechnungswesen", true},
+        {"Button8", &TAboutBox::Button8Click, "Wirtschaftsmathematik", true},
+        {"Button9", &TAboutBox::Button9Click, "Drucker einrichten", true},
+    };
+    ui::DialogScript script;
+    TAboutBox* menu = createMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString caption = QString::fromUtf8(c.caption);
+        EXPECT_EQ(menu->findChild<QPushButton*>(QString::fromLatin1(c.name)), menu->ButtonByCaption(caption));
+        RegisterMenuTopic(caption, FormTest);
+        menu->Show();
+        g_created = 0;
+        (menu->*c.handler)();
+        EXPECT_EQ(g_created, 1);
+        EXPECT_EQ(FormTest, nullptr);
+        EXPECT_EQ(menu->isVisible(), c.menuAgain);
+        UnregisterMenuTopic(caption);
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
 TEST_F(MenuTest, IncomeTaxProgram)
 {
     QTemporaryDir data;
