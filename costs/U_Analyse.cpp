@@ -246,13 +246,13 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
 
 double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct)
 {
-    // pct / 100.0 first, so that 100 % gives the input exactly and a price
-    // equal to the variable cost is recognised as such.
-    const double f = pct / 100.0;
+    // pct * x / 100: exact for whole-number inputs, so that a varied cost
+    // that meets the price (70 % of 12 against 8,40) is recognised as such;
+    // 0.7 * 12 would miss it and give an absurd break-even.
     switch (what) {
-    case BreakEvenVaried::FixedCost: return f * s.FixedCost;
-    case BreakEvenVaried::VariableCost: return f * s.VariableUnitCost;
-    case BreakEvenVaried::Price: return f * s.UnitPrice;
+    case BreakEvenVaried::FixedCost: return pct * s.FixedCost / 100;
+    case BreakEvenVaried::VariableCost: return pct * s.VariableUnitCost / 100;
+    case BreakEvenVaried::Price: return pct * s.UnitPrice / 100;
     }
     return 0;
 }

@@ -274,6 +274,22 @@ TEST_F(BreakEven, SensitivityVariesEachInputFromHalfToOneAndAHalf)
         EXPECT_EQ(t.rows[r][4] == " entfällt ", pct >= 100) << pct;
         EXPECT_EQ(t.rows[r][6] == " entfällt ", pct <= 100) << pct;
     }
+
+    // 70 % of kv = 12 meets p = 8,40 exactly: no break-even there.
+    // By hand: kv' 6 -> 360 / 2,4 = 150; 7,2 -> 300; from 80 % on negative;
+    // p' 12,6 at 150 % -> 360 / 0,6 = 600, below that negative.
+    s = Evaluated("8,40", "12", "360", "100");
+    t = BreakEvenSensitivityTable(s);
+    EXPECT_EQ(t.rows[4][3], "            8,40 €");
+    QStringList varCost, price;
+    for (int r = 2; r < 13; ++r) {
+        varCost << t.rows[r][4].trimmed();
+        price << t.rows[r][6].trimmed();
+    }
+    EXPECT_EQ(varCost, QStringList({"150", "300", "entfällt", "entfällt", "entfällt", "entfällt",
+                                    "entfällt", "entfällt", "entfällt", "entfällt", "entfällt"}));
+    EXPECT_EQ(price.last(), "600");
+    EXPECT_EQ(price.count("entfällt"), 10);
 }
 
 TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)
