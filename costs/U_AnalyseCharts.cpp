@@ -129,6 +129,7 @@ bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bo
     TotalLine(c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"),
               8, top);
     BreakEvenMarkers(c, capacityTop * m);
+    SetColour(c.sheet, Qt::black);
     return true;
 }
 

@@ -152,6 +152,8 @@ TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->P1, Pixel(30, -80));
     EXPECT_NE(sheet->Canvas().FirstText("Gewinn/Verlust (€)"), nullptr);
+    EXPECT_EQ(sheet->Canvas().Pen.Color, QColor(Qt::black));
+    EXPECT_EQ(sheet->Canvas().Font.Color, QColor(Qt::black));
 }
 
 TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
@@ -173,6 +175,7 @@ TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
     EXPECT_EQ(refusals, 0);
     EXPECT_NE(sheet->Canvas().FirstText("Gesamtgrößen"), nullptr);
     EXPECT_NE(sheet->Canvas().FirstText("Stückgrößen"), nullptr);
+    EXPECT_EQ(sheet->Canvas().Pen.Color, QColor(Qt::black));
     sheet->SetScaleBottom(0, 130, 0, 36);
     EXPECT_FALSE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
     for (const auto& op : LinesIn(TBlatt::ColorOf(4))) {
