@@ -87,9 +87,6 @@ struct CanvasOp {
     TPen Pen;
     TBrush Brush;
     TFont Font;
-
-    // Called after every operation that painted (e.g. to repaint a widget).
-    std::function<void()> OnChange;
 };
 
 class TCanvas {
