@@ -8,6 +8,7 @@
 #include "shell/ChartRegistry.h"
 #include "shell/LoanData.h"
 #include "shell/drucken.h"
+#include "shell/menue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace ChartRegistry;
 
@@ -173,6 +176,59 @@ TEST_F(ChartWindow, VisibleGroupRedrawsOnResizeElseTheChartNumber)
     EXPECT_EQ(byNumber, 1);
 }
 
+TEST_F(ChartWindow, DispatchRunsEveryVisibleGroupInItsOrder)
+{
+    RegisterLoanHooks({[] { return false; }, [] { return QString(); }});   // loan comparison
+    QStringList drawn;
+    const std::pair<ChartGroup, const char*> groups[] = {
+        {ChartGroup::Annui, "Annui"}, {ChartGroup::Bilanz, "Bilanz"}, {ChartGroup::Guv, "Guv"},
+        {ChartGroup::Inv, "Inv"},     {ChartGroup::Kosten, "Kosten"}, {ChartGroup::ReWe, "ReWe"},
+        {ChartGroup::Grafik, "Grafik"}};
+    for (const auto& [group, name] : groups)
+        RegisterGroupChart(group, 0, [&drawn, name] { drawn << QString::fromLatin1(name); });
+    int byNumber = 0;
+    RegisterChart(501, counts(byNumber));
+
+    showChart(5, 501);
+    // Shown in the reverse order, so that the layout does not give the order.
+    for (QWidget* g : std::initializer_list<QWidget*>{w->PanelGrafikTitel, w->RadioGroupReWe, w->RadioGroupKosten,
+                                                      w->RadioGroupInv, w->RadioGroupGuv, w->RadioGroupBilanz,
+                                                      w->RadioGroupAnnui})
+        g->show();
+    for (TRadioGroup* g : {w->RadioGroupGuv, w->RadioGroupBilanz, w->RadioGroupReWe, w->RadioGroupGrafik})
+        g->SetItemIndex(0);
+    processEvents();
+    drawn.clear();
+    byNumber = 0;
+    w->ButtonGrafNrClick();
+    EXPECT_EQ(drawn, (QStringList{"Annui", "Bilanz", "Guv", "Inv", "Kosten", "ReWe", "Grafik"}));
+    EXPECT_EQ(byNumber, 0);
+}
+
+TEST_F(ChartWindow, AnalysisChartsComeFromTheCallingTopicsInstance)
+{
+    // The accounting topic registers its own routines, the finance topic's
+    // serve every other caller.
+    QStringList drawn;
+    for (ChartGroup group : {ChartGroup::Guv, ChartGroup::Bilanz}) {
+        RegisterGroupChart(group, 1, [&drawn] { drawn << QStringLiteral("Rechnungswesen"); }, 7);
+        RegisterGroupChart(group, 1, [&drawn] { drawn << QStringLiteral("Finanzierung"); });
+    }
+    w->RadioGroupGuv->SetItemIndex(1);
+    w->RadioGroupBilanz->SetItemIndex(1);
+    for (TRadioGroup* g : {w->RadioGroupGuv, w->RadioGroupBilanz}) {
+        for (quint16 module : {7, 3}) {
+            showChart(module, 0, g);
+            drawn.clear();
+            w->anpassen();
+            EXPECT_EQ(drawn, QStringList{module == 7 ? "Rechnungswesen" : "Finanzierung"})
+                << g->Name().toStdString() << " " << module;
+            w->Hide();
+        }
+        g->hide();
+    }
+}
+
 TEST_F(ChartWindow, StepButtonsMoveWithinTheirBounds)
 {
     qint32 alternative = 3, alternatives = 3;
@@ -280,6 +336,33 @@ TEST_F(ChartWindow, LeavingFromTheAnnuityChartHidesItsGroupForTheNextTopic)
     EXPECT_EQ(sales.closed, 1);
 }
 
+TEST_F(ChartWindow, LeavingInvestmentAsksOnceClosesItsFormAndShowsTheMenu)
+{
+    std::unique_ptr<TAboutBox> menu(new TAboutBox);
+    menu->hide();
+    // The investment form's close handler: asks unless the shared byte is set.
+    int formClosed = 0;
+    ChartTopic investment{QStringLiteral("Investition"), nullptr, [&] {
+                              if (ChartQuitConfirmed
+                                  || ui::ConfirmYesNo(QStringLiteral(
+                                      "Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?")))
+                                  ++formClosed;
+                          },
+                          &ChartQuitConfirmed, nullptr};
+    RegisterTopic(4, investment);
+    showChart(4, 0, w->RadioGroupInv);
+    ChartQuitConfirmed = false;   // cleared by the investment form when it was created
+
+    ui::DialogScript script;
+    script.yes();
+    w->SpeedButtonEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Wollen Sie den Programmteil Investition wirklich beenden?"});
+    EXPECT_EQ(formClosed, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->RadioGroupInv->isHidden());
+    EXPECT_TRUE(menu->isVisible());
+}
+
 TEST_F(ChartWindow, AnsweringNoKeepsTheWindowAsItWas)
 {
     const quint16 modules[] = {1, 3, 4, 5, 6, 7, 8, 9, 21, 25, 29};
@@ -359,29 +442,29 @@ TEST_F(ChartWindow, BackToTheTopicHidesTheChoicesAndShowsTheForm)
         EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
 }
 
-TEST_F(ChartWindow, HelpByCallingTopic)
+TEST_F(ChartWindow, HelpByCallingTopicInTheProgramFolder)
 {
+    std::unique_ptr<TAboutBox> menu(new TAboutBox);   // the menu's folders, without reading a folder file
+    menu->ProgramDir = QStringLiteral("/opt/qwix");
     QList<std::pair<QString, int>> opened;
     ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
     for (quint16 module : {21, 25, 3}) {
         w->ModuleNo = module;
         w->SpeedButtonHelp->Click();
     }
-    ASSERT_EQ(opened.size(), 3);
-    EXPECT_TRUE(opened[0].first.endsWith("qwix.hlp"));
-    EXPECT_EQ(opened[0].second, 1000);
-    EXPECT_TRUE(opened[1].first.endsWith("qwix.hlp"));
-    EXPECT_EQ(opened[1].second, 1000);
-    EXPECT_TRUE(opened[2].first.endsWith("qwix3.hlp"));
-    EXPECT_EQ(opened[2].second, 300);
+    const QList<std::pair<QString, int>> expected{
+        {"/opt/qwix/qwix.hlp", 1000}, {"/opt/qwix/qwix.hlp", 1000}, {"/opt/qwix/qwix3.hlp", 300}};
+    EXPECT_EQ(opened, expected);
 }
 
 TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
 {
     showChart(0, 0);
+    w->StatusBarDia->SetPanelText(1, QStringLiteral("alt x"));
+    w->StatusBarDia->SetPanelText(3, QStringLiteral("alt y"));
     moveMouse(w->Blatt, QPoint(100, 100));
-    EXPECT_EQ(w->StatusBarDia->PanelText(1), "");
-    EXPECT_EQ(w->StatusBarDia->PanelText(3), "");
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), "alt x");
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), "alt y");
 
     w->Blatt->SetScale(0, 10, 0, 10);
     w->Blatt->DrawAxes();
