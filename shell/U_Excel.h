@@ -1,6 +1,6 @@
 #pragma once
 // Grid export to a spreadsheet and the whole-number conversion the topics
-// use for their money formats.
+// use in their computations.
 //
 // The export builds a new workbook cell by cell, writes it to a fresh file
 // in the user's cache folder and opens it with the desktop's spreadsheet
