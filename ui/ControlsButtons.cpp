@@ -3,6 +3,11 @@
 #include "ui/Forms.h"
 
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <numeric>
 
 // --- TButton, TBitBtn ---------------------------------------------------------------
 
@@ -149,7 +154,7 @@ void TRadioGroup::SetItem(int i, const QString& text)
     if (i < 0 || i >= items_.size())
         return;
     items_[i] = text;
-    buttons_[i]->setText(text);
+    arrange();
 }
 
 void TRadioGroup::SetColumns(int n)
@@ -210,21 +215,111 @@ void TRadioGroup::userChecked(int i)
         OnClick();
 }
 
+namespace {
+
+// Width a radio button needs to show text whole, and what of it is not text.
+struct ItemWidth {
+    int whole = 0;
+    int chrome = 0;
+};
+
+ItemWidth itemWidth(const QRadioButton* b, const QString& text)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = text;
+    // Measured as the button measures its own text for its size hint.
+    const QSize textSize = b->style()->itemTextRect(b->fontMetrics(), QRect(), Qt::TextShowMnemonic, false, text).size();
+    const int whole = b->style()->sizeFromContents(QStyle::CT_RadioButton, &opt, textSize, b).width();
+    return {whole, whole - textSize.width()};
+}
+
+// Column widths for a group too narrow for equal columns. With room for
+// every column's longest item, the wide columns get what they need and
+// the others share the rest equally; without, the narrow columns keep
+// what they need and the wide ones share the rest.
+QVector<int> columnWidths(const QVector<int>& need, int avail)
+{
+    const int n = int(need.size());
+    QVector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    int sum = 0;
+    for (int w : need)
+        sum += w;
+    const bool room = sum <= avail;
+    // Room: widest first; no room: narrowest first.
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return room ? need[a] > need[b] : need[a] < need[b]; });
+    QVector<int> widths(n);
+    int rest = avail;
+    for (int k = 0; k < n; ++k) {
+        const int i = order[k];
+        const int share = rest / (n - k);
+        if (room ? need[i] <= share : need[i] > share) {
+            for (int j = k; j < n; ++j)
+                widths[order[j]] = rest / (n - k);
+            break;
+        }
+        widths[i] = need[i];
+        rest -= need[i];
+    }
+    return widths;
+}
+
+}  // namespace
+
 void TRadioGroup::arrange()
 {
     if (buttons_.isEmpty())
         return;
     // Items fill a column top to bottom, then the next column.
-    const int perCol = (int(buttons_.size()) + columns_ - 1) / columns_;
+    const int count = int(buttons_.size());
+    const int perCol = (count + columns_ - 1) / columns_;
+    const int usedCols = (count + perCol - 1) / perCol;
     const int textHeight = fontMetrics().height();
-    const int buttonWidth = std::max(0, (width() - 10) / columns_);
+    const int avail = std::max(0, width() - 10);
     const int space = std::max(0, height() - textHeight - 5);
     const int buttonHeight = space / perCol;
     const int topMargin = textHeight + 1 + (space % perCol) / 2;
-    for (int i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setGeometry((i / perCol) * buttonWidth + 8, (i % perCol) * buttonHeight + topMargin,
-                                 buttonWidth, buttonHeight);
+
+    QVector<ItemWidth> itemWidths(count);
+    QVector<int> need(usedCols, 0);
+    for (int i = 0; i < count; ++i) {
+        itemWidths[i] = itemWidth(buttons_[i], items_[i]);
+        need[i / perCol] = std::max(need[i / perCol], itemWidths[i].whole);
     }
+    // Equal columns while every item fits its column; a narrow group sizes
+    // its columns by their items and shortens what still does not fit.
+    const int equal = avail / columns_;
+    QVector<int> widths(usedCols, equal);
+    if (*std::max_element(need.begin(), need.end()) > equal)
+        widths = columnWidths(need, avail);
+    QVector<int> lefts(usedCols, 8);
+    for (int c = 1; c < usedCols; ++c)
+        lefts[c] = lefts[c - 1] + widths[c - 1];
+
+    for (int i = 0; i < count; ++i) {
+        QRadioButton* b = buttons_[i];
+        const int c = i / perCol;
+        b->setGeometry(lefts[c], (i % perCol) * buttonHeight + topMargin, widths[c], buttonHeight);
+        // A shortened item shows its whole text as a tool tip.
+        const QString& whole = items_[i];
+        if (itemWidths[i].whole > widths[c]) {
+            const int room = std::max(0, widths[c] - itemWidths[i].chrome);
+            b->setText(b->fontMetrics().elidedText(whole, Qt::ElideRight, room));
+            b->setToolTip(whole);
+        } else {
+            b->setText(whole);
+            if (b->toolTip() == whole)
+                b->setToolTip(QString());
+        }
+    }
+}
+
+void TRadioGroup::changeEvent(QEvent* e)
+{
+    TControlOf<QGroupBox>::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        arrange();  // the items' widths change with the font
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* e)

@@ -93,7 +93,9 @@ public:
 // in Columns (filled top to bottom, then the next column). ItemIndex -1
 // means no item is selected. Selecting an item, by the user or by setting
 // ItemIndex from code, runs OnClick once; setting the index it already has,
-// or -1, runs nothing.
+// or -1, runs nothing. Columns are equally wide while every item fits; in a
+// narrower group they are sized by their items, and an item that still
+// does not fit is shortened with "…" and shows its whole text as tool tip.
 class TRadioGroup : public TControlOf<QGroupBox> {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -116,6 +118,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void rebuild();

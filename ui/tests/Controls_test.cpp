@@ -414,3 +414,63 @@ TEST(Controls, CompositeControlsSeeTheirKeysAndFocus)
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(form.ActiveControl(), edit);
 }
+
+TEST(Controls, RadioGroupKeepsLongItemsReadableWhenNarrow)
+{
+    TRadioGroup g;
+    g.SetColumns(3);
+    const QStringList items{QStringLiteral("Kosten"), QStringLiteral("Kosten/Umsatz und Gewinn/Verlust"),
+                            QStringLiteral("Stückkosten"), QStringLiteral("Gesamtgrößen und Stückgrößen"),
+                            QStringLiteral("Sensitivitätsanalyse")};
+    g.SetItems(items);
+    g.show();  // a hidden widget's resize arrives when it is shown
+    // What each column needs to show its items whole.
+    auto need = [&](int i) {
+        QRadioButton probe(items[i]);
+        probe.setFont(g.font());
+        return probe.sizeHint().width();
+    };
+    const int col[3] = {std::max(need(0), need(1)), std::max(need(2), need(3)), need(4)};
+    auto whole = [&] {
+        for (int i = 0; i < items.size(); ++i)
+            if (g.Button(i)->text() != items[i] || g.Button(i)->width() < need(i) || !g.Button(i)->toolTip().isEmpty())
+                return false;
+        return true;
+    };
+    auto inside = [&] {
+        return g.Button(4)->geometry().right() <= g.width() - 2 && g.Button(2)->x() >= g.Button(1)->geometry().right();
+    };
+
+    // Room for equal columns: the usual geometry.
+    const int wide = 3 * std::max({col[0], col[1], col[2]}) + 10;
+    g.resize(wide, 58);
+    EXPECT_TRUE(whole());
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(g.Button(i)->x(), 8 + (i / 2) * ((wide - 10) / 3)) << i;
+        EXPECT_EQ(g.Button(i)->width(), (wide - 10) / 3) << i;
+    }
+
+    // Too narrow for equal columns but room for the items: columns follow
+    // their items and every text stays whole.
+    g.resize(col[0] + col[1] + col[2] + 10, 58);
+    EXPECT_TRUE(whole());
+    EXPECT_TRUE(inside());
+
+    // No room: the long items are shortened and show their text as tool tip.
+    g.resize(col[0] + col[1] + col[2] - 60, 58);
+    EXPECT_TRUE(inside());
+    EXPECT_TRUE(g.Button(1)->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(g.Button(1)->toolTip(), items[1]);
+    EXPECT_EQ(g.Button(0)->text(), items[0]);
+    EXPECT_EQ(g.Button(4)->text(), items[4]);
+    EXPECT_EQ(g.Items(), items);
+
+    // Room again, a new item text, a larger font: arranged anew.
+    g.resize(wide, 58);
+    EXPECT_TRUE(whole());
+    g.SetItem(4, items[1]);
+    EXPECT_EQ(g.Button(4)->text(), items[1]);
+    EXPECT_EQ(g.Button(4)->width(), (wide - 10) / 3);
+    g.SetFontPixelSize(g.fontMetrics().height() * 3);
+    EXPECT_EQ(g.Button(1)->toolTip(), items[1]);
+}
