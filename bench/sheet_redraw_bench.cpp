@@ -19,6 +19,9 @@ namespace {
 
 void redraw(TBlatt& blatt, const std::array<double, 50>& values)
 {
+    // As the window's refit does: plain scale, cleared sheet, then the chart.
+    blatt.SetScale(-1, 1, -1, 1);
+    blatt.ClearArea();
     ui::TCanvas& c = blatt.Canvas();
     c.Pen.Color = Qt::black;
     c.Brush.Color = Qt::white;
