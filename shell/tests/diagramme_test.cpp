@@ -133,6 +133,26 @@ TEST_F(ChartWindow, CreatedHiddenWithItsCaptionGroupsAndStatusPanels)
     FormDiagramm = w;
 }
 
+TEST_F(ChartWindow, NarrowWindowStillShowsEveryChoiceInFull)
+{
+    showChart(0, 0);
+    w->SetWindowState(wsNormal);
+    w->resize(600, 450);   // three equal columns would cut the longest items
+    for (TRadioGroup* g : {w->RadioGroupAnnui, w->RadioGroupGuv, w->RadioGroupBilanz, w->RadioGroupInv,
+                           w->RadioGroupKosten, w->RadioGroupReWe}) {
+        g->show();
+        processEvents();
+        EXPECT_EQ(g->width(), w->ClientWidth()) << g->Name().toStdString();
+        for (int i = 0; i < g->Items().size(); ++i) {
+            const QRadioButton* b = g->Button(i);
+            EXPECT_EQ(b->text(), g->Items()[i]) << g->Name().toStdString();
+            EXPECT_GE(b->width(), b->sizeHint().width()) << g->Items()[i].toStdString();
+            EXPECT_LE(b->geometry().right(), g->width()) << g->Items()[i].toStdString();
+        }
+        g->hide();
+    }
+}
+
 TEST_F(ChartWindow, ShowSetsStepHintsAndReplacesTheDesignTitle)
 {
     showChart(7, 701);
