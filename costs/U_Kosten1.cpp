@@ -383,7 +383,14 @@ void TFormKosten::buildResultArea()
 
 void TFormKosten::ScaleToScreen(QSize screen)
 {
-    FitSmallScreen(screen);
+    const ui::SmallScreenFit fit = ui::SmallScreenRule(screen, size());
+    if (!FitSmallScreen(screen))
+        return;
+    // The summary places its texts in world units, which shrink with the
+    // sheet; its font shrinks alike, so that a long value does not run
+    // into its label.
+    ui::TFont& font = BlattAna->Canvas().Font;
+    font.Size = font.Size * fit.scaleM / fit.scaleD;
 }
 
 void TFormKosten::FormCreate()

@@ -129,9 +129,11 @@ TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
 TEST_F(FormKostenTest, SmallScreenShrinksFormAndControls)
 {
     const QRect button = form->ButtonKosten->geometry();
+    const int sheetFont = form->BlattAna->Canvas().Font.Size;
     form->ScaleToScreen(QSize(800, 600));
     EXPECT_EQ(form->size(), QSize(792, 540));
     EXPECT_EQ(form->ButtonKosten->geometry(), button);
+    EXPECT_EQ(form->BlattAna->Canvas().Font.Size, sheetFont);
 
     form->ScaleToScreen(QSize(640, 480));
     EXPECT_EQ(form->ClientHeight(), 540 * 480 / 600);
@@ -139,6 +141,8 @@ TEST_F(FormKostenTest, SmallScreenShrinksFormAndControls)
     EXPECT_EQ(form->ButtonKosten->geometry(),
               QRect(button.x() * 640 / 800, button.y() * 640 / 800, button.width() * 640 / 800,
                     button.height() * 640 / 800));
+    // The summary's texts shrink with it.
+    EXPECT_EQ(form->BlattAna->Canvas().Font.Size, sheetFont * 640 / 800);
 }
 
 TEST_F(FormKostenTest, EndButtonAsksOnceAndReturnsToTheMenu)
