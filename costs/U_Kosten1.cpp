@@ -291,9 +291,11 @@ void TFormKosten::buildAnalysisPanel()
         *edits[i] = new TEdit(PanelAnaEin);
         (*edits[i])->SetName(QStringLiteral("Edit%1Ana").arg(i + 1));
         (*edits[i])->SetBounds(300, top, 140, 23);
-        TEdit* edit = *edits[i];
-        edit->OnKeyPress = [this, edit](QChar& key) { EditAnaKeyPress(edit, key); };
     }
+    Edit1Ana->OnKeyPress = [this](QChar& key) { Edit1AnaKeyPress(key); };
+    Edit2Ana->OnKeyPress = [this](QChar& key) { Edit2AnaKeyPress(key); };
+    Edit3Ana->OnKeyPress = [this](QChar& key) { Edit3AnaKeyPress(key); };
+    Edit4Ana->OnKeyPress = [this](QChar& key) { Edit4AnaKeyPress(key); };
     Label1Ana->SetCaption(QStringLiteral("Stückpreis"));
     Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück"));
     Label3Ana->SetCaption(QStringLiteral("Fixkosten"));
@@ -647,17 +649,21 @@ void TFormKosten::BitBtnAnaNeuClick()
     Edit1Ana->SetFocus();
 }
 
-void TFormKosten::EditAnaKeyPress(TEdit* edit, QChar& key)
+void TFormKosten::focusOnEnter(QWidget* next, QChar& key)
 {
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    QWidget* next = edit == Edit1Ana   ? static_cast<QWidget*>(Edit2Ana)
-                    : edit == Edit2Ana ? static_cast<QWidget*>(Edit3Ana)
-                    : edit == Edit3Ana ? static_cast<QWidget*>(Edit4Ana)
-                                       : static_cast<QWidget*>(BitBtnAna);
     ui::SetFocusTo(next);
 }
+
+void TFormKosten::Edit1AnaKeyPress(QChar& key) { focusOnEnter(Edit2Ana, key); }
+
+void TFormKosten::Edit2AnaKeyPress(QChar& key) { focusOnEnter(Edit3Ana, key); }
+
+void TFormKosten::Edit3AnaKeyPress(QChar& key) { focusOnEnter(Edit4Ana, key); }
+
+void TFormKosten::Edit4AnaKeyPress(QChar& key) { focusOnEnter(BitBtnAna, key); }
 
 void TFormKosten::BitBtnAnaGesamtClick()
 {

@@ -155,7 +155,11 @@ public:
     // "Kostenanalyse"
     void BitBtnAnaClick();
     void BitBtnAnaNeuClick();
-    void EditAnaKeyPress(TEdit* edit, QChar& key);
+    // Enter moves on: price -> variable cost -> fixed costs -> capacity -> "Auswertung".
+    void Edit1AnaKeyPress(QChar& key);
+    void Edit2AnaKeyPress(QChar& key);
+    void Edit3AnaKeyPress(QChar& key);
+    void Edit4AnaKeyPress(QChar& key);
     void BitBtnAnaGesamtClick();
     void BitBtnAnaStueckClick();
     void BitBtnAnaSensiClick();
@@ -183,6 +187,7 @@ private:
     // The button that ends the current grid entry, or nullptr.
     QWidget* entryEndButton() const;
     TEdit* editOf(BreakEvenField field) const;
+    void focusOnEnter(QWidget* next, QChar& key);
 };
 
 extern TFormKosten* FormKosten;
