@@ -352,6 +352,42 @@ void FocusTracker::focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit)
     --g_exitDepth;
 }
 
+ContainerFocus::ContainerFocus(QWidget* container, TNotifyEvent* onEnter, TNotifyEvent* onExit)
+    : QObject(container), container_(container), onEnter_(onEnter), onExit_(onExit)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { changed(now); });
+}
+
+void ContainerFocus::changed(QWidget* now)
+{
+    if (!now || now->window() != container_->window())
+        return;  // another window took the activation
+    const bool inside = container_->isAncestorOf(now);
+    if (inside == inside_)
+        return;
+    inside_ = inside;
+    if (exiting_)
+        return;  // the exit handler put the focus back
+    if (inside) {
+        if (*onEnter_)
+            (*onEnter_)();
+        return;
+    }
+    if (!*onExit_)
+        return;
+    QPointer<ContainerFocus> self(this);
+    exiting_ = true;
+    (*onExit_)();
+    if (!self)
+        return;
+    exiting_ = false;
+    // Focus put back while a message box still held the activation arrives
+    // only later; it is no entry either.
+    const QWidget* f = container_->window()->focusWidget();
+    if (f && container_->isAncestorOf(f))
+        inside_ = true;
+}
+
 void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)
 {
     if (d == 0)

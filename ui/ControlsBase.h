@@ -99,6 +99,24 @@ struct FocusTracker {
     void focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit);
 };
 
+// OnEnter / OnExit of a container (panel, group box, radio group): the
+// focus moving into it from another control of the form, or out of it to
+// one. A message box or another window taking the activation is neither;
+// while the exit handler runs, focus it puts back inside is no new entry.
+// Runs after the controls' own OnExit / OnEnter of the same move.
+class ContainerFocus : public QObject {
+public:
+    ContainerFocus(QWidget* container, TNotifyEvent* onEnter, TNotifyEvent* onExit);
+
+private:
+    void changed(QWidget* now);
+    QWidget* container_;
+    TNotifyEvent* onEnter_;
+    TNotifyEvent* onExit_;
+    bool inside_ = false;
+    bool exiting_ = false;
+};
+
 // A control with sizes of its own beyond its geometry (grid column
 // widths) implements this to take part in ScaleBy.
 class Scalable {

@@ -115,6 +115,8 @@ public:
     QRadioButton* Button(int i) const;
 
     TNotifyEvent OnClick;
+    // The focus coming to the group's items and leaving them.
+    TNotifyEvent OnEnter, OnExit;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

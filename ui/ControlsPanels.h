@@ -32,6 +32,9 @@ public:
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
+    // The focus coming into the panel's controls and leaving them (see
+    // ui::ContainerFocus).
+    TNotifyEvent OnEnter, OnExit;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -53,6 +56,8 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr);
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
+
+    TNotifyEvent OnEnter, OnExit;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -474,3 +474,49 @@ TEST(Controls, RadioGroupKeepsLongItemsReadableWhenNarrow)
     g.SetFontPixelSize(g.fontMetrics().height() * 3);
     EXPECT_EQ(g.Button(1)->toolTip(), items[1]);
 }
+
+TEST(Controls, PanelsAndRadioGroupsSeeTheFocusComeAndGo)
+{
+    TForm form;
+    form.SetBounds(0, 0, 400, 300);
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(0, 0, 400, 100);
+    auto* in1 = new TEdit(panel);
+    auto* in2 = new TEdit(panel);
+    in2->SetTop(30);
+    auto* group = new TRadioGroup(&form);
+    group->SetBounds(0, 110, 200, 60);
+    group->SetItems({QStringLiteral("a"), QStringLiteral("b")});
+    auto* out = new TEdit(&form);
+    out->SetTop(200);
+    QStringList log;
+    panel->OnEnter = [&] { log << "panelEnter"; };
+    panel->OnExit = [&] { log << "panelExit"; };
+    group->OnEnter = [&] { log << "groupEnter"; };
+    group->OnExit = [&] { log << "groupExit"; };
+    showActive(&form);
+    out->SetFocus();
+    log.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{in1, in2, group->Button(1), out})
+        ui::SetFocusTo(w);
+    EXPECT_EQ(log, (QStringList{"panelEnter", "panelExit", "groupEnter", "groupExit"}));
+
+    // An exit check that shows a message box and puts the focus back: the
+    // box is no exit, the focus coming back no new entry.
+    log.clear();
+    in1->SetFocus();
+    panel->OnExit = [&] {
+        log << "panelExit";
+        QMessageBox::information(&form, QString(), QStringLiteral("Bitte erst die Eingabe beenden!"));
+        in1->SetFocus();
+    };
+    ModalCloser closer;
+    closer.arm();
+    out->SetFocus();
+    processEvents();
+    EXPECT_EQ(closer.closed, 1);
+    showActive(&form);
+    in2->SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), in2);
+    EXPECT_EQ(log, (QStringList{"panelEnter", "panelExit"}));
+}
