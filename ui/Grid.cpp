@@ -530,6 +530,12 @@ void TStringGrid::enterPressed()
 {
     if (!HasOption(goEditing) || HasOption(goAlwaysShowEditor))
         return;
+    // A handler that sent the focus on (to the button that ends the entry)
+    // leaves no editor open behind it. The window's own focus widget
+    // counts: a message box may still hold the activation.
+    const QWidget* f = window()->focusWidget();
+    if (f != this && f != editor_ && f != viewport())
+        return;
     if (EditorMode())
         hideEditor();
     else

@@ -246,3 +246,22 @@ TEST(TStringGrid, FixedRowsAndColumnsStayWhenScrolling)
     EXPECT_FALSE(g.CellRect(1, 1).isValid());  // scrolled out
     EXPECT_EQ(g.MouseCoord(2, 2), QPoint(0, 0));
 }
+
+TEST(TStringGrid, EnterThatMovesTheFocusAwayLeavesNoEditorBehind)
+{
+    GridForm f;
+    f.grid->OnKeyPress = [&](QChar& key) {
+        if (key == QChar('\r'))
+            f.other->setFocus(Qt::OtherFocusReason);  // "Ende Eingabe" after the last cell
+    };
+    for (bool typed : {true, false}) {
+        f.grid->FocusCell(2, 3);
+        if (typed)
+            type(QStringLiteral("4"));
+        ASSERT_EQ(f.grid->EditorMode(), typed);
+        enter();
+        EXPECT_EQ(QApplication::focusWidget(), f.other) << typed;
+        EXPECT_FALSE(f.grid->EditorMode()) << typed;
+    }
+    EXPECT_EQ(f.grid->Cells(2, 3), QStringLiteral("4"));
+}
