@@ -353,7 +353,7 @@ void FocusTracker::focusOut(Qt::FocusReason reason, const TNotifyEvent& onExit)
 }
 
 ContainerFocus::ContainerFocus(QWidget* container, TNotifyEvent* onEnter, TNotifyEvent* onExit)
-    : QObject(container), container_(container), onEnter_(onEnter), onExit_(onExit)
+    : container_(container), onEnter_(onEnter), onExit_(onExit)
 {
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { changed(now); });
 }

@@ -103,7 +103,9 @@ struct FocusTracker {
 // focus moving into it from another control of the form, or out of it to
 // one. A message box or another window taking the activation is neither;
 // while the exit handler runs, focus it puts back inside is no new entry.
-// Runs after the controls' own OnExit / OnEnter of the same move.
+// Runs after the controls' own OnExit / OnEnter of the same move. Declare
+// it after the two events it calls, so that it goes first when the
+// container is destroyed (a focus change then calls nothing).
 class ContainerFocus : public QObject {
 public:
     ContainerFocus(QWidget* container, TNotifyEvent* onEnter, TNotifyEvent* onExit);

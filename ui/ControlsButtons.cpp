@@ -132,7 +132,6 @@ TRadioGroup::TRadioGroup(QWidget* parent)
 {
     resize(185, 105);
     group_->setExclusive(true);
-    new ui::ContainerFocus(this, &OnEnter, &OnExit);
 }
 
 void TRadioGroup::SetItems(const QStringList& items)

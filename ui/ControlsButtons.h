@@ -133,4 +133,5 @@ private:
     int columns_ = 1;
     int itemIndex_ = -1;
     bool updating_ = false;
+    std::unique_ptr<ui::ContainerFocus> enterExit_ = std::make_unique<ui::ContainerFocus>(this, &OnEnter, &OnExit);
 };

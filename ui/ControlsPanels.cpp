@@ -30,7 +30,6 @@ TPanel::TPanel(QWidget* parent)
 {
     resize(185, 41);
     updateFrame();
-    new ui::ContainerFocus(this, &OnEnter, &OnExit);
 }
 
 void TPanel::SetCaption(const QString& caption)
@@ -117,7 +116,6 @@ TGroupBox::TGroupBox(QWidget* parent)
     : TControlOf<QGroupBox>(parent)
 {
     resize(185, 105);
-    new ui::ContainerFocus(this, &OnEnter, &OnExit);
 }
 
 void TGroupBox::resizeEvent(QResizeEvent* e)

@@ -49,6 +49,7 @@ private:
     TBevelCut outer_ = bvRaised;
     TBevelCut inner_ = bvNone;
     int bevelWidth_ = 1;
+    std::unique_ptr<ui::ContainerFocus> enterExit_ = std::make_unique<ui::ContainerFocus>(this, &OnEnter, &OnExit);
 };
 
 class TGroupBox : public TControlOf<QGroupBox>, public ui::Container {
@@ -61,6 +62,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    std::unique_ptr<ui::ContainerFocus> enterExit_ = std::make_unique<ui::ContainerFocus>(this, &OnEnter, &OnExit);
 };
 
 // A label shows its caption as plain text, from the top left; with

@@ -519,4 +519,9 @@ TEST(Controls, PanelsAndRadioGroupsSeeTheFocusComeAndGo)
     in2->SetFocus();
     EXPECT_EQ(QApplication::focusWidget(), in2);
     EXPECT_EQ(log, (QStringList{"panelEnter", "panelExit"}));
+
+    // A panel going away with the focus inside runs none of its handlers.
+    delete panel;
+    processEvents();
+    EXPECT_EQ(log.size(), 2);
 }
