@@ -69,7 +69,7 @@ private:
 
 // A label shows its caption as plain text, from the top left; with
 // AutoSize (the default) it takes the size of its text.
-class TLabel : public TControlOf<QLabel> {
+class TLabel : public TControlOf<QLabel>, public ui::Scalable {
 public:
     explicit TLabel(QWidget* parent = nullptr);
     TLabel(const QString& caption, QWidget* parent);
@@ -85,6 +85,10 @@ public:
     // Transparent labels show the parent's background (the default); an
     // opaque one paints its Color.
     void SetTransparent(bool on) { setAutoFillBackground(!on); }
+
+    // Scaling shrinks the label with its form; an auto-sized one then takes
+    // the size of its text in the scaled font again.
+    void ChangeScale(int, int) override { fit(); }
 
     TNotifyEvent OnClick;
 

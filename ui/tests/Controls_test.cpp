@@ -321,7 +321,10 @@ TEST(Controls, ScaleByReachesControlsOnPanelsAndGridSizes)
     auto* grid = new TStringGrid(panel);
     grid->SetDefaultColWidth(100);
     grid->SetColWidths(1, 250);
+    form.SetFontPixelSize(11);
+    auto* label = new TLabel(QStringLiteral("Stückpreis in €"), panel);
     form.ScaleBy(640, 800);
+    EXPECT_EQ(label->size(), label->sizeHint());  // auto-sized: the whole text in the scaled font
     EXPECT_EQ(panel->geometry(), QRect(80, 80, 320, 160));
     EXPECT_EQ(edit->geometry(), QRect(8, 16, 80, 16));
     EXPECT_EQ(grid->ColWidths(1), 200);
