@@ -3,6 +3,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -266,7 +267,10 @@ std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried w
     case BreakEvenVaried::VariableCost: kv = varied; break;
     case BreakEvenVaried::Price: p = varied; break;
     }
-    if (p == kv)
+    // A varied amount computed from decimals (60 % of 0,13) lands a few ulps
+    // beside the price it meets; treating that as a margin would show a
+    // break-even of trillions where there is none.
+    if (std::fabs(p - kv) <= 1e-9 * std::max(std::fabs(p), std::fabs(kv)))
         return std::nullopt;
     return kf / (p - kv);
 }

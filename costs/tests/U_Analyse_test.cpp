@@ -290,6 +290,14 @@ TEST_F(BreakEven, SensitivityVariesEachInputFromHalfToOneAndAHalf)
                                     "entfällt", "entfällt", "entfällt", "entfällt", "entfällt"}));
     EXPECT_EQ(price.last(), "600");
     EXPECT_EQ(price.count("entfällt"), 10);
+
+    // 60 % of 0,13 is 0,078 only up to rounding noise: still no break-even.
+    BreakEvenState d;
+    d.UnitPrice = 0.078;
+    d.VariableUnitCost = 0.13;
+    d.FixedCost = 1;
+    EXPECT_FALSE(VariedBreakEven(d, BreakEvenVaried::VariableCost, 60).has_value());
+    EXPECT_TRUE(VariedBreakEven(d, BreakEvenVaried::VariableCost, 50).has_value());
 }
 
 TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)
