@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 namespace ui {
 
@@ -386,6 +387,24 @@ void ContainerFocus::changed(QWidget* now)
     const QWidget* f = container_->window()->focusWidget();
     if (f && container_->isAncestorOf(f))
         inside_ = true;
+}
+
+namespace {
+bool g_focusRefused = false;
+}  // namespace
+
+void NoteFocusRefused()
+{
+    if (g_focusRefused)
+        return;
+    g_focusRefused = true;
+    // The press that caused it is delivered right after the focus change.
+    QTimer::singleShot(0, qApp, [] { g_focusRefused = false; });
+}
+
+bool FocusRefused()
+{
+    return g_focusRefused;
 }
 
 void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)

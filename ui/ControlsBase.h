@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QFont>
@@ -118,6 +119,13 @@ private:
     bool inside_ = false;
     bool exiting_ = false;
 };
+
+// A mouse press that moved the focus to a control and saw an exit check
+// put it back on its field: the press is not carried out (a button is not
+// clicked after the check's message). Noted by the exiting control, read
+// by the pressed one while the press is delivered.
+void NoteFocusRefused();
+bool FocusRefused();
 
 // A control with sizes of its own beyond its geometry (grid column
 // widths) implements this to take part in ScaleBy.
@@ -246,6 +254,15 @@ protected:
     {
         Base::focusOutEvent(e);
         focus_.focusOut(e->reason(), OnExit);
+        const QWidget* now = this->window()->focusWidget();
+        if (e->reason() == Qt::MouseFocusReason && (now == this || this->isAncestorOf(now)))
+            ui::NoteFocusRefused();
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (ui::FocusRefused())
+            return;
+        Base::mousePressEvent(e);
     }
 
 private:

@@ -528,3 +528,30 @@ TEST(Controls, PanelsAndRadioGroupsSeeTheFocusComeAndGo)
     processEvents();
     EXPECT_EQ(log.size(), 2);
 }
+
+TEST(Controls, ClickOnAButtonAfterAFailedExitCheckIsNotCarriedOut)
+{
+    TFormInput f;
+    showActive(&f);
+    f.Edit1->SetFocus();
+    f.Edit1->SetText(QStringLiteral("0"));
+    f.log.clear();
+    // The application gives a clicked control the focus, then the press.
+    auto click = [&] {
+        f.BitBtnStart->setFocus(Qt::MouseFocusReason);
+        mousePress(f.BitBtnStart, QPoint(5, 5));
+    };
+    {
+        ui::DialogScript script;
+        click();
+        EXPECT_EQ(script.texts().size(), 1);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit1);
+    EXPECT_EQ(f.log, QStringList{"exit1"});  // no "start"
+
+    // Corrected, the click goes through.
+    f.Edit1->SetText(QStringLiteral("3"));
+    processEvents();
+    click();
+    EXPECT_EQ(f.log.last(), QStringLiteral("start"));
+}
