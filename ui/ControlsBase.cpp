@@ -407,6 +407,13 @@ bool FocusRefused()
     return g_focusRefused;
 }
 
+void NoteFocusKept(const QWidget* self, Qt::FocusReason reason)
+{
+    const QWidget* now = self->window()->focusWidget();
+    if (reason == Qt::MouseFocusReason && (now == self || self->isAncestorOf(now)))
+        NoteFocusRefused();
+}
+
 void ScaleWidgetTree(QWidget* w, int m, int d, bool scaleOwnGeometry)
 {
     if (d == 0)

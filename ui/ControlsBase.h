@@ -126,6 +126,9 @@ private:
 // by the pressed one while the press is delivered.
 void NoteFocusRefused();
 bool FocusRefused();
+// Called by a control after its exit handler: notes the refusal when the
+// focus moved away by mouse and is back on the control.
+void NoteFocusKept(const QWidget* self, Qt::FocusReason reason);
 
 // A control with sizes of its own beyond its geometry (grid column
 // widths) implements this to take part in ScaleBy.
@@ -254,9 +257,7 @@ protected:
     {
         Base::focusOutEvent(e);
         focus_.focusOut(e->reason(), OnExit);
-        const QWidget* now = this->window()->focusWidget();
-        if (e->reason() == Qt::MouseFocusReason && (now == this || this->isAncestorOf(now)))
-            ui::NoteFocusRefused();
+        ui::NoteFocusKept(this, e->reason());
     }
     void mousePressEvent(QMouseEvent* e) override
     {

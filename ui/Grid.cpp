@@ -692,9 +692,7 @@ void TStringGrid::focusLeft(QFocusEvent* e)
         && !HasOption(goAlwaysShowEditor))
         hideEditor();
     focus_.focusOut(reason, OnExit);
-    const QWidget* now = window()->focusWidget();
-    if (reason == Qt::MouseFocusReason && (now == this || isAncestorOf(now)))
-        ui::NoteFocusRefused();  // the check kept the focus: the click is not carried out
+    ui::NoteFocusKept(this, reason);
 }
 
 bool TStringGrid::eventFilter(QObject* o, QEvent* e)
