@@ -284,9 +284,9 @@ void TFormDiagramm::buildControls()
 
     StatusBarDia = new TStatusBar(this);
     StatusBarDia->SetName(QStringLiteral("StatusBarDia"));
-    StatusBarDia->AddPanel(50, QStringLiteral("x-Wert   "));
+    StatusBarDia->AddPanel(50, QStringLiteral("x-Wert   "), taCenter);
     StatusBarDia->AddPanel(100);
-    StatusBarDia->AddPanel(50, QStringLiteral("  y-Wert      "));
+    StatusBarDia->AddPanel(50, QStringLiteral("  y-Wert      "), taCenter);
     StatusBarDia->AddPanel(100);
     StatusBarDia->AddPanel(50);
     StatusBarDia->setMouseTracking(true);

@@ -244,9 +244,9 @@ TStatusBar::TStatusBar(QWidget* parent)
     SetAlign(alBottom);
 }
 
-int TStatusBar::AddPanel(int width, const QString& text)
+int TStatusBar::AddPanel(int width, const QString& text, TAlignment alignment)
 {
-    panels_.append({width, text});
+    panels_.append({width, text, alignment});
     update();
     return int(panels_.size()) - 1;
 }
@@ -283,6 +283,11 @@ void TStatusBar::SetPanelWidth(int i, int width)
     update();
 }
 
+TAlignment TStatusBar::PanelAlignment(int i) const
+{
+    return i >= 0 && i < panels_.size() ? panels_[i].alignment : taLeftJustify;
+}
+
 void TStatusBar::SetSimplePanel(bool on)
 {
     simplePanel_ = on;
@@ -298,7 +303,7 @@ void TStatusBar::SetSimpleText(const QString& text)
 void TStatusBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    auto sunken = [&](QRect r, const QString& text) {
+    auto sunken = [&](QRect r, const QString& text, TAlignment alignment = taLeftJustify) {
         p.setPen(palette().color(QPalette::Dark));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
@@ -306,7 +311,10 @@ void TStatusBar::paintEvent(QPaintEvent*)
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        const Qt::Alignment h = alignment == taCenter         ? Qt::AlignHCenter
+                                : alignment == taRightJustify ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+        p.drawText(r.adjusted(3, 1, -2, -1), h | Qt::AlignVCenter | Qt::TextSingleLine, text);
     };
     const QRect all = rect().adjusted(0, 2, -1, -1);
     if (simplePanel_ || panels_.isEmpty()) {
@@ -317,7 +325,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
     for (int i = 0; i < panels_.size(); ++i) {
         const bool last = i == panels_.size() - 1;
         const int w = last ? std::max(0, all.right() - x) : panels_[i].width - 2;
-        sunken(QRect(x, all.top(), w, all.height()), panels_[i].text);
+        sunken(QRect(x, all.top(), w, all.height()), panels_[i].text, panels_[i].alignment);
         x += panels_[i].width;
     }
 }

@@ -133,12 +133,13 @@ public:
 
     int PanelCount() const { return int(panels_.size()); }
     // Adds a panel and returns its index.
-    int AddPanel(int width, const QString& text = QString());
+    int AddPanel(int width, const QString& text = QString(), TAlignment alignment = taLeftJustify);
     void ClearPanels();
     QString PanelText(int i) const;
     void SetPanelText(int i, const QString& text);
     int PanelWidth(int i) const;
     void SetPanelWidth(int i, int width);
+    TAlignment PanelAlignment(int i) const;
 
     bool SimplePanel() const { return simplePanel_; }
     void SetSimplePanel(bool on);
@@ -152,6 +153,7 @@ private:
     struct Panel {
         int width = 50;
         QString text;
+        TAlignment alignment = taLeftJustify;
     };
     QVector<Panel> panels_;
     bool simplePanel_ = false;

@@ -125,6 +125,8 @@ TEST_F(ChartWindow, CreatedHiddenWithItsCaptionGroupsAndStatusPanels)
     EXPECT_EQ(w->StatusBarDia->PanelCount(), 5);
     EXPECT_EQ(w->StatusBarDia->PanelText(0), "x-Wert   ");
     EXPECT_EQ(w->StatusBarDia->PanelText(2), "  y-Wert      ");
+    EXPECT_EQ(w->StatusBarDia->PanelAlignment(0), taCenter);
+    EXPECT_EQ(w->StatusBarDia->PanelAlignment(2), taCenter);
     EXPECT_EQ(w->SaveDialog.DefaultExt, "bmp");
 
     ChartQuitConfirmed = true;
