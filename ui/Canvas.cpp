@@ -239,7 +239,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         s->drawLine(QPoint(r.left(), r.top()), QPoint(r.left() + r.width(), r.top() + r.height()));
         return;
     }
-    // The outline lies inside the rectangle, as on the original surface.
+    // The outline lies inside the rectangle, so a bar ends on the pixel its
+    // coordinates name.
     s->drawRect(r.adjusted(0, 0, -1, -1));
 }
 

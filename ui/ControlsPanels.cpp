@@ -65,7 +65,7 @@ void TPanel::SetBevelWidth(int w)
 void TPanel::updateFrame()
 {
     // The outer bevel is the frame; an inner bevel adds its width inside,
-    // so the children keep clear of both as on the original panels.
+    // so the children keep clear of both bevels.
     if (outer_ == bvNone && inner_ == bvNone) {
         setFrameStyle(QFrame::NoFrame);
     } else {
