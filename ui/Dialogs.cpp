@@ -453,36 +453,25 @@ DialogScript* DialogScript::current()
 
 DialogScript& DialogScript::answer(TModalResult result)
 {
-    Answer a;
-    a.result = result;
-    answers_.append(a);
+    answers_.append({result, Answer::Button, {}, {}});
     return *this;
 }
 
 DialogScript& DialogScript::fileName(const QString& name)
 {
-    Answer a;
-    a.kind = Answer::FileName;
-    a.text = name;
-    answers_.append(a);
+    answers_.append({mrOk, Answer::FileName, name, {}});
     return *this;
 }
 
 DialogScript& DialogScript::input(const QString& text)
 {
-    Answer a;
-    a.kind = Answer::Input;
-    a.text = text;
-    answers_.append(a);
+    answers_.append({mrOk, Answer::Input, text, {}});
     return *this;
 }
 
 DialogScript& DialogScript::font(const QFont& f)
 {
-    Answer a;
-    a.kind = Answer::Font;
-    a.font = f;
-    answers_.append(a);
+    answers_.append({mrOk, Answer::Font, {}, f});
     return *this;
 }
 
