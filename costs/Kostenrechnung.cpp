@@ -4,30 +4,22 @@
 #include "costs/U_AnalyseCharts.h"
 #include "costs/U_Kosten1.h"
 #include "shell/ChartRegistry.h"
+#include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
-
-namespace {
-
-constexpr quint16 kModuleNo = 5;
-
-void DrawKostenChart(int item)
-{
-    if (!FormDiagramm)
-        return;
-    DrawBreakEvenChartItem(item, {*FormDiagramm->Blatt, KostenBreakEven, KostenCurrencyParen,
-                                  [] { NoChartPossible(); }});
-}
-
-} // namespace
 
 void RegisterKostenrechnung()
 {
     RegisterMenuTopic<TFormKosten>(QStringLiteral("Kostenrechnung"), FormKosten);
 
     for (int item = 0; item < 5; ++item)
-        ChartRegistry::RegisterGroupChart(ChartRegistry::ChartGroup::Kosten, item,
-                                          [item] { DrawKostenChart(item); }, kModuleNo);
+        ChartRegistry::RegisterGroupChart(
+            ChartRegistry::ChartGroup::Kosten, item,
+            [item](TBlatt& sheet) {
+                DrawBreakEvenChartItem(item, {sheet, KostenBreakEven, KostenCurrencyParen,
+                                              [] { NoChartPossible(); }});
+            },
+            Module::Kostenrechnung);
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Kostenrechnung");
@@ -40,5 +32,6 @@ void RegisterKostenrechnung()
             FormKosten->Close();
     };
     topic.quitConfirmed = &ReWeQuitConfirmed;
-    ChartRegistry::RegisterTopic(kModuleNo, topic);
+    topic.help = {QStringLiteral("qwix5.hlp"), 500};
+    ChartRegistry::RegisterTopic(Module::Kostenrechnung, topic);
 }

@@ -4,6 +4,7 @@
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
@@ -694,11 +695,9 @@ void TFormKosten::BitBtnAnaGrafikClick()
     if (!FormDiagramm)
         return;
     Hide();
-    FormDiagramm->ModuleNo = 5;
-    FormDiagramm->Show();
-    FormDiagramm->PanelDiagrammTitel->SetCaption(QStringLiteral("Kostenanalyse"));
-    FormDiagramm->RadioGroupKosten->Show();
-    FormDiagramm->RadioGroupKostenClick();
+    FormDiagramm->ShowChart({.module = Module::Kostenrechnung,
+                             .title = QStringLiteral("Kostenanalyse"),
+                             .group = ChartRegistry::ChartGroup::Kosten});
 }
 
 void TFormKosten::BitBtnAnaDruckClick()

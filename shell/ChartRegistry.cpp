@@ -7,22 +7,18 @@ namespace ChartRegistry {
 namespace {
 
 struct NumberedChart {
-    Routine draw;
+    ChartRoutine draw;
     Selector selector;
-    std::map<int, Routine> variants;
+    std::map<int, ChartRoutine> variants;
 };
 
 using GroupKey = std::tuple<ChartGroup, int /*module*/, int /*item*/, int /*variant*/>;
 
 struct Registry {
     std::map<quint16, NumberedChart> charts;
-    std::map<GroupKey, Routine> groupCharts;
+    std::map<GroupKey, ChartRoutine> groupCharts;
     std::map<ChartGroup, Selector> groupSelectors;
     std::map<quint16, ChartTopic> topics;
-    StepCounter alternatives;
-    StepCounter periods;
-    LoanChartHooks loan;
-    CrossImpactHooks crossImpact;
 };
 
 Registry& registry()
@@ -31,17 +27,17 @@ Registry& registry()
     return r;
 }
 
-bool run(const Routine& routine)
+bool run(const ChartRoutine& routine, TBlatt& sheet)
 {
     if (!routine)
         return false;
-    routine();
+    routine(sheet);
     return true;
 }
 
 }  // namespace
 
-void RegisterChart(quint16 chartNo, Routine draw)
+void RegisterChart(quint16 chartNo, ChartRoutine draw)
 {
     registry().charts[chartNo].draw = std::move(draw);
 }
@@ -51,12 +47,12 @@ void RegisterChartSelector(quint16 chartNo, Selector selector)
     registry().charts[chartNo].selector = std::move(selector);
 }
 
-void RegisterChartVariant(quint16 chartNo, int variant, Routine draw)
+void RegisterChartVariant(quint16 chartNo, int variant, ChartRoutine draw)
 {
     registry().charts[chartNo].variants[variant] = std::move(draw);
 }
 
-bool DrawChart(quint16 chartNo)
+bool DrawChart(quint16 chartNo, TBlatt& sheet)
 {
     auto& charts = registry().charts;
     const auto it = charts.find(chartNo);
@@ -64,12 +60,12 @@ bool DrawChart(quint16 chartNo)
         return false;
     const NumberedChart& chart = it->second;
     if (!chart.selector)
-        return run(chart.draw);
+        return run(chart.draw, sheet);
     const auto v = chart.variants.find(chart.selector());
-    return v != chart.variants.end() && run(v->second);
+    return v != chart.variants.end() && run(v->second, sheet);
 }
 
-void RegisterGroupChart(ChartGroup group, int item, Routine draw, int moduleNo, int variant)
+void RegisterGroupChart(ChartGroup group, int item, ChartRoutine draw, int moduleNo, int variant)
 {
     registry().groupCharts[{group, moduleNo, item, variant}] = std::move(draw);
 }
@@ -79,7 +75,7 @@ void RegisterGroupSelector(ChartGroup group, Selector selector)
     registry().groupSelectors[group] = std::move(selector);
 }
 
-bool DrawGroupChart(ChartGroup group, int item, int moduleNo)
+bool DrawGroupChart(ChartGroup group, int item, int moduleNo, TBlatt& sheet)
 {
     Registry& r = registry();
     int variant = AnyVariant;
@@ -88,7 +84,7 @@ bool DrawGroupChart(ChartGroup group, int item, int moduleNo)
     for (int module : {moduleNo, AnyModule}) {
         const auto it = r.groupCharts.find({group, module, item, variant});
         if (it != r.groupCharts.end())
-            return run(it->second);
+            return run(it->second, sheet);
     }
     return false;
 }
@@ -110,17 +106,6 @@ const ChartTopic* FindTopic(quint16 moduleNo)
     const auto it = topics.find(moduleNo);
     return it == topics.end() ? nullptr : &it->second;
 }
-
-void RegisterAlternativeCounter(StepCounter counter) { registry().alternatives = counter; }
-void RegisterPeriodCounter(StepCounter counter) { registry().periods = counter; }
-StepCounter AlternativeCounter() { return registry().alternatives; }
-StepCounter PeriodCounter() { return registry().periods; }
-
-void RegisterLoanHooks(LoanChartHooks hooks) { registry().loan = std::move(hooks); }
-const LoanChartHooks& LoanHooks() { return registry().loan; }
-
-void RegisterCrossImpactHooks(CrossImpactHooks hooks) { registry().crossImpact = std::move(hooks); }
-const CrossImpactHooks& CrossImpact() { return registry().crossImpact; }
 
 void Clear() { registry() = Registry{}; }
 

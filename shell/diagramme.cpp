@@ -120,13 +120,17 @@ void DrawAnnuityLoanChart(TBlatt& blatt, int item)
     }
 }
 
-ChartHelp ChartHelpFor(quint16 moduleNo)
+QString AnnuityLoanCaption()
 {
-    if (moduleNo >= 1 && moduleNo <= 8)
-        return {QStringLiteral("qwix%1.hlp").arg(moduleNo), 100 * moduleNo};
-    if (moduleNo == 9)
-        return {QStringLiteral("qwix14.hlp"), 1400};
-    return {QStringLiteral("qwix.hlp"), 1000};
+    return QStringLiteral("Annuitätendarlehen: ");
+}
+
+void RegisterAnnuityLoanCharts(quint16 moduleNo, int variant)
+{
+    for (int item = 0; item < 3; ++item)
+        ChartRegistry::RegisterGroupChart(
+            ChartRegistry::ChartGroup::Annui, item, [item](TBlatt& b) { DrawAnnuityLoanChart(b, item); },
+            moduleNo, variant);
 }
 
 // --- the window ----------------------------------------------------------------
@@ -308,13 +312,13 @@ void TFormDiagramm::buildControls()
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
     Blatt->OnMouseMove = [this](int x, int y) { BlattMouseMove(x, y); };
     ButtonGrafNr->OnClick = [this] { ButtonGrafNrClick(); };
-    RadioGroupAnnui->OnClick = [this] { RadioGroupAnnuiClick(); };
-    RadioGroupGuv->OnClick = [this] { RadioGroupGuvClick(); };
-    RadioGroupBilanz->OnClick = [this] { RadioGroupBilanzClick(); };
-    RadioGroupInv->OnClick = [this] { RadioGroupInvClick(); };
-    RadioGroupKosten->OnClick = [this] { RadioGroupKostenClick(); };
-    RadioGroupReWe->OnClick = [this] { RadioGroupReWeClick(); };
-    RadioGroupGrafik->OnClick = [this] { RadioGroupGrafikClick(); };
+    RadioGroupAnnui->OnClick = [this] { if (!holdRedraw_) RadioGroupAnnuiClick(); };
+    RadioGroupGuv->OnClick = [this] { if (!holdRedraw_) RadioGroupGuvClick(); };
+    RadioGroupBilanz->OnClick = [this] { if (!holdRedraw_) RadioGroupBilanzClick(); };
+    RadioGroupInv->OnClick = [this] { if (!holdRedraw_) RadioGroupInvClick(); };
+    RadioGroupKosten->OnClick = [this] { if (!holdRedraw_) RadioGroupKostenClick(); };
+    RadioGroupReWe->OnClick = [this] { if (!holdRedraw_) RadioGroupReWeClick(); };
+    RadioGroupGrafik->OnClick = [this] { if (!holdRedraw_) RadioGroupGrafikClick(); };
     ComboBoxGrafik->OnChange = [this] { ComboBoxGrafikChange(); };
     BitBtnDetail->OnClick = [this] { BitBtnDetailClick(); };
     SpeedButtonDynV->OnClick = [this] { SpeedButtonDynVClick(); };
@@ -363,15 +367,16 @@ void TFormDiagramm::FormCreate()
     TForm::FormCreate();
 }
 
+const ChartRegistry::ChartTopic* TFormDiagramm::topic() const
+{
+    return ChartRegistry::FindTopic(ModuleNo);
+}
+
 void TFormDiagramm::FormShow()
 {
-    if (ModuleNo == 7) {
-        SpeedButtonDynZ->SetHint(QStringLiteral("Letzte Periode/letzter Betrieb"));
-        SpeedButtonDynV->SetHint(QStringLiteral("Nächste Periode/nächster Betrieb"));
-    } else {
-        SpeedButtonDynZ->SetHint(QStringLiteral("Letzte Investitionsalternative"));
-        SpeedButtonDynV->SetHint(QStringLiteral("Nächste Investitionsalternative"));
-    }
+    const ChartRegistry::ChartTopic* t = topic();
+    SpeedButtonDynZ->SetHint(t ? t->steps.backHint : QString());
+    SpeedButtonDynV->SetHint(t ? t->steps.nextHint : QString());
     if (PanelDiagrammTitel->Caption() == QLatin1String("PanelDiagrammTitel"))
         PanelDiagrammTitel->SetCaption(QStringLiteral(" "));
     ui::Realign(this);
@@ -397,9 +402,34 @@ void TFormDiagramm::PanelBlattResize()
     anpassen();
 }
 
+void TFormDiagramm::ShowChart(const ChartRequest& request)
+{
+    // Nothing is drawn while the window is being prepared: selecting an
+    // item or showing a group would draw. The one redraw comes at the end.
+    const bool held = holdRedraw_;
+    holdRedraw_ = true;
+    PanelDiagrammTitel->SetCaption(request.title);
+    ModuleNo = request.module;
+    if (!request.group)
+        ChartNo = request.chartNo;
+    if (request.group) {
+        if (request.item >= 0)
+            radioGroup(*request.group)->SetItemIndex(request.item);
+        groupWidget(*request.group)->show();
+    }
+    if (request.steps) {
+        SpeedButtonDynZ->Show();
+        SpeedButtonDynV->Show();
+    }
+    Show();
+    PanelBlatt->Show();
+    holdRedraw_ = held;
+    anpassen();
+}
+
 void TFormDiagramm::anpassen()
 {
-    if (!built_ || leaving_)
+    if (!built_ || holdRedraw_)
         return;
     Blatt->hide();
     Blatt->setGeometry(PanelBlatt->contentsRect());
@@ -409,132 +439,124 @@ void TFormDiagramm::anpassen()
     Blatt->show();
 }
 
+QWidget* TFormDiagramm::groupWidget(ChartRegistry::ChartGroup group) const
+{
+    using G = ChartRegistry::ChartGroup;
+    switch (group) {
+    case G::Annui: return RadioGroupAnnui;
+    case G::Bilanz: return RadioGroupBilanz;
+    case G::Guv: return RadioGroupGuv;
+    case G::Inv: return RadioGroupInv;
+    case G::Kosten: return RadioGroupKosten;
+    case G::ReWe: return RadioGroupReWe;
+    case G::Grafik: return PanelGrafikTitel;
+    }
+    return nullptr;
+}
+
+TRadioGroup* TFormDiagramm::radioGroup(ChartRegistry::ChartGroup group) const
+{
+    return group == ChartRegistry::ChartGroup::Grafik ? RadioGroupGrafik
+                                                      : static_cast<TRadioGroup*>(groupWidget(group));
+}
+
 void TFormDiagramm::ButtonGrafNrClick()
 {
+    using G = ChartRegistry::ChartGroup;
     using Handler = void (TFormDiagramm::*)();
-    const std::pair<QWidget*, Handler> groups[] = {
-        {RadioGroupAnnui, &TFormDiagramm::RadioGroupAnnuiClick},
-        {RadioGroupBilanz, &TFormDiagramm::RadioGroupBilanzClick},
-        {RadioGroupGuv, &TFormDiagramm::RadioGroupGuvClick},
-        {RadioGroupInv, &TFormDiagramm::RadioGroupInvClick},
-        {RadioGroupKosten, &TFormDiagramm::RadioGroupKostenClick},
-        {RadioGroupReWe, &TFormDiagramm::RadioGroupReWeClick},
-        {PanelGrafikTitel, &TFormDiagramm::RadioGroupGrafikClick},
+    const std::pair<G, Handler> groups[] = {
+        {G::Annui, &TFormDiagramm::RadioGroupAnnuiClick},
+        {G::Bilanz, &TFormDiagramm::RadioGroupBilanzClick},
+        {G::Guv, &TFormDiagramm::RadioGroupGuvClick},
+        {G::Inv, &TFormDiagramm::RadioGroupInvClick},
+        {G::Kosten, &TFormDiagramm::RadioGroupKostenClick},
+        {G::ReWe, &TFormDiagramm::RadioGroupReWeClick},
+        {G::Grafik, &TFormDiagramm::RadioGroupGrafikClick},
     };
     bool anyVisible = false;
     for (const auto& [group, handler] : groups) {
-        if (group->isHidden())
+        if (groupWidget(group)->isHidden())
             continue;
         anyVisible = true;
         (this->*handler)();
     }
     if (!anyVisible)
-        ChartRegistry::DrawChart(ChartNo);
+        ChartRegistry::DrawChart(ChartNo, *Blatt);
 }
 
 // --- radio groups ----------------------------------------------------------------
 
-void TFormDiagramm::RadioGroupAnnuiClick()
+// The calling topic may give the group its caption first (the loan charts
+// name the loan type).
+void TFormDiagramm::drawGroup(ChartRegistry::ChartGroup group)
 {
-    const ChartRegistry::LoanChartHooks& loan = ChartRegistry::LoanHooks();
-    const bool annuityResult = !loan.annuityResultVisible || loan.annuityResultVisible();
-    if (!annuityResult) {
-        RadioGroupAnnui->SetCaption(loan.loanTypeCaption ? loan.loanTypeCaption() : QString());
-        ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Annui, RadioGroupAnnui->ItemIndex(), ModuleNo);
-        return;
+    TRadioGroup* g = radioGroup(group);
+    if (const ChartRegistry::ChartTopic* t = topic(); t && t->groupCaption) {
+        if (const QString caption = t->groupCaption(group); !caption.isNull())
+            g->SetCaption(caption);
     }
-    RadioGroupAnnui->SetCaption(QStringLiteral("Annuitätendarlehen: "));
-    DrawAnnuityLoanChart(*Blatt, RadioGroupAnnui->ItemIndex());
+    Blatt->show();
+    ChartRegistry::DrawGroupChart(group, g->ItemIndex(), ModuleNo, *Blatt);
 }
 
-void TFormDiagramm::RadioGroupGuvClick()
-{
-    Blatt->show();
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Guv, RadioGroupGuv->ItemIndex(), ModuleNo);
-}
-
-void TFormDiagramm::RadioGroupBilanzClick()
-{
-    Blatt->show();
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Bilanz, RadioGroupBilanz->ItemIndex(), ModuleNo);
-}
-
-void TFormDiagramm::RadioGroupInvClick()
-{
-    Blatt->show();
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Inv, RadioGroupInv->ItemIndex(), ModuleNo);
-}
-
-void TFormDiagramm::RadioGroupKostenClick()
-{
-    Blatt->show();
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Kosten, RadioGroupKosten->ItemIndex(), ModuleNo);
-}
-
-void TFormDiagramm::RadioGroupReWeClick()
-{
-    Blatt->show();
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::ReWe, RadioGroupReWe->ItemIndex(), ModuleNo);
-}
+void TFormDiagramm::RadioGroupAnnuiClick() { drawGroup(ChartRegistry::ChartGroup::Annui); }
+void TFormDiagramm::RadioGroupGuvClick() { drawGroup(ChartRegistry::ChartGroup::Guv); }
+void TFormDiagramm::RadioGroupBilanzClick() { drawGroup(ChartRegistry::ChartGroup::Bilanz); }
+void TFormDiagramm::RadioGroupInvClick() { drawGroup(ChartRegistry::ChartGroup::Inv); }
+void TFormDiagramm::RadioGroupKostenClick() { drawGroup(ChartRegistry::ChartGroup::Kosten); }
+void TFormDiagramm::RadioGroupReWeClick() { drawGroup(ChartRegistry::ChartGroup::ReWe); }
 
 void TFormDiagramm::RadioGroupGrafikClick()
 {
     BitBtnDetail->Hide();
     ComboBoxGrafik->Hide();
     const int item = RadioGroupGrafik->ItemIndex();
-    if (item == 0) {
-        const ChartRegistry::CrossImpactHooks& net = ChartRegistry::CrossImpact();
+    const ChartRegistry::ChartTopic* t = topic();
+    const ChartRegistry::ChoicePanel choices = t ? t->choices : ChartRegistry::ChoicePanel{};
+    if (item >= 0 && item == choices.listItem) {
         ComboBoxGrafik->ClearItems();
-        if (net.elementNames)
-            ComboBoxGrafik->SetItems(net.elementNames());
-        if (net.elementText)
-            ComboBoxGrafik->SetText(net.elementText());
+        if (choices.listItems)
+            ComboBoxGrafik->SetItems(choices.listItems());
+        if (choices.listText)
+            ComboBoxGrafik->SetText(choices.listText());
         ComboBoxGrafik->SetItemIndex(0);
         ComboBoxGrafik->Show();
     }
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, item, ModuleNo);
-    if (item == 2)
+    drawGroup(ChartRegistry::ChartGroup::Grafik);
+    if (item >= 0 && item == choices.detailItem)
         BitBtnDetail->Show();
 }
 
 void TFormDiagramm::ComboBoxGrafikChange()
 {
-    ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, 0, ModuleNo);
+    const ChartRegistry::ChartTopic* t = topic();
+    if (t && t->choices.listItem >= 0)
+        ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, t->choices.listItem, ModuleNo, *Blatt);
 }
 
 void TFormDiagramm::BitBtnDetailClick()
 {
-    const ChartRegistry::CrossImpactHooks& net = ChartRegistry::CrossImpact();
-    if (!net.detailIndex || !net.setDetailIndex)
-        return;
-    net.setDetailIndex(net.detailIndex() + 1);
-    if (net.drawDetail)
-        net.drawDetail();
-    if (net.elementCount && net.detailIndex() == net.elementCount())
-        net.setDetailIndex(0);
+    if (const ChartRegistry::ChartTopic* t = topic(); t && t->choices.detail)
+        t->choices.detail(*Blatt);
 }
 
 // --- step buttons ------------------------------------------------------------------
 
 void TFormDiagramm::step(int direction)
 {
-    const auto canStep = [direction](const ChartRegistry::StepCounter& c) {
-        if (!c.current || !c.count)
-            return false;
-        return direction > 0 ? *c.current < *c.count : *c.current > 1;
-    };
-    if (ModuleNo == 7) {
-        const ChartRegistry::StepCounter period = ChartRegistry::PeriodCounter();
-        if (!canStep(period))
-            return;
-        *period.current += direction;
-        ChartRegistry::DrawChart(701);
+    const ChartRegistry::ChartTopic* t = topic();
+    if (!t || !t->steps.current || !t->steps.count)
         return;
-    }
-    const ChartRegistry::StepCounter alternative = ChartRegistry::AlternativeCounter();
-    if (canStep(alternative))
-        *alternative.current += direction;
-    RadioGroupInvClick();
+    const ChartRegistry::StepButtons& steps = t->steps;
+    const bool canStep = direction > 0 ? *steps.current < *steps.count : *steps.current > 1;
+    if (!canStep && !steps.redrawAtBound)
+        return;
+    if (canStep)
+        *steps.current += direction;
+    if (steps.redraw)
+        steps.redraw(*Blatt);
+    else
+        ButtonGrafNrClick();
 }
 
 void TFormDiagramm::SpeedButtonDynVClick() { step(+1); }
@@ -546,13 +568,13 @@ void TFormDiagramm::hideChartChoices()
 {
     // Hiding a group resizes the sheet; there is nothing to redraw for a
     // window that is being left.
-    const bool wasLeaving = leaving_;
-    leaving_ = true;
+    const bool wasLeaving = holdRedraw_;
+    holdRedraw_ = true;
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupReWe, RadioGroupKosten, RadioGroupInv,
                                                       RadioGroupBilanz, RadioGroupGuv, RadioGroupAnnui,
                                                       SpeedButtonDynZ, SpeedButtonDynV, PanelGrafikTitel})
         w->hide();
-    leaving_ = wasLeaving;
+    holdRedraw_ = wasLeaving;
 }
 
 void TFormDiagramm::SpeedButtonzurueckClick()
@@ -561,34 +583,34 @@ void TFormDiagramm::SpeedButtonzurueckClick()
     Blatt->ClearArea();
     hideChartChoices();
     RadioGroupGrafik->SetItemIndex(-1);
-    if (const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo); topic && topic->showForm)
-        topic->showForm();
+    if (const ChartRegistry::ChartTopic* t = topic(); t && t->showForm)
+        t->showForm();
     Hide();
 }
 
 QString TFormDiagramm::leaveQuestion() const
 {
-    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo);
-    return QStringLiteral("Wollen Sie den Programmteil ") + (topic ? topic->name : QString())
+    const ChartRegistry::ChartTopic* t = topic();
+    return QStringLiteral("Wollen Sie den Programmteil ") + (t ? t->name : QString())
            + QStringLiteral(" wirklich beenden?");
 }
 
 void TFormDiagramm::leaveTopic()
 {
-    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo);
-    if (!topic)
+    const ChartRegistry::ChartTopic* t = topic();
+    if (!t)
         return;
-    if (topic->quitConfirmed)
-        *topic->quitConfirmed = true;
-    if (topic->closeForm)
-        topic->closeForm();
+    if (t->quitConfirmed)
+        *t->quitConfirmed = true;
+    if (t->closeForm)
+        t->closeForm();
     if (AboutBox)
         AboutBox->Show();
 }
 
 void TFormDiagramm::SpeedButtonEndeClick()
 {
-    if (!ChartRegistry::FindTopic(ModuleNo))
+    if (!topic())
         return;
     if (!ui::ConfirmYesNo(leaveQuestion()))
         return;
@@ -603,7 +625,7 @@ void TFormDiagramm::FormClose(TCloseAction& action)
 {
     TForm::FormClose(action);
     // Closing itself (main-menu button), or no topic to leave: just hide.
-    if (closingItself_ || !ChartRegistry::FindTopic(ModuleNo))
+    if (closingItself_ || !topic())
         return;
     if (!ui::ConfirmYesNo(leaveQuestion())) {
         action = caNone;
@@ -615,8 +637,8 @@ void TFormDiagramm::FormClose(TCloseAction& action)
 
 void TFormDiagramm::FormHide()
 {
-    if (const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(ModuleNo); topic && topic->chartHidden)
-        topic->chartHidden();
+    if (const ChartRegistry::ChartTopic* t = topic(); t && t->chartHidden)
+        t->chartHidden();
     TForm::FormHide();
 }
 
@@ -624,7 +646,11 @@ void TFormDiagramm::FormHide()
 
 void TFormDiagramm::SpeedButtonHelpClick()
 {
-    const ChartHelp help = ChartHelpFor(ModuleNo);
+    const ChartRegistry::ChartTopic* t = topic();
+    // Topics without help of their own open the program's help.
+    const ChartRegistry::ChartHelp help = t && !t->help.file.isEmpty()
+                                              ? t->help
+                                              : ChartRegistry::ChartHelp{QStringLiteral("qwix.hlp"), 1000};
     const QString folder = AboutBox ? AboutBox->ProgramDir : QString();
     ui::InvokeHelp(folder.isEmpty() ? help.file : QDir(folder).filePath(help.file), help.context);
 }

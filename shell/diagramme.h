@@ -1,25 +1,20 @@
 #pragma once
 // The chart window of the program (TFormDiagramm, FormDiagramm): created
-// hidden at start next to the menu, alive for the whole run. A topic sets
-// ModuleNo (calling topic) and ChartNo (chart to redraw), shows a radio group
-// of chart choices when it needs one, shows the window and draws on Blatt.
-// From then on the window redraws by itself on every resize, through the
-// visible radio group or by ChartNo; the routines, the topic forms and the
-// topic controls it reads come from the topics through
-// shell/ChartRegistry.h.
-//
-// How a topic shows a chart:
-//   FormDiagramm->PanelDiagrammTitel->SetCaption(title);
-//   FormDiagramm->ModuleNo = 5;  FormDiagramm->ChartNo = 501;  (before showing)
-//   FormDiagramm->RadioGroupKosten->Show();                     (chart by group)
-//   FormDiagramm->Show();  FormDiagramm->PanelBlatt->Show();  FormDiagramm->anpassen();
+// hidden at start next to the menu, alive for the whole run. A topic
+// hides its form and calls ShowChart with its module number, the title
+// and either a radio group of chart choices or a chart number. From then
+// on the window redraws by itself on every resize, through the visible
+// radio group or by ChartNo. Everything it knows of a topic (chart
+// routines, name, form, quit byte, help, step buttons, the topic
+// controls it reads) the topic registered in shell/ChartRegistry.h.
 //
 // Closing state: the window keeps its own flag for "closing itself" (set only
 // while its main-menu button closes it). ChartQuitConfirmed stays the quit
-// byte that the investment and production topics share with the window; the
-// window's close box never reads it, so a byte those topics left set cannot
-// let a later close slip through without the question.
+// byte that some topics share with the window; the window's close box never
+// reads it, so a byte those topics left set cannot let a later close slip
+// through without the question.
 
+#include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -29,9 +24,21 @@
 #include <QString>
 #include <QtGlobal>
 
-// Quit byte of the window, shared with the investment and production topics
-// as theirs; cleared when the window is created.
+#include <optional>
+
+// Quit byte of the window, shared with the topics that take it as theirs;
+// cleared when the window is created.
 extern bool ChartQuitConfirmed;
+
+// What a topic asks the window to show.
+struct ChartRequest {
+    quint16 module = 0;     // calling topic (shell/ModuleNo.h)
+    QString title;          // caption of the title panel
+    quint16 chartNo = 0;    // chart redrawn by number when no group is given
+    std::optional<ChartRegistry::ChartGroup> group;   // chart chosen in this group
+    int item = -1;          // the group's item to select first; -1 keeps it
+    bool steps = false;     // shows "<" and ">"
+};
 
 class TFormDiagramm : public TForm {
 public:
@@ -69,6 +76,9 @@ public:
     TStatusBar* StatusBarDia = nullptr;
     ui::TSaveDialog SaveDialog;
 
+    // Sets title and numbers, shows the group and step buttons asked for,
+    // shows the window and draws the chart.
+    void ShowChart(const ChartRequest& request);
     // Fits the sheet to the window, clears it and redraws the current chart.
     void anpassen();
     // Tells the user that no chart can be drawn from these data.
@@ -112,6 +122,10 @@ protected:
 
 private:
     void buildControls();
+    QWidget* groupWidget(ChartRegistry::ChartGroup group) const;
+    TRadioGroup* radioGroup(ChartRegistry::ChartGroup group) const;
+    void drawGroup(ChartRegistry::ChartGroup group);
+    const ChartRegistry::ChartTopic* topic() const;
     void placeTitleButtons();
     void hideChartChoices();
     void step(int direction);
@@ -121,7 +135,7 @@ private:
 
     bool built_ = false;
     bool closingItself_ = false;
-    bool leaving_ = false;   // no redraws while the window is being left
+    bool holdRedraw_ = false;   // no redraws while the window is being left or prepared
 };
 
 extern TFormDiagramm* FormDiagramm;
@@ -136,6 +150,8 @@ void NoChartPossible();
 // The window's own annuity-loan charts, drawn on blatt from the shared loan
 // data (shell/LoanData.h): item 0 "Zinsen/Tilgung", 1 "Restschuld",
 // 2 "Liquiditätsbelastung vor/nach Steuern"; other items draw nothing.
+// The topic that owns the loan data registers them for RadioGroupAnnui,
+// with AnnuityLoanCaption as the group's caption.
 //
 // Guards of our own: years are taken within 0 … 49, so the n + 1 bar
 // positions stay inside the fifty slots. "Zinsen/Tilgung" with no repayment
@@ -143,12 +159,7 @@ void NoChartPossible();
 // comes out 0 (amounts of 5 or less) gives ticks every 1 with the currency
 // label at the top of the range, as the ready-made charts of the sheet do.
 void DrawAnnuityLoanChart(TBlatt& blatt, int item);
-
-// The help file (without folder) and context the chart window opens for a
-// calling topic: "qwix<n>.hlp" at 100·n for topics 1 … 8, "qwix14.hlp" at
-// 1400 for 9, "qwix.hlp" at 1000 for every other number.
-struct ChartHelp {
-    QString file;
-    int context = 0;
-};
-ChartHelp ChartHelpFor(quint16 moduleNo);
+QString AnnuityLoanCaption();
+// Registers the three annuity charts as items 0 … 2 of RadioGroupAnnui
+// for moduleNo, under variant of the group's selector.
+void RegisterAnnuityLoanCharts(quint16 moduleNo, int variant = ChartRegistry::AnyVariant);

@@ -443,6 +443,13 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     EXPECT_TRUE(FormDiagramm->RadioGroupKosten->Visible());
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kosten (€)"), nullptr);
 
+    // The window's help opens the topic's file at its context.
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    FormDiagramm->SpeedButtonHelp->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"/opt/quarvel/qwix5.hlp", 500}}));
+
     FormDiagramm->RadioGroupKosten->SetItemIndex(3);
     FormDiagramm->Blatt->Canvas().ClearRecord();
     FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);

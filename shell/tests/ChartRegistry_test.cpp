@@ -1,4 +1,5 @@
 #include "shell/ChartRegistry.h"
+#include "shell/Kurs03.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@ protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
     QStringList drawn;
-    Routine draws(const char* name)
+    ChartRoutine draws(const char* name)
     {
-        return [this, name] { drawn << QString::fromLatin1(name); };
+        return [this, name](TBlatt&) { drawn << QString::fromLatin1(name); };
     }
+    TBlatt sheet;
 };
 
 }  // namespace
@@ -22,12 +24,12 @@ protected:
 TEST_F(Registry, ChartNumbersDrawTheirRoutineOrNothing)
 {
     RegisterChart(101, draws("agents"));
-    EXPECT_TRUE(DrawChart(101));
-    EXPECT_FALSE(DrawChart(102));
+    EXPECT_TRUE(DrawChart(101, sheet));
+    EXPECT_FALSE(DrawChart(102, sheet));
     EXPECT_EQ(drawn, QStringList{"agents"});
 
     RegisterChart(101, draws("again"));   // replaces
-    DrawChart(101);
+    DrawChart(101, sheet);
     EXPECT_EQ(drawn.last(), "again");
 }
 
@@ -37,11 +39,11 @@ TEST_F(Registry, SelectorChoosesTheVariantOfAChartNumber)
     RegisterChartSelector(204, [&] { return model; });
     RegisterChartVariant(204, 2, draws("model 2"));
     RegisterChartVariant(204, 12, draws("model 12"));
-    EXPECT_TRUE(DrawChart(204));
+    EXPECT_TRUE(DrawChart(204, sheet));
     model = 12;
-    EXPECT_TRUE(DrawChart(204));
+    EXPECT_TRUE(DrawChart(204, sheet));
     model = 13;   // no routine for it: nothing drawn
-    EXPECT_FALSE(DrawChart(204));
+    EXPECT_FALSE(DrawChart(204, sheet));
     EXPECT_EQ(drawn, (QStringList{"model 2", "model 12"}));
 }
 
@@ -50,13 +52,13 @@ TEST_F(Registry, SharedGroupsPickTheRoutineByModuleThenTheCommonOne)
     RegisterGroupChart(ChartGroup::Kosten, 3, draws("costs 3"), 5);
     RegisterGroupChart(ChartGroup::Kosten, 3, draws("sales 3"), 1);
     RegisterGroupChart(ChartGroup::Guv, 0, draws("assets"));
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Kosten, 3, 5));
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Kosten, 3, 1));
-    EXPECT_FALSE(DrawGroupChart(ChartGroup::Kosten, 3, 6));   // production not registered
-    EXPECT_FALSE(DrawGroupChart(ChartGroup::Kosten, 4, 5));
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Guv, 0, 7));
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Guv, 0, 3));
-    EXPECT_FALSE(DrawGroupChart(ChartGroup::Bilanz, 0, 3));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Kosten, 3, 5, sheet));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Kosten, 3, 1, sheet));
+    EXPECT_FALSE(DrawGroupChart(ChartGroup::Kosten, 3, 6, sheet));   // production not registered
+    EXPECT_FALSE(DrawGroupChart(ChartGroup::Kosten, 4, 5, sheet));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Guv, 0, 7, sheet));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Guv, 0, 3, sheet));
+    EXPECT_FALSE(DrawGroupChart(ChartGroup::Bilanz, 0, 3, sheet));
     EXPECT_EQ(drawn, (QStringList{"costs 3", "sales 3", "assets", "assets"}));
 }
 
@@ -66,10 +68,10 @@ TEST_F(Registry, GroupSelectorPicksTheVariantOfAnItem)
     RegisterGroupSelector(ChartGroup::Inv, [&] { return method; });
     RegisterGroupChart(ChartGroup::Inv, 0, draws("capital value"), AnyModule, 0);
     RegisterGroupChart(ChartGroup::Inv, 1, draws("function"), AnyModule, 4);
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Inv, 0, 4));
-    EXPECT_FALSE(DrawGroupChart(ChartGroup::Inv, 1, 4));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Inv, 0, 4, sheet));
+    EXPECT_FALSE(DrawGroupChart(ChartGroup::Inv, 1, 4, sheet));
     method = 4;
-    EXPECT_TRUE(DrawGroupChart(ChartGroup::Inv, 1, 4));
+    EXPECT_TRUE(DrawGroupChart(ChartGroup::Inv, 1, 4, sheet));
     EXPECT_EQ(drawn, (QStringList{"capital value", "function"}));
 }
 

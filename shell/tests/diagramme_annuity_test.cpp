@@ -157,20 +157,3 @@ TEST_F(AnnuityChart, YearsBeyondTheFiftySlotsAreCut)
     EXPECT_DOUBLE_EQ(sheet.x_max, 50);
     EXPECT_EQ(rectsIn(kRed).size(), 50);
 }
-
-TEST(ChartHelp, FileAndContextByCallingTopic)
-{
-    struct Case {
-        quint16 module;
-        const char* file;
-        int context;
-    };
-    for (const Case& k : {Case{1, "qwix1.hlp", 100}, Case{3, "qwix3.hlp", 300},
-                          Case{8, "qwix8.hlp", 800}, Case{9, "qwix14.hlp", 1400},
-                          Case{21, "qwix.hlp", 1000}, Case{25, "qwix.hlp", 1000},
-                          Case{0, "qwix.hlp", 1000}}) {
-        const ChartHelp h = ChartHelpFor(k.module);
-        EXPECT_EQ(h.file, QString::fromLatin1(k.file)) << k.module;
-        EXPECT_EQ(h.context, k.context) << k.module;
-    }
-}

@@ -83,9 +83,9 @@ protected:
         w->anpassen();
     }
 
-    Routine counts(int& n)
+    ChartRoutine counts(int& n)
     {
-        return [&n] { ++n; };
+        return [&n](TBlatt&) { ++n; };
     }
 
     TFormDiagramm* w = nullptr;
@@ -157,6 +157,13 @@ TEST_F(ChartWindow, NarrowWindowStillShowsEveryChoiceInFull)
 
 TEST_F(ChartWindow, ShowSetsStepHintsAndReplacesTheDesignTitle)
 {
+    ChartTopic accounting, investment;
+    accounting.steps.backHint = QStringLiteral("Letzte Periode/letzter Betrieb");
+    accounting.steps.nextHint = QStringLiteral("Nächste Periode/nächster Betrieb");
+    investment.steps.backHint = QStringLiteral("Letzte Investitionsalternative");
+    investment.steps.nextHint = QStringLiteral("Nächste Investitionsalternative");
+    RegisterTopic(7, accounting);
+    RegisterTopic(4, investment);
     showChart(7, 701);
     EXPECT_EQ(w->SpeedButtonDynV->Hint(), "Nächste Periode/nächster Betrieb");
     EXPECT_EQ(w->SpeedButtonDynZ->Hint(), "Letzte Periode/letzter Betrieb");
@@ -167,6 +174,57 @@ TEST_F(ChartWindow, ShowSetsStepHintsAndReplacesTheDesignTitle)
     EXPECT_EQ(w->SpeedButtonDynV->Hint(), "Nächste Investitionsalternative");
     EXPECT_EQ(w->SpeedButtonDynZ->Hint(), "Letzte Investitionsalternative");
     EXPECT_EQ(w->PanelDiagrammTitel->Caption(), "Kostenanalyse");
+}
+
+TEST_F(ChartWindow, StubTopicShowsItsChartHelpAndStepsByRegistrationAlone)
+{
+    constexpr quint16 kStubModule = 42;
+    constexpr quint16 kStubChart = 4201;
+    qint32 year = 1, years = 2;
+    ChartTopic stub;
+    stub.name = QStringLiteral("Probe");
+    stub.help = {QStringLiteral("probe.hlp"), 4200};
+    stub.steps = {&year, &years, QStringLiteral("Voriges Jahr"), QStringLiteral("Nächstes Jahr"), false, nullptr};
+    RegisterTopic(kStubModule, stub);
+    QList<int> drawnYears;
+    RegisterChart(kStubChart, [&](TBlatt& sheet) {
+        EXPECT_EQ(&sheet, w->Blatt);
+        drawnYears << year;
+        sheet.Title(QStringLiteral("Probe-Grafik"));
+    });
+
+    w->Blatt->Canvas().SetRecording(true);
+    w->ShowChart({.module = kStubModule, .title = QStringLiteral("Probe"), .chartNo = kStubChart, .steps = true});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->PanelDiagrammTitel->Caption(), "Probe");
+    EXPECT_NE(w->Blatt->Canvas().FirstText(QStringLiteral("Probe-Grafik")), nullptr);
+    EXPECT_TRUE(w->SpeedButtonDynV->Visible());
+    EXPECT_EQ(w->SpeedButtonDynZ->Hint(), "Voriges Jahr");
+    EXPECT_EQ(w->SpeedButtonDynV->Hint(), "Nächstes Jahr");
+
+    drawnYears.clear();
+    w->SpeedButtonDynV->Click();
+    w->SpeedButtonDynV->Click();   // at the last year: nothing
+    EXPECT_EQ(drawnYears, QList<int>{2});
+
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    w->SpeedButtonHelp->Click();
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"probe.hlp", 4200}}));
+}
+
+TEST_F(ChartWindow, ShowChartSelectsTheItemAndDrawsOnce)
+{
+    int items[5] = {};
+    for (int i = 0; i < 5; ++i)
+        RegisterGroupChart(ChartGroup::Kosten, i, counts(items[i]), 5);
+    w->ShowChart({.module = 5, .title = QStringLiteral("Kostenanalyse"), .group = ChartGroup::Kosten, .item = 2});
+    EXPECT_EQ(w->ModuleNo, 5);
+    EXPECT_TRUE(w->RadioGroupKosten->Visible());
+    EXPECT_EQ(w->RadioGroupKosten->ItemIndex(), 2);
+    EXPECT_EQ(items[0], 0);
+    EXPECT_GE(items[2], 1);
+    EXPECT_FALSE(w->SpeedButtonDynV->Visible());
 }
 
 TEST_F(ChartWindow, VisibleGroupRedrawsOnResizeElseTheChartNumber)
@@ -200,14 +258,13 @@ TEST_F(ChartWindow, VisibleGroupRedrawsOnResizeElseTheChartNumber)
 
 TEST_F(ChartWindow, DispatchRunsEveryVisibleGroupInItsOrder)
 {
-    RegisterLoanHooks({[] { return false; }, [] { return QString(); }});   // loan comparison
     QStringList drawn;
     const std::pair<ChartGroup, const char*> groups[] = {
         {ChartGroup::Annui, "Annui"}, {ChartGroup::Bilanz, "Bilanz"}, {ChartGroup::Guv, "Guv"},
         {ChartGroup::Inv, "Inv"},     {ChartGroup::Kosten, "Kosten"}, {ChartGroup::ReWe, "ReWe"},
         {ChartGroup::Grafik, "Grafik"}};
     for (const auto& [group, name] : groups)
-        RegisterGroupChart(group, 0, [&drawn, name] { drawn << QString::fromLatin1(name); });
+        RegisterGroupChart(group, 0, [&drawn, name](TBlatt&) { drawn << QString::fromLatin1(name); });
     int byNumber = 0;
     RegisterChart(501, counts(byNumber));
 
@@ -233,8 +290,8 @@ TEST_F(ChartWindow, AnalysisChartsComeFromTheCallingTopicsInstance)
     // serve every other caller.
     QStringList drawn;
     for (ChartGroup group : {ChartGroup::Guv, ChartGroup::Bilanz}) {
-        RegisterGroupChart(group, 1, [&drawn] { drawn << QStringLiteral("Rechnungswesen"); }, 7);
-        RegisterGroupChart(group, 1, [&drawn] { drawn << QStringLiteral("Finanzierung"); });
+        RegisterGroupChart(group, 1, [&drawn](TBlatt&) { drawn << QStringLiteral("Rechnungswesen"); }, 7);
+        RegisterGroupChart(group, 1, [&drawn](TBlatt&) { drawn << QStringLiteral("Finanzierung"); });
     }
     w->RadioGroupGuv->SetItemIndex(1);
     w->RadioGroupBilanz->SetItemIndex(1);
@@ -255,9 +312,12 @@ TEST_F(ChartWindow, StepButtonsMoveWithinTheirBounds)
 {
     qint32 alternative = 3, alternatives = 3;
     qint32 period = 5, periods = 5;
-    RegisterAlternativeCounter({&alternative, &alternatives});
-    RegisterPeriodCounter({&period, &periods});
     int invCharts = 0, roiCharts = 0;
+    ChartTopic investment, accounting;
+    investment.steps = {&alternative, &alternatives, {}, {}, true, nullptr};
+    accounting.steps = {&period, &periods, {}, {}, false, [](TBlatt& b) { DrawChart(701, b); }};
+    RegisterTopic(4, investment);
+    RegisterTopic(7, accounting);
     RegisterGroupChart(ChartGroup::Inv, 0, counts(invCharts));
     RegisterChart(701, counts(roiCharts));
 
@@ -288,14 +348,20 @@ TEST_F(ChartWindow, CrossImpactDetailShowsTheElementsInTurn)
 {
     int detailIndex = 3;
     QList<int> shownElements;
-    RegisterCrossImpactHooks({
-        [] { return QStringList{"Preis", "Absatz", "Kosten", "Werbung"}; },
-        [] { return QStringLiteral("Absatz"); },
-        [] { return 4; },
-        [&] { return detailIndex; },
-        [&](int i) { detailIndex = i; },
-        [&] { shownElements << detailIndex; },
-    });
+    // The cross-impact topic: the list on item 0, "Detail" on item 2,
+    // which shows the elements in turn and wraps after the last.
+    ChartTopic net;
+    net.choices.listItem = 0;
+    net.choices.listItems = [] { return QStringList{"Preis", "Absatz", "Kosten", "Werbung"}; };
+    net.choices.listText = [] { return QStringLiteral("Absatz"); };
+    net.choices.detailItem = 2;
+    net.choices.detail = [&](TBlatt&) {
+        ++detailIndex;
+        shownElements << detailIndex;
+        if (detailIndex == 4)
+            detailIndex = 0;
+    };
+    RegisterTopic(9, net);
     int impacts = 0, relative = 0;
     RegisterGroupChart(ChartGroup::Grafik, 0, counts(impacts));
     RegisterGroupChart(ChartGroup::Grafik, 2, counts(relative));
@@ -324,7 +390,10 @@ TEST_F(ChartWindow, CrossImpactDetailShowsTheElementsInTurn)
 TEST_F(ChartWindow, LeavingFromTheAnnuityChartHidesItsGroupForTheNextTopic)
 {
     FakeTopic finance, sales;
-    RegisterTopic(3, finance.entry("Finanzierung"));
+    ChartTopic financeEntry = finance.entry("Finanzierung");
+    financeEntry.groupCaption = [](ChartGroup) { return AnnuityLoanCaption(); };
+    RegisterTopic(3, financeEntry);
+    RegisterAnnuityLoanCharts(3);
     RegisterTopic(1, sales.entry("Absatz"));
     int salesChart = 0;
     RegisterChart(101, counts(salesChart));
@@ -470,6 +539,9 @@ TEST_F(ChartWindow, HelpByCallingTopicInTheProgramFolder)
     menu->ProgramDir = QStringLiteral("/opt/qwix");
     QList<std::pair<QString, int>> opened;
     ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    ChartTopic finance;
+    finance.help = {QStringLiteral("qwix3.hlp"), 300};
+    RegisterTopic(3, finance);
     for (quint16 module : {21, 25, 3}) {
         w->ModuleNo = module;
         w->SpeedButtonHelp->Click();
@@ -514,10 +586,18 @@ TEST_F(ChartWindow, NoChartPossibleWritesOnTheSheetAndTellsTheUser)
 
 TEST_F(ChartWindow, LoanComparisonWhenTheAnnuityResultIsNotShown)
 {
+    // The finance topic: its loan comparison while the annuity result is
+    // not shown, else the window's own annuity charts.
     bool annuityResult = false;
-    RegisterLoanHooks({[&] { return annuityResult; }, [] { return QStringLiteral("Festdarlehen mit Zinseszins"); }});
+    ChartTopic finance;
+    finance.groupCaption = [&](ChartGroup) {
+        return annuityResult ? AnnuityLoanCaption() : QStringLiteral("Festdarlehen mit Zinseszins");
+    };
+    RegisterTopic(3, finance);
+    RegisterGroupSelector(ChartGroup::Annui, [&] { return annuityResult ? 1 : 0; });
     int balance = 0;
-    RegisterGroupChart(ChartGroup::Annui, 1, counts(balance));
+    RegisterGroupChart(ChartGroup::Annui, 1, counts(balance), 3, 0);
+    RegisterAnnuityLoanCharts(3, 1);
     w->RadioGroupAnnui->SetItemIndex(1);
     showChart(3, 0, w->RadioGroupAnnui);
     EXPECT_GE(balance, 1);
@@ -548,6 +628,7 @@ TEST_F(ChartWindow, PictureGoesToABitmapFileAndTheClipboard)
     LoanYears = 3;
     LoanRepayment = {900, 990, 1089};
     LoanInterest = {300, 210, 111};
+    RegisterAnnuityLoanCharts(3);
     w->RadioGroupAnnui->SetItemIndex(0);
     showChart(3, 0, w->RadioGroupAnnui);
     const QImage picture = w->Blatt->Picture();
