@@ -7,6 +7,10 @@
 // Sub-programs built so far: "Kostenanalyse" (break-even analysis). The
 // panels of the others exist, stay hidden and empty, and their buttons
 // stay disabled until they are built.
+//
+// Files: U_Kosten1.cpp holds the frame (top bar, shared result area,
+// creation, leaving); each built sub-program has its panel building and
+// handlers in U_Kosten1_<sub-program>.cpp.
 #include "costs/U_Analyse.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -145,14 +149,14 @@ public:
     void SpeedButtonHilfeClick();
     void SpeedButton3Click();
     void MemoClick();
-    void ButtonKostenClick();
     void StringGridKeyPress(QChar& key);
     void StringGridMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void PanelBlattResize();
     void BitBtn4Click();   // "Drucken" of the normal-cost output
     void BitBtn5Click();   // "Drucken" of the cost-unit output
 
-    // "Kostenanalyse"
+    // "Kostenanalyse" (U_Kosten1_Analyse.cpp)
+    void ButtonKostenClick();
     void BitBtnAnaClick();
     void BitBtnAnaNeuClick();
     // Enter moves on: price -> variable cost -> fixed costs -> capacity -> "Auswertung".
@@ -174,20 +178,24 @@ public:
     void ShowBreakEvenSensitivity();
 
 private:
+    // frame
     void buildTopBar();
     void buildSubProgramPanels();
-    void buildAnalysisPanel();
     void buildResultArea();
     void alignPanels();
-    void placeSummarySheet();
     void showMemo(const QStringList& lines);
-    void showTable(const BreakEvenTable& table);
     // Asks the leave question; true on Yes (the byte is set then).
     bool confirmLeave();
     // The button that ends the current grid entry, or nullptr.
     QWidget* entryEndButton() const;
-    TEdit* editOf(BreakEvenField field) const;
+    // Enter in an edit moves the focus to next.
     void focusOnEnter(QWidget* next, QChar& key);
+
+    // "Kostenanalyse"
+    void buildAnalysisPanel();
+    void placeSummarySheet();
+    void showTable(const BreakEvenTable& table);
+    TEdit* editOf(BreakEvenField field) const;
 };
 
 extern TFormKosten* FormKosten;
