@@ -16,7 +16,7 @@ void RegisterKostenrechnung()
         ChartRegistry::RegisterGroupChart(
             ChartRegistry::ChartGroup::Kosten, item,
             [item](TBlatt& sheet) {
-                DrawBreakEvenChartItem(item, {sheet, KostenBreakEven, KostenCurrencyParen,
+                DrawBreakEvenChartItem(item, {sheet, Kosten.KostenBreakEven, Kosten.KostenCurrencyParen,
                                               [] { NoChartPossible(); }});
             },
             Module::Kostenrechnung);

@@ -1,3 +1,9 @@
 #include "costs/ReWeQuit.h"
 
+#include "shell/TopicState.h"
+
 bool ReWeQuitConfirmed = false;
+
+namespace {
+const bool reWeQuitResetRegistered = (RegisterStateReset([] { ReWeQuitConfirmed = false; }), true);
+} // namespace

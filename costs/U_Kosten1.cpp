@@ -7,18 +7,21 @@
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/TopicState.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 
 #include <QStyle>
 
-QString KostenFolder;
-QString KostenCurrencySign;
-QString KostenCurrencyParen;
-QString KostenMessage;
-BreakEvenState KostenBreakEven;
+KostenState Kosten;
 TFormKosten* FormKosten = nullptr;
+
+void KostenState::Reset() { *this = KostenState{}; }
+
+namespace {
+const bool kostenResetRegistered = (RegisterStateReset([] { Kosten.Reset(); }), true);
+} // namespace
 
 namespace {
 
@@ -304,18 +307,18 @@ void TFormKosten::FormCreate()
     SetTop(0);
     SetWindowState(wsMaximized);
 
-    KostenCurrencySign = KostenCurrencySignOf(rtl::Format(QStringLiteral("%.0m"), {1.0}));
-    KostenCurrencyParen = QStringLiteral("(") + KostenCurrencySign + QStringLiteral(")");
-    KostenFolder = rtl::JoinPath(DataDir(), QStringLiteral("daten\\kosten"));
+    Kosten.KostenCurrencySign = KostenCurrencySignOf(rtl::Format(QStringLiteral("%.0m"), {1.0}));
+    Kosten.KostenCurrencyParen = QStringLiteral("(") + Kosten.KostenCurrencySign + QStringLiteral(")");
+    Kosten.KostenFolder = rtl::JoinPath(DataDir(), QStringLiteral("daten\\kosten"));
     SetHelpFile(rtl::JoinPath(ProgramDir(), QStringLiteral("qwix5.hlp")));
     KostenPrintList.clear();
     ReWeQuitConfirmed = false;
 
     alignPanels();
 
-    Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + KostenCurrencySign);
-    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + KostenCurrencySign);
-    Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + KostenCurrencySign);
+    Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + Kosten.KostenCurrencySign);
+    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + Kosten.KostenCurrencySign);
+    Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + Kosten.KostenCurrencySign);
     TForm::FormCreate();
 }
 

@@ -23,16 +23,19 @@
 
 class TBlatt;
 
-// Unit-level values, set at each creation of the form and read by the
-// sub-programs.
-extern QString KostenFolder;          // DataDir + "\daten\kosten"
-extern QString KostenCurrencySign;    // at most 4 characters: "€", "DM"
-extern QString KostenCurrencyParen;   // "(" + sign + ")"
-extern QString KostenMessage;         // scratch text of the sub-programs' messages
+// The topic's unit-level values. They live for the whole run: the chart
+// window redraws from the break-even state after the form is hidden.
+struct KostenState {
+    QString KostenFolder;          // DataDir + "\daten\kosten", set at each creation of the form
+    QString KostenCurrencySign;    // at most 4 characters: "€", "DM"
+    QString KostenCurrencyParen;   // "(" + sign + ")"
+    QString KostenMessage;         // scratch text of the sub-programs' messages
+    BreakEvenState KostenBreakEven;   // "Kostenanalyse"
 
-// The cost topic's break-even analysis; lives for the whole run, because
-// the chart window redraws from it.
-extern BreakEvenState KostenBreakEven;
+    // Back to the program-start state (empty texts, zero figures).
+    void Reset();
+};
+extern KostenState Kosten;
 
 // The currency sign of the regional settings as this topic takes it: of
 // the value 1 formatted as money without decimals, the (up to) four

@@ -89,7 +89,7 @@ void TFormKosten::buildAnalysisPanel()
         placeSummarySheet();
     };
     BlattAna->OnResize = [this] {
-        if (PanelAnaAus->Visible() && KostenBreakEven.TableStep > 0)
+        if (PanelAnaAus->Visible() && Kosten.KostenBreakEven.TableStep > 0)
             ShowBreakEvenSummary();
     };
 }
@@ -130,7 +130,7 @@ TEdit* TFormKosten::editOf(BreakEvenField field) const
 
 void TFormKosten::BitBtnAnaClick()
 {
-    const auto error = ReadBreakEvenInputs(KostenBreakEven, Edit1Ana->Text(), Edit2Ana->Text(),
+    const auto error = ReadBreakEvenInputs(Kosten.KostenBreakEven, Edit1Ana->Text(), Edit2Ana->Text(),
                                            Edit3Ana->Text(), Edit4Ana->Text());
     if (error) {
         if (error->focus)
@@ -143,7 +143,7 @@ void TFormKosten::BitBtnAnaClick()
     PanelAnaAus->Show();
     // Cut off under the output anyway; hidden so Tab cannot reach it.
     PanelAnaEin->Hide();
-    ComputeBreakEven(KostenBreakEven);
+    ComputeBreakEven(Kosten.KostenBreakEven);
     ShowBreakEvenSummary();
     PanelStringGrid->Show();
     ShowBreakEvenTotals();
@@ -213,7 +213,7 @@ void TFormKosten::ShowBreakEvenSummary()
     BlattAna->SetScale(BreakEvenSummaryXMin, BreakEvenSummaryXMax, BreakEvenSummaryYMin,
                        BreakEvenSummaryYMax);
     BlattAna->ClearArea();
-    const BreakEvenSummary summary = BreakEvenSummaryOf(KostenBreakEven);
+    const BreakEvenSummary summary = BreakEvenSummaryOf(Kosten.KostenBreakEven);
     for (const BreakEvenSheetText& t : summary.texts) {
         if (t.rightAligned)
             BlattAna->TextRightIn(t.text, t.x, t.y, t.boxWidth);
@@ -246,8 +246,8 @@ void TFormKosten::showTable(const BreakEvenTable& t)
     }
 }
 
-void TFormKosten::ShowBreakEvenTotals() { showTable(BreakEvenTotalsTable(KostenBreakEven)); }
+void TFormKosten::ShowBreakEvenTotals() { showTable(BreakEvenTotalsTable(Kosten.KostenBreakEven)); }
 
-void TFormKosten::ShowBreakEvenUnits() { showTable(BreakEvenUnitsTable(KostenBreakEven)); }
+void TFormKosten::ShowBreakEvenUnits() { showTable(BreakEvenUnitsTable(Kosten.KostenBreakEven)); }
 
-void TFormKosten::ShowBreakEvenSensitivity() { showTable(BreakEvenSensitivityTable(KostenBreakEven)); }
+void TFormKosten::ShowBreakEvenSensitivity() { showTable(BreakEvenSensitivityTable(Kosten.KostenBreakEven)); }

@@ -112,6 +112,11 @@ void UnregisterMenuTopic(const QString& caption)
     topics().remove(caption);
 }
 
+void ClearMenuTopics()
+{
+    topics().clear();
+}
+
 // --- folder file --------------------------------------------------------------------
 
 FolderSettings ReadFolderFile(const QString& folder)

@@ -38,6 +38,7 @@ struct MenuTopic {
 // the menu is created.
 void RegisterMenuTopicSlot(const QString& caption, MenuTopic topic);
 void UnregisterMenuTopic(const QString& caption);  // tests
+void ClearMenuTopics();                             // tests
 
 template <class F>
 void RegisterMenuTopic(const QString& caption, F*& reference,

@@ -9,7 +9,9 @@
 #include "shell/Kurs03.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
+#include "shell/ModuleNo.h"
 #include "shell/menue.h"
+#include "testsupport/CleanState.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "ui/tests/ControlsTestSupport.h"
@@ -29,16 +31,16 @@ using testing_ui::enter;
 using testing_ui::processEvents;
 using testing_ui::type;
 
-class FormKostenTest : public ::testing::Test {
+class FormKostenTest : public testsupport::CleanState {
 protected:
     void SetUp() override
     {
+        CleanState::SetUp();
         rtl::SetFormatSettings(rtl::GermanSettings());
         menu = new TAboutBox();
         menu->ProgramDir = QStringLiteral("/opt/quarvel");
         menu->DataDir = QStringLiteral("/home/lern/quarvel");
         AboutBox = menu;
-        ChartRegistry::Clear();
         RegisterKostenrechnung();
         ReWeQuitConfirmed = true;   // a leftover from an earlier visit
         FormKosten = CreateForm<TFormKosten>();
@@ -51,8 +53,7 @@ protected:
         delete form.data();
         delete menu;
         AboutBox = nullptr;
-        ChartRegistry::Clear();
-        UnregisterMenuTopic(QStringLiteral("Kostenrechnung"));
+        CleanState::TearDown();
     }
 
     void ShowForm()
@@ -80,9 +81,9 @@ protected:
 TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
 {
     EXPECT_EQ(form->Caption(), "Kostenrechnung");
-    EXPECT_EQ(KostenCurrencySign, "€");
-    EXPECT_EQ(KostenCurrencyParen, "(€)");
-    EXPECT_EQ(KostenFolder, "/home/lern/quarvel/daten/kosten");
+    EXPECT_EQ(Kosten.KostenCurrencySign, "€");
+    EXPECT_EQ(Kosten.KostenCurrencyParen, "(€)");
+    EXPECT_EQ(Kosten.KostenFolder, "/home/lern/quarvel/daten/kosten");
     EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix5.hlp");
     EXPECT_FALSE(ReWeQuitConfirmed);
     EXPECT_EQ(form->Label1Ana->Caption(), "Stückpreis in €");
@@ -103,6 +104,23 @@ TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
     EXPECT_EQ(form->HelpContext(), 500);
 }
 
+TEST_F(FormKostenTest, TheTopicStateIsResetWithEveryOtherState)
+{
+    Kosten.KostenMessage = QStringLiteral("Eingabefehler");
+    Kosten.KostenBreakEven.UnitPrice = 10;
+    Kosten.KostenBreakEven.TableStep = 10;
+    ReWeQuitConfirmed = true;
+    testsupport::ResetAllState();
+    EXPECT_TRUE(Kosten.KostenFolder.isEmpty());
+    EXPECT_TRUE(Kosten.KostenCurrencySign.isEmpty());
+    EXPECT_TRUE(Kosten.KostenMessage.isEmpty());
+    EXPECT_EQ(Kosten.KostenBreakEven.UnitPrice, 0);
+    EXPECT_EQ(Kosten.KostenBreakEven.TableStep, 0);
+    EXPECT_FALSE(ReWeQuitConfirmed);
+    EXPECT_EQ(ChartRegistry::FindTopic(Module::Kostenrechnung), nullptr);
+    ReWeQuitConfirmed = true;   // lets the form go without a question
+}
+
 TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
 {
     struct Case {
@@ -120,8 +138,8 @@ TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
     dm.CurrencyString = QStringLiteral("DM");
     rtl::SetFormatSettings(dm);
     std::unique_ptr<TFormKosten> second(CreateForm<TFormKosten>());
-    EXPECT_EQ(KostenCurrencySign, "DM");
-    EXPECT_EQ(KostenCurrencyParen, "(DM)");
+    EXPECT_EQ(Kosten.KostenCurrencySign, "DM");
+    EXPECT_EQ(Kosten.KostenCurrencyParen, "(DM)");
     EXPECT_EQ(second->Label3Ana->Caption(), "Fixkosten in DM");
     ReWeQuitConfirmed = true;
 }

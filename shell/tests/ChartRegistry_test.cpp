@@ -1,5 +1,6 @@
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
+#include "testsupport/CleanState.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,8 @@ using namespace ChartRegistry;
 
 namespace {
 
-class Registry : public ::testing::Test {
+class Registry : public testsupport::CleanState {
 protected:
-    void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
     QStringList drawn;
     ChartRoutine draws(const char* name)
     {

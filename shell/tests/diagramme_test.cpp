@@ -9,6 +9,7 @@
 #include "shell/LoanData.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
+#include "testsupport/CleanState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,13 +52,12 @@ struct FakeTopic {
     }
 };
 
-class ChartWindow : public ::testing::Test {
+class ChartWindow : public testsupport::CleanState {
 protected:
     void SetUp() override
     {
+        CleanState::SetUp();
         rtl::SetFormatSettings(rtl::GermanSettings());
-        Clear();
-        ClearLoanData();
         w = CreateForm<TFormDiagramm>();
         FormDiagramm = w;
     }
@@ -65,9 +65,8 @@ protected:
     void TearDown() override
     {
         delete w;
-        Clear();
-        ClearLoanData();
         ui::SetHelpHandler(nullptr);
+        CleanState::TearDown();
     }
 
     // The protocol a topic follows; the numbers are set before showing.
