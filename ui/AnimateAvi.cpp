@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;  // over all frames
+// A clip nests three levels (RIFF, LIST hdrl, LIST strl); deeper is damage.
+constexpr int kMaxDepth = 8;
 
 quint32 u32(const char* p)
 {
@@ -38,12 +40,13 @@ public:
         const char* d = data_.constData();
         if (data_.size() < 12 || !is(d, "RIFF") || !is(d + 8, "AVI ")) return false;
         const qint64 end = qMin<qint64>(data_.size(), 8 + qint64(u32(d + 4)));
-        return walk(12, end) && !clip_.frames.isEmpty();
+        return walk(12, end, 1) && !clip_.frames.isEmpty();
     }
 
 private:
-    bool walk(qint64 pos, qint64 end)
+    bool walk(qint64 pos, qint64 end, int depth)
     {
+        if (depth > kMaxDepth) return false;
         const char* d = data_.constData();
         while (pos + 8 <= end) {
             const char* id = d + pos;
@@ -53,7 +56,7 @@ private:
             if (is(id, "LIST") || is(id, "RIFF")) {
                 if (size < 4) return false;
                 if (is(d + body, "strl")) ++streamCount_;
-                if (!walk(body + 4, body + size)) return false;
+                if (!walk(body + 4, body + size, depth + 1)) return false;
             } else if (!chunk(id, d + body, size)) {
                 return false;
             }
@@ -189,34 +192,38 @@ private:
     }
 
     // RLE8 draws over the previous frame; stored row 0 is the bottom row.
+    // Positions stop at the frame's edge, so no count or jump can leave it.
     bool rle8(const char* p, qint64 size)
     {
         const int w = clip_.width, h = clip_.height;
         const auto* b = reinterpret_cast<const unsigned char*>(p);
         qint64 i = 0;
-        int x = 0, s = 0;
-        auto put = [&](unsigned char c) {
-            if (x < w && s < h) indices_[size_t(h - 1 - s) * size_t(w) + size_t(x)] = c;
-            ++x;
+        int x = 0, s = 0;  // 0 <= x <= w, 0 <= s <= h
+        auto row = [&]() -> unsigned char* {
+            return s < h ? indices_.data() + size_t(h - 1 - s) * size_t(w) : nullptr;
         };
         while (i + 1 < size) {
             const int n = b[i], c = b[i + 1];
             i += 2;
             if (n > 0) {
-                for (int k = 0; k < n; ++k) put(static_cast<unsigned char>(c));
+                const int run = qMin(n, w - x);
+                if (unsigned char* r = row()) std::memset(r + x, c, size_t(run));
+                x += run;
             } else if (c == 0) {  // end of line
                 x = 0;
-                ++s;
+                s = qMin(s + 1, h);
             } else if (c == 1) {  // end of bitmap
                 return true;
             } else if (c == 2) {  // move right and up
                 if (i + 2 > size) return false;
-                x += b[i];
-                s += b[i + 1];
+                x = qMin(x + b[i], w);
+                s = qMin(s + b[i + 1], h);
                 i += 2;
             } else {              // c literal bytes, padded to a word
                 if (i + c > size) return false;
-                for (int k = 0; k < c; ++k) put(b[i + k]);
+                const int run = qMin(c, w - x);
+                if (unsigned char* r = row()) std::memcpy(r + x, b + i, size_t(run));
+                x += run;
                 i += c + (c & 1);
             }
         }

@@ -171,6 +171,63 @@ TEST(AviClip, MissingOrDamagedFilesGiveNoClip)
     EXPECT_FALSE(LoadAviClip(QStringLiteral("/nonexistent/mini.avi"), clip));
 }
 
+// RLE8 jumps and runs that leave the frame draw nothing there; the pixels
+// inside stay as the previous frame left them.
+TEST(AviClip, Rle8PositionsStayInsideTheFrame)
+{
+    const QList<QRgb> pal{kWhite, kRed};
+    const QByteArray fill = bytes({2, 1, 0, 0, 2, 1, 0, 1});  // 2 x 2 red
+    const struct {
+        const char* what;
+        QByteArray frame;
+        bool bottomRowWhite;
+    } cases[] = {
+        {"run past the right edge", bytes({200, 0, 0, 1}), true},
+        {"literal past the right edge", bytes({0, 9}) + QByteArray(10, '\0') + bytes({0, 1}), true},
+        {"jump past both edges, then a run", bytes({0, 2, 255, 255, 4, 0, 0, 1}), false},
+        {"lines past the top, then a run", bytes({0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1}), false},
+        // Enough jumps to carry an unbounded position past the int range.
+        {"endless jumps, then a run",
+         QByteArray::fromRawData("\0\2\377\377", 4).repeated(8'500'000) + bytes({2, 0}), false},
+    };
+    for (const auto& c : cases) {
+        AviClip clip;
+        ASSERT_TRUE(ParseAviClip(makeAvi(2, 2, 8, 1, pal, {fill, c.frame}), clip)) << c.what;
+        ASSERT_EQ(clip.frames.size(), 2) << c.what;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(clip.frames[1].pixel(x, y), c.bottomRowWhite && y == 1 ? kWhite : kRed)
+                    << c.what << " at " << x << "," << y;
+    }
+}
+
+// Chunks nested deeper than any clip nests them are damage, not a reason
+// to run out of stack.
+TEST(AviClip, DeeplyNestedListsGiveNoClip)
+{
+    const int levels = 500000;  // 6 MB, deeper than a stack holds unbounded recursion
+    QByteArray nested;
+    nested.reserve(12 * levels);
+    for (int i = 0; i < levels; ++i)
+        nested += QByteArray("LIST") + le32(quint32(4 + 12 * (levels - 1 - i))) + QByteArray("deep");
+    const QByteArray body = QByteArray("AVI ") + nested;
+    AviClip clip;
+    const QByteArray file = QByteArray("RIFF") + le32(quint32(body.size())) + body;
+    EXPECT_FALSE(ParseAviClip(file, clip));
+    EXPECT_TRUE(clip.frames.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mini.avi"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    TAnimate anim;  // a damaged clip is no animation: a blank area
+    anim.SetFileName(path);
+    anim.SetActive(true);
+    EXPECT_FALSE(anim.Loaded());
+    EXPECT_EQ(anim.CurrentFrame(), 0);
+}
+
 TEST(TAnimate, PlaysFromStartToStopFrameAndStaysBlankWithoutFile)
 {
     TAnimate blank;
