@@ -5,13 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -52,7 +59,8 @@ public:
     {
         setWindowTitle(QStringLiteral("Hilfe – %1").arg(QFileInfo(file).fileName()));
         title_->setText(s.title);
-        body_->setHtml(HelpTextToHtml(s.text));
+        SetHelpDocument(body_->document(), s.text);
+        body_->moveCursor(QTextCursor::Start);  // a new section is read from its top
     }
 
 private:
@@ -72,17 +80,22 @@ QList<HelpSection> ParseHelpText(const QString& text)
 {
     static const QRegularExpression header(QStringLiteral("^\\[(\\d+)\\]\\s*(.*)$"));
     QList<HelpSection> sections;
+    bool unreachable = false;  // in a section whose number is no context
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (line.startsWith(QLatin1Char('#'))) continue;
         const auto m = header.match(line);
         if (m.hasMatch()) {
+            bool ok = false;
+            const int context = m.captured(1).toInt(&ok);
+            unreachable = !ok;
+            if (unreachable) continue;
             HelpSection s;
-            s.context = m.captured(1).toInt();
+            s.context = context;
             s.title = m.captured(2).trimmed();
             sections.append(s);
-        } else if (!sections.isEmpty()) {
+        } else if (!sections.isEmpty() && !unreachable) {
             sections.last().text += line + QLatin1Char('\n');
         }
     }
@@ -93,41 +106,50 @@ QList<HelpSection> ParseHelpText(const QString& text)
     return sections;
 }
 
-QString HelpTextToHtml(const QString& text)
+namespace {
+
+bool indented(const QString& line)
 {
-    enum Block { None, Paragraph, List, Table } block = None;
-    QString html;
-    auto open = [&](Block b) {
-        if (block == b) return;
-        static const char* const closeTags[] = {"", "</p>", "</ul>", "</pre>"};
-        static const char* const openTags[] = {"", "<p>", "<ul>", "<pre>"};
-        html += QLatin1String(closeTags[block]);
-        html += QLatin1String(openTags[b]);
-        block = b;
-    };
-    for (const QString& raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        const bool indented = raw.startsWith(QLatin1Char(' ')) || raw.startsWith(QLatin1Char('\t'));
-        if (line.isEmpty()) {
-            open(None);
-        } else if (line.startsWith(QStringLiteral("- "))) {
-            open(List);
-            html += QStringLiteral("<li>") + line.mid(2).toHtmlEscaped() + QStringLiteral("</li>");
-        } else if (indented && block == List) {
-            html.chop(5);  // continues the item: reopen its </li>
-            html += QLatin1Char(' ') + line.toHtmlEscaped() + QStringLiteral("</li>");
-        } else if (indented) {
-            if (block == Table) html += QLatin1Char('\n');
-            open(Table);
-            html += raw.toHtmlEscaped();
-        } else {
-            if (block == Paragraph) html += QLatin1Char(' ');
-            open(Paragraph);
-            html += line.toHtmlEscaped();
-        }
+    return line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('\t'));
+}
+
+// Two or more blanks (or a tab) between two words: text set in columns.
+bool hasColumns(const QString& line)
+{
+    static const QRegularExpression gap(QStringLiteral("\\S( {2,}|\\t)\\s*\\S"));
+    return gap.match(line).hasMatch();
+}
+
+}  // namespace
+
+void SetHelpDocument(QTextDocument* doc, const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    // A table is a run of indented lines of which one at least has columns.
+    QList<bool> table(lines.size(), false);
+    for (qsizetype first = 0; first < lines.size();) {
+        qsizetype end = first;
+        while (end < lines.size() && indented(lines[end])) ++end;
+        const bool columns = std::any_of(lines.begin() + first, lines.begin() + end, hasColumns);
+        for (qsizetype i = first; i < end; ++i) table[i] = columns;
+        first = end == first ? first + 1 : end;
     }
-    open(None);
-    return html;
+    QTextCharFormat plain;
+    QTextCharFormat fixed;
+    fixed.setFontFamilies(QStringList{QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    fixed.setFontFixedPitch(true);
+
+    doc->clear();
+    QTextCursor cursor(doc);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QTextCharFormat& format = table[i] ? fixed : plain;
+        if (i == 0)
+            cursor.setBlockCharFormat(format);
+        else
+            cursor.insertBlock(QTextBlockFormat(), format);
+        cursor.insertText(lines[i], format);
+    }
 }
 
 bool LoadHelpFile(const QString& path, QList<HelpSection>& sections)
@@ -164,7 +186,10 @@ bool ShowHelp(const QString& file, int context)
     const QString name = QFileInfo(path).fileName();
     QList<HelpSection> sections;
     if (!LoadHelpFile(path, sections)) {
-        ShowMessage(QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(name));
+        if (QFileInfo::exists(path))
+            ShowMessage(QStringLiteral("Die Hilfedatei \"%1\" kann nicht gelesen werden.").arg(name));
+        else
+            ShowMessage(QStringLiteral("Die Hilfedatei \"%1\" wurde nicht gefunden.").arg(name));
         return false;
     }
     for (const HelpSection& s : sections) {

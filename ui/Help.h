@@ -3,18 +3,24 @@
 //
 // Format (UTF-8 text): a line "[<context>] <title>" starts the section of
 // that context number; the lines up to the next such line are its text.
-// Lines before the first section and lines starting with "#" in column 1
-// are comments. In a section, empty lines separate paragraphs; the lines
-// of a paragraph are joined and wrapped by the viewer; a line starting
-// with "- " is an item of a list (indented lines after it continue the
-// item); other indented lines are kept as they are, in a fixed-width font
-// (tables). Example:
+// A number too big for a context starts a section nobody can open. Lines
+// before the first section and lines starting with "#" in column 1 are
+// comments. The viewer shows a section's lines as written: line breaks,
+// leading blanks and list numbering stay, long lines wrap at the window's
+// edge. The text is in the window's proportional font; only a table, a
+// block of indented lines laid out in columns (two or more blanks between
+// two words of a line), keeps a fixed-width font so its columns line up.
+// Example:
 //
 //   [1000] Das Menü
 //   Wählen Sie einen Programmteil
-//   mit einer Schaltfläche.
+//   mit einer Schaltfläche:
 //
-//   - Absatz: ...
+//   1. Kostenrechnung: ...
+//      und weiter
+//
+//     Stückpreis   Erlös je Stück
+//     Fixkosten    Kosten unabhängig von der Menge
 //
 // Files keep their program names ("qwix.hlp", ...). A name without a
 // folder is looked for in the current folder, then in the help folder.
@@ -22,6 +28,7 @@
 #include <QList>
 #include <QString>
 
+class QTextDocument;
 class QWidget;
 
 namespace ui {
@@ -35,8 +42,9 @@ struct HelpSection {
 // False when the file cannot be read.
 bool LoadHelpFile(const QString& path, QList<HelpSection>& sections);
 QList<HelpSection> ParseHelpText(const QString& text);
-// A section's text as the viewer shows it (HTML).
-QString HelpTextToHtml(const QString& text);
+// Puts a section's text into the document as the viewer shows it: one
+// paragraph per line.
+void SetHelpDocument(QTextDocument* doc, const QString& text);
 
 // Folder for help files named without a folder (the program folder).
 void SetHelpFolder(const QString& folder);
@@ -44,8 +52,8 @@ void SetHelpFolder(const QString& folder);
 QString ResolveHelpFile(const QString& file);
 
 // Shows the section in the help window (one window, not modal, reused).
-// A missing file or context shows a message through the dialog service
-// instead; returns false then.
+// A missing or unreadable file or a missing context shows a message
+// through the dialog service instead; returns false then.
 bool ShowHelp(const QString& file, int context);
 // Closes the help window, if open.
 void HelpQuit();
