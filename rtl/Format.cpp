@@ -17,99 +17,78 @@ namespace {
 
 // ---- decimal digits of a non-negative finite value ------------------------
 
-// Is a an exact half at the digit of weight 10^q, i.e. a = (k + 1/2) * 10^q?
-// With a = M * 2^e, M odd: that holds when e == q - 1 and, for q > 0,
-// 5^q divides M. Such values have a short exact decimal expansion.
-bool IsDecimalTie(long double a, int q) {
-  if (!(a > 0) || !std::isfinite(a)) return false;
-  int e = 0;
-  long double m = std::frexp(a, &e);
-  auto mant = static_cast<unsigned long long>(std::ldexp(m, 64));
-  e -= 64;
-  while ((mant & 1u) == 0) {
-    mant >>= 1;
-    ++e;
-  }
-  if (e != q - 1) return false;
-  for (int i = 0; i < q; ++i) {
-    if (mant % 5 != 0) return false;
-    mant /= 5;
-  }
-  return true;
+// A value becomes text in two steps (examples in Format.h): first the
+// decimal of 18 significant digits nearest to the stored binary value,
+// then that decimal rounded half away from zero to the digits shown.
+constexpr int kDecimalDigits = 18;
+
+// value = 0.d1 d2 d3 ... * 10^point; digits past the end are zeros.
+struct DecimalText {
+  std::string digits;
+  int point = 0;
+};
+
+DecimalText Decimal18(long double a) {
+  // "d.ddddddddddddddddde+XXXX" at most; to_chars rounds to the nearest.
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific,
+                         kDecimalDigits - 1);
+  const std::string s(buf, r.ptr);
+  const size_t epos = s.find('e');
+  DecimalText d;
+  for (size_t i = 0; i < epos; ++i)
+    if (s[i] != '.') d.digits.push_back(s[i]);
+  d.point = std::stoi(s.substr(epos + 1)) + 1;
+  return d;
 }
 
-std::string ToChars(long double a, std::chars_format fmt, int precision) {
-  // Room for the usual case first; the largest long double has 4933 digits.
-  for (size_t room : {size_t{64}, size_t{5000}}) {
-    std::string buf(room + static_cast<size_t>(precision), '\0');
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, fmt, precision);
-    if (r.ec == std::errc()) {
-      buf.resize(static_cast<size_t>(r.ptr - buf.data()));
-      return buf;
+// Keeps the first `keep` digits and rounds by the next one, a 5 upwards.
+// A carry out of the first digit moves the point.
+void RoundHalfAway(DecimalText& d, int keep) {
+  if (keep >= static_cast<int>(d.digits.size())) return;
+  if (keep < 0) {
+    d.digits.clear();
+    return;
+  }
+  const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<size_t>(keep));
+  if (!up) return;
+  for (size_t i = d.digits.size(); i-- > 0;) {
+    if (d.digits[i] != '9') {
+      ++d.digits[i];
+      return;
     }
+    d.digits[i] = '0';
   }
-  return {};
+  d.digits.insert(d.digits.begin(), '1');
+  ++d.point;
 }
 
-// Adds one unit of the last digit to a digit string (a '.' is skipped).
-// Returns true when a new leading digit was needed.
-bool IncrementLast(std::string& s) {
-  for (size_t i = s.size(); i-- > 0;) {
-    if (s[i] == '.') continue;
-    if (s[i] != '9') {
-      ++s[i];
-      return false;
-    }
-    s[i] = '0';
-  }
-  s.insert(s.begin(), '1');
-  return true;
+char DigitAt(const DecimalText& d, int i) {
+  return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
 }
 
-// a rounded to `decimals` places, halves away from zero: "1234.50".
+// a rounded to `decimals` places: "1234.50".
 std::string FixedDigits(long double a, int decimals) {
-  if (!IsDecimalTie(a, -decimals)) return ToChars(a, std::chars_format::fixed, decimals);
-  // The exact value has one more place, a final 5: drop it and round up.
-  std::string s = ToChars(a, std::chars_format::fixed, decimals + 1);
-  s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  IncrementLast(s);
+  DecimalText d = Decimal18(a);
+  RoundHalfAway(d, d.point + decimals);
+  std::string s(d.point > 0 ? 0 : 1, '0');
+  for (int i = 0; i < d.point; ++i) s.push_back(DigitAt(d, i));
+  if (decimals > 0) {
+    s.push_back('.');
+    for (int i = d.point; i < d.point + decimals; ++i) s.push_back(DigitAt(d, i));
+  }
   return s;
 }
 
-// a rounded to `sig` significant digits, halves away from zero:
-// digits d1..dsig and exponent so that a ~ d1.d2...dsig * 10^exponent.
+// a rounded to `sig` significant digits: digits d1..dsig and exponent so
+// that a ~ d1.d2...dsig * 10^exponent (0 gives zeros and exponent 0).
 void SignificantDigits(long double a, int sig, std::string& digits, int& exponent) {
-  if (a == 0) {
-    digits.assign(static_cast<size_t>(sig), '0');
-    exponent = 0;
-    return;
-  }
-  auto split = [](const std::string& s, std::string& d, int& ex) {
-    size_t epos = s.find('e');
-    d.clear();
-    for (size_t i = 0; i < epos; ++i)
-      if (s[i] != '.') d.push_back(s[i]);
-    ex = std::stoi(s.substr(epos + 1));
-  };
-  std::string shortest(64, '\0');
-  auto r = std::to_chars(shortest.data(), shortest.data() + shortest.size(), a,
-                         std::chars_format::scientific);
-  shortest.resize(static_cast<size_t>(r.ptr - shortest.data()));
-  std::string unused;
-  int trueExponent = 0;
-  split(shortest, unused, trueExponent);
-
-  if (!IsDecimalTie(a, trueExponent - (sig - 1))) {
-    split(ToChars(a, std::chars_format::scientific, sig - 1), digits, exponent);
-    return;
-  }
-  split(ToChars(a, std::chars_format::scientific, sig), digits, exponent);
-  digits.pop_back();
-  if (IncrementLast(digits)) {
-    digits.pop_back();
-    ++exponent;
-  }
+  DecimalText d = Decimal18(a);
+  RoundHalfAway(d, sig);
+  d.digits.resize(static_cast<size_t>(sig), '0');  // drops the zero a carry added
+  digits = d.digits;
+  exponent = d.point - 1;
 }
 
 // ---- building texts ------------------------------------------------------
@@ -235,9 +214,8 @@ QString MoneyText(long double v, int decimals, const TFormatSettings& fs) {
   throw EConvertError(QStringLiteral("Format '%1' ungültig oder nicht mit Argument kompatibel").arg(pattern));
 }
 
-// Limits kept by the formatter; beyond them digits carry no information.
+// Places kept by the formatter; past 18 significant digits all are zeros.
 constexpr int kMaxDecimals = 40;
-constexpr int kMaxSignificant = 18;
 
 QString FormatItem(QChar type, int precision, const FormatArg& arg, const TFormatSettings& fs,
                    const QString& pattern) {
@@ -271,9 +249,9 @@ QString FormatItem(QChar type, int precision, const FormatArg& arg, const TForma
     case 'm':
       return MoneyText(v, std::min(precision < 0 ? fs.CurrencyDecimals : precision, kMaxDecimals), fs);
     case 'e':
-      return ScientificText(v, std::clamp(precision < 0 ? 15 : precision, 1, kMaxSignificant), fs);
+      return ScientificText(v, std::clamp(precision < 0 ? 15 : precision, 1, kDecimalDigits), fs);
     case 'g':
-      return GeneralText(v, std::clamp(precision < 0 ? 15 : precision, 1, kMaxSignificant), fs);
+      return GeneralText(v, std::clamp(precision < 0 ? 15 : precision, 1, kDecimalDigits), fs);
   }
   BadFormat(pattern);
 }

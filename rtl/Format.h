@@ -2,11 +2,14 @@
 // Number texts by the regional settings: the Format patterns, float and
 // integer conversions both ways, and Trim.
 //
-// Format rounding: decimals are rounded to the nearest, an exact half away
-// from zero (2.5 with "%1.0f" gives "3", 0.125 with "%.2f" gives "0,13").
-// Values that only look like halves in decimal (1.005 is stored as
-// 1.00499999...) round by their stored value. A result that rounds to zero
-// carries no minus sign.
+// Rounding of every number text: the value is first taken to 18
+// significant digits (the decimal nearest to its stored binary value), then
+// that decimal is rounded half away from zero to the digits shown. 2.5 with
+// "%1.0f" gives "3", 0.125 with "%.2f" gives "0,13"; 1.005 is stored as
+// 1.00499999999999989... and gives "1,00", while 404002 / 400, stored as
+// 1010.00499999999999545..., reads 1010.00500000000000 and gives "1010,01".
+// A long double keeps more of a decimal: 2.675L gives "2,68", the double
+// 2.675 "2,67". A result that rounds to zero carries no minus sign.
 #include "rtl/Regional.h"
 
 #include <QString>
@@ -67,9 +70,10 @@ QString Format(const QString& pattern, std::initializer_list<FormatArg> args);
 QString Format(const QString& pattern, std::initializer_list<FormatArg> args,
                const TFormatSettings& settings);
 
-// General form with 15 significant digits and the regional decimal
-// separator: 1234.5 -> "1234,5", 0.1 + 0.2 -> "0,3", 1e15 -> "1E15",
-// 0.00001 -> "1E-5".
+// General form with 15 significant digits (rounded as above) and the
+// regional decimal separator: 1234.5 -> "1234,5", 0.1 + 0.2 -> "0,3",
+// 1e15 -> "1E15", 0.00001 -> "1E-5", 52799990209.35215 (stored as
+// ...209.35214996...) -> "52799990209,3522".
 QString FloatToStr(long double value);
 QString FloatToStr(long double value, const TFormatSettings& settings);
 

@@ -300,6 +300,22 @@ TEST_F(BreakEven, SensitivityVariesEachInputFromHalfToOneAndAHalf)
     EXPECT_TRUE(VariedBreakEven(d, BreakEvenVaried::VariableCost, 50).has_value());
 }
 
+TEST_F(BreakEven, CellsRoundAsTheUserDoesByHand)
+{
+    // 404002 / 400 = 1010,005 and 150 % of 675200,33 = 1012800,495: both
+    // are stored a hair below the half and still round up.
+    auto s = Evaluated("0", "0", "404002", "1000");
+    const auto units = BreakEvenUnitsTable(s);
+    EXPECT_EQ(units.rows[6][0], "     400");
+    EXPECT_EQ(units.rows[6][2], "        1.010,01 €");
+    EXPECT_EQ(units.rows[6][7], "       -1.010,01 €");
+
+    s = Evaluated("1319623", "675200,33", "186882253,15", "999");
+    const auto sensitivity = BreakEvenSensitivityTable(s);
+    EXPECT_EQ(sensitivity.rows[12][0], "   150 %");
+    EXPECT_EQ(sensitivity.rows[12][3], "    1.012.800,50 €");
+}
+
 TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)
 {
     EXPECT_EQ(ChartTick(12345), 1000);

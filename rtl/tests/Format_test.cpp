@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using namespace rtl;
+
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -61,26 +64,53 @@ TEST(Format, PatternsOfTheProgram) {
     EXPECT_EQ(F(c.pattern, {c.value}), QString::fromUtf8(c.expected)) << c.pattern << " " << double(c.value);
 }
 
-TEST(Format, RoundsHalvesAwayFromZeroByTheStoredValue) {
+TEST(Format, RoundsThe18DigitDecimalHalfAwayFromZero) {
+  // The stored value first becomes a decimal of 18 significant digits; that
+  // decimal is rounded half away from zero. Doubles and long doubles differ
+  // where they store a decimal half on different sides.
   struct Case {
     const char* pattern;
-    double value;
+    FormatArg value;
     const char* expected;
   };
   const Case cases[] = {
+      // exact halves
       {"%.0f", 0.5, "1"},     {"%.0f", 1.5, "2"},      {"%.0f", 2.5, "3"},
       {"%.0f", -2.5, "-3"},   {"%.2f", 0.125, "0,13"}, {"%.1f", 0.25, "0,3"},
       {"%.2f", 0.375, "0,38"}, {"%.0n", 1234567.5, "1.234.568"},
-      {"%.2f", 1.005, "1,00"},   // stored as 1.00499999...
-      {"%.2f", 2.675, "2,67"},   // stored as 2.67499999...
-      {"%.2f", 9.995, "9,99"},   // stored as 9.99499999...
+      {"%.0f", 2.5L, "3"},    {"%.2f", -0.125L, "-0,13"}, {"%.1m", 1234567.25L, "1.234.567,3 \u20AC"},
+      // 1010.00499999999999545 reads 1010.00500000000000
+      {"%.2m", 404002.0 / 400, "1.010,01 \u20AC"},
+      {"%.2m", 0 - 404002.0 / 400, "-1.010,01 \u20AC"},
+      {"%18.2m", 150 * 675200.33 / 100, "    1.012.800,50 \u20AC"},  // ...800.49499999999999534
+      // decimals that stay below the half at 18 digits
+      {"%.2f", 2.675, "2,67"},   // 2.67499999999999982
+      {"%.2f", 2.675L, "2,68"},  // 2.67500000000000000
+      {"%.2f", 1.005, "1,00"},   // 1.00499999999999989
+      {"%.2f", 9.995, "9,99"},   // 9.99499999999999922
+      {"%.2f", 1.005L, "1,01"},
       {"%.2f", 99.999, "100,00"},
       {"%.0m", 999.5, "1.000 \u20AC"},
-      {"%.2f", -0.001, "0,00"},  // a zero result carries no minus sign
+      // a tie at the 18th digit goes to the even neighbour first
+      {"%.0f", 1000000000000000005.0L, "1000000000000000000"},
+      {"%.0f", 1000000000000000015.0L, "1000000000000000020"},
+      {"%.18e", 7.450580596923828125e-9, "7,45058059692382812E-009"},  // 2^-27, exact
+      // past 18 significant digits all are zeros
+      {"%.20f", 0.1, "0,10000000000000000600"},
+      // scientific and general round the same decimal
+      {"%.6e", 404002.0 / 400, "1,01001E+003"},
+      {"%.6g", -404002.0 / 400, "-1010,01"},
+      {"%.3e", 2.675L, "2,68E+000"},
+      {"%.3g", 2.675, "2,67"},
+      {"%.2e", 9.96, "1,0E+001"},
+      // a zero result carries no minus sign
+      {"%.2f", -0.001, "0,00"},
       {"%.0m", -0.4, "0 \u20AC"},
+      {"%.2n", -0.004999999999999999L, "0,00"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(F(c.pattern, {c.value}), QString::fromUtf8(c.expected)) << c.pattern << " " << c.value;
+    EXPECT_EQ(F(c.pattern, {c.value}), QString::fromUtf8(c.expected))
+        << c.pattern << " " << double(c.value.real());
 }
 
 TEST(Format, LongDoubleKeepsItsPrecision) {
@@ -183,6 +213,8 @@ TEST(FloatToStr, ShortestGeneralFormWith15Digits) {
       {-1.25e-7, "-1,25E-7"},
       {0.000123, "0,000123"},
       {9.9999999999999999e14, "1E15"},
+      {52799990209.35215, "52799990209,3522"},  // ...209.35214996 reads ...209.352150000
+      {404002.0 / 400, "1010,005"},
   };
   for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value, German()), QString::fromUtf8(c.expected)) << c.value;
   EXPECT_EQ(FloatToStr(std::numeric_limits<double>::infinity(), German()), QStringLiteral("INF"));
