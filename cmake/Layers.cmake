@@ -1,14 +1,44 @@
-# One static library per folder, its sources found by glob so that a new
-# unit needs no edit here. Tests live in <folder>/tests; every *_test.cpp
-# there becomes one test program (one ctest entry).
+# One static library per folder, its sources found by glob (sub-folders too,
+# tests/ excluded) so that a new unit needs no edit here. Libraries and test
+# programs are unity builds: file-local names (anonymous namespaces, static
+# functions and constants) must be unique within a folder and its sub-folders.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
+# The sources below the current folder, sub-folders included, without tests/.
+function(_quarvel_sources out)
+  file(GLOB_RECURSE _rel CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _rel EXCLUDE REGEX "(^|/)tests/")
+  list(TRANSFORM _rel PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set(${out} ${_rel} PARENT_SCOPE)
+endfunction()
+
+# moc runs only for targets with a class that needs it: every moc'd target
+# costs an extra scan and compile. A folder's first such class takes effect
+# at the next configure (a new file triggers one by itself).
+function(_quarvel_automoc target)
+  set(_moc OFF)
+  foreach(_f IN LISTS ARGN)
+    file(STRINGS ${_f} _hit REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(_hit)
+      set(_moc ON)
+      break()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${_moc})
+endfunction()
+
 function(quarvel_layer name)
   cmake_parse_arguments(L "" "" "LINKS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB _hdr CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  _quarvel_sources(_files)
+  set(_src ${_files})
+  list(FILTER _src INCLUDE REGEX "\\.cpp$")
   if(_src)
-    add_library(${name} STATIC ${_src} ${_hdr})
+    add_library(${name} STATIC ${_files})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_LINKS})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    _quarvel_automoc(${name} ${_files})
   else()
     # A folder whose first unit is not written yet.
     add_library(${name} INTERFACE)
@@ -17,22 +47,43 @@ function(quarvel_layer name)
   endif()
 endfunction()
 
-# Registers every tests/*_test.cpp of the current folder as a test program.
-# GUI selects the Qt test main (a QApplication on the offscreen platform).
+# All tests/*_test.cpp of the current folder (sub-folders' tests/ too) form
+# one test program, <folder>_tests; ctest lists each test on its own as
+# <folder>_<file stem>.<Suite>.<Test>. GUI selects the Qt test main (a QApplication on
+# the offscreen platform).
 function(quarvel_tests)
   cmake_parse_arguments(T "GUI" "" "LINKS" ${ARGN})
-  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  foreach(_t ${_tests})
-    get_filename_component(_n ${_t} NAME_WE)
-    add_executable(${_n} ${_t})
-    if(T_GUI)
-      target_link_libraries(${_n} PRIVATE ${T_LINKS} testsupport_gui GTest::gtest)
-    else()
-      target_link_libraries(${_n} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
-    endif()
-    add_test(NAME ${_n} COMMAND ${_n} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${_n} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;QUARVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};LC_ALL=C.UTF-8"
-      TIMEOUT 300)
-  endforeach()
+  file(GLOB_RECURSE _tests CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  list(FILTER _tests INCLUDE REGEX "(^|/)tests/[^/]*_test\\.cpp$")
+  if(NOT _tests)
+    return()
+  endif()
+  list(TRANSFORM _tests PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(_n ${_folder}_tests)
+  add_executable(${_n} ${_tests})
+  if(T_GUI)
+    target_link_libraries(${_n} PRIVATE ${T_LINKS} testsupport_gui GTest::gtest)
+  else()
+    target_link_libraries(${_n} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
+  endif()
+  set_target_properties(${_n} PROPERTIES UNITY_BUILD ON)
+  _quarvel_automoc(${_n} ${_tests})
+  # ctest lists the program's tests when it reads the test files (see
+  # TestDiscovery.cmake); every test gets this environment.
+  set(_caller ${CMAKE_CURRENT_BINARY_DIR}/${_n}_discovery.cmake)
+  set(_env "QT_QPA_PLATFORM=offscreen;QUARVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};LC_ALL=C.UTF-8")
+  file(GENERATE OUTPUT ${_caller} CONTENT
+"set(TD_CALLER [==[${_caller}]==])
+set(TD_EXE [==[$<TARGET_FILE:${_n}>]==])
+set(TD_FOLDER [==[${_folder}]==])
+set(TD_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(TD_ENV [==[${_env}]==])
+set(TD_TIMEOUT 300)
+set(TD_CMAKE [==[${CMAKE_COMMAND}]==])
+set(TD_OUT [==[${CMAKE_CURRENT_BINARY_DIR}/${_n}_list.cmake]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestDiscovery.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_caller})
 endfunction()

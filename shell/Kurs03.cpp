@@ -13,9 +13,9 @@ using ui::TBrushStyle;
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);
+const QColor kSheetRed(255, 0, 0);
+const QColor kSheetBlue(0, 0, 255);
+const QColor kSheetGreen(0, 128, 0);
 
 // Entry i of a caller's year array; positions past its end count as 0.
 double entry(std::span<const double> a, int i)
@@ -483,16 +483,16 @@ void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<cons
     ui::TCanvas& c = Canvas();
     c.Pen.Width = 2;
     for (int i = 1; i <= n + 1; ++i) {
-        c.Pen.Color = kRed;
-        c.Brush.Color = kRed;
+        c.Pen.Color = kSheetRed;
+        c.Brush.Color = kSheetRed;
         c.Brush.Style = ui::bsBDiagonal;
         const double f = entry(first, i - 1);
         if (f != 0)
             Rect(i - 0.25, 0, i, f);
         else
             Line(i - 0.25, 0, i, 0);
-        c.Pen.Color = kBlue;
-        c.Brush.Color = kBlue;
+        c.Pen.Color = kSheetBlue;
+        c.Brush.Color = kSheetBlue;
         c.Brush.Style = ui::bsFDiagonal;
         const double s = entry(second, i - 1);
         if (s != 0)
@@ -519,8 +519,8 @@ void TBlatt::BarChart(int n, std::span<const double> values)
 
     ui::TCanvas& c = Canvas();
     c.Pen.Width = 1;
-    c.Pen.Color = kGreen;
-    c.Brush.Color = kGreen;
+    c.Pen.Color = kSheetGreen;
+    c.Brush.Color = kSheetGreen;
     c.Brush.Style = ui::bsBDiagonal;
     for (int i = 1; i <= n + 1; ++i) {
         const double v = entry(values, i - 1);

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "testsupport/PrintQString.h"
 
 namespace {
 
