@@ -70,6 +70,10 @@ function(quarvel_tests)
   endif()
   set_target_properties(${_n} PROPERTIES UNITY_BUILD ON)
   _quarvel_automoc(${_n} ${_tests})
+  # The code under test keeps the build type's optimisation (it lives in the
+  # libraries); test code is mostly expanded assertions, whose optimisation
+  # would double the time to compile it and gain nothing.
+  target_compile_options(${_n} PRIVATE -O0)
   # ctest lists the program's tests when it reads the test files (see
   # TestDiscovery.cmake); every test gets this environment.
   set(_caller ${CMAKE_CURRENT_BINARY_DIR}/${_n}_discovery.cmake)
