@@ -3,7 +3,6 @@
 #include "rtl/CodePage.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <bit>
 #include <cstring>
@@ -89,16 +88,6 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes) {
     return false;
   }
   return true;
-}
-
-bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
 }
 
 bool ReadRecords(const QString& path, int recordSize, std::vector<TRecord>& records) {

@@ -3,6 +3,8 @@
 // Windows-1252 short strings. A record is a byte buffer of fixed size;
 // nothing is ever copied from or to a C++ struct.
 // An offset outside the record throws std::out_of_range (a layout fault).
+#include "rtl/SaveFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -46,10 +48,9 @@ class TRecord {
   QByteArray bytes_;
 };
 
-// Whole-file access; false when the file cannot be opened, read or written.
-// Writing goes to a side file that replaces the old one only when complete.
+// Whole-file reading; false when the file cannot be opened or read.
+// Writing is WriteFileBytes (rtl/SaveFile.h).
 bool ReadFileBytes(const QString& path, QByteArray& bytes);
-bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // A file of fixed-size records one after another; the record count is the
 // file size div the record size (a cut-off last record is ignored).

@@ -2,6 +2,7 @@
 
 #include "rtl/CodePage.h"
 #include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
 
 namespace rtl {
 

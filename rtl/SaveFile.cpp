@@ -1,0 +1,34 @@
+#include "rtl/SaveFile.h"
+
+#include "rtl/RecordFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace rtl {
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile f(path);
+  // Unbuffered, so a failed write shows here: a buffered one would only
+  // fail inside commit(), which then still puts the short file in place.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+bool WriteFileProducedBy(const QString& path, const FileProducer& produce) {
+  const QFileInfo target(path);
+  QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                         + QStringLiteral("-XXXXXX"));
+  if (!scratch.open()) return false;
+  scratch.close();  // the producer opens it by name; removed when scratch goes
+  QByteArray bytes;
+  return produce(scratch.fileName()) && ReadFileBytes(scratch.fileName(), bytes)
+         && WriteFileBytes(path, bytes);
+}
+
+} // namespace rtl

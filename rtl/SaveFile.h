@@ -1,0 +1,23 @@
+#pragma once
+// The one way the program writes a file. The new content goes to a side
+// file in the same folder, which replaces the old file in one step only
+// after all of it was written; on any failure (folder missing, no rights,
+// disk full) the old file stays byte for byte as it was and the call
+// returns false, so that the caller can tell the user.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace rtl {
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// For writers that only write to a file name of their own (libraries):
+// `produce` writes a scratch file in path's folder, whose content then
+// replaces path as above. False when produce fails or the content cannot
+// be saved; the scratch file is removed in any case.
+using FileProducer = std::function<bool(const QString& scratchPath)>;
+bool WriteFileProducedBy(const QString& path, const FileProducer& produce);
+
+} // namespace rtl
