@@ -1,6 +1,8 @@
 #include "shell/U_Excel.h"
 
 #include "rtl/Format.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
@@ -17,6 +19,7 @@
 namespace {
 
 const QString kStartFailed = QStringLiteral("Excel konnte nicht gestartet werden");
+const QString kNotWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
 const char kSheetMimeType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
 ExcelOpener& CustomOpener()
@@ -59,14 +62,18 @@ bool OpenWorkbook(const QString& path)
     return custom ? custom(path) : OpenWithDesktop(path);
 }
 
-// A fresh, unused file name in the user's cache folder; empty when none can
-// be made there.
-QString FreshWorkbookPath()
+QString ExportFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    folder += QStringLiteral("/Export");
+    return folder + QStringLiteral("/Export");
+}
+
+// A fresh, unused file name in the export folder; empty when none can be
+// made there.
+QString FreshWorkbookPath(const QString& folder)
+{
     if (!QDir().mkpath(folder))
         return {};
     QTemporaryFile reserve(folder + QStringLiteral("/Tabelle-XXXXXX.xlsx"));
@@ -132,7 +139,17 @@ QList<QList<ExcelCell>> GridToExcelCells(const ExcelGridSource& grid,
     return rows;
 }
 
-bool WriteExcelWorkbook(const QList<QList<ExcelCell>>& cells, const QString& path)
+namespace {
+
+// A workbook is a zip archive, which ends with its central directory's end
+// record: a file cut short (a full disk) lacks it.
+bool EndsAsZip(const QString& path)
+{
+    QByteArray bytes;
+    return rtl::ReadFileBytes(path, bytes) && bytes.right(22 + 0xFFFF).contains("PK\x05\x06");
+}
+
+bool WriteWorkbookFile(const QList<QList<ExcelCell>>& cells, const QString& path)
 {
     const QByteArray fileName = QFile::encodeName(path);
     lxw_workbook* workbook = workbook_new(fileName.constData());
@@ -156,10 +173,18 @@ bool WriteExcelWorkbook(const QList<QList<ExcelCell>>& cells, const QString& pat
     }
     // Closing writes the file and frees the workbook, also after a failure.
     const lxw_error closed = workbook_close(workbook);
-    ok = ok && closed == LXW_NO_ERROR;
-    if (!ok)
-        RemoveQuietly(path);
-    return ok;
+    return ok && closed == LXW_NO_ERROR && EndsAsZip(path);
+}
+
+}  // namespace
+
+bool WriteExcelWorkbook(const QList<QList<ExcelCell>>& cells, const QString& path)
+{
+    // The library writes a file of its own: a scratch file, which replaces
+    // path only when complete.
+    return rtl::WriteFileProducedBy(path, [&cells](const QString& scratch) {
+        return WriteWorkbookFile(cells, scratch);
+    });
 }
 
 ExcelOpener SetExcelOpener(ExcelOpener opener)
@@ -183,10 +208,12 @@ ExcelGridSource GridSourceOf(const TStringGrid& grid)
 void ExportGridToExcel(const ExcelGridSource& grid)
 {
     const QList<QList<ExcelCell>> cells = GridToExcelCells(grid, rtl::FormatSettings());
-    const QString path = FreshWorkbookPath();
+    const QString folder = ExportFolder();
+    const QString path = FreshWorkbookPath(folder);
     if (path.isEmpty() || !WriteExcelWorkbook(cells, path)) {
         RemoveQuietly(path);
-        ui::ShowMessage(kStartFailed);
+        const QString name = path.isEmpty() ? folder + QStringLiteral("/Tabelle.xlsx") : path;
+        ui::ShowMessage(kNotWritten.arg(QDir::toNativeSeparators(name)));
         return;
     }
     if (!OpenWorkbook(path)) {

@@ -62,7 +62,8 @@ QList<QList<ExcelCell>> GridToExcelCells(const ExcelGridSource& grid,
                                          const rtl::TFormatSettings& settings);
 
 // Writes the cells into a new workbook with one sheet, replacing path.
-// False when the workbook cannot be written (no partial file is left).
+// False when the workbook cannot be written completely (path then stays
+// as it was).
 bool WriteExcelWorkbook(const QList<QList<ExcelCell>>& cells, const QString& path);
 
 // Opens a written workbook for the user; false when nothing could open it.
@@ -72,8 +73,9 @@ using ExcelOpener = std::function<bool(const QString& path)>;
 ExcelOpener SetExcelOpener(ExcelOpener opener);
 
 // Exports the grid under the regional settings in force: writes a fresh
-// workbook in the user's cache folder and opens it. When the workbook cannot
-// be written or opened: "Excel konnte nicht gestartet werden", nothing else.
+// workbook in the user's cache folder and opens it. A workbook that cannot
+// be written is reported with its name; when nothing opens it: "Excel
+// konnte nicht gestartet werden".
 void ExportGridToExcel(const TStringGrid& grid);
 void ExportGridToExcel(const TStringGrid* grid);  // nullptr: nothing happens
 void ExportGridToExcel(const ExcelGridSource& grid);

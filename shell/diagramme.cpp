@@ -2,12 +2,14 @@
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/SaveFile.h"
 #include "shell/ChartRegistry.h"
 #include "shell/LoanData.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -669,7 +671,10 @@ void TFormDiagramm::BitBtnSpeichernClick()
 {
     if (!SaveDialog.Execute())
         return;
-    if (!Blatt->Picture().save(SaveDialog.FileName, "BMP"))
+    // Written beside the old file and swapped in: a failure keeps the old one.
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!Blatt->Picture().save(&buffer, "BMP") || !rtl::WriteFileBytes(SaveDialog.FileName, bitmap))
         ui::ShowError(QStringLiteral("Die Datei ") + SaveDialog.FileName
                       + QStringLiteral(" konnte nicht gespeichert werden."));
 }

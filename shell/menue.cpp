@@ -122,21 +122,35 @@ void ClearMenuTopics()
 FolderSettings ReadFolderFile(const QString& folder)
 {
     FolderSettings s;
-    const QString path = QDir(folder).filePath(kFolderFile);
+    s.path = QDir(folder).filePath(kFolderFile);
     rtl::TStringList lines;
-    if (lines.LoadFromFile(path)) {
+    if (lines.LoadFromFile(s.path)) {
         if (lines.Count() > 0) s.ProgramDir = lines[0];
         if (lines.Count() > 1) s.DataDir = lines[1];
     }
-    // Only the data folder is checked; a wrong program folder is kept.
+    // Only a missing data folder leads to a rewrite; a program folder that
+    // exists is kept then (the data may have been on an unplugged stick).
     if (s.DataDir.isEmpty() || !rtl::DirectoryExists(s.DataDir)) {
+        s.missingDataDir = s.DataDir;
         s.DataDir = folder;
-        s.ProgramDir = folder;
-        rtl::TStringList out{s.ProgramDir, s.DataDir};
-        out.SaveToFile(path);
-        s.rewritten = true;
+        if (s.ProgramDir.isEmpty() || !rtl::DirectoryExists(s.ProgramDir)) s.ProgramDir = folder;
+        const rtl::TStringList out{s.ProgramDir, s.DataDir};
+        s.rewritten = out.SaveToFile(s.path);
+        s.rewriteFailed = !s.rewritten;
     }
     return s;
+}
+
+QString FolderNotice(const FolderSettings& folders)
+{
+    if (folders.missingDataDir.isEmpty()) return QString();
+    QString text = QStringLiteral("Der Datenordner %1 wurde nicht gefunden.\nEs wird der Ordner %2 verwendet.")
+                       .arg(QDir::toNativeSeparators(folders.missingDataDir),
+                            QDir::toNativeSeparators(folders.DataDir));
+    if (folders.rewriteFailed)
+        text += QStringLiteral("\n\nDie Datei %1 konnte nicht geschrieben werden.")
+                    .arg(QDir::toNativeSeparators(folders.path));
+    return text;
 }
 
 QString CurrencyWarning()
@@ -266,6 +280,8 @@ void TAboutBox::FormCreate()
     const FolderSettings folders = ReadFolderFile(QDir::currentPath());
     ProgramDir = folders.ProgramDir;
     DataDir = folders.DataDir;
+    const QString notice = FolderNotice(folders);
+    if (!notice.isEmpty()) ui::ShowWarning(notice);
     Animate1->SetFileName(rtl::JoinPath(ProgramDir, QStringLiteral("mini.avi")));
     SetHelpFile(rtl::JoinPath(ProgramDir, QStringLiteral("qwix.hlp")));
     ui::SetHelpFolder(ProgramDir);

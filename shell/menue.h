@@ -54,14 +54,23 @@ void RegisterMenuTopic(const QString& caption, F*& reference,
 // --- folder file ---------------------------------------------------------------------
 
 // The folder file "QwixVerz.ini" in folder: line 1 ProgramDir, line 2
-// DataDir. When DataDir does not name an existing folder, both become
-// folder and the file is rewritten with these two lines.
+// DataDir. When DataDir does not name an existing folder, it becomes
+// folder, and so does ProgramDir unless line 1 names an existing folder;
+// the file is then rewritten with these two lines.
 struct FolderSettings {
     QString ProgramDir;
     QString DataDir;
-    bool rewritten = false;
+    QString missingDataDir;  // the data folder the file named but that is not there
+    bool rewritten = false;  // the rewrite was saved
+    bool rewriteFailed = false;
+    QString path;            // of the folder file
 };
 FolderSettings ReadFolderFile(const QString& folder);
+
+// What the user is told at start when the file's data folder was not found
+// (which folder is used now, and whether the file could not be updated);
+// empty when nothing is due.
+QString FolderNotice(const FolderSettings& folders);
 
 // The warning shown at start when money is formatted with "DM"; empty
 // when no warning is due.

@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "testsupport/DiskFull.h"
+#include "testsupport/TestFiles.h"
 
 #include <climits>
 #include <map>
@@ -250,6 +254,37 @@ TEST_F(ExcelExport, ExportOpensFreshWorkbookOrReportsThatNoProgramStarted)
     }
     ASSERT_EQ(opened.size(), 3);
     EXPECT_FALSE(QFile::exists(opened[2]));
+    SetExcelOpener(previous);
+}
+
+// A full disk: the old workbook stays as it was, and the export says which
+// file could not be written rather than blaming the spreadsheet program.
+TEST_F(ExcelExport, FullDiskKeepsTheOldWorkbookAndNamesTheFile)
+{
+    const QList<QList<ExcelCell>> cells = {{ExcelCell::OfText(QStringLiteral("Umsatz")), ExcelCell::OfNumber(12.5)}};
+    const QString file = path(QStringLiteral("alt.xlsx"));
+    testsupport::WriteAll(file, "old workbook");
+    {
+        testsupport::DiskFull full(300);
+        EXPECT_FALSE(WriteExcelWorkbook(cells, file));
+    }
+    EXPECT_EQ(testsupport::ReadAll(file), "old workbook");
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("alt.xlsx")});
+
+    QStandardPaths::setTestModeEnabled(true);
+    bool opened = false;
+    const ExcelOpener previous = SetExcelOpener([&](const QString&) { return opened = true; });
+    {
+        ui::DialogScript script;
+        testsupport::DiskFull full(300);
+        ExportGridToExcel(SourceOf({{QStringLiteral("A"), QStringLiteral("1,5")}}, 1, 0));
+        ASSERT_EQ(script.shown().size(), 1);
+        const QString text = script.last().text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(".xlsx konnte nicht geschrieben werden."))) << text.toStdString();
+    }
+    EXPECT_FALSE(opened);
     SetExcelOpener(previous);
 }
 

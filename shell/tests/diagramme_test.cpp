@@ -13,11 +13,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "testsupport/DiskFull.h"
+#include "testsupport/TestFiles.h"
 
 #include <memory>
 
@@ -664,4 +668,21 @@ TEST_F(ChartWindow, UnwritableFileIsReported)
     w->BitBtnSpeichern->Click();
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.last().kind, ui::DialogKind::Error);
+}
+
+TEST_F(ChartWindow, FullDiskKeepsTheOldBitmap)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("alt.bmp"));
+    testsupport::WriteAll(file, "old picture");
+    ui::DialogScript script;
+    script.fileName(file);
+    {
+        testsupport::DiskFull full(1000);
+        w->BitBtnSpeichern->Click();
+    }
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Error);
+    EXPECT_EQ(testsupport::ReadAll(file), "old picture");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.bmp")});
 }

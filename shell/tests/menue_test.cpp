@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "testsupport/DiskFull.h"
 #include "testsupport/TestFiles.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,19 +62,24 @@ TEST_F(MenuTest, FolderFile)
     const QByteArray here = cwd_.toLocal8Bit();
     const QByteArray valid = other.path().toLocal8Bit();
     const QByteArray rewritten = here + "\r\n" + here + "\r\n";
+    const QByteArray keptProgram = valid + "\r\n" + here + "\r\n";
     struct Case {
         const char* name;
         QByteArray before;  // "<missing>": no file
         QByteArray after;
         QString programDir;
+        QString missingDataDir;
     };
     const Case cases[] = {
-        {"first start", "<missing>", rewritten, cwd_},
-        {"data folder gone, line 1 valid", valid + "\r\n/gibt/es/nicht\r\n", rewritten, cwd_},
+        {"first start", "<missing>", rewritten, cwd_, {}},
+        {"data folder gone, line 1 valid", valid + "\r\n/gibt/es/nicht\r\n", keptProgram, other.path(),
+         QStringLiteral("/gibt/es/nicht")},
+        {"both folders gone", "/falsch\r\n/gibt/es/nicht\r\n", rewritten, cwd_,
+         QStringLiteral("/gibt/es/nicht")},
         {"line 1 wrong, data folder valid", "/falsch\r\n" + valid + "\r\nmehr\r\n",
-         "/falsch\r\n" + valid + "\r\nmehr\r\n", QStringLiteral("/falsch")},
-        {"one line", valid + "\r\n", rewritten, cwd_},
-        {"LF only, valid", valid + "\n" + valid, valid + "\n" + valid, other.path()},
+         "/falsch\r\n" + valid + "\r\nmehr\r\n", QStringLiteral("/falsch"), {}},
+        {"one line", valid + "\r\n", keptProgram, other.path(), {}},
+        {"LF only, valid", valid + "\n" + valid, valid + "\n" + valid, other.path(), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +88,38 @@ TEST_F(MenuTest, FolderFile)
         const FolderSettings s = ReadFolderFile(QDir::currentPath());
         EXPECT_EQ(ReadAll(ini()), c.after);
         EXPECT_EQ(s.ProgramDir, c.programDir);
-        EXPECT_EQ(s.rewritten, c.after == rewritten && c.before != rewritten);
+        EXPECT_EQ(s.DataDir, c.after == c.before ? other.path() : cwd_);
+        EXPECT_EQ(s.rewritten, c.after != c.before);
+        EXPECT_EQ(s.missingDataDir, c.missingDataDir);
+        EXPECT_EQ(FolderNotice(s).isEmpty(), c.missingDataDir.isEmpty());
+    }
+}
+
+// An unplugged data stick: the user hears once which data folder is used
+// now; a rewrite that fails (disk full) keeps the old file and says so.
+TEST_F(MenuTest, MissingDataFolderIsToldAndAFailedRewriteKeepsTheFile)
+{
+    QTemporaryDir prog;
+    const QByteArray before = prog.path().toLocal8Bit() + "\r\n/media/stick/daten\r\n";
+    for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull ? "disk full" : "disk fine");
+        WriteAll(ini(), before);
+        ui::DialogScript script;
+        {
+            std::optional<testsupport::DiskFull> full;
+            if (diskFull) full.emplace(10);
+            createMenu();
+        }
+        EXPECT_EQ(AboutBox->ProgramDir, prog.path());
+        EXPECT_EQ(AboutBox->DataDir, cwd_);
+        ASSERT_EQ(script.shown().size(), 1);
+        const QString text = script.last().text;
+        EXPECT_EQ(script.last().kind, ui::DialogKind::Warning);
+        EXPECT_TRUE(text.contains(QStringLiteral("/media/stick/daten"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cwd_)) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("QwixVerz.ini konnte nicht geschrieben werden")), diskFull);
+        EXPECT_EQ(ReadAll(ini()), diskFull ? before : prog.path().toLocal8Bit() + "\r\n" + cwd_.toLocal8Bit() + "\r\n");
+        delete AboutBox;
     }
 }
 
