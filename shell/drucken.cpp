@@ -287,7 +287,8 @@ bool BeginPrintPage(ui::TPrinterOrientation orientation)
 
 void EndPrintPage()
 {
-    ui::Printer().EndDoc();
+    if (!ui::Printer().EndDoc())
+        ui::ShowError(ui::Printer().LastError());
 }
 
 ui::TPrinterOrientation ForcedOrientation()

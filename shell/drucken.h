@@ -66,6 +66,7 @@ bool RunPrintDialog();
 // style. False (after a message naming the cause) when the printer cannot
 // be opened.
 bool BeginPrintPage(ui::TPrinterOrientation orientation);
+// Ends the document; a document that could not be completed is reported.
 void EndPrintPage();
 // The orientation of the world-coordinate pages: landscape when ForceLandscape.
 ui::TPrinterOrientation ForcedOrientation();

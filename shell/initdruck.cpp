@@ -10,6 +10,7 @@
 #include "ui/Printer.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QDir>
 #include <QStyle>
 
@@ -49,8 +50,7 @@ B* ToolButton(QWidget* parent, const QString& name, const QString& hint, int lef
 
 }  // namespace
 
-TFormDruckerInit::TFormDruckerInit(QWidget* owner)
-    : TForm(owner), fontDialogFont_(ui::MakePixelFont(QStringLiteral("Arial"), 11))
+TFormDruckerInit::TFormDruckerInit(QWidget* owner) : TForm(owner)
 {
     setObjectName(QStringLiteral("FormDruckerInit"));
     SetCaption(QStringLiteral("Drucker einrichten"));
@@ -128,6 +128,7 @@ void TFormDruckerInit::buildControls()
     grid->SetColCount(2);
     grid->SetFixedCols(0);
     grid->SetFixedRows(0);
+    grid->SetRow(0);
     grid->SetDefaultColWidth(150);
     grid->SetDefaultRowHeight(20);
     grid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSelect);
@@ -138,19 +139,26 @@ void TFormDruckerInit::FormCreate()
 {
     const QString path = PrinterSettingsPath();
     const TPrinterSettingsRead read = ReadPrinterSettings(path);
+    TPrinterSettings settings = read.Settings;
     // A missing or broken file is replaced quietly; the defaults stand in
     // for what it lacked.
-    if (!read.Loaded || read.Repaired)
-        WritePrinterSettings(path, read.Settings);
+    bool rewrite = !read.Loaded || read.Repaired;
 
-    TPrinterSettings shown = read.Settings;
-    if (!ApplyPrinterSettings(ui::Printer(), read.Settings)) {
+    TPrinterSettings shown = settings;
+    ui::TPrinter& printer = ui::Printer();
+    if (!ApplyPrinterSettings(printer, settings)) {
         // Keep the file: the printer may come back (a network printer).
         ui::ShowWarning(QStringLiteral("Der gespeicherte Drucker \"%1\" ist nicht mehr vorhanden.\n"
                                        "Es wird der Standard-Drucker verwendet.")
-                            .arg(read.Settings.PrinterName));
+                            .arg(settings.PrinterName));
         shown.PrinterName = TPrinterSettings().PrinterName;
+    } else if (settings.PrinterIndex >= 0 && settings.PrinterName != printer.PrinterName()) {
+        // The printer list changed: name the printer that is in use.
+        settings.PrinterName = shown.PrinterName = printer.PrinterName();
+        rewrite = true;
     }
+    if (rewrite)
+        WritePrinterSettings(path, settings);
     Label1->SetCaption(kPrinterPrefix + shown.PrinterName);
     Label2->SetCaption(FontLine(shown));
     TForm::FormCreate();
@@ -209,7 +217,7 @@ void TFormDruckerInit::BitBtn3Click()
 void TFormDruckerInit::BitBtn2Click()
 {
     PanelGrid->Hide();
-    if (!ui::ExecutePrinterSetupDialog(ui::Printer().Device()))
+    if (!ui::ExecutePrinterSetupDialog(ui::Printer()))
         return;
     saveAndShow(false);
 }
@@ -217,10 +225,13 @@ void TFormDruckerInit::BitBtn2Click()
 void TFormDruckerInit::BitBtn4Click()
 {
     PanelGrid->Hide();
-    if (ui::ExecuteFontDialog(fontDialogFont_)) {
-        ui::TPrinter& printer = ui::Printer();
-        printer.SetFontName(fontDialogFont_.family());
-        printer.SetFontSize(PointSizeOf(fontDialogFont_));
+    ui::TPrinter& printer = ui::Printer();
+    // The dialog starts on the printer's font.
+    QFont font(printer.FontName());
+    font.setPointSize(printer.FontSize());
+    if (ui::ExecuteFontDialog(font)) {
+        printer.SetFontName(font.family());
+        printer.SetFontSize(PointSizeOf(font));
     }
     saveAndShow(true);
 }

@@ -6,7 +6,6 @@
 
 #include "ui/Forms.h"
 
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,8 +48,9 @@ struct TPrinterSettingsRead {
 QString PrinterSettingsPath();
 
 // A file that cannot be read gives the defaults (Loaded false). Missing
-// lines, an empty font name and sizes or positions that are no whole number
-// (sizes must be above 0, positions -1 or more) take their defaults.
+// lines, an empty font name, sizes outside what the font dialog offers
+// (ui::TPrinter::MinFontSize ... MaxFontSize) and positions that are no
+// whole number of -1 or more take their defaults.
 TPrinterSettingsRead ReadPrinterSettings(const QString& path);
 // Four CR LF lines, replacing the file; false when it cannot be written.
 bool WritePrinterSettings(const QString& path, const TPrinterSettings& settings);
@@ -126,8 +126,6 @@ private:
     void showLabels(const TPrinterSettings& settings);
     // Writes the printer object's state to the file and shows it.
     void saveAndShow(bool showFont);
-
-    QFont fontDialogFont_;  // the font dialog's font: kept from one choice to the next
 };
 
 extern TFormDruckerInit* FormDruckerInit;

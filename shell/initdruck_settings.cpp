@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <climits>
 
@@ -29,6 +30,9 @@ QString Figure(const std::optional<int>& v)
 {
     return v ? QString::number(*v) : QStringLiteral("?");
 }
+
+constexpr int kTrueColors = 1 << 24;
+constexpr int kGreyShades = 256;
 
 PrinterInformationSource& CustomSource()
 {
@@ -69,7 +73,7 @@ TPrinterSettingsRead ReadPrinterSettings(const QString& path)
         read.Repaired = true;
 
     const std::optional<int> size = WholeNumber(lines, 1);
-    if (size && *size > 0)
+    if (size && *size >= ui::TPrinter::MinFontSize && *size <= ui::TPrinter::MaxFontSize)
         s.FontSize = *size;
     else
         read.Repaired = true;
@@ -173,10 +177,19 @@ TPrinterInformation SystemPrinterInformation(ui::TPrinter& printer)
         info.OffsetYPx = paint.top();
         info.DpiX = device->logicalDpiX();
         info.DpiY = device->logicalDpiY();
-        // Devices without a palette report no real count (0 or "unlimited").
+        // Devices without a palette report no real count (0 or "unlimited");
+        // then a colour printer counts the 2^24 colours of 24-bit RGB and a
+        // greyscale one its 256 shades. PDF output is in colour.
         const int colors = device->colorCount();
         if (colors > 0 && colors < INT_MAX)
             info.Colors = colors;
+        else if (printer.PrintsToFile())
+            info.Colors = kTrueColors;
+        else if (const QList<QPrinter::ColorMode> modes = QPrinterInfo(*device).supportedColorModes();
+                 modes.contains(QPrinter::Color))
+            info.Colors = kTrueColors;
+        else if (modes.contains(QPrinter::GrayScale))
+            info.Colors = kGreyShades;
     }
     // Pages are drawn with the program's fonts: every family the font
     // system offers can be printed.

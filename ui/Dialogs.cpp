@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Printer.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -16,7 +18,6 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHBoxLayout>
@@ -333,6 +334,11 @@ bool ExecutePrintDialog(QPrinter* printer)
     if (g_script) return scriptedConfirm(DialogKind::Print, QStringLiteral("Drucken"));
     if (g_depth > 0 || !printer) return false;
     DepthGuard guard;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        QString job = printer->docName();
+        if (job.isEmpty() && dialogParent()) job = dialogParent()->window()->windowTitle();
+        printer->setOutputFileName(TPrinter::ProposedOutputFileName(job));
+    }
     QPrintDialog dlg(printer, dialogParent());
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     // No page range or selection; printing to a file stays possible, it is
@@ -342,20 +348,20 @@ bool ExecutePrintDialog(QPrinter* printer)
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool ExecutePrinterSetupDialog(QPrinter* printer)
+bool ExecutePrinterSetupDialog(TPrinter& target)
 {
     const QString caption = QStringLiteral("Druckereinrichtung");
     if (g_script) return scriptedConfirm(DialogKind::PrinterSetup, caption);
-    if (g_depth > 0 || !printer) return false;
+    if (g_depth > 0) return false;
     DepthGuard guard;
+    QPrinter* printer = target.Device();
 
     QDialog dlg(dialogParent());
     dlg.setWindowTitle(caption);
     auto* form = new QFormLayout;
     auto* printers = new QComboBox;
-    printers->addItems(QPrinterInfo::availablePrinterNames());
-    if (printers->count() == 0) printers->addItem(printer->printerName());
-    printers->setCurrentText(printer->printerName());
+    printers->addItems(target.Printers());
+    printers->setCurrentText(target.PrinterName());
     auto* paper = new QComboBox;
     const QPageSize::PageSizeId sizes[] = {QPageSize::A4, QPageSize::A5, QPageSize::A3,
                                            QPageSize::Letter, QPageSize::Legal};
@@ -379,7 +385,7 @@ bool ExecutePrinterSetupDialog(QPrinter* printer)
     outer->addWidget(buttons);
     germanButtons(&dlg);
     if (dlg.exec() != QDialog::Accepted) return false;
-    printer->setPrinterName(printers->currentText());
+    target.SetPrinterIndex(printers->currentIndex());
     printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
     printer->setPageOrientation(landscape->isChecked() ? QPageLayout::Landscape
                                                        : QPageLayout::Portrait);
@@ -407,8 +413,11 @@ bool ExecuteFontDialog(QFont& font)
     dlg.setWindowTitle(caption);
     dlg.setOption(QFontDialog::DontUseNativeDialog);
     germanButtons(&dlg);
+    const QString shownFamily = dlg.currentFont().family();
     if (dlg.exec() != QDialog::Accepted) return false;
-    font = dlg.selectedFont();
+    QFont chosen = dlg.selectedFont();
+    if (chosen.family() == shownFamily) chosen.setFamily(font.family());
+    font = chosen;
     return true;
 }
 

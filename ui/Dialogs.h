@@ -15,6 +15,8 @@ class QPrinter;
 
 namespace ui {
 
+class TPrinter;
+
 // Values as the forms know them from their modal results.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
@@ -85,10 +87,15 @@ struct TSaveDialog : TFileDialog {
 // --- printing and fonts --------------------------------------------------------
 
 // The system print dialog on this printer; true when the user confirms.
+// For PDF output it proposes a fresh file named after the job (the
+// printer's document name, else the caption of the active window).
 bool ExecutePrintDialog(QPrinter* printer);
-// Printer choice (printer, paper, orientation); true on OK.
-bool ExecutePrinterSetupDialog(QPrinter* printer);
+// Printer choice among printer.Printers() (printer, paper, orientation);
+// true on OK, the choice is then current.
+bool ExecutePrinterSetupDialog(TPrinter& printer);
 // Font choice starting from font; true on OK (font then holds the choice).
+// A family the user left as shown keeps its name as given, even when the
+// font system shows a substitute for it.
 bool ExecuteFontDialog(QFont& font);
 
 // --- test script -----------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "ui/Printer.h"
 
+#include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
+#include "rtl/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +12,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -19,6 +25,31 @@ namespace {
 // The canvas font starts as the canvas default at 8 points, the usual
 // size of a printer canvas before anyone sets it.
 constexpr int kDefaultFontPoints = 8;
+
+// A PDF file as its writer ends it: the offset after "startxref" points at
+// the cross-reference table and "%%EOF" closes the file. A file cut short
+// anywhere (a full disk) fails one of these.
+bool IsCompletePdf(const QByteArray& pdf)
+{
+    static const QRegularExpression tail(
+        QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    if (!pdf.startsWith("%PDF-"))
+        return false;
+    const QRegularExpressionMatch m = tail.match(QString::fromLatin1(pdf.right(64)));
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const qsizetype xref = m.captured(1).toLongLong(&ok);
+    return ok && xref < pdf.size() && pdf.mid(xref, 4) == "xref";
+}
+
+// Letters a file name cannot hold on any of the usual file systems.
+QString FileNameOf(QString job)
+{
+    static const QRegularExpression bad(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    job.replace(bad, QStringLiteral("_"));
+    return job.trimmed();
+}
 
 }  // namespace
 
@@ -35,14 +66,17 @@ TPrinter::~TPrinter()
 
 QStringList TPrinter::Printers() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    return QPrinterInfo::availablePrinterNames() << PdfPrinterName();
+}
+
+QString TPrinter::PdfPrinterName()
+{
+    return QStringLiteral("PDF-Datei");
 }
 
 int TPrinter::PrinterIndex() const
 {
-    if (PrintsToFile())
-        return -1;
-    return int(Printers().indexOf(printer_->printerName()));
+    return int(Printers().indexOf(PrinterName()));
 }
 
 bool TPrinter::SetPrinterIndex(int index)
@@ -50,22 +84,24 @@ bool TPrinter::SetPrinterIndex(int index)
     const QStringList list = Printers();
     if (index < -1 || index >= list.size())
         return false;
-    const QString name = index == -1 ? QPrinterInfo::defaultPrinterName() : list.at(index);
-    if (name.isEmpty() && list.isEmpty()) {
-        // No printer in the system: pages go to a PDF file.
-        SetOutputFileName(DefaultOutputFileName());
+    QString name = index == -1 ? QPrinterInfo::defaultPrinterName() : list.at(index);
+    if (name.isEmpty())
+        name = list.first();  // no default: the first printer, else PDF output
+    if (name == PdfPrinterName()) {
+        // The file is chosen when printing; a choice made before stays.
+        printer_->setOutputFormat(QPrinter::PdfFormat);
         return true;
     }
     printer_->setOutputFileName(QString());
     printer_->setOutputFormat(QPrinter::NativeFormat);
-    printer_->setPrinterName(name.isEmpty() ? list.first() : name);
+    printer_->setPrinterName(name);
     return true;
 }
 
 QString TPrinter::PrinterName() const
 {
     if (PrintsToFile())
-        return QStringLiteral("PDF-Datei ") + QDir::toNativeSeparators(OutputFileName());
+        return PdfPrinterName();
     return printer_->printerName();
 }
 
@@ -89,15 +125,20 @@ bool TPrinter::PrintsToFile() const
     return printer_->outputFormat() == QPrinter::PdfFormat;
 }
 
-QString TPrinter::DefaultOutputFileName()
+QString TPrinter::ProposedOutputFileName(const QString& jobName)
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         dir = QDir::homePath();
-    QString base = QCoreApplication::applicationName();
+    QString base = FileNameOf(jobName);
+    if (base.isEmpty())
+        base = FileNameOf(QCoreApplication::applicationName());
     if (base.isEmpty())
         base = QStringLiteral("Ausdruck");
-    return QDir(dir).filePath(base + QStringLiteral(".pdf"));
+    QString name = QDir(dir).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QDir(dir).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+    return name;
 }
 
 void TPrinter::SetRecordingOnly(bool on)
@@ -134,7 +175,7 @@ int TPrinter::FontSize() const
 
 void TPrinter::SetFontSize(int points)
 {
-    canvas_.Font.Size = PointsToUnits(points);
+    canvas_.Font.Size = PointsToUnits(std::clamp(points, MinFontSize, MaxFontSize));
 }
 
 int TPrinter::PageWidthMm() const
@@ -150,7 +191,7 @@ int TPrinter::PageHeightMm() const
 void TPrinter::ensureOutput()
 {
     if (PrintsToFile() ? OutputFileName().isEmpty() : printer_->printerName().isEmpty())
-        SetOutputFileName(DefaultOutputFileName());
+        SetOutputFileName(ProposedOutputFileName(printer_->docName()));
 }
 
 // The name the user chose stays the name to print to (a numbered file is
@@ -176,6 +217,11 @@ QString TPrinter::freshPdfTarget() const
     }
 }
 
+QString TPrinter::cannotWrite(const QString& file) const
+{
+    return QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(file));
+}
+
 bool TPrinter::BeginDoc()
 {
     lastError_.clear();
@@ -194,16 +240,27 @@ bool TPrinter::BeginDoc()
     lastOutputFile_.clear();
     chosenFile_ = OutputFileName();
     if (PrintsToFile()) {
+        // Written beside the file, in one step into place when complete.
         lastOutputFile_ = freshPdfTarget();
-        printer_->setOutputFileName(lastOutputFile_);
+        const QFileInfo target(lastOutputFile_);
+        pdfScratch_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.")
+                                                       + target.fileName() + QStringLiteral("-XXXXXX"));
+        if (!pdfScratch_->open()) {
+            pdfScratch_.reset();
+            lastError_ = cannotWrite(lastOutputFile_);
+            lastOutputFile_.clear();
+            return false;
+        }
+        pdfScratch_->close();
+        printer_->setOutputFileName(pdfScratch_->fileName());
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
+        pdfScratch_.reset();
         restoreChosenFile();
         lastError_ = PrintsToFile()
-            ? QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                  .arg(QDir::toNativeSeparators(lastOutputFile_))
+            ? cannotWrite(lastOutputFile_)
             : QStringLiteral("Der Drucker %1 kann nicht angesprochen werden.").arg(PrinterName());
         lastOutputFile_.clear();
         return false;
@@ -226,19 +283,40 @@ void TPrinter::NewPage()
     pageStarts_.append(int(canvas_.Record().size()));
 }
 
-void TPrinter::EndDoc()
+// The PDF writer reports success even when its writes failed, so the
+// written document itself is checked before it replaces the file.
+bool TPrinter::storePdf()
+{
+    QByteArray pdf;
+    return rtl::ReadFileBytes(pdfScratch_->fileName(), pdf) && IsCompletePdf(pdf)
+           && rtl::WriteFileBytes(lastOutputFile_, pdf);
+}
+
+bool TPrinter::EndDoc()
 {
     if (!printing_)
-        return;
-    canvas_.AttachPainter(nullptr);
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-        if (!lastOutputFile_.isEmpty())
-            writtenFiles_.append(lastOutputFile_);
-        restoreChosenFile();
-    }
+        return true;
     printing_ = false;
+    canvas_.AttachPainter(nullptr);
+    if (!painter_)
+        return true;
+    bool ok = painter_->end();
+    painter_.reset();
+    if (pdfScratch_) {
+        ok = ok && storePdf();
+        pdfScratch_.reset();  // removes the scratch file
+    }
+    restoreChosenFile();
+    if (!ok) {
+        lastError_ = lastOutputFile_.isEmpty()
+            ? QStringLiteral("Der Drucker %1 kann nicht angesprochen werden.").arg(PrinterName())
+            : cannotWrite(lastOutputFile_);
+        lastOutputFile_.clear();
+        return false;
+    }
+    if (!lastOutputFile_.isEmpty())
+        writtenFiles_.append(lastOutputFile_);
+    return true;
 }
 
 TPrinter& Printer()

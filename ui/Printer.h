@@ -7,9 +7,10 @@
 // so everything visible on the page has y <= 0. A font size of s points is
 // s * 254 / 72 canvas units.
 //
-// Output goes to the chosen system printer; where the system has none (or
-// an output file is set) the pages are written as a PDF file. A recording-
-// only printer draws nothing: its canvas just records, for tests.
+// Output goes to the chosen system printer or, through the printer named
+// "PDF-Datei" (the default where the system has none), into a PDF file
+// chosen when printing. A recording-only printer draws nothing: its canvas
+// just records, for tests.
 
 #include "ui/Canvas.h"
 
@@ -22,6 +23,7 @@
 
 class QPainter;
 class QPrinter;
+class QTemporaryFile;
 
 namespace ui {
 
@@ -35,24 +37,26 @@ public:
     TPrinter& operator=(const TPrinter&) = delete;
 
     // --- choice of printer ---
-    // The system's printers in the system's order (empty when there are none).
+    // The system's printers in the system's order, then PdfPrinterName().
     QStringList Printers() const;
-    // Position of the current printer in Printers(); -1 when the output is
-    // a PDF file or the printer is no longer listed.
+    static QString PdfPrinterName();  // "PDF-Datei"
+    // Position of the current printer in Printers(); -1 when the printer is
+    // no longer listed.
     int PrinterIndex() const;
     // -1 selects the system's default printer (PDF output when there is
     // none); false for a position outside the list, nothing changes then.
     bool SetPrinterIndex(int index);
-    // The current printer's entry in the list; for PDF output "PDF-Datei <file>".
+    // The current printer's entry in Printers(): never a file path.
     QString PrinterName() const;
 
-    // PDF output into this file instead of a printer (empty: back to the
-    // default printer; with no printer in the system, PDF output to
-    // DefaultOutputFileName()).
+    // PDF output into this file (empty: back to the default printer).
     void SetOutputFileName(const QString& fileName);
     QString OutputFileName() const;
     bool PrintsToFile() const;
-    static QString DefaultOutputFileName();
+    // A PDF file for a job to propose: in the user's documents folder (the
+    // home folder without one), named after the job (the program's name
+    // when empty), numbered "-2", "-3", ... past files that exist.
+    static QString ProposedOutputFileName(const QString& jobName = QString());
 
     // Recording only: documents open and close, the canvas records, nothing
     // reaches a device. The page size still comes from the printer settings.
@@ -68,8 +72,12 @@ public:
     // --- canvas font (kept from one document to the next) ---
     QString FontName() const { return canvas_.Font.Name; }
     void SetFontName(const QString& name) { canvas_.Font.Name = name; }
+    // Sizes the font dialog offers, in points.
+    static constexpr int MinFontSize = 1;
+    static constexpr int MaxFontSize = 512;
     int FontSize() const;          // points
-    void SetFontSize(int points);  // sets the canvas font's size in page units
+    // Sets the canvas font's size in page units; kept within the sizes above.
+    void SetFontSize(int points);
     static int PointsToUnits(int points);
 
     // --- documents ---
@@ -78,11 +86,15 @@ public:
     // A PDF file written earlier in this run is never overwritten: the next
     // document goes to "<name>-2.pdf", "<name>-3.pdf", ... (several pages
     // printed as separate documents must all survive).
+    // A PDF document is written beside its file and replaces it only when
+    // complete, so a failed one leaves an older file of that name as it was.
     bool BeginDoc();
     void NewPage();
-    void EndDoc();
+    // Ends the document; false when it could not be completed (a PDF file
+    // cut short, e.g. on a full disk), LastError() says why.
+    bool EndDoc();
     bool Printing() const { return printing_; }
-    // Why the last BeginDoc failed (for the message to the user).
+    // Why the last BeginDoc or EndDoc failed (for the message to the user).
     QString LastError() const { return lastError_; }
     // The PDF file the last document went to (empty for a printer).
     QString LastOutputFile() const { return lastOutputFile_; }
@@ -106,9 +118,12 @@ private:
     void ensureOutput();
     QString freshPdfTarget() const;
     void restoreChosenFile();
+    QString cannotWrite(const QString& file) const;
+    bool storePdf();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QTemporaryFile> pdfScratch_;  // the document being written
     TCanvas canvas_;
     bool recordingOnly_ = false;
     bool printing_ = false;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/DiskFull.h"
 #include "testsupport/TestFiles.h"
 
 namespace {
@@ -129,6 +130,14 @@ TEST_F(PrinterSetup, ShortOrBrokenFilesFallBackToDefaults)
          QStringLiteral("Schriftart: Arial Schriftgröße: 8"), false},
         {"printer gone", "Times\r\n10\r\nVerschwunden\r\n99\r\n", "Times\r\n10\r\nVerschwunden\r\n99\r\n",
          QStringLiteral("Standard-Drucker"), QStringLiteral("Schriftart: Times Schriftgröße: 10"), true},
+        // Sizes beyond what the font dialog offers would wrap in page units.
+        {"size far too large", "Times\r\n2147483647\r\nStandard-Drucker\r\n-1\r\n",
+         "Times\r\n8\r\nStandard-Drucker\r\n-1\r\n", QStringLiteral("Standard-Drucker"),
+         QStringLiteral("Schriftart: Times Schriftgröße: 8"), false},
+        {"size 513", "Times\r\n513\r\nStandard-Drucker\r\n-1\r\n", "Times\r\n8\r\nStandard-Drucker\r\n-1\r\n",
+         QStringLiteral("Standard-Drucker"), QStringLiteral("Schriftart: Times Schriftgröße: 8"), false},
+        {"largest size", "Times\r\n512\r\nStandard-Drucker\r\n-1\r\n", "Times\r\n512\r\nStandard-Drucker\r\n-1\r\n",
+         QStringLiteral("Standard-Drucker"), QStringLiteral("Schriftart: Times Schriftgröße: 512"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,6 +164,7 @@ TEST_F(PrinterSetup, InformationListsTheFiguresAndEveryFont)
     form_->BitBtn3Click();
     const TStringGrid& g = *form_->grid;
     EXPECT_TRUE(form_->PanelGrid->Visible());
+    EXPECT_EQ(g.Row(), 0) << "the first row is the highlighted one";
     EXPECT_EQ(g.ColWidths(1), 200);
     ASSERT_EQ(g.RowCount(), 19);
     EXPECT_EQ(g.Cells(0, 0), QStringLiteral("Name"));
@@ -194,6 +204,55 @@ TEST_F(PrinterSetup, SystemInformationComesFromTheCurrentPrinter)
     const QList<QStringList> rows = PrinterInformationRows(info);
     EXPECT_EQ(rows.size(), 16 + info.Fonts.size());
     EXPECT_EQ(rows[15][1], QString::number(info.Fonts.size()));
+
+    // PDF output is in colour: 24-bit RGB.
+    ASSERT_TRUE(p.SetPrinterIndex(int(p.Printers().size()) - 1));
+    EXPECT_EQ(PrinterInformationRows(SystemPrinterInformation(p))[14],
+              (QStringList{QStringLiteral("Farben"), QStringLiteral("16777216")}));
+}
+
+// PDF output chosen in "Auswahl": label, "Information" and the file name
+// the same printer, and no file path.
+TEST_F(PrinterSetup, PdfOutputIsOnePrinterNameEverywhere)
+{
+    SetPrinterInformationSource(nullptr);
+    ui::DialogScript script;
+    open();
+    ui::TPrinter& p = ui::Printer();
+    const int pdf = int(p.Printers().size()) - 1;
+    p.SetOutputFileName(QDir::temp().filePath(QStringLiteral("letzter-druck.pdf")));  // a file printed to before
+    ASSERT_TRUE(p.SetPrinterIndex(pdf));
+    script.ok();
+    form_->BitBtn2Click();
+    EXPECT_EQ(label1(), QStringLiteral("Eingestellter Drucker: PDF-Datei"));
+    const QList<QByteArray> lines = ReadAll(ini()).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], "PDF-Datei\r");
+    EXPECT_EQ(lines[3], QByteArray::number(pdf) + "\r");
+    form_->BitBtn3Click();
+    EXPECT_EQ(form_->grid->Cells(1, 0), QStringLiteral("PDF-Datei"));
+
+    // Opened again, the file gives the same printer and label.
+    delete form_;
+    form_ = nullptr;
+    p.SetPrinterIndex(-1);
+    open();
+    EXPECT_EQ(label1(), QStringLiteral("Eingestellter Drucker: PDF-Datei"));
+    EXPECT_TRUE(p.PrintsToFile());
+    EXPECT_EQ(p.PrinterIndex(), pdf);
+}
+
+// A printer list that changed since the file was written: the label and
+// the file name the printer that position gives now.
+TEST_F(PrinterSetup, SavedNameFollowsThePrinterAtItsPosition)
+{
+    const int pdf = int(ui::Printer().Printers().size()) - 1;
+    WriteAll(ini(), "Times\r\n10\r\nAlter Drucker\r\n" + QByteArray::number(pdf) + "\r\n");
+    ui::DialogScript script;
+    open();
+    EXPECT_EQ(label1(), QStringLiteral("Eingestellter Drucker: PDF-Datei"));
+    EXPECT_EQ(ReadAll(ini()), "Times\r\n10\r\nPDF-Datei\r\n" + QByteArray::number(pdf) + "\r\n");
+    EXPECT_TRUE(script.shown().isEmpty());
 }
 
 TEST_F(PrinterSetup, CancelledPrinterDialogChangesNothing)
@@ -246,6 +305,16 @@ TEST_F(PrinterSetup, CancelledFontDialogRewritesTheUnchangedSettings)
     EXPECT_EQ(ui::Printer().FontName(), QStringLiteral("Arial"));
 }
 
+TEST_F(PrinterSetup, FontDialogStartsOnThePrinterFont)
+{
+    WriteAll(ini(), kCourier);
+    ui::DialogScript script;
+    open();
+    script.cancel();
+    form_->BitBtn4Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Courier New"));
+}
+
 TEST_F(PrinterSetup, ChosenFontGoesToThePrinterFileAndLabel)
 {
     ui::DialogScript script;
@@ -274,6 +343,22 @@ TEST_F(PrinterSetup, UnwritableFileIsReportedWhenTheUserSavesAChoice)
     EXPECT_EQ(script.last().kind, ui::DialogKind::Warning);
     EXPECT_TRUE(script.last().text.contains(QStringLiteral("nicht")));
     EXPECT_EQ(ui::Printer().FontName(), QStringLiteral("Courier New")) << "the choice still applies";
+}
+
+TEST_F(PrinterSetup, FullDiskKeepsTheSettingsFileAndSaysSo)
+{
+    WriteAll(ini(), kCourier);
+    ui::DialogScript script;
+    open();
+    script.font(QFont(QStringLiteral("Times"), 9));
+    {
+        testsupport::DiskFull full(5);
+        form_->BitBtn4Click();
+    }
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Warning);
+    EXPECT_TRUE(script.last().text.contains(QStringLiteral("Drucker.ini")));
+    EXPECT_EQ(ReadAll(ini()), kCourier);
 }
 
 TEST_F(PrinterSetup, WithoutProgramFolderTheFileLivesInTheCurrentFolder)

@@ -1,5 +1,7 @@
 #include "ui/Dialogs.h"
 
+#include "ui/Printer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -84,7 +86,8 @@ TEST(DialogScript, PrintAndFontDialogs)
     QFont chosen(QStringLiteral("Courier"), 14);
     script.cancel().ok().font(chosen).cancel();
     EXPECT_FALSE(ExecutePrintDialog(nullptr));
-    EXPECT_TRUE(ExecutePrinterSetupDialog(nullptr));
+    TPrinter printer;
+    EXPECT_TRUE(ExecutePrinterSetupDialog(printer));
     QFont f(QStringLiteral("Arial"), 11);
     EXPECT_TRUE(ExecuteFontDialog(f));
     EXPECT_EQ(f.family(), QStringLiteral("Courier"));

@@ -4,6 +4,11 @@
 
 #include "ui/Printer.h"
 
+#include "testsupport/DiskFull.h"
+#include "testsupport/TestFiles.h"
+
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,20 +66,73 @@ TEST(Printer, FontSizeInPointsRoundTripsThroughPageUnits)
 TEST(Printer, PrinterChoiceStaysInsideTheSystemList)
 {
     TPrinter printer;
-    const int count = int(printer.Printers().size());
+    const QStringList list = printer.Printers();
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.last(), QStringLiteral("PDF-Datei")) << "PDF output is always offered";
+    const int count = int(list.size());
     EXPECT_FALSE(printer.SetPrinterIndex(count));
     EXPECT_FALSE(printer.SetPrinterIndex(-2));
     EXPECT_TRUE(printer.SetPrinterIndex(-1));
-    if (count == 0) {
-        // No printer in the system: PDF output into the default file.
-        EXPECT_TRUE(printer.PrintsToFile());
-        EXPECT_EQ(printer.PrinterIndex(), -1);
-        EXPECT_EQ(printer.OutputFileName(), TPrinter::DefaultOutputFileName());
+    EXPECT_EQ(printer.PrinterName(), list.at(printer.PrinterIndex()));
+    if (count == 1) {
+        EXPECT_TRUE(printer.PrintsToFile()) << "no printer in the system: PDF output";
     }
-    printer.SetOutputFileName(QStringLiteral("/tmp/x.pdf"));
+}
+
+// The printer's name is a name: the file a PDF goes to is chosen when
+// printing and never shows in it.
+TEST(Printer, PdfOutputHasOneFixedName)
+{
+    TPrinter printer;
+    const int pdf = int(printer.Printers().size()) - 1;
+    ASSERT_TRUE(printer.SetPrinterIndex(pdf));
     EXPECT_TRUE(printer.PrintsToFile());
-    EXPECT_EQ(printer.PrinterIndex(), -1);
-    EXPECT_TRUE(printer.PrinterName().contains(QStringLiteral("x.pdf")));
+    EXPECT_EQ(printer.PrinterName(), QStringLiteral("PDF-Datei"));
+    EXPECT_EQ(printer.PrinterIndex(), pdf);
+    printer.SetOutputFileName(QStringLiteral("/tmp/x.pdf"));
+    EXPECT_EQ(printer.PrinterName(), QStringLiteral("PDF-Datei"));
+    EXPECT_EQ(printer.PrinterIndex(), pdf);
+    EXPECT_EQ(printer.OutputFileName(), QStringLiteral("/tmp/x.pdf"));
+}
+
+TEST(Printer, ProposedPdfIsNamedAfterTheJobInTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QDir docs(home.filePath(QStringLiteral("Documents")));
+    QFile(docs.filePath(QStringLiteral("Bilanz.pdf"))).open(QIODevice::WriteOnly);
+    const QString app = QCoreApplication::applicationName();
+    struct Case {
+        QString job, file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Kostenrechnung"), QStringLiteral("Kostenrechnung.pdf")},
+        {QStringLiteral("Bilanz"), QStringLiteral("Bilanz-2.pdf")},  // never over an existing file
+        {QStringLiteral("Soll/Ist: 2025?"), QStringLiteral("Soll_Ist_ 2025_.pdf")},
+        {QString(), app + QStringLiteral(".pdf")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TPrinter::ProposedOutputFileName(c.job), docs.filePath(c.file)) << c.job.toStdString();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST(Printer, FontSizeStaysWithinTheDialogsSizes)
+{
+    TPrinter printer;
+    const std::pair<int, int> cases[] = {{2147483647, 512}, {513, 512}, {0, 1}, {-2147483647 - 1, 1}, {72, 72}};
+    for (const auto& [set, got] : cases) {
+        printer.SetFontSize(set);
+        EXPECT_EQ(printer.FontSize(), got) << set;
+        EXPECT_GT(printer.Canvas().Font.Size, 0) << set;
+    }
 }
 
 TEST(Printer, RecordingOnlyDocumentKeepsPagesAndOpensOnlyOnce)
@@ -123,6 +181,36 @@ TEST(Printer, PdfFileOfThisRunIsNeverOverwritten)
     }
     EXPECT_EQ(written, (QStringList{"bilanz.pdf", "bilanz-2.pdf", "bilanz-3.pdf"}));
     EXPECT_EQ(printer.OutputFileName(), file);  // the chosen name stays
+}
+
+// The PDF writer ignores failed writes: a document cut short by a full
+// disk is reported, and an older file of that name stays as it was.
+TEST(Printer, PdfCutShortOnAFullDiskIsReportedAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("bilanz.pdf"));
+    testsupport::WriteAll(file, "older document");
+    TPrinter printer;
+    printer.SetOutputFileName(file);
+    ASSERT_TRUE(printer.BeginDoc());
+    printer.Canvas().TextOut(100, -100, QStringLiteral("Seite mit Text"));
+    bool ended = true;
+    {
+        testsupport::DiskFull full(2000);
+        ended = printer.EndDoc();
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(printer.LastError().contains(QStringLiteral("bilanz.pdf"))) << printer.LastError().toStdString();
+    EXPECT_EQ(testsupport::ReadAll(file), "older document");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bilanz.pdf")});
+
+    // With room on the disk the same document replaces the file.
+    ASSERT_TRUE(printer.BeginDoc());
+    printer.Canvas().TextOut(100, -100, QStringLiteral("Seite mit Text"));
+    EXPECT_TRUE(printer.EndDoc());
+    EXPECT_TRUE(testsupport::ReadAll(file).startsWith("%PDF-"));
 }
 
 TEST(Printer, PdfTextStandsWhereThePageCanvasPutIt)
