@@ -20,14 +20,19 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
   return f.commit();
 }
 
-bool WriteFileProducedBy(const QString& path, const FileProducer& produce) {
+std::unique_ptr<QTemporaryFile> ScratchFileBeside(const QString& path) {
   const QFileInfo target(path);
-  QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                         + QStringLiteral("-XXXXXX"));
-  if (!scratch.open()) return false;
-  scratch.close();  // the producer opens it by name; removed when scratch goes
+  auto scratch = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.")
+                                                  + target.fileName() + QStringLiteral("-XXXXXX"));
+  if (!scratch->open()) return nullptr;
+  scratch->close();  // the writer opens it by name
+  return scratch;
+}
+
+bool WriteFileProducedBy(const QString& path, const FileProducer& produce) {
+  const std::unique_ptr<QTemporaryFile> scratch = ScratchFileBeside(path);
   QByteArray bytes;
-  return produce(scratch.fileName()) && ReadFileBytes(scratch.fileName(), bytes)
+  return scratch && produce(scratch->fileName()) && ReadFileBytes(scratch->fileName(), bytes)
          && WriteFileBytes(path, bytes);
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryFile;
 
 namespace rtl {
 
@@ -19,5 +22,10 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // be saved; the scratch file is removed in any case.
 using FileProducer = std::function<bool(const QString& scratchPath)>;
 bool WriteFileProducedBy(const QString& path, const FileProducer& produce);
+
+// For a writer that works over several calls (a print document): an empty
+// scratch file in path's folder, closed, removed with the object; what it
+// receives goes to path through WriteFileBytes. Null when none can be made.
+std::unique_ptr<QTemporaryFile> ScratchFileBeside(const QString& path);
 
 } // namespace rtl

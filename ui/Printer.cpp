@@ -242,16 +242,12 @@ bool TPrinter::BeginDoc()
     if (PrintsToFile()) {
         // Written beside the file, in one step into place when complete.
         lastOutputFile_ = freshPdfTarget();
-        const QFileInfo target(lastOutputFile_);
-        pdfScratch_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.")
-                                                       + target.fileName() + QStringLiteral("-XXXXXX"));
-        if (!pdfScratch_->open()) {
-            pdfScratch_.reset();
+        pdfScratch_ = rtl::ScratchFileBeside(lastOutputFile_);
+        if (!pdfScratch_) {
             lastError_ = cannotWrite(lastOutputFile_);
             lastOutputFile_.clear();
             return false;
         }
-        pdfScratch_->close();
         printer_->setOutputFileName(pdfScratch_->fileName());
     }
     painter_ = std::make_unique<QPainter>();
