@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/DiskFull.h"
+
 #include <functional>
 #include <memory>
 
@@ -613,6 +615,24 @@ TEST_F(PdfJobs, UnwritableFileIsReportedAndNothingStaysOpen)
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown()[1].kind, ui::DialogKind::Error);
     EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("druck.pdf")));
+}
+
+// The PDF writer does not notice a full disk: the job checks the document
+// and reports it as it reports a file it cannot open.
+TEST_F(PdfJobs, DocumentCutShortOnAFullDiskIsReported)
+{
+    const auto grid = makeGrid({200}, 2, 1);
+    grid->SetCells(0, 1, QStringLiteral("Zeile"));
+    script.ok();
+    {
+        testsupport::DiskFull full(2000);
+        PrintGrid(*grid);
+    }
+    EXPECT_FALSE(printer().Printing());
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[1].kind, ui::DialogKind::Error);
+    EXPECT_TRUE(script.shown()[1].text.contains(QStringLiteral("druck.pdf")));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(PdfJobs, PictureStandsUprightOnThePage)
