@@ -2,6 +2,7 @@
 
 #include "ui/Forms.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -238,6 +239,13 @@ TMouseButton MouseButtonOf(Qt::MouseButton button)
     default:
         return mbLeft;
     }
+}
+
+bool IsClickRelease(const QWidget* self, const QMouseEvent* e)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(self);
+    const QWidget* surface = area ? area->viewport() : self;
+    return e->button() == Qt::LeftButton && surface->rect().contains(e->position().toPoint());
 }
 
 QChar KeyCharOf(const QKeyEvent* e)

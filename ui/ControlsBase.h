@@ -77,6 +77,10 @@ TMouseButton MouseButtonOf(Qt::MouseButton button);
 // that type nothing (arrows, F-keys).
 QChar KeyCharOf(const QKeyEvent* e);
 
+// A mouse release that completes a click: the left button let go over the
+// control (for a scroll area, over its viewport, where the event comes from).
+bool IsClickRelease(const QWidget* self, const QMouseEvent* e);
+
 // Focusing a hidden or disabled control does nothing (no error), so a
 // chain of Enter handlers never fails on a control that is not shown.
 void SetFocusTo(QWidget* w);
@@ -221,6 +225,27 @@ protected:
 
 private:
     int tag_ = 0;
+};
+
+// Mix-in for controls whose OnClick runs when a click ends (see
+// ui::IsClickRelease): panels, labels, images, edits, memos. The control's
+// own release handling goes first; OnClick does not run when it deleted
+// the control.
+template <class Base>
+class TClickOnRelease : public Base {
+public:
+    using Base::Base;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QPointer<QWidget> alive(this);
+        Base::mouseReleaseEvent(e);
+        if (alive && OnClick && ui::IsClickRelease(this, e))
+            OnClick();
+    }
 };
 
 // Mix-in for controls that take the keyboard focus: OnKeyDown / OnKeyPress

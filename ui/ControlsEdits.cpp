@@ -10,7 +10,7 @@
 // --- TEdit ------------------------------------------------------------------------------
 
 TEdit::TEdit(QWidget* parent)
-    : TWinControlOf<QLineEdit>(parent)
+    : TClickOnRelease<TWinControlOf<QLineEdit>>(parent)
 {
     resize(121, 21);
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
@@ -23,13 +23,6 @@ void TEdit::SetMaxLength(int n)
 {
     maxLength_ = std::max(0, n);
     setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-}
-
-void TEdit::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLineEdit::mouseReleaseEvent(e);
-    if (OnClick && e->button() == Qt::LeftButton)
-        OnClick();
 }
 
 // --- TSpinEdit ----------------------------------------------------------------------------
@@ -228,7 +221,7 @@ void TListBox::SetSelected(int i, bool on)
 // --- TMemo -----------------------------------------------------------------------------------------
 
 TMemo::TMemo(QWidget* parent)
-    : TWinControlOf<QTextEdit>(parent)
+    : TClickOnRelease<TWinControlOf<QTextEdit>>(parent)
 {
     resize(185, 89);
     setAcceptRichText(false);
@@ -308,14 +301,6 @@ void TMemo::SetScrollBars(TScrollStyle s)
 void TMemo::SetWordWrap(bool on)
 {
     setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-}
-
-void TMemo::mouseReleaseEvent(QMouseEvent* e)
-{
-    QPointer<TMemo> self(this);
-    QTextEdit::mouseReleaseEvent(e);
-    if (self && OnClick && e->button() == Qt::LeftButton)
-        OnClick();
 }
 
 // --- TDateTimePicker ----------------------------------------------------------------------------------

@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-class TEdit : public TWinControlOf<QLineEdit> {
+class TEdit : public TClickOnRelease<TWinControlOf<QLineEdit>> {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
@@ -29,10 +29,6 @@ public:
     void SelectAll() { selectAll(); }
 
     TNotifyEvent OnChange;
-    TNotifyEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     int maxLength_ = 0;
@@ -128,7 +124,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Memo: lines of plain text, kept exactly (leading blanks too), aligned
 // left, centred or right. OnClick runs on a click into the text.
-class TMemo : public TWinControlOf<QTextEdit> {
+class TMemo : public TClickOnRelease<TWinControlOf<QTextEdit>> {
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
@@ -149,10 +145,6 @@ public:
     void SetReadOnly(bool on) { setReadOnly(on); }
 
     TNotifyEvent OnChange;
-    TNotifyEvent OnClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void applyAlignment();

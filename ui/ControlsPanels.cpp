@@ -26,7 +26,7 @@ Qt::Alignment horizontal(TAlignment a)
 // --- TPanel -----------------------------------------------------------------------
 
 TPanel::TPanel(QWidget* parent)
-    : TControlOf<QFrame>(parent)
+    : TClickOnRelease<TControlOf<QFrame>>(parent)
 {
     resize(185, 41);
     updateFrame();
@@ -103,13 +103,6 @@ void TPanel::mousePressEvent(QMouseEvent* e)
     }
 }
 
-void TPanel::mouseReleaseEvent(QMouseEvent* e)
-{
-    QFrame::mouseReleaseEvent(e);
-    if (OnClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        OnClick();
-}
-
 // --- TGroupBox ---------------------------------------------------------------------
 
 TGroupBox::TGroupBox(QWidget* parent)
@@ -127,7 +120,7 @@ void TGroupBox::resizeEvent(QResizeEvent* e)
 // --- TLabel -------------------------------------------------------------------------
 
 TLabel::TLabel(QWidget* parent)
-    : TControlOf<QLabel>(parent)
+    : TClickOnRelease<TControlOf<QLabel>>(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -177,17 +170,10 @@ void TLabel::changeEvent(QEvent* e)
         fit();  // a new font changes the size of an auto-sized caption
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (OnClick && e->button() == Qt::LeftButton)
-        OnClick();
-}
-
 // --- TImage -------------------------------------------------------------------------
 
 TImage::TImage(QWidget* parent)
-    : TControlOf<QLabel>(parent)
+    : TClickOnRelease<TControlOf<QLabel>>(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resize(105, 105);
@@ -226,13 +212,6 @@ void TImage::resizeEvent(QResizeEvent* e)
     TControlOf<QLabel>::resizeEvent(e);
     if (stretch_)
         refresh();
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (OnClick && e->button() == Qt::LeftButton)
-        OnClick();
 }
 
 // --- TStatusBar -----------------------------------------------------------------------

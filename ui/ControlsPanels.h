@@ -15,7 +15,7 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 
 // A panel: container with bevels whose caption is drawn in the middle
 // (seen where no child covers it). Children align inside the bevels.
-class TPanel : public TControlOf<QFrame>, public ui::Container {
+class TPanel : public TClickOnRelease<TControlOf<QFrame>>, public ui::Container {
 public:
     explicit TPanel(QWidget* parent = nullptr);
 
@@ -30,7 +30,6 @@ public:
     void SetBevelInner(TBevelCut b);
     void SetBevelWidth(int w);
 
-    TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
     // The focus coming into the panel's controls and leaving them (see
     // ui::ContainerFocus).
@@ -40,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void updateFrame();
@@ -69,7 +67,7 @@ private:
 
 // A label shows its caption as plain text, from the top left; with
 // AutoSize (the default) it takes the size of its text.
-class TLabel : public TControlOf<QLabel>, public ui::Scalable {
+class TLabel : public TClickOnRelease<TControlOf<QLabel>>, public ui::Scalable {
 public:
     explicit TLabel(QWidget* parent = nullptr);
     TLabel(const QString& caption, QWidget* parent);
@@ -90,10 +88,7 @@ public:
     // the size of its text in the scaled font again.
     void ChangeScale(int, int) override { fit(); }
 
-    TNotifyEvent OnClick;
-
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -102,7 +97,7 @@ private:
     TAlignment alignment_ = taLeftJustify;
 };
 
-class TImage : public TControlOf<QLabel> {
+class TImage : public TClickOnRelease<TControlOf<QLabel>> {
 public:
     explicit TImage(QWidget* parent = nullptr);
     QPixmap Picture() const { return picture_; }
@@ -112,10 +107,7 @@ public:
     bool Center() const { return center_; }
     void SetCenter(bool on);
 
-    TNotifyEvent OnClick;
-
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -271,6 +271,53 @@ TEST(Controls, MemoKeepsLinesExactlyAndReportsClicks)
     EXPECT_FALSE(memo.Visible());
 }
 
+// Panels, labels, images, edits and memos click when the left button is
+// let go over them; a drag off the control or another button is no click.
+TEST(Controls, ClickRunsOnALeftReleaseOverTheControl)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* panel = new TPanel(&window);
+    auto* label = new TLabel(QStringLiteral("Text"), &window);
+    auto* image = new TImage(&window);
+    auto* edit = new TEdit(&window);
+    auto* memo = new TMemo(&window);
+    QStringList clicks;
+    const struct {
+        const char* name;
+        QWidget* control;
+        QWidget* surface;  // where the mouse events arrive
+        TNotifyEvent& onClick;
+    } cases[] = {
+        {"panel", panel, panel, panel->OnClick},
+        {"label", label, label, label->OnClick},
+        {"image", image, image, image->OnClick},
+        {"edit", edit, edit, edit->OnClick},
+        {"memo", memo, memo->viewport(), memo->OnClick},
+    };
+    int top = 0;
+    for (const auto& c : cases) {
+        c.control->setGeometry(0, top, 120, 50);
+        top += 55;
+        c.onClick = [&clicks, name = c.name] { clicks << QLatin1String(name); };
+    }
+    showActive(&window);
+    auto send = [](QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button) {
+        QMouseEvent e(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button,
+                      type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    for (const auto& c : cases) {
+        clicks.clear();
+        mousePress(c.surface, QPoint(10, 10));
+        send(c.surface, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        send(c.surface, QEvent::MouseButtonRelease, QPoint(300, 10), Qt::LeftButton);  // dragged off
+        send(c.surface, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton);
+        send(c.surface, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::RightButton);
+        EXPECT_EQ(clicks, QStringList{QLatin1String(c.name)}) << c.name;
+    }
+}
+
 TEST(Controls, ComboBoxReportsOnlyTheUsersChanges)
 {
     TComboBox combo;
