@@ -14,7 +14,7 @@
 #include "testsupport/CleanState.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
-#include "ui/tests/ControlsTestSupport.h"
+#include "testsupport/ControlsTestSupport.h"
 
 #include <gtest/gtest.h>
 

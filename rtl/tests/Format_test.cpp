@@ -1,4 +1,5 @@
 #include "rtl/Format.h"
+#include "testsupport/PrintQString.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <ostream>
 
 using namespace rtl;
-
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
-#include "ControlsTestSupport.h"
+#include "testsupport/ControlsTestSupport.h"
 
 #include <QTabBar>
 #include <QTextBlock>

@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+#include "testsupport/PrintQString.h"
 
 #include <QCoreApplication>
 #include <QDir>
