@@ -38,6 +38,9 @@ void redraw(TBlatt& blatt, const std::array<double, 50>& values)
     blatt.TextAt(QStringLiteral("Tilgung"), 10, 1050);
     blatt.TextAt(QStringLiteral("Zinsen"), 30, 1050);
     blatt.update();
+    // The widget's paint ends the canvas's painter once per redraw; a hidden
+    // sheet gets no paint, so that is done here.
+    blatt.Canvas().EndPaint();
 }
 
 }  // namespace

@@ -544,7 +544,13 @@ ui::TCanvas& TBlatt::Canvas()
 
 QImage TBlatt::Picture() const
 {
-    return picture_.copy();
+    return PictureRef().copy();
+}
+
+const QImage& TBlatt::PictureRef() const
+{
+    canvas_.EndPaint();
+    return picture_;
 }
 
 void TBlatt::EnsurePicture()
@@ -552,6 +558,7 @@ void TBlatt::EnsurePicture()
     const QSize want = size();
     if (picture_.size() == want)
         return;
+    canvas_.EndPaint();   // the old picture is read and then replaced
     if (want.isEmpty()) {
         picture_ = QImage();
         canvas_.SetDevice(nullptr);
@@ -569,6 +576,7 @@ void TBlatt::EnsurePicture()
 
 void TBlatt::paintEvent(QPaintEvent*)
 {
+    canvas_.EndPaint();
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, picture_);

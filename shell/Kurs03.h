@@ -121,9 +121,12 @@ public:
     void BarChart(int n, std::span<const double> values);
 
     // --- picture and canvas ---
+    // The canvas keeps its painter open while a chart is drawn; the widget's
+    // paint, Picture(), PictureRef() and resizes end it first, so they see
+    // every operation.
     ui::TCanvas& Canvas();
     QImage Picture() const;   // a copy of the picture (print, clipboard, file)
-    const QImage& PictureRef() const { return picture_; }
+    const QImage& PictureRef() const;
     // Brings the picture to the widget's size (see above).
     void EnsurePicture();
 

@@ -3,6 +3,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintDevice>
 
@@ -58,24 +59,26 @@ QRect halfOpenRect(int x1, int y1, int x2, int y2)
     return QRect(l, t, r - l, b - t);
 }
 
+// Qt's raster engine hands every fill of about a hundred pixel rows or more
+// that it cannot do as a plain rectangle (patterns, outlines, long lines) to
+// its thread pool. For a bar that hand-over costs many times the drawing and
+// stalls on a busy machine, so on images such fills go in bands of fewer
+// rows (patterns are anchored to the image, the bands join seamlessly) and
+// thin solid outlines and straight lines as plain rectangles, pixel for
+// pixel what the painter would draw.
+constexpr int kBandRows = 64;
+
 }  // namespace
 
-// One painting session: the attached painter (state saved and restored) or a
-// painter opened on the device for this one operation.
+// One painting session: the attached painter or the canvas's own painter on
+// the device, its state saved before and restored after the operation.
 class TCanvas::Session {
 public:
-    explicit Session(const TCanvas& c)
+    explicit Session(const TCanvas& c) : p_(c.painter_ ? c.painter_ : c.heldPainter())
     {
-        if (c.painter_) {
-            p_ = c.painter_;
-            p_->save();
-            saved_ = true;
-        } else if (c.device_) {
-            own_.emplace(c.device_);
-            p_ = &*own_;
-        }
         if (!p_)
             return;
+        p_->save();
         onChange_ = c.OnChange;
         if (c.transform_)
             p_->setTransform(*c.transform_);
@@ -93,10 +96,10 @@ public:
     }
     ~Session()
     {
-        if (saved_)
-            p_->restore();
-        own_.reset();
-        if (p_ && onChange_)
+        if (!p_)
+            return;
+        p_->restore();
+        if (onChange_)
             onChange_();
     }
     Session(const Session&) = delete;
@@ -104,6 +107,49 @@ public:
 
     QPainter* operator->() { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
+
+    // r filled with brush, as fillRect does.
+    void fill(const QRect& r, const QBrush& brush)
+    {
+        if (!splitsFills() || (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)) {
+            p_->fillRect(r, brush);
+            return;
+        }
+        for (int y = r.top(); y <= r.bottom(); y += kBandRows)
+            p_->fillRect(QRect(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y)), brush);
+    }
+
+    // A line from a to b, as drawLine with the current pen.
+    void line(QPoint a, QPoint b)
+    {
+        if (!thinSolidPen() || (a.x() != b.x() && a.y() != b.y())) {
+            p_->drawLine(a, b);
+            return;
+        }
+        // A straight thin line covers its pixels from the lower end up to,
+        // not including, the higher one; a line of length 0 its one pixel.
+        const int l = std::min(a.x(), b.x()), t = std::min(a.y(), b.y());
+        const int w = std::max(1, std::abs(a.x() - b.x())), h = std::max(1, std::abs(a.y() - b.y()));
+        p_->fillRect(QRect(l, t, w, h), p_->pen().color());
+    }
+
+    // The outline of a rectangle (size at least 1 x 1) lying inside it, as
+    // drawRect(r.adjusted(0, 0, -1, -1)) strokes it with the current pen.
+    void outline(const QRect& r)
+    {
+        if (p_->pen().style() == Qt::NoPen)
+            return;
+        if (!thinSolidPen()) {
+            p_->setBrush(Qt::NoBrush);
+            p_->drawRect(r.adjusted(0, 0, -1, -1));
+            return;
+        }
+        const QColor c = p_->pen().color();
+        p_->fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+        p_->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+        p_->fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+        p_->fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+    }
 
     // Text pen and, for a solid brush, an opaque background behind the glyphs.
     // Under a canvas transform text is laid out in device space (so a mapping
@@ -129,22 +175,60 @@ public:
     }
 
 private:
-    std::optional<QPainter> own_;
+    // An image's painter without scaling: fills may be split up (see above).
+    bool splitsFills() const
+    {
+        return p_->paintEngine() && p_->paintEngine()->type() == QPaintEngine::Raster
+            && p_->worldTransform().type() <= QTransform::TxTranslate;
+    }
+
+    bool thinSolidPen() const
+    {
+        const QPen& pen = p_->pen();
+        return splitsFills() && pen.style() == Qt::SolidLine && pen.width() <= 1
+            && pen.color().alpha() == 255;
+    }
+
     QPainter* p_ = nullptr;
-    bool saved_ = false;
     std::function<void()> onChange_;
 };
 
+TCanvas::TCanvas() = default;
 TCanvas::TCanvas(QPaintDevice* device) : device_(device) {}
+
+TCanvas::~TCanvas()
+{
+    EndPaint();
+}
 
 void TCanvas::SetDevice(QPaintDevice* device)
 {
+    EndPaint();
     device_ = device;
 }
 
 void TCanvas::AttachPainter(QPainter* painter)
 {
+    EndPaint();
     painter_ = painter;
+}
+
+void TCanvas::EndPaint() const
+{
+    held_.reset();   // ends the painter
+}
+
+// The painter kept open on the device, opened on first use; nullptr without
+// a device or when the device cannot be painted on (then nothing is drawn).
+QPainter* TCanvas::heldPainter() const
+{
+    if (!held_ && device_) {
+        auto p = std::make_unique<QPainter>();
+        if (!p->begin(device_))
+            return nullptr;
+        held_ = std::move(p);
+    }
+    return held_.get();
 }
 
 CanvasOp TCanvas::makeOp(CanvasOpKind kind) const
@@ -213,7 +297,7 @@ void TCanvas::LineTo(int x, int y)
     record(op);
     Session s(*this);
     if (s)
-        s->drawLine(penPos_, QPoint(x, y));
+        s.line(penPos_, QPoint(x, y));
     penPos_ = QPoint(x, y);
 }
 
@@ -236,12 +320,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     const QRect r = op.Rect;
     if (r.width() <= 0 || r.height() <= 0) {
         // Degenerate: what is left of the outline is a line.
-        s->drawLine(QPoint(r.left(), r.top()), QPoint(r.left() + r.width(), r.top() + r.height()));
+        s.line(QPoint(r.left(), r.top()), QPoint(r.left() + r.width(), r.top() + r.height()));
         return;
     }
     // The outline lies inside the rectangle, so a bar ends on the pixel its
-    // coordinates name.
-    s->drawRect(r.adjusted(0, 0, -1, -1));
+    // coordinates name. As drawRect does, the brush leaves the last column
+    // and row to the outline.
+    if (Brush.Style != bsClear)
+        s.fill(r.adjusted(0, 0, -1, -1), s->brush());
+    s.outline(r);
 }
 
 void TCanvas::FillRect(const QRect& r)
@@ -251,7 +338,7 @@ void TCanvas::FillRect(const QRect& r)
     record(op);
     Session s(*this);
     if (s)
-        s->fillRect(r, QBrush(Brush.Color, qtBrushStyle(Brush.Style)));
+        s.fill(r, QBrush(Brush.Color, qtBrushStyle(Brush.Style)));
 }
 
 void TCanvas::Polygon(const QList<QPoint>& points)

@@ -2,9 +2,16 @@
 // The one drawing surface of the program: the sheet paints on a QImage
 // through it, the printer's page canvas paints on a QPrinter through it.
 // Pen, brush and font are plain state the callers set before drawing, the
-// way the forms expect. When recording is on, every drawing operation is
-// also kept as a plain record in the caller's coordinates, so tests can
-// assert exact positions, texts and colours without looking at pixels.
+// way the forms expect. When recording is on (off by default; tests switch
+// it on), every drawing operation is also kept as a plain record in the
+// caller's coordinates, so tests can assert exact positions, texts and
+// colours without looking at pixels.
+//
+// On a device the canvas opens one painter at the first operation and keeps
+// it open across all further ones, so a chart is drawn with one painter, not
+// one per line or text. Whoever reads, copies, resizes or paints on the
+// device otherwise calls EndPaint() first; the sheet does so for its widget
+// paint, its picture and its resizes.
 
 #include <QColor>
 #include <QImage>
@@ -16,6 +23,7 @@
 #include <QTransform>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QFont;
@@ -91,18 +99,26 @@ struct CanvasOp {
 
 class TCanvas {
 public:
-    TCanvas() = default;
+    TCanvas();
     explicit TCanvas(QPaintDevice* device);
+    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Paint target: either a device (a painter is opened per operation)
-    // or an already active painter owned by the caller (printing).
-    // With neither, operations are only recorded.
+    // Paint target: either a device (the canvas's own painter stays open on
+    // it between operations, see above) or an already active painter owned
+    // by the caller (printing). With neither, operations are only recorded.
+    // Changing the target ends the canvas's own painter.
     void SetDevice(QPaintDevice* device);
     QPaintDevice* Device() const { return device_; }
     void AttachPainter(QPainter* painter);   // nullptr detaches
     QPainter* AttachedPainter() const { return painter_; }
+
+    // Ends the painter kept open on the device, so the device holds every
+    // operation so far and is free for reading or other painters. The next
+    // operation opens a new one. Const: what was drawn does not change.
+    void EndPaint() const;
+    bool Painting() const { return held_ != nullptr; }
 
     // Mapping from the caller's logical coordinates to device coordinates
     // (e.g. tenths of a millimetre to printer dots). Records keep the
@@ -157,11 +173,13 @@ public:
 
 private:
     class Session;
+    QPainter* heldPainter() const;
     void record(CanvasOp op);
     CanvasOp makeOp(CanvasOpKind kind) const;
 
     QPaintDevice* device_ = nullptr;
     QPainter* painter_ = nullptr;
+    mutable std::unique_ptr<QPainter> held_;   // open on device_ between operations
     std::optional<QTransform> transform_;
     QPoint penPos_;
     bool recording_ = false;

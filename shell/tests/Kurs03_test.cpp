@@ -381,6 +381,35 @@ TEST_F(Sheet, PublishedPropertiesAreTexts)
     EXPECT_DOUBLE_EQ(sheet.x_max, 0);
 }
 
+// The canvas keeps its painter open on the picture between operations;
+// whatever shows, copies or reallocates the picture sees all of them.
+TEST_F(Sheet, PaintCopyAndResizeSeeEveryOperation)
+{
+    ui::TCanvas& c = sheet.Canvas();
+    c.Brush.Style = ui::bsSolid;
+    const QRect box(10, 10, 20, 20);
+    c.Brush.Color = Qt::red;
+    c.FillRect(box);
+    EXPECT_TRUE(c.Painting());
+    const QImage shown = sheet.grab().toImage();
+    EXPECT_FALSE(c.Painting()) << "the widget's paint ends the painter first";
+    EXPECT_EQ(shown.pixelColor(15, 15), QColor(Qt::red));
+
+    c.Brush.Color = Qt::blue;
+    c.FillRect(box);
+    EXPECT_EQ(sheet.Picture().pixelColor(15, 15), QColor(Qt::blue));
+    EXPECT_FALSE(sheet.PictureRef().paintingActive());
+
+    c.Brush.Color = Qt::green;
+    c.FillRect(box);
+    sheet.resize(420, 310);
+    ui::TCanvas& again = sheet.Canvas();   // the picture follows the size here
+    EXPECT_EQ(sheet.PictureRef().size(), QSize(420, 310));
+    EXPECT_EQ(sheet.PictureRef().pixelColor(15, 15), QColor(Qt::green)) << "kept over the resize";
+    again.FillRect(QRect(410, 300, 5, 5));
+    EXPECT_EQ(sheet.PictureRef().pixelColor(412, 302), QColor(Qt::green)) << "drawing goes to the new picture";
+}
+
 TEST_F(Sheet, PictureFollowsTheSheetSizeAndReportsResizeAndMouse)
 {
     sheet.SetScale(0, 10, 0, 10);

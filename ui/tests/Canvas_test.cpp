@@ -52,6 +52,7 @@ TEST(Canvas, RecordsOperationsInCallerCoordinatesWithState)
     c.Rectangle(40, 30, 10, 20);
     c.Polygon({QPoint(1, 1), QPoint(5, 1), QPoint(3, 4)});
     c.SetPixel(9, 9, Qt::green);
+    c.EndPaint();
 
     const QList<CanvasOp>& r = c.Record();
     ASSERT_EQ(r.size(), 6);
@@ -96,6 +97,7 @@ TEST(Canvas, RectangleCoversHalfOpenRangeWithOutlineInside)
     c.Pen.Color = Qt::black;
     c.Brush.Color = Qt::yellow;
     c.Rectangle(30, 25, 10, 5);   // corners in reverse order
+    c.EndPaint();
     EXPECT_EQ(at(img, 10, 5), QColor(Qt::black));
     EXPECT_EQ(at(img, 29, 24), QColor(Qt::black));
     EXPECT_EQ(at(img, 30, 24), QColor(Qt::white));
@@ -104,6 +106,7 @@ TEST(Canvas, RectangleCoversHalfOpenRangeWithOutlineInside)
 
     c.Brush.Color = Qt::red;
     c.FillRect(QRect(50, 10, 5, 5));
+    c.EndPaint();
     EXPECT_EQ(at(img, 54, 14), QColor(Qt::red));
     EXPECT_EQ(at(img, 55, 14), QColor(Qt::white));
 }
@@ -118,6 +121,7 @@ TEST(Canvas, HatchedAndClearBrushesLeaveTheBackground)
         img.fill(Qt::white);
         c.Brush.Style = BrushStyleFromNumber(style);
         c.Rectangle(0, 0, 40, 40);
+        c.EndPaint();
         const QSet<QRgb> seen = coloursIn(img, QRect(5, 5, 30, 30));
         EXPECT_TRUE(seen.contains(0x0000FF)) << style;
         EXPECT_TRUE(seen.contains(0xFFFFFF)) << style;
@@ -125,6 +129,7 @@ TEST(Canvas, HatchedAndClearBrushesLeaveTheBackground)
     img.fill(Qt::white);
     c.Brush.Style = bsClear;
     c.Rectangle(0, 0, 40, 40);
+    c.EndPaint();
     EXPECT_EQ(coloursIn(img, QRect(0, 0, 40, 40)), QSet<QRgb>{0xFFFFFF});
 
     EXPECT_EQ(BrushStyleFromNumber(0), bsSolid);
@@ -141,12 +146,14 @@ TEST(Canvas, TextBackgroundOpaqueOnlyWithSolidBrush)
     c.Brush.Color = Qt::yellow;
     c.Brush.Style = bsSolid;
     c.TextOut(10, 5, "....");
+    c.EndPaint();
     // Between the dots' glyphs, the cell background is filled.
     EXPECT_TRUE(coloursIn(img, QRect(10, 5, c.TextWidth("...."), 5)).contains(0xFFFF00));
 
     img.fill(Qt::white);
     c.Brush.Style = bsClear;
     c.TextOut(10, 5, "....");
+    c.EndPaint();
     EXPECT_FALSE(coloursIn(img, QRect(0, 0, 200, 40)).contains(0xFFFF00));
 }
 
@@ -159,6 +166,7 @@ TEST(Canvas, TextRectAlignsInsideTheBox)
     c.Font.Size = 16;
     const QRect box(10, 5, 150, c.TextHeight());
     c.TextRect(box, "W", Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine);
+    c.EndPaint();
     ASSERT_EQ(c.Record().size(), 1);
     EXPECT_EQ(c.Record()[0].Rect, box);
     EXPECT_EQ(c.Record()[0].Flags, int(Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine));
@@ -178,6 +186,7 @@ TEST(Canvas, TransformMapsDrawingButRecordKeepsLogicalCoordinates)
     t.scale(2, -2);
     c.SetTransform(t);
     c.SetPixel(10, 20, Qt::red);
+    c.EndPaint();
     EXPECT_EQ(c.Record()[0].P1, QPoint(10, 20));
     EXPECT_EQ(at(img, 20, 160), QColor(Qt::red));
 
@@ -186,6 +195,7 @@ TEST(Canvas, TransformMapsDrawingButRecordKeepsLogicalCoordinates)
     c.Brush.Style = bsClear;
     c.Font.Size = 10;   // 20 device pixels
     c.TextOut(10, 90, "H");
+    c.EndPaint();
     EXPECT_EQ(coloursIn(img, QRect(0, 0, 200, 19)), QSet<QRgb>{0xFFFFFF});
     EXPECT_GT(coloursIn(img, QRect(20, 20, 20, 22)).size(), 1);
 }
@@ -208,6 +218,107 @@ TEST(Canvas, AttachedPainterKeepsItsStateAndRecordOnlyCanvasWorks)
     recordOnly.TextOut(1, 2, "x");
     recordOnly.StretchDraw(QRect(0, 0, 10, 10), img);
     EXPECT_EQ(recordOnly.Record().size(), 2);
+}
+
+TEST(Canvas, KeepsOnePainterOpenUntilEndPaint)
+{
+    QImage img = whiteImage();
+    TCanvas c(&img);
+    EXPECT_FALSE(c.Painting());
+    c.Line(0, 0, 10, 0);
+    c.TextOut(0, 20, "x");
+    EXPECT_TRUE(c.Painting());
+    EXPECT_TRUE(img.paintingActive());
+    c.EndPaint();
+    EXPECT_FALSE(img.paintingActive());
+    EXPECT_EQ(at(img, 5, 0), QColor(Qt::black));
+
+    c.Line(0, 5, 10, 5);
+    QImage other = whiteImage();
+    c.SetDevice(&other);
+    EXPECT_FALSE(img.paintingActive()) << "a new device ends the painter on the old one";
+    EXPECT_EQ(at(img, 5, 5), QColor(Qt::black));
+    c.Line(0, 5, 10, 5);
+    c.SetDevice(nullptr);
+    EXPECT_FALSE(other.paintingActive());
+}
+
+namespace {
+
+// A painter set up the way the canvas sets one up, on a white image.
+struct Reference {
+    QImage img = whiteImage(160, 420);
+    QPainter p{&img};
+    Reference(const TPen& pen, const TBrush& brush)
+    {
+        const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                       Qt::NoPen};
+        QPen qp(pen.Color);
+        qp.setWidth(pen.Width);
+        qp.setStyle(styles[pen.Style]);
+        qp.setCapStyle(Qt::FlatCap);
+        qp.setJoinStyle(Qt::MiterJoin);
+        p.setPen(qp);
+        const Qt::BrushStyle brushes[] = {Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern,
+                                          Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern,
+                                          Qt::CrossPattern, Qt::DiagCrossPattern};
+        p.setBrush(QBrush(brush.Color, brushes[brush.Style]));
+    }
+};
+
+}  // namespace
+
+// Tall fills and straight lines reach the image in pieces; every piece must
+// land where one painter call would have put it.
+TEST(Canvas, TallFillsAndStraightLinesMatchOnePainterCall)
+{
+    struct Case {
+        TPen pen;
+        TBrush brush;
+    };
+    const QColor translucent(0, 0, 255, 100);
+    const Case cases[] = {
+        {{Qt::red, 1, psSolid}, {Qt::blue, bsSolid}},
+        {{Qt::red, 0, psSolid}, {Qt::blue, bsBDiagonal}},
+        {{Qt::red, 1, psSolid}, {Qt::blue, bsCross}},
+        {{Qt::red, 1, psSolid}, {Qt::blue, bsClear}},
+        {{Qt::red, 2, psSolid}, {Qt::green, bsFDiagonal}},
+        {{Qt::red, 1, psDash}, {Qt::green, bsDiagCross}},
+        {{Qt::red, 1, psClear}, {Qt::green, bsHorizontal}},
+        {{translucent, 1, psSolid}, {translucent, bsSolid}},
+        {{translucent, 1, psSolid}, {Qt::magenta, bsVertical}},
+    };
+    for (const Case& k : cases) {
+        const auto what = [&] {
+            return QStringLiteral("pen %1/%2/%3 brush %4")
+                .arg(k.pen.Color.name(QColor::HexArgb)).arg(k.pen.Width).arg(k.pen.Style)
+                .arg(k.brush.Style).toStdString();
+        };
+        QImage img = whiteImage(160, 420);
+        TCanvas c(&img);
+        c.Pen = k.pen;
+        c.Brush = k.brush;
+        Reference ref(k.pen, k.brush);
+
+        c.Rectangle(37, 409, 3, 7);   // corners in reverse order, 402 rows
+        ref.p.drawRect(QRect(3, 7, 34, 402).adjusted(0, 0, -1, -1));
+        c.Rectangle(50, 13, 51, 400);   // one column wide
+        ref.p.drawRect(QRect(50, 13, 1, 387).adjusted(0, 0, -1, -1));
+        c.FillRect(QRect(60, 3, 23, 301));
+        ref.p.fillRect(QRect(60, 3, 23, 301), ref.p.brush());
+        const QLine lines[] = {{90, 400, 90, 5}, {95, 5, 95, 400}, {100, 10, 150, 10},
+                               {150, 20, 100, 20}, {120, 30, 120, 30}, {100, 40, 150, 300},
+                               {60, 410, 140, 410}};
+        for (const QLine& l : lines) {
+            c.Line(l.x1(), l.y1(), l.x2(), l.y2());
+            ref.p.drawLine(l);
+        }
+        c.Rectangle(100, 350, 140, 350);   // degenerate: a line
+        ref.p.drawLine(QPoint(100, 350), QPoint(140, 350));
+        c.EndPaint();
+        ref.p.end();
+        EXPECT_TRUE(img == ref.img) << what();
+    }
 }
 
 TEST(Fonts, WindowsNamesRenderWithPixelSizedSubstitutes)
