@@ -306,6 +306,9 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s)
 
 double ChartTick(double g)
 {
+    // An infinite value would never get below 10; no tick, no chart.
+    if (!std::isfinite(g))
+        return 0;
     int k = 0;
     while (g > 10) {
         g /= 10;

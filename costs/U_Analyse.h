@@ -136,7 +136,8 @@ std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried w
 double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct);
 
 // The y tick of the quantity charts from a positive reference value:
-// 12345 -> 1000, 50 -> 5, 15 -> 2, 7.5 -> 0.8. Below 0.5 it gives 0.
+// 12345 -> 1000, 50 -> 5, 15 -> 2, 7.5 -> 0.8. Below 0.5 it gives 0, and
+// so does a value that is not finite (inputs whose products overflow).
 double ChartTick(double g);
 
 // The message shown for each table row that does not fit.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -24,15 +25,17 @@ void SetColour(TBlatt& b, const QColor& colour)
 
 // Scale, axes, ticks, title and captions of a chart over the quantity.
 // False (nothing drawn) when the y range is empty: a reference value
-// below 0.5 gives a tick of 0.
+// below 0.5 gives a tick of 0; and when a bound is not finite (inputs
+// whose products overflow).
 bool QuantityFrame(const BreakEvenChartContext& c, Half half, double yMin, double yMax,
                    double yStep, const QString& title, const QString& yCaption)
 {
-    if (!(yMin < yMax) || c.state.TableStep <= 0)
+    const double xMax = 13 * c.state.TableStep;
+    if (!(yMin < yMax) || c.state.TableStep <= 0 || !std::isfinite(yMin) || !std::isfinite(yMax)
+        || !std::isfinite(xMax))
         return false;
     TBlatt& b = c.sheet;
     SetColour(b, Qt::black);
-    const double xMax = 13 * c.state.TableStep;
     switch (half) {
     case Half::Whole: b.SetScale(0, xMax, yMin, yMax); break;
     case Half::Top: b.SetScaleTop(0, xMax, yMin, yMax); break;
@@ -247,6 +250,10 @@ void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
         return;
     }
     const double ref = c.variant.sensitivityReferenceFactor * xbe;
+    if (!std::isfinite(ref)) {
+        c.noChartPossible();
+        return;
+    }
     const double Y = ref < 1 ? TBlatt::NiceStep(ref) : double(TBlatt::NiceStepInt(ref));
     TBlatt& b = c.sheet;
     SetColour(b, Qt::black);

@@ -393,6 +393,8 @@ int TBlatt::LabelStep(double x)
 
 std::int64_t TBlatt::RoundUpLeading(double x)
 {
+    if (!std::isfinite(x))
+        return 0;
     int n = 0;
     while (x / 10 > 1 && std::isfinite(x)) {
         x = x / 10;
@@ -406,6 +408,8 @@ std::int64_t TBlatt::RoundUpLeading(double x)
 
 double TBlatt::LeadingDigitStep(double v)
 {
+    if (!std::isfinite(v))
+        return 0;
     double t = v / 10;
     int c = 0;
     do {

@@ -113,6 +113,7 @@ public:
     static int LabelStep(double x);
     static std::int64_t RoundUpLeading(double x);
     // v / 10 rounded to one significant digit (3456 -> 300, 48 -> 5).
+    // A value that is not finite gives 0 here and in RoundUpLeading: no step.
     static double LeadingDigitStep(double v);
 
     // --- ready-made charts; entry i - 1 belongs to year i, entries 0 .. n

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QStyle>
 
 #include <algorithm>
@@ -297,6 +298,7 @@ void TFormDiagramm::buildControls()
     StatusBarDia->AddPanel(50);
     StatusBarDia->setMouseTracking(true);
     StatusBarDia->installEventFilter(this);
+    fitStatusPanels();
 
     PanelBlatt = new TPanel(this);
     PanelBlatt->SetName(QStringLiteral("PanelBlatt"));
@@ -309,22 +311,23 @@ void TFormDiagramm::buildControls()
     ui::SetAlign(Blatt, alClient);
 
     SaveDialog.DefaultExt = QStringLiteral("bmp");
-    SaveDialog.Filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
+    // The dialog adds the pattern to the description itself.
+    SaveDialog.Filter = QStringLiteral("Bitmap|*.bmp");
 
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
     Blatt->OnMouseMove = [this](int x, int y) { BlattMouseMove(x, y); };
     ButtonGrafNr->OnClick = [this] { ButtonGrafNrClick(); };
-    RadioGroupAnnui->OnClick = [this] { if (!holdRedraw_) RadioGroupAnnuiClick(); };
-    RadioGroupGuv->OnClick = [this] { if (!holdRedraw_) RadioGroupGuvClick(); };
-    RadioGroupBilanz->OnClick = [this] { if (!holdRedraw_) RadioGroupBilanzClick(); };
-    RadioGroupInv->OnClick = [this] { if (!holdRedraw_) RadioGroupInvClick(); };
-    RadioGroupKosten->OnClick = [this] { if (!holdRedraw_) RadioGroupKostenClick(); };
-    RadioGroupReWe->OnClick = [this] { if (!holdRedraw_) RadioGroupReWeClick(); };
-    RadioGroupGrafik->OnClick = [this] { if (!holdRedraw_) RadioGroupGrafikClick(); };
-    ComboBoxGrafik->OnChange = [this] { ComboBoxGrafikChange(); };
-    BitBtnDetail->OnClick = [this] { BitBtnDetailClick(); };
-    SpeedButtonDynV->OnClick = [this] { SpeedButtonDynVClick(); };
-    SpeedButtonDynZ->OnClick = [this] { SpeedButtonDynZClick(); };
+    RadioGroupAnnui->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupAnnuiClick); };
+    RadioGroupGuv->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupGuvClick); };
+    RadioGroupBilanz->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupBilanzClick); };
+    RadioGroupInv->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupInvClick); };
+    RadioGroupKosten->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupKostenClick); };
+    RadioGroupReWe->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupReWeClick); };
+    RadioGroupGrafik->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupGrafikClick); };
+    ComboBoxGrafik->OnChange = [this] { userChoice(&TFormDiagramm::ComboBoxGrafikChange); };
+    BitBtnDetail->OnClick = [this] { userChoice(&TFormDiagramm::BitBtnDetailClick); };
+    SpeedButtonDynV->OnClick = [this] { userChoice(&TFormDiagramm::SpeedButtonDynVClick); };
+    SpeedButtonDynZ->OnClick = [this] { userChoice(&TFormDiagramm::SpeedButtonDynZClick); };
     SpeedButtonzurueck->OnClick = [this] { SpeedButtonzurueckClick(); };
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -332,6 +335,34 @@ void TFormDiagramm::buildControls()
     BitBtnKopie->OnClick = [this] { BitBtnKopieClick(); };
     BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
     placeTitleButtons();
+}
+
+// A chart the user chose (or new data) may tell once more that it cannot
+// be drawn; redraws of the same chart do not.
+void TFormDiagramm::userChoice(void (TFormDiagramm::*handler)())
+{
+    if (holdRedraw_)
+        return;
+    refusalShown_ = false;
+    (this->*handler)();
+}
+
+// The caption panels are as wide as their texts at the current font (the
+// font grows with the screen), the value panels as wide as "%12.2f" of
+// twelve digits; never narrower than designed.
+void TFormDiagramm::fitStatusPanels()
+{
+    const QFontMetrics metrics(StatusBarDia->font());
+    const int framing = 8;   // the panel's frame and text inset
+    const auto fit = [&](int panel, int designWidth, const QString& widest) {
+        StatusBarDia->SetPanelWidth(panel,
+                                    std::max(designWidth, metrics.horizontalAdvance(widest) + framing));
+    };
+    const QString value(12, u'0');
+    fit(0, 50, StatusBarDia->PanelText(0));
+    fit(1, 100, value);
+    fit(2, 50, StatusBarDia->PanelText(2));
+    fit(3, 100, value);
 }
 
 // The file and print buttons stay at the right end of the title panel.
@@ -355,6 +386,7 @@ void TFormDiagramm::FitToScreen(QSize screen)
     if (screen.width() < 800 || screen.height() < 600) {
         resize(screen.width() * width() / 800, screen.height() * height() / 600);
         ScaleBy(screen.width(), 800);
+        fitStatusPanels();
     }
     SetLeft(0);
     SetTop(0);
@@ -410,6 +442,7 @@ void TFormDiagramm::ShowChart(const ChartRequest& request)
     // item or showing a group would draw. The one redraw comes at the end.
     const bool held = holdRedraw_;
     holdRedraw_ = true;
+    refusalShown_ = false;
     PanelDiagrammTitel->SetCaption(request.title);
     ModuleNo = request.module;
     if (!request.group)
@@ -699,6 +732,8 @@ bool TFormDiagramm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == StatusBarDia && event->type() == QEvent::MouseMove)
         Panel1MouseMove();
+    if (watched == StatusBarDia && event->type() == QEvent::FontChange)
+        fitStatusPanels();
     return TForm::eventFilter(watched, event);
 }
 
@@ -707,6 +742,11 @@ void TFormDiagramm::NoChartPossible()
     Blatt->SetScale(-5, 5, -5, 5);
     Blatt->ClearArea();
     Blatt->TextAt(kNoChart, -1, 0);
+    // Once per chart choice: every resize redraws, and a resize while the
+    // message is open would stack a second one.
+    if (refusalShown_)
+        return;
+    refusalShown_ = true;
     ui::ShowMessage(kNoChart);
 }
 

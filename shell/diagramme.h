@@ -81,7 +81,9 @@ public:
     void ShowChart(const ChartRequest& request);
     // Fits the sheet to the window, clears it and redraws the current chart.
     void anpassen();
-    // Tells the user that no chart can be drawn from these data.
+    // Tells the user that no chart can be drawn from these data: on the
+    // sheet at every redraw, in a message once per chart choice (ShowChart,
+    // an item, the list, a step or "Detail" chosen).
     void NoChartPossible();
 
     // The small-screen rule for a screen of this size, then the top-left
@@ -122,6 +124,9 @@ protected:
 
 private:
     void buildControls();
+    void fitStatusPanels();
+    // Runs a handler for a choice of the user: the chart may refuse anew.
+    void userChoice(void (TFormDiagramm::*handler)());
     QWidget* groupWidget(ChartRegistry::ChartGroup group) const;
     TRadioGroup* radioGroup(ChartRegistry::ChartGroup group) const;
     void drawGroup(ChartRegistry::ChartGroup group);
@@ -136,6 +141,7 @@ private:
     bool built_ = false;
     bool closingItself_ = false;
     bool holdRedraw_ = false;   // no redraws while the window is being left or prepared
+    bool refusalShown_ = false; // "keine Grafik möglich" told for the current chart choice
 };
 
 extern TFormDiagramm* FormDiagramm;

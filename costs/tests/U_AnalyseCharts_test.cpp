@@ -131,6 +131,28 @@ TEST_F(BreakEvenCharts, ZeroReferenceValuesAreRefused)
     EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(BreakEvenCharts, OverflowingInputsAreRefusedByEveryChart)
+{
+    // Price 1, variable cost 1e300, capacity 1e10: the cost reference is
+    // infinite. The charts over it refuse once each and return; the unit
+    // costs (1e300 at every quantity) still have a finite scale.
+    Evaluate("1", "1e300", "0", "10000000000");
+    for (int item : {0, 1, 3}) {
+        refusals = 0;
+        DrawBreakEvenChartItem(item, Context());
+        EXPECT_EQ(refusals, 1) << item;
+    }
+    refusals = 0;
+    DrawBreakEvenUnitCostChart(Context());
+    EXPECT_EQ(refusals, 0);
+
+    // A break-even that overflows: no sensitivity chart either.
+    refusals = 0;
+    Evaluate("1e-300", "0", "1e300", "100");
+    DrawBreakEvenSensitivityChart(Context());
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
 {
     Evaluate("10", "6", "200", "100");

@@ -3,9 +3,11 @@
 #include "costs/U_Analyse.h"
 
 #include "rtl/Regional.h"
+#include "shell/Kurs03.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "testsupport/PrintQString.h"
@@ -324,6 +326,19 @@ TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)
     EXPECT_DOUBLE_EQ(ChartTick(7.5), 0.8);
     EXPECT_DOUBLE_EQ(12 * ChartTick(7.5), 9.6);
     EXPECT_EQ(ChartTick(0.4), 0);
+}
+
+TEST_F(BreakEven, TickStepsOfValuesThatAreNotFiniteAreZero)
+{
+    // Inputs whose products overflow give such references; the charts
+    // take a step of 0 as "no chart possible" instead of looping forever.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {inf, -inf, nan}) {
+        EXPECT_EQ(ChartTick(v), 0) << v;
+        EXPECT_EQ(TBlatt::LeadingDigitStep(v), 0) << v;
+        EXPECT_EQ(TBlatt::RoundUpLeading(v), 0) << v;
+    }
 }
 
 } // namespace

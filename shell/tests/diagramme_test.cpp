@@ -12,6 +12,7 @@
 #include "testsupport/CleanState.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QClipboard>
 #include <QDir>
 #include <QImageReader>
@@ -111,6 +112,54 @@ TEST_F(ChartWindow, SmallScreenScalesControlsByWidthAndMaximises)
     EXPECT_EQ(large->PanelDiagrammTitel->Height(), 25);
     EXPECT_EQ(large->WindowState(), wsMaximized);
     delete large;
+}
+
+TEST_F(ChartWindow, StatusCaptionsFitTheirPanelsAtTheScaledFont)
+{
+    // At 1024 x 576 the font grows by 1024/800; at 1280 x 1024 it keeps its
+    // design size, where "  y-Wert      " was already cut.
+    for (QSize screen : {QSize(1024, 576), QSize(1280, 1024)}) {
+        TFormDiagramm* form = CreateForm<TFormDiagramm>();
+        form->FitToScreen(screen);
+        const QFontMetrics metrics(form->StatusBarDia->font());
+        for (int panel : {0, 2}) {
+            const QString text = form->StatusBarDia->PanelText(panel);
+            // The panel paints its text 7 pixels narrower than it is.
+            EXPECT_GE(form->StatusBarDia->PanelWidth(panel) - 7, metrics.horizontalAdvance(text))
+                << screen.width() << " " << text.toStdString();
+        }
+        EXPECT_GE(form->StatusBarDia->PanelWidth(1) - 7, metrics.horizontalAdvance(QStringLiteral("-0000000,00")));
+        delete form;
+    }
+    FormDiagramm = w;
+}
+
+TEST_F(ChartWindow, NoChartMessageOncePerChartChoiceNotPerRedraw)
+{
+    RegisterGroupChart(ChartGroup::Kosten, 0, [](TBlatt&) { NoChartPossible(); }, 5);
+    RegisterGroupChart(ChartGroup::Kosten, 1, [](TBlatt&) { NoChartPossible(); }, 5);
+    ui::DialogScript script;
+    w->Blatt->Canvas().SetRecording(true);
+    w->ShowChart({.module = 5, .title = QStringLiteral("Kostenanalyse"), .group = ChartGroup::Kosten, .item = 0});
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+
+    w->SetWindowState(wsNormal);
+    for (int i = 0; i < 3; ++i) {
+        w->resize(600 + 20 * i, 450);
+        processEvents();
+    }
+    w->SetWindowState(wsMaximized);
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_NE(w->Blatt->Canvas().FirstText(QStringLiteral("Mit diesen Daten keine Grafik möglich!")), nullptr);
+
+    w->RadioGroupKosten->SetItemIndex(1);   // another chart chosen: told again
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 2);
+    w->ShowChart({.module = 5, .title = QStringLiteral("Kostenanalyse"), .group = ChartGroup::Kosten});
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 3);
 }
 
 TEST_F(ChartWindow, CreatedHiddenWithItsCaptionGroupsAndStatusPanels)
@@ -643,6 +692,8 @@ TEST_F(ChartWindow, PictureGoesToABitmapFileAndTheClipboard)
     w->BitBtnSpeichern->Click();
     EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
     EXPECT_EQ(script.last().defaultExt, "bmp");
+    // The dialog adds the pattern to the description: it must not be there twice.
+    EXPECT_EQ(script.last().filter.section(u'|', 0, 0), "Bitmap");
     QImageReader reader(dir.filePath(QStringLiteral("zinsen.bmp")));
     EXPECT_EQ(reader.format(), "bmp");
     const QImage saved = reader.read();
