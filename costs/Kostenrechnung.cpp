@@ -33,5 +33,8 @@ void RegisterKostenrechnung()
     };
     topic.quitConfirmed = &ReWeQuitConfirmed;
     topic.help = {QStringLiteral("qwix5.hlp"), 500};
+    topic.groupCaption = [](ChartRegistry::ChartGroup group) {
+        return group == ChartRegistry::ChartGroup::Kosten ? QStringLiteral("Kostenrechnung") : QString();
+    };
     ChartRegistry::RegisterTopic(Module::Kostenrechnung, topic);
 }

@@ -108,6 +108,8 @@ struct ChartTopic {
     ChartHelp help;                 // empty file: the program's own help
     StepButtons steps;
     // The caption a group gets before each draw; a null text keeps it.
+    // The window leaves the investment and cost groups untitled: their
+    // callers name them ("Investitionen", "Kostenrechnung").
     std::function<QString(ChartGroup)> groupCaption;
     ChoicePanel choices;
 };

@@ -272,11 +272,13 @@ void TFormDiagramm::buildControls()
     RadioGroupBilanz = makeGroup(this, QStringLiteral("RadioGroupBilanz"),
                                  QStringLiteral("Bilanz- und Ergebnisanalyse"), 2,
                                  {QStringLiteral("Umlaufvermögen"), QStringLiteral("Leverage-Effekt")}, 40);
-    RadioGroupInv = makeGroup(this, QStringLiteral("RadioGroupInv"), QStringLiteral("Investitionen"), 2,
+    // The investment and cost groups are titled by their calling topic
+    // (ChartTopic::groupCaption).
+    RadioGroupInv = makeGroup(this, QStringLiteral("RadioGroupInv"), QString(), 2,
                               {QStringLiteral("Überschuss/Restschuld"),
                                QStringLiteral("Kapitalwertfunktion (Vergleich)")},
                               40);
-    RadioGroupKosten = makeGroup(this, QStringLiteral("RadioGroupKosten"), QStringLiteral("Kostenrechnung"), 3,
+    RadioGroupKosten = makeGroup(this, QStringLiteral("RadioGroupKosten"), QString(), 3,
                                  {QStringLiteral("Kosten"), QStringLiteral("Kosten/Umsatz und Gewinn/Verlust"),
                                   QStringLiteral("Stückkosten"), QStringLiteral("Gesamtgrößen und Stückgrößen"),
                                   QStringLiteral("Sensitivitätsanalyse")},

@@ -459,6 +459,7 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     EXPECT_EQ(FormDiagramm->ModuleNo, 5);
     EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Kostenanalyse");
     EXPECT_TRUE(FormDiagramm->RadioGroupKosten->Visible());
+    EXPECT_EQ(FormDiagramm->RadioGroupKosten->Caption(), "Kostenrechnung");
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kosten (€)"), nullptr);
 
     // The window's help opens the topic's file at its context.
