@@ -64,8 +64,8 @@ QRect halfOpenRect(int x1, int y1, int x2, int y2)
 // its thread pool. For a bar that hand-over costs many times the drawing and
 // stalls on a busy machine, so on images such fills go in bands of fewer
 // rows (patterns are anchored to the image, the bands join seamlessly) and
-// thin solid outlines and straight lines as plain rectangles, pixel for
-// pixel what the painter would draw.
+// solid outlines and straight lines as plain rectangles, pixel for pixel
+// what the painter would draw.
 constexpr int kBandRows = 64;
 
 }  // namespace
@@ -122,15 +122,24 @@ public:
     // A line from a to b, as drawLine with the current pen.
     void line(QPoint a, QPoint b)
     {
-        if (!thinSolidPen() || (a.x() != b.x() && a.y() != b.y())) {
+        if (!solidPen() || (a.x() != b.x() && a.y() != b.y())) {
             p_->drawLine(a, b);
             return;
         }
-        // A straight thin line covers its pixels from the lower end up to,
-        // not including, the higher one; a line of length 0 its one pixel.
-        const int l = std::min(a.x(), b.x()), t = std::min(a.y(), b.y());
-        const int w = std::max(1, std::abs(a.x() - b.x())), h = std::max(1, std::abs(a.y() - b.y()));
-        p_->fillRect(QRect(l, t, w, h), p_->pen().color());
+        // A straight line covers its pixels from the lower end up to, not
+        // including, the higher one, and across it the pen's width with half
+        // of it (rounded down) before the line. Of a line of length 0 a thin
+        // pen draws its one pixel, a wider one nothing.
+        const int w = penWidth(), h = w / 2;
+        const QColor c = p_->pen().color();
+        if (a == b) {
+            if (w == 1)
+                p_->fillRect(QRect(a, QSize(1, 1)), c);
+        } else if (a.y() == b.y()) {
+            p_->fillRect(QRect(std::min(a.x(), b.x()), a.y() - h, std::abs(a.x() - b.x()), w), c);
+        } else {
+            p_->fillRect(QRect(a.x() - h, std::min(a.y(), b.y()), w, std::abs(a.y() - b.y())), c);
+        }
     }
 
     // The outline of a rectangle (size at least 1 x 1) lying inside it, as
@@ -139,16 +148,29 @@ public:
     {
         if (p_->pen().style() == Qt::NoPen)
             return;
-        if (!thinSolidPen()) {
+        // A wide pen strokes a rectangle of one column or row in its own way.
+        const bool thinRect = r.width() < 2 || r.height() < 2;
+        if (!solidPen() || (thinRect && penWidth() > 1)) {
             p_->setBrush(Qt::NoBrush);
             p_->drawRect(r.adjusted(0, 0, -1, -1));
             return;
         }
+        // Each side is a straight line of the pen's width (see line()); the
+        // corners are filled.
+        const int w = penWidth(), h = w / 2;
         const QColor c = p_->pen().color();
-        p_->fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
-        p_->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
-        p_->fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
-        p_->fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+        const QRect outer(QPoint(r.left() - h, r.top() - h),
+                          QPoint(r.right() - h + w - 1, r.bottom() - h + w - 1));
+        const QRect hole(QPoint(r.left() - h + w, r.top() - h + w),
+                         QPoint(r.right() - h - 1, r.bottom() - h - 1));
+        if (hole.isEmpty()) {
+            p_->fillRect(outer, c);
+            return;
+        }
+        p_->fillRect(QRect(outer.left(), outer.top(), outer.width(), hole.top() - outer.top()), c);
+        p_->fillRect(QRect(outer.left(), hole.bottom() + 1, outer.width(), outer.bottom() - hole.bottom()), c);
+        p_->fillRect(QRect(outer.left(), hole.top(), hole.left() - outer.left(), hole.height()), c);
+        p_->fillRect(QRect(hole.right() + 1, hole.top(), outer.right() - hole.right(), hole.height()), c);
     }
 
     // Text pen and, for a solid brush, an opaque background behind the glyphs.
@@ -182,12 +204,15 @@ private:
             && p_->worldTransform().type() <= QTransform::TxTranslate;
     }
 
-    bool thinSolidPen() const
+    // A solid opaque pen on an unscaled image: its straight strokes can be
+    // drawn as plain rectangles.
+    bool solidPen() const
     {
         const QPen& pen = p_->pen();
-        return splitsFills() && pen.style() == Qt::SolidLine && pen.width() <= 1
-            && pen.color().alpha() == 255;
+        return splitsFills() && pen.style() == Qt::SolidLine && pen.color().alpha() == 255;
     }
+
+    int penWidth() const { return std::max(1, p_->pen().width()); }
 
     QPainter* p_ = nullptr;
     std::function<void()> onChange_;

@@ -283,6 +283,9 @@ TEST(Canvas, TallFillsAndStraightLinesMatchOnePainterCall)
         {{Qt::red, 1, psSolid}, {Qt::blue, bsCross}},
         {{Qt::red, 1, psSolid}, {Qt::blue, bsClear}},
         {{Qt::red, 2, psSolid}, {Qt::green, bsFDiagonal}},
+        {{Qt::red, 3, psSolid}, {Qt::green, bsClear}},
+        {{Qt::red, 4, psSolid}, {Qt::green, bsSolid}},
+        {{Qt::red, 5, psSolid}, {Qt::green, bsCross}},
         {{Qt::red, 1, psDash}, {Qt::green, bsDiagCross}},
         {{Qt::red, 1, psClear}, {Qt::green, bsHorizontal}},
         {{translucent, 1, psSolid}, {translucent, bsSolid}},
@@ -304,6 +307,10 @@ TEST(Canvas, TallFillsAndStraightLinesMatchOnePainterCall)
         ref.p.drawRect(QRect(3, 7, 34, 402).adjusted(0, 0, -1, -1));
         c.Rectangle(50, 13, 51, 400);   // one column wide
         ref.p.drawRect(QRect(50, 13, 1, 387).adjusted(0, 0, -1, -1));
+        c.Rectangle(10, 415, 150, 416);   // one row high
+        ref.p.drawRect(QRect(10, 415, 140, 1).adjusted(0, 0, -1, -1));
+        c.Rectangle(110, 370, 113, 372);   // smaller than a wide pen
+        ref.p.drawRect(QRect(110, 370, 3, 2).adjusted(0, 0, -1, -1));
         c.FillRect(QRect(60, 3, 23, 301));
         ref.p.fillRect(QRect(60, 3, 23, 301), ref.p.brush());
         const QLine lines[] = {{90, 400, 90, 5}, {95, 5, 95, 400}, {100, 10, 150, 10},
