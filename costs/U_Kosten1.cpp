@@ -4,7 +4,7 @@
 #include "costs/U_Kosten1.h"
 
 #include "costs/ReWeQuit.h"
-#include "rtl/Format.h"
+#include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
 #include "shell/TopicState.h"
@@ -32,14 +32,10 @@ const QString kLeaveQuestion =
 constexpr int kDesignWidth = 792;
 constexpr int kDesignHeight = 540;
 
-using ui::NewButton;
-using ui::NewPanel;
-using ui::StandardIcon;
-
 // An empty panel of a sub-program that is not built yet.
 TPanel* PlaceholderPanel(QWidget* parent, const QString& name)
 {
-    TPanel* p = NewPanel(parent, name, alTop, 40);
+    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
     p->Hide();
     return p;
 }
@@ -48,12 +44,6 @@ QString DataDir() { return AboutBox ? AboutBox->DataDir : QString(); }
 QString ProgramDir() { return AboutBox ? AboutBox->ProgramDir : QString(); }
 
 } // namespace
-
-QString KostenCurrencySignOf(const QString& moneyText)
-{
-    const qsizetype blank = moneyText.indexOf(u' ');
-    return blank < 0 ? moneyText.left(4) : moneyText.mid(blank + 1, 4);
-}
 
 QStringList KostenMemoText(KostenMemo which)
 {
@@ -124,15 +114,15 @@ TFormKosten::~TFormKosten()
 
 void TFormKosten::buildTopBar()
 {
-    PanelButton = NewPanel(this, QStringLiteral("PanelButton"), alTop, 62);
-    Panel3 = NewPanel(PanelButton, QStringLiteral("Panel3"), alRight);
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 62);
+    Panel3 = ui::NewPanel(PanelButton, QStringLiteral("Panel3"), alRight);
     Panel3->SetWidth(12);
 
     auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
                         const QString& hint) {
         auto* b = new TSpeedButton(PanelButton);
         b->SetName(name);
-        b->SetGlyph(StandardIcon(icon));
+        b->SetGlyph(ui::StandardIcon(icon));
         b->SetBounds(left, 4, 27, 27);
         b->SetHint(hint);
         return b;
@@ -168,7 +158,7 @@ void TFormKosten::buildTopBar()
          "Übergang zur Industriekalkulation", 640, 33, 130},
     };
     for (const Spec& s : specs) {
-        s.button = NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),
+        s.button = ui::NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),
                                       QString::fromUtf8(s.caption), s.left, s.top, s.width);
         s.button->SetHint(QString::fromUtf8(s.hint));
         // Sub-programs still to come keep their button disabled.
@@ -229,27 +219,27 @@ void TFormKosten::buildSubProgramPanels()
 
 void TFormKosten::buildResultArea()
 {
-    PanelStringGrid = NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
-    PanelStringGridTitel = NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 28);
-    BitBtnDatenEin = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnDatenEin"),
+    PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 28);
+    BitBtnDatenEin = ui::NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnDatenEin"),
                                         QStringLiteral("Eingabe beenden"), 4, 1, 140);
-    BitBtnEingabeEnde = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnEingabeEnde"),
+    BitBtnEingabeEnde = ui::NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnEingabeEnde"),
                                            QStringLiteral("Eingabe beenden"), 4, 1, 140);
-    BitBtnVDEinEnde = NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnVDEinEnde"),
+    BitBtnVDEinEnde = ui::NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnVDEinEnde"),
                                          QStringLiteral("Eingabe beenden"), 4, 1, 140);
     for (TBitBtn* b : {BitBtnDatenEin, BitBtnEingabeEnde, BitBtnVDEinEnde})
         b->Hide();
     PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
     PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
-    BitBtnEngpass = NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
+    BitBtnEngpass = ui::NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
                                        QStringLiteral("Eingabe beenden"), 4, 6, 140);
     PanelZuschlag = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelZuschlag"));
-    PanelBlattGrid = NewPanel(PanelStringGrid, QStringLiteral("PanelBlattGrid"), alBottom, 120);
+    PanelBlattGrid = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBlattGrid"), alBottom, 120);
     PanelBlattGrid->Hide();
     BlattGrid = new TBlatt(PanelBlattGrid);
     BlattGrid->setObjectName(QStringLiteral("BlattGrid"));
     ui::SetAlign(BlattGrid, alClient);
-    PanelBalken = NewPanel(PanelStringGrid, QStringLiteral("PanelBalken"), alBottom, 120);
+    PanelBalken = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBalken"), alBottom, 120);
     PanelBalken->Hide();
     StringGrid = new TStringGrid(PanelStringGrid);
     StringGrid->SetName(QStringLiteral("StringGrid"));
@@ -261,9 +251,9 @@ void TFormKosten::buildResultArea()
     };
     PanelStringGrid->Hide();
 
-    PanelBlatt = NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
+    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
     PanelBlatt->SetColor(Qt::white);
-    PanelBlattU = NewPanel(PanelBlatt, QStringLiteral("PanelBlattU"), alBottom, 100);
+    PanelBlattU = ui::NewPanel(PanelBlatt, QStringLiteral("PanelBlattU"), alBottom, 100);
     BlattU = new TBlatt(PanelBlattU);
     BlattU->setObjectName(QStringLiteral("BlattU"));
     ui::SetAlign(BlattU, alClient);
@@ -307,7 +297,7 @@ void TFormKosten::FormCreate()
     SetTop(0);
     SetWindowState(wsMaximized);
 
-    Kosten.KostenCurrencySign = KostenCurrencySignOf(rtl::Format(QStringLiteral("%.0m"), {1.0}));
+    Kosten.KostenCurrencySign = rtl::CurrencySign();
     Kosten.KostenCurrencyParen = QStringLiteral("(") + Kosten.KostenCurrencySign + QStringLiteral(")");
     Kosten.KostenFolder = rtl::JoinPath(DataDir(), QStringLiteral("daten\\kosten"));
     SetHelpFile(rtl::JoinPath(ProgramDir(), QStringLiteral("qwix5.hlp")));

@@ -37,11 +37,6 @@ struct KostenState {
 };
 extern KostenState Kosten;
 
-// The currency sign of the regional settings as this topic takes it: of
-// the value 1 formatted as money without decimals, the (up to) four
-// characters after the first blank, or the first four without a blank.
-QString KostenCurrencySignOf(const QString& moneyText);
-
 // The explanation texts of the sub-programs, one entry per line.
 enum class KostenMemo { DBR, Kostenanalyse, Vollkosten };
 QStringList KostenMemoText(KostenMemo which);

@@ -12,45 +12,41 @@
 
 #include <QStyle>
 
-using ui::NewButton;
-using ui::NewPanel;
-using ui::StandardIcon;
-
 void TFormKosten::buildAnalysisPanel()
 {
-    PanelAna = NewPanel(this, QStringLiteral("PanelAna"), alTop, 200);
+    PanelAna = ui::NewPanel(this, QStringLiteral("PanelAna"), alTop, 200);
     PanelAna->SetHelpContext(520);
     PanelAna->SetBevelOuter(bvNone);
-    PanelAnaTitel = NewPanel(PanelAna, QStringLiteral("PanelAnaTitel"), alTop, 25);
+    PanelAnaTitel = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaTitel"), alTop, 25);
     PanelAnaTitel->SetCaption(QStringLiteral("Kostenanalyse"));
 
     // The output area stacks directly under the title; the entry area
     // below it is cut off while the output is shown.
-    PanelAnaAus = NewPanel(PanelAna, QStringLiteral("PanelAnaAus"), alTop, 170);
-    PanelDruckAna = NewPanel(PanelAnaAus, QStringLiteral("PanelDruckAna"), alRight);
+    PanelAnaAus = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaAus"), alTop, 170);
+    PanelDruckAna = ui::NewPanel(PanelAnaAus, QStringLiteral("PanelDruckAna"), alRight);
     PanelDruckAna->SetWidth(130);
-    BitBtnAnaDruck = NewButton<TBitBtn>(PanelDruckAna, QStringLiteral("BitBtnAnaDruck"),
+    BitBtnAnaDruck = ui::NewButton<TBitBtn>(PanelDruckAna, QStringLiteral("BitBtnAnaDruck"),
                                         QStringLiteral("Drucken"), 10, 34, 110, 27);
-    BitBtnAnaDruck->SetGlyph(StandardIcon(QStyle::SP_FileDialogDetailedView));
-    BitBtnAnaNeu = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaNeu"),
+    BitBtnAnaDruck->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnAnaNeu = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaNeu"),
                                       QStringLiteral("Neue Eingabe"), 2, 2, 118, 27);
-    BitBtnAnaGesamt = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGesamt"),
+    BitBtnAnaGesamt = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGesamt"),
                                          QStringLiteral("Gesamtgrößen"), 122, 2, 118, 27);
-    BitBtnAnaStueck = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaStueck"),
+    BitBtnAnaStueck = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaStueck"),
                                          QStringLiteral("Stückgrößen"), 242, 2, 118, 27);
-    BitBtnAnaSensi = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaSensi"),
+    BitBtnAnaSensi = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaSensi"),
                                         QStringLiteral("Sensitivitätsanalyse"), 362, 2, 150, 27);
-    BitBtn9 = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtn9"), QString(), 514, 2, 30, 27);
-    BitBtn9->SetGlyph(StandardIcon(QStyle::SP_MessageBoxInformation));
+    BitBtn9 = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtn9"), QString(), 514, 2, 30, 27);
+    BitBtn9->SetGlyph(ui::StandardIcon(QStyle::SP_MessageBoxInformation));
     BitBtn9->SetHint(QStringLiteral("Hilfetext zur Sensitivitätsanalyse"));
-    BitBtnAnaGrafik = NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGrafik"),
+    BitBtnAnaGrafik = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGrafik"),
                                          QStringLiteral("Grafik"), 546, 2, 100, 27);
-    BitBtnAnaNeu->SetGlyph(StandardIcon(QStyle::SP_ArrowLeft));
+    BitBtnAnaNeu->SetGlyph(ui::StandardIcon(QStyle::SP_ArrowLeft));
     BlattAna = new TBlatt(PanelAnaAus);
     BlattAna->setObjectName(QStringLiteral("BlattAna"));
     PanelAnaAus->Hide();
 
-    PanelAnaEin = NewPanel(PanelAna, QStringLiteral("PanelAnaEin"), alTop, 136);
+    PanelAnaEin = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaEin"), alTop, 136);
     TLabel** labels[] = {&Label1Ana, &Label2Ana, &Label3Ana, &Label4Ana};
     TEdit** edits[] = {&Edit1Ana, &Edit2Ana, &Edit3Ana, &Edit4Ana};
     for (int i = 0; i < 4; ++i) {
@@ -72,9 +68,9 @@ void TFormKosten::buildAnalysisPanel()
     Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück"));
     Label3Ana->SetCaption(QStringLiteral("Fixkosten"));
     Label4Ana->SetCaption(QStringLiteral("Kapazitätsgrenze (Stück):"));
-    BitBtnAna = NewButton<TBitBtn>(PanelAnaEin, QStringLiteral("BitBtnAna"),
+    BitBtnAna = ui::NewButton<TBitBtn>(PanelAnaEin, QStringLiteral("BitBtnAna"),
                                    QStringLiteral("Auswertung"), 470, 97, 130, 27);
-    BitBtnAna->SetGlyph(StandardIcon(QStyle::SP_DialogApplyButton));
+    BitBtnAna->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
     BitBtnAna->OnClick = [this] { BitBtnAnaClick(); };
     BitBtnAnaNeu->OnClick = [this] { BitBtnAnaNeuClick(); };

@@ -1,5 +1,6 @@
 #include "shell/diagramme.h"
 
+#include "rtl/CurrencyText.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 #include "rtl/SaveFile.h"
@@ -32,12 +33,6 @@ int loanYears()
     return int(std::clamp<std::int64_t>(rtl::Round(LoanYears), 0, LoanSlots - 1));
 }
 
-// A blank and the text of 1 formatted as money from its third character on.
-QString annuityCurrencyLabel()
-{
-    return QLatin1Char(' ') + rtl::Format(QStringLiteral("%1.0m"), {1}).mid(2);
-}
-
 void drawInterestRepayment(TBlatt& blatt)
 {
     const int n = loanYears();
@@ -68,7 +63,7 @@ void drawInterestRepayment(TBlatt& blatt)
     const double xStep = std::max(1.0, TBlatt::LeadingDigitStep(n));
     blatt.DrawAxes();
     blatt.DrawTicks(double(rtl::Round(xStep)), yTickStep);
-    blatt.TextAt(annuityCurrencyLabel(), 0.1, labelY);
+    blatt.TextAt(rtl::LoanChartCurrencyLabel(), 0.1, labelY);
     blatt.TextAt(QStringLiteral("Jahre"), n + 0.5, -0.3 * yStep);
 
     const int middle = picture.width() / 2;

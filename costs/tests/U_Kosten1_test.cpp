@@ -123,17 +123,8 @@ TEST_F(FormKostenTest, TheTopicStateIsResetWithEveryOtherState)
 
 TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
 {
-    struct Case {
-        QString money;
-        QString sign;
-    };
-    const Case cases[] = {
-        {"1 €", "€"}, {"1 DM", "DM"}, {"1 SFr.", "SFr."}, {"1 Gulden", "Guld"}, {"€1", "€1"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(KostenCurrencySignOf(c.money), c.sign) << c.money.toStdString();
-
-    // A form created under DM settings labels its fields with DM.
+    // A form created under DM settings labels its fields with DM (the
+    // cut itself is rtl::CurrencySign's).
     rtl::TFormatSettings dm = rtl::GermanSettings();
     dm.CurrencyString = QStringLiteral("DM");
     rtl::SetFormatSettings(dm);
