@@ -1,5 +1,7 @@
 #include "shell/Kurs03.h"
 
+#include "rtl/CurrencyText.h"
+
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -421,15 +423,6 @@ double TBlatt::LeadingDigitStep(double v)
 
 // --- ready-made charts -------------------------------------------------------------------
 
-// Currency sign as the charts show it: up to four characters from the
-// first blank of 1 formatted as money, with one blank in front.
-QString TBlatt::unitLabel() const
-{
-    const QString one = rtl::Format(QStringLiteral("%1.0m"), {1});
-    const qsizetype blank = one.indexOf(u' ');
-    return QLatin1Char(' ') + one.mid(blank < 0 ? 0 : blank, 4);
-}
-
 // Steps 2 to 4 shared by both charts. An all-zero series would give the
 // empty range 0 .. 0; the range is then widened to one unit upwards.
 void TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double> b,
@@ -475,7 +468,7 @@ void TBlatt::chartYStep(double yTop, double yBot, double& yStep, double& yTickSt
 void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<const double> second)
 {
     n = std::max(n, 0);
-    const QString unit = unitLabel();
+    const QString unit = rtl::ChartCurrencyLabel();
     double yTop = 0, yBot = 0;
     chartFrame(n, first, second, yTop, yBot);
     double yStep = 0, yTickStep = 0;
@@ -511,7 +504,7 @@ void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<cons
 void TBlatt::BarChart(int n, std::span<const double> values)
 {
     n = std::max(n, 0);
-    const QString unit = unitLabel();
+    const QString unit = rtl::ChartCurrencyLabel();
     double yTop = 0, yBot = 0;
     chartFrame(n, values, {}, yTop, yBot);
     double yStep = 0, yTickStep = 0;

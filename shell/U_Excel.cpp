@@ -1,5 +1,6 @@
 #include "shell/U_Excel.h"
 
+#include "rtl/CurrencyText.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -91,15 +92,6 @@ void RemoveQuietly(const QString& path)
 
 }  // namespace
 
-QString ExcelCurrencyText(const rtl::TFormatSettings& settings)
-{
-    const QString one = rtl::Format(QStringLiteral("%1.0m"), {1}, settings);
-    const qsizetype blank = one.indexOf(u' ');
-    if (blank > 0 && one.startsWith(u'1'))
-        return one.mid(blank);
-    return settings.CurrencyString;
-}
-
 ExcelCell ConvertGridCell(const QString& cell, bool dataCell, const QString& currencyText,
                           const rtl::TFormatSettings& settings)
 {
@@ -124,7 +116,7 @@ ExcelCell ConvertGridCell(const QString& cell, bool dataCell, const QString& cur
 QList<QList<ExcelCell>> GridToExcelCells(const ExcelGridSource& grid,
                                          const rtl::TFormatSettings& settings)
 {
-    const QString currency = ExcelCurrencyText(settings);
+    const QString currency = rtl::CurrencySuffix(settings);
     QList<QList<ExcelCell>> rows;
     rows.reserve(qMax(grid.RowCount, 0));
     for (int r = 0; r < grid.RowCount; ++r) {

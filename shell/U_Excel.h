@@ -42,14 +42,9 @@ struct ExcelGridSource {
 
 ExcelGridSource GridSourceOf(const TStringGrid& grid);
 
-// The currency text that marks amounts: 1 formatted as money without
-// decimals, from its first blank on (" €" under German settings). When the
-// sign stands before the number or no blank follows the number, the bare
-// currency sign of the settings is taken instead.
-QString ExcelCurrencyText(const rtl::TFormatSettings& settings);
-
 // One cell by the export rules: trimmed; in a data cell (outside the fixed
-// rows and columns) holding the currency text, the text before it with the
+// rows and columns) holding the currency text (rtl::CurrencySuffix: " €"
+// under German settings), the text before it with the
 // thousands separators removed; a number by the regional settings becomes a
 // number; any other text containing "+", "-" or "=" gets a leading blank so
 // the spreadsheet does not read it as a formula.

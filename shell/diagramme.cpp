@@ -8,6 +8,7 @@
 #include "shell/LoanData.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
+#include "ui/ControlBuilders.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -140,14 +141,11 @@ namespace {
 
 const QString kNoChart = QStringLiteral("Mit diesen Daten keine Grafik möglich!");
 
+// A chart choice: aligned at the top, hidden until a topic asks for it.
 TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& caption,
                        int columns, const QStringList& items, int height)
 {
-    auto* g = new TRadioGroup(parent);
-    g->SetName(name);
-    g->SetCaption(caption);
-    g->SetColumns(columns);
-    g->SetItems(items);
+    TRadioGroup* g = ui::NewRadioGroup(parent, name, caption, columns, items);
     g->SetHeight(height);
     g->SetAlign(alTop);
     g->Hide();
@@ -157,12 +155,7 @@ TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& capt
 TSpeedButton* makeSpeedButton(QWidget* parent, const QString& name, int left,
                               const QString& hint, QStyle::StandardPixmap glyph)
 {
-    auto* b = new TSpeedButton(parent);
-    b->SetName(name);
-    b->SetBounds(left, 1, 23, 23);
-    b->SetHint(hint);
-    b->SetGlyph(parent->style()->standardIcon(glyph));
-    return b;
+    return ui::NewSpeedButton(parent, name, left, 1, 23, hint, ui::StandardIcon(glyph));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST(CurrencyText, EveryCutUnderEachPlacement)
       {"1€", WithCurrency("€", 1), "1€", " 1€", " ", "€"},
       {"€ 1", WithCurrency("€", 2), "1", "  1", " 1", "€"},
       {"$1", WithCurrency("$", 0), "$1", " $1", " ", "$"},
+      {"$ 1", WithCurrency("$", 2), "1", "  1", " 1", "$"},
   };
   for (const CurrencyCase& c : cases) {
     SCOPED_TRACE(c.what);

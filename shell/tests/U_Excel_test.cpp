@@ -117,19 +117,6 @@ protected:
     const rtl::TFormatSettings german_ = rtl::GermanSettings();
 };
 
-TEST_F(ExcelExport, CurrencyTextIsTheTextFromTheFirstBlank)
-{
-    EXPECT_EQ(ExcelCurrencyText(german_), QStringLiteral(" \u20AC"));
-    rtl::TFormatSettings dm = german_;
-    dm.CurrencyString = QStringLiteral("DM");
-    EXPECT_EQ(ExcelCurrencyText(dm), QStringLiteral(" DM"));
-    // Sign before the number: the formatted 1 has no currency text behind it.
-    rtl::TFormatSettings dollar = german_;
-    dollar.CurrencyString = QStringLiteral("$");
-    dollar.CurrencyFormat = 2;
-    EXPECT_EQ(ExcelCurrencyText(dollar), QStringLiteral("$"));
-}
-
 TEST_F(ExcelExport, CellRulesReadBackFromTheWorkbook)
 {
     ASSERT_TRUE(HaveReader());
