@@ -209,11 +209,14 @@ bool beginDocument()
 }
 
 // One print job: orientation, the owner's print dialog, the document.
-// Cancel prints nothing; the orientation set for the dialog stays.
+// Cancel prints nothing; the orientation set for the dialog stays. The job's
+// title names the document (print queue, proposed PDF file name); a job
+// without a title leaves the name to the dialog.
 template <class Body>
-void runJob(ui::TPrinterOrientation orientation, Body body)
+void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body)
 {
     ui::Printer().SetOrientation(orientation);
+    ui::Printer().SetDocumentName(title);
     if (!RunPrintDialog())
         return;
     if (!beginDocument())
@@ -388,13 +391,13 @@ void ScaleColWidths(TStringGrid& grid, double factor)
 void PrintGrid(const TStringGrid& grid)
 {
     ResetPrintLine();  // before the dialog, also when it is cancelled
-    runJob(orientationWide(grid), [&] { printGrid(grid); });
+    runJob(orientationWide(grid), QString(), [&] { printGrid(grid); });
 }
 
 void PrintGridTitled(const QString& title, const TStringGrid& grid)
 {
     ResetPrintLine();  // before the dialog, also when it is cancelled
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         PrintHeading(title);
         printGrid(grid);
     });
@@ -403,7 +406,7 @@ void PrintGridTitled(const QString& title, const TStringGrid& grid)
 void PrintTwoGrids(const QString& title, const TStringGrid& grid1, const TStringGrid& grid2)
 {
     ResetPrintLine();  // before the dialog, also when it is cancelled
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         PrintHeading(title);
         printGrid(grid1);
         printGrid(grid2);
@@ -412,7 +415,7 @@ void PrintTwoGrids(const QString& title, const TStringGrid& grid1, const TString
 
 void PrintPairs(int c1, const QString& title, const QStringList& list)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(textStart(), title);
         pairLines(list, c1, false);
     });
@@ -420,7 +423,7 @@ void PrintPairs(int c1, const QString& title, const QStringList& list)
 
 void PrintPairsAndGrid(int c1, const QString& title, const QStringList& list, const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(textStart(), title);
         pairLines(list, c1, false);
         nextLine();
@@ -431,7 +434,7 @@ void PrintPairsAndGrid(int c1, const QString& title, const QStringList& list, co
 void PrintPairsAndSplitGrid(int split, int c1, const QString& title, const QStringList& list,
                             const TStringGrid& grid)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(textStart(), title);
         pairLines(list, c1, false);
         nextLine();
@@ -443,7 +446,7 @@ void PrintPairsAndSplitGrid(int split, int c1, const QString& title, const QStri
 
 void PrintLinesAndGrid(const QString& title, const QStringList& list, const TStringGrid& grid)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(indentedStart(), title);
         for (const QString& line : list) {
             leftAt(indentedStart(), line);
@@ -456,7 +459,7 @@ void PrintLinesAndGrid(const QString& title, const QStringList& list, const TStr
 
 void PrintLines(const QString& title, const QStringList& list)
 {
-    runJob(ui::poPortrait, [&] {
+    runJob(ui::poPortrait, title, [&] {
         jobTitle(indentedStart(), title);
         for (const QString& line : list) {
             leftAt(indentedStart(), line);
@@ -469,7 +472,7 @@ void PrintLines(const QString& title, const QStringList& list)
 void PrintTriplesAndGrid(int c1, int c2, const QString& title, const QStringList& list,
                          const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(indentedStart(), title);
         tripleLines(list, indentedStart(), c1, c2);
         nextLine();
@@ -481,7 +484,7 @@ void PrintTriplesAndTwoGrids(int c1, int c2, const QString& title, const QString
                              const QString& subtitle2, const QStringList& list,
                              const TStringGrid& grid1, const TStringGrid& grid2)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(textStart(), title);
         tripleLines(list, textStart(), c1, c2);
         nextLine();
@@ -496,7 +499,7 @@ void PrintPairsAndTwoGrids(int c1, const QString& title, const QString& subtitle
                            const QString& subtitle2, const QStringList& list,
                            const TStringGrid& grid1, const TStringGrid& grid2)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(textStart(), title, int(rtl::Round(1.5 * LineStep)));
         pairLines(list, c1, true);
         nextLine();
@@ -510,7 +513,7 @@ void PrintPairsAndTwoGrids(int c1, const QString& title, const QString& subtitle
 void PrintQuadsAndGrid(int c1, int c2, int c3, const QString& title, const QStringList& list,
                        const TStringGrid& grid)
 {
-    runJob(ui::poLandscape, [&] {
+    runJob(ui::poLandscape, title, [&] {
         jobTitle(indentedStart(), title);
         const int x1 = textStart() + 10 * c1;
         const int x2 = x1 + 10 + 10 * c2;
@@ -532,7 +535,7 @@ void PrintQuadsAndGrid(int c1, int c2, int c3, const QString& title, const QStri
 void PrintWidePairsAndGrid(int c1, int c2, const QString& title, const QStringList& list,
                            const TStringGrid& grid)
 {
-    runJob(ForcedOrientation(), [&] {
+    runJob(ForcedOrientation(), title, [&] {
         jobTitle(textStart(), title);
         const int valueMm = textStart() + 10 * c1 + 10 + 10 * c2;
         for (int i = 0; i + 1 < list.size(); i += 2) {
@@ -547,7 +550,7 @@ void PrintWidePairsAndGrid(int c1, int c2, const QString& title, const QStringLi
 void PrintStaggeredPairsAndGrid(int c1, int c2, const QString& title, const QStringList& leftList,
                                 const QStringList& rightList, const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(indentedStart(), title);
         for (int i = 0; i < leftList.size(); i += 2) {
             leftSidePair(leftList, i, c1, indentedStart());
@@ -565,7 +568,7 @@ void PrintStaggeredPairsAndGrid(int c1, int c2, const QString& title, const QStr
 void PrintPairsSideBySideAndGrid(int c1, int c2, const QString& title, const QStringList& leftList,
                                  const QStringList& rightList, const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(indentedStart(), title);
         const int last = lastIndexOfLonger(leftList, rightList);
         for (int i = 0; i <= last; i += 2) {
@@ -582,7 +585,7 @@ void PrintPairsBesideValuesAndGrid(int c1, int c2, int c3, int c4, const QString
                                    const QStringList& leftList, const QStringList& rightList,
                                    const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(indentedStart(), title);
         const int c = textStart() + 10 * c1 + 10;
         const int x1 = c + 10 * c2;
@@ -616,7 +619,7 @@ void PrintPairsBesideTriplesAndGrid(int c1, int c2, int c3, const QString& title
                                     const QStringList& leftList, const QStringList& rightList,
                                     const TStringGrid& grid)
 {
-    runJob(orientationWide(grid), [&] {
+    runJob(orientationWide(grid), title, [&] {
         jobTitle(indentedStart(), title);
         const int c = textStart() + 10 * c1 + 10;
         const int x1 = c + 10 + 10 * c2;
@@ -646,7 +649,7 @@ void PrintPairsBesideTriplesAndGrid(int c1, int c2, int c3, const QString& title
 void PrintQuadColumnsAndGrid(int c1, int c2, int c3, const QString& title, const QStringList& list,
                              const TStringGrid& grid)
 {
-    runJob(ui::poLandscape, [&] {
+    runJob(ui::poLandscape, title, [&] {
         jobTitle(indentedStart(), title);
         quadColumnLines(list, c1, c2, c3);
         nextLine();
@@ -656,7 +659,7 @@ void PrintQuadColumnsAndGrid(int c1, int c2, int c3, const QString& title, const
 
 void PrintQuadColumns(int c1, int c2, int c3, const QString& title, const QStringList& list)
 {
-    runJob(ui::poLandscape, [&] {
+    runJob(ui::poLandscape, title, [&] {
         jobTitle(indentedStart(), title);
         quadColumnLines(list, c1, c2, c3);
     });
@@ -664,7 +667,7 @@ void PrintQuadColumns(int c1, int c2, int c3, const QString& title, const QStrin
 
 void PrintQuadColumnsPortrait(int c1, int c2, int c3, const QString& title, const QStringList& list)
 {
-    runJob(ui::poPortrait, [&] {
+    runJob(ui::poPortrait, title, [&] {
         jobTitle(indentedStart(), title);
         quadColumnLines(list, c1, c2, c3);
     });
@@ -672,7 +675,7 @@ void PrintQuadColumnsPortrait(int c1, int c2, int c3, const QString& title, cons
 
 void PrintPicture(const QImage& bitmap)
 {
-    runJob(ui::poLandscape, [&] {
+    runJob(ui::poLandscape, QString(), [&] {
         PageWidthMm = std::uint16_t(rtl::Round(0.9 * PageWidthMm));
         ResetPrintLine();
         if (bitmap.isNull() || bitmap.width() <= 0 || PageWidthMm == 0)

@@ -141,6 +141,11 @@ QString TPrinter::ProposedOutputFileName(const QString& jobName)
     return name;
 }
 
+void TPrinter::SetDocumentName(const QString& name)
+{
+    printer_->setDocName(name.trimmed());
+}
+
 void TPrinter::SetRecordingOnly(bool on)
 {
     recordingOnly_ = on;

@@ -57,6 +57,9 @@ public:
     // home folder without one), named after the job (the program's name
     // when empty), numbered "-2", "-3", ... past files that exist.
     static QString ProposedOutputFileName(const QString& jobName = QString());
+    // The document's name: shown in the print queue, and the base of the
+    // proposed PDF file name.
+    void SetDocumentName(const QString& name);
 
     // Recording only: documents open and close, the canvas records, nothing
     // reaches a device. The page size still comes from the printer settings.

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -350,6 +351,23 @@ TEST_F(PrintJobs, ReplacedDialogOwnerDecides)
     EXPECT_NE(page().FirstText("c0r1"), nullptr);
     EXPECT_TRUE(script.shown().isEmpty());
     SetPrintDialogOwner({});
+}
+
+TEST_F(PrintJobs, DialogSeesTheJobTitleAsDocumentName)
+{
+    // The print dialog proposes its PDF file after the document's name.
+    const auto grid = makeGrid({200}, 2, 1);
+    QStringList seen;
+    SetPrintDialogOwner([&](QPrinter* device) {
+        seen << device->docName();
+        return false;
+    });
+    PrintGridTitled(QStringLiteral(" SENSITIVITÄTSANALYSE"), *grid);
+    PrintGrid(*grid);  // no title: no name left over from the job before
+    PrintLines(QStringLiteral("Kostenanalyse"), {QStringLiteral("a")});
+    SetPrintDialogOwner({});
+    EXPECT_EQ(seen, QStringList({QStringLiteral("SENSITIVITÄTSANALYSE"), QString(),
+                                 QStringLiteral("Kostenanalyse")}));
 }
 
 TEST_F(PrintJobs, IncompleteGroupsNeverReadPastTheList)
