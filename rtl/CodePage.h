@@ -17,4 +17,4 @@ QChar CharFromWindows1252(unsigned char byte);
 // '?' when the character has no byte in the code page.
 unsigned char CharToWindows1252(QChar c);
 
-} // namespace rtl
+}  // namespace rtl

@@ -29,4 +29,4 @@ QString LoanChartCurrencyLabel(const TFormatSettings& settings = FormatSettings(
 // the number never cuts digits away.
 QString CurrencySuffix(const TFormatSettings& settings = FormatSettings());
 
-} // namespace rtl
+}  // namespace rtl

@@ -24,34 +24,36 @@ namespace rtl {
 // A failed conversion of a text, or a pattern that does not fit its
 // arguments. what() is the UTF-8 message, Message() the same as QString.
 class EConvertError : public std::runtime_error {
- public:
-  explicit EConvertError(const QString& message);
-  QString Message() const;
+public:
+    explicit EConvertError(const QString& message);
+    QString Message() const;
 };
 
 // One argument of Format: a whole number, a real or a text.
 class FormatArg {
- public:
-  enum class Kind { Integer, Floating, Text };
+public:
+    enum class Kind { Integer, Floating, Text };
 
-  template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  FormatArg(T v) : kind_(Kind::Integer), int_(static_cast<std::int64_t>(v)) {}
-  template <std::floating_point T>
-  FormatArg(T v) : kind_(Kind::Floating), real_(static_cast<long double>(v)) {}
-  FormatArg(const QString& s) : kind_(Kind::Text), text_(s) {}
-  FormatArg(const char* utf8) : kind_(Kind::Text), text_(QString::fromUtf8(utf8)) {}
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) FormatArg(T v)
+        : kind_(Kind::Integer), int_(static_cast<std::int64_t>(v))
+    {}
+    template <std::floating_point T>
+    FormatArg(T v) : kind_(Kind::Floating), real_(static_cast<long double>(v))
+    {}
+    FormatArg(const QString& s) : kind_(Kind::Text), text_(s) {}
+    FormatArg(const char* utf8) : kind_(Kind::Text), text_(QString::fromUtf8(utf8)) {}
 
-  Kind kind() const { return kind_; }
-  std::int64_t integer() const { return int_; }
-  long double real() const { return real_; }
-  const QString& text() const { return text_; }
+    Kind kind() const { return kind_; }
+    std::int64_t integer() const { return int_; }
+    long double real() const { return real_; }
+    const QString& text() const { return text_; }
 
- private:
-  Kind kind_;
-  std::int64_t int_ = 0;
-  long double real_ = 0;
-  QString text_;
+private:
+    Kind kind_;
+    std::int64_t int_ = 0;
+    long double real_ = 0;
+    QString text_;
 };
 
 // Pattern items: "%" ["-"] [width] ["." precision] type, and "%%".
@@ -97,4 +99,4 @@ QString IntToStr(std::int64_t value);
 // Removes leading and trailing blanks and control characters (code <= 32).
 QString Trim(const QString& text);
 
-} // namespace rtl
+}  // namespace rtl

@@ -13,9 +13,9 @@ namespace rtl {
 // Parts that do not exist yet are kept as written. folder is taken as is.
 QString JoinPath(const QString& folder, const QString& name);
 
-bool FileExists(const QString& path);       // an existing file, not a folder
+bool FileExists(const QString& path);  // an existing file, not a folder
 bool DirectoryExists(const QString& path);
 // Creates the folder and any missing parents; true when it exists after.
 bool ForceDirectories(const QString& path);
 
-} // namespace rtl
+}  // namespace rtl

@@ -5,13 +5,13 @@
 
 namespace rtl {
 
-void Randomize();                    // seed from the clock
+void Randomize();  // seed from the clock
 void SetRandSeed(std::uint64_t seed);
-std::uint64_t RandSeed();            // the current state, to repeat a run
+std::uint64_t RandSeed();  // the current state, to repeat a run
 
 // Whole number 0 .. n-1; 0 when n <= 0.
 int Random(int n);
 // Real in [0, 1).
 double RandomReal();
 
-} // namespace rtl
+}  // namespace rtl

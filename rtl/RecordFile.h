@@ -14,38 +14,38 @@
 namespace rtl {
 
 class TRecord {
- public:
-  explicit TRecord(int size = 0);                // zero-filled
-  static TRecord FromBytes(const QByteArray& bytes);
+public:
+    explicit TRecord(int size = 0);  // zero-filled
+    static TRecord FromBytes(const QByteArray& bytes);
 
-  int Size() const { return static_cast<int>(bytes_.size()); }
-  const QByteArray& Bytes() const { return bytes_; }
+    int Size() const { return static_cast<int>(bytes_.size()); }
+    const QByteArray& Bytes() const { return bytes_; }
 
-  void SetByte(int offset, std::uint8_t v);
-  void SetBoolean(int offset, bool v);            // 1 byte: 0 or 1
-  void SetChar(int offset, QChar c);              // 1 byte, Windows-1252
-  void SetInt16(int offset, std::int16_t v);
-  void SetUInt16(int offset, std::uint16_t v);
-  void SetInt32(int offset, std::int32_t v);
-  void SetDouble(int offset, double v);           // IEEE 754, 8 bytes
-  // string[maxLen]: a length byte and maxLen bytes (1 + maxLen in all);
-  // the text is cut to maxLen bytes, the bytes after it are zeroed.
-  void SetShortString(int offset, int maxLen, const QString& s);
+    void SetByte(int offset, std::uint8_t v);
+    void SetBoolean(int offset, bool v);  // 1 byte: 0 or 1
+    void SetChar(int offset, QChar c);    // 1 byte, Windows-1252
+    void SetInt16(int offset, std::int16_t v);
+    void SetUInt16(int offset, std::uint16_t v);
+    void SetInt32(int offset, std::int32_t v);
+    void SetDouble(int offset, double v);  // IEEE 754, 8 bytes
+    // string[maxLen]: a length byte and maxLen bytes (1 + maxLen in all);
+    // the text is cut to maxLen bytes, the bytes after it are zeroed.
+    void SetShortString(int offset, int maxLen, const QString& s);
 
-  std::uint8_t Byte(int offset) const;
-  bool Boolean(int offset) const;                 // any non-zero byte is true
-  QChar Char(int offset) const;
-  std::int16_t Int16(int offset) const;
-  std::uint16_t UInt16(int offset) const;
-  std::int32_t Int32(int offset) const;
-  double Double(int offset) const;
-  // A length byte above maxLen (a damaged file) is taken as maxLen.
-  QString ShortString(int offset, int maxLen) const;
+    std::uint8_t Byte(int offset) const;
+    bool Boolean(int offset) const;  // any non-zero byte is true
+    QChar Char(int offset) const;
+    std::int16_t Int16(int offset) const;
+    std::uint16_t UInt16(int offset) const;
+    std::int32_t Int32(int offset) const;
+    double Double(int offset) const;
+    // A length byte above maxLen (a damaged file) is taken as maxLen.
+    QString ShortString(int offset, int maxLen) const;
 
- private:
-  char* at(int offset, int width);
-  const char* at(int offset, int width) const;
-  QByteArray bytes_;
+private:
+    char* at(int offset, int width);
+    const char* at(int offset, int width) const;
+    QByteArray bytes_;
 };
 
 // Whole-file reading; false when the file cannot be opened or read.
@@ -57,4 +57,4 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes);
 bool ReadRecords(const QString& path, int recordSize, std::vector<TRecord>& records);
 bool WriteRecords(const QString& path, const std::vector<TRecord>& records);
 
-} // namespace rtl
+}  // namespace rtl

@@ -6,86 +6,115 @@
 
 namespace rtl {
 
-TFormatSettings GermanSettings() { return TFormatSettings{}; }
+TFormatSettings GermanSettings()
+{
+    return TFormatSettings{};
+}
 
 namespace {
 
-QChar FirstChar(const char* s) {
-  QString t = QString::fromLocal8Bit(s ? s : "");
-  return t.isEmpty() ? QChar() : t.at(0);
+QChar FirstChar(const char* s)
+{
+    QString t = QString::fromLocal8Bit(s ? s : "");
+    return t.isEmpty() ? QChar() : t.at(0);
 }
 
 // POSIX sign position and symbol placement -> the 16 negative layouts.
-int NegativeLayout(bool precedes, bool space, int signPosn) {
-  if (precedes) {
-    switch (signPosn) {
-      case 0: return space ? 14 : 0;   // ($ 1)
-      case 2: return space ? 11 : 3;   // $ 1-
-      case 4: return space ? 12 : 2;   // $ -1
-      default: return space ? 9 : 1;   // -$ 1 (1 and 3 read the same here)
+int NegativeLayout(bool precedes, bool space, int signPosn)
+{
+    if (precedes) {
+        switch (signPosn) {
+        case 0:
+            return space ? 14 : 0;  // ($ 1)
+        case 2:
+            return space ? 11 : 3;  // $ 1-
+        case 4:
+            return space ? 12 : 2;  // $ -1
+        default:
+            return space ? 9 : 1;  // -$ 1 (1 and 3 read the same here)
+        }
     }
-  }
-  switch (signPosn) {
-    case 0: return space ? 15 : 4;     // (1 $)
+    switch (signPosn) {
+    case 0:
+        return space ? 15 : 4;  // (1 $)
     case 2:
-    case 4: return space ? 10 : 7;     // 1 $-
-    case 3: return space ? 13 : 6;     // 1- $
-    default: return space ? 8 : 5;     // -1 $
-  }
+    case 4:
+        return space ? 10 : 7;  // 1 $-
+    case 3:
+        return space ? 13 : 6;  // 1- $
+    default:
+        return space ? 8 : 5;  // -1 $
+    }
 }
 
-std::optional<TFormatSettings>& Current() {
-  static std::optional<TFormatSettings> settings;
-  return settings;
+std::optional<TFormatSettings>& Current()
+{
+    static std::optional<TFormatSettings> settings;
+    return settings;
 }
 
-} // namespace
+}  // namespace
 
-TFormatSettings SettingsFromLconv(const std::lconv& lc) {
-  QString currency = QString::fromLocal8Bit(lc.currency_symbol ? lc.currency_symbol : "").trimmed();
-  if (currency.isEmpty()) return GermanSettings();
+TFormatSettings SettingsFromLconv(const std::lconv& lc)
+{
+    QString currency =
+        QString::fromLocal8Bit(lc.currency_symbol ? lc.currency_symbol : "").trimmed();
+    if (currency.isEmpty())
+        return GermanSettings();
 
-  TFormatSettings s;
-  s.CurrencyString = currency;
-  QChar dec = FirstChar(lc.decimal_point);
-  if (dec.isNull()) dec = FirstChar(lc.mon_decimal_point);
-  if (!dec.isNull()) s.DecimalSeparator = dec;
-  QChar thousands = FirstChar(lc.thousands_sep);
-  if (thousands.isNull()) thousands = FirstChar(lc.mon_thousands_sep);
-  s.ThousandSeparator = thousands == s.DecimalSeparator ? QChar() : thousands;
+    TFormatSettings s;
+    s.CurrencyString = currency;
+    QChar dec = FirstChar(lc.decimal_point);
+    if (dec.isNull())
+        dec = FirstChar(lc.mon_decimal_point);
+    if (!dec.isNull())
+        s.DecimalSeparator = dec;
+    QChar thousands = FirstChar(lc.thousands_sep);
+    if (thousands.isNull())
+        thousands = FirstChar(lc.mon_thousands_sep);
+    s.ThousandSeparator = thousands == s.DecimalSeparator ? QChar() : thousands;
 
-  // CHAR_MAX marks an unspecified field; keep the German choice then.
-  bool precedes = lc.p_cs_precedes != CHAR_MAX ? lc.p_cs_precedes == 1 : false;
-  bool space = lc.p_sep_by_space != CHAR_MAX ? lc.p_sep_by_space != 0 : true;
-  s.CurrencyFormat = precedes ? (space ? 2 : 0) : (space ? 3 : 1);
+    // CHAR_MAX marks an unspecified field; keep the German choice then.
+    bool precedes = lc.p_cs_precedes != CHAR_MAX ? lc.p_cs_precedes == 1 : false;
+    bool space = lc.p_sep_by_space != CHAR_MAX ? lc.p_sep_by_space != 0 : true;
+    s.CurrencyFormat = precedes ? (space ? 2 : 0) : (space ? 3 : 1);
 
-  bool nPrecedes = lc.n_cs_precedes != CHAR_MAX ? lc.n_cs_precedes == 1 : precedes;
-  bool nSpace = lc.n_sep_by_space != CHAR_MAX ? lc.n_sep_by_space != 0 : space;
-  int signPosn = lc.n_sign_posn != CHAR_MAX ? lc.n_sign_posn : 1;
-  s.NegCurrFormat = NegativeLayout(nPrecedes, nSpace, signPosn);
+    bool nPrecedes = lc.n_cs_precedes != CHAR_MAX ? lc.n_cs_precedes == 1 : precedes;
+    bool nSpace = lc.n_sep_by_space != CHAR_MAX ? lc.n_sep_by_space != 0 : space;
+    int signPosn = lc.n_sign_posn != CHAR_MAX ? lc.n_sign_posn : 1;
+    s.NegCurrFormat = NegativeLayout(nPrecedes, nSpace, signPosn);
 
-  if (lc.frac_digits != CHAR_MAX && lc.frac_digits <= 18) s.CurrencyDecimals = lc.frac_digits;
-  return s;
+    if (lc.frac_digits != CHAR_MAX && lc.frac_digits <= 18)
+        s.CurrencyDecimals = lc.frac_digits;
+    return s;
 }
 
-TFormatSettings SystemSettings() {
-  // Read the environment's locale on this thread only, leaving the global
-  // C locale (and with it every other conversion) as it is.
-  locale_t loc = newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr));
-  if (!loc) return GermanSettings();
-  locale_t previous = uselocale(loc);
-  TFormatSettings s = SettingsFromLconv(*localeconv());
-  uselocale(previous);
-  freelocale(loc);
-  return s;
+TFormatSettings SystemSettings()
+{
+    // Read the environment's locale on this thread only, leaving the global
+    // C locale (and with it every other conversion) as it is.
+    locale_t loc =
+        newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr));
+    if (!loc)
+        return GermanSettings();
+    locale_t previous = uselocale(loc);
+    TFormatSettings s = SettingsFromLconv(*localeconv());
+    uselocale(previous);
+    freelocale(loc);
+    return s;
 }
 
-const TFormatSettings& FormatSettings() {
-  auto& current = Current();
-  if (!current) current = SystemSettings();
-  return *current;
+const TFormatSettings& FormatSettings()
+{
+    auto& current = Current();
+    if (!current)
+        current = SystemSettings();
+    return *current;
 }
 
-void SetFormatSettings(const TFormatSettings& settings) { Current() = settings; }
+void SetFormatSettings(const TFormatSettings& settings)
+{
+    Current() = settings;
+}
 
-} // namespace rtl
+}  // namespace rtl

@@ -10,21 +10,21 @@
 namespace rtl {
 
 struct TFormatSettings {
-  QChar DecimalSeparator = u',';
-  // A null QChar means: no grouping of thousands.
-  QChar ThousandSeparator = u'.';
-  QString CurrencyString = QStringLiteral("\u20AC");
-  // Placement of a positive amount ($ = currency string, 1 = the number):
-  // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
-  int CurrencyFormat = 3;
-  // Placement of a negative amount:
-  //  0 "($1)"   1 "-$1"   2 "$-1"   3 "$1-"   4 "(1$)"   5 "-1$"
-  //  6 "1-$"    7 "1$-"   8 "-1 $"  9 "-$ 1" 10 "1 $-" 11 "$ 1-"
-  // 12 "$ -1"  13 "1- $" 14 "($ 1)" 15 "(1 $)"
-  int NegCurrFormat = 8;
-  int CurrencyDecimals = 2;
+    QChar DecimalSeparator = u',';
+    // A null QChar means: no grouping of thousands.
+    QChar ThousandSeparator = u'.';
+    QString CurrencyString = QStringLiteral("\u20AC");
+    // Placement of a positive amount ($ = currency string, 1 = the number):
+    // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $".
+    int CurrencyFormat = 3;
+    // Placement of a negative amount:
+    //  0 "($1)"   1 "-$1"   2 "$-1"   3 "$1-"   4 "(1$)"   5 "-1$"
+    //  6 "1-$"    7 "1$-"   8 "-1 $"  9 "-$ 1" 10 "1 $-" 11 "$ 1-"
+    // 12 "$ -1"  13 "1- $" 14 "($ 1)" 15 "(1 $)"
+    int NegCurrFormat = 8;
+    int CurrencyDecimals = 2;
 
-  bool operator==(const TFormatSettings&) const = default;
+    bool operator==(const TFormatSettings&) const = default;
 };
 
 // German settings: "1.234,50 €", "-1.234,50 €".
@@ -43,4 +43,4 @@ TFormatSettings SettingsFromLconv(const std::lconv& lc);
 // Reads the environment's locale again (FormatSettings() does this once).
 TFormatSettings SystemSettings();
 
-} // namespace rtl
+}  // namespace rtl

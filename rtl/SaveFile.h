@@ -28,4 +28,4 @@ bool WriteFileProducedBy(const QString& path, const FileProducer& produce);
 // receives goes to path through WriteFileBytes. Null when none can be made.
 std::unique_ptr<QTemporaryFile> ScratchFileBeside(const QString& path);
 
-} // namespace rtl
+}  // namespace rtl

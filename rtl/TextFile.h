@@ -18,13 +18,13 @@ QStringList SplitLines(const QString& text);
 
 // A list of lines that loads and saves itself.
 class TStringList : public QStringList {
- public:
-  using QStringList::QStringList;
-  void Add(const QString& line) { append(line); }
-  int Count() const { return static_cast<int>(size()); }
-  void Clear() { clear(); }
-  bool LoadFromFile(const QString& path) { return LoadLines(path, *this); }
-  bool SaveToFile(const QString& path) const { return SaveLines(path, *this); }
+public:
+    using QStringList::QStringList;
+    void Add(const QString& line) { append(line); }
+    int Count() const { return static_cast<int>(size()); }
+    void Clear() { clear(); }
+    bool LoadFromFile(const QString& path) { return LoadLines(path, *this); }
+    bool SaveToFile(const QString& path) const { return SaveLines(path, *this); }
 };
 
-} // namespace rtl
+}  // namespace rtl

@@ -23,74 +23,81 @@ namespace {
 const QByteArray kOld("old content\r\n");
 
 struct Writer {
-  const char* name;
-  std::function<bool(const QString& path, int size)> write;
+    const char* name;
+    std::function<bool(const QString& path, int size)> write;
 };
 
 // Every way the program writes a file, each with content of a given size.
 const Writer kWriters[] = {
-    {"WriteFileBytes", [](const QString& p, int n) { return WriteFileBytes(p, QByteArray(n, 'x')); }},
+    {"WriteFileBytes",
+     [](const QString& p, int n) { return WriteFileBytes(p, QByteArray(n, 'x')); }},
     {"SaveLines", [](const QString& p, int n) { return SaveLines(p, {QString(n, u'y')}); }},
     {"WriteRecords", [](const QString& p, int n) { return WriteRecords(p, {TRecord(n)}); }},
     {"WriteFileProducedBy",
      [](const QString& p, int n) {
-       return WriteFileProducedBy(p, [n](const QString& scratch) {
-         QFile f(scratch);
-         return f.open(QIODevice::WriteOnly) && f.write(QByteArray(n, 'z')) == n && f.flush();
-       });
+         return WriteFileProducedBy(p, [n](const QString& scratch) {
+             QFile f(scratch);
+             return f.open(QIODevice::WriteOnly) && f.write(QByteArray(n, 'z')) == n && f.flush();
+         });
      }},
 };
 
-QStringList FolderEntries(const QTemporaryDir& dir) {
-  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+QStringList FolderEntries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-} // namespace
+}  // namespace
 
-TEST(SaveFile, FullDiskKeepsTheOldFileAndReportsFailure) {
-  // Small contents stay in a write buffer until the end, large ones do not:
-  // both must fail before the old file is replaced.
-  for (const Writer& w : kWriters) {
-    for (const int size : {200, 40000}) {
-      QTemporaryDir dir;
-      const QString path = dir.filePath(QStringLiteral("QwixVerz.ini"));
-      testsupport::WriteAll(path, kOld);
-      bool written = true;
-      {
-        testsupport::DiskFull full(100);
-        written = w.write(path, size);
-      }
-      EXPECT_FALSE(written) << w.name << " " << size;
-      EXPECT_EQ(ReadAll(path), kOld) << w.name << " " << size;
-      EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("QwixVerz.ini")}) << w.name << " leaves no side file";
+TEST(SaveFile, FullDiskKeepsTheOldFileAndReportsFailure)
+{
+    // Small contents stay in a write buffer until the end, large ones do not:
+    // both must fail before the old file is replaced.
+    for (const Writer& w : kWriters) {
+        for (const int size : {200, 40000}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("QwixVerz.ini"));
+            testsupport::WriteAll(path, kOld);
+            bool written = true;
+            {
+                testsupport::DiskFull full(100);
+                written = w.write(path, size);
+            }
+            EXPECT_FALSE(written) << w.name << " " << size;
+            EXPECT_EQ(ReadAll(path), kOld) << w.name << " " << size;
+            EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("QwixVerz.ini")})
+                << w.name << " leaves no side file";
+        }
     }
-  }
 }
 
-TEST(SaveFile, CompleteContentReplacesTheOldFile) {
-  for (const Writer& w : kWriters) {
+TEST(SaveFile, CompleteContentReplacesTheOldFile)
+{
+    for (const Writer& w : kWriters) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.dat"));
+        testsupport::WriteAll(path, kOld);
+        ASSERT_TRUE(w.write(path, 40000)) << w.name;
+        EXPECT_GE(ReadAll(path).size(), 40000) << w.name;
+        EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("a.dat")}) << w.name;
+    }
+}
+
+TEST(SaveFile, ProducerFailureKeepsTheOldFile)
+{
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a.dat"));
+    const QString path = dir.filePath(QStringLiteral("Tabelle.xlsx"));
     testsupport::WriteAll(path, kOld);
-    ASSERT_TRUE(w.write(path, 40000)) << w.name;
-    EXPECT_GE(ReadAll(path).size(), 40000) << w.name;
-    EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("a.dat")}) << w.name;
-  }
-}
-
-TEST(SaveFile, ProducerFailureKeepsTheOldFile) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("Tabelle.xlsx"));
-  testsupport::WriteAll(path, kOld);
-  QString scratchSeen;
-  EXPECT_FALSE(WriteFileProducedBy(path, [&](const QString& scratch) {
-    scratchSeen = scratch;
-    QFile f(scratch);
-    return f.open(QIODevice::WriteOnly) && f.write("part") && false;
-  }));
-  EXPECT_EQ(QFileInfo(scratchSeen).absolutePath(), QFileInfo(path).absolutePath()) << "beside the file";
-  EXPECT_EQ(ReadAll(path), kOld);
-  EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("Tabelle.xlsx")});
-  EXPECT_FALSE(WriteFileProducedBy(dir.filePath(QStringLiteral("no/such/x.xlsx")),
-                                   [](const QString&) { return true; }));
+    QString scratchSeen;
+    EXPECT_FALSE(WriteFileProducedBy(path, [&](const QString& scratch) {
+        scratchSeen = scratch;
+        QFile f(scratch);
+        return f.open(QIODevice::WriteOnly) && f.write("part") && false;
+    }));
+    EXPECT_EQ(QFileInfo(scratchSeen).absolutePath(), QFileInfo(path).absolutePath())
+        << "beside the file";
+    EXPECT_EQ(ReadAll(path), kOld);
+    EXPECT_EQ(FolderEntries(dir), QStringList{QStringLiteral("Tabelle.xlsx")});
+    EXPECT_FALSE(WriteFileProducedBy(dir.filePath(QStringLiteral("no/such/x.xlsx")),
+                                     [](const QString&) { return true; }));
 }
