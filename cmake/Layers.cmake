@@ -3,6 +3,9 @@
 # programs are unity builds: file-local names (anonymous namespaces, static
 # functions and constants) must be unique within a folder and its sub-folders.
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+# moc reads only our own headers: it need not wait for the libraries below,
+# and every target above the moc'd one would wait with it.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # The sources below the current folder, sub-folders included, without tests/.
 function(_quarvel_sources out)
