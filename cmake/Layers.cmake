@@ -2,6 +2,11 @@
 # tests/ excluded) so that a new unit needs no edit here. Libraries and test
 # programs are unity builds: file-local names (anonymous namespaces, static
 # functions and constants) must be unique within a folder and its sub-folders.
+# -DCMAKE_UNITY_BUILD=OFF compiles every file on its own, e.g. to find an
+# include that a file lacks but an earlier file of its batch brings along.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # moc reads only our own headers: it need not wait for the libraries below,
 # and every target above the moc'd one would wait with it.
@@ -40,7 +45,6 @@ function(quarvel_layer name)
     add_library(${name} STATIC ${_files})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_LINKS})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
     _quarvel_automoc(${name} ${_files})
   else()
     # A folder whose first unit is not written yet.
@@ -71,7 +75,6 @@ function(quarvel_tests)
   else()
     target_link_libraries(${_n} PRIVATE ${T_LINKS} GTest::gtest GTest::gtest_main)
   endif()
-  set_target_properties(${_n} PROPERTIES UNITY_BUILD ON)
   _quarvel_automoc(${_n} ${_tests})
   # The code under test keeps the build type's optimisation (it lives in the
   # libraries); test code is mostly expanded assertions, whose optimisation
