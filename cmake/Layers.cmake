@@ -79,7 +79,9 @@ function(quarvel_tests)
   # The code under test keeps the build type's optimisation (it lives in the
   # libraries); test code is mostly expanded assertions, whose optimisation
   # would double the time to compile it and gain nothing.
-  target_compile_options(${_n} PRIVATE -O0)
+  # A unity build includes the test files into one source, so GCC takes their
+  # anonymous-namespace fixtures for types of a header and warns wrongly.
+  target_compile_options(${_n} PRIVATE -O0 -Wno-subobject-linkage)
   # ctest lists the program's tests when it reads the test files (see
   # TestDiscovery.cmake); every test gets this environment.
   set(_caller ${CMAKE_CURRENT_BINARY_DIR}/${_n}_discovery.cmake)

@@ -71,7 +71,7 @@ bool DrawGroupChart(ChartGroup group, int item, int moduleNo, TBlatt& sheet);
 // The help the window's help button opens: a file of the program folder
 // (name without folder) at a context.
 struct ChartHelp {
-    QString file;
+    QString file{};
     int context = 0;
 };
 
@@ -80,38 +80,38 @@ struct ChartHelp {
 struct StepButtons {
     qint32* current = nullptr;
     const qint32* count = nullptr;
-    QString backHint;   // hint of "<"
-    QString nextHint;   // hint of ">"
+    QString backHint{};  // hint of "<"
+    QString nextHint{};  // hint of ">"
     // True: the chart is drawn again even when the counter stood at its
     // bound; false: a step that cannot move does nothing.
     bool redrawAtBound = false;
     // What is drawn after a step; empty: the window's redraw dispatch.
-    ChartRoutine redraw;
+    ChartRoutine redraw{};
 };
 
 // PanelGrafikTitel: RadioGroupGrafik, a list (ComboBoxGrafik) and a
 // "Detail" button, each shown with one item of the group.
 struct ChoicePanel {
     int listItem = -1;                        // item that shows the list
-    std::function<QStringList()> listItems;   // its items ...
-    std::function<QString()> listText;        // ... and its text, read when shown
+    std::function<QStringList()> listItems{};  // its items ...
+    std::function<QString()> listText{};       // ... and its text, read when shown
     int detailItem = -1;                      // item that shows "Detail"
-    ChartRoutine detail;                      // "Detail" clicked
+    ChartRoutine detail{};                     // "Detail" clicked
 };
 
 struct ChartTopic {
-    QString name;                   // named in the leave question
-    Routine showForm;               // "Zurück zur Auswertung": show the topic form
-    Routine closeForm;              // leaving for the menu: close the topic form
+    QString name{};                 // named in the leave question
+    Routine showForm{};             // "Zurück zur Auswertung": show the topic form
+    Routine closeForm{};            // leaving for the menu: close the topic form
     bool* quitConfirmed = nullptr;  // byte the topic's close handler tests
-    Routine chartHidden;            // runs when the window hides
-    ChartHelp help;                 // empty file: the program's own help
-    StepButtons steps;
+    Routine chartHidden{};          // runs when the window hides
+    ChartHelp help{};               // empty file: the program's own help
+    StepButtons steps{};
     // The caption a group gets before each draw; a null text keeps it.
     // The window leaves the investment and cost groups untitled: their
     // callers name them ("Investitionen", "Kostenrechnung").
-    std::function<QString(ChartGroup)> groupCaption;
-    ChoicePanel choices;
+    std::function<QString(ChartGroup)> groupCaption{};
+    ChoicePanel choices{};
 };
 
 void RegisterTopic(quint16 moduleNo, ChartTopic topic);

@@ -33,9 +33,9 @@ extern bool ChartQuitConfirmed;
 // What a topic asks the window to show.
 struct ChartRequest {
     quint16 module = 0;     // calling topic (shell/ModuleNo.h)
-    QString title;          // caption of the title panel
+    QString title{};        // caption of the title panel
     quint16 chartNo = 0;    // chart redrawn by number when no group is given
-    std::optional<ChartRegistry::ChartGroup> group;   // chart chosen in this group
+    std::optional<ChartRegistry::ChartGroup> group{};  // chart chosen in this group
     int item = -1;          // the group's item to select first; -1 keeps it
     bool steps = false;     // shows "<" and ">"
 };
