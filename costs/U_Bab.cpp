@@ -1,0 +1,540 @@
+#include "costs/U_Bab.h"
+
+#include "rtl/Format.h"
+#include "rtl/RecordFile.h"
+#include "rtl/Rounding.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString BabFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString BabFmtInt(const char* pattern, std::int64_t value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+double BabCellValue(const QList<QStringList>& cells, int col, int row)
+{
+    double v = 0;
+    if (row < cells.size() && col < cells[row].size() && rtl::TryStrToFloat(cells[row][col], v))
+        return v;
+    return 0;
+}
+
+QString BabCell(const QList<QStringList>& cells, int col, int row)
+{
+    if (row < cells.size() && col < cells[row].size())
+        return cells[row][col];
+    return {};
+}
+
+// Decimal text rounded to whole units (ties to even), within 32 bits.
+bool BabReadWhole(const QString& text, std::int32_t& target)
+{
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(text), v) || !std::isfinite(v))
+        return false;
+    const std::int64_t whole = rtl::Round(v);
+    if (whole < std::numeric_limits<std::int32_t>::min()
+        || whole > std::numeric_limits<std::int32_t>::max())
+        return false;
+    target = static_cast<std::int32_t>(whole);
+    return true;
+}
+
+// --- record layout -------------------------------------------------------
+constexpr int kBabCount = 0;
+constexpr int kBabNames = 4;
+constexpr int kBabTotal = 616;
+constexpr int kBabMaterial = 712;
+constexpr int kBabFertigung = 808;
+constexpr int kBabVerwaltung = 904;
+constexpr int kBabVertrieb = 1000;
+constexpr int kNameSize = 1 + BabNameLength;
+
+constexpr int kKtrCount = 0;
+constexpr int kKtrNames = 4;
+constexpr int kKtrFmUnit = 772;
+constexpr int kKtrFmType = 892;
+constexpr int kKtrFlUnit = 1012;
+constexpr int kKtrFlType = 1132;
+constexpr int kKtrSekFtUnit = 1252;
+constexpr int kKtrSekFtType = 1372;
+constexpr int kKtrSekVtUnit = 1492;
+constexpr int kKtrSekVtType = 1612;
+constexpr int kKtrUnitPrice = 1732;
+constexpr int kKtrQuantity = 1852;
+constexpr int kKtrStockChange = 1912;
+
+// The stored Double arrays of a "*.ktr" record and their slot fields.
+struct KtrDoubleArray {
+    int offset;
+    double ProductSlot::*field;
+};
+constexpr KtrDoubleArray kKtrDoubles[] = {
+    {kKtrFmUnit, &ProductSlot::FmUnit},       {kKtrFmType, &ProductSlot::FmType},
+    {kKtrFlUnit, &ProductSlot::FlUnit},       {kKtrFlType, &ProductSlot::FlType},
+    {kKtrSekFtUnit, &ProductSlot::SekFtUnit}, {kKtrSekFtType, &ProductSlot::SekFtType},
+    {kKtrSekVtUnit, &ProductSlot::SekVtUnit}, {kKtrSekVtType, &ProductSlot::SekVtType},
+    {kKtrUnitPrice, &ProductSlot::UnitPrice},
+};
+
+struct BabDoubleArray {
+    int offset;
+    double OverheadKind::*field;
+};
+constexpr BabDoubleArray kBabDoubles[] = {
+    {kBabTotal, &OverheadKind::Total},           {kBabMaterial, &OverheadKind::Material},
+    {kBabFertigung, &OverheadKind::Fertigung},   {kBabVerwaltung, &OverheadKind::Verwaltung},
+    {kBabVertrieb, &OverheadKind::Vertrieb},
+};
+
+} // namespace
+
+// --- computation ------------------------------------------------------------
+
+void ComputeCostCentreSheet(CostCentreSheet& s)
+{
+    s.SumTotal = s.SumMaterial = s.SumFertigung = s.SumVerwaltung = s.SumVertrieb = 0;
+    for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
+        OverheadKind& o = s.Kinds[k];
+        o.DistributionSum = o.Verwaltung + o.Vertrieb + o.Fertigung + o.Material;
+        if (o.Total != o.DistributionSum && o.DistributionSum > 0) {
+            o.MaterialShare = o.Total * o.Material / o.DistributionSum;
+            o.FertigungShare = o.Total * o.Fertigung / o.DistributionSum;
+            o.VertriebShare = o.Total * o.Vertrieb / o.DistributionSum;
+            o.VerwaltungShare = o.Total * o.Verwaltung / o.DistributionSum;
+        } else {
+            o.MaterialShare = o.Material;
+            o.FertigungShare = o.Fertigung;
+            o.VertriebShare = o.Vertrieb;
+            o.VerwaltungShare = o.Verwaltung;
+        }
+        s.SumTotal += o.Total;
+        s.SumMaterial += o.MaterialShare;
+        s.SumFertigung += o.FertigungShare;
+        s.SumVerwaltung += o.VerwaltungShare;
+        s.SumVertrieb += o.VertriebShare;
+    }
+    s.IstMGKZ = s.FM >= 1 ? s.SumMaterial * 100 / s.FM : 0;
+    s.IstFGKZ = s.FL >= 1 ? s.SumFertigung * 100 / s.FL : 0;
+    s.MaterialCost = s.FM + s.SumMaterial;
+    s.ProductionCost = double(s.FL) + s.SumFertigung + s.SekFt;
+    s.HekoProduction = s.MaterialCost + s.ProductionCost;
+    s.HekoSales = s.MaterialCost + s.ProductionCost - s.StockChange;
+    if (s.StockChange < 0) {
+        s.StockDecrease = -s.StockChange;
+        s.StockIncrease = 0;
+    } else {
+        s.StockIncrease = s.StockChange;
+        s.StockDecrease = 0;
+    }
+    if (s.HekoSales > 0) {
+        s.IstVwGKZ = s.SumVerwaltung * 100 / s.HekoSales;
+        s.IstVtGKZ = s.SumVertrieb * 100 / s.HekoSales;
+    } else {
+        s.IstVwGKZ = s.IstVtGKZ = 0;
+    }
+    s.CostPrice = s.HekoSales + s.SumVerwaltung + s.SumVertrieb + s.SekVt;
+    s.CostCentreSheetDone = true;
+}
+
+bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
+{
+    auto text = [&](int i) {
+        const QString t = i < texts.size() ? texts[i] : QString();
+        return rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t;
+    };
+    // Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb.
+    s.OverheadInputValid = BabReadWhole(text(0), s.FM) && BabReadWhole(text(1), s.FL)
+                           && BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt)
+                           && BabReadWhole(text(2), s.StockChange);
+    return s.OverheadInputValid;
+}
+
+void ComputeUnitCosts(CostUnitProgramme& p)
+{
+    const int n = std::min<int>(p.ProductCount, CostUnitSlots);
+    if (!p.PerUnitMode) {
+        bool anyQuantity = false;
+        for (int k = 1; k <= n; ++k) {
+            ProductSlot& s = p.Slot(k);
+            if (s.Quantity >= 1) {
+                s.FmUnit = s.FmType / s.Quantity;
+                s.FlUnit = s.FlType / s.Quantity;
+                s.SekFtUnit = s.SekFtType / s.Quantity;
+                s.SekVtUnit = s.SekVtType / s.Quantity;
+                s.UnitPrice = s.Revenue / s.Quantity;
+            } else {
+                s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = s.UnitPrice = 0;
+            }
+            anyQuantity = anyQuantity || s.Quantity > 0;
+        }
+        if (anyQuantity)
+            p.PerUnitMode = true;
+    }
+    for (int k = 1; k <= n; ++k) {
+        ProductSlot& s = p.Slot(k);
+        s.MgkUnit = s.FmUnit * p.MGKZ / 100;
+        s.FgkUnit = s.FlUnit * p.FGKZ / 100;
+        s.HekoUnit = s.FmUnit + s.MgkUnit + s.FlUnit + s.FgkUnit + s.SekFtUnit;
+        s.VwgkUnit = s.HekoUnit * p.VwGKZ / 100;
+        s.VtgkUnit = s.HekoUnit * p.VtGKZ / 100;
+        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + s.SekVtUnit;
+        s.ResultUnit = s.UnitPrice - s.SekoUnit;
+    }
+}
+
+void ComputePeriodCosts(CostUnitProgramme& p)
+{
+    const int n = std::min<int>(p.ProductCount, CostUnitSlots);
+    ProgrammeTotals& t = p.Totals;
+    t = ProgrammeTotals{};
+    for (int k = 1; k <= n; ++k) {
+        ProductSlot& s = p.Slot(k);
+        if (p.PerUnitMode) {
+            s.FmType = s.Quantity * s.FmUnit;
+            s.FlType = s.Quantity * s.FlUnit;
+            s.SekFtType = s.Quantity * s.SekFtUnit;
+            s.SekVtType = s.Quantity * s.SekVtUnit;
+            s.Revenue = s.Quantity * s.UnitPrice;
+        }
+        if (s.StockChange < 0) {
+            s.StockDecrease = -double(s.StockChange);
+            s.StockIncrease = 0;
+        } else {
+            s.StockIncrease = s.StockChange;
+            s.StockDecrease = 0;
+        }
+        s.Mgk = s.FmType * p.MGKZ / 100;
+        s.Fgk = s.FlType * p.FGKZ / 100;
+        s.HekoProduction = s.FmType + s.Mgk + s.FlType + s.Fgk + s.SekFtType;
+        s.HekoSales = s.HekoProduction + s.StockDecrease - s.StockIncrease;
+        t.StockDecrease += s.StockDecrease;
+        t.StockIncrease += s.StockIncrease;
+        s.Vwgk = s.HekoSales * p.VwGKZ / 100;
+        s.Vtgk = s.HekoSales * p.VtGKZ / 100;
+        s.SekoSales = s.HekoSales + s.Vwgk + s.Vtgk + s.SekVtType;
+        s.SalesResult = s.Revenue - s.SekoSales;
+        t.FM += s.FmType;
+        t.FL += s.FlType;
+        t.SekFt += s.SekFtType;
+        t.SekVt += s.SekVtType;
+        t.Revenue += s.Revenue;
+    }
+    // Formed after the loop, so that an empty programme gives zeros.
+    t.MGK = t.FM * p.MGKZ / 100;
+    t.FGK = t.FL * p.FGKZ / 100;
+    t.HekoProduction = t.FM + t.FL + t.MGK + t.FGK + t.SekFt;
+    t.HekoSales = t.HekoProduction + t.StockDecrease - t.StockIncrease;
+    t.VwGK = t.HekoSales * p.VwGKZ / 100;
+    t.VtGK = t.HekoSales * p.VtGKZ / 100;
+    t.SekoSales = t.HekoSales + t.VwGK + t.VtGK + t.SekVt;
+    t.SalesResult = t.Revenue - t.SekoSales;
+}
+
+void TakeProductCount(CostUnitProgramme& p, int spinValue)
+{
+    p.ProductCount = spinValue;
+    if (p.ProductCount < p.PreviousProductCount)
+        ClearProductData(p);
+    p.PreviousProductCount = p.ProductCount;
+    const ProductSlot& first = p.Slot(1);
+    if (first.FmType == 0 || (first.FmType > 0 && first.FmUnit > 0))
+        p.PerUnitMode = true;
+}
+
+void ClearProductData(CostUnitProgramme& p)
+{
+    p.Slots.fill(ProductSlot{});
+    p.Totals = ProgrammeTotals{};
+    p.MGKZ = p.FGKZ = p.VwGKZ = p.VtGKZ = 0;
+    p.PreviousProductCount = 0;
+    p.PerUnitMode = p.StockChangesGiven = p.PricesGiven = p.QuantitiesGiven = false;
+}
+
+void ResetCostUnitState(FullCostState& f, int spinValue)
+{
+    CostUnitProgramme& p = f.Programme;
+    p.ProductDeleted = false;
+    p.ProductCount = 0;
+    if (!p.KeepProductData) {
+        ClearProductData(p);
+        f.Contribution = ContributionData{};
+    }
+    TakeProductCount(p, spinValue);
+}
+
+void ResetFullCostState(FullCostState& f)
+{
+    f.Bab = CostCentreSheet{};
+    f.Normal = NormalCostingResults{};
+    f.Programme.KeepProductData = false;
+    f.Programme.ContributionMode = false;
+}
+
+// --- cost-centre grids and sheets ---------------------------------------------
+
+BreakEvenTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
+                                  const QString& currencyParen)
+{
+    BreakEvenTable t;
+    t.colCount = 7;
+    t.fixedCols = 1;
+    t.fixedRows = 2;
+    t.defaultColWidth = 100;
+    t.colWidths = {25, 175, 150};
+    t.rows.append({QStringLiteral(" Nr."), QStringLiteral(" Gemeinkostenarten"),
+                   QStringLiteral(" Gesamtbetrag"), QStringLiteral("  H A U P T K O S T"),
+                   QStringLiteral("E N   S T E L L E N"), QStringLiteral("  H A U P T K O S T "),
+                   QStringLiteral("E N   S T E L L E N")});
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" "), currencyParen,
+                   QStringLiteral(" Material"), QStringLiteral(" Fertigung"),
+                   QStringLiteral(" Verwaltung"), QStringLiteral(" Vertrieb")});
+    for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
+        const OverheadKind& o = s.Kinds[k - 1];
+        auto value = [&](double v, const char* pattern) {
+            return editable ? rtl::FloatToStr(v) : BabFmt(pattern, v);
+        };
+        t.rows.append({BabFmtInt("%4d", k), o.Name, value(o.Total, "%15.0n"),
+                       value(o.Material, "%10.0n"), value(o.Fertigung, "%10.0n"),
+                       value(o.Verwaltung, "%10.0n"), value(o.Vertrieb, "%10.0n")});
+    }
+    return t;
+}
+
+void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells)
+{
+    for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
+        OverheadKind& o = s.Kinds[k - 1];
+        const int row = k + 1;
+        o.Name = BabCell(cells, 1, row).left(BabNameLength);
+        o.Total = BabCellValue(cells, 2, row);
+        o.Material = BabCellValue(cells, 3, row);
+        o.Fertigung = BabCellValue(cells, 4, row);
+        o.Verwaltung = BabCellValue(cells, 5, row);
+        o.Vertrieb = BabCellValue(cells, 6, row);
+    }
+}
+
+BreakEvenTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen)
+{
+    BreakEvenTable t;
+    t.title = QStringLiteral("BETRIEBSABRECHNUNGSBOGEN ");
+    t.colCount = 7;
+    t.fixedCols = 1;
+    t.fixedRows = 3;
+    t.defaultColWidth = 100;
+    t.colWidths = {25, 175, 150};
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                   QStringLiteral("  H A U P T "), QStringLiteral(" K O S T E N"),
+                   QStringLiteral(" S T E L L E N"), QStringLiteral(" ")});
+    t.rows.append({QStringLiteral(" Nr."), QStringLiteral(" Gemeinkostenarten"),
+                   QStringLiteral(" Gesamtbetrag "), QStringLiteral(" Material"),
+                   QStringLiteral(" Fertigung"), QStringLiteral(" Verwaltung"),
+                   QStringLiteral(" Vertrieb")});
+    const QString paren = QStringLiteral("    ") + currencyParen;
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" "), paren, paren, paren, paren, paren});
+    for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
+        const OverheadKind& o = s.Kinds[k - 1];
+        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", o.Total),
+                       BabFmt("%13.0n", o.MaterialShare), BabFmt("%13.0n", o.FertigungShare),
+                       BabFmt("%13.0n", o.VerwaltungShare), BabFmt("%13.0n", o.VertriebShare)});
+    }
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" Summe Gemeinkosten"),
+                   BabFmt("%19.0n", s.SumTotal), BabFmt("%13.0n", s.SumMaterial),
+                   BabFmt("%13.0n", s.SumFertigung), BabFmt("%13.0n", s.SumVerwaltung),
+                   BabFmt("%13.0n", s.SumVertrieb)});
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagsbasis (100%)"),
+                   QStringLiteral(" "), BabFmt("%13.0n", s.FM), BabFmt("%13.0n", s.FL),
+                   BabFmt("%13.0n", s.HekoSales), BabFmt("%13.0n", s.HekoSales)});
+    t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagssätze"), QStringLiteral(" "),
+                   BabFmt("%13.2n", s.IstMGKZ), BabFmt("%13.2n", s.IstFGKZ),
+                   BabFmt("%13.2n", s.IstVwGKZ), BabFmt("%13.2n", s.IstVtGKZ)});
+    return t;
+}
+
+namespace {
+
+BabSheetItem BabText(const QString& text, double x, double y)
+{
+    return {BabSheetItem::Kind::Text, text, x, y};
+}
+
+BabSheetItem BabRight(const QString& text, double x, double y, double width)
+{
+    return {BabSheetItem::Kind::RightIn, text, x, y, width};
+}
+
+BabSheetItem BabLine(double x1, double y1, double x2, double y2)
+{
+    return {BabSheetItem::Kind::Line, QString(), x1, y1, 0, x2, y2};
+}
+
+QString BabRate(double rate)
+{
+    return BabFmt("%9.2n", rate) + QStringLiteral(" %");
+}
+
+} // namespace
+
+BabSheet OverheadRateSheet(const CostCentreSheet& s)
+{
+    BabSheet sheet{QStringLiteral("ZUSCHLAGSSÄTZE"), -10, 10, -8, 12, {}};
+    struct Fraction {
+        const char* numerator;
+        const char* name;
+        const char* denominator;
+        double y;  // of the name and value
+        double rate;
+    };
+    const Fraction fractions[] = {
+        {"Materialgemeinkosten * 100  ", "MGKZ  = ", "Fertigungsmaterial", 8, s.IstMGKZ},
+        {"Fertigungsgemeinkosten * 100 ", "FGKZ   =", "Fertigungslöhne", 4, s.IstFGKZ},
+        {"Verwaltungsgemeinkosten * 100", "VwGKZ  = ", "Herstellkosten des Umsatzes", 0,
+         s.IstVwGKZ},
+        {"Vertriebsgemeinkosten * 100", "VtGKZ  =", "Herstellkosten des Umsatzes", -4, s.IstVtGKZ},
+    };
+    for (const Fraction& f : fractions) {
+        sheet.items.append(BabText(QString::fromUtf8(f.numerator), -7, f.y + 1));
+        sheet.items.append(BabText(QString::fromUtf8(f.name), -9, f.y));
+        sheet.items.append(BabLine(-7, f.y - 0.4, -3, f.y - 0.4));
+        sheet.items.append(
+            BabRight(QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6,
+                     f.y, 5));
+        sheet.items.append(BabText(QString::fromUtf8(f.denominator), -7, f.y - 1));
+    }
+    return sheet;
+}
+
+BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, bool printed)
+{
+    BabSheet sheet{QStringLiteral("SELBSTKOSTEN"), -10, 12, printed ? -11.0 : -12.0,
+                   printed ? 10.0 : 12.0, {}};
+    auto& items = sheet.items;
+    auto label = [&](const char* text, double y) {
+        items.append(BabText(QString::fromUtf8(text), -9, y));
+    };
+    auto first = [&](const QString& v, double y) { items.append(BabRight(v, -3, y, 3)); };
+    auto second = [&](const QString& v, double y) { items.append(BabRight(v, 3, y, 4)); };
+    auto line = [&](double y) { items.append(BabLine(-9, y, 7, y)); };
+    const char* wholePattern = printed ? "%9d" : "%9.0n";
+
+    items.append(BabRight(currencySign, -3, 10, 3));
+    items.append(BabRight(currencySign, 3, 10, 4));
+    label("Fertigungsmaterial            ", 9);
+    first(printed ? BabFmtInt(wholePattern, s.FM) : BabFmt(wholePattern, s.FM), 9);
+    label("+ Materialgemeinkosten        ", 8);
+    first(BabFmt("%9.0n", s.SumMaterial), 8);
+    items.append(BabRight(BabRate(s.IstMGKZ), 0, 8, 3));
+    line(7);
+    label("= MATERIALKOSTEN              ", 6);
+    second(BabFmt("%9.0n", s.MaterialCost), 6);
+    label("Fertigungslöhne               ", 5);
+    first(printed ? BabFmtInt(wholePattern, s.FL) : BabFmt(wholePattern, s.FL), 5);
+    label("+ Fertigungsgemeinkosten      ", 4);
+    first(BabFmt("%9.0n", s.SumFertigung), 4);
+    items.append(BabRight(BabRate(s.IstFGKZ), 0, 4, 3));
+    label("+ Sondereinzelkosten Fertigung", 3);
+    first(BabFmtInt("%9d", s.SekFt), 3);
+    line(2);
+    label("= FERTIGUNGSKOSTEN            ", 1);
+    second(BabFmt("%9.0n", s.ProductionCost), 1);
+    label("HERSTELLKOSTEN PRODUKTION (Abrechnungszeitraum)", 0);
+    second(BabFmt("%12.0n", s.HekoProduction), 0);
+    label("+ Bestandsminderungen         ", -1);
+    second(BabFmtInt("%9d", s.StockDecrease), -1);
+    label("- Bestandserhöhungen          ", -2);
+    second(BabFmtInt("%9d", s.StockIncrease), -2);
+    line(-3);
+    label("= HERSTELLKOSTEN DES UMSATZES ", -4);
+    second(BabFmt("%9.0n", s.HekoSales), -4);
+    label("+ Verwaltungsgemeinkosten     ", -5);
+    second(BabFmt("%9.0n", s.SumVerwaltung), -5);
+    items.append(BabRight(BabRate(s.IstVwGKZ), 7, -5, 2));
+    label("+ Vertriebsgemeinkosten       ", -6);
+    second(BabFmt("%9.0n", s.SumVertrieb), -6);
+    items.append(BabRight(BabRate(s.IstVtGKZ), 7, -6, 2));
+    label("+ Sondereinzelkosten Vertrieb ", -7);
+    second(BabFmtInt("%9d", s.SekVt), -7);
+    line(-8);
+    label("= SELBSTKOSTEN DES UMSATZES   ", -9);
+    second(BabFmt("%9.0n", s.CostPrice), -9);
+    items.append(BabLine(-9, -10, 10, -10));
+    items.append(BabLine(-9, -10.2, 10, -10.2));
+    return sheet;
+}
+
+// --- files ------------------------------------------------------------------
+
+QByteArray EncodeBabRecord(const CostCentreSheet& s)
+{
+    rtl::TRecord r(BabRecordSize);
+    r.SetInt32(kBabCount, s.OverheadKindCount);
+    for (int i = 0; i < BabMaxKinds; ++i) {
+        r.SetShortString(kBabNames + i * kNameSize, BabNameLength, s.Kinds[i].Name);
+        for (const BabDoubleArray& a : kBabDoubles)
+            r.SetDouble(a.offset + i * 8, s.Kinds[i].*a.field);
+    }
+    return r.Bytes();
+}
+
+bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
+{
+    if (bytes.size() < BabRecordSize)
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(BabRecordSize));
+    const std::int32_t count = r.Int32(kBabCount);
+    if (count < 1 || count > BabMaxKinds)
+        return false;
+    s.OverheadKindCount = count;
+    for (int i = 0; i < BabMaxKinds; ++i) {
+        s.Kinds[i].Name = r.ShortString(kBabNames + i * kNameSize, BabNameLength);
+        for (const BabDoubleArray& a : kBabDoubles)
+            s.Kinds[i].*a.field = r.Double(a.offset + i * 8);
+    }
+    return true;
+}
+
+QByteArray EncodeTraegerRecord(const CostUnitProgramme& p)
+{
+    rtl::TRecord r(TraegerRecordSize);
+    r.SetInt32(kKtrCount, p.ProductCount);
+    for (int i = 0; i < CostUnitSlots; ++i) {
+        const ProductSlot& s = p.Slots[i];
+        r.SetShortString(kKtrNames + i * kNameSize, BabNameLength, s.Name);
+        for (const KtrDoubleArray& a : kKtrDoubles)
+            r.SetDouble(a.offset + i * 8, s.*a.field);
+        r.SetInt32(kKtrQuantity + i * 4, s.Quantity);
+        r.SetInt32(kKtrStockChange + i * 4, s.StockChange);
+    }
+    return r.Bytes();
+}
+
+bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
+{
+    const int records = int(bytes.size() / TraegerRecordSize);
+    if (records < 1)
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(
+        bytes.mid((records - 1) * TraegerRecordSize, TraegerRecordSize));
+    const std::int32_t count = r.Int32(kKtrCount);
+    if (count < 0 || count > CostUnitMaxProducts)
+        return false;
+    p.ProductCount = count;
+    for (int i = 0; i < CostUnitSlots; ++i) {
+        ProductSlot& s = p.Slots[i];
+        s.Name = r.ShortString(kKtrNames + i * kNameSize, BabNameLength);
+        for (const KtrDoubleArray& a : kKtrDoubles)
+            s.*a.field = r.Double(a.offset + i * 8);
+        s.Quantity = r.Int32(kKtrQuantity + i * 4);
+        s.StockChange = r.Int32(kKtrStockChange + i * 4);
+    }
+    return true;
+}

@@ -1,0 +1,237 @@
+#pragma once
+// Full-cost accounting: the cost-centre sheet (Betriebsabrechnungsbogen)
+// with its overhead rates and costing scheme, and the cost-unit accounting
+// of a production programme. Plain computation on FullCostState: grid
+// texts come in as rows of cells, tables and drawn sheets go out as data,
+// files as byte records; the form puts them on screen.
+#include "costs/U_Analyse.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// --- cost-centre sheet ---------------------------------------------------
+
+inline constexpr int BabMaxKinds = 12;
+inline constexpr int BabNameLength = 50;
+
+struct OverheadKind {
+    QString Name;              // at most 50 characters
+    double Total = 0;          // "Gesamtbetrag"
+    double Material = 0;       // distribution as entered (amounts or keys)
+    double Fertigung = 0;
+    double Verwaltung = 0;
+    double Vertrieb = 0;
+    double DistributionSum = 0;
+    double MaterialShare = 0;  // amount charged to each centre
+    double FertigungShare = 0;
+    double VerwaltungShare = 0;
+    double VertriebShare = 0;
+};
+
+struct CostCentreSheet {
+    std::int32_t OverheadKindCount = 0;      // 1..12, 0 after a reset
+    std::array<OverheadKind, BabMaxKinds> Kinds{};  // kind k is element k - 1
+    double SumTotal = 0;
+    double SumMaterial = 0;
+    double SumFertigung = 0;
+    double SumVerwaltung = 0;
+    double SumVertrieb = 0;
+    std::int32_t FM = 0;           // Fertigungsmaterial
+    std::int32_t FL = 0;           // Fertigungslöhne
+    std::int32_t SekFt = 0;        // Sondereinzelkosten der Fertigung
+    std::int32_t SekVt = 0;        // Sondereinzelkosten des Vertriebs
+    std::int32_t StockChange = 0;  // positive = Bestandserhöhung
+    std::int32_t StockDecrease = 0;
+    std::int32_t StockIncrease = 0;
+    double IstMGKZ = 0;            // Ist-Zuschlagssätze in %
+    double IstFGKZ = 0;
+    double IstVwGKZ = 0;
+    double IstVtGKZ = 0;
+    double MaterialCost = 0;
+    double ProductionCost = 0;
+    double HekoProduction = 0;
+    double HekoSales = 0;
+    double CostPrice = 0;
+    bool CostCentreSheetDone = false;
+    bool OverheadInputValid = false;
+};
+
+// Results of the normal costing; the sub-program that computes them fills
+// this in. Cleared with the sheet.
+struct NormalCostingResults {
+};
+
+// --- cost-unit accounting -------------------------------------------------
+
+// 15 slots as the file holds them; the programme uses slots 1..5.
+inline constexpr int CostUnitSlots = 15;
+inline constexpr int CostUnitMaxProducts = 5;
+
+struct ProductSlot {
+    QString Name;  // empty = free slot
+    std::int32_t Quantity = 0;
+    double UnitPrice = 0;
+    double Revenue = 0;
+    double FmUnit = 0;
+    double FlUnit = 0;
+    double SekFtUnit = 0;
+    double SekVtUnit = 0;
+    double FmType = 0;
+    double FlType = 0;
+    double SekFtType = 0;
+    double SekVtType = 0;
+    std::int32_t StockChange = 0;  // positive = Mehrbestand
+    // per unit
+    double MgkUnit = 0;
+    double FgkUnit = 0;
+    double HekoUnit = 0;
+    double VwgkUnit = 0;
+    double VtgkUnit = 0;
+    double SekoUnit = 0;
+    double ResultUnit = 0;
+    // per product type and period
+    double Mgk = 0;
+    double Fgk = 0;
+    double HekoProduction = 0;
+    double StockDecrease = 0;
+    double StockIncrease = 0;
+    double HekoSales = 0;
+    double Vwgk = 0;
+    double Vtgk = 0;
+    double SekoSales = 0;
+    double SalesResult = 0;
+};
+
+struct ProgrammeTotals {
+    double Revenue = 0;
+    double SalesResult = 0;
+    double FM = 0;
+    double FL = 0;
+    double SekFt = 0;
+    double SekVt = 0;
+    double MGK = 0;
+    double FGK = 0;
+    double HekoProduction = 0;
+    double StockDecrease = 0;
+    double StockIncrease = 0;
+    double HekoSales = 0;
+    double VwGK = 0;
+    double VtGK = 0;
+    double SekoSales = 0;
+};
+
+// Contribution-margin data of the full-cost / contribution comparison; the
+// sub-program that computes them fills this in. Cleared with the products.
+struct ContributionData {
+};
+
+struct CostUnitProgramme {
+    std::int32_t ProductCount = 0;  // 0..5
+    std::int32_t PreviousProductCount = 0;
+    std::array<ProductSlot, CostUnitSlots> Slots{};  // slot k is element k - 1
+    ProgrammeTotals Totals;
+    double MGKZ = 0;  // overhead rates in %
+    double FGKZ = 0;
+    double VwGKZ = 0;
+    double VtGKZ = 0;
+    bool PerUnitMode = false;
+    bool PricesGiven = false;
+    bool QuantitiesGiven = false;
+    bool StockChangesGiven = false;
+    bool ProductInputValid = false;
+    bool RatesEntered = false;
+    bool RatesFromInputPanel = false;
+    bool QuantitiesValid = false;
+    bool ChangeInputValid = false;
+    bool PriceInputValid = false;
+    bool ContributionMode = false;
+    bool KeepProductData = false;
+    bool ProductDeleted = false;
+
+    ProductSlot& Slot(int k) { return Slots.at(k - 1); }
+    const ProductSlot& Slot(int k) const { return Slots.at(k - 1); }
+};
+
+// Everything of the full-cost panel.
+struct FullCostState {
+    CostCentreSheet Bab;
+    NormalCostingResults Normal;
+    CostUnitProgramme Programme;
+    ContributionData Contribution;
+};
+
+// --- computation ------------------------------------------------------------
+
+// Distribution, centre sums, Ist rates, costing scheme; sets CostCentreSheetDone.
+void ComputeCostCentreSheet(CostCentreSheet& s);
+
+// The five reference texts in the order of the edits (Fertigungsmaterial,
+// Fertigungslöhne, Bestandsveränderung, SEK Fertigung, SEK Vertrieb). Empty
+// or blank texts count as 0; each is a decimal rounded to whole money
+// units (ties to even) and must fit 32 bits. They are taken in the order
+// FM, FL, SekFt, SekVt, StockChange and the first failure stops. Sets and
+// returns OverheadInputValid.
+bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts);
+
+void ComputeUnitCosts(CostUnitProgramme& p);
+void ComputePeriodCosts(CostUnitProgramme& p);
+// spinValue: the count the active sub-program's spin edit shows.
+void TakeProductCount(CostUnitProgramme& p, int spinValue);
+void ClearProductData(CostUnitProgramme& p);
+void ResetCostUnitState(FullCostState& f, int spinValue);
+void ResetFullCostState(FullCostState& f);
+
+// --- cost-centre grids and sheets ---------------------------------------------
+
+// Rows [row][col] of the entry grid; editable: plain decimals, else formatted.
+BreakEvenTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
+                                  const QString& currencyParen);
+// Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid;
+// a cell that does not convert gives 0.
+void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
+BreakEvenTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
+
+// One item of a drawn sheet in world coordinates.
+struct BabSheetItem {
+    enum class Kind { Text, RightIn, Line };
+    Kind kind = Kind::Text;
+    QString text;
+    double x = 0;
+    double y = 0;
+    double width = 0;  // box width of RightIn
+    double x2 = 0;     // end of a line
+    double y2 = 0;
+};
+
+struct BabSheet {
+    QString title;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    QList<BabSheetItem> items;
+};
+
+BabSheet OverheadRateSheet(const CostCentreSheet& s);
+// printed: FM and FL as whole numbers without grouping, and the print
+// page's y range for the lower half.
+BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign,
+                        bool printed = false);
+
+// --- files ------------------------------------------------------------------
+
+inline constexpr int BabRecordSize = 1096;
+inline constexpr int TraegerRecordSize = 1972;
+
+QByteArray EncodeBabRecord(const CostCentreSheet& s);
+// The first record of a file's bytes; false (s unchanged) when the file is
+// short or the count is outside 1..12.
+bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s);
+
+QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
+// The last complete record of a file's bytes; replaces only the count, the
+// names and the eleven stored arrays. False (p unchanged) when there is no
+// complete record or the count is outside 0..5.
+bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
