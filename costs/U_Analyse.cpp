@@ -58,6 +58,18 @@ void ComputeUnitsRow(BreakEvenState& s, double x)
     }
 }
 
+// A topic's own headers and widths in place of the engine's.
+void ApplyLayout(BreakEvenTable& t, const std::optional<BreakEvenTableLayout>& layout)
+{
+    if (!layout)
+        return;
+    t.fixedCols = layout->fixedCols;
+    t.defaultColWidth = layout->defaultColWidth;
+    t.colWidths = layout->colWidths;
+    t.rows[0] = layout->header0;
+    t.rows[1] = layout->header1;
+}
+
 BreakEvenTable QuantityTableFrame(const QString& title, int cols, const QStringList& head0,
                                   const QStringList& head1)
 {
@@ -199,16 +211,26 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     t.defaultColWidth = 100;
     t.colWidths = {50, 60, 75, 75, 75};
     t.reportBeforeRow = true;
-    const char* m12 = v.moneyInTables ? "%12.0m" : "%12.0n";
-    const char* m16 = v.moneyInTables ? "%16.0m" : "%16.0n";
+    ApplyLayout(t, v.totalsLayout);
+    const QString m12 = !v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
+                        : v.moneyInTables               ? QStringLiteral("%12.0m")
+                                                        : QStringLiteral("%12.0n");
+    const QString m16 = !v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
+                        : v.moneyInTables               ? QStringLiteral("%16.0m")
+                                                        : QStringLiteral("%16.0n");
+    auto fmt = [](const QString& pattern, double value) { return rtl::Format(pattern, {value}); };
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeTotalsRow(s, x);
         if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0
-            || s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0)
+            || s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0) {
             t.tooLargeRows.append(t.rowCount());
-        t.rows.append({Fmt("%8.0n", x), Fmt("%8.2n", s.UtilisationPct), Fmt(m12, s.FixedCost),
-                       Fmt(m12, s.UsefulCost), Fmt(m12, s.VariableCost), Fmt(m16, s.TotalCost),
-                       Fmt(m16, s.Revenue), Fmt(m16, s.ContributionMargin), Fmt(m16, s.Profit)});
+            if (v.endAtTooLarge)
+                break;
+        }
+        t.rows.append({fmt(v.quantityPattern, x), fmt(v.utilisationPattern, s.UtilisationPct),
+                       fmt(m12, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
+                       fmt(m16, s.TotalCost), fmt(m16, s.Revenue), fmt(m16, s.ContributionMargin),
+                       fmt(m16, s.Profit)});
     }
     return t;
 }
@@ -226,21 +248,31 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
     t.defaultColWidth = 100;
     t.colWidths = {50, 60};
     t.reportBeforeRow = false;
-    const char* m18 = v.moneyInTables ? "%18.2m" : "%18.2n";
+    ApplyLayout(t, v.unitsLayout);
+    const QString m18 = !v.unitsMoneyPattern.isEmpty() ? v.unitsMoneyPattern
+                        : v.moneyInTables              ? QStringLiteral("%18.2m")
+                                                       : QStringLiteral("%18.2n");
+    auto fmt = [](const QString& pattern, double value) { return rtl::Format(pattern, {value}); };
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeUnitsRow(s, x);
-        QStringList row{Fmt("%8.0n", x)};
+        QStringList row;
         if (x < 1) {
+            row << fmt(v.noQuantityPattern, x);
             for (int c = 1; c < t.colCount; ++c)
-                row << QStringLiteral("     -");
+                row << v.noQuantityText;
         } else {
-            row << Fmt("%8.2n", s.UtilisationPct) << Fmt(m18, s.FixedCostPerUnit)
-                << Fmt(m18, s.VariableUnitCost) << Fmt(m18, s.UnitTotalCost)
-                << Fmt(m18, s.UnitPrice) << Fmt(m18, s.UnitContribution) << Fmt(m18, s.UnitProfit);
+            row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
+                << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
+                << fmt(m18, s.UnitTotalCost) << fmt(m18, s.UnitPrice)
+                << fmt(m18, s.UnitContribution) << fmt(m18, s.UnitProfit);
         }
-        if (s.FixedCostPerUnit > 999999.99 || std::fabs(s.UnitProfit) > 99999999.99)
+        const bool tooLarge =
+            s.FixedCostPerUnit > 999999.99 || std::fabs(s.UnitProfit) > 99999999.99;
+        if (tooLarge)
             t.tooLargeRows.append(t.rowCount());
         t.rows.append(row);
+        if (tooLarge && v.endAtTooLarge)
+            break;
     }
     return t;
 }
@@ -275,7 +307,7 @@ std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried w
     return kf / (p - kv);
 }
 
-BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s)
+BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEvenVariant& v)
 {
     BreakEvenTable t;
     t.title = QStringLiteral("SENSITIVITÄTSANALYSE");
@@ -288,18 +320,19 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s)
               {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" SCHWELLE"),
                QStringLiteral(" KOSTEN"), QStringLiteral(" SCHWELLE"), QStringLiteral(" "),
                QStringLiteral(" SCHWELLE")}};
-    auto breakEven = [&](BreakEvenVaried what, int pct) {
-        const auto be = VariedBreakEven(s, what, pct);
-        return be && *be >= 0 ? Fmt("%16.0n", *be) : QStringLiteral(" entfällt ");
-    };
+    ApplyLayout(t, v.sensitivityLayout);
+    const BreakEvenVaried varied[3] = {BreakEvenVaried::FixedCost, BreakEvenVaried::VariableCost,
+                                       BreakEvenVaried::Price};
     for (int pct = 50; pct <= 150; pct += 10) {
-        t.rows.append({rtl::Format(QStringLiteral("%6d"), {pct}) + QStringLiteral(" %"),
-                       Fmt("%16.0m", VariedInput(s, BreakEvenVaried::FixedCost, pct)),
-                       breakEven(BreakEvenVaried::FixedCost, pct),
-                       Fmt("%18.2m", VariedInput(s, BreakEvenVaried::VariableCost, pct)),
-                       breakEven(BreakEvenVaried::VariableCost, pct),
-                       Fmt("%18.2m", VariedInput(s, BreakEvenVaried::Price, pct)),
-                       breakEven(BreakEvenVaried::Price, pct)});
+        QStringList row{rtl::Format(v.variationPattern, {pct}) + QStringLiteral(" %")};
+        for (int i = 0; i < 3; ++i) {
+            const BreakEvenSensitivityColumns& cols = v.sensitivityColumns[i];
+            const double input = VariedInput(s, varied[i], pct);
+            const auto be = VariedBreakEven(s, varied[i], pct);
+            row << rtl::Format(be ? cols.input : cols.inputNoMargin, {input})
+                << (be && *be >= 0 ? rtl::Format(cols.breakEven, {*be}) : cols.none);
+        }
+        t.rows.append(row);
     }
     return t;
 }

@@ -109,12 +109,60 @@ struct BreakEvenTable {
     int rowCount() const { return int(rows.size()); }
 };
 
+// The frame of a table that a topic lays out in its own way.
+struct BreakEvenTableLayout {
+    int fixedCols = 1;
+    int defaultColWidth = 100;
+    QList<int> colWidths{};
+    QStringList header0{};
+    QStringList header1{};
+};
+
+// How one pair of sensitivity columns (varied input, its break-even) is
+// written: the input's pattern, its pattern when the varied figures leave
+// no margin, the break-even's pattern and the text for no break-even.
+struct BreakEvenSensitivityColumns {
+    QString input{};
+    QString inputNoMargin{};
+    QString breakEven{};
+    QString none{};
+};
+
 // What a topic's variant of the engine changes; the defaults are the
 // cost topic's.
 struct BreakEvenVariant {
     // Money columns of the totals and unit tables with the currency sign
     // ("%12.0m"); false gives the number pattern of the same width.
     bool moneyInTables = true;
+    // Headers and widths; unset keeps the cost topic's.
+    std::optional<BreakEvenTableLayout> totalsLayout{};
+    std::optional<BreakEvenTableLayout> unitsLayout{};
+    std::optional<BreakEvenTableLayout> sensitivityLayout{};
+    QString quantityPattern = QStringLiteral("%8.0n");
+    QString utilisationPattern = QStringLiteral("%8.2n");
+    // One pattern for every money column of the totals; empty keeps the
+    // cost topic's narrow and wide columns.
+    QString totalsMoneyPattern{};
+    // Money columns of the unit table; empty keeps the cost topic's.
+    QString unitsMoneyPattern{};
+    // The unit table's row of a quantity below 1: its quantity, and the
+    // text of every other cell.
+    QString noQuantityPattern = QStringLiteral("%8.0n");
+    QString noQuantityText = QStringLiteral("     -");
+    // True: a table ends at the first row that does not fit (the totals
+    // before that row, the units after it), so it holds only the rows
+    // written; false: every row is written and each misfit reported.
+    bool endAtTooLarge = false;
+    QString variationPattern = QStringLiteral("%6d");
+    // Fixed costs, variable unit cost, price.
+    BreakEvenSensitivityColumns sensitivityColumns[3] = {
+        {QStringLiteral("%16.0m"), QStringLiteral("%16.0m"), QStringLiteral("%16.0n"),
+         QStringLiteral(" entfällt ")},
+        {QStringLiteral("%18.2m"), QStringLiteral("%18.2m"), QStringLiteral("%16.0n"),
+         QStringLiteral(" entfällt ")},
+        {QStringLiteral("%18.2m"), QStringLiteral("%18.2m"), QStringLiteral("%16.0n"),
+         QStringLiteral(" entfällt ")},
+    };
 };
 
 // Totals per quantity row ("GESAMTGRÖSSEN").
@@ -122,7 +170,7 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
 // Unit values per quantity row ("STÜCKGRÖSSEN").
 BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v = {});
 // Break-even under variations of 50 … 150 % ("SENSITIVITÄTSANALYSE").
-BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s);
+BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEvenVariant& v = {});
 
 // The quantities of the totals and unit tables: from 0 by TableStep, the
 // capacity itself as the last row, at most 12 rows.

@@ -1,0 +1,355 @@
+// The sales topic's computation: salesman versus agent, and what its
+// break-even variant changes of the engine.
+#include "costs/absatz1.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+#include "shell/TopicState.h"
+
+AbsatzState Absatz;
+bool AbsatzQuitConfirmed = false;
+
+void AbsatzState::Reset() { *this = AbsatzState{}; }
+
+namespace {
+
+const bool absatzResetRegistered = (RegisterStateReset([] {
+                                        Absatz.Reset();
+                                        AbsatzQuitConfirmed = false;
+                                    }),
+                                    true);
+
+QString AbsatzFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+const QString kAbsatzCheckInput = QStringLiteral("Bitte Eingabe kontrollieren!");
+const QString kAbsatzOnlyPositive = QStringLiteral("Nur positive Eingaben erlaubt!");
+
+std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (texts[i].isEmpty())
+            texts[i] = QStringLiteral("0");
+        double v = 0;
+        if (!rtl::TryStrToFloat(texts[i], v))
+            return SalesInputError{kAbsatzCheckInput, i};
+        if (v < 0)
+            return SalesInputError{kAbsatzOnlyPositive, i};
+    }
+    double turnover = 0;
+    if (!rtl::TryStrToFloat(texts[4], turnover))
+        return SalesInputError{kAbsatzCheckInput, 4};
+    if (turnover < 1000)
+        return SalesInputError{QStringLiteral("Der Umsatz muß mindestens 1000 ")
+                                   + Absatz.AbsatzCurrencySuffix
+                                   + QStringLiteral(" betragen !\n                Bitte korrigieren"),
+                               4};
+    return std::nullopt;
+}
+
+std::optional<SalesInputError> CheckBreakEvenTexts(const QStringList& texts)
+{
+    for (int i = 0; i < 3; ++i) {
+        double v = 0;
+        if (!rtl::TryStrToFloat(texts[i], v))
+            return SalesInputError{kAbsatzCheckInput, i};
+        if (v < 0)
+            return SalesInputError{kAbsatzOnlyPositive, i};
+    }
+    double capacity = 0;
+    if (!rtl::TryStrToFloat(texts[3], capacity))
+        return SalesInputError{kAbsatzCheckInput + QStringLiteral(" "), 3};
+    if (capacity < 10)
+        return SalesInputError{QStringLiteral("Die Kapazitätsgrenze muß mindestens\n"
+                                              "   10 Mengeneinheiten betragen !\n"
+                                              "        Bitte korrigieren! "),
+                               3};
+    return std::nullopt;
+}
+
+double AbsatzNumber(const QString& text)
+{
+    double v = 0;
+    rtl::TryStrToFloat(text, v);
+    return v;
+}
+
+// Commissions and costs of both representatives at turnover u.
+void AgentCostsAt(AgentComparisonState& s, double u)
+{
+    s.Turnover = u;
+    s.SalesmanCommission = u * s.SalesmanRate / 100;
+    s.AgentCommission = u * s.AgentRate / 100;
+    s.SalesmanCost = s.SalesmanFixedCost + s.SalesmanCommission;
+    s.AgentCost = s.AgentFixedCost + s.AgentCommission;
+}
+
+bool AgentRowTooLarge(const AgentComparisonState& s)
+{
+    constexpr double limit = 9999999999.0;
+    return s.Turnover > limit || s.SalesmanCommission > limit || s.AgentCommission > limit
+        || s.SalesmanCost > limit || s.AgentCost > limit;
+}
+
+BreakEvenTable AgentTableFrame(const QStringList& header)
+{
+    BreakEvenTable t;
+    t.colCount = 4;
+    t.fixedRows = 1;
+    t.fixedCols = 0;
+    t.defaultColWidth = 110;
+    t.colWidths = {80};
+    t.rows = {header};
+    return t;
+}
+
+} // namespace
+
+std::optional<SalesInputError> CheckSalesInputs(SalesInputMode mode, QStringList& texts)
+{
+    return mode == SalesInputMode::Agent ? CheckAgentTexts(texts) : CheckBreakEvenTexts(texts);
+}
+
+void ReadAgentInputs(AgentComparisonState& s, const QStringList& texts)
+{
+    s.SalesmanFixedCost = AbsatzNumber(texts.value(0));
+    s.SalesmanRate = AbsatzNumber(texts.value(1));
+    s.AgentFixedCost = AbsatzNumber(texts.value(2));
+    s.AgentRate = AbsatzNumber(texts.value(3));
+    s.ExpectedTurnover = AbsatzNumber(texts.value(4));
+}
+
+void ComputeCriticalTurnover(AgentComparisonState& s)
+{
+    if (s.AgentRate - s.SalesmanRate == 0) {
+        s.CriticalTurnover = 0;
+    } else {
+        s.CriticalTurnover = (s.SalesmanFixedCost - s.AgentFixedCost)
+            / (s.AgentRate / 100 - s.SalesmanRate / 100);
+        if (!(s.CriticalTurnover > 0))
+            s.CriticalTurnover = 0;
+    }
+    // Below 10 the table would give a step of 0: such a turnover is read
+    // as none, and the step comes from the expected turnover.
+    if (s.CriticalTurnover < 10) {
+        s.TurnoverStep = rtl::Int(s.ExpectedTurnover / 10 + 0.5) * 2;
+        return;
+    }
+    struct StepRow {
+        double kAtMost, d, step;
+    };
+    static constexpr StepRow rows[] = {
+        {99, 10, 2},
+        {999, 100, 20},
+        {9999, 1000, 200},
+        {99999.9, 10000, 2000},
+        {999999.9, 100000, 20000},
+        {9999999.9, 1000000, 200000},
+        {99999999.9, 10000000, 2000000},
+    };
+    const double k = rtl::Int(s.CriticalTurnover);
+    double d = 100000000, step = 20000000;
+    for (const StepRow& r : rows) {
+        if (k <= r.kAtMost) {
+            d = r.d;
+            step = r.step;
+            break;
+        }
+    }
+    s.TurnoverStep = rtl::Int(k / d) * step;
+}
+
+AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStringList& texts)
+{
+    AgentCostsAt(s, s.ExpectedTurnover);
+    const QString& suffix = Absatz.AbsatzCurrencySuffix;
+    AgentComparisonSheet r;
+    auto label = [&](const QString& text, double y) { r.texts.append({text, -15, y, false, 0}); };
+    auto value = [&](const QString& text, double x, double y, double w) {
+        r.texts.append({text, x, y, true, w});
+    };
+    auto pair = [&](double y, const QString& text, const QString& salesman, const QString& agent) {
+        label(text, y);
+        value(salesman, -5, y, 8);
+        value(agent, 5, y, 8);
+        r.printList << text << salesman << agent;
+    };
+    const QString turnover = AbsatzFmt("%42.0m", s.ExpectedTurnover);
+    const QString critical = AbsatzFmt("%10.0m", s.CriticalTurnover);
+    label(QStringLiteral("KOSTENVERGLEICH "), 10);
+    r.printList << QStringLiteral("KOSTENVERGLEICH ") << QStringLiteral("@") << QStringLiteral(" ");
+    label(QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON"), 9);
+    value(turnover, 0, 9, 12);
+    r.printList << QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON") << turnover << QStringLiteral(" ");
+    label(QStringLiteral("Kritischer Umsatz: "), 8);
+    value(critical, 0, 8, 12);
+    r.printList << QStringLiteral("Kritischer Umsatz: ") << critical << QStringLiteral(" ");
+    pair(7, QStringLiteral(" "), QStringLiteral("Reisender"), QStringLiteral("Handelsvertreter"));
+    pair(6, QStringLiteral("Fixkosten"), texts.value(0) + suffix, texts.value(2) + suffix);
+    pair(5, QStringLiteral("Umsatzprovision in %"), texts.value(1) + QStringLiteral(" %"),
+         texts.value(3) + QStringLiteral(" %"));
+    pair(4, QStringLiteral("Fixkosten :"), AbsatzFmt("%13.0m", s.SalesmanFixedCost),
+         AbsatzFmt("%13.0m", s.AgentFixedCost));
+    pair(3, QStringLiteral("Variable Kosten :"), AbsatzFmt("%13.0m", s.SalesmanCommission),
+         AbsatzFmt("%13.0m", s.AgentCommission));
+    pair(2, QStringLiteral("Gesamtkosten :"), AbsatzFmt("%13.0m", s.SalesmanCost),
+         AbsatzFmt("%13.0m", s.AgentCost));
+    return r;
+}
+
+AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
+{
+    AgentCostTables r;
+    r.salesman = AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten "),
+                                  QStringLiteral(" Umsatzprovision "), QStringLiteral(" Summe Kosten")});
+    r.agent = AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten"),
+                               QStringLiteral(" Umsatzprovision"), QStringLiteral(" Summe Kosten")});
+    // Both tables test both representatives' figures, so the agent's table
+    // cannot end before the salesman's: when his ends, the agent's stays empty.
+    auto fill = [&](BreakEvenTable& t, bool salesman) {
+        for (int row = 1; row < AgentTableRows; ++row) {
+            AgentCostsAt(s, row * s.TurnoverStep);
+            if (AgentRowTooLarge(s)) {
+                t.tooLargeRows.append(row);
+                return false;
+            }
+            const double fixed = salesman ? s.SalesmanFixedCost : s.AgentFixedCost;
+            const double commission = salesman ? s.SalesmanCommission : s.AgentCommission;
+            t.rows.append({AbsatzFmt("%10.0m", s.Turnover), AbsatzFmt("%14.0m", fixed),
+                           AbsatzFmt("%14.0m", commission), AbsatzFmt("%14.0m", fixed + commission)});
+        }
+        return true;
+    };
+    r.tooLarge = !fill(r.salesman, true) || !fill(r.agent, false);
+    return r;
+}
+
+QString AgentTooLargeMessage()
+{
+    return QStringLiteral("       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+                          "               Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+// --- break-even ---------------------------------------------------------------------
+
+BreakEvenVariant SalesBreakEvenVariant()
+{
+    BreakEvenVariant v;
+    v.totalsLayout = BreakEvenTableLayout{
+        0, 110, {80, 70},
+        {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIX- "),
+         QStringLiteral(" NUTZ-"), QStringLiteral(" VARIABLE"), QStringLiteral(" GESAMT- "),
+         QStringLiteral(" ERLÖSE"), QStringLiteral(" DECKUNGS-"), QStringLiteral(" GEWINN/")},
+        {QStringLiteral(" "), QStringLiteral(" GRAD "), QStringLiteral(" KOSTEN "),
+         QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN "),
+         QString(), QStringLiteral(" BEITRAG"), QStringLiteral(" VERLUST")}};
+    v.unitsLayout = BreakEvenTableLayout{
+        0, 110, {80, 70},
+        {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIXKOSTEN"),
+         QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GESAMTE "), QStringLiteral(" STÜCK-"),
+         QStringLiteral(" DECKUNGS-"), QStringLiteral(" STÜCKGEWINN")},
+        {QStringLiteral(" "), QStringLiteral(" GRAD %"), QStringLiteral(" je Stück "),
+         QStringLiteral(" KOSTEN "), QStringLiteral(" STÜCKKOSTEN "), QStringLiteral(" ERLÖS"),
+         QStringLiteral(" BEITRAG"), QStringLiteral(" /-VERLUST")}};
+    v.sensitivityLayout = BreakEvenTableLayout{
+        0, 115, {90, 115, 90, 115, 90, 115, 90},
+        {QStringLiteral(" VARIATION"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" GEWINN- "),
+         QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GEWINN- "), QStringLiteral(" STÜCKPREIS"),
+         QStringLiteral(" GEWINN-")},
+        {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" SCHWELLE"),
+         QStringLiteral(" KOSTEN "), QStringLiteral(" SCHWELLE"), QStringLiteral("  "),
+         QStringLiteral(" SCHWELLE")}};
+    v.quantityPattern = QStringLiteral("%9.0n");
+    v.utilisationPattern = QStringLiteral("%8.2n");
+    v.totalsMoneyPattern = QStringLiteral("%13.0m");
+    v.unitsMoneyPattern = QStringLiteral("%13.2m");
+    v.noQuantityPattern = QStringLiteral("%13.0n");
+    v.noQuantityText = QStringLiteral("      -       ");
+    v.endAtTooLarge = true;
+    v.variationPattern = QStringLiteral("%9d");
+    v.sensitivityColumns[0] = {QStringLiteral("%15.0m"), QStringLiteral("%17.0m"),
+                               QStringLiteral("%9.0n"), QStringLiteral(" entfällt")};
+    v.sensitivityColumns[1] = {QStringLiteral("%15.2m"), QStringLiteral("%15.2m"),
+                               QStringLiteral("%9.0n"), QStringLiteral("entfällt")};
+    v.sensitivityColumns[2] = {QStringLiteral("%15.2m"), QStringLiteral("%13.2m"),
+                               QStringLiteral("%9.0n"), QStringLiteral("entfällt")};
+    return v;
+}
+
+BreakEvenChartVariant SalesBreakEvenChartVariant()
+{
+    BreakEvenChartVariant v;
+    v.clipTotalsSegments = false;
+    v.unitSegmentsBelowTop = false;
+    v.sensitivityXMax = 160;
+    v.sensitivityReferenceFactor = 3;
+    return v;
+}
+
+BreakEvenSummary SalesBreakEvenSummaryOf(const BreakEvenState& s)
+{
+    BreakEvenSummary r = BreakEvenSummaryOf(s);
+    // The engine's print pairs; the capacity keeps two decimals here.
+    const qsizetype capacity = r.printList.indexOf(QStringLiteral("Kapazitätsgrenze:"));
+    if (capacity >= 0 && capacity + 1 < r.printList.size())
+        r.printList[capacity + 1] = AbsatzFmt("%12.2n", s.Capacity);
+
+    r.texts.clear();
+    auto row = [&](double y, const QString& label, const QString& value) {
+        r.texts.append({label, -15, y, false, 0});
+        r.texts.append({value, -5, y, true, 10});
+    };
+    const double xbe = s.BreakEvenQuantity;
+    row(10, QStringLiteral("Stückpreis:"), AbsatzFmt("%12.2m", s.UnitPrice));
+    row(9, QStringLiteral("Variable Stückkosten:"), AbsatzFmt("%12.2m", s.VariableUnitCost));
+    row(8, QStringLiteral("Fixkosten:"), AbsatzFmt("%12.2m", s.FixedCost));
+    row(7, QStringLiteral("Kapazitätsgrenze:"), AbsatzFmt("%12.2n", s.Capacity));
+    row(6, QStringLiteral("Gewinnschwelle (Stück):"),
+        xbe > 0 ? AbsatzFmt("%12.0n", xbe) : QStringLiteral("nicht vorhanden !"));
+    row(5, QStringLiteral("Umsatz bei der Gewinnschwelle:"),
+        xbe > 0 ? AbsatzFmt("%12.0m", xbe * s.UnitPrice) : QStringLiteral(" "));
+    r.texts.append({r.resultSentence, -15, 4, false, 0});
+    return r;
+}
+
+QString SalesBreakEvenTooLargeMessage()
+{
+    return QStringLiteral("Die Ergebnisse sind zu groß\n und passen nicht auf den Bildschirm !\n"
+                          "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+QStringList AgentMemoText()
+{
+    return {QStringLiteral(" "),
+            QStringLiteral("REISENDER / HANDELSVERTRETER"),
+            QStringLiteral(" "),
+            QStringLiteral(" "),
+            QStringLiteral("Mit diesem Programm können Sie einen Kostenvergleich beim Einsatz von"),
+            QStringLiteral(" "),
+            QStringLiteral("REISENDEN bzw. HANDELSVERTRETERN"),
+            QStringLiteral(" "),
+            QStringLiteral("vornehmen sowie den kritischen Umsatz berechnen und"),
+            QStringLiteral("grafisch bestimmen.")};
+}
+
+QStringList SalesBreakEvenMemoText()
+{
+    return {QStringLiteral(" "),
+            QStringLiteral("Mit diesem Programm können Sie"),
+            QStringLiteral(" "),
+            QStringLiteral("KOSTEN- und LEISTUNGSTABELLEN"),
+            QStringLiteral("erstellen und grafisch auswerten."),
+            QStringLiteral(" "),
+            QStringLiteral("Neben Gesamt- und Stückkosten bzw. Gesamt- und Stückerlösen bei unter-"),
+            QStringLiteral("   schiedlichen Ausbringungsmengen werden folgende Größen ausgewiesen:"),
+            QStringLiteral(" "),
+            QStringLiteral("- Beschäftigungsgrad,"),
+            QStringLiteral("- Nutz- bzw. Leerkosten,"),
+            QStringLiteral("- Gewinnschwelle (break-even-point),"),
+            QStringLiteral("- Deckungsbeitrag,"),
+            QStringLiteral("- Gewinnmaximum."),
+            QStringLiteral(" "),
+            QStringLiteral("Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+}

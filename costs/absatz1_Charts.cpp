@@ -1,0 +1,62 @@
+// Chart 101 of the sales topic: the salesman's and the agent's costs over
+// the turnover.
+#include "costs/absatz1.h"
+
+#include "shell/Kurs03.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace {
+
+void AbsatzSetColour(TBlatt& b, const QColor& colour)
+{
+    b.Canvas().Pen.Color = colour;
+    b.Canvas().Font.Color = colour;
+}
+
+// One cost line from (0, fixed) through the 12 turnover steps.
+void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, double rate,
+                    const QColor& colour, const QString& label, int labelPoint)
+{
+    AbsatzSetColour(b, colour);
+    double px = 0, py = fixed;
+    for (int k = 1; k <= 12; ++k) {
+        const double x = k * s.TurnoverStep, y = fixed + x * rate / 100;
+        b.Line(px, py, x, y);
+        if (k == labelPoint)
+            b.TextAt(label, x, y);
+        px = x;
+        py = y;
+    }
+}
+
+} // namespace
+
+void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QString& suffix,
+                             const std::function<void()>& noChartPossible)
+{
+    const double criticalCost = s.CriticalTurnover * s.SalesmanRate / 100 + s.SalesmanFixedCost;
+    const double g = 2 * criticalCost;
+    // A reference below 0.5 gives a tick of 0: no range to draw in.
+    const double m = g != 0 ? ChartTick(g) : 0;
+    const double xMax = 10 * s.TurnoverStep;
+    if (!(m > 0) || !(xMax > 0) || !std::isfinite(12 * m) || !std::isfinite(xMax)) {
+        noChartPossible();
+        return;
+    }
+    AbsatzSetColour(b, Qt::black);
+    b.SetScale(0, xMax, 0, 12 * m);
+    b.DrawAxes();
+    b.DrawTicks(s.TurnoverStep, m);
+    b.Title(QStringLiteral("Kostenvergleich: Reisender - Vertreter"));
+    b.YAxisTitle(QStringLiteral("Kosten in ") + suffix);
+    b.XAxisTitle(QStringLiteral("Umsatz in ") + suffix);
+    AbsatzCostLine(b, s, s.SalesmanFixedCost, s.SalesmanRate, Qt::blue, QStringLiteral("Reisender"), 3);
+    AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8);
+    AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
+    b.Line(s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
+    b.Line(0, criticalCost, s.CriticalTurnover, criticalCost);
+    AbsatzSetColour(b, Qt::black);
+}
