@@ -1,0 +1,590 @@
+#include "costs/U_DBR.h"
+
+#include "rtl/Format.h"
+#include "rtl/RankSort.h"
+#include "rtl/RecordFile.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+QString DbrFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString DbrFmtInt(const char* pattern, int value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString DbrText(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Prices from 100000 up are shown (and so kept) as whole numbers.
+QString DbrEntryNumber(double v)
+{
+    return v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
+}
+
+// Rank items of products 1..n in record order with the given sort key.
+std::vector<TRankItem> DbrRankItems(const DbrState& s, bool relative)
+{
+    std::vector<TRankItem> items;
+    for (int i = 1; i <= s.Count; ++i) {
+        const DbrProduct& p = s.Products[i - 1];
+        TRankItem it;
+        it.Name = p.Name.left(20);
+        it.Quantity = p.Quantity;
+        it.BottleneckUnits = p.BottleneckUnits;
+        it.Price = p.Price;
+        it.VarCost = p.VarCost;
+        it.UnitMargin = p.UnitMargin;
+        it.RelMargin = p.RelMargin;
+        it.SortKey = relative ? p.RelMargin : p.UnitMargin;
+        it.RecordNo = i;
+        items.push_back(it);
+    }
+    return items;
+}
+
+void DbrSort(std::vector<TRankItem>& items)
+{
+    rtl::SortRankItems(std::span<TRankItem>(items), [](const TRankItem& it) { return it.SortKey; });
+}
+
+QList<DbrRank> DbrRanksOf(const std::vector<TRankItem>& items)
+{
+    QList<DbrRank> ranks;
+    for (const TRankItem& it : items)
+        ranks.append({it.RecordNo, it.Name, it.Price, it.Quantity, it.VarCost, it.UnitMargin,
+                      it.BottleneckUnits, it.RelMargin});
+    return ranks;
+}
+
+KostenGridTable DbrFrame(const QString& title, int cols, int defaultWidth, QList<int> widths,
+                         int fixedCols)
+{
+    KostenGridTable t;
+    t.title = title;
+    t.colCount = cols;
+    t.fixedRows = 2;
+    t.fixedCols = fixedCols;
+    t.defaultColWidth = defaultWidth;
+    t.colWidths = std::move(widths);
+    return t;
+}
+
+KostenGridTable DbrProgrammeTable(const QString& title, const QList<DbrRank>& ranks,
+                                  const DbrPlan& plan, bool relative)
+{
+    KostenGridTable t = DbrFrame(title, 10, 80, {50, 50}, 0);
+    t.rows.append({DbrText(" Rang-"), DbrText(" Satz-"), DbrText(" Produkt"), DbrText(" Zeit je"),
+                   DbrText(" Menge "), DbrText(" Zeit"), DbrText(" Menge"), DbrText(" Zeit"),
+                   relative ? DbrText(" relat.dB") : DbrText(" dB je "), DbrText(" Gesamt")});
+    t.rows.append({DbrText(" nr"), DbrText(" nr."), QString(), DbrText(" Stück"), DbrText(" Soll"),
+                   DbrText(" Soll "), DbrText(" Ist"), DbrText(" Ist"),
+                   relative ? DbrText(" je Stück ") : DbrText(" Stück "), DbrText("   DB")});
+    for (int k = 0; k < ranks.size(); ++k) {
+        const DbrRank& r = ranks[k];
+        const DbrPlanRow& row = plan.Rows.value(k);
+        t.rows.append({DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
+                       rtl::Format(QStringLiteral("%14s"), {r.Name}),
+                       DbrFmt("%14.2n", r.BottleneckUnits), DbrFmtInt("%14d", r.Quantity),
+                       DbrFmt("%14.1n", row.PlannedTime), DbrFmt("%14.0n", row.ActualQuantity),
+                       DbrFmt("%14.1n", row.ActualTime),
+                       DbrFmt("%14.2n", relative ? r.RelMargin : r.UnitMargin),
+                       DbrFmt("%14.0n", row.ActualMargin)});
+    }
+    const QString blank = QStringLiteral(" ");
+    t.rows.append({DbrText("Summe"), blank, blank, blank, blank,
+                   DbrFmt("%14.0n", plan.PlannedTimeTotal), blank,
+                   DbrFmt("%14.0n", plan.ActualTimeTotal), blank,
+                   DbrFmt("%14.0n", plan.ActualMarginTotal)});
+    return t;
+}
+
+KostenGridTable DbrRankingTable(const QString& title, int defaultWidth, const QStringList& head0,
+                                const QStringList& head1)
+{
+    KostenGridTable t = DbrFrame(title, 6, defaultWidth, {50, 50}, 0);
+    t.rows = {head0, head1};
+    return t;
+}
+
+void DbrClearSlot(DbrProduct& p)
+{
+    p = DbrProduct();
+}
+
+}  // namespace
+
+void ClearDbrProducts(DbrState& s)
+{
+    for (DbrProduct& p : s.Products)
+        DbrClearSlot(p);
+}
+
+void ResetDbrState(DbrState& s)
+{
+    s.FixedCost = 0;
+    s.Capacity = 0;
+    s.Count = 0;
+    s.Profit = 0;
+    s.InputOk = false;
+    s.TotalRevenue = s.TotalVarCost = s.TotalMargin = 0;
+    s.AbsRank.clear();
+    s.RelRank.clear();
+    s.AbsPlan = DbrPlan();
+    s.RelPlan = DbrPlan();
+}
+
+void ComputeContributions(DbrState& s)
+{
+    s.TotalRevenue = s.TotalVarCost = s.TotalMargin = 0;
+    for (int i = 0; i < s.Count; ++i) {
+        DbrProduct& p = s.Products[i];
+        p.UnitMargin = p.Price - p.VarCost;
+        p.Revenue = p.Quantity * p.Price;
+        p.VarCostTotal = p.Quantity * p.VarCost;
+        p.Margin = p.Revenue - p.VarCostTotal;
+        s.TotalRevenue += p.Revenue;
+        s.TotalVarCost += p.VarCostTotal;
+        s.TotalMargin += p.Margin;
+    }
+}
+
+void ComputeRankings(DbrState& s)
+{
+    ComputeContributions(s);
+    for (int i = 0; i < s.Count; ++i) {
+        DbrProduct& p = s.Products[i];
+        p.RelMargin = p.BottleneckUnits > 0 ? p.UnitMargin / p.BottleneckUnits : p.UnitMargin;
+    }
+    // The absolute ranking is sorted twice: ties end as two passes leave them.
+    std::vector<TRankItem> items = DbrRankItems(s, false);
+    DbrSort(items);
+    DbrSort(items);
+    s.AbsRank = DbrRanksOf(items);
+    items = DbrRankItems(s, true);
+    DbrSort(items);
+    s.RelRank = DbrRanksOf(items);
+}
+
+DbrPlan ComputeProgramme(const DbrState& s, const QList<DbrRank>& ranks)
+{
+    DbrPlan plan;
+    double cumulated = 0;
+    bool exhausted = false;
+    for (const DbrRank& r : ranks) {
+        DbrPlanRow row;
+        row.ActualQuantity = exhausted ? 0 : r.Quantity;
+        cumulated += r.Quantity * r.BottleneckUnits;
+        // Only a rank with units > 0 can pass the capacity (it is not negative).
+        if (cumulated > s.Capacity && !exhausted) {
+            exhausted = true;
+            row.ActualQuantity = r.Quantity - (cumulated - s.Capacity) / r.BottleneckUnits;
+        }
+        row.PlannedTime = r.Quantity * r.BottleneckUnits;
+        row.ActualTime = row.ActualQuantity * r.BottleneckUnits;
+        row.ActualMargin = r.UnitMargin * row.ActualQuantity;
+        plan.PlannedTimeTotal += row.PlannedTime;
+        plan.ActualTimeTotal += row.ActualTime;
+        plan.ActualMarginTotal += row.ActualMargin;
+        plan.ActualRevenue += row.ActualQuantity * r.Price;
+        plan.Rows.append(row);
+    }
+    return plan;
+}
+
+void ComputeAbsoluteProgramme(DbrState& s)
+{
+    s.AbsPlan = ComputeProgramme(s, s.AbsRank);
+}
+
+void ComputeRelativeProgramme(DbrState& s)
+{
+    s.RelPlan = ComputeProgramme(s, s.RelRank);
+}
+
+// --- entry grid -----------------------------------------------------------
+
+KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen)
+{
+    KostenGridTable t = DbrFrame(DbrText("PRODUKTIONSPROGRAMM"), 5, 120, {50, 150}, 1);
+    t.rows.append({DbrText(" Satz-"), DbrText(" Produktbezeichnung"), DbrText(" Absatzmenge"),
+                   DbrText(" Stückpreis"), DbrText(" variable Stück-")});
+    t.rows.append({DbrText(" nr."), QString(), DbrText(" (Stück)"), currencyParen,
+                   DbrText(" kosten ") + currencyParen});
+    for (int i = 1; i <= s.Count; ++i)
+        t.rows.append({DbrFmtInt("%4d", i)});
+    return t;
+}
+
+QStringList DbrEntryRow(const DbrState& s, int i)
+{
+    const DbrProduct& p = s.Products[i - 1];
+    return {DbrFmtInt("%4d", i), rtl::Format(QStringLiteral("%19s"), {p.Name}),
+            DbrFmtInt("%14d", p.Quantity), DbrEntryNumber(p.Price), DbrEntryNumber(p.VarCost)};
+}
+
+bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells)
+{
+    s.InputOk = true;
+    for (int i = 1; i <= s.Count; ++i) {
+        DbrProduct& p = s.Products[i - 1];
+        const QStringList row = cells.value(i + 1);
+        p.Name = row.value(1).left(255);
+        int quantity = 0;
+        double price = 0;
+        double varCost = 0;
+        if (!rtl::TryStrToInt(row.value(2), quantity)) {
+            s.InputOk = false;
+            continue;
+        }
+        p.Quantity = quantity;
+        if (!rtl::TryStrToFloat(row.value(3), price)) {
+            s.InputOk = false;
+            continue;
+        }
+        p.Price = price;
+        if (!rtl::TryStrToFloat(row.value(4), varCost)) {
+            s.InputOk = false;
+            continue;
+        }
+        p.VarCost = varCost;
+    }
+    return s.InputOk;
+}
+
+// --- actions --------------------------------------------------------------
+
+bool AddDbrProduct(DbrState& s)
+{
+    if (s.Count >= DbrMaxProducts)
+        return false;
+    ++s.Count;
+    return true;
+}
+
+QString DbrMaxProductsMessage()
+{
+    return DbrText("Maximal 5 Produkte möglich!");
+}
+
+DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& text)
+{
+    const QString refused = DbrText(" Keine Löschung durchgeführt !");
+    int number = 0;
+    // A text that is no whole number is refused like a number out of range.
+    if (!accepted || !rtl::TryStrToInt(text, number) || number < 1 || number > s.Count)
+        return {false, refused};
+    for (int i = number; i <= DbrMaxProducts; ++i) {
+        DbrProduct& to = s.Products[i - 1];
+        const DbrProduct& from = s.Products[i];
+        to.Name = from.Name;
+        to.Price = from.Price;
+        to.Quantity = from.Quantity;
+        to.VarCost = from.VarCost;
+        to.BottleneckUnits = from.BottleneckUnits;
+    }
+    DbrProduct& last = s.Products[s.Count - 1];
+    const double relMargin = last.RelMargin;
+    DbrClearSlot(last);
+    last.RelMargin = relMargin;  // not among the fields the deletion clears
+    --s.Count;
+    ComputeContributions(s);
+    return {true,
+            DbrText("Der Datensatz Nr. ") + rtl::IntToStr(number) + DbrText(" wurde gelöscht.")};
+}
+
+void TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
+{
+    if (accepted) {
+        double v = 0;
+        s.FixedCost = rtl::TryStrToFloat(text, v) ? v : 0;
+    }
+    s.Profit = s.TotalMargin - s.FixedCost;
+}
+
+// --- bottleneck entry -----------------------------------------------------
+
+std::optional<DbrInputError> ReadDbrBottleneck(DbrState& s, const QString& capacity,
+                                               const QStringList& units)
+{
+    s.InputOk = true;
+    double v = 0;
+    if (!rtl::TryStrToFloat(capacity, v)) {
+        s.InputOk = false;
+        return DbrInputError{DbrText("Fehler bei ME Engpaßfaktor"), DbrFocus::EditEngpass};
+    }
+    s.Capacity = v;
+    for (int i = 1; i <= s.Count; ++i) {
+        double u = 0;
+        // Negative units could make the programme divide by units of 0.
+        if (rtl::TryStrToFloat(rtl::Trim(units.value(i - 1)), u) && u >= 0)
+            s.Products[i - 1].BottleneckUnits = u;
+        else
+            s.InputOk = false;
+    }
+    if (!s.InputOk)
+        return DbrInputError{DbrText("Fehler bei der Eingabe der Engpaßeinheiten"), DbrFocus::Grid};
+    double sum = 0;
+    for (int i = 0; i < s.Count; ++i)
+        sum += s.Products[i].BottleneckUnits;
+    if (sum > s.Capacity) {
+        s.InputOk = false;
+        return DbrInputError{DbrText("Gesamtzahl") + DbrFmt("%6.2f", sum) +
+                                 DbrText("\n der ME darf nicht größer als ") +
+                                 DbrFmt("%6.2f", s.Capacity) +
+                                 DbrText("\nsein! Bitte korrigieren."),
+                             DbrFocus::Grid};
+    }
+    return std::nullopt;
+}
+
+QString DbrCapacityText(const DbrState& s)
+{
+    return DbrFmt("%6.2f", s.Capacity);
+}
+
+QString DbrUnitsText(const DbrState& s, int i)
+{
+    return DbrFmt("%6.2f", s.Products[i - 1].BottleneckUnits);
+}
+
+// --- tables and notes -----------------------------------------------------
+
+KostenGridTable DbrContributionTable(const DbrState& s)
+{
+    KostenGridTable t = DbrFrame(DbrText("DECKUNGSBEITRAG / GEWINN / VERLUST"), 7, 100, {150}, 1);
+    const QString blank = QStringLiteral(" ");
+    auto perSlot = [&](const QString& label, auto cell, const QString& total) {
+        QStringList row{label};
+        for (int i = 0; i < DbrMaxProducts; ++i)
+            row.append(cell(s.Products[i], i + 1));
+        row.append(total);
+        t.rows.append(row);
+    };
+    auto blanks = [&](const QString& label, const QString& total) {
+        perSlot(
+            label, [&](const DbrProduct&, int) { return blank; }, total);
+    };
+    perSlot(
+        DbrText("Datensatz Nr."),
+        [](const DbrProduct&, int i) { return DbrFmtInt("    %d    ", i); }, blank);
+    perSlot(
+        DbrText("Bezeichnung"), [](const DbrProduct& p, int) { return p.Name; }, blank);
+    blanks(DbrText("    STÜCKGRÖSSEN "), blank);
+    perSlot(
+        DbrText("  Stückpreis  "),
+        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.Price); }, QString());
+    perSlot(
+        DbrText("- var. Stückkosten (kv)"),
+        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.VarCost); }, QString());
+    perSlot(
+        DbrText("= Deck.beitrag  "),
+        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.UnitMargin); }, QString());
+    blanks(DbrText("  je Stück(dB) "), blank);
+    blanks(DbrText("      GESAMTGRÖSSEN"), DbrText("   Summe:"));
+    perSlot(
+        DbrText("  Absatzmenge "),
+        [](const DbrProduct& p, int) { return DbrFmtInt("%14d", p.Quantity); }, QString());
+    perSlot(
+        DbrText("  Umsatz "), [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Revenue); },
+        DbrFmt("%14.0m", s.TotalRevenue));
+    perSlot(
+        DbrText("- var. Gesamtkosten (KV) "),
+        [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.VarCostTotal); },
+        DbrFmt("%14.0m", s.TotalVarCost));
+    perSlot(
+        DbrText("= Deckungsbeitrag  (DB)"),
+        [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Margin); },
+        DbrFmt("%14.0m", s.TotalMargin));
+    blanks(blank, DbrFmt("%14.0m", s.FixedCost));
+    t.rows.last()[5] = DbrText("-Fixkosten");
+    blanks(blank, DbrFmt("%14.0m", s.Profit));
+    t.rows.last()[5] = s.Profit >= 0 ? DbrText(" = Gewinn") : DbrText("= Verlust");
+    return t;
+}
+
+KostenGridTable DbrAbsoluteRankingTable(const DbrState& s, const QString& currencyParen)
+{
+    KostenGridTable t = DbrRankingTable(
+        DbrText("RANGFOLGE DER PRODUKTE NACH FALLENDEN ABSOLUTEN DECKUNGSBEITRÄGEN JE STÜCK "), 100,
+        {DbrText(" Rang-"), DbrText(" Satz-"), DbrText(" Produktbe-"), DbrText(" Stückpreis"),
+         DbrText("  variable"), DbrText(" Deckungsbeitrag je")},
+        {DbrText(" nr"), DbrText(" nr."), DbrText(" zeichnung  "), currencyParen,
+         DbrText(" Stückkosten ") + currencyParen, DbrText(" Stück (dB) ") + currencyParen});
+    for (int k = 0; k < s.AbsRank.size(); ++k) {
+        const DbrRank& r = s.AbsRank[k];
+        t.rows.append({DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
+                       rtl::Format(QStringLiteral("%14s"), {r.Name}), DbrFmt("%14.2n", r.Price),
+                       DbrFmt("%14.2n", r.VarCost), DbrFmt("%14.2n", r.UnitMargin)});
+    }
+    return t;
+}
+
+KostenGridTable DbrRelativeRankingTable(const DbrState& s, const QString& currencyParen)
+{
+    KostenGridTable t = DbrRankingTable(
+        DbrText("RANGFOLGE DER PRODUKTE NACH FALLENDEN RELATIVEN DECKUNGSBEITRÄGEN JE STÜCK "), 120,
+        {DbrText(" Rang-"), DbrText(" Satz-"), DbrText(" Produktbe-"), DbrText(" Abs. Deckungs-"),
+         DbrText(" Bearbeitungszeit"), DbrText(" Relativer Deckungs-")},
+        {DbrText(" nr"), DbrText(" nr."), DbrText(" zeichnung  "),
+         DbrText(" beitrag ") + currencyParen, DbrText(" je Stück (Std.)"),
+         DbrText(" beitrag je Stück") + currencyParen});
+    for (int k = 0; k < s.RelRank.size(); ++k) {
+        const DbrRank& r = s.RelRank[k];
+        t.rows.append({DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
+                       rtl::Format(QStringLiteral("%14s"), {r.Name}),
+                       DbrFmt("%14.2n", r.UnitMargin), DbrFmt("%14.2n", r.BottleneckUnits),
+                       DbrFmt("%14.2n", r.RelMargin)});
+    }
+    return t;
+}
+
+KostenGridTable DbrProgrammeAbsoluteTable(const DbrState& s)
+{
+    return DbrProgrammeTable(
+        DbrText("PRODUKTIONSPROGRAMM BEI ORIENTIERUNG AN ABSOLUTEN DECKUNGSBEITRÄGEN"), s.AbsRank,
+        s.AbsPlan, false);
+}
+
+KostenGridTable DbrProgrammeRelativeTable(const DbrState& s)
+{
+    return DbrProgrammeTable(
+        DbrText("PRODUKTIONSPROGRAMM BEI ORIENTIERUNG AN RELATIVEN DECKUNGSBEITRÄGEN"), s.RelRank,
+        s.RelPlan, true);
+}
+
+KostenGridTable DbrResultComparisonTable(const DbrState& s)
+{
+    KostenGridTable t = DbrFrame(DbrText(" E R G E B N I S V E R G L E I C H"), 4, 180, {150}, 0);
+    t.rows.append({DbrText(" "), DbrText(" ohne Kapazitätsbeschränkung"),
+                   DbrText(" mit Kapazitätsbeschränkung"), DbrText(" ")});
+    t.rows.append({DbrText(" AUSWAHLKRITERIUM:"), DbrText(" absoluter dB "),
+                   DbrText(" absoluter dB"), DbrText(" relativer dB")});
+    auto line = [&](const char* label, double a, double b, double c) {
+        t.rows.append(
+            {DbrText(label), DbrFmt("%20.2m", a), DbrFmt("%20.2m", b), DbrFmt("%20.2m", c)});
+    };
+    line(" UMSATZ ", s.TotalRevenue, s.AbsPlan.ActualRevenue, s.RelPlan.ActualRevenue);
+    line(" DECKUNGSBEITRAG", s.TotalMargin, s.AbsPlan.ActualMarginTotal,
+         s.RelPlan.ActualMarginTotal);
+    if (s.FixedCost > 0) {
+        line(" FIXKOSTEN", s.FixedCost, s.FixedCost, s.FixedCost);
+        line(" GEWINN/VERLUST", s.TotalMargin - s.FixedCost,
+             s.AbsPlan.ActualMarginTotal - s.FixedCost, s.RelPlan.ActualMarginTotal - s.FixedCost);
+    }
+    return t;
+}
+
+DbrNotes DbrProgrammeAbsoluteNotes(const DbrState& s)
+{
+    DbrNotes n;
+    n.panelHeight = 75;
+    n.yMin = 2;
+    n.yMax = 5;
+    const DbrPlan& a = s.AbsPlan;
+    if (a.PlannedTimeTotal > a.ActualTimeTotal &&
+        a.ActualMarginTotal < s.RelPlan.ActualMarginTotal) {
+        n.lines = {
+            {DbrText("Aufgrund der Engpaßsituation führt die Orientierung an den absoluten "
+                     "Deckungsbeiträgen je Stück nicht zum optimalen Produktionsprogramm."),
+             -10, 4},
+            {DbrText("Dazu ist eine Orientierung an den relativen Deckungsbeiträgen je Stück "
+                     "nötig.  "),
+             -10, 3}};
+    } else if (a.PlannedTimeTotal <= a.ActualTimeTotal) {
+        n.lines = {{DbrText("Die verfügbare Fertigungszeit ist im vorliegenden Fall größer als die "
+                            "benötigte Fertigungszeit. Eine Engpaßsituation liegt nicht vor."),
+                    -10, 4},
+                   {DbrText("Absolute und relative  Deckungsbeitragsrechnung führen in diesem Fall "
+                            "zum selben Ergebnis. "),
+                    -10, 3}};
+    }
+    return n;
+}
+
+DbrNotes DbrProgrammeRelativeNotes(const DbrState& s)
+{
+    DbrNotes n;
+    n.panelHeight = 100;
+    n.yMin = -1;
+    n.yMax = 4;
+    for (int k = 1; k < s.RelRank.size(); ++k) {
+        const DbrRank& r = s.RelRank[k];
+        if (s.RelPlan.Rows.value(k).ActualQuantity < r.Quantity &&
+            s.RelRank[k - 1].RelMargin == r.RelMargin) {
+            n.lines = {
+                {DbrText("Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang ") +
+                     rtl::IntToStr(k) + DbrText(" und ") + rtl::IntToStr(k + 1),
+                 -10, 3},
+                {DbrText("gleich sind, ist auch eine andere Lösung möglich. Vertauschen Sie "
+                         "dazu die "),
+                 -10, 2},
+                {DbrText("Reihenfolge der beiden Datensätze und lassen Sie das Ergebnis "
+                         "erneut ausgeben."),
+                 -10, 1}};
+            break;  // the first pair is named
+        }
+    }
+    return n;
+}
+
+// --- file -----------------------------------------------------------------
+
+namespace {
+
+constexpr int DbrNamesAt = 4;
+constexpr int DbrNameSize = 256;
+constexpr int DbrPricesAt = 3844;
+constexpr int DbrVarCostsAt = 3964;
+constexpr int DbrUnitsAt = 4084;
+constexpr int DbrQuantitiesAt = 4204;
+
+}  // namespace
+
+QByteArray DbrFileBytes(const DbrState& s)
+{
+    rtl::TRecord r(DbrRecordSize);
+    r.SetInt32(0, s.Count);
+    for (int i = 0; i < DbrSlots; ++i) {
+        const DbrProduct& p = s.Products[i];
+        r.SetShortString(DbrNamesAt + i * DbrNameSize, 255, p.Name);
+        r.SetDouble(DbrPricesAt + i * 8, p.Price);
+        r.SetDouble(DbrVarCostsAt + i * 8, p.VarCost);
+        r.SetDouble(DbrUnitsAt + i * 8, p.BottleneckUnits);
+        r.SetInt32(DbrQuantitiesAt + i * 4, p.Quantity);
+    }
+    return r.Bytes();
+}
+
+bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
+{
+    const int records = int(bytes.size() / DbrRecordSize);
+    if (records == 0)
+        return false;
+    const rtl::TRecord r =
+        rtl::TRecord::FromBytes(bytes.mid(qsizetype(records - 1) * DbrRecordSize, DbrRecordSize));
+    const int count = r.Int32(0);
+    // The rankings hold five products; programs save counts below 2 after deletions.
+    if (count < 0 || count > DbrMaxProducts)
+        return false;
+    std::array<DbrProduct, DbrSlots> products;
+    for (int i = 0; i < DbrSlots; ++i) {
+        DbrProduct& p = products[i];
+        p.Name = r.ShortString(DbrNamesAt + i * DbrNameSize, 255);
+        p.Price = r.Double(DbrPricesAt + i * 8);
+        p.VarCost = r.Double(DbrVarCostsAt + i * 8);
+        p.BottleneckUnits = r.Double(DbrUnitsAt + i * 8);
+        p.Quantity = r.Int32(DbrQuantitiesAt + i * 4);
+    }
+    s.Count = count;
+    s.Products = products;
+    return true;
+}

@@ -1,0 +1,300 @@
+// Contribution-margin ranking: rankings, programmes, notes, entry reads,
+// deletion, bottleneck checks and the "*.dbr" record.
+#include "costs/U_DBR.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class Dbr : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        ClearDbrProducts(s);
+        ResetDbrState(s);
+    }
+
+    void Put(int i, const char* name, int quantity, double price, double kv, double units)
+    {
+        DbrProduct& p = s.Products[i - 1];
+        p.Name = QString::fromUtf8(name);
+        p.Quantity = quantity;
+        p.Price = price;
+        p.VarCost = kv;
+        p.BottleneckUnits = units;
+        s.Count = std::max(s.Count, i);
+    }
+
+    // The two products of the worked example.
+    void PutAB(double capacity)
+    {
+        Put(1, "A", 100, 10, 6, 2);
+        Put(2, "B", 100, 9, 6, 1);
+        s.Capacity = capacity;
+    }
+
+    void Evaluate()
+    {
+        ComputeRankings(s);
+        ComputeAbsoluteProgramme(s);
+        ComputeRelativeProgramme(s);
+    }
+
+    static QString Order(const QList<DbrRank>& ranks)
+    {
+        QString o;
+        for (const DbrRank& r : ranks)
+            o += r.Name;
+        return o;
+    }
+
+    DbrState s;
+};
+
+TEST_F(Dbr, BottleneckMakesTheRelativeProgrammeBetter)
+{
+    PutAB(250);
+    Evaluate();
+    EXPECT_EQ(Order(s.AbsRank), "AB");
+    EXPECT_EQ(Order(s.RelRank), "BA");
+    EXPECT_DOUBLE_EQ(s.RelRank[0].RelMargin, 3);
+    EXPECT_DOUBLE_EQ(s.RelRank[1].RelMargin, 2);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.Rows[0].ActualQuantity, 100);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.Rows[1].ActualQuantity, 50);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.ActualMarginTotal, 550);
+    EXPECT_DOUBLE_EQ(s.RelPlan.Rows[0].ActualQuantity, 100);
+    EXPECT_DOUBLE_EQ(s.RelPlan.Rows[1].ActualQuantity, 75);
+    EXPECT_DOUBLE_EQ(s.RelPlan.ActualMarginTotal, 600);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.PlannedTimeTotal, 300);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.ActualTimeTotal, 250);
+    EXPECT_DOUBLE_EQ(s.RelPlan.ActualRevenue, 900 + 750);
+
+    const DbrNotes notes = DbrProgrammeAbsoluteNotes(s);
+    ASSERT_EQ(notes.lines.size(), 2);
+    EXPECT_TRUE(notes.lines[0].text.startsWith(QStringLiteral("Aufgrund der Engpaßsituation")));
+    EXPECT_EQ(notes.lines[1].y, 3);
+
+    const KostenGridTable t = DbrProgrammeRelativeTable(s);
+    ASSERT_EQ(t.rowCount(), 5);
+    EXPECT_EQ(t.rows[2][2], "             B");
+    EXPECT_EQ(t.rows[3][6].trimmed(), "75");
+    EXPECT_EQ(t.rows[3][8].trimmed(), "2,00");
+    EXPECT_EQ(t.rows[4][9].trimmed(), "600");
+    EXPECT_EQ(DbrProgrammeAbsoluteTable(s).rows[4][9].trimmed(), "550");
+}
+
+TEST_F(Dbr, EnoughCapacityGivesTheNoBottleneckNote)
+{
+    PutAB(400);
+    Evaluate();
+    EXPECT_DOUBLE_EQ(s.AbsPlan.ActualMarginTotal, 700);
+    EXPECT_DOUBLE_EQ(s.RelPlan.ActualMarginTotal, 700);
+    const DbrNotes notes = DbrProgrammeAbsoluteNotes(s);
+    ASSERT_EQ(notes.lines.size(), 2);
+    EXPECT_TRUE(notes.lines[0].text.startsWith(QStringLiteral("Die verfügbare Fertigungszeit")));
+    EXPECT_TRUE(DbrProgrammeRelativeNotes(s).lines.isEmpty());
+}
+
+TEST_F(Dbr, RankingEdgeCases)
+{
+    // Units 0 rank by the unit margin itself; a loss-maker ranks last.
+    Put(1, "Z", 10, 8, 3, 0);    // dB 5, relative 5
+    Put(2, "L", 10, 4, 6, 1);    // dB -2
+    Put(3, "H", 10, 20, 10, 4);  // dB 10, relative 2.5
+    s.Capacity = 100;
+    Evaluate();
+    EXPECT_EQ(Order(s.AbsRank), "HZL");
+    EXPECT_EQ(Order(s.RelRank), "ZHL");
+    EXPECT_DOUBLE_EQ(s.RelRank[0].RelMargin, 5);
+    EXPECT_EQ(s.AbsRank.size(), 3);
+
+    // Capacity equal to the demand of the first ranks: the next gets 0.
+    PutAB(200);
+    s.Count = 2;
+    Evaluate();
+    EXPECT_DOUBLE_EQ(s.AbsPlan.Rows[0].ActualQuantity, 100);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.Rows[1].ActualQuantity, 0);
+    EXPECT_DOUBLE_EQ(s.AbsPlan.ActualTimeTotal, 200);
+}
+
+TEST_F(Dbr, EqualRelativeMarginsCutByTheCapacityGiveTheTieNote)
+{
+    Put(1, "A", 100, 10, 6, 2);  // relative 2
+    Put(2, "B", 100, 8, 6, 1);   // relative 2
+    Put(3, "C", 10, 50, 6, 1);   // relative 44
+    s.Capacity = 160;
+    Evaluate();
+    const DbrNotes notes = DbrProgrammeRelativeNotes(s);
+    ASSERT_EQ(notes.lines.size(), 3);
+    EXPECT_EQ(notes.lines[0].text,
+              QString::fromUtf8(
+                  "Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang 2 und 3"));
+    EXPECT_EQ(notes.panelHeight, 100);
+}
+
+TEST_F(Dbr, EntryGridWritesAndReadsBack)
+{
+    Put(1, "Tisch", 5, 123456.789, 12.345, 0);
+    const QStringList row = DbrEntryRow(s, 1);
+    EXPECT_EQ(row[1], "              Tisch");
+    EXPECT_EQ(row[2], "             5");
+    EXPECT_EQ(row[3].trimmed(), "123457");
+    EXPECT_EQ(row[4].trimmed(), "12,35");
+    QList<QStringList> cells{{}, {}, row};
+    EXPECT_TRUE(ReadDbrGrid(s, cells));
+    EXPECT_DOUBLE_EQ(s.Products[0].Price, 123457);
+    EXPECT_DOUBLE_EQ(s.Products[0].VarCost, 12.35);
+
+    // A failed cell skips the rest of its row; the next product is still read.
+    Put(2, "B", 1, 1, 1, 0);
+    cells = {{}, {}, {"", "X", "zwei", "7", "8"}, {"", "Y", "3", "4,5", "2"}};
+    EXPECT_FALSE(ReadDbrGrid(s, cells));
+    EXPECT_EQ(s.Products[0].Name, "X");
+    EXPECT_EQ(s.Products[0].Quantity, 5);
+    EXPECT_DOUBLE_EQ(s.Products[0].Price, 123457);
+    EXPECT_EQ(s.Products[1].Quantity, 3);
+    EXPECT_DOUBLE_EQ(s.Products[1].Price, 4.5);
+}
+
+TEST_F(Dbr, DeletingMovesTheLaterRecordsUp)
+{
+    Put(1, "A", 1, 1, 1, 1);
+    Put(2, "B", 2, 2, 2, 2);
+    Put(3, "C", 3, 3, 3, 3);
+    for (const char* text : {"0", "4", "zwei", "2,5", ""}) {
+        const DbrDeleteOutcome o = DeleteDbrProduct(s, true, QString::fromUtf8(text));
+        EXPECT_FALSE(o.deleted) << text;
+        EXPECT_EQ(o.message, QString::fromUtf8(" Keine Löschung durchgeführt !"));
+    }
+    EXPECT_FALSE(DeleteDbrProduct(s, false, QStringLiteral("2")).deleted);
+    EXPECT_EQ(s.Count, 3);
+
+    const DbrDeleteOutcome o = DeleteDbrProduct(s, true, QStringLiteral("2"));
+    EXPECT_TRUE(o.deleted);
+    EXPECT_EQ(o.message, QString::fromUtf8("Der Datensatz Nr. 2 wurde gelöscht."));
+    EXPECT_EQ(s.Count, 2);
+    EXPECT_EQ(s.Products[1].Name, "C");
+    EXPECT_DOUBLE_EQ(s.Products[1].BottleneckUnits, 3);
+    EXPECT_EQ(s.Products[2].Name, " ");
+    EXPECT_EQ(s.Products[2].Quantity, 0);
+    EXPECT_DOUBLE_EQ(s.TotalRevenue, 1 + 9);
+}
+
+TEST_F(Dbr, AddingStopsAtFive)
+{
+    s.Count = 4;
+    EXPECT_TRUE(AddDbrProduct(s));
+    EXPECT_FALSE(AddDbrProduct(s));
+    EXPECT_EQ(s.Count, 5);
+}
+
+TEST_F(Dbr, BottleneckEntryChecks)
+{
+    PutAB(0);
+    struct Case {
+        QString capacity;
+        QStringList units;
+        QString message;
+        DbrFocus focus;
+    };
+    const Case cases[] = {
+        {"viel",
+         {"1", "1"},
+         QString::fromUtf8("Fehler bei ME Engpaßfaktor"),
+         DbrFocus::EditEngpass},
+        {"10",
+         {"1", "x"},
+         QString::fromUtf8("Fehler bei der Eingabe der Engpaßeinheiten"),
+         DbrFocus::Grid},
+        {"10",
+         {"-1", "1"},
+         QString::fromUtf8("Fehler bei der Eingabe der Engpaßeinheiten"),
+         DbrFocus::Grid},
+        {"2,5",
+         {" 2 ", "1"},
+         QString::fromUtf8(
+             "Gesamtzahl  3,00\n der ME darf nicht größer als   2,50\nsein! Bitte korrigieren."),
+         DbrFocus::Grid},
+    };
+    for (const auto& c : cases) {
+        const auto error = ReadDbrBottleneck(s, c.capacity, c.units);
+        ASSERT_TRUE(error.has_value()) << c.capacity.toStdString();
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_EQ(error->focus, c.focus);
+        EXPECT_FALSE(s.InputOk);
+    }
+    EXPECT_FALSE(ReadDbrBottleneck(s, QStringLiteral("250"), {"2", "1"}).has_value());
+    EXPECT_TRUE(s.InputOk);
+    EXPECT_EQ(DbrCapacityText(s), "250,00");
+}
+
+TEST_F(Dbr, ContributionTableAndFixedCosts)
+{
+    PutAB(250);
+    ComputeContributions(s);
+    TakeDbrFixedCost(s, true, QStringLiteral("800"));
+    KostenGridTable t = DbrContributionTable(s);
+    ASSERT_EQ(t.rowCount(), 14);
+    EXPECT_EQ(t.rows[0][3], "    3    ");
+    EXPECT_EQ(t.rows[1][5], " ");
+    EXPECT_EQ(t.rows[11][6].trimmed(), QString::fromUtf8("700 €"));
+    EXPECT_EQ(t.rows[12][5], "-Fixkosten");
+    EXPECT_EQ(t.rows[13][5], "= Verlust");
+    EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8("-100 €"));
+    TakeDbrFixedCost(s, true, QStringLiteral("viel"));
+    EXPECT_EQ(s.FixedCost, 0);
+    TakeDbrFixedCost(s, false, QStringLiteral("5"));
+    EXPECT_EQ(s.FixedCost, 0);
+    EXPECT_EQ(DbrContributionTable(s).rows[13][5], " = Gewinn");
+}
+
+TEST_F(Dbr, ResultComparisonHidesFixedCostRowsAtZero)
+{
+    PutAB(250);
+    Evaluate();
+    EXPECT_EQ(DbrResultComparisonTable(s).rowCount(), 4);
+    s.FixedCost = 500;
+    const KostenGridTable t = DbrResultComparisonTable(s);
+    ASSERT_EQ(t.rowCount(), 6);
+    EXPECT_EQ(t.rows[5][3].trimmed(), QString::fromUtf8("100,00 €"));
+}
+
+TEST_F(Dbr, FileRoundTripAndRefusals)
+{
+    PutAB(250);
+    s.Products[0].Name = QString::fromUtf8("Grün");
+    const QByteArray bytes = DbrFileBytes(s);
+    ASSERT_EQ(bytes.size(), DbrRecordSize);
+    EXPECT_EQ(bytes.at(4), 4);                    // name length
+    EXPECT_EQ(uchar(bytes.at(4 + 1 + 2)), 0xFC);  // ü in Windows-1252
+    EXPECT_EQ(bytes.at(4 + 1 + 4), 0);            // zeros behind the text
+
+    DbrState other;
+    ASSERT_TRUE(TakeDbrFile(other, bytes));
+    EXPECT_EQ(DbrFileBytes(other), bytes);
+    EXPECT_EQ(other.Count, 2);
+    EXPECT_EQ(other.Products[1].Quantity, 100);
+
+    // Two records: the second wins.
+    DbrState second = other;
+    second.Count = 1;
+    ASSERT_TRUE(TakeDbrFile(other, bytes + DbrFileBytes(second) + QByteArray(10, 'x')));
+    EXPECT_EQ(other.Count, 1);
+
+    QByteArray seven = bytes;
+    seven[0] = 7;
+    QByteArray negative = bytes;
+    negative[3] = char(0x80);
+    for (const QByteArray& bad : {QByteArray(), bytes.left(4000), seven, negative}) {
+        DbrState kept = s;
+        EXPECT_FALSE(TakeDbrFile(kept, bad));
+        EXPECT_EQ(DbrFileBytes(kept), bytes);
+    }
+}
+
+}  // namespace

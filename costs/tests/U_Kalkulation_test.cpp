@@ -1,0 +1,159 @@
+// Trade calculation: the four directions, their refusals and the table.
+#include "costs/U_Kalkulation.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class TradeCalc : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // The worked example of the forward direction.
+    static TradeInputs Example()
+    {
+        TradeInputs in;
+        in.LEP = 100;
+        in.ER = 20;
+        in.ES = 2;
+        in.BK = 5;
+        in.HK = 30;
+        in.GW = 20;
+        in.VS = 2;
+        in.VP = 3;
+        in.VR = 6;
+        return in;
+    }
+
+    static QStringList Labels(const KostenGridTable& t)
+    {
+        QStringList l;
+        for (const auto& row : t.rows)
+            l.append(row.value(1));
+        return l;
+    }
+};
+
+TEST_F(TradeCalc, ForwardExample)
+{
+    const TradeResult r = TradeForward(Example());
+    ASSERT_TRUE(r.ok());
+    const TradeScheme& s = r.scheme;
+    EXPECT_DOUBLE_EQ(s.R, 20);
+    EXPECT_DOUBLE_EQ(s.ZEP, 80);
+    EXPECT_DOUBLE_EQ(s.S, 1.6);
+    EXPECT_DOUBLE_EQ(s.BEP, 78.4);
+    EXPECT_DOUBLE_EQ(s.BP, 83.4);
+    EXPECT_NEAR(s.H, 25.02, 1e-9);
+    EXPECT_NEAR(s.SK, 108.42, 1e-9);
+    EXPECT_NEAR(s.G, 21.684, 1e-9);
+    EXPECT_NEAR(s.BVP, 130.104, 1e-9);
+    const KostenGridTable t = TradeTable(s);
+    ASSERT_EQ(t.rowCount(), 17);
+    EXPECT_EQ(t.rows[14][1], "= Zielverkaufspreis");
+    EXPECT_EQ(t.rows[14][3].trimmed(), QString::fromUtf8("136,95 €"));
+    EXPECT_EQ(t.rows[16][0], "16");
+    EXPECT_EQ(t.rows[16][1], "= Listenverkaufspreis, netto");
+    EXPECT_EQ(t.rows[16][3].trimmed(), QString::fromUtf8("145,69 €"));
+    EXPECT_EQ(t.rows[2][2].trimmed(), "20,00");
+    EXPECT_EQ(t.rows[3][2], "");
+    EXPECT_EQ(t.rows[0], QStringList({"Nr", "Bezeichnung", " % ", " Betrag "}));
+}
+
+TEST_F(TradeCalc, BackwardReturnsToTheListPurchasePrice)
+{
+    TradeInputs in = Example();
+    const double lvpn = TradeForward(in).scheme.LVPN;
+    in.LEP = 0;
+    in.LVPB = lvpn;
+    const TradeResult r = TradeBackward(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.scheme.in.LEP, 100, 1e-9);
+    EXPECT_NEAR(r.scheme.SK, 108.42, 1e-9);
+    EXPECT_EQ(TradeTable(r.scheme).rows[1][3].trimmed(), QString::fromUtf8("100,00 €"));
+}
+
+TEST_F(TradeCalc, MixedDirectionsComputeTheBalancingItem)
+{
+    TradeInputs in = Example();
+    in.LVPB = TradeForward(in).scheme.LVPN;
+    in.GW = 0;
+    TradeResult r = TradeMixedProfit(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.scheme.in.GW, 20, 1e-9);
+    EXPECT_TRUE(Labels(TradeTable(r.scheme)).contains("+ Gewinn"));
+
+    in = Example();
+    in.LVPB = TradeForward(in).scheme.LVPN;
+    in.HK = 0;
+    r = TradeMixedOverheads(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.scheme.in.HK, 30, 1e-9);
+    EXPECT_NEAR(r.scheme.H, 25.02, 1e-9);
+}
+
+TEST_F(TradeCalc, LinesOfZeroValuesAreLeftOutAndVatCloses)
+{
+    TradeInputs in = Example();
+    in.ER = 0;
+    QStringList labels = Labels(TradeTable(TradeForward(in).scheme));
+    EXPECT_FALSE(labels.contains("- Lieferrabatt"));
+    EXPECT_EQ(labels[2], "= Zieleinkaufspreis");
+    EXPECT_EQ(labels[4], "= Bareinkaufspreis");
+
+    in = Example();
+    in.UST = 19;
+    const TradeResult r = TradeForward(in);
+    const KostenGridTable t = TradeTable(r.scheme);
+    EXPECT_EQ(t.rows[t.rowCount() - 2][1], "+ Umsatzsteuer");
+    EXPECT_EQ(t.rows[t.rowCount() - 1][1], "= Listenverkaufspreis, brutto");
+    EXPECT_NEAR(r.scheme.in.LVPB, r.scheme.LVPN * 1.19, 1e-9);
+}
+
+TEST_F(TradeCalc, UnusableDivisorsAreRefused)
+{
+    using Direction = TradeResult (*)(const TradeInputs&);
+    struct Case {
+        Direction direction;
+        void (*change)(TradeInputs&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {TradeForward, [](TradeInputs& in) { in.VS = 40, in.VP = 60; },
+         "Fehler:\nKundenskonto und Vertreterprovision\nergeben zusammen 100%"},
+        {TradeForward, [](TradeInputs& in) { in.VS = 50, in.VP = 60; },
+         "Fehler:\nKundenskonto und Vertreterprovision\nergeben zusammen über 100%"},
+        {TradeForward, [](TradeInputs& in) { in.VR = 100; },
+         "Fehler:\nKundenrabatt 100%\nnicht sinnvoll"},
+        {TradeForward, [](TradeInputs& in) { in.VR = 120; },
+         "Fehler:\nKundenrabatt über 100%\nnicht sinnvoll"},
+        {TradeBackward, [](TradeInputs& in) { in.UST = -100; },
+         "Fehler:\nUmsatzsteuer -100%\nnicht sinnvoll"},
+        {TradeBackward, [](TradeInputs& in) { in.GW = -100; },
+         "Fehler:\nGewinn -100%\nnicht sinnvoll"},
+        {TradeBackward, [](TradeInputs& in) { in.HK = -100; },
+         "Fehler:\nHandlungskosten -100%\nnicht sinnvoll"},
+        {TradeBackward, [](TradeInputs& in) { in.ES = 100; },
+         "Fehler:\nLieferskonto 100%\nnicht sinnvoll"},
+        {TradeBackward, [](TradeInputs& in) { in.ER = 100; },
+         "Fehler:\nLieferrabatt 100%\nnicht sinnvoll"},
+        {TradeMixedOverheads, [](TradeInputs& in) { in.GW = -100; },
+         "Fehler:\nGewinn -100%\nnicht sinnvoll"},
+        {TradeMixedProfit, [](TradeInputs& in) { in.LEP = 0, in.BK = 0; },
+         "Fehler:\nSelbstkostenpreis 0\nnicht sinnvoll"},
+        {TradeMixedOverheads, [](TradeInputs& in) { in.LEP = 0, in.BK = 0; },
+         "Fehler:\nBezugspreis 0\nnicht sinnvoll"},
+    };
+    for (const auto& c : cases) {
+        TradeInputs in = Example();
+        in.LVPB = 150;
+        c.change(in);
+        EXPECT_EQ(c.direction(in).error, QString::fromUtf8(c.message)) << c.message;
+    }
+}
+
+}  // namespace
