@@ -3,6 +3,7 @@
 // next to it, and runs until the menu closes.
 
 #include "costs/Kostenrechnung.h"
+#include "costs/Produktion.h"
 #include "shell/diagramme.h"
 #include "shell/initdruck.h"
 #include "shell/menue.h"
@@ -22,6 +23,7 @@ void registerTopics()
 {
     RegisterPrinterSetup();
     RegisterKostenrechnung();
+    RegisterProduktion();
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ void ComputeBreakEven(BreakEvenState& s)
     s.ProfitAtCapacity = margin * s.Capacity - s.FixedCost;
 }
 
-BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s) { return BreakEvenSummaryOf(s, {}); }
+
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVariant& v)
 {
     BreakEvenSummary r;
     auto label = [&](const QString& text, double x, double y) {
@@ -180,6 +182,18 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
            << QStringLiteral("Verlust:") << Fmt("%12.0m", loss);
     }
     label(r.resultSentence, -10, 1);
+    if (v.printSheetPairs) {
+        pl = {QStringLiteral("Stückpreis: "), Fmt("%12.2m", p),
+              QStringLiteral("Variable Stückkosten: "), Fmt("%12.2m", kv),
+              QStringLiteral("Fixkosten: "), Fmt("%12.2m", kf),
+              QStringLiteral("Kapazitätsgrenze (Stück): "), Fmt("%12.0n", s.Capacity)};
+        if (xbe > 0)
+            pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
+               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << Fmt("%12.0n", xbe * p);
+        else
+            pl << QStringLiteral("Gewinnschwelle : ") << QStringLiteral("nicht vorhanden !");
+        pl << r.resultSentence << QStringLiteral("@");
+    }
     return r;
 }
 

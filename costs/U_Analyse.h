@@ -87,6 +87,8 @@ inline constexpr double BreakEvenSummaryXMax = 10;
 inline constexpr double BreakEvenSummaryYMin = 0;
 inline constexpr double BreakEvenSummaryYMax = 5;
 
+struct BreakEvenVariant;
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVariant& v);
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s);
 
 // --- tables ----------------------------------------------------------------
@@ -163,6 +165,10 @@ struct BreakEvenVariant {
         {QStringLiteral("%18.2m"), QStringLiteral("%18.2m"), QStringLiteral("%16.0n"),
          QStringLiteral(" entfällt ")},
     };
+    // Print list of the summary: the sheet's own labels and values, then
+    // the result sentence paired with "@" (a line of its own); false gives
+    // the cost topic's print labels.
+    bool printSheetPairs = false;
 };
 
 // Totals per quantity row ("GESAMTGRÖSSEN").

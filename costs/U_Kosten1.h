@@ -11,6 +11,7 @@
 // Files: U_Kosten1.cpp holds the frame (top bar, shared result area,
 // creation, leaving); each built sub-program has its panel building and
 // handlers in U_Kosten1_<sub-program>.cpp.
+#include "costs/BreakEvenPanel.h"
 #include "costs/U_Analyse.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -41,7 +42,9 @@ extern KostenState Kosten;
 enum class KostenMemo { DBR, Kostenanalyse, Vollkosten };
 QStringList KostenMemoText(KostenMemo which);
 
-class TFormKosten : public TForm {
+// The controls of "Kostenanalyse" (PanelAna, Edit1Ana, BlattAna ...) come
+// with BreakEvenPanelControls.
+class TFormKosten : public TForm, public BreakEvenPanelControls {
 public:
     explicit TFormKosten(QWidget* owner = nullptr);
     ~TFormKosten() override;
@@ -64,28 +67,6 @@ public:
     TPanel* PanelDBR;          // contribution-margin ranking
     TPanel* PanelDBREin;
     TPanel* PanelDBRAus;
-    TPanel* PanelAna;          // break-even analysis
-    TPanel* PanelAnaTitel;
-    TPanel* PanelAnaEin;
-    TPanel* PanelAnaAus;
-    TPanel* PanelDruckAna;
-    TLabel* Label1Ana;
-    TLabel* Label2Ana;
-    TLabel* Label3Ana;
-    TLabel* Label4Ana;
-    TEdit* Edit1Ana;           // price
-    TEdit* Edit2Ana;           // variable cost per unit
-    TEdit* Edit3Ana;           // fixed costs
-    TEdit* Edit4Ana;           // capacity
-    TBitBtn* BitBtnAna;        // "Auswertung"
-    TBitBtn* BitBtnAnaNeu;
-    TBitBtn* BitBtnAnaGesamt;
-    TBitBtn* BitBtnAnaStueck;
-    TBitBtn* BitBtnAnaSensi;
-    TBitBtn* BitBtn9;          // help on the sensitivity analysis
-    TBitBtn* BitBtnAnaGrafik;
-    TBitBtn* BitBtnAnaDruck;
-    TBlatt* BlattAna;          // summary
     TPanel* PanelVoll;         // full-cost accounting
     TRadioGroup* RadioGroupVK;
     TPanel* PanelBAB;
@@ -191,9 +172,6 @@ private:
 
     // "Kostenanalyse"
     void buildAnalysisPanel();
-    void placeSummarySheet();
-    void showTable(const BreakEvenTable& table);
-    TEdit* editOf(BreakEvenField field) const;
 };
 
 extern TFormKosten* FormKosten;

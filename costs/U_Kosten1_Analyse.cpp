@@ -8,70 +8,14 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
-#include "ui/ControlBuilders.h"
-
-#include <QStyle>
 
 void TFormKosten::buildAnalysisPanel()
 {
-    PanelAna = ui::NewPanel(this, QStringLiteral("PanelAna"), alTop, 200);
-    PanelAna->SetHelpContext(520);
-    PanelAna->SetBevelOuter(bvNone);
-    PanelAnaTitel = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaTitel"), alTop, 25);
-    PanelAnaTitel->SetCaption(QStringLiteral("Kostenanalyse"));
-
-    // The output area stacks directly under the title; the entry area
-    // below it is cut off while the output is shown.
-    PanelAnaAus = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaAus"), alTop, 170);
-    PanelDruckAna = ui::NewPanel(PanelAnaAus, QStringLiteral("PanelDruckAna"), alRight);
-    PanelDruckAna->SetWidth(130);
-    BitBtnAnaDruck = ui::NewButton<TBitBtn>(PanelDruckAna, QStringLiteral("BitBtnAnaDruck"),
-                                        QStringLiteral("Drucken"), 10, 34, 110, 27);
-    BitBtnAnaDruck->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
-    BitBtnAnaNeu = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaNeu"),
-                                      QStringLiteral("Neue Eingabe"), 2, 2, 118, 27);
-    BitBtnAnaGesamt = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGesamt"),
-                                         QStringLiteral("Gesamtgrößen"), 122, 2, 118, 27);
-    BitBtnAnaStueck = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaStueck"),
-                                         QStringLiteral("Stückgrößen"), 242, 2, 118, 27);
-    BitBtnAnaSensi = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaSensi"),
-                                        QStringLiteral("Sensitivitätsanalyse"), 362, 2, 150, 27);
-    BitBtn9 = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtn9"), QString(), 514, 2, 30, 27);
-    BitBtn9->SetGlyph(ui::StandardIcon(QStyle::SP_MessageBoxInformation));
-    BitBtn9->SetHint(QStringLiteral("Hilfetext zur Sensitivitätsanalyse"));
-    BitBtnAnaGrafik = ui::NewButton<TBitBtn>(PanelAnaAus, QStringLiteral("BitBtnAnaGrafik"),
-                                         QStringLiteral("Grafik"), 546, 2, 100, 27);
-    BitBtnAnaNeu->SetGlyph(ui::StandardIcon(QStyle::SP_ArrowLeft));
-    BlattAna = new TBlatt(PanelAnaAus);
-    BlattAna->setObjectName(QStringLiteral("BlattAna"));
-    PanelAnaAus->Hide();
-
-    PanelAnaEin = ui::NewPanel(PanelAna, QStringLiteral("PanelAnaEin"), alTop, 136);
-    TLabel** labels[] = {&Label1Ana, &Label2Ana, &Label3Ana, &Label4Ana};
-    TEdit** edits[] = {&Edit1Ana, &Edit2Ana, &Edit3Ana, &Edit4Ana};
-    for (int i = 0; i < 4; ++i) {
-        const int top = 12 + 29 * i;
-        *labels[i] = new TLabel(PanelAnaEin);
-        (*labels[i])->SetName(QStringLiteral("Label%1Ana").arg(i + 1));
-        // Fixed size: the captions change with the currency sign.
-        (*labels[i])->SetAutoSize(false);
-        (*labels[i])->SetBounds(24, top + 3, 270, 18);
-        *edits[i] = new TEdit(PanelAnaEin);
-        (*edits[i])->SetName(QStringLiteral("Edit%1Ana").arg(i + 1));
-        (*edits[i])->SetBounds(300, top, 140, 23);
-    }
+    BuildBreakEvenPanel(this, *this, 520);
     Edit1Ana->OnKeyPress = [this](QChar& key) { Edit1AnaKeyPress(key); };
     Edit2Ana->OnKeyPress = [this](QChar& key) { Edit2AnaKeyPress(key); };
     Edit3Ana->OnKeyPress = [this](QChar& key) { Edit3AnaKeyPress(key); };
     Edit4Ana->OnKeyPress = [this](QChar& key) { Edit4AnaKeyPress(key); };
-    Label1Ana->SetCaption(QStringLiteral("Stückpreis"));
-    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück"));
-    Label3Ana->SetCaption(QStringLiteral("Fixkosten"));
-    Label4Ana->SetCaption(QStringLiteral("Kapazitätsgrenze (Stück):"));
-    BitBtnAna = ui::NewButton<TBitBtn>(PanelAnaEin, QStringLiteral("BitBtnAna"),
-                                   QStringLiteral("Auswertung"), 470, 97, 130, 27);
-    BitBtnAna->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
-
     BitBtnAna->OnClick = [this] { BitBtnAnaClick(); };
     BitBtnAnaNeu->OnClick = [this] { BitBtnAnaNeuClick(); };
     BitBtnAnaGesamt->OnClick = [this] { BitBtnAnaGesamtClick(); };
@@ -80,23 +24,11 @@ void TFormKosten::buildAnalysisPanel()
     BitBtn9->OnClick = [this] { BitBtn9Click(); };
     BitBtnAnaGrafik->OnClick = [this] { BitBtnAnaGrafikClick(); };
     BitBtnAnaDruck->OnClick = [this] { BitBtnAnaDruckClick(); };
-    // The summary sheet follows its panel and is drawn again at its new size.
-    PanelAnaAus->OnResize = [this] {
-        placeSummarySheet();
-    };
+    // The summary is drawn again at the sheet's new size.
     BlattAna->OnResize = [this] {
         if (PanelAnaAus->Visible() && Kosten.KostenBreakEven.TableStep > 0)
             ShowBreakEvenSummary();
     };
-}
-
-void TFormKosten::placeSummarySheet()
-{
-    // As wide as the output area without the print panel, as high as it
-    // without the button row.
-    const int top = BitBtnAnaNeu->Top() + BitBtnAnaNeu->Height() + 2;
-    BlattAna->setGeometry(0, top, PanelAnaAus->Width() - PanelDruckAna->Width(),
-                          PanelAnaAus->Height() - top);
 }
 
 void TFormKosten::ButtonKostenClick()
@@ -111,17 +43,6 @@ void TFormKosten::ButtonKostenClick()
     PanelAna->Show();
     Edit1Ana->SetFocus();
     Memo->Show();
-}
-
-TEdit* TFormKosten::editOf(BreakEvenField field) const
-{
-    switch (field) {
-    case BreakEvenField::Price: return Edit1Ana;
-    case BreakEvenField::VariableCost: return Edit2Ana;
-    case BreakEvenField::FixedCost: return Edit3Ana;
-    case BreakEvenField::Capacity: return Edit4Ana;
-    }
-    return nullptr;
 }
 
 void TFormKosten::BitBtnAnaClick()
@@ -205,45 +126,25 @@ void TFormKosten::BitBtnAnaDruckClick()
 
 void TFormKosten::ShowBreakEvenSummary()
 {
-    BlattAna->show();
-    BlattAna->SetScale(BreakEvenSummaryXMin, BreakEvenSummaryXMax, BreakEvenSummaryYMin,
-                       BreakEvenSummaryYMax);
-    BlattAna->ClearArea();
     const BreakEvenSummary summary = BreakEvenSummaryOf(Kosten.KostenBreakEven);
-    for (const BreakEvenSheetText& t : summary.texts) {
-        if (t.rightAligned)
-            BlattAna->TextRightIn(t.text, t.x, t.y, t.boxWidth);
-        else
-            BlattAna->TextAt(t.text, t.x, t.y);
-    }
+    drawSummary(summary);
     KostenPrintList = summary.printList;
 }
 
-void TFormKosten::showTable(const BreakEvenTable& t)
+void TFormKosten::ShowBreakEvenTotals()
 {
-    StringGrid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
-    StringGrid->SetColCount(t.colCount);
-    StringGrid->SetRowCount(t.rowCount());
-    StringGrid->SetFixedRows(t.fixedRows);
-    StringGrid->SetFixedCols(t.fixedCols);
-    StringGrid->SetDefaultColWidth(t.defaultColWidth);
-    for (int c = 0; c < t.colWidths.size(); ++c)
-        StringGrid->SetColWidths(c, t.colWidths[c]);
-    PanelStringGridTitel->SetCaption(t.title);
-    PanelStringGrid->Show();
-    for (int r = 0; r < t.rowCount(); ++r) {
-        const bool tooLarge = t.tooLargeRows.contains(r);
-        if (tooLarge && t.reportBeforeRow)
-            ui::ShowMessage(BreakEvenTooLargeMessage());
-        for (int c = 0; c < t.colCount; ++c)
-            StringGrid->SetCells(c, r, t.rows[r].value(c));
-        if (tooLarge && !t.reportBeforeRow)
-            ui::ShowMessage(BreakEvenTooLargeMessage());
-    }
+    ShowBreakEvenTableOn(*StringGrid, *PanelStringGrid, *PanelStringGridTitel,
+                         BreakEvenTotalsTable(Kosten.KostenBreakEven), true);
 }
 
-void TFormKosten::ShowBreakEvenTotals() { showTable(BreakEvenTotalsTable(Kosten.KostenBreakEven)); }
+void TFormKosten::ShowBreakEvenUnits()
+{
+    ShowBreakEvenTableOn(*StringGrid, *PanelStringGrid, *PanelStringGridTitel,
+                         BreakEvenUnitsTable(Kosten.KostenBreakEven), true);
+}
 
-void TFormKosten::ShowBreakEvenUnits() { showTable(BreakEvenUnitsTable(Kosten.KostenBreakEven)); }
-
-void TFormKosten::ShowBreakEvenSensitivity() { showTable(BreakEvenSensitivityTable(Kosten.KostenBreakEven)); }
+void TFormKosten::ShowBreakEvenSensitivity()
+{
+    ShowBreakEvenTableOn(*StringGrid, *PanelStringGrid, *PanelStringGridTitel,
+                         BreakEvenSensitivityTable(Kosten.KostenBreakEven), true);
+}

@@ -1,0 +1,335 @@
+// The frame of TFormProduktion: top bar, the sub-programs' panels, the
+// shared result area, creation and leaving. Each sub-program has its panel
+// and handlers in a file of its own (U_Produkt_<name>.cpp).
+#include "costs/U_Produkt.h"
+
+#include "rtl/CurrencyText.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicState.h"
+#include "shell/diagramme.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+
+#include <QStyle>
+
+ProduktionState Produktion;
+TFormProduktion* FormProduktion = nullptr;
+
+void ProduktionState::Reset()
+{
+    *this = ProduktionState{};
+}
+
+namespace {
+
+const bool produktionResetRegistered = (RegisterStateReset([] { Produktion.Reset(); }), true);
+
+const QString kProduktionLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Produktion wirklich beenden?");
+
+// Design client size; the form is shown maximised.
+constexpr int kProduktionDesignWidth = 792;
+constexpr int kProduktionDesignHeight = 540;
+
+QString ProduktionDataDir()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+QString ProduktionProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
+
+// A panel of a sub-program that is still to come: hidden and empty.
+TPanel* ProduktionPlaceholder(QWidget* parent, const QString& name)
+{
+    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
+    p->Hide();
+    return p;
+}
+
+}  // namespace
+
+QStringList ProduktionMemoText(ProduktionMemo which)
+{
+    switch (which) {
+    case ProduktionMemo::Kostenanalyse:
+        return {QStringLiteral(" "),
+                QStringLiteral("    Mit diesem Programm können Sie"),
+                QStringLiteral(" "),
+                QStringLiteral("    KOSTEN- und LEISTUNGSTABELLEN"),
+                QStringLiteral(" "),
+                QStringLiteral("    für lineare Kosten- und Erlösfunktionen erstellen."),
+                QStringLiteral(
+                    "    Neben Gesamt- und Stückkosten bzw. Gesamt- und Stückerlösen bei unter-"),
+                QStringLiteral(
+                    "    schiedlichen Ausbringungsmengen werden folgende Größen ausgewiesen:"),
+                QStringLiteral("    - Beschäftigungsgrad,"),
+                QStringLiteral("    - Nutz- bzw. Leerkosten,"),
+                QStringLiteral("    - Gewinnschwelle (break-even-point),"),
+                QStringLiteral("    - Deckungsbeitrag,"),
+                QStringLiteral("    - Gewinnmaximum."),
+                QStringLiteral(" "),
+                QStringLiteral("    Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+    }
+    return {};
+}
+
+// --- construction ---------------------------------------------------------------
+
+TFormProduktion::TFormProduktion(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormProduktion"));
+    SetCaption(QStringLiteral("Produktion"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kProduktionDesignWidth, kProduktionDesignHeight);
+    SetHelpContext(600);
+    buildTopBar();
+    buildAnalysisPanel();
+    buildLotSizePanel();
+    buildNetworkPlanPanel();
+    buildResultArea();
+}
+
+TFormProduktion::~TFormProduktion()
+{
+    if (FormProduktion == this)
+        FormProduktion = nullptr;
+}
+
+void TFormProduktion::buildTopBar()
+{
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 36);
+
+    auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
+                        const QString& hint) {
+        auto* b = new TSpeedButton(PanelButton);
+        b->SetName(name);
+        b->SetGlyph(ui::StandardIcon(icon));
+        b->SetBounds(left, 4, 27, 27);
+        b->SetHint(hint);
+        return b;
+    };
+    SpeedButtonEnde = speed(QStringLiteral("SpeedButtonEnde"), QStyle::SP_ArrowBack, 6,
+                            QStringLiteral("Rückkehr zum Hauptauswahl"));
+    SpeedButtonHilfe = speed(QStringLiteral("SpeedButtonHilfe"), QStyle::SP_DialogHelpButton, 36,
+                             QStringLiteral("Hilfetexte zum Thema Produktion"));
+    SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,
+                         QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"));
+
+    ButtonKosten = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonKosten"),
+                                          QStringLiteral("Kostenanalyse"), 104, 4, 200);
+    ButtonKosten->SetHint(QStringLiteral("Kosten bei unterschiedlichen Ausbringungsmengen"));
+    Button1 = ui::NewButton<TButton>(PanelButton, QStringLiteral("Button1"),
+                                     QStringLiteral("Optimale Losgröße"), 306, 4, 200);
+    ButtonNetzplan = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonNetzplan"),
+                                            QStringLiteral("Netzplan"), 508, 4, 200);
+    // Sub-programs still to come keep their button disabled.
+    Button1->SetEnabled(false);
+    ButtonNetzplan->SetEnabled(false);
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
+}
+
+void TFormProduktion::buildLotSizePanel()
+{
+    PanelLos = ProduktionPlaceholder(this, QStringLiteral("PanelLos"));
+    PanelLos->SetHelpContext(620);
+    PanelLosTitel = ui::NewPanel(PanelLos, QStringLiteral("PanelLosTitel"), alTop, 25);
+    PanelLosTitel->SetCaption(QStringLiteral("Optimale Losgröße"));
+    PanelLosAus = ProduktionPlaceholder(PanelLos, QStringLiteral("PanelLosAus"));
+    PanelLosEin = ProduktionPlaceholder(PanelLos, QStringLiteral("PanelLosEin"));
+}
+
+void TFormProduktion::buildNetworkPlanPanel()
+{
+    PanelNP = ProduktionPlaceholder(this, QStringLiteral("PanelNP"));
+    PanelNP->SetHelpContext(630);
+    PanelNetzPlanEin = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelNetzPlanEin"));
+    PanelEingabe = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelEingabe"));
+    PanelBeginn = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelBeginn"));
+    PanelNetzplanAusgabe = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelNetzplanAusgabe"));
+}
+
+void TFormProduktion::buildResultArea()
+{
+    PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 28);
+    StringGrid = new TStringGrid(PanelStringGrid);
+    StringGrid->SetName(QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultRowHeight(21);
+    StringGrid->SetAlign(alClient);
+    PanelStringGrid->Hide();
+
+    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 150);
+    PanelBlatt->SetColor(Qt::white);
+    Blatt = new TBlatt(PanelBlatt);
+    Blatt->setObjectName(QStringLiteral("Blatt"));
+    ui::SetAlign(Blatt, alClient);
+    PanelBlatt->Hide();
+
+    Memo = new TMemo(this);
+    Memo->SetName(QStringLiteral("Memo"));
+    Memo->SetAlignment(taCenter);
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetReadOnly(true);
+    Memo->SetAlign(alClient);
+    Memo->OnClick = [this] { MemoClick(); };
+    Memo->Hide();
+}
+
+// --- creation -----------------------------------------------------------------------
+
+void TFormProduktion::ScaleToScreen(QSize screen)
+{
+    const ui::SmallScreenFit fit = ui::SmallScreenRule(screen, size());
+    if (!FitSmallScreen(screen))
+        return;
+    // The summary places its texts in world units, which shrink with the
+    // sheet; its font shrinks alike.
+    ui::TFont& font = BlattAna->Canvas().Font;
+    font.Size = font.Size * fit.scaleM / fit.scaleD;
+}
+
+void TFormProduktion::FormCreate()
+{
+    SetLeft(0);
+    SetTop(0);
+    ScaleToScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+
+    Produktion.ProduktionCurrencySign = rtl::CurrencySign();
+    Produktion.ProduktionCurrencyParen =
+        QStringLiteral("(") + Produktion.ProduktionCurrencySign + QStringLiteral(")");
+    Produktion.ProduktionFolder =
+        rtl::JoinPath(ProduktionDataDir(), QStringLiteral("daten\\kosten"));
+    SetHelpFile(rtl::JoinPath(ProduktionProgramDir(), QStringLiteral("qwix6.hlp")));
+    ProduktionPrintList.clear();
+    ChartQuitConfirmed = false;
+
+    alignPanels();
+
+    const QString& sign = Produktion.ProduktionCurrencySign;
+    Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + sign);
+    Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + sign);
+    Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + sign);
+    TForm::FormCreate();
+}
+
+void TFormProduktion::alignPanels()
+{
+    placeSummarySheet();
+    for (TPanel* p : {PanelAna, PanelLos, PanelNP, PanelStringGrid})
+        p->Hide();
+    Memo->Hide();
+}
+
+// --- frame routines -------------------------------------------------------------------
+
+void TFormProduktion::ClearGrid(TStringGrid& grid)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, r, QString());
+}
+
+void TFormProduktion::HideOutputPanels()
+{
+    PanelStringGrid->Hide();
+    PanelBlatt->Hide();
+}
+
+void TFormProduktion::ResetTopicPanels()
+{
+    PanelAna->Hide();
+    PanelAnaAus->Hide();
+    PanelAnaEin->Show();
+    PanelLos->Hide();
+    PanelLosAus->Hide();
+    PanelLosEin->Show();
+    PanelNP->Hide();
+    PanelNetzPlanEin->Show();
+    PanelEingabe->Hide();
+    PanelBeginn->Hide();
+    PanelNetzplanAusgabe->Hide();
+}
+
+void TFormProduktion::showMemo(const QStringList& lines)
+{
+    Memo->SetLines(lines);
+    Memo->Show();
+}
+
+// --- leaving ----------------------------------------------------------------------------
+
+bool TFormProduktion::confirmLeave()
+{
+    if (!ui::ConfirmYesNo(kProduktionLeaveQuestion))
+        return false;
+    ChartQuitConfirmed = true;
+    return true;
+}
+
+void TFormProduktion::SpeedButtonEndeClick()
+{
+    if (!confirmLeave())
+        return;
+    Close();
+    if (AboutBox)
+        AboutBox->Show();
+}
+
+void TFormProduktion::FormClose(TCloseAction& action)
+{
+    if (!ChartQuitConfirmed) {
+        if (confirmLeave()) {
+            if (AboutBox)
+                AboutBox->Show();
+        } else {
+            ChartQuitConfirmed = false;
+            action = caNone;
+            return;
+        }
+    }
+    TForm::FormClose(action);
+}
+
+void TFormProduktion::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+// --- help, memo -----------------------------------------------------------------------
+
+void TFormProduktion::SpeedButtonHilfeClick()
+{
+    ui::InvokeHelp(HelpFile(), 600);
+}
+
+void TFormProduktion::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+void TFormProduktion::MemoClick()
+{
+    Memo->Hide();
+}
+
+void TFormProduktion::focusOnEnter(QWidget* next, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    ui::SetFocusTo(next);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// TFormProduktion: the topic "Produktion". Its top bar opens three
+// sub-programs, each a panel of the form: "Kostenanalyse" (the shared
+// break-even engine on this topic's own state, U_KAna), "Optimale
+// Losgröße" and "Netzplan". They share the result grid, the sheet, the
+// explanation memo, the file dialogs and the print list.
+//
+// Files: U_Produkt.cpp holds the frame (top bar, shared result area,
+// creation, leaving); each sub-program has its panel and handlers in
+// U_Produkt_<sub-program>.cpp.
+#include "costs/BreakEvenPanel.h"
+#include "costs/U_Analyse.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+// The topic's unit-level values; they live for the whole run.
+struct ProduktionState {
+    QString ProduktionFolder;         // DataDir + "\daten\kosten" (or "\daten\Netzplan")
+    QString ProduktionCurrencySign;   // at most 4 characters: "€", "DM"
+    QString ProduktionCurrencyParen;  // "(" + sign + ")"
+
+    // Back to the program-start state.
+    void Reset();
+};
+extern ProduktionState Produktion;
+
+// The explanation texts of the sub-programs, one entry per line.
+enum class ProduktionMemo { Kostenanalyse };
+QStringList ProduktionMemoText(ProduktionMemo which);
+
+// The controls of "Kostenanalyse" (PanelAna, Edit1Ana, BlattAna ...) come
+// with BreakEvenPanelControls.
+class TFormProduktion : public TForm, public BreakEvenPanelControls {
+public:
+    explicit TFormProduktion(QWidget* owner = nullptr);
+    ~TFormProduktion() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelButton;
+    TSpeedButton* SpeedButtonEnde;
+    TSpeedButton* SpeedButtonHilfe;
+    TSpeedButton* SpeedButton3;
+    TButton* ButtonKosten;    // "Kostenanalyse"
+    TButton* Button1;         // "Optimale Losgröße"
+    TButton* ButtonNetzplan;  // "Netzplan"
+
+    // --- "Optimale Losgröße" -------------------------------------------------
+    TPanel* PanelLos;
+    TPanel* PanelLosTitel;
+    TPanel* PanelLosEin;
+    TPanel* PanelLosAus;
+
+    // --- "Netzplan" -------------------------------------------------------------
+    TPanel* PanelNP;
+    TPanel* PanelNetzPlanEin;
+    TPanel* PanelEingabe;
+    TPanel* PanelBeginn;
+    TPanel* PanelNetzplanAusgabe;
+
+    // --- shared result area -------------------------------------------------
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TStringGrid* StringGrid;
+    TPanel* PanelBlatt;
+    TBlatt* Blatt;
+    TMemo* Memo;
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+
+    // Label/value pairs a print job prints above a grid.
+    QStringList ProduktionPrintList;
+
+    // The network plan's current activity and number of activities.
+    qint32 CurrentActivity = 0;
+    qint32 ActivityCount = 0;
+
+    // --- frame routines -------------------------------------------------------
+    void ClearGrid(TStringGrid& grid);
+    void HideOutputPanels();
+    void ResetTopicPanels();
+    // Creation step 1 for a screen of this size (FormCreate passes the
+    // real one): shrinks the form and its controls below 800 x 600.
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void SpeedButtonEndeClick();
+    void SpeedButtonHilfeClick();
+    void SpeedButton3Click();
+    void MemoClick();
+
+    // "Kostenanalyse" (U_Produkt_Analyse.cpp)
+    void ButtonKostenClick();
+    void BitBtnAnaClick();
+    void BitBtnAnaNeuClick();
+    // Enter moves on: price -> variable cost -> fixed costs -> capacity -> "Auswertung".
+    void Edit1AnaKeyPress(QChar& key);
+    void Edit2AnaKeyPress(QChar& key);
+    void Edit3AnaKeyPress(QChar& key);
+    void Edit4AnaKeyPress(QChar& key);
+    void BitBtnAnaGesamtClick();
+    void BitBtnAnaStueckClick();
+    void BitBtnAnaSensiClick();
+    void BitBtn9Click();
+    void BitBtnAnaGrafikClick();
+    void BitBtnAnaDruckClick();
+
+    void ShowBreakEvenSummary();
+    void ShowBreakEvenTotals();
+    void ShowBreakEvenUnits();
+    void ShowBreakEvenSensitivity();
+
+private:
+    // frame
+    void buildTopBar();
+    void buildResultArea();
+    void buildLotSizePanel();
+    void buildNetworkPlanPanel();
+    void alignPanels();
+    void showMemo(const QStringList& lines);
+    // Asks the leave question; true on Yes (the byte is set then).
+    bool confirmLeave();
+    // Enter in an edit moves the focus to next.
+    void focusOnEnter(QWidget* next, QChar& key);
+
+    // "Kostenanalyse"
+    void buildAnalysisPanel();
+};
+
+extern TFormProduktion* FormProduktion;

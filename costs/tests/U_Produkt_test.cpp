@@ -1,0 +1,304 @@
+// The production form: creation, leaving through the chart window's byte,
+// help, and its break-even analysis driven as a user drives it, through
+// to the chart window (ModuleNo 6) and back.
+#include "costs/Produktion.h"
+#include "costs/U_KAna.h"
+#include "costs/U_Produkt.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Regional.h"
+#include "shell/ChartRegistry.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class FormProduktionTest : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        menu = new TAboutBox();
+        menu->ProgramDir = QStringLiteral("/opt/quarvel");
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        RegisterProduktion();
+        ChartQuitConfirmed = true;  // a leftover from an earlier visit
+        FormProduktion = CreateForm<TFormProduktion>();
+        form = FormProduktion;
+    }
+
+    void TearDown() override
+    {
+        ChartQuitConfirmed = true;  // lets the form go without a question
+        delete form.data();
+        delete menu;
+        AboutBox = nullptr;
+        CleanState::TearDown();
+    }
+
+    void ShowForm() { testing_ui::showActive(form); }
+
+    void Evaluate(const QString& p, const QString& kv, const QString& kf, const QString& cap)
+    {
+        form->ButtonKosten->Click();
+        form->Edit1Ana->SetText(p);
+        form->Edit2Ana->SetText(kv);
+        form->Edit3Ana->SetText(kf);
+        form->Edit4Ana->SetText(cap);
+        form->BitBtnAna->Click();
+    }
+
+    TAboutBox* menu = nullptr;
+    QPointer<TFormProduktion> form;
+};
+
+TEST_F(FormProduktionTest, CreationPreparesTheTopic)
+{
+    EXPECT_EQ(form->Caption(), "Produktion");
+    EXPECT_EQ(Produktion.ProduktionCurrencySign, "€");
+    EXPECT_EQ(Produktion.ProduktionCurrencyParen, "(€)");
+    EXPECT_EQ(Produktion.ProduktionFolder, "/home/lern/quarvel/daten/kosten");
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix6.hlp");
+    EXPECT_FALSE(ChartQuitConfirmed);
+    EXPECT_EQ(form->Label1Ana->Caption(), "Stückpreis in €");
+    EXPECT_EQ(form->Label2Ana->Caption(), "Variable Kosten je Stück in €");
+    EXPECT_EQ(form->Label3Ana->Caption(), "Fixkosten in €");
+    EXPECT_EQ(form->SpeedButtonEnde->Hint(), "Rückkehr zum Hauptauswahl");
+    for (TPanel* p :
+         {form->PanelAna, form->PanelLos, form->PanelNP, form->PanelStringGrid, form->PanelBlatt})
+        EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_EQ(form->PanelAna->HelpContext(), 610);
+    EXPECT_EQ(form->PanelLos->HelpContext(), 620);
+    EXPECT_EQ(form->PanelNP->HelpContext(), 630);
+
+    // The menu button is enabled by the registration.
+    ASSERT_NE(ChartRegistry::FindTopic(Module::Produktion), nullptr);
+    EXPECT_EQ(ChartRegistry::FindTopic(Module::Produktion)->name, "Produktion");
+    EXPECT_EQ(ChartRegistry::FindTopic(Module::Produktion)->quitConfirmed, &ChartQuitConfirmed);
+}
+
+TEST_F(FormProduktionTest, LongCurrencySignIsCutToFourCharacters)
+{
+    rtl::TFormatSettings s = rtl::GermanSettings();
+    s.CurrencyString = QStringLiteral("Gulden");
+    rtl::SetFormatSettings(s);
+    std::unique_ptr<TFormProduktion> second(CreateForm<TFormProduktion>());
+    EXPECT_EQ(Produktion.ProduktionCurrencySign, "Guld");
+    EXPECT_EQ(Produktion.ProduktionCurrencyParen, "(Guld)");
+    EXPECT_EQ(second->Label3Ana->Caption(), "Fixkosten in Guld");
+    ChartQuitConfirmed = true;
+}
+
+TEST_F(FormProduktionTest, SmallScreenShrinksFormAndControls)
+{
+    const QRect button = form->ButtonKosten->geometry();
+    const QSize client(form->ClientWidth(), form->ClientHeight());
+    form->ScaleToScreen(QSize(800, 600));
+    EXPECT_EQ(form->ButtonKosten->geometry(), button);
+
+    form->ScaleToScreen(QSize(640, 480));
+    EXPECT_EQ(form->ClientHeight(), client.height() * 480 / 600);
+    EXPECT_EQ(form->ClientWidth(), client.width() * 640 / 800);
+    EXPECT_EQ(form->ButtonKosten->geometry(),
+              QRect(button.x() * 640 / 800, button.y() * 640 / 800, button.width() * 640 / 800,
+                    button.height() * 640 / 800));
+}
+
+TEST_F(FormProduktionTest, LeavingAsksOnTheChartWindowsByte)
+{
+    ShowForm();
+    ui::DialogScript script;
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ChartQuitConfirmed);
+
+    script.no();
+    form->Close();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ChartQuitConfirmed);
+
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    testing_ui::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ChartQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.texts(),
+              QStringList(3, "Wollen Sie den Programmteil Produktion wirklich beenden?"));
+}
+
+TEST_F(FormProduktionTest, HelpOpensTheTopicContexts)
+{
+    QList<ui::HelpSection> sections;
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                     QStringLiteral("/data/program/qwix6.hlp"),
+                                 sections));
+    QList<int> contexts;
+    for (const auto& s : sections) {
+        contexts.append(s.context);
+        EXPECT_FALSE(s.text.trimmed().isEmpty()) << s.context;
+    }
+    for (int c : {600, 610, 620, 630, 10})
+        EXPECT_TRUE(contexts.contains(c)) << c;
+
+    QList<QPair<QString, int>> calls;
+    ui::SetHelpHandler([&](const QString& file, int context) { calls.append({file, context}); });
+    form->SpeedButtonHilfe->Click();
+    form->SpeedButton3->Click();
+    ShowForm();
+    form->ButtonKosten->Click();
+    form->HelpRequested();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(calls, (QList<QPair<QString, int>>{{"/opt/quarvel/qwix6.hlp", 600},
+                                                 {"/opt/quarvel/qwix6.hlp", 10},
+                                                 {"/opt/quarvel/qwix6.hlp", 610}}));
+}
+
+TEST_F(FormProduktionTest, BreakEvenTablesShowNumbersAndNoTooLargeMessage)
+{
+    ui::DialogScript script;
+    Evaluate("1000000", "1", "1", "200000");
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->StringGrid->RowCount(), 13);
+    EXPECT_EQ(form->StringGrid->Cells(6, 12), " 200.000.000.000");
+}
+
+TEST_F(FormProduktionTest, SummaryPrintListCarriesTheSheetLabels)
+{
+    Evaluate("10", "6", "200", "100");
+    EXPECT_EQ(form->ProduktionPrintList,
+              QStringList({"Stückpreis: ", "     10,00 €", "Variable Stückkosten: ", "      6,00 €",
+                           "Fixkosten: ", "    200,00 €", "Kapazitätsgrenze (Stück): ",
+                           "         100", "Gewinnschwelle (Stück)  : ", "          50",
+                           "Umsatz bei der Gewinnschwelle: ", "         500",
+                           "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn.", "@"}));
+
+    Evaluate("5", "6", "200", "100");
+    EXPECT_EQ(form->ProduktionPrintList.mid(8),
+              QStringList({"Gewinnschwelle : ", "nicht vorhanden !",
+                           "Verlustminimum: 0 Stück erbringen 200,00 € Verlust.", "@"}));
+    // The cost topic's print labels are untouched.
+    EXPECT_EQ(BreakEvenSummaryOf(KAnaBreakEven).printList.value(0), "Stückpreis:");
+}
+
+TEST_F(FormProduktionTest, PrintingLeavesLandscapeSet)
+{
+    Evaluate("10", "6", "200", "100");
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    ForceLandscape = false;
+    form->BitBtnAnaDruck->Click();
+
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    const ui::TCanvas& page = printer.Canvas();
+    EXPECT_NE(page.FirstText("GESAMTGRÖSSEN"), nullptr);
+    EXPECT_NE(page.FirstText("Kapazitätsgrenze (Stück): "), nullptr);
+    EXPECT_NE(page.FirstText("Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn."),
+              nullptr);
+    ForceLandscape = false;
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+}
+
+TEST_F(FormProduktionTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
+{
+    using testing_ui::enter;
+    using testing_ui::type;
+    ShowForm();
+    form->ButtonKosten->Click();
+    EXPECT_TRUE(form->Memo->isVisible());
+    EXPECT_EQ(form->Memo->Lines(), ProduktionMemoText(ProduktionMemo::Kostenanalyse));
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit1Ana);
+    for (const char* text : {"10", "6", "200", "100"}) {
+        type(QString::fromLatin1(text));
+        enter();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form->BitBtnAna);
+    ui::DialogScript script;  // nothing may be asked
+    enter();
+    testing_ui::processEvents();
+
+    EXPECT_FALSE(form->Memo->isVisible());
+    EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
+    EXPECT_EQ(form->StringGrid->Rows(7),
+              QStringList({"      50", "   50,00", "         200", "         100", "         300",
+                           "             500", "             500", "             200",
+                           "               0"}));
+    form->BitBtnAnaStueck->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "STÜCKGRÖSSEN");
+    EXPECT_FALSE(form->StringGrid->Cells(3, 7).contains(QStringLiteral("€")));
+    form->BitBtnAnaSensi->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "SENSITIVITÄTSANALYSE");
+
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnAnaGrafik->Click();
+    testing_ui::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Produktion);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), " Kostenanalyse");
+    EXPECT_TRUE(FormDiagramm->RadioGroupKosten->Visible());
+    EXPECT_EQ(FormDiagramm->RadioGroupKosten->Caption(), "Produktion");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kosten (€)"), nullptr);
+
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    FormDiagramm->SpeedButtonHelp->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"/opt/quarvel/qwix6.hlp", 600}}));
+
+    FormDiagramm->RadioGroupKosten->SetItemIndex(3);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    testing_ui::processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Gesamtgrößen"), nullptr);
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    form->BitBtnAnaNeu->Click();
+    EXPECT_TRUE(form->PanelAnaEin->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->Edit3Ana->Text().trimmed(), "200");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Leaving from the chart window closes the form without its question.
+    form->BitBtnAnaGrafik->Click();
+    testing_ui::processEvents();
+    ChartQuitConfirmed = false;
+    script.yes();
+    FormDiagramm->SpeedButtonEnde->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+}  // namespace
