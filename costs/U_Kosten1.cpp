@@ -162,7 +162,7 @@ void TFormKosten::buildTopBar()
                                       QString::fromUtf8(s.caption), s.left, s.top, s.width);
         s.button->SetHint(QString::fromUtf8(s.hint));
         // Sub-programs still to come keep their button disabled.
-        s.button->SetEnabled(s.button == ButtonKosten);
+        s.button->SetEnabled(s.button == ButtonKosten || s.button == ButtonVK);
     }
     for (TButton* b : {ButtonHandKalk, ButtonInduKalk}) {
         b->SetFontName(QStringLiteral("MS Sans Serif"));
@@ -174,6 +174,7 @@ void TFormKosten::buildTopBar()
     SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
+    ButtonVK->OnClick = [this] { ButtonVKClick(); };
 }
 
 void TFormKosten::buildSubProgramPanels()
@@ -185,16 +186,7 @@ void TFormKosten::buildSubProgramPanels()
 
     buildAnalysisPanel();
 
-    PanelVoll = PlaceholderPanel(this, QStringLiteral("PanelVoll"));
-    RadioGroupVK = new TRadioGroup(PanelVoll);
-    RadioGroupVK->SetName(QStringLiteral("RadioGroupVK"));
-    RadioGroupVK->Hide();
-    PanelBAB = PlaceholderPanel(PanelVoll, QStringLiteral("PanelBAB"));
-    PanelNK = PlaceholderPanel(PanelVoll, QStringLiteral("PanelNK"));
-    PanelKT = PlaceholderPanel(PanelVoll, QStringLiteral("PanelKT"));
-    PanelVD = PlaceholderPanel(PanelVoll, QStringLiteral("PanelVD"));
-    PaneltraegerEin = PlaceholderPanel(PanelVoll, QStringLiteral("PaneltraegerEin"));
-    PanelTraegerAus = PlaceholderPanel(PanelVoll, QStringLiteral("PanelTraegerAus"));
+    buildFullCostPanel();
 
     PanelEigenFremd = PlaceholderPanel(this, QStringLiteral("PanelEigenFremd"));
     PanelEigenFremd->SetHelpContext(540);
@@ -229,6 +221,7 @@ void TFormKosten::buildResultArea()
                                          QStringLiteral("Eingabe beenden"), 4, 1, 140);
     for (TBitBtn* b : {BitBtnDatenEin, BitBtnEingabeEnde, BitBtnVDEinEnde})
         b->Hide();
+    BitBtnDatenEin->OnClick = [this] { BitBtnDatenEinClick(); };
     PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
     PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
     BitBtnEngpass = ui::NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
@@ -309,6 +302,13 @@ void TFormKosten::FormCreate()
     Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + Kosten.KostenCurrencySign);
     Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + Kosten.KostenCurrencySign);
     Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + Kosten.KostenCurrencySign);
+    const QString& sign = Kosten.KostenCurrencySign;
+    LabelVoll14->SetCaption(QStringLiteral("MATERIALEINZELKOSTEN (Fertigungsmaterial)    FM in ") + sign);
+    LabelVoll15->SetCaption(QStringLiteral("FERTIGUNGSEINZELKOSTEN (Fertigungslöhne)    FL in ") + sign);
+    LabelVoll16->SetCaption(
+        QStringLiteral("BESTANDSVERÄNDERUNGEN an (un-)fertigen Erzeugnissen (+/-) ") + sign);
+    LabelVoll17->SetCaption(QStringLiteral("SONDEREINZELKOSTEN DER FERTIGUNG             SEK/Ft in ") + sign);
+    LabelVoll18->SetCaption(QStringLiteral("SONDEREINZELKOSTEN DES VERTRIEBES            SEK/Vt in ") + sign);
     TForm::FormCreate();
 }
 
@@ -464,6 +464,12 @@ void TFormKosten::PanelBlattResize()
     ui::SetAlign(Blatt, alClient);
     Blatt->SetScale(-10, 10, -5, 5);
     Blatt->ClearArea();
+}
+
+void TFormKosten::BitBtnDatenEinClick()
+{
+    if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 0)
+        costCentreEntryDone();
 }
 
 void TFormKosten::BitBtn4Click()

@@ -13,6 +13,7 @@
 // handlers in U_Kosten1_<sub-program>.cpp.
 #include "costs/BreakEvenPanel.h"
 #include "costs/U_Analyse.h"
+#include "costs/U_Bab.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -32,6 +33,7 @@ struct KostenState {
     QString KostenCurrencyParen;   // "(" + sign + ")"
     QString KostenMessage;         // scratch text of the sub-programs' messages
     BreakEvenState KostenBreakEven;   // "Kostenanalyse"
+    FullCostState KostenVoll;         // "Vollkostenrechnung"
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -68,8 +70,36 @@ public:
     TPanel* PanelDBREin;
     TPanel* PanelDBRAus;
     TPanel* PanelVoll;         // full-cost accounting
+    TPanel* PanelVollTitel;
     TRadioGroup* RadioGroupVK;
-    TPanel* PanelBAB;
+    TPanel* PanelBAB;          // cost-centre sheet
+    TPanel* PanelBABEin;
+    TPanel* PanelBABButton;
+    TLabel* LabelBabTitel;
+    TLabel* LabelBabAnzahl;
+    TSpinEdit* SpinEditVoll1;  // number of overhead kinds
+    TBitBtn* BitBtnBab1;       // "Eingabe"
+    TBitBtn* BitBtnBab3;       // "Öffnen"
+    TBitBtn* BitBtnBab4;       // "Speichern"
+    TBitBtn* BitBtnBab2;       // "Auswertung"
+    TPanel* PanelEingabeBAB;
+    TLabel* LabelBabBezug;
+    TLabel* LabelVoll14;
+    TLabel* LabelVoll15;
+    TLabel* LabelVoll16;
+    TLabel* LabelVoll17;
+    TLabel* LabelVoll18;
+    TEdit* EditVoll11;         // Fertigungsmaterial
+    TEdit* EditVoll12;         // Fertigungslöhne
+    TEdit* EditVoll13;         // Bestandsveränderungen
+    TEdit* EditVoll14;         // Sondereinzelkosten der Fertigung
+    TEdit* EditVoll15;         // Sondereinzelkosten des Vertriebs
+    TPanel* PanelBabAus;
+    TBitBtn* BitBtnBabNeu;
+    TBitBtn* BitBtnBab;        // "  BAB"
+    TBitBtn* BitBtnBabZuschlag;
+    TBitBtn* BitBtnBabSelbst;
+    TBitBtn* BitBtnBABDruck;
     TPanel* PanelNK;
     TPanel* PanelKT;
     TPanel* PanelVD;
@@ -150,6 +180,38 @@ public:
     void BitBtnAnaGrafikClick();
     void BitBtnAnaDruckClick();
 
+    // "Vollkostenrechnung": the switch and the cost-centre sheet (U_Kosten1_Bab.cpp)
+    void ButtonVKClick();
+    void RadioGroupVKClick();
+    void BitBtnDatenEinClick();
+    void BitBtnBab1Click();
+    void BitBtnBab2Click();
+    void BitBtnBab3Click();
+    void BitBtnBab4Click();
+    void BitBtnBabNeuClick();
+    void BitBtnBabClick();
+    void BitBtnBabZuschlagClick();
+    void BitBtnBabSelbstClick();
+    void BitBtnBABDruckClick();
+    // Enter moves on: 11 -> 12 -> 13 -> 14 -> 15 -> grid.
+    void EditVoll11KeyPress(QChar& key);
+    void EditVoll12KeyPress(QChar& key);
+    void EditVoll13KeyPress(QChar& key);
+    void EditVoll14KeyPress(QChar& key);
+    void EditVoll15KeyPress(QChar& key);
+    void ShowOverheadEntryHeader();
+    void ShowOverheadValues();
+    void ShowOverheadEntry();
+    void ReadOverheadGrid();
+    void ShowCostCentreSheet();
+    void DrawOverheadRateSheet();
+    void DrawCostPriceSheet();
+    void PrintOverheadRatePage();
+    void SaveCostCentreFile();
+    void LoadCostCentreFile();
+    void SetGridEditable();
+    void SetGridReadOnly();
+
     // The break-even routines on this form's controls.
     void ShowBreakEvenSummary();
     void ShowBreakEvenTotals();
@@ -172,6 +234,17 @@ private:
 
     // "Kostenanalyse"
     void buildAnalysisPanel();
+    // "Vollkostenrechnung"
+    void buildFullCostPanel();
+    void buildCostCentrePanel();
+    void showBlattSheet(const BabSheet& sheet);
+    // The grid's cells as rows of texts.
+    QList<QStringList> gridCells() const;
+    // Shape and head of a table in the grid; rows after the head are left alone.
+    void setGridShape(const BreakEvenTable& t);
+    void writeGridRows(const BreakEvenTable& t, int fromRow);
+    // Branches of the shared "Eingabe beenden".
+    void costCentreEntryDone();
 };
 
 extern TFormKosten* FormKosten;

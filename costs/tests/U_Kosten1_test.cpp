@@ -97,7 +97,8 @@ TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_FALSE(form->Memo->Visible());
     EXPECT_TRUE(form->ButtonKosten->isEnabled());
-    for (TButton* b : {form->ButtonDBR, form->ButtonVK, form->ButtonEigenFremd,
+    EXPECT_TRUE(form->ButtonVK->isEnabled());
+    for (TButton* b : {form->ButtonDBR, form->ButtonEigenFremd,
                        form->ButtonKostenVergleich, form->ButtonHandKalk, form->ButtonInduKalk})
         EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
     EXPECT_EQ(form->PanelAna->HelpContext(), 520);

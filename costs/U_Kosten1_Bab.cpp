@@ -1,0 +1,475 @@
+// "Vollkostenrechnung" of TFormKosten: the full-cost panel with its switch
+// between the sub-programs, and the cost-centre sheet
+// (Betriebsabrechnungsbogen): panel, handlers, grids, drawn sheets, print
+// page and "*.bab" files.
+#include "costs/U_Kosten1.h"
+
+#include "rtl/Paths.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+#include <QStyle>
+
+namespace {
+
+FullCostState& Voll() { return Kosten.KostenVoll; }
+
+constexpr TGridOptions kBabGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+
+} // namespace
+
+// --- building -------------------------------------------------------------------
+
+void TFormKosten::buildFullCostPanel()
+{
+    PanelVoll = ui::NewPanel(this, QStringLiteral("PanelVoll"), alTop, 50);
+    PanelVoll->SetBevelOuter(bvNone);
+    PanelVollTitel = ui::NewPanel(PanelVoll, QStringLiteral("PanelVollTitel"), alTop, 20);
+    PanelVollTitel->SetCaption(QStringLiteral("Vollkostenrechnung"));
+    RadioGroupVK = ui::NewRadioGroup(
+        PanelVoll, QStringLiteral("RadioGroupVK"), QString(), 4,
+        {QStringLiteral("Betriebsabrechnungsbogen"), QStringLiteral("Normalkostenrechnung"),
+         QStringLiteral("Kostenträgerrechnung"), QStringLiteral("Vollkosten/Deckungsbeitrag")});
+    RadioGroupVK->SetHeight(28);
+    RadioGroupVK->SetAlign(alTop);
+    // Sub-programs still to come keep their item disabled.
+    for (int i : {1, 2, 3})
+        RadioGroupVK->Button(i)->setEnabled(false);
+    RadioGroupVK->OnClick = [this] { RadioGroupVKClick(); };
+
+    buildCostCentrePanel();
+    auto placeholder = [this](const QString& name) {
+        TPanel* p = ui::NewPanel(PanelVoll, name, alTop, 40);
+        p->Hide();
+        return p;
+    };
+    PanelNK = placeholder(QStringLiteral("PanelNK"));
+    PanelKT = placeholder(QStringLiteral("PanelKT"));
+    PanelVD = placeholder(QStringLiteral("PanelVD"));
+    PaneltraegerEin = placeholder(QStringLiteral("PaneltraegerEin"));
+    PanelTraegerAus = placeholder(QStringLiteral("PanelTraegerAus"));
+    PanelVoll->Hide();
+}
+
+void TFormKosten::buildCostCentrePanel()
+{
+    PanelBAB = ui::NewPanel(PanelVoll, QStringLiteral("PanelBAB"), alTop, 120);
+    PanelBAB->SetBevelOuter(bvNone);
+    PanelBABEin = ui::NewPanel(PanelBAB, QStringLiteral("PanelBABEin"), alTop, 70);
+    PanelBABEin->SetBevelOuter(bvNone);
+
+    PanelBABButton = ui::NewPanel(PanelBABEin, QStringLiteral("PanelBABButton"), alTop, 62);
+    LabelBabTitel = ui::NewControl<TLabel>(PanelBABButton, QStringLiteral("LabelBabTitel"));
+    LabelBabTitel->SetCaption(QStringLiteral("BETRIEBSABRECHNUNGSBOGEN"));
+    LabelBabTitel->SetBounds(8, 6, 300, 18);
+    LabelBabAnzahl = ui::NewControl<TLabel>(PanelBABButton, QStringLiteral("LabelBabAnzahl"));
+    LabelBabAnzahl->SetCaption(QStringLiteral("Wieviele Gemeinkostenarten liegen vor (max. 12): "));
+    LabelBabAnzahl->SetBounds(8, 35, 330, 18);
+    SpinEditVoll1 = ui::NewControl<TSpinEdit>(PanelBABButton, QStringLiteral("SpinEditVoll1"));
+    SpinEditVoll1->SetMinValue(1);
+    SpinEditVoll1->SetMaxValue(BabMaxKinds);
+    SpinEditVoll1->SetValue(1);
+    SpinEditVoll1->SetBounds(340, 31, 50, 23);
+    BitBtnBab1 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab1"),
+                                        QStringLiteral("Eingabe"), 400, 30, 95, 27);
+    BitBtnBab3 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab3"),
+                                        QStringLiteral("Öffnen"), 498, 30, 95, 27);
+    BitBtnBab4 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab4"),
+                                        QStringLiteral("Speichern"), 596, 30, 95, 27);
+    BitBtnBab2 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab2"),
+                                        QStringLiteral("Auswertung"), 694, 30, 95, 27);
+    BitBtnBab2->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    BitBtnBab3->SetGlyph(ui::StandardIcon(QStyle::SP_DialogOpenButton));
+    BitBtnBab4->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
+
+    PanelEingabeBAB = ui::NewPanel(PanelBABEin, QStringLiteral("PanelEingabeBAB"), alTop, 162);
+    LabelBabBezug = ui::NewControl<TLabel>(PanelEingabeBAB, QStringLiteral("LabelBabBezug"));
+    LabelBabBezug->SetCaption(
+        QStringLiteral("BEZUGSGRÖSSEN FÜR DIE BERECHNUNG DER ZUSCHLAGSSÄTZE:"));
+    LabelBabBezug->SetBounds(8, 6, 500, 18);
+    TLabel** labels[] = {&LabelVoll14, &LabelVoll15, &LabelVoll16, &LabelVoll17, &LabelVoll18};
+    TEdit** edits[] = {&EditVoll11, &EditVoll12, &EditVoll13, &EditVoll14, &EditVoll15};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 30 + 26 * i;
+        *labels[i] = ui::NewControl<TLabel>(PanelEingabeBAB, QStringLiteral("LabelVoll%1").arg(14 + i));
+        (*labels[i])->SetAutoSize(false);
+        (*labels[i])->SetBounds(8, top + 3, 500, 18);
+        *edits[i] = ui::NewControl<TEdit>(PanelEingabeBAB, QStringLiteral("EditVoll%1").arg(11 + i));
+        (*edits[i])->SetBounds(512, top, 130, 23);
+    }
+    EditVoll11->OnKeyPress = [this](QChar& key) { EditVoll11KeyPress(key); };
+    EditVoll12->OnKeyPress = [this](QChar& key) { EditVoll12KeyPress(key); };
+    EditVoll13->OnKeyPress = [this](QChar& key) { EditVoll13KeyPress(key); };
+    EditVoll14->OnKeyPress = [this](QChar& key) { EditVoll14KeyPress(key); };
+    EditVoll15->OnKeyPress = [this](QChar& key) { EditVoll15KeyPress(key); };
+
+    PanelBabAus = ui::NewPanel(PanelBAB, QStringLiteral("PanelBabAus"), alTop, 36);
+    TPanel* druck = ui::NewPanel(PanelBabAus, QStringLiteral("PanelBabDruck"), alRight);
+    druck->SetWidth(120);
+    druck->SetBevelOuter(bvNone);
+    BitBtnBABDruck = ui::NewButton<TBitBtn>(druck, QStringLiteral("BitBtnBABDruck"),
+                                            QStringLiteral("Drucken"), 8, 4, 105, 27);
+    BitBtnBABDruck->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnBabNeu = ui::NewButton<TBitBtn>(PanelBabAus, QStringLiteral("BitBtnBabNeu"),
+                                          QStringLiteral("Neue Eingabe"), 4, 4, 118, 27);
+    BitBtnBabNeu->SetGlyph(ui::StandardIcon(QStyle::SP_ArrowLeft));
+    BitBtnBab = ui::NewButton<TBitBtn>(PanelBabAus, QStringLiteral("BitBtnBab"),
+                                       QStringLiteral("  BAB"), 126, 4, 100, 27);
+    BitBtnBabZuschlag = ui::NewButton<TBitBtn>(PanelBabAus, QStringLiteral("BitBtnBabZuschlag"),
+                                               QStringLiteral("Zuschläge"), 230, 4, 110, 27);
+    BitBtnBabSelbst = ui::NewButton<TBitBtn>(PanelBabAus, QStringLiteral("BitBtnBabSelbst"),
+                                             QStringLiteral("Selbstkosten"), 344, 4, 120, 27);
+    PanelBabAus->Hide();
+
+    BitBtnBab1->OnClick = [this] { BitBtnBab1Click(); };
+    BitBtnBab2->OnClick = [this] { BitBtnBab2Click(); };
+    BitBtnBab3->OnClick = [this] { BitBtnBab3Click(); };
+    BitBtnBab4->OnClick = [this] { BitBtnBab4Click(); };
+    BitBtnBabNeu->OnClick = [this] { BitBtnBabNeuClick(); };
+    BitBtnBab->OnClick = [this] { BitBtnBabClick(); };
+    BitBtnBabZuschlag->OnClick = [this] { BitBtnBabZuschlagClick(); };
+    BitBtnBabSelbst->OnClick = [this] { BitBtnBabSelbstClick(); };
+    BitBtnBABDruck->OnClick = [this] { BitBtnBABDruckClick(); };
+    PanelBAB->Hide();
+}
+
+// --- the switch -------------------------------------------------------------------
+
+void TFormKosten::ButtonVKClick()
+{
+    PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+    PanelBABEin->Show();
+    PanelBABButton->Show();
+    BitBtnBab2->Hide();
+    ResetFullCostState(Voll());
+    Memo->SetLines(KostenMemoText(KostenMemo::Vollkosten));
+    PanelBabAus->Hide();
+    PanelBABEin->Show();
+    HideResultPanels();
+    HideSubTopicPanels();
+    PanelVoll->Show();
+    for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15})
+        e->SetText(QStringLiteral(" "));
+    Memo->Show();
+    RadioGroupVK->SetItemIndex(-1);
+    RadioGroupVKClick();
+}
+
+void TFormKosten::RadioGroupVKClick()
+{
+    HideResultPanels();
+    for (TPanel* p : {PanelBalken, PanelBAB, PanelNK, PanelKT, PanelVD})
+        p->Hide();
+    CostUnitProgramme& p = Voll().Programme;
+    p.QuantitiesValid = p.RatesEntered = p.ChangeInputValid = p.ProductInputValid = false;
+    Memo->Show();
+    Memo->SetLines({});
+    if (RadioGroupVK->ItemIndex() != 0)
+        return;
+    Memo->SetLines(KostenMemoText(KostenMemo::Vollkosten) << QStringLiteral(" "));
+    PanelBabAus->Hide();
+    PanelEingabeBAB->Hide();
+    PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
+    PanelBABEin->Show();
+    PanelBAB->SetHeight(PanelBABEin->Height() + 50);
+    PanelVoll->SetHeight(PanelBAB->Height());
+    PanelBABButton->Show();
+    PanelBAB->Show();
+    BitBtnBab1->Show();
+    BitBtnBab3->Show();
+    BitBtnBab2->Hide();
+    BitBtnBab4->Hide();
+}
+
+// --- grid helpers --------------------------------------------------------------------
+
+void TFormKosten::SetGridEditable()
+{
+    StringGrid->SetOptions(kBabGridLines | goRangeSelect | goEditing | goTabs);
+}
+
+void TFormKosten::SetGridReadOnly()
+{
+    StringGrid->SetOptions(kBabGridLines | goRangeSelect);
+}
+
+QList<QStringList> TFormKosten::gridCells() const
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < StringGrid->RowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < StringGrid->ColCount(); ++c)
+            row.append(StringGrid->Cells(c, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+void TFormKosten::setGridShape(const BreakEvenTable& t)
+{
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount());
+    StringGrid->SetFixedRows(t.fixedRows);
+    StringGrid->SetFixedCols(t.fixedCols);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (int c = 0; c < t.colWidths.size(); ++c)
+        StringGrid->SetColWidths(c, t.colWidths[c]);
+    writeGridRows(t, 0);
+}
+
+void TFormKosten::writeGridRows(const BreakEvenTable& t, int fromRow)
+{
+    const int rows = std::min(t.rowCount(), StringGrid->RowCount());
+    for (int r = fromRow; r < rows; ++r)
+        for (int c = 0; c < t.colCount; ++c)
+            StringGrid->SetCells(c, r, t.rows[r].value(c));
+}
+
+// --- cost-centre sheet routines --------------------------------------------------------
+
+void TFormKosten::ShowOverheadEntryHeader()
+{
+    const BreakEvenTable t = OverheadEntryTable(Voll().Bab, true, Kosten.KostenCurrencyParen);
+    setGridShape(t);
+}
+
+void TFormKosten::ShowOverheadValues()
+{
+    const bool editable = StringGrid->HasOption(goEditing);
+    writeGridRows(OverheadEntryTable(Voll().Bab, editable, Kosten.KostenCurrencyParen), 2);
+}
+
+void TFormKosten::ShowOverheadEntry()
+{
+    ShowOverheadEntryHeader();
+    SetGridEditable();
+    ShowOverheadValues();
+}
+
+void TFormKosten::ReadOverheadGrid() { ::ReadOverheadGrid(Voll().Bab, gridCells()); }
+
+void TFormKosten::ShowCostCentreSheet()
+{
+    const BreakEvenTable t = CostCentreSheetTable(Voll().Bab, Kosten.KostenCurrencyParen);
+    PanelStringGridTitel->SetCaption(t.title);
+    setGridShape(t);
+}
+
+void TFormKosten::showBlattSheet(const BabSheet& sheet)
+{
+    ui::SetAlign(PanelBlatt, alClient);
+    PanelBlatt->Show();
+    Blatt->show();
+    Blatt->SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
+    Blatt->ClearArea();
+    Blatt->Title(sheet.title);
+    for (const BabSheetItem& i : sheet.items) {
+        switch (i.kind) {
+        case BabSheetItem::Kind::Text: Blatt->TextAt(i.text, i.x, i.y); break;
+        case BabSheetItem::Kind::RightIn: Blatt->TextRightIn(i.text, i.x, i.y, i.width); break;
+        case BabSheetItem::Kind::Line: Blatt->Line(i.x, i.y, i.x2, i.y2); break;
+        }
+    }
+}
+
+void TFormKosten::DrawOverheadRateSheet()
+{
+    showBlattSheet(OverheadRateSheet(Voll().Bab));
+    Voll().Bab.CostCentreSheetDone = true;
+}
+
+void TFormKosten::DrawCostPriceSheet()
+{
+    showBlattSheet(CostPriceSheet(Voll().Bab, Kosten.KostenCurrencySign));
+}
+
+namespace {
+
+void PrintBabSheetItems(const BabSheet& sheet)
+{
+    PrintTitle(sheet.title);
+    for (const BabSheetItem& i : sheet.items) {
+        switch (i.kind) {
+        case BabSheetItem::Kind::Text: PrintTextAt(i.text, i.x, i.y); break;
+        case BabSheetItem::Kind::RightIn: PrintTextRightIn(i.text, i.x, i.y, i.width); break;
+        case BabSheetItem::Kind::Line: PrintLine(i.x, i.y, i.x2, i.y2); break;
+        }
+    }
+}
+
+} // namespace
+
+void TFormKosten::PrintOverheadRatePage()
+{
+    if (!BeginPrintPage(ui::poLandscape))
+        return;
+    const BabSheet rates = OverheadRateSheet(Voll().Bab);
+    SetPrintScaleTop(rates.xMin, rates.xMax, rates.yMin, rates.yMax);
+    PrintBabSheetItems(rates);
+    Voll().Bab.CostCentreSheetDone = true;
+    const BabSheet costs = CostPriceSheet(Voll().Bab, Kosten.KostenCurrencySign, true);
+    SetPrintScaleBottom(costs.xMin, costs.xMax, costs.yMin, costs.yMax);
+    PrintBabSheetItems(costs);
+    EndPrintPage();
+}
+
+namespace {
+
+void PrepareBabDialog(ui::TFileDialog& d)
+{
+    d.InitialDir = rtl::JoinPath(Kosten.KostenFolder, QStringLiteral("bab"));
+    d.DefaultExt = QStringLiteral("bab");
+    d.Filter = QStringLiteral("Betriebabrechnungsbogen|*.bab");
+    d.FileName.clear();
+}
+
+} // namespace
+
+void TFormKosten::SaveCostCentreFile()
+{
+    PrepareBabDialog(SaveDialog);
+    QString message = QStringLiteral("Datei wurde nicht gespeichert!");
+    if (SaveDialog.Execute()) {
+        message = rtl::WriteFileBytes(SaveDialog.FileName, EncodeBabRecord(Voll().Bab))
+                      ? QStringLiteral("Datei wurde gespeichert!")
+                      : QStringLiteral("Fehler beim Speichern!");
+    }
+    ui::ShowMessage(message);
+}
+
+void TFormKosten::LoadCostCentreFile()
+{
+    PrepareBabDialog(OpenDialog);
+    QString message = QStringLiteral("Datei nicht geladen");
+    if (OpenDialog.Execute()) {
+        // A short file or an impossible count keeps the working data.
+        QByteArray bytes;
+        const bool ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes)
+                        && DecodeBabRecord(bytes, Voll().Bab);
+        message = ok ? QStringLiteral("Datei wurde geladen") : QStringLiteral("Fehler beim Laden");
+    }
+    SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
+    ui::ShowMessage(message);
+}
+
+// --- handlers -------------------------------------------------------------------------
+
+void TFormKosten::BitBtnBab1Click()
+{
+    PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
+    Memo->Hide();
+    PanelBABEin->SetHeight(PanelEingabeBAB->Height() + 2);
+    PanelBAB->SetHeight(PanelBABEin->Height() + 20);
+    PanelVoll->SetHeight(PanelVollTitel->Height() + PanelBAB->Height() + 20);
+    PanelBABButton->Hide();
+    BitBtnDatenEin->Show();
+    PanelEingabeBAB->Show();
+    PanelStringGrid->Show();
+    Voll().Bab.OverheadKindCount = SpinEditVoll1->Value();
+    ShowOverheadEntry();
+    EditVoll11->SetFocus();
+}
+
+void TFormKosten::EditVoll11KeyPress(QChar& key) { focusOnEnter(EditVoll12, key); }
+
+void TFormKosten::EditVoll12KeyPress(QChar& key) { focusOnEnter(EditVoll13, key); }
+
+void TFormKosten::EditVoll13KeyPress(QChar& key) { focusOnEnter(EditVoll14, key); }
+
+void TFormKosten::EditVoll14KeyPress(QChar& key) { focusOnEnter(EditVoll15, key); }
+
+void TFormKosten::EditVoll15KeyPress(QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    StringGrid->MoveTo(1, 2);
+    focusOnEnter(StringGrid, key);
+}
+
+void TFormKosten::costCentreEntryDone()
+{
+    CostCentreSheet& s = Voll().Bab;
+    QStringList texts;
+    for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15}) {
+        if (e->Text().isEmpty() || e->Text() == QStringLiteral(" "))
+            e->SetText(QStringLiteral("0"));
+        texts.append(e->Text());
+    }
+    ReadReferenceFigures(s, texts);
+    SetGridReadOnly();
+    if (!s.OverheadInputValid) {
+        ui::ShowMessage(QStringLiteral("Eingabefehler"));
+        EditVoll11->SetFocus();
+        return;
+    }
+    ReadOverheadGrid();
+    PanelEingabeBAB->Hide();
+    PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
+    PanelBABButton->Show();
+    PanelVoll->SetHeight(PanelBABEin->Height() + 50);
+    BitBtnBab3->Show();
+    BitBtnBab4->Show();
+    BitBtnBab2->Show();
+    BitBtnBab2->SetFocus();
+    BitBtnDatenEin->Hide();
+}
+
+void TFormKosten::BitBtnBab2Click()
+{
+    PanelBAB->SetHeight(PanelBabAus->Height());
+    PanelBABEin->Hide();
+    PanelVoll->SetHeight(PanelBAB->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+    PanelBabAus->Show();
+    ComputeCostCentreSheet(Voll().Bab);
+    ShowCostCentreSheet();
+}
+
+void TFormKosten::BitBtnBab3Click()
+{
+    PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
+    Memo->Hide();
+    Voll().Bab.OverheadKindCount = SpinEditVoll1->Value();
+    LoadCostCentreFile();
+    ShowOverheadValues();
+}
+
+void TFormKosten::BitBtnBab4Click()
+{
+    ReadOverheadGrid();
+    SaveCostCentreFile();
+    SetGridReadOnly();
+}
+
+void TFormKosten::BitBtnBabNeuClick() { RadioGroupVKClick(); }
+
+void TFormKosten::BitBtnBabClick()
+{
+    PanelStringGrid->Show();
+    PanelBlatt->Hide();
+}
+
+void TFormKosten::BitBtnBabZuschlagClick()
+{
+    PanelBalken->Hide();
+    PanelStringGrid->Hide();
+    DrawOverheadRateSheet();
+}
+
+void TFormKosten::BitBtnBabSelbstClick()
+{
+    PanelBalken->Hide();
+    PanelStringGrid->Hide();
+    DrawCostPriceSheet();
+}
+
+void TFormKosten::BitBtnBABDruckClick()
+{
+    ForceLandscape = true;
+    if (PanelBlatt->Visible())
+        PrintOverheadRatePage();
+    else
+        PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+}

@@ -1,0 +1,308 @@
+// The cost-centre sheet driven as a user drives it: "Vollkostenrechnung",
+// entry of kinds and reference figures, evaluation, the grid and the two
+// drawn sheets, the print page, and the "*.bab" files.
+#include "costs/Kostenrechnung.h"
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
+#include "rtl/RecordFile.h"
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class FormKostenBabTest : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        menu = new TAboutBox();
+        menu->ProgramDir = dir.path();
+        menu->DataDir = dir.path();
+        AboutBox = menu;
+        RegisterKostenrechnung();
+        FormKosten = CreateForm<TFormKosten>();
+        form = FormKosten;
+        QDir(dir.path()).mkpath(QStringLiteral("daten/kosten/bab"));
+    }
+
+    void TearDown() override
+    {
+        ReWeQuitConfirmed = true;
+        delete form.data();
+        delete menu;
+        AboutBox = nullptr;
+        ui::Printer().SetRecordingOnly(false);
+        ForceLandscape = false;
+        CleanState::TearDown();
+    }
+
+    QString BabPath(const QString& name) const
+    {
+        return dir.path() + QStringLiteral("/daten/kosten/bab/") + name;
+    }
+
+    // "Vollkostenrechnung" -> "Betriebsabrechnungsbogen" -> n kinds -> "Eingabe".
+    void OpenEntry(int kinds)
+    {
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(0);
+        form->SpinEditVoll1->SetValue(kinds);
+        form->BitBtnBab1->Click();
+    }
+
+    void SetKind(int k, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            form->StringGrid->SetCells(c + 1, k + 1, cells[c]);
+    }
+
+    void SetReferences(const QStringList& texts)
+    {
+        TEdit* edits[] = {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14,
+                          form->EditVoll15};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(texts.value(i));
+    }
+
+    // Three kinds (keys, amounts, scaled) and the reference figures.
+    void EnterThreeKinds()
+    {
+        OpenEntry(3);
+        SetReferences({"1000", "400", "-500", "50", "30"});
+        SetKind(1, {"Hilfslöhne", "1000", "1", "1", "1", "1"});
+        SetKind(2, {"Energie", "1000", "100", "200", "300", "400"});
+        SetKind(3, {"Miete", "800", "100", "200", "300", "400"});
+        form->BitBtnDatenEin->Click();
+    }
+
+    QStringList SheetTexts(TBlatt* sheet) const
+    {
+        QStringList texts;
+        for (const CanvasOp& op : sheet->Canvas().Record())
+            if (op.Kind == CanvasOpKind::Text || op.Kind == CanvasOpKind::TextRect)
+                texts.append(op.Text);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TAboutBox* menu = nullptr;
+    QPointer<TFormKosten> form;
+    ui::DialogScript script;
+};
+
+TEST_F(FormKostenBabTest, SwitchShowsTheSheetPanelWithEntryAndOpenOnly)
+{
+    form->ButtonVK->Click();
+    EXPECT_TRUE(form->PanelVoll->Visible());
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_EQ(form->RadioGroupVK->ItemIndex(), -1);
+    EXPECT_EQ(form->RadioGroupVK->Caption(), QString());
+    EXPECT_EQ(form->RadioGroupVK->Columns(), 4);
+    EXPECT_FALSE(form->RadioGroupVK->Button(1)->isEnabled());
+    EXPECT_FALSE(form->RadioGroupVK->Button(3)->isEnabled());
+    EXPECT_FALSE(form->PanelBAB->Visible());
+
+    form->RadioGroupVK->SetItemIndex(0);
+    EXPECT_TRUE(form->PanelBAB->Visible());
+    EXPECT_TRUE(form->BitBtnBab1->Visible());
+    EXPECT_TRUE(form->BitBtnBab3->Visible());
+    EXPECT_FALSE(form->BitBtnBab2->Visible());
+    EXPECT_FALSE(form->BitBtnBab4->Visible());
+    EXPECT_FALSE(form->PanelEingabeBAB->Visible());
+    EXPECT_TRUE(form->Memo->Lines().contains(
+        QStringLiteral("                 MATERIAL - FERTIGUNG - VERWALTUNG - VERTRIEB")));
+    EXPECT_EQ(form->LabelVoll14->Caption(),
+              QStringLiteral("MATERIALEINZELKOSTEN (Fertigungsmaterial)    FM in €"));
+}
+
+TEST_F(FormKostenBabTest, EvaluationShowsSheetRatesAndCostPrice)
+{
+    EnterThreeKinds();
+    EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+    EXPECT_TRUE(form->BitBtnBab2->Visible());
+    EXPECT_TRUE(form->BitBtnBab4->Visible());
+
+    form->BitBtnBab2->Click();
+    const CostCentreSheet& s = Kosten.KostenVoll.Bab;
+    EXPECT_DOUBLE_EQ(s.SumMaterial, 250 + 100 + 80);
+    EXPECT_DOUBLE_EQ(s.SumVertrieb, 250 + 400 + 320);
+    EXPECT_EQ(s.StockDecrease, 500);
+    TStringGrid* g = form->StringGrid;
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("BETRIEBSABRECHNUNGSBOGEN "));
+    ASSERT_EQ(g->RowCount(), 9);
+    EXPECT_EQ(g->Cells(3, 5), QStringLiteral("           80"));
+    EXPECT_EQ(g->Cells(1, 6), QStringLiteral(" Summe Gemeinkosten"));
+    EXPECT_EQ(g->Cells(3, 8), QStringLiteral("        43,00"));
+    EXPECT_TRUE(form->PanelBabAus->Visible());
+
+    form->Blatt->Canvas().SetRecording(true);
+    form->BitBtnBabZuschlag->Click();
+    EXPECT_TRUE(form->PanelBlatt->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    QStringList texts = SheetTexts(form->Blatt);
+    EXPECT_TRUE(texts.contains(QStringLiteral("ZUSCHLAGSSÄTZE")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("=    43,00 %"))) << texts.join(u'|').toStdString();
+
+    form->Blatt->Canvas().ClearRecord();
+    form->BitBtnBabSelbst->Click();
+    texts = SheetTexts(form->Blatt);
+    EXPECT_TRUE(texts.contains(QStringLiteral("SELBSTKOSTEN")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("+ Bestandsminderungen         ")));
+    EXPECT_EQ(texts.count(QStringLiteral("      500")), 1);
+
+    form->BitBtnBab->Click();
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_FALSE(form->PanelBlatt->Visible());
+}
+
+TEST_F(FormKostenBabTest, PrintPagePutsBothSheetsOnOneLandscapePageWithoutDialog)
+{
+    EnterThreeKinds();
+    form->BitBtnBab2->Click();
+    form->BitBtnBabSelbst->Click();
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    printer.Canvas().ClearRecord();
+    // No answer queued: a print dialog would abort the test.
+    form->BitBtnBABDruck->Click();
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    QStringList texts;
+    for (const CanvasOp& op : printer.Canvas().Record())
+        if (op.Kind == CanvasOpKind::Text || op.Kind == CanvasOpKind::TextRect)
+            texts.append(op.Text);
+    EXPECT_TRUE(texts.contains(QStringLiteral("ZUSCHLAGSSÄTZE")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("SELBSTKOSTEN")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("     1000")));  // FM "%9d"
+    EXPECT_TRUE(texts.contains(QStringLiteral("      400")));  // FL "%9d"
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(FormKostenBabTest, ReferenceEditsRoundAndRefuseWithFocusOnTheFirst)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        QString fm;
+        bool valid;
+        int fmValue;
+    };
+    const Case cases[] = {{"12,7", true, 13}, {"12,5", true, 12}, {"13,5", true, 14},
+                          {"", true, 0},      {"zwölf", false, 0}, {"3000000000", false, 0}};
+    for (const Case& c : cases) {
+        OpenEntry(1);
+        SetReferences({c.fm, "1", "2", "3", "4"});
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        if (c.valid) {
+            EXPECT_TRUE(script.shown().isEmpty()) << c.fm.toStdString();
+            EXPECT_EQ(Kosten.KostenVoll.Bab.FM, c.fmValue);
+            EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+        } else {
+            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler")});
+            EXPECT_EQ(QApplication::focusWidget(), form->EditVoll11) << c.fm.toStdString();
+            EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+        }
+    }
+}
+
+TEST_F(FormKostenBabTest, EnterWalksThroughEditsAndGridToEntryEnd)
+{
+    testing_ui::showActive(form);
+    OpenEntry(1);
+    EXPECT_EQ(QApplication::focusWidget(), form->EditVoll11);
+    for (TEdit* next : {form->EditVoll12, form->EditVoll13, form->EditVoll14, form->EditVoll15}) {
+        testing_ui::enter();
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    testing_ui::enter();
+    EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
+    EXPECT_EQ(QPoint(form->StringGrid->Col(), form->StringGrid->Row()), QPoint(1, 2));
+    for (int i = 0; i < 6; ++i)
+        testing_ui::enter();
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnDatenEin);
+}
+
+TEST_F(FormKostenBabTest, SaveAndReopenKeepTheBytesAndSetTheCount)
+{
+    EnterThreeKinds();
+    script.fileName(BabPath("drei.bab"));
+    form->BitBtnBab4->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
+    const ui::DialogRecord& dialog = script.shown()[script.shown().size() - 2];
+    EXPECT_EQ(dialog.filter, QStringLiteral("Betriebabrechnungsbogen|*.bab"));
+    EXPECT_EQ(dialog.defaultExt, QStringLiteral("bab"));
+    EXPECT_EQ(dialog.initialDir, dir.path() + QStringLiteral("/daten/kosten/bab"));
+    QByteArray saved;
+    ASSERT_TRUE(rtl::ReadFileBytes(BabPath("drei.bab"), saved));
+    ASSERT_EQ(saved.size(), BabRecordSize);
+
+    form->ButtonVK->Click();  // clears the sheet
+    form->RadioGroupVK->SetItemIndex(0);
+    form->SpinEditVoll1->SetValue(5);
+    script.fileName(BabPath("drei.bab"));
+    form->BitBtnBab3->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geladen"));
+    EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+    EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[2].Name, QStringLiteral("Miete"));
+
+    form->BitBtnBab1->Click();
+    EXPECT_EQ(form->StringGrid->Cells(1, 4), QStringLiteral("Miete"));
+    form->BitBtnDatenEin->Click();
+    script.fileName(BabPath("wieder.bab"));
+    form->BitBtnBab4->Click();
+    QByteArray again;
+    ASSERT_TRUE(rtl::ReadFileBytes(BabPath("wieder.bab"), again));
+    EXPECT_EQ(again, saved);
+
+    script.cancel();
+    form->BitBtnBab3->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei nicht geladen"));
+    EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+}
+
+TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
+{
+    EnterThreeKinds();
+    script.fileName(BabPath("gut.bab"));
+    form->BitBtnBab4->Click();
+    QByteArray bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(BabPath("gut.bab"), bytes));
+
+    QByteArray badCount = bytes;
+    badCount[0] = 13;
+    const QMap<QString, QByteArray> bad = {{"zaehler.bab", badCount},
+                                           {"kurz.bab", bytes.left(1000)}};
+    for (auto it = bad.begin(); it != bad.end(); ++it) {
+        QFile f(BabPath(it.key()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+        f.close();
+        script.fileName(BabPath(it.key()));
+        form->BitBtnBab3->Click();
+        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Laden")) << it.key().toStdString();
+        EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
+        EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
+        EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+    }
+}
+
+} // namespace
