@@ -281,10 +281,10 @@ void ResetFullCostState(FullCostState& f)
 
 // --- cost-centre grids and sheets ---------------------------------------------
 
-BreakEvenTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
+KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
                                   const QString& currencyParen)
 {
-    BreakEvenTable t;
+    KostenGridTable t;
     t.colCount = 7;
     t.fixedCols = 1;
     t.fixedRows = 2;
@@ -323,9 +323,9 @@ void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells)
     }
 }
 
-BreakEvenTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen)
+KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen)
 {
-    BreakEvenTable t;
+    KostenGridTable t;
     t.title = QStringLiteral("BETRIEBSABRECHNUNGSBOGEN ");
     t.colCount = 7;
     t.fixedCols = 1;

@@ -4,7 +4,7 @@
 // of a production programme. Plain computation on FullCostState: grid
 // texts come in as rows of cells, tables and drawn sheets go out as data,
 // files as byte records; the form puts them on screen.
-#include "costs/U_Analyse.h"
+#include "costs/KostenGridTable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -189,12 +189,12 @@ void ResetFullCostState(FullCostState& f);
 // --- cost-centre grids and sheets ---------------------------------------------
 
 // Rows [row][col] of the entry grid; editable: plain decimals, else formatted.
-BreakEvenTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
+KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
                                   const QString& currencyParen);
 // Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid;
 // a cell that does not convert gives 0.
 void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
-BreakEvenTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
+KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
 
 // One item of a drawn sheet in world coordinates.
 struct BabSheetItem {

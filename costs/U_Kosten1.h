@@ -241,8 +241,8 @@ private:
     // The grid's cells as rows of texts.
     QList<QStringList> gridCells() const;
     // Shape and head of a table in the grid; rows after the head are left alone.
-    void setGridShape(const BreakEvenTable& t);
-    void writeGridRows(const BreakEvenTable& t, int fromRow);
+    void setGridShape(const KostenGridTable& t);
+    void writeGridRows(const KostenGridTable& t, int fromRow);
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
 };

@@ -208,7 +208,7 @@ QList<QStringList> TFormKosten::gridCells() const
     return rows;
 }
 
-void TFormKosten::setGridShape(const BreakEvenTable& t)
+void TFormKosten::setGridShape(const KostenGridTable& t)
 {
     StringGrid->SetColCount(t.colCount);
     StringGrid->SetRowCount(t.rowCount());
@@ -220,7 +220,7 @@ void TFormKosten::setGridShape(const BreakEvenTable& t)
     writeGridRows(t, 0);
 }
 
-void TFormKosten::writeGridRows(const BreakEvenTable& t, int fromRow)
+void TFormKosten::writeGridRows(const KostenGridTable& t, int fromRow)
 {
     const int rows = std::min(t.rowCount(), StringGrid->RowCount());
     for (int r = fromRow; r < rows; ++r)
@@ -232,7 +232,7 @@ void TFormKosten::writeGridRows(const BreakEvenTable& t, int fromRow)
 
 void TFormKosten::ShowOverheadEntryHeader()
 {
-    const BreakEvenTable t = OverheadEntryTable(Voll().Bab, true, Kosten.KostenCurrencyParen);
+    const KostenGridTable t = OverheadEntryTable(Voll().Bab, true, Kosten.KostenCurrencyParen);
     setGridShape(t);
 }
 
@@ -253,7 +253,7 @@ void TFormKosten::ReadOverheadGrid() { ::ReadOverheadGrid(Voll().Bab, gridCells(
 
 void TFormKosten::ShowCostCentreSheet()
 {
-    const BreakEvenTable t = CostCentreSheetTable(Voll().Bab, Kosten.KostenCurrencyParen);
+    const KostenGridTable t = CostCentreSheetTable(Voll().Bab, Kosten.KostenCurrencyParen);
     PanelStringGridTitel->SetCaption(t.title);
     setGridShape(t);
 }

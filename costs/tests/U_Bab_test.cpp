@@ -122,12 +122,12 @@ TEST_F(BabSheetTest, EntryGridShowsPlainDecimalsWhileEditableAndReadsBack)
 {
     CostCentreSheet s = OneKind(1234.5, 1, 2, 3, 4);
     s.OverheadKindCount = 2;
-    const BreakEvenTable editable = OverheadEntryTable(s, true, QStringLiteral("(€)"));
+    const KostenGridTable editable = OverheadEntryTable(s, true, QStringLiteral("(€)"));
     ASSERT_EQ(editable.rowCount(), 4);
     EXPECT_EQ(editable.rows[1][2], QStringLiteral("(€)"));
     EXPECT_EQ(editable.rows[2][0], QStringLiteral("   1"));
     EXPECT_EQ(editable.rows[2][2], QStringLiteral("1234,5"));
-    const BreakEvenTable shown = OverheadEntryTable(s, false, QStringLiteral("(€)"));
+    const KostenGridTable shown = OverheadEntryTable(s, false, QStringLiteral("(€)"));
     EXPECT_EQ(shown.rows[2][2], QStringLiteral("          1.235"));
     EXPECT_EQ(shown.rows[2][3], QStringLiteral("         1"));
 
@@ -146,7 +146,7 @@ TEST_F(BabSheetTest, SheetTableCarriesSumsBasesAndRates)
     CostCentreSheet s = OneKind(1000, 1, 1, 1, 1);
     s.FM = 1000;
     ComputeCostCentreSheet(s);
-    const BreakEvenTable t = CostCentreSheetTable(s, QStringLiteral("(€)"));
+    const KostenGridTable t = CostCentreSheetTable(s, QStringLiteral("(€)"));
     ASSERT_EQ(t.rowCount(), s.OverheadKindCount + 6);
     EXPECT_EQ(t.rows[3][3], QStringLiteral("          250"));
     EXPECT_EQ(t.rows[4][1], QStringLiteral(" Summe Gemeinkosten"));
