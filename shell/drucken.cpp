@@ -757,6 +757,18 @@ void PrintTextAt(const QString& text, double x, double y)
     PrintLeft(PrintXToMm(x) - LeftMargin, text);
 }
 
+void PrintBoldTextAt(const QString& text, double x, double y)
+{
+    ui::TPrinter& printer = ui::Printer();
+    const int size = printer.FontSize();
+    const bool bold = canvas().Font.Bold;
+    setBold(true);
+    printer.SetFontSize(int(rtl::Round(1.2 * size)));
+    PrintTextAt(text, x, y);
+    setBold(bold);
+    printer.SetFontSize(size);
+}
+
 void PrintTextRightIn(const QString& text, double x, double y, double w)
 {
     PrintLineY = -PrintYToMm(y);

@@ -146,5 +146,7 @@ int PrintXToMm(double x);   // mm from the left edge of the printable area
 int PrintYToMm(double y);   // mm below its top
 void PrintTitle(const QString& text);
 void PrintTextAt(const QString& text, double x, double y);
+// Bold at 1.2 times the font size; style and size are restored after.
+void PrintBoldTextAt(const QString& text, double x, double y);
 void PrintTextRightIn(const QString& text, double x, double y, double w);
 void PrintLine(double x1, double y1, double x2, double y2);

@@ -1,0 +1,227 @@
+#include "finance/U_abschr.h"
+
+#include "rtl/Format.h"
+#include "shell/Kurs03.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kAbschrRetry = QStringLiteral("\nBitte korrigieren");
+
+void abschrBlankToZero(QString& text)
+{
+    if (text.isEmpty() || text == QStringLiteral(" "))
+        text = QStringLiteral("0");
+}
+
+double abschrRead(const QString& text, double unreadable)
+{
+    double v = 0;
+    return rtl::TryStrToFloat(text, v) ? v : unreadable;
+}
+
+}  // namespace
+
+QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& e, const AfaSettings& afa)
+{
+    int count = 0;
+    if (!rtl::TryStrToInt(e.count, count) || count <= 0)
+        return {
+            {QStringLiteral("Die Anzahl ist falsch gewählt") + kAbschrRetry, AbschrField::Count}};
+    // Below 1 the price of a machine cuts to 0 and the purchases divide by it.
+    if (abschrRead(e.value, -1) < 1)
+        return {{QStringLiteral("Der Anschaffungswert ist falsch gewählt") + kAbschrRetry,
+                 AbschrField::Value}};
+    int life = 0;
+    if (!rtl::TryStrToInt(e.life, life) || life <= 0 || life > 20)
+        return {
+            {QStringLiteral(
+                 "Die Nutzungsdauer ist falsch gewählt:\nMindestens 1 Jahr, höchstens 20 Jahre.") +
+                 kAbschrRetry,
+             AbschrField::Life}};
+    abschrBlankToZero(e.rate);
+    const double d = abschrRead(e.rate, -1);
+    QList<AbschrInputError> errors;
+    if (d < 0 || d > 100)
+        errors.append({QStringLiteral("Der Abschreibungssatz ist falsch gewählt") + kAbschrRetry,
+                       AbschrField::Rate});
+    const double cap = afa.rateMultiple * 100 / life;
+    if (d > cap || d > afa.maxRate)
+        errors.append({QStringLiteral("Der Abschreibungssatz darf nicht höher als \n") +
+                           afa.multipleText + QStringLiteral(" der lineare Abschreibung (") +
+                           rtl::Format(QStringLiteral("%5.2n"), {cap}) + QStringLiteral(") sein") +
+                           QStringLiteral("\n") + QStringLiteral("und maximal ") +
+                           rtl::Format(QStringLiteral("%5.1n"), {afa.maxRate}) +
+                           QStringLiteral(" % betragen") + kAbschrRetry,
+                       AbschrField::Rate});
+    if (!errors.isEmpty())
+        return errors;
+    abschrBlankToZero(e.priceRise);
+    const double g = abschrRead(e.priceRise, -100);
+    if (g < 0 || g > 20)
+        return {{QStringLiteral("Die Preissteigerungsrate darf nicht größer als 20 % sein.") +
+                     kAbschrRetry,
+                 AbschrField::PriceRise}};
+    return {};
+}
+
+void EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& e)
+{
+    rtl::TryStrToInt(e.count, s.N0);
+    s.P = abschrRead(e.value, 0);
+    rtl::TryStrToInt(e.life, s.ND);
+    s.g = abschrRead(e.priceRise, 0);
+    s.Degressive = e.degressive;
+    s.ReplacementBasis = e.replacementBasis;
+    if (!s.Degressive)
+        s.d = 100.0 / s.ND;
+    else
+        s.d = s.ND == 1 ? 100 : abschrRead(e.rate, 0);
+    InitMachineStock(s);
+    ComputeMachineStock(s);
+}
+
+void InitMachineStock(DepreciationState& s)
+{
+    s.N.fill(0);
+    s.Ab.fill(0);
+    s.Z.fill(0);
+    for (auto* a : {&s.Pr, &s.W, &s.D, &s.R, &s.L, &s.LR})
+        a->fill(0);
+    s.R1 = 0;
+    if (s.Degressive) {
+        s.R1 = s.P;
+        for (int k = 0; k < s.ND; ++k)
+            s.R1 = (100 - s.d) * s.R1 / 100;
+    }
+    s.q = s.g / 100 + 1;
+}
+
+void ComputeMachineStock(DepreciationState& s)
+{
+    const int nd = s.ND;
+    auto retirement = [&](int i) -> qint32 {
+        if (i == nd)
+            return s.N0;
+        return i > nd ? s.Z[i - nd] : 0;
+    };
+    for (int i = 1; i <= DepreciationState::Years; ++i) {
+        s.N[i] = i == 1 ? s.N0 : s.N[i - 1] + s.Z[i - 1] - s.Ab[i - 1];
+        if (i == 1)
+            s.Pr[1] = s.ReplacementBasis ? Power(s.q, nd) * s.P : s.P;
+        else
+            s.Pr[i] = s.ReplacementBasis ? s.Pr[i - 1] * s.q : (s.g / 100 + 1) * s.Pr[i - 1];
+        if (i == 1)
+            s.W[1] = s.N[1] * s.Pr[1];
+        else
+            s.W[i] = s.Z[i - 1] * s.Pr[i] + s.W[i - 1] - (i > nd ? s.Ab[i - 1] * s.Pr[i - nd] : 0);
+        if (i == 1 || !s.Degressive) {
+            s.D[i] = s.W[i] * s.d / 100;
+        } else {
+            s.Ab[i] = retirement(i);
+            s.D[i] = s.R[i - 1] * s.d / 100 + s.Z[i - 1] * s.Pr[i] * s.d / 100 + s.Ab[i] * s.R1;
+        }
+        s.R[i] = i == 1 ? s.W[1] - s.D[1] : s.R[i - 1] - s.D[i] + s.Z[i - 1] * s.Pr[i];
+        s.L[i] = i == 1 ? s.D[1] : s.D[i] + s.LR[i - 1];
+        const double price = Power(s.q, i) * s.P;
+        const double c = std::trunc(price);
+        const double funds = std::trunc(s.L[i]);
+        if (c > funds) {
+            s.Z[i] = 0;
+            s.LR[i] = s.L[i];
+        } else {
+            s.Z[i] = qint32(std::trunc(funds / c));
+            s.LR[i] = s.L[i] - Power(s.q, i) * s.Z[i] * s.P;
+        }
+        s.Ab[i] = retirement(i);
+    }
+}
+
+MachineStockGrid MachineStockTable(const DepreciationState& s)
+{
+    MachineStockGrid t;
+    t.colWidths = {{0, 50}, {1, 80}, {2, 150}, {4, 150}, {6, 80}, {7, 80}};
+    const bool repl = s.ReplacementBasis;
+    t.rows.append({QString(), QStringLiteral("          Jahres-"), QStringLiteral("anfang"),
+                   QStringLiteral("          Jahres-"), QStringLiteral("ende"),
+                   QStringLiteral("          Jahres-"), QStringLiteral(" ende"),
+                   QStringLiteral("  Anfang"), QStringLiteral(" Folgejahr")});
+    t.rows.append({QString(), QStringLiteral(" Maschinen-"),
+                   repl ? QStringLiteral(" Wiederbe-") : QStringLiteral(" Anschaffungs-"),
+                   QStringLiteral(" Abschreibung"), QStringLiteral(" Restwerte"),
+                   QStringLiteral(" liquide"), QStringLiteral(" Maschinen"), QString(),
+                   QStringLiteral(" liquide Mittel")});
+    t.rows.append({QStringLiteral("Jahre"), QStringLiteral(" zahl"),
+                   repl ? QStringLiteral(" beschaffungswerte") : QStringLiteral(" werte"),
+                   QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" Mittel"),
+                   QStringLiteral(" Abgang"), QStringLiteral(" Zugang"), QStringLiteral(" Rest")});
+    auto f = [](const char* pattern, auto v) {
+        return rtl::Format(QString::fromLatin1(pattern), {v});
+    };
+    for (int i = 1; i <= DepreciationState::Years; ++i)
+        t.rows.append({f("%4d", i), f("%6d", s.N[i]), f("%20.2m", s.W[i]), f("%14.0m", s.D[i]),
+                       f("%20.0m", s.R[i]), f("%15.0m", s.L[i]), f("%6d", s.Ab[i]),
+                       f("%6d", s.Z[i]), f("%15.0m", s.LR[i])});
+    return t;
+}
+
+QStringList MachineStockResultValues(const DepreciationState& s, const DepreciationEntries& e,
+                                     const QString& currencySuffix)
+{
+    return {e.count,
+            e.value + currencySuffix,
+            e.life,
+            rtl::Format(QStringLiteral("%9.2n"), {s.d}),
+            e.priceRise,
+            s.Degressive ? QStringLiteral("degressiv") : QStringLiteral("linear "),
+            s.ReplacementBasis ? QStringLiteral("Wiederbeschaffungswert")
+                               : QStringLiteral("Anschaffungswert")};
+}
+
+double MachineStockChartStep(double m)
+{
+    if (m <= 10) {
+        const double s = std::nearbyint(m / 10);
+        return s == 0 ? 1 : s;
+    }
+    int k = 0;
+    while (m > 10) {
+        m /= 10;
+        ++k;
+    }
+    double s = std::nearbyint(m);
+    for (int n = 1; n < k; ++n)
+        s *= 10;
+    return s;
+}
+
+void DrawMachineStockChart(TBlatt& sheet, const DepreciationState& s,
+                           const std::function<void()>& noChart)
+{
+    qint32 m = 0;
+    for (int i = 1; i <= DepreciationState::Years; ++i)
+        m = std::max(m, s.N[i]);
+    if (m == 0) {
+        if (noChart)
+            noChart();
+        return;
+    }
+    const double step = MachineStockChartStep(m);
+    ui::TCanvas& canvas = sheet.Canvas();
+    canvas.Font.Color = Qt::black;
+    canvas.Pen.Color = Qt::black;
+    sheet.SetScale(0, DepreciationState::Years, 0, 12 * step);
+    sheet.ClearArea();
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, step);
+    sheet.Title(QStringLiteral("Entwicklung des Maschinenbestandes"));
+    sheet.YAxisTitle(QStringLiteral("Stück"));
+    sheet.XAxisTitle(QStringLiteral("Jahre"));
+    sheet.Canvas().Font.Color = Qt::blue;
+    for (int i = 1; i <= DepreciationState::Years; ++i) {
+        sheet.Bar(Qt::blue, ui::bsDiagCross, i - 0.25, 0, s.N[i], 0.5);
+        if (i == 5)
+            sheet.TextAt(QStringLiteral("Maschinenzahl"), 5, 10 * step);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Financing from depreciation (capacity-expansion effect): the depreciation
+// earned each year buys new machines at once, whole machines only, the
+// rest carried over; machines leave after their useful life. Plain
+// computation over 30 years on one DepreciationState; the year arrays
+// outlive the form (the chart window redraws from them).
+#include "finance/allg_fkt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+
+class TBlatt;
+
+struct DepreciationState {
+    static constexpr int Years = 30;
+
+    qint32 N0 = 0;                  // machines in year 1
+    double P = 0;                   // purchase value per machine
+    qint32 ND = 0;                  // useful life in years
+    double d = 0;                   // depreciation rate in %
+    double g = 0;                   // yearly price rise in %
+    bool Degressive = true;         // else linear
+    bool ReplacementBasis = false;  // else purchase value
+    double q = 1;                   // 1 + g / 100
+    double R1 = 0;  // book value of one machine of value P after ND degressive years
+
+    // Index 1 … 30 = year; index 0 stays 0.
+    std::array<qint32, Years + 1> N{}, Ab{}, Z{};
+    std::array<double, Years + 1> Pr{}, W{}, D{}, R{}, L{}, LR{};
+};
+
+enum class AbschrField { Count, Value, Life, Rate, PriceRise };
+
+struct AbschrInputError {
+    QString message;
+    AbschrField focus;
+};
+
+struct DepreciationEntries {
+    QString count, value, life, rate, priceRise;
+    bool degressive = true;
+    bool replacementBasis = false;
+};
+
+// Checks 1 to 5 in order; a blank rate or price rise becomes "0" (in
+// entries, so the screen shows it). The rate's two checks both report
+// when both fail; otherwise the first refusal ends the checks. Empty: all
+// passed.
+QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& entries,
+                                                 const AfaSettings& afa);
+
+// Reads the checked entries into s (rate 100 / ND when linear, 100 for a
+// degressive life of 1 year), then runs the simulation.
+void EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& entries);
+void InitMachineStock(DepreciationState& s);
+void ComputeMachineStock(DepreciationState& s);
+
+// The grid: size, widths and the cells by row.
+struct MachineStockGrid {
+    int colCount = 9, rowCount = 33, fixedRows = 3, defaultColWidth = 110;
+    QList<QPair<int, int>> colWidths{};  // (column, width)
+    QList<QStringList> rows{};
+};
+MachineStockGrid MachineStockTable(const DepreciationState& s);
+
+// The values of the seven result labels, in order, from the entries.
+QStringList MachineStockResultValues(const DepreciationState& s, const DepreciationEntries& entries,
+                                     const QString& currencySuffix);
+
+// The bar chart of the machine count; noChart runs when there is nothing
+// to draw.
+void DrawMachineStockChart(TBlatt& sheet, const DepreciationState& s,
+                           const std::function<void()>& noChart);
+// The y step of the chart for the largest count m (> 0).
+double MachineStockChartStep(double m);

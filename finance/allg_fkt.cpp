@@ -1,0 +1,47 @@
+#include "finance/allg_fkt.h"
+
+#include "rtl/Format.h"
+#include "rtl/TextFile.h"
+
+#include <cmath>
+
+double Power(double base, double exponent)
+{
+    return std::exp(exponent * std::log(base));
+}
+
+double Gcd(double x, double y)
+{
+    x = std::fabs(x);
+    y = std::fabs(y);
+    double r = 0;
+    do {
+        r = std::trunc(x - y * std::trunc((x + 1e-9) / y) + 0.5);
+        x = y;
+        y = r;
+    } while (r != 0);
+    return x;
+}
+
+AfaSettings AfaSettingsFromLines(const QStringList& lines)
+{
+    AfaSettings s;
+    double value = 0;
+    if (lines.size() > 1 && rtl::TryStrToFloat(lines.at(1), value))
+        s.maxRate = std::min(value, 100.0);
+    if (lines.size() > 3 && rtl::TryStrToFloat(lines.at(3), value)) {
+        s.rateMultiple = value;
+        s.multipleText = lines.size() > 5 ? lines.at(5) : QString();
+    }
+    return s;
+}
+
+AfaSettings ReadAfaSettings(const QString& path, QStringList* lines)
+{
+    QStringList read;
+    if (!rtl::LoadLines(path, read))
+        read.clear();
+    if (lines)
+        *lines = read;
+    return AfaSettingsFromLines(read);
+}

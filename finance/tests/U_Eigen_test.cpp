@@ -1,0 +1,255 @@
+// Capital increase: checks in their order, the computation and the tables.
+#include "finance/U_Eigen.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class CapitalIncrease : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // The example: 1 000 000 -> 1 200 000, par value 5, prices 300 and 200.
+    static CapitalIncreaseEntries example()
+    {
+        CapitalIncreaseEntries e;
+        e.k0 = "1000000";
+        e.k1 = "1200000";
+        e.ek = " ";
+        e.n = "5";
+        e.ka = "300";
+        e.kn = "200";
+        return e;
+    }
+
+    // Checks and computes as the screen does; the kind of increase follows e.
+    CapitalIncreaseState evaluate(CapitalIncreaseEntries e)
+    {
+        CapitalIncreaseState s;
+        const auto error = CheckCapitalIncreaseEntries(e, s);
+        EXPECT_FALSE(error) << (error ? error->message.toStdString() : "");
+        s.AgainstContributions = e.againstContributions;
+        s.FromCompanyFunds = !e.againstContributions;
+        ComputeCapitalIncrease(s);
+        return s;
+    }
+
+    static bool hasText(const SheetLayout& l, const QString& text, double y)
+    {
+        for (const SheetItem& it : l.items)
+            if (it.text == text && it.y == y)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CapitalIncrease, ExampleAgainstContributions)
+{
+    const CapitalIncreaseState s = evaluate(example());
+    EXPECT_DOUBLE_EQ(s.A, 200000);
+    EXPECT_DOUBLE_EQ(s.B, 240000);
+    EXPECT_DOUBLE_EQ(s.J, 40000);
+    EXPECT_DOUBLE_EQ(s.a, 5);
+    EXPECT_DOUBLE_EQ(s.j, 1);
+    EXPECT_NEAR(s.M, 283.33, 0.005);
+    EXPECT_NEAR(s.BR, 16.67, 0.005);
+    EXPECT_DOUBLE_EQ(s.Z, 8000000);
+    EXPECT_DOUBLE_EQ(s.dK, 200000);
+    EXPECT_DOUBLE_EQ(s.AG, 7800000);
+    EXPECT_FALSE(s.ShowBookValueRate);
+}
+
+TEST_F(CapitalIncrease, RatioReducedByGcd)
+{
+    CapitalIncreaseEntries e = example();
+    e.k0 = "300000";
+    e.k1 = "500000";
+    e.n = "1";
+    e.ka = "30";
+    e.kn = "20";
+    const CapitalIncreaseState s = evaluate(e);
+    EXPECT_DOUBLE_EQ(s.a, 3);
+    EXPECT_DOUBLE_EQ(s.j, 2);
+    EXPECT_TRUE(hasText(CapitalIncreaseTable(s), "    3 :    2", 2));
+}
+
+TEST_F(CapitalIncrease, BookValueRateCountsTheInflowOnlyAgainstContributions)
+{
+    CapitalIncreaseEntries e = example();
+    e.ek = "2000000";
+    CapitalIncreaseState s = evaluate(e);
+    EXPECT_TRUE(s.ShowBookValueRate);
+    EXPECT_DOUBLE_EQ(s.BKv, 200);
+    EXPECT_NEAR(s.BKn, 10000000.0 * 100 / 1200000, 1e-9);
+    EXPECT_TRUE(hasText(CapitalIncreaseTable(s), "Bilanzkurs (%)               ", 3));
+    e.againstContributions = false;
+    e.kn = "0";
+    s = evaluate(e);
+    EXPECT_NEAR(s.BKn, 2000000.0 * 100 / 1200000, 1e-9);
+    EXPECT_FALSE(
+        hasText(CapitalIncreaseTable(evaluate(example())), "Bilanzkurs (%)               ", 3));
+}
+
+TEST_F(CapitalIncrease, ChecksInTheirOrderWithMessageAndFocus)
+{
+    using F = EigenField;
+    struct Case {
+        const char* what;
+        std::function<void(CapitalIncreaseEntries&)> change;
+        QString messageStart;
+        F focus;
+    };
+    const Case cases[] = {
+        {"K0 unreadable", [](auto& e) { e.k0 = "abc"; }, "Das gezeichnete Kapital muß > 50000",
+         F::K0},
+        {"K0 50000", [](auto& e) { e.k0 = "50000"; }, "Das gezeichnete Kapital muß > 50000", F::K0},
+        {"K1 0", [](auto& e) { e.k1 = "0"; }, "Das gezeichnete Kapital muß > 0", F::K1},
+        {"EK unreadable", [](auto& e) { e.ek = "x"; }, "Fehler bei der Eingabe des Eigenkapitals",
+         F::EK},
+        {"N 0", [](auto& e) { e.n = "0"; }, "Der Nennwert muß mindestens 1 EURO", F::N},
+        {"Ka unreadable", [](auto& e) { e.ka = "?"; }, "Der Kurs kann nicht negativ sein", F::Ka},
+        {"Kn unreadable", [](auto& e) { e.kn = "?"; }, "Der Kurs kann nicht negativ sein", F::Kn},
+        {"Kn above Ka", [](auto& e) { e.kn = "400"; }, "Achtung: Ausgabekurs > Börsenkurs", F::Ka},
+        {"Kn under N",
+         [](auto& e) {
+             e.kn = "4";
+             e.n = "5";
+         },
+         "Der Ausgabekurs darf nicht unter dem Nennwert", F::Kn},
+        {"K1 not above K0", [](auto& e) { e.k1 = "1000000"; }, "Das neue Kapital muß größer",
+         F::K0},
+        {"as typed: -K0",
+         [](auto& e) {
+             e.k0 = "-1000000";
+             e.k1 = "-1200000";
+         },
+         "Das neue Kapital muß größer", F::K0},
+        {"not divisible", [](auto& e) { e.n = "7"; }, "Altes und neues Kapital müssen ohne Rest",
+         F::K0},
+    };
+    for (const Case& c : cases) {
+        CapitalIncreaseEntries e = example();
+        c.change(e);
+        CapitalIncreaseState s;
+        const auto error = CheckCapitalIncreaseEntries(e, s);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_TRUE(error->message.startsWith(c.messageStart))
+            << c.what << ": " << error->message.toStdString();
+        EXPECT_EQ(error->focus, c.focus) << c.what;
+    }
+    // A blank equity becomes "0" in the field and passes.
+    CapitalIncreaseEntries e = example();
+    CapitalIncreaseState s;
+    EXPECT_FALSE(CheckCapitalIncreaseEntries(e, s));
+    EXPECT_EQ(e.ek, "0");
+}
+
+TEST_F(CapitalIncrease, NoParShareCounts)
+{
+    using F = EigenField;
+    CapitalIncreaseEntries e = example();
+    e.parValue = false;
+    e.n = " ";
+    e.sharesBefore = "0";  // no old shares: refused, not divided by
+    CapitalIncreaseState s;
+    auto error = CheckCapitalIncreaseEntries(e, s);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Eingabefehler!");
+    EXPECT_EQ(error->focus, F::SharesBefore);
+
+    e.againstContributions = false;
+    e.kn = "0";
+    e.sharesAfterShown = true;
+    e.sharesBefore = "1000";
+    e.sharesAfter = "x";
+    error = CheckCapitalIncreaseEntries(e, s);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->focus, F::SharesAfter);
+    e.sharesAfter = "900";
+    error = CheckCapitalIncreaseEntries(e, s);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->focus, F::K1);
+    EXPECT_TRUE(error->message.startsWith("Das gezeichnete Kapital nach der Erhöhung"));
+    e.k0 = "100000";
+    e.k1 = "200000";
+    e.sharesBefore = e.sharesAfter = "150000";
+    error = CheckCapitalIncreaseEntries(e, s);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message.startsWith("Der Anteil einer einzelnen Aktie"));
+
+    // Equal counts from company funds: table 103 with " -- " per new share.
+    e.sharesBefore = e.sharesAfter = "1000";
+    s = evaluate(e);
+    EXPECT_TRUE(UsesNoNewSharesTable(s));
+    const SheetLayout t = CapitalIncreaseNoNewSharesTable(s);
+    EXPECT_TRUE(hasText(t, "Wert je Aktie ( \u20AC )", 4));
+    EXPECT_TRUE(hasText(t, "           -- ", 4));
+    EXPECT_TRUE(hasText(t, "- Verminderung der Rücklagen ", -1));
+    // More shares after: table 100 with the company-funds wording.
+    e.sharesAfter = "2000";
+    s = evaluate(e);
+    EXPECT_FALSE(UsesNoNewSharesTable(s));
+    const SheetLayout t100 = CapitalIncreaseTable(s);
+    EXPECT_TRUE(hasText(t100, "Berichtigungsverhältnis", 2));
+    EXPECT_TRUE(hasText(t100, "Berichtigungsabschlag ", -5));
+}
+
+TEST_F(CapitalIncrease, RightsTradingWithAndWithoutLeftOverRights)
+{
+    CapitalIncreaseState s = evaluate(example());
+    s.S = 7;
+    RightsTrading t = ComputeRightsTrading(s);
+    EXPECT_EQ(t.rest, 2);
+    EXPECT_EQ(t.buy, 3);
+    EXPECT_EQ(t.nBuy, 2);
+    EXPECT_EQ(t.nOwn, 1);
+    SheetLayout l = RightsTradingTable(s);
+    EXPECT_TRUE(hasText(l, "Kauf             BEZUGSRECHTSSPITZEN ", 4));
+    EXPECT_TRUE(hasText(l, " - Überschüssige Bezugsrechte: ", -5));
+
+    s.S = 10;
+    l = RightsTradingTable(s);
+    EXPECT_TRUE(hasText(l, "Im vorliegenden Fall entstehen keine Bezugsrechtsspitzen ! ", 5));
+    EXPECT_TRUE(hasText(l, "2 Stück", 3));
+
+    // Nothing held: the opération blanche buys nothing and says so.
+    s.S = 0;
+    t = ComputeRightsTrading(s);
+    EXPECT_EQ(t.nOB, 0);
+    l = RightsTradingTable(s);
+    EXPECT_TRUE(hasText(l, "für den Erwerb junger Aktien aus. ", -12));
+}
+
+TEST_F(CapitalIncrease, OperationBlancheInLotsOfJ)
+{
+    CapitalIncreaseState s;
+    s.a = 3;
+    s.j = 2;
+    s.BR = 10;
+    s.Kn = 5;
+    s.S = 100;
+    // A lot (2 new shares for 3 rights) costs 3 * 10 + 2 * 5 = 40; 1000 / 40 = 25 lots.
+    RightsTrading t = ComputeRightsTrading(s);
+    EXPECT_EQ(t.nOB, 50);
+    EXPECT_EQ(t.used, 75);
+    EXPECT_EQ(t.sold, 25);
+    EXPECT_DOUBLE_EQ(t.surplus, 250 - 250);
+    // Prices of nothing, or a right worth less than nothing: no purchase.
+    s.BR = 0;
+    s.Kn = 0;
+    EXPECT_EQ(ComputeRightsTrading(s).nOB, 0);
+    s.BR = -10;
+    s.Kn = 50;
+    t = ComputeRightsTrading(s);
+    EXPECT_EQ(t.nOB, 0);
+    EXPECT_EQ(t.sold, 100);
+    // A ratio of 0 trades nothing.
+    s.a = 0;
+    EXPECT_EQ(ComputeRightsTrading(s).nBuy, 0);
+}
+
+}  // namespace

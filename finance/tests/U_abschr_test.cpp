@@ -1,0 +1,166 @@
+// Financing from depreciation: checks, the 30-year simulation, table and chart.
+#include "finance/U_abschr.h"
+
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class Depreciation : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    static DepreciationEntries linearExample()
+    {
+        DepreciationEntries e;
+        e.count = "10";
+        e.value = "10000";
+        e.life = "5";
+        e.rate = "0";
+        e.priceRise = "0";
+        e.degressive = false;
+        return e;
+    }
+};
+
+TEST_F(Depreciation, LinearExampleYearsOneToSix)
+{
+    DepreciationState s;
+    EvaluateDepreciationFinancing(s, linearExample());
+    EXPECT_DOUBLE_EQ(s.d, 20);
+    const int N[] = {10, 12, 14, 17, 20, 14};
+    const double D[] = {20000, 24000, 28000, 34000, 40000, 28000};
+    const double R[] = {80000, 76000, 68000, 64000, 54000, 66000};
+    const double L[] = {20000, 24000, 32000, 36000, 46000, 34000};
+    const int Ab[] = {0, 0, 0, 0, 10, 2};
+    const int Z[] = {2, 2, 3, 3, 4, 3};
+    const double LR[] = {0, 4000, 2000, 6000, 6000, 4000};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(s.N[i], N[i - 1]) << "year " << i;
+        EXPECT_DOUBLE_EQ(s.D[i], D[i - 1]) << "year " << i;
+        EXPECT_DOUBLE_EQ(s.R[i], R[i - 1]) << "year " << i;
+        EXPECT_DOUBLE_EQ(s.L[i], L[i - 1]) << "year " << i;
+        EXPECT_EQ(s.Ab[i], Ab[i - 1]) << "year " << i;
+        EXPECT_EQ(s.Z[i], Z[i - 1]) << "year " << i;
+        EXPECT_DOUBLE_EQ(s.LR[i], LR[i - 1]) << "year " << i;
+    }
+    // Funds equal to the price of one machine buy it (year 3: 32000 buy 3, rest 2000).
+    const MachineStockGrid t = MachineStockTable(s);
+    ASSERT_EQ(t.rows.size(), 33);
+    EXPECT_EQ(t.rows[2][8], " Rest");
+    EXPECT_EQ(t.rows[3][0], "   1");
+    EXPECT_EQ(t.rows[3][1], "    10");
+    EXPECT_EQ(t.rows[3][2].trimmed(), "100.000,00 \u20AC");
+    EXPECT_EQ(t.rows[3][3].trimmed(), "20.000 \u20AC");
+    EXPECT_EQ(t.rows[1][2], " Anschaffungs-");
+}
+
+TEST_F(Depreciation, ChartStepAndRange)
+{
+    EXPECT_DOUBLE_EQ(MachineStockChartStep(20), 2);
+    EXPECT_DOUBLE_EQ(MachineStockChartStep(5), 1);
+    EXPECT_DOUBLE_EQ(MachineStockChartStep(10), 1);
+    EXPECT_DOUBLE_EQ(MachineStockChartStep(250), 20);    // 2.5 rounds to 2
+    EXPECT_DOUBLE_EQ(MachineStockChartStep(3500), 400);  // 3.5 rounds to 4
+
+    DepreciationState s;
+    EvaluateDepreciationFinancing(s, linearExample());
+    TBlatt sheet;
+    sheet.resize(600, 400);
+    DrawMachineStockChart(sheet, s, {});
+    EXPECT_DOUBLE_EQ(sheet.y_min, 0);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 24);
+    bool noChart = false;
+    DrawMachineStockChart(sheet, DepreciationState{}, [&] { noChart = true; });
+    EXPECT_TRUE(noChart);
+}
+
+TEST_F(Depreciation, ChecksAndTheRateCap)
+{
+    const AfaSettings max30{30, 2, "das Doppelte"};
+    const AfaSettings max25{25, 2, "das Doppelte"};
+    struct Case {
+        const char* what;
+        std::function<void(DepreciationEntries&)> change;
+        AfaSettings afa;
+        int errors;
+        AbschrField focus;
+    };
+    auto degressive = [](const char* rate) {
+        return [rate](DepreciationEntries& e) {
+            e.degressive = true;
+            e.rate = rate;
+        };
+    };
+    const Case cases[] = {
+        {"rate 30 cap 40 max 30", degressive("30"), max30, 0, AbschrField::Rate},
+        {"rate 30 max 25", degressive("30"), max25, 1, AbschrField::Rate},
+        {"rate 150: both rate checks", degressive("150"), max30, 2, AbschrField::Rate},
+        {"rate unreadable", degressive("x"), max30, 1, AbschrField::Rate},
+        {"count 0", [](auto& e) { e.count = "0"; }, max30, 1, AbschrField::Count},
+        {"value 0.5", [](auto& e) { e.value = "0,5"; }, max30, 1, AbschrField::Value},
+        {"value 1", [](auto& e) { e.value = "1"; }, max30, 0, AbschrField::Value},
+        {"life 21", [](auto& e) { e.life = "21"; }, max30, 1, AbschrField::Life},
+        {"life with blanks", [](auto& e) { e.life = " 5 "; }, max30, 0, AbschrField::Life},
+        {"rise 20", [](auto& e) { e.priceRise = "20"; }, max30, 0, AbschrField::PriceRise},
+        {"rise 20.5", [](auto& e) { e.priceRise = "20,5"; }, max30, 1, AbschrField::PriceRise},
+        {"rise unreadable", [](auto& e) { e.priceRise = "?"; }, max30, 1, AbschrField::PriceRise},
+    };
+    for (const Case& c : cases) {
+        DepreciationEntries e = linearExample();
+        c.change(e);
+        const QList<AbschrInputError> errors = CheckDepreciationEntries(e, c.afa);
+        ASSERT_EQ(errors.size(), c.errors) << c.what;
+        if (!errors.isEmpty()) {
+            EXPECT_EQ(errors.last().focus, c.focus) << c.what;
+        }
+    }
+    DepreciationEntries e = linearExample();
+    e.degressive = true;
+    e.rate = "30";
+    const QList<AbschrInputError> errors = CheckDepreciationEntries(e, max25);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].message,
+              "Der Abschreibungssatz darf nicht höher als \ndas Doppelte der lineare "
+              "Abschreibung (40,00) sein\nund maximal  25,0 % betragen\nBitte korrigieren");
+    // Blank rate and price rise become "0".
+    e = linearExample();
+    e.rate = " ";
+    e.priceRise = "";
+    EXPECT_TRUE(CheckDepreciationEntries(e, max30).isEmpty());
+    EXPECT_EQ(e.rate, "0");
+    EXPECT_EQ(e.priceRise, "0");
+}
+
+TEST_F(Depreciation, DegressiveLifeOfOneYearUsesRateHundred)
+{
+    DepreciationEntries e = linearExample();
+    e.degressive = true;
+    e.life = "1";
+    e.rate = "30";
+    DepreciationState s;
+    EvaluateDepreciationFinancing(s, e);
+    EXPECT_DOUBLE_EQ(s.d, 100);
+    EXPECT_DOUBLE_EQ(s.R1, 0);
+    EXPECT_DOUBLE_EQ(s.D[1], 100000);
+    EXPECT_EQ(s.Z[1], 10);
+    EXPECT_EQ(s.N[2], 10);
+}
+
+TEST_F(Depreciation, ReplacementBasisCountsTodaysPriceRaised)
+{
+    DepreciationEntries e = linearExample();
+    e.priceRise = "10";
+    e.replacementBasis = true;
+    DepreciationState s;
+    EvaluateDepreciationFinancing(s, e);
+    EXPECT_NEAR(s.Pr[1], 10000 * 1.61051, 1e-6);
+    EXPECT_NEAR(s.Pr[2], 10000 * 1.61051 * 1.1, 1e-6);
+    EXPECT_EQ(MachineStockTable(s).rows[2][2], " beschaffungswerte");
+}
+
+}  // namespace
