@@ -21,6 +21,11 @@ void RegisterProduktion()
             },
             Module::Produktion);
 
+    ChartRegistry::RegisterChart(601, [](TBlatt& sheet) {
+        DrawLotSizeChart(sheet, Produktion.Los, Produktion.ProduktionCurrencySign,
+                         [] { NoChartPossible(); });
+    });
+
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Produktion");
     topic.showForm = [] {

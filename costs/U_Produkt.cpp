@@ -72,6 +72,27 @@ QStringList ProduktionMemoText(ProduktionMemo which)
                 QStringLiteral("    - Gewinnmaximum."),
                 QStringLiteral(" "),
                 QStringLiteral("    Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+    case ProduktionMemo::Losgroesse:
+        return {
+            QStringLiteral("    Mit diesem Programm können Sie die"),
+            QStringLiteral(" "),
+            QStringLiteral("    OPTIMALE LOSGRÖSSE"),
+            QStringLiteral(" "),
+            QStringLiteral("    berechnen."),
+            QStringLiteral(" "),
+            QStringLiteral(" "),
+            QStringLiteral("    Außerdem können die bei unterschiedlichen Losgrößen"),
+            QStringLiteral("       anfallenden Kosten miteinander verglichen werden."),
+            QStringLiteral("    Es werden folgende Annahmen getroffen:"),
+            QStringLiteral(
+                "    - Der Bedarf für eine bestimmte Periode (z.B. Jahresbedarf) ist bekannt"),
+            QStringLiteral("      und kann in gleichgroße Lose aufgeteilt werden."),
+            QStringLiteral("    - Der Lagerbestand nimmt täglich um die gleiche Menge ab "
+                           "(konstanter Verbrauch)."),
+            QStringLiteral("    - Bei den Rüstkosten handelt es sich bezogen auf die Losgröße um "
+                           "fixe Kosten."),
+            QStringLiteral(
+                "    - Die Lagerkosten werden auf den durchschnittlichen Lagerbestand bezogen.")};
     }
     return {};
 }
@@ -92,6 +113,7 @@ TFormProduktion::TFormProduktion(QWidget* owner) : TForm(owner)
     buildLotSizePanel();
     buildNetworkPlanPanel();
     buildResultArea();
+    connectLotSizeSheet();
 }
 
 TFormProduktion::~TFormProduktion()
@@ -128,23 +150,13 @@ void TFormProduktion::buildTopBar()
     ButtonNetzplan = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonNetzplan"),
                                             QStringLiteral("Netzplan"), 508, 4, 200);
     // Sub-programs still to come keep their button disabled.
-    Button1->SetEnabled(false);
     ButtonNetzplan->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
-}
-
-void TFormProduktion::buildLotSizePanel()
-{
-    PanelLos = ProduktionPlaceholder(this, QStringLiteral("PanelLos"));
-    PanelLos->SetHelpContext(620);
-    PanelLosTitel = ui::NewPanel(PanelLos, QStringLiteral("PanelLosTitel"), alTop, 25);
-    PanelLosTitel->SetCaption(QStringLiteral("Optimale Losgröße"));
-    PanelLosAus = ProduktionPlaceholder(PanelLos, QStringLiteral("PanelLosAus"));
-    PanelLosEin = ProduktionPlaceholder(PanelLos, QStringLiteral("PanelLosEin"));
+    Button1->OnClick = [this] { Button1Click(); };
 }
 
 void TFormProduktion::buildNetworkPlanPanel()
@@ -222,6 +234,19 @@ void TFormProduktion::FormCreate()
     Label1Ana->SetCaption(QStringLiteral("Stückpreis in ") + sign);
     Label2Ana->SetCaption(QStringLiteral("Variable Kosten je Stück in ") + sign);
     Label3Ana->SetCaption(QStringLiteral("Fixkosten in ") + sign);
+    const QString& paren = Produktion.ProduktionCurrencyParen;
+    LabelLosEin1->SetCaption(
+        QStringLiteral("Gesamtbedarf je Periode in Stück (z.B. Jahresbedarf):"));
+    LabelLosEin2->SetCaption(QStringLiteral("Fixe Kosten (Rüstkosten) je Fertigungslos ") + paren +
+                             QStringLiteral(" :"));
+    LabelLosEin3->SetCaption(QStringLiteral("Lager- und Zinskosten je Stück und Periode ") + paren +
+                             QStringLiteral(" :"));
+    LabelLosEin4->SetCaption(QStringLiteral("Herstellkosten je Stück ") + paren +
+                             QStringLiteral(" :"));
+    LabelLosEin5->SetCaption(QStringLiteral("Lager- und Zinskostensatz je Periode (%):"));
+    RadioGroupLosEin->SetItem(0, QStringLiteral("HERSTELLKOSTEN JE STÜCK ") + paren +
+                                     QStringLiteral(" und LAGERKOSTENSATZ (%)"));
+    RadioGroupLosEin->SetItem(1, QStringLiteral("LAGER-/ZINSKOSTEN JE STÜCK ") + paren);
     TForm::FormCreate();
 }
 

@@ -10,6 +10,7 @@
 // U_Produkt_<sub-program>.cpp.
 #include "costs/BreakEvenPanel.h"
 #include "costs/U_Analyse.h"
+#include "costs/U_Los.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -26,6 +27,7 @@ struct ProduktionState {
     QString ProduktionFolder;         // DataDir + "\daten\kosten" (or "\daten\Netzplan")
     QString ProduktionCurrencySign;   // at most 4 characters: "€", "DM"
     QString ProduktionCurrencyParen;  // "(" + sign + ")"
+    LotSizeState Los;                 // "Optimale Losgröße"; the chart redraws from it
 
     // Back to the program-start state.
     void Reset();
@@ -33,7 +35,7 @@ struct ProduktionState {
 extern ProduktionState Produktion;
 
 // The explanation texts of the sub-programs, one entry per line.
-enum class ProduktionMemo { Kostenanalyse };
+enum class ProduktionMemo { Kostenanalyse, Losgroesse };
 QStringList ProduktionMemoText(ProduktionMemo which);
 
 // The controls of "Kostenanalyse" (PanelAna, Edit1Ana, BlattAna ...) come
@@ -56,7 +58,22 @@ public:
     TPanel* PanelLos;
     TPanel* PanelLosTitel;
     TPanel* PanelLosEin;
+    TLabel* LabelLosEin1;  // demand
+    TLabel* LabelLosEin2;  // set-up costs
+    TLabel* LabelLosEin3;  // holding costs per unit
+    TLabel* LabelLosEin4;  // manufacturing cost per unit
+    TLabel* LabelLosEin5;  // holding-cost rate
+    TEdit* EditLosEin1;
+    TEdit* EditLosEin2;
+    TEdit* EditLosEin3;
+    TEdit* EditLosEin4;
+    TEdit* EditLosEin5;
+    TRadioGroup* RadioGroupLosEin;  // "Gegeben:"
+    TBitBtn* BitBtnLosAus;          // "Auswertung"
     TPanel* PanelLosAus;
+    TBitBtn* BitBtnLosNeu;
+    TBitBtn* BitBtnLosGrafik;
+    TBitBtn* BitBtnLosDruck;
 
     // --- "Netzplan" -------------------------------------------------------------
     TPanel* PanelNP;
@@ -115,6 +132,23 @@ public:
     void BitBtnAnaGrafikClick();
     void BitBtnAnaDruckClick();
 
+    // "Optimale Losgröße" (U_Produkt_Los.cpp)
+    void Button1Click();
+    void RadioGroupLosEinClick();
+    // Enter moves on: demand -> set-up costs -> holding costs (or
+    // manufacturing cost -> rate) -> "Auswertung".
+    void EditLosEin1KeyPress(QChar& key);
+    void EditLosEin2KeyPress(QChar& key);
+    void EditLosEin3KeyPress(QChar& key);
+    void EditLosEin4KeyPress(QChar& key);
+    void EditLosEin5KeyPress(QChar& key);
+    void BitBtnLosAusClick();
+    void BitBtnLosNeuClick();
+    void BitBtnLosGrafikClick();
+    void BitBtnLosDruckClick();
+    void ShowLotSizeSummary();
+    void ShowLotSizeTable();
+
     void ShowBreakEvenSummary();
     void ShowBreakEvenTotals();
     void ShowBreakEvenUnits();
@@ -125,6 +159,7 @@ private:
     void buildTopBar();
     void buildResultArea();
     void buildLotSizePanel();
+    void connectLotSizeSheet();  // after the result area exists
     void buildNetworkPlanPanel();
     void alignPanels();
     void showMemo(const QStringList& lines);

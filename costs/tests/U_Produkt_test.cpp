@@ -301,4 +301,138 @@ TEST_F(FormProduktionTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
+TEST_F(FormProduktionTest, UserComputesTheOptimalBatchSizeInBothModes)
+{
+    using testing_ui::enter;
+    using testing_ui::type;
+    ShowForm();
+    form->Button1->Click();
+    EXPECT_TRUE(form->PanelLos->isVisible());
+    EXPECT_EQ(form->Memo->Lines().value(2), "    OPTIMALE LOSGRÖSSE");
+    EXPECT_EQ(form->LabelLosEin2->Caption(), "Fixe Kosten (Rüstkosten) je Fertigungslos (€) :");
+    EXPECT_EQ(form->RadioGroupLosEin->Items().value(1), "LAGER-/ZINSKOSTEN JE STÜCK (€)");
+    // Item 0: manufacturing cost and rate are asked for.
+    EXPECT_FALSE(form->EditLosEin3->isVisible());
+    EXPECT_TRUE(form->EditLosEin4->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), form->EditLosEin1);
+    for (const char* text : {"1200", "300", "10", "20"}) {
+        type(QString::fromLatin1(text));
+        enter();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), form->BitBtnLosAus);
+    ui::DialogScript script;  // nothing may be asked
+    form->Blatt->Canvas().SetRecording(true);
+    enter();
+    testing_ui::processEvents();
+
+    EXPECT_FALSE(form->Memo->isVisible());
+    EXPECT_TRUE(form->PanelLosAus->isVisible());
+    EXPECT_FALSE(form->PanelLosEin->isVisible());
+    const ui::TCanvas& sheet = form->Blatt->Canvas();
+    for (const char* text : {"Herstellkosten je Stück :", "Lagerkostensatz je Periode (%) :",
+                             "      600,00 Mengeneinheiten", "  1.200,00 €", "        2,00"})
+        EXPECT_NE(sheet.FirstText(text), nullptr) << text;
+    EXPECT_EQ(form->ProduktionPrintList.mid(0, 2), QStringList({"Optimale Losgröße", "@"}));
+    TStringGrid* g = form->StringGrid;
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Optimale Losgröße");
+    EXPECT_EQ(g->RowCount(), 13);
+    EXPECT_EQ(g->Cells(1, 2).trimmed(), "120,00");
+    EXPECT_EQ(g->Cells(1, 6).trimmed(), "600,00");
+    EXPECT_EQ(g->Cells(1, 12).trimmed(), "1.320,00");
+
+    // Printing leaves every column as wide as before, and landscape set.
+    QList<int> widths;
+    for (int c = 0; c < 6; ++c)
+        widths << g->ColWidths(c);
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    ForceLandscape = false;
+    for (int i = 0; i < 3; ++i)
+        form->BitBtnLosDruck->Click();
+    EXPECT_TRUE(ForceLandscape);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(g->ColWidths(c), widths[c]) << c;
+    ForceLandscape = false;
+    SetPrintDialogOwner(nullptr);
+    printer.SetRecordingOnly(false);
+
+    // Chart 601 in the chart window, redrawn after a resize.
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnLosGrafik->Click();
+    testing_ui::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Produktion);
+    EXPECT_EQ(FormDiagramm->ChartNo, 601);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), " Optimale Losgrösse");
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    testing_ui::processEvents();
+    for (const char* text : {"Rüstkosten", "Lagerkosten", "Summe Rüst- u. Lagerkosten",
+                             "Kosten in €", "Losgröße in Stück"})
+        EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(QString::fromUtf8(text)), nullptr)
+            << text;
+    FormDiagramm->SpeedButtonzurueck->Click();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    // "Neue Eingabe" keeps the texts; item 1 asks for the holding costs.
+    form->BitBtnLosNeu->Click();
+    EXPECT_TRUE(form->PanelLosEin->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->EditLosEin1->Text().trimmed(), "1200");
+    form->RadioGroupLosEin->SetItemIndex(1);
+    EXPECT_TRUE(form->EditLosEin3->isVisible());
+    EXPECT_FALSE(form->EditLosEin5->isVisible());
+    form->EditLosEin3->SetText(QStringLiteral("2"));
+    form->EditLosEin2->SetFocus();
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), form->EditLosEin3);
+    form->BitBtnLosAus->Click();
+    EXPECT_EQ(g->Cells(1, 6).trimmed(), "600,00");
+    EXPECT_NE(sheet.FirstText("Lager-/Zinskosten je Stück und Periode :"), nullptr);
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Holding costs 0: no chart can be drawn.
+    form->BitBtnLosNeu->Click();
+    form->EditLosEin3->SetText(QStringLiteral("0"));
+    form->BitBtnLosAus->Click();
+    EXPECT_EQ(g->Cells(1, 2).trimmed(), "0,00");
+    script.ok();
+    form->BitBtnLosGrafik->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormProduktionTest, BatchTableTooLargeEndsWithEmptyRows)
+{
+    form->Button1->Click();
+    form->RadioGroupLosEin->SetItemIndex(1);
+    form->EditLosEin1->SetText(QStringLiteral("1"));
+    form->EditLosEin2->SetText(QStringLiteral("1"));
+    form->EditLosEin3->SetText(QStringLiteral("2"));
+    form->BitBtnLosAus->Click();
+    EXPECT_FALSE(form->StringGrid->Cells(1, 12).isEmpty());
+
+    ui::DialogScript script;
+    form->BitBtnLosNeu->Click();
+    form->EditLosEin3->SetText(QStringLiteral("1000000000"));
+    form->BitBtnLosAus->Click();
+    EXPECT_EQ(script.texts(), QStringList({LotSizeTooLargeMessage()}));
+    EXPECT_EQ(form->StringGrid->RowCount(), 13);
+    EXPECT_FALSE(form->StringGrid->Cells(1, 4).isEmpty());
+    for (int r = 5; r < 13; ++r)
+        EXPECT_TRUE(form->StringGrid->Rows(r).join(QString()).isEmpty()) << r;
+
+    // A negative figure is refused with the field's message.
+    form->BitBtnLosNeu->Click();
+    form->EditLosEin3->SetText(QStringLiteral("-2"));
+    form->BitBtnLosAus->Click();
+    EXPECT_EQ(script.texts().last(), "Eingabefehler bei den Lager- und Zinskosten!");
+    EXPECT_TRUE(form->PanelLosEin->Visible());
+}
+
 }  // namespace

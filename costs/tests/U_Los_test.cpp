@@ -1,0 +1,144 @@
+// Batch-size computation: the formula in both modes, the table's step and
+// rows around the optimum, the cut at too large figures, input checks.
+#include "costs/U_Los.h"
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class LotSizeTest : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    static LotSizeState Computed(LotSizeGiven given, const char* b, const char* r, const char* h,
+                                 const char* k, const char* z)
+    {
+        LotSizeState s;
+        EXPECT_FALSE(ReadLotSizeInputs(s, given, QString::fromLatin1(b), QString::fromLatin1(r),
+                                       QString::fromLatin1(h), QString::fromLatin1(k),
+                                       QString::fromLatin1(z)));
+        ComputeLotSize(s);
+        return s;
+    }
+};
+
+TEST_F(LotSizeTest, BothModesGiveTheSameOptimum)
+{
+    for (const LotSizeState& s :
+         {Computed(LotSizeGiven::HoldingCost, "1200", "300", "2", "x", "x"),
+          Computed(LotSizeGiven::UnitCostAndRate, "1200", "300", "x", "10", "20")}) {
+        EXPECT_DOUBLE_EQ(s.OptimalLot, 600);
+        EXPECT_DOUBLE_EQ(s.MinimumCost, 1200);
+        EXPECT_DOUBLE_EQ(s.OptimalLots, 2);
+    }
+    // The other mode's fields are cleared.
+    const LotSizeState h = Computed(LotSizeGiven::HoldingCost, "1200", "300", "2", "x", "x");
+    EXPECT_EQ(h.UnitCost, 0);
+    EXPECT_EQ(h.HoldingRate, 0);
+
+    // Holding costs 0 fall back to the k/z formula with k = z = 0.
+    const LotSizeState zero = Computed(LotSizeGiven::HoldingCost, "1200", "300", "0", "x", "x");
+    EXPECT_EQ(zero.OptimalLot, 0);
+    EXPECT_EQ(zero.MinimumCost, 0);
+    EXPECT_EQ(zero.OptimalLots, 0);
+}
+
+TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFigures)
+{
+    struct Case {
+        LotSizeGiven given;
+        const char* texts[5];
+        const char* message;
+        LotSizeField field;
+    };
+    const Case cases[] = {
+        {LotSizeGiven::HoldingCost,
+         {"a", "1", "1", "1", "1"},
+         "Eingabefehler beim Bedarf!",
+         LotSizeField::Demand},
+        {LotSizeGiven::HoldingCost,
+         {"-5", "1", "1", "1", "1"},
+         "Eingabefehler beim Bedarf!",
+         LotSizeField::Demand},
+        {LotSizeGiven::HoldingCost,
+         {"1", " ", "1", "1", "1"},
+         "Eingabefehler bei den Fixkosten!",
+         LotSizeField::SetupCost},
+        {LotSizeGiven::HoldingCost,
+         {"1", "1", "-2", "1", "1"},
+         "Eingabefehler bei den Lager- und Zinskosten!",
+         LotSizeField::HoldingCost},
+        {LotSizeGiven::UnitCostAndRate,
+         {"1", "1", "x", "-1", "1"},
+         "Eingabefehler bei den Herstellkosten!",
+         LotSizeField::UnitCost},
+        {LotSizeGiven::UnitCostAndRate,
+         {"1", "1", "x", "1", "z"},
+         "Eingabefehler beim Lager- und Zinskostensatz!",
+         LotSizeField::HoldingRate},
+    };
+    for (const Case& c : cases) {
+        LotSizeState s;
+        const auto e =
+            ReadLotSizeInputs(s, c.given, QString::fromLatin1(c.texts[0]),
+                              QString::fromLatin1(c.texts[1]), QString::fromLatin1(c.texts[2]),
+                              QString::fromLatin1(c.texts[3]), QString::fromLatin1(c.texts[4]));
+        ASSERT_TRUE(e) << c.message;
+        EXPECT_EQ(e->message, QString::fromUtf8(c.message));
+        EXPECT_EQ(e->focus, c.field) << c.message;
+    }
+}
+
+TEST_F(LotSizeTest, StepIsAFifthOfTheLeadingDigitsValue)
+{
+    const std::pair<double, double> cases[] = {
+        {457.3, 80}, {600, 120},  {99, 18},       {10, 2},    {9.9, 1},
+        {0, 1},      {1234, 200}, {54321, 10000}, {2e9, 4e8},
+    };
+    for (auto [xopt, step] : cases)
+        EXPECT_DOUBLE_EQ(LotSizeTableStep(xopt), step) << xopt;
+}
+
+TEST_F(LotSizeTest, TableRowsRunAroundTheOptimum)
+{
+    LotSizeState s = Computed(LotSizeGiven::HoldingCost, "1200", "300", "2", "x", "x");
+    const LotSizeTable t = LotSizeTableOf(s);
+    EXPECT_FALSE(t.tooLarge);
+    ASSERT_EQ(t.rows.size(), LotSizeTableRowCount);
+    EXPECT_EQ(t.rows[0].value(5), " Summe LAGER-/ZINS-");
+    QStringList lots;
+    for (int r = 2; r < t.rows.size(); ++r)
+        lots << t.rows[r][1].trimmed();
+    EXPECT_EQ(lots, QStringList({"120,00", "240,00", "360,00", "480,00", "600,00", "720,00",
+                                 "840,00", "960,00", "1.080,00", "1.200,00", "1.320,00"}));
+    EXPECT_EQ(t.rows[6], QStringList({"   5", "            600,00", "              2,00",
+                                      "                600,00 €", "                600,00 €",
+                                      "              1.200,00 €"}));
+
+    // An optimum on a multiple of the step is not listed twice; one below
+    // 10 steps by 1.
+    LotSizeState small = Computed(LotSizeGiven::HoldingCost, "8", "1", "1", "x", "x");
+    ASSERT_DOUBLE_EQ(small.OptimalLot, 4);
+    const LotSizeTable ts = LotSizeTableOf(small);
+    QStringList smallLots;
+    for (int r = 2; r < ts.rows.size(); ++r)
+        smallLots << ts.rows[r][1].trimmed();
+    EXPECT_EQ(smallLots, QStringList({"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00",
+                                      "8,00", "9,00", "10,00", "11,00"}));
+}
+
+TEST_F(LotSizeTest, TableEndsAtTheFirstRowTooLarge)
+{
+    LotSizeState s = Computed(LotSizeGiven::HoldingCost, "1", "1", "1000000000", "x", "x");
+    const LotSizeTable t = LotSizeTableOf(s);
+    EXPECT_TRUE(t.tooLarge);
+    // The optimum, batch size 1 (holding costs 500.000.000) and batch
+    // size 2, whose holding costs pass the limit.
+    ASSERT_EQ(t.rows.size(), 2 + 3);
+    EXPECT_EQ(t.rows[4][4].trimmed(), "1.000.000.000,00 €");
+}
+
+}  // namespace
