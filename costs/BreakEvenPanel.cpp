@@ -94,11 +94,16 @@ void BreakEvenPanelControls::drawSummary(const BreakEvenSummary& summary)
     BlattAna->SetScale(BreakEvenSummaryXMin, BreakEvenSummaryXMax, BreakEvenSummaryYMin,
                        BreakEvenSummaryYMax);
     BlattAna->ClearArea();
-    for (const BreakEvenSheetText& t : summary.texts) {
+    DrawSheetTexts(*BlattAna, summary.texts);
+}
+
+void DrawSheetTexts(TBlatt& sheet, const QList<BreakEvenSheetText>& texts)
+{
+    for (const BreakEvenSheetText& t : texts) {
         if (t.rightAligned)
-            BlattAna->TextRightIn(t.text, t.x, t.y, t.boxWidth);
+            sheet.TextRightIn(t.text, t.x, t.y, t.boxWidth);
         else
-            BlattAna->TextAt(t.text, t.x, t.y);
+            sheet.TextAt(t.text, t.x, t.y);
     }
 }
 

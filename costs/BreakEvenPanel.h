@@ -47,6 +47,10 @@ struct BreakEvenPanelControls {
 // with the given F1 context); the form wires the handlers.
 void BuildBreakEvenPanel(QWidget* form, BreakEvenPanelControls& c, int helpContext);
 
+// Draws summary texts on a sheet: labels with TextAt, values right-aligned
+// with TextRightIn.
+void DrawSheetTexts(TBlatt& sheet, const QList<BreakEvenSheetText>& texts);
+
 // Shows a table in the shared result grid under its title panel. With
 // reportTooLarge each row too large for its columns is reported by a
 // message (before or after the row, as the table says).

@@ -4,6 +4,8 @@
 // manufacturing cost with a holding-cost rate; a summary, a table of batch
 // sizes around the optimum and the cost curves. Plain computation; the
 // production form puts the results on screen.
+#include "costs/U_Analyse.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,13 +66,8 @@ double LotSizeTableStep(double optimalLot);
 
 // --- summary ---------------------------------------------------------------
 
-struct LotSizeSheetText {
-    QString text;
-    double x = 0;
-    double y = 0;
-    bool rightAligned = false;
-    double boxWidth = 0;
-};
+// Texts placed like the break-even summary's.
+using LotSizeSheetText = BreakEvenSheetText;
 
 struct LotSizeSummary {
     QList<LotSizeSheetText> texts;  // world x -10 … 10, y 1 … 10

@@ -9,6 +9,7 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
+#include "shell/menue.h"
 #include "shell/drucken.h"
 
 void TFormProduktion::buildAnalysisPanel()

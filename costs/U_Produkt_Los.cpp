@@ -7,6 +7,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
+#include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 
 #include <QStyle>
@@ -191,12 +192,7 @@ void TFormProduktion::ShowLotSizeSummary()
     Blatt->SetScale(-10, 10, 1, 10);
     Blatt->ClearArea();
     const LotSizeSummary summary = LotSizeSummaryOf(Produktion.Los);
-    for (const LotSizeSheetText& t : summary.texts) {
-        if (t.rightAligned)
-            Blatt->TextRightIn(t.text, t.x, t.y, t.boxWidth);
-        else
-            Blatt->TextAt(t.text, t.x, t.y);
-    }
+    DrawSheetTexts(*Blatt, summary.texts);
     ProduktionPrintList = summary.printList;
 }
 
