@@ -2,6 +2,7 @@
 // the folder file and checks the currency), then the chart window hidden
 // next to it, and runs until the menu closes.
 
+#include "costs/Absatz.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
 #include "shell/diagramme.h"
@@ -24,6 +25,7 @@ void registerTopics()
     RegisterPrinterSetup();
     RegisterKostenrechnung();
     RegisterProduktion();
+    RegisterAbsatz();
 }
 
 }  // namespace

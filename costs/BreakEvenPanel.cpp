@@ -1,5 +1,7 @@
 #include "costs/BreakEvenPanel.h"
 
+#include "costs/U_AnalyseGrid.h"
+
 #include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
@@ -110,23 +112,13 @@ void DrawSheetTexts(TBlatt& sheet, const QList<BreakEvenSheetText>& texts)
 void ShowBreakEvenTableOn(TStringGrid& grid, TPanel& gridPanel, TPanel& titlePanel,
                           const BreakEvenTable& t, bool reportTooLarge)
 {
-    grid.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
-    grid.SetColCount(t.colCount);
-    grid.SetRowCount(t.rowCount());
-    grid.SetFixedRows(t.fixedRows);
-    grid.SetFixedCols(t.fixedCols);
-    grid.SetDefaultColWidth(t.defaultColWidth);
-    for (int c = 0; c < t.colWidths.size(); ++c)
-        grid.SetColWidths(c, t.colWidths[c]);
     titlePanel.SetCaption(t.title);
     gridPanel.Show();
-    for (int r = 0; r < t.rowCount(); ++r) {
-        const bool report = reportTooLarge && t.tooLargeRows.contains(r);
-        if (report && t.reportBeforeRow)
-            ui::ShowMessage(BreakEvenTooLargeMessage());
-        for (int c = 0; c < t.colCount; ++c)
-            grid.SetCells(c, r, t.rows[r].value(c));
-        if (report && !t.reportBeforeRow)
-            ui::ShowMessage(BreakEvenTooLargeMessage());
+    if (reportTooLarge) {
+        ShowTableInGrid(grid, t, BreakEvenTooLargeMessage());
+        return;
     }
+    BreakEvenTable quiet = t;
+    quiet.tooLargeRows.clear();
+    ShowTableInGrid(grid, quiet, QString());
 }

@@ -1,0 +1,31 @@
+#include "costs/U_AnalyseGrid.h"
+
+#include <algorithm>
+
+#include "ui/Dialogs.h"
+#include "ui/Grid.h"
+
+void ShowTableInGrid(TStringGrid& grid, const BreakEvenTable& t, const QString& tooLargeMessage,
+                     int rowCount)
+{
+    const int rows = rowCount < 0 ? t.rowCount() : rowCount;
+    grid.SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine);
+    grid.SetColCount(t.colCount);
+    grid.SetRowCount(rows);
+    grid.SetFixedRows(t.fixedRows);
+    grid.SetFixedCols(t.fixedCols);
+    grid.SetDefaultColWidth(t.defaultColWidth);
+    for (int c = 0; c < t.colWidths.size(); ++c)
+        grid.SetColWidths(c, t.colWidths[c]);
+    for (int r = 0; r < std::max(rows, t.rowCount() + 1); ++r) {
+        const bool tooLarge = t.tooLargeRows.contains(r);
+        if (tooLarge && t.reportBeforeRow)
+            ui::ShowMessage(tooLargeMessage);
+        if (r < t.rowCount())
+            grid.SetRows(r, t.rows[r]);
+        else if (r < rows)
+            grid.SetRows(r, QStringList(t.colCount, QString()));
+        if (tooLarge && !t.reportBeforeRow)
+            ui::ShowMessage(tooLargeMessage);
+    }
+}

@@ -1,0 +1,174 @@
+#pragma once
+// TFormAbsatz: the topic "Absatz". One form hosts the sub-programs, each in
+// a panel that a button of the top bar opens, and shares among them the
+// explanation memo, the result grid, the two-grid area, the sheet and the
+// print list.
+//
+// Sub-programs built so far: "Absatzmittler" (salesman versus agent) and
+// "Gewinnschwellenanalyse" (break-even). The article analysis's panel exists,
+// stays hidden and empty, and its button stays disabled until it is built.
+//
+// Files: absatzmittler.cpp holds the frame; each built sub-program has its
+// panel building and handlers in absatzmittler_<sub-program>.cpp. The
+// computation and the topic's state are in absatz1.
+#include "costs/absatz1.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+class TFormAbsatz : public TForm {
+public:
+    explicit TFormAbsatz(QWidget* owner = nullptr);
+    ~TFormAbsatz() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelButton;
+    TSpeedButton* SpeedButtonEnde;
+    TSpeedButton* SpeedButtonHelp;
+    TSpeedButton* SpeedButton3;
+    TButton* ButtonAbsatzmittler;
+    TButton* ButtonGSA;
+    TButton* ButtonUBR;
+
+    // --- "Absatzmittler" --------------------------------------------------
+    TPanel* PanelAbsatz;
+    TPanel* PanelAbsatzTitel;
+    TPanel* PanelAbsatzEin;
+    TLabel* LabelAbsmitt;      // "Reisender"
+    TLabel* Label5Absmitt;     // "Handelsvertreter"
+    TLabel* Label2Absmitt;     // fixed costs
+    TLabel* Label3Absmitt;     // commission
+    TLabel* Label4Absmitt;     // expected turnover
+    TEdit* Edit1Absmitt;       // salesman fixed costs
+    TEdit* Edit2Absmitt;       // salesman commission in %
+    TEdit* Edit3Absmitt;       // agent fixed costs
+    TEdit* Edit4Absmitt;       // agent commission in %
+    TEdit* Edit5Absmitt;       // expected turnover
+    TBitBtn* BitBtnZ2;         // "Auswertung"
+    TPanel* PanelAbsatzAus;
+    TSpeedButton* SpeedButton5;  // "Neue Eingabe"
+    TSpeedButton* SpeedButton8;  // "Grafik"
+    TPanel* PanelAbsatzDruck;
+    TSpeedButton* SpeedButtonDruckAbsatz;
+
+    // --- "Gewinnschwellenanalyse" -------------------------------------------
+    TPanel* PanelGSA;
+    TPanel* PanelGSATitel;
+    TPanel* PanelGSAEin;
+    TLabel* Label1GSA;
+    TLabel* Label2GSA;
+    TLabel* Label3GSA;
+    TLabel* Label4GSA;
+    TEdit* Edit1GSA;           // price
+    TEdit* Edit2GSA;           // variable cost per unit
+    TEdit* Edit3GSA;           // fixed costs
+    TEdit* Edit4GSA;           // capacity
+    TPanel* PanelGSAButton;
+    TBitBtn* BitBtn7;          // "Auswertung"
+    TPanel* PanelGSAAus;
+    TSpeedButton* SpeedButton4;  // "Neue Eingabe"
+    TBitBtn* BitBtn1;          // totals
+    TBitBtn* BitBtn2;          // unit values
+    TBitBtn* BitBtn3;          // sensitivity
+    TBitBtn* BitBtn9;          // help on the sensitivity analysis
+    TSpeedButton* SpeedButton9;  // "Grafik"
+    TPanel* PanelGSADruck;
+    TSpeedButton* SpeedButtonDruckGSA;
+    TBlatt* BlattGSA;          // summary
+
+    // --- article analysis (still to come) ----------------------------------
+    TPanel* PanelUBR;
+
+    // --- shared result area -------------------------------------------------
+    TMemo* Memo1;
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TStringGrid* StringGrid;
+    TPanel* PanelBlatt;
+    TBlatt* Blatt;
+    TPanel* PanelGruppe;
+    TPanel* Panel2StringGrid;
+    TPanel* Panel2StringGridTitel;
+    TPanel* PanelLinks;
+    TPanel* Panel2Ltitel;
+    TStringGrid* StringGridL;
+    TPanel* PanelRechts;
+    TPanel* Panel2Rtitel;
+    TStringGrid* StringGridR;
+    ui::TOpenDialog OpenDialog1;
+
+    // What the print button of the current screen prints above its grids.
+    QStringList PrintList;
+
+    // --- frame routines -------------------------------------------------------
+    void HideResults();
+    void HidePanels();
+    // Creation step 1 for a screen of this size (FormCreate passes the real
+    // one): shrinks the form and its controls below 800 x 600.
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void SpeedButtonEndeClick();
+    void SpeedButtonHelpClick();
+    void SpeedButton3Click();
+    void GridMouseDown(TStringGrid* grid, TShiftState shift);
+
+    // "Absatzmittler" (absatzmittler_Agent.cpp)
+    void ButtonAbsatzmittlerClick();
+    void BitBtnZ2Click();
+    void SpeedButton5Click();
+    void SpeedButton8Click();
+    void SpeedButtonDruckAbsatzClick();
+    void ShowAgentComparisonSheet();
+    void ShowAgentCostTables();
+
+    // "Gewinnschwellenanalyse" (absatzmittler_GSA.cpp)
+    void ButtonGSAClick();
+    void BitBtn7Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void SpeedButton4Click();
+    void BitBtn9Click();
+    void SpeedButton9Click();
+    void SpeedButtonDruckGSAClick();
+    void ShowBreakEvenSummary();
+    void ShowBreakEvenTotals();
+    void ShowBreakEvenUnits();
+    void ShowBreakEvenSensitivity();
+
+private:
+    // frame
+    void buildTopBar();
+    void buildResultArea();
+    void alignPanels();
+    void showMemo(const QStringList& lines);
+    // Asks the leave question; on Yes hides the results and sets the byte.
+    bool confirmLeave();
+    // Enter in an edit moves the focus to next.
+    void focusOnEnter(QWidget* next, QChar& key);
+
+    // "Absatzmittler"
+    void buildAgentPanel();
+    QStringList agentTexts() const;
+    // "Gewinnschwellenanalyse"
+    void buildBreakEvenPanel();
+    // The input check of the break-even entry; false after its message.
+    bool checkBreakEvenInputs();
+    bool readBreakEven();
+    void showBreakEvenTable(const BreakEvenTable& table);
+    // What the three table buttons share: check, read, compute, summary.
+    void showBreakEvenScreen(const QString& title, void (TFormAbsatz::*showTable)());
+};
+
+extern TFormAbsatz* FormAbsatz;

@@ -1,0 +1,485 @@
+// The sales form driven as a user drives it: creation, leaving with the
+// topic's quit byte, salesman versus agent and the break-even analysis
+// through their tables, print and the chart window.
+#include "costs/Absatz.h"
+#include "costs/absatzmittler.h"
+#include "rtl/Regional.h"
+#include "shell/ChartRegistry.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class FormAbsatzTest : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        menu = new TAboutBox();
+        menu->ProgramDir = QStringLiteral("/opt/quarvel");
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        RegisterAbsatz();
+        AbsatzQuitConfirmed = true;   // a leftover from an earlier visit
+        FormAbsatz = CreateForm<TFormAbsatz>();
+        form = FormAbsatz;
+    }
+
+    void TearDown() override
+    {
+        AbsatzQuitConfirmed = true;   // lets the form go without a question
+        delete form.data();
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        delete menu;
+        AboutBox = nullptr;
+        CleanState::TearDown();
+    }
+
+    // Replaces the text of the focused edit by typing, then presses Enter.
+    static void retype(const QString& text)
+    {
+        if (auto* e = dynamic_cast<TEdit*>(QApplication::focusWidget()))
+            e->SetText(QString());
+        type(text);
+        enter();
+    }
+
+    void EvaluateAgent(const QStringList& texts)
+    {
+        form->ButtonAbsatzmittler->Click();
+        TEdit* edits[] = {form->Edit1Absmitt, form->Edit2Absmitt, form->Edit3Absmitt,
+                          form->Edit4Absmitt, form->Edit5Absmitt};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(texts[i]);
+        form->BitBtnZ2->Click();
+    }
+
+    void EvaluateBreakEven(const QStringList& texts)
+    {
+        form->ButtonGSA->Click();
+        TEdit* edits[] = {form->Edit1GSA, form->Edit2GSA, form->Edit3GSA, form->Edit4GSA};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->SetText(texts[i]);
+        form->BitBtn7->Click();
+    }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    TAboutBox* menu = nullptr;
+    QPointer<TFormAbsatz> form;
+};
+
+TEST_F(FormAbsatzTest, CreationPreparesTheSubPrograms)
+{
+    EXPECT_EQ(form->Caption(), "Absatz");
+    EXPECT_FALSE(AbsatzQuitConfirmed);
+    EXPECT_EQ(Absatz.AbsatzCurrencySuffix, " €");
+    EXPECT_EQ(Absatz.AbsatzCurrencyParen, "(€)");
+    EXPECT_EQ(Absatz.AbsatzFolder, "/home/lern/quarvel/daten/absatz");
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix1.hlp");
+    EXPECT_EQ(form->Label2Absmitt->Caption(), "Fixkosten in  €");
+    EXPECT_EQ(form->Label4Absmitt->Caption(), "Erwartete Umsatzhöhe in  €");
+    EXPECT_EQ(form->Label1GSA->Caption(), "Stückpreis in  €");
+    EXPECT_EQ(form->Label2GSA->Caption(), "variable Stückkosten in  €");
+    EXPECT_EQ(form->Label3GSA->Caption(), "Fixkosten in  €");
+    EXPECT_EQ(form->Memo1->Lines(), AgentMemoText());
+    EXPECT_EQ(form->OpenDialog1.Title, "Dateien zum Thema Absatz:");
+    EXPECT_EQ(form->PanelAbsatz->HelpContext(), 110);
+    EXPECT_EQ(form->PanelGSA->HelpContext(), 120);
+    EXPECT_EQ(form->PanelUBR->HelpContext(), 130);
+    EXPECT_FALSE(form->PanelUBR->Visible());
+    EXPECT_FALSE(form->ButtonUBR->isEnabled());
+    EXPECT_TRUE(form->ButtonAbsatzmittler->isEnabled());
+    EXPECT_TRUE(form->ButtonGSA->isEnabled());
+    EXPECT_EQ(form->SpeedButtonEnde->Hint(), "Zurück zum Hauptmenü");
+
+    // On 800 x 600 nothing is rescaled.
+    const QSize size = form->size();
+    const QRect button = form->ButtonGSA->geometry();
+    form->ScaleToScreen(QSize(800, 600));
+    EXPECT_EQ(form->size(), size);
+    EXPECT_EQ(form->ButtonGSA->geometry(), button);
+}
+
+TEST_F(FormAbsatzTest, EndButtonYesLeavesWithoutASecondQuestion)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(AbsatzQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.texts(), QStringList{"Wollen Sie den Programmteil Absatz wirklich beenden?"});
+}
+
+TEST_F(FormAbsatzTest, CloseBoxNoKeepsTheFormAndClearsTheByte)
+{
+    testing_ui::showActive(form);
+    form->ButtonGSA->Click();
+    ui::DialogScript script;
+    script.no();
+    form->Close();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(AbsatzQuitConfirmed);
+    EXPECT_TRUE(form->PanelGSA->Visible());
+
+    script.yes();
+    form->Close();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(AbsatzQuitConfirmed);
+    EXPECT_FALSE(form->PanelGSA->Visible());
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(FormAbsatzTest, HelpButtonsAndGridFonts)
+{
+    QList<std::pair<QString, int>> calls;
+    ui::SetHelpHandler([&](const QString& file, int context) { calls.append({file, context}); });
+    form->SpeedButtonHelp->Click();
+    form->SpeedButton3->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(calls, (QList<std::pair<QString, int>>{{"/opt/quarvel/qwix1.hlp", 100},
+                                                     {"/opt/quarvel/qwix1.hlp", 10}}));
+
+    form->GridMouseDown(form->StringGridR, ssShift);
+    EXPECT_EQ(form->StringGridR->font().family(), "Courier New");
+    form->GridMouseDown(form->StringGridR, ssCtrl);
+    EXPECT_EQ(form->StringGridR->font().family(), form->font().family());
+}
+
+TEST_F(FormAbsatzTest, HelpFileHasATextForEveryContextOfTheForm)
+{
+    QList<ui::HelpSection> sections;
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
+                                     + QStringLiteral("/data/program/qwix1.hlp"),
+                                 sections));
+    QList<int> contexts;
+    for (const auto& s : sections) {
+        contexts.append(s.context);
+        EXPECT_FALSE(s.text.trimmed().isEmpty()) << s.context;
+    }
+    for (int c : {100, 10, form->PanelAbsatz->HelpContext(), form->PanelGSA->HelpContext(),
+                  form->PanelUBR->HelpContext()})
+        EXPECT_TRUE(contexts.contains(c)) << c;
+}
+
+TEST_F(FormAbsatzTest, UserComparesSalesmanAndAgentTypingFigures)
+{
+    testing_ui::showActive(form);
+    form->Blatt->Canvas().SetRecording(true);
+    form->ButtonAbsatzmittler->Click();
+    EXPECT_TRUE(form->Memo1->isVisible());
+    ASSERT_EQ(Focused(), form->Edit1Absmitt);
+    EXPECT_EQ(form->Edit5Absmitt->Text(), "30000");
+    ui::DialogScript script;   // nothing may be asked
+    for (int i = 0; i < 5; ++i)
+        enter();
+    ASSERT_EQ(Focused(), form->BitBtnZ2);
+    enter();
+    processEvents();
+
+    EXPECT_FALSE(form->Memo1->isVisible());
+    EXPECT_TRUE(form->PanelAbsatzAus->isVisible());
+    EXPECT_TRUE(form->Panel2StringGrid->isVisible());
+    EXPECT_DOUBLE_EQ(Absatz.Agent.CriticalTurnover, 15000);
+    EXPECT_EQ(Absatz.Agent.TurnoverStep, 2000);
+    TStringGrid* l = form->StringGridL;
+    TStringGrid* r = form->StringGridR;
+    EXPECT_EQ(l->RowCount(), 13);
+    EXPECT_EQ(l->Cells(0, 1).trimmed(), "2.000 €");
+    EXPECT_EQ(l->Cells(0, 12).trimmed(), "24.000 €");
+    EXPECT_EQ(r->Cells(3, 12).trimmed(), "7.200 €");
+    EXPECT_EQ(form->Panel2Rtitel->Caption(), "Handelsvertreter");
+    EXPECT_NE(form->Blatt->Canvas().FirstText("Kritischer Umsatz: "), nullptr);
+    EXPECT_EQ(form->PrintList.value(25).trimmed(), "6.000 €");
+    EXPECT_EQ(form->PrintList.value(26).trimmed(), "9.000 €");
+
+    // New figures typed in: salesman 4000 fixed, so U_krit 20,000 and a
+    // step of 4,000.
+    form->SpeedButton5->Click();
+    EXPECT_TRUE(form->PanelAbsatzEin->isVisible());
+    form->Edit1Absmitt->SetFocus();
+    retype("4000");
+    for (int i = 0; i < 4; ++i)
+        enter();
+    enter();
+    processEvents();
+    EXPECT_DOUBLE_EQ(Absatz.Agent.CriticalTurnover, 20000);
+    EXPECT_EQ(l->Cells(0, 1).trimmed(), "4.000 €");
+    EXPECT_EQ(l->Cells(1, 1).trimmed(), "4.000 €");
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    EvaluateAgent({"3000", "10", "-1", "30", "30000"});
+    EXPECT_EQ(Focused(), form->Edit3Absmitt);
+    EvaluateAgent({"3000", "10", "0", "30", "999,99"});
+    EXPECT_EQ(Focused(), form->Edit5Absmitt);
+    EXPECT_EQ(script.texts(),
+              (QStringList{"Nur positive Eingaben erlaubt!",
+                           "Der Umsatz muß mindestens 1000  € betragen !\n"
+                           "                Bitte korrigieren"}));
+    EXPECT_FALSE(form->PanelAbsatzAus->Visible());
+    EXPECT_TRUE(form->PanelAbsatzEin->Visible());
+
+    EvaluateAgent({"", "10", "0", "30", "1000"});
+    EXPECT_EQ(form->Edit1Absmitt->Text(), "0");
+    EXPECT_TRUE(form->PanelAbsatzAus->Visible());
+    EXPECT_EQ(script.shown().size(), 2);
+}
+
+TEST_F(FormAbsatzTest, AnOverflowLeavesNoRowsOfTheEvaluationBefore)
+{
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    ui::DialogScript script;
+    EvaluateAgent({"0", "0", "0", "10", "30000000000"});
+    EXPECT_EQ(script.texts(), QStringList{AgentTooLargeMessage()});
+    TStringGrid* l = form->StringGridL;
+    TStringGrid* r = form->StringGridR;
+    EXPECT_EQ(l->RowCount(), 13);
+    EXPECT_FALSE(l->Cells(0, 1).trimmed().isEmpty());
+    for (int row = 2; row < 13; ++row)
+        EXPECT_EQ(l->Rows(row).join(QString()), QString()) << row;
+    for (int row = 1; row < 13; ++row)
+        EXPECT_EQ(r->Rows(row).join(QString()), QString()) << row;
+    EXPECT_EQ(r->Cells(0, 0), " Umsatz");
+}
+
+TEST_F(FormAbsatzTest, AgentPrintWidensTheColumnsAndRestoresThemExactly)
+{
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    // Widths that 1.1 and back would not give again.
+    form->StringGridL->SetColWidths(1, 113);
+    form->StringGridR->SetColWidths(2, 117);
+    QList<int> before;
+    for (TStringGrid* g : {form->StringGridL, form->StringGridR})
+        for (int c = 0; c < 4; ++c)
+            before << g->ColWidths(c);
+
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    ForceLandscape = true;
+    form->SpeedButtonDruckAbsatz->Click();
+    const ui::TCanvas& page = printer.Canvas();
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_NE(page.FirstText("KOSTENVERGLEICH "), nullptr);
+    EXPECT_NE(page.FirstText("Handelsvertreter"), nullptr);
+    EXPECT_NE(page.FirstText(" Summe Kosten"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    QList<int> after;
+    for (TStringGrid* g : {form->StringGridL, form->StringGridR})
+        for (int c = 0; c < 4; ++c)
+            after << g->ColWidths(c);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(form->Panel2StringGrid->Visible());
+}
+
+TEST_F(FormAbsatzTest, AgentChartIsRedrawnAfterAResize)
+{
+    testing_ui::showActive(form);
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButton8->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Absatz);
+    EXPECT_EQ(FormDiagramm->ChartNo, 101);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Reisender/Handelsvertreter");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kostenvergleich: Reisender - Vertreter"),
+              nullptr);
+
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kosten in  €"), nullptr);
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FormAbsatzTest, UserRunsTheBreakEvenAnalysisThroughEveryTable)
+{
+    testing_ui::showActive(form);
+    form->BlattGSA->Canvas().SetRecording(true);
+    form->ButtonGSA->Click();
+    ASSERT_EQ(Focused(), form->Edit1GSA);
+    ui::DialogScript script;   // nothing may be asked
+    retype("18,50");
+    retype("12");
+    retype("640000");
+    retype("200000");
+    ASSERT_EQ(Focused(), form->BitBtn7);
+    enter();
+    processEvents();
+
+    EXPECT_FALSE(form->Memo1->isVisible());
+    EXPECT_TRUE(form->PanelGSAAus->isVisible());
+    EXPECT_FALSE(form->PanelGSAEin->isVisible());
+    EXPECT_TRUE(form->SpeedButton9->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Gesamtgrößen");
+    TStringGrid* g = form->StringGrid;
+    EXPECT_EQ(g->RowCount(), 2 + 11);
+    EXPECT_EQ(g->FixedCols(), 0);
+    EXPECT_EQ(g->ColWidths(1), 70);
+    EXPECT_EQ(g->Cells(0, 3).trimmed(), "20.000");
+    const ui::TCanvas& sheet = form->BlattGSA->Canvas();
+    EXPECT_NE(sheet.FirstText("Gewinnschwelle (Stück):"), nullptr);
+    EXPECT_NE(sheet.FirstText(Absatz.BreakEven.ProfitAtCapacity > 0
+                                  ? SalesBreakEvenSummaryOf(Absatz.BreakEven).resultSentence
+                                  : QString()),
+              nullptr);
+
+    form->BitBtn2->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Stückgrößen");
+    EXPECT_EQ(g->Cells(3, 2), "      -       ");
+
+    // The sensitivity help, then a table: the memo gives way to the grid.
+    form->BitBtn9->Click();
+    EXPECT_TRUE(form->Memo1->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    form->BitBtn3->Click();
+    EXPECT_FALSE(form->Memo1->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Sensitivitätsanalyse");
+    EXPECT_EQ(g->RowCount(), 13);
+    EXPECT_EQ(g->Cells(0, 12), "      150 %");
+
+    // "Neue Eingabe" keeps the figures; the label's click shows the totals.
+    form->SpeedButton4->Click();
+    EXPECT_TRUE(form->PanelGSAEin->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->Edit3GSA->Text(), "640000");
+    form->Label2GSA->OnClick();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Gesamtgrößen");
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(FormAbsatzTest, BreakEvenInputsAreCheckedWithTheFocusOnTheirField)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    EvaluateBreakEven({"-1", "12", "640000", "200000"});
+    EXPECT_EQ(Focused(), form->Edit1GSA);
+    EvaluateBreakEven({"18,50", "12", "640000", "9,5"});
+    EXPECT_EQ(Focused(), form->Edit4GSA);
+    EXPECT_EQ(script.texts(), (QStringList{"Nur positive Eingaben erlaubt!",
+                                           "Die Kapazitätsgrenze muß mindestens\n"
+                                           "   10 Mengeneinheiten betragen !\n"
+                                           "        Bitte korrigieren! "}));
+    EXPECT_FALSE(form->PanelGSAAus->Visible());
+
+    // The label's click checks too.
+    form->Label2GSA->OnClick();
+    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+}
+
+TEST_F(FormAbsatzTest, ABreakEvenTableEndsBeforeTheRowTooLarge)
+{
+    EvaluateBreakEven({"18,50", "12", "640000", "200000"});
+    ui::DialogScript script;
+    EvaluateBreakEven({"1000000", "1", "1", "200000"});
+    EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage()});
+    EXPECT_EQ(form->StringGrid->RowCount(), 2 + 1);
+}
+
+TEST_F(FormAbsatzTest, BreakEvenChartsAndPrint)
+{
+    testing_ui::showActive(form);
+    EvaluateBreakEven({"18,50", "12", "640000", "200000"});
+
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButtonDruckGSA->Click();
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    EXPECT_NE(printer.Canvas().FirstText("Gesamtgrößen"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("Kapazitätsgrenze:"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButton9->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Absatz);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Gewinnschwellenanalyse");
+    EXPECT_TRUE(FormDiagramm->RadioGroupKosten->Visible());
+    EXPECT_EQ(FormDiagramm->RadioGroupKosten->Caption(), "Absatz");
+    const char* marks[] = {"Kosten (€)", "Gewinn/Verlust (€)", "Stückkosten/Preis (€)",
+                           "Gesamtgrößen", "Sensitivitätsanalyse"};
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(marks[0]), nullptr);
+    for (int item : {1, 2, 3, 4, 0}) {
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        FormDiagramm->RadioGroupKosten->SetItemIndex(item);
+        processEvents();
+        EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(marks[item]), nullptr) << item;
+    }
+
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    FormDiagramm->SpeedButtonHelp->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"/opt/quarvel/qwix1.hlp", 100}}));
+
+    // Leaving for the menu from the chart window closes the form unasked.
+    AbsatzQuitConfirmed = false;
+    ui::DialogScript script;
+    script.yes();
+    FormDiagramm->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(AbsatzQuitConfirmed);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(FormAbsatzTest, TheTopicStateIsResetWithEveryOtherState)
+{
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    AbsatzQuitConfirmed = true;
+    testsupport::ResetAllState();
+    EXPECT_TRUE(Absatz.AbsatzCurrencySuffix.isEmpty());
+    EXPECT_EQ(Absatz.Agent.TurnoverStep, 0);
+    EXPECT_FALSE(AbsatzQuitConfirmed);
+    EXPECT_EQ(ChartRegistry::FindTopic(Module::Absatz), nullptr);
+}
+
+} // namespace
