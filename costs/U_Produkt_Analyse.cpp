@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "shell/drucken.h"
+#include "shell/menue.h"
 
 void TFormProduktion::buildAnalysisPanel()
 {
