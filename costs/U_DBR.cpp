@@ -237,7 +237,14 @@ bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells)
     for (int i = 1; i <= s.Count; ++i) {
         DbrProduct& p = s.Products[i - 1];
         const QStringList row = cells.value(i + 1);
-        p.Name = row.value(1).left(255);
+        // The grid shows names right-aligned in 19 characters; the blanks it
+        // adds in front are no part of the name (else each save after a
+        // reopen would change the file).
+        QString name = row.value(1);
+        qsizetype lead = 0;
+        while (lead < name.size() && name.at(lead) == QLatin1Char(' '))
+            ++lead;
+        p.Name = name.mid(lead).left(255);
         int quantity = 0;
         double price = 0;
         double varCost = 0;

@@ -110,6 +110,7 @@ KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen);
 QStringList DbrEntryRow(const DbrState& s, int i);
 // Reads rows 2..n+1 (cells[row][col], columns 1..4) into the products;
 // sets and returns InputOk. A failed cell skips the rest of its row.
+// Leading blanks of a name are dropped (the grid pads names in front).
 bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells);
 
 // --- actions --------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
 #include "shell/TopicState.h"
+#include "shell/U_Excel.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
@@ -104,6 +105,7 @@ TFormKosten::TFormKosten(QWidget* owner)
     buildTopBar();
     buildSubProgramPanels();
     buildResultArea();
+    buildDbrResultPanels();
 }
 
 TFormKosten::~TFormKosten()
@@ -162,7 +164,8 @@ void TFormKosten::buildTopBar()
                                       QString::fromUtf8(s.caption), s.left, s.top, s.width);
         s.button->SetHint(QString::fromUtf8(s.hint));
         // Sub-programs still to come keep their button disabled.
-        s.button->SetEnabled(s.button == ButtonKosten || s.button == ButtonVK);
+        s.button->SetEnabled(s.button == ButtonKosten || s.button == ButtonVK ||
+                             s.button == ButtonDBR || s.button == ButtonHandKalk);
     }
     for (TButton* b : {ButtonHandKalk, ButtonInduKalk}) {
         b->SetFontName(QStringLiteral("MS Sans Serif"));
@@ -179,10 +182,7 @@ void TFormKosten::buildTopBar()
 
 void TFormKosten::buildSubProgramPanels()
 {
-    PanelDBR = PlaceholderPanel(this, QStringLiteral("PanelDBR"));
-    PanelDBR->SetHelpContext(510);
-    PanelDBREin = PlaceholderPanel(PanelDBR, QStringLiteral("PanelDBREin"));
-    PanelDBRAus = PlaceholderPanel(PanelDBR, QStringLiteral("PanelDBRAus"));
+    buildDbrPanels();
 
     buildAnalysisPanel();
 
@@ -198,10 +198,7 @@ void TFormKosten::buildSubProgramPanels()
     PanelKostenVergleichEin = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichEin"));
     PanelKostenVergleichAus = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichAus"));
 
-    PanelHkalk = PlaceholderPanel(this, QStringLiteral("PanelHkalk"));
-    PanelHkalk->SetHelpContext(562);
-    PanelHKalkEin = PlaceholderPanel(PanelHkalk, QStringLiteral("PanelHKalkEin"));
-    PanelHKalkAus = PlaceholderPanel(PanelHkalk, QStringLiteral("PanelHKalkAus"));
+    buildTradePanel();
 
     PanelIKalk = PlaceholderPanel(this, QStringLiteral("PanelIKalk"));
     PanelIKalk->SetHelpContext(561);
@@ -448,6 +445,12 @@ void TFormKosten::StringGridKeyPress(QChar& key)
     }
 }
 
+void TFormKosten::BitBtn8Click()
+{
+    if (PanelStringGrid->Visible())
+        ExportGridToExcel(*StringGrid);
+}
+
 void TFormKosten::StringGridMouseDown(TMouseButton, TShiftState shift, int, int)
 {
     if (shift & ssShift)
@@ -468,7 +471,9 @@ void TFormKosten::PanelBlattResize()
 
 void TFormKosten::BitBtnDatenEinClick()
 {
-    if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 0)
+    if (PanelDBR->Visible())
+        dbrEntryDone();
+    else if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 0)
         costCentreEntryDone();
 }
 

@@ -14,6 +14,8 @@
 #include "costs/BreakEvenPanel.h"
 #include "costs/U_Analyse.h"
 #include "costs/U_Bab.h"
+#include "costs/U_DBR.h"
+#include "costs/U_Kalkulation.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -34,6 +36,8 @@ struct KostenState {
     QString KostenMessage;         // scratch text of the sub-programs' messages
     BreakEvenState KostenBreakEven;   // "Kostenanalyse"
     FullCostState KostenVoll;         // "Vollkostenrechnung"
+    DbrState KostenDbr;               // "Deckungsbeitragsrechnung"
+    TradeScheme KostenTrade;          // "Handelskalkulation", the last evaluation
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -245,6 +249,113 @@ private:
     void writeGridRows(const KostenGridTable& t, int fromRow);
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
+
+    // "Deckungsbeitragsrechnung"
+    void buildDbrPanels();
+    void buildDbrResultPanels();
+    void dbrEntryDone();
+    void showGridTable(const KostenGridTable& table);
+    void showDbrCount();
+    void showDbrNotes(const DbrNotes& notes);
+
+    // "Handelskalkulation"
+    void buildTradePanel();
+    QList<TEdit*> tradeEdits() const;
+    QWidget* tradeEntryFocus() const;
+    void tradeExitCheck(TEdit* edit);
+    void tradeEnter(TEdit* edit, QChar& key);
+
+public:
+    // "Deckungsbeitragsrechnung" (U_Kosten1_DBR.cpp)
+    TPanel* PanelDBRTitel;
+    TLabel* LabelDBRZahl;
+    TSpinEdit* SpinEditDBRZahl;
+    TBitBtn* BitBtnDBREin;
+    TBitBtn* BitBtnDBRLaden;
+    TBitBtn* BitBtnDBRSpeichern;
+    TBitBtn* BitBtnDBRAus;
+    TBitBtn* BitBtnDBRNeu;
+    TRadioGroup* RadioGroupDBR;
+    TPanel* PanelDruckDBR;
+    TBitBtn* BitBtnDBRDruck;
+    TLabel* LabelEngpass1;
+    TLabel* LabelEngpass2;
+    TEdit* EditEngpass;
+    TRadioGroup* RadioGroupDBRReport;
+    TButton* Button1;          // "Engpässe verändern"
+
+    void ButtonDBRClick();
+    void SpinEditDBRZahlChange();
+    void BitBtnDBREinClick();
+    void BitBtnDBRAusClick();
+    void BitBtnDBRNeuClick();
+    void BitBtnDBRSpeichernClick();
+    void BitBtnDBRLadenClick();
+    void RadioGroupDBRClick();
+    void EditEngpassKeyPress(QChar& key);
+    void BitBtnEngpassClick();
+    void RadioGroupDBRReportClick();
+    void Button1Click();
+    void BitBtnDBRDruckClick();
+
+    // The routines of the sub-program on this form's controls.
+    void SetupDbrGrid();
+    void ShowDbrGrid();
+    void ReadDbrGridCells();
+    void OpenDbrGridForEntry();
+    void ShowDbrProductList();
+    void AddProduct();
+    void DeleteProduct();
+    void ShowContributionResult();
+    void ShowBottleneckEntry();
+    void ShowAbsoluteRanking();
+    void ShowRelativeRanking();
+    void ShowProgrammeAbsolute();
+    void ShowProgrammeRelative();
+    void ShowResultComparison();
+    void SaveDbrFile();
+    void LoadDbrFile();
+
+    // "Handelskalkulation" (U_Kosten1_HKalk.cpp)
+    TPanel* PanelHKalkTitel;
+    TBitBtn* BitBtnHKalkAusgabe;
+    TRadioGroup* RadioGroupHKalkArt;
+    TRadioGroup* RadioGroupHGemischt;
+    TLabel* LabelLEPn;
+    TLabel* LabelER;
+    TLabel* LabelES;
+    TLabel* LabelBK;
+    TLabel* LabelHK;
+    TLabel* LabelGEW;
+    TLabel* LabelVS;
+    TLabel* LabelVerPro;
+    TLabel* LabelVR;
+    TLabel* LabelUSt;
+    TLabel* LabelLVPb;
+    TEdit* EditLEPn;
+    TEdit* EditER;
+    TEdit* EditES;
+    TEdit* EditBK;
+    TEdit* EditHK;
+    TEdit* EditGEW;
+    TEdit* EditVS;
+    TEdit* EditVerPro;
+    TEdit* EditVR;
+    TEdit* EditUSt;
+    TEdit* EditLVPb;
+    TBitBtn* BitBtnHEingabe;
+    TPanel* Panel6;
+    TBitBtn* BitBtn11;         // "Drucken"
+    TBitBtn* BitBtn12;         // "Export "
+
+    void ButtonHandKalkClick();
+    void RadioGroupHKalkArtClick();
+    void RadioGroupHGemischtClick();
+    void BitBtnHKalkAusgabeClick();
+    void BitBtnHEingabeClick();
+    void BitBtn11Click();
+    // The form's export of the shown grid.
+    void BitBtn8Click();
 };
 
 extern TFormKosten* FormKosten;

@@ -147,6 +147,7 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     EXPECT_EQ(row[4].trimmed(), "12,35");
     QList<QStringList> cells{{}, {}, row};
     EXPECT_TRUE(ReadDbrGrid(s, cells));
+    EXPECT_EQ(s.Products[0].Name, "Tisch");
     EXPECT_DOUBLE_EQ(s.Products[0].Price, 123457);
     EXPECT_DOUBLE_EQ(s.Products[0].VarCost, 12.35);
 

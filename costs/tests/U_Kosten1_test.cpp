@@ -96,10 +96,9 @@ TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
                       form->PanelKV, form->PanelHkalk, form->PanelIKalk, form->PanelStringGrid})
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_FALSE(form->Memo->Visible());
-    EXPECT_TRUE(form->ButtonKosten->isEnabled());
-    EXPECT_TRUE(form->ButtonVK->isEnabled());
-    for (TButton* b : {form->ButtonDBR, form->ButtonEigenFremd,
-                       form->ButtonKostenVergleich, form->ButtonHandKalk, form->ButtonInduKalk})
+    for (TButton* b : {form->ButtonKosten, form->ButtonVK, form->ButtonDBR, form->ButtonHandKalk})
+        EXPECT_TRUE(b->isEnabled()) << b->Name().toStdString();
+    for (TButton* b : {form->ButtonEigenFremd, form->ButtonKostenVergleich, form->ButtonInduKalk})
         EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
     EXPECT_EQ(form->PanelAna->HelpContext(), 520);
     EXPECT_EQ(form->HelpContext(), 500);

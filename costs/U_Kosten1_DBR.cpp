@@ -1,0 +1,569 @@
+// "Deckungsbeitragsrechnung", the contribution-margin ranking of
+// TFormKosten: its panels, handlers and the output of U_DBR's tables and
+// notes on the form.
+#include "costs/U_Kosten1.h"
+
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+QString DbrUi(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void DbrPrepareFileDialog(ui::TFileDialog& d)
+{
+    d.InitialDir = rtl::JoinPath(Kosten.KostenFolder, QStringLiteral("dbr"));
+    d.DefaultExt = QStringLiteral("dbr");
+    d.FileName.clear();
+    d.Filter = QStringLiteral("Deckungsbeitragsrechnung|*.dbr");
+}
+
+}  // namespace
+
+// --- building -------------------------------------------------------------
+
+void TFormKosten::buildDbrPanels()
+{
+    PanelDBR = ui::NewPanel(this, QStringLiteral("PanelDBR"), alTop, 70);
+    PanelDBR->SetHelpContext(510);
+    PanelDBR->SetBevelOuter(bvNone);
+    PanelDBRTitel = ui::NewPanel(PanelDBR, QStringLiteral("PanelDBRTitel"), alTop, 25);
+    PanelDBRTitel->SetCaption(DbrUi("Deckungsbeitragsrechnung"));
+
+    PanelDBREin = ui::NewPanel(PanelDBR, QStringLiteral("PanelDBREin"), alTop, 40);
+    LabelDBRZahl = ui::NewControl<TLabel>(PanelDBREin, QStringLiteral("LabelDBRZahl"));
+    LabelDBRZahl->SetCaption(DbrUi("Anzahl der Produkte: "));
+    LabelDBRZahl->SetBounds(10, 12, 150, 18);
+    SpinEditDBRZahl = ui::NewControl<TSpinEdit>(PanelDBREin, QStringLiteral("SpinEditDBRZahl"));
+    SpinEditDBRZahl->SetBounds(165, 8, 50, 24);
+    SpinEditDBRZahl->SetMinValue(2);
+    SpinEditDBRZahl->SetMaxValue(5);
+    SpinEditDBRZahl->SetValue(2);
+    BitBtnDBREin = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBREin"),
+                                          DbrUi("Eingabe"), 230, 6, 115, 27);
+    BitBtnDBRLaden = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBRLaden"),
+                                            DbrUi("Öffnen"), 350, 6, 115, 27);
+    BitBtnDBRSpeichern = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBRSpeichern"),
+                                                DbrUi("Speichern"), 470, 6, 115, 27);
+    BitBtnDBRAus = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBRAus"),
+                                          DbrUi("Auswertung"), 590, 6, 115, 27);
+    BitBtnDBREin->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogNewFolder));
+    BitBtnDBRLaden->SetGlyph(ui::StandardIcon(QStyle::SP_DialogOpenButton));
+    BitBtnDBRSpeichern->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
+    BitBtnDBRAus->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+
+    PanelDBRAus = ui::NewPanel(PanelDBR, QStringLiteral("PanelDBRAus"), alTop, 96);
+    PanelDruckDBR = ui::NewPanel(PanelDBRAus, QStringLiteral("PanelDruckDBR"), alRight);
+    PanelDruckDBR->SetWidth(130);
+    BitBtnDBRDruck = ui::NewButton<TBitBtn>(PanelDruckDBR, QStringLiteral("BitBtnDBRDruck"),
+                                            DbrUi("Drucken"), 10, 34, 110, 27);
+    BitBtnDBRDruck->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnDBRNeu = ui::NewButton<TBitBtn>(PanelDBRAus, QStringLiteral("BitBtnDBRNeu"),
+                                          DbrUi("Neue Eingabe"), 4, 34, 118, 27);
+    BitBtnDBRNeu->SetGlyph(ui::StandardIcon(QStyle::SP_ArrowLeft));
+    RadioGroupDBR = ui::NewRadioGroup(
+        PanelDBRAus, QStringLiteral("RadioGroupDBR"), DbrUi("Aktion:"), 2,
+        {DbrUi("PRODUKTIONSPROGRAMM AUSGEBEN"), DbrUi("ABSOLUTE DECKUNGSBEITRAGSRECHNUNG"),
+         DbrUi("RELATIVE DECKUNGSBEITRAGSRECHNUNG"), DbrUi("PRODUKT EINGEBEN / HINZUFÜGEN "),
+         DbrUi("PRODUKT LÖSCHEN "), DbrUi("PRODUKT ANZEIGEN / ÄNDERN ")});
+    RadioGroupDBR->SetBounds(126, 2, 530, 90);
+    PanelDBRAus->Hide();
+    PanelDBR->Hide();
+
+    ButtonDBR->OnClick = [this] { ButtonDBRClick(); };
+    SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
+    BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
+    BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
+    BitBtnDBRSpeichern->OnClick = [this] { BitBtnDBRSpeichernClick(); };
+    BitBtnDBRAus->OnClick = [this] { BitBtnDBRAusClick(); };
+    BitBtnDBRNeu->OnClick = [this] { BitBtnDBRNeuClick(); };
+    RadioGroupDBR->OnClick = [this] { RadioGroupDBRClick(); };
+    BitBtnDBRDruck->OnClick = [this] { BitBtnDBRDruckClick(); };
+}
+
+void TFormKosten::buildDbrResultPanels()
+{
+    PanelEngpass->SetHeight(64);
+    LabelEngpass1 = ui::NewControl<TLabel>(PanelEngpass, QStringLiteral("LabelEngpass1"));
+    LabelEngpass1->SetCaption(DbrUi("Verfügbare Mengeneinheiten des Engpaßfaktors :"));
+    LabelEngpass1->SetBounds(160, 10, 330, 18);
+    EditEngpass = ui::NewControl<TEdit>(PanelEngpass, QStringLiteral("EditEngpass"));
+    EditEngpass->SetBounds(500, 6, 110, 24);
+    LabelEngpass2 = ui::NewControl<TLabel>(PanelEngpass, QStringLiteral("LabelEngpass2"));
+    LabelEngpass2->SetCaption(DbrUi("(z.B. Fertigungsstunden, Rohstoffe, Lagerkapazität)"));
+    LabelEngpass2->SetBounds(160, 36, 400, 18);
+
+    PanelReport->SetHeight(84);
+    RadioGroupDBRReport = ui::NewRadioGroup(
+        PanelReport, QStringLiteral("RadioGroupDBRReport"), DbrUi("Auswertung"), 2,
+        {DbrUi("Fallende absolute Deckungsbeiträge"), DbrUi("Fallende relative Deckungsbeiträge"),
+         DbrUi("Produktionsprogramm absolute DB"), DbrUi("Produktionsprogramm relative DB"),
+         DbrUi("Ergebnisvergleich")});
+    RadioGroupDBRReport->SetBounds(4, 2, 560, 78);
+    RadioGroupDBRReport->SetItemIndex(0);
+    Button1 = ui::NewButton<TButton>(PanelReport, QStringLiteral("Button1"),
+                                     DbrUi("Engpässe verändern"), 580, 28, 160, 27);
+
+    EditEngpass->OnKeyPress = [this](QChar& key) { EditEngpassKeyPress(key); };
+    BitBtnEngpass->OnClick = [this] { BitBtnEngpassClick(); };
+    RadioGroupDBRReport->OnClick = [this] { RadioGroupDBRReportClick(); };
+    Button1->OnClick = [this] { Button1Click(); };
+}
+
+// --- grid output ----------------------------------------------------------
+
+void TFormKosten::showGridTable(const KostenGridTable& t)
+{
+    SetGridReadOnly();
+    setGridShape(t);
+    PanelStringGridTitel->SetCaption(t.title);
+    PanelStringGrid->Show();
+    StringGrid->Show();
+}
+
+void TFormKosten::SetupDbrGrid()
+{
+    const KostenGridTable t = DbrEntryFrame(Kosten.KostenDbr, Kosten.KostenCurrencyParen);
+    PanelStringGridTitel->SetCaption(t.title);
+    PanelStringGrid->Show();
+    StringGrid->Show();
+    StringGrid->SetRowCount(20);
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetFixedRows(t.fixedRows);
+    StringGrid->SetFixedCols(t.fixedCols);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (int c = 0; c < t.colWidths.size(); ++c)
+        StringGrid->SetColWidths(c, t.colWidths[c]);
+    // The head in full, of the product rows only the record number.
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < (r < 2 ? t.colCount : 1); ++c)
+            StringGrid->SetCells(c, r, t.rows[r].value(c));
+    StringGrid->SetRowCount(t.rowCount());
+}
+
+void TFormKosten::ShowDbrGrid()
+{
+    const DbrState& d = Kosten.KostenDbr;
+    // The products are written and read back through these cells whatever
+    // table is shown, so they must exist.
+    StringGrid->SetColCount(std::max(StringGrid->ColCount(), 5));
+    StringGrid->SetRowCount(std::max(StringGrid->RowCount(), d.Count + 2));
+    for (int i = 1; i <= d.Count; ++i)
+        StringGrid->SetRows(i + 1, DbrEntryRow(d, i));
+    PanelStringGrid->Show();
+    StringGrid->Show();
+}
+
+void TFormKosten::ReadDbrGridCells()
+{
+    ReadDbrGrid(Kosten.KostenDbr, gridCells());
+}
+
+void TFormKosten::OpenDbrGridForEntry()
+{
+    SetupDbrGrid();
+    StringGrid->SetFocus();
+    SetGridEditable();
+}
+
+void TFormKosten::ShowDbrProductList()
+{
+    SetupDbrGrid();
+    ShowDbrGrid();
+    SetGridReadOnly();
+}
+
+void TFormKosten::showDbrCount()
+{
+    // The spin edit shows 2..5; Count keeps what it is (a file or a
+    // deletion may leave fewer products).
+    const int count = Kosten.KostenDbr.Count;
+    SpinEditDBRZahl->SetValue(count);
+    Kosten.KostenDbr.Count = count;
+}
+
+void TFormKosten::showDbrNotes(const DbrNotes& notes)
+{
+    if (notes.lines.isEmpty())
+        return;
+    PanelBlattGrid->SetHeight(notes.panelHeight);
+    PanelBlattGrid->Show();
+    BlattGrid->show();
+    BlattGrid->SetScale(DbrNotesXMin, DbrNotesXMax, notes.yMin, notes.yMax);
+    BlattGrid->ClearArea();
+    for (const DbrNoteLine& l : notes.lines)
+        BlattGrid->TextAt(l.text, l.x, l.y);
+}
+
+// --- entry bar ------------------------------------------------------------
+
+void TFormKosten::ButtonDBRClick()
+{
+    Memo->SetLines(KostenMemoText(KostenMemo::DBR));
+    HideResultPanels();
+    HideSubTopicPanels();
+    ClearDbrProducts(Kosten.KostenDbr);
+    ResetDbrState(Kosten.KostenDbr);
+    SpinEditDBRZahl->SetValue(2);
+    PanelDBR->SetHeight(PanelDBREin->Height() + PanelDBRTitel->Height() + 2);
+    PanelDBR->Show();
+    BitBtnDatenEin->Hide();
+    BitBtnDBREin->Show();
+    BitBtnDBRLaden->Show();
+    BitBtnDBRSpeichern->Hide();
+    BitBtnDBRAus->Hide();
+    Memo->Show();
+}
+
+void TFormKosten::SpinEditDBRZahlChange()
+{
+    Kosten.KostenDbr.Count = SpinEditDBRZahl->Value();
+}
+
+void TFormKosten::BitBtnDBREinClick()
+{
+    BitBtnDBREin->Hide();
+    BitBtnDatenEin->Show();
+    BitBtnDBRAus->Hide();
+    BitBtnDBRSpeichern->Hide();
+    BitBtnDBRLaden->Hide();
+    Kosten.KostenDbr.Count = SpinEditDBRZahl->Value();
+    ShowDbrGrid();
+    Memo->Hide();
+    OpenDbrGridForEntry();
+    PanelDBREin->Hide();
+}
+
+void TFormKosten::dbrEntryDone()
+{
+    ReadDbrGridCells();
+    if (!Kosten.KostenDbr.InputOk) {
+        ui::ShowMessage(DbrUi("Bitte Eingabedaten überprüfen!"));
+        return;
+    }
+    if (!PanelDBRAus->Visible())
+        PanelDBREin->Show();
+    BitBtnDBREin->Show();
+    BitBtnDBRAus->Show();
+    BitBtnDBRSpeichern->Show();
+    BitBtnDBRLaden->Show();
+    BitBtnDatenEin->Hide();
+    RadioGroupDBR->SetItemIndex(-1);
+    RadioGroupDBR->Show();
+    SetGridReadOnly();
+}
+
+void TFormKosten::BitBtnDBRAusClick()
+{
+    ReadDbrGridCells();
+    if (!Kosten.KostenDbr.InputOk) {
+        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen"));
+        return;
+    }
+    Memo->Hide();
+    PanelDBR->SetHeight(PanelDBRAus->Height() + PanelDBRTitel->Height() + 2);
+    PanelDBREin->Hide();
+    PanelStringGrid->Hide();
+    PanelDBRAus->Show();
+    if (RadioGroupDBR->ItemIndex() == 0)
+        RadioGroupDBRClick();
+    else
+        RadioGroupDBR->SetItemIndex(0);
+}
+
+void TFormKosten::BitBtnDBRNeuClick()
+{
+    HideResultPanels();
+    ShowDbrGrid();
+    PanelDBR->SetHeight(PanelDBREin->Height() + PanelDBRTitel->Height() + 2);
+    PanelDBRAus->Hide();
+    PanelDBREin->Show();
+}
+
+void TFormKosten::BitBtnDBRSpeichernClick()
+{
+    if (PanelStringGrid->Visible())
+        ReadDbrGridCells();
+    else
+        Kosten.KostenDbr.InputOk = true;
+    if (Kosten.KostenDbr.InputOk)
+        SaveDbrFile();
+    else
+        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+}
+
+void TFormKosten::BitBtnDBRLadenClick()
+{
+    LoadDbrFile();
+    ShowDbrGrid();
+}
+
+void TFormKosten::SaveDbrFile()
+{
+    DbrPrepareFileDialog(SaveDialog);
+    if (!SaveDialog.Execute()) {
+        ui::ShowMessage(DbrUi("Datei wurde nicht gespeichert!"));
+        return;
+    }
+    if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr)))
+        ui::ShowMessage(DbrUi("Datei wurde gespeichert!"));
+    else
+        ui::ShowMessage(DbrUi("Fehler beim Speichern!"));
+}
+
+void TFormKosten::LoadDbrFile()
+{
+    DbrPrepareFileDialog(OpenDialog);
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(DbrUi("Datei nicht vorhanden!"));
+        return;
+    }
+    QByteArray bytes;
+    // A file without a complete record, or with a count the rankings cannot
+    // hold, changes nothing.
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !TakeDbrFile(Kosten.KostenDbr, bytes)) {
+        ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!"));
+        return;
+    }
+    showDbrCount();
+    ui::ShowMessage(DbrUi("Datei wurde geladen!"));
+    BitBtnDBRSpeichern->Show();
+    BitBtnDBRAus->Show();
+    showDbrCount();
+}
+
+// --- actions --------------------------------------------------------------
+
+void TFormKosten::RadioGroupDBRClick()
+{
+    DbrState& d = Kosten.KostenDbr;
+    const int item = RadioGroupDBR->ItemIndex();
+    PanelStringGridTitel->SetCaption(DbrUi("PRODUKTIONSPROGRAMM"));
+    ShowDbrGrid();
+    ReadDbrGridCells();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelBlattGrid, BlattGrid, PanelEngpass,
+                                                      PanelReport, PanelDruckDBR})
+        w->hide();
+    if (!d.InputOk) {
+        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+    } else {
+        switch (item) {
+        case 0:
+            PanelDruckDBR->Show();
+            ShowDbrProductList();
+            break;
+        case 1:
+            PanelDruckDBR->Show();
+            ShowContributionResult();
+            break;
+        case 2:
+            PanelDruckDBR->Show();
+            ShowBottleneckEntry();
+            break;
+        case 3:
+            RadioGroupDBR->Hide();
+            BitBtnDatenEin->Show();
+            AddProduct();
+            StringGrid->MoveTo(1, StringGrid->RowCount() - 1);
+            StringGrid->SetFocus();
+            break;
+        case 4:
+            ShowDbrProductList();
+            DeleteProduct();
+            break;
+        case 5:
+            RadioGroupDBR->Hide();
+            ShowDbrProductList();
+            BitBtnDatenEin->Show();
+            OpenDbrGridForEntry();
+            StringGrid->MoveTo(1, StringGrid->RowCount() - 1);
+            break;
+        default:
+            break;
+        }
+    }
+    PanelDruckDBR->SetVisible(RadioGroupDBR->ItemIndex() >= 0 && RadioGroupDBR->ItemIndex() <= 2);
+}
+
+void TFormKosten::AddProduct()
+{
+    if (!AddDbrProduct(Kosten.KostenDbr)) {
+        ui::ShowMessage(DbrMaxProductsMessage());
+        return;
+    }
+    showDbrCount();
+    ShowDbrGrid();
+    OpenDbrGridForEntry();
+}
+
+void TFormKosten::DeleteProduct()
+{
+    DbrState& d = Kosten.KostenDbr;
+    QString text = rtl::IntToStr(d.Count + 1);
+    const bool accepted =
+        ui::InputQuery(DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text);
+    const DbrDeleteOutcome outcome = DeleteDbrProduct(d, accepted, text);
+    ui::ShowMessage(outcome.message);
+    if (!outcome.deleted)
+        return;
+    showDbrCount();
+    RadioGroupDBR->SetItemIndex(0);
+    ShowDbrProductList();
+}
+
+void TFormKosten::ShowContributionResult()
+{
+    DbrState& d = Kosten.KostenDbr;
+    ComputeContributions(d);
+    const QString text = ui::InputBox(DbrUi("Deckungsbeitragsssrechnung"),
+                                      DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign,
+                                      rtl::FloatToStr(d.FixedCost));
+    TakeDbrFixedCost(d, true, text);
+    showGridTable(DbrContributionTable(d));
+}
+
+void TFormKosten::ShowBottleneckEntry()
+{
+    DbrState& d = Kosten.KostenDbr;
+    ShowDbrGrid();
+    OpenDbrGridForEntry();
+    SetupDbrGrid();
+    SetGridReadOnly();
+    ComputeContributions(d);
+    StringGrid->Hide();
+    EditEngpass->SetText(DbrCapacityText(d));
+    PanelEngpass->Show();
+    StringGrid->Show();
+    SetGridEditable();
+    StringGrid->SetColCount(6);
+    StringGrid->SetFixedCols(5);
+    StringGrid->SetColWidths(5, 150);
+    StringGrid->SetCells(5, 0, DbrUi("Engpaßeinheiten je Stück"));
+    StringGrid->SetCells(5, 1, DbrUi(" z.B. Stunden je Stück"));
+    for (int i = 1; i <= d.Count; ++i)
+        StringGrid->SetCells(5, i + 1, DbrUnitsText(d, i));
+    EditEngpass->SetFocus();
+}
+
+void TFormKosten::EditEngpassKeyPress(QChar& key)
+{
+    focusOnEnter(StringGrid, key);
+}
+
+void TFormKosten::BitBtnEngpassClick()
+{
+    DbrState& d = Kosten.KostenDbr;
+    QStringList units;
+    for (int i = 1; i <= d.Count; ++i)
+        units.append(StringGrid->Cells(5, i + 1));
+    const auto error = ReadDbrBottleneck(d, EditEngpass->Text(), units);
+    if (error) {
+        ui::ShowMessage(error->message);
+        if (error->focus == DbrFocus::EditEngpass)
+            EditEngpass->SetFocus();
+        else
+            StringGrid->SetFocus();
+        return;
+    }
+    PanelEngpass->Hide();
+    StringGrid->Hide();
+    PanelReport->Show();
+    ComputeRankings(d);
+    RadioGroupDBRReportClick();
+}
+
+void TFormKosten::Button1Click()
+{
+    // A report chosen during the entry would replace the grid it reads.
+    PanelReport->Hide();
+    PanelDruckDBR->Show();
+    ShowBottleneckEntry();
+}
+
+// --- reports --------------------------------------------------------------
+
+void TFormKosten::RadioGroupDBRReportClick()
+{
+    PanelBlattGrid->Hide();
+    switch (RadioGroupDBRReport->ItemIndex()) {
+    case 0:
+        ShowAbsoluteRanking();
+        break;
+    case 1:
+        ShowRelativeRanking();
+        break;
+    case 2:
+        ShowProgrammeAbsolute();
+        break;
+    case 3:
+        ShowProgrammeRelative();
+        break;
+    case 4:
+        ShowResultComparison();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormKosten::ShowAbsoluteRanking()
+{
+    showGridTable(DbrAbsoluteRankingTable(Kosten.KostenDbr, Kosten.KostenCurrencyParen));
+}
+
+void TFormKosten::ShowRelativeRanking()
+{
+    showGridTable(DbrRelativeRankingTable(Kosten.KostenDbr, Kosten.KostenCurrencyParen));
+}
+
+void TFormKosten::ShowProgrammeAbsolute()
+{
+    DbrState& d = Kosten.KostenDbr;
+    ComputeAbsoluteProgramme(d);
+    ComputeRelativeProgramme(d);
+    showDbrNotes(DbrProgrammeAbsoluteNotes(d));
+    showGridTable(DbrProgrammeAbsoluteTable(d));
+}
+
+void TFormKosten::ShowProgrammeRelative()
+{
+    DbrState& d = Kosten.KostenDbr;
+    ComputeRelativeProgramme(d);
+    showGridTable(DbrProgrammeRelativeTable(d));
+    showDbrNotes(DbrProgrammeRelativeNotes(d));
+}
+
+void TFormKosten::ShowResultComparison()
+{
+    DbrState& d = Kosten.KostenDbr;
+    ComputeAbsoluteProgramme(d);
+    ComputeRelativeProgramme(d);
+    showGridTable(DbrResultComparisonTable(d));
+}
+
+void TFormKosten::BitBtnDBRDruckClick()
+{
+    ForceLandscape = true;
+    if (!PanelReport->Visible()) {
+        PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+        return;
+    }
+    KostenPrintList.clear();
+    // The notes belong to the programme by absolute margins, computed for its screen.
+    if (RadioGroupDBRReport->ItemIndex() == 2)
+        for (const DbrNoteLine& l : DbrProgrammeAbsoluteNotes(Kosten.KostenDbr).lines)
+            KostenPrintList.append(l.text);
+    PrintLinesAndGrid(PanelStringGridTitel->Caption(), KostenPrintList, *StringGrid);
+}

@@ -1,0 +1,307 @@
+// "Deckungsbeitragsrechnung" driven as a user drives it: products typed
+// into the grid, the actions, the bottleneck entry, every report, print,
+// save and reopen.
+#include "costs/tests/KostenFormFixture.h"
+
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "testsupport/TestFiles.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::type;
+
+class FormKostenDbrTest : public KostenFormFixture {
+protected:
+    TStringGrid* Grid() const { return form->StringGrid; }
+
+    // Types a cell's text as a user does: to the cell, the text, Enter.
+    void TypeCell(int c, int r, const QString& text)
+    {
+        Grid()->SetFocus();
+        Grid()->MoveTo(c, r);
+        type(text);
+        enter();
+    }
+
+    // "Deckungsbeitragsrechnung", two products typed in, "Eingabe beenden".
+    void EnterTwoProducts()
+    {
+        form->ButtonDBR->Click();
+        form->BitBtnDBREin->Click();
+        const QStringList a{"A", "100", "10", "6"};
+        const QStringList b{"B", "100", "9", "6"};
+        for (int c = 1; c <= 4; ++c) {
+            TypeCell(c, 2, a[c - 1]);
+            TypeCell(c, 3, b[c - 1]);
+        }
+        form->BitBtnDatenEin->Click();
+    }
+
+    // Action "RELATIVE DECKUNGSBEITRAGSRECHNUNG", units and capacity.
+    void EnterBottleneck(const QString& capacity)
+    {
+        form->RadioGroupDBR->SetItemIndex(2);
+        form->EditEngpass->SetText(capacity);
+        TypeCell(5, 2, QStringLiteral("2"));
+        TypeCell(5, 3, QStringLiteral("1"));
+        form->BitBtnEngpass->Click();
+    }
+
+    QString Cell(int c, int r) const { return Grid()->Cells(c, r).trimmed(); }
+
+    // The last dialog of a kind (a message usually follows it).
+    static ui::DialogRecord LastOf(const ui::DialogScript& script, ui::DialogKind kind)
+    {
+        for (qsizetype i = script.shown().size() - 1; i >= 0; --i)
+            if (script.shown()[i].kind == kind)
+                return script.shown()[i];
+        return {};
+    }
+};
+
+TEST_F(FormKostenDbrTest, EntryOfTwoProductsThroughTheReports)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(Kosten.KostenDbr.Products[1].Name, "B");
+    EXPECT_TRUE(form->BitBtnDBRAus->Visible());
+    EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+
+    // Action 1: the fixed costs are asked, the profit table follows.
+    script.input(QStringLiteral("800"));
+    form->BitBtnDBRAus->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(script.last().caption, "Deckungsbeitragsssrechnung");
+    EXPECT_EQ(script.last().text, "Höhe der Fixkosten in €");
+    EXPECT_EQ(script.last().inputDefault, "0");
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAG / GEWINN / VERLUST");
+    EXPECT_EQ(Cell(5, 13), "= Verlust");
+    EXPECT_EQ(Cell(6, 13), "-100 €");
+    EXPECT_TRUE(form->PanelDruckDBR->Visible());
+
+    form->BlattGrid->Canvas().SetRecording(true);
+    EnterBottleneck(QStringLiteral("250"));
+    EXPECT_TRUE(form->PanelReport->Visible());
+    EXPECT_FALSE(form->PanelEngpass->Visible());
+    struct Report {
+        int item;
+        QString title;
+        int col, row;
+        QString value;
+    };
+    const Report reports[] = {
+        {0, "RANGFOLGE DER PRODUKTE NACH FALLENDEN ABSOLUTEN DECKUNGSBEITRÄGEN JE STÜCK ", 2, 2,
+         "A"},
+        {1, "RANGFOLGE DER PRODUKTE NACH FALLENDEN RELATIVEN DECKUNGSBEITRÄGEN JE STÜCK ", 2, 2,
+         "B"},
+        {2, "PRODUKTIONSPROGRAMM BEI ORIENTIERUNG AN ABSOLUTEN DECKUNGSBEITRÄGEN", 9, 4, "550"},
+        {3, "PRODUKTIONSPROGRAMM BEI ORIENTIERUNG AN RELATIVEN DECKUNGSBEITRÄGEN", 9, 4, "600"},
+        {4, " E R G E B N I S V E R G L E I C H", 3, 5, "-200,00 €"},
+    };
+    for (const Report& r : reports) {
+        form->RadioGroupDBRReport->SetItemIndex(r.item);
+        form->RadioGroupDBRReportClick();
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(), r.title);
+        EXPECT_EQ(Cell(r.col, r.row), r.value) << r.item;
+        EXPECT_EQ(form->PanelBlattGrid->Visible(), r.item == 2) << r.item;
+    }
+    form->RadioGroupDBRReport->SetItemIndex(2);
+    EXPECT_EQ(form->PanelBlattGrid->Height(), 75);
+    EXPECT_NE(
+        form->BlattGrid->Canvas().FirstText(
+            "Dazu ist eine Orientierung an den relativen Deckungsbeiträgen je Stück nötig.  "),
+        nullptr);
+
+    // Print of a report: the notes above the grid, landscape left set.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    ForceLandscape = false;
+    form->BitBtnDBRDruck->Click();
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_EQ(form->KostenPrintList.size(), 2);
+    EXPECT_NE(printer.Canvas().FirstText(" Gesamt"), nullptr);
+    form->RadioGroupDBRReport->SetItemIndex(0);
+    form->BitBtnDBRDruck->Click();
+    EXPECT_TRUE(form->KostenPrintList.isEmpty());
+    ForceLandscape = false;
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    // "Engpässe verändern": enough capacity, no bottleneck. The reports
+    // wait while the entry is open (they would replace its grid).
+    form->RadioGroupDBRReport->SetItemIndex(2);
+    form->Button1->Click();
+    EXPECT_TRUE(form->PanelEngpass->Visible());
+    EXPECT_FALSE(form->PanelReport->Visible());
+    EXPECT_EQ(form->EditEngpass->Text(), "250,00");
+    form->EditEngpass->SetText(QStringLiteral("400"));
+    form->BitBtnEngpass->Click();
+    EXPECT_EQ(Kosten.KostenDbr.Capacity, 400);
+    EXPECT_TRUE(form->PanelBlattGrid->Visible());
+    EXPECT_NE(form->BlattGrid->Canvas().FirstText("Absolute und relative  Deckungsbeitragsrechnung "
+                                                  "führen in diesem Fall zum selben Ergebnis. "),
+              nullptr);
+}
+
+TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
+{
+    ui::DialogScript script;
+    form->ButtonDBR->Click();
+    form->BitBtnDBREin->Click();
+    TypeCell(2, 2, QStringLiteral("viele"));
+    form->BitBtnDatenEin->Click();
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabedaten überprüfen!");
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+    form->BitBtnDBRAus->Click();  // hidden while entering; the handler still checks
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen");
+    form->BitBtnDBRSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!");
+
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    struct Case {
+        QString capacity, unitA;
+        QString message;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {"viel", "2", "Fehler bei ME Engpaßfaktor", form->EditEngpass},
+        {"250", "x", "Fehler bei der Eingabe der Engpaßeinheiten", form->StringGrid},
+        {"250", "-2", "Fehler bei der Eingabe der Engpaßeinheiten", form->StringGrid},
+        {"2", "2",
+         "Gesamtzahl  3,00\n der ME darf nicht größer als   2,00\nsein! Bitte korrigieren.",
+         form->StringGrid},
+    };
+    for (const Case& c : cases) {
+        form->EditEngpass->SetText(c.capacity);
+        Grid()->SetCells(5, 2, c.unitA);
+        Grid()->SetCells(5, 3, QStringLiteral("1"));
+        form->BitBtnEngpass->Click();
+        EXPECT_EQ(script.texts().last(), c.message);
+        EXPECT_EQ(Focused(), c.focus) << c.message.toStdString();
+        EXPECT_TRUE(form->PanelEngpass->Visible());
+    }
+
+    // Adding a sixth product and deleting with a wrong number.
+    Kosten.KostenDbr.Count = 5;
+    form->RadioGroupDBR->SetItemIndex(3);
+    EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
+    form->BitBtnDatenEin->Click();
+    script.input(QStringLiteral("zwei"));
+    form->RadioGroupDBR->SetItemIndex(4);
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).caption, "Zeile löschen: ");
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "6");
+    EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 5);
+}
+
+TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(3);
+    EXPECT_EQ(Kosten.KostenDbr.Count, 3);
+    EXPECT_EQ(form->SpinEditDBRZahl->Value(), 3);
+    EXPECT_EQ(Grid()->Row(), 4);
+    EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_FALSE(form->PanelDruckDBR->Visible());
+    for (int c = 1; c <= 4; ++c)
+        TypeCell(c, 4, QStringList{"C", "5", "123456,789", "1"}[c - 1]);
+    form->BitBtnDatenEin->Click();
+    form->RadioGroupDBR->SetItemIndex(0);
+    EXPECT_EQ(Cell(3, 4), "123457");
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123457);
+
+    script.input(QStringLiteral("2"));
+    form->RadioGroupDBR->SetItemIndex(4);
+    EXPECT_EQ(script.texts().last(), "Der Datensatz Nr. 2 wurde gelöscht.");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(form->RadioGroupDBR->ItemIndex(), 0);
+    EXPECT_EQ(Cell(1, 3), "C");
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].Name, " ");
+    EXPECT_TRUE(form->PanelDruckDBR->Visible());
+}
+
+TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    ui::DialogScript script;
+    EnterTwoProducts();
+    const QString first = dir.filePath(QStringLiteral("dbr/erste.dbr"));
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    script.fileName(first);
+    form->BitBtnDBRSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Save).filter, "Deckungsbeitragsrechnung|*.dbr");
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Save).defaultExt, "dbr");
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Save).initialDir, dir.filePath(QStringLiteral("dbr")));
+    const QByteArray bytes = testsupport::ReadAll(first);
+    EXPECT_EQ(bytes.size(), 4264);
+
+    form->ButtonDBR->Click();
+    EXPECT_EQ(Kosten.KostenDbr.Count, 0);
+    script.fileName(first);
+    form->BitBtnDBRLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde geladen!");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(Cell(1, 3), "B");
+    EXPECT_TRUE(form->BitBtnDBRAus->Visible());
+    const QString second = dir.filePath(QStringLiteral("dbr/zweite.dbr"));
+    script.fileName(second);
+    form->BitBtnDBRSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(second), bytes);
+
+    // Reopened and saved again, byte for byte the same.
+    script.fileName(second);
+    form->BitBtnDBRLaden->Click();
+    const QString third = dir.filePath(QStringLiteral("dbr/dritte.dbr"));
+    script.fileName(third);
+    form->BitBtnDBRSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(third), bytes);
+
+    // Empty, short and count-7 files are refused and change nothing.
+    QByteArray seven = bytes;
+    seven[0] = 7;
+    for (const QByteArray& bad : {QByteArray(), bytes.left(100), seven}) {
+        const QString path = dir.filePath(QStringLiteral("dbr/kaputt.dbr"));
+        testsupport::WriteAll(path, bad);
+        script.fileName(path);
+        form->BitBtnDBRLaden->Click();
+        EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+        EXPECT_EQ(DbrFileBytes(Kosten.KostenDbr), bytes);
+    }
+    script.cancel();
+    form->BitBtnDBRLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei nicht vorhanden!");
+    script.cancel();
+    form->BitBtnDBRSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde nicht gespeichert!");
+}
+
+TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)
+{
+    form->ButtonDBR->Click();
+    form->BitBtnDBREin->Click();
+    TypeCell(4, 3, QStringLiteral("6"));
+    EXPECT_EQ(Focused(), form->BitBtnDatenEin);
+}
+
+}  // namespace
