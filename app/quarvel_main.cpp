@@ -5,6 +5,7 @@
 #include "costs/Absatz.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
+#include "finance/Finanzierung.h"
 #include "shell/diagramme.h"
 #include "shell/initdruck.h"
 #include "shell/menue.h"
@@ -24,6 +25,7 @@ void registerTopics()
 {
     RegisterPrinterSetup();
     RegisterKostenrechnung();
+    RegisterFinanzierung();
     RegisterProduktion();
     RegisterAbsatz();
 }

@@ -179,17 +179,25 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
                 QStringLiteral("\n") + QStringLiteral("entsprechend abändern!"),
             F::K0};
 
-    s.K0 = k0;
-    s.K1 = k1;
-    s.EK = eigenAbs(e.ek);
-    s.N = qint32(n);
+    LoadCapitalIncreaseInputs(e, s);
+    s.A = A;
+    s.B = B;
+    return std::nullopt;
+}
+
+void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& e, CapitalIncreaseState& s)
+{
+    s.K0 = eigenAbs(e.k0);
+    s.K1 = eigenAbs(e.k1);
+    s.EK = std::max(0.0, eigenAbs(e.ek));
+    int n = 1;
+    if (e.parValue)
+        rtl::TryStrToInt(e.n, n);
+    s.N = std::abs(n);
     s.Ka = eigenAbs(e.ka);
     s.Kn = e.againstContributions ? eigenAbs(e.kn) : 0;
     s.ShowBookValueRate = s.EK > 0;
     s.NoParShares = !e.parValue;
-    s.A = A;
-    s.B = B;
-    return std::nullopt;
 }
 
 void ComputeCapitalIncrease(CapitalIncreaseState& s)

@@ -67,6 +67,10 @@ struct CapitalIncreaseEntries {
 std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntries& entries,
                                                            CapitalIncreaseState& s);
 
+// Loads the checked entries into s: K0, K1, EK, Ka, Kn without sign, N
+// (1 for no-par shares), ShowBookValueRate and NoParShares; A and B stay.
+void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& entries, CapitalIncreaseState& s);
+
 // Share counts, ratio, prices, rights, capital changes and book-value
 // rates from the loaded inputs.
 void ComputeCapitalIncrease(CapitalIncreaseState& s);

@@ -1,0 +1,312 @@
+// The frame of TFormFinanz: top bar, the sub-programs' panels, the shared
+// result area, creation and leaving. Each built sub-program has its panel
+// and handlers in a file of its own (U_finanz_<name>.cpp).
+#include "finance/U_finanz.h"
+
+#include "finance/allg_fkt.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicState.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+#include <QStyle>
+
+FinanzState Finanz;
+bool FinanzQuitConfirmed = false;
+TFormFinanz* FormFinanz = nullptr;
+
+void FinanzState::Reset()
+{
+    *this = FinanzState{};
+}
+
+namespace {
+
+const bool finanzResetRegistered = (RegisterStateReset([] { Finanz.Reset(); }), true);
+
+const QString kFinanzLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Finanzierung wirklich beenden?");
+
+// Design client size; the form is shown maximised.
+constexpr int kFinanzDesignWidth = 792;
+constexpr int kFinanzDesignHeight = 540;
+
+TPanel* finanzPlaceholder(QWidget* parent, const QString& name, int helpContext = 0)
+{
+    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
+    if (helpContext)
+        p->SetHelpContext(helpContext);
+    p->Hide();
+    return p;
+}
+
+QString finanzDataDir()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+QString finanzProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
+
+}  // namespace
+
+TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormFinanz"));
+    SetCaption(QStringLiteral("Finanzierung"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kFinanzDesignWidth, kFinanzDesignHeight);
+    SetHelpContext(300);
+    buildTopBar();
+    // Stacked from the top in this order under the top bar.
+    buildEigenPanel();
+    buildAbschrPanel();
+    buildPlaceholderPanels();
+    buildResultArea();
+}
+
+TFormFinanz::~TFormFinanz()
+{
+    if (FormFinanz == this)
+        FormFinanz = nullptr;
+}
+
+void TFormFinanz::buildTopBar()
+{
+    PanelF_Button = ui::NewPanel(this, QStringLiteral("PanelF_Button"), alTop, 25);
+    Panel2 = ui::NewPanel(PanelF_Button, QStringLiteral("Panel2"), alRight);
+    Panel2->SetWidth(12);
+    SpeedButtonEnde = ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
+                                         QStringLiteral("Programmteil Finanzierung beenden"),
+                                         ui::StandardIcon(QStyle::SP_ArrowBack));
+    SpeedButtonHelp =
+        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
+                           QStringLiteral("Hilfetexte zum Programmteil Finanzierung"),
+                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    SpeedButton3 =
+        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButton3"), 52, 1, 23,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    struct Spec {
+        TButton*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int left, width;
+    };
+    const Spec specs[] = {
+        {ButtonEigen, "ButtonEigen", "Eigenfinanzierung", "Kapitalerhöhung der Aktiengesellschaft",
+         90, 150},
+        {ButtonKennzahlen, "ButtonKennzahlen", "Kennzahlen", "Bilanz- und Finanzierungskennzahlen",
+         242, 110},
+        {ButtonFremd, "ButtonFremd", "Fremdfinanzierung",
+         "Verschiedene Formen der Fremdfinanzierung", 354, 150},
+        {ButtonSelbst, "ButtonSelbst", "Abschreibungsrückflüsse",
+         "Finanzierung aus Abschreibungsrückflüssen", 506, 190},
+    };
+    for (const Spec& s : specs) {
+        s.button = ui::NewButton<TButton>(PanelF_Button, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
+        s.button->SetHint(QString::fromUtf8(s.hint));
+    }
+    // Sub-programs still to come keep their button disabled.
+    ButtonKennzahlen->SetEnabled(false);
+    ButtonFremd->SetEnabled(false);
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonEigen->OnClick = [this] { ButtonEigenClick(); };
+    ButtonSelbst->OnClick = [this] { ButtonSelbstClick(); };
+}
+
+void TFormFinanz::buildPlaceholderPanels()
+{
+    PanelBilanz = finanzPlaceholder(this, QStringLiteral("PanelBilanz"), 330);
+    PanelFremd = finanzPlaceholder(this, QStringLiteral("PanelFremd"), 340);
+    PanelAnalyse = finanzPlaceholder(this, QStringLiteral("PanelAnalyse"));
+    PanelBilGrid = finanzPlaceholder(this, QStringLiteral("PanelBilGrid"));
+    PanelGuV = finanzPlaceholder(this, QStringLiteral("PanelGuV"));
+}
+
+void TFormFinanz::buildResultArea()
+{
+    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
+    PanelBlatt->SetColor(Qt::white);
+    Blatt = new TBlatt(PanelBlatt);
+    Blatt->setObjectName(QStringLiteral("Blatt"));
+    ui::SetAlign(Blatt, alClient);
+    // The drawn table follows the sheet's size.
+    Blatt->OnResize = [this] {
+        if (PanelBlatt->Visible() && eigenSheet_)
+            showEigenSheet(*eigenSheet_);
+    };
+    PanelBlatt->Hide();
+
+    PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
+    StringGrid = new TStringGrid(PanelStringGrid);
+    StringGrid->SetName(QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultRowHeight(21);
+    StringGrid->SetAlign(alClient);
+    PanelStringGrid->Hide();
+
+    Memo = new TMemo(this);
+    Memo->SetName(QStringLiteral("Memo"));
+    Memo->SetAlignment(taCenter);
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetReadOnly(true);
+    Memo->SetAlign(alClient);
+    Memo->OnClick = [this] { MemoClick(); };
+    Memo->Hide();
+}
+
+// --- creation ---------------------------------------------------------------
+
+void TFormFinanz::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
+
+void TFormFinanz::FormCreate()
+{
+    ScaleToScreen(ui::ScreenSize());
+    Finanz.FinanzCurrencySuffix = rtl::ChartCurrencyLabel();
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    SetHelpFile(rtl::JoinPath(finanzProgramDir(), QStringLiteral("qwix3.hlp")));
+    Finanz.FinanzDataDir = rtl::JoinPath(finanzDataDir(), QStringLiteral("daten"));
+
+    const QString& cur = Finanz.FinanzCurrencySuffix;
+    LabelDiviVorteil1->SetCaption(
+        QStringLiteral("Höhe des Dividendenvorteils für die neuen Aktien in €"));
+    LabelDiviVorteil2->SetCaption(
+        QStringLiteral("Höhe des Dividendennachteils für die neuen Aktien in €"));
+    StringGrid->SetRowCount(std::max(3, StringGrid->RowCount()));
+    ClearGridCells(*StringGrid);
+    FinanzQuitConfirmed = false;
+    const char* eigenLabels[] = {"Gezeichnetes Kapital vor der Erhöhung in €",
+                                 "Gezeichnetes Kapital nach der Erhöhung in €",
+                                 "Ausgewiesenes Eigenkapital vor der Erhöhung in €",
+                                 "Nennwert der Aktien in €",
+                                 "Börsenkurs der alten Aktien in €",
+                                 "Ausgabekurs der neuen Aktien in €"};
+    TLabel* labels[] = {LabelKapAgEin1, LabelKapAgEin2, LabelKapAgEin3,
+                        LabelKapAgEin4, LabelKapAgEin5, LabelKapAgEin6};
+    for (int i = 0; i < 6; ++i)
+        labels[i]->SetCaption(QString::fromUtf8(eigenLabels[i]));
+    LabelAbschrAusCaption[1]->SetCaption(QStringLiteral("Anschaffungswert je Maschine in ") + cur);
+    LabelAbschrE2->SetCaption(QStringLiteral("Anschaffungswert je Maschine in ") + cur);
+
+    const AfaSettings afa = ReadAfaSettings(
+        rtl::JoinPath(finanzProgramDir(), QStringLiteral("AfA.ini")), &FinanzPrintList);
+    AfaMaxRate = afa.maxRate;
+    AfaRateMultiple = afa.rateMultiple;
+    AfaMultipleText = afa.multipleText;
+
+    ResetScreens();
+    Memo->Hide();
+    TForm::FormCreate();
+}
+
+// --- frame routines -----------------------------------------------------------
+
+void TFormFinanz::HideOutputPanels()
+{
+    for (TPanel* p : {PanelBlatt, PanelAnalyse, PanelBilGrid, PanelGuV, PanelStringGrid})
+        p->Hide();
+}
+
+void TFormFinanz::ResetScreens()
+{
+    HideOutputPanels();
+    resetEigenScreen();
+    resetAbschrScreen();
+    PanelFremd->Hide();
+    PanelBilanz->Hide();
+}
+
+void TFormFinanz::ClearGridCells(TStringGrid& grid)
+{
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            grid.SetCells(c, r, QString());
+}
+
+void TFormFinanz::showMemo(const QStringList& lines)
+{
+    Memo->SetLines(lines);
+    Memo->Show();
+}
+
+// --- leaving -------------------------------------------------------------------
+
+bool TFormFinanz::confirmLeave()
+{
+    if (!ui::ConfirmYesNo(kFinanzLeaveQuestion))
+        return false;
+    FinanzQuitConfirmed = true;
+    return true;
+}
+
+void TFormFinanz::SpeedButtonEndeClick()
+{
+    if (!confirmLeave())
+        return;
+    Close();
+    if (AboutBox)
+        AboutBox->Show();
+}
+
+void TFormFinanz::FormClose(TCloseAction& action)
+{
+    if (!FinanzQuitConfirmed) {
+        if (confirmLeave()) {
+            if (AboutBox)
+                AboutBox->Show();
+        } else {
+            FinanzQuitConfirmed = false;
+            action = caNone;
+            return;
+        }
+    }
+    TForm::FormClose(action);
+}
+
+void TFormFinanz::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+void TFormFinanz::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(HelpFile(), 300);
+}
+
+void TFormFinanz::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+void TFormFinanz::MemoClick()
+{
+    Memo->Hide();
+}
+
+void TFormFinanz::focusOnEnter(QWidget* next, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    ui::SetFocusTo(next);
+}

@@ -1,0 +1,363 @@
+// The finance form: creation with the depreciation settings, leaving with
+// the topic's quit byte, and both sub-programs driven as a user drives
+// them, through print and chart window.
+#include "finance/Finanzierung.h"
+#include "finance/U_finanz.h"
+#include "rtl/Regional.h"
+#include "rtl/TextFile.h"
+#include "shell/ChartRegistry.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class FormFinanzTest : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        RegisterFinanzierung();
+        menu = new TAboutBox();
+        menu->ProgramDir = programDir.path();
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        writeAfa({"Höchstsatz", "25", "Vielfaches", "2", "Wortlaut", "das Doppelte"});
+        createForm();
+    }
+
+    void TearDown() override
+    {
+        FinanzQuitConfirmed = true;  // lets the form go without a question
+        delete form.data();
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        delete menu;
+        AboutBox = nullptr;
+        CleanState::TearDown();
+    }
+
+    void writeAfa(const QStringList& lines)
+    {
+        ASSERT_TRUE(rtl::SaveLines(programDir.filePath("AfA.ini"), lines));
+    }
+
+    void createForm()
+    {
+        FinanzQuitConfirmed = true;
+        delete form.data();
+        FormFinanz = CreateForm<TFormFinanz>();
+        form = FormFinanz;
+    }
+
+    void startPrinterRecord()
+    {
+        ui::TPrinter& p = ui::Printer();
+        p.SetRecordingOnly(true);
+        p.Canvas().SetRecording(true);
+        p.Canvas().ClearRecord();
+    }
+    void stopPrinterRecord()
+    {
+        ui::Printer().Canvas().SetRecording(false);
+        ui::Printer().SetRecordingOnly(false);
+    }
+
+    void enterCapitalIncreaseExample()
+    {
+        form->ButtonEigen->Click();
+        form->EditKapAgEin1->SetText("1000000");
+        form->EditKapAgEin2->SetText("1200000");
+        form->EditKapAgEin4->SetText("5");
+        form->EditKapAgEin5->SetText("300");
+        form->EditKapAgEin6->SetText("200");
+        form->BitBtnEigenAus->Click();
+    }
+
+    void enterDepreciationExample()
+    {
+        form->ButtonSelbst->Click();
+        form->RadioGroupAbschrArt->SetItemIndex(0);
+        form->EditAbschr1->SetText("10");
+        form->EditAbschr2->SetText("10000");
+        form->EditAbschr3->SetText("5");
+        form->EditAbschr5->SetText("0");
+        form->BitBtnAbschreibung->Click();
+    }
+
+    QTemporaryDir programDir;
+    TAboutBox* menu = nullptr;
+    QPointer<TFormFinanz> form;
+};
+
+TEST_F(FormFinanzTest, CreationReadsTheSettingsAndOpensNoSubProgram)
+{
+    EXPECT_EQ(form->Caption(), "Finanzierung");
+    EXPECT_EQ(Finanz.FinanzCurrencySuffix, "  \u20AC");
+    EXPECT_EQ(Finanz.FinanzDataDir, "/home/lern/quarvel/daten");
+    EXPECT_EQ(form->HelpFile(), programDir.filePath("qwix3.hlp"));
+    EXPECT_EQ(form->HelpContext(), 300);
+    EXPECT_EQ(form->PanelEigen->HelpContext(), 310);
+    EXPECT_EQ(form->PanelAbschr->HelpContext(), 320);
+    EXPECT_DOUBLE_EQ(form->AfaMaxRate, 25);
+    EXPECT_DOUBLE_EQ(form->AfaRateMultiple, 2);
+    EXPECT_EQ(form->AfaMultipleText, "das Doppelte");
+    EXPECT_EQ(form->FinanzPrintList.size(), 6);
+    EXPECT_EQ(form->LabelAbschrE2->Caption(), "Anschaffungswert je Maschine in   \u20AC");
+    EXPECT_FALSE(FinanzQuitConfirmed);
+    for (TPanel* p : {form->PanelEigen, form->PanelAbschr, form->PanelBilanz, form->PanelFremd,
+                      form->PanelBlatt, form->PanelStringGrid})
+        EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_TRUE(form->ButtonEigen->isEnabled());
+    EXPECT_TRUE(form->ButtonSelbst->isEnabled());
+    EXPECT_FALSE(form->ButtonFremd->isEnabled());
+    EXPECT_FALSE(form->ButtonKennzahlen->isEnabled());
+
+    // Four lines: line 1 is kept now, the wording stays empty.
+    writeAfa({"Höchstsatz", "25", "Vielfaches", "2"});
+    createForm();
+    EXPECT_DOUBLE_EQ(form->AfaMaxRate, 25);
+    EXPECT_DOUBLE_EQ(form->AfaRateMultiple, 2);
+    EXPECT_TRUE(form->AfaMultipleText.isEmpty());
+    // No file: 30 and 3.
+    QFile::remove(programDir.filePath("AfA.ini"));
+    createForm();
+    EXPECT_DOUBLE_EQ(form->AfaMaxRate, 30);
+    EXPECT_DOUBLE_EQ(form->AfaRateMultiple, 3);
+}
+
+TEST_F(FormFinanzTest, RegistrationEnablesTheMenuButtonAndTheChartTopic)
+{
+    std::unique_ptr<TAboutBox> second(CreateForm<TAboutBox>());
+    EXPECT_TRUE(second->ButtonByCaption("Finanzierung")->isEnabled());
+    AboutBox = menu;
+    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(Module::Finanzierung);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->name, "Finanzierung");
+    EXPECT_EQ(topic->quitConfirmed, &FinanzQuitConfirmed);
+    EXPECT_EQ(topic->help.file, "qwix3.hlp");
+    EXPECT_EQ(topic->help.context, 300);
+}
+
+TEST_F(FormFinanzTest, SmallScreenScalesByWidthOver800)
+{
+    const QRect button = form->ButtonSelbst->geometry();
+    form->ScaleToScreen(QSize(800, 600));
+    EXPECT_EQ(form->ButtonSelbst->geometry(), button);
+    form->ScaleToScreen(QSize(640, 480));
+    EXPECT_EQ(form->ButtonSelbst->geometry(),
+              QRect(button.x() * 640 / 800, button.y() * 640 / 800, button.width() * 640 / 800,
+                    button.height() * 640 / 800));
+}
+
+TEST_F(FormFinanzTest, LeavingAsksOnceAndNoToTheCloseBoxKeepsTheForm)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    script.no();
+    form->Close();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(FinanzQuitConfirmed);
+
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FinanzQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.texts(),
+              QStringList(2, "Wollen Sie den Programmteil Finanzierung wirklich beenden?"));
+}
+
+TEST_F(FormFinanzTest, CapitalIncreaseTablesAndTheirPrint)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonEigen->Click();
+    EXPECT_TRUE(form->Memo->Visible());
+    form->MemoClick();
+    EXPECT_FALSE(form->Memo->Visible());
+
+    // "Drucken" before any table prints nothing and says so.
+    enterCapitalIncreaseExample();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelEigenAus->Visible());
+    EXPECT_FALSE(form->PanelEigenEin->Visible());
+    EXPECT_EQ(form->EditKapAgEin3->Text(), "0");
+    EXPECT_DOUBLE_EQ(Finanz.Eigen.J, 40000);
+    startPrinterRecord();
+    form->BitBtnEigenDruck->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Bitte erst eine Tabelle anzeigen!"});
+    EXPECT_TRUE(ui::Printer().Canvas().Record().isEmpty());
+
+    form->Blatt->Canvas().SetRecording(true);
+    form->BitBtnEigenA1->Click();
+    EXPECT_TRUE(form->PanelBlatt->Visible());
+    EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 100);
+    EXPECT_NE(form->Blatt->Canvas().FirstText("Nennwert je Aktie ( \u20AC )"), nullptr);
+    EXPECT_NE(form->Blatt->Canvas().FirstText("Kapitalerhöhung gegen Einlagen"), nullptr);
+
+    // Rights trading for 7 shares at 5 : 1.
+    form->BitBtnEigenA2->Click();
+    EXPECT_TRUE(form->PanelAltAktien->Visible());
+    EXPECT_FALSE(form->PanelBlatt->Visible());
+    form->EditAltAktien->SetText("-1");
+    form->BitBtnAltAktien->Click();
+    EXPECT_EQ(script.last().text, "Eingabe nicht korrekt, bitte korrigieren!");
+    form->EditAltAktien->SetText("7");
+    form->Blatt->Canvas().ClearRecord();
+    form->BitBtnAltAktien->Click();
+    EXPECT_FALSE(form->PanelAltAktien->Visible());
+    EXPECT_TRUE(form->PanelEigenAusButton->Visible());
+    EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 101);
+    const QStringList screen = form->Blatt->Canvas().Texts();
+    EXPECT_TRUE(screen.contains("Kauf             BEZUGSRECHTSSPITZEN "));
+
+    ui::Printer().Canvas().ClearRecord();
+    form->BitBtnEigenDruck->Click();
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poLandscape);
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_EQ(ui::Printer().Canvas().Texts(), screen);
+    stopPrinterRecord();
+}
+
+TEST_F(FormFinanzTest, CapitalIncreaseChecksFocusTheirField)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonEigen->Click();
+    form->EditKapAgEin1->SetText("abc");
+    form->BitBtnEigenAus->Click();
+    EXPECT_EQ(script.last().text,
+              "Das gezeichnete Kapital muß > 50000 EURO sein   !.\nBitte korrigieren");
+    EXPECT_TRUE(form->EditKapAgEin1->hasFocus());
+
+    // No-par shares from company funds: the count after the increase is asked.
+    form->RadioGroup6->SetItemIndex(1);
+    form->RadioGroupKapAg->SetItemIndex(1);
+    EXPECT_TRUE(form->EditKapAgVor->Visible());
+    EXPECT_TRUE(form->EditKapAgNach->Visible());
+    EXPECT_FALSE(form->EditKapAgEin6->Visible());
+    EXPECT_FALSE(form->BitBtnEigenA2->Visible());
+    form->EditKapAgEin1->SetText("1000000");
+    form->EditKapAgEin2->SetText("1200000");
+    form->EditKapAgEin5->SetText("300");
+    form->EditKapAgVor->SetText("0");
+    form->BitBtnEigenAus->Click();
+    EXPECT_EQ(script.last().text, "Eingabefehler!");
+    EXPECT_TRUE(form->EditKapAgVor->hasFocus());
+    form->EditKapAgVor->SetText("1000");
+    form->EditKapAgNach->SetText("1000");
+    form->BitBtnEigenAus->Click();
+    EXPECT_EQ(form->LabelKapAgAus->Caption(), "Kapitalerhöhung aus Gesellschaftsmitteln");
+    form->BitBtnEigenA1->Click();
+    EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 103);
+}
+
+TEST_F(FormFinanzTest, DepreciationGridChartAndPrint)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    enterDepreciationExample();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAbschrAus->Visible());
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    const TStringGrid& g = *form->StringGrid;
+    EXPECT_EQ(g.ColCount(), 9);
+    EXPECT_EQ(g.RowCount(), 33);
+    EXPECT_EQ(g.Cells(1, 1), " Maschinen-");
+    EXPECT_EQ(g.Cells(1, 7), "    20");  // year 5
+    EXPECT_EQ(g.Cells(6, 7), "    10");
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Finanzierung aus Abschreibungsrückflüssen");
+    EXPECT_EQ(form->LabelAbschrAus[3]->Caption(), "    20,00");
+    EXPECT_EQ(form->LabelAbschrAus[5]->Caption(), "linear ");
+    EXPECT_EQ(form->FinanzPrintList.size(), 14);
+
+    startPrinterRecord();
+    script.ok();  // the print dialog
+    form->SpeedButtonAbschrDruck->Click();
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poLandscape);
+    EXPECT_NE(ui::Printer().Canvas().FirstText("Nutzungsdauer:"), nullptr);
+    stopPrinterRecord();
+
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButtonAbschrGrafik->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, 3);
+    EXPECT_EQ(FormDiagramm->ChartNo, 301);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+              "Finanzierung aus Abschreibungsrückflüssen");
+    EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->y_max, 24);
+    auto bars = [] {
+        int n = 0;
+        for (const ui::CanvasOp& op : FormDiagramm->Blatt->Canvas().Record())
+            if (op.Kind == ui::CanvasOpKind::Rectangle && op.Brush.Style == ui::bsDiagCross)
+                ++n;
+        return n;
+    };
+    // Each drawing has one bar per year (the window may draw more than once).
+    EXPECT_GT(bars(), 0);
+    EXPECT_EQ(bars() % 30, 0);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Entwicklung des Maschinenbestandes"),
+              nullptr);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_GT(bars(), 0);
+    EXPECT_EQ(bars() % 30, 0);
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    form->SpeedButtonAbschrNeu->Click();
+    EXPECT_TRUE(form->PanelAbschrEin->Visible());
+    EXPECT_EQ(form->EditAbschr2->Text(), "10000");
+}
+
+TEST_F(FormFinanzTest, DepreciationRateCapFromTheSettings)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonSelbst->Click();
+    EXPECT_TRUE(form->EditAbschr4->Visible());  // degressive at first
+    form->EditAbschr1->SetText("10");
+    form->EditAbschr2->SetText("10000");
+    form->EditAbschr3->SetText("5");
+    form->EditAbschr4->SetText("30");
+    form->BitBtnAbschreibung->Click();
+    EXPECT_EQ(
+        script.texts(),
+        QStringList{"Der Abschreibungssatz darf nicht höher als \ndas Doppelte der lineare "
+                    "Abschreibung (40,00) sein\nund maximal  25,0 % betragen\nBitte korrigieren"});
+    EXPECT_TRUE(form->EditAbschr4->hasFocus());
+    form->EditAbschr4->SetText("25");
+    form->BitBtnAbschreibung->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->EditAbschr5->Text(), "0");
+    EXPECT_EQ(form->LabelAbschrAus[5]->Caption(), "degressiv");
+}
+
+}  // namespace
