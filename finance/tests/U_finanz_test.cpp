@@ -361,3 +361,34 @@ TEST_F(FormFinanzTest, DepreciationRateCapFromTheSettings)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormFinanzTest, EnterMovesToTheNextVisibleField)
+{
+    testing_ui::showActive(form);
+    form->ButtonEigen->Click();
+    testing_ui::type("1000000\r");
+    EXPECT_TRUE(form->EditKapAgEin2->hasFocus());
+    testing_ui::type("1200000\r\r");
+    EXPECT_TRUE(form->EditKapAgEin4->hasFocus());
+    form->RadioGroup6->SetItemIndex(1);  // no-par shares: the count of shares instead
+    form->EditKapAgEin3->SetFocus();
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->EditKapAgVor->hasFocus());
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->EditKapAgEin5->hasFocus());
+    EXPECT_EQ(form->EditKapAgEin1->Text().trimmed(), "1000000");
+
+    form->ButtonSelbst->Click();
+    form->RadioGroupAbschrArt->SetItemIndex(0);  // linear: no rate field
+    EXPECT_FALSE(form->EditAbschr4->Visible());
+    EXPECT_EQ(form->EditAbschr4->Text(), "0");
+    form->EditAbschr3->SetFocus();
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->EditAbschr5->hasFocus());
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->BitBtnAbschreibung->hasFocus());
+}
+
+}  // namespace
