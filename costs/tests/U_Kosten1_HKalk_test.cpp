@@ -2,6 +2,7 @@
 // edits, each direction evaluated, the grid read back, print and export.
 #include "costs/tests/KostenFormFixture.h"
 
+#include "shell/U_Excel.h"
 #include "shell/drucken.h"
 #include "ui/Printer.h"
 
@@ -80,6 +81,16 @@ TEST_F(FormKostenHKalkTest, ForwardBackwardAndMixed)
     SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
+
+    QStringList opened;
+    const ExcelOpener previous = SetExcelOpener([&](const QString& path) {
+        opened.append(path);
+        return true;
+    });
+    form->BitBtn12->Click();
+    SetExcelOpener(previous);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.value(0).endsWith(QStringLiteral(".xlsx")));
 
     // Backwards from that list price to LEP 100.
     form->BitBtnHEingabe->Click();
