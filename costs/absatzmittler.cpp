@@ -99,6 +99,11 @@ void TFormAbsatz::buildResultArea()
     PanelBlatt->SetColor(Qt::white);
     Blatt = new TBlatt(PanelBlatt);
     Blatt->setObjectName(QStringLiteral("Blatt"));
+    // The salesman/agent comparison is written again at the sheet's new size.
+    Blatt->OnResize = [this] {
+        if (PanelAbsatzAus->Visible() && PanelBlatt->Visible() && Absatz.Agent.TurnoverStep > 0)
+            ShowAgentComparisonSheet();
+    };
     PanelBlatt->Hide();
 
     PanelGruppe = ui::NewPanel(this, QStringLiteral("PanelGruppe"), alTop, 25);

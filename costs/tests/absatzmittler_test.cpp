@@ -218,6 +218,12 @@ TEST_F(FormAbsatzTest, UserComparesSalesmanAndAgentTypingFigures)
     EXPECT_EQ(form->PrintList.value(25).trimmed(), "6.000 €");
     EXPECT_EQ(form->PrintList.value(26).trimmed(), "9.000 €");
 
+    // A wider sheet gets the comparison again at its new size.
+    form->Blatt->Canvas().ClearRecord();
+    form->resize(form->width() + 120, form->height());
+    processEvents();
+    EXPECT_NE(form->Blatt->Canvas().FirstText("Gesamtkosten :"), nullptr);
+
     // New figures typed in: salesman 4000 fixed, so U_krit 20,000 and a
     // step of 4,000.
     form->SpeedButton5->Click();
