@@ -154,8 +154,7 @@ void TFormAbsatz::FormCreate()
     SetWindowState(wsMaximized);
     AbsatzQuitConfirmed = false;
 
-    // The sign is the money text of 1 from its third character on.
-    const QString sign = rtl::MoneyTextOfOne().mid(2);
+    const QString sign = rtl::CurrencyFromThirdCharacter();
     Absatz.AbsatzCurrencyParen = QStringLiteral("(") + sign + QStringLiteral(")");
     Absatz.AbsatzCurrencySuffix = QStringLiteral(" ") + sign;
     const QString& suffix = Absatz.AbsatzCurrencySuffix;

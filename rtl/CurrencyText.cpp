@@ -23,9 +23,14 @@ QString ChartCurrencyLabel(const TFormatSettings& settings)
     return QLatin1Char(' ') + one.mid(blank < 0 ? 0 : blank, 4);
 }
 
+QString CurrencyFromThirdCharacter(const TFormatSettings& settings)
+{
+    return MoneyTextOfOne(settings).mid(2);
+}
+
 QString LoanChartCurrencyLabel(const TFormatSettings& settings)
 {
-    return QLatin1Char(' ') + MoneyTextOfOne(settings).mid(2);
+    return QLatin1Char(' ') + CurrencyFromThirdCharacter(settings);
 }
 
 QString CurrencySuffix(const TFormatSettings& settings)

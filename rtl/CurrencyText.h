@@ -20,6 +20,9 @@ QString CurrencySign(const TFormatSettings& settings = FormatSettings());
 // characters from the first blank on ("  €").
 QString ChartCurrencyLabel(const TFormatSettings& settings = FormatSettings());
 
+// The money text from its third character on ("€"): the sales form's sign.
+QString CurrencyFromThirdCharacter(const TFormatSettings& settings = FormatSettings());
+
 // Axis caption of the loan charts: a blank, then the money text from its
 // third character on (" €").
 QString LoanChartCurrencyLabel(const TFormatSettings& settings = FormatSettings());

@@ -43,6 +43,8 @@ TEST(CurrencyText, EveryCutUnderEachPlacement)
         EXPECT_EQ(CurrencySign(c.settings), QString::fromUtf8(c.sign));
         EXPECT_EQ(ChartCurrencyLabel(c.settings), QString::fromUtf8(c.chartLabel));
         EXPECT_EQ(LoanChartCurrencyLabel(c.settings), QString::fromUtf8(c.loanLabel));
+        EXPECT_EQ(QLatin1Char(' ') + CurrencyFromThirdCharacter(c.settings),
+                  QString::fromUtf8(c.loanLabel));
         EXPECT_EQ(CurrencySuffix(c.settings), QString::fromUtf8(c.suffix));
     }
 }
