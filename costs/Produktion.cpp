@@ -1,6 +1,7 @@
 #include "costs/Produktion.h"
 
 #include "costs/U_KAna.h"
+#include "costs/U_Netzplan.h"
 #include "costs/U_Produkt.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
@@ -25,6 +26,9 @@ void RegisterProduktion()
         DrawLotSizeChart(sheet, Produktion.Los, Produktion.ProduktionCurrencySign,
                          [] { NoChartPossible(); });
     });
+
+    ChartRegistry::RegisterChart(602,
+                                 [](TBlatt& sheet) { DrawNetworkPlanChart(sheet, NetworkPlan); });
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Produktion");

@@ -1,6 +1,7 @@
 #include "rtl/Regional.h"
 
 #include <climits>
+#include <langinfo.h>
 #include <locale.h>
 #include <optional>
 
@@ -93,15 +94,60 @@ TFormatSettings SystemSettings()
 {
     // Read the environment's locale on this thread only, leaving the global
     // C locale (and with it every other conversion) as it is.
-    locale_t loc =
-        newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "", static_cast<locale_t>(nullptr));
+    locale_t loc = newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_TIME_MASK, "",
+                             static_cast<locale_t>(nullptr));
     if (!loc)
         return GermanSettings();
     locale_t previous = uselocale(loc);
     TFormatSettings s = SettingsFromLconv(*localeconv());
+    // A locale without a currency keeps the German settings throughout.
+    const char* currency = localeconv()->currency_symbol;
+    if (!QString::fromLocal8Bit(currency ? currency : "").trimmed().isEmpty()) {
+        const nl_item days[] = {ABDAY_2, ABDAY_3, ABDAY_4, ABDAY_5, ABDAY_6, ABDAY_7, ABDAY_1};
+        QStringList names;
+        for (nl_item d : days)
+            names << QString::fromLocal8Bit(nl_langinfo_l(d, loc));
+        if (!names.contains(QString()))
+            s.ShortDayNames = names;
+        const QString format = QtDateFormatFromPosix(QString::fromLocal8Bit(nl_langinfo_l(D_FMT, loc)));
+        if (!format.isEmpty())
+            s.ShortDateFormat = format;
+    }
     uselocale(previous);
     freelocale(loc);
     return s;
+}
+
+QString QtDateFormatFromPosix(const QString& posix)
+{
+    QString out;
+    for (int i = 0; i < posix.size(); ++i) {
+        const QChar c = posix[i];
+        if (c != u'%') {
+            // Letters would be read as pattern letters by Qt.
+            if (c.isLetter())
+                return QString();
+            out += c;
+            continue;
+        }
+        if (++i == posix.size())
+            return QString();
+        switch (posix[i].unicode()) {
+        case u'd': out += QStringLiteral("dd"); break;
+        case u'e': out += QStringLiteral("d"); break;
+        case u'm': out += QStringLiteral("MM"); break;
+        case u'Y': out += QStringLiteral("yyyy"); break;
+        case u'y': out += QStringLiteral("yy"); break;
+        default: return QString();
+        }
+    }
+    return out;
+}
+
+QString ShortDayDateText(QDate date, const TFormatSettings& settings)
+{
+    return settings.ShortDayNames.value(date.dayOfWeek() - 1) + QStringLiteral(", ")
+        + date.toString(settings.ShortDateFormat);
 }
 
 const TFormatSettings& FormatSettings()

@@ -3,7 +3,9 @@
 // and its placement, in the encoding the Windows control panel uses, since
 // the program's format patterns and currency checks are written against it.
 #include <QChar>
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <clocale>
 
@@ -23,6 +25,12 @@ struct TFormatSettings {
     // 12 "$ -1"  13 "1- $" 14 "($ 1)" 15 "(1 $)"
     int NegCurrFormat = 8;
     int CurrencyDecimals = 2;
+    // Short day names, Monday first, and the short date format in Qt's
+    // pattern letters; from the locale's time settings.
+    QStringList ShortDayNames = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
+                                 QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
+                                 QStringLiteral("So")};
+    QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
 
     bool operator==(const TFormatSettings&) const = default;
 };
@@ -39,6 +47,14 @@ void SetFormatSettings(const TFormatSettings& settings);
 // Maps a POSIX locale description to our settings; GermanSettings() when it
 // names no currency. Exposed so the mapping can be checked without locales.
 TFormatSettings SettingsFromLconv(const std::lconv& lc);
+
+// A POSIX date format ("%d.%m.%Y") in Qt's pattern letters ("dd.MM.yyyy");
+// empty when it holds a field other than day, month and year.
+QString QtDateFormatFromPosix(const QString& posix);
+
+// The short day name, ", " and the date in the short date format:
+// "Mo, 03.03.2003".
+QString ShortDayDateText(QDate date, const TFormatSettings& settings = FormatSettings());
 
 // Reads the environment's locale again (FormatSettings() does this once).
 TFormatSettings SystemSettings();

@@ -92,3 +92,26 @@ TEST(Regional, SetFormatSettingsReplacesTheCurrentOnes)
     SetFormatSettings(saved);
     EXPECT_EQ(FormatSettings(), saved);
 }
+
+namespace {
+
+TEST(RegionalDates, ShortDayAndDateFollowTheSettings)
+{
+    const rtl::TFormatSettings german = rtl::GermanSettings();
+    EXPECT_EQ(rtl::ShortDayDateText(QDate(2003, 3, 3), german), QStringLiteral("Mo, 03.03.2003"));
+    EXPECT_EQ(rtl::ShortDayDateText(QDate(2003, 3, 9), german), QStringLiteral("So, 09.03.2003"));
+
+    rtl::TFormatSettings other = german;
+    other.ShortDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                           QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+                           QStringLiteral("Sun")};
+    other.ShortDateFormat = rtl::QtDateFormatFromPosix(QStringLiteral("%m/%d/%y"));
+    EXPECT_EQ(rtl::ShortDayDateText(QDate(2003, 3, 8), other), QStringLiteral("Sat, 03/08/03"));
+
+    // Fields other than day, month and year keep the fallback.
+    EXPECT_EQ(rtl::QtDateFormatFromPosix(QStringLiteral("%d.%m.%Y")), QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(rtl::QtDateFormatFromPosix(QStringLiteral("%e %b %Y")), QString());
+    EXPECT_EQ(rtl::QtDateFormatFromPosix(QStringLiteral("%d.%m.")), QStringLiteral("dd.MM."));
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+#include "costs/U_Netzplan.h"
+
+#include "rtl/Format.h"
+#include "rtl/RecordFile.h"
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicState.h"
+
+#include <algorithm>
+#include <cmath>
+
+NetworkPlanState NetworkPlan;
+
+void NetworkPlanState::Reset()
+{
+    *this = NetworkPlanState{};
+}
+
+namespace {
+
+const bool networkPlanResetRegistered = (RegisterStateReset([] { NetworkPlan.Reset(); }), true);
+
+// A whole number in the text (blanks around it allowed).
+std::optional<qint64> NetzplanWholeNumber(const QString& text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+bool NetzplanBlank(const QString& text)
+{
+    return text.isEmpty() || text == QStringLiteral(" ");
+}
+
+QString NetzplanJoined(const std::array<quint16, ActivityListSize>& list, int count)
+{
+    QStringList parts;
+    for (int i = 0; i < std::min(count, ActivityListSize); ++i)
+        if (list[i] != 0)
+            parts << QString::number(list[i]);
+    return parts.join(QLatin1Char(','));
+}
+
+QStringList NetzplanTimesRow(const NetworkPlanState& plan, int i)
+{
+    const ActivityRecord& a = plan.Activities[i];
+    return {QString::number(a.Nr),
+            a.Name,
+            QString::number(a.EarliestStart),
+            QString::number(a.EarliestFinish),
+            QString::number(a.LatestStart),
+            QString::number(a.LatestFinish),
+            QString::number(a.LatestStart - a.EarliestStart),
+            QString::number(plan.FreeFloat.value(i))};
+}
+
+QStringList NetzplanTimesHeader()
+{
+    return {QStringLiteral("Nr."),           QStringLiteral("Vorgang"),    QStringLiteral("FAZ"),
+            QStringLiteral("FEZ"),           QStringLiteral("SAZ"),        QStringLiteral("SEZ"),
+            QStringLiteral("Puffer gesamt"), QStringLiteral("Puffer frei")};
+}
+
+// Record layout of the plan file.
+constexpr int kNpdNr = 0;
+constexpr int kNpdName = 4;
+constexpr int kNpdDuration = 108;
+constexpr int kNpdSuccessorCount = 112;
+constexpr int kNpdPredecessorCount = 116;
+constexpr int kNpdEarliestStart = 120;
+constexpr int kNpdEarliestFinish = 124;
+constexpr int kNpdLatestStart = 128;
+constexpr int kNpdLatestFinish = 132;
+constexpr int kNpdSuccessors = 136;
+constexpr int kNpdPredecessors = 156;
+
+}  // namespace
+
+// --- entry ---------------------------------------------------------------------
+
+std::optional<QString> CheckDurationText(const QString& text)
+{
+    if (NetzplanBlank(text))
+        return std::nullopt;
+    const auto v = NetzplanWholeNumber(text);
+    if (!v || *v > INT32_MAX || *v < INT32_MIN)
+        return QStringLiteral("Bitte ganze Zahl eingeben");
+    if (*v < 0)
+        return QStringLiteral("Bitte positive Zahl eingeben");
+    return std::nullopt;
+}
+
+std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity,
+                                          QString& normalised)
+{
+    normalised = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+    const auto v = NetzplanWholeNumber(normalised);
+    // The lists hold 16-bit numbers: a larger one would wrap.
+    if (!v || *v < 0 || *v > 65535)
+        return QStringLiteral("Bitte natürliche Zahl eingeben");
+    if (*v > 0 && *v <= currentActivity)
+        return QStringLiteral("Nachfolger muss größere Zahl sein");
+    return std::nullopt;
+}
+
+ActivityRecord ActivityFromTexts(int n, const QString& name, const QString& duration,
+                                 const QStringList& successorTexts, const ActivityRecord& previous)
+{
+    ActivityRecord a = previous;
+    a.Nr = n;
+    a.Name = name.left(ActivityNameLength);
+    const auto d = NetzplanWholeNumber(duration);
+    a.Duration = d && *d >= INT32_MIN && *d <= INT32_MAX ? qint32(*d) : 0;
+    a.Successors.fill(0);
+    a.SuccessorCount = 0;
+    for (int i = 0; i < std::min(int(successorTexts.size()), ActivityListSize); ++i) {
+        const auto s = NetzplanWholeNumber(successorTexts[i]);
+        if (s && *s > 0 && *s <= 65535)
+            a.Successors[a.SuccessorCount++] = quint16(*s);
+    }
+    return a;
+}
+
+void BuildPredecessorLists(QList<ActivityRecord>& activities)
+{
+    for (ActivityRecord& a : activities) {
+        a.PredecessorCount = 0;
+        a.Predecessors.fill(0);
+    }
+    const int count = int(activities.size());
+    for (int j = 0; j < count; ++j) {
+        const ActivityRecord& a = activities[j];
+        for (int k = 0; k < std::clamp(a.SuccessorCount, 0, ActivityListSize); ++k) {
+            const int s = a.Successors[k];
+            if (s < 1 || s > count)
+                continue;
+            ActivityRecord& succ = activities[s - 1];
+            if (succ.PredecessorCount < ActivityListSize)
+                succ.Predecessors[succ.PredecessorCount] = quint16(j + 1);
+            ++succ.PredecessorCount;
+        }
+    }
+}
+
+bool NetworkPlanIsValid(const QList<ActivityRecord>& activities)
+{
+    const int count = int(activities.size());
+    for (int j = 0; j < count; ++j) {
+        const ActivityRecord& a = activities[j];
+        if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0 ||
+            a.PredecessorCount > ActivityListSize)
+            return false;
+        for (int k = 0; k < a.SuccessorCount; ++k)
+            if (a.Successors[k] <= j + 1 || a.Successors[k] > count)
+                return false;
+        for (int k = 0; k < a.PredecessorCount; ++k)
+            if (a.Predecessors[k] < 1 || a.Predecessors[k] > count)
+                return false;
+    }
+    return true;
+}
+
+void ComputeNetworkPlan(NetworkPlanState& plan)
+{
+    QList<ActivityRecord>& acts = plan.Activities;
+    const int count = int(acts.size());
+    plan.Error = false;
+    if (count == 0)
+        return;
+    if (!NetworkPlanIsValid(acts)) {
+        plan.Error = true;
+        return;
+    }
+    // 64-bit sums: a huge duration gives an error, not a wrapped time.
+    bool overflow = false;
+    auto narrow = [&overflow](qint64 v) {
+        if (v > INT32_MAX || v < INT32_MIN)
+            overflow = true;
+        return qint32(std::clamp<qint64>(v, INT32_MIN, INT32_MAX));
+    };
+    for (int i = 0; i < count; ++i) {
+        ActivityRecord& a = acts[i];
+        qint64 start = 0;
+        if (i > 0)
+            for (int k = 0; k < a.PredecessorCount; ++k)
+                start = std::max<qint64>(start, acts[a.Predecessors[k] - 1].EarliestFinish);
+        a.EarliestStart = narrow(start);
+        a.EarliestFinish = narrow(qint64(a.EarliestStart) + a.Duration);
+    }
+    plan.ProjectEnd = acts.last().EarliestFinish;
+    for (int i = count - 1; i >= 0; --i) {
+        ActivityRecord& a = acts[i];
+        qint64 finish = plan.ProjectEnd;
+        if (i == count - 1) {
+            finish = a.EarliestFinish;
+        } else if (a.SuccessorCount > 0) {
+            finish = acts[a.Successors[0] - 1].LatestStart;
+            for (int k = 1; k < a.SuccessorCount; ++k)
+                finish = std::min<qint64>(finish, acts[a.Successors[k] - 1].LatestStart);
+        }
+        a.LatestFinish = narrow(finish);
+        a.LatestStart = narrow(qint64(a.LatestFinish) - a.Duration);
+    }
+    plan.FreeFloat = QList<qint32>(count, 0);
+    for (int i = 0; i < count - 1; ++i) {
+        const ActivityRecord& a = acts[i];
+        if (a.SuccessorCount == 0 || a.Successors[0] == 0)
+            continue;
+        qint64 first = acts[a.Successors[0] - 1].EarliestStart;
+        for (int k = 1; k < a.SuccessorCount; ++k)
+            first = std::min<qint64>(first, acts[a.Successors[k] - 1].EarliestStart);
+        plan.FreeFloat[i] = narrow(first - a.EarliestFinish);
+    }
+    bool negative = overflow;
+    for (int i = 0; i < count; ++i) {
+        const ActivityRecord& a = acts[i];
+        negative = negative || a.EarliestStart < 0 || a.EarliestFinish < 0 || a.LatestStart < 0 ||
+                   a.LatestFinish < 0 || plan.FreeFloat[i] < 0;
+    }
+    plan.Error = negative;
+}
+
+// --- tables ---------------------------------------------------------------------
+
+QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities)
+{
+    QList<QStringList> rows{{QStringLiteral("Nr."), QStringLiteral("Vorgang"),
+                             QStringLiteral("Dauer"), QStringLiteral("Vorgänger"),
+                             QStringLiteral("Nachfolger")}};
+    for (const ActivityRecord& a : activities)
+        rows.append({QString::number(a.Nr), a.Name, QString::number(a.Duration),
+                     NetzplanJoined(a.Predecessors, a.PredecessorCount),
+                     NetzplanJoined(a.Successors, a.SuccessorCount)});
+    return rows;
+}
+
+QList<QStringList> NetworkTableRows(const NetworkPlanState& plan)
+{
+    QList<QStringList> rows{NetzplanTimesHeader()};
+    for (int i = 0; i < plan.Activities.size(); ++i)
+        rows.append(NetzplanTimesRow(plan, i));
+    return rows;
+}
+
+QList<QStringList> CriticalPathRows(const NetworkPlanState& plan)
+{
+    QList<QStringList> rows{NetzplanTimesHeader()};
+    for (int i = 0; i < plan.Activities.size(); ++i) {
+        const ActivityRecord& a = plan.Activities[i];
+        if (a.LatestStart == a.EarliestStart && plan.FreeFloat.value(i) == 0)
+            rows.append(NetzplanTimesRow(plan, i));
+    }
+    return rows;
+}
+
+QList<QStringList> ScheduleRows(const NetworkPlanState& plan, const QStringList& workDayTexts)
+{
+    const int end = std::max(0, plan.ProjectEnd);
+    QList<QStringList> rows{{QStringLiteral("Nr."), QStringLiteral("Datum"), QStringLiteral("FAZ"),
+                             QStringLiteral("FEZ"), QStringLiteral("SAZ"), QStringLiteral("SEZ")}};
+    for (int d = 1; d <= end; ++d)
+        rows.append({rtl::Format(QStringLiteral("%10d"), {d}), workDayTexts.value(d - 1), QString(),
+                     QString(), QString(), QString()});
+    if (end == 0)
+        return rows;
+    auto put = [&rows, end](int row, int col, qint32 nr) {
+        QString& cell = rows[std::clamp(row, 1, end)][col];
+        if (!cell.isEmpty())
+            cell += QStringLiteral(", ");
+        cell += QString::number(nr);
+    };
+    for (const ActivityRecord& a : plan.Activities) {
+        put(a.EarliestStart + 1, 2, a.Nr);
+        put(a.EarliestFinish, 3, a.Nr);
+        put(a.LatestStart + 1, 4, a.Nr);
+        put(a.LatestFinish, 5, a.Nr);
+    }
+    return rows;
+}
+
+// --- calendar -------------------------------------------------------------------
+
+CalendarDay CalendarDayOf(QDate date)
+{
+    return {date, rtl::ShortDayDateText(date)};
+}
+
+QDate NextAllowedDay(QDate date, bool saturday, bool sunday)
+{
+    if (!saturday && date.dayOfWeek() == Qt::Saturday)
+        date = date.addDays(1);
+    if (!sunday && date.dayOfWeek() == Qt::Sunday)
+        date = date.addDays(1);
+    return date;
+}
+
+QList<CalendarDay> WorkDays(QDate start, int count, bool saturday, bool sunday)
+{
+    QList<CalendarDay> days;
+    QDate day = start;
+    for (int i = 0; i < count; ++i) {
+        day = NextAllowedDay(day, saturday, sunday);
+        days.append(CalendarDayOf(day));
+        day = day.addDays(1);
+    }
+    return days;
+}
+
+void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen,
+                     bool saturday, bool sunday)
+{
+    std::sort(chosen.begin(), chosen.end());
+    for (int k = int(chosen.size()) - 1; k >= 0; --k) {
+        const int i = chosen[k];
+        if (i < 0 || i >= workDays.size())
+            continue;
+        const QDate next = NextAllowedDay(workDays.last().date.addDays(1), saturday, sunday);
+        workDays.append(CalendarDayOf(next));
+        holidays.append(workDays.takeAt(i));
+    }
+}
+
+void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen)
+{
+    std::sort(chosen.begin(), chosen.end());
+    for (int k = int(chosen.size()) - 1; k >= 0; --k) {
+        const int i = chosen[k];
+        if (i < 0 || i >= holidays.size())
+            continue;
+        const QDate date = holidays[i].date;
+        for (int w = 0; w < workDays.size(); ++w) {
+            if (workDays[w].date == date) {
+                holidays.removeAt(i);
+                break;
+            }
+            if (workDays[w].date > date) {
+                workDays.insert(w, holidays.takeAt(i));
+                workDays.removeLast();
+                break;
+            }
+        }
+    }
+}
+
+// --- file ---------------------------------------------------------------------------
+
+QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities)
+{
+    rtl::TRecord head(4);
+    head.SetInt32(0, qint32(activities.size()));
+    QByteArray bytes = head.Bytes();
+    for (const ActivityRecord& a : activities) {
+        rtl::TRecord r(ActivityRecordSize);
+        r.SetInt32(kNpdNr, a.Nr);
+        r.SetShortString(kNpdName, ActivityNameLength, a.Name);
+        r.SetInt32(kNpdDuration, a.Duration);
+        r.SetInt32(kNpdSuccessorCount, a.SuccessorCount);
+        r.SetInt32(kNpdPredecessorCount, a.PredecessorCount);
+        r.SetInt32(kNpdEarliestStart, a.EarliestStart);
+        r.SetInt32(kNpdEarliestFinish, a.EarliestFinish);
+        r.SetInt32(kNpdLatestStart, a.LatestStart);
+        r.SetInt32(kNpdLatestFinish, a.LatestFinish);
+        for (int k = 0; k < ActivityListSize; ++k) {
+            r.SetUInt16(kNpdSuccessors + 2 * k, a.Successors[k]);
+            r.SetUInt16(kNpdPredecessors + 2 * k, a.Predecessors[k]);
+        }
+        bytes += r.Bytes();
+    }
+    return bytes;
+}
+
+std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
+{
+    if (bytes.size() < 4)
+        return std::nullopt;
+    const qint32 count = rtl::TRecord::FromBytes(bytes.left(4)).Int32(0);
+    if (count < 0 || qint64(bytes.size()) != 4 + qint64(ActivityRecordSize) * count)
+        return std::nullopt;
+    QList<ActivityRecord> acts;
+    for (int i = 0; i < count; ++i) {
+        const rtl::TRecord r =
+            rtl::TRecord::FromBytes(bytes.mid(4 + i * ActivityRecordSize, ActivityRecordSize));
+        ActivityRecord a;
+        a.Nr = r.Int32(kNpdNr);
+        a.Name = r.ShortString(kNpdName, ActivityNameLength);
+        a.Duration = r.Int32(kNpdDuration);
+        a.SuccessorCount = r.Int32(kNpdSuccessorCount);
+        a.PredecessorCount = r.Int32(kNpdPredecessorCount);
+        a.EarliestStart = r.Int32(kNpdEarliestStart);
+        a.EarliestFinish = r.Int32(kNpdEarliestFinish);
+        a.LatestStart = r.Int32(kNpdLatestStart);
+        a.LatestFinish = r.Int32(kNpdLatestFinish);
+        for (int k = 0; k < ActivityListSize; ++k) {
+            a.Successors[k] = r.UInt16(kNpdSuccessors + 2 * k);
+            a.Predecessors[k] = r.UInt16(kNpdPredecessors + 2 * k);
+        }
+        if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0 ||
+            a.PredecessorCount > ActivityListSize)
+            return std::nullopt;
+        for (int k = 0; k < a.SuccessorCount; ++k)
+            if (a.Successors[k] < 1 || a.Successors[k] > count)
+                return std::nullopt;
+        for (int k = 0; k < a.PredecessorCount; ++k)
+            if (a.Predecessors[k] < 1 || a.Predecessors[k] > count)
+                return std::nullopt;
+        acts.append(a);
+    }
+    return acts;
+}
+
+// --- chart ------------------------------------------------------------------------------
+
+void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
+{
+    const QList<ActivityRecord>& acts = plan.Activities;
+    const int count = int(acts.size());
+    const int rowsTop = std::max(count, 15);
+    const double xMax = std::max(plan.ProjectEnd, 50);
+    ui::TCanvas& c = b.Canvas();
+    b.SetScale(-1, xMax, -1, rowsTop + 1);
+    b.ClearArea();
+    c.Pen.Color = Qt::black;
+    c.Font.Color = Qt::black;
+    b.Title(QStringLiteral("Netzplan"));
+
+    for (int t = 5; t <= std::max(plan.ProjectEnd, 5); t += 5) {
+        c.Pen.Color = Qt::black;
+        b.Line(t, 1, t, rowsTop);
+        c.Brush.Style = ui::bsClear;
+        b.TextAt(QString::number(t), t, 0.5);
+    }
+
+    auto rowOf = [rowsTop](int i) { return double(rowsTop - i); };  // i 0-based
+    for (int i = 0; i < count; ++i) {
+        const ActivityRecord& a = acts[i];
+        const double y = rowOf(i);
+        c.Font.Color = Qt::black;
+        c.Brush.Style = ui::bsClear;
+        b.TextAt(QString::number(a.Nr), -1, y + 0.25);
+        b.Bar(Qt::gray, ui::bsDiagCross, a.EarliestStart, y - 0.25, y + 0.25, a.Duration);
+        if (a.LatestStart == a.EarliestStart) {
+            b.Bar(Qt::gray, ui::bsFDiagonal, a.EarliestStart, y - 0.25, y + 0.25, a.Duration);
+            b.Bar(Qt::red, ui::bsSolid, a.EarliestStart, y - 0.05, y + 0.05, a.Duration);
+        } else {
+            b.Bar(QColor(192, 192, 192), ui::bsBDiagonal, a.EarliestFinish, y - 0.25, y + 0.25,
+                  a.LatestStart - a.EarliestStart);
+        }
+    }
+
+    const double e = std::round(xMax / 3);
+    b.Bar(QColor(192, 192, 192), ui::bsBDiagonal, 0, -0.75, -0.25, 2);
+    b.Bar(Qt::gray, ui::bsDiagCross, e, -0.75, -0.25, 2);
+    b.Bar(Qt::red, ui::bsSolid, 2 * e, -0.55, -0.45, 2);
+    c.Font.Color = Qt::black;
+    c.Brush.Style = ui::bsClear;
+    b.TextAt(QStringLiteral("Gesamtpuffer"), 2.5, -0.25);
+    b.TextAt(QStringLiteral("Tätigkeitsdauer"), e + 2.5, -0.25);
+    b.TextAt(QStringLiteral("kritischer Weg"), 2 * e + 2.5, -0.25);
+
+    // Connectors: 10 pixels beside the bars' ends.
+    c.Pen.Color = Qt::blue;
+    auto shifted = [&b](double x, int pixels) { return b.PixelToX(b.XToPixel(x) + pixels); };
+    for (int i = 0; i < count; ++i) {
+        const ActivityRecord& a = acts[i];
+        if (a.LatestFinish >= plan.ProjectEnd || a.SuccessorCount <= 0)
+            continue;
+        const double y = rowOf(i);
+        const double right = shifted(a.LatestFinish, 10);
+        b.Line(a.LatestFinish, y, right, y);
+        b.Line(right, y, right, y - 0.5);
+        double stubLeft = 0;
+        int highest = 0;
+        for (int k = 0; k < a.SuccessorCount && k < ActivityListSize; ++k) {
+            const int s = a.Successors[k];
+            if (s < 1 || s > count)
+                continue;
+            const double ys = rowOf(s - 1);
+            stubLeft = shifted(acts[s - 1].EarliestStart, -10);
+            b.Line(acts[s - 1].EarliestStart, ys, stubLeft, ys);
+            highest = std::max(highest, s);
+        }
+        if (highest == 0)
+            continue;
+        b.Line(stubLeft, rowOf(highest - 1), stubLeft, y - 0.5);
+        b.Line(stubLeft, y - 0.5, right, y - 0.5);
+    }
+    c.Pen.Color = Qt::black;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// Network plan ("Netzplan"): activities numbered 1, 2, … with durations and
+// successors (always of a higher number), earliest and latest times, total
+// and free float, the critical path, a calendar of work days and the plan
+// file "*.npd". Plain computation; the production form shows the results.
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class TBlatt;
+
+inline constexpr int ActivityListSize = 10;  // successors and predecessors
+inline constexpr int ActivityNameLength = 100;
+inline constexpr int ActivityRecordSize = 176;
+
+struct ActivityRecord {
+    qint32 Nr = 0;
+    QString Name;
+    qint32 Duration = 0;
+    qint32 SuccessorCount = 0;
+    qint32 PredecessorCount = 0;
+    qint32 EarliestStart = 0;   // FAZ
+    qint32 EarliestFinish = 0;  // FEZ
+    qint32 LatestStart = 0;     // SAZ
+    qint32 LatestFinish = 0;    // SEZ
+    std::array<quint16, ActivityListSize> Successors{};
+    std::array<quint16, ActivityListSize> Predecessors{};
+
+    bool operator==(const ActivityRecord&) const = default;
+};
+
+// The topic's plan; lives for the whole run (the chart redraws from it).
+struct NetworkPlanState {
+    QList<ActivityRecord> Activities;  // index = number - 1
+    QList<qint32> FreeFloat;           // one per activity, not stored in files
+    qint32 ProjectEnd = 0;             // 0 until the first computation
+    QDate StartDate;                   // null until a calendar is built
+    bool Error = false;                // the last computation was refused
+
+    void Reset();
+};
+extern NetworkPlanState NetworkPlan;
+
+// --- entry ---------------------------------------------------------------------
+
+// The field checks on leaving a field: the message to show, or nothing.
+// A duration may be empty; a successor text empty after trimming becomes
+// "0" (normalised is set to the text the field should hold).
+std::optional<QString> CheckDurationText(const QString& text);
+std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity,
+                                          QString& normalised);
+
+// The record of activity n from the entry texts: the name cut to 100
+// characters, a duration that is no whole number counts as 0, successors
+// greater than 0 in edit order without gaps (a text that is no whole
+// number up to 65535 counts as no successor). The times and predecessor
+// lists are kept from previous.
+ActivityRecord ActivityFromTexts(int n, const QString& name, const QString& duration,
+                                 const QStringList& successorTexts, const ActivityRecord& previous);
+
+// The predecessor lists from the successors, in ascending number order;
+// unused entries 0. A successor that names no activity is skipped, and so
+// is an eleventh predecessor: such a plan is refused by NetworkPlanIsValid.
+void BuildPredecessorLists(QList<ActivityRecord>& activities);
+
+// False for successors that name no activity or not a higher number, and
+// for an activity with more than ten predecessors.
+bool NetworkPlanIsValid(const QList<ActivityRecord>& activities);
+
+// Forward and backward pass, free float and ProjectEnd; sets Error for an
+// invalid plan (nothing computed then) and for any negative time or float.
+void ComputeNetworkPlan(NetworkPlanState& plan);
+
+// --- tables (rows of texts, header first) ---------------------------------------
+
+QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities);
+QList<QStringList> NetworkTableRows(const NetworkPlanState& plan);
+QList<QStringList> CriticalPathRows(const NetworkPlanState& plan);
+
+// "Planablauf": ProjectEnd + 1 rows; row d holds day d and the text of the
+// d-th work day (empty when there is none); an activity's number goes to
+// FAZ/SAZ at the row after its start and to FEZ/SEZ at the row of its
+// finish, each kept within 1 … ProjectEnd.
+QList<QStringList> ScheduleRows(const NetworkPlanState& plan, const QStringList& workDayTexts);
+
+// --- calendar -------------------------------------------------------------------
+
+struct CalendarDay {
+    QDate date;
+    QString text;  // "Mo, 03.03.2003"
+};
+
+CalendarDay CalendarDayOf(QDate date);
+
+// The first allowed day from date on: a Saturday not allowed moves to the
+// Sunday, then a Sunday not allowed to the Monday.
+QDate NextAllowedDay(QDate date, bool saturday, bool sunday);
+
+// count work days from start.
+QList<CalendarDay> WorkDays(QDate start, int count, bool saturday, bool sunday);
+
+// Moves the chosen work days (indexes) to the holidays, each replaced by a
+// new work day after the last one.
+void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen,
+                     bool saturday, bool sunday);
+// Moves the chosen holidays back before the first later work day, dropping
+// the last work day; a holiday that is a listed work day is only removed,
+// one later than every work day stays.
+void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen);
+
+// --- file "*.npd" ------------------------------------------------------------------
+
+QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
+// Nothing when the bytes are no plan: a length other than 4 + 176 · count,
+// a negative count, list counts outside 0 … 10 or used entries that name
+// no activity.
+std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes);
+
+// --- chart (ChartNo 602) ----------------------------------------------------------
+
+void DrawNetworkPlanChart(TBlatt& sheet, const NetworkPlanState& plan);

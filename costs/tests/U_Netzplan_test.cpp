@@ -1,0 +1,249 @@
+// Network plan computation: the passes and floats on the examples, refused
+// plans, entry texts, tables, calendar and holidays, and the plan file.
+#include "costs/U_Netzplan.h"
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+// Activities from (duration, successors) in number order, lists rebuilt.
+QList<ActivityRecord> NetzplanOf(const QList<std::pair<int, QList<int>>>& spec)
+{
+    QList<ActivityRecord> acts;
+    for (int i = 0; i < spec.size(); ++i) {
+        QStringList succ;
+        for (int s : spec[i].second)
+            succ << QString::number(s);
+        acts.append(ActivityFromTexts(i + 1, QStringLiteral("T%1").arg(i + 1),
+                                      QString::number(spec[i].first), succ, {}));
+    }
+    BuildPredecessorLists(acts);
+    return acts;
+}
+
+struct NetzplanTimes {
+    int es, ef, ls, lf, ff;
+    bool operator==(const NetzplanTimes&) const = default;
+};
+
+QList<NetzplanTimes> TimesOf(const NetworkPlanState& p)
+{
+    QList<NetzplanTimes> t;
+    for (int i = 0; i < p.Activities.size(); ++i) {
+        const ActivityRecord& a = p.Activities[i];
+        t.append(
+            {a.EarliestStart, a.EarliestFinish, a.LatestStart, a.LatestFinish, p.FreeFloat[i]});
+    }
+    return t;
+}
+
+class NetzplanTest : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+};
+
+TEST_F(NetzplanTest, FourActivityExample)
+{
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{3, {2, 3}}, {4, {4}}, {2, {4}}, {1, {}}});
+    ComputeNetworkPlan(p);
+    EXPECT_FALSE(p.Error);
+    EXPECT_EQ(p.ProjectEnd, 8);
+    EXPECT_EQ(TimesOf(p), (QList<NetzplanTimes>{
+                              {0, 3, 0, 3, 0}, {3, 7, 3, 7, 0}, {3, 5, 5, 7, 2}, {7, 8, 7, 8, 0}}));
+    const auto crit = CriticalPathRows(p);
+    ASSERT_EQ(crit.size(), 4);
+    EXPECT_EQ(crit[1].value(0), "1");
+    EXPECT_EQ(crit[2].value(0), "2");
+    EXPECT_EQ(crit[3].value(0), "4");
+    EXPECT_EQ(NetworkTableRows(p)[3], QStringList({"3", "T3", "3", "5", "5", "7", "2", "2"}));
+    EXPECT_EQ(ActivityListRows(p.Activities)[4], QStringList({"4", "T4", "1", "2,3", ""}));
+    EXPECT_EQ(ActivityListRows(p.Activities)[1], QStringList({"1", "T1", "3", "", "2,3"}));
+}
+
+TEST_F(NetzplanTest, SixActivityExampleTakesOnlyItsOwnPredecessors)
+{
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{1, {2, 3, 5}}, {1, {5}}, {50, {4}}, {1, {6}}, {1, {6}}, {1, {}}});
+    ComputeNetworkPlan(p);
+    EXPECT_FALSE(p.Error);
+    EXPECT_EQ(p.ProjectEnd, 53);
+    QList<int> es;
+    for (const auto& a : p.Activities)
+        es << a.EarliestStart;
+    EXPECT_EQ(es, QList<int>({0, 1, 1, 51, 2, 52}));
+    EXPECT_EQ(p.Activities[4].LatestStart, 51);
+    EXPECT_EQ(p.Activities[1].LatestStart, 50);
+    EXPECT_EQ(p.Activities[1].LatestStart - p.Activities[1].EarliestStart, 49);
+    EXPECT_EQ(p.Activities[4].LatestStart - p.Activities[4].EarliestStart, 49);
+    EXPECT_EQ(p.FreeFloat[1], 0);
+    EXPECT_EQ(p.FreeFloat[4], 49);
+}
+
+TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
+{
+    struct Case {
+        const char* what;
+        QList<std::pair<int, QList<int>>> spec;
+    };
+    QList<std::pair<int, QList<int>>> eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven.append(std::pair<int, QList<int>>{1, {12}});
+    eleven.append(std::pair<int, QList<int>>{1, {}});
+    const Case cases[] = {
+        {"negative duration", {{3, {2}}, {-5, {3}}, {1, {}}}},
+        {"successor naming no activity", {{3, {7}}, {1, {}}}},
+        {"successor not higher", {{3, {2}}, {1, {2}}, {1, {}}}},
+        {"eleven predecessors", eleven},
+    };
+    for (const Case& c : cases) {
+        NetworkPlanState p;
+        p.Activities = NetzplanOf(c.spec);
+        ComputeNetworkPlan(p);
+        EXPECT_TRUE(p.Error) << c.what;
+    }
+    // The rebuild kept ten predecessors and wrote nothing past them.
+    const QList<ActivityRecord> acts = NetzplanOf(eleven);
+    EXPECT_EQ(acts[11].PredecessorCount, 11);
+    EXPECT_EQ(acts[11].Predecessors[9], 10);
+}
+
+TEST_F(NetzplanTest, EntryTextsAndFieldChecks)
+{
+    const ActivityRecord a = ActivityFromTexts(2, QString(120, u'x'), QStringLiteral("4,5"),
+                                               {"", "5", " ", "abc", "70000", "-3"}, {});
+    EXPECT_EQ(a.Nr, 2);
+    EXPECT_EQ(a.Name.size(), 100);
+    EXPECT_EQ(a.Duration, 0);
+    EXPECT_EQ(a.SuccessorCount, 1);
+    EXPECT_EQ(a.Successors[0], 5);
+    EXPECT_EQ(a.Successors[1], 0);
+
+    EXPECT_EQ(CheckDurationText(QStringLiteral(" ")), std::nullopt);
+    EXPECT_EQ(CheckDurationText(QStringLiteral("2,5")),
+              QStringLiteral("Bitte ganze Zahl eingeben"));
+    EXPECT_EQ(CheckDurationText(QStringLiteral("-2")),
+              QStringLiteral("Bitte positive Zahl eingeben"));
+    QString text;
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("  "), 2, text), std::nullopt);
+    EXPECT_EQ(text, "0");
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("2"), 2, text),
+              QStringLiteral("Nachfolger muss größere Zahl sein"));
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("1"), 2, text),
+              QStringLiteral("Nachfolger muss größere Zahl sein"));
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("65536"), 2, text),
+              QStringLiteral("Bitte natürliche Zahl eingeben"));
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("x"), 2, text),
+              QStringLiteral("Bitte natürliche Zahl eingeben"));
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("3"), 2, text), std::nullopt);
+}
+
+TEST_F(NetzplanTest, CalendarSkipsWeekendsAndMovesHolidays)
+{
+    // 7 work days from Friday 7 March 2003.
+    QList<CalendarDay> days = WorkDays(QDate(2003, 3, 7), 7, false, false);
+    QStringList texts;
+    for (const auto& d : days)
+        texts << d.text;
+    EXPECT_EQ(texts,
+              QStringList({"Fr, 07.03.2003", "Mo, 10.03.2003", "Di, 11.03.2003", "Mi, 12.03.2003",
+                           "Do, 13.03.2003", "Fr, 14.03.2003", "Mo, 17.03.2003"}));
+    EXPECT_EQ(WorkDays(QDate(2003, 3, 7), 3, true, false).last().text, "Mo, 10.03.2003");
+
+    QList<CalendarDay> holidays;
+    ExcludeHolidays(days, holidays, {1}, false, false);
+    EXPECT_EQ(days.size(), 7);
+    EXPECT_EQ(days[1].text, "Di, 11.03.2003");
+    EXPECT_EQ(days.last().text, "Di, 18.03.2003");
+    ASSERT_EQ(holidays.size(), 1);
+    EXPECT_EQ(holidays[0].text, "Mo, 10.03.2003");
+
+    AddBackHolidays(days, holidays, {0});
+    EXPECT_TRUE(holidays.isEmpty());
+    EXPECT_EQ(days[1].text, "Mo, 10.03.2003");
+    EXPECT_EQ(days.last().text, "Mo, 17.03.2003");
+
+    // A holiday that is a listed work day again is only dropped.
+    holidays = {CalendarDayOf(QDate(2003, 3, 11))};
+    AddBackHolidays(days, holidays, {0});
+    EXPECT_TRUE(holidays.isEmpty());
+    EXPECT_EQ(days.size(), 7);
+}
+
+TEST_F(NetzplanTest, ScheduleRowsPutStartsAfterTheirDay)
+{
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{3, {2, 3}}, {4, {4}}, {2, {4}}, {1, {}}});
+    ComputeNetworkPlan(p);
+    const auto rows = ScheduleRows(p, {"a", "b"});
+    ASSERT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows[0], QStringList({"Nr.", "Datum", "FAZ", "FEZ", "SAZ", "SEZ"}));
+    EXPECT_EQ(rows[1], QStringList({"         1", "a", "1", "", "1", ""}));
+    EXPECT_EQ(rows[3].value(3), "1");
+    EXPECT_EQ(rows[4].value(2), "2, 3");
+    EXPECT_EQ(rows[3].value(1), "");  // no calendar entry for day 3
+    EXPECT_EQ(rows[8], QStringList({"         8", "", "4", "4", "4", "4"}));
+}
+
+TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
+{
+    QList<ActivityRecord> acts = NetzplanOf({{3, {2, 3}}, {4, {4}}, {2, {4}}, {1, {}}});
+    acts[0].Name = QStringLiteral("Fundament gießen");
+    const QByteArray bytes = EncodeNetworkPlan(acts);
+    ASSERT_EQ(bytes.size(), 4 + 4 * 176);
+    EXPECT_EQ(bytes.mid(0, 4), QByteArray("\x04\x00\x00\x00", 4));
+    EXPECT_EQ(quint8(bytes[4 + 4]), 16);                 // name length
+    EXPECT_EQ(quint8(bytes[4 + 4 + 14]), 0xDF);          // "ß" in Windows-1252
+    EXPECT_EQ(quint8(bytes[4 + 108]), 3);                // duration
+    EXPECT_EQ(quint8(bytes[4 + 136 + 2]), 3);            // second successor
+    EXPECT_EQ(quint8(bytes[4 + 176 * 3 + 156 + 2]), 3);  // activity 4's second predecessor
+
+    const auto back = DecodeNetworkPlan(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, acts);
+    EXPECT_EQ(EncodeNetworkPlan(*back), bytes);
+    ASSERT_TRUE(DecodeNetworkPlan(QByteArray("\0\0\0\0", 4)));
+    EXPECT_TRUE(DecodeNetworkPlan(QByteArray("\0\0\0\0", 4))->isEmpty());
+
+    QByteArray badSuccessor = bytes;
+    badSuccessor[4 + 136] = 9;
+    QByteArray badCount = bytes;
+    badCount[4 + 112] = 11;
+    QByteArray negative = bytes;
+    negative[3] = char(0x80);
+    for (const QByteArray& bad : {bytes.left(bytes.size() - 1), bytes + QByteArray(1, '\0'),
+                                  QByteArray("\x05\0\0\0", 4) + bytes.mid(4), badSuccessor,
+                                  badCount, negative, QByteArray("\1\0", 2)})
+        EXPECT_FALSE(DecodeNetworkPlan(bad)) << bad.size();
+}
+
+TEST_F(NetzplanTest, ChartShowsBarsFloatsAndTheCriticalPath)
+{
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{3, {2, 3}}, {4, {4}}, {2, {4}}, {1, {}}});
+    ComputeNetworkPlan(p);
+    TBlatt sheet;
+    sheet.resize(800, 600);
+    sheet.EnsurePicture();
+    sheet.Canvas().SetRecording(true);
+    DrawNetworkPlanChart(sheet, p);
+    for (const char* text :
+         {"Netzplan", "Gesamtpuffer", "Tätigkeitsdauer", "kritischer Weg", "5", "1", "4"})
+        EXPECT_NE(sheet.Canvas().FirstText(QString::fromUtf8(text)), nullptr) << text;
+    // Three critical activities get a red band, plus the legend's swatch.
+    int red = 0;
+    for (const auto& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
+        red += op.Brush.Color == QColor(Qt::red) ? 1 : 0;
+    EXPECT_EQ(red, 4);
+    // Activity 3 (float 2) gets its float bar; activities 1, 2 and 3 connect.
+    int blue = 0;
+    for (const auto& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        blue += op.Pen.Color == QColor(Qt::blue) ? 1 : 0;
+    EXPECT_GT(blue, 0);
+}
+
+}  // namespace
