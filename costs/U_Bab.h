@@ -235,3 +235,46 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
 // names and the eleven stored arrays. False (p unchanged) when there is no
 // complete record or the count is outside 0..5.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
+
+// --- cost-unit grids -------------------------------------------------------------
+// Each Show… builds a table from the programme; each Read… takes the grid's
+// rows [row][col] back and reports whether every cell converted.
+
+// Product data: per unit or per product type as PerUnitMode says.
+KostenGridTable ProductGridTable(const CostUnitProgramme& p);
+// Sets ProductInputValid; a failing cell keeps the rest of its row as it was.
+bool ReadProductGrid(CostUnitProgramme& p, const QList<QStringList>& cells);
+
+KostenGridTable QuantityEntryTable(const CostUnitProgramme& p);
+// Sets QuantitiesValid; stops at the first failure; success sets
+// QuantitiesGiven and computes the costs again.
+bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells);
+
+KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& currencySign);
+bool ReadPrices(CostUnitProgramme& p, const QList<QStringList>& cells);  // PriceInputValid
+
+KostenGridTable StockChangeEntryTable(const CostUnitProgramme& p, const QString& currencyParen);
+bool ReadStockChanges(CostUnitProgramme& p, const QList<QStringList>& cells);  // ChangeInputValid
+
+// The first free slot among 1..5 (empty name, no per-unit costs), 0 when none.
+int FirstFreeSlot(const CostUnitProgramme& p);
+KostenGridTable AddProductTable(const CostUnitProgramme& p, int slot, const QString& currencyParen);
+bool ReadAddedProduct(CostUnitProgramme& p, int slot, const QList<QStringList>& cells);
+
+KostenGridTable ProductionProgrammeTable(const CostUnitProgramme& p, const QString& currencyParen);
+bool ReadProductionProgramme(CostUnitProgramme& p, const QList<QStringList>& cells);
+// The rate strip under the programme table.
+BabSheet ProgrammeRateStrip(const CostUnitProgramme& p);
+
+// Removes product k (1..ProductCount) and moves the ones after it up.
+void DeleteProduct(CostUnitProgramme& p, int k);
+
+// Kostenträgerstückrechnung; message set (and no rows) when per-product-type
+// costs lack quantities.
+struct UnitCostResult {
+    QString message;
+    KostenGridTable table;
+};
+UnitCostResult UnitCostTable(CostUnitProgramme& p);
+// Kostenträgerzeitrechnung, the total column after the last product.
+KostenGridTable PeriodCostTable(CostUnitProgramme& p);

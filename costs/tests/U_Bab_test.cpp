@@ -391,4 +391,111 @@ TEST_F(CostUnitTest, TraegerRecordTakesTheLastCompleteRecordAndRefusesBadCounts)
     EXPECT_EQ(kept.ProductCount, 0);
 }
 
+TEST_F(CostUnitTest, UnitTableNeedsQuantitiesPerProductTypeAndQuantityOneCounts)
+{
+    CostUnitProgramme p;
+    p.ProductCount = 2;
+    p.Slot(1).FmType = 100;
+    p.Slot(1).Quantity = 1;
+    UnitCostResult r = UnitCostTable(p);
+    EXPECT_TRUE(p.QuantitiesGiven);  // a quantity of 1 is a quantity
+    EXPECT_TRUE(r.message.startsWith(
+        QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !")));
+    EXPECT_TRUE(r.table.rows.isEmpty());
+    EXPECT_EQ(r.table.colCount, 3);
+
+    p.Slot(2).Quantity = 4;
+    p.Slot(2).FmType = 100;
+    r = UnitCostTable(p);
+    EXPECT_TRUE(r.message.isEmpty());
+    ASSERT_EQ(r.table.rowCount(), 12);
+    EXPECT_EQ(r.table.rows[2][2], QStringLiteral("         25,00 €"));
+    p.PricesGiven = true;
+    EXPECT_EQ(UnitCostTable(p).table.rowCount(), 14);
+}
+
+TEST_F(CostUnitTest, PeriodTableHasItsTotalAfterTheLastProduct)
+{
+    CostUnitProgramme p = PerUnit();
+    const KostenGridTable t = PeriodCostTable(p);
+    EXPECT_EQ(t.colCount, 4);
+    ASSERT_EQ(t.rowCount(), 15);
+    EXPECT_EQ(t.rows[1][3], QStringLiteral("Kostensumme "));
+    EXPECT_EQ(t.rows[2][3], QStringLiteral("             2.100 €"));
+    EXPECT_EQ(t.title, QStringLiteral("KOSTENTRÄGERZEITRECHNUNG  "));
+    p.PricesGiven = true;
+    EXPECT_EQ(PeriodCostTable(p).rowCount(), 17);
+}
+
+TEST_F(CostUnitTest, AddingFillsTheFirstGapAndDeletingMovesTheRestUp)
+{
+    CostUnitProgramme p;
+    p.PerUnitMode = true;
+    p.ProductCount = 4;
+    for (int k = 1; k <= 4; ++k) {
+        p.Slot(k).Name = QStringLiteral("P%1").arg(k);
+        p.Slot(k).FmUnit = k;
+        p.Slot(k).Quantity = 10 * k;
+    }
+    DeleteProduct(p, 2);
+    EXPECT_EQ(p.ProductCount, 3);
+    EXPECT_EQ(p.Slot(2).Name, QStringLiteral("P3"));
+    EXPECT_EQ(p.Slot(3).Quantity, 40);
+    EXPECT_TRUE(p.Slot(4).Name.isEmpty());
+    EXPECT_EQ(p.Slot(4).FmUnit, 0);
+
+    p.Slot(2) = ProductSlot{};  // a gap below the count
+    EXPECT_EQ(FirstFreeSlot(p), 2);
+    const KostenGridTable t = AddProductTable(p, 2, QStringLiteral("(€)"));
+    ASSERT_EQ(t.rowCount(), 6);
+    QList<QStringList> cells = t.rows;
+    cells[1][1] = QStringLiteral("Neu");
+    cells[2][1] = QStringLiteral("7,5");
+    p.ChangeInputValid = true;
+    ASSERT_TRUE(ReadAddedProduct(p, 2, cells));
+    EXPECT_EQ(p.Slot(2).FmUnit, 7.5);
+    EXPECT_EQ(p.ProductCount, 3);
+
+    for (int k = 4; k <= 5; ++k)
+        p.Slot(k).Name = QStringLiteral("X");
+    EXPECT_EQ(FirstFreeSlot(p), 0);  // a sixth product has no room
+
+    while (p.ProductCount > 0)
+        DeleteProduct(p, 1);
+    EXPECT_EQ(p.Totals.SekoSales, 0);
+}
+
+TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
+{
+    CostUnitProgramme p = PerUnit();
+    p.QuantitiesGiven = p.PricesGiven = p.StockChangesGiven = true;
+    QList<QStringList> cells = ProductionProgrammeTable(p, QStringLiteral("(€)")).rows;
+    ASSERT_EQ(cells.size(), 9);
+    EXPECT_EQ(cells[8][0], QStringLiteral(" Bestandsänderungen ± (€)"));
+    cells[2][2] = QStringLiteral(" 77 ");
+    cells[8][1] = QStringLiteral("-500");
+    p.ChangeInputValid = true;
+    ASSERT_TRUE(ReadProductionProgramme(p, cells));
+    EXPECT_EQ(p.Slot(2).Quantity, 77);
+    EXPECT_EQ(p.Slot(1).StockChange, -500);
+    EXPECT_EQ(p.Slot(1).FmUnit, 20);
+
+    cells = QuantityEntryTable(p).rows;
+    cells[3][2] = QStringLiteral("x");
+    EXPECT_FALSE(ReadQuantities(p, cells));
+    EXPECT_FALSE(p.QuantitiesValid);
+
+    cells = StockChangeEntryTable(p, QStringLiteral("(€)")).rows;
+    cells[2][2] = QStringLiteral("1,5");
+    cells[3][2] = QStringLiteral("500");
+    EXPECT_FALSE(ReadStockChanges(p, cells));
+    EXPECT_EQ(p.Slot(2).StockChange, 500);  // the next rows are still read
+
+    cells = ProductGridTable(p).rows;
+    cells[1][3] = QStringLiteral("abc");
+    cells[1][4] = QStringLiteral("9");
+    EXPECT_FALSE(ReadProductGrid(p, cells));
+    EXPECT_EQ(p.Slot(1).SekFtUnit, 2);  // the rest of a failing row keeps its value
+}
+
 } // namespace
