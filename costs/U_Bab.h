@@ -267,7 +267,7 @@ bool ReadProductionProgramme(CostUnitProgramme& p, const QList<QStringList>& cel
 BabSheet ProgrammeRateStrip(const CostUnitProgramme& p);
 
 // Removes product k (1..ProductCount) and moves the ones after it up.
-void DeleteProduct(CostUnitProgramme& p, int k);
+void DeleteCostUnitProduct(CostUnitProgramme& p, int k);
 
 // Kostenträgerstückrechnung; message set (and no rows) when per-product-type
 // costs lack quantities.

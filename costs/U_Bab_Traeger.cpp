@@ -373,7 +373,7 @@ BabSheet ProgrammeRateStrip(const CostUnitProgramme& p)
     return sheet;
 }
 
-void DeleteProduct(CostUnitProgramme& p, int k)
+void DeleteCostUnitProduct(CostUnitProgramme& p, int k)
 {
     if (k < 1 || k > p.ProductCount)
         return;

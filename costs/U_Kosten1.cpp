@@ -219,11 +219,11 @@ void TFormKosten::buildResultArea()
     for (TBitBtn* b : {BitBtnDatenEin, BitBtnEingabeEnde, BitBtnVDEinEnde})
         b->Hide();
     BitBtnDatenEin->OnClick = [this] { BitBtnDatenEinClick(); };
+    BitBtnEingabeEnde->OnClick = [this] { BitBtnEingabeEndeClick(); };
     PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
     PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
     BitBtnEngpass = ui::NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
                                        QStringLiteral("Eingabe beenden"), 4, 6, 140);
-    PanelZuschlag = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelZuschlag"));
     PanelBlattGrid = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBlattGrid"), alBottom, 120);
     PanelBlattGrid->Hide();
     BlattGrid = new TBlatt(PanelBlattGrid);
@@ -475,6 +475,8 @@ void TFormKosten::BitBtnDatenEinClick()
         dbrEntryDone();
     else if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 0)
         costCentreEntryDone();
+    else if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 2)
+        costUnitEntryDone();
 }
 
 void TFormKosten::BitBtn4Click()

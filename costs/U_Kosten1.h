@@ -107,8 +107,31 @@ public:
     TPanel* PanelNK;
     TPanel* PanelKT;
     TPanel* PanelVD;
-    TPanel* PaneltraegerEin;
-    TPanel* PanelTraegerAus;
+    TPanel* PaneltraegerEin;   // cost-unit accounting: input
+    TBitBtn* BitBtntraegerEingabe;
+    TBitBtn* BitBtntraegerLaden;
+    TBitBtn* BitBtntraegerSpeichern;
+    TBitBtn* BitBtntraegerAusgabe;
+    TLabel* LabelTraegerAnzahl;
+    TSpinEdit* SpinEdittraeger;
+    TRadioGroup* RadioGroupTraeger;
+    TRadioGroup* RadioGroupEinArt;
+    TPanel* PanelTraegerAus;   // cost-unit accounting: output
+    TBitBtn* BitBtnTraegerNeu;
+    TRadioGroup* RadioGroupTraegerAus;
+    TRadioGroup* RadioGroupTraegerAendern;
+    TBitBtn* BitBtn5;          // "Drucken"
+    TLabel* LabelZuschlagTitel;  // rate panel
+    TLabel* LabeltraegerEin1;
+    TLabel* LabeltraegerEin2;
+    TLabel* LabeltraegerEin3;
+    TLabel* LabeltraegerEin4;
+    TEdit* EdittraegerEin1;
+    TEdit* EdittraegerEin2;
+    TEdit* EdittraegerEin3;
+    TEdit* EdittraegerEin4;
+    TBitBtn* BitBtnZuschlag;     // "Eingabeende"
+    TBitBtn* BitBtnZuschlagBAB;  // "Zuschlag BAB"
     TPanel* PanelEigenFremd;   // make or buy
     TPanel* PanelEigenFremdEin;
     TPanel* PanelEigenFremdAus;
@@ -216,6 +239,42 @@ public:
     void SetGridEditable();
     void SetGridReadOnly();
 
+    // "Kostenträgerrechnung" (U_Kosten1_Traeger.cpp)
+    void RadioGroupTraegerClick();
+    void BitBtntraegerEingabeClick();
+    void RadioGroupEinArtClick();
+    void EdittraegerEin1KeyPress(QChar& key);
+    void EdittraegerEin2KeyPress(QChar& key);
+    void EdittraegerEin3KeyPress(QChar& key);
+    void EdittraegerEin4KeyPress(QChar& key);
+    void BitBtnZuschlagClick();
+    void BitBtnZuschlagBABClick();
+    void BitBtntraegerAusgabeClick();
+    void BitBtntraegerLadenClick();
+    void BitBtntraegerSpeichernClick();
+    void SpinEdittraegerChange();
+    void RadioGroupTraegerAusClick();
+    void RadioGroupTraegerAendernClick();
+    void BitBtnEingabeEndeClick();
+    void BitBtnTraegerNeuClick();
+    void ShowProductGrid(bool editable);
+    void ShowProductionProgramme();
+    void ShowUnitCostTable();
+    void ShowPeriodCostTable();
+    void ShowRatePanel();
+    void DeleteProductRecord();
+    // The "*.ktr" pair; other cost-unit files bind the same routines to
+    // their folder, extension, filter and buttons.
+    struct CostUnitFileKind {
+        QString folder;  // below KostenFolder
+        QString extension;
+        QString filter;
+        QList<QWidget*> showOnSave;
+    };
+    CostUnitFileKind CostUnitFile() const;
+    void SaveCostUnitFile(const CostUnitFileKind& kind);
+    void LoadCostUnitFile(const CostUnitFileKind& kind);
+
     // The break-even routines on this form's controls.
     void ShowBreakEvenSummary();
     void ShowBreakEvenTotals();
@@ -242,6 +301,7 @@ private:
     void buildFullCostPanel();
     void buildCostCentrePanel();
     void showBlattSheet(const BabSheet& sheet);
+    void drawBlattItems(const BabSheet& sheet);
     // The grid's cells as rows of texts.
     QList<QStringList> gridCells() const;
     // Shape and head of a table in the grid; rows after the head are left alone.
@@ -249,6 +309,15 @@ private:
     void writeGridRows(const KostenGridTable& t, int fromRow);
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
+    void costUnitEntryDone();
+    void showCostUnitStart();
+    // "Kostenträgerrechnung"
+    void buildCostUnitPanel();
+    void buildRatePanel();
+    void showCostUnitGrid(const KostenGridTable& t);
+    void refitCostUnitPanel(TPanel* shown);
+    bool gridHoldsProductData() const;
+    int addSlot_ = 0;  // slot of the product being added, 0 for none
 
     // "Deckungsbeitragsrechnung"
     void buildDbrPanels();

@@ -36,10 +36,13 @@ void TFormKosten::buildFullCostPanel()
     RadioGroupVK->SetHeight(28);
     RadioGroupVK->SetAlign(alTop);
     // Sub-programs still to come keep their item disabled.
-    for (int i : {1, 2, 3})
+    for (int i : {1, 3})
         RadioGroupVK->Button(i)->setEnabled(false);
     RadioGroupVK->OnClick = [this] { RadioGroupVKClick(); };
 
+    // The rate panel stands right under the switch, so that it shows in
+    // full above whatever sub-program panel it covers.
+    buildRatePanel();
     buildCostCentrePanel();
     auto placeholder = [this](const QString& name) {
         TPanel* p = ui::NewPanel(PanelVoll, name, alTop, 40);
@@ -47,10 +50,8 @@ void TFormKosten::buildFullCostPanel()
         return p;
     };
     PanelNK = placeholder(QStringLiteral("PanelNK"));
-    PanelKT = placeholder(QStringLiteral("PanelKT"));
+    buildCostUnitPanel();
     PanelVD = placeholder(QStringLiteral("PanelVD"));
-    PaneltraegerEin = placeholder(QStringLiteral("PaneltraegerEin"));
-    PanelTraegerAus = placeholder(QStringLiteral("PanelTraegerAus"));
     PanelVoll->Hide();
 }
 
@@ -143,6 +144,7 @@ void TFormKosten::ButtonVKClick()
     PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
     PanelBABEin->Show();
     PanelBABButton->Show();
+    BitBtntraegerAusgabe->Hide();
     BitBtnBab2->Hide();
     ResetFullCostState(Voll());
     Memo->SetLines(KostenMemoText(KostenMemo::Vollkosten));
@@ -151,7 +153,8 @@ void TFormKosten::ButtonVKClick()
     HideResultPanels();
     HideSubTopicPanels();
     PanelVoll->Show();
-    for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15})
+    for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15, EdittraegerEin1,
+                     EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})
         e->SetText(QStringLiteral(" "));
     Memo->Show();
     RadioGroupVK->SetItemIndex(-1);
@@ -167,6 +170,8 @@ void TFormKosten::RadioGroupVKClick()
     p.QuantitiesValid = p.RatesEntered = p.ChangeInputValid = p.ProductInputValid = false;
     Memo->Show();
     Memo->SetLines({});
+    if (RadioGroupVK->ItemIndex() == 2)
+        showCostUnitStart();
     if (RadioGroupVK->ItemIndex() != 0)
         return;
     Memo->SetLines(KostenMemoText(KostenMemo::Vollkosten) << QStringLiteral(" "));
@@ -262,10 +267,16 @@ void TFormKosten::showBlattSheet(const BabSheet& sheet)
 {
     ui::SetAlign(PanelBlatt, alClient);
     PanelBlatt->Show();
+    drawBlattItems(sheet);
+}
+
+void TFormKosten::drawBlattItems(const BabSheet& sheet)
+{
     Blatt->show();
     Blatt->SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
     Blatt->ClearArea();
-    Blatt->Title(sheet.title);
+    if (!sheet.title.isEmpty())
+        Blatt->Title(sheet.title);
     for (const BabSheetItem& i : sheet.items) {
         switch (i.kind) {
         case BabSheetItem::Kind::Text: Blatt->TextAt(i.text, i.x, i.y); break;
@@ -456,6 +467,7 @@ void TFormKosten::BitBtnBabZuschlagClick()
     PanelBalken->Hide();
     PanelStringGrid->Hide();
     DrawOverheadRateSheet();
+    BitBtnZuschlagBAB->Show();
 }
 
 void TFormKosten::BitBtnBabSelbstClick()

@@ -437,7 +437,7 @@ TEST_F(CostUnitTest, AddingFillsTheFirstGapAndDeletingMovesTheRestUp)
         p.Slot(k).FmUnit = k;
         p.Slot(k).Quantity = 10 * k;
     }
-    DeleteProduct(p, 2);
+    DeleteCostUnitProduct(p, 2);
     EXPECT_EQ(p.ProductCount, 3);
     EXPECT_EQ(p.Slot(2).Name, QStringLiteral("P3"));
     EXPECT_EQ(p.Slot(3).Quantity, 40);
@@ -461,7 +461,7 @@ TEST_F(CostUnitTest, AddingFillsTheFirstGapAndDeletingMovesTheRestUp)
     EXPECT_EQ(FirstFreeSlot(p), 0);  // a sixth product has no room
 
     while (p.ProductCount > 0)
-        DeleteProduct(p, 1);
+        DeleteCostUnitProduct(p, 1);
     EXPECT_EQ(p.Totals.SekoSales, 0);
 }
 

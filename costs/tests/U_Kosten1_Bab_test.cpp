@@ -24,39 +24,21 @@
 #include <ostream>
 
 #include "testsupport/PrintQString.h"
+#include "costs/tests/VollkostenFormFixture.h"
 
 namespace {
 
-class FormKostenBabTest : public testsupport::CleanState {
+class FormKostenBabTest : public VollkostenFormFixture {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = dir.path();
-        menu->DataDir = dir.path();
-        AboutBox = menu;
-        RegisterKostenrechnung();
-        FormKosten = CreateForm<TFormKosten>();
-        form = FormKosten;
-        QDir(dir.path()).mkpath(QStringLiteral("daten/kosten/bab"));
-    }
+    FormKostenBabTest() : VollkostenFormFixture("bab") {}
+
+    QString BabPath(const QString& name) const { return DataPath(name); }
 
     void TearDown() override
     {
-        ReWeQuitConfirmed = true;
-        delete form.data();
-        delete menu;
-        AboutBox = nullptr;
         ui::Printer().SetRecordingOnly(false);
         ForceLandscape = false;
-        CleanState::TearDown();
-    }
-
-    QString BabPath(const QString& name) const
-    {
-        return dir.path() + QStringLiteral("/daten/kosten/bab/") + name;
+        VollkostenFormFixture::TearDown();
     }
 
     // "Vollkostenrechnung" -> "Betriebsabrechnungsbogen" -> n kinds -> "Eingabe".
@@ -102,10 +84,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir dir;
-    TAboutBox* menu = nullptr;
-    QPointer<TFormKosten> form;
-    ui::DialogScript script;
 };
 
 TEST_F(FormKostenBabTest, SwitchShowsTheSheetPanelWithEntryAndOpenOnly)

@@ -1,0 +1,630 @@
+// "Kostenträgerrechnung" of TFormKosten: the input and output panels of the
+// cost-unit accounting, the rate panel it shares, its handlers and the
+// "*.ktr" files.
+#include "costs/U_Kosten1.h"
+
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+#include <QStyle>
+
+namespace {
+
+CostUnitProgramme& Programme() { return Kosten.KostenVoll.Programme; }
+
+constexpr TGridOptions kKtrGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+
+QStringList CostUnitMemo()
+{
+    return {QStringLiteral("    Mit diesem Programm können Sie "),
+            QStringLiteral("    - eine Kostenträgerstückrechnung (Zuschlagskalkulation) erstellen,"),
+            QStringLiteral("    - eine Kostenträgerzeitrechnung für das Produktionsprogramm vornehmen,"),
+            QStringLiteral("    - das Betriebsergebnis (Gewinn / Verlust) ermitteln,"),
+            QStringLiteral("    - die Auswirkungen von Änderungen des Produktionsprogramms analysieren."),
+            QStringLiteral(" "),
+            QStringLiteral("Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien   "),
+            QStringLiteral("mit entsprechenden Eingabedaten benutzen.     ")};
+}
+
+} // namespace
+
+// --- building -----------------------------------------------------------------------
+
+void TFormKosten::buildRatePanel()
+{
+    PanelZuschlag = ui::NewPanel(PanelVoll, QStringLiteral("PanelZuschlag"), alTop, 170);
+    LabelZuschlagTitel = ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabelZuschlagTitel"));
+    LabelZuschlagTitel->SetCaption(QStringLiteral("ZUSCHLAGSSÄTZE"));
+    LabelZuschlagTitel->SetBounds(8, 6, 300, 18);
+    const char* captions[] = {"1. MATERIALGEMEINKOSTENZUSCHLAGSSATZ     (MGKZ)",
+                              "2. FERTIGUNGSGEMEINKOSTENZUSCHLAGSSATZ   (FGKZ)",
+                              "3. VERWALTUNGSGEMEINKOSTENZUSCHLAGSSATZ  (VwGKZ)",
+                              "4. VERTRIEBSGEMEINKOSTENZUSCHLAGSSATZ    (VtGKZ)"};
+    TLabel** labels[] = {&LabeltraegerEin1, &LabeltraegerEin2, &LabeltraegerEin3, &LabeltraegerEin4};
+    TEdit** edits[] = {&EdittraegerEin1, &EdittraegerEin2, &EdittraegerEin3, &EdittraegerEin4};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 30 + 28 * i;
+        *labels[i] = ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabeltraegerEin%1").arg(i + 1));
+        (*labels[i])->SetCaption(QString::fromUtf8(captions[i]));
+        (*labels[i])->SetBounds(8, top + 3, 400, 18);
+        *edits[i] = ui::NewControl<TEdit>(PanelZuschlag, QStringLiteral("EdittraegerEin%1").arg(i + 1));
+        (*edits[i])->SetBounds(420, top, 110, 23);
+    }
+    BitBtnZuschlag = ui::NewButton<TBitBtn>(PanelZuschlag, QStringLiteral("BitBtnZuschlag"),
+                                            QStringLiteral("Eingabeende"), 560, 58, 130, 27);
+    BitBtnZuschlag->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    BitBtnZuschlagBAB = ui::NewButton<TBitBtn>(PanelZuschlag, QStringLiteral("BitBtnZuschlagBAB"),
+                                               QStringLiteral("Zuschlag BAB"), 560, 114, 130, 27);
+    EdittraegerEin1->OnKeyPress = [this](QChar& key) { EdittraegerEin1KeyPress(key); };
+    EdittraegerEin2->OnKeyPress = [this](QChar& key) { EdittraegerEin2KeyPress(key); };
+    EdittraegerEin3->OnKeyPress = [this](QChar& key) { EdittraegerEin3KeyPress(key); };
+    EdittraegerEin4->OnKeyPress = [this](QChar& key) { EdittraegerEin4KeyPress(key); };
+    BitBtnZuschlag->OnClick = [this] { BitBtnZuschlagClick(); };
+    BitBtnZuschlagBAB->OnClick = [this] { BitBtnZuschlagBABClick(); };
+    PanelZuschlag->Hide();
+}
+
+void TFormKosten::buildCostUnitPanel()
+{
+    PanelKT = ui::NewPanel(PanelVoll, QStringLiteral("PanelKT"), alTop, 120);
+    PanelKT->SetBevelOuter(bvNone);
+
+    PaneltraegerEin = ui::NewPanel(PanelKT, QStringLiteral("PaneltraegerEin"), alTop, 112);
+    BitBtntraegerEingabe = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerEingabe"),
+                                                  QStringLiteral("Eingabe"), 4, 4, 110, 27);
+    BitBtntraegerLaden = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerLaden"),
+                                                QStringLiteral("Öffnen"), 118, 4, 110, 27);
+    BitBtntraegerSpeichern = ui::NewButton<TBitBtn>(
+        PaneltraegerEin, QStringLiteral("BitBtntraegerSpeichern"), QStringLiteral("Speichern"), 232, 4, 110, 27);
+    BitBtntraegerAusgabe = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerAusgabe"),
+                                                  QStringLiteral("Auswertung"), 346, 4, 110, 27);
+    BitBtntraegerLaden->SetGlyph(ui::StandardIcon(QStyle::SP_DialogOpenButton));
+    BitBtntraegerSpeichern->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
+    BitBtntraegerAusgabe->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    LabelTraegerAnzahl = ui::NewControl<TLabel>(PaneltraegerEin, QStringLiteral("LabelTraegerAnzahl"));
+    LabelTraegerAnzahl->SetCaption(
+        QStringLiteral("Wieviele Produktarten umfaßt das Produktionsprogramm (max. 5) ? "));
+    LabelTraegerAnzahl->SetBounds(8, 40, 440, 18);
+    SpinEdittraeger = ui::NewControl<TSpinEdit>(PaneltraegerEin, QStringLiteral("SpinEdittraeger"));
+    SpinEdittraeger->SetMinValue(1);
+    SpinEdittraeger->SetMaxValue(CostUnitMaxProducts);
+    SpinEdittraeger->SetValue(1);
+    SpinEdittraeger->SetBounds(456, 36, 50, 23);
+    RadioGroupTraeger = ui::NewRadioGroup(
+        PaneltraegerEin, QStringLiteral("RadioGroupTraeger"), QStringLiteral("Gegeben:"), 2,
+        {QStringLiteral("Einzelkosten je Stück"), QStringLiteral("Einzelkosten je Produktart")});
+    RadioGroupTraeger->SetBounds(4, 62, 380, 44);
+    RadioGroupTraeger->SetItemIndex(0);
+    RadioGroupEinArt = ui::NewRadioGroup(PaneltraegerEin, QStringLiteral("RadioGroupEinArt"),
+                                         QStringLiteral("Eingabe: "), 2,
+                                         {QStringLiteral("PRODUKTDATEN"), QStringLiteral("ZUSCHLAGSSÄTZE")});
+    RadioGroupEinArt->SetBounds(390, 62, 330, 44);
+
+    PanelTraegerAus = ui::NewPanel(PanelKT, QStringLiteral("PanelTraegerAus"), alTop, 150);
+    TPanel* druck = ui::NewPanel(PanelTraegerAus, QStringLiteral("PanelTraegerDruck"), alRight);
+    druck->SetWidth(120);
+    druck->SetBevelOuter(bvNone);
+    BitBtn5 = ui::NewButton<TBitBtn>(druck, QStringLiteral("BitBtn5"), QStringLiteral("Drucken"), 8, 4, 105, 27);
+    BitBtn5->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtnTraegerNeu = ui::NewButton<TBitBtn>(PanelTraegerAus, QStringLiteral("BitBtnTraegerNeu"),
+                                              QStringLiteral("Neue Eingabe"), 4, 4, 118, 27);
+    BitBtnTraegerNeu->SetGlyph(ui::StandardIcon(QStyle::SP_ArrowLeft));
+    RadioGroupTraegerAus = ui::NewRadioGroup(
+        PanelTraegerAus, QStringLiteral("RadioGroupTraegerAus"), QStringLiteral("Ausgabe: "), 3,
+        {QStringLiteral("PRODUKTIONSPROGRAMM "), QStringLiteral("KOSTENTRÄGERSTÜCKRECHNUNG"),
+         QStringLiteral("KOSTENTRÄGERZEITRECHNUNG ")});
+    RadioGroupTraegerAus->SetBounds(4, 34, 660, 42);
+    RadioGroupTraegerAendern = ui::NewRadioGroup(
+        PanelTraegerAus, QStringLiteral("RadioGroupTraegerAendern"), QStringLiteral("Änderungen :"), 4,
+        {QStringLiteral("PRODUKTIONSMENGEN"), QStringLiteral("STÜCKPREISE/UMSATZERLÖSE"),
+         QStringLiteral("ZUSCHLAGSSÄTZE"), QStringLiteral("BESTANDSVERÄNDERUNGEN"),
+         QStringLiteral("DATENSATZ HINZUFÜGEN"), QStringLiteral("DATENSATZ ÄNDERN"),
+         QStringLiteral("DATENSATZ LÖSCHEN")});
+    RadioGroupTraegerAendern->SetBounds(4, 78, 760, 66);
+    PanelTraegerAus->Hide();
+
+    BitBtntraegerEingabe->OnClick = [this] { BitBtntraegerEingabeClick(); };
+    BitBtntraegerLaden->OnClick = [this] { BitBtntraegerLadenClick(); };
+    BitBtntraegerSpeichern->OnClick = [this] { BitBtntraegerSpeichernClick(); };
+    BitBtntraegerAusgabe->OnClick = [this] { BitBtntraegerAusgabeClick(); };
+    SpinEdittraeger->OnChange = [this] { SpinEdittraegerChange(); };
+    RadioGroupTraeger->OnClick = [this] { RadioGroupTraegerClick(); };
+    RadioGroupEinArt->OnClick = [this] { RadioGroupEinArtClick(); };
+    BitBtnTraegerNeu->OnClick = [this] { BitBtnTraegerNeuClick(); };
+    RadioGroupTraegerAus->OnClick = [this] { RadioGroupTraegerAusClick(); };
+    RadioGroupTraegerAendern->OnClick = [this] { RadioGroupTraegerAendernClick(); };
+    BitBtn5->OnClick = [this] { BitBtn5Click(); };
+    PanelKT->Hide();
+}
+
+// --- panel helpers ------------------------------------------------------------------------
+
+void TFormKosten::refitCostUnitPanel(TPanel* shown)
+{
+    PanelKT->SetHeight(shown->Height() + 2);
+    PanelVoll->SetHeight(PanelKT->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+}
+
+void TFormKosten::showCostUnitGrid(const KostenGridTable& t)
+{
+    if (!t.title.isEmpty())
+        PanelStringGridTitel->SetCaption(t.title);
+    setGridShape(t);
+}
+
+bool TFormKosten::gridHoldsProductData() const
+{
+    const KostenGridTable t = ProductGridTable(Programme());
+    if (StringGrid->RowCount() != t.rowCount() || StringGrid->ColCount() != t.colCount)
+        return false;
+    for (int c = 0; c < t.colCount; ++c)
+        if (StringGrid->Cells(c, 0) != t.rows[0][c])
+            return false;
+    return true;
+}
+
+void TFormKosten::ShowProductGrid(bool editable)
+{
+    showCostUnitGrid(ProductGridTable(Programme()));
+    if (editable)
+        SetGridEditable();
+    else
+        SetGridReadOnly();
+    Programme().KeepProductData = true;
+}
+
+void TFormKosten::ShowProductionProgramme()
+{
+    showCostUnitGrid(ProductionProgrammeTable(Programme(), Kosten.KostenCurrencyParen));
+    PanelBlattU->Hide();
+    ui::SetAlign(PanelBlatt, alBottom);
+    PanelBlatt->SetHeight(50);
+    PanelBlatt->Show();
+    drawBlattItems(ProgrammeRateStrip(Programme()));
+}
+
+void TFormKosten::ShowUnitCostTable()
+{
+    const UnitCostResult r = UnitCostTable(Programme());
+    if (!r.message.isEmpty()) {
+        ui::ShowMessage(r.message);
+        StringGrid->SetColCount(r.table.colCount);
+    } else {
+        SetGridReadOnly();
+        showCostUnitGrid(r.table);
+    }
+    PanelStringGrid->Show();
+}
+
+void TFormKosten::ShowPeriodCostTable()
+{
+    SetGridReadOnly();
+    showCostUnitGrid(PeriodCostTable(Programme()));
+}
+
+void TFormKosten::ShowRatePanel()
+{
+    PanelVoll->SetHeight(PanelZuschlag->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+    PanelZuschlag->Show();
+}
+
+void TFormKosten::showCostUnitStart()
+{
+    Memo->SetLines(CostUnitMemo());
+    CostUnitProgramme& p = Programme();
+    p.ContributionMode = false;
+    ResetCostUnitState(Kosten.KostenVoll, SpinEdittraeger->Value());
+    RadioGroupTraegerAendern->SetItemIndex(-1);
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    PanelTraegerAus->Hide();
+    PaneltraegerEin->Show();
+    BitBtntraegerEingabe->Show();
+    BitBtntraegerLaden->Show();
+    BitBtntraegerAusgabe->Hide();
+    BitBtntraegerSpeichern->Hide();
+    RadioGroupEinArt->Show();
+    refitCostUnitPanel(PaneltraegerEin);
+    PanelKT->Show();
+}
+
+// --- input panel -----------------------------------------------------------------------------
+
+void TFormKosten::RadioGroupTraegerClick()
+{
+    Programme().PerUnitMode = RadioGroupTraeger->ItemIndex() == 0;
+    PanelStringGridTitel->SetCaption(
+        (Programme().PerUnitMode ? QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in ")
+                                 : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in "))
+        + Kosten.KostenCurrencySign);
+}
+
+void TFormKosten::BitBtntraegerEingabeClick()
+{
+    RadioGroupTraegerClick();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerAusgabe, BitBtntraegerLaden,
+                                                      BitBtntraegerSpeichern, Memo})
+        w->hide();
+    RadioGroupEinArtClick();
+}
+
+void TFormKosten::RadioGroupEinArtClick()
+{
+    if (RadioGroupEinArt->ItemIndex() == 1) {
+        PanelStringGrid->Hide();
+        Programme().RatesFromInputPanel = true;
+        BitBtntraegerEingabe->Hide();
+        PaneltraegerEin->Hide();
+        ShowRatePanel();
+        EdittraegerEin1->SetFocus();
+        return;
+    }
+    Memo->Hide();
+    PanelStringGrid->Show();
+    ShowProductGrid(true);
+    BitBtntraegerEingabe->Hide();
+    RadioGroupEinArt->Hide();
+    BitBtnDatenEin->Show();
+    StringGrid->MoveTo(1, 1);
+    StringGrid->SetFocus();
+}
+
+void TFormKosten::costUnitEntryDone()
+{
+    if (ReadProductGrid(Programme(), gridCells())) {
+        SetGridReadOnly();
+        BitBtnDatenEin->Hide();
+    } else {
+        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    }
+    RadioGroupTraegerAendern->SetItemIndex(-1);
+    RadioGroupTraegerAendern->Show();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerEingabe, RadioGroupEinArt,
+                                                      BitBtntraegerAusgabe, BitBtntraegerLaden,
+                                                      BitBtntraegerSpeichern})
+        w->show();
+}
+
+void TFormKosten::EdittraegerEin1KeyPress(QChar& key) { focusOnEnter(EdittraegerEin2, key); }
+
+void TFormKosten::EdittraegerEin2KeyPress(QChar& key) { focusOnEnter(EdittraegerEin3, key); }
+
+void TFormKosten::EdittraegerEin3KeyPress(QChar& key) { focusOnEnter(EdittraegerEin4, key); }
+
+void TFormKosten::EdittraegerEin4KeyPress(QChar& key) { focusOnEnter(BitBtnZuschlag, key); }
+
+void TFormKosten::BitBtnZuschlagClick()
+{
+    CostUnitProgramme& p = Programme();
+    // Each rate is taken as soon as it converts; a failure stops silently.
+    const std::pair<TEdit*, double*> rates[] = {
+        {EdittraegerEin1, &p.MGKZ}, {EdittraegerEin2, &p.FGKZ},
+        {EdittraegerEin3, &p.VwGKZ}, {EdittraegerEin4, &p.VtGKZ}};
+    for (const auto& [edit, rate] : rates)
+        if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
+            return;
+    BitBtnTraegerNeu->Show();
+    RadioGroupEinArt->Show();
+    BitBtntraegerEingabe->Show();
+    PanelZuschlag->Hide();
+    p.RatesEntered = true;
+    TPanel* shown = p.RatesFromInputPanel ? PaneltraegerEin : PanelTraegerAus;
+    shown->Show();
+    refitCostUnitPanel(shown);
+    BitBtntraegerAusgabe->Show();
+    BitBtntraegerLaden->Show();
+    BitBtntraegerSpeichern->Show();
+    RadioGroupTraegerAendern->SetItemIndex(-1);
+    RadioGroupTraegerAendern->Show();
+    PanelStringGrid->Hide();
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    RadioGroupTraegerAus->Show();
+}
+
+void TFormKosten::BitBtnZuschlagBABClick()
+{
+    CostUnitProgramme& p = Programme();
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    p.MGKZ = bab.IstMGKZ;
+    p.FGKZ = bab.IstFGKZ;
+    p.VwGKZ = bab.IstVwGKZ;
+    p.VtGKZ = bab.IstVtGKZ;
+    const std::pair<TEdit*, double> shown[] = {{EdittraegerEin1, p.MGKZ}, {EdittraegerEin2, p.FGKZ},
+                                               {EdittraegerEin3, p.VwGKZ}, {EdittraegerEin4, p.VtGKZ}};
+    for (const auto& [edit, rate] : shown)
+        edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
+}
+
+void TFormKosten::BitBtntraegerAusgabeClick()
+{
+    const CostUnitProgramme& p = Programme();
+    if (!p.ProductInputValid || !p.RatesEntered) {
+        ui::ShowMessage(p.RatesEntered ? QStringLiteral("Bitte erst Eingabe beenden!")
+                                       : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
+        return;
+    }
+    Memo->Hide();
+    PanelKT->SetHeight(PanelTraegerAus->Height() + 2);
+    PanelVoll->SetHeight(PanelTraegerAus->Height() + RadioGroupVK->Height() + 25);
+    PaneltraegerEin->Hide();
+    PanelTraegerAus->Show();
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    RadioGroupTraegerAus->Show();
+    RadioGroupTraegerAusClick();
+}
+
+void TFormKosten::BitBtntraegerLadenClick()
+{
+    LoadCostUnitFile(CostUnitFile());
+    HideResultPanels();
+    Memo->Hide();
+    PanelStringGrid->Show();
+    ShowProductGrid(false);
+    Programme().ProductInputValid = true;
+    BitBtntraegerAusgabe->Show();
+}
+
+void TFormKosten::BitBtntraegerSpeichernClick()
+{
+    // The grid may hold an output table by now; the product data in memory
+    // are current then, and reading the table into them would spoil them.
+    if (gridHoldsProductData() && !ReadProductGrid(Programme(), gridCells())) {
+        ui::ShowMessage(QStringLiteral("Bitte Eingaben Überprüfen!"));
+        return;
+    }
+    SaveCostUnitFile(CostUnitFile());
+}
+
+void TFormKosten::SpinEdittraegerChange() { Programme().ProductCount = SpinEdittraeger->Value(); }
+
+// --- output panel ----------------------------------------------------------------------------
+
+void TFormKosten::RadioGroupTraegerAusClick()
+{
+    if (BitBtnEingabeEnde->Visible())
+        BitBtnEingabeEndeClick();
+    CostUnitProgramme& p = Programme();
+    PanelStringGridTitel->SetCaption(QString());
+    PanelBlatt->Hide();
+    PanelBlattU->Hide();
+    ComputeUnitCosts(p);
+    ComputePeriodCosts(p);
+    switch (RadioGroupTraegerAus->ItemIndex()) {
+    case 0:
+        PanelStringGrid->Show();
+        PanelStringGridTitel->SetCaption(QStringLiteral("Produktionsprogramm"));
+        SetGridReadOnly();
+        ShowProductionProgramme();
+        break;
+    case 1:
+        PanelStringGrid->Show();
+        if (p.PerUnitMode || p.QuantitiesValid)
+            ShowUnitCostTable();
+        else
+            ui::ShowMessage(QStringLiteral("Erst Produktionsmengen eingeben!"));
+        break;
+    case 2:
+        if (p.PerUnitMode && !p.QuantitiesValid) {
+            ui::ShowMessage(QStringLiteral("Erst Produktionsmengen eingeben!"));
+        } else {
+            PanelStringGrid->Show();
+            ShowPeriodCostTable();
+        }
+        break;
+    default: PanelStringGrid->Hide(); break;
+    }
+}
+
+void TFormKosten::RadioGroupTraegerAendernClick()
+{
+    if (BitBtnEingabeEnde->Visible())
+        BitBtnEingabeEndeClick();
+    CostUnitProgramme& p = Programme();
+    PanelBlatt->Hide();
+    PanelBlattU->Hide();
+    RadioGroupTraegerAendern->Hide();
+    ComputeUnitCosts(p);
+    ComputePeriodCosts(p);
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    const int item = RadioGroupTraegerAendern->ItemIndex();
+    if (item >= 0 && item <= 5)
+        PanelStringGrid->Show();
+    int col = -1, row = -1;
+    switch (item) {
+    case 0:
+        RadioGroupTraegerAus->Hide();
+        SetGridEditable();
+        showCostUnitGrid(QuantityEntryTable(p));
+        col = 2, row = 2;
+        break;
+    case 1:
+        p.PricesGiven = true;
+        SetGridEditable();
+        showCostUnitGrid(PriceEntryTable(p, Kosten.KostenCurrencySign));
+        col = 2, row = 1;
+        break;
+    case 2:
+        RadioGroupTraegerAus->Hide();
+        PanelStringGrid->Hide();
+        p.RatesFromInputPanel = false;
+        ShowRatePanel();
+        break;
+    case 3:
+        RadioGroupTraegerAus->Hide();
+        SetGridEditable();
+        showCostUnitGrid(StockChangeEntryTable(p, Kosten.KostenCurrencyParen));
+        col = 2, row = 2;
+        break;
+    case 4:
+        RadioGroupTraegerAus->Hide();
+        addSlot_ = FirstFreeSlot(p);
+        if (addSlot_ == 0) {
+            ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
+                                           "Kapazität erschöpft !"));
+        } else {
+            if (addSlot_ > p.ProductCount) {
+                p.ProductCount = std::min(p.ProductCount + 1, 12);
+                SpinEdittraeger->SetValue(p.ProductCount);
+            }
+            SetGridEditable();
+            showCostUnitGrid(AddProductTable(p, addSlot_, Kosten.KostenCurrencyParen));
+            col = 1, row = 1;
+        }
+        break;
+    case 5:
+        PanelStringGridTitel->SetCaption(QStringLiteral("Datensatz ändern"));
+        SetGridEditable();
+        ShowProductionProgramme();
+        col = 1, row = 2;
+        break;
+    case 6:
+        DeleteProductRecord();
+        RadioGroupTraegerAendern->SetItemIndex(-1);
+        RadioGroupTraegerAendern->Show();
+        RadioGroupTraegerAus->Show();
+        RadioGroupTraegerAusClick();
+        return;
+    default: return;
+    }
+    if (item == 2)
+        return;
+    BitBtnTraegerNeu->Hide();
+    BitBtnEingabeEnde->Show();
+    RadioGroupTraegerAus->Hide();
+    if (col >= 0) {
+        StringGrid->MoveTo(col, row);
+        StringGrid->SetFocus();
+    }
+}
+
+void TFormKosten::DeleteProductRecord()
+{
+    CostUnitProgramme& p = Programme();
+    QString answer = rtl::IntToStr(p.ProductCount + 1);
+    if (!ui::InputQuery(QStringLiteral("Satz löschen"), QStringLiteral("Nr. des zu löschenden Datensatzes"),
+                        answer)) {
+        ui::ShowMessage(QStringLiteral("Löschung abgebrochen"));
+        return;
+    }
+    int k = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(answer), k))
+        k = p.ProductCount + 1;
+    if (k < 1 || k > p.ProductCount) {
+        ui::ShowMessage(QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
+        return;
+    }
+    DeleteCostUnitProduct(p, k);
+    ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k})
+                    + QStringLiteral(" wurde gelöscht."));
+    p.ProductDeleted = true;
+}
+
+void TFormKosten::BitBtnEingabeEndeClick()
+{
+    CostUnitProgramme& p = Programme();
+    p.QuantitiesValid = p.ChangeInputValid = p.PriceInputValid = true;
+    const QList<QStringList> cells = gridCells();
+    switch (RadioGroupTraegerAendern->ItemIndex()) {
+    case 0: ReadQuantities(p, cells); break;
+    case 1: ReadPrices(p, cells); break;
+    case 3: ReadStockChanges(p, cells); break;
+    case 4:
+        // Nothing to read when there was no free slot.
+        if (addSlot_ > 0)
+            ReadAddedProduct(p, addSlot_, cells);
+        break;
+    case 5: ReadProductionProgramme(p, cells); break;
+    default: break;
+    }
+    if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
+        ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
+        return;
+    }
+    BitBtnEingabeEnde->Hide();
+    SetGridReadOnly();
+    RadioGroupTraegerAendern->SetItemIndex(-1);
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    RadioGroupTraegerAendern->Show();
+    RadioGroupTraegerAus->Show();
+    RadioGroupTraegerAusClick();
+    refitCostUnitPanel(PanelTraegerAus);
+    BitBtnTraegerNeu->Show();
+}
+
+void TFormKosten::BitBtnTraegerNeuClick()
+{
+    HideResultPanels();
+    RadioGroupEinArt->SetItemIndex(-1);
+    RadioGroupTraegerAus->SetItemIndex(-1);
+    RadioGroupTraegerAendern->SetItemIndex(-1);
+    PanelKT->SetHeight(PaneltraegerEin->Height() + 2);
+    PanelVoll->SetHeight(PanelKT->Height() + PanelVollTitel->Height() + RadioGroupVK->Height());
+    BitBtnEingabeEnde->Hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerEingabe, BitBtntraegerLaden,
+                                                      BitBtntraegerSpeichern, BitBtntraegerAusgabe,
+                                                      RadioGroupEinArt})
+        w->show();
+    PanelStringGridTitel->SetCaption(QString());
+    PanelTraegerAus->Hide();
+    PaneltraegerEin->Show();
+}
+
+// --- files ---------------------------------------------------------------------------------
+
+TFormKosten::CostUnitFileKind TFormKosten::CostUnitFile() const
+{
+    return {QStringLiteral("traeger"), QStringLiteral("ktr"), QStringLiteral("Kostenträger|*.ktr"),
+            {BitBtntraegerSpeichern, BitBtntraegerAusgabe}};
+}
+
+namespace {
+
+void PrepareCostUnitDialog(ui::TFileDialog& d, const TFormKosten::CostUnitFileKind& kind)
+{
+    d.InitialDir = rtl::JoinPath(Kosten.KostenFolder, kind.folder);
+    d.DefaultExt = kind.extension;
+    d.Filter = kind.filter;
+    d.FileName.clear();
+}
+
+} // namespace
+
+void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
+{
+    PrepareCostUnitDialog(SaveDialog, kind);
+    if (!SaveDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
+        return;
+    }
+    if (!rtl::WriteFileBytes(SaveDialog.FileName, EncodeTraegerRecord(Programme()))) {
+        ui::ShowMessage(QStringLiteral("Fehler beim Speichern!"));
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    for (QWidget* w : kind.showOnSave)
+        w->show();
+}
+
+void TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
+{
+    PrepareCostUnitDialog(OpenDialog, kind);
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei ") + OpenDialog.FileName
+                        + QStringLiteral("\nkonnte nicht geladen werden"));
+        return;
+    }
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !DecodeTraegerRecords(bytes, Programme())) {
+        ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
+        return;
+    }
+    // The spin edit shows its minimum for an empty programme; the count stays.
+    const std::int32_t count = Programme().ProductCount;
+    SpinEdittraeger->SetValue(count);
+    Programme().ProductCount = count;
+    ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+}

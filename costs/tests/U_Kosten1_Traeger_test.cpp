@@ -1,0 +1,351 @@
+// The cost-unit accounting driven as a user drives it: product data per
+// unit and per product type, rates typed or taken from the cost-centre
+// sheet, both output tables, every change and the "*.ktr" files.
+#include "costs/Kostenrechnung.h"
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
+#include "rtl/RecordFile.h"
+#include "rtl/Regional.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+#include "testsupport/PrintQString.h"
+#include "costs/tests/VollkostenFormFixture.h"
+
+namespace {
+
+class FormKostenTraegerTest : public VollkostenFormFixture {
+protected:
+    FormKostenTraegerTest() : VollkostenFormFixture("traeger") {}
+
+    QString KtrPath(const QString& name) const { return DataPath(name); }
+
+    CostUnitProgramme& P() { return Kosten.KostenVoll.Programme; }
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+
+    // "Vollkostenrechnung" -> "Kostenträgerrechnung" -> product data typed
+    // in and ended; rows: name, FM, FL, SEK/Ft, SEK/Vt.
+    void EnterProducts(bool perUnit, const QList<QStringList>& products)
+    {
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(2);
+        form->SpinEdittraeger->SetValue(int(products.size()));
+        form->RadioGroupTraeger->SetItemIndex(perUnit ? 0 : 1);
+        form->BitBtntraegerEingabe->Click();
+        for (int k = 1; k <= products.size(); ++k)
+            for (int c = 0; c < 5; ++c)
+                form->StringGrid->SetCells(c + 1, k, products[k - 1][c]);
+        form->BitBtnDatenEin->Click();
+    }
+
+    void EnterRates(const QStringList& rates)
+    {
+        form->RadioGroupEinArt->SetItemIndex(1);
+        TEdit* edits[] = {form->EdittraegerEin1, form->EdittraegerEin2, form->EdittraegerEin3,
+                          form->EdittraegerEin4};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->SetText(rates.value(i));
+        form->BitBtnZuschlag->Click();
+    }
+
+    // Four products per unit, rates 10/50/20/5, evaluated.
+    void FourProducts()
+    {
+        EnterProducts(true, {{"A", "20", "10", "2", "1"},
+                             {"B", "10", "0", "0", "0"},
+                             {"C", "30", "0", "0", "0"},
+                             {"D", "40", "0", "0", "0"}});
+        EnterRates({"10", "50", "20", "5"});
+        form->BitBtntraegerAusgabe->Click();
+    }
+
+    void Change(int item) { form->RadioGroupTraegerAendern->SetItemIndex(item); }
+    void Output(int item) { form->RadioGroupTraegerAus->SetItemIndex(item); }
+
+};
+
+TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
+{
+    // A cost-centre sheet first: FM 1000, Materialgemeinkosten 100 -> 10 %.
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    form->SpinEditVoll1->SetValue(1);
+    form->BitBtnBab1->Click();
+    form->EditVoll11->SetText(QStringLiteral("1000"));
+    form->EditVoll12->SetText(QStringLiteral("400"));
+    for (int c = 1; c <= 6; ++c)
+        form->StringGrid->SetCells(c, 2, QStringList{"Strom", "300", "100", "200", "0", "0"}[c - 1]);
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+
+    form->RadioGroupVK->SetItemIndex(2);
+    EXPECT_TRUE(form->PanelKT->Visible());
+    EXPECT_TRUE(form->BitBtntraegerEingabe->Visible());
+    EXPECT_FALSE(form->BitBtntraegerAusgabe->Visible());
+    form->SpinEdittraeger->SetValue(2);
+    form->RadioGroupTraeger->SetItemIndex(0);
+    form->BitBtntraegerEingabe->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in €"));
+    ASSERT_EQ(form->StringGrid->RowCount(), 3);
+    form->StringGrid->SetCells(1, 1, QStringLiteral("Tisch"));
+    form->StringGrid->SetCells(2, 1, QStringLiteral("100"));
+    form->StringGrid->SetCells(3, 1, QStringLiteral("50"));
+    form->StringGrid->SetCells(1, 2, QStringLiteral("Stuhl"));
+    form->BitBtnDatenEin->Click();
+    EXPECT_TRUE(P().ProductInputValid);
+
+    form->RadioGroupEinArt->SetItemIndex(1);
+    EXPECT_TRUE(form->PanelZuschlag->Visible());
+    form->BitBtnZuschlagBAB->Click();
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("       10,00"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("       50,00"));
+    form->BitBtnZuschlag->Click();
+    EXPECT_TRUE(P().RatesEntered);
+    EXPECT_FALSE(form->PanelZuschlag->Visible());
+
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_TRUE(form->PanelTraegerAus->Visible());
+    Output(1);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral(" VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)"));
+    EXPECT_EQ(form->StringGrid->ColCount(), 3);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("         10,00 €"));   // MGK 10 % of 100
+    EXPECT_EQ(Cell(1, 7), QStringLiteral("        185,00 €"));   // HEKO 100+10+50+25
+    EXPECT_EQ(Cell(0, 3), QStringLiteral("+ MGK   10,00 %"));
+
+    // Per unit without quantities there is no period table yet.
+    script.clearShown();
+    Output(2);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
+
+    Change(0);
+    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("PRODUKTIONSMENGEN"));
+    form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("1"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+    Output(2);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("KOSTENTRÄGERZEITRECHNUNG  "));
+    EXPECT_EQ(form->StringGrid->ColCount(), 4);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("         1.000 €"));
+    EXPECT_EQ(Cell(3, 2), QStringLiteral("             1.000 €"));
+    Output(0);
+    EXPECT_EQ(Cell(0, 2), QStringLiteral(" Produktionsmenge (Stück)"));
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("                 1"));
+    EXPECT_TRUE(form->PanelBlatt->Visible());
+}
+
+TEST_F(FormKostenTraegerTest, PerProductTypeNeedsQuantitiesThenTurnsPerUnit)
+{
+    EnterProducts(false, {{"A", "1000", "500", "0", "0"}, {"B", "300", "0", "0", "0"}});
+    EnterRates({"10", "0", "0", "0"});
+    form->BitBtntraegerAusgabe->Click();
+    script.clearShown();
+    Output(1);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
+
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("0"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_TRUE(P().PerUnitMode);  // a quantity above 0 switches to per-unit values
+    EXPECT_DOUBLE_EQ(P().Slot(1).FmUnit, 100);
+
+    Output(2);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("         1.000 €"));
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("             0 €"));  // recomputed from per-unit values
+}
+
+TEST_F(FormKostenTraegerTest, QuantityZeroPerProductTypeGivesTheMissingQuantityMessage)
+{
+    EnterProducts(false, {{"A", "1000", "0", "0", "0"}});
+    EnterRates({"0", "0", "0", "0"});
+    form->BitBtntraegerAusgabe->Click();
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("0"));
+    form->BitBtnEingabeEnde->Click();
+    script.clearShown();
+    Output(1);
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0], QStringLiteral("Für die Berechnung der Stückgrößen fehlen die "
+                                                "Produktionsmengen !\nBitte Mengen und Stückpreis "
+                                                "eingeben oder \nKostenträgerzeitrechnung wählen !"));
+}
+
+TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
+{
+    FourProducts();
+    Change(0);
+    for (int r = 2; r <= 5; ++r)
+        form->StringGrid->SetCells(2, r, QStringLiteral("10"));
+    form->BitBtnEingabeEnde->Click();
+
+    Change(3);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("-500"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("500"));
+    form->StringGrid->SetCells(2, 4, QStringLiteral("1,5"));
+    script.clearShown();
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+    form->StringGrid->SetCells(2, 4, QStringLiteral("0"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_DOUBLE_EQ(P().Slot(1).HekoSales, P().Slot(1).HekoProduction + 500);
+    EXPECT_DOUBLE_EQ(P().Slot(2).HekoSales, P().Slot(2).HekoProduction - 500);
+
+    Change(1);
+    EXPECT_EQ(Cell(2, 0), QStringLiteral("Stückpreis "));
+    form->StringGrid->SetCells(2, 1, QStringLiteral("100"));
+    form->BitBtnEingabeEnde->Click();
+    Output(2);
+    ASSERT_EQ(form->StringGrid->RowCount(), 17);
+    EXPECT_EQ(Cell(0, 9), QStringLiteral("- Mehrbestand "));
+    EXPECT_EQ(Cell(2, 9), QStringLiteral("           500 €"));
+    EXPECT_EQ(Cell(1, 8), QStringLiteral("           500 €"));
+    EXPECT_EQ(Cell(1, 15), QStringLiteral("         1.000 €"));
+}
+
+TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
+{
+    FourProducts();
+    script.input(QStringLiteral("2"));
+    Change(6);
+    EXPECT_EQ(script.last().text, QStringLiteral("Der Datensatz Nr. 2 wurde gelöscht."));
+    EXPECT_EQ(P().ProductCount, 3);
+    EXPECT_EQ(P().Slot(2).Name, QStringLiteral("C"));
+    EXPECT_EQ(P().Slot(3).Name, QStringLiteral("D"));
+    EXPECT_TRUE(P().Slot(4).Name.isEmpty());
+    EXPECT_TRUE(form->RadioGroupTraegerAendern->Visible());
+
+    for (const QString& answer : {QString(), QStringLiteral("zwei"), QStringLiteral("9")}) {
+        script.input(answer);
+        Change(6);
+        EXPECT_EQ(script.last().text, QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
+        EXPECT_EQ(P().ProductCount, 3);
+    }
+    script.cancel();
+    Change(6);
+    EXPECT_EQ(script.last().text, QStringLiteral("Löschung abgebrochen"));
+
+    Change(4);  // slot 4, after the last product
+    EXPECT_EQ(P().ProductCount, 4);
+    EXPECT_EQ(form->SpinEdittraeger->Value(), 4);
+    EXPECT_EQ(Cell(1, 0), QStringLiteral("                   4"));
+    form->StringGrid->SetCells(1, 1, QStringLiteral("E"));
+    form->StringGrid->SetCells(1, 2, QStringLiteral("5"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(P().Slot(4).Name, QStringLiteral("E"));
+
+    Change(4);
+    form->StringGrid->SetCells(1, 1, QStringLiteral("F"));
+    form->StringGrid->SetCells(1, 2, QStringLiteral("6"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(P().ProductCount, 5);
+
+    script.clearShown();
+    Change(4);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral(
+                                  "Das Produktionsprogramm umfaßt bereits fünf Produkte.\nKapazität erschöpft !")});
+    form->BitBtnEingabeEnde->Click();  // nothing to read
+    EXPECT_EQ(P().ProductCount, 5);
+
+    Change(5);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("Datensatz ändern"));
+    form->StringGrid->SetCells(5, 1, QStringLiteral("G"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(P().Slot(5).Name, QStringLiteral("G"));
+}
+
+TEST_F(FormKostenTraegerTest, BlankRatesLeaveTheRatePanelOpen)
+{
+    EnterProducts(true, {{"A", "1", "1", "1", "1"}});
+    form->RadioGroupEinArt->SetItemIndex(1);
+    script.clearShown();
+    form->BitBtnZuschlag->Click();  // the edits hold a blank
+    EXPECT_TRUE(form->PanelZuschlag->Visible());
+    EXPECT_FALSE(P().RatesEntered);
+    EXPECT_TRUE(script.shown().isEmpty());
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
+}
+
+TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
+{
+    FourProducts();
+    Change(0);
+    for (int r = 2; r <= 5; ++r)
+        form->StringGrid->SetCells(2, r, QString::number(r));
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtnTraegerNeu->Click();
+    Output(1);  // the grid holds an output table now
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("vier.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
+    QByteArray saved;
+    ASSERT_TRUE(rtl::ReadFileBytes(KtrPath("vier.ktr"), saved));
+    ASSERT_EQ(saved.size(), TraegerRecordSize);
+    EXPECT_EQ(P().Slot(1).Name, QStringLiteral("A"));  // the output table was not read back
+
+    // A second record behind the first: the last one counts.
+    CostUnitProgramme other = P();
+    other.ProductCount = 1;
+    other.Slot(1).Name = QStringLiteral("Zweiter");
+    {
+        QFile f(KtrPath("zwei.ktr"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(saved + EncodeTraegerRecord(other));
+    }
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    script.fileName(KtrPath("zwei.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    EXPECT_EQ(P().ProductCount, 1);
+    EXPECT_EQ(form->SpinEdittraeger->Value(), 1);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("Zweiter"));
+    EXPECT_TRUE(form->BitBtntraegerAusgabe->Visible());
+
+    script.fileName(KtrPath("vier.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_EQ(P().ProductCount, 4);
+    script.fileName(KtrPath("wieder.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+    QByteArray again;
+    ASSERT_TRUE(rtl::ReadFileBytes(KtrPath("wieder.ktr"), again));
+    EXPECT_EQ(again, saved);
+
+    QByteArray badCount = saved;
+    badCount[0] = 6;
+    const QMap<QString, QByteArray> bad = {{"zaehler.ktr", badCount}, {"kurz.ktr", saved.left(1971)}};
+    for (auto it = bad.begin(); it != bad.end(); ++it) {
+        QFile f(KtrPath(it.key()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+        f.close();
+        script.fileName(KtrPath(it.key()));
+        form->BitBtntraegerLaden->Click();
+        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Öffnen der Datei!")) << it.key().toStdString();
+        EXPECT_EQ(P().ProductCount, 4);
+        EXPECT_EQ(P().Slot(4).Name, QStringLiteral("D"));
+    }
+
+    script.cancel();
+    form->BitBtntraegerLaden->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei \nkonnte nicht geladen werden"));
+}
+
+} // namespace
