@@ -41,14 +41,6 @@ QString ProduktionProgramDir()
     return AboutBox ? AboutBox->ProgramDir : QString();
 }
 
-// A panel of a sub-program that is still to come: hidden and empty.
-TPanel* ProduktionPlaceholder(QWidget* parent, const QString& name)
-{
-    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
-    p->Hide();
-    return p;
-}
-
 }  // namespace
 
 QStringList ProduktionMemoText(ProduktionMemo which)
@@ -72,6 +64,13 @@ QStringList ProduktionMemoText(ProduktionMemo which)
                 QStringLiteral("    - Gewinnmaximum."),
                 QStringLiteral(" "),
                 QStringLiteral("    Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+    case ProduktionMemo::Netzplan:
+        return {QStringLiteral(" "),
+                QStringLiteral("    Mit diesem Programm können Sie einen einfachen"),
+                QStringLiteral(" "),
+                QStringLiteral("    NETZPLAN"),
+                QStringLiteral(" "),
+                QStringLiteral(" mit allen erforderlichen Rechnungen erstellen und ausgeben.")};
     case ProduktionMemo::Losgroesse:
         return {
             QStringLiteral("    Mit diesem Programm können Sie die"),
@@ -149,24 +148,13 @@ void TFormProduktion::buildTopBar()
                                      QStringLiteral("Optimale Losgröße"), 306, 4, 200);
     ButtonNetzplan = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonNetzplan"),
                                             QStringLiteral("Netzplan"), 508, 4, 200);
-    // Sub-programs still to come keep their button disabled.
-    ButtonNetzplan->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
     Button1->OnClick = [this] { Button1Click(); };
-}
-
-void TFormProduktion::buildNetworkPlanPanel()
-{
-    PanelNP = ProduktionPlaceholder(this, QStringLiteral("PanelNP"));
-    PanelNP->SetHelpContext(630);
-    PanelNetzPlanEin = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelNetzPlanEin"));
-    PanelEingabe = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelEingabe"));
-    PanelBeginn = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelBeginn"));
-    PanelNetzplanAusgabe = ProduktionPlaceholder(PanelNP, QStringLiteral("PanelNetzplanAusgabe"));
+    ButtonNetzplan->OnClick = [this] { ButtonNetzplanClick(); };
 }
 
 void TFormProduktion::buildResultArea()

@@ -11,6 +11,7 @@
 #include "costs/BreakEvenPanel.h"
 #include "costs/U_Analyse.h"
 #include "costs/U_Los.h"
+#include "costs/U_Netzplan.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -35,7 +36,7 @@ struct ProduktionState {
 extern ProduktionState Produktion;
 
 // The explanation texts of the sub-programs, one entry per line.
-enum class ProduktionMemo { Kostenanalyse, Losgroesse };
+enum class ProduktionMemo { Kostenanalyse, Losgroesse, Netzplan };
 QStringList ProduktionMemoText(ProduktionMemo which);
 
 // The controls of "Kostenanalyse" (PanelAna, Edit1Ana, BlattAna ...) come
@@ -77,10 +78,43 @@ public:
 
     // --- "Netzplan" -------------------------------------------------------------
     TPanel* PanelNP;
+    TPanel* PanelNPTitel;
     TPanel* PanelNetzPlanEin;
+    TBitBtn* BitBtnEingabe;  // "Eingabe"
+    TBitBtn* BitBtn2;        // "Öffnen"
+    TBitBtn* BitBtn3;        // "Speichern"
+    TBitBtn* BitBtn5;        // "Auswertung"
     TPanel* PanelEingabe;
-    TPanel* PanelBeginn;
+    TEdit* EditNr;
+    TEdit* EditBezeichnung;
+    TEdit* EditDauer;
+    TEdit* SuccessorEdits[ActivityListSize];  // Edit1 … Edit10
+    TBitBtn* BitBtnVor;
+    TBitBtn* BitBtnZurueck;
+    TBitBtn* BitBtnEingabeEnde;
+    TBitBtn* BitBtnLoeschen;
     TPanel* PanelNetzplanAusgabe;
+    TBitBtn* BitBtnEingabeNeu;
+    TButton* ButtonListe;
+    TBitBtn* BitBtnTabelle;
+    TBitBtn* BitBtnKritWeg;
+    TBitBtn* BitBtnBeginn;
+    TBitBtn* BitBtnPlanablauf;
+    TBitBtn* BitBtnDiagramm;
+    TBitBtn* BitBtnNetzplanDruck;
+    TBitBtn* BitBtnNetzplanExcel;
+    TPanel* PanelBeginn;
+    TDateTimePicker* DateTimePicker1;
+    TCheckBox* CheckBoxSa;
+    TCheckBox* CheckBoxSo;
+    TListBox* ListBoxArbeitstage;
+    TListBox* ListBoxFeiertag;
+    TSpeedButton* SpeedButton1;  // exclude as work day
+    TSpeedButton* SpeedButton2;  // add back as work day
+    TBitBtn* BitBtnFeiertagEnde;
+    // The calendar entries behind the two lists, with their dates.
+    QList<CalendarDay> WorkDayEntries;
+    QList<CalendarDay> HolidayEntries;
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelStringGrid;
@@ -149,6 +183,34 @@ public:
     void ShowLotSizeSummary();
     void ShowLotSizeTable();
 
+    // "Netzplan" (U_Produkt_Netzplan.cpp)
+    void ButtonNetzplanClick();
+    void BitBtnEingabeClick();
+    void BitBtnVorClick();
+    void BitBtnZurueckClick();
+    void BitBtnLoeschenClick();
+    void BitBtnEingabeEndeClick();
+    void BitBtn5Click();
+    void BitBtnEingabeNeuClick();
+    void ButtonListeClick();
+    void BitBtnTabelleClick();
+    void BitBtnKritWegClick();
+    void BitBtnBeginnClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BitBtnFeiertagEndeClick();
+    void BitBtnPlanablaufClick();
+    void BitBtnDiagrammClick();
+    void BitBtnNetzplanDruckClick();
+    void BitBtnNetzplanExcelClick();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void EditDauerExit();
+    void SuccessorEditExit(int i);
+    void StoreActivity(int n);
+    void ShowActivity(int n);
+    void ShowActivityList();
+
     void ShowBreakEvenSummary();
     void ShowBreakEvenTotals();
     void ShowBreakEvenUnits();
@@ -161,6 +223,9 @@ private:
     void buildLotSizePanel();
     void connectLotSizeSheet();  // after the result area exists
     void buildNetworkPlanPanel();
+    void showGridRows(const QString& title, const QList<QStringList>& rows, int defaultWidth,
+                      const QList<int>& widths);
+    void showWorkDayLists();
     void alignPanels();
     void showMemo(const QStringList& lines);
     // Asks the leave question; true on Yes (the byte is set then).

@@ -9,7 +9,6 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
-#include "shell/menue.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 

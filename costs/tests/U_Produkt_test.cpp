@@ -5,6 +5,7 @@
 #include "costs/U_KAna.h"
 #include "costs/U_Produkt.h"
 #include "rtl/CurrencyText.h"
+#include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
@@ -20,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "testsupport/PrintQString.h"
 
@@ -433,6 +436,111 @@ TEST_F(FormProduktionTest, BatchTableTooLargeEndsWithEmptyRows)
     form->BitBtnLosAus->Click();
     EXPECT_EQ(script.texts().last(), "Eingabefehler bei den Lager- und Zinskosten!");
     EXPECT_TRUE(form->PanelLosEin->Visible());
+}
+
+TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
+{
+    ShowForm();
+    form->ButtonNetzplan->Click();
+    EXPECT_EQ(Produktion.ProduktionFolder, "/home/lern/quarvel/daten/Netzplan");
+    EXPECT_TRUE(form->Memo->isVisible());
+    form->BitBtnEingabe->Click();
+    EXPECT_TRUE(form->PanelEingabe->isVisible());
+    EXPECT_EQ(form->EditNr->Text(), "1");
+    struct Entry {
+        const char* name;
+        const char* duration;
+        QStringList successors;
+    };
+    const Entry entries[] = {{"Planung", "3", {"2", "3"}},
+                             {"Bau", "4", {"", "4", ""}},
+                             {"Einkauf", "2", {"4"}},
+                             {"Abnahme", "1", {}}};
+    for (int i = 0; i < 4; ++i) {
+        form->EditBezeichnung->SetText(QString::fromUtf8(entries[i].name));
+        form->EditDauer->SetText(QString::fromLatin1(entries[i].duration));
+        for (int k = 0; k < ActivityListSize; ++k)
+            form->SuccessorEdits[k]->SetText(entries[i].successors.value(k));
+        if (i < 3)
+            form->BitBtnVor->Click();
+    }
+    EXPECT_EQ(form->ActivityCount, 4);
+    form->BitBtnEingabeEnde->Click();
+    ui::DialogScript script;  // nothing may be asked until the file dialogs
+    form->BitBtn5->Click();
+    EXPECT_TRUE(form->PanelNetzplanAusgabe->isVisible());
+
+    TStringGrid* g = form->StringGrid;
+    form->ButtonListe->Click();
+    EXPECT_EQ(g->Rows(2), QStringList({"2", "Bau", "4", "1", "4"}));
+    form->BitBtnTabelle->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Netzplan");
+    EXPECT_EQ(g->Rows(3), QStringList({"3", "Einkauf", "3", "5", "5", "7", "2", "2"}));
+    form->BitBtnKritWeg->Click();
+    EXPECT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->Cells(0, 3), "4");
+    EXPECT_TRUE(form->BitBtnDiagramm->isVisible());
+
+    // Calendar from Friday 7 March 2003, weekends off, Monday a holiday.
+    form->DateTimePicker1->SetDate(QDate(2003, 3, 7));
+    NetworkPlan.StartDate = QDate(2003, 3, 7);
+    form->BitBtnBeginn->Click();
+    EXPECT_EQ(form->ListBoxArbeitstage->ItemCount(), 8);
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 10.03.2003");
+    form->ListBoxArbeitstage->SetSelected(1, true);
+    form->SpeedButton1->Click();
+    EXPECT_EQ(form->ListBoxFeiertag->Items(), QStringList({"Mo, 10.03.2003"}));
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Di, 11.03.2003");
+    form->BitBtnFeiertagEnde->Click();
+    EXPECT_TRUE(form->BitBtnPlanablauf->isVisible());
+    form->BitBtnPlanablauf->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
+    EXPECT_EQ(g->RowCount(), 9);
+    EXPECT_EQ(g->Rows(1), QStringList({"         1", "Fr, 07.03.2003", "1", "", "1", ""}));
+    EXPECT_EQ(g->Cells(1, 8), "Mi, 19.03.2003");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Chart 602.
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnDiagramm->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(FormDiagramm->ChartNo, 602);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Netzplan");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("kritischer Weg"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    testing_ui::processEvents();
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+
+    // Save, reopen, save again: the same bytes.
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("bau.npd"));
+    const QString second = dir.filePath(QStringLiteral("bau2.npd"));
+    script.fileName(first);
+    form->BitBtn3->Click();
+    QByteArray bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(first, bytes));
+    EXPECT_EQ(bytes.size(), 4 + 4 * 176);
+    script.fileName(first);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "4 Datensätze gelesen!");
+    EXPECT_EQ(form->EditBezeichnung->Text(), "Planung");
+    script.fileName(second);
+    form->BitBtn3->Click();
+    QByteArray again;
+    ASSERT_TRUE(rtl::ReadFileBytes(second, again));
+    EXPECT_EQ(again, bytes);
+
+    // A damaged file is refused and the plan stays.
+    QFile damaged(second);
+    ASSERT_TRUE(damaged.open(QIODevice::Append));
+    damaged.write("x");
+    damaged.close();
+    script.fileName(second);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_EQ(form->ActivityCount, 4);
 }
 
 }  // namespace
