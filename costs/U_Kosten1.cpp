@@ -3,6 +3,8 @@
 // and handlers in a file of its own (U_Kosten1_<name>.cpp).
 #include "costs/U_Kosten1.h"
 
+#include "shell/TopicLeave.h"
+
 #include "costs/ReWeQuit.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
@@ -353,34 +355,18 @@ void TFormKosten::showMemo(const QStringList& lines)
 
 bool TFormKosten::confirmLeave()
 {
-    if (!ui::ConfirmYesNo(kLeaveQuestion))
-        return false;
-    ReWeQuitConfirmed = true;
-    return true;
+    return ConfirmTopicLeave(kLeaveQuestion, ReWeQuitConfirmed);
 }
 
 void TFormKosten::SpeedButtonEndeClick()
 {
-    if (!confirmLeave())
-        return;
-    Close();
-    if (AboutBox)
-        AboutBox->Show();
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
 }
 
 void TFormKosten::FormClose(TCloseAction& action)
 {
-    if (!ReWeQuitConfirmed) {
-        if (confirmLeave()) {
-            if (AboutBox)
-                AboutBox->Show();
-        } else {
-            ReWeQuitConfirmed = false;
-            action = caNone;
-            return;
-        }
-    }
-    TForm::FormClose(action);
+    if (TopicCloseAllowed(ReWeQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
 }
 
 void TFormKosten::FormHide()
@@ -491,10 +477,3 @@ void TFormKosten::BitBtn5Click()
     PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
 }
 
-void TFormKosten::focusOnEnter(QWidget* next, QChar& key)
-{
-    if (key != QChar(u'\r'))
-        return;
-    key = QChar();
-    ui::SetFocusTo(next);
-}

@@ -293,7 +293,6 @@ private:
     // The button that ends the current grid entry, or nullptr.
     QWidget* entryEndButton() const;
     // Enter in an edit moves the focus to next.
-    void focusOnEnter(QWidget* next, QChar& key);
 
     // "Kostenanalyse"
     void buildAnalysisPanel();

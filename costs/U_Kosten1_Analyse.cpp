@@ -75,13 +75,13 @@ void TFormKosten::BitBtnAnaNeuClick()
     Edit1Ana->SetFocus();
 }
 
-void TFormKosten::Edit1AnaKeyPress(QChar& key) { focusOnEnter(Edit2Ana, key); }
+void TFormKosten::Edit1AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit2Ana, key); }
 
-void TFormKosten::Edit2AnaKeyPress(QChar& key) { focusOnEnter(Edit3Ana, key); }
+void TFormKosten::Edit2AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit3Ana, key); }
 
-void TFormKosten::Edit3AnaKeyPress(QChar& key) { focusOnEnter(Edit4Ana, key); }
+void TFormKosten::Edit3AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit4Ana, key); }
 
-void TFormKosten::Edit4AnaKeyPress(QChar& key) { focusOnEnter(BitBtnAna, key); }
+void TFormKosten::Edit4AnaKeyPress(QChar& key) { ui::FocusOnEnter(BitBtnAna, key); }
 
 void TFormKosten::BitBtnAnaGesamtClick()
 {

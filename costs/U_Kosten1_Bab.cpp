@@ -384,20 +384,20 @@ void TFormKosten::BitBtnBab1Click()
     EditVoll11->SetFocus();
 }
 
-void TFormKosten::EditVoll11KeyPress(QChar& key) { focusOnEnter(EditVoll12, key); }
+void TFormKosten::EditVoll11KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll12, key); }
 
-void TFormKosten::EditVoll12KeyPress(QChar& key) { focusOnEnter(EditVoll13, key); }
+void TFormKosten::EditVoll12KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll13, key); }
 
-void TFormKosten::EditVoll13KeyPress(QChar& key) { focusOnEnter(EditVoll14, key); }
+void TFormKosten::EditVoll13KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll14, key); }
 
-void TFormKosten::EditVoll14KeyPress(QChar& key) { focusOnEnter(EditVoll15, key); }
+void TFormKosten::EditVoll14KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll15, key); }
 
 void TFormKosten::EditVoll15KeyPress(QChar& key)
 {
     if (key != QChar(u'\r'))
         return;
     StringGrid->MoveTo(1, 2);
-    focusOnEnter(StringGrid, key);
+    ui::FocusOnEnter(StringGrid, key);
 }
 
 void TFormKosten::costCentreEntryDone()

@@ -459,7 +459,7 @@ void TFormKosten::ShowBottleneckEntry()
 
 void TFormKosten::EditEngpassKeyPress(QChar& key)
 {
-    focusOnEnter(StringGrid, key);
+    ui::FocusOnEnter(StringGrid, key);
 }
 
 void TFormKosten::BitBtnEngpassClick()

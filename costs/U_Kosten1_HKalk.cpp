@@ -213,7 +213,7 @@ void TFormKosten::tradeEnter(TEdit* edit, QChar& key)
     };
     for (const Step& s : steps)
         if (s.from == edit)
-            focusOnEnter(!s.next->isHidden() ? s.next : s.otherwise, key);
+            ui::FocusOnEnter(!s.next->isHidden() ? s.next : s.otherwise, key);
 }
 
 void TFormKosten::BitBtnHKalkAusgabeClick()

@@ -289,13 +289,13 @@ void TFormKosten::costUnitEntryDone()
         w->show();
 }
 
-void TFormKosten::EdittraegerEin1KeyPress(QChar& key) { focusOnEnter(EdittraegerEin2, key); }
+void TFormKosten::EdittraegerEin1KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin2, key); }
 
-void TFormKosten::EdittraegerEin2KeyPress(QChar& key) { focusOnEnter(EdittraegerEin3, key); }
+void TFormKosten::EdittraegerEin2KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin3, key); }
 
-void TFormKosten::EdittraegerEin3KeyPress(QChar& key) { focusOnEnter(EdittraegerEin4, key); }
+void TFormKosten::EdittraegerEin3KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin4, key); }
 
-void TFormKosten::EdittraegerEin4KeyPress(QChar& key) { focusOnEnter(BitBtnZuschlag, key); }
+void TFormKosten::EdittraegerEin4KeyPress(QChar& key) { ui::FocusOnEnter(BitBtnZuschlag, key); }
 
 void TFormKosten::BitBtnZuschlagClick()
 {

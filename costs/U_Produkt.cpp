@@ -3,6 +3,8 @@
 // and handlers in a file of its own (U_Produkt_<name>.cpp).
 #include "costs/U_Produkt.h"
 
+#include "shell/TopicLeave.h"
+
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
@@ -286,34 +288,18 @@ void TFormProduktion::showMemo(const QStringList& lines)
 
 bool TFormProduktion::confirmLeave()
 {
-    if (!ui::ConfirmYesNo(kProduktionLeaveQuestion))
-        return false;
-    ChartQuitConfirmed = true;
-    return true;
+    return ConfirmTopicLeave(kProduktionLeaveQuestion, ChartQuitConfirmed);
 }
 
 void TFormProduktion::SpeedButtonEndeClick()
 {
-    if (!confirmLeave())
-        return;
-    Close();
-    if (AboutBox)
-        AboutBox->Show();
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
 }
 
 void TFormProduktion::FormClose(TCloseAction& action)
 {
-    if (!ChartQuitConfirmed) {
-        if (confirmLeave()) {
-            if (AboutBox)
-                AboutBox->Show();
-        } else {
-            ChartQuitConfirmed = false;
-            action = caNone;
-            return;
-        }
-    }
-    TForm::FormClose(action);
+    if (TopicCloseAllowed(ChartQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
 }
 
 void TFormProduktion::FormHide()
@@ -339,10 +325,3 @@ void TFormProduktion::MemoClick()
     Memo->Hide();
 }
 
-void TFormProduktion::focusOnEnter(QWidget* next, QChar& key)
-{
-    if (key != QChar(u'\r'))
-        return;
-    key = QChar();
-    ui::SetFocusTo(next);
-}

@@ -231,7 +231,6 @@ private:
     // Asks the leave question; true on Yes (the byte is set then).
     bool confirmLeave();
     // Enter in an edit moves the focus to next.
-    void focusOnEnter(QWidget* next, QChar& key);
 
     // "Kostenanalyse"
     void buildAnalysisPanel();

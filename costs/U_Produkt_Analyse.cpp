@@ -80,22 +80,22 @@ void TFormProduktion::BitBtnAnaNeuClick()
 
 void TFormProduktion::Edit1AnaKeyPress(QChar& key)
 {
-    focusOnEnter(Edit2Ana, key);
+    ui::FocusOnEnter(Edit2Ana, key);
 }
 
 void TFormProduktion::Edit2AnaKeyPress(QChar& key)
 {
-    focusOnEnter(Edit3Ana, key);
+    ui::FocusOnEnter(Edit3Ana, key);
 }
 
 void TFormProduktion::Edit3AnaKeyPress(QChar& key)
 {
-    focusOnEnter(Edit4Ana, key);
+    ui::FocusOnEnter(Edit4Ana, key);
 }
 
 void TFormProduktion::Edit4AnaKeyPress(QChar& key)
 {
-    focusOnEnter(BitBtnAna, key);
+    ui::FocusOnEnter(BitBtnAna, key);
 }
 
 void TFormProduktion::BitBtnAnaGesamtClick()

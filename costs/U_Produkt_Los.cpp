@@ -106,27 +106,27 @@ void TFormProduktion::RadioGroupLosEinClick()
 
 void TFormProduktion::EditLosEin1KeyPress(QChar& key)
 {
-    focusOnEnter(EditLosEin2, key);
+    ui::FocusOnEnter(EditLosEin2, key);
 }
 
 void TFormProduktion::EditLosEin2KeyPress(QChar& key)
 {
-    focusOnEnter(EditLosEin3->Visible() ? EditLosEin3 : EditLosEin4, key);
+    ui::FocusOnEnter(EditLosEin3->Visible() ? EditLosEin3 : EditLosEin4, key);
 }
 
 void TFormProduktion::EditLosEin3KeyPress(QChar& key)
 {
-    focusOnEnter(BitBtnLosAus, key);
+    ui::FocusOnEnter(BitBtnLosAus, key);
 }
 
 void TFormProduktion::EditLosEin4KeyPress(QChar& key)
 {
-    focusOnEnter(EditLosEin5, key);
+    ui::FocusOnEnter(EditLosEin5, key);
 }
 
 void TFormProduktion::EditLosEin5KeyPress(QChar& key)
 {
-    focusOnEnter(BitBtnLosAus, key);
+    ui::FocusOnEnter(BitBtnLosAus, key);
 }
 
 void TFormProduktion::BitBtnLosAusClick()

@@ -157,7 +157,7 @@ void TFormProduktion::buildNetworkPlanPanel()
         chain << e;
     for (int i = 0; i < chain.size(); ++i) {
         QWidget* next = i + 1 < chain.size() ? static_cast<QWidget*>(chain[i + 1]) : BitBtnVor;
-        chain[i]->OnKeyPress = [this, next](QChar& key) { focusOnEnter(next, key); };
+        chain[i]->OnKeyPress = [this, next](QChar& key) { ui::FocusOnEnter(next, key); };
     }
 }
 

@@ -3,6 +3,8 @@
 // and handlers in a file of its own (absatzmittler_<name>.cpp).
 #include "costs/absatzmittler.h"
 
+#include "shell/TopicLeave.h"
+
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
@@ -214,46 +216,26 @@ void TFormAbsatz::showMemo(const QStringList& lines)
     Memo1->Show();
 }
 
-void TFormAbsatz::focusOnEnter(QWidget* next, QChar& key)
-{
-    if (key != QChar(u'\r'))
-        return;
-    key = QChar();
-    ui::SetFocusTo(next);
-}
 
 // --- leaving ----------------------------------------------------------------------------
 
 bool TFormAbsatz::confirmLeave()
 {
-    if (!ui::ConfirmYesNo(kAbsatzLeaveQuestion))
+    if (!ConfirmTopicLeave(kAbsatzLeaveQuestion, AbsatzQuitConfirmed))
         return false;
     HideResults();
-    AbsatzQuitConfirmed = true;
     return true;
 }
 
 void TFormAbsatz::SpeedButtonEndeClick()
 {
-    if (!confirmLeave())
-        return;
-    Close();
-    if (AboutBox)
-        AboutBox->Show();
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
 }
 
 void TFormAbsatz::FormClose(TCloseAction& action)
 {
-    if (!AbsatzQuitConfirmed) {
-        if (!confirmLeave()) {
-            AbsatzQuitConfirmed = false;
-            action = caNone;
-            return;
-        }
-        if (AboutBox)
-            AboutBox->Show();
-    }
-    TForm::FormClose(action);
+    if (TopicCloseAllowed(AbsatzQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
 }
 
 void TFormAbsatz::FormHide()

@@ -156,7 +156,6 @@ private:
     // Asks the leave question; on Yes hides the results and sets the byte.
     bool confirmLeave();
     // Enter in an edit moves the focus to next.
-    void focusOnEnter(QWidget* next, QChar& key);
 
     // "Absatzmittler"
     void buildAgentPanel();

@@ -70,7 +70,7 @@ void TFormAbsatz::buildAgentPanel()
                                                       {Edit4Absmitt, Edit5Absmitt},
                                                       {Edit5Absmitt, BitBtnZ2}};
     for (const auto& [from, to] : enterMoves)
-        from->OnKeyPress = [this, to = to](QChar& key) { focusOnEnter(to, key); };
+        from->OnKeyPress = [this, to = to](QChar& key) { ui::FocusOnEnter(to, key); };
     BitBtnZ2->OnClick = [this] { BitBtnZ2Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
     SpeedButton8->OnClick = [this] { SpeedButton8Click(); };

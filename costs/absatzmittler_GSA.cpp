@@ -70,10 +70,10 @@ void TFormAbsatz::buildBreakEvenPanel()
                                      QStringLiteral("Auswertung"), 2, 2, 130, 27);
     BitBtn7->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
-    Edit1GSA->OnKeyPress = [this](QChar& key) { focusOnEnter(Edit2GSA, key); };
-    Edit2GSA->OnKeyPress = [this](QChar& key) { focusOnEnter(Edit3GSA, key); };
-    Edit3GSA->OnKeyPress = [this](QChar& key) { focusOnEnter(Edit4GSA, key); };
-    Edit4GSA->OnKeyPress = [this](QChar& key) { focusOnEnter(BitBtn7, key); };
+    Edit1GSA->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit2GSA, key); };
+    Edit2GSA->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit3GSA, key); };
+    Edit3GSA->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit4GSA, key); };
+    Edit4GSA->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtn7, key); };
     BitBtn7->OnClick = [this] { BitBtn7Click(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     Label2GSA->OnClick = [this] { BitBtn1Click(); };

@@ -3,6 +3,8 @@
 // and handlers in a file of its own (U_finanz_<name>.cpp).
 #include "finance/U_finanz.h"
 
+#include "shell/TopicLeave.h"
+
 #include "finance/allg_fkt.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
@@ -252,34 +254,18 @@ void TFormFinanz::showMemo(const QStringList& lines)
 
 bool TFormFinanz::confirmLeave()
 {
-    if (!ui::ConfirmYesNo(kFinanzLeaveQuestion))
-        return false;
-    FinanzQuitConfirmed = true;
-    return true;
+    return ConfirmTopicLeave(kFinanzLeaveQuestion, FinanzQuitConfirmed);
 }
 
 void TFormFinanz::SpeedButtonEndeClick()
 {
-    if (!confirmLeave())
-        return;
-    Close();
-    if (AboutBox)
-        AboutBox->Show();
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
 }
 
 void TFormFinanz::FormClose(TCloseAction& action)
 {
-    if (!FinanzQuitConfirmed) {
-        if (confirmLeave()) {
-            if (AboutBox)
-                AboutBox->Show();
-        } else {
-            FinanzQuitConfirmed = false;
-            action = caNone;
-            return;
-        }
-    }
-    TForm::FormClose(action);
+    if (TopicCloseAllowed(FinanzQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
 }
 
 void TFormFinanz::FormHide()
@@ -303,10 +289,3 @@ void TFormFinanz::MemoClick()
     Memo->Hide();
 }
 
-void TFormFinanz::focusOnEnter(QWidget* next, QChar& key)
-{
-    if (key != QChar(u'\r'))
-        return;
-    key = QChar();
-    ui::SetFocusTo(next);
-}

@@ -190,7 +190,6 @@ private:
     void showMemo(const QStringList& lines);
     bool confirmLeave();
     // Enter in an edit moves the focus to next.
-    void focusOnEnter(QWidget* next, QChar& key);
 
     // "Eigenfinanzierung"
     void buildEigenPanel();

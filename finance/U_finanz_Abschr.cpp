@@ -117,13 +117,13 @@ void TFormFinanz::buildAbschrPanel()
     SpeedButtonAbschrNeu->OnClick = [this] { SpeedButtonAbschrNeuClick(); };
     SpeedButtonAbschrGrafik->OnClick = [this] { SpeedButtonAbschrGrafikClick(); };
     SpeedButtonAbschrDruck->OnClick = [this] { SpeedButtonAbschrDruckClick(); };
-    EditAbschr1->OnKeyPress = [this](QChar& key) { focusOnEnter(EditAbschr2, key); };
-    EditAbschr2->OnKeyPress = [this](QChar& key) { focusOnEnter(EditAbschr3, key); };
+    EditAbschr1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditAbschr2, key); };
+    EditAbschr2->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditAbschr3, key); };
     EditAbschr3->OnKeyPress = [this](QChar& key) {
-        focusOnEnter(EditAbschr4->Visible() ? EditAbschr4 : EditAbschr5, key);
+        ui::FocusOnEnter(EditAbschr4->Visible() ? EditAbschr4 : EditAbschr5, key);
     };
-    EditAbschr4->OnKeyPress = [this](QChar& key) { focusOnEnter(EditAbschr5, key); };
-    EditAbschr5->OnKeyPress = [this](QChar& key) { focusOnEnter(BitBtnAbschreibung, key); };
+    EditAbschr4->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditAbschr5, key); };
+    EditAbschr5->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnAbschreibung, key); };
 }
 
 void TFormFinanz::resetAbschrScreen()

@@ -154,7 +154,7 @@ void TFormFinanz::buildEigenPanel()
     BitBtnEigenDruck->OnClick = [this] { BitBtnEigenDruckClick(); };
 
     auto enter = [this](TEdit* edit, std::function<QWidget*()> next) {
-        edit->OnKeyPress = [this, next](QChar& key) { focusOnEnter(next(), key); };
+        edit->OnKeyPress = [this, next](QChar& key) { ui::FocusOnEnter(next(), key); };
     };
     enter(EditKapAgEin1, [this] { return EditKapAgEin2; });
     enter(EditKapAgEin2, [this] { return EditKapAgEin3; });

@@ -271,6 +271,14 @@ QChar KeyCharOf(const QKeyEvent* e)
     return QChar();
 }
 
+void FocusOnEnter(QWidget* next, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    SetFocusTo(next);
+}
+
 void SetFocusTo(QWidget* w)
 {
     if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))

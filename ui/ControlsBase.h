@@ -84,6 +84,9 @@ bool IsClickRelease(const QWidget* self, const QMouseEvent* e);
 // Focusing a hidden or disabled control does nothing (no error), so a
 // chain of Enter handlers never fails on a control that is not shown.
 void SetFocusTo(QWidget* w);
+// For a field's key handler: Enter moves the focus to next and is used up;
+// any other key is left alone.
+void FocusOnEnter(QWidget* next, QChar& key);
 
 // Runs the key handlers of a control for a key press: the form's preview
 // first (when it has KeyPreview on), then the control's own handlers.
