@@ -1,0 +1,67 @@
+#include "costs/U_EigenFremd.h"
+
+#include "rtl/Format.h"
+
+namespace {
+
+QString EigenFremdMoney(double v)
+{
+    return rtl::Format(QStringLiteral("%15.2m"), {v});
+}
+
+QString EigenFremdQuantityCost(int quantity, double cost)
+{
+    return rtl::Format(QStringLiteral("%5d"), {quantity}) + QStringLiteral(" Stück kosten ")
+           + EigenFremdMoney(cost);
+}
+
+}  // namespace
+
+CostCompareRead ReadMakeOrBuyTexts(const QStringList& texts, MakeOrBuyInput& in)
+{
+    const bool converted = ReadCostFields(texts, in.Quantity,
+                                          {&in.FixedCostOwn, &in.VariableCostOwn, &in.VariableCostBuy});
+    return FinishCostCompareRead(converted, in.VariableCostOwn, in.VariableCostBuy);
+}
+
+MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
+{
+    MakeOrBuyOutput out;
+    const CostCrossing c = CostLinesCrossing(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
+    if (!c.Ok) {
+        out.Message = c.Message;
+        return out;
+    }
+    out.Ok = true;
+    out.CriticalQuantity = c.CriticalQuantity;
+    out.CriticalCost = c.CriticalQuantity * in.VariableCostBuy;
+    out.Step = c.Step;
+
+    const QString captions[4] = {QStringLiteral("Kritische Stückzahl: "),
+                                 QStringLiteral("Kosten bei kritischer Stückzahl: "),
+                                 QStringLiteral("Kosten Eigenfertigung: "),
+                                 QStringLiteral("Kosten bei Fremdbezug: ")};
+    const QString values[4] = {
+        rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}), EigenFremdMoney(out.CriticalCost),
+        EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostOwn + in.FixedCostOwn),
+        EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostBuy)};
+    for (int i = 0; i < 4; ++i) {
+        out.Labels << captions[i] + values[i];
+        out.PrintList << captions[i] << values[i];
+    }
+
+    KostenGridTable& t = out.Table;
+    t.title = QStringLiteral("Vergleich Eigenfertigung / Fremdbezug");
+    t.colCount = 3;
+    t.defaultColWidth = 120;
+    t.colWidths = {60};
+    t.rows << QStringList{QStringLiteral("Stückzahl"), QStringLiteral("Kosten Eigenfertigung"),
+                          QStringLiteral("Kosten Fremdbezug")};
+    for (int i = 1; i <= CostCompareTableRows; ++i) {
+        const int q = out.Step * i;
+        t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
+                              EigenFremdMoney(q * in.VariableCostOwn + in.FixedCostOwn),
+                              EigenFremdMoney(q * in.VariableCostBuy)};
+    }
+    return out;
+}

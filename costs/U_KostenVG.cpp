@@ -1,0 +1,127 @@
+#include "costs/U_KostenVG.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString KostenVGMoney(double v)
+{
+    return rtl::Format(QStringLiteral("%15.2m"), {v});
+}
+
+QString KostenVGLine(const QString& caption, int quantity, double cost)
+{
+    return caption + rtl::Format(QStringLiteral("%5d"), {quantity}) + QStringLiteral(" Stück kosten ")
+           + KostenVGMoney(cost);
+}
+
+}  // namespace
+
+bool ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs)
+{
+    int q = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(texts.value(0)), q))
+        return false;
+    quantity = q;
+    int i = 1;
+    for (double* target : costs) {
+        double v = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(texts.value(i++)), v))
+            return false;
+        *target = v;
+    }
+    return true;
+}
+
+CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, double variableCost2)
+{
+    CostCompareRead r;
+    r.Ok = converted;
+    if (!converted) {
+        r.Messages << QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
+        r.FocusField = 0;
+    }
+    if (variableCost1 == variableCost2) {
+        r.Messages << QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
+        r.Ok = false;
+    }
+    return r;
+}
+
+int CostCompareNiceStep(double x)
+{
+    return x == 0 ? 10 : TBlatt::NiceStepInt(x);
+}
+
+CostCrossing CostLinesCrossing(double fixedDifference, double variableDifference)
+{
+    CostCrossing c;
+    const double x = variableDifference == 0 ? 0 : fixedDifference / variableDifference;
+    if (variableDifference == 0 || !std::isfinite(x) || std::abs(x) > CostCompareMaxCritical) {
+        c.Message = QStringLiteral("Kritische Stückzahl kann nicht berechnet werden!");
+        return c;
+    }
+    c.Ok = true;
+    c.CriticalQuantity = x;
+    c.Step = std::max(1, CostCompareNiceStep(x) / 20);
+    return c;
+}
+
+CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in)
+{
+    const bool converted =
+        ReadCostFields(texts, in.Quantity,
+                       {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
+    return FinishCostCompareRead(converted, in.VariableCost1, in.VariableCost2);
+}
+
+PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
+{
+    PlantComparisonOutput out;
+    const CostCrossing c =
+        CostLinesCrossing(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
+    if (!c.Ok) {
+        out.Message = c.Message;
+        return out;
+    }
+    out.Ok = true;
+    out.CriticalQuantity = c.CriticalQuantity;
+    out.CriticalCost = c.CriticalQuantity * in.VariableCost1 + in.FixedCost1;
+    out.Step = c.Step;
+    // Start a little below x* so the table runs across it, never below 0.
+    const auto nearestTen = rtl::Round(c.CriticalQuantity / 10);
+    out.Start = int(std::max<std::int64_t>(0, 10 * nearestTen - 10 * std::int64_t(c.Step)));
+
+    out.Labels = {QStringLiteral("Kritische Stückzahl: ")
+                      + rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
+                  QStringLiteral("Kosten bei kritischer Stückzahl: ") + KostenVGMoney(out.CriticalCost),
+                  KostenVGLine(QStringLiteral("Anlage 1: "), in.Quantity,
+                               in.Quantity * in.VariableCost1 + in.FixedCost1),
+                  KostenVGLine(QStringLiteral("Anlage 2: "), in.Quantity,
+                               in.Quantity * in.VariableCost2 + in.FixedCost2)};
+
+    KostenGridTable& t = out.Table;
+    t.title = QStringLiteral("Kostenvergleich von Produktionsanlagen");
+    t.colCount = 3;
+    t.defaultColWidth = 120;
+    t.colWidths = {60};
+    t.rows << QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
+                          QStringLiteral("  Kosten Anlage 2")};
+    for (int i = 1; i <= CostCompareTableRows; ++i) {
+        const int q = out.Start + out.Step * i;
+        t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
+                              KostenVGMoney(q * in.VariableCost1 + in.FixedCost1),
+                              KostenVGMoney(q * in.VariableCost2 + in.FixedCost2)};
+    }
+    return out;
+}
+
+QStringList PlantComparisonPrintList(const QStringList& labels)
+{
+    return {labels.value(0), labels.value(2), labels.value(1), labels.value(3)};
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Plant comparison ("Kostenvergleich"): two linear cost lines, the quantity
+// where they meet, four result lines and a 20-row cost table. Plain
+// computation on texts, so every screen with such a comparison (the cost
+// form, the investment topic) reads and evaluates through the same code.
+// The make-or-buy comparison shares the reading and the step rules.
+#include "costs/KostenGridTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+inline constexpr int CostCompareTableRows = 20;
+// Beyond this the table step or the chart range leaves the 32-bit range.
+inline constexpr double CostCompareMaxCritical = 1e8;
+
+// Outcome of reading a comparison's edits: the messages to show in order
+// and the field to focus (-1: none, 0: the quantity edit).
+struct CostCompareRead {
+    bool Ok = false;
+    QStringList Messages;
+    int FocusField = -1;
+};
+
+// Converts the trimmed texts in order: the first into quantity (a whole
+// number), the others into the cost targets. Stops at the first failure,
+// so targets before it hold their new values and the rest keep theirs.
+bool ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs);
+
+// The shared read rule: conversion failure -> input message and focus on the
+// quantity; then, in every case, equal stored variable costs -> no comparison.
+CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, double variableCost2);
+
+// NiceStepInt with 10 for a range of 0, the smallest step it gives otherwise.
+int CostCompareNiceStep(double x);
+
+// The critical quantity of two cost lines and the table step. Ok is false
+// (with the message) when the lines do not meet or x* is out of range.
+struct CostCrossing {
+    bool Ok = false;
+    QString Message;
+    double CriticalQuantity = 0;
+    int Step = 1;
+};
+CostCrossing CostLinesCrossing(double fixedDifference, double variableDifference);
+
+struct PlantComparisonInput {
+    int Quantity = 0;
+    double FixedCost1 = 0;
+    double FixedCost2 = 0;
+    double VariableCost1 = 0;
+    double VariableCost2 = 0;
+};
+
+struct PlantComparisonOutput {
+    bool Ok = false;
+    QString Message;  // shown instead of any result when !Ok
+    double CriticalQuantity = 0;
+    double CriticalCost = 0;
+    int Step = 1;
+    int Start = 0;        // the table's rows are Start + Step * i
+    QStringList Labels;   // LabelKostenVergleichAus1 .. 4
+    KostenGridTable Table;
+};
+
+// texts in edit order: quantity, fixed 1, variable 1, fixed 2, variable 2.
+CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in);
+PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in);
+// The print list of the plant comparison: the left and right column
+// alternate, so each printed line holds one of each.
+QStringList PlantComparisonPrintList(const QStringList& labels);

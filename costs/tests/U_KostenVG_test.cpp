@@ -1,0 +1,228 @@
+// Make-or-buy and plant comparison: reading the edits, critical quantity,
+// table step and start, result lines, table rows and print lists.
+#include "costs/U_EigenFremd.h"
+#include "costs/U_KostenVG.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+const QString KostenVGInputError = QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
+const QString KostenVGEqual = QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
+const QString KostenVGNoCritical = QStringLiteral("Kritische Stückzahl kann nicht berechnet werden!");
+
+class KostenVG : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+};
+
+TEST_F(KostenVG, MakeOrBuyWorkedExample)
+{
+    const MakeOrBuyOutput out = EvaluateMakeOrBuy({5000, 23000, 153, 246});
+    ASSERT_TRUE(out.Ok);
+    EXPECT_NEAR(out.CriticalQuantity, 247.3118, 1e-4);
+    EXPECT_EQ(out.Step, 50);
+    EXPECT_EQ(out.Labels,
+              (QStringList{QStringLiteral("Kritische Stückzahl:           247,3"),
+                           QStringLiteral("Kosten bei kritischer Stückzahl:     60.838,71 €"),
+                           QStringLiteral("Kosten Eigenfertigung:  5000 Stück kosten    788.000,00 €"),
+                           QStringLiteral("Kosten bei Fremdbezug:  5000 Stück kosten  1.230.000,00 €")}));
+    EXPECT_EQ(out.PrintList,
+              (QStringList{QStringLiteral("Kritische Stückzahl: "), QStringLiteral("          247,3"),
+                           QStringLiteral("Kosten bei kritischer Stückzahl: "),
+                           QStringLiteral("    60.838,71 €"), QStringLiteral("Kosten Eigenfertigung: "),
+                           QStringLiteral(" 5000 Stück kosten    788.000,00 €"),
+                           QStringLiteral("Kosten bei Fremdbezug: "),
+                           QStringLiteral(" 5000 Stück kosten  1.230.000,00 €")}));
+
+    const KostenGridTable& t = out.Table;
+    EXPECT_EQ(t.title, QStringLiteral("Vergleich Eigenfertigung / Fremdbezug"));
+    EXPECT_EQ(t.colCount, 3);
+    EXPECT_EQ(t.defaultColWidth, 120);
+    EXPECT_EQ(t.colWidths, QList<int>{60});
+    ASSERT_EQ(t.rowCount(), 21);
+    EXPECT_EQ(t.rows[0], (QStringList{QStringLiteral("Stückzahl"), QStringLiteral("Kosten Eigenfertigung"),
+                                      QStringLiteral("Kosten Fremdbezug")}));
+    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("   50"), QStringLiteral("    30.650,00 €"),
+                                      QStringLiteral("    12.300,00 €")}));
+    EXPECT_EQ(t.rows[20], (QStringList{QStringLiteral(" 1000"), QStringLiteral("   176.000,00 €"),
+                                       QStringLiteral("   246.000,00 €")}));
+}
+
+TEST_F(KostenVG, PlantWorkedExample)
+{
+    const PlantComparisonOutput out = EvaluatePlantComparison({5000, 640000, 13000, 153, 246});
+    ASSERT_TRUE(out.Ok);
+    EXPECT_NEAR(out.CriticalQuantity, 6741.935, 1e-3);
+    EXPECT_EQ(out.Step, 1000);
+    EXPECT_EQ(out.Start, 0);
+    EXPECT_EQ(out.Labels,
+              (QStringList{QStringLiteral("Kritische Stückzahl:         6.741,9"),
+                           QStringLiteral("Kosten bei kritischer Stückzahl:  1.671.516,13 €"),
+                           QStringLiteral("Anlage 1:  5000 Stück kosten  1.405.000,00 €"),
+                           QStringLiteral("Anlage 2:  5000 Stück kosten  1.243.000,00 €")}));
+    const KostenGridTable& t = out.Table;
+    EXPECT_EQ(t.title, QStringLiteral("Kostenvergleich von Produktionsanlagen"));
+    ASSERT_EQ(t.rowCount(), 21);
+    EXPECT_EQ(t.rows[0], (QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
+                                      QStringLiteral("  Kosten Anlage 2")}));
+    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral(" 1000"), QStringLiteral("   793.000,00 €"),
+                                      QStringLiteral("   259.000,00 €")}));
+    EXPECT_EQ(t.rows[20].value(0), QStringLiteral("20000"));
+
+    // printed as left/right pairs: captions 1, 3, 2, 4
+    EXPECT_EQ(PlantComparisonPrintList(out.Labels),
+              (QStringList{out.Labels[0], out.Labels[2], out.Labels[1], out.Labels[3]}));
+}
+
+TEST_F(KostenVG, NegativeSmallAndZeroCriticalQuantities)
+{
+    // bought-in below own variable cost: x* negative with its sign, rows from the first step
+    const MakeOrBuyOutput negative = EvaluateMakeOrBuy({5000, 23000, 246, 153});
+    ASSERT_TRUE(negative.Ok);
+    EXPECT_EQ(negative.Labels.value(0), QStringLiteral("Kritische Stückzahl:          -247,3"));
+    EXPECT_EQ(negative.Table.rows[1].value(0), QStringLiteral("    1"));
+
+    const PlantComparisonOutput negativePlant = EvaluatePlantComparison({10, 0, 1000, 10, 20});
+    ASSERT_TRUE(negativePlant.Ok);
+    EXPECT_EQ(negativePlant.Start, 0);
+
+    // small x* against the step: the table starts at 0 + d, not below 0
+    const PlantComparisonOutput small = EvaluatePlantComparison({10, 1000, 0, 10, 20});
+    ASSERT_TRUE(small.Ok);
+    EXPECT_EQ(small.Step, 10);
+    EXPECT_EQ(small.Start, 0);
+    EXPECT_EQ(small.Table.rows[1].value(0), QStringLiteral("   10"));
+    EXPECT_EQ(small.Table.rows[20].value(0), QStringLiteral("  200"));
+
+    // x* of exactly 0: step 1, rows 1 .. 20
+    const MakeOrBuyOutput zero = EvaluateMakeOrBuy({10, 0, 153, 246});
+    ASSERT_TRUE(zero.Ok);
+    EXPECT_EQ(zero.Step, 1);
+    EXPECT_EQ(zero.Labels.value(0), QStringLiteral("Kritische Stückzahl:             0,0"));
+    EXPECT_EQ(zero.Table.rows[20].value(0), QStringLiteral("   20"));
+    const PlantComparisonOutput zeroPlant = EvaluatePlantComparison({10, 500, 500, 10, 20});
+    ASSERT_TRUE(zeroPlant.Ok);
+    EXPECT_EQ(zeroPlant.Step, 1);
+    EXPECT_EQ(zeroPlant.Table.rows[1].value(0), QStringLiteral("    1"));
+    EXPECT_EQ(CostCompareNiceStep(0), 10);
+}
+
+TEST_F(KostenVG, CriticalQuantityRefused)
+{
+    // lines that never meet, and x* whose step would leave the 32-bit range
+    const MakeOrBuyOutput parallel = EvaluateMakeOrBuy({10, 100, 5, 5});
+    EXPECT_FALSE(parallel.Ok);
+    EXPECT_EQ(parallel.Message, KostenVGNoCritical);
+    EXPECT_TRUE(parallel.Labels.isEmpty());
+    EXPECT_EQ(parallel.Table.rowCount(), 0);
+
+    const MakeOrBuyOutput huge = EvaluateMakeOrBuy({10, 1e12, 1, 2});
+    EXPECT_FALSE(huge.Ok);
+    EXPECT_EQ(huge.Message, KostenVGNoCritical);
+    const PlantComparisonOutput hugePlant = EvaluatePlantComparison({10, -2e8, 0, 1, 2});
+    EXPECT_FALSE(hugePlant.Ok);
+    EXPECT_EQ(hugePlant.Message, KostenVGNoCritical);
+
+    // the edge of the range still gives a table in range
+    const PlantComparisonOutput edge = EvaluatePlantComparison({10, 1e8, 0, 1, 2});
+    ASSERT_TRUE(edge.Ok);
+    EXPECT_GT(edge.Step, 0);
+    EXPECT_GT(edge.Start + 20LL * edge.Step, 0);
+}
+
+TEST_F(KostenVG, ReadMakeOrBuy)
+{
+    struct Case {
+        QStringList texts;
+        MakeOrBuyInput before;
+        bool ok;
+        QStringList messages;
+        int focus;
+        MakeOrBuyInput after;
+    };
+    const Case cases[] = {
+        {{QStringLiteral(" 5000 "), QStringLiteral("23000"), QStringLiteral("153"), QStringLiteral("246")},
+         {},
+         true,
+         {},
+         -1,
+         {5000, 23000, 153, 246}},
+        // negative values are accepted
+        {{QStringLiteral("-5"), QStringLiteral("-100"), QStringLiteral("2,5"), QStringLiteral("-3")},
+         {},
+         true,
+         {},
+         -1,
+         {-5, -100, 2.5, -3}},
+        // a quantity with decimals fails; the stored variable costs (0 and 0) are equal too
+        {{QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+         {},
+         false,
+         {KostenVGInputError, KostenVGEqual},
+         0,
+         {}},
+        // the failure keeps the bought-in cost stored before, which now equals the own one
+        {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("x")},
+         {1, 1, 1, 3},
+         false,
+         {KostenVGInputError, KostenVGEqual},
+         0,
+         {10, 5, 3, 3}},
+        {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("")},
+         {1, 1, 1, 4},
+         false,
+         {KostenVGInputError},
+         0,
+         {10, 5, 3, 4}},
+        {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("7")},
+         {},
+         false,
+         {KostenVGEqual},
+         -1,
+         {10, 5, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts.join(u'|').toStdString());
+        MakeOrBuyInput in = c.before;
+        const CostCompareRead r = ReadMakeOrBuyTexts(c.texts, in);
+        EXPECT_EQ(r.Ok, c.ok);
+        EXPECT_EQ(r.Messages, c.messages);
+        EXPECT_EQ(r.FocusField, c.focus);
+        EXPECT_EQ(in.Quantity, c.after.Quantity);
+        EXPECT_EQ(in.FixedCostOwn, c.after.FixedCostOwn);
+        EXPECT_EQ(in.VariableCostOwn, c.after.VariableCostOwn);
+        EXPECT_EQ(in.VariableCostBuy, c.after.VariableCostBuy);
+    }
+}
+
+TEST_F(KostenVG, ReadPlantComparisonInEditOrder)
+{
+    PlantComparisonInput in;
+    const CostCompareRead ok = ReadPlantComparisonTexts(
+        {QStringLiteral("5000"), QStringLiteral("640000"), QStringLiteral("153"), QStringLiteral("13000"),
+         QStringLiteral("246")},
+        in);
+    EXPECT_TRUE(ok.Ok);
+    EXPECT_TRUE(ok.Messages.isEmpty());
+    EXPECT_EQ(in.Quantity, 5000);
+    EXPECT_EQ(in.FixedCost1, 640000);
+    EXPECT_EQ(in.VariableCost1, 153);
+    EXPECT_EQ(in.FixedCost2, 13000);
+    EXPECT_EQ(in.VariableCost2, 246);
+
+    PlantComparisonInput equal;
+    const CostCompareRead bad = ReadPlantComparisonTexts(
+        {QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+         QStringLiteral("4")},
+        equal);
+    EXPECT_FALSE(bad.Ok);
+    EXPECT_EQ(bad.Messages, (QStringList{KostenVGInputError, KostenVGEqual}));
+    EXPECT_EQ(bad.FocusField, 0);
+}
+
+}  // namespace
