@@ -1,0 +1,117 @@
+// The article record byte by byte, the file checks on reading, the derived
+// figures and the articles as records of the ABC engine.
+#include "costs/umsatz_Artikel.h"
+
+#include "rtl/Regional.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+TArtikelSatz UmsatzArtikelMake(const char* name, double quantity, double price, double kv)
+{
+    TArtikelSatz a;
+    a.Name = QString::fromUtf8(name);
+    a.Quantity = quantity;
+    a.UnitPrice = price;
+    a.VariableUnitCost = kv;
+    DeriveArticleFigures(a);
+    return a;
+}
+
+TEST(UmsatzArtikel, RecordLayoutFieldByField)
+{
+    TArtikelSatz a = UmsatzArtikelMake("Möbel", 4, 2.5, 1);
+    a.GroupLetter = QLatin1Char('B');
+    a.Share = 12.5;
+    const rtl::TRecord r = ArticleToRecord(a);
+    const QByteArray& b = r.Bytes();
+    ASSERT_EQ(b.size(), 344);
+    EXPECT_EQ(b[0], 0);
+    EXPECT_EQ(b[1], 5);
+    EXPECT_EQ(quint8(b[3]), 0xF6);  // ö in Windows-1252
+    EXPECT_EQ(b.mid(257, 3), QByteArray(3, '\0'));
+    // 10.0 little-endian at the turnover
+    EXPECT_EQ(b.mid(260, 8), QByteArray::fromHex("0000000000002440"));
+    EXPECT_EQ(b[284], 'B');
+    EXPECT_EQ(r.Double(276), 4);
+    EXPECT_EQ(r.Double(288), 12.5);
+    EXPECT_EQ(r.Double(296), 1);
+    EXPECT_EQ(r.Double(304), 1.5);
+    EXPECT_EQ(r.Double(312), 6);
+    EXPECT_EQ(r.Double(320), 4);
+    EXPECT_EQ(r.Double(328), 60);
+    EXPECT_EQ(r.Double(336), 60);
+    // Read back, written again: the same bytes.
+    EXPECT_EQ(ArticleToRecord(ArticleFromRecord(r)).Bytes(), b);
+}
+
+TEST(UmsatzArtikel, MarginRatioIsZeroWithoutTurnover)
+{
+    const TArtikelSatz free = UmsatzArtikelMake("Zugabe", 10, 0, 2);
+    EXPECT_EQ(free.Margin, -20);
+    EXPECT_EQ(free.MarginRatio, 0);
+    EXPECT_EQ(free.MarginRatio2, 0);
+}
+
+TEST(UmsatzArtikel, ReadingChecksTheFileAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("gut.udb"));
+    QList<TArtikelSatz> articles;
+    for (int i = 1; i <= 20; ++i)
+        articles.append(UmsatzArtikelMake("Teil", i, 10, 4));
+    ASSERT_TRUE(WriteArticleFile(good, articles));
+    const ArticleFileRead read = ReadArticleFile(good);
+    EXPECT_FALSE(read.Error);
+    ASSERT_EQ(read.Articles.size(), 20);
+    EXPECT_EQ(read.Articles[19].Quantity, 20);
+
+    EXPECT_EQ(ReadArticleFile(dir.filePath(QStringLiteral("fehlt.udb"))).Error,
+              QStringLiteral("Fehler beim Lesen der Datei"));
+
+    const QString broken = dir.filePath(QStringLiteral("kaputt.udb"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(345, '\0'));
+    f.close();
+    const ArticleFileRead bad = ReadArticleFile(broken);
+    EXPECT_EQ(bad.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"));
+    EXPECT_TRUE(bad.Articles.isEmpty());
+
+    const QString empty = dir.filePath(QStringLiteral("leer.udb"));
+    ASSERT_TRUE(WriteArticleFile(empty, {}));
+    const ArticleFileRead none = ReadArticleFile(empty);
+    EXPECT_FALSE(none.Error);
+    EXPECT_TRUE(none.Articles.isEmpty());
+}
+
+TEST(UmsatzArtikel, ArticlesRankByTurnoverOrMargin)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    // Turnover 100, 300, 600; margins 50, -30, 120.
+    const QList<TArtikelSatz> articles = {UmsatzArtikelMake("Eins", 10, 10, 5),
+                                          UmsatzArtikelMake("Zwei", 30, 10, 11),
+                                          UmsatzArtikelMake("Drei", 60, 10, 8)};
+    const ArticleAbcSource byTurnover(articles, ArticleAbcSource::KeyField::Turnover);
+    const ArticleAbcSource byMargin(articles, ArticleAbcSource::KeyField::Margin);
+    const QList<AbcRankEntry> t = RankArticles(byTurnover);
+    const QList<AbcRankEntry> m = RankArticles(byMargin);
+    EXPECT_EQ((QList<int>{t[0].RecordNo, t[1].RecordNo, t[2].RecordNo}), (QList<int>{3, 2, 1}));
+    EXPECT_EQ((QList<int>{m[0].RecordNo, m[1].RecordNo, m[2].RecordNo}), (QList<int>{3, 1, 2}));
+    EXPECT_EQ(m[2].Key, -30);
+
+    AbcState state;
+    state.Ranking = m;
+    ClassifyAbcList(MarginAbcInstance(), byMargin, state, QStringLiteral("€"));
+    // Shares 85.7, 35.7, -21.4: both fix-ups apply (S = 121.4 at place 2), S ends at 100.
+    EXPECT_EQ(state.Letters, QStringLiteral("ABC"));
+}
+
+}  // namespace

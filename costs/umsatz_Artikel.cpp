@@ -1,0 +1,103 @@
+#include "costs/umsatz_Artikel.h"
+
+namespace {
+
+enum UmsatzArtikelOffset {
+    ArtFlag = 0,
+    ArtName = 1,
+    ArtTurnover = 260,
+    ArtUnitPrice = 268,
+    ArtQuantity = 276,
+    ArtGroupLetter = 284,
+    ArtShare = 288,
+    ArtVariableUnitCost = 296,
+    ArtUnitMargin = 304,
+    ArtMargin = 312,
+    ArtVariableCost = 320,
+    ArtMarginRatio = 328,
+    ArtMarginRatio2 = 336,
+};
+constexpr int ArtNameLength = 255;
+
+}  // namespace
+
+rtl::TRecord ArticleToRecord(const TArtikelSatz& a)
+{
+    rtl::TRecord r(ArticleRecordSize);
+    r.SetByte(ArtFlag, a.Flag);
+    r.SetShortString(ArtName, ArtNameLength, a.Name);
+    r.SetDouble(ArtTurnover, a.Turnover);
+    r.SetDouble(ArtUnitPrice, a.UnitPrice);
+    r.SetDouble(ArtQuantity, a.Quantity);
+    r.SetChar(ArtGroupLetter, a.GroupLetter);
+    r.SetDouble(ArtShare, a.Share);
+    r.SetDouble(ArtVariableUnitCost, a.VariableUnitCost);
+    r.SetDouble(ArtUnitMargin, a.UnitMargin);
+    r.SetDouble(ArtMargin, a.Margin);
+    r.SetDouble(ArtVariableCost, a.VariableCost);
+    r.SetDouble(ArtMarginRatio, a.MarginRatio);
+    r.SetDouble(ArtMarginRatio2, a.MarginRatio2);
+    return r;
+}
+
+TArtikelSatz ArticleFromRecord(const rtl::TRecord& r)
+{
+    TArtikelSatz a;
+    a.Flag = r.Byte(ArtFlag);
+    a.Name = r.ShortString(ArtName, ArtNameLength);
+    a.Turnover = r.Double(ArtTurnover);
+    a.UnitPrice = r.Double(ArtUnitPrice);
+    a.Quantity = r.Double(ArtQuantity);
+    a.GroupLetter = r.Char(ArtGroupLetter);
+    a.Share = r.Double(ArtShare);
+    a.VariableUnitCost = r.Double(ArtVariableUnitCost);
+    a.UnitMargin = r.Double(ArtUnitMargin);
+    a.Margin = r.Double(ArtMargin);
+    a.VariableCost = r.Double(ArtVariableCost);
+    a.MarginRatio = r.Double(ArtMarginRatio);
+    a.MarginRatio2 = r.Double(ArtMarginRatio2);
+    return a;
+}
+
+void DeriveArticleFigures(TArtikelSatz& a)
+{
+    a.Turnover = a.Quantity * a.UnitPrice;
+    a.VariableCost = a.Quantity * a.VariableUnitCost;
+    a.UnitMargin = a.UnitPrice - a.VariableUnitCost;
+    a.Margin = a.Turnover - a.VariableCost;
+    a.MarginRatio = a.Turnover > 0 ? a.Margin * 100 / a.Turnover : 0;
+    a.MarginRatio2 = a.MarginRatio;
+}
+
+ArticleFileRead ReadArticleFile(const QString& path)
+{
+    ArticleFileRead result;
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(path, bytes)) {
+        result.Error = QStringLiteral("Fehler beim Lesen der Datei");
+        return result;
+    }
+    if (bytes.size() % ArticleRecordSize != 0) {
+        result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
+        return result;
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += ArticleRecordSize)
+        result.Articles.append(
+            ArticleFromRecord(rtl::TRecord::FromBytes(bytes.mid(at, ArticleRecordSize))));
+    return result;
+}
+
+bool WriteArticleFile(const QString& path, const QList<TArtikelSatz>& articles)
+{
+    std::vector<rtl::TRecord> records;
+    records.reserve(articles.size());
+    for (const TArtikelSatz& a : articles)
+        records.push_back(ArticleToRecord(a));
+    return rtl::WriteRecords(path, records);
+}
+
+double ArticleAbcSource::Key(int no) const
+{
+    const TArtikelSatz& a = articles_[no - 1];
+    return key_ == KeyField::Turnover ? a.Turnover : a.Margin;
+}

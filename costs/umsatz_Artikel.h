@@ -1,0 +1,64 @@
+#pragma once
+// The article file of the sales analyses ("*.udb"): records of 344 bytes
+// without header, the record number is the 1-based position. Group letter
+// and share are scratch fields of the analyses and are kept as read.
+#include "costs/umsatz.h"
+
+#include "rtl/RecordFile.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+inline constexpr int ArticleRecordSize = 344;
+
+struct TArtikelSatz {
+    std::uint8_t Flag = 0;
+    QString Name;  // at most 255 Windows-1252 characters
+    double Turnover = 0;
+    double UnitPrice = 0;
+    double Quantity = 0;
+    QChar GroupLetter = QLatin1Char(' ');
+    double Share = 0;
+    double VariableUnitCost = 0;
+    double UnitMargin = 0;
+    double Margin = 0;
+    double VariableCost = 0;
+    double MarginRatio = 0;
+    double MarginRatio2 = 0;
+};
+
+rtl::TRecord ArticleToRecord(const TArtikelSatz& a);
+TArtikelSatz ArticleFromRecord(const rtl::TRecord& r);
+
+// The figures that follow from price, quantity and variable unit cost; the
+// margin ratio is 0 when the turnover is not above 0.
+void DeriveArticleFigures(TArtikelSatz& a);
+
+// The whole file, checked at once: nothing when it reads as articles, else
+// the message for the user ("Fehler beim Lesen der Datei", or a length that
+// is no multiple of the record size).
+struct ArticleFileRead {
+    QList<TArtikelSatz> Articles;
+    std::optional<QString> Error;
+};
+ArticleFileRead ReadArticleFile(const QString& path);
+bool WriteArticleFile(const QString& path, const QList<TArtikelSatz>& articles);
+
+// The articles as the ABC engine's records, ranked by turnover or margin.
+class ArticleAbcSource : public AbcSource {
+public:
+    enum class KeyField { Turnover, Margin };
+    ArticleAbcSource(const QList<TArtikelSatz>& articles, KeyField key)
+        : articles_(articles), key_(key)
+    {}
+    int Count() const override { return int(articles_.size()); }
+    QString Name(int no) const override { return articles_[no - 1].Name; }
+    double Key(int no) const override;
+    double Quantity(int no) const override { return articles_[no - 1].Quantity; }
+
+private:
+    const QList<TArtikelSatz>& articles_;
+    KeyField key_;
+};
