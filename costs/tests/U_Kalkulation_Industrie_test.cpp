@@ -1,0 +1,234 @@
+// Industrial calculation: the five directions, the machine costs, the
+// refusals and the table.
+#include "costs/U_Kalkulation.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class IndustryCalc : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // The worked example of the forward direction.
+    static IndustryInputs Example()
+    {
+        IndustryInputs in;
+        in.FM = 100;
+        in.MGK = 50;
+        in.FL1 = 100;
+        in.M1 = 30;
+        in.FGK1 = 70;
+        in.FL2 = 200;
+        in.M2 = 50;
+        in.FGK2 = 150;
+        in.SKF = 100;
+        in.VWGK = 30;
+        in.VTGK = 20;
+        in.GZ = 20;
+        in.VP = 2;
+        in.KSP = 3;
+        in.KRP = 10;
+        return in;
+    }
+
+    // The example with its forward list price as the starting point.
+    static IndustryInputs FromListPrice()
+    {
+        IndustryInputs in = Example();
+        in.LVP = IndustryForward(in).scheme.in.LVP;
+        return in;
+    }
+
+    static QStringList IndustryLabels(const KostenGridTable& t)
+    {
+        QStringList l;
+        for (const auto& row : t.rows)
+            l.append(row.value(1));
+        return l;
+    }
+};
+
+TEST_F(IndustryCalc, ForwardExample)
+{
+    const IndustryResult r = IndustryForward(Example());
+    ASSERT_TRUE(r.ok());
+    const IndustryScheme& s = r.scheme;
+    EXPECT_DOUBLE_EQ(s.MK, 150);
+    EXPECT_DOUBLE_EQ(s.FK, 850);
+    EXPECT_DOUBLE_EQ(s.HK, 1000);
+    EXPECT_DOUBLE_EQ(s.SK, 1500);
+    EXPECT_DOUBLE_EQ(s.G, 300);
+    EXPECT_DOUBLE_EQ(s.BVP, 1800);
+    EXPECT_NEAR(s.ZVP, 1894.7368421, 1e-6);
+    EXPECT_NEAR(s.in.LVP, 2105.2631579, 1e-6);
+
+    const KostenGridTable t = IndustryTable(s);
+    EXPECT_EQ(t.colCount, 5);
+    EXPECT_EQ(t.rows[0], QStringList({"Nr", "Bezeichnung", " % ", "  EURO ", "Zwischen-/Endsumme"}));
+    ASSERT_EQ(t.rowCount(), 25);
+    for (int i = 1; i < t.rowCount(); ++i) {
+        ASSERT_EQ(t.rows[i].size(), 5);
+        EXPECT_EQ(t.rows[i][0], QString::number(i));
+    }
+    // A percentage line: rate, amount, no subtotal.
+    EXPECT_EQ(t.rows[2][1], "+ Materialkosten in % oder in EURO");
+    EXPECT_EQ(t.rows[2][2].trimmed(), "50,00");
+    EXPECT_EQ(t.rows[2][3].trimmed(), QString::fromUtf8("50,00 €"));
+    EXPECT_TRUE(t.rows[2][4].isEmpty());
+    // A sum line: amount and subtotal.
+    EXPECT_EQ(t.rows[3][1], "= Materialkosten");
+    EXPECT_EQ(t.rows[3][4].trimmed(), QString::fromUtf8("150,00 €"));
+    EXPECT_EQ(t.rows[4][1], "Fertigung I");
+    EXPECT_TRUE(t.rows[4][3].isEmpty());
+    EXPECT_EQ(t.rows[6][1], QString::fromUtf8("+  maschinenabhängige Gemeinkosten"));
+    EXPECT_EQ(t.rows[10][1], QString::fromUtf8("+ maschinenabhängige Gemeinkosten"));
+    EXPECT_EQ(t.rows[15][1], "+ Verwaltungsgemeinkosten  in %");
+    EXPECT_EQ(t.rows[22][1], "= Zielverkaufspreis ");
+    EXPECT_EQ(t.rows[22][3].trimmed(), QString::fromUtf8("1.894,74 €"));
+    EXPECT_EQ(t.rows[24][1], "Listenverkaufspreis ");
+    EXPECT_EQ(t.rows[24][4].trimmed(), QString::fromUtf8("2.105,26 €"));
+}
+
+TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
+{
+    const IndustryInputs from = FromListPrice();
+
+    IndustryInputs back = from;
+    back.FM = 0;
+    back.GZ = 20;
+    const IndustryResult b = IndustryBackward(back);
+    ASSERT_TRUE(b.ok());
+    EXPECT_NEAR(b.scheme.in.FM, 100, 1e-9);
+    EXPECT_NEAR(b.scheme.G, 300, 1e-9);
+    EXPECT_NEAR(b.scheme.MGKA, 50, 1e-9);
+
+    IndustryInputs wages1 = from;
+    wages1.FL1 = 0;
+    const IndustryResult w1 = IndustryMixedWagesI(wages1);
+    ASSERT_TRUE(w1.ok());
+    EXPECT_NEAR(w1.scheme.in.FL1, 100, 1e-9);
+    EXPECT_NEAR(w1.scheme.FGKA1, 70, 1e-9);
+
+    IndustryInputs wages2 = from;
+    wages2.FL2 = 0;
+    const IndustryResult w2 = IndustryMixedWagesII(wages2);
+    ASSERT_TRUE(w2.ok());
+    EXPECT_NEAR(w2.scheme.in.FL2, 200, 1e-9);
+    EXPECT_NEAR(w2.scheme.FGKA2, 300, 1e-9);
+
+    IndustryInputs profit = from;
+    profit.GZ = 0;
+    const IndustryResult p = IndustryMixedProfit(profit);
+    ASSERT_TRUE(p.ok());
+    EXPECT_NEAR(p.scheme.in.GZ, 20, 1e-9);
+    EXPECT_NEAR(p.scheme.G, 300, 1e-9);
+}
+
+TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
+{
+    IndustryInputs in = FromListPrice();
+    in.fgk1Percent = false;
+    in.FGK1 = 70;
+    in.FL1 = 0;
+    const IndustryResult r = IndustryMixedWagesI(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.scheme.in.FL1, 100, 1e-9);
+    // Fertigung I's rest overheads without a percentage, Fertigung II's with it.
+    const KostenGridTable t = IndustryTable(r.scheme);
+    const QStringList labels = IndustryLabels(t);
+    const int first = int(labels.indexOf("+ Restgemeinkosten in % oder in EURO"));
+    const int second = int(labels.lastIndexOf("+ Restgemeinkosten in % oder in EURO"));
+    ASSERT_LT(first, second);
+    EXPECT_TRUE(t.rows[first][2].isEmpty());
+    EXPECT_EQ(t.rows[second][2].trimmed(), "150,00");
+}
+
+TEST_F(IndustryCalc, MachineCostsByRate)
+{
+    EXPECT_DOUBLE_EQ(IndustryMachineCosts(30, true, 2, 30), 75);
+    EXPECT_DOUBLE_EQ(IndustryMachineCosts(30, false, 2, 30), 30);
+    EXPECT_DOUBLE_EQ(IndustryMachineCosts(60, true, 0, 1), 1);
+    EXPECT_DOUBLE_EQ(IndustryMachineCosts(1, true, 65535, 65535), 65535 + 65535.0 / 60);
+
+    IndustryInputs in = Example();
+    in.mk1Rate = true;
+    in.H1 = 2;
+    in.MIN1 = 30;
+    in.mk2Rate = true;
+    in.M2 = 10;
+    in.H2 = 1;
+    const IndustryScheme s = IndustryForward(in).scheme;
+    EXPECT_DOUBLE_EQ(s.MK1, 75);
+    EXPECT_DOUBLE_EQ(s.MK2, 10);
+    EXPECT_DOUBLE_EQ(s.FK, 850 - 30 - 50 + 75 + 10);
+}
+
+TEST_F(IndustryCalc, ZeroMaterialStartsWithOverheadLine)
+{
+    IndustryInputs in = Example();
+    in.FM = 0;
+    const KostenGridTable pct = IndustryTable(IndustryForward(in).scheme);
+    EXPECT_EQ(pct.rows[1][1], "Fertigung I");
+
+    in.mgkPercent = false;
+    in.MGK = 40;
+    const KostenGridTable abs = IndustryTable(IndustryForward(in).scheme);
+    EXPECT_EQ(abs.rows[1][0], "1");
+    EXPECT_EQ(abs.rows[1][1], "+ Materialkosten in % oder in EURO");
+    EXPECT_TRUE(abs.rows[1][2].isEmpty());
+    EXPECT_EQ(abs.rows[2][1], "= Materialkosten");
+    EXPECT_EQ(abs.rows[2][4].trimmed(), QString::fromUtf8("40,00 €"));
+}
+
+TEST_F(IndustryCalc, UnguardedDivisorsAreRefused)
+{
+    struct Case {
+        const char* name;
+        IndustryResult (*direction)(const IndustryInputs&);
+        void (*change)(IndustryInputs&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"VP+KSP 100", IndustryForward, [](IndustryInputs& in) { in.VP = 40, in.KSP = 60; },
+         "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen 100%"},
+        {"VP+KSP above 100", IndustryForward, [](IndustryInputs& in) { in.VP = 50, in.KSP = 60; },
+         "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen über 100%"},
+        {"KRP 100", IndustryForward, [](IndustryInputs& in) { in.KRP = 100; },
+         "Fehler:\nKundenrabatt 100%\nnicht sinnvoll"},
+        {"KRP above 100", IndustryForward, [](IndustryInputs& in) { in.KRP = 120; },
+         "Fehler:\nKundenrabatt über 100%\nnicht sinnvoll"},
+        {"GZ backward", IndustryBackward, [](IndustryInputs& in) { in.GZ = -100; },
+         "Fehler:\nGewinnzuschlag -100%\nnicht sinnvoll"},
+        {"GZ mixed", IndustryMixedWagesII, [](IndustryInputs& in) { in.GZ = -100; },
+         "Fehler:\nGewinnzuschlag -100%\nnicht sinnvoll"},
+        {"VW+VT", IndustryBackward, [](IndustryInputs& in) { in.VWGK = -60, in.VTGK = -40; },
+         "Fehler:\nVerwaltungs- und Vertriebsgemeinkosten -100%\nnicht sinnvoll"},
+        {"MGK", IndustryBackward, [](IndustryInputs& in) { in.MGK = -100; },
+         "Fehler:\nMaterialgemeinkosten -100%\nnicht sinnvoll"},
+        {"FGK1", IndustryMixedWagesI, [](IndustryInputs& in) { in.FGK1 = -100; },
+         "Fehler:\nRestgemeinkosten -100%\nnicht sinnvoll"},
+        {"FGK2", IndustryMixedWagesII, [](IndustryInputs& in) { in.FGK2 = -100; },
+         "Fehler:\nRestgemeinkosten -100%\nnicht sinnvoll"},
+        {"SK 0", IndustryMixedProfit, [](IndustryInputs& in) { in = IndustryInputs(); in.LVP = 100; },
+         "Fehler:\nSelbstkosten 0\nnicht sinnvoll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IndustryInputs in = FromListPrice();
+        c.change(in);
+        const IndustryResult r = c.direction(in);
+        EXPECT_EQ(r.error, QString::fromUtf8(c.message));
+    }
+    // Absolute overheads of -100 divide by nothing.
+    IndustryInputs in = FromListPrice();
+    in.mgkPercent = false;
+    in.MGK = -100;
+    EXPECT_TRUE(IndustryBackward(in).ok());
+}
+
+}  // namespace
