@@ -61,9 +61,17 @@ struct CostCentreSheet {
     bool OverheadInputValid = false;
 };
 
-// Results of the normal costing; the sub-program that computes them fills
-// this in. Cleared with the sheet.
+// Normal costing against the sheet's actual overheads. Cleared with the sheet.
+// Deviations are normal minus actual, kept rounded to cents.
 struct NormalCostingResults {
+    double NormalMGKZ = 0, NormalFGKZ = 0, NormalVwGKZ = 0, NormalVtGKZ = 0;  // in %
+    double NormalMGK = 0, NormalFGK = 0, NormalVwGK = 0, NormalVtGK = 0;
+    double NormalOverheads = 0;
+    double NormalMaterialCost = 0, NormalProductionCost = 0, NormalHekoProduction = 0;
+    double NormalHekoSales = 0, NormalCostPrice = 0;
+    double DevMGK = 0, DevFGK = 0, DevVwGK = 0, DevVtGK = 0, DevOverheads = 0;
+    double DevHekoProduction = 0, DevHekoSales = 0, DevCostPrice = 0;
+    double OverAbsorption = 0, UnderAbsorption = 0;
 };
 
 // --- cost-unit accounting -------------------------------------------------
@@ -235,6 +243,19 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
 // names and the eleven stored arrays. False (p unchanged) when there is no
 // complete record or the count is outside 0..5.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
+
+// --- normal costing -------------------------------------------------------------
+
+// Takes the four Ist rates (into the sheet) and the four normal rates from
+// the texts 1a..4a, 1b..4b, untrimmed; all or nothing.
+bool ReadNormalRates(CostCentreSheet& s, NormalCostingResults& n, const QStringList& texts);
+void ComputeNormalCosts(const CostCentreSheet& s, NormalCostingResults& n);
+// A deviation of 0 or more is an Überdeckung.
+bool IsOverAbsorption(double deviation);
+KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostingResults& n,
+                                    const QString& currencyParen);
+// Runs ComputeNormalCosts first.
+KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResults& n);
 
 // --- cost-unit grids -------------------------------------------------------------
 // Each Show… builds a table from the programme; each Read… takes the grid's

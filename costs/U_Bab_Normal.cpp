@@ -1,0 +1,203 @@
+// Normal costing: overheads charged at normal rates against the actual
+// overheads of the cost-centre sheet, per centre and for the whole scheme.
+#include "costs/U_Bab.h"
+
+#include "rtl/Format.h"
+
+#include <cmath>
+
+namespace {
+
+// Deviations count in cents, so rounding noise cannot flip their label;
+// adding 0 turns a rounded -0 into 0.
+double NormalCents(double value)
+{
+    return std::round(value * 100) / 100 + 0.0;
+}
+
+QString NormalBlank()
+{
+    return QStringLiteral(" ");
+}
+
+QString NormalAmount(const char* format, double value)
+{
+    return rtl::Format(QString::fromLatin1(format), {value});
+}
+
+QString NormalRate(const char* format, double rate)
+{
+    return NormalAmount(format, rate) + QStringLiteral(" %");
+}
+
+}  // namespace
+
+bool ReadNormalRates(CostCentreSheet& s, NormalCostingResults& n, const QStringList& texts)
+{
+    double rates[8];
+    for (int i = 0; i < 8; ++i) {
+        rates[i] = 0;
+        if (i >= texts.size() || !rtl::TryStrToFloat(texts[i], rates[i]))
+            return false;
+    }
+    s.IstMGKZ = rates[0];
+    s.IstFGKZ = rates[1];
+    s.IstVwGKZ = rates[2];
+    s.IstVtGKZ = rates[3];
+    n.NormalMGKZ = rates[4];
+    n.NormalFGKZ = rates[5];
+    n.NormalVwGKZ = rates[6];
+    n.NormalVtGKZ = rates[7];
+    return true;
+}
+
+bool IsOverAbsorption(double deviation)
+{
+    return NormalCents(deviation) >= 0;
+}
+
+void ComputeNormalCosts(const CostCentreSheet& s, NormalCostingResults& n)
+{
+    n.NormalMGK = s.FM * n.NormalMGKZ / 100;
+    n.NormalFGK = s.FL * n.NormalFGKZ / 100;
+    n.NormalMaterialCost = s.FM + n.NormalMGK;
+    n.NormalProductionCost = s.FL + n.NormalFGK + s.SekFt;
+    n.NormalHekoProduction = n.NormalMaterialCost + n.NormalProductionCost;
+    n.NormalHekoSales = n.NormalHekoProduction - s.StockChange;
+    n.NormalVwGK = n.NormalHekoSales * n.NormalVwGKZ / 100;
+    n.NormalVtGK = n.NormalHekoSales * n.NormalVtGKZ / 100;
+    n.NormalCostPrice = n.NormalHekoSales + n.NormalVwGK + n.NormalVtGK + s.SekVt;
+    n.NormalOverheads = n.NormalMGK + n.NormalFGK + n.NormalVwGK + n.NormalVtGK;
+
+    n.DevMGK = NormalCents(n.NormalMGK - s.SumMaterial);
+    n.DevFGK = NormalCents(n.NormalFGK - s.SumFertigung);
+    n.DevVwGK = NormalCents(n.NormalVwGK - s.SumVerwaltung);
+    n.DevVtGK = NormalCents(n.NormalVtGK - s.SumVertrieb);
+    n.DevHekoProduction = NormalCents(n.NormalHekoProduction - s.HekoProduction);
+    n.DevHekoSales = NormalCents(n.NormalHekoSales - s.HekoSales);
+    n.DevCostPrice = NormalCents(n.NormalCostPrice - s.CostPrice);
+    n.DevOverheads = NormalCents(n.DevFGK + n.DevMGK + n.DevVwGK + n.DevVtGK);
+    const bool over = IsOverAbsorption(n.DevCostPrice);
+    n.OverAbsorption = over ? n.DevCostPrice : 0;
+    n.UnderAbsorption = over ? 0 : n.DevCostPrice;
+}
+
+KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostingResults& n,
+                                    const QString& currencyParen)
+{
+    KostenGridTable t;
+    t.title = QStringLiteral("BETRIEBSABRECHNUNGSBOGEN ");
+    t.colCount = 6;
+    t.fixedRows = 3;
+    t.fixedCols = 0;
+    t.defaultColWidth = 100;
+    t.colWidths = {200, 125};
+    auto row = [&](const char* label) {
+        QStringList r(6, NormalBlank());
+        r[0] = QString::fromUtf8(label);
+        t.rows.append(r);
+        return int(t.rows.size() - 1);
+    };
+    auto total = [&](int r, double v) { t.rows[r][1] = NormalAmount("%20.0n", v); };
+    auto centres = [&](int r, double m, double f, double vw, double vt) {
+        const double v[4] = {m, f, vw, vt};
+        for (int c = 0; c < 4; ++c)
+            t.rows[r][c + 2] = NormalAmount("%16.0n", v[c]);
+    };
+    auto rates = [&](int r, double m, double f, double vw, double vt) {
+        const double v[4] = {m, f, vw, vt};
+        for (int c = 0; c < 4; ++c)
+            t.rows[r][c + 2] = NormalRate("%13.2n", v[c]);
+    };
+
+    t.rows.append({NormalBlank(), NormalBlank(), QStringLiteral("  H A U P T "),
+                   QStringLiteral("  K O S T E N"), QStringLiteral("  S T E L L E N"),
+                   QStringLiteral("   ")});
+    t.rows.append({QStringLiteral(" Kostenarten"), QStringLiteral(" Gesamtbetrag "),
+                   QStringLiteral(" Material"), QStringLiteral(" Fertigung"),
+                   QStringLiteral(" Verwaltung"), QStringLiteral(" Vertrieb")});
+    const QString paren = QStringLiteral("    ") + currencyParen;
+    t.rows.append({NormalBlank(), paren, paren, paren, paren, paren});
+
+    int r = row(" Summe Ist-Gemeinkosten");
+    total(r, s.SumTotal);
+    centres(r, s.SumMaterial, s.SumFertigung, s.SumVerwaltung, s.SumVertrieb);
+    row(" Zuschlagsgrundlagen");
+    r = row(" Fertigungmaterial");
+    t.rows[r][2] = NormalAmount("%16.0n", s.FM);
+    r = row(" Fertigungslöhne");
+    t.rows[r][3] = NormalAmount("%16.0n", s.FL);
+    r = row(" HEKO Umsatz IST ");
+    t.rows[r][4] = t.rows[r][5] = NormalAmount("%16.0n", s.HekoSales);
+    r = row("  HEKO Umsatz NORM");
+    t.rows[r][4] = t.rows[r][5] = NormalAmount("%16.0n", n.NormalHekoSales);
+    r = row(" Ist-Zuschläge");
+    rates(r, s.IstMGKZ, s.IstFGKZ, s.IstVwGKZ, s.IstVtGKZ);
+    r = row(" Normal-Zuschläge");
+    rates(r, n.NormalMGKZ, n.NormalFGKZ, n.NormalVwGKZ, n.NormalVtGKZ);
+    row(" Verrechnete Normal- ");
+    r = row(" Gemeinkosten");
+    total(r, n.NormalOverheads);
+    centres(r, n.NormalMGK, n.NormalFGK, n.NormalVwGK, n.NormalVtGK);
+
+    const int over = row(" Überdeckung   (+)");
+    const int under = row(" Unterdeckung  (-)");
+    const double devs[5] = {n.DevOverheads, n.DevMGK, n.DevFGK, n.DevVwGK, n.DevVtGK};
+    for (int c = 0; c < 5; ++c) {
+        const int target = IsOverAbsorption(devs[c]) ? over : under;
+        t.rows[target][c + 1] = NormalAmount(c == 0 ? "%20.0n" : "%16.0n", devs[c]);
+    }
+    return t;
+}
+
+KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResults& n)
+{
+    ComputeNormalCosts(s, n);
+    KostenGridTable t;
+    t.title = QStringLiteral("GESAMTKALKULATION ");
+    t.colCount = 6;
+    t.fixedRows = 2;
+    t.fixedCols = 0;
+    t.defaultColWidth = 75;
+    t.colWidths = {200, 125, 75, 125, 75, 125};
+    const QString blank = NormalBlank();
+    t.rows.append({blank, QStringLiteral(" Nachkalkulation"), blank,
+                   QStringLiteral(" Vorkalkulation"), blank, QStringLiteral(" KOSTEN- ")});
+    t.rows.append({QStringLiteral(" KOSTENARTEN"), QStringLiteral(" ISTKOSTEN "), blank,
+                   QStringLiteral(" NORMALKOSTEN"), blank, QStringLiteral(" ABWEICHUNG")});
+    auto amount = [](double v) { return NormalAmount("%18.0n", v); };
+    auto rate = [](double v) { return NormalRate("%9.2n", v); };
+    const QString zero = rtl::Format(QStringLiteral("%13d"), {0});
+    // A row without rates; deviation text as given.
+    auto plain = [&](const char* label, double ist, double normal, const QString& dev) {
+        t.rows.append({QString::fromUtf8(label), amount(ist), blank, amount(normal), blank, dev});
+    };
+    auto withRate = [&](const char* label, double ist, double istRate, double normal,
+                        double normalRate, double dev) {
+        t.rows.append({QString::fromUtf8(label), amount(ist), rate(istRate), amount(normal),
+                       rate(normalRate), amount(dev)});
+    };
+    plain(" Fertigungsmaterial", s.FM, s.FM, zero);
+    withRate(" + Materialgemeinkosten", s.SumMaterial, s.IstMGKZ, n.NormalMGK, n.NormalMGKZ,
+             n.DevMGK);
+    plain(" + Fertigungslöhne", s.FL, s.FL, zero);
+    withRate(" + Fertigungsgemeinkosten", s.SumFertigung, s.IstFGKZ, n.NormalFGK, n.NormalFGKZ,
+             n.DevFGK);
+    plain(" + Sondereinzelkost. Fert.", s.SekFt, s.SekFt, blank);
+    plain(" = HEKO der PRODUKTION ", s.HekoProduction, n.NormalHekoProduction,
+          amount(n.DevHekoProduction));
+    plain(" + Bestandsminderungen ", s.StockDecrease, s.StockDecrease, blank);
+    plain(" - Bestandserhöhungen", s.StockIncrease, s.StockIncrease, blank);
+    plain(" = HEKO des UMSATZES  ", s.HekoSales, n.NormalHekoSales, amount(n.DevHekoSales));
+    withRate(" + Verwaltungsgemeinkosten", s.SumVerwaltung, s.IstVwGKZ, n.NormalVwGK,
+             n.NormalVwGKZ, n.DevVwGK);
+    withRate(" + Vertriebsgemeinkosten ", s.SumVertrieb, s.IstVtGKZ, n.NormalVtGK, n.NormalVtGKZ,
+             n.DevVtGK);
+    plain(" + Sondereinzelkost. Vertr.", s.SekVt, s.SekVt, blank);
+    plain(" = SEKO des UMSATZES", s.CostPrice, n.NormalCostPrice, amount(n.DevCostPrice));
+    const bool over = IsOverAbsorption(n.DevCostPrice);
+    t.rows.append({QString::fromUtf8(over ? " KOSTENÜBERDECKUNG  (+)" : " KOSTENUNTERDECKUNG  (-)"),
+                   blank, blank, blank, blank,
+                   amount(over ? n.OverAbsorption : n.UnderAbsorption)});
+    return t;
+}
