@@ -135,7 +135,27 @@ struct ProgrammeTotals {
 
 // Contribution-margin data of the full-cost / contribution comparison; the
 // sub-program that computes them fills this in. Cleared with the products.
+struct ContributionSlot {
+    double VarOverheadUnit = 0;
+    double ContributionUnit = 0;
+    double Overheads = 0;  // MGK + FGK + VwGK + VtGK of the period
+    double VarOverheads = 0;
+    double FixedOverheads = 0;
+    double ContributionBeforeStock = 0;
+    double Contribution = 0;
+};
 struct ContributionData {
+    double FixedCostShare = 0;  // % of the overheads, 0..100
+    double VariableShare = 0;
+    std::array<ContributionSlot, CostUnitMaxProducts> Slots{};
+    double TotalVarOverheads = 0;
+    double TotalFixedOverheads = 0;
+    double TotalContributionBeforeStock = 0;
+    double TotalContribution = 0;
+    double FixedCosts = 0;
+    double KeptFixedCosts = 0;  // fixed costs remembered for a deletion
+    double OperatingResult = 0;
+    bool FixedCostsKept = false;
 };
 
 struct CostUnitProgramme {
@@ -214,6 +234,7 @@ struct BabSheetItem {
     double width = 0;  // box width of RightIn
     double x2 = 0;     // end of a line
     double y2 = 0;
+    bool bold = false;
 };
 
 struct BabSheet {

@@ -2,6 +2,7 @@
 // cost-unit accounting, the rate panel it shares, its handlers and the
 // "*.ktr" files.
 #include "costs/U_Kosten1.h"
+#include "costs/U_BabDeckung.h"
 
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
@@ -205,6 +206,7 @@ void TFormKosten::ShowPeriodCostTable()
 {
     SetGridReadOnly();
     showCostUnitGrid(PeriodCostTable(Programme()));
+    ComputeContributionMargins(Programme(), Kosten.KostenVoll.Contribution);
 }
 
 void TFormKosten::ShowRatePanel()

@@ -1,0 +1,284 @@
+#include "costs/U_BabDeckung.h"
+
+#include "rtl/Format.h"
+#include "ui/Dialogs.h"
+
+#include <algorithm>
+
+namespace {
+
+QString DeckungFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+int DeckungProducts(const CostUnitProgramme& p)
+{
+    return std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
+}
+
+QStringList DeckungRecordHead()
+{
+    QStringList head{QStringLiteral(" Datensatz Nr. ")};
+    for (int k = 1; k <= CostUnitMaxProducts; ++k)
+        head.append(rtl::Format(QStringLiteral("%10d"), {k}));
+    return head;
+}
+
+QStringList DeckungNameHead(const CostUnitProgramme& p)
+{
+    QStringList head{QStringLiteral(" Bezeichnung ")};
+    for (int k = 1; k <= CostUnitMaxProducts; ++k)
+        head.append(p.Slot(k).Name);
+    return head;
+}
+
+QStringList DeckungBlankRow(const QString& label, int cells)
+{
+    QStringList row{label};
+    for (int i = 0; i < cells; ++i)
+        row.append(QStringLiteral(" "));
+    return row;
+}
+
+const QString DeckungGridTitle = QStringLiteral("VOLLKOSTENRECHNUNG / DECKUNGSBEITRAGSRECHNUNG");
+
+}  // namespace
+
+void ComputeContributionMargins(const CostUnitProgramme& p, ContributionData& c)
+{
+    c.VariableShare = 100 - c.FixedCostShare;
+    for (int k = 1; k <= CostUnitMaxProducts; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        ContributionSlot& d = c.Slots[k - 1];
+        d.VarOverheadUnit = (s.FgkUnit + s.MgkUnit + s.VtgkUnit + s.VwgkUnit) * c.VariableShare / 100;
+        d.ContributionUnit =
+            s.UnitPrice - s.FmUnit - s.FlUnit - s.SekFtUnit - s.SekVtUnit - d.VarOverheadUnit;
+    }
+    c.FixedCostsKept = false;
+    c.TotalFixedOverheads = 0;
+    c.TotalVarOverheads = 0;
+    c.TotalContributionBeforeStock = 0;
+    c.TotalContribution = 0;
+    for (int k = 1; k <= CostUnitMaxProducts; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        ContributionSlot& d = c.Slots[k - 1];
+        d.Overheads = s.Fgk + s.Mgk + s.Vtgk + s.Vwgk;
+        d.VarOverheads = d.Overheads * c.VariableShare / 100;
+        d.FixedOverheads = d.Overheads * c.FixedCostShare / 100;
+        c.TotalVarOverheads += d.VarOverheads;
+        c.TotalFixedOverheads += d.FixedOverheads;
+    }
+    // After a deletion the fixed overheads of the deleted product remain.
+    if (!p.ProductDeleted) {
+        c.KeptFixedCosts = c.TotalFixedOverheads;
+    } else if (c.KeptFixedCosts > c.TotalFixedOverheads) {
+        c.FixedCostsKept = true;
+        c.TotalFixedOverheads = c.KeptFixedCosts;
+    }
+    double stockIncrease = 0;
+    double stockDecrease = 0;
+    for (int k = 1; k <= CostUnitMaxProducts; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        ContributionSlot& d = c.Slots[k - 1];
+        d.ContributionBeforeStock =
+            s.Revenue - s.FmType - s.FlType - s.SekFtType - s.SekVtType - d.VarOverheads;
+        c.TotalContributionBeforeStock += d.ContributionBeforeStock;
+        d.Contribution = d.ContributionBeforeStock + s.StockIncrease - s.StockDecrease;
+        stockIncrease += s.StockIncrease;
+        stockDecrease += s.StockDecrease;
+    }
+    c.TotalContribution = c.TotalContributionBeforeStock + stockIncrease - stockDecrease;
+    c.FixedCosts = c.TotalFixedOverheads;
+    c.OperatingResult = c.TotalContribution - c.FixedCosts;
+}
+
+double BreakEvenRevenue(const CostUnitProgramme& p, const ContributionData& c)
+{
+    const double revenue = p.Totals.Revenue;
+    if (revenue > 0 && c.TotalContribution / revenue > 0)
+        return c.FixedCosts / (c.TotalContribution / revenue);
+    return 0;
+}
+
+void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
+{
+    // A share of 0 counts as 100 here, so re-entering 0 is a change.
+    const double previous = c.FixedCostShare == 0 ? 100 : c.FixedCostShare;
+    if (p.ProductDeleted)
+        ui::ShowMessage(QStringLiteral("Wenn der bisherige Fixkostenanteil von ") + DeckungFmt("%3.0f", previous)
+                        + QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
+                                         "gestrichenen Artikels nicht mehr berücksichtigt ! "));
+    for (;;) {
+        // Cancel returns the preset, which re-enters the current share.
+        const QString text =
+            ui::InputBox(QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"), QStringLiteral("Prozentsatz "),
+                         DeckungFmt("%3.0f", c.FixedCostShare));
+        double share = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(text), share)) {
+            ui::ShowMessage(QStringLiteral("Prozentsatz falsch gewählt!"));
+            continue;
+        }
+        c.FixedCostShare = share;
+        if (share >= 0 && share <= 100)
+            break;
+    }
+    if (previous != c.FixedCostShare)
+        p.ProductDeleted = false;
+}
+
+void ClearContributionData(ContributionData& c)
+{
+    c.Slots = {};
+    c.FixedCostShare = 0;
+    c.VariableShare = 0;
+}
+
+UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const ContributionData& c)
+{
+    UnitCostResult result;
+    KostenGridTable& t = result.table;
+    t.title = DeckungGridTitle;
+    t.colCount = DeckungProducts(p) + 1;
+    if (p.ContributionMode && !p.PerUnitMode) {
+        bool noQuantity = true;
+        for (int k = 1; k <= CostUnitMaxProducts; ++k)
+            noQuantity = noQuantity && p.Slot(k).Quantity == 0;
+        if (noQuantity) {
+            result.message = QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !\n"
+                                            "Bitte Produktionsmengen eingeben");
+            return result;
+        }
+    }
+    t.fixedRows = 1;
+    t.fixedCols = 0;
+    t.defaultColWidth = 100;
+    t.colWidths = {200};
+    t.title = QStringLiteral("DECKUNGSBEITRAGSRECHNUNG (STÜCKGRÖSSEN)");
+    t.rows.append(DeckungRecordHead());
+    t.rows.append(DeckungNameHead(p));
+    const auto valueRow = [&](const QString& label, auto value) {
+        QStringList row{label};
+        for (int k = 1; k <= CostUnitMaxProducts; ++k)
+            row.append(DeckungFmt("%16.2m", value(k)));
+        t.rows.append(row);
+    };
+    const auto slotValue = [&](double ProductSlot::*field) {
+        return [&p, field](int k) { return p.Slot(k).*field; };
+    };
+    valueRow(QStringLiteral(" STÜCKPREIS"), slotValue(&ProductSlot::UnitPrice));
+    t.rows.append(DeckungBlankRow(QStringLiteral(" - VARIABLE KOSTEN je Stück "), CostUnitMaxProducts));
+    valueRow(QStringLiteral("     FM  "), slotValue(&ProductSlot::FmUnit));
+    valueRow(QStringLiteral("     FL"), slotValue(&ProductSlot::FlUnit));
+    valueRow(QStringLiteral("     SEK/Ft "), slotValue(&ProductSlot::SekFtUnit));
+    valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtUnit));
+    valueRow(QStringLiteral("     var. Gemeinkosten"), [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; });
+    valueRow(QStringLiteral("= DECKUNGSBEITRAG je Stück "), [&c](int k) { return c.Slots[k - 1].ContributionUnit; });
+    return result;
+}
+
+TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const ContributionData& c)
+{
+    TotalContributionResult result;
+    if (c.FixedCostsKept)
+        result.message = QStringList{
+            QStringLiteral("  Sie haben eine Sortimentsbereinigung vorgenommen. Dadurch sind die variablen "),
+            QStringLiteral("  Kosten gesunken. Die ursprünglichen Fixkosten bleiben aber bestehen.         "),
+            QStringLiteral("  Da dieser Umstand lediglich bei der Deckungsbeitragsrechnung, nicht aber bei "),
+            QStringLiteral("  der Vollkostenrechnung  berücksichtigt wird, weichen die Ergebnisse (Gewinn/ "),
+            QStringLiteral("  Verlust) der beiden Berechnungsarten voneinander ab. Sofern das aus dem Sor- "),
+            QStringLiteral("  timent eliminierte Produkt einen positiven Deckungsbeitrag aufgewiesen hat,  "),
+            QStringLiteral("  führt die Vollkostenrechnung u.U. zu einer falschen Sortimentsentscheidung.  ")}
+                             .join(u'\n');
+
+    KostenGridTable& t = result.table;
+    const int n = DeckungProducts(p);
+    t.title = QStringLiteral("DECKUNGSBEITRAGSRECHNUNG (GESAMTGRÖSSEN)");
+    t.fixedRows = 2;
+    t.fixedCols = 0;
+    t.defaultColWidth = 110;
+    t.colWidths = {200, 110, 110, 110, 110, 110, 125};
+    QStringList head = DeckungRecordHead();
+    head.append(p.PricesGiven ? QStringLiteral("Umsatz / ") : QStringLiteral(" "));
+    t.rows.append(head);
+    QStringList names = DeckungNameHead(p);
+    names.append(QStringLiteral(" Kostensumme"));
+    t.rows.append(names);
+
+    const ProgrammeTotals& s = p.Totals;
+    const auto valueRow = [&](const QString& label, auto value, double total) {
+        QStringList row{label};
+        for (int k = 1; k <= CostUnitMaxProducts; ++k)
+            row.append(DeckungFmt("%16.0m", value(k)));
+        row.append(DeckungFmt("%20.0f", total));
+        t.rows.append(row);
+    };
+    const auto slotValue = [&](double ProductSlot::*field) {
+        return [&p, field](int k) { return p.Slot(k).*field; };
+    };
+    const auto contributionValue = [&](double ContributionSlot::*field) {
+        return [&c, field](int k) { return c.Slots[k - 1].*field; };
+    };
+    valueRow(QStringLiteral(" UMSATZERLÖSE"), slotValue(&ProductSlot::Revenue), s.Revenue);
+    t.rows.append(DeckungBlankRow(QStringLiteral("- VARIABLE KOSTEN "), CostUnitMaxProducts + 1));
+    valueRow(QStringLiteral("     FM"), slotValue(&ProductSlot::FmType), s.FM);
+    valueRow(QStringLiteral("     FL"), slotValue(&ProductSlot::FlType), s.FL);
+    valueRow(QStringLiteral("     SEK/Ft"), slotValue(&ProductSlot::SekFtType), s.SekFt);
+    valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtType), s.SekVt);
+    valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungFmt("%3.0f", c.VariableShare),
+             contributionValue(&ContributionSlot::VarOverheads), c.TotalVarOverheads);
+    valueRow(QStringLiteral(" "), contributionValue(&ContributionSlot::ContributionBeforeStock),
+             c.TotalContributionBeforeStock);
+    valueRow(QStringLiteral("+ Mehrbestand "), slotValue(&ProductSlot::StockIncrease), s.StockIncrease);
+    valueRow(QStringLiteral("- Minderbestand "), slotValue(&ProductSlot::StockDecrease), s.StockDecrease);
+    valueRow(QStringLiteral("= DECKUNGSBEITRAG "), contributionValue(&ContributionSlot::Contribution),
+             c.TotalContribution);
+    // The total column follows the last product.
+    for (QStringList& row : t.rows)
+        row[n + 1] = row[CostUnitMaxProducts + 1];
+    t.colCount = n + 2;
+
+    const double breakEven = BreakEvenRevenue(p, c);
+    const bool withBreakEven = breakEven > 0;
+    const char* resultPattern = withBreakEven ? "%10.0m" : "%20.0m";
+    BabSheet& b = result.resultSheet;
+    b.xMin = -10;
+    b.xMax = 10;
+    b.yMin = 0;
+    b.yMax = 5;
+    using K = BabSheetItem::Kind;
+    if (withBreakEven)
+        b.items.append({K::Text, QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
+                        -9, 4});
+    b.items.append({K::Text, QStringLiteral("Deckungsbeitrag:"), 0, 4});
+    b.items.append({K::RightIn, DeckungFmt("%20.0m", c.TotalContribution), 5, 4, 5});
+    b.items.append({K::Text, QStringLiteral("- FIXE KOSTEN "), 0, 3});
+    b.items.append({K::RightIn, DeckungFmt(resultPattern, c.FixedCosts), 5, 3, 5});
+    b.items.append({K::Text,
+                    QStringLiteral("( = ") + DeckungFmt("%5.2f", c.FixedCostShare)
+                        + QStringLiteral(" % der Gemeinkosten)"),
+                    0, 2});
+    BabSheetItem resultLabel{K::Text, QStringLiteral("= BETRIEBSERGEBNIS"), 0, 1};
+    resultLabel.bold = true;
+    b.items.append(resultLabel);
+    BabSheetItem resultValue{K::RightIn, DeckungFmt(resultPattern, c.OperatingResult), 5, 1, 5};
+    resultValue.bold = true;
+    b.items.append(resultValue);
+
+    const QString blank = QStringLiteral(" ");
+    const QString share = DeckungFmt("%3.0f", c.FixedCostShare) + QStringLiteral(" %");
+    if (withBreakEven)
+        result.printList = {
+            QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
+            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", c.TotalContribution),
+            blank, QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", c.FixedCosts),
+            blank, QStringLiteral("( = ") + share + QStringLiteral(" der Gemeinkosten) "), blank,
+            blank, QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", c.OperatingResult)};
+    else
+        result.printList = {
+            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", c.TotalContribution), blank,
+            QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", c.FixedCosts), blank,
+            share, blank, blank,
+            QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", c.OperatingResult), blank};
+    return result;
+}
