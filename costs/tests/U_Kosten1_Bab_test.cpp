@@ -28,6 +28,10 @@
 
 namespace {
 
+// The canvas record names, not only when a unity batch neighbour brings them.
+using ui::CanvasOp;
+using ui::CanvasOpKind;
+
 class FormKostenBabTest : public VollkostenFormFixture {
 protected:
     FormKostenBabTest() : VollkostenFormFixture("bab") {}
