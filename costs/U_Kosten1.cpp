@@ -167,7 +167,8 @@ void TFormKosten::buildTopBar()
         s.button->SetHint(QString::fromUtf8(s.hint));
         // Sub-programs still to come keep their button disabled.
         s.button->SetEnabled(s.button == ButtonKosten || s.button == ButtonVK ||
-                             s.button == ButtonDBR || s.button == ButtonHandKalk);
+                             s.button == ButtonDBR || s.button == ButtonHandKalk ||
+                             s.button == ButtonInduKalk);
     }
     for (TButton* b : {ButtonHandKalk, ButtonInduKalk}) {
         b->SetFontName(QStringLiteral("MS Sans Serif"));
@@ -202,10 +203,7 @@ void TFormKosten::buildSubProgramPanels()
 
     buildTradePanel();
 
-    PanelIKalk = PlaceholderPanel(this, QStringLiteral("PanelIKalk"));
-    PanelIKalk->SetHelpContext(561);
-    PanelIKalkEin = PlaceholderPanel(PanelIKalk, QStringLiteral("PanelIKalkEin"));
-    PanelIKalkAus = PlaceholderPanel(PanelIKalk, QStringLiteral("PanelIKalkAus"));
+    buildIndustryPanel();
 }
 
 void TFormKosten::buildResultArea()

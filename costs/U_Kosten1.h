@@ -38,6 +38,7 @@ struct KostenState {
     FullCostState KostenVoll;         // "Vollkostenrechnung"
     DbrState KostenDbr;               // "Deckungsbeitragsrechnung"
     TradeScheme KostenTrade;          // "Handelskalkulation", the last evaluation
+    IndustryScheme KostenIndustry;    // "Industriekalkulation", the last evaluation
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -424,6 +425,49 @@ public:
     void BitBtn11Click();
     // The form's export of the shown grid.
     void BitBtn8Click();
+
+    // "Industriekalkulation" (U_Kosten1_IKalk.cpp)
+    TPanel* PanelIKalkTitel;
+    TBitBtn* BitBtnAusgabe;    // "Auswertung"
+    TRadioGroup* RadioGroupKalkArt;
+    TRadioGroup* RadioGroupGemischt;
+    TRadioGroup* RadioGroupMGK;
+    TRadioGroup* RadioGroupMK1;
+    TRadioGroup* RadioGroupFGK1;
+    TRadioGroup* RadioGroupMK2;
+    TRadioGroup* RadioGroupFGK2;
+    TLabel* LabelFertigung1;
+    TLabel* LabelFertigung2;
+    TLabel *LabelFM, *LabelMGK, *LabelMK1, *LabelMK1a, *LabelMK1b, *LabelFEK1, *LabelFGK1;
+    TLabel *LabelMK2, *LabelMk2a, *LabelMK2b, *LabelFEK2, *LabelFGK2;
+    TLabel *LabelSKF, *LabelVWGK, *LabelVGK, *LabelSKV, *LabelGZ, *LabelVP, *LabelKS, *LabelKR,
+        *LabelLVP;
+    TEdit *EditFM, *EditMGK, *EditMK1, *EditMK1a, *EditMK1b, *EditFEK1, *EditFGK1;
+    TEdit *EditMK2, *EditMk2a, *EditMK2b, *EditFEK2, *EditFGK2;
+    TEdit *EditSKF, *EditVWGK, *EditVGK, *EditSKV, *EditGZ, *EditVP, *EditKS, *EditKR, *EditLVP;
+    TBitBtn* BitBtnIEingabe;   // "Neue Eingabe"
+    TPanel* Panel7;
+    TBitBtn* BitBtn13;         // "Drucken"
+    TBitBtn* BitBtn14;         // "Export "
+
+    void ButtonInduKalkClick();
+    void RadioGroupKalkArtClick();
+    void RadioGroupGemischtClick();
+    void RadioGroupMK1Click();
+    void RadioGroupMK2Click();
+    void BitBtnAusgabeClick();
+    void BitBtnIEingabeClick();
+    void BitBtn13Click();
+
+private:
+    void buildIndustryPanel();
+    QList<TEdit*> industryEdits() const;
+    bool industryWholeField(const TEdit* edit) const;
+    QWidget* industryEntryFocus() const;
+    void industryMachineSwitch(TRadioGroup* group, TLabel* label, TEdit* rate,
+                               const QList<QWidget*>& timeControls);
+    void industryExitCheck(TEdit* edit);
+    void industryEnter(TEdit* edit, QChar& key);
 };
 
 extern TFormKosten* FormKosten;

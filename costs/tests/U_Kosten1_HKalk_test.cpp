@@ -13,19 +13,9 @@
 namespace {
 
 using testing_ui::enter;
-using testing_ui::type;
 
 class FormKostenHKalkTest : public KostenFormFixture {
 protected:
-    // Types a field's text after clearing it, then Enter moves on.
-    void TypeField(TEdit* edit, const QString& text)
-    {
-        edit->SetFocus();
-        edit->SetText(QString());
-        type(text);
-        enter();
-    }
-
     // The worked example typed in field by field.
     void TypeExample()
     {
@@ -70,25 +60,11 @@ TEST_F(FormKostenHKalkTest, ForwardBackwardAndMixed)
     EXPECT_EQ(Focused(), form->BitBtnHEingabe);
 
     // Print without landscape, export of the grid as shown.
-    ui::TPrinter& printer = ui::Printer();
-    printer.SetRecordingOnly(true);
-    printer.Canvas().SetRecording(true);
-    SetPrintDialogOwner([](QPrinter*) { return true; });
     ForceLandscape = true;
-    form->BitBtn11->Click();
+    EXPECT_TRUE(PrintsText([&] { form->BitBtn11->Click(); }, "Handelskalkulation vorwärts"));
     EXPECT_FALSE(ForceLandscape);
-    EXPECT_NE(printer.Canvas().FirstText("Handelskalkulation vorwärts"), nullptr);
-    SetPrintDialogOwner(nullptr);
-    printer.Canvas().SetRecording(false);
-    printer.SetRecordingOnly(false);
 
-    QStringList opened;
-    const ExcelOpener previous = SetExcelOpener([&](const QString& path) {
-        opened.append(path);
-        return true;
-    });
-    form->BitBtn12->Click();
-    SetExcelOpener(previous);
+    const QStringList opened = ExportedFiles([&] { form->BitBtn12->Click(); });
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.value(0).endsWith(QStringLiteral(".xlsx")));
 

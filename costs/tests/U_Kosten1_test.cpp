@@ -96,9 +96,10 @@ TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
                       form->PanelKV, form->PanelHkalk, form->PanelIKalk, form->PanelStringGrid})
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_FALSE(form->Memo->Visible());
-    for (TButton* b : {form->ButtonKosten, form->ButtonVK, form->ButtonDBR, form->ButtonHandKalk})
+    for (TButton* b : {form->ButtonKosten, form->ButtonVK, form->ButtonDBR, form->ButtonHandKalk,
+                       form->ButtonInduKalk})
         EXPECT_TRUE(b->isEnabled()) << b->Name().toStdString();
-    for (TButton* b : {form->ButtonEigenFremd, form->ButtonKostenVergleich, form->ButtonInduKalk})
+    for (TButton* b : {form->ButtonEigenFremd, form->ButtonKostenVergleich})
         EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
     EXPECT_EQ(form->PanelAna->HelpContext(), 520);
     EXPECT_EQ(form->HelpContext(), 500);
