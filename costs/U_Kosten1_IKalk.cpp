@@ -28,8 +28,7 @@ constexpr int kIKalkEntryHeight = 400;
 bool IKalkWholeValue(const QString& text, quint16& value)
 {
     int v = 0;
-    if (!rtl::TryStrToInt(rtl::Trim(text), v) || v < 0 ||
-        v > std::numeric_limits<quint16>::max())
+    if (!rtl::TryStrToInt(rtl::Trim(text), v) || v < 0 || v > std::numeric_limits<quint16>::max())
         return false;
     value = quint16(v);
     return true;
@@ -74,8 +73,8 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalk = ui::NewPanel(this, QStringLiteral("PanelIKalk"), alTop, 405);
     PanelIKalk->SetHelpContext(561);
     PanelIKalk->SetBevelOuter(bvNone);
-    PanelIKalkEin = ui::NewPanel(PanelIKalk, QStringLiteral("PanelIKalkEin"), alTop,
-                                 kIKalkEntryHeight);
+    PanelIKalkEin =
+        ui::NewPanel(PanelIKalk, QStringLiteral("PanelIKalkEin"), alTop, kIKalkEntryHeight);
     PanelIKalkEin->SetHelpContext(561);
     TPanel* ein = PanelIKalkEin;
     PanelIKalkTitel = ui::NewPanel(ein, QStringLiteral("PanelIKalkTitel"), alTop, 28);
@@ -84,16 +83,15 @@ void TFormKosten::buildIndustryPanel()
                                            IKalkUi("Auswertung"), 620, 1, 130, 26);
     BitBtnAusgabe->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
     BitBtnAusgabe->SetHint(IKalkUi("Gibt die Kalkulation aus"));
-    RadioGroupKalkArt = ui::NewRadioGroup(ein, QStringLiteral("RadioGroupKalkArt"),
-                                          IKalkUi("Kalkulation:"), 3,
-                                          {IKalkUi("Vorwärts"), IKalkUi("Rückwärts"),
-                                           IKalkUi("Gemischt")});
+    RadioGroupKalkArt =
+        ui::NewRadioGroup(ein, QStringLiteral("RadioGroupKalkArt"), IKalkUi("Kalkulation:"), 3,
+                          {IKalkUi("Vorwärts"), IKalkUi("Rückwärts"), IKalkUi("Gemischt")});
     RadioGroupKalkArt->SetBounds(8, 30, 290, 40);
     RadioGroupKalkArt->SetItemIndex(IKalkForward);
-    RadioGroupGemischt = ui::NewRadioGroup(
-        ein, QStringLiteral("RadioGroupGemischt"), IKalkUi("Berechnung von: "), 3,
-        {IKalkUi("Fertigungslöhne I"), IKalkUi("Fertigungslöhne II"),
-         IKalkUi("Gewinnzuschlag in %")});
+    RadioGroupGemischt =
+        ui::NewRadioGroup(ein, QStringLiteral("RadioGroupGemischt"), IKalkUi("Berechnung von: "), 3,
+                          {IKalkUi("Fertigungslöhne I"), IKalkUi("Fertigungslöhne II"),
+                           IKalkUi("Gewinnzuschlag in %")});
     RadioGroupGemischt->SetBounds(306, 30, 470, 40);
     RadioGroupGemischt->SetItemIndex(IKalkWagesI);
 
@@ -102,9 +100,9 @@ void TFormKosten::buildIndustryPanel()
     // switch beside wages and rest overheads.
     constexpr int L = 8, LW = 158, EW = 80;
     auto machineGroup = [&](const char* name, int y) {
-        TRadioGroup* g = ui::NewRadioGroup(ein, QString::fromLatin1(name),
-                                           IKalkUi("Maschinenkosten: "), 2,
-                                           {IKalkUi("absolut"), IKalkUi("Stundensatz und Laufzeit")});
+        TRadioGroup* g =
+            ui::NewRadioGroup(ein, QString::fromLatin1(name), IKalkUi("Maschinenkosten: "), 2,
+                              {IKalkUi("absolut"), IKalkUi("Stundensatz und Laufzeit")});
         g->SetBounds(110, y, 300, 36);
         g->SetItemIndex(0);
         return g;
@@ -172,8 +170,8 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalkAus = ui::NewPanel(PanelIKalk, QStringLiteral("PanelIKalkAus"), alTop, 26);
     Panel7 = ui::NewPanel(PanelIKalkAus, QStringLiteral("Panel7"), alRight);
     Panel7->SetWidth(230);
-    BitBtn13 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn13"), IKalkUi("Drucken"), 4,
-                                      1, 110, 24);
+    BitBtn13 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn13"), IKalkUi("Drucken"), 4, 1,
+                                      110, 24);
     BitBtn13->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
     BitBtn13->SetHint(IKalkUi("Ausgabe der Tabelle auf dem Drucker"));
     BitBtn14 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn14"), IKalkUi("Export "), 116,
@@ -199,9 +197,9 @@ void TFormKosten::buildIndustryPanel()
 
 QList<TEdit*> TFormKosten::industryEdits() const
 {
-    return {EditFM,   EditMGK,  EditMK1,  EditMK1a, EditMK1b, EditFEK1, EditFGK1,
-            EditMK2,  EditMk2a, EditMK2b, EditFEK2, EditFGK2, EditSKF,  EditVWGK,
-            EditVGK,  EditSKV,  EditGZ,   EditVP,   EditKS,   EditKR,   EditLVP};
+    return {EditFM,  EditMGK,  EditMK1,  EditMK1a, EditMK1b, EditFEK1, EditFGK1,
+            EditMK2, EditMk2a, EditMK2b, EditFEK2, EditFGK2, EditSKF,  EditVWGK,
+            EditVGK, EditSKV,  EditGZ,   EditVP,   EditKS,   EditKR,   EditLVP};
 }
 
 bool TFormKosten::industryWholeField(const TEdit* edit) const

@@ -86,8 +86,8 @@ TEST_F(FormKostenIKalkTest, ForwardExampleTypedInAndPrinted)
     EXPECT_EQ(form->StringGrid->Cells(3, 0), "  EURO ");
     EXPECT_EQ(form->StringGrid->RowCount(), 25);
     const std::pair<const char*, const char*> expected[] = {
-        {"= Materialkosten", "150,00 €"},      {"= Fertigungskosten ", "850,00 €"},
-        {"Herstellkosten ", "1.000,00 €"},     {"= Selbstkosten ", "1.500,00 €"},
+        {"= Materialkosten", "150,00 €"},       {"= Fertigungskosten ", "850,00 €"},
+        {"Herstellkosten ", "1.000,00 €"},      {"= Selbstkosten ", "1.500,00 €"},
         {"+ Gewinnzuschlag in % ", "300,00 €"}, {"=Barverkaufspreis", "1.800,00 €"},
         {"= Zielverkaufspreis ", "1.894,74 €"}, {"Listenverkaufspreis ", "2.105,26 €"},
     };
@@ -211,11 +211,16 @@ TEST_F(FormKostenIKalkTest, ExitChecksAndUnreadableFields)
         const char* kept;  // nullptr: refused
     };
     const Case cases[] = {
-        {form->EditMGK, " ", "0"},        {form->EditMGK, "", "0"},
-        {form->EditMGK, "12,5", "12,5"},  {form->EditMGK, "  ", nullptr},
-        {form->EditMGK, "zwölf", nullptr}, {form->EditMk2a, "-1", nullptr},
-        {form->EditMk2a, "65536", nullptr}, {form->EditMk2a, "1,5", nullptr},
-        {form->EditMk2a, " 65535 ", " 65535 "}, {form->EditMK2b, " ", "0"},
+        {form->EditMGK, " ", "0"},
+        {form->EditMGK, "", "0"},
+        {form->EditMGK, "12,5", "12,5"},
+        {form->EditMGK, "  ", nullptr},
+        {form->EditMGK, "zwölf", nullptr},
+        {form->EditMk2a, "-1", nullptr},
+        {form->EditMk2a, "65536", nullptr},
+        {form->EditMk2a, "1,5", nullptr},
+        {form->EditMk2a, " 65535 ", " 65535 "},
+        {form->EditMK2b, " ", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -255,7 +260,8 @@ TEST_F(FormKostenIKalkTest, RefusedSchemesKeepTheEntryOpen)
     };
     const Case cases[] = {
         {0, form->EditKR, "100", "Fehler:\nKundenrabatt 100%\nnicht sinnvoll"},
-        {0, form->EditVP, "100", "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen 100%"},
+        {0, form->EditVP, "100",
+         "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen 100%"},
         {1, form->EditGZ, "-100", "Fehler:\nGewinnzuschlag -100%\nnicht sinnvoll"},
     };
     for (const Case& c : cases) {
