@@ -3,6 +3,7 @@
 #include "costs/ReWeQuit.h"
 #include "costs/U_AnalyseCharts.h"
 #include "costs/U_Kosten1.h"
+#include "costs/U_KostenVGCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -20,6 +21,13 @@ void RegisterKostenrechnung()
                                               [] { NoChartPossible(); }});
             },
             Module::Kostenrechnung);
+
+    ChartRegistry::RegisterChart(501, [](TBlatt& sheet) {
+        DrawMakeOrBuyChart(sheet, Kosten.KostenEigenFremd, [] { NoChartPossible(); });
+    });
+    ChartRegistry::RegisterChart(504, [](TBlatt& sheet) {
+        DrawPlantComparisonChart(sheet, Kosten.KostenVergleich, [] { NoChartPossible(); });
+    });
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Kostenrechnung");

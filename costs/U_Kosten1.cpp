@@ -191,15 +191,8 @@ void TFormKosten::buildSubProgramPanels()
 
     buildFullCostPanel();
 
-    PanelEigenFremd = PlaceholderPanel(this, QStringLiteral("PanelEigenFremd"));
-    PanelEigenFremd->SetHelpContext(540);
-    PanelEigenFremdEin = PlaceholderPanel(PanelEigenFremd, QStringLiteral("PanelEigenFremdEin"));
-    PanelEigenFremdAus = PlaceholderPanel(PanelEigenFremd, QStringLiteral("PanelEigenFremdAus"));
-
-    PanelKV = PlaceholderPanel(this, QStringLiteral("PanelKV"));
-    PanelKV->SetHelpContext(550);
-    PanelKostenVergleichEin = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichEin"));
-    PanelKostenVergleichAus = PlaceholderPanel(PanelKV, QStringLiteral("PanelKostenVergleichAus"));
+    buildMakeOrBuyPanel();
+    buildPlantComparisonPanel();
 
     buildTradePanel();
 

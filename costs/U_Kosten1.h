@@ -15,6 +15,7 @@
 #include "costs/U_Analyse.h"
 #include "costs/U_Bab.h"
 #include "costs/U_DBR.h"
+#include "costs/U_EigenFremd.h"
 #include "costs/U_Kalkulation.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -35,6 +36,8 @@ struct KostenState {
     QString KostenCurrencyParen;   // "(" + sign + ")"
     QString KostenMessage;         // scratch text of the sub-programs' messages
     BreakEvenState KostenBreakEven;   // "Kostenanalyse"
+    MakeOrBuyInput KostenEigenFremd;      // "Eigen-/Fremdfertigung", kept for chart redraws
+    PlantComparisonInput KostenVergleich;  // "Kostenvergleich", likewise
     FullCostState KostenVoll;         // "Vollkostenrechnung"
     DbrState KostenDbr;               // "Deckungsbeitragsrechnung"
     TradeScheme KostenTrade;          // "Handelskalkulation", the last evaluation
@@ -385,6 +388,94 @@ public:
     void SaveDbrFile();
     void LoadDbrFile();
 
+    // "Eigen-/Fremdfertigung" (U_Kosten1_EigenFremd.cpp)
+    TPanel* PanelEigenFremdTitel;
+    TLabel* LabelEigenfertigung;
+    TLabel* LabelFremdfertigung;
+    TEdit* EditEigenFremd1;    // Stückzahl
+    TEdit* EditEigenFremd2;    // own fixed costs
+    TEdit* EditEigenFremd3;    // own variable cost per unit
+    TEdit* EditEigenFremd4;    // bought-in cost per unit
+    TBitBtn* BitBtnEigenFremdAusgabe;
+    TLabel* LabelEigenFremdAus1;
+    TLabel* LabelEigenFremdAus2;
+    TLabel* LabelEigenfremdAus3;
+    TLabel* LabelEigenfremdAus4;
+    TBitBtn* BitBtnEigenFremdEin;  // "Neue Eingabe"
+    TBitBtn* BitBtnGrafik;
+    TBitBtn* BitBtn7;          // "Drucken"
+    TBitBtn* BitBtn8;          // "Export "
+
+    void ButtonEigenFremdClick();
+    void EditEigenFremd1KeyPress(QChar& key);
+    void EditEigenFremd2KeyPress(QChar& key);
+    void EditEigenFremd3KeyPress(QChar& key);
+    void EditEigenFremd4KeyPress(QChar& key);
+    void BitBtnEigenFremdAusgabeClick();
+    void BitBtnEigenFremdEinClick();
+    void BitBtnGrafikClick();
+    void BitBtn7Click();
+    // Reads the edits into Kosten.KostenEigenFremd; true when the evaluation may run.
+    bool ReadMakeOrBuyInput();
+    // Result lines, print list and table; false (after its message) when
+    // no critical quantity can be given.
+    bool ShowMakeOrBuy();
+
+    // "Kostenvergleich" (U_Kosten1_KV.cpp)
+    TPanel* PanelKVTitel;
+    TLabel* LabelAnlage1;
+    TLabel* LabelAnlage2;
+    TEdit* EditKostenVergleich1;  // Produktionsmenge
+    TEdit* EditKostenVergleich2;  // plant 1: fixed costs
+    TEdit* EditKostenVergleich3;  // plant 1: variable cost per unit
+    TEdit* EditKostenVergleich4;  // plant 2: fixed costs
+    TEdit* EditKostenVergleich5;  // plant 2: variable cost per unit
+    TBitBtn* BitBtnKostenVergleichAusgabe;
+    TLabel* LabelKostenVergleichAus1;
+    TLabel* LabelKostenVergleichAus2;
+    TLabel* LabelKostenVergleichAus3;
+    TLabel* LabelKostenVergleichAus4;
+    TBitBtn* BitBtnKostenVergleichNeu;
+    TBitBtn* BitBtnKostenVergleichGrafik;
+    TBitBtn* BitBtnDruck;
+    TBitBtn* BitBtnExcel;
+
+    void ButtonKostenVergleichClick();
+    void EditKostenVergleich1KeyPress(QChar& key);
+    void EditKostenVergleich2KeyPress(QChar& key);
+    void EditKostenVergleich3KeyPress(QChar& key);
+    void EditKostenVergleich4KeyPress(QChar& key);
+    void EditKostenVergleich5KeyPress(QChar& key);
+    void BitBtnKostenVergleichAusgabeClick();
+    void BitBtnKostenVergleichNeuClick();
+    void BitBtnKostenVergleichGrafikClick();
+    void BitBtnDruckClick();
+    void BitBtnExcelClick();
+    bool ReadPlantComparisonInput();
+    bool ShowPlantComparison();
+
+private:
+    // Both comparisons (U_Kosten1_Vergleich.cpp).
+    struct CostCompareScreen {
+        TPanel* panel;
+        TPanel* entry;
+        TPanel* output;
+        QList<TEdit*> edits;  // edit order, the quantity first
+        QList<TLabel*> labels;  // result lines 1 .. 4
+    };
+    CostCompareScreen makeOrBuyScreen() const;
+    CostCompareScreen plantComparisonScreen() const;
+    void buildMakeOrBuyPanel();
+    void buildPlantComparisonPanel();
+    void openCostCompare(const CostCompareScreen& s);
+    // Shows the messages of a read; true when it may go on.
+    bool costCompareReadDone(const CostCompareScreen& s, const CostCompareRead& r);
+    void showCostCompareOutput(const CostCompareScreen& s, const QStringList& labels,
+                               const KostenGridTable& table);
+    void backToCostCompareEntry(const CostCompareScreen& s);
+    void showCostCompareChart(quint16 chartNo);
+
+public:
     // "Handelskalkulation" (U_Kosten1_HKalk.cpp)
     TPanel* PanelHKalkTitel;
     TBitBtn* BitBtnHKalkAusgabe;

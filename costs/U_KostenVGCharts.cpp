@@ -1,0 +1,108 @@
+#include "costs/U_KostenVGCharts.h"
+
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lines that never meet stand as far out as this.
+constexpr double KostenVGChartFar = 1e12;
+// Beyond this the rounded step no longer fits a 32-bit number.
+constexpr double KostenVGChartMaxReference = 1e9;
+const QColor KostenVGGreen(0, 128, 0);  // the darker green of the other charts
+
+void KostenVGChartColour(TBlatt& b, const QColor& colour)
+{
+    b.Canvas().Pen.Color = colour;
+    b.Canvas().Font.Color = colour;
+}
+
+double KostenVGCritical(double fixedDifference, double variableDifference)
+{
+    return variableDifference == 0 ? KostenVGChartFar : fixedDifference / variableDifference;
+}
+
+// The scale step of a chart reference; 0 when none fits.
+int KostenVGChartStep(double reference)
+{
+    if (!std::isfinite(reference) || std::abs(reference) > KostenVGChartMaxReference)
+        return 0;
+    return CostCompareNiceStep(reference);
+}
+
+// Black frame of both charts: range, axes, ticks, title and captions.
+void KostenVGChartFrame(TBlatt& b, int c, double h, double xTick, double yTick, const QString& title)
+{
+    KostenVGChartColour(b, Qt::black);
+    b.SetScale(-c / 10.0, c, -h / 10, h);
+    b.DrawAxes();
+    b.DrawTicks(xTick, yTick);
+    b.Title(title);
+    b.XAxisTitle(QStringLiteral("Stückzahl x"));
+    b.YAxisTitle(QStringLiteral("Kosten"));
+}
+
+// Red guide lines to the point where the cost lines meet.
+void KostenVGCrossing(TBlatt& b, double x, double y)
+{
+    KostenVGChartColour(b, Qt::red);
+    b.Line(0, y, x, y);
+    b.Line(x, 0, x, y);
+    KostenVGChartColour(b, Qt::black);
+}
+
+void KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, int c,
+                      const QString& label, int e)
+{
+    KostenVGChartColour(b, colour);
+    b.Line(0, fixed, c, end);
+    b.TextAt(label, 9 * e, 0.9 * end);
+}
+
+}  // namespace
+
+void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in, const std::function<void()>& noChartPossible)
+{
+    const double x = KostenVGCritical(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
+    const double y = in.VariableCostBuy * x;
+    const int c = KostenVGChartStep(x);
+    const int h = KostenVGChartStep(y);
+    if (c == 0 || h == 0) {
+        noChartPossible();
+        return;
+    }
+    const int e = std::max(1, c / 10);
+    KostenVGChartFrame(b, c, h, e, double(rtl::Round(h / 10.0)),
+                       QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
+    KostenVGCostLine(b, Qt::blue, 0, c * in.VariableCostBuy, c, QStringLiteral("Fremdfertigung"), e);
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, c * in.VariableCostOwn + in.FixedCostOwn, c,
+                     QStringLiteral("Eigenfertigung"), e);
+    KostenVGCrossing(b, x, y);
+}
+
+void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
+                              const std::function<void()>& noChartPossible)
+{
+    const double x = KostenVGCritical(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
+    const int c = KostenVGChartStep(x);
+    const double cost1 = c * in.VariableCost1 + in.FixedCost1;
+    const double cost2 = c * in.VariableCost2 + in.FixedCost2;
+    const double top = std::max(cost1, cost2);
+    int h = KostenVGChartStep(top);
+    if (h != 0 && h < top)
+        h = top * 10 > KostenVGChartMaxReference ? 0 : h * 10;
+    if (c == 0 || h == 0) {
+        noChartPossible();
+        return;
+    }
+    const int e = c / 10;
+    KostenVGChartFrame(b, c, h, e, h / 10, QStringLiteral("Vergleich von Produktionsanlagen"));
+    KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, c, QStringLiteral("Anlage 2"), e);
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, c, QStringLiteral("Anlage 1"), e);
+    KostenVGCrossing(b, x, in.VariableCost1 * x + in.FixedCost1);
+}
