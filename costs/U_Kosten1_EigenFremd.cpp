@@ -5,15 +5,30 @@
 
 #include "shell/drucken.h"
 
-void TFormKosten::ButtonEigenFremdClick() { openCostCompare(makeOrBuyScreen()); }
+void TFormKosten::ButtonEigenFremdClick()
+{
+    openCostCompare(makeOrBuyScreen());
+}
 
-void TFormKosten::EditEigenFremd1KeyPress(QChar& key) { ui::FocusOnEnter(EditEigenFremd2, key); }
+void TFormKosten::EditEigenFremd1KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditEigenFremd2, key);
+}
 
-void TFormKosten::EditEigenFremd2KeyPress(QChar& key) { ui::FocusOnEnter(EditEigenFremd3, key); }
+void TFormKosten::EditEigenFremd2KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditEigenFremd3, key);
+}
 
-void TFormKosten::EditEigenFremd3KeyPress(QChar& key) { ui::FocusOnEnter(EditEigenFremd4, key); }
+void TFormKosten::EditEigenFremd3KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditEigenFremd4, key);
+}
 
-void TFormKosten::EditEigenFremd4KeyPress(QChar& key) { ui::FocusOnEnter(BitBtnEigenFremdAusgabe, key); }
+void TFormKosten::EditEigenFremd4KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(BitBtnEigenFremdAusgabe, key);
+}
 
 bool TFormKosten::ReadMakeOrBuyInput()
 {
@@ -49,7 +64,10 @@ void TFormKosten::BitBtnEigenFremdEinClick()
     Blatt->hide();
 }
 
-void TFormKosten::BitBtnGrafikClick() { showCostCompareChart(501); }
+void TFormKosten::BitBtnGrafikClick()
+{
+    showCostCompareChart(501);
+}
 
 void TFormKosten::BitBtn7Click()
 {

@@ -5,15 +5,30 @@
 
 #include "shell/drucken.h"
 
-void TFormKosten::ButtonKostenVergleichClick() { openCostCompare(plantComparisonScreen()); }
+void TFormKosten::ButtonKostenVergleichClick()
+{
+    openCostCompare(plantComparisonScreen());
+}
 
-void TFormKosten::EditKostenVergleich1KeyPress(QChar& key) { ui::FocusOnEnter(EditKostenVergleich2, key); }
+void TFormKosten::EditKostenVergleich1KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditKostenVergleich2, key);
+}
 
-void TFormKosten::EditKostenVergleich2KeyPress(QChar& key) { ui::FocusOnEnter(EditKostenVergleich3, key); }
+void TFormKosten::EditKostenVergleich2KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditKostenVergleich3, key);
+}
 
-void TFormKosten::EditKostenVergleich3KeyPress(QChar& key) { ui::FocusOnEnter(EditKostenVergleich4, key); }
+void TFormKosten::EditKostenVergleich3KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditKostenVergleich4, key);
+}
 
-void TFormKosten::EditKostenVergleich4KeyPress(QChar& key) { ui::FocusOnEnter(EditKostenVergleich5, key); }
+void TFormKosten::EditKostenVergleich4KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditKostenVergleich5, key);
+}
 
 void TFormKosten::EditKostenVergleich5KeyPress(QChar& key)
 {
@@ -52,17 +67,22 @@ void TFormKosten::BitBtnKostenVergleichNeuClick()
     HideResultPanels();
 }
 
-void TFormKosten::BitBtnKostenVergleichGrafikClick() { showCostCompareChart(504); }
+void TFormKosten::BitBtnKostenVergleichGrafikClick()
+{
+    showCostCompareChart(504);
+}
 
 void TFormKosten::BitBtnDruckClick()
 {
     if (!PanelStringGrid->Visible())
         return;
-    KostenPrintList = PlantComparisonPrintList({LabelKostenVergleichAus1->Caption(),
-                                                LabelKostenVergleichAus2->Caption(),
-                                                LabelKostenVergleichAus3->Caption(),
-                                                LabelKostenVergleichAus4->Caption()});
+    KostenPrintList = PlantComparisonPrintList(
+        {LabelKostenVergleichAus1->Caption(), LabelKostenVergleichAus2->Caption(),
+         LabelKostenVergleichAus3->Caption(), LabelKostenVergleichAus4->Caption()});
     PrintPairsAndGrid(9, PanelStringGridTitel->Caption(), KostenPrintList, *StringGrid);
 }
 
-void TFormKosten::BitBtnExcelClick() { BitBtn8Click(); }
+void TFormKosten::BitBtnExcelClick()
+{
+    BitBtn8Click();
+}

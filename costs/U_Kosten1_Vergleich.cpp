@@ -16,7 +16,7 @@ namespace {
 constexpr int VergleichTitleHeight = 27;
 constexpr int VergleichEntryHeight = 148;
 constexpr int VergleichOutputHeight = 84;
-constexpr int VergleichEditLeft = 220;   // edits of the left column, from its label
+constexpr int VergleichEditLeft = 220;  // edits of the left column, from its label
 constexpr int VergleichRightColumn = 400;
 
 struct VergleichPanels {
@@ -76,7 +76,8 @@ TBitBtn* NewVergleichButton(QWidget* parent, const QString& name, const QString&
 void NewVergleichResultLabels(TPanel* output, const QString (&names)[4], TLabel* (&labels)[4])
 {
     for (int i = 0; i < 4; ++i)
-        labels[i] = NewVergleichLabel(output, names[i], QString(), i < 2 ? 8 : 360, 38 + 22 * (i % 2));
+        labels[i] =
+            NewVergleichLabel(output, names[i], QString(), i < 2 ? 8 : 360, 38 + 22 * (i % 2));
 }
 
 }  // namespace
@@ -103,33 +104,36 @@ void TFormKosten::buildMakeOrBuyPanel()
                                             QStringLiteral("Fremdfertigung:"), right, 40);
     EditEigenFremd2 = NewVergleichEdit(p.entry, QStringLiteral("EditEigenFremd2"),
                                        QStringLiteral("Fixkosten: "), 10, VergleichEditLeft, 62);
-    EditEigenFremd3 = NewVergleichEdit(p.entry, QStringLiteral("EditEigenFremd3"),
-                                       QStringLiteral("variable Kosten je Stück: "), 10,
-                                       VergleichEditLeft, 90);
+    EditEigenFremd3 =
+        NewVergleichEdit(p.entry, QStringLiteral("EditEigenFremd3"),
+                         QStringLiteral("variable Kosten je Stück: "), 10, VergleichEditLeft, 90);
     EditEigenFremd4 = NewVergleichEdit(p.entry, QStringLiteral("EditEigenFremd4"),
                                        QStringLiteral("variable Kosten je Stück: "), right,
                                        right + VergleichEditLeft - 10, 62);
-    BitBtnEigenFremdAusgabe =
-        NewVergleichButton(p.entry, QStringLiteral("BitBtnEigenFremdAusgabe"), QStringLiteral("Auswertung"),
-                           right + VergleichEditLeft - 10, 116, 120, QStyle::SP_DialogApplyButton);
+    BitBtnEigenFremdAusgabe = NewVergleichButton(
+        p.entry, QStringLiteral("BitBtnEigenFremdAusgabe"), QStringLiteral("Auswertung"),
+        right + VergleichEditLeft - 10, 116, 120, QStyle::SP_DialogApplyButton);
 
     TLabel* labels[4];
-    NewVergleichResultLabels(p.output,
-                             {QStringLiteral("LabelEigenFremdAus1"), QStringLiteral("LabelEigenFremdAus2"),
-                              QStringLiteral("LabelEigenfremdAus3"), QStringLiteral("LabelEigenfremdAus4")},
-                             labels);
+    NewVergleichResultLabels(
+        p.output,
+        {QStringLiteral("LabelEigenFremdAus1"), QStringLiteral("LabelEigenFremdAus2"),
+         QStringLiteral("LabelEigenfremdAus3"), QStringLiteral("LabelEigenfremdAus4")},
+        labels);
     LabelEigenFremdAus1 = labels[0];
     LabelEigenFremdAus2 = labels[1];
     LabelEigenfremdAus3 = labels[2];
     LabelEigenfremdAus4 = labels[3];
-    BitBtnEigenFremdEin = NewVergleichButton(p.output, QStringLiteral("BitBtnEigenFremdEin"),
-                                             QStringLiteral("Neue Eingabe"), 4, 4, 118, QStyle::SP_ArrowLeft);
-    BitBtnGrafik = NewVergleichButton(p.output, QStringLiteral("BitBtnGrafik"), QStringLiteral("Grafik"),
-                                      126, 4, 100, QStyle::SP_FileDialogContentsView);
-    BitBtn7 = NewVergleichButton(p.output, QStringLiteral("BitBtn7"), QStringLiteral("Drucken"), 560, 4,
-                                 105, QStyle::SP_FileDialogDetailedView);
-    BitBtn8 = NewVergleichButton(p.output, QStringLiteral("BitBtn8"), QStringLiteral("Export "), 669, 4,
-                                 105, QStyle::SP_DialogSaveButton);
+    BitBtnEigenFremdEin =
+        NewVergleichButton(p.output, QStringLiteral("BitBtnEigenFremdEin"),
+                           QStringLiteral("Neue Eingabe"), 4, 4, 118, QStyle::SP_ArrowLeft);
+    BitBtnGrafik =
+        NewVergleichButton(p.output, QStringLiteral("BitBtnGrafik"), QStringLiteral("Grafik"), 126,
+                           4, 100, QStyle::SP_FileDialogContentsView);
+    BitBtn7 = NewVergleichButton(p.output, QStringLiteral("BitBtn7"), QStringLiteral("Drucken"),
+                                 560, 4, 105, QStyle::SP_FileDialogDetailedView);
+    BitBtn8 = NewVergleichButton(p.output, QStringLiteral("BitBtn8"), QStringLiteral("Export "),
+                                 669, 4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonEigenFremd->SetEnabled(true);
     ButtonEigenFremd->OnClick = [this] { ButtonEigenFremdClick(); };
@@ -157,44 +161,49 @@ void TFormKosten::buildPlantComparisonPanel()
 
     const int right = VergleichRightColumn;
     const int rightEdit = right + VergleichEditLeft - 10;
-    EditKostenVergleich1 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich1"),
-                                            QStringLiteral("Produktionsmenge: "), 10, VergleichEditLeft, 6);
-    LabelAnlage1 = NewVergleichLabel(p.entry, QStringLiteral("LabelAnlage1"), QStringLiteral("Anlage 1: "),
-                                     10, 40);
-    LabelAnlage2 = NewVergleichLabel(p.entry, QStringLiteral("LabelAnlage2"), QStringLiteral("Anlage 2: "),
-                                     right, 40);
+    EditKostenVergleich1 =
+        NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich1"),
+                         QStringLiteral("Produktionsmenge: "), 10, VergleichEditLeft, 6);
+    LabelAnlage1 = NewVergleichLabel(p.entry, QStringLiteral("LabelAnlage1"),
+                                     QStringLiteral("Anlage 1: "), 10, 40);
+    LabelAnlage2 = NewVergleichLabel(p.entry, QStringLiteral("LabelAnlage2"),
+                                     QStringLiteral("Anlage 2: "), right, 40);
     const QString fixed = QStringLiteral("Fixkosten: ");
     const QString variable = QStringLiteral("variable Kosten je Stück: ");
-    EditKostenVergleich2 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich2"), fixed, 10,
-                                            VergleichEditLeft, 62);
-    EditKostenVergleich3 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich3"), variable, 10,
-                                            VergleichEditLeft, 90);
-    EditKostenVergleich4 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich4"), fixed, right,
-                                            rightEdit, 62);
-    EditKostenVergleich5 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich5"), variable, right,
-                                            rightEdit, 90);
-    BitBtnKostenVergleichAusgabe =
-        NewVergleichButton(p.entry, QStringLiteral("BitBtnKostenVergleichAusgabe"),
-                           QStringLiteral("Auswertung"), rightEdit, 118, 120, QStyle::SP_DialogApplyButton);
+    EditKostenVergleich2 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich2"), fixed,
+                                            10, VergleichEditLeft, 62);
+    EditKostenVergleich3 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich3"),
+                                            variable, 10, VergleichEditLeft, 90);
+    EditKostenVergleich4 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich4"), fixed,
+                                            right, rightEdit, 62);
+    EditKostenVergleich5 = NewVergleichEdit(p.entry, QStringLiteral("EditKostenVergleich5"),
+                                            variable, right, rightEdit, 90);
+    BitBtnKostenVergleichAusgabe = NewVergleichButton(
+        p.entry, QStringLiteral("BitBtnKostenVergleichAusgabe"), QStringLiteral("Auswertung"),
+        rightEdit, 118, 120, QStyle::SP_DialogApplyButton);
 
     TLabel* labels[4];
-    NewVergleichResultLabels(p.output,
-                             {QStringLiteral("LabelKostenVergleichAus1"), QStringLiteral("LabelKostenVergleichAus2"),
-                              QStringLiteral("LabelKostenVergleichAus3"), QStringLiteral("LabelKostenVergleichAus4")},
-                             labels);
+    NewVergleichResultLabels(
+        p.output,
+        {QStringLiteral("LabelKostenVergleichAus1"), QStringLiteral("LabelKostenVergleichAus2"),
+         QStringLiteral("LabelKostenVergleichAus3"), QStringLiteral("LabelKostenVergleichAus4")},
+        labels);
     LabelKostenVergleichAus1 = labels[0];
     LabelKostenVergleichAus2 = labels[1];
     LabelKostenVergleichAus3 = labels[2];
     LabelKostenVergleichAus4 = labels[3];
-    BitBtnKostenVergleichNeu = NewVergleichButton(p.output, QStringLiteral("BitBtnKostenVergleichNeu"),
-                                                  QStringLiteral("Neue Eingabe"), 4, 4, 118, QStyle::SP_ArrowLeft);
-    BitBtnKostenVergleichGrafik =
-        NewVergleichButton(p.output, QStringLiteral("BitBtnKostenVergleichGrafik"), QStringLiteral("Grafik"),
-                           126, 4, 100, QStyle::SP_FileDialogContentsView);
-    BitBtnDruck = NewVergleichButton(p.output, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 560,
-                                     4, 105, QStyle::SP_FileDialogDetailedView);
-    BitBtnExcel = NewVergleichButton(p.output, QStringLiteral("BitBtnExcel"), QStringLiteral("Export "), 669,
-                                     4, 105, QStyle::SP_DialogSaveButton);
+    BitBtnKostenVergleichNeu =
+        NewVergleichButton(p.output, QStringLiteral("BitBtnKostenVergleichNeu"),
+                           QStringLiteral("Neue Eingabe"), 4, 4, 118, QStyle::SP_ArrowLeft);
+    BitBtnKostenVergleichGrafik = NewVergleichButton(
+        p.output, QStringLiteral("BitBtnKostenVergleichGrafik"), QStringLiteral("Grafik"), 126, 4,
+        100, QStyle::SP_FileDialogContentsView);
+    BitBtnDruck =
+        NewVergleichButton(p.output, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 560,
+                           4, 105, QStyle::SP_FileDialogDetailedView);
+    BitBtnExcel =
+        NewVergleichButton(p.output, QStringLiteral("BitBtnExcel"), QStringLiteral("Export "), 669,
+                           4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonKostenVergleich->SetEnabled(true);
     ButtonKostenVergleich->OnClick = [this] { ButtonKostenVergleichClick(); };
@@ -212,14 +221,18 @@ void TFormKosten::buildPlantComparisonPanel()
 
 TFormKosten::CostCompareScreen TFormKosten::makeOrBuyScreen() const
 {
-    return {PanelEigenFremd, PanelEigenFremdEin, PanelEigenFremdAus,
+    return {PanelEigenFremd,
+            PanelEigenFremdEin,
+            PanelEigenFremdAus,
             {EditEigenFremd1, EditEigenFremd2, EditEigenFremd3, EditEigenFremd4},
             {LabelEigenFremdAus1, LabelEigenFremdAus2, LabelEigenfremdAus3, LabelEigenfremdAus4}};
 }
 
 TFormKosten::CostCompareScreen TFormKosten::plantComparisonScreen() const
 {
-    return {PanelKV, PanelKostenVergleichEin, PanelKostenVergleichAus,
+    return {PanelKV,
+            PanelKostenVergleichEin,
+            PanelKostenVergleichAus,
             {EditKostenVergleich1, EditKostenVergleich2, EditKostenVergleich3, EditKostenVergleich4,
              EditKostenVergleich5},
             {LabelKostenVergleichAus1, LabelKostenVergleichAus2, LabelKostenVergleichAus3,

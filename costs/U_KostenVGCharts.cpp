@@ -36,7 +36,8 @@ int KostenVGChartStep(double reference)
 }
 
 // Black frame of both charts: range, axes, ticks, title and captions.
-void KostenVGChartFrame(TBlatt& b, int c, double h, double xTick, double yTick, const QString& title)
+void KostenVGChartFrame(TBlatt& b, int c, double h, double xTick, double yTick,
+                        const QString& title)
 {
     KostenVGChartColour(b, Qt::black);
     b.SetScale(-c / 10.0, c, -h / 10, h);
@@ -66,7 +67,8 @@ void KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end,
 
 }  // namespace
 
-void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in, const std::function<void()>& noChartPossible)
+void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
+                        const std::function<void()>& noChartPossible)
 {
     const double x = KostenVGCritical(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
     const double y = in.VariableCostBuy * x;
@@ -79,7 +81,8 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in, const std::function
     const int e = std::max(1, c / 10);
     KostenVGChartFrame(b, c, h, e, double(rtl::Round(h / 10.0)),
                        QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
-    KostenVGCostLine(b, Qt::blue, 0, c * in.VariableCostBuy, c, QStringLiteral("Fremdfertigung"), e);
+    KostenVGCostLine(b, Qt::blue, 0, c * in.VariableCostBuy, c, QStringLiteral("Fremdfertigung"),
+                     e);
     KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, c * in.VariableCostOwn + in.FixedCostOwn, c,
                      QStringLiteral("Eigenfertigung"), e);
     KostenVGCrossing(b, x, y);
@@ -88,7 +91,8 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in, const std::function
 void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
                               const std::function<void()>& noChartPossible)
 {
-    const double x = KostenVGCritical(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
+    const double x =
+        KostenVGCritical(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
     const int c = KostenVGChartStep(x);
     const double cost1 = c * in.VariableCost1 + in.FixedCost1;
     const double cost2 = c * in.VariableCost2 + in.FixedCost2;

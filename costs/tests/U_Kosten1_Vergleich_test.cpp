@@ -72,7 +72,8 @@ protected:
         EXPECT_TRUE(FormDiagramm->isVisible());
         EXPECT_EQ(FormDiagramm->ModuleNo, 5);
         EXPECT_EQ(FormDiagramm->ChartNo, chartNo);
-        EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), form->PanelStringGridTitel->Caption());
+        EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+                  form->PanelStringGridTitel->Caption());
         EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(title), nullptr);
         FormDiagramm->Blatt->Canvas().ClearRecord();
         FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
@@ -90,7 +91,8 @@ protected:
     // A label shows its whole caption.
     static void ExpectUnclipped(const TLabel* l)
     {
-        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->Caption())) << l->Name().toStdString();
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->Caption()))
+            << l->Name().toStdString();
         const QWidget* p = l->parentWidget();
         EXPECT_LE(l->x() + l->width(), p->width()) << l->Name().toStdString();
     }
@@ -150,7 +152,8 @@ TEST_F(FormKostenVergleichTest, MakeOrBuyFromTheKeysToChartPrintAndExport)
     ForceLandscape = false;
     EXPECT_EQ(printJobs, 1);
     const QStringList printed = PrintedTexts();
-    EXPECT_TRUE(printed.contains("Vergleich Eigenfertigung / Fremdbezug")) << printed.join('|').toStdString();
+    EXPECT_TRUE(printed.contains("Vergleich Eigenfertigung / Fremdbezug"))
+        << printed.join('|').toStdString();
     EXPECT_TRUE(printed.contains("Kosten bei Fremdbezug: "));
     form->BitBtn8->Click();
     EXPECT_EQ(exported.size(), 1);
@@ -178,7 +181,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
     EXPECT_TRUE(script.shown().isEmpty());
 
     EXPECT_EQ(form->LabelKostenVergleichAus1->Caption(), "Kritische Stückzahl:         6.741,9");
-    EXPECT_EQ(form->LabelKostenVergleichAus4->Caption(), "Anlage 2:  5000 Stück kosten  1.243.000,00 €");
+    EXPECT_EQ(form->LabelKostenVergleichAus4->Caption(),
+              "Anlage 2:  5000 Stück kosten  1.243.000,00 €");
     for (const TLabel* l : {form->LabelKostenVergleichAus1, form->LabelKostenVergleichAus2,
                             form->LabelKostenVergleichAus3, form->LabelKostenVergleichAus4})
         ExpectUnclipped(l);
@@ -187,7 +191,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
     EXPECT_EQ(form->StringGrid->Cells(0, 1), " 1000");
     EXPECT_EQ(form->StringGrid->Cells(0, 20), "20000");
 
-    ChartDrawnAndRedrawn(form->BitBtnKostenVergleichGrafik, 504, "Vergleich von Produktionsanlagen");
+    ChartDrawnAndRedrawn(form->BitBtnKostenVergleichGrafik, 504,
+                         "Vergleich von Produktionsanlagen");
     EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_min, -2000);
     EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_max, 20000);
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Anlage 1"), nullptr);
@@ -196,9 +201,10 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
     form->BitBtnDruck->Click();
     EXPECT_EQ(printJobs, 1);
     // Each printed line: a left-column result and the right-column one beside it.
-    EXPECT_EQ(form->KostenPrintList,
-              (QStringList{form->LabelKostenVergleichAus1->Caption(), form->LabelKostenVergleichAus3->Caption(),
-                           form->LabelKostenVergleichAus2->Caption(), form->LabelKostenVergleichAus4->Caption()}));
+    EXPECT_EQ(form->KostenPrintList, (QStringList{form->LabelKostenVergleichAus1->Caption(),
+                                                  form->LabelKostenVergleichAus3->Caption(),
+                                                  form->LabelKostenVergleichAus2->Caption(),
+                                                  form->LabelKostenVergleichAus4->Caption()}));
     EXPECT_TRUE(PrintedTexts().contains(form->LabelKostenVergleichAus3->Caption()));
     form->BitBtnExcel->Click();
     EXPECT_EQ(exported.size(), 1);
@@ -253,8 +259,10 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
     FormDiagramm->Blatt->Canvas().SetRecording(true);
     // Bought in below the own variable cost: x* is negative.
     form->ButtonEigenFremd->Click();
-    for (const auto& [edit, text] : {std::pair{form->EditEigenFremd1, "100"}, {form->EditEigenFremd2, "1000"},
-                                     {form->EditEigenFremd3, "20"}, {form->EditEigenFremd4, "10"}})
+    for (const auto& [edit, text] : {std::pair{form->EditEigenFremd1, "100"},
+                                     {form->EditEigenFremd2, "1000"},
+                                     {form->EditEigenFremd3, "20"},
+                                     {form->EditEigenFremd4, "10"}})
         edit->SetText(QString::fromLatin1(text));
     form->BitBtnEigenFremdAusgabe->Click();
     EXPECT_EQ(form->LabelEigenFremdAus1->Caption(), "Kritische Stückzahl:          -100,0");
@@ -266,9 +274,11 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
 
     // Equal fixed costs: the plants meet at 0, the table starts at the first step.
     form->ButtonKostenVergleich->Click();
-    for (const auto& [edit, text] :
-         {std::pair{form->EditKostenVergleich1, "10"}, {form->EditKostenVergleich2, "500"},
-          {form->EditKostenVergleich3, "2"}, {form->EditKostenVergleich4, "500"}, {form->EditKostenVergleich5, "3"}})
+    for (const auto& [edit, text] : {std::pair{form->EditKostenVergleich1, "10"},
+                                     {form->EditKostenVergleich2, "500"},
+                                     {form->EditKostenVergleich3, "2"},
+                                     {form->EditKostenVergleich4, "500"},
+                                     {form->EditKostenVergleich5, "3"}})
         edit->SetText(QString::fromLatin1(text));
     form->BitBtnKostenVergleichAusgabe->Click();
     EXPECT_EQ(form->StringGrid->Cells(0, 1), "    1");
@@ -280,7 +290,7 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
     BackFromChart();
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -299,4 +309,4 @@ TEST(KostenVGCharts, CostsBeyondAScaleStepAreRefused)
     EXPECT_DOUBLE_EQ(sheet.y_max, 200000);  // NiceStepInt of 60.838,71
 }
 
-} // namespace
+}  // namespace
