@@ -97,10 +97,10 @@ TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_FALSE(form->Memo->Visible());
     for (TButton* b : {form->ButtonKosten, form->ButtonVK, form->ButtonDBR, form->ButtonHandKalk,
-                       form->ButtonInduKalk})
+                       form->ButtonInduKalk, form->ButtonEigenFremd, form->ButtonKostenVergleich})
         EXPECT_TRUE(b->isEnabled()) << b->Name().toStdString();
-    for (TButton* b : {form->ButtonEigenFremd, form->ButtonKostenVergleich})
-        EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
+    EXPECT_EQ(form->PanelEigenFremd->HelpContext(), 540);
+    EXPECT_EQ(form->PanelKV->HelpContext(), 550);
     EXPECT_EQ(form->PanelAna->HelpContext(), 520);
     EXPECT_EQ(form->HelpContext(), 500);
 }
