@@ -15,6 +15,7 @@ struct SheetItem {
     Kind kind = Text;
     QString text{};
     double x = 0, y = 0, w = 0, x2 = 0, y2 = 0;
+    bool red = false;  // drawn in red on the sheet
 };
 
 struct SheetLayout {

@@ -12,6 +12,7 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
         sheet.SetScale(l.xMin, l.xMax, l.yMin, l.yMax);
     sheet.ClearArea();
     for (const SheetItem& it : l.items) {
+        sheet.Canvas().Font.Color = it.red ? Qt::red : Qt::black;
         switch (it.kind) {
         case SheetItem::Text:
             sheet.TextAt(it.text, it.x, it.y);
@@ -27,6 +28,7 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
             break;
         }
     }
+    sheet.Canvas().Font.Color = Qt::black;
 }
 
 void PrintSheetLayout(const SheetLayout& l)

@@ -4,6 +4,7 @@
 // rest carried over; machines leave after their useful life. Plain
 // computation over 30 years on one DepreciationState; the year arrays
 // outlive the form (the chart window redraws from them).
+#include "finance/FinanzTable.h"
 #include "finance/allg_fkt.h"
 
 #include <QList>
@@ -61,10 +62,8 @@ void InitMachineStock(DepreciationState& s);
 void ComputeMachineStock(DepreciationState& s);
 
 // The grid: size, widths and the cells by row.
-struct MachineStockGrid {
-    int colCount = 9, rowCount = 33, fixedRows = 3, defaultColWidth = 110;
-    QList<QPair<int, int>> colWidths{};  // (column, width)
-    QList<QStringList> rows{};
+struct MachineStockGrid : FinanzTable {
+    MachineStockGrid() : FinanzTable{9, 33, 3, 110} {}
 };
 MachineStockGrid MachineStockTable(const DepreciationState& s);
 

@@ -244,6 +244,23 @@ void TFormFinanz::ClearGridCells(TStringGrid& grid)
             grid.SetCells(c, r, QString());
 }
 
+void TFormFinanz::showResultTable(const QString& title, const FinanzTable& t)
+{
+    PanelStringGrid->Show();
+    StringGrid->Show();
+    PanelStringGridTitel->SetCaption(title);
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount);
+    StringGrid->SetFixedRows(t.fixedRows);
+    StringGrid->SetFixedCols(0);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (const auto& [col, width] : t.colWidths)
+        StringGrid->SetColWidths(col, width);
+    for (int r = 0; r < t.rowCount; ++r)
+        for (int c = 0; c < t.colCount; ++c)
+            StringGrid->SetCells(c, r, t.rows.value(r).value(c));
+}
+
 void TFormFinanz::showMemo(const QStringList& lines)
 {
     Memo->SetLines(lines);

@@ -11,7 +11,9 @@
 // Files: U_finanz.cpp holds the frame (top bar, shared result area,
 // creation, leaving); each built sub-program has its panel building and
 // handlers in U_finanz_<sub-program>.cpp.
+#include "finance/U_Annui.h"
 #include "finance/U_Eigen.h"
+#include "finance/U_darl.h"
 #include "finance/U_abschr.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
@@ -32,6 +34,9 @@ struct FinanzState {
     QString FinanzCurrencySuffix;  // "  €" for "1 €"
     CapitalIncreaseState Eigen;
     DepreciationState Abschr;
+    AnnuityState Annui;
+    InstalmentState Rate;
+    LoanTypesState Darl;
 
     void Reset();
 };
@@ -188,6 +193,8 @@ private:
     void buildPlaceholderPanels();
     void buildResultArea();
     void showMemo(const QStringList& lines);
+    // Shows the grid panel with this title and fills the grid from t.
+    void showResultTable(const QString& title, const FinanzTable& t);
     bool confirmLeave();
     // Enter in an edit moves the focus to next.
 

@@ -241,20 +241,7 @@ void TFormFinanz::BitBtnAbschreibungClick()
 
 void TFormFinanz::fillMachineStockGrid()
 {
-    const MachineStockGrid t = MachineStockTable(Finanz.Abschr);
-    PanelStringGrid->Show();
-    StringGrid->Show();
-    PanelStringGridTitel->SetCaption(PanelAbschrTitel->Caption());
-    StringGrid->SetColCount(t.colCount);
-    StringGrid->SetRowCount(t.rowCount);
-    StringGrid->SetFixedRows(t.fixedRows);
-    StringGrid->SetFixedCols(0);
-    StringGrid->SetDefaultColWidth(t.defaultColWidth);
-    for (const auto& [col, width] : t.colWidths)
-        StringGrid->SetColWidths(col, width);
-    for (int r = 0; r < t.rows.size(); ++r)
-        for (int c = 0; c < t.colCount; ++c)
-            StringGrid->SetCells(c, r, t.rows[r].value(c));
+    showResultTable(PanelAbschrTitel->Caption(), MachineStockTable(Finanz.Abschr));
 }
 
 void TFormFinanz::SpeedButtonAbschrNeuClick()

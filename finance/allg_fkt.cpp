@@ -10,6 +10,14 @@ double Power(double base, double exponent)
     return std::exp(exponent * std::log(base));
 }
 
+double PowerN(int n, double x)
+{
+    double result = 1;
+    for (int k = 0; k < n; ++k)
+        result *= x;
+    return result;
+}
+
 double Gcd(double x, double y)
 {
     x = std::fabs(x);

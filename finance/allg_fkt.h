@@ -7,6 +7,11 @@
 // exp(exponent * ln(base)); the base must be positive.
 double Power(double base, double exponent);
 
+// x to the whole power n by repeated multiplication (any x, 0 and negative
+// included); n <= 0 gives 1. Shared by the loan, leasing, investment and
+// accounting computations.
+double PowerN(int n, double x);
+
 // Greatest common divisor of two positive whole numbers held as reals.
 // The tolerance and the rounded remainder keep representation errors
 // (1.5 * 2 = 2.9999...) from breaking the division.

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -19,6 +21,17 @@ TEST(AllgFkt, PowerAndGcd)
     EXPECT_DOUBLE_EQ(Gcd(7, 5), 1);
     // A quotient a hair below a whole number still counts as whole.
     EXPECT_NEAR(Gcd(6, 3 - 1e-12), 3, 1e-9);
+}
+
+TEST(AllgFkt, PowerNMultipliesWholeTimes)
+{
+    EXPECT_DOUBLE_EQ(PowerN(0, 1.1), 1);
+    EXPECT_DOUBLE_EQ(PowerN(0, 0), 1);
+    EXPECT_DOUBLE_EQ(PowerN(4, 1.1), 1.1 * 1.1 * 1.1 * 1.1);
+    EXPECT_DOUBLE_EQ(PowerN(3, -2), -8);
+    EXPECT_DOUBLE_EQ(PowerN(-3, 2), 1);  // no negative powers: ends at once
+    // Deep powers stay a plain loop (no recursion depth).
+    EXPECT_NEAR(PowerN(100000, 1.0000001), std::exp(100000 * std::log(1.0000001)), 1e-9);
 }
 
 TEST(AllgFkt, AfaSettingsKeepWhatWasReadAndDefaultTheRest)

@@ -1,0 +1,225 @@
+// Annuity loan: checks, term and annuity, the plan with both Disagio
+// treatments, the effective rate and the present-value comparison.
+#include "finance/U_Annui.h"
+
+#include "rtl/Regional.h"
+#include "shell/LoanData.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class AnnuiTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        ClearLoanData();
+    }
+    void TearDown() override { ClearLoanData(); }
+
+    // Checks, terms, plan and rate as "Auswertung" runs them.
+    AnnuityPlan evaluate(AnnuityEntries e, bool overTerm = true)
+    {
+        const auto error = CheckAnnuityEntries(e);
+        EXPECT_FALSE(error) << (error ? error->message.toStdString() : "");
+        a = AnnuityState{};
+        a.DisagioOverTerm = overTerm;
+        ComputeAnnuityTerms(a, e);
+        AnnuityPlan plan = BuildAnnuityRepaymentPlan(a);
+        SearchAnnuityEffectiveRate(a);
+        return plan;
+    }
+    static double money(const QString& cell)
+    {
+        QString t = cell;
+        t.remove(QStringLiteral("€")).remove('.').replace(',', '.');
+        return t.trimmed().toDouble();
+    }
+
+    AnnuityState a;
+};
+
+TEST_F(AnnuiTest, InitialRepaymentGivesTermAnnuityAndAPlanEndingInASmallerPayment)
+{
+    const AnnuityPlan plan = evaluate({"100000", "100", "8", "0", "2", "0", false});
+    EXPECT_NEAR(a.A, 10000, 1e-6);
+    EXPECT_EQ(AnnuityTermText(a), "20,91 Jahre");
+    EXPECT_EQ(a.n, 20);
+    EXPECT_DOUBLE_EQ(LoanYears, 20);
+    EXPECT_DOUBLE_EQ(LoanAnnuity, a.A);
+    EXPECT_FALSE(plan.tooLarge);
+    const FinanzTable& t = plan.table;
+    EXPECT_EQ(t.colCount, 7);
+    EXPECT_EQ(t.rowCount, 24);
+    ASSERT_EQ(t.rows.size(), 24);
+    EXPECT_EQ(t.rows[22][0], "  21");
+    EXPECT_LT(money(t.rows[22][1]), 10000);
+    EXPECT_GT(money(t.rows[22][1]), 0);
+    EXPECT_EQ(money(t.rows[22][4]), 0);  // remaining debt
+    EXPECT_EQ(t.rows[23][1], "     Summen:");
+    EXPECT_NEAR(money(t.rows[23][2]), 100000, 0.01);  // all is repaid
+    EXPECT_NEAR(a.EffRate, 8, 1e-9);
+    EXPECT_NEAR(LoanBalance[20], 0, 1e-9);
+    EXPECT_NEAR(LoanRepayment[0], 2000, 1e-6);
+    EXPECT_NEAR(LoanInterest[0], 8000, 1e-6);
+}
+
+TEST_F(AnnuiTest, WholeTermListsAZeroYearAfterTheLastPayment)
+{
+    for (const char* term : {"10", "10,4", "9,5"}) {
+        const AnnuityPlan plan = evaluate({"100000", "100", "8", "0", "0", term, true});
+        EXPECT_EQ(a.n, 10) << term;
+        ASSERT_EQ(plan.table.rows.size(), 14);
+        for (int c = 1; c < 7; ++c)
+            EXPECT_NEAR(money(plan.table.rows[12][c]), 0, 0.005) << c;
+    }
+    evaluate({"100000", "100", "8", "0", "0", "11,5", true});
+    EXPECT_EQ(a.n, 12);
+    evaluate({"100000", "100", "8", "0", "0", "10,5", true});
+    EXPECT_EQ(a.n, 10);
+}
+
+TEST_F(AnnuiTest, DisagioOverTheTermOrInYearOne)
+{
+    // Term 10, payout 95: D = 5 000.
+    AnnuityPlan plan = evaluate({"100000", "95", "8", "40", "0", "10", true}, true);
+    EXPECT_TRUE(a.HasDisagio);
+    EXPECT_EQ(plan.table.colCount, 8);
+    EXPECT_EQ(plan.table.rows[0][4], " Disagio");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_NEAR(money(plan.table.rows[k + 1][4]), 500, 0.005) << k;
+    EXPECT_NEAR(money(plan.table.rows[12][4]), 0, 0.005);
+    EXPECT_NEAR(money(plan.table.rows[13][4]), 5000, 0.005);
+    const double z1 = 8000;
+    EXPECT_NEAR(money(plan.table.rows[2][6]), (z1 + 500) * 0.4, 0.005);
+    AnnuityResultTexts texts = AnnuityResults(a);
+    EXPECT_EQ(texts.disagioPerYear, "500,00 €");
+    EXPECT_EQ(texts.disagio, "5.000 €");
+    EXPECT_TRUE(texts.printList.contains("Disagio pro Jahr: "));
+    EXPECT_GT(a.EffRate, 8);
+
+    plan = evaluate({"100000", "95", "8", "40", "0", "10", true}, false);
+    EXPECT_NEAR(money(plan.table.rows[2][4]), 5000, 0.005);
+    EXPECT_TRUE(plan.table.rows[3][4].isEmpty());
+    EXPECT_NEAR(money(plan.table.rows[2][6]), (z1 + 5000) * 0.4, 0.005);
+    EXPECT_NEAR(money(plan.table.rows[3][6]), money(plan.table.rows[3][3]) * 0.4, 0.01);
+    EXPECT_NEAR(money(plan.table.rows[13][4]), 5000, 0.005);
+    texts = AnnuityResults(a);
+    EXPECT_FALSE(texts.printList.contains("Disagio pro Jahr: "));
+    EXPECT_TRUE(texts.printList.contains("Disagio:"));
+}
+
+TEST_F(AnnuiTest, EffectiveRateDiscountsTheFinalPaymentOverAFullYear)
+{
+    // The plan's payments at the effective rate are worth the payout.
+    evaluate({"100000", "92", "8", "0", "2", "0", false});
+    const double F = LoanRepayment[size_t(a.n)] + LoanInterest[size_t(a.n)];
+    EXPECT_GT(F, 0);
+    EXPECT_NEAR(AnnuityPresentValue(a.n, a.EffRate / 100, a.A, F), 92000, 0.1);
+    EXPECT_NEAR(AnnuityPresentValue(2, 0.1, 110, 121), 100 + 110 / 1.21 + 121 / 1.331, 1e-9);
+}
+
+TEST_F(AnnuiTest, ChecksInOrderWithMessageAndField)
+{
+    struct Case {
+        AnnuityEntries e;
+        AnnuiField field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"0", "100", "8", "0", "2", "0", false},
+         AnnuiField::Summe,
+         "Die Kreditsumme ist falsch gewählt. Bitte korrigieren !"},
+        {{"x", "100", "8", "0", "2", "0", false}, AnnuiField::Summe, nullptr},
+        {{"1000", "89,99", "8", "0", "2", "0", false},
+         AnnuiField::Kurs,
+         "Ein Disagio von mehr als 10 % \n(Auszahlungskurs < 90 %) ist steuerrechtlich \nin den "
+         "meisten Fällen nicht zulässig.\nBitte korrigieren !"},
+        {{"1000", "abc", "8", "0", "2", "0", false}, AnnuiField::Kurs, nullptr},
+        {{"1000", "100,5", "8", "0", "2", "0", false},
+         AnnuiField::Kurs,
+         "Der Auszahlungskurs darf höchstens 100 % betragen.\nBitte korrigieren !"},
+        {{"1000", "100", "0", "0", "2", "0", false},
+         AnnuiField::Zinssatz,
+         "Der Zinssatz ist falsch gewählt. Bitte korrigieren !"},
+        {{"1000", "100", "8", "101", "2", "0", false},
+         AnnuiField::StSatz,
+         "Steuersatz nicht richtig gewählt.\nBitte korrigieren !"},
+        {{"1000", "100", "8", "0", "0", "0", false},
+         AnnuiField::Anfang,
+         "Anfangstilgung nicht richtig gewählt.\nBitte korrigieren !"},
+        {{"1000", "100", "8", "0", "0", "0,4", true},
+         AnnuiField::Zeit,
+         "Laufzeit falsch gewählt.\nBitte korrigieren !"},
+        {{"1000", "100", "8", "0", "0", "-1", true}, AnnuiField::Zeit, nullptr},
+        // Terms beyond the fifty slots of the plan.
+        {{"1000", "100", "8", "0", "0", "50", true},
+         AnnuiField::Zeit,
+         "Die Laufzeit darf höchstens 49 Jahre betragen.\nBitte korrigieren !"},
+        {{"1000", "100", "8", "0", "0,1", "0", false},
+         AnnuiField::Anfang,
+         "Die Laufzeit darf höchstens 49 Jahre betragen.\nBitte korrigieren !"},
+    };
+    for (const Case& c : cases) {
+        AnnuityEntries e = c.e;
+        const auto error = CheckAnnuityEntries(e);
+        ASSERT_TRUE(error) << c.e.sum.toStdString() << " " << c.e.term.toStdString();
+        EXPECT_EQ(error->focus, c.field) << c.e.term.toStdString();
+        if (c.message)
+            EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+    }
+    // Blanks take their defaults; 49 years and payout 90 pass.
+    AnnuityEntries e{"1000", "", "8", " ", " ", "49", true};
+    EXPECT_FALSE(CheckAnnuityEntries(e));
+    EXPECT_EQ(e.payout, "100");
+    EXPECT_EQ(e.tax, "0");
+    EXPECT_EQ(e.initial, " ");  // hidden field: not checked
+    e = {"1000", "90", "8", "", "2", " ", false};
+    EXPECT_FALSE(CheckAnnuityEntries(e));
+    EXPECT_EQ(e.term, "0");
+}
+
+TEST_F(AnnuiTest, PlanTooLargeStillFillsTheArrays)
+{
+    const AnnuityPlan plan = evaluate({"10000000", "100", "8", "0", "0", "5", true});
+    EXPECT_TRUE(plan.tooLarge);
+    EXPECT_TRUE(plan.table.rows.isEmpty());
+    EXPECT_GT(LoanRepayment[0], 0);
+    EXPECT_NEAR(LoanBalance[4], 0, 1e-6);
+}
+
+TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
+{
+    evaluate({"10000", "100", "10", "50", "0", "2", true});
+    QString text = " ";
+    ASSERT_FALSE(ReadAnnuityDiscountRate(a, text));
+    EXPECT_EQ(text, "0");
+    EXPECT_FALSE(a.DiscountRateEntered);
+    text = "-10";
+    ASSERT_FALSE(ReadAnnuityDiscountRate(a, text));
+    EXPECT_TRUE(a.DiscountRateEntered);
+    EXPECT_DOUBLE_EQ(a.DiscountRate, 10);
+    text = "zehn";
+    const auto error = ReadAnnuityDiscountRate(a, text);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Eingabefehler beim Kalkulationssatz\nBitte korrigieren");
+    EXPECT_DOUBLE_EQ(a.DiscountRate, 10);
+
+    const FinanzTable t = AnnuityPresentValueTable(a);
+    EXPECT_EQ(t.colCount, 7);
+    ASSERT_EQ(t.rows.size(), 6);
+    // A = 5 761,90; year 1: interest 1 000, tax saving 500.
+    EXPECT_EQ(t.rows[2][0], "   1");
+    EXPECT_EQ(t.rows[2][1], "     5761.90");
+    EXPECT_EQ(t.rows[2][2], "    5238.10");
+    EXPECT_EQ(t.rows[2][3], "     500.00");
+    EXPECT_EQ(t.rows[2][5], "    5261.90");
+    EXPECT_EQ(t.rows[5][0], "Summen");
+    EXPECT_EQ(t.rows[5][2].trimmed(), "10000.00");  // discounted at the loan rate
+    EXPECT_EQ(StrFixed(8, 2, 1234.567), " 1234.57");
+}
+
+}  // namespace

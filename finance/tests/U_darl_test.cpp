@@ -1,0 +1,219 @@
+// Instalment credit and the four loan types: checks, figures, tables and
+// the chart unit.
+#include "finance/U_darl.h"
+
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class DarlTest : public testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    InstalmentState instalment(InstalmentEntries e)
+    {
+        EXPECT_FALSE(CheckInstalmentEntries(e));
+        InstalmentState c;
+        ComputeInstalmentCredit(c, e);
+        return c;
+    }
+    LoanTypesState loan(int type, const char* tax = "0")
+    {
+        LoanTypesEntries e{"10000", "10", tax, "4", "0"};
+        EXPECT_FALSE(CheckLoanTypesEntries(e));
+        LoanTypesState l;
+        ReadLoanTypesEntries(l, e);
+        l.LoanTypeNo = type;
+        ComputeLoanType(l);
+        return l;
+    }
+};
+
+TEST_F(DarlTest, InstalmentCreditFromRateOrPayment)
+{
+    InstalmentState c = instalment({"10000", "12", "2", "0,5", "", false});
+    EXPECT_DOUBLE_EQ(c.F, 200);
+    EXPECT_DOUBLE_EQ(c.I, 600);
+    EXPECT_DOUBLE_EQ(c.R, 900);
+    EXPECT_DOUBLE_EQ(c.C, 800);
+    EXPECT_DOUBLE_EQ(c.RS, 10800);
+    EXPECT_NEAR(c.r, 15.45, 0.005);
+
+    c = instalment({"10000", "24", " ", "", "450", true});
+    EXPECT_NEAR(c.im, 1.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(c.I, 800);
+    EXPECT_DOUBLE_EQ(c.RS, 10800);
+    EXPECT_NEAR(c.r, 7.76, 0.005);
+
+    EXPECT_EQ(instalment({"10000", "12,5", "0", "0,5", "", false}).m, 12);
+    EXPECT_EQ(instalment({"10000", "13,5", "0", "0,5", "", false}).m, 14);
+}
+
+TEST_F(DarlTest, InstalmentSheetRows)
+{
+    const SheetLayout l =
+        InstalmentCreditLayout(instalment({"10000", "12,5", "2", "0,5", "", false}));
+    QStringList texts;
+    for (const SheetItem& it : l.items)
+        texts << it.text;
+    EXPECT_TRUE(texts.contains("  12 Monatsraten zu je"));
+    EXPECT_TRUE(texts.contains("effektiver Jahreszinssatz:"));
+    EXPECT_EQ(l.items.last().kind, SheetItem::RightText);
+    EXPECT_TRUE(l.items.last().red);
+    EXPECT_TRUE(l.items[l.items.size() - 2].red);
+    EXPECT_FALSE(l.items[l.items.size() - 3].red);
+    EXPECT_DOUBLE_EQ(l.items.last().y, -1);
+    EXPECT_TRUE(l.items.last().text.endsWith(" %"));
+}
+
+TEST_F(DarlTest, InstalmentChecks)
+{
+    struct Case {
+        InstalmentEntries e;
+        RateField field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"0", "12", "0", "1", "", false},
+         RateField::KredSumme,
+         "Die Kreditsumme ist falsch gewählt\nBitte korrigieren"},
+        {{"1000", "x", "0", "1", "", false},
+         RateField::RatenZeit,
+         "Die Laufzeit ist falsch gewählt\nBitte korrigieren"},
+        {{"1000", "0,4", "0", "1", "", false}, RateField::RatenZeit, nullptr},
+        {{"1000", "12", "-1", "1", "", false},
+         RateField::Gebuehr,
+         "Die Bearbeitungsgebühr ist falsch gewählt\nBitte korrigieren"},
+        {{"1000", "12", "0", "0", "", false},
+         RateField::MonZins,
+         "Der Monatszinssatz ist falsch gewählt\nBitte korrigieren"},
+        {{"1000", "12", "0", "", "-5", true},
+         RateField::MRate,
+         "Der Monatsrate ist falsch gewählt\nBitte korrigieren"},
+    };
+    for (const Case& c : cases) {
+        InstalmentEntries e = c.e;
+        const auto error = CheckInstalmentEntries(e);
+        ASSERT_TRUE(error) << c.e.months.toStdString();
+        EXPECT_EQ(error->focus, c.field);
+        if (c.message)
+            EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+    }
+}
+
+TEST_F(DarlTest, LoanTypeSchedules)
+{
+    LoanTypesState l = loan(1);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_DOUBLE_EQ(l.Repayment[size_t(j)], 2500);
+    EXPECT_DOUBLE_EQ(l.Interest[0], 1000);
+    EXPECT_DOUBLE_EQ(l.Interest[3], 250);
+    EXPECT_DOUBLE_EQ(l.SumInterest, 2500);
+    EXPECT_DOUBLE_EQ(l.SumPayment, 12500);
+    EXPECT_DOUBLE_EQ(l.SumPresentValue, 12500);
+
+    l = loan(3);
+    EXPECT_DOUBLE_EQ(l.Interest[3], 1000);
+    EXPECT_DOUBLE_EQ(l.Repayment[2], 0);
+    EXPECT_DOUBLE_EQ(l.Repayment[3], 10000);
+    EXPECT_DOUBLE_EQ(l.Balance[2], 10000);
+    EXPECT_DOUBLE_EQ(l.Balance[3], 0);
+
+    l = loan(4, "30");
+    EXPECT_DOUBLE_EQ(l.Payment[2], 0);
+    EXPECT_NEAR(l.Payment[3], 14641, 1e-9);
+    EXPECT_NEAR(l.Repayment[3], 13310, 1e-9);
+    EXPECT_NEAR(l.Interest[3], 1331, 1e-9);
+    EXPECT_LT(l.Outflow[0], 0);
+
+    l = loan(2);
+    EXPECT_NEAR(l.Payment[0], l.Payment[3], 1e-9);
+    EXPECT_NEAR(l.Balance[3], 0, 1e-9);
+    EXPECT_NEAR(l.SumRepayment, 10000, 1e-9);
+
+    const FinanzTable t = LoanScheduleTable(loan(1));
+    EXPECT_EQ(t.rowCount, 7);
+    EXPECT_EQ(t.rows[2][0], "   1");
+    EXPECT_EQ(t.rows[6][0], "  Su:");
+    EXPECT_EQ(t.rows[6][2].trimmed(), "2.500,00 €");
+    EXPECT_TRUE(t.rows[6][4].isEmpty());
+}
+
+TEST_F(DarlTest, ComparisonHoldsTheFourTypesInOrder)
+{
+    LoanTypesState l = loan(5);
+    EXPECT_DOUBLE_EQ(l.ComparisonSums[0][0], 2500);
+    EXPECT_DOUBLE_EQ(l.ComparisonSums[0][2], 4000);
+    EXPECT_NEAR(l.ComparisonSums[1][3], 14641, 1e-9);
+    const FinanzTable t = LoanComparisonTable(l);
+    EXPECT_EQ(t.rows[0][1], "  Abzahlungs-");
+    EXPECT_EQ(t.rows[1][4], " Zinseszinsen");
+    EXPECT_EQ(t.rows[2][0], " Summe Zinsen");
+    EXPECT_EQ(t.rows[2][3].trimmed(), "4.000,00 €");
+    // The schedule arrays keep type 4.
+    EXPECT_NEAR(l.Payment[3], 14641, 1e-9);
+}
+
+TEST_F(DarlTest, LoanTypeChecks)
+{
+    struct Case {
+        LoanTypesEntries e;
+        DarlField field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"-1", "10", "0", "4", "0"},
+         DarlField::Summe,
+         "Die Darlehensumme ist falsch gewählt. Bitte korrigieren !"},
+        {{"1000", "100", "0", "4", "0"},
+         DarlField::Zins,
+         "Der Zinssatz ist falsch gewählt. Bitte korrigieren !"},
+        {{"1000", "10", "-1", "4", "0"},
+         DarlField::Steuer,
+         "Steuersatz nicht richtig gewählt.\nBitte korrigieren !"},
+        {{"1000", "10", "0", "0,5", "0"},
+         DarlField::Zeit,
+         "Laufzeit falsch gewählt.\nBitte korrigieren !"},
+        {{"1000", "10", "0", "50,6", "0"},
+         DarlField::Zeit,
+         "Die Laufzeit darf höchstens 50 Jahre betragen.\nBitte korrigieren !"},
+        {{"1000", "10", "0", "4", "101"},
+         DarlField::Kalk,
+         "Kalkulationszinssatz\nfalsch gewählt\nBitte korrigieren"},
+    };
+    for (const Case& c : cases) {
+        LoanTypesEntries e = c.e;
+        const auto error = CheckLoanTypesEntries(e);
+        ASSERT_TRUE(error) << c.e.term.toStdString();
+        EXPECT_EQ(error->focus, c.field);
+        EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+    }
+    LoanTypesEntries e{"0", "10", " ", "4,5", ""};
+    EXPECT_FALSE(CheckLoanTypesEntries(e));
+    EXPECT_EQ(e.tax, "0");
+    EXPECT_EQ(e.discount, "0");
+    LoanTypesState l;
+    ReadLoanTypesEntries(l, e);
+    EXPECT_EQ(l.N, 4);
+    e.term = "5,5";
+    ReadLoanTypesEntries(l, e);
+    EXPECT_EQ(l.N, 6);
+    e.term = "50";
+    EXPECT_FALSE(CheckLoanTypesEntries(e));
+}
+
+TEST_F(DarlTest, ChartUnit)
+{
+    EXPECT_DOUBLE_EQ(LoanChartUnit(0), 0);
+    EXPECT_DOUBLE_EQ(LoanChartUnit(0.3), 1);
+    EXPECT_DOUBLE_EQ(LoanChartUnit(57.6), 58);
+    EXPECT_DOUBLE_EQ(LoanChartUnit(12345), 1200);
+    EXPECT_DOUBLE_EQ(LoanChartUnit(3500), 350);
+}
+
+}  // namespace
