@@ -6,6 +6,40 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+// The annuity group draws the annuity loan while its results are on the
+// form, else the loan-type schedule.
+bool finanzAnnuityResultVisible()
+{
+    return FormFinanz && FormFinanz->PanelAus->Visible();
+}
+
+void registerLoanCharts()
+{
+    using Draw = void (*)(TBlatt&, const LoanTypesState&, const QString&, const QString&,
+                          const LoanChartRefusal&);
+    const Draw charts[3] = {DrawLoanInterestRepaymentChart, DrawLoanBalanceChart,
+                            DrawLoanLiquidityChart};
+    ChartRegistry::RegisterGroupSelector(ChartRegistry::ChartGroup::Annui,
+                                         [] { return finanzAnnuityResultVisible() ? 0 : 1; });
+    RegisterAnnuityLoanCharts(Module::Finanzierung, 0);
+    for (int item = 0; item < 3; ++item) {
+        ChartRegistry::RegisterGroupChart(
+            ChartRegistry::ChartGroup::Annui, item,
+            [draw = charts[item]](TBlatt& sheet) {
+                const QString caption =
+                    FormDiagramm ? FormDiagramm->RadioGroupAnnui->Caption() : QString();
+                draw(sheet, Finanz.Darl, caption, Finanz.FinanzCurrencySuffix,
+                     [](const QString& message) { ui::ShowMessage(message); });
+            },
+            Module::Finanzierung, 1);
+    }
+}
+
+}  // namespace
 
 void RegisterFinanzierung()
 {
@@ -14,6 +48,8 @@ void RegisterFinanzierung()
     ChartRegistry::RegisterChart(301, [](TBlatt& sheet) {
         DrawMachineStockChart(sheet, Finanz.Abschr, [] { NoChartPossible(); });
     });
+
+    registerLoanCharts();
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Finanzierung");
@@ -27,5 +63,15 @@ void RegisterFinanzierung()
     };
     topic.quitConfirmed = &FinanzQuitConfirmed;
     topic.help = {QStringLiteral("qwix3.hlp"), 300};
+    topic.groupCaption = [](ChartRegistry::ChartGroup group) {
+        if (group != ChartRegistry::ChartGroup::Annui)
+            return QString();
+        if (finanzAnnuityResultVisible())
+            return AnnuityLoanCaption();
+        if (!FormFinanz)
+            return QString();
+        const TRadioGroup* types = FormFinanz->RadioGroupDarlehenArt;
+        return types->Items().value(types->ItemIndex());
+    };
     ChartRegistry::RegisterTopic(Module::Finanzierung, topic);
 }

@@ -99,3 +99,11 @@ void PrintTableByCode(qint32 code, const CapitalIncreaseState& eigen,
         PrintSheetLayout(*layout);
     EndPrintPage();
 }
+
+void PrintSheetPage(const SheetLayout& layout)
+{
+    if (!BeginPrintPage(ForcedOrientation()))
+        return;
+    PrintSheetLayout(layout);
+    EndPrintPage();
+}

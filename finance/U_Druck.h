@@ -23,6 +23,10 @@ class TBlatt;
 void PrintTableByCode(qint32 code, const CapitalIncreaseState& eigen,
                       std::span<const double> abcGroupShares = {});
 
+// One print job without print dialog that prints a sheet layout, portrait
+// unless ForceLandscape (the instalment credit's sheet).
+void PrintSheetPage(const SheetLayout& layout);
+
 SheetLayout AbcSummaryLayout(std::span<const double> abcGroupShares);
 
 // The layout on a sheet (range, clear, items) ...

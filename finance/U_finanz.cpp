@@ -120,19 +120,19 @@ void TFormFinanz::buildTopBar()
     }
     // Sub-programs still to come keep their button disabled.
     ButtonKennzahlen->SetEnabled(false);
-    ButtonFremd->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonEigen->OnClick = [this] { ButtonEigenClick(); };
     ButtonSelbst->OnClick = [this] { ButtonSelbstClick(); };
+    ButtonFremd->OnClick = [this] { ButtonFremdClick(); };
 }
 
 void TFormFinanz::buildPlaceholderPanels()
 {
     PanelBilanz = finanzPlaceholder(this, QStringLiteral("PanelBilanz"), 330);
-    PanelFremd = finanzPlaceholder(this, QStringLiteral("PanelFremd"), 340);
+    buildFremdPanel();
     PanelAnalyse = finanzPlaceholder(this, QStringLiteral("PanelAnalyse"));
     PanelBilGrid = finanzPlaceholder(this, QStringLiteral("PanelBilGrid"));
     PanelGuV = finanzPlaceholder(this, QStringLiteral("PanelGuV"));
@@ -147,8 +147,8 @@ void TFormFinanz::buildResultArea()
     ui::SetAlign(Blatt, alClient);
     // The drawn table follows the sheet's size.
     Blatt->OnResize = [this] {
-        if (PanelBlatt->Visible() && eigenSheet_)
-            showEigenSheet(*eigenSheet_);
+        if (PanelBlatt->Visible() && sheetLayout_)
+            showSheetLayout(*sheetLayout_);
     };
     PanelBlatt->Hide();
 
@@ -208,6 +208,11 @@ void TFormFinanz::FormCreate()
         labels[i]->SetCaption(QString::fromUtf8(eigenLabels[i]));
     LabelAbschrAusCaption[1]->SetCaption(QStringLiteral("Anschaffungswert je Maschine in ") + cur);
     LabelAbschrE2->SetCaption(QStringLiteral("Anschaffungswert je Maschine in ") + cur);
+    Label1->SetCaption(QStringLiteral("Kreditsumme in ") + cur);
+    Label14->SetCaption(QStringLiteral("Kreditsumme in") + cur + QStringLiteral(":"));
+    LabelB1e->SetCaption(QStringLiteral("Darlehenssumme in ") + cur);
+    RadioGroup5->SetItem(1, QStringLiteral("Höhe der Monatsrate in ") + cur);
+    AnnuityComputed = false;
 
     const AfaSettings afa = ReadAfaSettings(
         rtl::JoinPath(finanzProgramDir(), QStringLiteral("AfA.ini")), &FinanzPrintList);
@@ -233,7 +238,7 @@ void TFormFinanz::ResetScreens()
     HideOutputPanels();
     resetEigenScreen();
     resetAbschrScreen();
-    PanelFremd->Hide();
+    resetFremdScreen();
     PanelBilanz->Hide();
 }
 
@@ -281,7 +286,8 @@ void TFormFinanz::SpeedButtonEndeClick()
 
 void TFormFinanz::FormClose(TCloseAction& action)
 {
-    if (TopicCloseAllowed(FinanzQuitConfirmed, [this] { return confirmLeave(); }, action))
+    if (TopicCloseAllowed(
+            FinanzQuitConfirmed, [this] { return confirmLeave(); }, action))
         TForm::FormClose(action);
 }
 
@@ -305,4 +311,3 @@ void TFormFinanz::MemoClick()
 {
     Memo->Hide();
 }
-

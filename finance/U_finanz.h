@@ -3,18 +3,19 @@
 // each in a panel that a button of the top bar opens, and shares among
 // them the drawing sheet, the result grid and the explanation memo.
 //
-// Sub-programs built so far: "Eigenfinanzierung" (capital increase) and
-// "Abschreibungsrückflüsse" (financing from depreciation). The panels of
-// "Kennzahlen" and "Fremdfinanzierung" exist, stay hidden and empty, and
-// their buttons stay disabled until they are built.
+// Sub-programs built so far: "Eigenfinanzierung" (capital increase),
+// "Fremdfinanzierung" (annuity loan, instalment credit, loan types
+// compared; its leasing choice stays disabled) and "Abschreibungsrückflüsse"
+// (financing from depreciation). The panel of "Kennzahlen" exists, stays
+// hidden and empty, and its button stays disabled until it is built.
 //
 // Files: U_finanz.cpp holds the frame (top bar, shared result area,
 // creation, leaving); each built sub-program has its panel building and
 // handlers in U_finanz_<sub-program>.cpp.
 #include "finance/U_Annui.h"
 #include "finance/U_Eigen.h"
-#include "finance/U_darl.h"
 #include "finance/U_abschr.h"
+#include "finance/U_darl.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
@@ -128,9 +129,93 @@ public:
     TLabel* LabelAbschrAusCaption[7];
     TLabel* LabelAbschrAus[7];
 
+    // --- "Fremdfinanzierung": the frame and its four sub-panels ------------------
+    TPanel* PanelFremd;
+    TPanel* PanelFremdTitel;
+    TRadioGroup* RadioGroupFremd;
+    TPanel* PanelLK;  // "Leasing - Kredit" (still to come, empty)
+
+    // "Annuitätendarlehen"
+    TPanel* PanelAnnui;
+    TPanel* PanelAnnuiTitel;
+    TPanel* PanelEin;
+    TLabel* Label1;  // "Kreditsumme in" + currency
+    TEdit* EditSumme;
+    TEdit* EditZinssatz;
+    TEdit* EditKurs;
+    TEdit* EditStSatz;
+    TRadioGroup* RadioGroup2;
+    TEdit* EditAnfang;
+    TEdit* EditZeit;
+    TBitBtn* BitBtnTab1;
+    TPanel* PanelAus;
+    TSpeedButton* SpeedButtonAnnuiNeu;
+    TBitBtn* BitBtn9;
+    TBitBtn* BitBtnTab2;
+    TBitBtn* BitBtn5;
+    TButton* ButtonKalkZins;
+    TSpeedButton* SpeedButtonAnnuiGrafik;
+    TPanel* PanelT1Druck;
+    TSpeedButton* SpeedButtonAnnuiDruck;
+    TRadioGroup* RadioGroup7;
+    TPanel* PanelKalkulZins;
+    TEdit* EditKalkZins;
+    TBitBtn* BitBtnKalkZins;
+    TLabel* LabelSumme;
+    TLabel* LabelTilgung;
+    TLabel* LabelLaufzeit;
+    TLabel* LabelZins;
+    TLabel* LabelEffZins;
+    TLabel* LabelSteuer;
+    TLabel* LabelKurs;
+    TLabel* LabelDisagio;
+    TLabel* LabelA7;
+    TLabel* LabelDisanno;
+    TLabel* LabelA9;
+    TLabel* LabelKalkulZins;
+    TLabel* LabelA10;
+    bool AnnuityComputed = false;  // results shown since the form was created
+
+    // "Normierter Ratenkredit"
+    TPanel* PanelRate;
+    TPanel* PanelRateTitel;
+    TPanel* PanelRateEin;
+    TLabel* Label14;  // "Kreditsumme in" + currency + ":"
+    TEdit* EditKredSumme;
+    TEdit* EditRatenZeit;
+    TEdit* EditGebuehr;
+    TRadioGroup* RadioGroup5;
+    TEdit* EditMonZins;
+    TEdit* EditMRate;
+    TBitBtn* BitBtnRaten;
+    TPanel* PanelRateAus;
+    TSpeedButton* SpeedButtonKreditNeu;
+    TSpeedButton* SpeedButtonKreditDruck;
+
+    // "Darlehensformen im Vergleich"
+    TPanel* PanelVergl;
+    TPanel* PanelVerglTitel;
+    TPanel* PanelDarlEin;
+    TLabel* LabelB1e;  // "Darlehenssumme in " + currency
+    TEdit* EditDarlSumme;
+    TEdit* EditDarlZins;
+    TEdit* EditDarlSt;
+    TEdit* EditDarlZeit;
+    TEdit* EditDarlKalk;
+    TBitBtn* BitBtnDarl;
+    TPanel* PanelDarlAus;
+    TLabel* LabelDarSumme;
+    TLabel* LabelBZins;
+    TLabel* LabelBSteuer;
+    TLabel* LabelBLaufZeit;
+    TLabel* LabelBKalkZins;
+    TRadioGroup* RadioGroupDarlehenArt;
+    TSpeedButton* SpeedButtonDarlNeu;
+    TSpeedButton* SpeedButtonDarlGrafik;
+    TSpeedButton* SpeedButtonDarlDruck;
+
     // --- sub-programs still to come (empty, hidden) -------------------------
     TPanel* PanelBilanz;  // "Kennzahlen"
-    TPanel* PanelFremd;   // "Fremdfinanzierung"
     TPanel* PanelAnalyse;
     TPanel* PanelBilGrid;
     TPanel* PanelGuV;
@@ -187,6 +272,36 @@ public:
     void SpeedButtonAbschrGrafikClick();
     void SpeedButtonAbschrDruckClick();
 
+    // "Fremdfinanzierung" (U_finanz_Fremd.cpp)
+    void ButtonFremdClick();
+    void RadioGroupFremdClick();
+    void ShowFremdSubScreen();
+
+    // "Annuitätendarlehen" (U_finanz_Annui.cpp)
+    void BitBtnTab1Click();
+    void BitBtn9Click();
+    void RadioGroup7Click();
+    void RadioGroup2Click();
+    void ButtonKalkZinsClick();
+    void BitBtnKalkZinsClick();
+    void BitBtnTab2Click();
+    void SpeedButtonAnnuiNeuClick();
+    void SpeedButtonAnnuiGrafikClick();
+    void SpeedButtonAnnuiDruckClick();
+
+    // "Normierter Ratenkredit" (U_finanz_Rate.cpp)
+    void BitBtnRatenClick();
+    void SpeedButtonKreditNeuClick();
+    void RadioGroup5Click();
+    void SpeedButtonKreditDruckClick();
+
+    // "Darlehensformen im Vergleich" (U_finanz_Darl.cpp)
+    void BitBtnDarlClick();
+    void RadioGroupDarlehenArtClick();
+    void SpeedButtonDarlNeuClick();
+    void SpeedButtonDarlGrafikClick();
+    void EvaluateLoanTypes();
+
 private:
     // frame
     void buildTopBar();
@@ -196,7 +311,9 @@ private:
     // Shows the grid panel with this title and fills the grid from t.
     void showResultTable(const QString& title, const FinanzTable& t);
     bool confirmLeave();
-    // Enter in an edit moves the focus to next.
+    // Shows the sheet with this drawn table; it is redrawn when the sheet resizes.
+    void showSheetLayout(const SheetLayout& layout);
+    std::optional<SheetLayout> sheetLayout_;
 
     // "Eigenfinanzierung"
     void buildEigenPanel();
@@ -204,9 +321,7 @@ private:
     CapitalIncreaseEntries eigenEntries() const;
     TEdit* eigenEdit(EigenField field) const;
     void evaluateCapitalIncrease();
-    void showEigenSheet(const SheetLayout& layout);
     void setEigenHeights(int ausHeight);
-    std::optional<SheetLayout> eigenSheet_;  // redrawn when the sheet resizes
 
     // "Abschreibungsrückflüsse"
     void buildAbschrPanel();
@@ -214,6 +329,22 @@ private:
     DepreciationEntries abschrEntries() const;
     TEdit* abschrEdit(AbschrField field) const;
     void fillMachineStockGrid();
+
+    // "Fremdfinanzierung"
+    void buildFremdPanel();
+    void buildAnnuiPanel();
+    void buildRatePanel();
+    void buildVerglPanel();
+    void resetFremdScreen();
+    // The sub-panel's height to its title and the shown part, the frame's to it.
+    void fitFremdPanel(TPanel* sub, TPanel* title, TPanel* shown);
+    AnnuityEntries annuiEntries() const;
+    TEdit* annuiEdit(AnnuiField field) const;
+    void showAnnuityResults();
+    InstalmentEntries rateEntries() const;
+    TEdit* rateEdit(RateField field) const;
+    LoanTypesEntries darlEntries() const;
+    TEdit* darlEdit(DarlField field) const;
 };
 
 extern TFormFinanz* FormFinanz;

@@ -381,9 +381,9 @@ void TFormFinanz::BitBtnEigenNeuClick()
     EditKapAgEin1->SetFocus();
 }
 
-void TFormFinanz::showEigenSheet(const SheetLayout& layout)
+void TFormFinanz::showSheetLayout(const SheetLayout& layout)
 {
-    eigenSheet_ = layout;
+    sheetLayout_ = layout;
     PanelBlatt->Show();
     DrawSheetLayout(*Blatt, layout);
 }
@@ -393,10 +393,10 @@ void TFormFinanz::BitBtnEigenA1Click()
     CapitalIncreaseState& s = Finanz.Eigen;
     if (UsesNoNewSharesTable(s)) {
         s.EigenPrintCode = 103;
-        showEigenSheet(CapitalIncreaseNoNewSharesTable(s));
+        showSheetLayout(CapitalIncreaseNoNewSharesTable(s));
     } else {
         s.EigenPrintCode = 100;
-        showEigenSheet(CapitalIncreaseTable(s));
+        showSheetLayout(CapitalIncreaseTable(s));
     }
 }
 
@@ -431,7 +431,7 @@ void TFormFinanz::BitBtnAltAktienClick()
     s.S = held;
     ComputeCapitalIncrease(s);
     s.EigenPrintCode = 101;
-    showEigenSheet(RightsTradingTable(s));
+    showSheetLayout(RightsTradingTable(s));
 }
 
 void TFormFinanz::BitBtnEigenDruckClick()

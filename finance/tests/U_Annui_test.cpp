@@ -168,8 +168,9 @@ TEST_F(AnnuiTest, ChecksInOrderWithMessageAndField)
         const auto error = CheckAnnuityEntries(e);
         ASSERT_TRUE(error) << c.e.sum.toStdString() << " " << c.e.term.toStdString();
         EXPECT_EQ(error->focus, c.field) << c.e.term.toStdString();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+        }
     }
     // Blanks take their defaults; 49 years and payout 90 pass.
     AnnuityEntries e{"1000", "", "8", " ", " ", "49", true};

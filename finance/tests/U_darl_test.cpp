@@ -101,8 +101,9 @@ TEST_F(DarlTest, InstalmentChecks)
         const auto error = CheckInstalmentEntries(e);
         ASSERT_TRUE(error) << c.e.months.toStdString();
         EXPECT_EQ(error->focus, c.field);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // them, through print and chart window.
 #include "finance/Finanzierung.h"
 #include "finance/U_finanz.h"
+#include "finance/tests/FinanzFormFixture.h"
 #include "rtl/Regional.h"
 #include "rtl/TextFile.h"
 #include "shell/ChartRegistry.h"
@@ -29,58 +30,8 @@ namespace {
 
 using testing_ui::processEvents;
 
-class FormFinanzTest : public testsupport::CleanState {
+class FormFinanzTest : public FinanzFormFixture {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        RegisterFinanzierung();
-        menu = new TAboutBox();
-        menu->ProgramDir = programDir.path();
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        writeAfa({"Höchstsatz", "25", "Vielfaches", "2", "Wortlaut", "das Doppelte"});
-        createForm();
-    }
-
-    void TearDown() override
-    {
-        FinanzQuitConfirmed = true;  // lets the form go without a question
-        delete form.data();
-        delete FormDiagramm;
-        FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
-
-    void writeAfa(const QStringList& lines)
-    {
-        ASSERT_TRUE(rtl::SaveLines(programDir.filePath("AfA.ini"), lines));
-    }
-
-    void createForm()
-    {
-        FinanzQuitConfirmed = true;
-        delete form.data();
-        FormFinanz = CreateForm<TFormFinanz>();
-        form = FormFinanz;
-    }
-
-    void startPrinterRecord()
-    {
-        ui::TPrinter& p = ui::Printer();
-        p.SetRecordingOnly(true);
-        p.Canvas().SetRecording(true);
-        p.Canvas().ClearRecord();
-    }
-    void stopPrinterRecord()
-    {
-        ui::Printer().Canvas().SetRecording(false);
-        ui::Printer().SetRecordingOnly(false);
-    }
-
     void enterCapitalIncreaseExample()
     {
         form->ButtonEigen->Click();
@@ -102,10 +53,6 @@ protected:
         form->EditAbschr5->SetText("0");
         form->BitBtnAbschreibung->Click();
     }
-
-    QTemporaryDir programDir;
-    TAboutBox* menu = nullptr;
-    QPointer<TFormFinanz> form;
 };
 
 TEST_F(FormFinanzTest, CreationReadsTheSettingsAndOpensNoSubProgram)
@@ -129,7 +76,7 @@ TEST_F(FormFinanzTest, CreationReadsTheSettingsAndOpensNoSubProgram)
     EXPECT_FALSE(form->Memo->Visible());
     EXPECT_TRUE(form->ButtonEigen->isEnabled());
     EXPECT_TRUE(form->ButtonSelbst->isEnabled());
-    EXPECT_FALSE(form->ButtonFremd->isEnabled());
+    EXPECT_TRUE(form->ButtonFremd->isEnabled());
     EXPECT_FALSE(form->ButtonKennzahlen->isEnabled());
 
     // Four lines: line 1 is kept now, the wording stays empty.

@@ -1,0 +1,75 @@
+#pragma once
+// A created finance form on a clean program state (German settings, a menu
+// with its folders, an "AfA.ini"), for the widget tests of its sub-programs,
+// and the printer's record.
+#include "finance/Finanzierung.h"
+#include "finance/U_finanz.h"
+#include "rtl/Regional.h"
+#include "rtl/TextFile.h"
+#include "shell/diagramme.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Printer.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class FinanzFormFixture : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        RegisterFinanzierung();
+        menu = new TAboutBox();
+        menu->ProgramDir = programDir.path();
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        writeAfa({"Höchstsatz", "25", "Vielfaches", "2", "Wortlaut", "das Doppelte"});
+        createForm();
+    }
+
+    void TearDown() override
+    {
+        FinanzQuitConfirmed = true;  // lets the form go without a question
+        delete form.data();
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        delete menu;
+        AboutBox = nullptr;
+        CleanState::TearDown();
+    }
+
+    void writeAfa(const QStringList& lines)
+    {
+        ASSERT_TRUE(rtl::SaveLines(programDir.filePath("AfA.ini"), lines));
+    }
+
+    void createForm()
+    {
+        FinanzQuitConfirmed = true;
+        delete form.data();
+        FormFinanz = CreateForm<TFormFinanz>();
+        form = FormFinanz;
+    }
+
+    void startPrinterRecord()
+    {
+        ui::TPrinter& p = ui::Printer();
+        p.SetRecordingOnly(true);
+        p.Canvas().SetRecording(true);
+        p.Canvas().ClearRecord();
+    }
+    void stopPrinterRecord()
+    {
+        ui::Printer().Canvas().SetRecording(false);
+        ui::Printer().SetRecordingOnly(false);
+    }
+
+    QTemporaryDir programDir;
+    TAboutBox* menu = nullptr;
+    QPointer<TFormFinanz> form;
+};

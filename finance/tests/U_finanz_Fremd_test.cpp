@@ -1,0 +1,337 @@
+// "Fremdfinanzierung" driven as a user drives it: the choice of the four
+// sub-programs, the annuity loan with plan, comparison and charts, the
+// instalment credit with its sheet and print, and the loan types with
+// their tables and charts.
+#include "finance/tests/FinanzFormFixture.h"
+
+#include "shell/LoanData.h"
+#include "shell/ModuleNo.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class FremdFinanzTest : public FinanzFormFixture {
+protected:
+    void SetUp() override
+    {
+        FinanzFormFixture::SetUp();
+        testing_ui::showActive(form);
+        form->ButtonFremd->Click();
+    }
+    void choose(int item) { form->RadioGroupFremd->SetItemIndex(item); }
+
+    void enterAnnuity(const char* sum, const char* rate, const char* payout, const char* initial)
+    {
+        choose(0);
+        form->EditSumme->SetText(sum);
+        form->EditZinssatz->SetText(rate);
+        form->EditKurs->SetText(payout);
+        form->EditAnfang->SetText(initial);
+        form->BitBtnTab1->Click();
+    }
+    void enterLoanTypes(const char* sum, const char* tax = "0")
+    {
+        choose(3);
+        form->EditDarlSumme->SetText(sum);
+        form->EditDarlZins->SetText("10");
+        form->EditDarlSt->SetText(tax);
+        form->EditDarlZeit->SetText("4");
+        form->EditDarlKalk->SetText("0");
+        form->BitBtnDarl->Click();
+    }
+    int chartBars(const QColor& colour) const
+    {
+        int n = 0;
+        for (const ui::CanvasOp& op : FormDiagramm->Blatt->Canvas().Record())
+            if (op.Kind == ui::CanvasOpKind::Rectangle && op.Brush.Color == colour &&
+                op.Brush.Style != ui::bsSolid && op.Brush.Style != ui::bsClear)
+                ++n;
+        return n;
+    }
+    void openChart(TSpeedButton* button)
+    {
+        CreateChartWindow();
+        FormDiagramm->Blatt->Canvas().SetRecording(true);
+        button->Click();
+        processEvents();
+    }
+    void backFromChart()
+    {
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+        EXPECT_TRUE(form->isVisible());
+    }
+};
+
+TEST_F(FremdFinanzTest, ChoicesKeepTheirEntriesAndTheButtonBlanksThem)
+{
+    EXPECT_TRUE(form->PanelFremd->Visible());
+    EXPECT_TRUE(form->PanelAnnui->Visible());
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(3), "ANNUITÄTENDARLEHEN (TILGUNGSDARLEHEN)");
+    EXPECT_FALSE(form->RadioGroupFremd->Button(1)->isEnabled());
+    EXPECT_EQ(form->EditKurs->Text(), "100");
+    EXPECT_EQ(form->EditSumme->Text(), " ");
+    EXPECT_EQ(form->Label1->Caption(), "Kreditsumme in   \u20AC");
+    EXPECT_EQ(form->PanelFremd->HelpContext(), 340);
+    EXPECT_EQ(form->PanelAnnui->HelpContext(), 341);
+    EXPECT_EQ(form->PanelRate->HelpContext(), 343);
+    EXPECT_EQ(form->PanelVergl->HelpContext(), 344);
+
+    form->EditSumme->SetText("5000");
+    choose(2);
+    EXPECT_TRUE(form->PanelRate->Visible());
+    EXPECT_FALSE(form->PanelAnnui->Visible());
+    EXPECT_TRUE(form->EditKredSumme->hasFocus());
+    EXPECT_EQ(form->Memo->Lines().value(1), "EFFEKTIVVERZINSUNG EINES RATENKREDITS ");
+    form->EditKredSumme->SetText("7000");
+    choose(0);
+    EXPECT_EQ(form->EditSumme->Text(), "5000");
+    choose(2);
+    EXPECT_EQ(form->EditKredSumme->Text(), "7000");
+
+    form->ButtonFremd->Click();
+    EXPECT_EQ(form->EditKredSumme->Text(), " ");
+    EXPECT_EQ(form->EditSumme->Text(), " ");
+    EXPECT_TRUE(form->PanelRate->Visible());  // the choice stays
+    EXPECT_EQ(form->RadioGroupFremd->ItemIndex(), 2);
+}
+
+TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
+{
+    ui::DialogScript script;
+    enterAnnuity("100000", "8", "100", "2");
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAus->Visible());
+    EXPECT_FALSE(form->PanelEin->Visible());
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_EQ(form->LabelLaufzeit->Caption(), "20,91 Jahre");
+    EXPECT_EQ(form->LabelEffZins->Caption(), "8,00 %");
+    EXPECT_FALSE(form->LabelDisagio->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Annuitätendarlehen");
+    EXPECT_EQ(form->StringGrid->ColCount(), 7);
+    EXPECT_EQ(form->StringGrid->RowCount(), 24);
+    EXPECT_EQ(form->StringGrid->Cells(0, 22), "  21");
+    EXPECT_EQ(form->StringGrid->Cells(4, 22).trimmed(), "0,00 \u20AC");
+    EXPECT_EQ(form->FinanzPrintList.value(11), "8,00 %");
+
+    // No discount rate yet: message and the rate panel; 0 counts as none.
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(script.last().text, "Erst KalkulationsZinssatz eingeben");
+    EXPECT_TRUE(form->PanelKalkulZins->Visible());
+    EXPECT_FALSE(form->PanelT1Druck->Visible());
+    EXPECT_TRUE(form->EditKalkZins->hasFocus());
+    form->EditKalkZins->SetText("0");
+    form->BitBtnKalkZins->Click();
+    EXPECT_FALSE(form->LabelKalkulZins->Visible());
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(script.shown().size(), 2);
+    form->EditKalkZins->SetText("8");
+    form->BitBtnKalkZins->Click();
+    EXPECT_EQ(form->LabelKalkulZins->Caption(), "8,00 %");
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Barwertvergleich");
+    EXPECT_EQ(form->StringGrid->Cells(0, 23), "Summen");
+    EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "100000.00");
+
+    openChart(form->SpeedButtonAnnuiGrafik);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Finanzierung);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Annuitätendarlehen");
+    EXPECT_FALSE(FormDiagramm->RadioGroupAnnui->isHidden());
+    EXPECT_EQ(FormDiagramm->RadioGroupAnnui->Caption(), "Annuitätendarlehen: ");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Tilgung"), nullptr);
+    backFromChart();
+    form->SpeedButtonAnnuiNeu->Click();
+    EXPECT_TRUE(form->PanelEin->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->EditSumme->Text(), "100000");
+}
+
+TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
+{
+    ui::DialogScript script;
+    enterAnnuity("100000", "8", "89,99", "2");
+    EXPECT_TRUE(script.last().text.startsWith("Ein Disagio von mehr als 10 %"));
+    EXPECT_TRUE(form->EditKurs->hasFocus());
+    EXPECT_FALSE(form->PanelAus->Visible());
+    form->EditKurs->SetText("95");
+    form->EditAnfang->SetText("0,1");
+    form->BitBtnTab1->Click();
+    EXPECT_EQ(script.last().text,
+              "Die Laufzeit darf höchstens 49 Jahre betragen.\nBitte korrigieren !");
+    EXPECT_TRUE(form->EditAnfang->hasFocus());
+
+    form->RadioGroup2->SetItemIndex(1);
+    EXPECT_TRUE(form->EditZeit->Visible());
+    EXPECT_EQ(form->EditAnfang->Text(), "0");
+    form->EditZeit->SetText("0,4");
+    form->BitBtnTab1->Click();
+    EXPECT_EQ(script.last().text, "Laufzeit falsch gewählt.\nBitte korrigieren !");
+    EXPECT_TRUE(form->EditZeit->hasFocus());
+    script.clearShown();
+    form->EditStSatz->SetText("40");
+    form->EditZeit->SetText("10");
+    form->BitBtnTab1->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->StringGrid->ColCount(), 8);
+    EXPECT_TRUE(form->LabelDisanno->Visible());
+    EXPECT_EQ(form->LabelDisanno->Caption(), "500,00 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(4, 3).trimmed(), "500,00 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(4, 13).trimmed(), "5.000,00 \u20AC");
+
+    // Deducted in year 1: the grid is rebuilt at once.
+    form->RadioGroup7->SetItemIndex(1);
+    EXPECT_EQ(form->StringGrid->Cells(4, 2).trimmed(), "5.000,00 \u20AC");
+    EXPECT_TRUE(form->StringGrid->Cells(4, 3).isEmpty());
+    EXPECT_FALSE(form->LabelDisanno->Visible());
+    EXPECT_GT(form->LabelEffZins->Caption(), "8,00 %");
+}
+
+TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
+{
+    ui::DialogScript script;
+    choose(2);
+    form->EditKredSumme->SetText("10000");
+    form->EditRatenZeit->SetText("0,4");
+    form->BitBtnRaten->Click();
+    EXPECT_EQ(script.last().text, "Die Laufzeit ist falsch gewählt\nBitte korrigieren");
+    EXPECT_TRUE(form->EditRatenZeit->hasFocus());
+    script.clearShown();
+    form->EditRatenZeit->SetText("12");
+    form->EditMonZins->SetText("0,5");
+    form->Blatt->Canvas().SetRecording(true);
+    form->BitBtnRaten->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->EditGebuehr->Text(), "0");
+    EXPECT_TRUE(form->PanelRateAus->Visible());
+    EXPECT_TRUE(form->PanelBlatt->Visible());
+    const QStringList screen = form->Blatt->Canvas().Texts();
+    EXPECT_TRUE(screen.contains("  12 Monatsraten zu je"));
+    EXPECT_TRUE(screen.contains("effektiver Jahreszinssatz:"));
+    const ui::CanvasOp* rate = form->Blatt->Canvas().FirstText("effektiver Jahreszinssatz:");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->Font.Color, QColor(Qt::red));
+
+    ForceLandscape = true;
+    startPrinterRecord();
+    form->SpeedButtonKreditDruck->Click();
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poPortrait);
+    const QStringList paper = ui::Printer().Canvas().Texts();
+    stopPrinterRecord();
+    for (const char* text : {"Kreditsumme:", "  12 Monatsraten zu je",
+                             "Rückzahlungssumme:", "effektiver Jahreszinssatz:"})
+        EXPECT_TRUE(paper.contains(QString::fromUtf8(text))) << text;
+
+    form->SpeedButtonKreditNeu->Click();
+    EXPECT_TRUE(form->PanelRateEin->Visible());
+    EXPECT_FALSE(form->PanelBlatt->Visible());
+    form->RadioGroup5->SetItemIndex(1);
+    EXPECT_TRUE(form->EditMRate->Visible());
+    EXPECT_FALSE(form->EditMonZins->Visible());
+    EXPECT_EQ(form->RadioGroup5->Items().value(1), "Höhe der Monatsrate in   \u20AC");
+}
+
+TEST_F(FremdFinanzTest, LoanTypesTablesChartsAndResize)
+{
+    ui::DialogScript script;
+    enterLoanTypes("10000");
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelDarlAus->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Abzahlungsdarlehen");
+    EXPECT_EQ(form->StringGrid->RowCount(), 7);
+    EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "2.500,00 \u20AC");
+    EXPECT_EQ(form->LabelBLaufZeit->Caption(), "4 Jahre");
+    EXPECT_DOUBLE_EQ(LoanYears, 4);
+
+    // Each type rebuilds the table at once; "Vergleich" has no chart.
+    form->RadioGroupDarlehenArt->SetItemIndex(3);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Festdarlehen mit Zinseszins");
+    EXPECT_EQ(form->StringGrid->Cells(3, 5).trimmed(), "14.641,00 \u20AC");
+    form->RadioGroupDarlehenArt->SetItemIndex(4);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich");
+    EXPECT_FALSE(form->SpeedButtonDarlGrafik->Visible());
+    EXPECT_EQ(form->StringGrid->Cells(0, 2), " Summe Zinsen");
+    form->RadioGroupDarlehenArt->SetItemIndex(1);
+    EXPECT_TRUE(form->SpeedButtonDarlGrafik->Visible());
+
+    openChart(form->SpeedButtonDarlGrafik);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Darlehensformen im Vergleich");
+    EXPECT_EQ(FormDiagramm->RadioGroupAnnui->Caption(), "Annuitätendarlehen");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Annuitätendarlehen: Zins und Tilgung"),
+              nullptr);
+    EXPECT_GT(chartBars(Qt::blue), 0);
+    EXPECT_EQ(chartBars(Qt::blue) % 4, 0);
+    for (int item : {1, 2}) {
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        FormDiagramm->RadioGroupAnnui->SetItemIndex(item);
+        processEvents();
+        EXPECT_FALSE(FormDiagramm->Blatt->Canvas().Texts().isEmpty()) << item;
+    }
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(
+                  "Annuitätendarlehen: Liquiditätsbelastung vor und nach Steuern"),
+              nullptr);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(" Liquiditätsbelastung nach Steuern"),
+              nullptr);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    backFromChart();
+
+    startPrinterRecord();
+    script.ok();  // the print dialog
+    form->SpeedButtonDarlDruck->Click();
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poLandscape);
+    EXPECT_NE(ui::Printer().Canvas().FirstText("Kalkulationszinssatz:"), nullptr);
+    stopPrinterRecord();
+}
+
+TEST_F(FremdFinanzTest, LoanTypesRefusalsAndTheChartsOfSumZero)
+{
+    ui::DialogScript script;
+    choose(3);
+    form->EditDarlSumme->SetText("10000");
+    form->EditDarlZins->SetText("10");
+    form->EditDarlZeit->SetText("51");
+    form->BitBtnDarl->Click();
+    EXPECT_EQ(script.texts(),
+              (QStringList{"Die Laufzeit darf höchstens 50 Jahre betragen.\nBitte korrigieren !",
+                           "Bitte Eingabedaten überprüfen"}));
+    EXPECT_TRUE(form->EditDarlZeit->hasFocus());
+    EXPECT_EQ(form->EditDarlSt->Text(), "0");
+    script.clearShown();
+
+    enterLoanTypes("0");
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    openChart(form->SpeedButtonDarlGrafik);
+    EXPECT_TRUE(script.texts().contains("Annuität = 0\nKeine Grafik möglich"));
+    FormDiagramm->RadioGroupAnnui->SetItemIndex(1);
+    processEvents();
+    EXPECT_TRUE(script.texts().contains("Darlehenssumme = 0\nKeine Grafik möglich"));
+}
+
+TEST_F(FremdFinanzTest, EnterMovesThroughTheFields)
+{
+    choose(3);
+    form->EditDarlSumme->SetFocus();
+    testing_ui::type("10000\r");
+    EXPECT_TRUE(form->EditDarlZeit->hasFocus());
+    testing_ui::type("4\r10\r0\r0\r");
+    EXPECT_TRUE(form->BitBtnDarl->hasFocus());
+
+    choose(0);
+    form->RadioGroup2->SetItemIndex(1);
+    form->EditStSatz->SetFocus();
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->EditZeit->hasFocus());
+    testing_ui::type("\r");
+    EXPECT_TRUE(form->BitBtnTab1->hasFocus());
+}
+
+}  // namespace
