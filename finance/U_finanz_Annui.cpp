@@ -92,6 +92,9 @@ void TFormFinanz::buildAnnuiPanel()
     LabelA7->SetName(QStringLiteral("LabelA7"));
     LabelA9->SetName(QStringLiteral("LabelA9"));
     LabelA10->SetName(QStringLiteral("LabelA10"));
+    // Shown once a discount rate has been entered.
+    LabelA10->Hide();
+    LabelKalkulZins->Hide();
     RadioGroup7 = ui::NewRadioGroup(PanelAus, QStringLiteral("RadioGroup7"),
                                     QStringLiteral("Steuerliche Behandlung des Disagios: "), 2,
                                     {QStringLiteral("Abschreibung über die Laufzeit"),
@@ -221,6 +224,10 @@ void TFormFinanz::BitBtn9Click()
     const bool perYear = a.HasDisagio && a.DisagioOverTerm;
     LabelDisanno->SetVisible(perYear);
     LabelA9->SetVisible(perYear);
+    if (a.HasDisagio && !a.DisagioOverTerm) {
+        LabelA10->Hide();
+        LabelKalkulZins->Hide();
+    }
     LabelDisanno->SetCaption(r.disagioPerYear);
     FinanzPrintList = r.printList;
 }

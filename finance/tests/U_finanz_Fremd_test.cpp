@@ -113,6 +113,7 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     EXPECT_EQ(form->LabelLaufzeit->Caption(), "20,91 Jahre");
     EXPECT_EQ(form->LabelEffZins->Caption(), "8,00 %");
     EXPECT_FALSE(form->LabelDisagio->Visible());
+    EXPECT_FALSE(form->LabelA10->Visible());  // no discount rate yet
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Annuitätendarlehen");
     EXPECT_EQ(form->StringGrid->ColCount(), 7);
     EXPECT_EQ(form->StringGrid->RowCount(), 24);
@@ -134,6 +135,7 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     form->EditKalkZins->SetText("8");
     form->BitBtnKalkZins->Click();
     EXPECT_EQ(form->LabelKalkulZins->Caption(), "8,00 %");
+    EXPECT_TRUE(form->LabelA10->Visible());
     form->BitBtnTab2->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Barwertvergleich");
     EXPECT_EQ(form->StringGrid->Cells(0, 23), "Summen");
