@@ -1,0 +1,522 @@
+#include "finance/U_Inv1.h"
+
+#include "rtl/Format.h"
+#include "rtl/RecordFile.h"
+#include "rtl/Rounding.h"
+#include "shell/TopicState.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+InvestData InvData;
+
+namespace {
+
+const bool invDataResetRegistered = (RegisterStateReset([] { InvData.Reset(); }), true);
+
+template <class T>
+void invZeroYears(InvPerYear<T>& a, int alt, int fromYear)
+{
+    for (int j = fromYear; j <= InvMaxYears; ++j)
+        a[alt][j] = 0;
+}
+
+template <class T>
+void invZeroAll(InvPerYear<T>& a)
+{
+    for (auto& row : a)
+        row.fill(0);
+}
+
+// The per-alternative and per-year values both resets clear.
+void invClearDynamicResults(InvestData& d, bool withGross)
+{
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        d.InvestSum[i] = d.ResidualValue[i] = d.PurchaseOutlay[i] = 0;
+        d.CapitalValue[i] = d.SurplusTotal[i] = d.InvAnnuity[i] = d.InternalRate[i] = 0;
+        d.StaticPaybackYear[i] = d.DynamicPaybackYear[i] = 0;
+    }
+    if (withGross)
+        invZeroAll(d.GrossSurplus);
+    invZeroAll(d.InvSurplus);
+    invZeroAll(d.InvReceipts);
+    invZeroAll(d.InvPayments);
+    invZeroAll(d.CumSurplus);
+    invZeroAll(d.PresentValue);
+    invZeroAll(d.CumPresentValue);
+}
+
+// --- reading texts -----------------------------------------------------------
+
+bool invIsBlank(const QString& text)
+{
+    return text.isEmpty() || text == QStringLiteral(" ");
+}
+
+// A text as whole number (qint32) or real; a failure keeps the value.
+template <class T>
+void invReadText(InvestData& d, QString& text, T& value)
+{
+    if (invIsBlank(text))
+        text = QStringLiteral("0");
+    bool ok = false;
+    if constexpr (std::is_same_v<T, double>) {
+        double v = 0;
+        ok = rtl::TryStrToFloat(rtl::Trim(text), v);
+        if (ok)
+            value = v;
+    } else {
+        int v = 0;
+        ok = rtl::TryStrToInt(rtl::Trim(text), v);
+        if (ok)
+            value = v;
+    }
+    if (!ok)
+        d.InvInputOk = 0;
+}
+
+// A cell: blank becomes "0" in the grid; a row outside the grid reads "0".
+template <class T>
+void invReadCell(InvestData& d, InvEntryTexts& t, int col, int row, T& value)
+{
+    QString text = t.cell(col, row);
+    invReadText(d, text, value);
+    t.setCell(col, row, text);
+}
+
+QString invWhole(qint64 v)
+{
+    return rtl::Format(QStringLiteral("%14d"), {v});
+}
+
+// A total as the grid shows it ("%12.0f", whole units).
+QString invShownTotal(double v)
+{
+    return rtl::Format(QStringLiteral("%12.0f"), {v});
+}
+
+// A total read back counts as unchanged when it is the computed one or that
+// one as the grid shows it; the grid's own rounding must not look like an
+// entry.
+bool invSameTotal(double read, double computed)
+{
+    if (read == computed)
+        return true;
+    double shown = 0;
+    return rtl::TryStrToFloat(rtl::Trim(invShownTotal(computed)), shown) && read == shown;
+}
+
+// Unit figures keep their decimals on screen, or reading them back would
+// store the rounded figure.
+QString invShownUnitFigure(double v)
+{
+    if (v == std::trunc(v))
+        return rtl::Format(QStringLiteral("%14.0f"), {v});
+    return rtl::FloatToStr(v).rightJustified(14, QLatin1Char(' '));
+}
+
+void invFillFromYearOne(InvestData& d)
+{
+    if (d.CurrentAlternative != 1 || d.InvEntryRows <= 1)
+        return;
+    const int rows = std::min(d.InvEntryRows, InvMaxYears);
+    auto fill = [&](auto& a) {
+        for (int j = 2; j <= rows; ++j)
+            if (a[1][j] == 0)
+                a[1][j] = a[1][1];
+    };
+    fill(d.InvOutput);
+    fill(d.InvFixedCost);
+    fill(d.UnitVarCost);
+    fill(d.UnitPrice);
+    fill(d.InvTotalCost);
+    fill(d.InvRevenue);
+}
+
+// Column 5 against output x unit cost + fixed cost: a differing total
+// drops the unit cost and the fixed cost of the year.
+void invCheckTotalCost(InvestData& d, InvEntryTexts& t, int i, int j)
+{
+    const double computed = d.InvOutput[i][j] * d.UnitVarCost[i][j] + d.InvFixedCost[i][j];
+    if (invSameTotal(d.InvTotalCost[i][j], computed))
+        return;
+    d.UnitVarCost[i][j] = 0;
+    d.InvFixedCost[i][j] = 0;
+    t.setCell(3, j + 1, QString());
+    t.setCell(2, j + 1, QString());
+}
+
+// Column 6 against output x unit price.
+void invCheckRevenue(InvestData& d, InvEntryTexts& t, int i, int j)
+{
+    if (invSameTotal(d.InvRevenue[i][j], d.InvOutput[i][j] * d.UnitPrice[i][j]))
+        return;
+    d.UnitPrice[i][j] = 0;
+    t.setCell(4, j + 1, QString());
+}
+
+int invClampAlt(int alt)
+{
+    return std::clamp(alt, 1, InvMaxAlternatives);
+}
+
+int invYearsInGrid(const InvestData& d)
+{
+    return std::clamp(d.InvYears, 0, InvMaxYears);
+}
+
+}  // namespace
+
+void InvestData::Reset()
+{
+    *this = InvestData();
+}
+
+// --- resets ------------------------------------------------------------------
+
+void ResetInvFlags(InvestData& d)
+{
+    d.PaymentsVary = 0;
+    d.TaxActive = 0;
+    d.UnitFiguresValid = 0;
+}
+
+void ResetDynamicData(InvestData& d)
+{
+    d.CalcRate = d.NetCalcRate = d.TaxRate = 0;
+    d.AlternativeCount = d.InvYears = 0;
+    d.DepreciationMethod = 1;
+    invClearDynamicResults(d, true);
+}
+
+void ResetStaticData(InvestData& d)
+{
+    d.AlternativeCount = d.InvEntryRows = d.InvYears = 0;
+    d.CalcRate = 0;
+    invZeroAll(d.InvOutput);
+    invZeroAll(d.InvFixedCost);
+    invZeroAll(d.UnitVarCost);
+    invZeroAll(d.UnitPrice);
+    invZeroAll(d.InvTotalCost);
+    invZeroAll(d.InvRevenue);
+    invZeroAll(d.InvProfit);
+    invClearDynamicResults(d, false);
+}
+
+void ClearUnusedDynamic(InvestData& d, int lastYear)
+{
+    for (int i = std::max(d.AlternativeCount + 1, 1); i <= InvMaxAlternatives; ++i) {
+        d.InvestSum[i] = d.ResidualValue[i] = d.PurchaseOutlay[i] = 0;
+        d.CapitalValue[i] = d.SurplusTotal[i] = d.InvAnnuity[i] = d.InternalRate[i] = 0;
+        d.StaticPaybackYear[i] = d.DynamicPaybackYear[i] = 0;
+        d.StaticPayback[i] = d.DynamicPayback[i] = 0;
+        invZeroYears(d.InvReceipts, i, 1);
+        invZeroYears(d.InvPayments, i, 1);
+        invZeroYears(d.InvSurplus, i, 1);
+        invZeroYears(d.GrossSurplus, i, 1);
+        invZeroYears(d.PresentValue, i, 1);
+    }
+    if (lastYear >= InvMaxYears)
+        return;
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        const int from = std::max(lastYear + 1, 1);
+        invZeroYears(d.InvReceipts, i, from);
+        invZeroYears(d.InvPayments, i, from);
+        invZeroYears(d.InvSurplus, i, from);
+        invZeroYears(d.GrossSurplus, i, from);
+        invZeroYears(d.PresentValue, i, from);
+    }
+}
+
+void ClearUnusedStatic(InvestData& d)
+{
+    for (int i = std::max(d.AlternativeCount + 1, 1); i <= InvMaxAlternatives; ++i) {
+        d.InvestSum[i] = 0;
+        for (auto* a : {&d.InvOutput, &d.InvFixedCost})
+            invZeroYears(*a, i, 1);
+        for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue, &d.InvProfit})
+            invZeroYears(*a, i, 1);
+    }
+}
+
+// --- transfers -------------------------------------------------------------
+
+QString InvEntryTexts::cell(int col, int row) const
+{
+    if (row < 0 || row >= cells.size() || col < 0 || col >= cells[row].size())
+        return QStringLiteral("0");
+    return cells[row][col];
+}
+
+void InvEntryTexts::setCell(int col, int row, const QString& text)
+{
+    if (row < 0 || row >= cells.size() || col < 0 || col >= cells[row].size())
+        return;
+    cells[row][col] = text;
+}
+
+void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind)
+{
+    d.InvInputOk = 1;
+    const int i = invClampAlt(d.CurrentAlternative);
+    invReadText(d, t.sum, d.InvestSum[i]);
+    invReadText(d, t.residual, d.ResidualValue[i]);
+    const bool payments = kind == InvDynamicKind::Payments;
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        const int row = j + 1;
+        // The row's three cells first: receipts or payments left from the
+        // other entry kind must not overwrite a surplus typed in this row.
+        if (payments) {
+            invReadCell(d, t, 1, row, d.InvReceipts[i][j]);
+            invReadCell(d, t, 2, row, d.InvPayments[i][j]);
+            d.EnteredSurplus[i][j] = 0;
+        } else {
+            d.InvReceipts[i][j] = 0;
+            d.InvPayments[i][j] = 0;
+            invReadCell(d, t, 3, row, d.EnteredSurplus[i][j]);
+        }
+        d.InvSurplus[i][j] = d.EnteredSurplus[i][j];
+        if (d.InvReceipts[i][j] > 0 || d.InvPayments[i][j] > 0) {
+            d.InvSurplus[i][j] = d.InvReceipts[i][j] - d.InvPayments[i][j];
+            t.setCell(3, row, invWhole(d.InvSurplus[i][j]));
+        }
+    }
+}
+
+void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t)
+{
+    const int i = invClampAlt(d.CurrentAlternative);
+    t.sum = invWhole(d.InvestSum[i]);
+    t.residual = invWhole(d.ResidualValue[i]);
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        t.setCell(1, j + 1, invWhole(d.InvReceipts[i][j]));
+        t.setCell(2, j + 1, invWhole(d.InvPayments[i][j]));
+        t.setCell(3, j + 1, invWhole(d.EnteredSurplus[i][j]));
+    }
+}
+
+void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvStaticScreen screen)
+{
+    d.InvInputOk = 1;
+    const int i = invClampAlt(d.CurrentAlternative);
+    if (screen == InvStaticScreen::Static) {
+        double sum = d.InvestSum[i];
+        invReadText(d, t.sum, sum);
+        d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
+    } else {
+        invReadText(d, t.sum, d.InvestSum[i]);
+        invReadText(d, t.residual, d.ResidualValue[i]);
+    }
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        const int row = j + 1;
+        for (int col = 1; col <= 6; ++col) {
+            switch (col) {
+            case 1:
+                invReadCell(d, t, col, row, d.InvOutput[i][j]);
+                break;
+            case 2:
+                invReadCell(d, t, col, row, d.InvFixedCost[i][j]);
+                break;
+            case 3:
+                invReadCell(d, t, col, row, d.UnitVarCost[i][j]);
+                break;
+            case 4:
+                invReadCell(d, t, col, row, d.UnitPrice[i][j]);
+                break;
+            case 5:
+                invReadCell(d, t, col, row, d.InvTotalCost[i][j]);
+                invCheckTotalCost(d, t, i, j);
+                break;
+            case 6:
+                invReadCell(d, t, col, row, d.InvRevenue[i][j]);
+                invCheckRevenue(d, t, i, j);
+                break;
+            }
+            if (kind != InvStaticKind::Totals) {
+                const double output = d.InvOutput[i][j];
+                if (d.UnitPrice[i][j] > 0 && output > 0)
+                    t.setCell(6, row, invShownTotal(d.UnitPrice[i][j] * output));
+                if (d.InvFixedCost[i][j] != 0 || d.UnitVarCost[i][j] != 0) {
+                    d.InvTotalCost[i][j] = d.UnitVarCost[i][j] * output + d.InvFixedCost[i][j];
+                    t.setCell(5, row, invShownTotal(d.InvTotalCost[i][j]));
+                }
+                if (d.UnitPrice[i][j] != 0)
+                    d.InvRevenue[i][j] = d.UnitPrice[i][j] * output;
+            }
+            invFillFromYearOne(d);
+        }
+    }
+}
+
+void CheckStaticTotals(InvestData& d, InvEntryTexts& t)
+{
+    const int i = invClampAlt(d.CurrentAlternative);
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        invReadCell(d, t, 5, j + 1, d.InvTotalCost[i][j]);
+        invCheckTotalCost(d, t, i, j);
+        invReadCell(d, t, 6, j + 1, d.InvRevenue[i][j]);
+        invCheckRevenue(d, t, i, j);
+    }
+}
+
+void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
+{
+    const int i = invClampAlt(d.CurrentAlternative);
+    t.sum = invWhole(d.InvestSum[i]);
+    t.residual = invWhole(d.ResidualValue[i]);
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        const int row = j + 1;
+        t.setCell(1, row, invWhole(d.InvOutput[i][j]));
+        t.setCell(2, row, invWhole(d.InvFixedCost[i][j]));
+        t.setCell(3, row, invShownUnitFigure(d.UnitVarCost[i][j]));
+        t.setCell(4, row, invShownUnitFigure(d.UnitPrice[i][j]));
+        t.setCell(5, row, rtl::Format(QStringLiteral("%14.0f"), {d.InvTotalCost[i][j]}));
+        t.setCell(6, row, rtl::Format(QStringLiteral("%14.0f"), {d.InvRevenue[i][j]}));
+    }
+}
+
+void FinishEntry(InvestData& d, bool dynamicEntry)
+{
+    if (d.PaymentsVary == 0) {
+        const int alts = std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
+        for (int i = 1; i <= alts; ++i)
+            for (int j = 2; j <= invYearsInGrid(d); ++j)
+                d.InvSurplus[i][j] = d.InvSurplus[i][1];
+    }
+    if (dynamicEntry)
+        d.GrossSurplus = d.InvSurplus;
+}
+
+void ApplyPaymentsVary(InvestData& d, bool vary)
+{
+    d.PaymentsVary = vary ? 1 : 0;
+    d.InvEntryRows = vary ? d.InvYears : 1;
+}
+
+// --- file ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kInvOffPaymentsVary = 0;
+constexpr int kInvOffAlternativeCount = 4;
+constexpr int kInvOffYears = 8;
+constexpr int kInvOffEntryRows = 12;
+constexpr int kInvOffCalcRate = 16;
+constexpr int kInvOffTaxRate = 24;
+constexpr int kInvOffInvestSum = 32;
+constexpr int kInvOffResidual = 44;
+constexpr int kInvOffPayments = 56;
+constexpr int kInvOffReceipts = 176;
+constexpr int kInvOffEnteredSurplus = 296;
+constexpr int kInvOffGrossSurplus = 416;
+constexpr int kInvOffFixedCost = 536;
+constexpr int kInvOffOutput = 656;
+constexpr int kInvOffRevenue = 776;
+constexpr int kInvOffUnitVarCost = 1016;
+constexpr int kInvOffTotalCost = 1256;
+constexpr int kInvOffUnitPrice = 1496;
+
+// Alternative-major: alternative 1 years 1..10, then alternative 2 ...
+int invCellOffset(int base, int width, int alt, int year)
+{
+    return base + ((alt - 1) * InvMaxYears + (year - 1)) * width;
+}
+
+template <class Fn>
+void invForEachCell(Fn fn)
+{
+    for (int i = 1; i <= InvMaxAlternatives; ++i)
+        for (int j = 1; j <= InvMaxYears; ++j)
+            fn(i, j);
+}
+
+// The fields the record holds, one way for writing and reading.
+template <class Data, class Int, class Dbl, class Byte>
+void invRecordFields(Data& d, Int int32, Dbl dbl, Byte byte)
+{
+    byte(kInvOffPaymentsVary, d.PaymentsVary);
+    int32(kInvOffAlternativeCount, d.AlternativeCount);
+    int32(kInvOffYears, d.InvYears);
+    int32(kInvOffEntryRows, d.InvEntryRows);
+    dbl(kInvOffCalcRate, d.CalcRate);
+    dbl(kInvOffTaxRate, d.TaxRate);
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        int32(kInvOffInvestSum + (i - 1) * 4, d.InvestSum[i]);
+        int32(kInvOffResidual + (i - 1) * 4, d.ResidualValue[i]);
+    }
+    invForEachCell([&](int i, int j) {
+        int32(invCellOffset(kInvOffPayments, 4, i, j), d.InvPayments[i][j]);
+        int32(invCellOffset(kInvOffReceipts, 4, i, j), d.InvReceipts[i][j]);
+        int32(invCellOffset(kInvOffEnteredSurplus, 4, i, j), d.EnteredSurplus[i][j]);
+        int32(invCellOffset(kInvOffGrossSurplus, 4, i, j), d.GrossSurplus[i][j]);
+        int32(invCellOffset(kInvOffFixedCost, 4, i, j), d.InvFixedCost[i][j]);
+        int32(invCellOffset(kInvOffOutput, 4, i, j), d.InvOutput[i][j]);
+        dbl(invCellOffset(kInvOffRevenue, 8, i, j), d.InvRevenue[i][j]);
+        dbl(invCellOffset(kInvOffUnitVarCost, 8, i, j), d.UnitVarCost[i][j]);
+        dbl(invCellOffset(kInvOffTotalCost, 8, i, j), d.InvTotalCost[i][j]);
+        dbl(invCellOffset(kInvOffUnitPrice, 8, i, j), d.UnitPrice[i][j]);
+    });
+}
+
+rtl::TRecord invToRecord(const InvestData& d)
+{
+    rtl::TRecord r(InvestRecordSize);
+    invRecordFields(
+        d, [&](int off, qint32 v) { r.SetInt32(off, v); },
+        [&](int off, double v) { r.SetDouble(off, v); },
+        [&](int off, quint8 v) { r.SetByte(off, v); });
+    return r;
+}
+
+void invFromRecord(const rtl::TRecord& r, InvestData& d)
+{
+    invRecordFields(
+        d, [&](int off, qint32& v) { v = r.Int32(off); },
+        [&](int off, double& v) { v = r.Double(off); },
+        [&](int off, quint8& v) { v = r.Byte(off); });
+}
+
+// The counts a record must hold for the arrays and the entry grid.
+bool invCountsFit(const InvestData& d)
+{
+    return d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives && d.InvYears >= 1 &&
+           d.InvYears <= InvMaxYears && (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
+}
+
+}  // namespace
+
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path)
+{
+    if (rtl::WriteFileBytes(path, invToRecord(d).Bytes()))
+        return {true, QStringLiteral("Datei wurde gepeichert")};
+    return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
+}
+
+bool InvestFileExists(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    return true;
+}
+
+InvFileResult LoadInvestFile(InvestData& d, const QString& path)
+{
+    if (!InvestFileExists(path))
+        return {false, QStringLiteral("Datei ") + QLatin1Char('\n') + path + QLatin1Char('\n') +
+                           QStringLiteral(" ist nicht vorhanden !")};
+    const QString refused = QStringLiteral("Datei kann nicht geladen werden!");
+    std::vector<rtl::TRecord> records;
+    if (!rtl::ReadRecords(path, InvestRecordSize, records) || records.empty())
+        return {false, refused};
+    InvestData loaded = d;
+    invFromRecord(records.back(), loaded);
+    if (!invCountsFit(loaded))
+        return {false, refused};
+    d = loaded;
+    return {true, QString()};
+}

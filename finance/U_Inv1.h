@@ -1,0 +1,139 @@
+#pragma once
+// The investment topic's data: up to three alternatives over up to ten
+// years, the entries of the three entry screens and every result of the
+// dynamic and static appraisals. One instance lives for the whole run (the
+// chart window redraws from it). Arrays are indexed as the screens count:
+// alternative 1..3, year 1..10; slot 0 stays unused.
+//
+// The transfers between the entry screen and the arrays work on the texts
+// of the edits and the grid cells, which the form copies in and back.
+#include "costs/KostenGridTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <array>
+
+inline constexpr int InvMaxAlternatives = 3;
+inline constexpr int InvMaxYears = 10;
+
+template <class T>
+using InvPerAlt = std::array<T, InvMaxAlternatives + 1>;
+template <class T>
+using InvPerYear = std::array<std::array<T, InvMaxYears + 1>, InvMaxAlternatives + 1>;
+
+// A result table of the investment form: the same texts-and-shape table the
+// cost form writes into its grid.
+using InvGridTable = KostenGridTable;
+
+struct InvestData {
+    // counts and settings
+    qint32 AlternativeCount = 0;
+    qint32 InvYears = 0;
+    qint32 InvEntryRows = 0;  // 1 for constant payments, else InvYears
+    quint8 PaymentsVary = 0;  // 0 "Konstant", 1 "Nicht konstant"
+    qint32 CurrentAlternative = 0;
+    double CalcRate = 0;
+    double TaxRate = 0;
+    double NetCalcRate = 0;
+    quint8 TaxActive = 0;
+    qint32 DepreciationMethod = 1;  // 1 linear, 2 geometric-degressive
+    QString DepreciationText{};
+    quint8 InvInputOk = 0;
+    quint8 UnitFiguresValid = 0;
+    QString InvFileName{};
+
+    // per alternative
+    InvPerAlt<qint32> InvestSum{}, ResidualValue{}, PurchaseOutlay{};
+    InvPerAlt<double> CapitalValue{}, SurplusTotal{}, InvAnnuity{}, InternalRate{};
+    InvPerAlt<qint32> StaticPaybackYear{}, DynamicPaybackYear{};
+    InvPerAlt<double> StaticPayback{}, DynamicPayback{};
+    InvPerAlt<double> DepreciationBase{};
+    InvPerAlt<qint32> OutputTotal{};
+    InvPerAlt<double> UnitCost{}, UnitProfit{}, MeanCost{}, MeanProfit{}, Profitability{};
+
+    // per alternative and year: dynamic
+    InvPerYear<qint32> InvReceipts{}, InvPayments{}, EnteredSurplus{};
+    InvPerYear<qint32> InvSurplus{}, GrossSurplus{}, CumSurplus{};
+    InvPerYear<double> PresentValue{}, CumPresentValue{};
+    InvPerYear<double> ReceiptsAsIncome{}, TaxDepreciation{}, SurplusTax{};
+    InvPerYear<double> DepreciationTaxSaving{}, NetSurplus{};
+    // per alternative and year: static
+    InvPerYear<qint32> InvOutput{}, InvFixedCost{};
+    InvPerYear<double> UnitVarCost{}, UnitPrice{}, InvTotalCost{}, InvRevenue{}, InvProfit{};
+
+    // Column sums of the tax table per alternative, rows in this order.
+    enum TaxTotalRow {
+        TotalNet,
+        TotalReceipts,
+        TotalPayments,
+        TotalSurplus,
+        TotalDepreciation,
+        TotalTaxSaving,
+        TotalTax,
+        TaxTotalRows
+    };
+    std::array<InvPerAlt<double>, TaxTotalRows> TaxTableTotals{};
+
+    // The program-start state: everything zero.
+    void Reset();
+};
+extern InvestData InvData;
+
+// --- resets ------------------------------------------------------------------
+void ResetInvFlags(InvestData& d);
+void ResetDynamicData(InvestData& d);
+void ResetStaticData(InvestData& d);
+// Zeroes the alternatives above AlternativeCount and, for all three, the
+// years after lastYear.
+void ClearUnusedDynamic(InvestData& d, int lastYear);
+void ClearUnusedStatic(InvestData& d);
+
+// --- transfers -------------------------------------------------------------
+// The texts of one entry: the "Investitionssumme:" and "Restwert: " edits
+// and the grid's cells by row, then column. Data rows start at row 2 (row r
+// holds year r - 1); a row the grid does not have reads as "0".
+struct InvEntryTexts {
+    QString sum{};
+    QString residual{};
+    QList<QStringList> cells{};
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);  // ignored outside the grid
+};
+
+enum class InvDynamicKind { Payments, Surpluses };  // "Ein-/Auszahlungen", "Überschüsse"
+enum class InvStaticKind { UnitFigures, Totals };  // "Fixkosten und Stückgrößen", "Gesamtgrößen"
+enum class InvStaticScreen { Static, Comparison };
+
+// Each store sets InvInputOk to 1 and to 0 when a text did not convert
+// (that value keeps its old figure); blanks become "0" in the texts.
+void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind);
+void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t);
+void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvStaticScreen screen);
+void CheckStaticTotals(InvestData& d, InvEntryTexts& t);
+void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
+// "Eingabe beenden": with constant payments year 1's surplus goes into the
+// later years of every alternative in use; the dynamic entry then keeps
+// the entered surpluses as GrossSurplus.
+void FinishEntry(InvestData& d, bool dynamicEntry);
+
+// Applies the "Ein-/Auszahlungen während der Laufzeit " choice.
+void ApplyPaymentsVary(InvestData& d, bool vary);
+
+// --- file ------------------------------------------------------------------
+inline constexpr int InvestRecordSize = 1736;
+
+// The message for the user; ok tells whether the file was written or read.
+struct InvFileResult {
+    bool ok = false;
+    QString message{};
+};
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
+// Takes the last complete record. A missing file, a file without a whole
+// record and a record whose counts do not fit are refused with their
+// message; the data then stay as they were. Success has no message.
+InvFileResult LoadInvestFile(InvestData& d, const QString& path);
+bool InvestFileExists(const QString& path);

@@ -1,0 +1,13 @@
+#pragma once
+// The static investment appraisal (cost, profit and return on the average
+// capital) and the surpluses the comparison screen derives from the same
+// static figures for the dynamic methods.
+#include "finance/U_Inv1.h"
+
+void ComputeStaticResults(InvestData& d);
+// The table "STATISCHE INVESTITIONSRECHNUNG"; currency is the label in the
+// column titles ("€"). The caller captions the grid.
+InvGridTable StaticTable(const InvestData& d, const QString& currency);
+// Yearly surpluses: revenue less the cash part of the cost (the cost
+// without depreciation and imputed interest on half the sum).
+void SurplusFromStaticData(InvestData& d);

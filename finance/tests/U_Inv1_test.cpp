@@ -1,0 +1,344 @@
+// Investment data: resets, the entry transfers and the data file.
+#include "finance/U_Inv1.h"
+
+#include "rtl/Regional.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+#include "testsupport/TestFiles.h"
+
+namespace {
+
+// An empty grid of rows x cols cells.
+InvEntryTexts inv1Grid(int rows, int cols)
+{
+    InvEntryTexts t;
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < cols; ++c)
+            row.append(QString());
+        t.cells.append(row);
+    }
+    return t;
+}
+
+// Every recorded field filled with a value of its own.
+InvestData inv1Filled()
+{
+    InvestData d;
+    d.PaymentsVary = 1;
+    d.AlternativeCount = 3;
+    d.InvYears = 10;
+    d.InvEntryRows = 10;
+    d.CalcRate = 7.5;
+    d.TaxRate = 35.25;
+    for (int i = 1; i <= 3; ++i) {
+        d.InvestSum[i] = 100000 * i;
+        d.ResidualValue[i] = -1000 * i;
+        for (int j = 1; j <= 10; ++j) {
+            const int k = i * 100 + j;
+            d.InvPayments[i][j] = k;
+            d.InvReceipts[i][j] = k + 1000;
+            d.EnteredSurplus[i][j] = k + 2000;
+            d.GrossSurplus[i][j] = -(k + 3000);
+            d.InvFixedCost[i][j] = k + 4000;
+            d.InvOutput[i][j] = k + 5000;
+            d.InvRevenue[i][j] = k + 0.25;
+            d.UnitVarCost[i][j] = k + 0.5;
+            d.InvTotalCost[i][j] = k + 0.75;
+            d.UnitPrice[i][j] = k + 0.125;
+        }
+    }
+    return d;
+}
+
+class InvData1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(InvData1, FileRoundTripByteForByte)
+{
+    const InvestData d = inv1Filled();
+    const InvFileResult saved = SaveInvestFile(d, path("a.dyn"));
+    EXPECT_TRUE(saved.ok);
+    EXPECT_EQ(saved.message, QStringLiteral("Datei wurde gepeichert"));
+    const QByteArray bytes = testsupport::ReadAll(path("a.dyn"));
+    ASSERT_EQ(bytes.size(), InvestRecordSize);
+
+    auto int32At = [&](int off) { return qFromLittleEndian<qint32>(bytes.constData() + off); };
+    auto doubleAt = [&](int off) { return qFromLittleEndian<double>(bytes.constData() + off); };
+    EXPECT_EQ(bytes.left(4), QByteArray("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(int32At(4), 3);
+    EXPECT_EQ(int32At(8), 10);
+    EXPECT_EQ(int32At(12), 10);
+    EXPECT_EQ(doubleAt(16), 7.5);
+    EXPECT_EQ(doubleAt(24), 35.25);
+    EXPECT_EQ(int32At(32 + 8), 300000);
+    EXPECT_EQ(int32At(44), -1000);
+    // Alternative-major: alternative 2, year 3 is the 13th cell.
+    EXPECT_EQ(int32At(56 + 12 * 4), 203);
+    EXPECT_EQ(int32At(176), 1101);
+    EXPECT_EQ(int32At(296 + 29 * 4), 2310);
+    EXPECT_EQ(int32At(416), -3101);
+    EXPECT_EQ(int32At(536), 4101);
+    EXPECT_EQ(int32At(656 + 29 * 4), 5310);
+    EXPECT_EQ(doubleAt(776), 101.25);
+    EXPECT_EQ(doubleAt(1016 + 10 * 8), 201.5);
+    EXPECT_EQ(doubleAt(1256), 101.75);
+    EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
+
+    InvestData back;
+    const InvFileResult loaded = LoadInvestFile(back, path("a.dyn"));
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.message.isEmpty());
+    ASSERT_TRUE(SaveInvestFile(back, path("b.dyn")).ok);
+    EXPECT_EQ(testsupport::ReadAll(path("b.dyn")), bytes);
+    EXPECT_EQ(back.GrossSurplus, d.GrossSurplus);
+    EXPECT_EQ(back.UnitPrice, d.UnitPrice);
+}
+
+TEST_F(InvData1, TheLastOfTwoRecordsLoads)
+{
+    InvestData first = inv1Filled();
+    first.AlternativeCount = 1;
+    InvestData second = inv1Filled();
+    second.AlternativeCount = 2;
+    second.InvestSum[1] = 4711;
+    ASSERT_TRUE(SaveInvestFile(first, path("1.sta")).ok);
+    ASSERT_TRUE(SaveInvestFile(second, path("2.sta")).ok);
+    testsupport::WriteAll(path("two.sta"), testsupport::ReadAll(path("1.sta")) +
+                                               testsupport::ReadAll(path("2.sta")));
+    InvestData d;
+    EXPECT_TRUE(LoadInvestFile(d, path("two.sta")).ok);
+    EXPECT_EQ(d.AlternativeCount, 2);
+    EXPECT_EQ(d.InvestSum[1], 4711);
+    EXPECT_TRUE(InvestFileExists(path("two.sta")));
+    EXPECT_FALSE(InvestFileExists(path("none.sta")));
+}
+
+TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
+{
+    const QByteArray good = [&] {
+        EXPECT_TRUE(SaveInvestFile(inv1Filled(), path("good.vgl")).ok);
+        return testsupport::ReadAll(path("good.vgl"));
+    }();
+    auto withInt = [&](int off, qint32 v) {
+        QByteArray b = good;
+        qToLittleEndian(v, b.data() + off);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"short", good.left(100)},          {"empty", QByteArray()},
+        {"no alternatives", withInt(4, 0)}, {"four alternatives", withInt(4, 4)},
+        {"eleven years", withInt(8, 11)},   {"entry rows neither 1 nor the term", withInt(12, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteAll(path("bad.vgl"), c.bytes);
+        InvestData d;
+        d.AlternativeCount = 2;
+        d.InvestSum[1] = 77;
+        const InvFileResult r = LoadInvestFile(d, path("bad.vgl"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, QStringLiteral("Datei kann nicht geladen werden!"));
+        EXPECT_EQ(d.AlternativeCount, 2);
+        EXPECT_EQ(d.InvestSum[1], 77);
+        EXPECT_EQ(d.InvOutput[1][1], 0);
+    }
+
+    InvestData d;
+    const InvFileResult missing = LoadInvestFile(d, path("gone.dyn"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, QStringLiteral("Datei \n") + path("gone.dyn") +
+                                   QStringLiteral("\n ist nicht vorhanden !"));
+    const InvFileResult unwritable = SaveInvestFile(d, path("no/such/folder/x.dyn"));
+    EXPECT_FALSE(unwritable.ok);
+    EXPECT_EQ(unwritable.message, QStringLiteral("Fehler beim Schreiben der Datei!"));
+}
+
+TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
+{
+    InvestData d;
+    d.AlternativeCount = 2;
+    d.InvYears = 3;
+    ApplyPaymentsVary(d, true);
+    d.CurrentAlternative = 2;
+    InvEntryTexts t = inv1Grid(5, 4);
+    t.sum = QStringLiteral(" ");
+    t.residual = QStringLiteral("500");
+    t.cells[2] = QStringList{"1", "1000", "400", ""};
+    t.cells[3] = QStringList{"2", "", "", "777"};  // payments kind: surplus column ignored
+    t.cells[4] = QStringList{"3", "x", "100", ""};
+    d.InvReceipts[2][3] = 9;  // kept when its cell fails
+    StoreDynamicEntry(d, t, InvDynamicKind::Payments);
+
+    EXPECT_EQ(d.InvInputOk, 0);
+    EXPECT_EQ(t.sum, QStringLiteral("0"));
+    EXPECT_EQ(d.InvestSum[2], 0);
+    EXPECT_EQ(d.ResidualValue[2], 500);
+    EXPECT_EQ(d.InvSurplus[2][1], 600);
+    EXPECT_EQ(t.cells[2][3], QStringLiteral("           600"));
+    EXPECT_EQ(t.cells[3][1], QStringLiteral("0"));
+    EXPECT_EQ(t.cells[3][2], QStringLiteral("0"));
+    EXPECT_EQ(d.EnteredSurplus[2][2], 0);
+    EXPECT_EQ(d.InvSurplus[2][2], 0);
+    EXPECT_EQ(d.InvReceipts[2][3], 9);
+    EXPECT_EQ(d.InvSurplus[2][3], -91);
+
+    // Surpluses typed directly; receipts and payments go to 0, and the
+    // payments stored before do not overwrite the typed surplus.
+    t.cells[4][1] = QStringLiteral("5");
+    t.cells[3][3] = QString();
+    t.cells[4][3] = QStringLiteral("-250");
+    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 1);
+    EXPECT_EQ(d.InvReceipts[2][1], 0);
+    EXPECT_EQ(d.InvSurplus[2][2], 0);
+    EXPECT_EQ(t.cells[3][3], QStringLiteral("0"));
+    EXPECT_EQ(d.InvSurplus[2][3], -250);
+
+    InvEntryTexts shown = inv1Grid(5, 4);
+    ShowDynamicEntry(d, shown);
+    EXPECT_EQ(shown.residual, QStringLiteral("           500"));
+    EXPECT_EQ(shown.cells[4][3], QStringLiteral("          -250"));
+}
+
+TEST_F(InvData1, ConstantPaymentsFillTheTermFromOneRow)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 5;
+    ApplyPaymentsVary(d, false);
+    EXPECT_EQ(d.InvEntryRows, 1);
+    d.CurrentAlternative = 1;
+    InvEntryTexts t = inv1Grid(d.InvEntryRows + 2, 4);
+    t.sum = QStringLiteral("100000");
+    t.cells[2] = QStringList{"1", "50000", "20000", ""};
+    StoreDynamicEntry(d, t, InvDynamicKind::Payments);
+    EXPECT_EQ(d.InvInputOk, 1);
+    FinishEntry(d, true);
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_EQ(d.InvSurplus[1][j], 30000) << j;
+        EXPECT_EQ(d.GrossSurplus[1][j], 30000) << j;
+    }
+    EXPECT_EQ(d.InvSurplus[1][6], 0);
+}
+
+TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 1;
+    ApplyPaymentsVary(d, false);
+    d.CurrentAlternative = 1;
+    InvEntryTexts t = inv1Grid(3, 7);
+    t.sum = QStringLiteral("1000,6");
+    t.cells[2] = QStringList{"1", "333", "100", "2,5", "4", "", ""};
+    StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    EXPECT_EQ(d.InvestSum[1], 1001);
+    EXPECT_EQ(t.cells[2][5], QStringLiteral("         933"));  // 932,5 as shown
+    EXPECT_EQ(t.cells[2][6], QStringLiteral("        1332"));
+    EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);
+    EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1332);
+
+    // Reading the shown total back (the next store) keeps the unit figures.
+    StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    EXPECT_DOUBLE_EQ(d.UnitVarCost[1][1], 2.5);
+    EXPECT_EQ(d.InvFixedCost[1][1], 100);
+    EXPECT_EQ(t.cells[2][3], QStringLiteral("2,5"));
+
+    // Going back to the alternative shows the decimals it keeps.
+    InvEntryTexts shown = inv1Grid(3, 7);
+    ShowStaticEntry(d, shown);
+    EXPECT_EQ(shown.cells[2][3].trimmed(), QStringLiteral("2,5"));
+    EXPECT_EQ(shown.cells[2][5], QStringLiteral("           933"));
+
+    // A total typed over the computed one drops the unit cost and fixed cost.
+    t.cells[2][5] = QStringLiteral("1200");
+    t.cells[2][6] = QStringLiteral("1500");
+    StoreStaticEntry(d, t, InvStaticKind::Totals, InvStaticScreen::Static);
+    CheckStaticTotals(d, t);
+    EXPECT_EQ(d.UnitVarCost[1][1], 0);
+    EXPECT_EQ(d.InvFixedCost[1][1], 0);
+    EXPECT_EQ(d.UnitPrice[1][1], 0);
+    EXPECT_EQ(t.cells[2][2], QString());
+    EXPECT_EQ(t.cells[2][3], QString());
+    EXPECT_EQ(t.cells[2][4], QString());
+    EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 1200);
+    EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1500);
+}
+
+TEST_F(InvData1, LaterRowsTakeYearOneForTheFirstAlternativeOnly)
+{
+    for (int alt : {1, 2}) {
+        SCOPED_TRACE(alt);
+        InvestData d;
+        d.AlternativeCount = 2;
+        d.InvYears = 3;
+        ApplyPaymentsVary(d, true);
+        d.CurrentAlternative = alt;
+        InvEntryTexts t = inv1Grid(5, 7);
+        t.sum = QStringLiteral("50000");
+        t.residual = QStringLiteral("5000");
+        t.cells[2] = QStringList{"1", "100", "1000", "3", "12", "", ""};
+        t.cells[3] = QStringList{"2", "200", "0", "", "", "", ""};
+        t.cells[4] = QStringList{"3", "", "", "", "", "", ""};
+        StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Comparison);
+        EXPECT_EQ(d.InvInputOk, 1);
+        EXPECT_EQ(d.ResidualValue[alt], 5000);
+        EXPECT_EQ(d.InvOutput[alt][2], 200);
+        if (alt == 1) {
+            EXPECT_EQ(d.InvFixedCost[1][2], 1000);
+            EXPECT_EQ(d.InvOutput[1][3], 100);
+            EXPECT_DOUBLE_EQ(d.UnitPrice[1][3], 12);
+            EXPECT_DOUBLE_EQ(d.InvTotalCost[1][2], 1600);
+        } else {
+            EXPECT_EQ(d.InvFixedCost[2][2], 0);
+            EXPECT_EQ(d.InvOutput[2][3], 0);
+            EXPECT_DOUBLE_EQ(d.UnitPrice[2][3], 0);
+        }
+    }
+}
+
+TEST_F(InvData1, ResetsAndClearingOfUnusedData)
+{
+    InvestData d = inv1Filled();
+    d.AlternativeCount = 2;
+    ClearUnusedDynamic(d, 4);
+    EXPECT_EQ(d.InvestSum[3], 0);
+    EXPECT_EQ(d.InvReceipts[3][1], 0);
+    EXPECT_EQ(d.InvReceipts[1][4], 1104);
+    EXPECT_EQ(d.InvReceipts[1][5], 0);
+    EXPECT_EQ(d.GrossSurplus[2][5], 0);
+    EXPECT_EQ(d.InvOutput[3][1], 5301);  // static data untouched
+
+    ClearUnusedStatic(d);
+    EXPECT_EQ(d.InvOutput[3][1], 0);
+    EXPECT_EQ(d.UnitPrice[3][10], 0);
+    EXPECT_EQ(d.InvOutput[2][10], 5210);
+
+    d = inv1Filled();
+    ResetStaticData(d);
+    EXPECT_EQ(d.InvOutput[1][1], 0);
+    EXPECT_EQ(d.InvestSum[1], 0);
+    EXPECT_EQ(d.GrossSurplus[1][1], -3101);  // the dynamic snapshot stays
+    ResetDynamicData(d);
+    EXPECT_EQ(d.GrossSurplus[1][1], 0);
+    EXPECT_EQ(d.DepreciationMethod, 1);
+}
+
+}  // namespace
