@@ -1,0 +1,142 @@
+#pragma once
+// Annuity calculation: the constant annuity (payment, rate, term, end or
+// present value: any one of them solved from the others, for payments in
+// advance and in arrears at once), its summary lines and period tables.
+// No widgets: the form hands in the field values and shows what comes back.
+//
+// Notation: R payment, E end value, B present value, p rate in percent per
+// interest period, m payments and k interest periods per year, n term in
+// years, N = m * n payment periods (need not be whole). With k >= m the
+// rate is compounded over a payment period; with m > k the payments of an
+// interest period earn simple interest up to its end.
+//
+// Solving: rates and the terms with m > k are found by bracketing the one
+// root of the (monotone) value formula and halving the bracket, so every
+// search ends and the root is exact to far more than the shown decimals.
+// Where no root exists, or a closed term formula would take the logarithm
+// of a number that is not positive, the problem counts as not solvable.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+
+// The case being solved; at most one at a time.
+enum class AnnuityCase {
+    None,
+    CaseEndValue,
+    CasePresentValue,
+    CasePaymentFromEnd,
+    CasePaymentFromPresent,
+    CaseRateFromEnd,
+    CaseRateFromPresent,
+    CaseTermFromEnd,
+    CaseTermFromPresent,
+};
+
+// The annuity values of the whole run: the last evaluation stays until the
+// next one (the chart window redraws from it).
+struct AnnuityState {
+    // input
+    double AnnuityPayment = 0;       // R
+    double AnnuityEndValue = 0;      // E given
+    double AnnuityPresentValue = 0;  // B given
+    double AnnuityRate = 0;          // p, percent per interest period
+    qint32 PaymentsPerYear = 1;      // m
+    qint32 InterestPeriodsPerYear = 1;  // k
+    qint32 TermYears = 0, TermMonths = 0, TermDays = 0;
+    double AnnuityYears = 0;         // n
+    qint32 PaymentTiming = 1;        // 1 in advance, 2 in arrears
+    bool EndValueWanted = false;     // which value payment, rate and term give
+    bool PresentValueWanted = false;
+    AnnuityCase Case = AnnuityCase::None;
+    bool AnnuityInputOk = false;
+
+    // results, for both timings
+    double EndValueAdvance = 0, EndValueArrears = 0;
+    double PresentValueAdvance = 0, PresentValueArrears = 0;
+    double PaymentAdvance = 0, PaymentArrears = 0;
+    double RateAdvance = 0, RateArrears = 0;
+    double TermAdvance = 0, TermArrears = 0;  // payment periods
+
+    // the last period table
+    double ChartTerm = 0;            // its N, the chart's x range
+    QVector<double> ChartSeries;     // capital at the end of period a; [0] = 0
+    qint32 PeriodRowCount = 0;
+    double PeriodValueAdvance = 0, PeriodValueArrears = 0;
+    double PeriodPresentAdvance = 0, PeriodPresentArrears = 0;
+    double PeriodGrowth = 0;         // what one unit of money grows to in those periods
+
+    void Reset();
+    bool EndBasis() const;  // the case stands on the end value
+};
+extern AnnuityState Annuity;
+
+// Field values of the constant tab.
+struct ConstantAnnuityEntries {
+    double payment = 0, rate = 0, endValue = 0, presentValue = 0;
+    int paymentsPerYear = 1, interestPeriodsPerYear = 1;
+    int years = 0, months = 0, days = 0;
+};
+
+// The texts of the refusals.
+QString AnnuityMoreInputMessage();
+QString AnnuityNotSolvableMessage();
+QString AnnuityTermTooLongMessage();
+
+void ClearConstantCaseFlags(AnnuityState& s);
+// Takes the entries, normalises the term, sets the case and
+// AnnuityInputOk; returns the messages of the refusals (all three checks
+// run, so up to three).
+QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntries& e);
+// Solves the case for both timings; false when it has no solution.
+bool SolveConstantAnnuity(AnnuityState& s);
+
+// The value formula for `periods` payment periods at `rate` percent per
+// interest period and payment `payment` (m and k of the state):
+// PeriodValueAdvance/Arrears, PeriodPresentAdvance/Arrears and PeriodGrowth.
+void AnnuityValuesAt(AnnuityState& s, double periods, double rate, double payment);
+
+// A solved term (payment periods) in years, months and days, cut toward
+// zero (a root that misses a whole day by rounding noise counts whole).
+struct AnnuityTermSplit {
+    qint64 years = 0, months = 0, days = 0;
+};
+AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear);
+
+// One line of the summary: the label at the left, its value either a given
+// figure (right-aligned in the given column), a result (right-aligned in the
+// wider result column) or a term text (from the result column on).
+struct AnnuitySummaryLine {
+    enum Kind { Given, Result, Term };
+    double y = 0;
+    QString label;
+    QString value;
+    Kind kind = Given;
+};
+QString ConstantAnnuityOutputCaption();  // "ENDKAPITALENTWICKLUNG"
+QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s);
+// Label/value pairs of the summary lines, for printing.
+QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines);
+
+// A period table: two title rows and one row per payment period.
+struct AnnuityPeriodTable {
+    QStringList titles0, titles1;  // six columns each
+    QList<QStringList> rows;       // six columns each
+    int colCount = 5;
+};
+// The two title rows for m payments and k interest periods a year.
+void FillPeriodGridHeader(int m, int k, const QString& currencySuffix, QStringList& row0, QStringList& row1);
+// The table of the solved case: the end-value tables show the capital
+// building up, the present-value tables the withdrawal plan. Writes
+// ChartTerm, ChartSeries and PeriodRowCount.
+AnnuityPeriodTable EndValueTableArrears(AnnuityState& s, const QString& currencySuffix);
+AnnuityPeriodTable EndValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
+AnnuityPeriodTable PresentValueTableArrears(AnnuityState& s, const QString& currencySuffix);
+AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
+// The table EvaluateConstantAnnuity shows: by basis and PaymentTiming.
+AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix);
+// The number of payment periods the table of the solved case has.
+double ConstantAnnuityPeriods(const AnnuityState& s);
+// Longest term a table is made for (payment or interest periods).
+inline constexpr double AnnuityMaxPeriods = 500;

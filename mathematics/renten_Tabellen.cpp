@@ -1,0 +1,355 @@
+// The summary lines and period tables of the constant annuity (and the
+// title rows the variable annuity's tables share).
+#include "mathematics/renten.h"
+
+#include "mathematics/MatheFkt.h"
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <cmath>
+
+namespace {
+
+QString tabCount(qint64 v)
+{
+    return rtl::Format(QStringLiteral("%10d"), {v});
+}
+QString tabMoney(double v)
+{
+    return rtl::Format(QStringLiteral("%10.2m"), {v});
+}
+QString tabRate(double v)
+{
+    return rtl::Format(QStringLiteral("%10.3n"), {v});
+}
+QString tabCell(double v)
+{
+    return rtl::Format(QStringLiteral("%17.2n"), {v});
+}
+
+const QString kTabAdvance = QStringLiteral(" (bei vorschüssiger Rentenzahlung)");
+const QString kTabArrears = QStringLiteral(" (bei nachschüssiger Rentenzahlung)");
+
+// "Jahresrente: " ...; the rate case writes the yearly and half-yearly
+// labels without their trailing blank.
+QString tabPaymentLabel(int m, bool rateCase = false)
+{
+    switch (m) {
+    case 1:
+        return rateCase ? QStringLiteral("Jahresrente:") : QStringLiteral("Jahresrente: ");
+    case 2:
+        return rateCase ? QStringLiteral("Halbjahresrente:") : QStringLiteral("Halbjahresrente: ");
+    case 4:
+        return QStringLiteral("Rente pro Quartal: ");
+    case 12:
+        return QStringLiteral("Monatsrente: ");
+    case 360:
+        return QStringLiteral("Rente pro Tag: ");
+    }
+    return QString();
+}
+
+QString tabRateLabel(int k)
+{
+    switch (k) {
+    case 1:
+        return QStringLiteral("Zinssatz pro Jahr (%): ");
+    case 2:
+        return QStringLiteral("Zinssatz pro Halbjahr(%): ");
+    case 4:
+        return QStringLiteral("Zinssatz pro Quartal (%): ");
+    case 12:
+        return QStringLiteral("Zinssatz pro Monat (%): ");
+    case 360:
+        return QStringLiteral("Zinssatz pro Tag (%): ");
+    }
+    return QString();
+}
+
+QString tabGivenTerm(const AnnuityState& s)
+{
+    return rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ")
+           + rtl::Format(QStringLiteral("%2d"), {s.TermMonths}) + QStringLiteral(" Monate ")
+           + rtl::Format(QStringLiteral("%2d"), {s.TermDays}) + QStringLiteral(" Tage");
+}
+
+QString tabSolvedTerm(double periods, int m)
+{
+    const AnnuityTermSplit t = SplitSolvedTerm(periods, m);
+    return rtl::Format(QStringLiteral("%6.0n"), {t.years}) + QStringLiteral(" Jahre ")
+           + rtl::Format(QStringLiteral("%2.0n"), {t.months}) + QStringLiteral(" Monate ")
+           + rtl::Format(QStringLiteral("%2.0n"), {t.days}) + QStringLiteral(" Tage");
+}
+
+bool tabWhole(double x)
+{
+    return x == std::trunc(x);
+}
+
+struct TabInputs {
+    double value = 0;  // end or present value
+    double payment = 0;
+    double rate = 0;
+    double periods = 0;
+};
+
+TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
+{
+    using C = AnnuityCase;
+    TabInputs in;
+    if (presentBasis)
+        in.value = s.Case == C::CasePresentValue ? (advance ? s.PresentValueAdvance : s.PresentValueArrears)
+                                                 : s.AnnuityPresentValue;
+    else
+        in.value = s.Case == C::CaseEndValue ? (advance ? s.EndValueAdvance : s.EndValueArrears) : s.AnnuityEndValue;
+    const bool paymentSolved = s.Case == C::CasePaymentFromEnd || s.Case == C::CasePaymentFromPresent;
+    const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
+    in.payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
+    in.rate = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
+    in.periods = ConstantAnnuityPeriods(s);
+    if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
+        in.periods = advance ? s.TermAdvance : s.TermArrears;
+    return in;
+}
+
+QStringList tabRow(int period, double start, double payment, const QString& interest, double end,
+                   const QString& periodInterest)
+{
+    return {rtl::Format(QStringLiteral("%5d"), {period}), tabCell(start), tabCell(payment), interest, tabCell(end),
+            periodInterest};
+}
+
+AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, const QString& suffix)
+{
+    AnnuityPeriodTable t;
+    const int m = s.PaymentsPerYear;
+    const int k = s.InterestPeriodsPerYear;
+    FillPeriodGridHeader(m, k, suffix, t.titles0, t.titles1);
+    t.colCount = m > 1 ? 6 : 5;
+    const TabInputs in = tabInputs(s, presentBasis, advance);
+    const double N = in.periods;
+    const double R = in.payment;
+    const double p = in.rate;
+    s.ChartTerm = N;
+    s.ChartSeries = QVector<double>(int(rtl::Trunc(N + 1)) + 2, 0.0);
+    const auto periodInterest = [m](double v) { return m >= 2 ? tabCell(v) : QString(); };
+    const double restShare = N * k / m - std::trunc(N * k / m);
+
+    if (N < 1) {
+        if (!presentBasis) {
+            t.rows.append(tabRow(1, 0, R, tabCell(in.value - R), in.value, QString()));
+        } else if (!advance) {
+            const double interest = restShare * in.value * p / 100;
+            t.rows.append(tabRow(1, in.value, in.value + interest, tabCell(interest), 0, QString()));
+        } else {
+            t.rows.append(tabRow(1, in.value, R, tabCell(R - in.value), 0, QString()));
+        }
+        s.PeriodRowCount = 1;
+        return t;
+    }
+
+    const int whole = int(rtl::Trunc(N));
+    double start = presentBasis ? in.value : 0;
+    double interestSum = 0;
+    double lastValue = 0;      // end tables: the formula's value of the last whole period
+    double balance = in.value; // present tables: what is left of the present value, interest credited
+    for (int a = 1; a <= whole; ++a) {
+        const bool yearEnd = a % m == 0 || !(a < N);
+        double interest = 0, end = 0;
+        if (!presentBasis) {
+            AnnuityValuesAt(s, a, p, R);
+            const double V = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
+            interest = V - R - start - interestSum;
+            interestSum += interest;
+            end = yearEnd ? V : start + R;
+            lastValue = V;
+        } else {
+            // The interest of a period is what the present value, compounded as
+            // the value formula does, earns in it; credited at each year's end,
+            // it uses the present value up exactly.
+            AnnuityValuesAt(s, a, p, R);
+            const double paid = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
+            const double now = in.value * s.PeriodGrowth - paid;
+            interest = now - balance + R;
+            balance = now;
+            interestSum += interest;
+            end = yearEnd ? start - R + interestSum : start - R;
+        }
+        t.rows.append(tabRow(a, start, R, yearEnd ? tabCell(interestSum) : QStringLiteral(" "), end,
+                             periodInterest(interest)));
+        if (yearEnd)
+            interestSum = 0;
+        s.ChartSeries[a] = end;
+        start = end;
+    }
+    if (!tabWhole(N)) {
+        if (!presentBasis) {
+            const double from = lastValue;
+            const double interest = restShare * from * p / 100;
+            t.rows.append(tabRow(whole + 1, from, in.value - from - interest, tabCell(interest), in.value, QString()));
+        } else {
+            t.rows.append(tabRow(whole + 1, start, R, tabCell(R - start), 0, QString()));
+        }
+        s.PeriodRowCount = whole + 1;
+    } else {
+        s.PeriodRowCount = whole;
+    }
+    return t;
+}
+
+}  // namespace
+
+QString ConstantAnnuityOutputCaption()
+{
+    return QStringLiteral("ENDKAPITALENTWICKLUNG");
+}
+
+double ConstantAnnuityPeriods(const AnnuityState& s)
+{
+    using C = AnnuityCase;
+    if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
+        return s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears;
+    // Whole days of a 30/360 year, so that whole periods stay whole.
+    const double days = double(s.TermYears) * 360 + double(s.TermMonths) * 30 + s.TermDays;
+    return s.PaymentsPerYear * days / 360;
+}
+
+QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
+{
+    using C = AnnuityCase;
+    using L = AnnuitySummaryLine;
+    const int m = s.PaymentsPerYear;
+    const int k = s.InterestPeriodsPerYear;
+    const L perYear{0, QStringLiteral("Rententermine pro Jahr: "), tabCount(m), L::Given};
+    const L periods{0, QStringLiteral("Zinsperioden pro Jahr: "), tabCount(k), L::Given};
+    const L rate{0, tabRateLabel(k), tabRate(s.AnnuityRate), L::Given};
+    const L payment{0, tabPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given};
+    const bool endBasis = s.EndBasis();
+    const L value = endBasis ? L{0, QStringLiteral("Rentenendwert: "), tabMoney(s.AnnuityEndValue), L::Given}
+                             : L{0, QStringLiteral("Rentenbarwert: "), tabMoney(s.AnnuityPresentValue), L::Given};
+
+    QList<L> lines;
+    switch (s.Case) {
+    case C::CaseEndValue:
+    case C::CasePresentValue: {
+        const bool end = s.Case == C::CaseEndValue;
+        const QString label = end ? QStringLiteral("Rentenendwert: ") : QStringLiteral("Rentenbarwert: ");
+        lines = {perYear, payment, periods, rate,
+                 {0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term},
+                 {0, label, tabMoney(end ? s.EndValueAdvance : s.PresentValueAdvance) + kTabAdvance, L::Result},
+                 {0, label, tabMoney(end ? s.EndValueArrears : s.PresentValueArrears) + kTabArrears, L::Result}};
+        break;
+    }
+    case C::CasePaymentFromEnd:
+    case C::CasePaymentFromPresent:
+        lines = {{0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term}, periods, rate, perYear, value,
+                 {0, tabPaymentLabel(m), tabMoney(s.PaymentAdvance) + kTabAdvance, L::Result},
+                 {0, tabPaymentLabel(m), tabMoney(s.PaymentArrears) + kTabArrears, L::Result}};
+        break;
+    case C::CaseRateFromEnd:
+    case C::CaseRateFromPresent:
+        lines = {{0, QStringLiteral("Laufzeit: "), tabGivenTerm(s), L::Term}, perYear,
+                 {0, tabPaymentLabel(m, true), tabMoney(s.AnnuityPayment), L::Given}, periods, value,
+                 {0, tabRateLabel(k), tabRate(s.RateAdvance) + kTabAdvance, L::Result},
+                 {0, tabRateLabel(k), tabRate(s.RateArrears) + kTabArrears, L::Result}};
+        break;
+    case C::CaseTermFromEnd:
+    case C::CaseTermFromPresent:
+        lines = {periods, rate, perYear,
+                 {0, tabPaymentLabel(m), rtl::Format(QStringLiteral("%10.3m"), {s.AnnuityPayment}), L::Given}, value,
+                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermAdvance, m) + kTabAdvance, L::Term},
+                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermArrears, m) + kTabArrears, L::Term}};
+        break;
+    case C::None:
+        break;
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].y = 4 - i;
+    return lines;
+}
+
+QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines)
+{
+    QStringList pairs;
+    for (const AnnuitySummaryLine& line : lines)
+        pairs << line.label << line.value;
+    return pairs;
+}
+
+void FillPeriodGridHeader(int m, int k, const QString& S, QStringList& row0, QStringList& row1)
+{
+    const QString P = QStringLiteral("(") + S + QStringLiteral(")");
+    const QString zinsen = QStringLiteral("ZINSEN (") + S + QStringLiteral(")");
+    const bool more = k > m;
+    switch (m) {
+    case 1:
+        row0 = {QStringLiteral("JAHR"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
+                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"),
+                QString()};
+        row1 = {QString(), P, P, more ? zinsen : P, P, QString()};
+        break;
+    case 2:
+        row0 = {QStringLiteral("HALB-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("HALBJAHRES-"),
+                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"),
+                QStringLiteral("HALBJÄHRL.ZIN-")};
+        row1 = {QStringLiteral("JAHR"), P, QStringLiteral("RENTE (") + S + QStringLiteral(")"), more ? zinsen : P, P,
+                QStringLiteral("SESZINSEN (") + S + QStringLiteral(")")};
+        break;
+    case 4:
+        if (more) {
+            row0 = {QStringLiteral("QUAR-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
+                    QStringLiteral("JÄHRL. ZINSES-"), QStringLiteral("ENDKAPITAL"), QStringLiteral("ZINSESZINSEN")};
+            row1 = {QStringLiteral("TAL"), P, P, zinsen, P, QStringLiteral("IM QUARTAL(") + S + QStringLiteral(")")};
+        } else {
+            row0 = {QStringLiteral("QUAR-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("QUARTALSRENTE"),
+                    QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("QUARTALSZINSEN")};
+            row1 = {QStringLiteral("TAL"), P, P, P, P, P};
+        }
+        break;
+    case 12:
+        if (more) {
+            row0 = {QStringLiteral("MONAT"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
+                    QStringLiteral("JÄHRL. ZINSES-"), QStringLiteral("ENDKAPITAL"), QStringLiteral("ZINSESZINSEN ")};
+            row1 = {QString(), P, P, zinsen + QStringLiteral(" "), P, QStringLiteral("IM MONAT (") + S + QStringLiteral(")")};
+        } else {
+            row0 = {QStringLiteral("MONAT"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("MONATSRENTE"),
+                    QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("MONATSZINSEN")};
+            row1 = {QString(), P, P, P, P, P};
+        }
+        break;
+    case 360:
+        row0 = {QStringLiteral("TAG "), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("TAGESRENTE"),
+                QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("TAGESZINSEN")};
+        row1 = {QString(), P, P, P, P, P};
+        break;
+    default:
+        row0 = QStringList(6, QString());
+        row1 = QStringList(6, QString());
+        break;
+    }
+}
+
+AnnuityPeriodTable EndValueTableArrears(AnnuityState& s, const QString& currencySuffix)
+{
+    return tabBuild(s, false, false, currencySuffix);
+}
+
+AnnuityPeriodTable EndValueTableAdvance(AnnuityState& s, const QString& currencySuffix)
+{
+    return tabBuild(s, false, true, currencySuffix);
+}
+
+AnnuityPeriodTable PresentValueTableArrears(AnnuityState& s, const QString& currencySuffix)
+{
+    return tabBuild(s, true, false, currencySuffix);
+}
+
+AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& currencySuffix)
+{
+    return tabBuild(s, true, true, currencySuffix);
+}
+
+AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix)
+{
+    return tabBuild(s, !s.EndBasis(), s.PaymentTiming == 1, currencySuffix);
+}

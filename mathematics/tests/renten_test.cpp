@@ -1,0 +1,310 @@
+// The constant annuity: reading and refusals, the solvers of both timings,
+// the summary lines and the period tables.
+#include "mathematics/renten.h"
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class RentenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        s = AnnuityState{};
+        s.EndValueWanted = true;
+    }
+
+    // Reads and solves; the refusals of reading come back, and a failed
+    // solve adds the not-solvable message.
+    QStringList evaluate(const ConstantAnnuityEntries& e)
+    {
+        ClearConstantCaseFlags(s);
+        QStringList messages = ReadConstantAnnuityInput(s, e);
+        if (messages.isEmpty() && !SolveConstantAnnuity(s))
+            messages.append(AnnuityNotSolvableMessage());
+        return messages;
+    }
+
+    static ConstantAnnuityEntries entries(double R, double p, int years, double E = 0, double B = 0, int m = 1,
+                                          int k = 1)
+    {
+        ConstantAnnuityEntries e;
+        e.payment = R;
+        e.rate = p;
+        e.years = years;
+        e.endValue = E;
+        e.presentValue = B;
+        e.paymentsPerYear = m;
+        e.interestPeriodsPerYear = k;
+        return e;
+    }
+
+    static QString trimmed(const QString& t) { return t.trimmed(); }
+
+    AnnuityState s;
+};
+
+TEST_F(RentenTest, ValuesOfBothTimings)
+{
+    ASSERT_TRUE(evaluate(entries(100, 5, 10)).isEmpty());
+    EXPECT_EQ(s.Case, AnnuityCase::CaseEndValue);
+    EXPECT_NEAR(s.EndValueArrears, 1257.79, 0.005);
+    EXPECT_NEAR(s.EndValueAdvance, 1320.68, 0.005);
+    EXPECT_NEAR(s.PresentValueArrears, 772.17, 0.005);
+    EXPECT_NEAR(s.PresentValueAdvance, 810.78, 0.005);
+
+    // Several payments per interest period: simple interest up to the
+    // quarter's end, whole quarters compounded.
+    ASSERT_TRUE(evaluate(entries(100, 1.5, 1, 0, 0, 12, 4)).isEmpty());
+    const double quarter = 3 * (1 + 0.005);  // three payments in arrears at 0.5 % a month
+    EXPECT_NEAR(s.EndValueArrears, 100 * quarter * (std::pow(1.015, 4) - 1) / 0.015, 1e-9);
+    EXPECT_NEAR(s.EndValueAdvance, 100 * 3 * (1 + 0.005 * 2) * (std::pow(1.015, 4) - 1) / 0.015, 1e-9);
+}
+
+TEST_F(RentenTest, EachQuantityIsSolvedBackToWhatGaveTheValue)
+{
+    // Every solver compounds p per interest period, also with k > m.
+    struct Case {
+        double R, p;
+        int years, m, k;
+    };
+    const Case cases[] = {{100, 5, 10, 1, 1}, {100, 2, 5, 1, 4}, {50, 0.5, 7, 12, 4}, {200, 3, 12, 2, 1},
+                          {80, 1, 3, 4, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.R << " " << c.p << " " << c.years << " m " << c.m << " k " << c.k);
+        ASSERT_TRUE(evaluate(entries(c.R, c.p, c.years, 0, 0, c.m, c.k)).isEmpty());
+        const AnnuityState values = s;
+        const double N = c.m * c.years;
+        for (bool end : {true, false}) {
+            const double arrears = end ? values.EndValueArrears : values.PresentValueArrears;
+            const double advance = end ? values.EndValueAdvance : values.PresentValueAdvance;
+            // term: the arrears value back to N periods
+            ASSERT_TRUE(evaluate(entries(c.R, c.p, 0, end ? arrears : 0, end ? 0 : arrears, c.m, c.k)).isEmpty());
+            EXPECT_NEAR(s.TermArrears, N, 1e-7);
+            ASSERT_TRUE(evaluate(entries(c.R, c.p, 0, end ? advance : 0, end ? 0 : advance, c.m, c.k)).isEmpty());
+            EXPECT_NEAR(s.TermAdvance, N, 1e-7);
+            // rate
+            ASSERT_TRUE(evaluate(entries(c.R, 0, c.years, end ? arrears : 0, end ? 0 : arrears, c.m, c.k)).isEmpty());
+            EXPECT_NEAR(s.RateArrears, c.p, 1e-8);
+            ASSERT_TRUE(evaluate(entries(c.R, 0, c.years, end ? advance : 0, end ? 0 : advance, c.m, c.k)).isEmpty());
+            EXPECT_NEAR(s.RateAdvance, c.p, 1e-8);
+            // payment
+            ASSERT_TRUE(evaluate(entries(0, c.p, c.years, end ? arrears : 0, end ? 0 : arrears, c.m, c.k)).isEmpty());
+            EXPECT_NEAR(s.PaymentArrears, c.R, 1e-9);
+        }
+    }
+}
+
+TEST_F(RentenTest, RatesFromAPresentValueAreTheRootToTheShownDecimals)
+{
+    // Arrears, one payment a year: B = R/q + R/q^2 + ...
+    struct Case {
+        double R;
+        int years;
+        double B, rate;
+    };
+    const Case cases[] = {{1000, 2, 1970, 1.014}, {100, 10, 900, 1.963}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(evaluate(entries(c.R, 0, c.years, 0, c.B)).isEmpty());
+        EXPECT_NEAR(s.RateArrears, c.rate, 0.0005) << c.B;
+        double pv = 0;
+        for (int t = 1; t <= c.years; ++t)
+            pv += c.R / std::pow(1 + s.RateArrears / 100, t);
+        EXPECT_NEAR(pv, c.B, 1e-6);
+    }
+    // A rate that a crawling iteration pushed out of its domain.
+    ASSERT_TRUE(evaluate(entries(100, 0, 17, 0, 1564)).isEmpty());
+    EXPECT_GT(s.RateArrears, 0);
+    EXPECT_LT(s.RateArrears, 1);
+}
+
+TEST_F(RentenTest, RefusalsAllRunAndUnsettledProblemsEndRefused)
+{
+    // Only a rate and a term.
+    EXPECT_EQ(evaluate(entries(0, 5, 10)), QStringList{AnnuityMoreInputMessage()});
+    EXPECT_FALSE(s.AnnuityInputOk);
+    // 12 x 100 a year exceed a present value of 1 000.
+    EXPECT_EQ(evaluate(entries(100, 0, 1, 0, 1000, 12)), QStringList{AnnuityNotSolvableMessage()});
+    // 42 years monthly: 504 periods; with the present value too, both messages.
+    EXPECT_EQ(evaluate(entries(100, 0, 42, 0, 0, 12)),
+              QStringList({AnnuityMoreInputMessage(), AnnuityTermTooLongMessage()}));
+    EXPECT_EQ(evaluate(entries(100, 0, 42, 0, 1000, 12)),
+              QStringList({AnnuityNotSolvableMessage(), AnnuityTermTooLongMessage()}));
+
+    // Inputs no root fits: an end value below the payments' sum, a present
+    // value the payments never repay (interest credited four times a year,
+    // also in the closed formula with k > m).
+    const ConstantAnnuityEntries unsolvable[] = {
+        entries(100, 0, 10, 900),
+        entries(100, 5, 0, 0, 20000, 12, 4),
+        entries(500, 2, 0, 0, 10000, 1, 4),
+        entries(1000, 0, 2, 0, 1000),
+    };
+    for (const ConstantAnnuityEntries& e : unsolvable) {
+        EXPECT_EQ(evaluate(e), QStringList{AnnuityNotSolvableMessage()}) << e.payment << " " << e.presentValue;
+        EXPECT_TRUE(std::isfinite(s.TermArrears) && std::isfinite(s.TermAdvance));
+    }
+}
+
+TEST_F(RentenTest, PrecedenceAndTheTermSplit)
+{
+    // Both values filled: the end value counts.
+    evaluate(entries(0, 5, 10, 1000, 500));
+    EXPECT_EQ(s.Case, AnnuityCase::CasePaymentFromEnd);
+    // Everything filled: "Gesucht" names the result.
+    s.EndValueWanted = false;
+    s.PresentValueWanted = true;
+    evaluate(entries(100, 5, 10, 1000, 500));
+    EXPECT_EQ(s.Case, AnnuityCase::CasePresentValue);
+    EXPECT_EQ(s.AnnuityEndValue, 0);
+
+    ConstantAnnuityEntries e = entries(100, 5, 0);
+    e.months = 11;
+    e.days = 30;
+    evaluate(e);
+    EXPECT_EQ(s.AnnuityYears, 1);
+    EXPECT_EQ(QList<int>({s.TermYears, s.TermMonths, s.TermDays}), QList<int>({1, 0, 0}));
+
+    const AnnuityTermSplit exact = SplitSolvedTerm(120 - 1e-9, 12);
+    EXPECT_EQ(QList<qint64>({exact.years, exact.months, exact.days}), QList<qint64>({10, 0, 0}));
+    const AnnuityTermSplit cut = SplitSolvedTerm(10.3662, 1);
+    EXPECT_EQ(QList<qint64>({cut.years, cut.months, cut.days}), QList<qint64>({10, 4, 11}));
+}
+
+TEST_F(RentenTest, SummaryLinesByCase)
+{
+    evaluate(entries(100, 5, 10));
+    QList<AnnuitySummaryLine> lines = ConstantAnnuitySummary(s);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0].y, 4);
+    EXPECT_EQ(lines[6].y, -2);
+    EXPECT_EQ(AnnuitySummaryPairs(lines),
+              QStringList({"Rententermine pro Jahr: ", "         1", "Jahresrente: ", "  100,00 €",
+                           "Zinsperioden pro Jahr: ", "         1", "Zinssatz pro Jahr (%): ", "     5,000",
+                           "Laufzeit : ", "        10 Jahre  0 Monate  0 Tage", "Rentenendwert: ",
+                           "1.320,68 € (bei vorschüssiger Rentenzahlung)", "Rentenendwert: ",
+                           "1.257,79 € (bei nachschüssiger Rentenzahlung)"}));
+    EXPECT_EQ(lines[4].kind, AnnuitySummaryLine::Term);
+    EXPECT_EQ(lines[5].kind, AnnuitySummaryLine::Result);
+
+    // A solved rate: "Jahresrente:" without its blank.
+    evaluate(entries(100, 0, 10, 1257.79));
+    lines = ConstantAnnuitySummary(s);
+    EXPECT_EQ(lines[2].label, "Jahresrente:");
+    EXPECT_EQ(lines[6].value, "     5,000 (bei nachschüssiger Rentenzahlung)");
+
+    // A solved term with the payment to three decimals.
+    evaluate(entries(100, 5, 0, 1257.79));
+    lines = ConstantAnnuitySummary(s);
+    EXPECT_EQ(lines[3].value, " 100,000 €");
+    EXPECT_EQ(lines[6].value, "    10 Jahre  0 Monate  0 Tage (bei nachschüssiger Rentenzahlung)");
+    EXPECT_EQ(lines[6].kind, AnnuitySummaryLine::Term);
+}
+
+TEST_F(RentenTest, EndValueTableBuildsUpTheCapital)
+{
+    evaluate(entries(100, 5, 10));
+    s.PaymentTiming = 2;
+    const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 10);
+    EXPECT_EQ(s.PeriodRowCount, 10);
+    EXPECT_EQ(t.colCount, 5);
+    EXPECT_EQ(t.titles0, QStringList({"JAHR", "ANFANGSKAPITAL", "JAHRESRENTE", "JAHRESZINSEN", "ENDKAPITAL", ""}));
+    EXPECT_EQ(t.titles1, QStringList({"", "( €)", "( €)", "( €)", "( €)", ""}));
+    auto row = [&](int i) {
+        QStringList r;
+        for (const QString& c : t.rows[i])
+            r << c.trimmed();
+        return r;
+    };
+    EXPECT_EQ(row(0), QStringList({"1", "0,00", "100,00", "0,00", "100,00", ""}));
+    EXPECT_EQ(row(1), QStringList({"2", "100,00", "100,00", "5,00", "205,00", ""}));
+    EXPECT_EQ(row(9)[4], "1.257,79");
+    EXPECT_EQ(t.rows[0][0], "    1");
+    EXPECT_EQ(s.ChartTerm, 10);
+    EXPECT_NEAR(s.ChartSeries[10], 1257.79, 0.005);
+    EXPECT_EQ(s.ChartSeries[0], 0);
+}
+
+TEST_F(RentenTest, MonthlyTablesCreditTheYearsInterestAndEndAtZero)
+{
+    ConstantAnnuityEntries e = entries(100, 0.5, 10, 0, 0, 12, 12);
+    evaluate(e);
+    s.PaymentTiming = 2;
+    AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 120);
+    EXPECT_EQ(t.colCount, 6);
+    for (int a = 1; a <= 120; ++a)
+        EXPECT_EQ(t.rows[a - 1][3].trimmed().isEmpty(), a % 12 != 0) << a;
+    EXPECT_EQ(t.rows[1][4].trimmed(), "200,00");  // start + payment within a year
+    EXPECT_EQ(t.titles0[5], "MONATSZINSEN");
+
+    // The withdrawal plan of the solved present value uses it up exactly,
+    // in both timings.
+    s.EndValueWanted = false;
+    s.PresentValueWanted = true;
+    for (int timing : {1, 2}) {
+        evaluate(e);
+        s.PaymentTiming = timing;
+        t = ConstantAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), 120);
+        EXPECT_EQ(t.rows[119][4].trimmed(), "0,00") << timing;
+        EXPECT_EQ(t.rows[0][1].trimmed(),
+                  timing == 1 ? "9.052,38" : "9.007,35");  // the present value starts the plan
+    }
+    // Yearly payments with quarterly interest, solved from the present value.
+    s.PaymentTiming = 2;
+    evaluate(entries(0, 2, 10, 0, 5000, 1, 4));
+    t = ConstantAnnuityTable(s, " €");
+    EXPECT_EQ(t.rows.last()[4].trimmed(), "0,00");
+    EXPECT_EQ(t.titles0[3], "JÄHRL. ZINSES-");
+}
+
+TEST_F(RentenTest, FractionalAndShortTerms)
+{
+    // 10.5 payment periods: 11 rows, the last one holds the residual.
+    ConstantAnnuityEntries e = entries(100, 5, 10);
+    e.months = 6;
+    evaluate(e);
+    s.PaymentTiming = 2;
+    AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 11);
+    EXPECT_EQ(s.PeriodRowCount, 11);
+    EXPECT_EQ(t.rows[10][0], "   11");
+    EXPECT_EQ(t.rows[10][1].trimmed(), "1.257,79");
+    const double interest = 0.5 * 1257.789254 * 0.05;
+    EXPECT_NEAR(rtl::StrToFloat(t.rows[10][3].trimmed().remove('.')), interest, 0.006);
+    EXPECT_EQ(t.rows[10][4], rtl::Format("%17.2n", {s.EndValueArrears}));
+    EXPECT_EQ(s.ChartTerm, 10.5);
+
+    // Under one period: one row.
+    e = entries(100, 5, 0);
+    e.months = 6;
+    evaluate(e);
+    t = ConstantAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 1);
+    EXPECT_EQ(s.PeriodRowCount, 1);
+    EXPECT_EQ(t.rows[0][4], rtl::Format("%17.2n", {s.EndValueArrears}));
+}
+
+TEST_F(RentenTest, GridTitlesByPaymentsAndInterestPeriods)
+{
+    QStringList r0, r1;
+    FillPeriodGridHeader(4, 12, " €", r0, r1);
+    EXPECT_EQ(r0, QStringList({"QUAR-", "ANFANGSKAPITAL", "JAHRESRENTE", "JÄHRL. ZINSES-", "ENDKAPITAL",
+                               "ZINSESZINSEN"}));
+    EXPECT_EQ(r1, QStringList({"TAL", "( €)", "( €)", "ZINSEN ( €)", "( €)", "IM QUARTAL( €)"}));
+    FillPeriodGridHeader(2, 1, " €", r0, r1);
+    EXPECT_EQ(r1, QStringList({"JAHR", "( €)", "RENTE ( €)", "( €)", "( €)", "SESZINSEN ( €)"}));
+    FillPeriodGridHeader(3, 1, " €", r0, r1);
+    EXPECT_EQ(r0, QStringList(6, QString()));
+}
+
+}  // namespace
