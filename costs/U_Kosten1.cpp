@@ -213,6 +213,7 @@ void TFormKosten::buildResultArea()
         b->Hide();
     BitBtnDatenEin->OnClick = [this] { BitBtnDatenEinClick(); };
     BitBtnEingabeEnde->OnClick = [this] { BitBtnEingabeEndeClick(); };
+    BitBtnVDEinEnde->OnClick = [this] { BitBtnVDEinEndeClick(); };
     PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
     PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
     BitBtnEngpass = ui::NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
@@ -224,6 +225,13 @@ void TFormKosten::buildResultArea()
     ui::SetAlign(BlattGrid, alClient);
     PanelBalken = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBalken"), alBottom, 120);
     PanelBalken->Hide();
+    // Result lines under a table.
+    PanelBlattU = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBlattU"), alBottom, 100);
+    PanelBlattU->SetColor(Qt::white);
+    PanelBlattU->Hide();
+    BlattU = new TBlatt(PanelBlattU);
+    BlattU->setObjectName(QStringLiteral("BlattU"));
+    ui::SetAlign(BlattU, alClient);
     StringGrid = new TStringGrid(PanelStringGrid);
     StringGrid->SetName(QStringLiteral("StringGrid"));
     StringGrid->SetDefaultRowHeight(21);
@@ -236,10 +244,6 @@ void TFormKosten::buildResultArea()
 
     PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
     PanelBlatt->SetColor(Qt::white);
-    PanelBlattU = ui::NewPanel(PanelBlatt, QStringLiteral("PanelBlattU"), alBottom, 100);
-    BlattU = new TBlatt(PanelBlattU);
-    BlattU->setObjectName(QStringLiteral("BlattU"));
-    ui::SetAlign(BlattU, alClient);
     Blatt = new TBlatt(PanelBlatt);
     Blatt->setObjectName(QStringLiteral("Blatt"));
     ui::SetAlign(Blatt, alClient);
@@ -454,6 +458,8 @@ void TFormKosten::BitBtnDatenEinClick()
         costCentreEntryDone();
     else if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 2)
         costUnitEntryDone();
+    else if (PanelVoll->Visible() && RadioGroupVK->ItemIndex() == 3)
+        fullCostEntryDone();
 }
 
 void TFormKosten::BitBtn4Click()

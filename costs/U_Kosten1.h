@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TBlatt;
 
 // The topic's unit-level values. They live for the whole run: the chart
@@ -454,6 +456,42 @@ public:
     bool ReadPlantComparisonInput();
     bool ShowPlantComparison();
 
+    // "Vollkosten/Deckungsbeitrag" (U_Kosten1_VD.cpp); it shares the
+    // product data, grids, rate panel and files of "Kostenträgerrechnung".
+    TPanel* PanelVDEin;
+    TLabel* LabelVDAnzahl;
+    TSpinEdit* SpinEditVD;
+    TRadioGroup* RadioGroupVD;
+    TRadioGroup* RadioGroupVDEingabe;
+    TBitBtn* BitBtnVDEin;
+    TBitBtn* BitBtnVDLaden;
+    TBitBtn* BitBtnVDSpeichern;
+    TBitBtn* BitBtnVDAus;
+    TPanel* PanelVDAus;
+    TBitBtn* BitBtnVDNeu;
+    TRadioGroup* RadioGroupVDAus;
+    TRadioGroup* RadioGroupVDAendern;
+    TBitBtn* BitBtn6;          // fixed share after a deletion, explained
+    TPanel* Panel4;
+    TBitBtn* BitBtnVDDruck;
+
+    void RadioGroupVDClick();
+    void BitBtnVDEinClick();
+    void RadioGroupVDEingabeClick();
+    void SpinEditVDChange();
+    void BitBtnVDAusClick();
+    void BitBtnVDLadenClick();
+    void BitBtnVDSpeichernClick();
+    void RadioGroupVDAusClick();
+    void RadioGroupVDAendernClick();
+    void BitBtnVDEinEndeClick();
+    void BitBtnVDNeuClick();
+    void BitBtnVDDruckClick();
+    void BitBtn6Click();
+    void ShowUnitContributionScreen();
+    void ShowTotalContributionScreen();
+    CostUnitFileKind FullCostFile() const;
+
 private:
     // Both comparisons (U_Kosten1_Vergleich.cpp).
     struct CostCompareScreen {
@@ -474,6 +512,48 @@ private:
                                const KostenGridTable& table);
     void backToCostCompareEntry(const CostCompareScreen& s);
     void showCostCompareChart(quint16 chartNo);
+    // "Vollkosten/Deckungsbeitrag"
+    void buildFullCostContributionPanel();
+    void showFullCostContributionStart();
+    void fullCostEntryDone();
+    void fullCostRatesDone();
+    void refitFullCostPanel(TPanel* shown);
+    // Opens the entry of a product in the first free slot; false (after
+    // its message) when all five are taken.
+    bool openAddProductEntry();
+    // The items of a drawn sheet on target, bold ones in bold.
+    void drawSheetItems(TBlatt& target, const BabSheet& sheet);
+
+    // What the two programme sub-programs share (U_Kosten1_Traeger.cpp):
+    // the input panel, the entry grid's title, the changes of the programme.
+    struct ProgrammeInputNames {
+        const char *panel, *entry, *open, *save, *evaluate, *countLabel, *count, *given, *kind;
+    };
+    struct ProgrammeInput {
+        TPanel* panel;
+        TBitBtn *entry, *open, *save, *evaluate;
+        TLabel* countLabel;
+        TSpinEdit* count;
+        TRadioGroup* given;  // "Gegeben:"
+        TRadioGroup* kind;   // "Eingabe: "
+    };
+    ProgrammeInput buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& names);
+    void setPerUnitMode(bool perUnit);
+    // "Öffnen" and "Speichern" of either sub-program.
+    void openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate);
+    void saveProgrammeFile(const CostUnitFileKind& kind);
+    // Choosing either sub-program: count, mode and the reset of the programme.
+    void startProgramme(TSpinEdit* count, const TSpinEdit* otherCount, bool contributionMode);
+    enum class ProgrammeChange { Quantities, Prices, StockChanges, Add, Edit };
+    // The change of an item of RadioGroupTraegerAendern / RadioGroupVDAendern.
+    static std::optional<ProgrammeChange> TraegerChange(int item);
+    static std::optional<ProgrammeChange> VdChange(int item);
+    // Opens the change's entry grid with the cursor in its first cell;
+    // false (after its message) when nothing opened.
+    bool openProgrammeChange(ProgrammeChange change);
+    // Reads the change's entry grid (nothing for none); false, after the
+    // message, when a cell did not convert.
+    bool readProgrammeChange(std::optional<ProgrammeChange> change);
 
 public:
     // "Handelskalkulation" (U_Kosten1_HKalk.cpp)

@@ -51,7 +51,7 @@ void TFormKosten::buildFullCostPanel()
     };
     PanelNK = placeholder(QStringLiteral("PanelNK"));
     buildCostUnitPanel();
-    PanelVD = placeholder(QStringLiteral("PanelVD"));
+    buildFullCostContributionPanel();
     PanelVoll->Hide();
 }
 
@@ -172,6 +172,8 @@ void TFormKosten::RadioGroupVKClick()
     Memo->SetLines({});
     if (RadioGroupVK->ItemIndex() == 2)
         showCostUnitStart();
+    if (RadioGroupVK->ItemIndex() == 3)
+        showFullCostContributionStart();
     if (RadioGroupVK->ItemIndex() != 0)
         return;
     Memo->SetLines(KostenMemoText(KostenMemo::Vollkosten) << QStringLiteral(" "));
@@ -270,20 +272,25 @@ void TFormKosten::showBlattSheet(const BabSheet& sheet)
     drawBlattItems(sheet);
 }
 
-void TFormKosten::drawBlattItems(const BabSheet& sheet)
+void TFormKosten::drawBlattItems(const BabSheet& sheet) { drawSheetItems(*Blatt, sheet); }
+
+void TFormKosten::drawSheetItems(TBlatt& target, const BabSheet& sheet)
 {
-    Blatt->show();
-    Blatt->SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
-    Blatt->ClearArea();
+    target.show();
+    target.SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
+    target.ClearArea();
     if (!sheet.title.isEmpty())
-        Blatt->Title(sheet.title);
+        target.Title(sheet.title);
+    ui::TFont& font = target.Canvas().Font;
     for (const BabSheetItem& i : sheet.items) {
+        font.Bold = i.bold;
         switch (i.kind) {
-        case BabSheetItem::Kind::Text: Blatt->TextAt(i.text, i.x, i.y); break;
-        case BabSheetItem::Kind::RightIn: Blatt->TextRightIn(i.text, i.x, i.y, i.width); break;
-        case BabSheetItem::Kind::Line: Blatt->Line(i.x, i.y, i.x2, i.y2); break;
+        case BabSheetItem::Kind::Text: target.TextAt(i.text, i.x, i.y); break;
+        case BabSheetItem::Kind::RightIn: target.TextRightIn(i.text, i.x, i.y, i.width); break;
+        case BabSheetItem::Kind::Line: target.Line(i.x, i.y, i.x2, i.y2); break;
         }
     }
+    font.Bold = false;
 }
 
 void TFormKosten::DrawOverheadRateSheet()

@@ -75,36 +75,19 @@ void TFormKosten::buildCostUnitPanel()
     PanelKT = ui::NewPanel(PanelVoll, QStringLiteral("PanelKT"), alTop, 120);
     PanelKT->SetBevelOuter(bvNone);
 
-    PaneltraegerEin = ui::NewPanel(PanelKT, QStringLiteral("PaneltraegerEin"), alTop, 112);
-    BitBtntraegerEingabe = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerEingabe"),
-                                                  QStringLiteral("Eingabe"), 4, 4, 110, 27);
-    BitBtntraegerLaden = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerLaden"),
-                                                QStringLiteral("Öffnen"), 118, 4, 110, 27);
-    BitBtntraegerSpeichern = ui::NewButton<TBitBtn>(
-        PaneltraegerEin, QStringLiteral("BitBtntraegerSpeichern"), QStringLiteral("Speichern"), 232, 4, 110, 27);
-    BitBtntraegerAusgabe = ui::NewButton<TBitBtn>(PaneltraegerEin, QStringLiteral("BitBtntraegerAusgabe"),
-                                                  QStringLiteral("Auswertung"), 346, 4, 110, 27);
-    BitBtntraegerLaden->SetGlyph(ui::StandardIcon(QStyle::SP_DialogOpenButton));
-    BitBtntraegerSpeichern->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
-    BitBtntraegerAusgabe->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
-    LabelTraegerAnzahl = ui::NewControl<TLabel>(PaneltraegerEin, QStringLiteral("LabelTraegerAnzahl"));
-    LabelTraegerAnzahl->SetCaption(
-        QStringLiteral("Wieviele Produktarten umfaßt das Produktionsprogramm (max. 5) ? "));
-    LabelTraegerAnzahl->SetBounds(8, 40, 440, 18);
-    SpinEdittraeger = ui::NewControl<TSpinEdit>(PaneltraegerEin, QStringLiteral("SpinEdittraeger"));
-    SpinEdittraeger->SetMinValue(1);
-    SpinEdittraeger->SetMaxValue(CostUnitMaxProducts);
-    SpinEdittraeger->SetValue(1);
-    SpinEdittraeger->SetBounds(456, 36, 50, 23);
-    RadioGroupTraeger = ui::NewRadioGroup(
-        PaneltraegerEin, QStringLiteral("RadioGroupTraeger"), QStringLiteral("Gegeben:"), 2,
-        {QStringLiteral("Einzelkosten je Stück"), QStringLiteral("Einzelkosten je Produktart")});
-    RadioGroupTraeger->SetBounds(4, 62, 380, 44);
-    RadioGroupTraeger->SetItemIndex(0);
-    RadioGroupEinArt = ui::NewRadioGroup(PaneltraegerEin, QStringLiteral("RadioGroupEinArt"),
-                                         QStringLiteral("Eingabe: "), 2,
-                                         {QStringLiteral("PRODUKTDATEN"), QStringLiteral("ZUSCHLAGSSÄTZE")});
-    RadioGroupEinArt->SetBounds(390, 62, 330, 44);
+    const ProgrammeInput in = buildProgrammeInput(
+        PanelKT, {"PaneltraegerEin", "BitBtntraegerEingabe", "BitBtntraegerLaden", "BitBtntraegerSpeichern",
+                  "BitBtntraegerAusgabe", "LabelTraegerAnzahl", "SpinEdittraeger", "RadioGroupTraeger",
+                  "RadioGroupEinArt"});
+    PaneltraegerEin = in.panel;
+    BitBtntraegerEingabe = in.entry;
+    BitBtntraegerLaden = in.open;
+    BitBtntraegerSpeichern = in.save;
+    BitBtntraegerAusgabe = in.evaluate;
+    LabelTraegerAnzahl = in.countLabel;
+    SpinEdittraeger = in.count;
+    RadioGroupTraeger = in.given;
+    RadioGroupEinArt = in.kind;
 
     PanelTraegerAus = ui::NewPanel(PanelKT, QStringLiteral("PanelTraegerAus"), alTop, 150);
     TPanel* druck = ui::NewPanel(PanelTraegerAus, QStringLiteral("PanelTraegerDruck"), alRight);
@@ -144,6 +127,121 @@ void TFormKosten::buildCostUnitPanel()
 }
 
 // --- panel helpers ------------------------------------------------------------------------
+
+TFormKosten::ProgrammeInput TFormKosten::buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& n)
+{
+    ProgrammeInput in{};
+    in.panel = ui::NewPanel(parent, QString::fromLatin1(n.panel), alTop, 112);
+    auto button = [&in](const char* name, const char* caption, int left) {
+        return ui::NewButton<TBitBtn>(in.panel, QString::fromLatin1(name), QString::fromUtf8(caption), left, 4,
+                                      110, 27);
+    };
+    in.entry = button(n.entry, "Eingabe", 4);
+    in.open = button(n.open, "Öffnen", 118);
+    in.save = button(n.save, "Speichern", 232);
+    in.evaluate = button(n.evaluate, "Auswertung", 346);
+    in.open->SetGlyph(ui::StandardIcon(QStyle::SP_DialogOpenButton));
+    in.save->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
+    in.evaluate->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    in.countLabel = ui::NewControl<TLabel>(in.panel, QString::fromLatin1(n.countLabel));
+    in.countLabel->SetCaption(QStringLiteral("Wieviele Produktarten umfaßt das Produktionsprogramm (max. 5) ? "));
+    in.countLabel->SetBounds(8, 40, 440, 18);
+    in.count = ui::NewControl<TSpinEdit>(in.panel, QString::fromLatin1(n.count));
+    in.count->SetMinValue(1);
+    in.count->SetMaxValue(CostUnitMaxProducts);
+    in.count->SetValue(1);
+    in.count->SetBounds(456, 36, 50, 23);
+    in.given = ui::NewRadioGroup(in.panel, QString::fromLatin1(n.given), QStringLiteral("Gegeben:"), 2,
+                                 {QStringLiteral("Einzelkosten je Stück"), QStringLiteral("Einzelkosten je Produktart")});
+    in.given->SetBounds(4, 62, 380, 44);
+    in.given->SetItemIndex(0);
+    in.kind = ui::NewRadioGroup(in.panel, QString::fromLatin1(n.kind), QStringLiteral("Eingabe: "), 2,
+                                {QStringLiteral("PRODUKTDATEN"), QStringLiteral("ZUSCHLAGSSÄTZE")});
+    in.kind->SetBounds(390, 62, 330, 44);
+    return in;
+}
+
+std::optional<TFormKosten::ProgrammeChange> TFormKosten::TraegerChange(int item)
+{
+    switch (item) {
+    case 0: return ProgrammeChange::Quantities;
+    case 1: return ProgrammeChange::Prices;
+    case 3: return ProgrammeChange::StockChanges;
+    case 4: return ProgrammeChange::Add;
+    case 5: return ProgrammeChange::Edit;
+    default: return std::nullopt;
+    }
+}
+
+void TFormKosten::setPerUnitMode(bool perUnit)
+{
+    Programme().PerUnitMode = perUnit;
+    PanelStringGridTitel->SetCaption(
+        (perUnit ? QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in ")
+                 : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in "))
+        + Kosten.KostenCurrencySign);
+}
+
+bool TFormKosten::openProgrammeChange(ProgrammeChange change)
+{
+    CostUnitProgramme& p = Programme();
+    int col = 2, row = 2;
+    switch (change) {
+    case ProgrammeChange::Quantities:
+        SetGridEditable();
+        showCostUnitGrid(QuantityEntryTable(p));
+        break;
+    case ProgrammeChange::Prices:
+        p.PricesGiven = true;
+        SetGridEditable();
+        showCostUnitGrid(PriceEntryTable(p, Kosten.KostenCurrencySign));
+        row = 1;
+        break;
+    case ProgrammeChange::StockChanges:
+        SetGridEditable();
+        showCostUnitGrid(StockChangeEntryTable(p, Kosten.KostenCurrencyParen));
+        break;
+    case ProgrammeChange::Add:
+        if (!openAddProductEntry())
+            return false;
+        col = 1, row = 1;
+        break;
+    case ProgrammeChange::Edit:
+        SetGridEditable();
+        ShowProductionProgramme();
+        PanelStringGridTitel->SetCaption(QStringLiteral("Datensatz ändern"));
+        col = 1;
+        break;
+    }
+    StringGrid->MoveTo(col, row);
+    StringGrid->SetFocus();
+    return true;
+}
+
+bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
+{
+    CostUnitProgramme& p = Programme();
+    p.QuantitiesValid = p.ChangeInputValid = p.PriceInputValid = true;
+    const QList<QStringList> cells = gridCells();
+    if (change) {
+        switch (*change) {
+        case ProgrammeChange::Quantities: ReadQuantities(p, cells); break;
+        case ProgrammeChange::Prices: ReadPrices(p, cells); break;
+        case ProgrammeChange::StockChanges: ReadStockChanges(p, cells); break;
+        case ProgrammeChange::Add:
+            // Nothing to read when there was no free slot.
+            if (addSlot_ > 0)
+                ReadAddedProduct(p, addSlot_, cells);
+            break;
+        case ProgrammeChange::Edit: ReadProductionProgramme(p, cells); break;
+        }
+    }
+    if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
+        ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
+        return false;
+    }
+    return true;
+}
 
 void TFormKosten::refitCostUnitPanel(TPanel* shown)
 {
@@ -215,12 +313,21 @@ void TFormKosten::ShowRatePanel()
     PanelZuschlag->Show();
 }
 
+void TFormKosten::startProgramme(TSpinEdit* count, const TSpinEdit* otherCount, bool contributionMode)
+{
+    CostUnitProgramme& p = Programme();
+    // A kept programme keeps its count, whichever of the two sub-programs
+    // showed it last (a lower count would clear it).
+    if (p.KeepProductData)
+        count->SetValue(std::max(count->Value(), otherCount->Value()));
+    p.ContributionMode = contributionMode;
+    ResetCostUnitState(Kosten.KostenVoll, count->Value());
+}
+
 void TFormKosten::showCostUnitStart()
 {
     Memo->SetLines(CostUnitMemo());
-    CostUnitProgramme& p = Programme();
-    p.ContributionMode = false;
-    ResetCostUnitState(Kosten.KostenVoll, SpinEdittraeger->Value());
+    startProgramme(SpinEdittraeger, SpinEditVD, false);
     RadioGroupTraegerAendern->SetItemIndex(-1);
     RadioGroupTraegerAus->SetItemIndex(-1);
     PanelTraegerAus->Hide();
@@ -236,14 +343,7 @@ void TFormKosten::showCostUnitStart()
 
 // --- input panel -----------------------------------------------------------------------------
 
-void TFormKosten::RadioGroupTraegerClick()
-{
-    Programme().PerUnitMode = RadioGroupTraeger->ItemIndex() == 0;
-    PanelStringGridTitel->SetCaption(
-        (Programme().PerUnitMode ? QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in ")
-                                 : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in "))
-        + Kosten.KostenCurrencySign);
-}
+void TFormKosten::RadioGroupTraegerClick() { setPerUnitMode(RadioGroupTraeger->ItemIndex() == 0); }
 
 void TFormKosten::BitBtntraegerEingabeClick()
 {
@@ -309,11 +409,15 @@ void TFormKosten::BitBtnZuschlagClick()
     for (const auto& [edit, rate] : rates)
         if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
             return;
-    BitBtnTraegerNeu->Show();
-    RadioGroupEinArt->Show();
-    BitBtntraegerEingabe->Show();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
+                                                      RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
+        w->show();
     PanelZuschlag->Hide();
     p.RatesEntered = true;
+    if (RadioGroupVK->ItemIndex() == 3) {
+        fullCostRatesDone();
+        return;
+    }
     TPanel* shown = p.RatesFromInputPanel ? PaneltraegerEin : PanelTraegerAus;
     shown->Show();
     refitCostUnitPanel(shown);
@@ -359,18 +463,22 @@ void TFormKosten::BitBtntraegerAusgabeClick()
     RadioGroupTraegerAusClick();
 }
 
-void TFormKosten::BitBtntraegerLadenClick()
+void TFormKosten::BitBtntraegerLadenClick() { openProgrammeFile(CostUnitFile(), BitBtntraegerAusgabe); }
+
+void TFormKosten::BitBtntraegerSpeichernClick() { saveProgrammeFile(CostUnitFile()); }
+
+void TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
 {
-    LoadCostUnitFile(CostUnitFile());
+    LoadCostUnitFile(kind);
     HideResultPanels();
     Memo->Hide();
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
-    BitBtntraegerAusgabe->Show();
+    evaluate->Show();
 }
 
-void TFormKosten::BitBtntraegerSpeichernClick()
+void TFormKosten::saveProgrammeFile(const CostUnitFileKind& kind)
 {
     // The grid may hold an output table by now; the product data in memory
     // are current then, and reading the table into them would spoil them.
@@ -378,7 +486,7 @@ void TFormKosten::BitBtntraegerSpeichernClick()
         ui::ShowMessage(QStringLiteral("Bitte Eingaben Überprüfen!"));
         return;
     }
-    SaveCostUnitFile(CostUnitFile());
+    SaveCostUnitFile(kind);
 }
 
 void TFormKosten::SpinEdittraegerChange() { Programme().ProductCount = SpinEdittraeger->Value(); }
@@ -435,54 +543,13 @@ void TFormKosten::RadioGroupTraegerAendernClick()
     const int item = RadioGroupTraegerAendern->ItemIndex();
     if (item >= 0 && item <= 5)
         PanelStringGrid->Show();
-    int col = -1, row = -1;
     switch (item) {
-    case 0:
-        RadioGroupTraegerAus->Hide();
-        SetGridEditable();
-        showCostUnitGrid(QuantityEntryTable(p));
-        col = 2, row = 2;
-        break;
-    case 1:
-        p.PricesGiven = true;
-        SetGridEditable();
-        showCostUnitGrid(PriceEntryTable(p, Kosten.KostenCurrencySign));
-        col = 2, row = 1;
-        break;
     case 2:
         RadioGroupTraegerAus->Hide();
         PanelStringGrid->Hide();
         p.RatesFromInputPanel = false;
         ShowRatePanel();
-        break;
-    case 3:
-        RadioGroupTraegerAus->Hide();
-        SetGridEditable();
-        showCostUnitGrid(StockChangeEntryTable(p, Kosten.KostenCurrencyParen));
-        col = 2, row = 2;
-        break;
-    case 4:
-        RadioGroupTraegerAus->Hide();
-        addSlot_ = FirstFreeSlot(p);
-        if (addSlot_ == 0) {
-            ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
-                                           "Kapazität erschöpft !"));
-        } else {
-            if (addSlot_ > p.ProductCount) {
-                p.ProductCount = std::min(p.ProductCount + 1, 12);
-                SpinEdittraeger->SetValue(p.ProductCount);
-            }
-            SetGridEditable();
-            showCostUnitGrid(AddProductTable(p, addSlot_, Kosten.KostenCurrencyParen));
-            col = 1, row = 1;
-        }
-        break;
-    case 5:
-        PanelStringGridTitel->SetCaption(QStringLiteral("Datensatz ändern"));
-        SetGridEditable();
-        ShowProductionProgramme();
-        col = 1, row = 2;
-        break;
+        return;
     case 6:
         DeleteProductRecord();
         RadioGroupTraegerAendern->SetItemIndex(-1);
@@ -490,17 +557,34 @@ void TFormKosten::RadioGroupTraegerAendernClick()
         RadioGroupTraegerAus->Show();
         RadioGroupTraegerAusClick();
         return;
-    default: return;
+    default: break;
     }
-    if (item == 2)
+    const std::optional<ProgrammeChange> change = TraegerChange(item);
+    if (!change)
         return;
+    PanelStringGrid->Show();
+    RadioGroupTraegerAus->Hide();
     BitBtnTraegerNeu->Hide();
     BitBtnEingabeEnde->Show();
-    RadioGroupTraegerAus->Hide();
-    if (col >= 0) {
-        StringGrid->MoveTo(col, row);
-        StringGrid->SetFocus();
+    openProgrammeChange(*change);
+}
+
+bool TFormKosten::openAddProductEntry()
+{
+    CostUnitProgramme& p = Programme();
+    addSlot_ = FirstFreeSlot(p);
+    if (addSlot_ == 0) {
+        ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
+                                       "Kapazität erschöpft !"));
+        return false;
     }
+    if (addSlot_ > p.ProductCount) {
+        p.ProductCount = std::min(p.ProductCount + 1, 12);
+        SpinEdittraeger->SetValue(p.ProductCount);
+    }
+    SetGridEditable();
+    showCostUnitGrid(AddProductTable(p, addSlot_, Kosten.KostenCurrencyParen));
+    return true;
 }
 
 void TFormKosten::DeleteProductRecord()
@@ -527,25 +611,8 @@ void TFormKosten::DeleteProductRecord()
 
 void TFormKosten::BitBtnEingabeEndeClick()
 {
-    CostUnitProgramme& p = Programme();
-    p.QuantitiesValid = p.ChangeInputValid = p.PriceInputValid = true;
-    const QList<QStringList> cells = gridCells();
-    switch (RadioGroupTraegerAendern->ItemIndex()) {
-    case 0: ReadQuantities(p, cells); break;
-    case 1: ReadPrices(p, cells); break;
-    case 3: ReadStockChanges(p, cells); break;
-    case 4:
-        // Nothing to read when there was no free slot.
-        if (addSlot_ > 0)
-            ReadAddedProduct(p, addSlot_, cells);
-        break;
-    case 5: ReadProductionProgramme(p, cells); break;
-    default: break;
-    }
-    if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
-        ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
+    if (!readProgrammeChange(TraegerChange(RadioGroupTraegerAendern->ItemIndex())))
         return;
-    }
     BitBtnEingabeEnde->Hide();
     SetGridReadOnly();
     RadioGroupTraegerAendern->SetItemIndex(-1);
@@ -624,8 +691,9 @@ void TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
         ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
         return;
     }
-    // The spin edit shows its minimum for an empty programme; the count stays.
+    // The spin edits show their minimum for an empty programme; the count stays.
     const std::int32_t count = Programme().ProductCount;
+    SpinEditVD->SetValue(count);
     SpinEdittraeger->SetValue(count);
     Programme().ProductCount = count;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));

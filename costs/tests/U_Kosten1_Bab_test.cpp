@@ -99,7 +99,7 @@ TEST_F(FormKostenBabTest, SwitchShowsTheSheetPanelWithEntryAndOpenOnly)
     EXPECT_EQ(form->RadioGroupVK->Caption(), QString());
     EXPECT_EQ(form->RadioGroupVK->Columns(), 4);
     EXPECT_FALSE(form->RadioGroupVK->Button(1)->isEnabled());
-    EXPECT_FALSE(form->RadioGroupVK->Button(3)->isEnabled());
+    EXPECT_TRUE(form->RadioGroupVK->Button(3)->isEnabled());
     EXPECT_FALSE(form->PanelBAB->Visible());
 
     form->RadioGroupVK->SetItemIndex(0);

@@ -248,8 +248,9 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
         EXPECT_TRUE(form->PanelEigenFremdEin->Visible()) << c.name;
         EXPECT_FALSE(form->PanelEigenFremdAus->Visible()) << c.name;
         EXPECT_FALSE(form->PanelStringGrid->isVisible()) << c.name;
-        if (c.messages.first() == inputError)
+        if (c.messages.first() == inputError) {
             EXPECT_EQ(Focused(), form->EditEigenFremd1) << c.name;
+        }
     }
 }
 
