@@ -108,8 +108,7 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
     KostenGridTable& t = out.Table;
     t.title = QStringLiteral("Kostenvergleich von Produktionsanlagen");
     t.colCount = 3;
-    t.defaultColWidth = 120;
-    t.colWidths = {60};
+    t.defaultColWidth = 120;  // wide enough for the quantity's head as well
     t.rows << QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
                           QStringLiteral("  Kosten Anlage 2")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {

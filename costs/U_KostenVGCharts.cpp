@@ -57,12 +57,21 @@ void KostenVGCrossing(TBlatt& b, double x, double y)
     KostenVGChartColour(b, Qt::black);
 }
 
+// A cost line from (0, fixed) to (c, end), labelled near its end. A line
+// that leaves the chart through its top (the range follows the crossing,
+// not the lines) is labelled where it is still inside.
 void KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, int c,
                       const QString& label, int e)
 {
     KostenVGChartColour(b, colour);
     b.Line(0, fixed, c, end);
-    b.TextAt(label, 9 * e, 0.9 * end);
+    double x = 9 * e;
+    double y = 0.9 * end;
+    if (y > b.y_max && end > fixed && fixed < 0.9 * b.y_max) {
+        y = 0.9 * b.y_max;
+        x = (y - fixed) * c / (end - fixed);
+    }
+    b.TextAt(label, x, y);
 }
 
 }  // namespace

@@ -140,8 +140,12 @@ TEST_F(FormKostenVergleichTest, MakeOrBuyFromTheKeysToChartPrintAndExport)
     EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_min, -100);
     EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_max, 1000);
     const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
-    EXPECT_NE(chart.FirstText("Fremdfertigung"), nullptr);
-    EXPECT_NE(chart.FirstText("Eigenfertigung"), nullptr);
+    // Both labels on the sheet, though the bought-in line leaves it at the top.
+    for (const char* label : {"Fremdfertigung", "Eigenfertigung"}) {
+        const ui::CanvasOp* op = chart.FirstText(label);
+        ASSERT_NE(op, nullptr) << label;
+        EXPECT_GE(op->P1.y(), 0) << label;
+    }
     EXPECT_NE(chart.FirstText("Stückzahl x"), nullptr);
     BackFromChart();
 
@@ -188,6 +192,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
         ExpectUnclipped(l);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Kostenvergleich von Produktionsanlagen");
     EXPECT_EQ(form->StringGrid->Cells(0, 0), "  Produktionsmenge");
+    EXPECT_GE(form->StringGrid->ColWidths(0),
+              form->StringGrid->fontMetrics().horizontalAdvance("  Produktionsmenge"));
     EXPECT_EQ(form->StringGrid->Cells(0, 1), " 1000");
     EXPECT_EQ(form->StringGrid->Cells(0, 20), "20000");
 
