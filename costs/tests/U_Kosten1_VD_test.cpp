@@ -174,6 +174,12 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
 
+    // The small button explains what a deletion does to the fixed costs.
+    form->BitBtn6->Click();
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(2),
+              "müssen die entsprechenden Datensätze tatsächlich gelöscht werden.");
+
     // Deleting B keeps its fixed overheads (185) in the contribution result.
     script.clearShown();
     script.input(QStringLiteral("2"));
