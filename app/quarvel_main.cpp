@@ -6,6 +6,7 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
 #include "finance/Finanzierung.h"
+#include "mathematics/Wirtschaftsmathematik.h"
 #include "shell/diagramme.h"
 #include "shell/initdruck.h"
 #include "shell/menue.h"
@@ -28,6 +29,7 @@ void registerTopics()
     RegisterFinanzierung();
     RegisterProduktion();
     RegisterAbsatz();
+    RegisterWirtschaftsmathematik();
 }
 
 }  // namespace

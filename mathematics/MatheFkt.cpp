@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace MatheFkt {
+
 double Power(double base, double exponent)
 {
     if (base == 0 && exponent == 0)
@@ -39,3 +41,5 @@ std::int64_t RoundUpMagnitude(double x)
     }
     return rtl::Round((rtl::Trunc(x) + 1) * Power(10, divisions));
 }
+
+}  // namespace MatheFkt

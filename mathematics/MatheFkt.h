@@ -4,6 +4,10 @@
 // rounding of a chart maximum to the top of its axis. No state.
 #include <cstdint>
 
+// Qualified by the unit (MatheFkt::Power): other topics have a Power of
+// their own.
+namespace MatheFkt {
+
 // base^exponent. An exponent within 1e-7 of a whole number is taken as that
 // number and multiplied out in extended precision (negative bases too);
 // a fractional exponent of a base that is not positive gives 0, and so
@@ -17,3 +21,5 @@ double PowerByLog(double base, double exponent);
 // raised by one (37 -> 40, 250 -> 300, 100 -> 110); 0 <= x <= 10 gives
 // Trunc(x) + 1, so a small capital still gets an axis of its own.
 std::int64_t RoundUpMagnitude(double x);
+
+}  // namespace MatheFkt

@@ -39,9 +39,9 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
     RentenValues v;
     const double i = p / 100;
     if (k >= m) {
-        const double q = Power(1 + i, double(k) / m);
+        const double q = MatheFkt::Power(1 + i, double(k) / m);
         const double r = q - 1;
-        const double qN = Power(q, N);
+        const double qN = MatheFkt::Power(q, N);
         v.endArrears = r > 0 ? R * (qN - 1) / r : 0;
         v.endAdvance = q * v.endArrears;
         if (qN > 0) {
@@ -55,7 +55,7 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
     const double j = i * k / m;
     const double K = std::trunc(N / m * k);
     const double s = N - m * K / k;
-    const double G = Power(1 + i, K);
+    const double G = MatheFkt::Power(1 + i, K);
     const double Av = a * (1 + j * (a + 1) / 2);
     const double An = a * (1 + j * (a - 1) / 2);
     // Without interest the whole periods just add up.
@@ -175,7 +175,7 @@ bool rentenSolveTerm(AnnuityState& s, bool fromEnd)
     const int k = s.InterestPeriodsPerYear;
     const double given = fromEnd ? s.AnnuityEndValue : s.AnnuityPresentValue;
     if (k >= m) {
-        const double q = Power(1 + s.AnnuityRate / 100, double(k) / m);
+        const double q = MatheFkt::Power(1 + s.AnnuityRate / 100, double(k) / m);
         const double r = q - 1;
         const double lnq = std::log(q);
         double argArrears, argAdvance;

@@ -34,7 +34,7 @@ void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& curre
             c /= 10;
             ++d;
         }
-        e = double(std::max<qint64>(rtl::Round(c), 1)) * Power(10, d - 1);
+        e = double(std::max<qint64>(rtl::Round(c), 1)) * MatheFkt::Power(10, d - 1);
     } else {
         e = double(std::max<qint64>(rtl::Round(c / 10), 1));
     }

@@ -2,7 +2,6 @@
 // title rows the variable annuity's tables share).
 #include "mathematics/renten.h"
 
-#include "mathematics/MatheFkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 

@@ -4,45 +4,16 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
-#include "rtl/Regional.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
-#include "shell/menue.h"
-#include "testsupport/CleanState.h"
-#include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopicFormFixture.h"
 #include "ui/Printer.h"
-
-#include <QApplication>
-#include <QPointer>
 
 #include <functional>
 
-class KostenFormFixture : public testsupport::CleanState {
+class KostenFormFixture : public testsupport::TopicFormFixture<TFormKosten> {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        RegisterKostenrechnung();
-        FormKosten = CreateForm<TFormKosten>();
-        form = FormKosten;
-        testing_ui::showActive(form);
-    }
-
-    void TearDown() override
-    {
-        ReWeQuitConfirmed = true;  // lets the form go without a question
-        delete form.data();
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
-
-    QWidget* Focused() const { return QApplication::focusWidget(); }
+    KostenFormFixture() : TopicFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed) {}
 
     // Types a field's text after clearing it, then Enter moves on.
     static void TypeField(TEdit* edit, const QString& text)
@@ -82,7 +53,4 @@ protected:
         SetExcelOpener(previous);
         return opened;
     }
-
-    TAboutBox* menu = nullptr;
-    QPointer<TFormKosten> form;
 };

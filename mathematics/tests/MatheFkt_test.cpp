@@ -24,11 +24,11 @@ TEST(MatheFktPower, WholeExponentsMultiplyFractionalOnesUseTheLogarithm)
         {1.05, 0.5, std::exp(0.5 * std::log(1.05))},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Power(c.base, c.exponent), c.expected) << c.base << "^" << c.exponent;
+        EXPECT_DOUBLE_EQ(MatheFkt::Power(c.base, c.exponent), c.expected) << c.base << "^" << c.exponent;
     // Nearly whole exponents count as whole.
-    EXPECT_NEAR(Power(1.05, 10), tenFactors, 1e-14);
-    EXPECT_EQ(Power(1.05, 10.00000005), Power(1.05, 10));
-    EXPECT_DOUBLE_EQ(PowerByLog(1.05, 10), std::exp(10 * std::log(1.05)));
+    EXPECT_NEAR(MatheFkt::Power(1.05, 10), tenFactors, 1e-14);
+    EXPECT_EQ(MatheFkt::Power(1.05, 10.00000005), MatheFkt::Power(1.05, 10));
+    EXPECT_DOUBLE_EQ(MatheFkt::PowerByLog(1.05, 10), std::exp(10 * std::log(1.05)));
 }
 
 TEST(MatheFktRoundUp, RaisesTheLeadingDigitAndKeepsSmallAxesUsable)
@@ -45,7 +45,7 @@ TEST(MatheFktRoundUp, RaisesTheLeadingDigitAndKeepsSmallAxesUsable)
         {5e12, 6000000000000LL},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RoundUpMagnitude(c.x), c.expected) << c.x;
+        EXPECT_EQ(MatheFkt::RoundUpMagnitude(c.x), c.expected) << c.x;
 }
 
 }  // namespace

@@ -1,0 +1,389 @@
+// The mathematics form driven as a user drives it: creation, the sought
+// quantity and the Enter chains, the checks on the fields, the constant
+// annuity through to its table, chart, print and back, help and leaving.
+#include "mathematics/Wirtschaftsmathematik.h"
+#include "mathematics/renten.h"
+#include "mathematics/wimathe.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class FormMatheTest : public testsupport::TopicFormFixture<TFormMathe> {
+protected:
+    FormMatheTest() : TopicFormFixture(&RegisterWirtschaftsmathematik, FormMathe, MatheQuitConfirmed) {}
+
+    // "Rentenrechnung", the sought item, then the texts into their fields.
+    void Constant(int sought, const QList<std::pair<TEdit*, QString>>& texts, int given = 0)
+    {
+        form->ButtonRente->Click();
+        form->RadioGroupGesucht->SetItemIndex(sought);
+        if (form->RadioGroupRenten->Visible())
+            form->RadioGroupRenten->SetItemIndex(given);
+        for (const auto& [edit, text] : texts)
+            edit->SetText(text);
+    }
+
+    QStringList GridRow(int r) const
+    {
+        QStringList row;
+        for (int c = 0; c < form->StringGrid->ColCount(); ++c)
+            row << form->StringGrid->Cells(c, r).trimmed();
+        return row;
+    }
+};
+
+TEST_F(FormMatheTest, CreationPreparesBothAreasHidden)
+{
+    EXPECT_EQ(Mathe.MatheCurrencySuffix, " €");
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix8.hlp");
+    EXPECT_FALSE(MatheQuitConfirmed);
+    EXPECT_EQ(form->LabelR1_0->Caption(), "Rente (regelmäßig wiederkehrende Zahlung) in €:");
+    EXPECT_EQ(form->LabelR1_8->Caption(), "Endwert (Endkapital) in €:");
+    EXPECT_EQ(form->LabelR3_7->Caption(), "Barwert (Anfangskapital) in €:");
+    EXPECT_EQ(form->LabelR2_0->Caption(), "Jahresrente in €:");
+    EXPECT_EQ(form->LabelZ2_4->Caption(), "Endkapital in €:");
+    EXPECT_EQ(form->RadioGroupGeo->Items().value(0), "als €-Betrag");
+    EXPECT_EQ(form->ComboBoxR3_1->Items(), QStringList({"1", "2", "4", "12"}));
+    EXPECT_EQ(form->ComboBoxZ1_1->Items(), QStringList({"1", "2", "4", "12", "360"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{form->PageControlRente, form->PageControlZins, form->PanelZGem,
+                                                      form->StringGrid, form->Memo1})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(Annuity.PaymentTiming, 1);
+    EXPECT_TRUE(Annuity.EndValueWanted);
+    // Parts still to come stay disabled; the menu's button is there.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->ButtonZins, form->BitBtnRente2, form->BitBtnRente3})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(menu->ButtonByCaption("Wirtschaftsmathematik")->isEnabled());
+}
+
+TEST_F(FormMatheTest, SoughtQuantityShowsTheFieldsAndEnterWalksThem)
+{
+    form->ButtonRente->Click();
+    ASSERT_EQ(Focused(), form->EditR1_0);
+    struct Case {
+        int sought;
+        QList<TEdit*> hidden;
+    };
+    const Case cases[] = {
+        {0, {form->EditR1_8, form->EditR1_9}},
+        {2, {form->EditR1_0, form->EditR1_9}},
+        {3, {form->EditR1_2, form->EditR1_9}},
+        {4, {form->EditR1_5, form->EditR1_6, form->EditR1_7, form->EditR1_9}},
+    };
+    for (const Case& c : cases) {
+        form->RadioGroupGesucht->SetItemIndex(c.sought);
+        for (TEdit* e : {form->EditR1_0, form->EditR1_2, form->EditR1_5, form->EditR1_6, form->EditR1_7,
+                         form->EditR1_8, form->EditR1_9})
+            EXPECT_EQ(e->Visible(), !c.hidden.contains(e)) << c.sought << " " << e->Name().toStdString();
+    }
+    EXPECT_TRUE(form->EditR1_5->Text().isEmpty());
+    EXPECT_EQ(form->EditR1_2->Text(), "0");
+
+    // Term sought, present value given: from the interest periods to the value.
+    form->RadioGroupRenten->SetItemIndex(1);
+    EXPECT_TRUE(form->EditR1_9->Visible());
+    EXPECT_TRUE(Annuity.EndValueWanted);
+    form->ComboBoxR1_3->SetFocus();
+    enter();
+    EXPECT_EQ(Focused(), form->EditR1_9);
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnRente1);
+    // Rate sought: payment, payments a year, interest periods, then the term.
+    form->RadioGroupGesucht->SetItemIndex(3);
+    ASSERT_EQ(Focused(), form->EditR1_0);
+    enter();
+    EXPECT_EQ(Focused(), form->ComboBoxR1_1);
+    enter();
+    EXPECT_EQ(Focused(), form->ComboBoxR1_3);
+    enter();
+    EXPECT_EQ(Focused(), form->EditR1_5);
+    enter();
+    enter();
+    enter();
+    EXPECT_EQ(Focused(), form->EditR1_9);
+}
+
+TEST_F(FormMatheTest, ChecksNameTheFieldAndTheSumCheckMovesNoFocus)
+{
+    ui::DialogScript script;
+    Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, ""}, {form->EditR1_5, "2,5"}});
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"});
+    EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(form->EditR1_2->Text(), "0");  // empty, so "0"
+    EXPECT_TRUE(form->PanelR1Ein->Visible());
+
+    script.clearShown();
+    form->ComboBoxR1_3->SetText("3");
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Wählen Sie aus der Zahl der Verzinsungen eine Möglichkeit aus!"});
+    EXPECT_EQ(Focused(), form->ComboBoxR1_3);
+
+    // 12 x 100 over one year cannot repay 1 300.
+    script.clearShown();
+    Constant(3, {{form->EditR1_0, "100"}, {form->EditR1_5, "1"}, {form->EditR1_9, "1300"}}, 1);
+    form->ComboBoxR1_1->SetText("12");
+    form->BitBtnRente1->SetFocus();
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Summe der Rente ist geringer als der Barwert!\n             Bitte korrigieren"});
+    EXPECT_EQ(Focused(), form->BitBtnRente1);
+    EXPECT_TRUE(form->PanelR1Ein->Visible());
+}
+
+TEST_F(FormMatheTest, RefusalsKeepTheInputPanel)
+{
+    ui::DialogScript script;
+    // Only a rate and a term.
+    Constant(0, {{form->EditR1_2, "5"}, {form->EditR1_5, "10"}});
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityMoreInputMessage()});
+    // An end value below the payments' sum has no rate.
+    script.clearShown();
+    Constant(3, {{form->EditR1_0, "100"}, {form->EditR1_5, "10"}, {form->EditR1_8, "900"}});
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityNotSolvableMessage()});
+    EXPECT_TRUE(form->PanelR1Ein->Visible());
+    EXPECT_FALSE(form->PanelR1Aus->Visible());
+    EXPECT_FALSE(form->StringGrid->Visible());
+}
+
+TEST_F(FormMatheTest, ASolvedTermTooLongForATableShowsTheSummaryOnly)
+{
+    // A tiny payment against a large end value: thousands of periods.
+    ui::DialogScript script;
+    Constant(4, {{form->EditR1_0, "1"}, {form->EditR1_2, "0,01"}, {form->EditR1_8, "1000000"}});
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooLongMessage()});
+    EXPECT_TRUE(form->PanelR1Aus->Visible());
+    EXPECT_FALSE(form->StringGrid->Visible());
+    EXPECT_EQ(Annuity.ChartTerm, 0);
+    EXPECT_EQ(form->SummaryPairs.value(12), "Laufzeit: ");
+}
+
+// As a user: the figures typed, "Auswertung", the summary and the table,
+// the chart shown, resized and left, the print, leaving.
+TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
+{
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BlattR1->Canvas().SetRecording(true);
+    form->ButtonRente->Click();
+    ASSERT_EQ(Focused(), form->EditR1_0);
+    type("100");
+    enter();
+    enter();  // one payment a year
+    type("5");
+    enter();
+    enter();  // one interest period
+    type("10");
+    enter();
+    enter();
+    enter();
+    ASSERT_EQ(Focused(), form->BitBtnRente1);
+    form->RadioGroupZinsart->SetItemIndex(1);
+    ui::DialogScript script;  // nothing may be asked
+    form->BitBtnRente1->Click();
+    processEvents();
+
+    EXPECT_TRUE(form->PanelR1Aus->isVisible());
+    EXPECT_EQ(Focused(), form->BitBtnR1Neu);
+    EXPECT_EQ(form->Panel1A->Caption(), "ENDKAPITALENTWICKLUNG");
+    const ui::TCanvas& sheet = form->BlattR1->Canvas();
+    for (const char* text : {"Rententermine pro Jahr: ", "Jahresrente: ", "  100,00 €", "Zinssatz pro Jahr (%): ",
+                             "        10 Jahre  0 Monate  0 Tage", "1.257,79 € (bei nachschüssiger Rentenzahlung)",
+                             "1.320,68 € (bei vorschüssiger Rentenzahlung)"})
+        EXPECT_NE(sheet.FirstText(text), nullptr) << text;
+    EXPECT_EQ(form->SummaryPairs.size(), 14);
+
+    TStringGrid* g = form->StringGrid;
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->RowCount(), 12);
+    EXPECT_EQ(g->ColCount(), 5);
+    EXPECT_EQ(GridRow(0), QStringList({"JAHR", "ANFANGSKAPITAL", "JAHRESRENTE", "JAHRESZINSEN", "ENDKAPITAL"}));
+    EXPECT_EQ(GridRow(2), QStringList({"1", "0,00", "100,00", "0,00", "100,00"}));
+    EXPECT_EQ(GridRow(3), QStringList({"2", "100,00", "100,00", "5,00", "205,00"}));
+    EXPECT_EQ(GridRow(11).value(4), "1.257,79");
+
+    // The chart: numbers written, drawn, drawn again after a resize.
+    form->BitBtnR1Gr->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Wirtschaftsmathematik);
+    EXPECT_EQ(FormDiagramm->ChartNo, 801);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "RENTENRECHNUNG (GLEICHBLEIBENDE RENTEN)");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapital  €"), nullptr);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Perioden"), nullptr);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_GE(FormDiagramm->Blatt->Canvas().FindTexts("Kapitalentwicklung").size(), 2);  // title and curve
+
+    QList<std::pair<QString, int>> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
+    FormDiagramm->SpeedButtonHelp->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"/opt/quarvel/qwix8.hlp", 800}}));
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    // The print: summary and table, landscape.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButton4->Click();
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    EXPECT_NE(printer.Canvas().FirstText("ENDKAPITALENTWICKLUNG"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("Rententermine pro Jahr: "), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("ENDKAPITAL"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    // "Neue Eingabe" keeps the figures.
+    form->BitBtnR1Neu->Click();
+    EXPECT_TRUE(form->PanelR1Ein->isVisible());
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(form->EditR1_0->Text(), "100");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Leaving from the chart window asks once.
+    form->BitBtnRente1->Click();
+    form->BitBtnR1Gr->Click();
+    processEvents();
+    script.yes();
+    FormDiagramm->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Wollen Sie den Programmteil Wirtschaftsmathematik wirklich beenden?"});
+    EXPECT_TRUE(MatheQuitConfirmed);
+    EXPECT_FALSE(form->isVisible());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormMatheTest, ChartUnderOnePeriodIsRefused)
+{
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "5"}, {form->EditR1_6, "6"}});
+    ui::DialogScript script;
+    form->BitBtnRente1->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    form->BitBtnR1Gr->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Mit diesen Daten keine Grafik möglich!"});
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Mit diesen Daten keine Grafik möglich!"), nullptr);
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
+{
+    QList<int> contexts;
+    ui::SetHelpHandler([&](const QString&, int context) { contexts.append(context); });
+    form->SpeedButtonHelp->Click();
+    form->ButtonRente->Click();
+    for (TTabSheet* t : {form->TabSheetRgleich, form->TabSheetRveraend, form->TabSheetRewig}) {
+        form->PageControlRente->SetActivePage(t);
+        form->SpeedButtonHelp->Click();
+    }
+    form->SpeedButton11->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(contexts, QList<int>({800, 821, 822, 823, 10}));
+
+    QList<ui::HelpSection> sections;
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") + "/data/program/qwix8.hlp", sections));
+    QList<int> inFile;
+    for (const auto& s : sections)
+        if (!s.text.trimmed().isEmpty())
+            inFile.append(s.context);
+    for (int c : {800, 810, 811, 812, 813, 820, 821, 822, 823, 10})
+        EXPECT_TRUE(inFile.contains(c)) << c;
+}
+
+TEST_F(FormMatheTest, LeavingAsksOnceAndTheGridFontSwitches)
+{
+    form->StringGridMouseDown(mbLeft, ssShift, 1, 1);
+    EXPECT_EQ(form->StringGrid->FontName(), "Courier New");
+    form->StringGridMouseDown(mbLeft, ssCtrl, 1, 1);
+    EXPECT_EQ(form->StringGrid->FontName(), "Arial");
+
+    ui::DialogScript script;
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_TRUE(form->isVisible());
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(MatheQuitConfirmed);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(script.shown().size(), 2);
+}
+
+TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
+{
+    form->resize(792, 560);
+    // Every visible control of an input panel: within the form, no label
+    // running into a field, every radio item in full.
+    const auto check = [&](TPanel* p) {
+        processEvents();
+        const QList<QWidget*> children = p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* a : children) {
+            if (!a->isVisible())
+                continue;
+            QRect ra = a->geometry();
+            if (auto* l = qobject_cast<QLabel*>(a))
+                ra.setWidth(l->sizeHint().width());
+            EXPECT_LE(ra.right(), p->width()) << a->objectName().toStdString();
+            if (auto* g = dynamic_cast<TRadioGroup*>(a))
+                for (int i = 0; i < g->Items().size(); ++i)
+                    EXPECT_EQ(g->Button(i)->text(), g->Items()[i]) << g->Name().toStdString();
+            for (QWidget* b : children)
+                if (a != b && b->isVisible() && qobject_cast<QLabel*>(a) && !qobject_cast<QLabel*>(b))
+                    EXPECT_FALSE(ra.intersects(b->geometry()))
+                        << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+        }
+    };
+    form->ButtonRente->Click();
+    const std::pair<TTabSheet*, TPanel*> annuity[] = {
+        {form->TabSheetRgleich, form->PanelR1Ein}, {form->TabSheetRveraend, form->PanelR2Ein}, {form->TabSheetRewig, form->PanelR3Ein}};
+    for (const auto& [tab, panel] : annuity) {
+        form->PageControlRente->SetActivePage(tab);
+        form->PageControlRenteChange();
+        for (int sought : {0, 2})
+            for (TRadioGroup* g : {form->RadioGroupGesucht, form->RadioGroupR2Gesucht})
+                g->SetItemIndex(sought);
+        check(panel);
+    }
+    form->ButtonZinsClick();
+    const std::pair<TTabSheet*, TPanel*> interest[] = {{form->TabSheetZTabelle, form->PanelZ1Ein},
+                                                       {form->TabSheetZvergl, form->PanelZ2Ein}};
+    for (const auto& [tab, panel] : interest) {
+        form->PageControlZins->SetActivePage(tab);
+        form->PageControlZinsChange();
+        check(panel);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+// The frame of TFormMathe: top bar, the two areas, the shared grid and
+// memo, creation, help, leaving and the input checks on the controls. Each
+// tab has its panels and handlers in a file of its own (wimathe_<tab>.cpp).
+#include "mathematics/wimathe.h"
+
+#include "mathematics/MatheValidate.h"
+#include "mathematics/wimathe_Build.h"
+#include "mathematics/zins.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
+#include "shell/menue.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+#include <QStyle>
+
+MatheState Mathe;
+bool MatheQuitConfirmed = false;
+TFormMathe* FormMathe = nullptr;
+
+void MatheState::Reset()
+{
+    *this = MatheState{};
+}
+
+namespace {
+
+const bool matheResetRegistered = (RegisterStateReset([] { Mathe.Reset(); }), true);
+
+const QString kMatheLeaveQuestion = QStringLiteral("Wollen Sie den Programmteil Wirtschaftsmathematik wirklich beenden?");
+
+// Designed for a maximised 800 x 600 screen.
+constexpr int kMatheDesignWidth = 792;
+constexpr int kMatheDesignHeight = 560;
+
+// A blank and the currency sign: from the first blank of 1 as money, up to
+// four characters; with no blank the first four.
+QString matheCurrencySuffix()
+{
+    const QString money = rtl::MoneyTextOfOne();
+    const int blank = money.indexOf(QLatin1Char(' '));
+    return blank >= 0 ? money.mid(blank, 4) : money.left(4);
+}
+
+QString matheProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
+
+}  // namespace
+
+TFormMathe::TFormMathe(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormMathe"));
+    SetCaption(QStringLiteral("Wirtschafts-Mathematik"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kMatheDesignWidth, kMatheDesignHeight);
+    SetHelpContext(800);
+    buildTopBar();
+    buildAreas();
+}
+
+TFormMathe::~TFormMathe()
+{
+    if (FormMathe == this)
+        FormMathe = nullptr;
+}
+
+void TFormMathe::buildTopBar()
+{
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 25);
+    SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
+                                         QStringLiteral("Zurück zum Hauptmenü"), ui::StandardIcon(QStyle::SP_ArrowBack));
+    SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
+                                         QStringLiteral("Hilfe zum aktuellen Thema"),
+                                         ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    SpeedButton11 = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton11"), 52, 1, 23,
+                                       QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                                       ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ButtonRente = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonRente"), QStringLiteral("Rentenrechnung"),
+                                         90, 1, 150, 23);
+    ButtonZins = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonZins"), QStringLiteral("Zinsrechnung"), 242,
+                                        1, 150, 23);
+    // The interest calculation follows later.
+    ButtonZins->SetEnabled(false);
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButton11->OnClick = [this] { SpeedButton11Click(); };
+    ButtonRente->OnClick = [this] { ButtonRenteClick(); };
+    ButtonZins->OnClick = [this] { ButtonZinsClick(); };
+}
+
+void TFormMathe::buildAreas()
+{
+    // Stacked from the top in this order under the top bar.
+    PageControlZins = ui::NewControl<TPageControl>(this, QStringLiteral("PageControlZins"));
+    PageControlZins->SetHeight(225);
+    PageControlZins->SetAlign(alTop);
+    PageControlZins->SetHelpContext(810);
+    TabSheetZTabelle = new TTabSheet(PageControlZins);
+    TabSheetZTabelle->SetName(QStringLiteral("TabSheetZTabelle"));
+    TabSheetZTabelle->SetCaption(QStringLiteral("Verzinsungsarten einzeln"));
+    TabSheetZTabelle->SetHelpContext(810);
+    TabSheetZvergl = new TTabSheet(PageControlZins);
+    TabSheetZvergl->SetName(QStringLiteral("TabSheetZvergl"));
+    TabSheetZvergl->SetCaption(QStringLiteral("Verzinsungsarten im Vergleich"));
+    TabSheetZvergl->SetHelpContext(810);
+    PageControlZins->OnChange = [this] { PageControlZinsChange(); };
+    PageControlZins->OnResize = [this] { PageControlZinsResize(); };
+    PageControlZins->Hide();
+
+    PanelZGem = ui::NewPanel(this, QStringLiteral("PanelZGem"), alTop, 70);
+    RadioGroupZgem = matheui::Group(PanelZGem, QStringLiteral("RadioGroupZgem"), QStringLiteral("Bitte wählen"),
+                                    {QStringLiteral("reiner Zinseszins"), QStringLiteral("gemischter Zinseszins")}, 8, 4,
+                                    380, 60, 2);
+    RadioGroupZgem->SetItemIndex(0);
+    BitBtn1 = ui::NewButton<TBitBtn>(PanelZGem, QStringLiteral("BitBtn1"), QStringLiteral("OK"), 400, 24, 90);
+    RadioGroupZgem->OnClick = [this] { RadioGroupZgemClick(); };
+    PanelZGem->Hide();
+
+    PageControlRente = ui::NewControl<TPageControl>(this, QStringLiteral("PageControlRente"));
+    PageControlRente->SetHeight(312);
+    PageControlRente->SetAlign(alTop);
+    PageControlRente->SetHelpContext(820);
+    TabSheetRgleich = new TTabSheet(PageControlRente);
+    TabSheetRgleich->SetName(QStringLiteral("TabSheetRgleich"));
+    TabSheetRgleich->SetCaption(QStringLiteral("gleichbleibende Rente"));
+    TabSheetRgleich->SetHelpContext(821);
+    TabSheetRveraend = new TTabSheet(PageControlRente);
+    TabSheetRveraend->SetName(QStringLiteral("TabSheetRveraend"));
+    TabSheetRveraend->SetCaption(QStringLiteral("veränderliche Rente"));
+    TabSheetRveraend->SetHelpContext(822);
+    TabSheetRewig = new TTabSheet(PageControlRente);
+    TabSheetRewig->SetName(QStringLiteral("TabSheetRewig"));
+    TabSheetRewig->SetCaption(QStringLiteral("ewige Rente"));
+    TabSheetRewig->SetHelpContext(823);
+    PageControlRente->OnChange = [this] { PageControlRenteChange(); };
+    PageControlRente->Hide();
+
+    buildConstantTab();
+    buildVariableTab();
+    buildPerpetualTab();
+    buildInterestTabs();
+
+    StringGrid = ui::NewControl<TStringGrid>(this, QStringLiteral("StringGrid"));
+    StringGrid->SetColCount(6);
+    StringGrid->SetRowCount(150);
+    StringGrid->SetFixedRows(2);
+    StringGrid->SetFixedCols(0);
+    const int widths[] = {66, 150, 150, 150, 150, 150};
+    for (int c = 0; c < 6; ++c)
+        StringGrid->SetColWidths(c, widths[c]);
+    StringGrid->SetAlign(alClient);
+    StringGrid->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { StringGridMouseDown(b, s, x, y); };
+    StringGrid->Hide();
+
+    Memo1 = ui::NewControl<TMemo>(this, QStringLiteral("Memo1"));
+    Memo1->SetAlignment(taCenter);
+    Memo1->SetFontName(QStringLiteral("MS Sans Serif"));
+    Memo1->SetFontPixelSize(13);
+    Memo1->SetFontBold(false);
+    Memo1->SetReadOnly(true);
+    Memo1->SetScrollBars(ssVertical);
+    Memo1->OnClick = [this] { Memo1Click(); };
+    Memo1->Hide();
+}
+
+// --- creation ----------------------------------------------------------------
+
+void TFormMathe::FormCreate()
+{
+    MatheQuitConfirmed = false;
+    Memo1->SetAlign(alClient);
+    Mathe.MatheCurrencySuffix = matheCurrencySuffix();
+    const QString& S = Mathe.MatheCurrencySuffix;
+    SetHelpFile(rtl::JoinPath(matheProgramDir(), QStringLiteral("qwix8.hlp")));
+    SummaryPairs.clear();
+
+    const QString colon = S + QStringLiteral(":");
+    for (TLabel* l : {LabelR1_0, LabelR3_0})
+        l->SetCaption(QStringLiteral("Rente (regelmäßig wiederkehrende Zahlung) in") + colon);
+    for (TLabel* l : {LabelR1_8, LabelR2_8})
+        l->SetCaption(QStringLiteral("Endwert (Endkapital) in") + colon);
+    for (TLabel* l : {LabelR1_9, LabelR2_9, LabelR3_7})
+        l->SetCaption(QStringLiteral("Barwert (Anfangskapital) in") + colon);
+    LabelR2_0->SetCaption(QStringLiteral("Jahresrente in") + colon);
+    for (TLabel* l : {LabelZ1_0, LabelZ2_0})
+        l->SetCaption(QStringLiteral("Anfangskapital in") + colon);
+    for (TLabel* l : {LabelZ1_4, LabelZ2_4})
+        l->SetCaption(QStringLiteral("Endkapital in") + colon);
+    RadioGroupGeo->SetItem(0, QStringLiteral("als") + S + QStringLiteral("-Betrag"));
+
+    for (TPanel* p : {PanelR1Aus, PanelR1Ein, PanelR2Ein})
+        p->SetHeight(250);
+    PageControlRente->SetActivePage(TabSheetRgleich);
+
+    // The handlers set up the constant and variable tabs, the wanted value
+    // and the payment timing; the page control is hidden, so no focus moves.
+    RadioGroupRentenClick();
+    RadioGroupGesuchtClick();
+    RadioGroupZinsartClick();
+    RadioGroupGeoClick();
+
+    PanelZ2A->SetAlign(alTop);
+    StringGrid->SetAlign(alClient);
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    TForm::FormCreate();
+}
+
+// --- areas -----------------------------------------------------------------------
+
+void TFormMathe::ButtonRenteClick()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{PageControlZins, StringGrid, Memo1, PanelZGem})
+        w->hide();
+    PageControlRente->SetAlign(alTop);
+    PageControlRente->Show();
+    resetAnnuityInputs();
+    const std::pair<TPanel*, TPanel*> tabs[] = {{PanelR1Aus, PanelR1Ein}, {PanelR2Aus, PanelR2Ein}, {PanelR3Aus, PanelR3Ein}};
+    for (const auto& [out, in] : tabs)
+        if (out->Visible()) {
+            out->Hide();
+            in->Show();
+        }
+    PageControlRenteChange();
+}
+
+void TFormMathe::resetAnnuityInputs()
+{
+    for (TEdit* e : {EditR1_0, EditR1_2, EditR1_5, EditR1_6, EditR1_7, EditR1_8, EditR1_9, EditR2_0, EditR2_2,
+                     EditR2_5, EditR2_6, EditR2_7, EditR2_8, EditR2_9, EditR3_0, EditR3_2, Editr3_7})
+        e->SetText(QString());
+    for (TComboBox* c : {ComboBoxR1_1, ComboBoxR1_3, ComboBoxR3_1, ComboBoxR3_3})
+        c->SetText(QStringLiteral("1"));
+    EditD->SetText(QStringLiteral("0"));
+    EditG->SetText(QStringLiteral("0"));
+}
+
+void TFormMathe::PageControlRenteChange()
+{
+    StringGrid->Hide();
+    TTabSheet* page = PageControlRente->ActivePage();
+    if (page == TabSheetRgleich) {
+        PanelR1Aus->Hide();
+        PanelR1Ein->Show();
+        RadioGroupGesuchtClick();
+        EditR1_0->Visible() ? EditR1_0->SetFocus() : ComboBoxR1_1->SetFocus();
+    } else if (page == TabSheetRveraend) {
+        PanelR2Aus->Hide();
+        PanelR2Ein->Show();
+        RadioGroupR2GesuchtClick();
+        if (EditR2_0->Visible())
+            EditR2_0->SetFocus();
+        else
+            (EditD->Visible() ? EditD : EditG)->SetFocus();
+    } else if (page == TabSheetRewig) {
+        PanelR3Aus->Hide();
+        PanelR3Ein->Show();
+        RadioGroupR3GesuchtClick();
+        EditR3_0->Visible() ? EditR3_0->SetFocus() : ComboBoxR3_1->SetFocus();
+    }
+}
+
+void TFormMathe::ButtonZinsClick()
+{
+    StringGrid->Hide();
+    PageControlRente->Hide();
+    PageControlZins->SetAlign(alTop);
+    PageControlZins->Show();
+    if (!TabSheetZTabelle->TabVisible())
+        TabSheetZTabelle->SetTabVisible(true);
+    Memo1->SetAlign(alClient);
+    Memo1->Hide();
+    PanelZGem->Hide();
+    resetInterestInputs();
+    const std::pair<TPanel*, TPanel*> tabs[] = {{PanelZ1Aus, PanelZ1Ein}, {PanelZ2Aus, PanelZ2Ein}};
+    for (const auto& [out, in] : tabs)
+        if (out->Visible()) {
+            out->Hide();
+            in->Show();
+        }
+    RadioGroupZartClick();
+    RadioGroupZ1GesuchtClick();
+    RadioGroupVerzinsungsartClick();
+    PageControlZinsChange();
+}
+
+void TFormMathe::resetInterestInputs()
+{
+    for (TEdit* e : {EditZ1_0, EditZ1_2, EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7, EditZ2_0, EditZ2_4, EditZ2_2,
+                     EditZ2_5, EditZ2_6, EditZ2_7})
+        e->SetText(QString());
+    for (TComboBox* c : {ComboBoxZ1_1, ComboBoxZ2_1, ComboBoxZ2_3})
+        c->SetText(QStringLiteral("1"));
+}
+
+void TFormMathe::PageControlZinsChange()
+{
+    StringGrid->Hide();
+    Memo1->Hide();
+    PanelZGem->Hide();
+    if (PageControlZins->ActivePage() == TabSheetZvergl) {
+        PanelZ2Aus->Hide();
+        PanelZ2Ein->Show();
+        RadioGroupZ2GesuchtClick();
+        (EditZ2_0->Visible() ? EditZ2_0 : EditZ2_4)->SetFocus();
+    } else {
+        PanelZ1Aus->Hide();
+        PanelZ1Ein->Show();
+        RadioGroupZ1GesuchtClick();
+        EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+    }
+}
+
+void TFormMathe::PageControlZinsResize()
+{
+    if (PageControlZins->Height() != 225)
+        PageControlZins->SetHeight(225);
+}
+
+// --- input checks -------------------------------------------------------------
+
+bool TFormMathe::ValidateMatheInput(int mode)
+{
+    if (mode == MatheInterestComparison && !PanelZ2Ein->Visible())
+        PanelZ2Ein->Show();
+    QHash<QString, QString> texts;
+    for (const QString& name : MatheModeFields(mode)) {
+        QWidget* w = FindComponent(name);
+        if (auto* e = dynamic_cast<TEdit*>(w))
+            texts.insert(name, e->Text());
+        else if (auto* c = dynamic_cast<TComboBox*>(w))
+            texts.insert(name, c->Text());
+    }
+    const int sought = mode == MatheConstantAnnuity   ? RadioGroupGesucht->ItemIndex()
+                       : mode == MatheVariableAnnuity ? RadioGroupR2Gesucht->ItemIndex()
+                                                      : 0;
+    const MatheValidation v = ::ValidateMatheInput(mode, texts, sought);
+    for (const QString& name : v.zeroFilled)
+        if (auto* e = Find<TEdit>(name))
+            e->SetText(QStringLiteral("0"));
+    if (mode == MatheConstantAnnuity || mode == MatheVariableAnnuity) {
+        const QString tab = mode == MatheConstantAnnuity ? QStringLiteral("R1") : QStringLiteral("R2");
+        const auto value = [&](const char* field) { return v.values.value(QStringLiteral("Edit") + tab + QLatin1String(field)); };
+        Annuity.AnnuityPayment = value("_0");
+        Annuity.AnnuityPresentValue = value("_9");
+        Annuity.TermYears = qint32(value("_5"));
+        Annuity.TermMonths = qint32(value("_6"));
+        Annuity.TermDays = qint32(value("_7"));
+    }
+    if (v.ok)
+        return true;
+    if (!v.message.isEmpty())
+        ui::ShowMessage(v.message);
+    if (QWidget* field = FindComponent(v.focusField))
+        ui::SetFocusTo(field);
+    return false;
+}
+
+void TFormMathe::EnterTo(QChar& key, std::initializer_list<QWidget*> candidates)
+{
+    for (QWidget* w : candidates)
+        if (w && !w->isHidden()) {
+            ui::FocusOnEnter(w, key);
+            return;
+        }
+}
+
+// --- grid, memo, help, leaving ----------------------------------------------------
+
+void TFormMathe::StringGridMouseDown(TMouseButton, TShiftState shift, int, int)
+{
+    if (shift & ssShift)
+        StringGrid->SetFontName(QStringLiteral("Courier New"));
+    if (shift & ssCtrl)
+        StringGrid->SetFontName(FontName());
+}
+
+void TFormMathe::Memo1Click()
+{
+    Memo1->Hide();
+}
+
+void TFormMathe::FormHide()
+{
+    Memo1->Hide();
+    TForm::FormHide();
+}
+
+void TFormMathe::SpeedButtonHelpClick()
+{
+    int context = 800;
+    if (PageControlRente->Visible()) {
+        TTabSheet* page = PageControlRente->ActivePage();
+        context = page == TabSheetRgleich ? 821 : page == TabSheetRveraend ? 822 : page == TabSheetRewig ? 823 : 800;
+    } else if (PageControlZins->Visible()) {
+        context = 810;
+    }
+    ui::InvokeHelp(HelpFile(), context);
+}
+
+void TFormMathe::SpeedButton11Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+bool TFormMathe::confirmLeave()
+{
+    return ConfirmTopicLeave(kMatheLeaveQuestion, MatheQuitConfirmed);
+}
+
+void TFormMathe::SpeedButtonEndeClick()
+{
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
+}
+
+void TFormMathe::FormClose(TCloseAction& action)
+{
+    if (TopicCloseAllowed(MatheQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
+}

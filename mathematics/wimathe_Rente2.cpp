@@ -1,0 +1,216 @@
+// "veränderliche Rente": the variable annuity's panels and handlers.
+#include "mathematics/renten.h"
+#include "mathematics/wimathe.h"
+#include "mathematics/wimathe_Build.h"
+#include "shell/Kurs03.h"
+
+void TFormMathe::buildVariableTab()
+{
+    using namespace matheui;
+    QWidget* tab = TabSheetRveraend;
+    PanelR2 = Header(tab, QStringLiteral("PanelR2"), QStringLiteral("RENTENRECHNUNG (VERÄNDERLICHE RENTE)"));
+    PanelR2Ein = ui::NewPanel(tab, QStringLiteral("PanelR2Ein"), alTop, 250);
+    QWidget* in = PanelR2Ein;
+    LabelR2_0 = Label(in, QStringLiteral("LabelR2_0"), QStringLiteral("Jahresrente in "), 8, 8);
+    EditR2_0 = Edit(in, QStringLiteral("EditR2_0"), 318, 8);
+    RadioGroupGeo = Group(in, QStringLiteral("RadioGroupGeo"), QStringLiteral("jährliche Rentenänderung"),
+                          {QStringLiteral("als DM-Betrag"), QStringLiteral("als %-Wert")}, 8, 32, 300, 48, 2);
+    RadioGroupGeo->SetItemIndex(0);
+    EditD = Edit(in, QStringLiteral("EditD"), 318, 50);
+    EditD->SetText(QStringLiteral("0"));
+    EditD->Hide();
+    EditG = Edit(in, QStringLiteral("EditG"), 318, 50);
+    EditG->SetText(QStringLiteral("0"));
+    EditG->Hide();
+    LabelR2_2 = Label(in, QStringLiteral("LabelR2_2"), QStringLiteral("Zinssatz pro Zinsperiode (%):"), 8, 90);
+    EditR2_2 = Edit(in, QStringLiteral("EditR2_2"), 318, 90);
+    LabelR2_4 = Label(in, QStringLiteral("LabelR2_4"), QStringLiteral("Laufzeit: "), 8, 118);
+    EditR2_5 = Edit(in, QStringLiteral("EditR2_5"), 90, 118, 45);
+    LabelR2_5 = Label(in, QStringLiteral("LabelR2_5"), QStringLiteral("Jahre"), 139, 118);
+    EditR2_6 = Edit(in, QStringLiteral("EditR2_6"), 185, 118, 45);
+    LabelR2_6 = Label(in, QStringLiteral("LabelR2_6"), QStringLiteral("Monate"), 234, 118);
+    EditR2_7 = Edit(in, QStringLiteral("EditR2_7"), 290, 118, 45);
+    LabelR2_7 = Label(in, QStringLiteral("LabelR2_7"), QStringLiteral("Tage"), 339, 118);
+    LabelR2_8 = Label(in, QStringLiteral("LabelR2_8"), QStringLiteral("Endwert (Endkapital) in"), 8, 146);
+    EditR2_8 = Edit(in, QStringLiteral("EditR2_8"), 318, 146);
+    LabelR2_9 = Label(in, QStringLiteral("LabelR2_9"), QStringLiteral("Barwert (Anfangskapital) "), 8, 174);
+    EditR2_9 = Edit(in, QStringLiteral("EditR2_9"), 318, 174);
+    EditR2_9->SetText(QStringLiteral("0"));
+    BitBtnRente2 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnRente2"), QStringLiteral("Auswertung"), 318, 212, 120, 28);
+    // The variable annuity's evaluation follows later.
+    BitBtnRente2->SetEnabled(false);
+    RadioGroupR2Gesucht = Group(in, QStringLiteral("RadioGroupR2Gesucht"), QStringLiteral("Gesucht: "),
+                                {QStringLiteral("Rentenendwert (Endkapital)"), QStringLiteral("Rentenbarwert (Anfangskapital)"),
+                                 QStringLiteral("Rente (regelmäßige Zahlung)"), QStringLiteral("Zinssatz"),
+                                 QStringLiteral("Laufzeit")},
+                                450, 4, 330, 122);
+    RadioGroupR2Renten = Group(in, QStringLiteral("RadioGroupR2Renten"), QStringLiteral("Gegeben"),
+                               {QStringLiteral("RENTENENDWERT"), QStringLiteral("RENTENBARWERT ")}, 450, 130, 330, 50, 2);
+    RadioGroupR2Zinsart = Group(in, QStringLiteral("RadioGroupR2Zinsart"), QStringLiteral("Zeitpunkt der Rentenzahlungen:"),
+                                {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 450, 184, 330, 50, 2);
+    RadioGroupR2Gesucht->SetItemIndex(0);
+    RadioGroupR2Renten->SetItemIndex(0);
+    RadioGroupR2Zinsart->SetItemIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelR2Ein, EditR2_0, EditD, EditG, EditR2_2, EditR2_5, EditR2_6,
+                                                      EditR2_7, EditR2_8, EditR2_9})
+        ui::SetHelpContext(w, 822);
+
+    PanelR2Aus = ui::NewPanel(tab, QStringLiteral("PanelR2Aus"), alTop, 250);
+    Panel2A = ui::NewPanel(PanelR2Aus, QStringLiteral("Panel2A"), alTop, 34);
+    Panel2A->SetAlignment(taRightJustify);
+    BitBtnR2Neu = ui::NewButton<TBitBtn>(Panel2A, QStringLiteral("BitBtnR2Neu"), QStringLiteral("Neue Eingabe"), 8, 4, 120);
+    BitBtnR2Gr = ui::NewButton<TBitBtn>(Panel2A, QStringLiteral("BitBtnR2Gr"), QStringLiteral("Grafik"), 136, 4, 90);
+    SpeedButtonmatheDruck =
+        ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButtonmatheDruck"), QStringLiteral("Drucken"), 234, 4, 90);
+    SpeedButton3 = ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButton3"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
+    SpeedButtonMatheGraph2 =
+        ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButtonMatheGraph2"), QStringLiteral("Grafik"), 0, 0, 10);
+    SpeedButton3->Hide();
+    SpeedButtonMatheGraph2->Hide();
+    BlattR2 = new TBlatt(PanelR2Aus);
+    BlattR2->setObjectName(QStringLiteral("BlattR2"));
+    ui::SetAlign(BlattR2, alClient);
+    PanelR2Aus->Hide();
+
+    RadioGroupR2Gesucht->OnClick = [this] { RadioGroupR2GesuchtClick(); };
+    RadioGroupR2Renten->OnClick = [this] { RadioGroupR2RentenClick(); };
+    RadioGroupR2Zinsart->OnClick = [this] { RadioGroupR2ZinsartClick(); };
+    RadioGroupGeo->OnClick = [this] { RadioGroupGeoClick(); };
+    BitBtnR2Neu->OnClick = SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    EditR2_0->OnKeyPress = [this](QChar& k) { EditR2_0KeyPress(k); };
+    EditD->OnKeyPress = EditG->OnKeyPress = [this](QChar& k) { EditDKeyPress(k); };
+    EditR2_2->OnKeyPress = [this](QChar& k) { EditR2_2KeyPress(k); };
+    EditR2_5->OnKeyPress = [this](QChar& k) { EditR2_5KeyPress(k); };
+    EditR2_6->OnKeyPress = [this](QChar& k) { EditR2_6KeyPress(k); };
+    EditR2_7->OnKeyPress = [this](QChar& k) { EditR2_7KeyPress(k); };
+    EditR2_8->OnKeyPress = EditR2_9->OnKeyPress = [this](QChar& k) { EditR2_8KeyPress(k); };
+}
+
+void TFormMathe::RadioGroupR2GesuchtClick()
+{
+    const int item = RadioGroupR2Gesucht->ItemIndex();
+    const auto show = [](std::initializer_list<QWidget*> ws, bool on) {
+        for (QWidget* w : ws)
+            w->setVisible(on);
+    };
+    const std::initializer_list<QWidget*> term{LabelR2_4, LabelR2_5, LabelR2_6, LabelR2_7, EditR2_5, EditR2_6, EditR2_7};
+    switch (item) {
+    case 0:
+    case 1:
+        show({LabelR2_0, EditR2_0, LabelR2_2, EditR2_2}, true);
+        show(term, true);
+        Annuity.EndValueWanted = item == 0;
+        Annuity.PresentValueWanted = item == 1;
+        show({RadioGroupR2Renten, LabelR2_8, EditR2_8, LabelR2_9, EditR2_9}, false);
+        EditR2_0->SetFocus();
+        return;
+    case 2:
+        show({LabelR2_0, EditR2_0}, false);
+        EditR2_0->SetText(QStringLiteral("0"));
+        show({LabelR2_2, EditR2_2}, true);
+        show(term, true);
+        EditR2_2->SetFocus();
+        break;
+    case 3:
+        show({LabelR2_0, EditR2_0}, true);
+        show({LabelR2_2, EditR2_2}, false);
+        EditR2_2->SetText(QStringLiteral("0"));
+        show(term, true);
+        break;
+    case 4:
+        show({LabelR2_0, EditR2_0, LabelR2_2, EditR2_2}, true);
+        show(term, false);
+        for (TEdit* e : {EditR2_5, EditR2_6, EditR2_7})
+            e->SetText(QString());
+        break;
+    default:
+        return;
+    }
+    RadioGroupR2Renten->Show();
+    RadioGroupR2RentenClick();
+}
+
+void TFormMathe::RadioGroupR2RentenClick()
+{
+    const bool endGiven = RadioGroupR2Renten->ItemIndex() == 0;
+    (endGiven ? EditR2_9 : EditR2_8)->SetText(QStringLiteral("0"));
+    LabelR2_8->setVisible(endGiven);
+    EditR2_8->setVisible(endGiven);
+    LabelR2_9->setVisible(!endGiven);
+    EditR2_9->setVisible(!endGiven);
+    Annuity.PresentValueWanted = endGiven;
+    Annuity.EndValueWanted = !endGiven;
+    if (PageControlRente->Visible()) {
+        if (EditR2_0->Visible())
+            EditR2_0->SetFocus();
+        else
+            (EditD->Visible() ? EditD : EditG)->SetFocus();
+    }
+}
+
+void TFormMathe::RadioGroupR2ZinsartClick()
+{
+    Annuity.PaymentTiming = RadioGroupR2Zinsart->ItemIndex() == 1 ? 2 : 1;
+}
+
+void TFormMathe::RadioGroupGeoClick()
+{
+    const bool amount = RadioGroupGeo->ItemIndex() == 0;
+    (amount ? EditG : EditD)->SetText(QStringLiteral("0"));
+    EditD->setVisible(amount);
+    EditG->setVisible(!amount);
+}
+
+void TFormMathe::SpeedButton3Click()
+{
+    PanelR2Aus->Hide();
+    StringGrid->Hide();
+    PanelR2Ein->Show();
+    if (EditR2_0->Visible())
+        EditR2_0->SetFocus();
+    else
+        (EditD->Visible() ? EditD : EditG)->SetFocus();
+}
+
+void TFormMathe::EditR2_0KeyPress(QChar& key)
+{
+    EnterTo(key, {EditD, EditG});
+}
+
+void TFormMathe::EditDKeyPress(QChar& key)
+{
+    EnterTo(key, {EditR2_2, EditR2_5});
+}
+
+void TFormMathe::EditR2_2KeyPress(QChar& key)
+{
+    if (EditR2_5->Visible())
+        EnterTo(key, {EditR2_5});
+    else if (RadioGroupR2Renten->Visible())
+        EnterTo(key, {EditR2_8, EditR2_9});
+    else
+        EnterTo(key, {BitBtnRente2});
+}
+
+void TFormMathe::EditR2_5KeyPress(QChar& key)
+{
+    EnterTo(key, {EditR2_6});
+}
+
+void TFormMathe::EditR2_6KeyPress(QChar& key)
+{
+    EnterTo(key, {EditR2_7});
+}
+
+void TFormMathe::EditR2_7KeyPress(QChar& key)
+{
+    if (RadioGroupR2Renten->Visible())
+        EnterTo(key, {EditR2_8, EditR2_9});
+    else
+        EnterTo(key, {BitBtnRente2});
+}
+
+void TFormMathe::EditR2_8KeyPress(QChar& key)
+{
+    EnterTo(key, {BitBtnRente2});
+}
