@@ -14,6 +14,7 @@
 // handlers in U_finanz_<sub-program>.cpp.
 #include "finance/U_Annui.h"
 #include "finance/U_Eigen.h"
+#include "finance/U_LK.h"
 #include "finance/U_abschr.h"
 #include "finance/U_darl.h"
 #include "ui/Controls.h"
@@ -38,6 +39,7 @@ struct FinanzState {
     AnnuityState Annui;
     InstalmentState Rate;
     LoanTypesState Darl;
+    LeasingState Leasing;
 
     void Reset();
 };

@@ -1,0 +1,332 @@
+// Leasing versus credit purchase: checks and decree, the base and the tax
+// comparison, the depreciation methods, the purchase option and the
+// Disagio.
+#include "finance/U_LK.h"
+
+#include "rtl/Regional.h"
+#include "shell/LoanData.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class LeasingTest : public testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // The base contract: AK 10 000, ND 5, linear, i 10, d 0, n 5, "Raten",
+    // SZ 0, GMZ 3, R 3 000, KP 2 000.
+    static LeasingEntries baseContract()
+    {
+        return {"10000", "5", "10", "0", "5", "0", "3", "3000", "2000", 1, 1};
+    }
+    LeasingEvaluation evaluate(LeasingEntries e, const QString& g = {}, const QString& c = {})
+    {
+        EXPECT_FALSE(CheckLeasingEntries(e));
+        EXPECT_FALSE(LeasingDecreeError(l, e));
+        return EvaluateLeasing(l, e, g, c, QStringLiteral("  \u20AC"), 30);
+    }
+    static double money(const QString& cell)
+    {
+        QString t = cell;
+        t.remove(QStringLiteral("\u20AC")).remove('.').replace(',', '.');
+        return t.trimmed().toDouble();
+    }
+    static QList<double> column(const FinanzTable& t, int col, QList<int> rows)
+    {
+        QList<double> out;
+        for (int r : rows)
+            out << money(t.rows.value(r).value(col));
+        return out;
+    }
+
+    LeasingState l;
+};
+
+TEST_F(LeasingTest, BaseContractYearsAndBothSumsRows)
+{
+    const LeasingEvaluation ev = evaluate(baseContract());
+    EXPECT_TRUE(ev.messages.isEmpty()) << ev.messages.join('|').toStdString();
+    const FinanzTable& t = ev.table;
+    EXPECT_EQ(t.colCount, 9);
+    EXPECT_EQ(t.rowCount, 9);
+    EXPECT_EQ(t.fixedRows, 2);
+    EXPECT_EQ(t.rows[1][4], "lin. Afa");
+    EXPECT_EQ(t.rows[0][6], " LEASING");
+    const QList<int> years = {2, 3, 4, 6, 7};
+    EXPECT_EQ(t.rows[5][0], "Summen:");
+    EXPECT_EQ(t.rows[8][0], "Summen:");
+    EXPECT_EQ(t.rows[6][0], "   4");
+    using L = QList<double>;
+    EXPECT_EQ(column(t, 1, years), L({2000, 2000, 2000, 2000, 2000}));
+    EXPECT_EQ(column(t, 2, years), L({1000, 800, 600, 400, 200}));
+    EXPECT_EQ(column(t, 3, years), L({3000, 2800, 2600, 2400, 2200}));
+    EXPECT_EQ(column(t, 4, years), L({2000, 2000, 2000, 2000, 2000}));
+    EXPECT_EQ(column(t, 5, years), L({3000, 2800, 2600, 2400, 2200}));
+    EXPECT_EQ(column(t, 6, years), L({3000, 3000, 3000, 2000, 2000}));
+    EXPECT_EQ(column(t, 7, years), L({0, 200, 400, -400, -200}));
+    EXPECT_EQ(column(t, 8, years), L({0, 200, 400, -400, -200}));
+    for (int c = 1; c < 9; ++c) {
+        const double first[] = {6000, 2400, 8400, 6000, 8400, 9000, 600, 600};
+        const double last[] = {10000, 3000, 13000, 10000, 13000, 13000, 0, 0};
+        EXPECT_EQ(money(t.rows[5][c]), first[c - 1]) << c;
+        EXPECT_EQ(money(t.rows[8][c]), last[c - 1]) << c;
+    }
+    EXPECT_DOUBLE_EQ(LoanYears, 5);
+}
+
+TEST_F(LeasingTest, TaxComparisonRunsOnTheCurrentEntries)
+{
+    evaluate(baseContract());
+    l.LeasingTaxMode = true;
+    // A changed rate after the last base table counts.
+    LeasingEntries e = baseContract();
+    e.rate = "3100";
+    LeasingEvaluation ev = evaluate(e, "50", "0");
+    EXPECT_DOUBLE_EQ(l.StL.v[0], 1550);
+    ev = evaluate(baseContract(), "50", "0");
+    const FinanzTable& t = ev.table;
+    EXPECT_EQ(t.colCount, 9);
+    EXPECT_EQ(t.rows[0][5], "LEASING");
+    EXPECT_EQ(t.rows[1][1], " Zinsen/Tilgung");
+    EXPECT_EQ(t.colWidths.value(0).second, 50);
+    const QList<int> years = {2, 3, 4, 6, 7};
+    using L = QList<double>;
+    EXPECT_EQ(column(t, 2, years), L({1500, 1400, 1300, 1200, 1100}));
+    EXPECT_EQ(column(t, 3, years), L({1500, 1400, 1300, 1200, 1100}));
+    EXPECT_EQ(column(t, 4, years), L({1500, 1400, 1300, 1200, 1100}));
+    EXPECT_EQ(column(t, 6, years), L({1500, 1500, 1500, 1000, 1000}));
+    EXPECT_EQ(column(t, 7, years), L({1500, 1500, 1500, 1000, 1000}));
+    EXPECT_EQ(column(t, 8, years), L({1500, 1500, 1500, 1000, 1000}));
+}
+
+TEST_F(LeasingTest, PresentValuesDiscountAllButTheSpecialPayment)
+{
+    l.LeasingTaxMode = true;
+    LeasingEntries e = baseContract();
+    e.sonder = "1500";
+    evaluate(e, "0", "10");
+    EXPECT_NEAR(l.PVL.v[0], 3000 / 1.1 + 1500, 1e-9);
+    EXPECT_NEAR(l.PVL.v[1], 3000 / 1.21, 1e-9);
+    EXPECT_NEAR(l.PVC.v[0], 3000 / 1.1, 1e-9);
+    EXPECT_DOUBLE_EQ(l.LG, 10500);
+}
+
+TEST_F(LeasingTest, DecreeAndCreditRefusals)
+{
+    struct Case {
+        const char* nd;
+        const char* gmz;
+        const char* kp;
+        const char* n;
+        const char* i;
+        LKField field;
+        const char* start;  // the message's beginning; nullptr: accepted
+    };
+    const Case cases[] = {
+        {"5", "3", "1999", "5", "10", LKField::Kaufpreis,
+         "Bei Leasingverträgen mit Mietverlängerungsoption"},
+        {"5", "4", "1999", "5", "10", LKField::Kaufpreis, "Bei Leasingverträgen mit Kaufoption"},
+        {"5", "1", "2000", "5", "10", LKField::Mietzeit, "Die Grundmietzeit darf nicht weniger"},
+        {"5", "5", "2000", "5", "10", LKField::Mietzeit, "Die Grundmietzeit darf nicht weniger"},
+        {"5", "2", "9000", "5", "10", LKField::Mietzeit, nullptr},
+        {"15", "6", "9000", "5", "10", LKField::Mietzeit, nullptr},
+        {"15", "5", "9000", "5", "10", LKField::Mietzeit, "Die Grundmietzeit"},
+        {"15", "14", "9000", "5", "10", LKField::Mietzeit, nullptr},
+        {"25", "10", "9000", "5", "10", LKField::Mietzeit, nullptr},
+        {"25", "22", "9000", "5", "10", LKField::Mietzeit, nullptr},
+        {"25", "23", "9000", "5", "10", LKField::Mietzeit, "Die Grundmietzeit"},
+        {"5", "3", "2000", "0", "10", LKField::Laufzeit, "Laufzeit bzw. Zinssatz des Kredits"},
+        {"5", "3", "2000", "1", "0", LKField::Laufzeit, "Laufzeit bzw. Zinssatz des Kredits"},
+        {"5", "3", "2000", "5", "100", LKField::Laufzeit, "Laufzeit bzw. Zinssatz des Kredits"},
+        {"50", "20", "9000", "5", "10", LKField::Mietzeit, nullptr},
+    };
+    for (const Case& c : cases) {
+        LeasingEntries e = baseContract();
+        e.nutzdauer = c.nd;
+        e.mietzeit = c.gmz;
+        e.kaufpreis = c.kp;
+        e.laufzeit = c.n;
+        e.zinssatz = c.i;
+        const std::string label =
+            std::string(c.nd) + "/" + c.gmz + "/" + c.kp + "/" + c.n + "/" + c.i;
+        ASSERT_FALSE(CheckLeasingEntries(e)) << label;
+        const auto error = LeasingDecreeError(l, e);
+        if (!c.start) {
+            EXPECT_FALSE(error) << label;
+            continue;
+        }
+        ASSERT_TRUE(error) << label;
+        EXPECT_TRUE(error->message.startsWith(QString::fromUtf8(c.start))) << label;
+        EXPECT_EQ(error->focus, c.field) << label;
+    }
+}
+
+TEST_F(LeasingTest, FieldChecksWithMessageAndFocus)
+{
+    struct Case {
+        LeasingEntries e;
+        LKField field;
+        const char* message;
+    };
+    auto with = [](auto change) {
+        LeasingEntries e = baseContract();
+        change(e);
+        return e;
+    };
+    const Case cases[] = {
+        {with([](LeasingEntries& e) { e.anschaffkosten = "x"; }), LKField::Anschaffkosten,
+         "Bitte die Anschaffungskosten richtig wählen!"},
+        {with([](LeasingEntries& e) { e.nutzdauer = "51"; }), LKField::Nutzdauer,
+         "Die Nutzungsdauer darf nicht mehr als 50 Jahre betragen. Bitte korrigieren !"},
+        {with([](LeasingEntries& e) { e.disagio = "11"; }), LKField::Disagio,
+         "Ein Disagio von mehr als 10% wird\nvon den Finanzämtern i.d.R. nicht anerkannt.\nBitte "
+         "korrigieren"},
+        {with([](LeasingEntries& e) { e.laufzeit = "x"; }), LKField::Laufzeit,
+         "Laufzeit bzw. Zinssatz des Kredits sind nicht richtig gewählt !\nBitte korrigieren ! "},
+        {with([](LeasingEntries& e) { e.laufzeit = "2,5"; }), LKField::Laufzeit, nullptr},
+        {with([](LeasingEntries& e) { e.laufzeit = "-2"; }), LKField::Laufzeit, nullptr},
+        {with([](LeasingEntries& e) { e.laufzeit = "6"; }), LKField::Laufzeit,
+         "Die Laufzeit des Kredits darf nicht gößer\nals die Nutzungsdauer des "
+         "Leasing-Gegenstandes "
+         "sein.\nBitte korrigieren !"},
+        {with([](LeasingEntries& e) { e.mietzeit = "3,5"; }), LKField::Mietzeit,
+         "Grundmietzeit nicht richtig. Bitte korrigieren"},
+        {with([](LeasingEntries& e) { e.sonder = "-1"; }), LKField::Sonder,
+         "Bitte die Sonderzahlung richtig wählen!"},
+        {with([](LeasingEntries& e) { e.rate = "viel"; }), LKField::Rate,
+         "Bitte die Leasingrate richtig wählen!"},
+        {with([](LeasingEntries& e) { e.kaufpreis = "-5"; }), LKField::Kaufpreis,
+         "Bitte Rate oder Kaufpreis nach der Grundmietzeit richtig wählen!"},
+    };
+    for (const Case& c : cases) {
+        LeasingEntries e = c.e;
+        const auto error = CheckLeasingEntries(e);
+        ASSERT_TRUE(error) << int(c.field);
+        EXPECT_EQ(error->focus, c.field);
+        if (c.message) {
+            EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+        }
+    }
+    LeasingEntries e = baseContract();
+    e.sonder = " ";
+    e.kaufpreis = "";
+    e.disagio = " ";
+    EXPECT_FALSE(CheckLeasingEntries(e));
+    EXPECT_EQ(e.sonder, "0");
+    EXPECT_EQ(e.kaufpreis, "0");
+    EXPECT_EQ(e.disagio, "0");
+
+    QString g = "viel", c = " ";
+    EXPECT_EQ(CheckLeasingTaxRates(g, c)->focus, LKField::GewinnStSatz);
+    EXPECT_EQ(c, "0");
+    g = "-30";  // any number is a profit-tax rate
+    c = "101";
+    EXPECT_EQ(CheckLeasingTaxRates(g, c)->message,
+              "Zinssatz nicht richtig gewählt. Bitte korrigieren!");
+}
+
+TEST_F(LeasingTest, PurchaseOptionMessageRatesAndExpenses)
+{
+    LeasingEntries e = baseContract();
+    e.nutzdauer = "10";
+    e.mietzeit = "6";
+    e.kaufpreis = "4000";
+    const LeasingEvaluation ev = evaluate(e);
+    EXPECT_EQ(ev.messages, QStringList{kLeasingPurchaseOptionMessage});
+    EXPECT_TRUE(l.LeasingPurchaseOption);
+    EXPECT_DOUBLE_EQ(LeasingPayment(l, 7), 4000);
+    EXPECT_DOUBLE_EQ(LeasingPayment(l, 8), 0);
+    for (int j = 7; j <= 10; ++j)
+        EXPECT_DOUBLE_EQ(LeasingExpense(l, j), 1000) << j;
+    // Shown at every evaluation.
+    EXPECT_EQ(evaluate(e).messages.size(), 1);
+    // The tax table leaves the rate cell empty after the purchase.
+    l.LeasingTaxMode = true;
+    const FinanzTable t = evaluate(e, "30", "5").table;
+    EXPECT_FALSE(t.rows[9][5].isEmpty());  // year 7
+    EXPECT_TRUE(t.rows[10][5].isEmpty());  // year 8
+}
+
+TEST_F(LeasingTest, DisagioSpreadOverTheTermAndItsHintOnce)
+{
+    LeasingEntries e = baseContract();
+    e.anschaffkosten = "9500";
+    e.disagio = "5";
+    LeasingEvaluation ev = evaluate(e);
+    EXPECT_DOUBLE_EQ(l.C, 10000);
+    EXPECT_DOUBLE_EQ(l.Dis, 500);
+    EXPECT_DOUBLE_EQ(l.Delta.v[0], 100);
+    EXPECT_DOUBLE_EQ(l.Delta.v[4], 100);
+    ASSERT_EQ(ev.messages.size(), 1);
+    EXPECT_TRUE(ev.messages[0].contains(" auf 10000  \u20AC\n"));
+    EXPECT_TRUE(
+        ev.messages[0].contains(" beträgt 500   \u20AC und der jährliche Anteil 100  \u20AC."));
+    EXPECT_EQ(ev.table.colCount, 10);
+    EXPECT_EQ(ev.table.rows[1][4], " Disagio");
+    EXPECT_TRUE(evaluate(e).messages.isEmpty());
+    evaluate(baseContract());  // d = 0 clears the flag
+    EXPECT_EQ(evaluate(e).messages.size(), 1);
+}
+
+TEST_F(LeasingTest, DegressiveDepreciationSwitchesToStraightLine)
+{
+    LeasingEntries e = baseContract();
+    e.afaMethod = 2;
+    e.nutzdauer = "10";
+    e.mietzeit = "6";
+    e.kaufpreis = "1000";
+    QStringList hints;
+    ASSERT_FALSE(CheckLeasingEntries(e));
+    ASSERT_FALSE(LeasingDecreeError(l, e, &hints));
+    EXPECT_EQ(hints, QStringList{kLeasingDegressiveHint});
+    l.AK = 10000;
+    l.ND = 10;
+    l.GMZ = 6;
+    l.LeasingAfaMethod = 2;
+    RunDepreciation(l, 30);
+    const double expected[] = {3000,   2100,    1470,        1029,        720.3,
+                               504.21, 352.947, 823.543 / 3, 823.543 / 3, 823.543 / 3};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_NEAR(l.E.v[size_t(k)], expected[k], 1e-9) << k + 1;
+    l.ND = 5;
+    RunDepreciation(l, 30);
+    EXPECT_NEAR(l.E.v[0], 3000, 1e-9);  // 300 / 5 = 60 is capped
+}
+
+TEST_F(LeasingTest, CreditKinds)
+{
+    l.AK = 10000;
+    l.ND = 5;
+    l.GMZ = 3;
+    l.n = 1;
+    l.i = 10;
+    l.LeasingCreditType = 3;
+    RunCreditSchedule(l);
+    EXPECT_DOUBLE_EQ(l.Z.v[0], 1000);
+    EXPECT_DOUBLE_EQ(l.Z.v[1], 0);
+    EXPECT_DOUBLE_EQ(l.T.v[0], 10000);
+    // An interest-free annuity repays in equal parts.
+    l.i = 0;
+    l.n = 4;
+    l.LeasingCreditType = 2;
+    RunCreditSchedule(l);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_DOUBLE_EQ(l.T.v[size_t(j)], 2500);
+    EXPECT_DOUBLE_EQ(l.T.v[4], 0);
+}
+
+TEST_F(LeasingTest, AllAmountsZeroIsAPurchaseOption)
+{
+    LeasingEntries e = baseContract();
+    e.anschaffkosten = "0";
+    e.rate = "0";
+    e.kaufpreis = "0";
+    const LeasingEvaluation ev = evaluate(e);
+    EXPECT_TRUE(l.LeasingPurchaseOption);
+    EXPECT_EQ(ev.messages, QStringList{kLeasingPurchaseOptionMessage});
+}
+
+}  // namespace
