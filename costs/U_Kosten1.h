@@ -245,6 +245,33 @@ public:
     void SetGridEditable();
     void SetGridReadOnly();
 
+    // "Normalkostenrechnung" (U_Kosten1_NK.cpp)
+    TPanel* PanelNormalEin;
+    TLabel* LabelNormalIst;
+    TLabel* LabelNormalNorm;
+    TLabel* LabelNormal1;
+    TLabel* LabelNormal2;
+    TLabel* LabelNormal3;
+    TLabel* LabelNormal4;
+    TEdit* EditNormal1a;       // Ist rates lt. BAB
+    TEdit* EditNormal2a;
+    TEdit* EditNormal3a;
+    TEdit* EditNormal4a;
+    TEdit* EditNormal1b;       // normal rates
+    TEdit* EditNormal2b;
+    TEdit* EditNormal3b;
+    TEdit* EditNormal4b;
+    TBitBtn* BitBtnNormal1;    // "Auswertung"
+    TPanel* PanelNormalAus;
+    TBitBtn* BitBtn1;          // "Neue Eingabe"
+    TBitBtn* BitBtn2;          // "Kostenabweichung"
+    TBitBtn* BitBtn3;          // "Gesamtkalkulation"
+    TBitBtn* BitBtn4;          // "Drucken"
+    void BitBtnNormal1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
     // "Kostenträgerrechnung" (U_Kosten1_Traeger.cpp)
     void RadioGroupTraegerClick();
     void BitBtntraegerEingabeClick();
@@ -316,6 +343,11 @@ private:
     void costCentreEntryDone();
     void costUnitEntryDone();
     void showCostUnitStart();
+    // "Normalkostenrechnung"
+    void buildNormalCostPanel();
+    void showNormalCostStart();
+    QList<TEdit*> normalRateEdits() const;  // 1a..4a, 1b..4b
+    void normalEnter(TEdit* edit, QChar& key);
     // "Kostenträgerrechnung"
     void buildCostUnitPanel();
     void buildRatePanel();

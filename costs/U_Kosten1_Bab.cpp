@@ -35,9 +35,6 @@ void TFormKosten::buildFullCostPanel()
          QStringLiteral("Kostenträgerrechnung"), QStringLiteral("Vollkosten/Deckungsbeitrag")});
     RadioGroupVK->SetHeight(28);
     RadioGroupVK->SetAlign(alTop);
-    // Sub-programs still to come keep their item disabled.
-    for (int i : {1, 3})
-        RadioGroupVK->Button(i)->setEnabled(false);
     RadioGroupVK->OnClick = [this] { RadioGroupVKClick(); };
 
     // The rate panel stands right under the switch, so that it shows in
@@ -49,7 +46,7 @@ void TFormKosten::buildFullCostPanel()
         p->Hide();
         return p;
     };
-    PanelNK = placeholder(QStringLiteral("PanelNK"));
+    buildNormalCostPanel();
     buildCostUnitPanel();
     buildFullCostContributionPanel();
     PanelVoll->Hide();
@@ -156,6 +153,8 @@ void TFormKosten::ButtonVKClick()
     for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15, EdittraegerEin1,
                      EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})
         e->SetText(QStringLiteral(" "));
+    for (TEdit* e : normalRateEdits())
+        e->SetText(QStringLiteral(" "));
     Memo->Show();
     RadioGroupVK->SetItemIndex(-1);
     RadioGroupVKClick();
@@ -170,6 +169,10 @@ void TFormKosten::RadioGroupVKClick()
     p.QuantitiesValid = p.RatesEntered = p.ChangeInputValid = p.ProductInputValid = false;
     Memo->Show();
     Memo->SetLines({});
+    if (RadioGroupVK->ItemIndex() == 1) {
+        showNormalCostStart();
+        return;
+    }
     if (RadioGroupVK->ItemIndex() == 2)
         showCostUnitStart();
     if (RadioGroupVK->ItemIndex() == 3)

@@ -4,53 +4,11 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
-#include "shell/U_Excel.h"
-#include "shell/drucken.h"
+#include "costs/tests/KostenFormActions.h"
 #include "testsupport/TopicFormFixture.h"
-#include "ui/Printer.h"
 
-#include <functional>
-
-class KostenFormFixture : public testsupport::TopicFormFixture<TFormKosten> {
+class KostenFormFixture : public testsupport::TopicFormFixture<TFormKosten>,
+                          protected KostenFormActions {
 protected:
     KostenFormFixture() : TopicFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed) {}
-
-    // Types a field's text after clearing it, then Enter moves on.
-    static void TypeField(TEdit* edit, const QString& text)
-    {
-        edit->SetFocus();
-        edit->SetText(QString());
-        testing_ui::type(text);
-        testing_ui::enter();
-    }
-
-    // Runs a print action with the print dialog confirmed; true when the
-    // page holds the text.
-    static bool PrintsText(const std::function<void()>& print, const QString& text)
-    {
-        ui::TPrinter& printer = ui::Printer();
-        printer.SetRecordingOnly(true);
-        printer.Canvas().SetRecording(true);
-        printer.Canvas().ClearRecord();
-        SetPrintDialogOwner([](QPrinter*) { return true; });
-        print();
-        const bool found = printer.Canvas().FirstText(text) != nullptr;
-        SetPrintDialogOwner(nullptr);
-        printer.Canvas().SetRecording(false);
-        printer.SetRecordingOnly(false);
-        return found;
-    }
-
-    // The files an export action hands to the spreadsheet program.
-    static QStringList ExportedFiles(const std::function<void()>& exportAction)
-    {
-        QStringList opened;
-        const ExcelOpener previous = SetExcelOpener([&](const QString& path) {
-            opened.append(path);
-            return true;
-        });
-        exportAction();
-        SetExcelOpener(previous);
-        return opened;
-    }
 };

@@ -45,29 +45,6 @@ protected:
         VollkostenFormFixture::TearDown();
     }
 
-    // "Vollkostenrechnung" -> "Betriebsabrechnungsbogen" -> n kinds -> "Eingabe".
-    void OpenEntry(int kinds)
-    {
-        form->ButtonVK->Click();
-        form->RadioGroupVK->SetItemIndex(0);
-        form->SpinEditVoll1->SetValue(kinds);
-        form->BitBtnBab1->Click();
-    }
-
-    void SetKind(int k, const QStringList& cells)
-    {
-        for (int c = 0; c < cells.size(); ++c)
-            form->StringGrid->SetCells(c + 1, k + 1, cells[c]);
-    }
-
-    void SetReferences(const QStringList& texts)
-    {
-        TEdit* edits[] = {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14,
-                          form->EditVoll15};
-        for (int i = 0; i < 5; ++i)
-            edits[i]->SetText(texts.value(i));
-    }
-
     // Three kinds (keys, amounts, scaled) and the reference figures.
     void EnterThreeKinds()
     {
@@ -98,7 +75,7 @@ TEST_F(FormKostenBabTest, SwitchShowsTheSheetPanelWithEntryAndOpenOnly)
     EXPECT_EQ(form->RadioGroupVK->ItemIndex(), -1);
     EXPECT_EQ(form->RadioGroupVK->Caption(), QString());
     EXPECT_EQ(form->RadioGroupVK->Columns(), 4);
-    EXPECT_FALSE(form->RadioGroupVK->Button(1)->isEnabled());
+    EXPECT_TRUE(form->RadioGroupVK->Button(1)->isEnabled());
     EXPECT_TRUE(form->RadioGroupVK->Button(3)->isEnabled());
     EXPECT_FALSE(form->PanelBAB->Visible());
 

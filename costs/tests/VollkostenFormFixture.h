@@ -4,6 +4,7 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
+#include "costs/tests/KostenFormActions.h"
 #include "rtl/Regional.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
@@ -13,7 +14,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-class VollkostenFormFixture : public testsupport::CleanState {
+class VollkostenFormFixture : public testsupport::CleanState, protected KostenFormActions {
 protected:
     // folder: below the topic's data folder, made for the files of a test.
     explicit VollkostenFormFixture(const char* folder) : folder_(QString::fromLatin1(folder)) {}
@@ -45,6 +46,31 @@ protected:
     QString DataPath(const QString& name) const
     {
         return dir.path() + QStringLiteral("/daten/kosten/") + folder_ + QStringLiteral("/") + name;
+    }
+
+    // "Vollkostenrechnung" -> "Betriebsabrechnungsbogen" -> n kinds -> "Eingabe".
+    void OpenEntry(int kinds)
+    {
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(0);
+        form->SpinEditVoll1->SetValue(kinds);
+        form->BitBtnBab1->Click();
+    }
+
+    // Kind k's cells: name, total, Material, Fertigung, Verwaltung, Vertrieb.
+    void SetKind(int k, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            form->StringGrid->SetCells(c + 1, k + 1, cells[c]);
+    }
+
+    // FM, FL, Bestandsveränderung, SEK Fertigung, SEK Vertrieb.
+    void SetReferences(const QStringList& texts)
+    {
+        TEdit* edits[] = {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14,
+                          form->EditVoll15};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(texts.value(i));
     }
 
     QTemporaryDir dir;

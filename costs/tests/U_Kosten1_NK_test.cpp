@@ -1,0 +1,179 @@
+// "Normalkostenrechnung" driven as a user drives it: a cost-centre sheet
+// evaluated through its own panel, then the rates, "Auswertung", both
+// tables, print and back; the refusal without an evaluated sheet.
+#include "costs/tests/VollkostenFormFixture.h"
+
+#include "shell/Kurs03.h"
+#include "testsupport/ControlsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class FormKostenNKTest : public VollkostenFormFixture {
+protected:
+    FormKostenNKTest() : VollkostenFormFixture("bab") {}
+
+    void TearDown() override
+    {
+        ForceLandscape = false;
+        VollkostenFormFixture::TearDown();
+    }
+
+    // One overhead kind charged as entered; Ist rates 10 / 40 / 15 / 20 %,
+    // HEKO des Umsatzes 2000, Selbstkosten 2750.
+    void EvaluateSheet()
+    {
+        OpenEntry(1);
+        SetReferences({"1000", "500", "0", "200", "50"});
+        SetKind(1, {"Strom", "1000", "100", "200", "300", "400"});
+        form->BitBtnDatenEin->Click();
+        form->BitBtnBab2->Click();
+    }
+
+    void SetNormalRates(const QStringList& rates)
+    {
+        TEdit* edits[] = {form->EditNormal1b, form->EditNormal2b, form->EditNormal3b,
+                          form->EditNormal4b};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->SetText(rates.value(i));
+    }
+
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+};
+
+TEST_F(FormKostenNKTest, WithoutAnEvaluatedSheetBackToTheSheet)
+{
+    form->ButtonVK->Click();
+    ASSERT_TRUE(form->RadioGroupVK->Button(1)->isEnabled());
+    form->RadioGroupVK->SetItemIndex(1);
+    EXPECT_EQ(script.texts(),
+              QStringList{QString::fromUtf8(
+                  "Es liegen keine Einzelkosten und Ist-Zuschlagssätze aus dem BAB vor.\n"
+                  "Bitte zunächst die Option \"BETRIEBSABRECHNUNGSBOGEN\" wählen!\n"
+                  "Dort Eingabe und Auswertung durchführen!")});
+    EXPECT_EQ(form->RadioGroupVK->ItemIndex(), 0);
+    EXPECT_FALSE(form->PanelNK->Visible());
+    EXPECT_TRUE(form->PanelBAB->Visible());
+    EXPECT_TRUE(form->BitBtnBab1->Visible());
+    EXPECT_FALSE(form->BitBtnBab2->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(4),
+              QStringLiteral("                 MATERIAL - FERTIGUNG - VERWALTUNG - VERTRIEB"));
+}
+
+TEST_F(FormKostenNKTest, EqualRatesBothTablesPrintAndBack)
+{
+    testing_ui::showActive(form);
+    EvaluateSheet();
+    form->RadioGroupVK->SetItemIndex(1);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelNK->Visible());
+    EXPECT_TRUE(form->PanelNormalEin->Visible());
+    EXPECT_FALSE(form->PanelNormalAus->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(3),
+              "    - Kalkulation auf der Basis von NORMAL-ZUSCHLAGSSÄTZEN (Vorkalkulation),");
+    const QStringList istTexts = {"    10,00", "    40,00", "    15,00", "    20,00"};
+    EXPECT_EQ(QStringList({form->EditNormal1a->Text(), form->EditNormal2a->Text(),
+                           form->EditNormal3a->Text(), form->EditNormal4a->Text()}),
+              istTexts);
+    EXPECT_EQ(form->EditNormal1b->Text(), " ");
+
+    // Enter walks down the Ist column, then the normal column, to "Auswertung".
+    form->EditNormal1a->SetFocus();
+    for (int i = 0; i < 4; ++i)
+        testing_ui::enter();
+    EXPECT_EQ(Focused(), form->EditNormal1b);
+    for (const char* rate : {"10", "40", "15", "20"})
+        TypeField(static_cast<TEdit*>(Focused()), QString::fromLatin1(rate));
+    EXPECT_EQ(Focused(), form->BitBtnNormal1);
+    form->BitBtnNormal1->Click();
+
+    EXPECT_FALSE(form->PanelNormalEin->Visible());
+    EXPECT_TRUE(form->PanelNormalAus->Visible());
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BETRIEBSABRECHNUNGSBOGEN ");
+    ASSERT_EQ(form->StringGrid->RowCount(), 15);
+    EXPECT_EQ(Cell(0, 13), " Überdeckung   (+)");
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(Cell(c, 13).trimmed(), "0") << c;
+        EXPECT_EQ(Cell(c, 14), " ") << c;
+    }
+
+    form->BitBtn3->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTKALKULATION ");
+    ASSERT_EQ(form->StringGrid->RowCount(), 16);
+    EXPECT_EQ(Cell(0, 15), " KOSTENÜBERDECKUNG  (+)");
+    EXPECT_EQ(Cell(5, 15).trimmed(), "0");
+    EXPECT_EQ(Cell(5, 2).trimmed(), "0");  // Fertigungsmaterial
+    EXPECT_EQ(Cell(5, 4).trimmed(), "0");  // Fertigungslöhne
+    EXPECT_EQ(Cell(1, 14).trimmed(), "2.750");
+
+    ForceLandscape = false;
+    EXPECT_TRUE(PrintsText([&] { form->BitBtn4->Click(); }, "GESAMTKALKULATION "));
+    EXPECT_TRUE(ForceLandscape);
+
+    form->BitBtn2->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BETRIEBSABRECHNUNGSBOGEN ");
+
+    form->BitBtn1->Click();
+    EXPECT_TRUE(form->PanelNormalEin->Visible());
+    EXPECT_FALSE(form->PanelNormalAus->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->EditNormal2b->Text(), "40");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+TEST_F(FormKostenNKTest, DeviationsByCentreAndAChangedIstRate)
+{
+    EvaluateSheet();
+    form->RadioGroupVK->SetItemIndex(1);
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+
+    // A rate that does not convert changes nothing, silently.
+    form->EditNormal1a->SetText(QStringLiteral("11"));
+    SetNormalRates({"12", "30", "abc", "20"});
+    form->BitBtnNormal1->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_TRUE(form->PanelNormalEin->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_DOUBLE_EQ(bab.IstMGKZ, 10);
+
+    // MGKZ above the Ist rate: Überdeckung; FGKZ below: Unterdeckung.
+    SetNormalRates({"12", "30", "15", "20"});
+    form->BitBtnNormal1->Click();
+    ASSERT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(Cell(2, 13).trimmed(), "20");
+    EXPECT_EQ(Cell(2, 14), " ");
+    EXPECT_EQ(Cell(3, 13), " ");
+    EXPECT_EQ(Cell(3, 14).trimmed(), "-50");
+    // The changed Ist rate shows; the actual amounts stay.
+    EXPECT_EQ(Cell(2, 9).trimmed(), "11,00 %");
+    EXPECT_EQ(Cell(2, 3).trimmed(), "100");
+    EXPECT_DOUBLE_EQ(bab.IstMGKZ, 11);
+
+    form->BitBtn3->Click();
+    EXPECT_EQ(Cell(2, 3).trimmed(), "11,00 %");
+    EXPECT_EQ(Cell(1, 3).trimmed(), "100");
+    EXPECT_EQ(Cell(5, 3).trimmed(), "20");
+    EXPECT_EQ(Cell(5, 5).trimmed(), "-50");
+    EXPECT_EQ(Cell(0, 15), " KOSTENUNTERDECKUNG  (-)");
+    EXPECT_TRUE(Cell(5, 15).trimmed().startsWith('-'));
+
+    // Later uses of the sheet's rates take the changed one.
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupEinArt->SetItemIndex(1);
+    form->BitBtnZuschlagBAB->Click();
+    EXPECT_EQ(form->EdittraegerEin1->Text().trimmed(), "11,00");
+
+    // Choosing the normal costing again shows the rates of the sheet.
+    form->RadioGroupVK->SetItemIndex(1);
+    EXPECT_EQ(form->EditNormal1a->Text(), "    11,00");
+    EXPECT_EQ(form->EditNormal2b->Text(), "30");
+}
+
+}  // namespace
