@@ -50,6 +50,15 @@ void RegisterFinanzierung()
     });
 
     registerLoanCharts();
+    ChartRegistry::RegisterChartSelector(303, [] { return Finanz.Leasing.LeasingTaxMode ? 1 : 0; });
+    ChartRegistry::RegisterChartVariant(303, 0, [](TBlatt& sheet) {
+        DrawLeasingCreditChart(sheet, Finanz.Leasing, Finanz.FinanzCurrencySuffix,
+                               [] { NoChartPossible(); });
+    });
+    ChartRegistry::RegisterChartVariant(303, 1, [](TBlatt& sheet) {
+        DrawLeasingCreditTaxChart(sheet, Finanz.Leasing, Finanz.FinanzCurrencySuffix,
+                                  [] { NoChartPossible(); });
+    });
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Finanzierung");

@@ -211,6 +211,8 @@ void TFormFinanz::FormCreate()
     Label1->SetCaption(QStringLiteral("Kreditsumme in ") + cur);
     Label14->SetCaption(QStringLiteral("Kreditsumme in") + cur + QStringLiteral(":"));
     LabelB1e->SetCaption(QStringLiteral("Darlehenssumme in ") + cur);
+    LabelSoZahlung->SetCaption(QStringLiteral("Sonderzahlung in ") + cur + QStringLiteral(":"));
+    LabelAKosten->SetCaption(QStringLiteral("Anschaffungskosten in ") + cur);
     RadioGroup5->SetItem(1, QStringLiteral("Höhe der Monatsrate in ") + cur);
     AnnuityComputed = false;
 

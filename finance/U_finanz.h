@@ -4,8 +4,8 @@
 // them the drawing sheet, the result grid and the explanation memo.
 //
 // Sub-programs built so far: "Eigenfinanzierung" (capital increase),
-// "Fremdfinanzierung" (annuity loan, instalment credit, loan types
-// compared; its leasing choice stays disabled) and "Abschreibungsrückflüsse"
+// "Fremdfinanzierung" (annuity loan, leasing versus credit, instalment
+// credit, loan types compared) and "Abschreibungsrückflüsse"
 // (financing from depreciation). The panel of "Kennzahlen" exists, stays
 // hidden and empty, and its button stays disabled until it is built.
 //
@@ -135,7 +135,44 @@ public:
     TPanel* PanelFremd;
     TPanel* PanelFremdTitel;
     TRadioGroup* RadioGroupFremd;
-    TPanel* PanelLK;  // "Leasing - Kredit" (still to come, empty)
+
+    // "Leasing - Kredit"
+    TPanel* PanelLK;
+    TPanel* PanelLKTitel;
+    TPanel* PanelLeasingEin;
+    TLabel* LabelAKosten;  // "Anschaffungskosten in " + currency
+    TEdit* EditAnschaffkosten;
+    TEdit* EditNutzdauer;
+    TRadioGroup* RadioGroup3;
+    TGroupBox* GroupBox1;  // "Kredit"
+    TEdit* EditLKZinssatz;
+    TEdit* EditLKDisagio;
+    TEdit* EditLKLaufzeit;
+    TRadioGroup* RadioGroup4;
+    TGroupBox* GroupBox2;    // "Leasing"
+    TLabel* LabelSoZahlung;  // "Sonderzahlung in " + currency + ":"
+    TEdit* EditLKSonder;
+    TEdit* EditLKMietzeit;
+    TEdit* EditLKRate;
+    TEdit* EditLKKaufpreis;
+    TBitBtn* BitBtnLeasing;
+    TPanel* PanelLeasingAus;
+    TLabel* Label20;
+    TLabel* LabelL1;
+    TLabel* LabelLA1;
+    TLabel* LabelL2;
+    TLabel* LabelLA2;
+    TSpeedButton* SpeedButtonLeasingNeu;
+    TSpeedButton* SpeedButtonLeasingGrafik;
+    TBitBtn* BitBtnLKVergl;
+    TBitBtn* BitBtn4;
+    TButton* ButtonLiqui;
+    TPanel* PanelLeasingDruck;
+    TSpeedButton* SpeedButtonLeasingDruck;
+    TPanel* Panel6;
+    TEdit* EditLKGewinnStSatz;
+    TEdit* EditLKKalkZins;
+    TBitBtn* BitBtnKalk;
 
     // "Annuitätendarlehen"
     TPanel* PanelAnnui;
@@ -291,6 +328,19 @@ public:
     void SpeedButtonAnnuiGrafikClick();
     void SpeedButtonAnnuiDruckClick();
 
+    // "Leasing - Kredit" (U_finanz_LK.cpp)
+    void BitBtnLeasingClick();
+    bool CheckLeasingDecree();
+    void EvaluateLeasingScreen();
+    void RadioGroup3Click();
+    void RadioGroup4Click();
+    void ButtonLiquiClick();
+    void BitBtnKalkClick();
+    void BitBtnLKVerglClick();
+    void SpeedButtonLeasingNeuClick();
+    void SpeedButtonLeasingGrafikClick();
+    void SpeedButtonLeasingDruckClick();
+
     // "Normierter Ratenkredit" (U_finanz_Rate.cpp)
     void BitBtnRatenClick();
     void SpeedButtonKreditNeuClick();
@@ -335,6 +385,10 @@ private:
     // "Fremdfinanzierung"
     void buildFremdPanel();
     void buildAnnuiPanel();
+    void buildLeasingPanel();
+    void resetLeasingScreen();
+    LeasingEntries leasingEntries() const;
+    TEdit* leasingEdit(LKField field) const;
     void buildRatePanel();
     void buildVerglPanel();
     void resetFremdScreen();

@@ -104,13 +104,9 @@ void TFormFinanz::buildFremdPanel()
     RadioGroupFremd->SetHint(QStringLiteral("Auswahl der Möglichkeiten"));
     RadioGroupFremd->SetAlign(alClient);
     RadioGroupFremd->SetItemIndex(0);
-    // The leasing comparison is not built yet.
-    RadioGroupFremd->Button(1)->setEnabled(false);
 
     buildAnnuiPanel();
-    PanelLK = ui::NewPanel(PanelFremd, QStringLiteral("PanelLK"), alTop, 40);
-    PanelLK->SetHelpContext(342);
-    PanelLK->Hide();
+    buildLeasingPanel();
     buildRatePanel();
     buildVerglPanel();
     PanelFremd->Hide();
@@ -124,7 +120,7 @@ void TFormFinanz::resetFremdScreen()
     PanelAnnui->Hide();
     PanelEin->Show();
     PanelAus->Hide();
-    PanelLK->Hide();
+    resetLeasingScreen();
     PanelRate->Hide();
     PanelRateEin->Show();
     PanelRateAus->Hide();
@@ -142,13 +138,20 @@ void TFormFinanz::fitFremdPanel(TPanel* sub, TPanel* title, TPanel* shown)
 void TFormFinanz::ButtonFremdClick()
 {
     ResetScreens();
-    for (TEdit* e : {EditDarlSumme, EditDarlZeit, EditDarlZins, EditDarlSt, EditDarlKalk, EditSumme,
-                     EditZinssatz, EditStSatz, EditAnfang, EditZeit, EditKalkZins, EditMRate,
-                     EditGebuehr, EditMonZins, EditKredSumme, EditRatenZeit})
+    for (TEdit* e :
+         {EditDarlSumme,  EditDarlZeit,       EditDarlZins,   EditDarlSt,         EditDarlKalk,
+          EditSumme,      EditZinssatz,       EditStSatz,     EditAnfang,         EditZeit,
+          EditKalkZins,   EditMRate,          EditGebuehr,    EditMonZins,        EditKredSumme,
+          EditRatenZeit,  EditLKGewinnStSatz, EditLKKalkZins, EditLKKaufpreis,    EditLKRate,
+          EditLKMietzeit, EditLKSonder,       EditNutzdauer,  EditAnschaffkosten, EditLKZinssatz,
+          EditLKDisagio,  EditLKLaufzeit})
         e->SetText(QStringLiteral(" "));
     EditKurs->SetText(QStringLiteral("100"));
     PanelDarlEin->Show();
     Finanz.Annui.DiscountRateEntered = false;
+    Finanz.Leasing.LeasingTaxMode = false;
+    Finanz.Leasing.LeasingPurchaseOption = false;
+    Finanz.Leasing.CreditDisagioHintShown = false;
     Memo->SetLines({});
     RadioGroupFremdClick();
     PanelFremd->Show();
@@ -166,6 +169,8 @@ void TFormFinanz::RadioGroupFremdClick()
         break;
     case 1:
         PanelLK->Show();
+        PanelLeasingEin->Show();
+        EditAnschaffkosten->SetFocus();
         break;
     case 2:
         PanelRate->Show();
@@ -195,7 +200,11 @@ void TFormFinanz::ShowFremdSubScreen()
         lines = fremdLines(kFremdMemoAnnui);
         break;
     case 1:
-        PanelFremd->SetHeight(PanelFremdTitel->Height() + 2 + PanelLK->Height());
+        fitFremdPanel(PanelLK, PanelLKTitel, PanelLeasingEin);
+        PanelLeasingAus->Hide();
+        PanelLeasingEin->Show();
+        if (EditAnschaffkosten->Visible())
+            EditAnschaffkosten->SetFocus();
         lines = fremdLines(kFremdMemoLeasing);
         break;
     case 2:

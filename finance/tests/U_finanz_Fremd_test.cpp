@@ -44,6 +44,17 @@ protected:
         form->EditDarlKalk->SetText("0");
         form->BitBtnDarl->Click();
     }
+    // AK 10 000, ND 5, i 10, n 5, GMZ 3, R 3 000, KP 2 000 (the rest blank).
+    void typeLeasingBaseContract()
+    {
+        const std::pair<TEdit*, const char*> fields[] = {
+            {form->EditAnschaffkosten, "10000"}, {form->EditNutzdauer, "5"},
+            {form->EditLKZinssatz, "10"},        {form->EditLKLaufzeit, "5"},
+            {form->EditLKMietzeit, "3"},         {form->EditLKRate, "3000"},
+            {form->EditLKKaufpreis, "2000"}};
+        for (const auto& [edit, text] : fields)
+            edit->SetText(text);
+    }
     int chartBars(const QColor& colour) const
     {
         int n = 0;
@@ -74,7 +85,7 @@ TEST_F(FremdFinanzTest, ChoicesKeepTheirEntriesAndTheButtonBlanksThem)
     EXPECT_TRUE(form->PanelAnnui->Visible());
     EXPECT_TRUE(form->Memo->Visible());
     EXPECT_EQ(form->Memo->Lines().value(3), "ANNUITÄTENDARLEHEN (TILGUNGSDARLEHEN)");
-    EXPECT_FALSE(form->RadioGroupFremd->Button(1)->isEnabled());
+    EXPECT_TRUE(form->RadioGroupFremd->Button(1)->isEnabled());
     EXPECT_EQ(form->EditKurs->Text(), "100");
     EXPECT_EQ(form->EditSumme->Text(), " ");
     EXPECT_EQ(form->Label1->Caption(), "Kreditsumme in   \u20AC");
@@ -316,6 +327,103 @@ TEST_F(FremdFinanzTest, LoanTypesRefusalsAndTheChartsOfSumZero)
     FormDiagramm->RadioGroupAnnui->SetItemIndex(1);
     processEvents();
     EXPECT_TRUE(script.texts().contains("Darlehenssumme = 0\nKeine Grafik möglich"));
+}
+
+TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
+{
+    ui::DialogScript script;
+    choose(1);
+    EXPECT_TRUE(form->PanelLK->Visible());
+    EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
+    EXPECT_EQ(form->LabelSoZahlung->Caption(), "Sonderzahlung in   \u20AC:");
+    form->RadioGroup4->SetItemIndex(0);  // "Raten": evaluates the blank fields at once
+    EXPECT_EQ(script.last().text, "Bitte die Anschaffungskosten richtig wählen!");
+    EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
+    script.clearShown();
+    typeLeasingBaseContract();
+    form->BitBtnLeasing->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->EditLKSonder->Text(), "0");
+    EXPECT_TRUE(form->PanelLeasingAus->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Leasing - Kredit");
+    const TStringGrid& g = *form->StringGrid;
+    EXPECT_EQ(g.RowCount(), 9);
+    EXPECT_EQ(g.Cells(6, 6).trimmed(), "2.000,00 \u20AC");  // leasing in year 4
+    EXPECT_EQ(g.Cells(7, 6).trimmed(), "-400,00 \u20AC");
+    EXPECT_EQ(g.Cells(6, 5).trimmed(), "9.000,00 \u20AC");
+
+    form->BitBtn4->Click();
+    EXPECT_TRUE(script.last().text.startsWith(" Für einen genauen Vergleich"));
+    EXPECT_TRUE(form->Panel6->Visible());
+    EXPECT_FALSE(form->BitBtnLKVergl->Visible());
+    EXPECT_TRUE(form->EditLKGewinnStSatz->hasFocus());
+    form->EditLKGewinnStSatz->SetText("50");
+    form->EditLKKalkZins->SetText("0");
+    form->BitBtnKalk->Click();
+    EXPECT_FALSE(form->Panel6->Visible());
+    EXPECT_TRUE(form->LabelLA1->Visible());
+    EXPECT_EQ(form->LabelLA1->Caption(), "50 %");
+    EXPECT_EQ(form->LabelLA2->Caption(), "0 %");
+    EXPECT_EQ(g.Cells(2, 2).trimmed(), "1.500,00 \u20AC");
+    EXPECT_EQ(g.Cells(6, 6).trimmed(), "1.000,00 \u20AC");
+
+    openChart(form->SpeedButtonLeasingGrafik);
+    EXPECT_EQ(FormDiagramm->ChartNo, 303);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+              "Vergleich der Finanzierungsarten  LEASING - KREDIT");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Liquiditätsbelastung nach Steuern"),
+              nullptr);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(" Leasing"), nullptr);
+    backFromChart();
+
+    form->BitBtnLKVergl->Click();
+    EXPECT_EQ(g.Cells(1, 1), " Tilgung");
+    QList<int> widths;
+    for (int c = 0; c < g.ColCount(); ++c)
+        widths << g.ColWidths(c);
+    startPrinterRecord();
+    script.ok();  // the print dialog
+    form->SpeedButtonLeasingDruck->Click();
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poLandscape);
+    EXPECT_NE(ui::Printer().Canvas().FirstText("Vergleich Leasing - Kredit"), nullptr);
+    stopPrinterRecord();
+    EXPECT_FALSE(ForceLandscape);
+    for (int c = 0; c < g.ColCount(); ++c)
+        EXPECT_EQ(g.ColWidths(c), widths[c]) << c;
+}
+
+TEST_F(FremdFinanzTest, LeasingTaxTableFollowsChangedEntries)
+{
+    ui::DialogScript script;
+    choose(1);
+    typeLeasingBaseContract();
+    form->BitBtnLeasing->Click();
+    form->BitBtn4->Click();
+    form->EditLKGewinnStSatz->SetText("50");
+    form->BitBtnKalk->Click();
+    // Away and back: the entries stay, the tax table follows a new rate.
+    choose(0);
+    choose(1);
+    EXPECT_TRUE(form->PanelLeasingEin->Visible());
+    form->EditLKRate->SetText("3100");
+    form->BitBtnLeasing->Click();
+    EXPECT_EQ(form->StringGrid->Cells(5, 2).trimmed(), "3.100,00 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(6, 2).trimmed(), "1.550,00 \u20AC");
+    // "Neue Eingabe" goes back to the base comparison.
+    form->SpeedButtonLeasingNeu->Click();
+    EXPECT_FALSE(Finanz.Leasing.LeasingTaxMode);
+    EXPECT_TRUE(form->PanelLeasingEin->Visible());
+    form->EditLKKaufpreis->SetText("-1");
+    form->BitBtnLeasing->Click();
+    EXPECT_EQ(script.last().text,
+              "Bitte Rate oder Kaufpreis nach der Grundmietzeit richtig wählen!");
+    EXPECT_TRUE(form->EditLKKaufpreis->hasFocus());
+    // "Fremdfinanzierung" blanks the leasing fields too.
+    form->ButtonFremd->Click();
+    EXPECT_EQ(form->EditLKRate->Text(), " ");
 }
 
 TEST_F(FremdFinanzTest, EnterMovesThroughTheFields)
