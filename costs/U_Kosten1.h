@@ -4,10 +4,6 @@
 // them the result grid, the drawing sheets, the explanation memo, the file
 // dialogs and the print list.
 //
-// Sub-programs built so far: "Kostenanalyse" (break-even analysis). The
-// panels of the others exist, stay hidden and empty, and their buttons
-// stay disabled until they are built.
-//
 // Files: U_Kosten1.cpp holds the frame (top bar, shared result area,
 // creation, leaving); each built sub-program has its panel building and
 // handlers in U_Kosten1_<sub-program>.cpp.

@@ -142,7 +142,6 @@ void TFormKosten::buildFullCostContributionPanel()
     RadioGroupVDAendern->SetBounds(4, 98, 776, 66);
     PanelVDAus->Hide();
 
-    RadioGroupVK->Button(3)->setEnabled(true);
     BitBtnVDEin->OnClick = [this] { BitBtnVDEinClick(); };
     BitBtnVDLaden->OnClick = [this] { BitBtnVDLadenClick(); };
     BitBtnVDSpeichern->OnClick = [this] { BitBtnVDSpeichernClick(); };
