@@ -7,6 +7,7 @@
 #include "costs/Produktion.h"
 #include "finance/Finanzierung.h"
 #include "mathematics/Wirtschaftsmathematik.h"
+#include "procurement/Beschaffung.h"
 #include "shell/diagramme.h"
 #include "shell/initdruck.h"
 #include "shell/menue.h"
@@ -30,6 +31,7 @@ void registerTopics()
     RegisterProduktion();
     RegisterAbsatz();
     RegisterWirtschaftsmathematik();
+    RegisterBeschaffung();
 }
 
 }  // namespace

@@ -29,6 +29,17 @@ inline TPanel* NewPanel(QWidget* parent, const QString& name, TAlign align, int 
     return p;
 }
 
+// A hidden, empty top panel that holds the place of a sub-program still to
+// come (its help context already answers F1).
+inline TPanel* NewPlaceholderPanel(QWidget* parent, const QString& name, int helpContext = 0)
+{
+    TPanel* p = NewPanel(parent, name, alTop, 40);
+    if (helpContext)
+        p->SetHelpContext(helpContext);
+    p->Hide();
+    return p;
+}
+
 // A button of any of the button kinds at its place.
 template <class B>
 B* NewButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,

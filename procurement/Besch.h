@@ -1,0 +1,221 @@
+#pragma once
+// TFormBeschaffung: the topic "Beschaffung". One form hosts the
+// sub-programs, each in a panel that a button of the top bar opens; below
+// the visible panel lies a shared result area (explanation memo, titled
+// grid, two side-by-side grids, sheets), which the sub-programs show and
+// hide as they need.
+//
+// Sub-programs built so far: "Opt. Bestellmenge" (optimal order quantity,
+// its input and evaluation). The panels of the others exist, stay hidden
+// and empty, and their buttons stay disabled until they are built.
+//
+// Files: Besch.cpp holds the frame (top bar, shared result area, creation,
+// leaving); each built sub-program has its panel building and handlers in
+// Besch_<sub-program>.cpp.
+#include "procurement/U_OptBest.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+// The topic's unit-level values. They live for the whole run: the chart
+// window redraws from the order-quantity state after the form is hidden.
+struct BeschState {
+    QString BeschCurrencySign;  // at most 4 characters: "€"
+    QString BeschDataDir;       // DataDir + "\daten\Beschaffung", set at each creation of the form
+    QString StockUnitWord;      // unit word of the key-figure panel
+    QString BeschMessage;       // scratch text of the handlers' messages
+    OptBestState OptBest;       // "Opt. Bestellmenge"
+
+    // Back to the program-start state (empty texts, zero figures).
+    void Reset();
+};
+extern BeschState Besch;
+
+// The topic's quit byte: a confirmed leave, so that the close handler that
+// follows does not ask again. The chart window's menu button sets it too.
+extern bool BeschQuitConfirmed;
+
+class TFormBeschaffung : public TForm {
+public:
+    explicit TFormBeschaffung(QWidget* owner = nullptr);
+    ~TFormBeschaffung() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelButton;
+    TSpeedButton* SpeedButtonEnde;
+    TSpeedButton* SpeedButtonHelp;
+    TSpeedButton* SpeedButton5;
+    TButton* ButtonABC;
+    TButton* ButtonBestell;
+    TButton* ButtonFremd;
+    TButton* ButtonKennzahlen;
+    TButton* ButtonOptBest;
+    TButton* ButtonDispo;
+    TButton* ButtonAngebot;
+    TButton* ButtonFLoesch;  // hidden; frees the run-time entry fields
+
+    // --- sub-program panels still to come ------------------------------------
+    TPanel* PanelABC;
+    TPanel* PanelSatz;
+    TPanel* PanelBestell;
+    TPanel* PanelLager;
+    TPanel* PanelKennZahl;
+    TPanel* PanelKennzahlPerioden;
+    TBitBtn* BitBtnKennzahl;
+    TPanel* PanelDispo;
+    TPanel* PanelDispo1Ein;
+    TPanel* PanelDispo1Aus;
+    TPanel* PanelDispo2Ein;
+    TPanel* PanelDispo2Aus;
+    TPanel* PanelBedarfEin;
+    TPanel* PanelAngebot;
+    TPanel* PanelAngebotEin;
+    TPanel* PanelG1;
+    TPanel* PanelG2;
+    TPanel* PanelG3;
+
+    // --- "Opt. Bestellmenge" ------------------------------------------------
+    TPanel* PanelOptBest;
+    TPanel* PanelOptBestTitel;
+    TPanel* PanelOptBestAus;
+    TPanel* PanelOptBestEin;
+    TPanel* PanelBlattOptBest;
+    TBlatt* BlattOptBest1;  // "Optimum"
+    TBlatt* BlattOptBest;   // "Basisdaten"
+    TPanel* PanelRabatt;
+    TBitBtn* BitBtnOptBest;  // "Auswertung"
+    TGroupBox* GroupBoxFall;
+    TCheckBox* CheckBox1;    // capacity of the own store limited
+    TCheckBox* CheckBox2;    // outside store
+    TCheckBox* CheckBox3;    // planned shortages
+    TCheckBox* CheckBox4;    // discounts
+    TLabel* LabelOptBestEin1;
+    TLabel* LabelOptBestEin2;
+    TLabel* LabelOptBestEin3;
+    TLabel* LabelOptBestEin4;
+    TLabel* LabelOptBestEin5;
+    TLabel* LabelOptBestEin6;
+    TLabel* LabelOptBestEin7;
+    TEdit* EditOptBestEin1;
+    TEdit* EditOptBestEin2;
+    TEdit* EditOptBestEin3;
+    TEdit* EditOptBestEin4;
+    TEdit* EditOptBestEin5;
+    TEdit* EditOptBestEin6;
+    TEdit* EditOptBestEin7;
+    TBitBtn* BitBtnOptBestNeu;
+    TBitBtn* BitBtnOptBestGrafik;
+    TBitBtn* BitBtnEin;       // "Basisdaten"
+    TBitBtn* BitBtnGesamt;    // "Optimum"
+    TBitBtn* BitBtnOptBestServicegrad;
+    TBitBtn* BitBtnOptBestDetail;
+    TBitBtn* BitBtnBMKostVergl;
+    TPanel* PanelOptBestDruck;
+    TSpeedButton* SpeedButtonOptBestDruck;
+    TLabel* LabelRabatt;
+    TLabel* LabelRabatt0;
+    TLabel* LabelRabatt0a;
+    TLabel* LabelRabattStufe1;
+    TLabel* LabelRabattStufe2;
+    TEdit* EditRabatt1;
+    TEdit* EditRabatt1a;
+    TEdit* EditRabatt2;
+    TEdit* EditRabatt2a;
+
+    // --- shared result area -------------------------------------------------
+    TMemo* Memo;
+    TMemo* MemoLinks;
+    TMemo* MemoCenter;
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TStringGrid* StringGrid;
+    TPanel* Panel2Grid;
+    TPanel* PanelGridL;
+    TPanel* PanelLGridTitel;
+    TStringGrid* StringGridL;
+    TPanel* PanelRGrid;
+    TPanel* PanelRGridTitel;
+    TStringGrid* StringGridR;
+    TPanel* PanelGrid1;
+    TPanel* PanelGrid1Titel;
+    TStringGrid* StringGrid1;
+    TPanel* PanelBlatt;
+    TBlatt* BlattL;
+    TBlatt* BlattR;
+    TBlatt* Blatt;
+    TBlatt* Blatt1;
+    TBlatt* BlattABC;
+    TPanel* PanelDispoBlatt;
+    TBlatt* BlattDispo;
+    TListBox* ListBoxABC;
+    ui::TOpenDialog OpenDialogABC;
+    ui::TSaveDialog SaveDialogABC;
+
+    // Label/value lines the print jobs print (entries 2k and 2k + 1 form
+    // one line); the second list of the order-quantity print.
+    QStringList PrintList1;
+    QStringList PrintList2;
+
+    // --- frame routines -------------------------------------------------------
+    void HideAllPanels();
+    void HideOutputs();
+    void ClearAllGrids();
+    void ButtonFLoeschClick();
+    // Creation step 1 for a screen of this size (FormCreate passes the
+    // real one): shrinks the form and its controls below 800 x 600.
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void SpeedButtonEndeClick();
+    void SpeedButtonHelpClick();
+    void SpeedButton5Click();
+    void MemoClick();
+    void PanelBlattResize();
+    void Panel2GridResize();
+    // Shift+press: "Courier New"; Ctrl+press: the form's font again.
+    void GridMouseDown(TStringGrid* grid, TShiftState shift);
+
+    // "Opt. Bestellmenge" (Besch_OptBest.cpp)
+    void ButtonOptBestClick();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void EditOptBestEinKeyPress(int field, QChar& key);  // field 1 … 7
+    void EditRabatt1KeyPress(QChar& key);
+    void EditRabatt1aKeyPress(QChar& key);
+    void EditRabatt2KeyPress(QChar& key);
+    void EditRabatt2aKeyPress(QChar& key);
+    void BitBtnOptBestClick();
+    void BitBtnOptBestNeuClick();
+    // The model of the four boxes applied to the input panel.
+    void SetupOptModel();
+    TEdit* OptBestEdit(int field) const;    // 1 … 7
+    TLabel* OptBestLabel(int field) const;  // 1 … 7
+
+private:
+    void buildTopBar();
+    void buildSubProgramPanels();
+    void buildResultArea();
+    void alignPanels();
+    bool confirmLeave();
+
+    // "Opt. Bestellmenge"
+    void buildOptBestPanel();
+    void buildOptBestInputs();
+    void buildOptBestOutputs();
+    void buildDiscountPanel();
+    QWidget* optBestFieldWidget(OptField field) const;
+};
+
+extern TFormBeschaffung* FormBeschaffung;

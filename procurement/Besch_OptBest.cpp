@@ -1,0 +1,371 @@
+// "Opt. Bestellmenge" of TFormBeschaffung: the panel with its inputs, the
+// four model options, the discount scale and the evaluation. The
+// computation is U_OptBest's; this file puts it on the form.
+#include "procurement/Besch.h"
+
+#include "shell/Kurs03.h"
+#include "ui/ControlBuilders.h"
+
+
+namespace {
+
+const char* const kOptBestLabels[7] = {
+    "Beschaffungsmenge je Periode z.B. Jahresbedarf:",
+    "Fixe Kosten je Bestellung",
+    "Kapazität des Eigenlagers (Stück)",
+    "Einstandspreis je Mengeneinheit ohne Rabatt",
+    "Lagerkostensatz bei Eigenlagerung je Periode (%)",
+    "Lagerkostensatz bei Fremdlagerung je Periode (%)",
+    "Verzugskostensatz je Periode (%)",
+};
+
+constexpr int kOptBestRowHeight = 30;
+
+TEdit* OptBestNewEdit(QWidget* parent, const QString& name, int left, int top, int width)
+{
+    auto* e = ui::NewControl<TEdit>(parent, name);
+    e->SetBounds(left, top, width, 22);
+    return e;
+}
+
+TLabel* OptBestNewLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    auto* l = ui::NewControl<TLabel>(parent, name);
+    l->SetCaption(caption);
+    l->SetLeft(left);
+    l->SetTop(top);
+    return l;
+}
+
+}  // namespace
+
+// --- building ---------------------------------------------------------------------
+
+void TFormBeschaffung::buildOptBestPanel()
+{
+    PanelOptBest = ui::NewPanel(this, QStringLiteral("PanelOptBest"), alTop, 300);
+    PanelOptBest->SetHelpContext(250);
+    PanelOptBestTitel = ui::NewPanel(PanelOptBest, QStringLiteral("PanelOptBestTitel"), alTop, 25);
+    PanelOptBestTitel->SetCaption(QStringLiteral("Optimale Bestellmenge"));
+    PanelOptBestTitel->SetFontBold(true);
+    buildOptBestOutputs();
+    buildOptBestInputs();
+    buildDiscountPanel();
+    PanelOptBest->Hide();
+}
+
+void TFormBeschaffung::buildOptBestInputs()
+{
+    PanelOptBestEin = ui::NewPanel(PanelOptBest, QStringLiteral("PanelOptBestEin"), alTop,
+                                   7 * kOptBestRowHeight + 14);
+    TLabel** labels[] = {&LabelOptBestEin1, &LabelOptBestEin2, &LabelOptBestEin3, &LabelOptBestEin4,
+                         &LabelOptBestEin5, &LabelOptBestEin6, &LabelOptBestEin7};
+    TEdit** edits[] = {&EditOptBestEin1, &EditOptBestEin2, &EditOptBestEin3, &EditOptBestEin4,
+                       &EditOptBestEin5, &EditOptBestEin6, &EditOptBestEin7};
+    for (int i = 0; i < 7; ++i) {
+        const int top = 8 + i * kOptBestRowHeight;
+        *labels[i] = OptBestNewLabel(PanelOptBestEin, QStringLiteral("LabelOptBestEin%1").arg(i + 1),
+                                     QString::fromUtf8(kOptBestLabels[i]), 10, top + 3);
+        *edits[i] = OptBestNewEdit(PanelOptBestEin, QStringLiteral("EditOptBestEin%1").arg(i + 1), 350, top, 110);
+        const int field = i + 1;
+        (*edits[i])->OnKeyPress = [this, field](QChar& key) { EditOptBestEinKeyPress(field, key); };
+    }
+
+    GroupBoxFall = ui::NewControl<TGroupBox>(PanelOptBestEin, QStringLiteral("GroupBoxFall"));
+    GroupBoxFall->SetCaption(QStringLiteral("Berüchsichtigung von:"));
+    GroupBoxFall->SetBounds(480, 4, 305, 128);
+    struct Box {
+        TCheckBox*& box;
+        const char* name;
+        const char* caption;
+    };
+    const Box boxes[] = {
+        {CheckBox1, "CheckBox1", "Kapazitätsbeschränkungen des Eigenlagers"},
+        {CheckBox2, "CheckBox2", "Nutzungmöglichkeiten eines Fremdlagers"},
+        {CheckBox3, "CheckBox3", "Verzugsmengen"},
+        {CheckBox4, "CheckBox4", "Mengenrabatten des Lieferers"},
+    };
+    int top = 22;
+    for (const Box& b : boxes) {
+        b.box = ui::NewControl<TCheckBox>(GroupBoxFall, QString::fromLatin1(b.name));
+        b.box->SetCaption(QString::fromUtf8(b.caption));
+        b.box->SetBounds(10, top, 290, 22);
+        top += 25;
+    }
+    CheckBox2->Hide();
+    CheckBox1->OnClick = [this] { CheckBox1Click(); };
+    CheckBox2->OnClick = [this] { CheckBox2Click(); };
+    CheckBox3->OnClick = [this] { CheckBox3Click(); };
+    CheckBox4->OnClick = [this] { CheckBox4Click(); };
+
+    BitBtnOptBest = ui::NewButton<TBitBtn>(PanelOptBestEin, QStringLiteral("BitBtnOptBest"),
+                                           QStringLiteral("Auswertung"), 480, 145, 140, 30);
+    BitBtnOptBest->SetHint(QStringLiteral("Ausgabe der Auswertungsmöglichkeiten"));
+    BitBtnOptBest->OnClick = [this] { BitBtnOptBestClick(); };
+    PanelOptBestEin->Hide();
+}
+
+void TFormBeschaffung::buildDiscountPanel()
+{
+    PanelRabatt = ui::NewPanel(PanelOptBest, QStringLiteral("PanelRabatt"), alBottom, 100);
+    LabelRabatt = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt"), QStringLiteral("Rabattstaffel"),
+                                  10, 6);
+    LabelRabatt->SetFontBold(true);
+    LabelRabatt0 = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt0"),
+                                   QStringLiteral("Mindestabnahme:   (Stück)"), 160, 26);
+    LabelRabatt0a = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt0a"),
+                                    QStringLiteral("Preis mit Rabatt"), 350, 26);
+    LabelRabattStufe1 = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabattStufe1"),
+                                        QStringLiteral("1. Rabattstufe"), 10, 49);
+    LabelRabattStufe2 = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabattStufe2"),
+                                        QStringLiteral("2. Rabattstufe"), 10, 75);
+    EditRabatt1 = OptBestNewEdit(PanelRabatt, QStringLiteral("EditRabatt1"), 160, 46, 150);
+    EditRabatt1a = OptBestNewEdit(PanelRabatt, QStringLiteral("EditRabatt1a"), 350, 46, 110);
+    EditRabatt2 = OptBestNewEdit(PanelRabatt, QStringLiteral("EditRabatt2"), 160, 72, 150);
+    EditRabatt2a = OptBestNewEdit(PanelRabatt, QStringLiteral("EditRabatt2a"), 350, 72, 110);
+    EditRabatt1->OnKeyPress = [this](QChar& key) { EditRabatt1KeyPress(key); };
+    EditRabatt1a->OnKeyPress = [this](QChar& key) { EditRabatt1aKeyPress(key); };
+    EditRabatt2->OnKeyPress = [this](QChar& key) { EditRabatt2KeyPress(key); };
+    EditRabatt2a->OnKeyPress = [this](QChar& key) { EditRabatt2aKeyPress(key); };
+    PanelRabatt->Hide();
+}
+
+void TFormBeschaffung::buildOptBestOutputs()
+{
+    PanelOptBestAus = ui::NewPanel(PanelOptBest, QStringLiteral("PanelOptBestAus"), alTop, 38);
+    struct Spec {
+        TBitBtn*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int left, width;
+    };
+    const Spec specs[] = {
+        {BitBtnOptBestNeu, "BitBtnOptBestNeu", "Neue Eingabe", "Daten ändern oder neu eingeben", 4, 110},
+        {BitBtnOptBestGrafik, "BitBtnOptBestGrafik", "Grafik", "Grafik erzeugen", 118, 80},
+        {BitBtnEin, "BitBtnEin", "Basisdaten", "Anzeige der Eingabedaten", 202, 95},
+        {BitBtnGesamt, "BitBtnGesamt", "Optimum", "Einzelheiten zur optimalen Bestellmenge", 301, 85},
+        {BitBtnOptBestServicegrad, "BitBtnOptBestServicegrad", "Servicegrad",
+         "Weitere Kostentabellen für unterschiedliche Servicegrade", 390, 95},
+        {BitBtnOptBestDetail, "BitBtnOptBestDetail", "Gesamtkosten", "Liefert weitere Details", 489, 105},
+        {BitBtnBMKostVergl, "BitBtnBMKostVergl", "Kostenvergleich", "Ausgabe des Kostenvergleiches", 598,
+         125},
+    };
+    for (const Spec& s : specs) {
+        s.button = ui::NewButton<TBitBtn>(PanelOptBestAus, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, 6, s.width, 27);
+        s.button->SetHint(QString::fromUtf8(s.hint));
+    }
+    for (TBitBtn* b : {BitBtnOptBestServicegrad, BitBtnOptBestDetail, BitBtnBMKostVergl})
+        b->Hide();
+    BitBtnOptBestNeu->OnClick = [this] { BitBtnOptBestNeuClick(); };
+
+    PanelOptBestDruck = ui::NewPanel(PanelOptBestAus, QStringLiteral("PanelOptBestDruck"), alRight);
+    PanelOptBestDruck->SetWidth(84);
+    SpeedButtonOptBestDruck = ui::NewControl<TSpeedButton>(PanelOptBestDruck, QStringLiteral("SpeedButtonOptBestDruck"));
+    SpeedButtonOptBestDruck->SetCaption(QStringLiteral("Drucken"));
+    SpeedButtonOptBestDruck->SetHint(QStringLiteral("Tabelle drucken"));
+    SpeedButtonOptBestDruck->SetBounds(2, 5, 78, 28);
+    PanelOptBestAus->Hide();
+
+    PanelBlattOptBest = ui::NewPanel(PanelOptBest, QStringLiteral("PanelBlattOptBest"), alTop, 260);
+    PanelBlattOptBest->SetColor(Qt::white);
+    BlattOptBest = new TBlatt(PanelBlattOptBest);
+    BlattOptBest->setObjectName(QStringLiteral("BlattOptBest"));
+    ui::SetAlign(BlattOptBest, alLeft);
+    BlattOptBest->hide();
+    BlattOptBest1 = new TBlatt(PanelBlattOptBest);
+    BlattOptBest1->setObjectName(QStringLiteral("BlattOptBest1"));
+    ui::SetAlign(BlattOptBest1, alClient);
+    PanelBlattOptBest->Hide();
+}
+
+TEdit* TFormBeschaffung::OptBestEdit(int field) const
+{
+    TEdit* const edits[] = {EditOptBestEin1, EditOptBestEin2, EditOptBestEin3, EditOptBestEin4,
+                            EditOptBestEin5, EditOptBestEin6, EditOptBestEin7};
+    return field >= 1 && field <= 7 ? edits[field - 1] : nullptr;
+}
+
+TLabel* TFormBeschaffung::OptBestLabel(int field) const
+{
+    TLabel* const labels[] = {LabelOptBestEin1, LabelOptBestEin2, LabelOptBestEin3, LabelOptBestEin4,
+                              LabelOptBestEin5, LabelOptBestEin6, LabelOptBestEin7};
+    return field >= 1 && field <= 7 ? labels[field - 1] : nullptr;
+}
+
+QWidget* TFormBeschaffung::optBestFieldWidget(OptField field) const
+{
+    switch (field) {
+    case OptField::Rabatt1:
+        return EditRabatt1;
+    case OptField::Rabatt1a:
+        return EditRabatt1a;
+    case OptField::Rabatt2:
+        return EditRabatt2;
+    case OptField::Rabatt2a:
+        return EditRabatt2a;
+    default:
+        return OptBestEdit(int(field) + 1);
+    }
+}
+
+// --- opening and the model choice ------------------------------------------------------
+
+void TFormBeschaffung::ButtonOptBestClick()
+{
+    HideAllPanels();
+    for (TEdit* e : {EditRabatt1, EditRabatt1a, EditRabatt2, EditRabatt2a})
+        e->SetText(QStringLiteral(" "));
+    for (TCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        b->SetChecked(false);
+    CheckBox2->Hide();
+    SetupOptModel();
+    ResetOptResults(Besch.OptBest);
+    for (int field = 1; field <= 7; ++field)
+        OptBestEdit(field)->SetText(QString());
+    PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
+    PanelOptBest->Show();
+    EditOptBestEin1->SetFocus();
+}
+
+void TFormBeschaffung::SetupOptModel()
+{
+    OptBestState& s = Besch.OptBest;
+    PanelOptBest->Show();
+    PanelOptBestEin->Show();
+    const OptModelSetup setup =
+        ::SetupOptModel({CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()},
+                        s.OptModel, Besch.BeschCurrencySign);
+    s.OptModel = setup.model;
+    for (int field : {3, 6, 7}) {
+        OptBestLabel(field)->Show();
+        OptBestEdit(field)->Show();
+    }
+    PanelRabatt->Hide();
+    BitBtnOptBestServicegrad->Hide();
+    BitBtnOptBestGrafik->Show();
+    Memo->LinesClear();
+    s.OutsideStoreOn = setup.outsideStoreOn;
+    PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
+    if (setup.model >= 1 && setup.model <= 12) {
+        const std::pair<int, bool> fields[] = {
+            {3, setup.capacityField}, {6, setup.outsideRateField}, {7, setup.backorderRateField}};
+        for (const auto& [field, used] : fields) {
+            if (used)
+                continue;
+            OptBestLabel(field)->Hide();
+            OptBestEdit(field)->Hide();
+            OptBestEdit(field)->SetText(QString());
+        }
+        BitBtnOptBestServicegrad->SetVisible(setup.serviceButton);
+        if (setup.discountPanel) {
+            PanelOptBest->SetHeight(PanelRabatt->Height() + PanelOptBestTitel->Height()
+                                    + PanelOptBestEin->Height() + 2);
+            PanelRabatt->Show();
+            LabelRabatt0a->SetCaption(setup.discountPriceCaption);
+        }
+        PanelStringGridTitel->SetCaption(setup.gridTitle);
+        Memo->SetLines(setup.memo);
+    }
+    Memo->Show();
+}
+
+void TFormBeschaffung::CheckBox1Click()
+{
+    if (CheckBox1->Checked()) {
+        CheckBox2->Show();
+    } else {
+        CheckBox2->SetChecked(false);
+        CheckBox2->Hide();
+    }
+    SetupOptModel();
+    EditOptBestEin1->SetFocus();
+}
+
+void TFormBeschaffung::CheckBox2Click()
+{
+    SetupOptModel();
+    EditOptBestEin1->SetFocus();
+}
+
+void TFormBeschaffung::CheckBox3Click() { CheckBox2Click(); }
+
+void TFormBeschaffung::CheckBox4Click() { CheckBox2Click(); }
+
+// --- Enter moves on -----------------------------------------------------------------------
+
+void TFormBeschaffung::EditOptBestEinKeyPress(int field, QChar& key)
+{
+    QWidget* next = nullptr;
+    for (int f = field + 1; f <= 7 && !next; ++f)
+        if (OptBestEdit(f)->Visible())
+            next = OptBestEdit(f);
+    if (!next)
+        next = field >= 5 && PanelRabatt->Visible() ? static_cast<QWidget*>(EditRabatt1) : BitBtnOptBest;
+    ui::FocusOnEnter(next, key);
+}
+
+void TFormBeschaffung::EditRabatt1KeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt1a, key); }
+
+void TFormBeschaffung::EditRabatt1aKeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt2, key); }
+
+void TFormBeschaffung::EditRabatt2KeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt2a, key); }
+
+void TFormBeschaffung::EditRabatt2aKeyPress(QChar& key) { ui::FocusOnEnter(BitBtnOptBest, key); }
+
+// --- evaluation and new input ----------------------------------------------------------------
+
+void TFormBeschaffung::BitBtnOptBestClick()
+{
+    OptBestState& s = Besch.OptBest;
+    std::array<QString, OptFieldCount> texts;
+    for (int i = 0; i < OptFieldCount; ++i)
+        texts[i] = static_cast<TEdit*>(optBestFieldWidget(OptField(i)))->Text();
+    const std::optional<OptInputError> error = CheckOptInputs(s, texts);
+    for (int i = 0; i < OptFieldCount; ++i) {
+        auto* edit = static_cast<TEdit*>(optBestFieldWidget(OptField(i)));
+        if (edit->Text() != texts[i])
+            edit->SetText(texts[i]);
+    }
+    if (error) {
+        if (error->focus)
+            ui::SetFocusTo(optBestFieldWidget(*error->focus));
+        ui::ShowMessage(error->message);
+        return;
+    }
+
+    PanelOptBest->SetHeight(PanelBlattOptBest->Height() + PanelOptBestTitel->Height()
+                            + PanelOptBestAus->Height() + 2);
+    PanelOptBestEin->Hide();
+    PanelRabatt->Hide();
+    PanelOptBestAus->Show();
+    PanelBlattOptBest->Show();
+
+    const OptEvaluationView view = EvaluateOptModel(s);
+    Memo->Hide();
+    // Base data on the left, the optimum beside it.
+    BlattOptBest->show();
+    BlattOptBest1->show();
+    BitBtnEin->SetVisible(s.OptModel != 1);
+    BitBtnGesamt->SetVisible(s.OptModel != 1);
+    BitBtnOptBestDetail->SetCaption(QStringLiteral("Gesamtkosten"));
+    BitBtnOptBestDetail->SetVisible(view.detailButton);
+    BitBtnBMKostVergl->SetCaption(QStringLiteral("Kostenvergleich"));
+    BitBtnBMKostVergl->SetVisible(view.comparisonButton);
+    PanelStringGrid->Show();
+    StringGrid->Show();
+}
+
+void TFormBeschaffung::BitBtnOptBestNeuClick()
+{
+    PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelRabatt, PanelBlattOptBest, BitBtnBMKostVergl,
+                                                       PanelOptBestAus, BlattOptBest1, BlattOptBest,
+                                                       BitBtnOptBestDetail, PanelStringGrid})
+        w->hide();
+    SetupOptModel();
+    PanelOptBestEin->Show();
+    EditOptBestEin1->SetFocus();
+    Besch.OptBest.CapExceeded = false;
+}
