@@ -6,6 +6,7 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
 #include "finance/Finanzierung.h"
+#include "finance/Investition.h"
 #include "mathematics/Wirtschaftsmathematik.h"
 #include "procurement/Beschaffung.h"
 #include "shell/diagramme.h"
@@ -28,6 +29,7 @@ void registerTopics()
     RegisterPrinterSetup();
     RegisterKostenrechnung();
     RegisterFinanzierung();
+    RegisterInvestition();
     RegisterProduktion();
     RegisterAbsatz();
     RegisterWirtschaftsmathematik();

@@ -1,7 +1,8 @@
 #pragma once
-// A created finance form on a clean program state (German settings, a menu
-// with its folders, an "AfA.ini"), for the widget tests of its sub-programs,
-// and the printer's record.
+// A created topic form of the finance folder on a clean program state
+// (German settings, a menu with its folders, an "AfA.ini"), for the widget
+// tests of its sub-programs, and the printer's record. The form type, its
+// global, its registration and its quit byte are the parameters.
 #include "finance/Finanzierung.h"
 #include "finance/U_finanz.h"
 #include "rtl/Regional.h"
@@ -17,13 +18,14 @@
 
 #include <gtest/gtest.h>
 
-class FinanzFormFixture : public testsupport::CleanState {
+template <class Form, Form*& Global, void (*Register)(), bool& QuitConfirmed>
+class FinanceFormFixtureOf : public testsupport::CleanState {
 protected:
     void SetUp() override
     {
         CleanState::SetUp();
         rtl::SetFormatSettings(rtl::GermanSettings());
-        RegisterFinanzierung();
+        Register();
         menu = new TAboutBox();
         menu->ProgramDir = programDir.path();
         menu->DataDir = QStringLiteral("/home/lern/quarvel");
@@ -34,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        FinanzQuitConfirmed = true;  // lets the form go without a question
+        QuitConfirmed = true;  // lets the form go without a question
         delete form.data();
         delete FormDiagramm;
         FormDiagramm = nullptr;
@@ -50,10 +52,10 @@ protected:
 
     void createForm()
     {
-        FinanzQuitConfirmed = true;
+        QuitConfirmed = true;
         delete form.data();
-        FormFinanz = CreateForm<TFormFinanz>();
-        form = FormFinanz;
+        Global = CreateForm<Form>();
+        form = Global;
     }
 
     void startPrinterRecord()
@@ -71,5 +73,8 @@ protected:
 
     QTemporaryDir programDir;
     TAboutBox* menu = nullptr;
-    QPointer<TFormFinanz> form;
+    QPointer<Form> form;
 };
+
+using FinanzFormFixture =
+    FinanceFormFixtureOf<TFormFinanz, FormFinanz, RegisterFinanzierung, FinanzQuitConfirmed>;

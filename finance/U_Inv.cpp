@@ -1,0 +1,497 @@
+// The frame of TFormInv: top bar, the grid panel with its three entry
+// panels, the memo, creation, open and save, and leaving. Each screen has
+// its panel and handlers in U_Inv_<screen>.cpp.
+#include "finance/U_Inv.h"
+
+#include "finance/U_InvStat.h"
+#include "finance/allg_fkt.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
+#include "shell/diagramme.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Help.h"
+
+#include <QStyle>
+
+InvFormState InvForm;
+TFormInv* FormInv = nullptr;
+
+void InvFormState::Reset()
+{
+    *this = InvFormState{};
+}
+
+namespace {
+
+const bool invFormResetRegistered = (RegisterStateReset([] { InvForm.Reset(); }), true);
+
+const QString kInvLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?");
+
+constexpr int kInvDesignWidth = 792;
+constexpr int kInvDesignHeight = 540;
+
+QString invFolder(bool program)
+{
+    if (!AboutBox)
+        return QString();
+    return program ? AboutBox->ProgramDir : AboutBox->DataDir;
+}
+
+}  // namespace
+
+TFormInv::TFormInv(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormInv"));
+    SetCaption(QStringLiteral("INVESTITIONSRECHNUNG"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kInvDesignWidth, kInvDesignHeight);
+    SetHelpContext(400);
+    buildTopBar();
+    // Stacked from the top in this order under the top bar.
+    buildDynPanel();
+    buildStatPanel();
+    buildVerglPanel();
+    buildKVPanel();
+
+    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 200);
+    PanelBlatt->SetColor(Qt::white);
+    BlattDyn = new TBlatt(PanelBlatt);
+    BlattDyn->setObjectName(QStringLiteral("BlattDyn"));
+    ui::SetAlign(BlattDyn, alClient);
+    PanelBlatt->Hide();
+
+    buildGridPanel();
+    Memo = new TMemo(this);
+    Memo->SetName(QStringLiteral("Memo"));
+    Memo->SetAlignment(taCenter);
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetReadOnly(true);
+    Memo->SetAlign(alClient);
+    Memo->OnClick = [this] { MemoClick(); };
+    Memo->Hide();
+}
+
+TFormInv::~TFormInv()
+{
+    if (FormInv == this)
+        FormInv = nullptr;
+}
+
+void TFormInv::buildTopBar()
+{
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 25);
+    BitBtnEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("BitBtnEnde"), 2, 1, 23,
+                                    QStringLiteral("Zurück zum aufrufenden Hauptprogramm"),
+                                    ui::StandardIcon(QStyle::SP_ArrowBack));
+    BitBtnHilfe =
+        ui::NewSpeedButton(PanelButton, QStringLiteral("BitBtnHilfe"), 27, 1, 23,
+                           QStringLiteral("Aufruf der Hilfe zum Thema Investitionsrechnung"),
+                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    SpeedButton3 =
+        ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton3"), 52, 1, 23,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    auto screenButton = [this](const char* name, const char* caption, int left, int width) {
+        return ui::NewButton<TButton>(PanelButton, QString::fromLatin1(name),
+                                      QString::fromUtf8(caption), left, 1, width, 23);
+    };
+    ButtonDyn = screenButton("ButtonDyn", "DYNAMISCH", 90, 150);
+    ButtonStat = screenButton("ButtonStat", "STATISCH", 242, 150);
+    ButtonVergl = screenButton("ButtonVergl", "VERGLEICH", 394, 150);
+    ButtonKostenVergleich = screenButton("ButtonKostenVergleich", "KOSTENVERGLEICH", 546, 170);
+
+    BitBtnEnde->OnClick = [this] { BitBtnEndeClick(); };
+    BitBtnHilfe->OnClick = [this] { BitBtnHilfeClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonDyn->OnClick = [this] { ButtonDynClick(); };
+    ButtonStat->OnClick = [this] { ButtonStatClick(); };
+    ButtonVergl->OnClick = [this] { ButtonVerglClick(); };
+    ButtonKostenVergleich->OnClick = [this] { ButtonKostenVergleichClick(); };
+}
+
+void TFormInv::buildGridPanel()
+{
+    PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
+    BitBtnAzurueck = ui::NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnAzurueck"),
+                                            QStringLiteral("<"), 2, 1, 30, 23);
+    BitBtnAVor = ui::NewButton<TBitBtn>(PanelStringGridTitel, QStringLiteral("BitBtnAVor"),
+                                        QStringLiteral(">"), 34, 1, 30, 23);
+
+    // One entry panel per entry kind: number, edits, kind group, "<" ">",
+    // "Eingabe beenden".
+    auto entryPanel = [this](TPanel*& panel, TLabel*& number, const QString& name) {
+        panel = ui::NewPanel(PanelStringGrid, name, alTop, 48);
+        number = ui::NewControl<TLabel>(panel, name + QStringLiteral("Nr"));
+        number->SetBounds(6, 4, 30, 18);
+        TLabel* caption = ui::NewControl<TLabel>(panel, name + QStringLiteral("Alt"));
+        caption->SetBounds(6, 24, 150, 18);
+        caption->SetCaption(QStringLiteral("Investtionsalternative"));
+    };
+    auto edit = [](TPanel* parent, const QString& name, const char* caption, int left) {
+        TLabel* l = ui::NewControl<TLabel>(parent, name + QStringLiteral("Label"));
+        l->SetBounds(left, 4, 120, 18);
+        l->SetCaption(QString::fromUtf8(caption));
+        TEdit* e = ui::NewControl<TEdit>(parent, name);
+        e->SetBounds(left, 22, 110, 22);
+        return e;
+    };
+    auto group = [](TPanel* parent, const char* name, const char* caption, int left,
+                    const QStringList& items) {
+        TRadioGroup* g = ui::NewRadioGroup(parent, QString::fromLatin1(name),
+                                           QString::fromUtf8(caption), 2, items);
+        g->SetBounds(left, 0, 290, 46);
+        g->SetItemIndex(0);
+        return g;
+    };
+    auto steps = [](TPanel* parent, const char* back, const char* next, TBitBtn*& b, TBitBtn*& n) {
+        b = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(back), QStringLiteral("<"), 560, 12,
+                                   30, 25);
+        n = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(next), QStringLiteral(">"), 592, 12,
+                                   30, 25);
+    };
+    const QStringList unitItems{QStringLiteral("Fixkosten und Stückgrößen"),
+                                QStringLiteral("Gesamtgrößen")};
+
+    entryPanel(PanelInvEin, LabelInvNr, QStringLiteral("PanelInvEin"));
+    EditInvSumme = edit(PanelInvEin, QStringLiteral("EditInvSumme"), "Investitionssumme:", 160);
+    EditInvRestwert = edit(PanelInvEin, QStringLiteral("EditInvRestwert"), "Restwert: ", 275);
+    RadioGroupDynArt = group(PanelInvEin, "RadioGroupDynArt", "Eingabe von: ", 390,
+                             {QStringLiteral("Ein-/Auszahlungen"), QStringLiteral("Überschüsse")});
+    RadioGroupDynArt->SetWidth(165);
+    steps(PanelInvEin, "BitBtnInvZurueck", "BitBtnInvVor", BitBtnInvZurueck, BitBtnInvVor);
+    ButtonInvEin = ui::NewButton<TButton>(PanelInvEin, QStringLiteral("ButtonInvEin"),
+                                          QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+
+    entryPanel(PanelInvStatEin, LabelInvStatNr, QStringLiteral("PanelInvStatEin"));
+    EditStatSumme =
+        edit(PanelInvStatEin, QStringLiteral("EditStatSumme"), "Investitionssumme:", 160);
+    RadioGroupStatArt = group(PanelInvStatEin, "RadioGroupStatArt", "Eingabe von", 275, unitItems);
+    steps(PanelInvStatEin, "BitBtnStatInvZurueck", "BitBtnStatInvVor", BitBtnStatInvZurueck,
+          BitBtnStatInvVor);
+    ButtonInvStatEin = ui::NewButton<TButton>(PanelInvStatEin, QStringLiteral("ButtonInvStatEin"),
+                                              QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+
+    entryPanel(PanelInvVerglEin, LabelInvVerglNr, QStringLiteral("PanelInvVerglEin"));
+    EditVerglSumme =
+        edit(PanelInvVerglEin, QStringLiteral("EditVerglSumme"), "Investitionssumme:", 160);
+    EditVerglRestwert =
+        edit(PanelInvVerglEin, QStringLiteral("EditVerglRestwert"), "Restwert: ", 275);
+    RadioGroup1 = group(PanelInvVerglEin, "RadioGroup1", "Eingabe von", 390, unitItems);
+    RadioGroup1->SetWidth(165);
+    RadioGroup1->SetColumns(1);
+    steps(PanelInvVerglEin, "BitBtn3", "BitBtn2", BitBtn3, BitBtn2);
+    Button1 = ui::NewButton<TButton>(PanelInvVerglEin, QStringLiteral("Button1"),
+                                     QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+
+    StringGrid = new TStringGrid(PanelStringGrid);
+    StringGrid->SetName(QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultRowHeight(21);
+    StringGrid->SetAlign(alClient);
+    PanelStringGrid->Hide();
+
+    BitBtnAzurueck->OnClick = [this] { BitBtnAzurueckClick(); };
+    BitBtnAVor->OnClick = [this] { BitBtnAVorClick(); };
+    RadioGroupDynArt->OnClick = [this] { RadioGroupDynArtClick(); };
+    BitBtnInvZurueck->OnClick = [this] { BitBtnInvZurueckClick(); };
+    BitBtnInvVor->OnClick = [this] { BitBtnInvVorClick(); };
+    ButtonInvEin->OnClick = [this] { ButtonInvEinClick(); };
+    RadioGroupStatArt->OnClick = [this] { RadioGroupStatArtClick(); };
+    BitBtnStatInvZurueck->OnClick = [this] { BitBtnStatInvZurueckClick(); };
+    BitBtnStatInvVor->OnClick = [this] { BitBtnStatInvVorClick(); };
+    ButtonInvStatEin->OnClick = [this] { ButtonInvStatEinClick(); };
+    RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
+    BitBtn3->OnClick = [this] { BitBtn3Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    EditInvSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditInvRestwert, key); };
+    EditInvRestwert->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
+    EditStatSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
+    EditVerglSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditVerglRestwert, key); };
+    EditVerglRestwert->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
+}
+
+// --- creation ---------------------------------------------------------------
+
+void TFormInv::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
+
+void TFormInv::FormCreate()
+{
+    ScaleToScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    InvForm.InvCurrency = rtl::CurrencySign();
+    InvForm.InvCurrencyParen = QStringLiteral("(") + InvForm.InvCurrency + QStringLiteral(")");
+    SetHelpFile(rtl::JoinPath(invFolder(true), QStringLiteral("qwix4.hlp")));
+    InvForm.InvDataDir = rtl::JoinPath(invFolder(false), QStringLiteral("daten/invest"));
+    ChartQuitConfirmed = false;
+    AfaMaxRate =
+        ReadAfaSettings(rtl::JoinPath(invFolder(true), QStringLiteral("AfA.ini")), &InvPrintLines)
+            .maxRate;
+    HideScreens();
+    HideOutputs();
+    TForm::FormCreate();
+}
+
+// --- frame routines -----------------------------------------------------------
+
+void TFormInv::HideOutputs()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo, PanelStringGrid, PanelInvEin,
+                                                      PanelInvStatEin, PanelInvVerglEin, PanelBlatt,
+                                                      BlattDyn, BitBtnAzurueck, BitBtnAVor})
+        w->hide();
+    for (TLabel* l : {LabelDynSumme, LabelDynSummeWert, LabelDynKapital, LabelDynKapitalWert,
+                      LabelDynNr, LabelDynAlt})
+        l->Show();
+}
+
+void TFormInv::HideScreens()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             PanelDyn, PanelDynAus, RadioGroupExkurs, BitBtnAzurueck, BitBtnAVor, BitBtnDynGraf,
+             PanelInvEin, PanelInvStatEin, PanelInvVerglEin, PanelStat, PanelStatAus, PanelVergl,
+             PanelVerglAus, PanelKV, PanelKVEin, PanelKVAus})
+        w->hide();
+    PanelDynEin->Show();
+    PanelStatEin->Show();
+    PanelVerglEin->Show();
+}
+
+void TFormInv::fitScreenPanel(TPanel* screen, TPanel* title, TPanel* part)
+{
+    screen->SetHeight(title->Height() + part->Height() + 2);
+}
+
+void TFormInv::showMemo(const QStringList& lines)
+{
+    Memo->SetLines(lines);
+    Memo->Show();
+}
+
+void TFormInv::clearGrid()
+{
+    for (int c = 0; c < StringGrid->ColCount(); ++c)
+        for (int r = 0; r < StringGrid->RowCount(); ++r)
+            StringGrid->SetCells(c, r, QString());
+}
+
+void TFormInv::showTable(const InvGridTable& t)
+{
+    PanelStringGridTitel->SetCaption(t.title);
+    StringGrid->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine |
+                           goRangeSelect);
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount());
+    StringGrid->SetFixedRows(std::min(t.fixedRows, std::max(0, t.rowCount() - 1)));
+    StringGrid->SetFixedCols(std::min(t.fixedCols, std::max(0, t.colCount - 1)));
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (int c = 0; c < t.colWidths.size() && c < t.colCount; ++c)
+        StringGrid->SetColWidths(c, t.colWidths[c]);
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.colCount; ++c)
+            StringGrid->SetCells(c, r, t.rows[r].value(c));
+    PanelStringGrid->Show();
+}
+
+void TFormInv::resetEntryCells(int width)
+{
+    entryCells_.clear();
+    for (int r = 0; r < StringGrid->RowCount(); ++r) {
+        QStringList row = StringGrid->Rows(r);
+        while (row.size() < width)
+            row.append(QString());
+        entryCells_.append(row);
+    }
+}
+
+void TFormInv::showEntryCells()
+{
+    for (int r = 0; r < entryCells_.size() && r < StringGrid->RowCount(); ++r)
+        for (int c = 0; c < entryCells_[r].size() && c < StringGrid->ColCount(); ++c)
+            StringGrid->SetCells(c, r, entryCells_[r][c]);
+}
+
+InvEntryTexts TFormInv::entryTexts(TEdit* sum, TEdit* residual) const
+{
+    InvEntryTexts t;
+    t.sum = sum->Text();
+    t.residual = residual ? residual->Text() : QString();
+    t.cells = entryCells_;
+    for (int r = 0; r < StringGrid->RowCount() && r < t.cells.size(); ++r)
+        for (int c = 0; c < StringGrid->ColCount() && c < t.cells[r].size(); ++c)
+            t.cells[r][c] = StringGrid->Cells(c, r);
+    return t;
+}
+
+void TFormInv::writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residual)
+{
+    sum->SetText(t.sum);
+    if (residual)
+        residual->SetText(t.residual);
+    entryCells_ = t.cells;
+    for (int r = 0; r < t.cells.size() && r < StringGrid->RowCount(); ++r)
+        for (int c = 0; c < t.cells[r].size() && c < StringGrid->ColCount(); ++c)
+            if (StringGrid->Cells(c, r) != t.cells[r][c])
+                StringGrid->SetCells(c, r, t.cells[r][c]);
+}
+
+bool TFormInv::stepAlternative(int direction)
+{
+    const int next = InvData.CurrentAlternative + direction;
+    if (next < 1 || next > InvData.AlternativeCount)
+        return false;
+    InvData.CurrentAlternative = next;
+    return true;
+}
+
+QString TFormInv::alternativeNumber() const
+{
+    return rtl::Format(QStringLiteral("%2d"), {InvData.CurrentAlternative}) + QStringLiteral(".");
+}
+
+bool TFormInv::readRate(TEdit* edit, double& value)
+{
+    if (edit->Text().isEmpty() || edit->Text() == QStringLiteral(" "))
+        edit->SetText(QStringLiteral("0"));
+    return rtl::TryStrToFloat(rtl::Trim(edit->Text()), value);
+}
+
+// --- open and save -------------------------------------------------------------
+
+void TFormInv::prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, const QString& ext)
+{
+    dialog.FileName.clear();
+    dialog.InitialDir = InvForm.InvDataDir;
+    dialog.Filter = kind + QStringLiteral("|*.") + ext;
+    dialog.DefaultExt = ext;
+}
+
+bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
+{
+    prepareFileDialog(OpenDialog, kind, ext);
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei kann nicht geladen werden!"));
+        return false;
+    }
+    InvData.InvFileName = OpenDialog.FileName;
+    const InvFileResult r = LoadInvestFile(InvData, OpenDialog.FileName);
+    if (!r.ok)
+        ui::ShowMessage(r.message);
+    return r.ok;
+}
+
+void TFormInv::saveInvestFile(const QString& kind, const QString& ext)
+{
+    prepareFileDialog(SaveDialog, kind, ext);
+    if (!SaveDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei kann nicht gespeichert werden!"));
+        return;
+    }
+    InvData.InvFileName = SaveDialog.FileName;
+    ui::ShowMessage(SaveInvestFile(InvData, SaveDialog.FileName).message);
+}
+
+// --- grid keys -------------------------------------------------------------------
+
+void TFormInv::StringGridKeyPress(QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    const int c = StringGrid->Col(), r = StringGrid->Row();
+    const int firstData = StringGrid->FixedRows();
+    // Enter in the first data row fills the empty cells below with it.
+    if (r == firstData)
+        for (int row = r + 1; row < StringGrid->RowCount(); ++row)
+            if (rtl::Trim(StringGrid->Cells(c, row)).isEmpty())
+                StringGrid->SetCells(c, row, StringGrid->Cells(c, r));
+    if (r + 1 < StringGrid->RowCount()) {
+        StringGrid->MoveTo(c, r + 1);
+    } else if (c + 1 < StringGrid->ColCount()) {
+        StringGrid->MoveTo(c + 1, firstData);
+    } else {
+        TButton* done = PanelInvEin->Visible()       ? ButtonInvEin
+                        : PanelInvStatEin->Visible() ? ButtonInvStatEin
+                                                     : Button1;
+        done->SetFocus();
+    }
+    key = QChar();
+}
+
+// --- grid panel "<" and ">" ----------------------------------------------------
+
+void TFormInv::stepOutput(int direction)
+{
+    if (!stepAlternative(direction))
+        return;
+    if (PanelDynAus->Visible() && PanelDyn->Visible())
+        showTaxTableRows();
+    else if (PanelStatAus->Visible() && PanelStat->Visible())
+        showTable(StaticTable(InvData, InvForm.InvCurrency));
+    LabelDynNr->SetCaption(alternativeNumber());
+    LabelVerglNr->SetCaption(alternativeNumber());
+}
+
+void TFormInv::BitBtnAVorClick()
+{
+    stepOutput(1);
+}
+
+void TFormInv::BitBtnAzurueckClick()
+{
+    stepOutput(-1);
+}
+
+// --- leaving -------------------------------------------------------------------
+
+bool TFormInv::confirmLeave()
+{
+    return ConfirmTopicLeave(kInvLeaveQuestion, ChartQuitConfirmed);
+}
+
+void TFormInv::BitBtnEndeClick()
+{
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
+}
+
+void TFormInv::FormClose(TCloseAction& action)
+{
+    if (TopicCloseAllowed(
+            ChartQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
+}
+
+void TFormInv::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+void TFormInv::MemoClick()
+{
+    Memo->Hide();
+}
+
+void TFormInv::BitBtnHilfeClick()
+{
+    ui::InvokeHelp(HelpFile(), 400);
+}
+
+void TFormInv::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}

@@ -1,0 +1,326 @@
+#pragma once
+// TFormInv: the topic "Investition". A top bar switches between four
+// screens (DYNAMISCH, STATISCH, VERGLEICH, KOSTENVERGLEICH); each has an
+// input and an output panel, and one grid panel below serves as entry grid
+// and as result table for all of them. The figures live in InvData
+// (U_Inv1); the form moves entries there, runs the appraisals (U_InvDyn,
+// U_InvStat) and writes their tables.
+//
+// Files: U_Inv.cpp holds the frame (top bar, grid panel with the entry
+// panels, creation, open and save, leaving); each screen has its panel
+// and handlers in U_Inv_<screen>.cpp.
+#include "costs/U_KostenVG.h"
+#include "finance/U_Inv1.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+// The form unit's values that outlive the form.
+struct InvFormState {
+    QString InvDataDir;        // DataDir + "/daten/invest"
+    QString InvCurrency;       // "€": after the first blank of 1 as money
+    QString InvCurrencyParen;  // "(€)"
+    bool TaxMessagesOn = false;
+    PlantComparisonInput InvPlant;  // the last plant comparison (chart 503)
+
+    void Reset();
+};
+extern InvFormState InvForm;
+
+class TFormInv : public TForm {
+public:
+    explicit TFormInv(QWidget* owner = nullptr);
+    ~TFormInv() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelButton;
+    TSpeedButton* BitBtnEnde;
+    TSpeedButton* BitBtnHilfe;
+    TSpeedButton* SpeedButton3;
+    TButton* ButtonDyn;
+    TButton* ButtonStat;
+    TButton* ButtonVergl;
+    TButton* ButtonKostenVergleich;
+
+    // --- DYNAMISCH --------------------------------------------------------
+    TPanel* PanelDyn;
+    TPanel* PanelDynTitel;
+    TPanel* PanelDynEin;
+    TBitBtn* BitBtnDynEin;
+    TBitBtn* BitBtnDynLaden;
+    TBitBtn* BitBtnDynSpeichern;
+    TBitBtn* BitBtnDynAus;
+    TSpinEdit* SpinEditInvZahl;
+    TSpinEdit* SpinEditInvZeit;
+    TEdit* Edit1Dyn;  // tax rate
+    TEdit* Edit2Dyn;  // calculation rate
+    TRadioGroup* RadioGroupEinAus;
+    TRadioGroup* RadioGroupAbschr;
+    TPanel* PanelDynAus;
+    TBitBtn* BitBtnDynNeu;
+    TBitBtn* BitBtnDynAus1;
+    TBitBtn* BitBtnDynAus2;
+    TBitBtn* BitBtnDynAus3;
+    TBitBtn* BitBtn4;  // "Überschüsse"
+    TBitBtn* BitBtnDynGraf;
+    TBitBtn* BitBtnDynDruck;
+    TRadioGroup* RadioGroupExkurs;
+    TLabel* LabelDynNr;   // the alternative number, "1."
+    TLabel* LabelDynAlt;  // "Investitionsalternative"
+    TLabel* LabelDynSumme;
+    TLabel* LabelDynSummeWert;
+    TLabel* LabelDynAbschr;
+    TLabel* LabelDynAbschrWert;
+    TLabel* LabelDynSteuer;
+    TLabel* LabelDynSteuerWert;
+    TLabel* LabelDynKapital;
+    TLabel* LabelDynKapitalWert;
+
+    // --- STATISCH ---------------------------------------------------------
+    TPanel* PanelStat;
+    TPanel* PanelStatTitel;
+    TPanel* PanelStatEin;
+    TBitBtn* BitBtnStatEin;
+    TBitBtn* BitBtnStatLaden;
+    TBitBtn* BitBtnStatSpeichern;
+    TBitBtn* BitBtnStatAus;
+    TSpinEdit* SpinEditStat1;
+    TSpinEdit* SpinEditStat2;
+    TRadioGroup* RadioGroupStatEinAus;
+    TPanel* PanelStatAus;
+    TBitBtn* BitBtnStatNeu;
+    TBitBtn* BitBtnStatDruck;
+
+    // --- VERGLEICH --------------------------------------------------------
+    TPanel* PanelVergl;
+    TPanel* PanelVerglTitel;
+    TPanel* PanelVerglEin;
+    TBitBtn* BitBtnVerglEin;
+    TBitBtn* BitBtnVerglLaden;
+    TBitBtn* BitBtnVerglSpeichern;
+    TBitBtn* BitBtnVerglAus;
+    TSpinEdit* SpinEditVerglZahl;
+    TSpinEdit* SpinEditVerglZeit;
+    TEdit* Edit2Vergl;  // calculation rate
+    TEdit* Edit1Vergl;  // tax rate, hidden
+    TRadioGroup* RadioGroupVerglEinAus;
+    TPanel* PanelVerglAus;
+    TBitBtn* BitBtnVerglNeu;
+    TBitBtn* BitBtn1;            // "Statisch"
+    TBitBtn* BitBtnverglAus1;    // "Dynamisch"
+    TBitBtn* BitBtnVergl2;       // "Amortisation"
+    TBitBtn* BitBtnVerglExkurs;  // "Detail"
+    TBitBtn* BitBtnVerglGraf;
+    TBitBtn* BitBtnVerglDruck;
+    TRadioGroup* RadioGroupVerglExkurs;
+    TLabel* LabelVerglNr;
+    TLabel* LabelVerglAlt;
+    TLabel* LabelVerglSumme;
+    TLabel* LabelVerglSummeWert;
+    TLabel* LabelVerglKapital;
+    TLabel* LabelVerglKapitalWert;
+
+    // --- KOSTENVERGLEICH --------------------------------------------------
+    TPanel* PanelKV;
+    TPanel* PanelKVTitel;
+    TPanel* PanelKVEin;
+    TEdit* EditKostenVergleich1;
+    TEdit* EditKostenVergleich2;
+    TEdit* EditKostenVergleich3;
+    TEdit* EditKostenVergleich4;
+    TEdit* EditKostenVergleich5;
+    TBitBtn* BitBtnKostenVergleichAusgabe;
+    TPanel* PanelKVAus;
+    TLabel* LabelKostenVergleichAus[4];
+    TBitBtn* BitBtnKostenVergleichNeu;
+    TBitBtn* BitBtnKostenVergleichGrafik;
+    TBitBtn* BitBtnDruck;
+    TBitBtn* BitBtnExcel;
+
+    // --- grid panel -------------------------------------------------------
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TBitBtn* BitBtnAzurueck;
+    TBitBtn* BitBtnAVor;
+    TPanel* PanelInvEin;
+    TLabel* LabelInvNr;
+    TEdit* EditInvSumme;
+    TEdit* EditInvRestwert;
+    TRadioGroup* RadioGroupDynArt;
+    TBitBtn* BitBtnInvZurueck;
+    TBitBtn* BitBtnInvVor;
+    TButton* ButtonInvEin;
+    TPanel* PanelInvStatEin;
+    TLabel* LabelInvStatNr;
+    TEdit* EditStatSumme;
+    TRadioGroup* RadioGroupStatArt;
+    TBitBtn* BitBtnStatInvZurueck;
+    TBitBtn* BitBtnStatInvVor;
+    TButton* ButtonInvStatEin;
+    TPanel* PanelInvVerglEin;
+    TLabel* LabelInvVerglNr;
+    TEdit* EditVerglSumme;
+    TEdit* EditVerglRestwert;
+    TRadioGroup* RadioGroup1;
+    TBitBtn* BitBtn3;  // "<"
+    TBitBtn* BitBtn2;  // ">"
+    TButton* Button1;  // "Eingabe beenden"
+    TStringGrid* StringGrid;
+
+    TMemo* Memo;
+    TPanel* PanelBlatt;
+    TBlatt* BlattDyn;
+
+    double AfaMaxRate = 30;
+    QStringList InvPrintLines;
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+
+    // --- frame routines ---------------------------------------------------
+    void HideOutputs();
+    void HideScreens();
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void MemoClick();
+    void BitBtnEndeClick();
+    void BitBtnHilfeClick();
+    void SpeedButton3Click();
+    void ButtonDynClick();
+    void ButtonStatClick();
+    void ButtonVerglClick();
+    void ButtonKostenVergleichClick();
+
+    // DYNAMISCH (U_Inv_Dyn.cpp)
+    void BitBtnDynEinClick();
+    void BitBtnDynLadenClick();
+    void BitBtnDynSpeichernClick();
+    void BitBtnDynAusClick();
+    void BitBtnDynNeuClick();
+    void RadioGroupEinAusClick();
+    void RadioGroupAbschrClick();
+    void RadioGroupDynArtClick();
+    void BitBtnInvVorClick();
+    void BitBtnInvZurueckClick();
+    void ButtonInvEinClick();
+    void ButtonDynAus1Click();
+    void ButtonDynAus2Click();
+    void BitBtn4Click();
+    void BitBtnDynDruckClick();
+
+    // STATISCH (U_Inv_Stat.cpp)
+    void BitBtnStatEinClick();
+    void BitBtnStatLadenClick();
+    void BitBtnStatspeichernClick();
+    void BitBtnStatAusClick();
+    void BitBtnStatNeuClick();
+    void RadioGroupStatEinAusClick();
+    void RadioGroupStatArtClick();
+    void BitBtnStatInvVorClick();
+    void BitBtnStatInvZurueckClick();
+    void ButtonInvStatEinClick();
+    void BitBtnStatDruckClick();
+
+    // VERGLEICH (U_Inv_Vergl.cpp)
+    void BitBtnVerglEinClick();
+    void BitBtnVerglLadenClick();
+    void BitBtnVerglSpeichernClick();
+    void BitBtnVerglAusClick();
+    void BitBtnVerglNeuClick();
+    void RadioGroup1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void Button1Click();
+    void BitBtn1Click();
+    void BitBtnverglAus1Click();
+    void BitBtnVergl2Click();
+    void BitBtnVerglDruckClick();
+
+    // KOSTENVERGLEICH (U_Inv_KV.cpp)
+    void BitBtnKostenVergleichAusgabeClick();
+    void BitBtnKostenVergleichNeuClick();
+    void BitBtnKostenVergleichGrafikClick();
+    void BitBtnDruckClick();
+    void BitBtnExcelClick();
+
+    // grid panel
+    void BitBtnAVorClick();
+    void BitBtnAzurueckClick();
+    void StringGridKeyPress(QChar& key);
+
+private:
+    // frame
+    void buildTopBar();
+    void buildGridPanel();
+    void showMemo(const QStringList& lines);
+    bool confirmLeave();
+    void fitScreenPanel(TPanel* screen, TPanel* title, TPanel* part);
+    // The grid table into StringGrid under its title.
+    void showTable(const InvGridTable& t);
+    void clearGrid();
+    // Entry grid texts out of and back into StringGrid.
+    InvEntryTexts entryTexts(TEdit* sum, TEdit* residual) const;
+    void writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residual);
+    // The entry's cells of every column: the kind of entry narrows the
+    // grid, and the columns it hides keep their texts here.
+    void resetEntryCells(int width);
+    void showEntryCells();  // into the columns the grid shows
+    QList<QStringList> entryCells_;
+    // Steps CurrentAlternative by direction within 1..AlternativeCount;
+    // false at the ends.
+    bool stepAlternative(int direction);
+    QString alternativeNumber() const;
+    // "<" ">" of the grid panel on an output.
+    void stepOutput(int direction);
+    // Open and save of the screen's file kind ("Dynamisch", "dyn").
+    void prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, const QString& ext);
+    bool openInvestFile(const QString& kind, const QString& ext);
+    void saveInvestFile(const QString& kind, const QString& ext);
+    // Reads a rate edit: empty counts as "0"; false when it does not convert.
+    static bool readRate(TEdit* edit, double& value);
+    // The "Ein-/Auszahlungen während der Laufzeit " group with the term.
+    void applyPaymentsGroup(TRadioGroup* group, TSpinEdit* term);
+
+    // DYNAMISCH
+    void buildDynPanel();
+    void setupDynamicGrid();
+    void storeDynamicEntry();
+    void stepDynamicEntry(int direction);  // "<" ">" of the entry
+    void showDynamicEntry();
+    void showTaxTable();
+    void showTaxTableRows();
+    void showDynamicTable();
+    void showPayoffTable();
+    void warnDifferentSums();
+    void showDynamicOutputPanel();
+
+    // STATISCH and VERGLEICH
+    void buildStatPanel();
+    void buildVerglPanel();
+    void setupStaticGrid(bool comparison);
+    void storeStaticEntry(bool comparison);
+    void stepStaticEntry(bool comparison, int direction);
+    void showStaticEntry(bool comparison);
+    void applyStaticKind(TRadioGroup* kind);
+    void startStaticEntry(bool comparison);
+    // "Auswertung", "Speichern", "Öffnen", "Eingabe" of the screen.
+    QList<TBitBtn*> entryScreenButtons(bool comparison) const;
+    bool finishStaticEntry(bool comparison);
+    void prepareComparisonDynamics();
+
+    // KOSTENVERGLEICH
+    void buildKVPanel();
+    void showPlantComparison(const QString& title);
+};
+
+extern TFormInv* FormInv;

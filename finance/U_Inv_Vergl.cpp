@@ -1,0 +1,285 @@
+// VERGLEICH on TFormInv: static figures evaluated by the static methods and,
+// through the surpluses derived from them, by the dynamic ones.
+#include "finance/U_Inv.h"
+
+#include "finance/InvControls.h"
+#include "finance/U_InvDyn.h"
+#include "finance/U_InvStat.h"
+#include "rtl/Format.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+namespace {
+
+const QString kVerglTitle = QStringLiteral("VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+
+TBitBtn* invVerglButton(TPanel* parent, const char* name, const char* caption, int left,
+                        int width = 100)
+{
+    return ui::NewButton<TBitBtn>(parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                  left, 4, width, 27);
+}
+
+}  // namespace
+
+void TFormInv::buildVerglPanel()
+{
+    PanelVergl = ui::NewPanel(this, QStringLiteral("PanelVergl"), alTop, 150);
+    PanelVergl->SetHelpContext(400);
+    PanelVergl->SetBevelOuter(bvNone);
+    PanelVerglTitel = ui::NewPanel(PanelVergl, QStringLiteral("PanelVerglTitel"), alTop, 25);
+    PanelVerglTitel->SetCaption(QStringLiteral("VERGLEICH STATISCHE / DYNAMISCHE VERFAHREN"));
+
+    PanelVerglAus = ui::NewPanel(PanelVergl, QStringLiteral("PanelVerglAus"), alTop, 80);
+    BitBtnVerglNeu = invVerglButton(PanelVerglAus, "BitBtnVerglNeu", "Neue Eingabe", 4, 110);
+    BitBtn1 = invVerglButton(PanelVerglAus, "BitBtn1", "Statisch", 118);
+    BitBtnverglAus1 = invVerglButton(PanelVerglAus, "BitBtnverglAus1", "Dynamisch", 222);
+    BitBtnVergl2 = invVerglButton(PanelVerglAus, "BitBtnVergl2", "Amortisation", 326);
+    BitBtnVerglExkurs = invVerglButton(PanelVerglAus, "BitBtnVerglExkurs", "Detail", 430, 80);
+    BitBtnVerglGraf = invVerglButton(PanelVerglAus, "BitBtnVerglGraf", "Grafik", 514, 80);
+    BitBtnVerglDruck = invVerglButton(PanelVerglAus, "BitBtnVerglDruck", "Drucken", 684, 90);
+    // The method tables and charts are not built yet.
+    BitBtnVerglExkurs->SetEnabled(false);
+    BitBtnVerglGraf->SetEnabled(false);
+    RadioGroupVerglExkurs = ui::NewRadioGroup(
+        PanelVerglAus, QStringLiteral("RadioGroupVerglExkurs"),
+        QStringLiteral("Berechnungsmethode"), 2,
+        {QStringLiteral("KAPITALWERTMETHODE"), QStringLiteral("ENDWERTBERECHNUNG "),
+         QStringLiteral("ANNUITÄTENMETHODE"),
+         QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE) "),
+         QStringLiteral("INTERNE ZINFUSSMETHODE")});
+    RadioGroupVerglExkurs->SetBounds(400, 34, 380, 44);
+    RadioGroupVerglExkurs->Hide();
+    LabelVerglNr = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglNr"), QString(), 4, 38, 30);
+    LabelVerglAlt = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglAlt"),
+                                QStringLiteral("Investitionsalternative"), 36, 38, 160);
+    LabelVerglSumme = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglSumme"),
+                                  QStringLiteral("Investitionssumme: "), 200, 38, 130);
+    LabelVerglSummeWert =
+        InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglSummeWert"), QString(), 332, 38, 120);
+    LabelVerglKapital = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglKapital"),
+                                    QStringLiteral("Kapitalwert: "), 200, 58, 130);
+    LabelVerglKapitalWert = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglKapitalWert"),
+                                        QString(), 332, 58, 120);
+    PanelVerglAus->Hide();
+
+    PanelVerglEin = ui::NewPanel(PanelVergl, QStringLiteral("PanelVerglEin"), alTop, 120);
+    BitBtnVerglEin = invVerglButton(PanelVerglEin, "BitBtnVerglEin", "Eingabe", 4, 110);
+    BitBtnVerglLaden = invVerglButton(PanelVerglEin, "BitBtnVerglLaden", "Öffnen", 118, 110);
+    BitBtnVerglSpeichern =
+        invVerglButton(PanelVerglEin, "BitBtnVerglSpeichern", "Speichern", 232, 110);
+    BitBtnVerglAus = invVerglButton(PanelVerglEin, "BitBtnVerglAus", "Auswertung", 346, 110);
+    SpinEditVerglZahl = InvNewCountSpin(PanelVerglEin, QStringLiteral("SpinEditVerglZahl"),
+                                        "Anzahl der Investitionsalternativen:", 3, 40);
+    SpinEditVerglZeit = InvNewCountSpin(PanelVerglEin, QStringLiteral("SpinEditVerglZeit"),
+                                        "Laufzeit der Investitionen in Jahren: ", 10, 66);
+    InvNewLabel(PanelVerglEin, QStringLiteral("LabelVerglZins"),
+                QStringLiteral("Kalkulationszinsfuß in % :"), 4, 94, 250);
+    Edit2Vergl = ui::NewControl<TEdit>(PanelVerglEin, QStringLiteral("Edit2Vergl"));
+    Edit2Vergl->SetBounds(256, 92, 70, 22);
+    Edit1Vergl = ui::NewControl<TEdit>(PanelVerglEin, QStringLiteral("Edit1Vergl"));
+    Edit1Vergl->SetBounds(340, 92, 70, 22);
+    Edit1Vergl->Hide();
+    RadioGroupVerglEinAus =
+        ui::NewRadioGroup(PanelVerglEin, QStringLiteral("RadioGroupVerglEinAus"),
+                          QStringLiteral("Ein-/Auszahlungen während der Laufzeit "), 2,
+                          {QStringLiteral("Konstant"), QStringLiteral("Nicht konstant")});
+    RadioGroupVerglEinAus->SetBounds(340, 38, 250, 50);
+    RadioGroupVerglEinAus->SetItemIndex(0);
+
+    BitBtnVerglEin->OnClick = [this] { BitBtnVerglEinClick(); };
+    BitBtnVerglLaden->OnClick = [this] { BitBtnVerglLadenClick(); };
+    BitBtnVerglSpeichern->OnClick = [this] { BitBtnVerglSpeichernClick(); };
+    BitBtnVerglAus->OnClick = [this] { BitBtnVerglAusClick(); };
+    BitBtnVerglNeu->OnClick = [this] { BitBtnVerglNeuClick(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtnverglAus1->OnClick = [this] { BitBtnverglAus1Click(); };
+    BitBtnVergl2->OnClick = [this] { BitBtnVergl2Click(); };
+    BitBtnVerglDruck->OnClick = [this] { BitBtnVerglDruckClick(); };
+    RadioGroupVerglEinAus->OnClick = [this] {
+        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+    };
+    Edit2Vergl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnVerglEin, key); };
+}
+
+void TFormInv::ButtonVerglClick()
+{
+    HideScreens();
+    HideOutputs();
+    showMemo({" ", "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG", " ",
+              "Mit diesem Programm können Sie ", " ",
+              "verschiedene Investitionsalternativen anhand folgender",
+              "Beurteilungsverfahren miteinander vergleichen:", " ",
+              "STATISCHE VERFAHREN                         DYNAMISCHE VERFAHREN", " ",
+              "KOSTENVERGLEICH                                       KAPITALWERTMEHTODE ",
+              "GEWINNVERGLEICH                                       INTERNE ZINSFUSSMETHODE,",
+              "RENTABILITÄTSVERGLEICH                  ANNUITÄTENMETHODE,",
+              "AMORTISATIONSRECHNUNG                     AMORTISATIONSRECHNUNG"});
+    ResetInvFlags(InvData);
+    ResetDynamicData(InvData);
+    ResetStaticData(InvData);
+    ClearUnusedStatic(InvData);
+    LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
+    RadioGroupVerglExkurs->Hide();
+    BitBtnVerglGraf->Hide();
+    SpinEditVerglZahl->SetValue(1);
+    SpinEditVerglZeit->SetValue(1);
+    Edit2Vergl->SetText(QString());
+    Edit1Vergl->SetText(QString());
+    EditVerglSumme->SetText(QStringLiteral(" "));
+    EditVerglRestwert->SetText(QStringLiteral(" "));
+    LabelVerglNr->Hide();
+    BitBtnVerglSpeichern->Hide();
+    BitBtnVerglAus->Hide();
+    BitBtnVerglEin->Show();
+    BitBtnVerglLaden->Show();
+    fitScreenPanel(PanelVergl, PanelVerglTitel, PanelVerglEin);
+    PanelVergl->Show();
+    Edit2Vergl->SetFocus();
+}
+
+// --- entry ----------------------------------------------------------------------------
+
+void TFormInv::BitBtnVerglEinClick()
+{
+    startStaticEntry(true);
+}
+
+void TFormInv::RadioGroup1Click()
+{
+    applyStaticKind(RadioGroup1);
+}
+
+void TFormInv::BitBtn2Click()
+{
+    stepStaticEntry(true, 1);
+}
+
+void TFormInv::BitBtn3Click()
+{
+    stepStaticEntry(true, -1);
+}
+
+void TFormInv::Button1Click()
+{
+    finishStaticEntry(true);
+}
+
+// --- evaluation and outputs -----------------------------------------------------------
+
+void TFormInv::BitBtnVerglAusClick()
+{
+    // A rate of 100 % or more, or below 0, is no calculation rate.
+    double rate = 0;
+    if (!readRate(Edit2Vergl, rate) || rate < 0 || rate >= 100) {
+        ui::ShowMessage(QStringLiteral("EingabeFehler"));
+        Edit2Vergl->SetFocus();
+        return;
+    }
+    InvData.CalcRate = rate;
+    HideOutputs();
+    PanelVerglEin->Hide();
+    PanelVerglAus->Show();
+    fitScreenPanel(PanelVergl, PanelVerglTitel, PanelVerglAus);
+    LabelVerglNr->SetCaption(QStringLiteral("0."));
+    LabelVerglNr->Hide();
+    LabelVerglAlt->Hide();
+    InvData.CurrentAlternative = 0;
+    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+    ComputeStaticResults(InvData);
+    showTable(StaticTable(InvData, InvForm.InvCurrency));
+    PanelStringGridTitel->SetCaption(kVerglTitle);
+}
+
+void TFormInv::BitBtn1Click()
+{
+    HideOutputs();
+    showTable(StaticTable(InvData, InvForm.InvCurrency));
+    PanelStringGridTitel->SetCaption(kVerglTitle);
+}
+
+void TFormInv::prepareComparisonDynamics()
+{
+    RadioGroupVerglExkurs->Hide();
+    BitBtnVerglGraf->Hide();
+    LabelVerglNr->Hide();
+    LabelVerglAlt->Hide();
+    LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
+    // Fresh surpluses each time: the residual value goes in once.
+    SurplusFromStaticData(InvData);
+    ComputeDynamicResults(InvData);
+}
+
+void TFormInv::BitBtnverglAus1Click()
+{
+    prepareComparisonDynamics();
+    showDynamicTable();
+}
+
+void TFormInv::BitBtnVergl2Click()
+{
+    prepareComparisonDynamics();
+    showPayoffTable();
+}
+
+void TFormInv::BitBtnVerglNeuClick()
+{
+    LabelVerglNr->Hide();
+    LabelVerglAlt->Hide();
+    RadioGroupVerglExkurs->Hide();
+    BitBtnVerglGraf->Hide();
+    LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
+    HideOutputs();
+    PanelVerglAus->Hide();
+    PanelVerglEin->Show();
+    fitScreenPanel(PanelVergl, PanelVerglTitel, PanelVerglEin);
+}
+
+void TFormInv::BitBtnVerglDruckClick()
+{
+    InvPrintLines.clear();
+    if (LabelVerglNr->Visible())
+        InvPrintLines << rtl::Format(QStringLiteral("%2d"), {InvData.CurrentAlternative}) +
+                             QStringLiteral(". Investitionsalternative")
+                      << QString();
+    for (const auto& [caption, value] : {std::pair{LabelVerglSumme, LabelVerglSummeWert},
+                                         std::pair{LabelVerglKapital, LabelVerglKapitalWert}})
+        if (caption->Visible())
+            InvPrintLines << caption->Caption() << value->Caption();
+    ForceLandscape = true;
+    if (InvPrintLines.isEmpty())
+        PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+    else
+        PrintPairsAndGrid(10, PanelStringGridTitel->Caption(), InvPrintLines, *StringGrid);
+}
+
+// --- files ------------------------------------------------------------------------------
+
+void TFormInv::BitBtnVerglLadenClick()
+{
+    if (!openInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl")))
+        return;
+    RadioGroupVerglEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
+    SpinEditVerglZahl->SetValue(InvData.AlternativeCount);
+    SpinEditVerglZeit->SetValue(InvData.InvYears);
+    Edit2Vergl->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.CalcRate}));
+    Edit1Vergl->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.TaxRate}));
+    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+    BitBtnVerglAus->Show();
+    BitBtnVerglSpeichern->Show();
+    BitBtnVerglEin->Show();
+    InvData.InvSurplus = InvData.GrossSurplus;
+}
+
+void TFormInv::BitBtnVerglSpeichernClick()
+{
+    InvData.AlternativeCount = SpinEditVerglZahl->Value();
+    InvData.InvYears = SpinEditVerglZeit->Value();
+    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+    for (auto [edit, rate] :
+         {std::pair{Edit2Vergl, &InvData.CalcRate}, std::pair{Edit1Vergl, &InvData.TaxRate}}) {
+        double v = 0;
+        *rate = readRate(edit, v) ? v : 0;
+    }
+    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"));
+}

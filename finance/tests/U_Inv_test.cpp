@@ -1,0 +1,323 @@
+// The investment form driven as a user drives it: each screen from entry
+// through evaluation, tables, files, print and chart window.
+#include "finance/Investition.h"
+#include "finance/U_Inv.h"
+#include "finance/tests/FinanzFormFixture.h"
+#include "shell/ModuleNo.h"
+#include "shell/U_Excel.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class FormInvTest
+    : public FinanceFormFixtureOf<TFormInv, FormInv, RegisterInvestition, ChartQuitConfirmed> {
+protected:
+    // Opens the dynamic entry for count alternatives over years.
+    void startDynamicEntry(int count, int years, bool vary, const QString& rate = "10",
+                           const QString& tax = "")
+    {
+        form->ButtonDyn->Click();
+        form->SpinEditInvZahl->SetValue(count);
+        form->SpinEditInvZeit->SetValue(years);
+        form->RadioGroupEinAus->SetItemIndex(vary ? 1 : 0);
+        form->Edit2Dyn->SetText(rate);
+        form->Edit1Dyn->SetText(tax);
+        form->BitBtnDynEin->Click();
+    }
+
+    // Receipts and payments of the current alternative in the entry grid.
+    void enterPayments(const QString& sum, const QStringList& receipts,
+                       const QString& residual = "0")
+    {
+        form->EditInvSumme->SetText(sum);
+        form->EditInvRestwert->SetText(residual);
+        for (int j = 0; j < receipts.size(); ++j) {
+            form->StringGrid->SetCells(1, j + 2, receipts[j]);
+            form->StringGrid->SetCells(2, j + 2, "0");
+        }
+    }
+
+    // One or two static alternatives with constant figures.
+    void enterStatic(TEdit* sum, const QStringList& row)
+    {
+        sum->SetText("100000");
+        for (int c = 0; c < row.size(); ++c)
+            form->StringGrid->SetCells(c + 1, 2, row[c]);
+    }
+
+    int rowWith(int col, const QString& text) const
+    {
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            if (form->StringGrid->Cells(col, r) == text)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(FormInvTest, CreationAndTheMenuButton)
+{
+    EXPECT_EQ(form->Caption(), "INVESTITIONSRECHNUNG");
+    EXPECT_EQ(form->HelpFile(), programDir.filePath("qwix4.hlp"));
+    EXPECT_EQ(InvForm.InvDataDir, "/home/lern/quarvel/daten/invest");
+    EXPECT_EQ(InvForm.InvCurrencyParen, "(\u20AC)");
+    EXPECT_DOUBLE_EQ(form->AfaMaxRate, 25);
+    EXPECT_FALSE(ChartQuitConfirmed);
+    for (TPanel* p :
+         {form->PanelDyn, form->PanelStat, form->PanelVergl, form->PanelKV, form->PanelStringGrid})
+        EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
+    EXPECT_TRUE(menu->ButtonByCaption("Investition")->isEnabled());
+    const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(Module::Investition);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->name, "Investition");
+    EXPECT_EQ(topic->quitConfirmed, &ChartQuitConfirmed);
+
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    script.no();
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(script.last().text,
+              "Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?");
+}
+
+TEST_F(FormInvTest, DynamicScreenFromEntryToPrint)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 5, false);
+    EXPECT_TRUE(form->PanelInvEin->Visible());
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);  // constant: one data row
+    enterPayments("100000", {"30000"});
+    form->ButtonInvEin->Click();
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_TRUE(form->BitBtnDynAus->Visible());
+    for (int j = 1; j <= 5; ++j)
+        EXPECT_EQ(InvData.GrossSurplus[1][j], 30000);
+
+    form->BitBtnDynAus->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelDynAus->Visible());
+    EXPECT_FALSE(form->BitBtn4->Visible());  // no tax
+
+    form->BitBtnDynAus1->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DYNAMISCHE INVESTITIONSRECHNUNG");
+    const int cv = rowWith(1, "KAPITALWERT (SUMME BARWERTE)");
+    ASSERT_GT(cv, 0);
+    EXPECT_EQ(form->StringGrid->Cells(3, cv).trimmed(), "13.724 \u20AC");
+    form->BitBtnDynAus2->Click();
+    const int statisch = rowWith(1, "- statisch ");
+    ASSERT_GT(statisch, 0);
+    EXPECT_EQ(form->StringGrid->Cells(2, statisch).trimmed(), "3,33 J");
+
+    // A second evaluation gives the same figures.
+    form->BitBtnDynNeu->Click();
+    form->BitBtnDynAus->Click();
+    EXPECT_NEAR(InvData.CapitalValue[1], 13723.60, 0.01);
+
+    form->BitBtnDynAus1->Click();
+    const int width1 = form->StringGrid->ColWidths(1);
+    startPrinterRecord();
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnDynDruck->Click();
+    SetPrintDialogOwner(nullptr);
+    EXPECT_NE(ui::Printer().Canvas().FirstText("KAPITALWERT (SUMME BARWERTE)"), nullptr);
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poLandscape);
+    stopPrinterRecord();
+    EXPECT_EQ(form->StringGrid->ColWidths(1), width1);
+
+    script.yes();
+    form->BitBtnEnde->Click();
+    processEvents();
+    EXPECT_TRUE(ChartQuitConfirmed);
+}
+
+TEST_F(FormInvTest, DynamicEntryStepsAndRefusals)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(3, 2, true);
+    for (int alt = 1; alt <= 3; ++alt) {
+        enterPayments(QString::number(100 * alt), {"80", "80"});
+        form->BitBtnInvVor->Click();
+    }
+    EXPECT_EQ(InvData.CurrentAlternative, 3);  // stays at the last, silently
+    form->StringGrid->SetCells(1, 2, "x");
+    form->BitBtnInvZurueck->Click();
+    EXPECT_EQ(InvData.CurrentAlternative, 3);  // a failed cell: no step
+    EXPECT_TRUE(script.shown().isEmpty());
+    form->ButtonInvEin->Click();
+    EXPECT_EQ(script.last().text, "Eingabe bitte überprüfen!");
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Erst Eingabe beenden!");
+    form->StringGrid->SetCells(1, 2, "80");
+    form->ButtonInvEin->Click();
+
+    script.clearShown();
+    form->Edit2Dyn->SetText("-1");
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Kalkulationszinsfußes");
+    form->Edit2Dyn->SetText("10");
+    form->Edit1Dyn->SetText("100");
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Steuersatzes");
+
+    // Differing sums: the hint once per table.
+    form->Edit1Dyn->SetText("40");
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.contains("DIFFERENZINVESTITION"));
+    EXPECT_DOUBLE_EQ(InvData.NetCalcRate, 6);
+    EXPECT_TRUE(form->BitBtn4->Visible());
+    script.clearShown();
+    form->BitBtn4->Click();  // the tax note from the second evaluation on
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.endsWith("beträgt  6,00 % ."));
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "ÜBERSCHÜSSE UNTER BERÜCKSICHTIGUNG VON GEWINNSTEUERN");
+    form->BitBtnAVor->Click();
+    EXPECT_EQ(InvData.CurrentAlternative, 2);
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
+}
+
+TEST_F(FormInvTest, DynamicFileSavedAndOpened)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 5, false);
+    enterPayments("100000", {"30000"}, "10000");
+    form->ButtonInvEin->Click();
+    script.fileName("projekt");
+    form->BitBtnDynSpeichern->Click();
+    EXPECT_EQ(script.shown().at(0).filter, "Dynamisch|*.dyn");
+    EXPECT_EQ(script.last().text, "Datei wurde gepeichert");
+
+    form->ButtonDyn->Click();  // everything reset
+    EXPECT_EQ(InvData.InvestSum[1], 0);
+    script.cancel();
+    form->BitBtnDynLaden->Click();
+    EXPECT_EQ(script.last().text, "Datei kann nicht geladen werden!");
+    script.fileName("projekt.dyn");
+    form->BitBtnDynLaden->Click();
+    EXPECT_TRUE(form->BitBtnDynAus->Visible());
+    EXPECT_EQ(form->Edit2Dyn->Text(), "10,00");
+    EXPECT_EQ(form->SpinEditInvZeit->Value(), 5);
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_NEAR(InvData.CapitalValue[1], 19932.82, 0.01);
+}
+
+TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonStat->Click();
+    form->SpinEditStat1->SetValue(2);
+    form->SpinEditStat2->SetValue(5);
+    form->BitBtnStatEin->Click();
+    EXPECT_FALSE(form->BitBtnStatEin->Visible());
+    enterStatic(form->EditStatSumme, {"1000", "20000", "30", "50"});
+    form->BitBtnStatInvVor->Click();
+    enterStatic(form->EditStatSumme, {"1000", "30000", "20", "60"});
+    form->ButtonInvStatEin->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    form->BitBtnStatAus->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "STATISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(form->StringGrid->ColCount(), 5);
+    EXPECT_EQ(form->StringGrid->Cells(0, 3).trimmed(), "1");  // constant: one year
+    EXPECT_EQ(form->StringGrid->Cells(0, form->StringGrid->RowCount() - 1), "RENTABILITÄT");
+    EXPECT_DOUBLE_EQ(InvData.Profitability[1], 0.0);  // profit 0: 50 000 - 50 000
+    EXPECT_DOUBLE_EQ(InvData.Profitability[2], 10000 * 100 / 50000.0);
+
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZahl->SetValue(2);
+    form->SpinEditVerglZeit->SetValue(5);
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "50"});
+    form->EditVerglRestwert->SetText("5000");
+    form->BitBtn2->Click();
+    enterStatic(form->EditVerglSumme, {"1000", "30000", "20", "60"});
+    form->Button1->Click();
+    form->Edit2Vergl->SetText("-2");
+    form->BitBtnVerglAus->Click();
+    EXPECT_EQ(script.last().text, "EingabeFehler");
+    EXPECT_TRUE(form->PanelVerglEin->Visible());
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglAus->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+    form->BitBtnverglAus1->Click();
+    const double cv = InvData.CapitalValue[1];
+    EXPECT_EQ(InvData.InvSurplus[1][5], InvData.InvSurplus[1][1] + 5000);
+    form->BitBtn1->Click();
+    form->BitBtnverglAus1->Click();
+    EXPECT_DOUBLE_EQ(InvData.CapitalValue[1], cv);  // the residual value once
+    form->BitBtnVergl2->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+    EXPECT_GT(rowWith(1, "- dynamisch "), 0);
+}
+
+TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    form->ButtonKostenVergleich->Click();
+    QStringList exported;
+    const ExcelOpener previous = SetExcelOpener([&](const QString& path) {
+        exported.append(path);
+        return true;
+    });
+    form->BitBtnExcel->Click();
+    form->BitBtnDruck->Click();  // before the table: nothing
+    EXPECT_TRUE(exported.isEmpty());
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    form->EditKostenVergleich1->SetText("100");
+    form->EditKostenVergleich2->SetText("640000");
+    form->EditKostenVergleich3->SetText("153");
+    form->EditKostenVergleich4->SetText("13000");
+    form->EditKostenVergleich5->SetText("246");
+    form->BitBtnKostenVergleichAusgabe->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Kostenvergleich von Produktionsanlagen");
+    EXPECT_EQ(form->StringGrid->RowCount(), 21);
+    EXPECT_TRUE(form->LabelKostenVergleichAus[0]->Caption().startsWith("Kritische Stückzahl: "));
+
+    form->BitBtnExcel->Click();
+    EXPECT_EQ(exported.size(), 1);
+    SetExcelOpener(previous);
+
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnKostenVergleichGrafik->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Investition);
+    EXPECT_EQ(FormDiagramm->ChartNo, 503);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Vergleich von Produktionsanlagen"), nullptr);
+    FormDiagramm->Hide();
+
+    startPrinterRecord();
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnDruck->Click();
+    SetPrintDialogOwner(nullptr);
+    EXPECT_NE(ui::Printer().Canvas().FirstText("Kostenvergleich von Produktionsanlagen"), nullptr);
+    stopPrinterRecord();
+}
+
+}  // namespace
