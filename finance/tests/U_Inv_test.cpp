@@ -320,4 +320,26 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     stopPrinterRecord();
 }
 
+TEST_F(FormInvTest, EnterInTheFirstDataRowFillsTheEmptyCellsBelow)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 3, true);
+    TStringGrid& g = *form->StringGrid;
+    g.SetCells(1, 3, "7");
+    g.SetCells(1, 4, QString());  // the entry shows 0 in every cell; this one is cleared
+    g.MoveTo(1, 2);
+    g.SetCells(1, 2, "5");
+    QChar key(u'\r');
+    form->StringGridKeyPress(key);
+    EXPECT_EQ(g.Cells(1, 3), "7");  // typed before: kept
+    EXPECT_EQ(g.Cells(1, 4), "5");
+    EXPECT_EQ(g.Row(), 3);
+    g.MoveTo(1, 4);
+    key = QChar(u'\r');
+    form->StringGridKeyPress(key);  // last row: on to the next column
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Row(), 2);
+}
+
 }  // namespace
