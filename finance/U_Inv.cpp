@@ -214,6 +214,17 @@ void TFormInv::buildGridPanel()
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnMouseDown = [this](TMouseButton, TShiftState shift, int, int) {
+        if (shift & ssShift)
+            StringGrid->SetFontName(QStringLiteral("Courier New"));
+        if (shift & ssCtrl)
+            StringGrid->SetFontName(QStringLiteral("Arial"));
+    };
+    // Leaving the open dynamic entry ends it, as "Eingabe beenden" does.
+    PanelStringGrid->OnExit = [this] {
+        if (PanelStringGrid->Visible() && PanelInvEin->Visible())
+            ButtonInvEinClick();
+    };
     EditInvSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditInvRestwert, key); };
     EditInvRestwert->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
     EditStatSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };

@@ -340,6 +340,15 @@ TEST_F(FormInvTest, EnterInTheFirstDataRowFillsTheEmptyCellsBelow)
     form->StringGridKeyPress(key);  // last row: on to the next column
     EXPECT_EQ(g.Col(), 2);
     EXPECT_EQ(g.Row(), 2);
+
+    // Leaving the grid panel ends the entry.
+    form->EditInvSumme->SetText("1000");
+    form->EditInvSumme->SetFocus();
+    form->Edit1Dyn->SetFocus();
+    processEvents();
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(InvData.GrossSurplus[1][3], 5);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 }  // namespace
