@@ -198,6 +198,10 @@ public:
     void EditRabatt2aKeyPress(QChar& key);
     void BitBtnOptBestClick();
     void BitBtnOptBestNeuClick();
+    void BitBtnEinClick();     // "Basisdaten"
+    void BitBtnGesamtClick();  // "Optimum"
+    // The model's result sheets and print lists from the state.
+    void WriteOptimumSheets();
     // The model of the four boxes applied to the input panel.
     void SetupOptModel();
     TEdit* OptBestEdit(int field) const;    // 1 … 7

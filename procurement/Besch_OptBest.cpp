@@ -3,6 +3,8 @@
 // computation is U_OptBest's; this file puts it on the form.
 #include "procurement/Besch.h"
 
+#include "procurement/U_OptBestSheets.h"
+
 #include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
 
@@ -159,6 +161,8 @@ void TFormBeschaffung::buildOptBestOutputs()
     for (TBitBtn* b : {BitBtnOptBestServicegrad, BitBtnOptBestDetail, BitBtnBMKostVergl})
         b->Hide();
     BitBtnOptBestNeu->OnClick = [this] { BitBtnOptBestNeuClick(); };
+    BitBtnEin->OnClick = [this] { BitBtnEinClick(); };
+    BitBtnGesamt->OnClick = [this] { BitBtnGesamtClick(); };
 
     PanelOptBestDruck = ui::NewPanel(PanelOptBestAus, QStringLiteral("PanelOptBestDruck"), alRight);
     PanelOptBestDruck->SetWidth(84);
@@ -345,10 +349,11 @@ void TFormBeschaffung::BitBtnOptBestClick()
     const OptEvaluationView view = EvaluateOptModel(s);
     Memo->Hide();
     // Base data on the left, the optimum beside it.
+    ui::SetAlign(BlattOptBest, alLeft);
+    BlattOptBest->resize(PanelBlattOptBest->Width() / 2, BlattOptBest->height());
     BlattOptBest->show();
     BlattOptBest1->show();
-    BitBtnEin->SetVisible(s.OptModel != 1);
-    BitBtnGesamt->SetVisible(s.OptModel != 1);
+    WriteOptimumSheets();
     BitBtnOptBestDetail->SetCaption(QStringLiteral("Gesamtkosten"));
     BitBtnOptBestDetail->SetVisible(view.detailButton);
     BitBtnBMKostVergl->SetCaption(QStringLiteral("Kostenvergleich"));
@@ -368,4 +373,51 @@ void TFormBeschaffung::BitBtnOptBestNeuClick()
     PanelOptBestEin->Show();
     EditOptBestEin1->SetFocus();
     Besch.OptBest.CapExceeded = false;
+}
+
+// --- result sheets ---------------------------------------------------------------------------
+
+namespace {
+void OptBestDrawSheet(TBlatt* blatt, const OptSheet& sheet)
+{
+    if (!sheet.drawn)
+        return;
+    blatt->SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
+    blatt->ClearArea();
+    for (const OptSheetText& t : sheet.texts) {
+        if (t.rightAligned)
+            blatt->TextRightIn(t.text, t.x, t.y, t.boxWidth);
+        else
+            blatt->TextAt(t.text, t.x, t.y);
+    }
+}
+}  // namespace
+
+void TFormBeschaffung::WriteOptimumSheets()
+{
+    const OptSheets sheets = ::WriteOptimumSheets(Besch.OptBest, PanelStringGridTitel->Caption());
+    BitBtnGesamt->SetVisible(sheets.sheetButtons);
+    BitBtnEin->SetVisible(sheets.sheetButtons);
+    if (sheets.baseHalfWidth && BlattOptBest->isVisible() && BlattOptBest1->isVisible())
+        BlattOptBest->resize(Width() / 2, BlattOptBest->height());
+    OptBestDrawSheet(BlattOptBest, sheets.base);
+    OptBestDrawSheet(BlattOptBest1, sheets.optimum);
+    PrintList1 = sheets.printList1;
+    if (sheets.writesList2)
+        PrintList2 = sheets.printList2;
+}
+
+void TFormBeschaffung::BitBtnEinClick()
+{
+    BlattOptBest1->hide();
+    ui::SetAlign(BlattOptBest, alClient);
+    BlattOptBest->show();
+    WriteOptimumSheets();
+}
+
+void TFormBeschaffung::BitBtnGesamtClick()
+{
+    BlattOptBest->hide();
+    BlattOptBest1->show();
+    WriteOptimumSheets();
 }

@@ -154,6 +154,9 @@ struct OptBestState : OptDiscountResults {
     double OutCostGap = 0, OutRoot = 0;
 
     // --- handed to the cost tables ------------------------------------------------
+    // Model 2's sheet: ordering exactly the capacity.
+    double Model2CapCost = 0, Model2CapOrders = 0;
+
     double TableStartValue = 0;      // service level in %
     bool ServiceLevelGiven = false;  // the user entered the service level
     bool CostGridOutput = false;     // true: cost components, false: totals

@@ -263,4 +263,25 @@ TEST_F(BeschForm, RefusedInputShowsItsMessageAndKeepsTheInput)
     EXPECT_EQ(form->EditOptBestEin3->Text(), QStringLiteral("0"));
 }
 
+TEST_F(BeschForm, SheetsOfModelTwoAndTheirViews)
+{
+    openModel(2);
+    const char* values[] = {"1000", "50", "200", "10", "10"};
+    for (int field = 1; field <= 5; ++field)
+        form->OptBestEdit(field)->SetText(QString::fromLatin1(values[field - 1]));
+    form->BitBtnOptBest->Click();
+    EXPECT_TRUE(form->BlattOptBest->isVisible());
+    EXPECT_TRUE(form->BlattOptBest1->isVisible());
+    EXPECT_TRUE(form->BitBtnEin->Visible());
+    EXPECT_EQ(form->PrintList1.value(10),
+              QStringLiteral("Die Kapazität des Eigenlagers ist kleiner als die optimale Bestellmenge."));
+    EXPECT_EQ(form->PrintList2.value(2), QStringLiteral("Ohne Kapazitätsbeschränkung"));
+    form->BitBtnEin->Click();
+    EXPECT_TRUE(form->BlattOptBest->isVisible());
+    EXPECT_FALSE(form->BlattOptBest1->isVisible());
+    form->BitBtnGesamt->Click();
+    EXPECT_FALSE(form->BlattOptBest->isVisible());
+    EXPECT_TRUE(form->BlattOptBest1->isVisible());
+}
+
 }  // namespace
