@@ -30,6 +30,10 @@ void RegisterWirtschaftsmathematik()
         DrawAnnuityChart(sheet, Annuity, Mathe.MatheCurrencySuffix, matheFirstPeriod(), [] { NoChartPossible(); });
     });
 
+    ChartRegistry::RegisterChart(802, [](TBlatt& sheet) {
+        DrawVariableAnnuityChart(sheet, Annuity, Mathe.MatheCurrencySuffix, [] { NoChartPossible(); });
+    });
+
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Wirtschaftsmathematik");
     topic.showForm = [] {

@@ -73,33 +73,6 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
     return v;
 }
 
-// The x in (lo, hi] where rises(x) turns from below 0 to 0 or above; the
-// bracket is widened by doubling hi up to limit. Nothing when there is
-// no such x or a value is not a number.
-std::optional<double> rentenRoot(const std::function<double(double)>& rises, double lo, double hi,
-                                 double limit)
-{
-    const double atLo = rises(lo);
-    if (!(atLo < 0))
-        return std::nullopt;
-    double atHi = rises(hi);
-    while (!(atHi >= 0)) {
-        if (std::isnan(atHi) || hi >= limit)
-            return std::nullopt;
-        lo = hi;
-        hi *= 2;
-        atHi = rises(hi);
-    }
-    for (int pass = 0; pass < 200 && hi - lo > 1e-13 * hi; ++pass) {
-        const double mid = (lo + hi) / 2;
-        const double atMid = rises(mid);
-        if (std::isnan(atMid))
-            return std::nullopt;
-        (atMid < 0 ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2;
-}
-
 // Rates are searched between a trace above 0 and 10 000 times the start.
 constexpr double kRentenRateLow = 1e-9;
 constexpr double kRentenRateLimit = 1e6;
@@ -111,7 +84,7 @@ using RentenPick = double RentenValues::*;
 std::optional<double> rentenRate(const AnnuityState& s, RentenPick pick, double target, bool rising)
 {
     const double N = s.PaymentsPerYear * s.AnnuityYears;
-    return rentenRoot(
+    return AnnuityRoot(
         [&](double p) {
             const double v = rentenFormula(s.AnnuityPayment, p, s.PaymentsPerYear, s.InterestPeriodsPerYear, N).*pick;
             return rising ? v - target : target - v;
@@ -121,7 +94,7 @@ std::optional<double> rentenRate(const AnnuityState& s, RentenPick pick, double 
 
 std::optional<double> rentenTerm(const AnnuityState& s, RentenPick pick, double target)
 {
-    return rentenRoot(
+    return AnnuityRoot(
         [&](double N) {
             return rentenFormula(s.AnnuityPayment, s.AnnuityRate, s.PaymentsPerYear, s.InterestPeriodsPerYear, N).*pick
                    - target;
@@ -203,6 +176,29 @@ bool rentenSolveTerm(AnnuityState& s, bool fromEnd)
 
 }  // namespace
 
+std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit)
+{
+    const double atLo = rises(lo);
+    if (!(atLo < 0))
+        return std::nullopt;
+    double atHi = rises(hi);
+    while (!(atHi >= 0)) {
+        if (std::isnan(atHi) || hi >= limit)
+            return std::nullopt;
+        lo = hi;
+        hi *= 2;
+        atHi = rises(hi);
+    }
+    for (int pass = 0; pass < 200 && hi - lo > 1e-13 * hi; ++pass) {
+        const double mid = (lo + hi) / 2;
+        const double atMid = rises(mid);
+        if (std::isnan(atMid))
+            return std::nullopt;
+        (atMid < 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 QString AnnuityMoreInputMessage()
 {
     return QStringLiteral("Es wird mindestens noch eine weitere \nEingabegröße ( > 0 ) benötigt.\n      Bitte korrigieren !     ");
@@ -225,6 +221,7 @@ void ClearConstantCaseFlags(AnnuityState& s)
 
 QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntries& e)
 {
+    s.Case = AnnuityCase::None;
     double R = e.payment, p = e.rate, E = e.endValue, B = e.presentValue;
     const int m = e.paymentsPerYear, k = e.interestPeriodsPerYear;
     s.PaymentsPerYear = m;

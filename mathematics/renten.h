@@ -21,6 +21,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+#include <optional>
+
 // The case being solved; at most one at a time.
 enum class AnnuityCase {
     None,
@@ -67,6 +70,18 @@ struct AnnuityState {
     double PeriodPresentAdvance = 0, PeriodPresentArrears = 0;
     double PeriodGrowth = 0;         // what one unit of money grows to in those periods
 
+    // the perpetual annuity: the sought quantity and its present values
+    bool PerpetualValueCase = false, PerpetualPaymentCase = false, PerpetualRateCase = false;
+    bool PerpetualInputOk = false;
+    double PerpetualValueAdvance = 0, PerpetualValueArrears = 0;
+
+    // the variable annuity: the yearly change
+    double ChangeAmount = 0;     // D
+    double ChangePercent = 0;    // G
+    double GrowthFactor = 1;     // 1 + G / 100
+    bool ChangeInPercent = false;
+    bool VariableInputOk = false;
+
     void Reset();
     bool EndBasis() const;  // the case stands on the end value
 };
@@ -78,6 +93,17 @@ struct ConstantAnnuityEntries {
     int paymentsPerYear = 1, interestPeriodsPerYear = 1;
     int years = 0, months = 0, days = 0;
 };
+
+// The x in (lo, hi] where the rising function turns from below 0 to 0 or
+// above, the bracket widened by doubling hi up to limit and then halved to
+// the last digit; nothing when there is no such x or a value is no number.
+std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit);
+
+// Summary labels: the payment by payments a year ("Jahresrente: " ...; the
+// rate case of the constant annuity without the trailing blank for 1 and
+// 2), the rate by interest periods a year.
+QString AnnuityPaymentLabel(int m, bool withoutBlank = false);
+QString AnnuityRateLabel(int k);
 
 // The texts of the refusals.
 QString AnnuityMoreInputMessage();
@@ -108,11 +134,12 @@ AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear);
 // figure (right-aligned in the given column), a result (right-aligned in the
 // wider result column) or a term text (from the result column on).
 struct AnnuitySummaryLine {
-    enum Kind { Given, Result, Term };
+    enum Kind { Given, Result, Term, Label };  // Label: the label alone
     double y = 0;
     QString label;
     QString value;
     Kind kind = Given;
+    bool joined = false;  // printed as one entry, label and value together
 };
 QString ConstantAnnuityOutputCaption();  // "ENDKAPITALENTWICKLUNG"
 QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s);
@@ -138,5 +165,41 @@ AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& curr
 AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix);
 // The number of payment periods the table of the solved case has.
 double ConstantAnnuityPeriods(const AnnuityState& s);
+// --- the perpetual annuity: payments without end ---
+
+struct PerpetualEntries {
+    double payment = 0, rate = 0, presentValue = 0;
+    int paymentsPerYear = 1, interestPeriodsPerYear = 1;
+};
+QString PerpetualMoreInputMessage();
+QString PerpetualTitle();  // "Rentenrechnung Ewige Rente"
+// Sets the sought quantity (present value, payment or rate: whichever the
+// other two allow); the refusal when none can be solved.
+QStringList ReadPerpetualAnnuityInput(AnnuityState& s, const PerpetualEntries& e);
+// Both timings; false when the rate has no solution (a first payment in
+// advance as large as the present value, or a non-positive denominator).
+bool SolvePerpetualAnnuity(AnnuityState& s);
+QList<AnnuitySummaryLine> PerpetualSummary(const AnnuityState& s);
+
+// --- the variable annuity: one payment a year, changing from the second
+// year on by an amount D or a percentage G ---
+
+struct VariableEntries {
+    double payment = 0, rate = 0, changeAmount = 0, changePercent = 0, endValue = 0, presentValue = 0;
+    int years = 0, months = 0, days = 0;
+};
+QString VariableChangeTooLargeMessage();
+QString VariableMoreInputMessage();
+// The amount wins over the percentage, the end value over the present
+// value; both refusals run.
+QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e);
+// Both timings; false when the open quantity has no solution.
+bool SolveVariableAnnuity(AnnuityState& s);
+QList<AnnuitySummaryLine> VariableAnnuitySummary(const AnnuityState& s);
+// The term of the table in years (the solved one of the chosen timing).
+double VariableAnnuityYears(const AnnuityState& s);
+// The table of the chosen timing; writes ChartTerm, ChartSeries, PeriodRowCount.
+AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currencySuffix);
+
 // Longest term a table is made for (payment or interest periods).
 inline constexpr double AnnuityMaxPeriods = 500;

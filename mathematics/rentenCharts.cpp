@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
-void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& currencySuffix, int xStep,
-                      const std::function<void()>& noChart)
+namespace {
+
+void rentenCurve(TBlatt& sheet, const AnnuityState& s, const QString& yTitle, int xStep,
+                 const std::function<void()>& noChart)
 {
     if (s.ChartTerm < 1) {
         if (noChart)
@@ -46,7 +48,7 @@ void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& curre
     sheet.DrawTicks(TBlatt::LabelStep(s.ChartTerm), e);
     sheet.Title(QStringLiteral("Kapitalentwicklung"));
     sheet.XAxisTitle(QStringLiteral("Perioden"));
-    sheet.YAxisTitle(QStringLiteral("Kapital ") + currencySuffix);
+    sheet.YAxisTitle(yTitle);
 
     canvas.Pen.Color = Qt::blue;
     canvas.Font.Color = Qt::blue;
@@ -63,4 +65,18 @@ void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& curre
     }
     canvas.Pen.Color = Qt::black;
     canvas.Font.Color = Qt::black;
+}
+
+}  // namespace
+
+void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& currencySuffix, int xStep,
+                      const std::function<void()>& noChart)
+{
+    rentenCurve(sheet, s, QStringLiteral("Kapital ") + currencySuffix, xStep, noChart);
+}
+
+void DrawVariableAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& currencySuffix,
+                              const std::function<void()>& noChart)
+{
+    rentenCurve(sheet, s, QStringLiteral("Kapital in") + currencySuffix, 1, noChart);
 }

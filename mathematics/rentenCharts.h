@@ -13,3 +13,6 @@ class TBlatt;
 // number of the table's first row. Under one period noChart runs instead.
 void DrawAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& currencySuffix, int xStep,
                       const std::function<void()>& noChart);
+// The same curve for the variable annuity (chart 802), year by year.
+void DrawVariableAnnuityChart(TBlatt& sheet, const AnnuityState& s, const QString& currencySuffix,
+                              const std::function<void()>& noChart);

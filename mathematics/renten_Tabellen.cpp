@@ -29,42 +29,6 @@ QString tabCell(double v)
 const QString kTabAdvance = QStringLiteral(" (bei vorschüssiger Rentenzahlung)");
 const QString kTabArrears = QStringLiteral(" (bei nachschüssiger Rentenzahlung)");
 
-// "Jahresrente: " ...; the rate case writes the yearly and half-yearly
-// labels without their trailing blank.
-QString tabPaymentLabel(int m, bool rateCase = false)
-{
-    switch (m) {
-    case 1:
-        return rateCase ? QStringLiteral("Jahresrente:") : QStringLiteral("Jahresrente: ");
-    case 2:
-        return rateCase ? QStringLiteral("Halbjahresrente:") : QStringLiteral("Halbjahresrente: ");
-    case 4:
-        return QStringLiteral("Rente pro Quartal: ");
-    case 12:
-        return QStringLiteral("Monatsrente: ");
-    case 360:
-        return QStringLiteral("Rente pro Tag: ");
-    }
-    return QString();
-}
-
-QString tabRateLabel(int k)
-{
-    switch (k) {
-    case 1:
-        return QStringLiteral("Zinssatz pro Jahr (%): ");
-    case 2:
-        return QStringLiteral("Zinssatz pro Halbjahr(%): ");
-    case 4:
-        return QStringLiteral("Zinssatz pro Quartal (%): ");
-    case 12:
-        return QStringLiteral("Zinssatz pro Monat (%): ");
-    case 360:
-        return QStringLiteral("Zinssatz pro Tag (%): ");
-    }
-    return QString();
-}
-
 QString tabGivenTerm(const AnnuityState& s)
 {
     return rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ")
@@ -198,6 +162,40 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
 
 }  // namespace
 
+QString AnnuityPaymentLabel(int m, bool withoutBlank)
+{
+    switch (m) {
+    case 1:
+        return withoutBlank ? QStringLiteral("Jahresrente:") : QStringLiteral("Jahresrente: ");
+    case 2:
+        return withoutBlank ? QStringLiteral("Halbjahresrente:") : QStringLiteral("Halbjahresrente: ");
+    case 4:
+        return QStringLiteral("Rente pro Quartal: ");
+    case 12:
+        return QStringLiteral("Monatsrente: ");
+    case 360:
+        return QStringLiteral("Rente pro Tag: ");
+    }
+    return QString();
+}
+
+QString AnnuityRateLabel(int k)
+{
+    switch (k) {
+    case 1:
+        return QStringLiteral("Zinssatz pro Jahr (%): ");
+    case 2:
+        return QStringLiteral("Zinssatz pro Halbjahr(%): ");
+    case 4:
+        return QStringLiteral("Zinssatz pro Quartal (%): ");
+    case 12:
+        return QStringLiteral("Zinssatz pro Monat (%): ");
+    case 360:
+        return QStringLiteral("Zinssatz pro Tag (%): ");
+    }
+    return QString();
+}
+
 QString ConstantAnnuityOutputCaption()
 {
     return QStringLiteral("ENDKAPITALENTWICKLUNG");
@@ -221,8 +219,8 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
     const int k = s.InterestPeriodsPerYear;
     const L perYear{0, QStringLiteral("Rententermine pro Jahr: "), tabCount(m), L::Given};
     const L periods{0, QStringLiteral("Zinsperioden pro Jahr: "), tabCount(k), L::Given};
-    const L rate{0, tabRateLabel(k), tabRate(s.AnnuityRate), L::Given};
-    const L payment{0, tabPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given};
+    const L rate{0, AnnuityRateLabel(k), tabRate(s.AnnuityRate), L::Given};
+    const L payment{0, AnnuityPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given};
     const bool endBasis = s.EndBasis();
     const L value = endBasis ? L{0, QStringLiteral("Rentenendwert: "), tabMoney(s.AnnuityEndValue), L::Given}
                              : L{0, QStringLiteral("Rentenbarwert: "), tabMoney(s.AnnuityPresentValue), L::Given};
@@ -242,20 +240,20 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
     case C::CasePaymentFromEnd:
     case C::CasePaymentFromPresent:
         lines = {{0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term}, periods, rate, perYear, value,
-                 {0, tabPaymentLabel(m), tabMoney(s.PaymentAdvance) + kTabAdvance, L::Result},
-                 {0, tabPaymentLabel(m), tabMoney(s.PaymentArrears) + kTabArrears, L::Result}};
+                 {0, AnnuityPaymentLabel(m), tabMoney(s.PaymentAdvance) + kTabAdvance, L::Result},
+                 {0, AnnuityPaymentLabel(m), tabMoney(s.PaymentArrears) + kTabArrears, L::Result}};
         break;
     case C::CaseRateFromEnd:
     case C::CaseRateFromPresent:
         lines = {{0, QStringLiteral("Laufzeit: "), tabGivenTerm(s), L::Term}, perYear,
-                 {0, tabPaymentLabel(m, true), tabMoney(s.AnnuityPayment), L::Given}, periods, value,
-                 {0, tabRateLabel(k), tabRate(s.RateAdvance) + kTabAdvance, L::Result},
-                 {0, tabRateLabel(k), tabRate(s.RateArrears) + kTabArrears, L::Result}};
+                 {0, AnnuityPaymentLabel(m, true), tabMoney(s.AnnuityPayment), L::Given}, periods, value,
+                 {0, AnnuityRateLabel(k), tabRate(s.RateAdvance) + kTabAdvance, L::Result},
+                 {0, AnnuityRateLabel(k), tabRate(s.RateArrears) + kTabArrears, L::Result}};
         break;
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent:
         lines = {periods, rate, perYear,
-                 {0, tabPaymentLabel(m), rtl::Format(QStringLiteral("%10.3m"), {s.AnnuityPayment}), L::Given}, value,
+                 {0, AnnuityPaymentLabel(m), rtl::Format(QStringLiteral("%10.3m"), {s.AnnuityPayment}), L::Given}, value,
                  {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermAdvance, m) + kTabAdvance, L::Term},
                  {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermArrears, m) + kTabArrears, L::Term}};
         break;
@@ -271,7 +269,10 @@ QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines)
 {
     QStringList pairs;
     for (const AnnuitySummaryLine& line : lines)
-        pairs << line.label << line.value;
+        if (line.joined)
+            pairs << line.label + line.value << QStringLiteral(" ");
+        else
+            pairs << line.label << (line.kind == AnnuitySummaryLine::Label ? QStringLiteral(" ") : line.value);
     return pairs;
 }
 

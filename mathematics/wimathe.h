@@ -201,7 +201,11 @@ public:
     void RadioGroupR2RentenClick();
     void RadioGroupR2ZinsartClick();
     void RadioGroupGeoClick();
-    void SpeedButton3Click();
+    void BitBtnRente2Click();
+    void EvaluateVariableAnnuity();
+    void SpeedButton3Click();             // "Neue Eingabe"
+    void SpeedButtonmatheDruckClick();    // "Drucken"
+    void SpeedButtonMatheGraph2Click();   // "Grafik"
     void EditR2_0KeyPress(QChar& key);
     void EditDKeyPress(QChar& key);
     void EditR2_2KeyPress(QChar& key);
@@ -213,7 +217,10 @@ public:
     // --- perpetual annuity ------------------------------------------------------------
     void RadioGroupR3GesuchtClick();
     void RadioGroupR3ZinsartClick();
-    void SpeedButton5Click();
+    void BitBtnRente3Click();
+    void EvaluatePerpetualAnnuity();
+    void SpeedButton5Click();  // "Neue Eingabe"
+    void SpeedButton2Click();  // "Drucken"
     void EditR3_0KeyPress(QChar& key);
     void ComboBoxR3_1KeyPress(QChar& key);
     void EditR3_2KeyPress(QChar& key);
@@ -251,6 +258,9 @@ private:
     void buildAreas();
     bool confirmLeave();
     void showSummary();
+    // Summary lines on a sheet of the scale's y range, with an optional title.
+    static void drawSummary(TBlatt& sheet, const QList<AnnuitySummaryLine>& lines, double yMin,
+                            const QString& title = QString());
     void showPeriodTable(const AnnuityPeriodTable& table);
 
     // tabs
@@ -261,7 +271,9 @@ private:
     void resetAnnuityInputs();
     void resetInterestInputs();
 
-    QList<AnnuitySummaryLine> summary_;  // drawn again when BlattR1 resizes
+    QList<AnnuitySummaryLine> summary_;   // drawn again when BlattR1 resizes
+    QList<AnnuitySummaryLine> summaryR2_; // ... BlattR2
+    QList<AnnuitySummaryLine> summaryR3_; // ... BlattR3
 };
 
 extern TFormMathe* FormMathe;

@@ -233,10 +233,16 @@ void TFormMathe::EvaluateConstantAnnuity()
 
 void TFormMathe::showSummary()
 {
-    TBlatt& b = *BlattR1;
-    b.SetScale(-10, 10, -3, 5);
+    drawSummary(*BlattR1, summary_, -3);
+}
+
+void TFormMathe::drawSummary(TBlatt& b, const QList<AnnuitySummaryLine>& lines, double yMin, const QString& title)
+{
+    b.SetScale(-10, 10, yMin, 5);
     b.ClearArea();
-    for (const AnnuitySummaryLine& line : summary_) {
+    if (!title.isEmpty())
+        b.Title(title);
+    for (const AnnuitySummaryLine& line : lines) {
         b.TextAt(line.label, -9, line.y);
         switch (line.kind) {
         case AnnuitySummaryLine::Given:
@@ -247,6 +253,8 @@ void TFormMathe::showSummary()
             break;
         case AnnuitySummaryLine::Term:
             b.TextAt(line.value, -3, line.y);
+            break;
+        case AnnuitySummaryLine::Label:
             break;
         }
     }

@@ -2,7 +2,13 @@
 #include "mathematics/renten.h"
 #include "mathematics/wimathe.h"
 #include "mathematics/wimathe_Build.h"
+#include "mathematics/MatheValidate.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
 
 void TFormMathe::buildVariableTab()
 {
@@ -37,8 +43,6 @@ void TFormMathe::buildVariableTab()
     EditR2_9 = Edit(in, QStringLiteral("EditR2_9"), 318, 174);
     EditR2_9->SetText(QStringLiteral("0"));
     BitBtnRente2 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnRente2"), QStringLiteral("Auswertung"), 318, 212, 120, 28);
-    // The variable annuity's evaluation follows later.
-    BitBtnRente2->SetEnabled(false);
     RadioGroupR2Gesucht = Group(in, QStringLiteral("RadioGroupR2Gesucht"), QStringLiteral("Gesucht: "),
                                 {QStringLiteral("Rentenendwert (Endkapital)"), QStringLiteral("Rentenbarwert (Anfangskapital)"),
                                  QStringLiteral("Rente (regelmäßige Zahlung)"), QStringLiteral("Zinssatz"),
@@ -70,6 +74,10 @@ void TFormMathe::buildVariableTab()
     BlattR2 = new TBlatt(PanelR2Aus);
     BlattR2->setObjectName(QStringLiteral("BlattR2"));
     ui::SetAlign(BlattR2, alClient);
+    BlattR2->OnResize = [this] {
+        if (PanelR2Aus->isVisible())
+            drawSummary(*BlattR2, summaryR2_, -2);
+    };
     PanelR2Aus->Hide();
 
     RadioGroupR2Gesucht->OnClick = [this] { RadioGroupR2GesuchtClick(); };
@@ -77,6 +85,9 @@ void TFormMathe::buildVariableTab()
     RadioGroupR2Zinsart->OnClick = [this] { RadioGroupR2ZinsartClick(); };
     RadioGroupGeo->OnClick = [this] { RadioGroupGeoClick(); };
     BitBtnR2Neu->OnClick = SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    BitBtnRente2->OnClick = [this] { BitBtnRente2Click(); };
+    SpeedButtonmatheDruck->OnClick = [this] { SpeedButtonmatheDruckClick(); };
+    BitBtnR2Gr->OnClick = SpeedButtonMatheGraph2->OnClick = [this] { SpeedButtonMatheGraph2Click(); };
     EditR2_0->OnKeyPress = [this](QChar& k) { EditR2_0KeyPress(k); };
     EditD->OnKeyPress = EditG->OnKeyPress = [this](QChar& k) { EditDKeyPress(k); };
     EditR2_2->OnKeyPress = [this](QChar& k) { EditR2_2KeyPress(k); };
@@ -159,6 +170,80 @@ void TFormMathe::RadioGroupGeoClick()
     (amount ? EditG : EditD)->SetText(QStringLiteral("0"));
     EditD->setVisible(amount);
     EditG->setVisible(!amount);
+}
+
+void TFormMathe::BitBtnRente2Click()
+{
+    RadioGroupR2ZinsartClick();
+    EvaluateVariableAnnuity();
+    Memo1->Hide();
+    StringGrid->SetColCount(5);
+}
+
+void TFormMathe::EvaluateVariableAnnuity()
+{
+    if (!ValidateMatheInput(MatheVariableAnnuity))
+        return;
+    const auto number = [](TEdit* edit) {
+        double v = 0;
+        rtl::TryStrToFloat(edit->Text(), v);
+        return v;
+    };
+    const auto whole = [](TEdit* edit) {
+        int v = 0;
+        return rtl::TryStrToInt(edit->Text(), v) ? v : 0;
+    };
+    VariableEntries e;
+    e.payment = number(EditR2_0);
+    e.changeAmount = number(EditD);
+    e.changePercent = number(EditG);
+    e.rate = number(EditR2_2);
+    e.years = whole(EditR2_5);
+    e.months = whole(EditR2_6);
+    e.days = whole(EditR2_7);
+    e.endValue = number(EditR2_8);
+    e.presentValue = number(EditR2_9);
+    for (const QString& message : ReadVariableAnnuityInput(Annuity, e))
+        ui::ShowMessage(message);
+    if (!Annuity.VariableInputOk)
+        return;
+    // Solved before the panels switch: a problem without solution keeps the input.
+    if (!SolveVariableAnnuity(Annuity)) {
+        ui::ShowMessage(AnnuityNotSolvableMessage());
+        return;
+    }
+    PanelR2Ein->Hide();
+    PanelR2Aus->Show();
+    BitBtnR2Neu->SetFocus();
+    summaryR2_ = VariableAnnuitySummary(Annuity);
+    SummaryPairs = AnnuitySummaryPairs(summaryR2_);
+    Panel2A->SetCaption(ConstantAnnuityOutputCaption());
+    drawSummary(*BlattR2, summaryR2_, -2);
+
+    // A solved term may exceed what a table can show.
+    if (VariableAnnuityYears(Annuity) > AnnuityMaxPeriods) {
+        Annuity.ChartTerm = 0;
+        Annuity.ChartSeries.clear();
+        Annuity.PeriodRowCount = 0;
+        StringGrid->Hide();
+        ui::ShowMessage(AnnuityTermTooLongMessage());
+        return;
+    }
+    showPeriodTable(VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix));
+}
+
+void TFormMathe::SpeedButtonmatheDruckClick()
+{
+    ForceLandscape = true;
+    PrintPairsAndGrid(15, Panel2A->Caption(), SummaryPairs, *StringGrid);
+}
+
+void TFormMathe::SpeedButtonMatheGraph2Click()
+{
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik, .title = PanelR2->Caption(), .chartNo = 802});
 }
 
 void TFormMathe::SpeedButton3Click()

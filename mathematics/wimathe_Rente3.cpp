@@ -2,7 +2,11 @@
 #include "mathematics/renten.h"
 #include "mathematics/wimathe.h"
 #include "mathematics/wimathe_Build.h"
+#include "mathematics/MatheValidate.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
 
 void TFormMathe::buildPerpetualTab()
 {
@@ -23,8 +27,6 @@ void TFormMathe::buildPerpetualTab()
     LabelR3_7 = Label(in, QStringLiteral("LabelR3_7"), QStringLiteral("Barwert (Anfangskapital) "), 8, 120);
     Editr3_7 = Edit(in, QStringLiteral("Editr3_7"), 318, 120);
     BitBtnRente3 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnRente3"), QStringLiteral("Auswertung"), 318, 160, 120, 28);
-    // The perpetual annuity's evaluation follows later.
-    BitBtnRente3->SetEnabled(false);
     RadioGroupR3Gesucht = Group(in, QStringLiteral("RadioGroupR3Gesucht"), QStringLiteral("Gesucht:"),
                                 {QStringLiteral("Barwert"), QStringLiteral("Rente"), QStringLiteral("Zinssatz")}, 450, 4,
                                 330, 84);
@@ -44,11 +46,17 @@ void TFormMathe::buildPerpetualTab()
     BlattR3 = new TBlatt(PanelR3Aus);
     BlattR3->setObjectName(QStringLiteral("BlattR3"));
     ui::SetAlign(BlattR3, alClient);
+    BlattR3->OnResize = [this] {
+        if (PanelR3Aus->isVisible())
+            drawSummary(*BlattR3, summaryR3_, -3, PerpetualTitle());
+    };
     PanelR3Aus->Hide();
 
     RadioGroupR3Gesucht->OnClick = [this] { RadioGroupR3GesuchtClick(); };
     RadioGroupR3Zinsart->OnClick = [this] { RadioGroupR3ZinsartClick(); };
     BitBtnR3Neu->OnClick = SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
+    BitBtnRente3->OnClick = [this] { BitBtnRente3Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     EditR3_0->OnKeyPress = [this](QChar& k) { EditR3_0KeyPress(k); };
     ComboBoxR3_1->OnKeyPress = [this](QChar& k) { ComboBoxR3_1KeyPress(k); };
     EditR3_2->OnKeyPress = [this](QChar& k) { EditR3_2KeyPress(k); };
@@ -74,6 +82,51 @@ void TFormMathe::RadioGroupR3GesuchtClick()
 void TFormMathe::RadioGroupR3ZinsartClick()
 {
     Annuity.PaymentTiming = RadioGroupR3Zinsart->ItemIndex() == 1 ? 2 : 1;
+}
+
+void TFormMathe::BitBtnRente3Click()
+{
+    EvaluatePerpetualAnnuity();
+    RadioGroupR3ZinsartClick();
+    Memo1->Hide();
+}
+
+void TFormMathe::EvaluatePerpetualAnnuity()
+{
+    if (!ValidateMatheInput(MathePerpetualAnnuity))
+        return;
+    const auto number = [](const QString& text) {
+        double v = 0;
+        rtl::TryStrToFloat(text, v);
+        return v;
+    };
+    PerpetualEntries e;
+    e.payment = number(EditR3_0->Text());
+    e.rate = number(EditR3_2->Text());
+    e.presentValue = number(Editr3_7->Text());
+    e.paymentsPerYear = int(number(ComboBoxR3_1->Text()));
+    e.interestPeriodsPerYear = int(number(ComboBoxR3_3->Text()));
+    for (const QString& message : ReadPerpetualAnnuityInput(Annuity, e))
+        ui::ShowMessage(message);
+    if (!Annuity.PerpetualInputOk)
+        return;
+    // Solved before the panels switch: a rate without solution keeps the input.
+    if (!SolvePerpetualAnnuity(Annuity)) {
+        ui::ShowMessage(AnnuityNotSolvableMessage());
+        return;
+    }
+    PanelR3Ein->Hide();
+    PanelR3Aus->Show();
+    summaryR3_ = PerpetualSummary(Annuity);
+    SummaryPairs = QStringList{PerpetualTitle(), QStringLiteral(" ")} + AnnuitySummaryPairs(summaryR3_);
+    drawSummary(*BlattR3, summaryR3_, -3, PerpetualTitle());
+    BitBtnR3Neu->SetFocus();
+}
+
+void TFormMathe::SpeedButton2Click()
+{
+    ForceLandscape = true;
+    PrintPairs(15, Panel3A->Caption(), SummaryPairs);
 }
 
 void TFormMathe::SpeedButton5Click()

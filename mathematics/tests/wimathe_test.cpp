@@ -67,8 +67,7 @@ TEST_F(FormMatheTest, CreationPreparesBothAreasHidden)
     EXPECT_EQ(Annuity.PaymentTiming, 1);
     EXPECT_TRUE(Annuity.EndValueWanted);
     // Parts still to come stay disabled; the menu's button is there.
-    for (QWidget* w : std::initializer_list<QWidget*>{form->ButtonZins, form->BitBtnRente2, form->BitBtnRente3})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(form->ButtonZins->isEnabled());
     EXPECT_TRUE(menu->ButtonByCaption("Wirtschaftsmathematik")->isEnabled());
 }
 
@@ -356,13 +355,16 @@ TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
             if (auto* l = qobject_cast<QLabel*>(a))
                 ra.setWidth(l->sizeHint().width());
             EXPECT_LE(ra.right(), p->width()) << a->objectName().toStdString();
-            if (auto* g = dynamic_cast<TRadioGroup*>(a))
+            if (auto* g = dynamic_cast<TRadioGroup*>(a)) {
                 for (int i = 0; i < g->Items().size(); ++i)
                     EXPECT_EQ(g->Button(i)->text(), g->Items()[i]) << g->Name().toStdString();
-            for (QWidget* b : children)
-                if (a != b && b->isVisible() && qobject_cast<QLabel*>(a) && !qobject_cast<QLabel*>(b))
+            }
+            for (QWidget* b : children) {
+                if (a != b && b->isVisible() && qobject_cast<QLabel*>(a) && !qobject_cast<QLabel*>(b)) {
                     EXPECT_FALSE(ra.intersects(b->geometry()))
                         << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+                }
+            }
         }
     };
     form->ButtonRente->Click();
@@ -384,6 +386,100 @@ TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
         form->PageControlZinsChange();
         check(panel);
     }
+}
+
+TEST_F(FormMatheTest, VariableTabFromFiguresToChart802)
+{
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BlattR2->Canvas().SetRecording(true);
+    form->ButtonRente->Click();
+    form->PageControlRente->SetActivePage(form->TabSheetRveraend);
+    form->PageControlRenteChange();
+    form->RadioGroupGeo->SetItemIndex(1);
+    EXPECT_TRUE(form->EditG->Visible());
+    EXPECT_FALSE(form->EditD->Visible());
+    form->EditR2_0->SetText("1000");
+    form->EditG->SetText("2");
+    form->EditR2_2->SetText("5");
+    form->EditR2_5->SetText("10");
+    form->RadioGroupR2Zinsart->SetItemIndex(1);
+    ui::DialogScript script;
+    form->BitBtnRente2->Click();
+    processEvents();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(form->PanelR2Aus->isVisible());
+    EXPECT_EQ(form->Panel2A->Caption(), "ENDKAPITALENTWICKLUNG");
+    EXPECT_NE(form->BlattR2->Canvas().FirstText("13.663,34 € (bei nachschüssiger Rentenzahlung)"), nullptr);
+    EXPECT_NE(form->BlattR2->Canvas().FirstText("14.346,51 € (bei vorschüssiger Rentenzahlung)"), nullptr);
+    EXPECT_EQ(form->StringGrid->ColCount(), 5);
+    EXPECT_EQ(form->StringGrid->RowCount(), 12);
+    EXPECT_EQ(GridRow(11).value(4), "13.663,34");
+
+    form->BitBtnR2Gr->Click();
+    processEvents();
+    EXPECT_EQ(FormDiagramm->ChartNo, 802);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "RENTENRECHNUNG (VERÄNDERLICHE RENTE)");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapital in €"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    // A change too large for the payment: the message, the input stays.
+    form->BitBtnR2Neu->Click();
+    form->RadioGroupGeo->SetItemIndex(0);
+    form->EditD->SetText("1200");
+    form->BitBtnRente2->Click();
+    EXPECT_EQ(script.texts(), QStringList{VariableChangeTooLargeMessage()});
+    EXPECT_TRUE(form->PanelR2Ein->Visible());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormMatheTest, PerpetualTabShowsBothTimingsAndPrintsThePairs)
+{
+    form->BlattR3->Canvas().SetRecording(true);
+    form->ButtonRente->Click();
+    form->PageControlRente->SetActivePage(form->TabSheetRewig);
+    form->PageControlRenteChange();
+    ASSERT_EQ(Focused(), form->EditR3_0);
+    type("500");
+    enter();
+    enter();
+    type("5");
+    enter();
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnRente3);  // the present value is sought
+    ui::DialogScript script;
+    form->BitBtnRente3->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(form->PanelR3Aus->Visible());
+    const ui::TCanvas& sheet = form->BlattR3->Canvas();
+    for (const char* text : {"Rentenrechnung Ewige Rente", "Laufzeit :          EWIG",
+                             "10.500,00 € (bei vorschüssiger Rentenzahlung)",
+                             "10.000,00 € (bei nachschüssiger Rentenzahlung)"})
+        EXPECT_NE(sheet.FirstText(text), nullptr) << text;
+    EXPECT_EQ(form->SummaryPairs.mid(0, 2), QStringList({"Rentenrechnung Ewige Rente", " "}));
+
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButton2->Click();
+    EXPECT_EQ(printer.Orientation(), ui::poLandscape);
+    EXPECT_NE(printer.Canvas().FirstText("Rentenbarwert: "), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    // A rate from a present value no larger than the first payment: refused.
+    form->BitBtnR3Neu->Click();
+    form->RadioGroupR3Gesucht->SetItemIndex(2);
+    form->EditR3_0->SetText("500");
+    form->Editr3_7->SetText("500");
+    form->BitBtnRente3->Click();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityNotSolvableMessage()});
+    EXPECT_TRUE(form->PanelR3Ein->Visible());
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The variable annuity: values of both changes, each open quantity solved
+// back, the refusals, the summary and the table.
+#include "mathematics/renten.h"
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class RentenVeraendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        s = AnnuityState{};
+        s.EndValueWanted = true;
+    }
+
+    // Reads and solves; the refusals come back, a failed solve as the
+    // not-solvable message.
+    QStringList evaluate(double R, double i, int years, double D, double G, double E = 0, double B = 0,
+                         int months = 0)
+    {
+        VariableEntries e;
+        e.payment = R;
+        e.rate = i;
+        e.years = years;
+        e.months = months;
+        e.changeAmount = D;
+        e.changePercent = G;
+        e.endValue = E;
+        e.presentValue = B;
+        QStringList messages = ReadVariableAnnuityInput(s, e);
+        if (messages.isEmpty() && !SolveVariableAnnuity(s))
+            messages.append(AnnuityNotSolvableMessage());
+        return messages;
+    }
+
+    AnnuityState s;
+};
+
+TEST_F(RentenVeraendTest, ValuesOfBothChanges)
+{
+    struct Case {
+        double D, G, endArrears, endAdvance;
+    };
+    const Case cases[] = {
+        {0, 0, 12577.89, 13206.79},
+        {0, 2, 13663.34, 14346.51},
+        {0, 5, 15513.28, 16288.95},  // growth equals interest
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(evaluate(1000, 5, 10, c.D, c.G).isEmpty());
+        EXPECT_NEAR(s.EndValueArrears, c.endArrears, 0.005) << c.G;
+        EXPECT_NEAR(s.EndValueAdvance, c.endAdvance, 0.005) << c.G;
+    }
+    evaluate(1000, 5, 10, 0, 2);
+    EXPECT_NEAR(s.PresentValueArrears, 8388.11, 0.005);
+
+    // One year with a change by an amount: the single payment counts.
+    ASSERT_TRUE(evaluate(1000, 5, 1, 300, 0).isEmpty());
+    EXPECT_NEAR(s.EndValueArrears, 1000, 1e-9);
+    EXPECT_NEAR(s.EndValueAdvance, 1050, 1e-9);
+}
+
+TEST_F(RentenVeraendTest, OpenQuantitiesAreSolvedBack)
+{
+    ASSERT_TRUE(evaluate(1000, 5, 0, 0, 2, 14346.51).isEmpty());
+    EXPECT_NEAR(s.TermArrears, 10.3662, 0.0001);
+    EXPECT_NEAR(s.TermAdvance, 10.0, 0.0001);
+
+    ASSERT_TRUE(evaluate(1000, 3, 0, 300, 0, 0, 92008.83).isEmpty());
+    EXPECT_NEAR(s.TermArrears, 30.0, 0.0001);
+
+    // Rate and payment back from the values of known inputs.
+    for (auto [D, G] : {std::pair{0.0, 0.0}, std::pair{150.0, 0.0}, std::pair{0.0, 3.0}, std::pair{0.0, 4.0}}) {
+        SCOPED_TRACE(testing::Message() << "D " << D << " G " << G);
+        ASSERT_TRUE(evaluate(1000, 4, 12, D, G).isEmpty());
+        const AnnuityState v = s;
+        ASSERT_TRUE(evaluate(1000, 0, 12, D, G, v.EndValueArrears).isEmpty());
+        EXPECT_NEAR(s.RateArrears, 4, 1e-8);
+        ASSERT_TRUE(evaluate(1000, 0, 12, D, G, 0, v.PresentValueAdvance).isEmpty());
+        EXPECT_NEAR(s.RateAdvance, 4, 1e-8);
+        ASSERT_TRUE(evaluate(0, 4, 12, D, G, v.EndValueAdvance).isEmpty());
+        EXPECT_NEAR(s.PaymentAdvance, 1000, 1e-7);
+        ASSERT_TRUE(evaluate(0, 4, 12, D, G, 0, v.PresentValueArrears).isEmpty());
+        EXPECT_NEAR(s.PaymentArrears, 1000, 1e-7);
+    }
+}
+
+TEST_F(RentenVeraendTest, RefusalsAndUnsolvableInputs)
+{
+    EXPECT_EQ(evaluate(1000, 5, 10, 1200, 0), QStringList{VariableChangeTooLargeMessage()});
+    EXPECT_EQ(evaluate(1000, 0, 0, 1200, 0),
+              QStringList({VariableChangeTooLargeMessage(), VariableMoreInputMessage()}));
+    // A present value the constant payments never repay, an end value
+    // below the payments' sum.
+    EXPECT_EQ(evaluate(100, 5, 0, 0, 0, 0, 3000), QStringList{AnnuityNotSolvableMessage()});
+    EXPECT_EQ(evaluate(100, 0, 10, 0, 0, 900), QStringList{AnnuityNotSolvableMessage()});
+    EXPECT_TRUE(std::isfinite(s.TermArrears));
+}
+
+TEST_F(RentenVeraendTest, SummaryAndTable)
+{
+    ASSERT_TRUE(evaluate(1000, 5, 10, 0, 2).isEmpty());
+    const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0].y, 4);
+    EXPECT_EQ(lines[2].label, "Jährliche Veränderung der Rente (%): ");
+    EXPECT_EQ(lines[2].value, " 2,00");
+    EXPECT_EQ(lines[4].value, "14.346,51 € (bei vorschüssiger Rentenzahlung)");
+    const QStringList pairs = AnnuitySummaryPairs(lines);
+    EXPECT_EQ(pairs.mid(6, 2), QStringList({"Laufzeit    :         10 Jahre  0 Monate  0 Tage", " "}));
+
+    s.PaymentTiming = 2;
+    AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 10);
+    EXPECT_EQ(t.rows[1][2].trimmed(), "1.020,00");
+    EXPECT_EQ(t.rows[9][4].trimmed(), "13.663,34");
+    EXPECT_EQ(t.titles0[0], "JAHR");
+
+    // The withdrawal plan of the solved present value ends at 0.
+    s.EndValueWanted = false;
+    s.PresentValueWanted = true;
+    evaluate(1000, 5, 10, 0, 2);
+    s.PaymentTiming = 1;
+    t = VariableAnnuityTable(s, " €");
+    EXPECT_EQ(t.rows[9][4].trimmed(), "0,00");
+
+    // 10.5 years: 11 rows; half a year: one row, no chart.
+    s.EndValueWanted = true;
+    s.PresentValueWanted = false;
+    evaluate(1000, 5, 10, 100, 0, 0, 0, 6);
+    t = VariableAnnuityTable(s, " €");
+    EXPECT_EQ(t.rows.size(), 11);
+    EXPECT_EQ(t.rows[10][0], "   11");
+    evaluate(1000, 5, 0, 100, 0, 0, 0, 6);
+    t = VariableAnnuityTable(s, " €");
+    EXPECT_EQ(t.rows.size(), 1);
+    EXPECT_LT(s.ChartTerm, 1);
+}
+
+}  // namespace
