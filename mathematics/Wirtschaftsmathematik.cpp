@@ -3,6 +3,8 @@
 #include "mathematics/renten.h"
 #include "mathematics/rentenCharts.h"
 #include "mathematics/wimathe.h"
+#include "mathematics/zins.h"
+#include "mathematics/zinsCharts.h"
 #include "rtl/Format.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
@@ -32,6 +34,20 @@ void RegisterWirtschaftsmathematik()
 
     ChartRegistry::RegisterChart(802, [](TBlatt& sheet) {
         DrawVariableAnnuityChart(sheet, Annuity, Mathe.MatheCurrencySuffix, [] { NoChartPossible(); });
+    });
+
+    // 803 by the form's kind of interest.
+    ChartRegistry::RegisterChartSelector(803, [] {
+        return FormMathe ? FormMathe->RadioGroupVerzinsungsart->ItemIndex() : -1;
+    });
+    ChartRegistry::RegisterChartVariant(803, 0, [](TBlatt& sheet) {
+        DrawSimpleInterestChart(sheet, Interest, Mathe.MatheCurrencySuffix, [] { NoChartPossible(); });
+    });
+    ChartRegistry::RegisterChartVariant(803, 1, [](TBlatt& sheet) {
+        DrawCompoundInterestChart(sheet, Interest, Mathe.MatheCurrencySuffix);
+    });
+    ChartRegistry::RegisterChartVariant(803, 2, [](TBlatt& sheet) {
+        DrawContinuousInterestChart(sheet, Interest, Mathe.MatheCurrencySuffix);
     });
 
     ChartRegistry::ChartTopic topic;

@@ -140,6 +140,7 @@ struct AnnuitySummaryLine {
     QString value;
     Kind kind = Given;
     bool joined = false;  // printed as one entry, label and value together
+    double boxWidth = 7;  // width of a given value's box
 };
 QString ConstantAnnuityOutputCaption();  // "ENDKAPITALENTWICKLUNG"
 QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s);

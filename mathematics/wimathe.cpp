@@ -86,8 +86,6 @@ void TFormMathe::buildTopBar()
                                          90, 1, 150, 23);
     ButtonZins = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonZins"), QStringLiteral("Zinsrechnung"), 242,
                                         1, 150, 23);
-    // The interest calculation follows later.
-    ButtonZins->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };

@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "mathematics/renten.h"
+#include "mathematics/zins.h"
 
 class TBlatt;
 
@@ -233,8 +234,16 @@ public:
     void RadioGroupZ2GesuchtClick();
     void RadioGroupZartClick();
     void RadioGroupZgemClick();
-    void SpeedButton7Click();
+    void SpeedButton7Click();   // "Neue Eingabe"
     void SpeedButton9Click();
+    void BitBtnZ1Click();
+    void BitBtn1Click();        // OK of the mixed-interest choice
+    void SpeedButton6Click();   // "Drucken"
+    void SpeedButton13Click();  // "Grafik"
+    void BitBtnZ2Click();
+    void SpeedButton8Click();   // "Drucken" of the comparison
+    void EvaluateInterest(int kind);  // 0 simple, 1 compound, 2 continuous
+    void EvaluateInterestComparison();
     void EditZ1_0KeyPress(QChar& key);
     void ComboBoxZ1_1KeyPress(QChar& key);
     void EditZ1_2KeyPress(QChar& key);
@@ -270,6 +279,9 @@ private:
     void buildInterestTabs();
     void resetAnnuityInputs();
     void resetInterestInputs();
+    bool readInterest(bool comparison);
+    void showInterestResult(int kind);
+    InterestSummary zinsSummary_;  // drawn again when BlattZ1 resizes
 
     QList<AnnuitySummaryLine> summary_;   // drawn again when BlattR1 resizes
     QList<AnnuitySummaryLine> summaryR2_; // ... BlattR2

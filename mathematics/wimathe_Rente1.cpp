@@ -246,7 +246,7 @@ void TFormMathe::drawSummary(TBlatt& b, const QList<AnnuitySummaryLine>& lines, 
         b.TextAt(line.label, -9, line.y);
         switch (line.kind) {
         case AnnuitySummaryLine::Given:
-            b.TextRightIn(line.value, 0, line.y, 7);
+            b.TextRightIn(line.value, 0, line.y, line.boxWidth);
             break;
         case AnnuitySummaryLine::Result:
             b.TextRightIn(line.value, -3, line.y, 10);

@@ -3,7 +3,13 @@
 #include "mathematics/wimathe.h"
 #include "mathematics/wimathe_Build.h"
 #include "mathematics/zins.h"
+#include "mathematics/MatheValidate.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
 
 #include <array>
 
@@ -113,6 +119,13 @@ void TFormMathe::buildInterestTabs()
     BlattZ1 = new TBlatt(PanelZ1Aus);
     BlattZ1->setObjectName(QStringLiteral("BlattZ1"));
     ui::SetAlign(BlattZ1, alClient);
+    BlattZ1->OnResize = [this] {
+        if (PanelZ1Aus->isVisible()) {
+            drawSummary(*BlattZ1, zinsSummary_.lines, zinsSummary_.yMin);
+            if (!zinsSummary_.timingLine.isEmpty())
+                BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
+        }
+    };
     PanelZ1Aus->Hide();
 
     // --- the kinds compared
@@ -167,6 +180,12 @@ void TFormMathe::buildInterestTabs()
     // The comparison's timing group runs the perpetual tab's timing handler.
     RadioGroup3->OnClick = [this] { RadioGroupR3ZinsartClick(); };
     BitBtnZ1Neu->OnClick = SpeedButton7->OnClick = [this] { SpeedButton7Click(); };
+    BitBtnZ1->OnClick = [this] { BitBtnZ1Click(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
+    BitBtnZ1Gr->OnClick = SpeedButton13->OnClick = [this] { SpeedButton13Click(); };
+    BitBtnZ2->OnClick = [this] { BitBtnZ2Click(); };
+    SpeedButton8->OnClick = [this] { SpeedButton8Click(); };
     BitBtnZ2Neu->OnClick = SpeedButton9->OnClick = [this] { SpeedButton9Click(); };
     EditZ1_0->OnKeyPress = [this](QChar& k) { EditZ1_0KeyPress(k); };
     ComboBoxZ1_1->OnKeyPress = [this](QChar& k) { ComboBoxZ1_1KeyPress(k); };
@@ -225,6 +244,185 @@ void TFormMathe::RadioGroupZartClick()
 void TFormMathe::RadioGroupZgemClick()
 {
     Interest.MixedInterest = RadioGroupZgem->ItemIndex() == 1 ? 1 : 0;
+}
+
+// --- evaluation -------------------------------------------------------------
+
+bool TFormMathe::readInterest(bool comparison)
+{
+    const QString tab = comparison ? QStringLiteral("Z2") : QStringLiteral("Z1");
+    const auto number = [&](const char* field) {
+        double v = 0;
+        if (auto* e = Find<TEdit>(QStringLiteral("Edit") + tab + QLatin1String(field)))
+            rtl::TryStrToFloat(e->Text(), v);
+        return v;
+    };
+    const auto whole = [&](const char* field) {
+        int v = 0;
+        if (auto* e = Find<TEdit>(QStringLiteral("Edit") + tab + QLatin1String(field)))
+            rtl::TryStrToInt(e->Text(), v);
+        return v;
+    };
+    InterestEntries e;
+    e.initialCapital = number("_0");
+    e.finalCapital = number("_4");
+    e.rate = number("_2");
+    // The comparison counts one interest period a year.
+    e.perYear = comparison ? 1 : ComboBoxZ1_1->Text().toInt();
+    e.years = whole("_5");
+    e.months = whole("_6");
+    e.days = whole("_7");
+    const QStringList refusals = ReadInterestInput(Interest, e);
+    for (const QString& message : refusals)
+        ui::ShowMessage(message);
+    if (refusals.isEmpty())
+        return true;
+    if (!comparison)
+        EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+    else
+        (RadioGroupZ2Gesucht->ItemIndex() == 0 ? EditZ2_4 : EditZ2_0)->SetFocus();
+    return false;
+}
+
+void TFormMathe::BitBtnZ1Click()
+{
+    StringGrid->SetColWidths(0, 50);
+    EvaluateInterest(RadioGroupVerzinsungsart->ItemIndex());
+}
+
+void TFormMathe::EvaluateInterest(int kind)
+{
+    if (!ValidateMatheInput(MatheInterestKinds) || !readInterest(false))
+        return;
+    Interest.MixedInterest = 0;
+    const bool solved = kind == 0   ? SolveSimpleInterest(Interest)
+                        : kind == 1 ? SolveCompoundInterest(Interest)
+                                    : SolveContinuousInterest(Interest);
+    // Solved before the panels switch: a problem without solution keeps the input.
+    if (!solved) {
+        ui::ShowMessage(AnnuityNotSolvableMessage());
+        return;
+    }
+    if (kind == 1 && MixedInterestOffered(Interest)) {
+        TabSheetZTabelle->SetTabVisible(false);
+        Memo1->SetLines(MixedInterestExplanation(Interest));
+        Memo1->Show();
+        PanelZGem->Show();
+        BitBtn1->SetFocus();
+        return;
+    }
+    showInterestResult(kind);
+}
+
+void TFormMathe::BitBtn1Click()
+{
+    TabSheetZTabelle->SetTabVisible(true);
+    PageControlZins->SetActivePage(TabSheetZTabelle);
+    RadioGroupZgemClick();
+    PanelZGem->Hide();
+    Memo1->LinesClear();
+    Memo1->Hide();
+    // The term again, pure or mixed as chosen.
+    const quint8 mixed = Interest.MixedInterest;
+    if (!readInterest(false))
+        return;
+    Interest.MixedInterest = mixed;
+    if (!SolveCompoundInterest(Interest)) {
+        ui::ShowMessage(AnnuityNotSolvableMessage());
+        return;
+    }
+    showInterestResult(1);
+}
+
+void TFormMathe::showInterestResult(int kind)
+{
+    PanelZ1Ein->Hide();
+    PanelZ1Aus->Show();
+    StringGrid->Show();
+    BitBtnZ1Neu->SetFocus();
+    zinsSummary_ = kind == 0   ? SimpleInterestSummary(Interest)
+                   : kind == 1 ? CompoundInterestSummary(Interest)
+                               : ContinuousInterestSummary(Interest);
+    if (!zinsSummary_.caption.isEmpty())
+        PanelZ1->SetCaption(zinsSummary_.caption);
+    SummaryPairs = AnnuitySummaryPairs(zinsSummary_.lines);
+    drawSummary(*BlattZ1, zinsSummary_.lines, zinsSummary_.yMin);
+    if (!zinsSummary_.timingLine.isEmpty())
+        BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
+
+    if (kind != 0 && InterestTableTooLarge(Interest, kind == 2)) {
+        StringGrid->Hide();
+        BitBtnZ1Gr->Hide();
+        ui::ShowMessage(InterestTableTooLargeMessage());
+        return;
+    }
+    BitBtnZ1Gr->Show();
+    const AnnuityPeriodTable t = kind == 0   ? SimpleInterestTable(Interest, Mathe.MatheCurrencySuffix)
+                                 : kind == 1 ? CompoundInterestTable(Interest, Mathe.MatheCurrencySuffix)
+                                             : ContinuousInterestTable(Interest, Mathe.MatheCurrencySuffix);
+    TStringGrid& g = *StringGrid;
+    g.SetColCount(t.colCount);
+    g.SetRowCount(int(t.rows.size()) + 2);
+    g.SetFixedRows(2);
+    g.SetRows(0, t.titles0);
+    g.SetRows(1, t.titles1);
+    for (int r = 0; r < t.rows.size(); ++r)
+        g.SetRows(r + 2, t.rows[r]);
+}
+
+void TFormMathe::SpeedButton6Click()
+{
+    if (!StringGrid->Visible())
+        StringGrid->SetRowCount(3);
+    ForceLandscape = true;
+    PrintPairsAndGrid(15, PanelZ1->Caption(), SummaryPairs, *StringGrid);
+}
+
+void TFormMathe::SpeedButton13Click()
+{
+    Memo1->Hide();
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik,
+                             .title = QStringLiteral("Wirtschaftsmathematik - Zinsrechnung "),
+                             .chartNo = 803});
+}
+
+void TFormMathe::BitBtnZ2Click()
+{
+    StringGrid->SetColWidths(0, 150);
+    EvaluateInterestComparison();
+}
+
+void TFormMathe::EvaluateInterestComparison()
+{
+    if (!ValidateMatheInput(MatheInterestComparison) || !readInterest(true))
+        return;
+    if (!CompareInterestKinds(Interest)) {
+        ui::ShowMessage(AnnuityNotSolvableMessage());
+        return;
+    }
+    PageControlZins->SetHeight(75);
+    PanelZ2Ein->Hide();
+    PanelZ2Aus->Show();
+    PanelZ2A->SetCaption(QStringLiteral("ZUSAMMENFASSENDE ÜBERSICHT"));
+    const AnnuityPeriodTable t = ComparisonOverview(Interest);
+    TStringGrid& g = *StringGrid;
+    g.Show();
+    g.SetColCount(5);
+    g.SetRowCount(9);
+    g.SetFixedRows(2);
+    g.SetRows(0, t.titles0);
+    g.SetRows(1, t.titles1);
+    for (int r = 0; r < t.rows.size(); ++r)
+        g.SetRows(r + 2, t.rows[r]);
+    BitBtnZ2Neu->SetFocus();
+}
+
+void TFormMathe::SpeedButton8Click()
+{
+    PrintGrid(*StringGrid);
 }
 
 void TFormMathe::SpeedButton7Click()

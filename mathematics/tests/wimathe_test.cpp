@@ -66,8 +66,7 @@ TEST_F(FormMatheTest, CreationPreparesBothAreasHidden)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(Annuity.PaymentTiming, 1);
     EXPECT_TRUE(Annuity.EndValueWanted);
-    // Parts still to come stay disabled; the menu's button is there.
-    EXPECT_FALSE(form->ButtonZins->isEnabled());
+    // The menu's button is there.
     EXPECT_TRUE(menu->ButtonByCaption("Wirtschaftsmathematik")->isEnabled());
 }
 
@@ -480,6 +479,78 @@ TEST_F(FormMatheTest, PerpetualTabShowsBothTimingsAndPrintsThePairs)
     form->BitBtnRente3->Click();
     EXPECT_EQ(script.texts(), QStringList{AnnuityNotSolvableMessage()});
     EXPECT_TRUE(form->PanelR3Ein->Visible());
+}
+
+TEST_F(FormMatheTest, CompoundInterestWithTheMixedChoiceToChart803)
+{
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BlattZ1->Canvas().SetRecording(true);
+    ASSERT_TRUE(form->ButtonZins->isEnabled());
+    form->ButtonZins->Click();
+    EXPECT_TRUE(form->PageControlZins->Visible());
+    form->RadioGroupVerzinsungsart->SetItemIndex(1);
+    EXPECT_EQ(form->PanelZ1->Caption(), "ZINSESZINS - RECHNUNG");
+    form->RadioGroupZ1Gesucht->SetItemIndex(3);
+    EXPECT_FALSE(form->EditZ1_5->Visible());
+    form->EditZ1_0->SetText("1000");
+    form->EditZ1_4->SetText("1500");
+    form->EditZ1_2->SetText("5");
+    ui::DialogScript script;
+    form->BitBtnZ1->Click();
+    processEvents();
+    // The term 8.31 years: pure or mixed?
+    EXPECT_TRUE(form->PanelZGem->Visible());
+    EXPECT_TRUE(form->Memo1->Visible());
+    EXPECT_EQ(form->Memo1->Lines().value(8), "                   GEMISCHTE VERZINSUNG");
+    form->RadioGroupZgem->SetItemIndex(1);
+    form->BitBtn1->Click();
+    processEvents();
+    EXPECT_FALSE(form->PanelZGem->Visible());
+    EXPECT_TRUE(form->PanelZ1Aus->isVisible());
+    EXPECT_EQ(form->PanelZ1->Caption(), "GEMISCHTE ZINSRECHNUNG");
+    EXPECT_NE(form->BlattZ1->Canvas().FirstText("Zeitpunkt der Verzinsung:                nachschüssig"), nullptr);
+    EXPECT_EQ(form->StringGrid->RowCount(), 2 + 9);
+    EXPECT_EQ(GridRow(10).value(4), "1.500,00");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    form->BitBtnZ1Gr->Click();
+    processEvents();
+    EXPECT_EQ(FormDiagramm->ChartNo, 803);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Wirtschaftsmathematik - Zinsrechnung ");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"), nullptr);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 60, FormDiagramm->height() - 40);
+    processEvents();
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
+{
+    form->ButtonZins->Click();
+    form->PageControlZins->SetActivePage(form->TabSheetZvergl);
+    form->PageControlZinsChange();
+    form->EditZ2_0->SetText("1000");
+    form->EditZ2_2->SetText("5");
+    form->EditZ2_5->SetText("10");
+    form->EditZ2_6->SetText("6");
+    ui::DialogScript script;
+    form->BitBtnZ2->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->PanelZ2A->Caption(), "ZUSAMMENFASSENDE ÜBERSICHT");
+    EXPECT_EQ(GridRow(3), QStringList({"ENDKAPITAL", "1.525,00 €", "1.669,12 €", "1.669,62 €", "1.690,46 €"}));
+
+    // "Anfangskapital" sought with the final capital missing too.
+    form->BitBtnZ2Neu->Click();
+    form->RadioGroupZ2Gesucht->SetItemIndex(0);
+    form->EditZ2_4->SetText("");
+    form->BitBtnZ2->Click();
+    EXPECT_EQ(script.texts().last(), InterestMissingMessage());
+    EXPECT_EQ(Focused(), form->EditZ2_4);
 }
 
 }  // namespace

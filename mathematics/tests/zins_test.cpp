@@ -1,0 +1,167 @@
+// Interest calculation: reading refusals, the three kinds solved for each
+// quantity, the mixed-interest offer, tables and the comparison.
+#include "mathematics/zins.h"
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class ZinsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        s = InterestState{};
+        s.InterestTiming = 2;
+    }
+
+    QStringList read(double K0, double Kn, double i, int p, int years, int months = 0)
+    {
+        InterestEntries e;
+        e.initialCapital = K0;
+        e.finalCapital = Kn;
+        e.rate = i;
+        e.perYear = p;
+        e.years = years;
+        e.months = months;
+        return ReadInterestInput(s, e);
+    }
+
+    static QString cell(const AnnuityPeriodTable& t, int row, int col) { return t.rows.value(row).value(col).trimmed(); }
+
+    InterestState s;
+};
+
+TEST_F(ZinsTest, ReadingRefusalsAllRun)
+{
+    EXPECT_EQ(read(0.005, 0.001, 0, 1, 0),
+              QStringList({InterestCapitalOrderMessage(), InterestCapitalTooSmallMessage(), InterestMissingMessage()}));
+    EXPECT_FALSE(s.InterestInputOk);
+    EXPECT_EQ(read(2000, 1000, 5, 1, 0), QStringList{InterestCapitalOrderMessage()});
+    EXPECT_TRUE(read(1000, 0, 5, 1, 3).isEmpty());
+    EXPECT_TRUE(s.FinalCapitalSought);
+}
+
+TEST_F(ZinsTest, SimpleInterestAndItsTable)
+{
+    read(1000, 0, 5, 1, 3);
+    ASSERT_TRUE(SolveSimpleInterest(s));
+    EXPECT_NEAR(s.FinalCapital, 1150, 1e-9);
+    AnnuityPeriodTable t = SimpleInterestTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(cell(t, 0, 3), "50,00");
+    EXPECT_EQ(cell(t, 2, 4), "150,00");
+
+    read(1000, 0, 1.25, 4, 2, 6);
+    ASSERT_TRUE(SolveSimpleInterest(s));
+    EXPECT_NEAR(s.FinalCapital, 1125, 1e-9);
+    t = SimpleInterestTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(cell(t, 2, 0), "3");
+    EXPECT_EQ(cell(t, 2, 5), "1.125,00");
+}
+
+TEST_F(ZinsTest, CompoundInterestPureMixedAndInAdvance)
+{
+    read(1000, 0, 5, 1, 10);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(s.FinalCapital, 1628.89, 0.005);
+    s.InterestTiming = 1;
+    read(1000, 0, 5, 1, 10);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(s.FinalCapital, 1000 * std::pow(1 / 0.95, 10), 1e-8);
+    // At 100 % in advance nothing is left to compound: refused.
+    read(1000, 0, 100, 1, 10);
+    EXPECT_FALSE(SolveCompoundInterest(s));
+    s.InterestTiming = 2;
+
+    // The term: 8.31 years, offered as mixed; mixed ends 8 years plus a
+    // simple-interest rest.
+    read(1000, 1500, 5, 1, 0);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(s.InterestYears, 8.31, 0.005);
+    EXPECT_TRUE(MixedInterestOffered(s));
+    EXPECT_EQ(MixedInterestExplanation(s).value(1), "   Die sich im vorliegenden Fall ergebende Laufzeit von 8,31 Jahren ");
+    read(1000, 1500, 5, 1, 0);
+    s.MixedInterest = 1;
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(1000 * std::pow(1.05, 8) * (1 + (s.InterestYears - 8) * 0.05), 1500, 1e-8);
+
+    // Exactly 10 years, and 9 whole quarters: nothing to choose.
+    read(1000, 1000 * std::pow(1.05, 10), 5, 1, 0);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_FALSE(MixedInterestOffered(s));
+    read(1000, 1000 * std::pow(1.01, 9), 1, 4, 0);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(s.InterestYears, 2.25, 1e-9);
+    EXPECT_FALSE(MixedInterestOffered(s));
+
+    // The mixed rate back.
+    read(1000, 1669.62, 0, 1, 10, 6);
+    s.MixedInterest = 1;
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_NEAR(s.InterestPercent, 5, 0.0005);
+}
+
+TEST_F(ZinsTest, TablesAndTheirLimit)
+{
+    read(1000, 0, 5, 1, 10);
+    SolveCompoundInterest(s);
+    AnnuityPeriodTable t = CompoundInterestTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 10);
+    EXPECT_EQ(cell(t, 9, 4), "1.628,89");
+    EXPECT_EQ(t.titles0[2], "  JAHRESZINSEN  ");
+    EXPECT_NEAR(s.InterestChartSeries[10], 1628.89, 0.005);
+
+    // 150 periods: refused; continuous interest alike at 150 years.
+    read(1000, 0, 0.5, 12, 12, 6);
+    SolveCompoundInterest(s);
+    EXPECT_TRUE(InterestTableTooLarge(s, false));
+    EXPECT_TRUE(CompoundInterestTable(s, " €").rows.isEmpty());
+    read(1000, 0, 1, 1, 150);
+    SolveContinuousInterest(s);
+    EXPECT_TRUE(ContinuousInterestTable(s, " €").rows.isEmpty());
+
+    read(1000, 0, 5, 1, 10);
+    ASSERT_TRUE(SolveContinuousInterest(s));
+    EXPECT_NEAR(s.FinalCapital, 1648.72, 0.005);
+    t = ContinuousInterestTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 10);
+    EXPECT_EQ(cell(t, 9, 4), "1.648,72");
+}
+
+TEST_F(ZinsTest, ComparisonOfTheFourKinds)
+{
+    struct Case {
+        double Kn;
+        int years, months;
+        double expected[4];
+    };
+    read(1000, 0, 5, 1, 10);
+    ASSERT_TRUE(CompareInterestKinds(s));
+    const double tenYears[] = {1500, 1628.89, 1628.89, 1648.72};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(s.ComparisonResults[k].finalCapital, tenYears[k], 0.005) << k;
+    read(1000, 0, 5, 1, 10, 6);
+    ASSERT_TRUE(CompareInterestKinds(s));
+    const double halfYear[] = {1525, 1669.12, 1669.62, 1690.46};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(s.ComparisonResults[k].finalCapital, halfYear[k], 0.005) << k;
+
+    read(1000, 1500, 5, 1, 0);
+    ASSERT_TRUE(CompareInterestKinds(s));
+    const double terms[] = {10, 8.3104, 8.3052, 8.1093};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(s.ComparisonResults[k].term, terms[k], 0.0001) << k;
+    const AnnuityPeriodTable t = ComparisonOverview(s);
+    ASSERT_EQ(t.rows.size(), 7);
+    EXPECT_EQ(t.rows[4].mid(1), QStringList({"           10", "            8", "            8", "            8"}));
+    EXPECT_EQ(t.rows[5][2].trimmed(), "3");
+}
+
+}  // namespace
