@@ -1,6 +1,7 @@
 #pragma once
 // A table of the engine (or laid out like one) into a string grid, for
 // every topic form that shows one.
+#include "costs/KostenGridTable.h"
 #include "costs/U_Analyse.h"
 
 class TStringGrid;
@@ -12,3 +13,6 @@ class TStringGrid;
 // that ended before a row names the row after its last one).
 void ShowTableInGrid(TStringGrid& grid, const BreakEvenTable& table, const QString& tooLargeMessage,
                      int rowCount = -1);
+
+// Lays out the grid as the table says: exactly its rows, each written.
+void ShowGridTable(TStringGrid& grid, const KostenGridTable& table);

@@ -49,10 +49,9 @@ TFormAbsatz::TFormAbsatz(QWidget* owner)
     buildTopBar();
     buildAgentPanel();
     buildBreakEvenPanel();
-    PanelUBR = ui::NewPanel(this, QStringLiteral("PanelUBR"), alTop, 40);
-    PanelUBR->SetHelpContext(130);
-    PanelUBR->Hide();
+    buildArticlePanel();
     buildResultArea();
+    buildRecordPanel();
 }
 
 TFormAbsatz::~TFormAbsatz()
@@ -85,14 +84,13 @@ void TFormAbsatz::buildTopBar()
                                        QStringLiteral("Umsatzdeckungsbeitragsrechnung"), 452, 4, 250);
     ButtonUBR->SetHint(
         QStringLiteral("Einteilung betriebswirtschaftlicher Größen in verschiedene Gruppen"));
-    // The article analysis is still to come.
-    ButtonUBR->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonAbsatzmittler->OnClick = [this] { ButtonAbsatzmittlerClick(); };
     ButtonGSA->OnClick = [this] { ButtonGSAClick(); };
+    ButtonUBR->OnClick = [this] { ButtonUBRClick(); };
 }
 
 void TFormAbsatz::buildResultArea()
@@ -101,10 +99,13 @@ void TFormAbsatz::buildResultArea()
     PanelBlatt->SetColor(Qt::white);
     Blatt = new TBlatt(PanelBlatt);
     Blatt->setObjectName(QStringLiteral("Blatt"));
-    // The salesman/agent comparison is written again at the sheet's new size.
+    // The salesman/agent comparison and the article analysis's summary or
+    // profit sheet are written again at the sheet's new size.
     Blatt->OnResize = [this] {
         if (PanelAbsatzAus->Visible() && PanelBlatt->Visible() && Absatz.Agent.TurnoverStep > 0)
             ShowAgentComparisonSheet();
+        else if (PanelUBR->Visible() && PanelBlatt->Visible())
+            redrawArticleSheet();
     };
     PanelBlatt->Hide();
 
@@ -167,6 +168,8 @@ void TFormAbsatz::FormCreate()
     Label3GSA->SetCaption(QStringLiteral("Fixkosten in ") + suffix);
 
     Memo1->SetLines(AgentMemoText());
+    // The fixed costs are asked again after every opening of the form.
+    Umsatz.FixedCostsSet = false;
     Absatz.AbsatzFolder = rtl::JoinPath(AbsatzDataDir(), QStringLiteral("daten\\absatz"));
     SetHelpFile(rtl::JoinPath(AbsatzProgramDir(), QStringLiteral("qwix1.hlp")));
     PrintList.clear();
@@ -199,7 +202,7 @@ void TFormAbsatz::HideResults()
         p->Hide();
     BlattGSA->hide();
     SpeedButton9->Hide();
-    for (TPanel* p : {PanelGSA, PanelUBR, PanelAbsatz})
+    for (TPanel* p : {PanelGSA, PanelUBR, PanelAbsatz, PanelSatz})
         p->Hide();
 }
 

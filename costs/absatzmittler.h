@@ -4,14 +4,16 @@
 // explanation memo, the result grid, the two-grid area, the sheet and the
 // print list.
 //
-// Sub-programs built so far: "Absatzmittler" (salesman versus agent) and
-// "Gewinnschwellenanalyse" (break-even). The article analysis's panel exists,
-// stays hidden and empty, and its button stays disabled until it is built.
+// Sub-programs: "Absatzmittler" (salesman versus agent),
+// "Gewinnschwellenanalyse" (break-even) and "Umsatzdeckungsbeitragsrechnung"
+// (the article analysis with its article file).
 //
-// Files: absatzmittler.cpp holds the frame; each built sub-program has its
-// panel building and handlers in absatzmittler_<sub-program>.cpp. The
-// computation and the topic's state are in absatz1.
+// Files: absatzmittler.cpp holds the frame; each sub-program has its panel
+// building and handlers in absatzmittler_<sub-program>.cpp (the article
+// file's record panel in absatzmittler_Satz.cpp). The computation and the
+// topic's state are in absatz1 and umsatz*.
 #include "costs/absatz1.h"
+#include "costs/umsatz_Auswertung.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -83,8 +85,46 @@ public:
     TSpeedButton* SpeedButtonDruckGSA;
     TBlatt* BlattGSA;          // summary
 
-    // --- article analysis (still to come) ----------------------------------
+    // --- "Umsatzdeckungsbeitragsrechnung" -----------------------------------
     TPanel* PanelUBR;
+    TPanel* PanelUBRTitel;
+    TPanel* PanelUmsatzEin;
+    TRadioGroup* RadioGroupUmsatz;
+    TSpeedButton* SpeedButton2;    // help
+    TBitBtn* BitBtn4;              // "Option ausführen" (hidden)
+    TPanel* Panel1;
+    TSpeedButton* SpeedButton1;    // "Drucken" of the article list
+    TPanel* PanelUmsatzAus;
+    TSpeedButton* SpeedButton11;   // "Auswahlmenü"
+    TBitBtn* BitBtn8;              // "Fixkosten"
+    TSpeedButton* SpeedButton13;   // "Grafik"
+    TBitBtn* BitBtn10;             // "Sortiment"
+    TButton* ButtonZusammen;
+    TButton* ButtonDetail;
+    TPanel* PanelDBUFall;
+    TLabel* LabelGruppe;
+    TButton* ButtonA;
+    TButton* ButtonB;
+    TButton* ButtonC;
+    TRadioGroup* RadioGroupDBU;
+    TPanel* PanelUBRDruck;
+    TSpeedButton* SpeedButtonDruckUmsatz;
+    // record panel of the article file
+    TPanel* PanelSatz;
+    TLabel* LabelSatz;             // "Datensatz Nr. "
+    TLabel* LabelNr;
+    TLabel* LabelDatei;
+    TLabel* Label1Satz;
+    TLabel* Label2Satz;
+    TLabel* Label3Satz;
+    TLabel* Label4Satz;
+    TEdit* Edit1Satz;              // name
+    TEdit* Edit2Satz;              // quantity
+    TEdit* Edit3Satz;              // unit price
+    TEdit* Edit4Satz;              // variable unit cost
+    TBitBtn* BitBtnSatzWeiter;     // "weitere Datensätze eingeben"
+    TBitBtn* BitBtnSatzEnde;       // "Datenübernahme beenden"
+    TBitBtn* BitBtnSatzAbbruch;    // "Abbruch"
 
     // --- shared result area -------------------------------------------------
     TMemo* Memo1;
@@ -103,6 +143,7 @@ public:
     TPanel* Panel2Rtitel;
     TStringGrid* StringGridR;
     ui::TOpenDialog OpenDialog1;
+    ui::TSaveDialog SaveDialog1;
 
     // What the print button of the current screen prints above its grids.
     QStringList PrintList;
@@ -147,6 +188,48 @@ public:
     void ShowBreakEvenUnits();
     void ShowBreakEvenSensitivity();
 
+    // "Umsatzdeckungsbeitragsrechnung" (absatzmittler_UBR.cpp)
+    void ButtonUBRClick();
+    void RadioGroupUmsatzClick();
+    void BitBtn4Click();
+    void SpeedButton2Click();
+    void RadioGroupDBUClick();
+    void ButtonDetailClick();
+    void ButtonAClick();
+    void ButtonBClick();
+    void ButtonCClick();
+    void ButtonZusammenClick();
+    void SpeedButton11Click();
+    void BitBtn8Click();
+    void SpeedButton1Click();
+    void SpeedButtonDruckUmsatzClick();
+    void SpeedButton13Click();
+    void BitBtn10Click();
+    // False after the message when the example could not be copied.
+    bool CopyDemoToTemp();
+    // True when a file was chosen and reads as an article file.
+    bool OpenArticleFile();
+    void ShowArticleList();
+    void AskFixedCosts();
+    void RunAnalysis();
+    void RunTurnoverAnalysis();
+    void RunMarginAnalysis();
+    void RunMarginRatioAnalysis();
+    void ShowMarginRatioList();
+    void ShowProfitSheet();
+
+    // the article file's records (absatzmittler_Satz.cpp)
+    void NewArticleFile();
+    void AppendArticle();
+    void ChangeArticle();
+    void DeleteArticle();
+    // Checks the record panel and writes it as record LabelNr; false after
+    // the message.
+    bool SaveArticleEntry();
+    void BitBtnSatzWeiterClick();
+    void BitBtnSatzEndeClick();
+    void BitBtnSatzAbbruchClick();
+
 private:
     // frame
     void buildTopBar();
@@ -168,6 +251,27 @@ private:
     void showBreakEvenTable(const BreakEvenTable& table);
     // What the three table buttons share: check, read, compute, summary.
     void showBreakEvenScreen(const QString& title, void (TFormAbsatz::*showTable)());
+
+    // "Umsatzdeckungsbeitragsrechnung"
+    void buildArticlePanel();
+    void buildRecordPanel();
+    // The article file in use; false after the message when it cannot be read.
+    bool readArticles(QList<TArtikelSatz>& articles);
+    void showGridTable(const KostenGridTable& table);
+    void runAbcPass(const AbcInstance& instance);
+    void showAbcSummary(const AbcInstance& instance);
+    void runGroup(int group);
+    bool summaryShown() const;
+    void startAnalysis();
+    // A file chosen if none is assigned yet; false when there still is none.
+    bool ensureArticleFile();
+    // The record panel for record no of a file of count records.
+    void showRecordPanel(int no, const TArtikelSatz& article);
+    void closeRecordPanel();
+    int askRecordNumber(const QString& caption, const QString& prompt);
+    // The summary or profit texts drawn last, drawn again at a new size.
+    void redrawArticleSheet();
+    QList<AbcSheetText> articleSheet_;
 };
 
 extern TFormAbsatz* FormAbsatz;

@@ -186,6 +186,7 @@ AbcPass ClassifyAbcList(const AbcInstance& inst, const AbcSource& source, AbcSta
         cumShare += share;
         const QChar letter = UmsatzLetter(place, share, cumShare);
         state.Letters[place - 1] = letter;
+        source.SetScratch(no, letter, share);
         if (total.Quantity > 0)
             cumQuantityShare += source.Quantity(no) * 100 / total.Quantity;
         else if (inst.ZeroQuantityClearsM)
@@ -227,6 +228,7 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
         cumQuantityShare += quantityPart;
         if (state.Letters[place - 1] != letter)
             continue;
+        source.SetScratch(no, letter, share);
         valueShare += share;
         quantityShare += quantityPart;
         ++members;

@@ -46,6 +46,14 @@ public:
     virtual QString Name(int recordNo) const = 0;
     virtual double Key(int recordNo) const = 0;
     virtual double Quantity(int recordNo) const = 0;
+    // The passes leave letter and share of each record they classify in
+    // the record's scratch fields (in memory; the file is never written).
+    virtual void SetScratch(int recordNo, QChar letter, double share) const
+    {
+        Q_UNUSED(recordNo);
+        Q_UNUSED(letter);
+        Q_UNUSED(share);
+    }
 };
 
 struct AbcRankEntry {

@@ -1,5 +1,7 @@
 #include "costs/umsatz_Artikel.h"
 
+#include "rtl/SaveFile.h"
+
 namespace {
 
 enum UmsatzArtikelOffset {
@@ -96,8 +98,62 @@ bool WriteArticleFile(const QString& path, const QList<TArtikelSatz>& articles)
     return rtl::WriteRecords(path, records);
 }
 
+namespace {
+
+// The file's bytes when they read as whole records.
+bool UmsatzArtikelBytes(const QString& path, QByteArray& bytes)
+{
+    return rtl::ReadFileBytes(path, bytes) && bytes.size() % ArticleRecordSize == 0;
+}
+
+}  // namespace
+
+bool StoreArticleRecord(const QString& path, int no, const TArtikelSatz& article)
+{
+    QByteArray bytes;
+    if (!UmsatzArtikelBytes(path, bytes))
+        return false;
+    const int count = int(bytes.size() / ArticleRecordSize);
+    if (no < 1 || no > count + 1)
+        return false;
+    const QByteArray record = ArticleToRecord(article).Bytes();
+    if (no == count + 1)
+        bytes += record;
+    else
+        bytes.replace(qsizetype(no - 1) * ArticleRecordSize, ArticleRecordSize, record);
+    return rtl::WriteFileBytes(path, bytes);
+}
+
+bool DeleteArticleRecord(const QString& path, int no)
+{
+    QByteArray bytes;
+    if (!UmsatzArtikelBytes(path, bytes))
+        return false;
+    if (no < 1 || no > bytes.size() / ArticleRecordSize)
+        return false;
+    bytes.remove(qsizetype(no - 1) * ArticleRecordSize, ArticleRecordSize);
+    return rtl::WriteFileBytes(path, bytes);
+}
+
 double ArticleAbcSource::Key(int no) const
 {
     const TArtikelSatz& a = articles_[no - 1];
-    return key_ == KeyField::Turnover ? a.Turnover : a.Margin;
+    switch (key_) {
+    case KeyField::Turnover:
+        return a.Turnover;
+    case KeyField::Margin:
+        return a.Margin;
+    case KeyField::MarginRatio:
+        break;
+    }
+    return a.MarginRatio;
+}
+
+void ArticleAbcSource::SetScratch(int no, QChar letter, double share) const
+{
+    if (!scratch_)
+        return;
+    TArtikelSatz& a = (*scratch_)[no - 1];
+    a.GroupLetter = letter;
+    a.Share = share;
 }

@@ -46,19 +46,33 @@ struct ArticleFileRead {
 ArticleFileRead ReadArticleFile(const QString& path);
 bool WriteArticleFile(const QString& path, const QList<TArtikelSatz>& articles);
 
-// The articles as the ABC engine's records, ranked by turnover or margin.
+// Record no (1-based) of the file replaced by article, or appended when no
+// is one past the last; the other records keep their bytes. Delete removes
+// record no, the later ones move up. Both rewrite the file whole, so a
+// failure (false) leaves it as it was.
+bool StoreArticleRecord(const QString& path, int no, const TArtikelSatz& article);
+bool DeleteArticleRecord(const QString& path, int no);
+
+// The articles as the ABC engine's records, ranked by turnover, margin or
+// margin ratio. Built on a list it may change, the passes leave letter and
+// share in the articles' scratch fields.
 class ArticleAbcSource : public AbcSource {
 public:
-    enum class KeyField { Turnover, Margin };
+    enum class KeyField { Turnover, Margin, MarginRatio };
     ArticleAbcSource(const QList<TArtikelSatz>& articles, KeyField key)
         : articles_(articles), key_(key)
+    {}
+    ArticleAbcSource(QList<TArtikelSatz>& articles, KeyField key)
+        : articles_(articles), scratch_(&articles), key_(key)
     {}
     int Count() const override { return int(articles_.size()); }
     QString Name(int no) const override { return articles_[no - 1].Name; }
     double Key(int no) const override;
     double Quantity(int no) const override { return articles_[no - 1].Quantity; }
+    void SetScratch(int no, QChar letter, double share) const override;
 
 private:
     const QList<TArtikelSatz>& articles_;
+    QList<TArtikelSatz>* scratch_ = nullptr;
     KeyField key_;
 };

@@ -1,6 +1,8 @@
 // The sales form driven as a user drives it: creation, leaving with the
 // topic's quit byte, salesman versus agent and the break-even analysis
 // through their tables, print and the chart window.
+#include "costs/tests/AbsatzFormFixture.h"
+
 #include "costs/Absatz.h"
 #include "costs/absatzmittler.h"
 #include "rtl/Regional.h"
@@ -28,66 +30,7 @@ using testing_ui::enter;
 using testing_ui::processEvents;
 using testing_ui::type;
 
-class FormAbsatzTest : public testsupport::CleanState {
-protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        RegisterAbsatz();
-        AbsatzQuitConfirmed = true;   // a leftover from an earlier visit
-        FormAbsatz = CreateForm<TFormAbsatz>();
-        form = FormAbsatz;
-    }
-
-    void TearDown() override
-    {
-        AbsatzQuitConfirmed = true;   // lets the form go without a question
-        delete form.data();
-        delete FormDiagramm;
-        FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
-
-    // Replaces the text of the focused edit by typing, then presses Enter.
-    static void retype(const QString& text)
-    {
-        if (auto* e = dynamic_cast<TEdit*>(QApplication::focusWidget()))
-            e->SetText(QString());
-        type(text);
-        enter();
-    }
-
-    void EvaluateAgent(const QStringList& texts)
-    {
-        form->ButtonAbsatzmittler->Click();
-        TEdit* edits[] = {form->Edit1Absmitt, form->Edit2Absmitt, form->Edit3Absmitt,
-                          form->Edit4Absmitt, form->Edit5Absmitt};
-        for (int i = 0; i < 5; ++i)
-            edits[i]->SetText(texts[i]);
-        form->BitBtnZ2->Click();
-    }
-
-    void EvaluateBreakEven(const QStringList& texts)
-    {
-        form->ButtonGSA->Click();
-        TEdit* edits[] = {form->Edit1GSA, form->Edit2GSA, form->Edit3GSA, form->Edit4GSA};
-        for (int i = 0; i < 4; ++i)
-            edits[i]->SetText(texts[i]);
-        form->BitBtn7->Click();
-    }
-
-    static QWidget* Focused() { return QApplication::focusWidget(); }
-
-    TAboutBox* menu = nullptr;
-    QPointer<TFormAbsatz> form;
-};
+class FormAbsatzTest : public AbsatzFormFixture {};
 
 TEST_F(FormAbsatzTest, CreationPreparesTheSubPrograms)
 {
@@ -108,7 +51,7 @@ TEST_F(FormAbsatzTest, CreationPreparesTheSubPrograms)
     EXPECT_EQ(form->PanelGSA->HelpContext(), 120);
     EXPECT_EQ(form->PanelUBR->HelpContext(), 130);
     EXPECT_FALSE(form->PanelUBR->Visible());
-    EXPECT_FALSE(form->ButtonUBR->isEnabled());
+    EXPECT_TRUE(form->ButtonUBR->isEnabled());
     EXPECT_TRUE(form->ButtonAbsatzmittler->isEnabled());
     EXPECT_TRUE(form->ButtonGSA->isEnabled());
     EXPECT_EQ(form->SpeedButtonEnde->Hint(), "Zurück zum Hauptmenü");

@@ -1,0 +1,228 @@
+// The article file's records on TFormAbsatz: a new file, records entered,
+// shown and changed through the record panel, records deleted by number.
+// A record is written only when the user confirms the panel.
+#include "costs/absatzmittler.h"
+
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "ui/ControlBuilders.h"
+
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+const QString kSatzInputError = QStringLiteral("Fehler bei der Eingabe\nBitte korrigieren!");
+
+// An amount of the record panel; a blank field counts as 0.
+bool SatzAmount(const QString& text, double& value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    return rtl::TryStrToFloat(t, value) && std::isfinite(value);
+}
+
+}  // namespace
+
+void TFormAbsatz::buildRecordPanel()
+{
+    PanelSatz = ui::NewPanel(this, QStringLiteral("PanelSatz"), alLeft);
+    PanelSatz->SetWidth(560);
+    auto label = [this](const QString& name, const QString& caption, int left, int top, int width) {
+        TLabel* l = ui::NewControl<TLabel>(PanelSatz, name);
+        l->SetAutoSize(false);
+        l->SetBounds(left, top, width, 18);
+        l->SetCaption(caption);
+        return l;
+    };
+    auto edit = [this](const QString& name, int top) {
+        TEdit* e = ui::NewControl<TEdit>(PanelSatz, name);
+        e->SetBounds(300, top, 240, 23);
+        return e;
+    };
+    LabelSatz = label(QStringLiteral("LabelSatz"), QStringLiteral("Datensatz Nr. "), 10, 10, 100);
+    LabelNr = label(QStringLiteral("LabelNr"), QString(), 112, 10, 80);
+    LabelDatei = label(QStringLiteral("LabelDatei"), QString(), 10, 32, 540);
+    Label1Satz = label(QStringLiteral("Label1Satz"),
+                       QStringLiteral("Artikelnummer bzw. Artikelbezeichnung: "), 10, 63, 285);
+    Label2Satz = label(QStringLiteral("Label2Satz"), QStringLiteral("Absatz pro Periode (Stück):"), 10,
+                       93, 285);
+    Label3Satz = label(QStringLiteral("Label3Satz"), QStringLiteral("Verkaufspreis je Stück "), 10, 123,
+                       285);
+    Label4Satz = label(QStringLiteral("Label4Satz"), QStringLiteral("Variable Kosten je Stück "), 10,
+                       153, 285);
+    Edit1Satz = edit(QStringLiteral("Edit1Satz"), 60);
+    Edit2Satz = edit(QStringLiteral("Edit2Satz"), 90);
+    Edit3Satz = edit(QStringLiteral("Edit3Satz"), 120);
+    Edit4Satz = edit(QStringLiteral("Edit4Satz"), 150);
+    BitBtnSatzWeiter = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzWeiter"),
+                                              QStringLiteral("weitere Datensätze eingeben"), 10, 190,
+                                              210, 27);
+    BitBtnSatzEnde = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzEnde"),
+                                            QStringLiteral("Datenübernahme beenden"), 226, 190, 190, 27);
+    BitBtnSatzEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    BitBtnSatzAbbruch = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzAbbruch"),
+                                               QStringLiteral("Abbruch"), 422, 190, 118, 27);
+    BitBtnSatzAbbruch->SetGlyph(ui::StandardIcon(QStyle::SP_DialogCancelButton));
+    PanelSatz->Hide();
+
+    BitBtnSatzWeiter->OnClick = [this] { BitBtnSatzWeiterClick(); };
+    BitBtnSatzEnde->OnClick = [this] { BitBtnSatzEndeClick(); };
+    BitBtnSatzAbbruch->OnClick = [this] { BitBtnSatzAbbruchClick(); };
+}
+
+// --- file and records --------------------------------------------------------------
+
+void TFormAbsatz::NewArticleFile()
+{
+    SaveDialog1.Title = OpenDialog1.Title;
+    SaveDialog1.InitialDir = Absatz.AbsatzFolder;
+    SaveDialog1.FileName.clear();
+    SaveDialog1.DefaultExt = QStringLiteral("udb");
+    SaveDialog1.Filter = QStringLiteral("Umsatz-Deckungsbeitrag|*.udb");
+    if (!SaveDialog1.Execute())
+        return;
+    const QString name = SaveDialog1.FileName;
+    if (rtl::FileExists(name)
+        && !ui::ConfirmYesNo(QStringLiteral("Datei: ") + name
+                             + QStringLiteral(" bereits vorhanden. Überschreiben ?")))
+        return;
+    if (!WriteArticleFile(name, {})) {
+        ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
+        return;
+    }
+    Umsatz.ArticleFileName = name;
+    Umsatz.ArticleFileOpen = true;
+    if (ui::ConfirmYesNo(QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name
+                         + QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine "
+                                          "Datensätze.\nWollen Sie jetzt Datensätze eingeben ?")))
+        AppendArticle();
+}
+
+void TFormAbsatz::AppendArticle()
+{
+    QList<TArtikelSatz> articles;
+    if (!readArticles(articles))
+        return;
+    showRecordPanel(int(articles.size()) + 1, TArtikelSatz{});
+    Edit2Satz->SetText(rtl::Format(QStringLiteral("%6.0n"), {0.0}));
+    Edit3Satz->SetText(rtl::Format(QStringLiteral("%7.2n"), {0.0}));
+    Edit4Satz->SetText(rtl::Format(QStringLiteral("%7.2n"), {0.0}));
+}
+
+void TFormAbsatz::ChangeArticle()
+{
+    QList<TArtikelSatz> articles;
+    if (!readArticles(articles))
+        return;
+    const int no = askRecordNumber(QStringLiteral("ÄNDERN"),
+                                   QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+    if (no < 1 || no > articles.size()) {
+        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
+        return;
+    }
+    const TArtikelSatz& a = articles[no - 1];
+    showRecordPanel(no, a);
+    Edit2Satz->SetText(rtl::FloatToStr(a.Quantity));
+    Edit3Satz->SetText(rtl::FloatToStr(a.UnitPrice));
+    Edit4Satz->SetText(rtl::FloatToStr(a.VariableUnitCost));
+}
+
+void TFormAbsatz::DeleteArticle()
+{
+    QList<TArtikelSatz> articles;
+    if (!readArticles(articles))
+        return;
+    showGridTable(ArticleListTable(articles));
+    const int no = askRecordNumber(QStringLiteral("Löschen"),
+                                   QStringLiteral("Nummer des zu löschenden Datensatzes: "));
+    if (no < 1 || no > articles.size()) {
+        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
+        return;
+    }
+    ui::ShowMessage(DeleteArticleRecord(Umsatz.ArticleFileName, no)
+                        ? QStringLiteral("Löschung durchgeführt.")
+                        : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
+    ShowArticleList();
+}
+
+// A cancelled box gives its default 0; an answer that is no whole number
+// of at least 0 is asked again.
+int TFormAbsatz::askRecordNumber(const QString& caption, const QString& prompt)
+{
+    for (;;) {
+        int no = 0;
+        if (rtl::TryStrToInt(ui::InputBox(caption, prompt, QStringLiteral("0")).trimmed(), no)
+            && no >= 0)
+            return no;
+    }
+}
+
+// --- the record panel ----------------------------------------------------------------
+
+void TFormAbsatz::showRecordPanel(int no, const TArtikelSatz& article)
+{
+    PanelUmsatzEin->Hide();
+    PanelUBR->SetHeight(PanelUBRTitel->Height() + 2);
+    LabelNr->SetCaption(QString::number(no));
+    LabelDatei->SetCaption(Umsatz.ArticleFileName);
+    Label3Satz->SetCaption(QStringLiteral("Verkaufspreis je Stück ") + Absatz.AbsatzCurrencySuffix);
+    Edit1Satz->SetText(article.Name);
+    PanelSatz->Show();
+    Edit1Satz->SetFocus();
+}
+
+void TFormAbsatz::closeRecordPanel()
+{
+    PanelSatz->Hide();
+    RadioGroupUmsatz->SetItemIndex(-1);
+    PanelUBR->SetHeight(PanelUmsatzEin->Height() + PanelUBRTitel->Height() + 2);
+    PanelUmsatzEin->Show();
+}
+
+bool TFormAbsatz::SaveArticleEntry()
+{
+    TEdit* amounts[] = {Edit2Satz, Edit3Satz, Edit4Satz};
+    double values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        // The quantity is a whole number of pieces.
+        const bool ok = SatzAmount(amounts[i]->Text(), values[i])
+                        && (i > 0 || values[i] == std::trunc(values[i]));
+        if (!ok) {
+            amounts[i]->SetFocus();
+            ui::ShowMessage(kSatzInputError);
+            return false;
+        }
+        if (amounts[i]->Text().trimmed().isEmpty())
+            amounts[i]->SetText(QStringLiteral("0"));
+    }
+    TArtikelSatz a;
+    a.Name = Edit1Satz->Text();
+    a.Quantity = values[0];
+    a.UnitPrice = values[1];
+    a.VariableUnitCost = values[2];
+    DeriveArticleFigures(a);
+    if (!StoreArticleRecord(Umsatz.ArticleFileName, LabelNr->Caption().toInt(), a)) {
+        ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
+        return false;
+    }
+    return true;
+}
+
+void TFormAbsatz::BitBtnSatzWeiterClick()
+{
+    if (SaveArticleEntry())
+        AppendArticle();
+}
+
+void TFormAbsatz::BitBtnSatzEndeClick()
+{
+    if (SaveArticleEntry())
+        closeRecordPanel();
+}
+
+void TFormAbsatz::BitBtnSatzAbbruchClick() { closeRecordPanel(); }

@@ -1,0 +1,247 @@
+// The article analyses: the lists, the profit statement with its note on
+// negative margins, the margin profile and its chart, the ABC curve, the
+// record changes of the article file and the shipped example file.
+#include "costs/umsatz_Auswertung.h"
+#include "costs/umsatz_Charts.h"
+
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+#include "testsupport/TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+TArtikelSatz AuswertungArticle(const char* name, double quantity, double price, double kv)
+{
+    TArtikelSatz a;
+    a.Name = QString::fromUtf8(name);
+    a.Quantity = quantity;
+    a.UnitPrice = price;
+    a.VariableUnitCost = kv;
+    DeriveArticleFigures(a);
+    return a;
+}
+
+class UmsatzAuswertung : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+};
+
+TEST_F(UmsatzAuswertung, ArticleListShowsEveryRecordInFileOrder)
+{
+    const KostenGridTable t = ArticleListTable(
+        {AuswertungArticle("Schreibtischlampe", 1500, 20, 12), AuswertungArticle("Tisch", 4, 250, 150)});
+    EXPECT_EQ(t.title, "ARTIKELLISTE (ungeordnet)");
+    ASSERT_EQ(t.rowCount(), 2 + 2);
+    EXPECT_EQ(t.rows[1][2], "(STÜCK)");
+    EXPECT_EQ(t.rows[2], (QStringList{"  1", " Schreibti", "      1.500", "       20,00 €",
+                                      "        12,00 €", "         8,00 €", "        30.000,00 €",
+                                      "        12.000,00 €"}));
+    EXPECT_EQ(t.rows[3][0], "  2");
+    EXPECT_EQ(ArticleListTable({}).rowCount(), 2);
+}
+
+TEST_F(UmsatzAuswertung, MarginRatioListRanksAndAveragesTheRatios)
+{
+    // Ratios 40, -10 and 0 (no turnover); turnover 1000, 500, 0; margins 400, -50, -20.
+    const QList<TArtikelSatz> articles = {AuswertungArticle("Eins", 10, 100, 60),
+                                          AuswertungArticle("Zwei", 50, 10, 11),
+                                          AuswertungArticle("Drei", 10, 0, 2)};
+    const QList<AbcRankEntry> ranking =
+        RankArticles(ArticleAbcSource(articles, ArticleKeyOf(QLatin1Char('3'))));
+    const KostenGridTable t = MarginRatioTable(articles, ranking);
+    EXPECT_EQ(t.fixedRows, 3);
+    ASSERT_EQ(t.rowCount(), 3 + 4);
+    EXPECT_EQ(t.rows[3], (QStringList{"  1", "  1", "Eins", "        66,67", "       121,21",
+                                      "        40,00"}));
+    EXPECT_EQ(t.rows[4][1].trimmed(), "3");
+    EXPECT_EQ(t.rows[5][1].trimmed(), "2");
+    EXPECT_EQ(t.rows[5][5].trimmed(), "-10,00");
+    EXPECT_EQ(t.rows[6][4], "Durchschnitt:");
+    EXPECT_EQ(t.rows[6][5].trimmed(), "10,00");  // (40 + 0 - 10) / 3
+
+    // Totals not above 0 give shares of 0; an empty file has no mean row.
+    const QList<TArtikelSatz> losses = {AuswertungArticle("Verlust", 10, 1, 2)};
+    const KostenGridTable l = MarginRatioTable(losses, {{1, 0}});
+    EXPECT_EQ(l.rows[3][4].trimmed(), "0,00");
+    EXPECT_EQ(MarginRatioTable({}, {}).rowCount(), 3);
+}
+
+TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
+{
+    // Turnover 10.000, variable costs 7.000 (records 2 and 5 lose).
+    const QList<TArtikelSatz> articles = {
+        AuswertungArticle("A", 10, 300, 100), AuswertungArticle("B", 10, 100, 150),
+        AuswertungArticle("C", 10, 300, 200), AuswertungArticle("D", 10, 200, 100),
+        AuswertungArticle("E", 10, 100, 150)};
+    const ProfitStatement p = ProfitStatementOf(articles, 1000, true);
+    EXPECT_EQ(p.Grid.rows[1][1].trimmed(), "10.000 €");
+    EXPECT_EQ(p.Grid.rows[3][1].trimmed(), "3.000 €");
+    EXPECT_EQ(p.Grid.rows[5][0], "= Gewinn:");
+    EXPECT_EQ(p.Grid.rows[6][1].trimmed(), "20,00 %");
+    EXPECT_EQ(p.NegativeRecords, (QList<int>{2, 5}));
+    ASSERT_GE(p.Sheet.size(), 2);
+    EXPECT_EQ(p.Sheet[1].Text, "Datensatznr.: 2, 5");
+    EXPECT_EQ(p.Sheet[1].Y, 9);
+    EXPECT_EQ(p.Sheet[2].Y, 8);  // the ratio lines start below the note
+    EXPECT_EQ(p.PrintList.mid(0, 6),
+              (QStringList{"Die Artikel mit den folgenden Datensatznummern weisen einen", " ",
+                           "negativen Deckungsbeitrag auf und mindern den Gewinn:", " ",
+                           "Datensatznr.: 2, 5", " "}));
+    EXPECT_TRUE(p.PrintList.contains(
+        "destens dem Anteil der Fixkosten am Umsatz entsprechen und 10,00 % betragen."));
+
+    // Without the note the lines start at the top; a loss changes the labels.
+    const ProfitStatement quiet = ProfitStatementOf(articles, 5000, false);
+    EXPECT_TRUE(quiet.NegativeRecords.isEmpty());
+    EXPECT_EQ(quiet.Sheet[0].Y, 10);
+    EXPECT_EQ(quiet.Grid.rows[5][0], "= Verlust:");
+    EXPECT_EQ(quiet.Sheet[4].Text, "(= Beitrag zur Deckung der Fixkosten)");
+
+    // All margins positive: no note even when it is asked for.
+    EXPECT_TRUE(ProfitStatementOf({articles[0], articles[3]}, 0, true).NegativeRecords.isEmpty());
+
+    // No turnover: the grid only, a return of 0.
+    const ProfitStatement none = ProfitStatementOf({AuswertungArticle("Gratis", 5, 0, 1)}, 100, false);
+    EXPECT_EQ(none.ReturnOnSales, 0);
+    EXPECT_TRUE(none.Sheet.isEmpty());
+    EXPECT_TRUE(none.PrintList.isEmpty());
+    EXPECT_EQ(none.Grid.rows[6][1].trimmed(), "0,00 %");
+}
+
+TEST_F(UmsatzAuswertung, MarginProfileFollowsTheRanking)
+{
+    // Turnover 600, 400, 0; ratios 50, -25, 0.
+    const QList<TArtikelSatz> articles = {AuswertungArticle("Gut", 6, 100, 50),
+                                          AuswertungArticle("Schlecht", 4, 100, 125),
+                                          AuswertungArticle("Zugabe", 3, 0, 1)};
+    const MarginProfile m = MarginProfileOf(articles, {{2, 0}, {1, 0}, {3, 0}, {9, 0}}, 100);
+    ASSERT_EQ(m.Bars.size(), 3);  // record 9 is not in the file
+    EXPECT_EQ(m.Bars[0].Name, "Schlecht");
+    EXPECT_DOUBLE_EQ(m.Bars[0].Share, 40);
+    EXPECT_DOUBLE_EQ(m.Bars[1].Bottom, 40);
+    EXPECT_DOUBLE_EQ(m.Bars[2].Bottom, 100);
+    EXPECT_EQ(m.Bars[2].Share, 0);
+    EXPECT_DOUBLE_EQ(m.Mean, 25.0 / 3);
+    EXPECT_DOUBLE_EQ(m.MinRatio, 10);
+    EXPECT_EQ(m.Minimum, -25);
+    EXPECT_EQ(m.Maximum, 50);
+
+    // Fixed costs above the best ratio widen the range.
+    EXPECT_DOUBLE_EQ(MarginProfileOf(articles, {{1, 0}}, 800).Maximum, 80);
+}
+
+TEST_F(UmsatzAuswertung, MarginProfileChartDrawsBarsOrRefuses)
+{
+    TBlatt sheet;
+    sheet.resize(600, 400);
+    sheet.Canvas().SetRecording(true);
+    int refused = 0;
+    const QList<TArtikelSatz> articles = {AuswertungArticle("Gut", 6, 100, 50),
+                                          AuswertungArticle("Schlecht", 4, 100, 125)};
+    DrawMarginProfileChart(sheet, MarginProfileOf(articles, {{1, 0}, {2, 0}}, 100), [&] { ++refused; });
+    EXPECT_EQ(refused, 0);
+    const QStringList texts = sheet.Canvas().Texts();
+    for (const char* t : {"Gut", "Schlecht", " mittlerer-DB", "Mindest-DB", "kumulierte Umsatzanteile in %"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle).size(), 2);
+
+    // Without turnover nothing is divided by 0.
+    sheet.Canvas().ClearRecord();
+    DrawMarginProfileChart(sheet, MarginProfileOf({AuswertungArticle("Gratis", 5, 0, 1)}, {{1, 0}}, 100),
+                           [&] { ++refused; });
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
+}
+
+TEST_F(UmsatzAuswertung, AbcCurveDrawsTheThreeSegments)
+{
+    TBlatt sheet;
+    sheet.resize(600, 400);
+    sheet.Canvas().SetRecording(true);
+    std::array<double, 10> g{};
+    g[AbcValueA] = 75, g[AbcQuantityA] = 20, g[AbcValueB] = 20, g[AbcQuantityB] = 30;
+    g[AbcValueC] = 5, g[AbcQuantityC] = 50;
+    g[AbcQuantityUpToB] = 50, g[AbcValueUpToB] = 95, g[AbcQuantityUpToC] = 100, g[AbcValueUpToC] = 100;
+    DrawAbcCurve(sheet, QStringLiteral(" % des Gesamtumsatzes"), g);
+    const QStringList texts = sheet.Canvas().Texts();
+    for (const char* t : {"ABC-Analyse", "A-Güter", "B-Güter", "C-Güter", " % des Gesamtumsatzes",
+                          " % der Gesamtmenge aller Artikel"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(UmsatzAuswertung, PassesLeaveLetterAndShareInTheArticles)
+{
+    QList<TArtikelSatz> articles = {AuswertungArticle("Klein", 1, 200, 0),
+                                    AuswertungArticle("Groß", 1, 800, 0)};
+    AbcState state;
+    const ArticleAbcSource source(articles, ArticleAbcSource::KeyField::Turnover);
+    state.Ranking = RankArticles(source);
+    ClassifyAbcList(TurnoverAbcInstance(), source, state, QStringLiteral(" €"));
+    EXPECT_EQ(articles[1].GroupLetter, QLatin1Char('A'));
+    EXPECT_DOUBLE_EQ(articles[1].Share, 80);
+    EXPECT_EQ(articles[0].GroupLetter, QLatin1Char('B'));
+    EXPECT_DOUBLE_EQ(articles[0].Share, 20);
+}
+
+TEST_F(UmsatzAuswertung, RecordsAreStoredAndDeletedInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("laden.udb"));
+    ASSERT_TRUE(WriteArticleFile(path, {}));
+    const TArtikelSatz one = AuswertungArticle("Eins", 1, 10, 5);
+    const TArtikelSatz two = AuswertungArticle("Zwei", 2, 20, 5);
+    const TArtikelSatz three = AuswertungArticle("Drei", 3, 30, 5);
+    EXPECT_TRUE(StoreArticleRecord(path, 1, one));
+    EXPECT_TRUE(StoreArticleRecord(path, 2, three));
+    EXPECT_TRUE(StoreArticleRecord(path, 2, two));   // replaced
+    EXPECT_TRUE(StoreArticleRecord(path, 3, three));
+    EXPECT_FALSE(StoreArticleRecord(path, 5, one));  // no gap
+    EXPECT_EQ(testsupport::ReadAll(path),
+              ArticleToRecord(one).Bytes() + ArticleToRecord(two).Bytes() + ArticleToRecord(three).Bytes());
+
+    EXPECT_TRUE(DeleteArticleRecord(path, 2));
+    EXPECT_EQ(testsupport::ReadAll(path), ArticleToRecord(one).Bytes() + ArticleToRecord(three).Bytes());
+    EXPECT_FALSE(DeleteArticleRecord(path, 3));
+    EXPECT_FALSE(DeleteArticleRecord(path, 0));
+
+    // A damaged file is left alone.
+    testsupport::WriteAll(path, QByteArray(100, 'x'));
+    EXPECT_FALSE(StoreArticleRecord(path, 1, one));
+    EXPECT_FALSE(DeleteArticleRecord(path, 1));
+    EXPECT_EQ(testsupport::ReadAll(path), QByteArray(100, 'x'));
+}
+
+TEST_F(UmsatzAuswertung, ShippedExampleHoldsAllThreeGroupsAndTwoLosses)
+{
+    const ArticleFileRead read = ReadArticleFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
+                                                 + QStringLiteral("/data/daten/absatz/demodb.dat"));
+    ASSERT_FALSE(read.Error);
+    ASSERT_GE(read.Articles.size(), 10);
+    int losses = 0;
+    for (const TArtikelSatz& a : read.Articles) {
+        TArtikelSatz derived = a;
+        DeriveArticleFigures(derived);
+        EXPECT_EQ(ArticleToRecord(derived).Bytes(), ArticleToRecord(a).Bytes()) << a.Name.toStdString();
+        losses += a.Margin < 0;
+    }
+    EXPECT_EQ(losses, 2);
+    for (const ArticleAbcSource::KeyField key :
+         {ArticleAbcSource::KeyField::Turnover, ArticleAbcSource::KeyField::Margin}) {
+        const ArticleAbcSource source(read.Articles, key);
+        AbcState state;
+        state.Ranking = RankArticles(source);
+        ClassifyAbcList(key == ArticleAbcSource::KeyField::Turnover ? TurnoverAbcInstance()
+                                                                    : MarginAbcInstance(),
+                        source, state, QStringLiteral(" €"));
+        for (const char* letter : {"A", "B", "C"})
+            EXPECT_TRUE(state.Letters.contains(QString::fromLatin1(letter))) << letter;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "costs/umsatz_Auswertung.h"
+
+#include "rtl/Format.h"
+#include "shell/TopicState.h"
+
+#include <algorithm>
+
+UmsatzState Umsatz;
+
+void UmsatzState::Reset() { *this = UmsatzState{}; }
+
+namespace {
+
+const bool umsatzResetRegistered = (RegisterStateReset([] { Umsatz.Reset(); }), true);
+
+QString AuswertungFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString AuswertungFmtInt(const char* pattern, int value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString AuswertungPercent(double value) { return AuswertungFmt("%20.2n", value) + QStringLiteral(" %"); }
+
+}  // namespace
+
+ArticleAbcSource::KeyField ArticleKeyOf(QChar sortKey)
+{
+    if (sortKey == QLatin1Char('2'))
+        return ArticleAbcSource::KeyField::Margin;
+    if (sortKey == QLatin1Char('3'))
+        return ArticleAbcSource::KeyField::MarginRatio;
+    return ArticleAbcSource::KeyField::Turnover;
+}
+
+KostenGridTable ArticleListTable(const QList<TArtikelSatz>& articles)
+{
+    KostenGridTable g;
+    g.title = QStringLiteral("ARTIKELLISTE (ungeordnet)");
+    g.colCount = 8;
+    g.fixedRows = 2;
+    g.defaultColWidth = 140;
+    g.colWidths = {30, 140, 90, 110, 120, 125};
+    g.rows.append({QStringLiteral("NR."), QStringLiteral(" ARTIKEL"), QStringLiteral(" ABSATZ"),
+                   QStringLiteral("VERKAUFSPREIS"), QStringLiteral("VARIABLE KOSTEN "),
+                   QStringLiteral("DECKUNGSBEITRAG"), QStringLiteral("   UMSATZ"),
+                   QStringLiteral("DECKUNGSBEITRAG")});
+    g.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("(STÜCK)"),
+                   QStringLiteral(" JE STÜCK  "), QStringLiteral(" JE STÜCK "), QStringLiteral("  "),
+                   QStringLiteral(" "), QStringLiteral(" JE ARTIKEL")});
+    for (int no = 1; no <= articles.size(); ++no) {
+        const TArtikelSatz& a = articles[no - 1];
+        g.rows.append({AuswertungFmtInt("%3d", no), QStringLiteral(" ") + a.Name.left(9),
+                       AuswertungFmt("%11.0n", a.Quantity), AuswertungFmt("%14.2m", a.UnitPrice),
+                       AuswertungFmt("%15.2m", a.VariableUnitCost),
+                       AuswertungFmt("%15.2m", a.UnitMargin), AuswertungFmt("%19.2m", a.Turnover),
+                       AuswertungFmt("%19.2m", a.Margin)});
+    }
+    return g;
+}
+
+KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
+                                 const QList<AbcRankEntry>& ranking)
+{
+    KostenGridTable g;
+    g.title = QStringLiteral("UMSATZ-DECKUNGSBEITRAGS-ANALYSE(Gesamte Artikelliste nach fallenden "
+                             "umsatzbezogenen Deckungsbeiträgen sortiert)");
+    g.colCount = 6;
+    g.fixedRows = 3;
+    g.defaultColWidth = 120;
+    g.colWidths = {70, 70};
+    g.rows.append({QStringLiteral("Rang"), QStringLiteral("Satz"), QStringLiteral("  Artikel "),
+                   QStringLiteral("Umsatzanteil"), QStringLiteral("Deckungsbeitrags-"),
+                   QStringLiteral("Umsatzbezogener")});
+    g.rows.append({QString(), QStringLiteral("Nr."), QString(),
+                   QStringLiteral("     je Artikel     "), QStringLiteral("Anteil je Artikel   "),
+                   QStringLiteral("Deckungsbeitrag")});
+    g.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
+                   QStringLiteral(" % "), QStringLiteral(" % "), QStringLiteral(" (DB*100/U)  %  ")});
+
+    double turnover = 0, margin = 0, ratios = 0;
+    for (const TArtikelSatz& a : articles) {
+        turnover += a.Turnover;
+        margin += a.Margin;
+    }
+    int place = 0;
+    for (const AbcRankEntry& e : ranking) {
+        if (e.RecordNo < 1 || e.RecordNo > articles.size())
+            continue;
+        const TArtikelSatz& a = articles[e.RecordNo - 1];
+        ratios += a.MarginRatio;
+        g.rows.append({AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo),
+                       a.Name.left(9),
+                       AuswertungFmt("%13.2n", turnover > 0 ? a.Turnover * 100 / turnover : 0),
+                       AuswertungFmt("%13.2n", margin > 0 ? a.Margin * 100 / margin : 0),
+                       AuswertungFmt("%13.2n", a.MarginRatio)});
+    }
+    if (place > 0) {
+        const QString blank = QStringLiteral(" ");
+        g.rows.append({blank, blank, blank, blank, QStringLiteral("Durchschnitt:"),
+                       AuswertungFmt("%13.2n", ratios / place)});
+    }
+    return g;
+}
+
+ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, qint32 fixedCosts,
+                                  bool showNegativeMargins)
+{
+    ProfitStatement p;
+    for (const TArtikelSatz& a : articles) {
+        p.Turnover += a.Turnover;
+        p.VariableCost += a.Quantity * a.VariableUnitCost;
+    }
+    const double u = p.Turnover;
+    const double margin = u - p.VariableCost;
+    p.Profit = margin - fixedCosts;
+    p.ReturnOnSales = u > 0 ? p.Profit * 100 / u : 0;
+
+    KostenGridTable& g = p.Grid;
+    g.title = QStringLiteral("DECKUNGSBEITRAGSRECHNUNG MIT UMSATZBEZUG  /  GEWINNERMITTLUNG");
+    g.colCount = 2;
+    g.fixedRows = 1;
+    g.defaultColWidth = 150;
+    g.colWidths = {150, 200};
+    g.rows.append({QStringLiteral("GEWINNERMITTLUNG"), QStringLiteral(" ")});
+    g.rows.append({QStringLiteral("Gesamtumsatz:"), AuswertungFmt("%23.0m", u)});
+    g.rows.append({QStringLiteral("- Variable Kosten:"), AuswertungFmt("%23.0m", p.VariableCost)});
+    g.rows.append({QStringLiteral("= Deckungsbeitrag:"), AuswertungFmt("%23.0m", margin)});
+    g.rows.append({QStringLiteral("- Fixkosten:"), AuswertungFmt("%23.0m", fixedCosts)});
+    g.rows.append({p.Profit > 0 ? QStringLiteral("= Gewinn:") : QStringLiteral("= Verlust:"),
+                   AuswertungFmt("%23.0m", p.Profit)});
+    g.rows.append({QStringLiteral("Umsatzrentabilität:"),
+                   AuswertungFmt("%23.2n", p.ReturnOnSales) + QStringLiteral(" %")});
+
+    const QString blank = QStringLiteral(" ");
+    double y0 = 10;
+    if (showNegativeMargins) {
+        for (int no = 1; no <= articles.size(); ++no)
+            if (articles[no - 1].Margin < 0)
+                p.NegativeRecords.append(no);
+    }
+    if (!p.NegativeRecords.isEmpty()) {
+        p.Sheet.append({-15, 10,
+                        QStringLiteral("Die Artikel mit den folgenden Datensatznummern weisen einen "
+                                       "negativen Deckungsbeitrag auf und mindern den Gewinn:")});
+        p.PrintList << QStringLiteral("Die Artikel mit den folgenden Datensatznummern weisen einen")
+                    << blank << QStringLiteral("negativen Deckungsbeitrag auf und mindern den Gewinn:")
+                    << blank;
+        QStringList numbers;
+        for (int no : p.NegativeRecords)
+            numbers << QString::number(no);
+        const QString line = QStringLiteral("Datensatznr.: ") + numbers.join(QStringLiteral(", "));
+        p.Sheet.append({-15, 9, line});
+        p.PrintList << line << blank;
+        y0 = 8;
+    }
+    if (u > 0) {
+        const double v = p.VariableCost * 100 / u;
+        const double d = margin * 100 / u;
+        const double f = fixedCosts * 100.0 / u;
+        const QString vLabel = QStringLiteral("Anteil der variablen Kosten am Umsatz: ");
+        const QString dLabel = QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
+        const QString bracket = p.Profit > 0
+            ? QStringLiteral("(= Beitrag zur Deckung der Fixkosten und zur Gewinnerzielung)")
+            : QStringLiteral("(= Beitrag zur Deckung der Fixkosten)");
+        const QString fLabel = QStringLiteral("Anteil der Fixkosten am Umsatz: ");
+        const QString fShort = AuswertungFmt("%5.2n", f);
+        p.Sheet.append({-15, y0, vLabel});
+        p.Sheet.append({0, y0, AuswertungPercent(v)});
+        p.Sheet.append({-15, y0 - 1, dLabel});
+        p.Sheet.append({0, y0 - 1, AuswertungPercent(d)});
+        p.Sheet.append({-15, y0 - 2, bracket});
+        p.Sheet.append({-15, y0 - 3, fLabel});
+        p.Sheet.append({0, y0 - 3, AuswertungPercent(f)});
+        p.Sheet.append({-15, y0 - 4,
+                        QStringLiteral("Zur Deckung aller Kosten muß der Anteil des Deckungsbeitrags "
+                                       "am Umsatz mindestens dem Anteil der Fixkosten am Umsatz "
+                                       "entsprechen")});
+        p.Sheet.append({-15, y0 - 5,
+                        QStringLiteral("und ") + fShort
+                            + QStringLiteral(" % betragen. Bei einem geringeren DB-Anteil entsteht "
+                                             "ein Verlust. ")});
+        p.PrintList << vLabel << AuswertungPercent(v) << dLabel << AuswertungPercent(d) << bracket
+                    << blank << fLabel << AuswertungPercent(f)
+                    << QStringLiteral("Zur Deckung aller Kosten muß der Anteil des "
+                                      "Deckungsbeitrags am Umsatz min-")
+                    << blank
+                    << QStringLiteral("destens dem Anteil der Fixkosten am Umsatz entsprechen und ")
+                           + fShort + QStringLiteral(" % betragen.")
+                    << blank << QStringLiteral("Bei einem geringeren DB-Anteil entsteht ein Verlust. ")
+                    << blank;
+    }
+    return p;
+}
+
+MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
+                              const QList<AbcRankEntry>& ranking, qint32 fixedCosts)
+{
+    MarginProfile m;
+    for (const TArtikelSatz& a : articles)
+        m.Turnover += a.Turnover;
+    const double u = m.Turnover;
+    double bottom = 0, ratios = 0;
+    for (const AbcRankEntry& e : ranking) {
+        if (e.RecordNo < 1 || e.RecordNo > articles.size())
+            continue;
+        const TArtikelSatz& a = articles[e.RecordNo - 1];
+        MarginProfileBar bar;
+        bar.Bottom = bottom;
+        bar.Share = u > 0 ? a.Turnover * 100 / u : 0;
+        bar.Ratio = a.MarginRatio;
+        bar.Name = a.Name.left(9);
+        bottom += bar.Share;
+        ratios += bar.Ratio;
+        m.Maximum = std::max(m.Maximum, bar.Ratio);
+        m.Minimum = std::min(m.Minimum, bar.Ratio);
+        m.Bars.append(bar);
+    }
+    m.Mean = m.Bars.isEmpty() ? 0 : ratios / m.Bars.size();
+    m.MinRatio = u > 0 ? fixedCosts * 100.0 / u : 0;
+    m.Maximum = std::max(m.Maximum, m.MinRatio);
+    return m;
+}
+
+QStringList ArticleMemoText()
+{
+    return {QStringLiteral(" "),
+            QStringLiteral("     Mit der Option BEISPIELDATEN können die Auswertungs- und "
+                           "Analysemöglichkeiten"),
+            QStringLiteral("     für einen vorgegegebenen und nicht veränderbaren "
+                           "Beispieldatenbestand "),
+            QStringLiteral("     angezeigt werden.")};
+}

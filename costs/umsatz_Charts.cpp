@@ -1,0 +1,92 @@
+#include "costs/umsatz_Charts.h"
+
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+#include "ui/Canvas.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace {
+
+void UmsatzChartColour(TBlatt& b, const QColor& colour)
+{
+    b.Canvas().Pen.Color = colour;
+    b.Canvas().Font.Color = colour;
+}
+
+}  // namespace
+
+void DrawAbcCurve(TBlatt& b, const QString& yCaption, const std::array<double, 10>& g)
+{
+    const double qA = g[AbcQuantityA], vA = g[AbcValueA], qB = g[AbcQuantityB];
+    const double qC = g[AbcQuantityC];
+    const double qAB = g[AbcQuantityUpToB], vAB = g[AbcValueUpToB];
+    const double qABC = g[AbcQuantityUpToC], vABC = g[AbcValueUpToC];
+    const QColor guide = TBlatt::ColorOf(7);
+
+    b.SetScale(0, 105, 0, 104);
+    UmsatzChartColour(b, Qt::black);
+    b.DrawAxes();
+    b.Title(QStringLiteral("ABC-Analyse"));
+    b.DrawTicks(5, 5);
+    b.YAxisTitle(yCaption);
+    b.TextAt(QStringLiteral(" % der Gesamtmenge aller Artikel"), 63, 5);
+
+    UmsatzChartColour(b, Qt::blue);
+    b.Line(0, 0, qA, vA);
+    b.TextAt(QStringLiteral("A-Güter"), qA / 3, vA / 4);
+    UmsatzChartColour(b, guide);
+    b.Line(qA, 0, qA, vA);
+    b.Line(0, vA, qAB, vA);
+
+    UmsatzChartColour(b, TBlatt::ColorOf(2));
+    b.Line(qA, vA, qAB, vAB);
+    b.TextAt(QStringLiteral("B-Güter"), qA + qB / 4, vA + 2);
+    UmsatzChartColour(b, guide);
+    b.Line(qAB, 0, qAB, vAB);
+    b.Line(0, vAB, qABC, vAB);
+
+    UmsatzChartColour(b, TBlatt::ColorOf(4));
+    b.Line(qAB, vAB, qABC, vABC);
+    b.TextAt(QStringLiteral("C-Güter"), qA + qB + qC / 2, vAB + 2);
+    UmsatzChartColour(b, guide);
+    b.Line(qABC, 0, qABC, vABC);
+    b.Line(0, vABC, qABC, vABC);
+    UmsatzChartColour(b, Qt::black);
+}
+
+void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
+                            const std::function<void()>& noChartPossible)
+{
+    // Without turnover there are no shares and no minimum ratio.
+    if (!(m.Turnover > 0) || !std::isfinite(m.Minimum) || !std::isfinite(m.Maximum)
+        || !std::isfinite(m.Mean) || !std::isfinite(m.MinRatio)) {
+        noChartPossible();
+        return;
+    }
+    b.SetScale(double(rtl::Round(m.Minimum)), double(rtl::Round(m.Maximum + 5)), 0, 105);
+    UmsatzChartColour(b, Qt::black);
+    b.DrawAxes();
+    b.DrawTicks(5, 10);
+    b.YAxisTitle(QStringLiteral("kumulierte Umsatzanteile in %"));
+    b.TextAt(QStringLiteral("Deckungsbeitrag/Umsatz (%)"), double(rtl::Round(m.Maximum - 5)), -2);
+    b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "));
+
+    for (int r = 1; r <= m.Bars.size(); ++r) {
+        const MarginProfileBar& bar = m.Bars[r - 1];
+        const int style = r % 3 == 1 ? ui::bsFDiagonal : r % 3 == 2 ? ui::bsDiagCross : ui::bsBDiagonal;
+        const QColor colour = TBlatt::ColorOf(r);
+        b.Bar(colour, style, 0, bar.Bottom, bar.Bottom + bar.Share, bar.Ratio);
+        b.Canvas().Font.Color = colour;
+        b.TextAt(bar.Name, bar.Ratio, bar.Bottom + bar.Share / 2);
+    }
+
+    UmsatzChartColour(b, Qt::red);
+    b.Line(m.Mean, 0, m.Mean, 105);
+    b.TextAt(QStringLiteral(" mittlerer-DB"), m.Mean, 4);
+    b.Line(m.MinRatio, 0, m.MinRatio, 105);
+    b.TextAt(QStringLiteral("Mindest-DB"), m.MinRatio, 6);
+    UmsatzChartColour(b, Qt::black);
+}
