@@ -533,10 +533,13 @@ void TFormAbsatz::ButtonCClick() { runGroup(2); }
 
 void TFormAbsatz::ButtonZusammenClick()
 {
+    // With the summary on screen it is only drawn again: a restart would
+    // clear the group shares the charts are drawn from.
+    const bool again = summaryShown();
     for (int g = 0; g < 3; ++g)
         if (!Umsatz.GroupDone[g])
             runGroup(g);
-    if (PanelStringGrid->Visible()) {
+    if (again || PanelStringGrid->Visible()) {
         if (Umsatz.GroupDone[0] && Umsatz.GroupDone[1] && Umsatz.GroupDone[2]) {
             Umsatz.AnalysisMode = 5;
             RunAnalysis();

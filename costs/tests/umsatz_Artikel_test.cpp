@@ -7,26 +7,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "costs/tests/UmsatzTestArticle.h"
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
 
 namespace {
 
-TArtikelSatz UmsatzArtikelMake(const char* name, double quantity, double price, double kv)
-{
-    TArtikelSatz a;
-    a.Name = QString::fromUtf8(name);
-    a.Quantity = quantity;
-    a.UnitPrice = price;
-    a.VariableUnitCost = kv;
-    DeriveArticleFigures(a);
-    return a;
-}
-
 TEST(UmsatzArtikel, RecordLayoutFieldByField)
 {
-    TArtikelSatz a = UmsatzArtikelMake("Möbel", 4, 2.5, 1);
+    TArtikelSatz a = UmsatzTestArticle("Möbel", 4, 2.5, 1);
     a.GroupLetter = QLatin1Char('B');
     a.Share = 12.5;
     const rtl::TRecord r = ArticleToRecord(a);
@@ -53,7 +44,7 @@ TEST(UmsatzArtikel, RecordLayoutFieldByField)
 
 TEST(UmsatzArtikel, MarginRatioIsZeroWithoutTurnover)
 {
-    const TArtikelSatz free = UmsatzArtikelMake("Zugabe", 10, 0, 2);
+    const TArtikelSatz free = UmsatzTestArticle("Zugabe", 10, 0, 2);
     EXPECT_EQ(free.Margin, -20);
     EXPECT_EQ(free.MarginRatio, 0);
     EXPECT_EQ(free.MarginRatio2, 0);
@@ -66,7 +57,7 @@ TEST(UmsatzArtikel, ReadingChecksTheFileAtOnce)
     const QString good = dir.filePath(QStringLiteral("gut.udb"));
     QList<TArtikelSatz> articles;
     for (int i = 1; i <= 20; ++i)
-        articles.append(UmsatzArtikelMake("Teil", i, 10, 4));
+        articles.append(UmsatzTestArticle("Teil", i, 10, 4));
     ASSERT_TRUE(WriteArticleFile(good, articles));
     const ArticleFileRead read = ReadArticleFile(good);
     EXPECT_FALSE(read.Error);
@@ -96,9 +87,9 @@ TEST(UmsatzArtikel, ArticlesRankByTurnoverOrMargin)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());
     // Turnover 100, 300, 600; margins 50, -30, 120.
-    const QList<TArtikelSatz> articles = {UmsatzArtikelMake("Eins", 10, 10, 5),
-                                          UmsatzArtikelMake("Zwei", 30, 10, 11),
-                                          UmsatzArtikelMake("Drei", 60, 10, 8)};
+    const QList<TArtikelSatz> articles = {UmsatzTestArticle("Eins", 10, 10, 5),
+                                          UmsatzTestArticle("Zwei", 30, 10, 11),
+                                          UmsatzTestArticle("Drei", 60, 10, 8)};
     const ArticleAbcSource byTurnover(articles, ArticleAbcSource::KeyField::Turnover);
     const ArticleAbcSource byMargin(articles, ArticleAbcSource::KeyField::Margin);
     const QList<AbcRankEntry> t = RankArticles(byTurnover);

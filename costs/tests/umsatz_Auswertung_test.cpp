@@ -10,22 +10,13 @@
 
 #include <QTemporaryDir>
 
+#include "costs/tests/UmsatzTestArticle.h"
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
 
 namespace {
-
-TArtikelSatz AuswertungArticle(const char* name, double quantity, double price, double kv)
-{
-    TArtikelSatz a;
-    a.Name = QString::fromUtf8(name);
-    a.Quantity = quantity;
-    a.UnitPrice = price;
-    a.VariableUnitCost = kv;
-    DeriveArticleFigures(a);
-    return a;
-}
 
 class UmsatzAuswertung : public ::testing::Test {
 protected:
@@ -35,7 +26,7 @@ protected:
 TEST_F(UmsatzAuswertung, ArticleListShowsEveryRecordInFileOrder)
 {
     const KostenGridTable t = ArticleListTable(
-        {AuswertungArticle("Schreibtischlampe", 1500, 20, 12), AuswertungArticle("Tisch", 4, 250, 150)});
+        {UmsatzTestArticle("Schreibtischlampe", 1500, 20, 12), UmsatzTestArticle("Tisch", 4, 250, 150)});
     EXPECT_EQ(t.title, "ARTIKELLISTE (ungeordnet)");
     ASSERT_EQ(t.rowCount(), 2 + 2);
     EXPECT_EQ(t.rows[1][2], "(STÜCK)");
@@ -49,9 +40,9 @@ TEST_F(UmsatzAuswertung, ArticleListShowsEveryRecordInFileOrder)
 TEST_F(UmsatzAuswertung, MarginRatioListRanksAndAveragesTheRatios)
 {
     // Ratios 40, -10 and 0 (no turnover); turnover 1000, 500, 0; margins 400, -50, -20.
-    const QList<TArtikelSatz> articles = {AuswertungArticle("Eins", 10, 100, 60),
-                                          AuswertungArticle("Zwei", 50, 10, 11),
-                                          AuswertungArticle("Drei", 10, 0, 2)};
+    const QList<TArtikelSatz> articles = {UmsatzTestArticle("Eins", 10, 100, 60),
+                                          UmsatzTestArticle("Zwei", 50, 10, 11),
+                                          UmsatzTestArticle("Drei", 10, 0, 2)};
     const QList<AbcRankEntry> ranking =
         RankArticles(ArticleAbcSource(articles, ArticleKeyOf(QLatin1Char('3'))));
     const KostenGridTable t = MarginRatioTable(articles, ranking);
@@ -66,7 +57,7 @@ TEST_F(UmsatzAuswertung, MarginRatioListRanksAndAveragesTheRatios)
     EXPECT_EQ(t.rows[6][5].trimmed(), "10,00");  // (40 + 0 - 10) / 3
 
     // Totals not above 0 give shares of 0; an empty file has no mean row.
-    const QList<TArtikelSatz> losses = {AuswertungArticle("Verlust", 10, 1, 2)};
+    const QList<TArtikelSatz> losses = {UmsatzTestArticle("Verlust", 10, 1, 2)};
     const KostenGridTable l = MarginRatioTable(losses, {{1, 0}});
     EXPECT_EQ(l.rows[3][4].trimmed(), "0,00");
     EXPECT_EQ(MarginRatioTable({}, {}).rowCount(), 3);
@@ -76,9 +67,9 @@ TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
 {
     // Turnover 10.000, variable costs 7.000 (records 2 and 5 lose).
     const QList<TArtikelSatz> articles = {
-        AuswertungArticle("A", 10, 300, 100), AuswertungArticle("B", 10, 100, 150),
-        AuswertungArticle("C", 10, 300, 200), AuswertungArticle("D", 10, 200, 100),
-        AuswertungArticle("E", 10, 100, 150)};
+        UmsatzTestArticle("A", 10, 300, 100), UmsatzTestArticle("B", 10, 100, 150),
+        UmsatzTestArticle("C", 10, 300, 200), UmsatzTestArticle("D", 10, 200, 100),
+        UmsatzTestArticle("E", 10, 100, 150)};
     const ProfitStatement p = ProfitStatementOf(articles, 1000, true);
     EXPECT_EQ(p.Grid.rows[1][1].trimmed(), "10.000 €");
     EXPECT_EQ(p.Grid.rows[3][1].trimmed(), "3.000 €");
@@ -107,7 +98,7 @@ TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
     EXPECT_TRUE(ProfitStatementOf({articles[0], articles[3]}, 0, true).NegativeRecords.isEmpty());
 
     // No turnover: the grid only, a return of 0.
-    const ProfitStatement none = ProfitStatementOf({AuswertungArticle("Gratis", 5, 0, 1)}, 100, false);
+    const ProfitStatement none = ProfitStatementOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, 100, false);
     EXPECT_EQ(none.ReturnOnSales, 0);
     EXPECT_TRUE(none.Sheet.isEmpty());
     EXPECT_TRUE(none.PrintList.isEmpty());
@@ -117,9 +108,9 @@ TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
 TEST_F(UmsatzAuswertung, MarginProfileFollowsTheRanking)
 {
     // Turnover 600, 400, 0; ratios 50, -25, 0.
-    const QList<TArtikelSatz> articles = {AuswertungArticle("Gut", 6, 100, 50),
-                                          AuswertungArticle("Schlecht", 4, 100, 125),
-                                          AuswertungArticle("Zugabe", 3, 0, 1)};
+    const QList<TArtikelSatz> articles = {UmsatzTestArticle("Gut", 6, 100, 50),
+                                          UmsatzTestArticle("Schlecht", 4, 100, 125),
+                                          UmsatzTestArticle("Zugabe", 3, 0, 1)};
     const MarginProfile m = MarginProfileOf(articles, {{2, 0}, {1, 0}, {3, 0}, {9, 0}}, 100);
     ASSERT_EQ(m.Bars.size(), 3);  // record 9 is not in the file
     EXPECT_EQ(m.Bars[0].Name, "Schlecht");
@@ -142,8 +133,8 @@ TEST_F(UmsatzAuswertung, MarginProfileChartDrawsBarsOrRefuses)
     sheet.resize(600, 400);
     sheet.Canvas().SetRecording(true);
     int refused = 0;
-    const QList<TArtikelSatz> articles = {AuswertungArticle("Gut", 6, 100, 50),
-                                          AuswertungArticle("Schlecht", 4, 100, 125)};
+    const QList<TArtikelSatz> articles = {UmsatzTestArticle("Gut", 6, 100, 50),
+                                          UmsatzTestArticle("Schlecht", 4, 100, 125)};
     DrawMarginProfileChart(sheet, MarginProfileOf(articles, {{1, 0}, {2, 0}}, 100), [&] { ++refused; });
     EXPECT_EQ(refused, 0);
     const QStringList texts = sheet.Canvas().Texts();
@@ -153,7 +144,7 @@ TEST_F(UmsatzAuswertung, MarginProfileChartDrawsBarsOrRefuses)
 
     // Without turnover nothing is divided by 0.
     sheet.Canvas().ClearRecord();
-    DrawMarginProfileChart(sheet, MarginProfileOf({AuswertungArticle("Gratis", 5, 0, 1)}, {{1, 0}}, 100),
+    DrawMarginProfileChart(sheet, MarginProfileOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, {{1, 0}}, 100),
                            [&] { ++refused; });
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
@@ -177,8 +168,8 @@ TEST_F(UmsatzAuswertung, AbcCurveDrawsTheThreeSegments)
 
 TEST_F(UmsatzAuswertung, PassesLeaveLetterAndShareInTheArticles)
 {
-    QList<TArtikelSatz> articles = {AuswertungArticle("Klein", 1, 200, 0),
-                                    AuswertungArticle("Groß", 1, 800, 0)};
+    QList<TArtikelSatz> articles = {UmsatzTestArticle("Klein", 1, 200, 0),
+                                    UmsatzTestArticle("Groß", 1, 800, 0)};
     AbcState state;
     const ArticleAbcSource source(articles, ArticleAbcSource::KeyField::Turnover);
     state.Ranking = RankArticles(source);
@@ -194,9 +185,9 @@ TEST_F(UmsatzAuswertung, RecordsAreStoredAndDeletedInPlace)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("laden.udb"));
     ASSERT_TRUE(WriteArticleFile(path, {}));
-    const TArtikelSatz one = AuswertungArticle("Eins", 1, 10, 5);
-    const TArtikelSatz two = AuswertungArticle("Zwei", 2, 20, 5);
-    const TArtikelSatz three = AuswertungArticle("Drei", 3, 30, 5);
+    const TArtikelSatz one = UmsatzTestArticle("Eins", 1, 10, 5);
+    const TArtikelSatz two = UmsatzTestArticle("Zwei", 2, 20, 5);
+    const TArtikelSatz three = UmsatzTestArticle("Drei", 3, 30, 5);
     EXPECT_TRUE(StoreArticleRecord(path, 1, one));
     EXPECT_TRUE(StoreArticleRecord(path, 2, three));
     EXPECT_TRUE(StoreArticleRecord(path, 2, two));   // replaced
