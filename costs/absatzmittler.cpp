@@ -102,7 +102,8 @@ void TFormAbsatz::buildResultArea()
     // The salesman/agent comparison and the article analysis's summary or
     // profit sheet are written again at the sheet's new size.
     Blatt->OnResize = [this] {
-        if (PanelAbsatzAus->Visible() && PanelBlatt->Visible() && Absatz.Agent.TurnoverStep > 0)
+        if (PanelAbsatz->Visible() && PanelAbsatzAus->Visible() && PanelBlatt->Visible()
+            && Absatz.Agent.TurnoverStep > 0)
             ShowAgentComparisonSheet();
         else if (PanelUBR->Visible() && PanelBlatt->Visible())
             redrawArticleSheet();

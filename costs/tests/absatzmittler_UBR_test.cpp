@@ -127,6 +127,9 @@ protected:
 
 TEST_F(UmsatzFormTest, ExampleDataThroughTheTurnoverAnalysisSummaryPrintAndCharts)
 {
+    // A salesman/agent comparison before must not take the sheet later.
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    form->ButtonUBR->Click();
     EXPECT_TRUE(form->PanelUmsatzEin->isVisible());
     EXPECT_EQ(form->Memo1->Lines(), ArticleMemoText());
     CreateChartWindow();
@@ -175,6 +178,7 @@ TEST_F(UmsatzFormTest, ExampleDataThroughTheTurnoverAnalysisSummaryPrintAndChart
     form->resize(form->width() + 80, form->height() + 40);
     processEvents();
     EXPECT_TRUE(SheetHas("(Tabellarische Zusammenfassung der Ergebnisse)"));
+    EXPECT_FALSE(SheetHas("Kritischer Umsatz: "));
 
     {
         UbrPrintCapture print;
