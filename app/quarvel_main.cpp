@@ -12,13 +12,9 @@
 #include "shell/diagramme.h"
 #include "shell/initdruck.h"
 #include "shell/menue.h"
-#include "ui/Fonts.h"
-#include "ui/Help.h"
+#include "ui/ProgramStart.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -41,21 +37,7 @@ void registerTopics()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Title of plain message boxes. No display name: Qt would append it to
-    // every window caption.
-    QApplication::setApplicationName(QStringLiteral("Quarvel"));
-    // The menu decides when the program ends, not the last visible window
-    // (the menu is hidden while a topic runs).
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    // Qt's own dialog texts (print and file dialogs) in German.
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
-
-    ui::InstallFontSubstitutes();
-    ui::SetHelpHandler([](const QString& file, int context) { ui::ShowHelp(file, context); });
+    ui::PrepareProgram(QStringLiteral("Quarvel"));
     registerTopics();
 
     CreateForm<TAboutBox>();

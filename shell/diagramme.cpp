@@ -152,21 +152,12 @@ TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& capt
     return g;
 }
 
-TSpeedButton* makeSpeedButton(QWidget* parent, const QString& name, int left,
-                              const QString& hint, QStyle::StandardPixmap glyph)
-{
-    return ui::NewSpeedButton(parent, name, left, 1, 23, hint, ui::StandardIcon(glyph));
-}
-
 }  // namespace
 
-TFormDiagramm::TFormDiagramm(QWidget* owner) : TForm(owner)
+TFormDiagramm::TFormDiagramm(QWidget* owner) : TChartWindowBase(owner)
 {
     SetName(QStringLiteral("FormDiagramm"));
     SetCaption(QStringLiteral("Quarvel: Grafik"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
     resize(792, 553);
     buildControls();
     built_ = true;
@@ -180,20 +171,7 @@ TFormDiagramm::~TFormDiagramm()
 
 void TFormDiagramm::buildControls()
 {
-    PanelDiagrammTitel = new TPanel(this);
-    PanelDiagrammTitel->SetName(QStringLiteral("PanelDiagrammTitel"));
-    PanelDiagrammTitel->SetCaption(QStringLiteral("PanelDiagrammTitel"));
-    PanelDiagrammTitel->SetHeight(25);
-    PanelDiagrammTitel->SetAlign(alTop);
-    PanelDiagrammTitel->OnResize = [this] { placeTitleButtons(); };
-
     QWidget* t = PanelDiagrammTitel;
-    SpeedButtonzurueck = makeSpeedButton(t, QStringLiteral("SpeedButtonzurueck"), 2,
-                                         QStringLiteral("Zurück zur Auswertung"), QStyle::SP_ArrowBack);
-    SpeedButtonEnde = makeSpeedButton(t, QStringLiteral("SpeedButtonEnde"), 27,
-                                      QStringLiteral("Zurück zum Hauptmenü"), QStyle::SP_DialogCloseButton);
-    SpeedButtonHelp = makeSpeedButton(t, QStringLiteral("SpeedButtonHelp"), 52,
-                                      QStringLiteral("Hilfe zum aktuellen Thema"), QStyle::SP_DialogHelpButton);
     SpeedButtonDynZ = new TSpeedButton(t);
     SpeedButtonDynZ->SetName(QStringLiteral("SpeedButtonDynZ"));
     SpeedButtonDynZ->SetCaption(QStringLiteral("<"));
@@ -207,21 +185,6 @@ void TFormDiagramm::buildControls()
     ButtonGrafNr = new TButton(t);
     ButtonGrafNr->SetName(QStringLiteral("ButtonGrafNr"));
     ButtonGrafNr->Hide();
-    BitBtnSpeichern = new TBitBtn(t);
-    BitBtnSpeichern->SetName(QStringLiteral("BitBtnSpeichern"));
-    BitBtnSpeichern->SetHint(QStringLiteral("Als Datei speichern"));
-    BitBtnSpeichern->SetGlyph(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    BitBtnKopie = new TBitBtn(t);
-    BitBtnKopie->SetName(QStringLiteral("BitBtnKopie"));
-    BitBtnKopie->SetHint(QStringLiteral("In Zwischenablage speichern"));
-    BitBtnKopie->SetGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    SpeedButtonDrucken = new TSpeedButton(t);
-    SpeedButtonDrucken->SetName(QStringLiteral("SpeedButtonDrucken"));
-    SpeedButtonDrucken->SetCaption(QStringLiteral("Drucken"));
-    SpeedButtonDrucken->SetHint(QStringLiteral("Ausdrucken"));
-    for (TBitBtn* b : {BitBtnSpeichern, BitBtnKopie})
-        b->SetBounds(0, 1, 30, 23);
-    SpeedButtonDrucken->SetBounds(0, 1, 60, 23);
 
     PanelGrafikTitel = new TPanel(this);
     PanelGrafikTitel->SetName(QStringLiteral("PanelGrafikTitel"));
@@ -279,33 +242,8 @@ void TFormDiagramm::buildControls()
     for (TRadioGroup* g : {RadioGroupAnnui, RadioGroupInv, RadioGroupKosten})
         g->SetItemIndex(0);
 
-    StatusBarDia = new TStatusBar(this);
-    StatusBarDia->SetName(QStringLiteral("StatusBarDia"));
-    StatusBarDia->AddPanel(50, QStringLiteral("x-Wert   "), taCenter);
-    StatusBarDia->AddPanel(100);
-    StatusBarDia->AddPanel(50, QStringLiteral("  y-Wert      "), taCenter);
-    StatusBarDia->AddPanel(100);
-    StatusBarDia->AddPanel(50);
-    StatusBarDia->setMouseTracking(true);
-    StatusBarDia->installEventFilter(this);
-    fitStatusPanels();
+    BuildSheetArea();
 
-    PanelBlatt = new TPanel(this);
-    PanelBlatt->SetName(QStringLiteral("PanelBlatt"));
-    PanelBlatt->SetCaption(QStringLiteral("Bitte Grafik auswählen! "));
-    PanelBlatt->SetColor(Qt::white);
-    PanelBlatt->SetAlign(alClient);
-    Blatt = new TBlatt(PanelBlatt);
-    Blatt->setObjectName(QStringLiteral("Blatt"));
-    Blatt->setCursor(Qt::CrossCursor);
-    ui::SetAlign(Blatt, alClient);
-
-    SaveDialog.DefaultExt = QStringLiteral("bmp");
-    // The dialog adds the pattern to the description itself.
-    SaveDialog.Filter = QStringLiteral("Bitmap|*.bmp");
-
-    PanelBlatt->OnResize = [this] { PanelBlattResize(); };
-    Blatt->OnMouseMove = [this](int x, int y) { BlattMouseMove(x, y); };
     ButtonGrafNr->OnClick = [this] { ButtonGrafNrClick(); };
     RadioGroupAnnui->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupAnnuiClick); };
     RadioGroupGuv->OnClick = [this] { userChoice(&TFormDiagramm::RadioGroupGuvClick); };
@@ -321,10 +259,6 @@ void TFormDiagramm::buildControls()
     SpeedButtonzurueck->OnClick = [this] { SpeedButtonzurueckClick(); };
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    SpeedButtonDrucken->OnClick = [this] { SpeedButtonDruckenClick(); };
-    BitBtnKopie->OnClick = [this] { BitBtnKopieClick(); };
-    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
-    placeTitleButtons();
 }
 
 // A chart the user chose (or new data) may tell once more that it cannot
@@ -335,52 +269,6 @@ void TFormDiagramm::userChoice(void (TFormDiagramm::*handler)())
         return;
     refusalShown_ = false;
     (this->*handler)();
-}
-
-// The caption panels are as wide as their texts at the current font (the
-// font grows with the screen), the value panels as wide as "%12.2f" of
-// twelve digits; never narrower than designed.
-void TFormDiagramm::fitStatusPanels()
-{
-    const QFontMetrics metrics(StatusBarDia->font());
-    const int framing = 8;   // the panel's frame and text inset
-    const auto fit = [&](int panel, int designWidth, const QString& widest) {
-        StatusBarDia->SetPanelWidth(panel,
-                                    std::max(designWidth, metrics.horizontalAdvance(widest) + framing));
-    };
-    const QString value(12, u'0');
-    fit(0, 50, StatusBarDia->PanelText(0));
-    fit(1, 100, value);
-    fit(2, 50, StatusBarDia->PanelText(2));
-    fit(3, 100, value);
-}
-
-// The file and print buttons stay at the right end of the title panel.
-void TFormDiagramm::placeTitleButtons()
-{
-    int right = PanelDiagrammTitel->width() - 4;
-    for (QWidget* b : std::initializer_list<QWidget*>{SpeedButtonDrucken, BitBtnKopie, BitBtnSpeichern}) {
-        if (!b)
-            return;
-        right -= b->width();
-        b->move(right, b->y());
-        right -= 4;
-    }
-}
-
-// The small-screen rule of the topic forms with the controls scaled by
-// screen width / 800 (the window is maximised right after, so the controls
-// never outgrow it the way they could on a form of its own size).
-void TFormDiagramm::FitToScreen(QSize screen)
-{
-    if (screen.width() < 800 || screen.height() < 600) {
-        resize(screen.width() * width() / 800, screen.height() * height() / 600);
-        ScaleBy(screen.width(), 800);
-        fitStatusPanels();
-    }
-    SetLeft(0);
-    SetTop(0);
-    SetWindowState(wsMaximized);
 }
 
 void TFormDiagramm::FormCreate()
@@ -406,24 +294,6 @@ void TFormDiagramm::FormShow()
     ui::Realign(this);
     PanelBlatt->Show();
     TForm::FormShow();
-}
-
-void TFormDiagramm::FormActivate()
-{
-    PanelBlatt->Show();
-    Blatt->show();
-    TForm::FormActivate();
-}
-
-void TFormDiagramm::FormResize()
-{
-    anpassen();
-    TForm::FormResize();
-}
-
-void TFormDiagramm::PanelBlattResize()
-{
-    anpassen();
 }
 
 void TFormDiagramm::ShowChart(const ChartRequest& request)
@@ -678,53 +548,6 @@ void TFormDiagramm::SpeedButtonHelpClick()
                                               : ChartRegistry::ChartHelp{QStringLiteral("qwix.hlp"), 1000};
     const QString folder = AboutBox ? AboutBox->ProgramDir : QString();
     ui::InvokeHelp(folder.isEmpty() ? help.file : QDir(folder).filePath(help.file), help.context);
-}
-
-void TFormDiagramm::SpeedButtonDruckenClick()
-{
-    PrintPicture(Blatt->Picture());
-}
-
-void TFormDiagramm::BitBtnKopieClick()
-{
-    QGuiApplication::clipboard()->setImage(Blatt->Picture());
-}
-
-void TFormDiagramm::BitBtnSpeichernClick()
-{
-    if (!SaveDialog.Execute())
-        return;
-    // Written beside the old file and swapped in: a failure keeps the old one.
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    if (!Blatt->Picture().save(&buffer, "BMP") || !rtl::WriteFileBytes(SaveDialog.FileName, bitmap))
-        ui::ShowError(QStringLiteral("Die Datei ") + SaveDialog.FileName
-                      + QStringLiteral(" konnte nicht gespeichert werden."));
-}
-
-// --- mouse coordinates -------------------------------------------------------------------
-
-void TFormDiagramm::BlattMouseMove(int x, int y)
-{
-    if (!Blatt->AxesDrawn)
-        return;
-    StatusBarDia->SetPanelText(1, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToX(x)}));
-    StatusBarDia->SetPanelText(3, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToY(y)}));
-}
-
-void TFormDiagramm::Panel1MouseMove()
-{
-    StatusBarDia->SetPanelText(1, QStringLiteral(" "));
-    StatusBarDia->SetPanelText(3, QStringLiteral(" "));
-}
-
-bool TFormDiagramm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == StatusBarDia && event->type() == QEvent::MouseMove)
-        Panel1MouseMove();
-    if (watched == StatusBarDia && event->type() == QEvent::FontChange)
-        fitStatusPanels();
-    return TForm::eventFilter(watched, event);
 }
 
 void TFormDiagramm::NoChartPossible()

@@ -15,6 +15,7 @@
 // through without the question.
 
 #include "shell/ChartRegistry.h"
+#include "shell/ChartWindowBase.h"
 #include "shell/Kurs03.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -40,7 +41,7 @@ struct ChartRequest {
     bool steps = false;     // shows "<" and ">"
 };
 
-class TFormDiagramm : public TForm {
+class TFormDiagramm : public TChartWindowBase {
 public:
     explicit TFormDiagramm(QWidget* owner = nullptr);
     ~TFormDiagramm() override;
@@ -48,16 +49,10 @@ public:
     quint16 ModuleNo = 0;   // calling topic
     quint16 ChartNo = 0;    // chart redrawn when no radio group is visible
 
-    TPanel* PanelDiagrammTitel = nullptr;
-    TSpeedButton* SpeedButtonzurueck = nullptr;
-    TSpeedButton* SpeedButtonEnde = nullptr;
-    TSpeedButton* SpeedButtonHelp = nullptr;
+    // Title bar, sheet, status bar and save dialog: TChartWindowBase.
     TSpeedButton* SpeedButtonDynZ = nullptr;
     TSpeedButton* SpeedButtonDynV = nullptr;
     TButton* ButtonGrafNr = nullptr;
-    TBitBtn* BitBtnSpeichern = nullptr;
-    TBitBtn* BitBtnKopie = nullptr;
-    TSpeedButton* SpeedButtonDrucken = nullptr;
 
     TPanel* PanelGrafikTitel = nullptr;
     TRadioGroup* RadioGroupGrafik = nullptr;
@@ -71,33 +66,21 @@ public:
     TRadioGroup* RadioGroupKosten = nullptr;
     TRadioGroup* RadioGroupReWe = nullptr;
 
-    TPanel* PanelBlatt = nullptr;
-    TBlatt* Blatt = nullptr;
-    TStatusBar* StatusBarDia = nullptr;
-    ui::TSaveDialog SaveDialog;
-
     // Sets title and numbers, shows the group and step buttons asked for,
     // shows the window and draws the chart.
     void ShowChart(const ChartRequest& request);
     // Fits the sheet to the window, clears it and redraws the current chart.
-    void anpassen();
+    void anpassen() override;
     // Tells the user that no chart can be drawn from these data: on the
     // sheet at every redraw, in a message once per chart choice (ShowChart,
     // an item, the list, a step or "Detail" chosen).
     void NoChartPossible();
 
-    // The small-screen rule for a screen of this size, then the top-left
-    // corner and maximised. FormCreate passes the real screen.
-    void FitToScreen(QSize screen);
-
     // --- handlers ---
     void FormCreate() override;
     void FormShow() override;
-    void FormActivate() override;
-    void FormResize() override;
     void FormHide() override;
     void FormClose(TCloseAction& action) override;
-    void PanelBlattResize();
     void ButtonGrafNrClick();   // the redraw dispatch
     void RadioGroupAnnuiClick();
     void RadioGroupGuvClick();
@@ -113,25 +96,15 @@ public:
     void SpeedButtonzurueckClick();
     void SpeedButtonEndeClick();
     void SpeedButtonHelpClick();
-    void SpeedButtonDruckenClick();
-    void BitBtnKopieClick();
-    void BitBtnSpeichernClick();
-    void BlattMouseMove(int x, int y);
-    void Panel1MouseMove();   // mouse over the status bar
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
-    void fitStatusPanels();
     // Runs a handler for a choice of the user: the chart may refuse anew.
     void userChoice(void (TFormDiagramm::*handler)());
     QWidget* groupWidget(ChartRegistry::ChartGroup group) const;
     TRadioGroup* radioGroup(ChartRegistry::ChartGroup group) const;
     void drawGroup(ChartRegistry::ChartGroup group);
     const ChartRegistry::ChartTopic* topic() const;
-    void placeTitleButtons();
     void hideChartChoices();
     void step(int direction);
     QString leaveQuestion() const;

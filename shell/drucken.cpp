@@ -1,7 +1,7 @@
 #include "shell/drucken.h"
 
 #include "rtl/Rounding.h"
-#include "shell/menue.h"
+#include "shell/OutputHost.h"
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
@@ -275,8 +275,8 @@ bool RunPrintDialog()
     QPrinter* device = ui::Printer().Device();
     if (dialogOwner())
         return dialogOwner()(device);
-    if (AboutBox && AboutBox->pdia)
-        return AboutBox->pdia(device);
+    if (OutputHost().printDialog)
+        return OutputHost().printDialog(device);
     return ui::ExecutePrintDialog(device);
 }
 

@@ -1,7 +1,7 @@
 #include "shell/initdruck.h"
 
 #include "shell/drucken.h"
-#include "shell/menue.h"
+#include "shell/OutputHost.h"
 #include "ui/ControlsButtons.h"
 #include "ui/ControlsPanels.h"
 #include "ui/Dialogs.h"
@@ -167,8 +167,8 @@ void TFormDruckerInit::FormCreate()
 void TFormDruckerInit::FormClose(TCloseAction& action)
 {
     PanelGrid->Hide();
-    if (AboutBox)
-        AboutBox->Show();
+    if (OutputHost().showMenu)
+        OutputHost().showMenu();
     TForm::FormClose(action);
 }
 
@@ -187,14 +187,15 @@ void TFormDruckerInit::saveAndShow(bool showFont)
 
 void TFormDruckerInit::SpeedButton1Click()
 {
-    if (ui::MessageDlg(QStringLiteral("Wollen Sie den Programmteil Drucker-Einrichtung wirklich beenden?"),
-                       ui::mtConfirmation, ui::mbYesNo)
-        != ui::mrYes)
+    if (OutputHost().confirmLeavingPrinterSetup
+        && ui::MessageDlg(QStringLiteral("Wollen Sie den Programmteil Drucker-Einrichtung wirklich beenden?"),
+                          ui::mtConfirmation, ui::mbYesNo)
+               != ui::mrYes)
         return;
     PanelGrid->Hide();
     Close();
-    if (AboutBox)
-        AboutBox->Show();
+    if (OutputHost().showMenu)
+        OutputHost().showMenu();
 }
 
 void TFormDruckerInit::SpeedButtonHelpClick()
@@ -240,9 +241,4 @@ void TFormDruckerInit::SpeedButtonlBetriebDruckClick()
 {
     ForceLandscape = false;
     PrintGridTitled(QStringLiteral("Einstellungen des Druckers"), *grid);
-}
-
-void RegisterPrinterSetup()
-{
-    RegisterMenuTopic<TFormDruckerInit>(QStringLiteral("Drucker einrichten"), FormDruckerInit);
 }

@@ -130,6 +130,3 @@ private:
 
 extern TFormDruckerInit* FormDruckerInit;
 
-// Registers the menu's button "Drucker einrichten" (call at program start,
-// before the menu is created).
-void RegisterPrinterSetup();

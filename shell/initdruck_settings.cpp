@@ -5,7 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "rtl/TextFile.h"
-#include "shell/menue.h"
+#include "shell/OutputHost.h"
 #include "ui/Printer.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ QString PrinterSettingsPath()
 {
     // Without a program folder the file goes to the current folder rather
     // than to the root of the file system.
-    QString folder = AboutBox ? AboutBox->ProgramDir : QString();
+    QString folder = OutputHost().programDir ? OutputHost().programDir() : QString();
     if (folder.isEmpty())
         folder = QDir::currentPath();
     return rtl::JoinPath(folder, QStringLiteral("Drucker.ini"));

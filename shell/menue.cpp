@@ -1,6 +1,7 @@
 #include "shell/menue.h"
 
-#include "rtl/Format.h"
+#include "shell/OutputHost.h"
+#include "shell/initdruck.h"
 #include "rtl/Paths.h"
 #include "rtl/TextFile.h"
 #include "ui/Animate.h"
@@ -13,9 +14,6 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 
 TAboutBox* AboutBox = nullptr;
@@ -64,38 +62,6 @@ bool showsMenuAgain(const QString& caption)
         QStringLiteral("Rechnungswesen"), QStringLiteral("Wirtschaftsmathematik"),
         QStringLiteral("Drucker einrichten")};
     return again.contains(caption);
-}
-
-// The small picture under the product name: a rising chart on a sheet.
-QPixmap menuPicture()
-{
-    QPixmap pm(129, 78);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
-    for (int y = 10; y < 70; y += 12) p.drawLine(12, y, 122, y);
-    const QColor bars[] = {QColor(0x20, 0x60, 0xD0), QColor(0x20, 0xA0, 0x40),
-                           QColor(0xE0, 0xA0, 0x10), QColor(0xD0, 0x20, 0x20)};
-    const int heights[] = {18, 30, 26, 44};
-    for (int i = 0; i < 4; ++i) {
-        p.fillRect(22 + 25 * i, 70 - heights[i], 16, heights[i], bars[i]);
-        p.setPen(Qt::black);
-        p.drawRect(22 + 25 * i, 70 - heights[i], 16, heights[i]);
-    }
-    QPainterPath trend;
-    trend.moveTo(18, 58);
-    trend.lineTo(55, 40);
-    trend.lineTo(80, 44);
-    trend.lineTo(116, 12);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawPath(trend);
-    p.drawLine(116, 12, 108, 13);
-    p.drawLine(116, 12, 114, 20);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(12, 70, 124, 70);
-    p.drawLine(12, 4, 12, 70);
-    return pm;
 }
 
 }  // namespace
@@ -153,25 +119,24 @@ QString FolderNotice(const FolderSettings& folders)
     return text;
 }
 
-QString CurrencyWarning()
-{
-    if (!rtl::Format(QStringLiteral("%1.0m"), {1.0}).contains(QStringLiteral("DM")))
-        return QString();
-    const QString currency = QStringLiteral("DM");
-    return QStringLiteral("Ihr Rechner ist noch auf ") + currency + QStringLiteral(" eingestellt.\n")
-           + QStringLiteral("Alle Währungen werden dann in ") + currency
-           + QStringLiteral(" ausgegeben.\n\n")
-           + QStringLiteral("Stellen Sie in Windows95/98/2000 unter\n\n")
-           + QStringLiteral("Systemsteuerung/Ländereinstellungen/Währung\n\n")
-           + QStringLiteral("auf das Eurosymbol € um!");
-}
-
 // --- the menu window --------------------------------------------------------------------
 
 TAboutBox::TAboutBox(QWidget* owner) : TForm(owner)
 {
     AboutBox = this;
     pdia = [](QPrinter* printer) { return ui::ExecutePrintDialog(printer); };
+    // The shared print and set-up units reach this menu through the host.
+    SetOutputHost(TOutputHost{
+        [] { return AboutBox ? AboutBox->ProgramDir : QString(); },
+        [](QPrinter* printer) {
+            return AboutBox && AboutBox->pdia ? AboutBox->pdia(printer) : ui::ExecutePrintDialog(printer);
+        },
+        [] {
+            if (AboutBox)
+                AboutBox->Show();
+        },
+        true,
+    });
     setObjectName(QStringLiteral("AboutBox"));
     SetCaption(QStringLiteral("Information über die Qwix-Programme"));
     SetBorderStyle(bsDialog);
@@ -208,19 +173,8 @@ void TAboutBox::buildControls()
     const int rightWidth = 170;
 
     // Left: white panel with the animation, product name, picture, version.
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("Panel1"));
-    left->setFrameStyle(QFrame::Box | QFrame::Sunken);  // lowered outside, raised inside
-    left->setAutoFillBackground(true);
-    QPalette white = left->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    left->setPalette(white);
-    left->setGeometry(0, 0, width() - rightWidth, height() - statusHeight);
-
-    Animate1 = new TAnimate(left);
-    Animate1->setObjectName(QStringLiteral("Animate1"));
-    Animate1->setGeometry(64, 24, 200, 148);
-    Animate1->SetStopFrame(121);
+    QFrame* left = NewMenuLeftPanel(this, QRect(0, 0, width() - rightWidth, height() - statusHeight),
+                                    QPoint(64, 24), Animate1);
 
     auto* product = new QLabel(QStringLiteral("Quarvel"), left);
     product->setObjectName(QStringLiteral("ProductName"));
@@ -231,7 +185,7 @@ void TAboutBox::buildControls()
     auto* picture = new QLabel(left);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(96, 264, 129, 78);
-    picture->setPixmap(menuPicture());
+    picture->setPixmap(MenuPicture());
 
     auto* version = new QLabel(QStringLiteral("Version 1.0"), left);
     version->setObjectName(QStringLiteral("Version"));
@@ -240,11 +194,8 @@ void TAboutBox::buildControls()
     version->adjustSize();
 
     // Right: the buttons.
-    auto* right = new QFrame(this);
-    right->setObjectName(QStringLiteral("Panel2"));
-    right->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    right->setFont(ui::MakePixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    right->setGeometry(width() - rightWidth, 0, rightWidth, height() - statusHeight);
+    QFrame* right = NewMenuRightPanel(this, QRect(width() - rightWidth, 0, rightWidth, height() - statusHeight),
+                                      ui::MakePixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     for (const ButtonSpec& spec : kButtons) {
         const QString caption = QString::fromUtf8(spec.caption);
         auto* button = new QPushButton(caption, right);
@@ -313,14 +264,7 @@ void TAboutBox::OpenTopic(const QString& caption)
 {
     const auto it = topics().constFind(caption);
     if (it == topics().constEnd()) return;
-    const MenuTopic topic = it.value();  // a copy: the registry may change meanwhile
-    Hide();
-    if (!topic.current()) topic.create();
-    QPointer<TForm> form = topic.current();
-    if (form) form->ShowModal();
-    if (form) form->deleteLater();
-    topic.clear();
-    if (showsMenuAgain(caption)) Show();
+    RunMenuTopic(*this, it.value(), showsMenuAgain(caption));
 }
 
 void TAboutBox::Button1Click() { OpenTopic(QStringLiteral("Absatz")); }
@@ -357,4 +301,9 @@ void TAboutBox::FormClose(TCloseAction& action)
     // The menu is the main window: closing it ends the program. exit, not
     // quit: quit would first ask every window (this one too) to close.
     QCoreApplication::exit(0);
+}
+
+void RegisterPrinterSetup()
+{
+    RegisterMenuTopic<TFormDruckerInit>(QStringLiteral("Drucker einrichten"), FormDruckerInit);
 }

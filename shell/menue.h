@@ -7,6 +7,7 @@
 // Topics register a factory for their menu button at program start (see
 // RegisterMenuTopic); a button without a registered topic stays disabled.
 
+#include "shell/MenuParts.h"
 #include "ui/Forms.h"
 
 #include <QMap>
@@ -23,14 +24,6 @@ class TAnimate;
 
 // --- topic registry ------------------------------------------------------------
 
-// How the menu reaches one topic form: read the global reference, create
-// the form into it, clear it.
-struct MenuTopic {
-    std::function<TForm*()> current;
-    std::function<void()> create;
-    std::function<void()> clear;
-};
-
 // Registers the topic of the menu button with this caption ("Absatz",
 // "Kostenrechnung", "Drucker einrichten", ...). reference is the topic's
 // global form reference (e.g. FormKosten); the form is created with
@@ -44,12 +37,12 @@ template <class F>
 void RegisterMenuTopic(const QString& caption, F*& reference,
                        std::function<F*()> factory = nullptr)
 {
-    RegisterMenuTopicSlot(caption, MenuTopic{
-        [&reference]() -> TForm* { return reference; },
-        [&reference, factory]() { reference = factory ? factory() : CreateForm<F>(); },
-        [&reference]() { reference = nullptr; },
-    });
+    RegisterMenuTopicSlot(caption, MenuTopicFor(reference, std::move(factory)));
 }
+
+// Registers the menu's button "Drucker einrichten" (call at program start,
+// before the menu is created).
+void RegisterPrinterSetup();
 
 // --- folder file ---------------------------------------------------------------------
 
@@ -71,10 +64,6 @@ FolderSettings ReadFolderFile(const QString& folder);
 // (which folder is used now, and whether the file could not be updated);
 // empty when nothing is due.
 QString FolderNotice(const FolderSettings& folders);
-
-// The warning shown at start when money is formatted with "DM"; empty
-// when no warning is due.
-QString CurrencyWarning();
 
 // --- the menu window -------------------------------------------------------------------
 
