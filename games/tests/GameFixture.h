@@ -1,0 +1,71 @@
+#pragma once
+// Program-start state for the tests of the game program: a fresh start
+// folder as the current folder, German money settings, empty button and
+// chart registries, cleared quit byte and print-layout flags, the printer
+// on recording only. menu() creates the game menu as the program does.
+
+#include "games/diagramme.h"
+#include "games/spmenue.h"
+#include "rtl/Regional.h"
+#include "shell/drucken.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace marwendo::testing {
+
+inline void ResetGameState()
+{
+    ClearGameButtons();
+    ClearGameCharts();
+    GameQuitConfirmed = false;
+    ForceLandscape = FirstColLeft = SecondColLeft = false;
+    SetPrintDialogOwner({});
+    ui::SetHelpHandler(nullptr);
+    rtl::SetFormatSettings(rtl::GermanSettings());
+}
+
+inline void ProcessEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetGameState();
+        oldDir_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(start_.path()));
+        startDir_ = QDir::currentPath();
+        ui::Printer().SetRecordingOnly(true);
+        ui::Printer().Canvas().SetRecording(true);
+        ui::Printer().Canvas().ClearRecord();
+    }
+    void TearDown() override
+    {
+        delete AboutBoxPlan;
+        QDir::setCurrent(oldDir_);
+        ResetGameState();
+    }
+
+    // The game menu as the program creates it (reads nothing but the
+    // current folder and the currency).
+    TAboutBoxPlan* menu()
+    {
+        if (!AboutBoxPlan)
+            CreateForm<TAboutBoxPlan>();
+        return AboutBoxPlan;
+    }
+    QString inStart(const QString& name) const { return QDir(startDir_).filePath(name); }
+
+    QTemporaryDir start_;
+    QString startDir_, oldDir_;
+};
+
+}  // namespace marwendo::testing
