@@ -1,0 +1,34 @@
+#include "games/GameGrid.h"
+
+#include "ui/Grid.h"
+
+namespace marwendo {
+
+QString GameGrid::cell(int col, int row) const
+{
+    return row >= 0 && row < rows.size() ? rows[row].value(col) : QString();
+}
+
+void GameGrid::set(int col, int row, const QString& text)
+{
+    while (rows.size() <= row)
+        rows.append(QStringList());
+    QStringList& r = rows[row];
+    while (r.size() <= col)
+        r.append(QString());
+    r[col] = text;
+}
+
+void FillGrid(TStringGrid& grid, const GameGrid& table)
+{
+    grid.SetColCount(table.colCount);
+    grid.SetRowCount(table.rowCount);
+    grid.SetFixedRows(table.fixedRows);
+    grid.SetFixedCols(table.fixedCols);
+    grid.SetColWidths(0, table.firstColWidth);
+    for (int r = 0; r < table.rowCount; ++r)
+        for (int c = 0; c < table.colCount; ++c)
+            grid.SetCells(c, r, table.cell(c, r));
+}
+
+}  // namespace marwendo

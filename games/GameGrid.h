@@ -1,0 +1,29 @@
+#pragma once
+// A report table of a game as texts: its title, shape and cells. The games'
+// computation units build it, the forms copy it into their grids.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TStringGrid;
+
+namespace marwendo {
+
+struct GameGrid {
+    QString title;           // caption of the grid's title panel
+    int colCount = 1;
+    int rowCount = 1;
+    int fixedRows = 1;
+    int fixedCols = 1;
+    int firstColWidth = 100; // the other columns keep the grid's default width
+    QList<QStringList> rows; // missing cells stay empty
+
+    QString cell(int col, int row) const;
+    void set(int col, int row, const QString& text);
+};
+
+// Shape, column 0 width and cells; every other cell is emptied.
+void FillGrid(TStringGrid& grid, const GameGrid& table);
+
+}  // namespace marwendo
