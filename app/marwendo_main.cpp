@@ -4,6 +4,7 @@
 
 #include "games/diagramme.h"
 #include "games/spmenue.h"
+#include "games/talvo.h"
 #include "ui/ProgramStart.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     ui::PrepareProgram(QStringLiteral("Marwendo"));
     // Each game registers its menu button here; a button without an entry
     // stays disabled.
+    marwendo::RegisterTalvo();
     marwendo::RegisterGamePrinterSetup();
 
     CreateForm<marwendo::TAboutBoxPlan>();

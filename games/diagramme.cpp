@@ -135,17 +135,11 @@ void TFormDiagramm::FormCreate()
     TForm::FormCreate();
 }
 
-QString TFormDiagramm::gameHelpFile() const
-{
-    const QString folder = AboutBoxPlan ? AboutBoxPlan->DataDir : QString();
-    return rtl::JoinPath(folder, QStringLiteral("planspiele.hlp"));
-}
-
 void TFormDiagramm::FormShow()
 {
     CloseHandled = false;
     // F1 opens the game help at the chart page, as the help button does.
-    SetHelpFile(gameHelpFile());
+    SetHelpFile(GameHelpFile());
     PanelDoraven->Hide();
     PanelDoraven1->Hide();
     if (PanelDiagrammTitel->Caption() == QLatin1String("PanelDiagrammTitel"))
@@ -267,7 +261,7 @@ void TFormDiagramm::FormClose(TCloseAction& action)
 
 void TFormDiagramm::SpeedButtonHelpClick()
 {
-    ui::InvokeHelp(gameHelpFile(), 200);
+    ui::InvokeHelp(GameHelpFile(), 200);
 }
 
 TFormDiagramm* CreateGameChartWindow()

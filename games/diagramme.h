@@ -66,7 +66,6 @@ private:
     // The end question; true when the user confirmed the end.
     bool endConfirmed();
     void leaveForMenu();
-    QString gameHelpFile() const;
 
     bool built_ = false;
 };

@@ -68,6 +68,16 @@ void ClearGameButtons()
     gameButtons().clear();
 }
 
+QString GameHelpFile()
+{
+    return rtl::JoinPath(AboutBoxPlan ? AboutBoxPlan->DataDir : QString(), QStringLiteral("planspiele.hlp"));
+}
+
+QString GameDataFolder()
+{
+    return rtl::JoinPath(AboutBoxPlan ? AboutBoxPlan->DataDir : QString(), QStringLiteral("daten\\marwendo"));
+}
+
 void RegisterGamePrinterSetup()
 {
     RegisterGameButton<TFormDruckerInit>(QStringLiteral("Drucker einrichten"), FormDruckerInit);
@@ -169,7 +179,7 @@ void TAboutBoxPlan::FormCreate()
     DataDir = QDir::currentPath();
     ProgramDir = DataDir;
     Animate1->SetFileName(rtl::JoinPath(DataDir, QStringLiteral("mini.avi")));
-    SetHelpFile(rtl::JoinPath(ProgramDir, QStringLiteral("planspiele.hlp")));
+    SetHelpFile(GameHelpFile());
     ui::SetHelpFolder(ProgramDir);
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it)
         it.value()->setEnabled(it.key() == QStringLiteral("ENDE") || gameButtons().contains(it.key()));

@@ -38,6 +38,11 @@ void RegisterGameButton(const QString& caption, F*& reference, std::function<F*(
     RegisterGameButtonSlot(caption, MenuTopicFor(reference, std::move(factory)));
 }
 
+// The game help "planspiele.hlp" and the games' data folder
+// "daten\marwendo", both in the start folder of the menu.
+QString GameHelpFile();
+QString GameDataFolder();
+
 // "Drucker einrichten" opens the shared printer set-up window.
 void RegisterGamePrinterSetup();
 

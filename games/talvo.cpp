@@ -1,0 +1,598 @@
+#include "games/talvo.h"
+
+#include "games/U_Talvo.h"
+#include "games/drucken.h"
+#include "games/spmenue.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Format.h"
+#include "rtl/Random.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+#include <algorithm>
+
+namespace marwendo {
+
+using namespace marwendo::talvo;
+
+TFormTalvo* FormTalvo = nullptr;
+
+namespace {
+
+constexpr int kTalvoTitleHeight = 25;
+
+TSpinEdit* talvoSpin(QWidget* parent, const QString& name, int min, int max, int value, const QRect& at)
+{
+    auto* s = ui::NewControl<TSpinEdit>(parent, name);
+    s->SetMinValue(min);
+    s->SetMaxValue(max);
+    s->SetValue(value);
+    s->SetBounds(at.x(), at.y(), at.width(), at.height());
+    return s;
+}
+
+TPanel* talvoBar(QWidget* parent, const QString& name, int height)
+{
+    TPanel* p = ui::NewPanel(parent, name, alTop, height);
+    p->SetCaption(QString());
+    p->Hide();
+    return p;
+}
+
+TBitBtn* talvoButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left,
+                     int top, int width = 120)
+{
+    auto* b = ui::NewButton<TBitBtn>(parent, name, caption, left, top, width);
+    b->SetHint(hint);
+    return b;
+}
+
+void clearCells(TStringGrid& grid)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, r, QString());
+}
+
+}  // namespace
+
+TFormTalvo::TFormTalvo(QWidget* owner) : TForm(owner)
+{
+    FormTalvo = this;
+    SetName(QStringLiteral("FormTalvo"));
+    SetCaption(QStringLiteral("Planspiel TALVO"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(800, 600);
+    SetHelpContext(100);
+    buildControls();
+}
+
+TFormTalvo::~TFormTalvo()
+{
+    if (FormTalvo == this)
+        FormTalvo = nullptr;
+}
+
+void TFormTalvo::buildControls()
+{
+    PanelMarwendoButton = ui::NewPanel(this, QStringLiteral("PanelMarwendoButton"), alTop, 31);
+    PanelMarwendoButton->SetCaption(QString());
+    SpeedButtonEnde = ui::NewSpeedButton(PanelMarwendoButton, QStringLiteral("SpeedButtonEnde"), 3, 3, 25,
+                                         QStringLiteral("Zurück zum Hauptmenü"),
+                                         ui::StandardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButtonHelp = ui::NewSpeedButton(PanelMarwendoButton, QStringLiteral("SpeedButtonHelp"), 30, 3, 25,
+                                         QStringLiteral("Hilfe zum aktuellen Thema"),
+                                         ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    BitBtnNeu = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
+                            QStringLiteral("Neues Spiel anlegen"), 64, 3, 100);
+    BitBtnOeffnen = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnOeffnen"), QStringLiteral("Öffnen"),
+                                QStringLiteral("Angelegtes Spiel wieder öffnen"), 168, 3, 100);
+    BitBtnSpeichern = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnSpeichern"),
+                                  QStringLiteral("Speichern"), QStringLiteral("Spiel speichern"), 272, 3, 100);
+    buildInputPanels();
+    buildGridPanel();
+
+    OpenDialog.Title = QStringLiteral("TALVO-Datei öffnen");
+    SaveDialog.Title = QStringLiteral("TALVO-Datei speichern");
+    for (ui::TFileDialog* d : {static_cast<ui::TFileDialog*>(&OpenDialog), static_cast<ui::TFileDialog*>(&SaveDialog)}) {
+        d->DefaultExt = QStringLiteral("tav");
+        d->Filter = QStringLiteral("TALVO-Dateien|*.tav");
+    }
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    BitBtnNeu->OnClick = [this] { BitBtnNeuClick(); };
+    BitBtnOeffnen->OnClick = [this] { BitBtnOeffnenClick(); };
+    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
+    BitBtnZurueck->OnClick = [this] { BitBtnZurueckClick(); };
+    BitBtnAusgabe->OnClick = [this] { BitBtnAusgabeClick(); };
+    BitBtnDruck1->OnClick = [this] { BitBtnDruck1Click(); };
+    BitBtnDruck2->OnClick = [this] { BitBtnDruck1Click(); };
+    RadioGroupTabellen->OnClick = [this] { BitBtnAusgabeClick(); };
+    BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
+    BitBtnNachfrage->OnClick = [this] { BitBtnNachfrageClick(); };
+    BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
+    BitBtnRueckmeldung->OnClick = [this] { BitBtnRueckmeldungClick(); };
+    BitBtnTabelle->OnClick = [this] { BitBtnTabelleClick(); };
+    SpeedButtonUzahl->OnClick = [this] { SpeedButtonUzahlClick(); };
+    SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
+    BitBtnEinEnde->OnClick = [this] { BitBtnEinEndeClick(); };
+    SpinEditU->OnChange = [this] { SpinEditUChange(); };
+    SpinEditP->OnChange = [this] { SpinEditPChange(); };
+    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) { StringGridSetEditText(c, r, v); };
+    StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnExit = [this] { StringGridExit(); };
+    StringGrid2->OnKeyPress = [this](QChar& key) { StringGrid2KeyPress(key); };
+    StringGrid2->OnExit = [this] { StringGrid2Exit(); };
+}
+
+void TFormTalvo::buildInputPanels()
+{
+    PanelTabelle = talvoBar(this, QStringLiteral("PanelTabelle"), 78);
+    BitBtnZurueck = talvoButton(PanelTabelle, QStringLiteral("BitBtnZurueck"), QStringLiteral("Neue Eingabe"),
+                                QStringLiteral("Eingabe neuer Daten"), 4, 6);
+    BitBtnAusgabe = talvoButton(PanelTabelle, QStringLiteral("BitBtnAusgabe"), QStringLiteral("Auswertung"),
+                                QString(), 4, 40);
+    BitBtnAusgabe->Hide();
+    BitBtnDruck1 = talvoButton(PanelTabelle, QStringLiteral("BitBtnDruck1"), QStringLiteral("Drucken"),
+                               QString(), 128, 6, 100);
+    RadioGroupTabellen = ui::NewRadioGroup(
+        PanelTabelle, QStringLiteral("RadioGroupTabellen"), QStringLiteral("Tabellen"), 2,
+        {QStringLiteral("Spielleiterübersicht"), QStringLiteral("Bestandsrechnung"),
+         QStringLiteral("Ergebnisrechnung (Gewinn/Verlust)"), QStringLiteral("Umsätze / Kosten"),
+         QStringLiteral("Gewinne / Lagerbestände")});
+    RadioGroupTabellen->SetBounds(236, 2, 540, 72);
+    RadioGroupTabellen->SetItemIndex(0);
+
+    PanelEingabe = talvoBar(this, QStringLiteral("PanelEingabe"), 34);
+    struct Spec {
+        TBitBtn*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+    };
+    const Spec specs[] = {
+        {BitBtnPeriode, "BitBtnPeriode", "Periodennummer", "Periodennummer auswählen"},
+        {BitBtnNachfrage, "BitBtnNachfrage", "Nachfrage", "Nachfrage berechnen / eingeben"},
+        {BitBtnEntscheidung, "BitBtnEntscheidung", "Entscheidung",
+         "Eingabe der Unternehmensentscheidungen und Ergebnisberechnung"},
+        {BitBtnRueckmeldung, "BitBtnRueckmeldung", "Rückmeldung", "Ausgabe der Rückmeldung an deas Unternehmen"},
+        {BitBtnTabelle, "BitBtnTabelle", "Auswertung", "Ausgabe der Auiwertungstabellen"},
+        {BitBtnDruck2, "BitBtnDruck2", "Drucken", ""},
+    };
+    int left = 4;
+    for (const Spec& s : specs) {
+        s.button = talvoButton(PanelEingabe, QString::fromLatin1(s.name), QString::fromUtf8(s.caption),
+                               QString::fromUtf8(s.hint), left, 4);
+        left += 124;
+    }
+
+    PanelZahl = talvoBar(this, QStringLiteral("PanelZahl"), 34);
+    PanelZahl->SetCaption(QStringLiteral("  Zahl der teilnehmenden Unternehmen:"));
+    PanelZahl->SetAlignment(taLeftJustify);
+    SpinEditZahl = talvoSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
+    SpeedButtonUzahl = ui::NewSpeedButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356, 5, 24,
+                                          QStringLiteral("Zahl auswählen und bestätigen"),
+                                          ui::StandardIcon(QStyle::SP_DialogApplyButton));
+
+    PanelPeriode = talvoBar(this, QStringLiteral("PanelPeriode"), 34);
+    auto* periodLabel = ui::NewControl<TLabel>(PanelPeriode, QStringLiteral("LabelPeriode"));
+    periodLabel->SetCaption(QStringLiteral("Periodennummer auswählen:"));
+    periodLabel->SetBounds(8, 9, 200, 16);
+    SpinEditPeriode = talvoSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
+                                QRect(220, 5, 50, 24));
+    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276, 5, 24,
+                                            QStringLiteral("Periodennummer bestätigen"),
+                                            ui::StandardIcon(QStyle::SP_DialogApplyButton));
+}
+
+void TFormTalvo::buildGridPanel()
+{
+    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
+    PanelGrid->SetCaption(QString());
+    PanelGrid->Hide();
+    PanelGridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("PanelGridTitel"));
+    // The title stands right of the company and period choices.
+    PanelGridTitel->SetAlignment(taRightJustify);
+    PanelU = ui::NewControl<TPanel>(PanelGridTitel, QStringLiteral("PanelU"));
+    PanelU->SetCaption(QString());
+    PanelU->SetBounds(0, 0, 236, kTalvoTitleHeight);
+    auto* labelU = ui::NewControl<TLabel>(PanelU, QStringLiteral("LabelU"));
+    labelU->SetCaption(QStringLiteral("Nummer des Unternehmens: "));
+    labelU->SetBounds(6, 5, 170, 16);
+    SpinEditU = talvoSpin(PanelU, QStringLiteral("SpinEditU"), 1, MaxCompanies, 1, QRect(180, 1, 50, 23));
+    PanelU->Hide();
+    PanelP = ui::NewControl<TPanel>(PanelGridTitel, QStringLiteral("PanelP"));
+    PanelP->SetCaption(QString());
+    PanelP->SetBounds(240, 0, 130, kTalvoTitleHeight);
+    auto* labelP = ui::NewControl<TLabel>(PanelP, QStringLiteral("LabelP"));
+    labelP->SetCaption(QStringLiteral("Periode: "));
+    labelP->SetBounds(6, 5, 70, 16);
+    SpinEditP = talvoSpin(PanelP, QStringLiteral("SpinEditP"), 1, MaxPeriods, 1, QRect(74, 1, 50, 23));
+    PanelP->Hide();
+    BitBtnEinEnde = talvoButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"), QStringLiteral("Eingabe beenden"),
+                                QString(), 4, 0, 130);
+    BitBtnEinEnde->Hide();
+
+    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultColWidth(80);
+    Panel2GridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panel2GridTitel"));
+    Panel2GridTitel->Hide();
+    StringGrid2 = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid2"));
+    StringGrid2->SetDefaultColWidth(80);
+    StringGrid2->Hide();
+    PanelGrid->OnResize = [this] { placeGrids(); };
+}
+
+void TFormTalvo::placeGrids()
+{
+    const int w = PanelGrid->contentsRect().width();
+    const int h = PanelGrid->contentsRect().height();
+    const QPoint at = PanelGrid->contentsRect().topLeft();
+    PanelGridTitel->setGeometry(at.x(), at.y(), w, kTalvoTitleHeight);
+    const int firstHeight = std::max(0, (twoGrids_ ? h / 2 : h) - kTalvoTitleHeight);
+    StringGrid->setGeometry(at.x(), at.y() + kTalvoTitleHeight, w, firstHeight);
+    Panel2GridTitel->setGeometry(at.x(), at.y() + h / 2, w, kTalvoTitleHeight);
+    StringGrid2->setGeometry(at.x(), at.y() + h / 2 + kTalvoTitleHeight, w,
+                             std::max(0, h - h / 2 - kTalvoTitleHeight));
+}
+
+void TFormTalvo::OneGridLayout()
+{
+    twoGrids_ = false;
+    Panel2GridTitel->Hide();
+    StringGrid2->Hide();
+    placeGrids();
+}
+
+void TFormTalvo::TwoGridLayout()
+{
+    twoGrids_ = true;
+    Panel2GridTitel->Show();
+    StringGrid2->Show();
+    placeGrids();
+}
+
+void TFormTalvo::showGrid(const GameGrid& table)
+{
+    FillGrid(*StringGrid, table);
+    PanelGridTitel->SetCaption(table.title);
+}
+
+void TFormTalvo::showTwoGrids(const GameGrid& first, const GameGrid& second)
+{
+    showGrid(first);
+    FillGrid(*StringGrid2, second);
+    Panel2GridTitel->SetCaption(second.title);
+}
+
+void TFormTalvo::emptyGrids()
+{
+    clearCells(*StringGrid);
+    clearCells(*StringGrid2);
+}
+
+void TFormTalvo::showOverview()
+{
+    const TwoGameGrids overview = ShowOrderOverview(Talvo);
+    showTwoGrids(overview.first, overview.second);
+}
+
+// --- creation, leaving -------------------------------------------------------------
+
+void TFormTalvo::FormCreate()
+{
+    FitSmallScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    Talvo.CurrencySuffix = QStringLiteral(" ") + rtl::CurrencyFromThirdCharacter();
+    DataFolder = GameDataFolder();
+    SetHelpFile(GameHelpFile());
+    OneGridLayout();
+    Talvo.GameHasData = false;
+    // One random sequence per opening of the game.
+    rtl::Randomize();
+    TForm::FormCreate();
+}
+
+void TFormTalvo::FormShow()
+{
+    PanelGrid->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
+    ResetMarketGame(Talvo);
+    TForm::FormShow();
+}
+
+void TFormTalvo::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(GameHelpFile(), 100);
+}
+
+void TFormTalvo::SpeedButtonEndeClick()
+{
+    if (!ui::ConfirmYesNo(QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")))
+        return;
+    GameQuitConfirmed = true;
+    Close();
+}
+
+void TFormTalvo::FormClose(TCloseAction& action)
+{
+    TForm::FormClose(action);
+    if (GameQuitConfirmed)
+        return;
+    GameQuitConfirmed = ui::ConfirmYesNo(QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?"));
+    if (!GameQuitConfirmed)
+        action = caNone;
+}
+
+// --- the course of a game -------------------------------------------------------------
+
+void TFormTalvo::BitBtnNeuClick()
+{
+    if (!dataQuestion(true))
+        return;
+    PanelTabelle->Hide();
+    PanelGrid->Hide();
+    emptyGrids();
+    ResetMarketGame(Talvo);
+    PanelZahl->Show();
+}
+
+void TFormTalvo::SpeedButtonUzahlClick()
+{
+    Talvo.CompanyCount = SpinEditZahl->Value();
+    Talvo.GameHasData = true;
+    PanelZahl->Hide();
+    GenerateMarketDemand(Talvo);
+    PanelEingabe->Show();
+    Talvo.CurrentPeriod = 1;
+}
+
+void TFormTalvo::BitBtnPeriodeClick()
+{
+    PanelGrid->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
+    PanelPeriode->Show();
+}
+
+void TFormTalvo::SpeedButtonPeriodeClick()
+{
+    Talvo.CurrentPeriod = SpinEditPeriode->Value();
+    Talvo.LastPeriod = std::max(Talvo.LastPeriod, Talvo.CurrentPeriod);
+    PanelPeriode->Hide();
+}
+
+void TFormTalvo::BitBtnNachfrageClick()
+{
+    PanelGrid->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
+    AskMarketDemand(Talvo);
+}
+
+void TFormTalvo::BitBtnEntscheidungClick()
+{
+    PanelGrid->Show();
+    OneGridLayout();
+    showGrid(ShowOrderInput(Talvo));
+    StringGrid->SetOptions(StringGrid->Options() | goEditing | goTabs);
+    BitBtnEinEnde->Show();
+    StringGrid->FocusCell(1, 1);
+}
+
+void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
+{
+    if (rewritingCell_ || row < 1 || row > Talvo.CompanyCount || Talvo.CurrentPeriod < 1)
+        return;
+    const QString text = value.trimmed();
+    if (text.isEmpty())
+        return;
+    TalvoPeriod& decision = Talvo.at(row, Talvo.CurrentPeriod);
+    if (col == 1) {
+        // More than the game file holds is refused like any bad entry.
+        int qty = 0;
+        if (rtl::TryStrToInt(text, qty) && qty >= 0 && qty <= MaxQuantity)
+            decision.OrderQty = qty;
+        else
+            ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
+    } else if (col == 2) {
+        decision.RushOrder = value.toUpper().contains(u'J');
+        rewritingCell_ = true;
+        StringGrid->SetCells(2, row, RushText(decision.RushOrder));
+        rewritingCell_ = false;
+    }
+}
+
+void TFormTalvo::StringGridKeyPress(QChar& key)
+{
+    if (key != u'\r' || !StringGrid->HasOption(goEditing))
+        return;
+    const int row = StringGrid->Row();
+    if (StringGrid->Col() == 1) {
+        StringGrid->MoveTo(2, row);
+    } else if (row < StringGrid->RowCount() - 1) {
+        StringGrid->MoveTo(1, row + 1);
+    } else {
+        // Enter in the last cell ends the entry.
+        BitBtnEinEndeClick();
+        BitBtnRueckmeldung->SetFocus();
+        key = QChar();
+    }
+}
+
+void TFormTalvo::stopInput()
+{
+    StringGrid->SetEditorMode(false);
+    StringGrid->SetOption(goEditing, false);
+    StringGrid->SetFixedCols(1);
+}
+
+void TFormTalvo::StringGridExit()
+{
+    stopInput();
+    ComputeMarketPeriod(Talvo);
+    if (BitBtnEinEnde->isVisible()) {
+        BitBtnEinEnde->Hide();
+        BitBtnEinEndeClick();
+    }
+}
+
+void TFormTalvo::BitBtnEinEndeClick()
+{
+    stopInput();
+    ComputeMarketPeriod(Talvo);
+    BitBtnEinEnde->Hide();
+    TwoGridLayout();
+    PanelEingabe->Show();
+    PanelGrid->Show();
+    showOverview();
+}
+
+void TFormTalvo::BitBtnRueckmeldungClick()
+{
+    ShownTable = -1;
+    OneGridLayout();
+    ComputeMarketPeriod(Talvo);
+    SpinEditU->SetMaxValue(Talvo.CompanyCount);
+    showGrid(ShowMarketFeedback(Talvo));
+    PanelGrid->Show();
+    PanelU->Show();
+}
+
+void TFormTalvo::BitBtnTabelleClick()
+{
+    PanelGrid->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
+    const int current = Talvo.CurrentPeriod;
+    for (int p = 1; p <= current; ++p)
+        ComputeMarketPeriod(Talvo, p);
+    PanelEingabe->Hide();
+    if (PanelPeriode->isVisible())
+        SpeedButtonPeriodeClick();
+    PanelTabelle->Show();
+    BitBtnAusgabeClick();
+}
+
+void TFormTalvo::BitBtnAusgabeClick()
+{
+    PanelU->Hide();
+    PanelP->Hide();
+    Talvo.GameHasData = true;
+    clearCells(*StringGrid);
+    switch (RadioGroupTabellen->ItemIndex()) {
+    case 0:
+        ShownTable = 0;
+        OneGridLayout();
+        PanelGrid->Show();
+        PanelP->Show();
+        SpinEditP->SetMaxValue(std::max(Talvo.LastPeriod, 1));
+        SpinEditP->SetValue(std::max(Talvo.CurrentPeriod, 1));
+        showGrid(ShowMarketMasterTable(Talvo));
+        break;
+    case 1:
+        ComputeMarketPeriod(Talvo);
+        ShownTable = 1;
+        Talvo.SelectedCompany = 1;
+        SpinEditU->SetValue(1);
+        OneGridLayout();
+        PanelGrid->Show();
+        PanelU->Show();
+        showGrid(ShowStockAccount(Talvo));
+        break;
+    case 2:
+        ComputeMarketPeriod(Talvo);
+        ShownTable = 2;
+        SpinEditU->SetValue(Talvo.SelectedCompany);
+        OneGridLayout();
+        PanelGrid->Show();
+        PanelU->Show();
+        showGrid(ShowProfitAccount(Talvo));
+        break;
+    case 3: {
+        emptyGrids();
+        TwoGridLayout();
+        PanelGrid->Show();
+        const TwoGameGrids t = ShowSalesAndCosts(Talvo);
+        showTwoGrids(t.first, t.second);
+        ShownTable = 3;
+        break;
+    }
+    case 4: {
+        emptyGrids();
+        TwoGridLayout();
+        PanelGrid->Show();
+        const TwoGameGrids t = ShowStocksAndProfits(Talvo);
+        showTwoGrids(t.first, t.second);
+        ShownTable = 4;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFormTalvo::BitBtnZurueckClick()
+{
+    PanelGrid->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
+    PanelTabelle->Hide();
+    PanelEingabe->Show();
+}
+
+void TFormTalvo::SpinEditUChange()
+{
+    Talvo.SelectedCompany = SpinEditU->Value();
+    if (ShownTable == -1)
+        showGrid(ShowMarketFeedback(Talvo));
+    else if (ShownTable == 1)
+        showGrid(ShowStockAccount(Talvo));
+    else if (ShownTable == 2)
+        showGrid(ShowProfitAccount(Talvo));
+}
+
+void TFormTalvo::SpinEditPChange()
+{
+    Talvo.CurrentPeriod = SpinEditP->Value();
+    if (ShownTable == 0)
+        showGrid(ShowMarketMasterTable(Talvo));
+}
+
+void TFormTalvo::StringGrid2KeyPress(QChar& key)
+{
+    if (key != u'\r')
+        return;
+    const int next = StringGrid2->Row() + 1;
+    StringGrid2->SetRow(next < StringGrid2->RowCount() ? next : 1);
+}
+
+void TFormTalvo::StringGrid2Exit()
+{
+    StringGrid2->SetOption(goEditing, false);
+    StringGrid2->SetFixedCols(1);
+}
+
+void TFormTalvo::BitBtnDruck1Click()
+{
+    if (PanelGrid->isHidden())
+        return;
+    ForceLandscape = StringGrid->GridWidth() > 750;
+    if (!StringGrid2->isHidden())
+        PrintTwoGridsTitled(PanelGridTitel->Caption(), Panel2GridTitel->Caption(), *StringGrid, *StringGrid2);
+    else
+        PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+}
+
+void RegisterTalvo()
+{
+    RegisterGameButton(QStringLiteral("TALVO"), FormTalvo);
+}
+
+}  // namespace marwendo

@@ -1,0 +1,126 @@
+#pragma once
+// The game master's screen for TALVO (TFormTalvo, FormTalvo): a new game
+// or a saved one, the company count, per period the period number, the
+// demand and every company's decisions, the feedback per company, the five
+// evaluation tables, printing, and the game file "*.tav". The rules and
+// report tables are in U_Talvo; the game menu opens the form modally.
+
+#include "games/GameGrid.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QString>
+
+namespace marwendo {
+
+class TFormTalvo : public TForm {
+public:
+    explicit TFormTalvo(QWidget* owner = nullptr);
+    ~TFormTalvo() override;
+
+    QString DataFolder;      // DataDir + "\daten\marwendo": start of the file dialogs
+    int ShownTable = 0;      // -1 feedback, 0 master overview, 1 … 4 the evaluation tables
+
+    TPanel* PanelMarwendoButton = nullptr;
+    TSpeedButton* SpeedButtonEnde = nullptr;
+    TSpeedButton* SpeedButtonHelp = nullptr;
+    TBitBtn* BitBtnNeu = nullptr;
+    TBitBtn* BitBtnOeffnen = nullptr;
+    TBitBtn* BitBtnSpeichern = nullptr;
+
+    TPanel* PanelTabelle = nullptr;
+    TBitBtn* BitBtnZurueck = nullptr;     // "Neue Eingabe"
+    TBitBtn* BitBtnAusgabe = nullptr;     // hidden
+    TBitBtn* BitBtnDruck1 = nullptr;
+    TRadioGroup* RadioGroupTabellen = nullptr;
+
+    TPanel* PanelEingabe = nullptr;
+    TBitBtn* BitBtnPeriode = nullptr;
+    TBitBtn* BitBtnNachfrage = nullptr;
+    TBitBtn* BitBtnEntscheidung = nullptr;
+    TBitBtn* BitBtnRueckmeldung = nullptr;
+    TBitBtn* BitBtnTabelle = nullptr;
+    TBitBtn* BitBtnDruck2 = nullptr;
+
+    TPanel* PanelZahl = nullptr;
+    TSpinEdit* SpinEditZahl = nullptr;
+    TSpeedButton* SpeedButtonUzahl = nullptr;
+
+    TPanel* PanelPeriode = nullptr;
+    TSpinEdit* SpinEditPeriode = nullptr;
+    TSpeedButton* SpeedButtonPeriode = nullptr;
+
+    TPanel* PanelGrid = nullptr;
+    TPanel* PanelGridTitel = nullptr;
+    TPanel* PanelU = nullptr;
+    TSpinEdit* SpinEditU = nullptr;
+    TPanel* PanelP = nullptr;
+    TSpinEdit* SpinEditP = nullptr;
+    TBitBtn* BitBtnEinEnde = nullptr;
+    TStringGrid* StringGrid = nullptr;
+    TPanel* Panel2GridTitel = nullptr;
+    TStringGrid* StringGrid2 = nullptr;
+
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+    QString SaveFileName;
+
+    // --- handlers ---
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(TCloseAction& action) override;
+    void BitBtnNeuClick();
+    void SpeedButtonUzahlClick();
+    void BitBtnPeriodeClick();
+    void SpeedButtonPeriodeClick();
+    void BitBtnNachfrageClick();
+    void BitBtnEntscheidungClick();
+    void StringGridSetEditText(int col, int row, const QString& value);
+    void StringGridKeyPress(QChar& key);
+    void StringGridExit();
+    void BitBtnEinEndeClick();
+    void BitBtnRueckmeldungClick();
+    void BitBtnTabelleClick();
+    void BitBtnAusgabeClick();
+    void BitBtnZurueckClick();
+    void SpinEditUChange();
+    void SpinEditPChange();
+    void StringGrid2KeyPress(QChar& key);
+    void StringGrid2Exit();
+    void BitBtnDruck1Click();
+    void SpeedButtonHelpClick();
+    void SpeedButtonEndeClick();
+    void BitBtnSpeichernClick();
+    void BitBtnOeffnenClick();
+
+    // The grid layouts: one grid over the whole grid panel, or two.
+    void OneGridLayout();
+    void TwoGridLayout();
+
+private:
+    void buildControls();
+    void buildInputPanels();
+    void buildGridPanel();
+    void placeGrids();
+    void showGrid(const GameGrid& table);
+    void showTwoGrids(const GameGrid& first, const GameGrid& second);
+    void emptyGrids();
+    void stopInput();
+    // Before a new or opened game: true to go on (the game may be lost).
+    bool dataQuestion(bool isNew);
+    // The save dialog and the file; true when the game was saved.
+    bool saveGame();
+    void showOverview();
+
+    bool twoGrids_ = false;
+    bool rewritingCell_ = false;
+};
+
+extern TFormTalvo* FormTalvo;
+
+// Registers the menu's "TALVO" button (call at program start).
+void RegisterTalvo();
+
+}  // namespace marwendo

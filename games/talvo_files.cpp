@@ -1,0 +1,70 @@
+// The game file of TALVO: saving, opening and the question before a game
+// in memory is replaced.
+
+#include "games/talvo.h"
+
+#include "games/U_Talvo.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+namespace marwendo {
+
+using namespace marwendo::talvo;
+
+bool TFormTalvo::dataQuestion(bool isNew)
+{
+    if (!Talvo.GameHasData)
+        return true;
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\n"
+                                            "gehen die aktuellen Daten verloren\n"
+                                            "Aktuelle Daten speichern?");
+    if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes)
+        return saveGame();   // a save that did not happen keeps the game
+    if (isNew)
+        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
+    return true;
+}
+
+bool TFormTalvo::saveGame()
+{
+    SaveDialog.InitialDir = DataFolder;
+    if (!SaveDialog.Execute())
+        return false;
+    SaveFileName = SaveDialog.FileName;
+    // The file is replaced whole: always exactly the 202 bytes of the game.
+    if (!rtl::WriteFileBytes(SaveFileName, MarketGameFileBytes(Talvo))) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    return true;
+}
+
+void TFormTalvo::BitBtnSpeichernClick()
+{
+    saveGame();
+}
+
+void TFormTalvo::BitBtnOeffnenClick()
+{
+    if (!dataQuestion(false))
+        return;
+    OpenDialog.InitialDir = DataFolder;
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    } else {
+        // Read and checked first: a file that fails leaves the game as it was.
+        QByteArray bytes;
+        if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !MarketGameFromBytes(bytes, Talvo))
+            ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    }
+    PanelTabelle->Hide();
+    emptyGrids();
+    PanelGrid->Show();
+    PanelEingabe->Show();
+    TwoGridLayout();
+    showOverview();
+    Talvo.CurrentPeriod = Talvo.LastPeriod;
+    SpinEditPeriode->SetValue(Talvo.LastPeriod);
+}
+
+}  // namespace marwendo

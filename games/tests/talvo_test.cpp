@@ -1,0 +1,285 @@
+// The TALVO form driven as the game master uses it: a whole period from
+// "Neu" to the tables, print, save and open; the data question, failed and
+// cancelled opens, refused orders and leaving.
+
+#include "games/talvo.h"
+
+#include "games/U_Talvo.h"
+#include "games/tests/GameFixture.h"
+#include "rtl/Random.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TestFiles.h"
+#include "ui/ControlsButtons.h"
+#include "ui/ControlsEdits.h"
+#include "ui/ControlsPanels.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace marwendo;
+using namespace marwendo::talvo;
+
+namespace {
+
+class TalvoForm : public marwendo::testing::GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        menu();
+        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
+        f = CreateForm<TFormTalvo>();
+        testing_ui::showActive(f);
+        rtl::SetRandSeed(7);
+    }
+    void TearDown() override
+    {
+        GameQuitConfirmed = true;
+        delete f;
+        GameFixture::TearDown();
+    }
+    QString dataFile(const QString& name) const { return QDir(startDir_).filePath(QStringLiteral("daten/marwendo/") + name); }
+
+    // "Neu", the company count and the first period with demand 400.
+    void newGame(int companies)
+    {
+        f->BitBtnNeu->Click();
+        EXPECT_TRUE(f->PanelZahl->isVisible());
+        f->SpinEditZahl->SetValue(companies);
+        f->SpeedButtonUzahl->Click();
+        f->BitBtnPeriode->Click();
+        f->SpinEditPeriode->SetValue(1);
+        f->SpeedButtonPeriode->Click();
+        script.input(QStringLiteral("400"));
+        f->BitBtnNachfrage->Click();
+    }
+    // Types the decisions into the grid, Enter after each cell.
+    void decide(const QStringList& cells)
+    {
+        f->BitBtnEntscheidung->Click();
+        testing_ui::processEvents();
+        for (const QString& text : cells) {
+            testing_ui::type(text);
+            testing_ui::enter();
+            testing_ui::processEvents();
+        }
+    }
+    QStringList row(const TStringGrid& grid, int r) const { return grid.Rows(r).mid(0, grid.ColCount()); }
+
+    TFormTalvo* f = nullptr;
+    ui::DialogScript script;
+};
+
+}  // namespace
+
+TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
+{
+    EXPECT_EQ(f->Caption(), QStringLiteral("Planspiel TALVO"));
+    EXPECT_EQ(f->WindowState(), wsMaximized);
+    EXPECT_EQ(Talvo.CurrencySuffix, QStringLiteral(" €"));
+    newGame(2);
+    EXPECT_EQ(Talvo.CompanyCount, 2);
+    EXPECT_EQ(Talvo.demand(1), 400);
+    EXPECT_EQ(script.last().caption, QStringLiteral("Eingabe der Nachfrage"));
+
+    decide({QStringLiteral("0"), QStringLiteral("j"), QStringLiteral("300"), QStringLiteral("n")});
+    // Enter in the last cell ends the entry and shows the overview.
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    EXPECT_TRUE(f->BitBtnEinEnde->isHidden());
+    EXPECT_TRUE(f->StringGrid2->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen"));
+    EXPECT_EQ(f->Panel2GridTitel->Caption(), QStringLiteral("Eilaufträge"));
+    EXPECT_EQ(row(*f->StringGrid, 2), (QStringList{"Unternehmen 2", "300"}));
+    EXPECT_EQ(row(*f->StringGrid2, 1), (QStringList{"Unternehmen 1", "    J"}));
+    EXPECT_EQ(row(*f->StringGrid2, 2), (QStringList{"Unternehmen 2", "    N"}));
+    EXPECT_EQ(QApplication::focusWidget(), f->BitBtnRueckmeldung);
+    EXPECT_EQ(Talvo.at(2, 1).OrderFee, 50);
+
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_TRUE(f->PanelU->isVisible());
+    EXPECT_EQ(f->SpinEditU->MaxValue(), 2);
+    EXPECT_EQ(f->StringGrid->Cells(5, 2), QStringLiteral("     0 €"));
+    f->SpinEditU->SetValue(2);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Periode 1: Marktinformationen für Unternehmen 2"));
+    EXPECT_EQ(f->StringGrid->Cells(1, 2), QStringLiteral("   500"));
+
+    f->BitBtnTabelle->Click();
+    EXPECT_TRUE(f->PanelTabelle->isVisible());
+    EXPECT_FALSE(f->PanelEingabe->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Spielleiterübersicht für Periode 1"));
+    EXPECT_TRUE(f->PanelP->isVisible());
+    const QStringList titles{" Unternehmen 1   LAGERBESTÄNDE (Stück), LAGERKOSTEN ( € ), WARENEINSATZ ( € )",
+                             " Unternehmen 1   ERGEBNISRECHNUNG (Gewinn/Verlust) ", "Entwicklung der Umsätze",
+                             "Entwicklung der durchschnittlichen Lagerbestände (Stück)"};
+    for (int item = 1; item <= 4; ++item) {
+        f->RadioGroupTabellen->SetItemIndex(item);
+        EXPECT_EQ(f->ShownTable, item);
+        EXPECT_EQ(f->PanelGridTitel->Caption(), titles[item - 1]);
+        EXPECT_EQ(f->StringGrid2->isVisible(), item >= 3);
+        EXPECT_EQ(f->PanelU->isVisible(), item <= 2);
+    }
+    EXPECT_EQ(f->StringGrid2->Cells(1, 1), QStringLiteral(" 900"));   // profit of company 1
+
+    script.ok();
+    f->BitBtnDruck1->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Print);
+    EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral("Entwicklung der durchschnittlichen Lagerbestände (Stück)")));
+    EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral(" Entwicklung der Gewinne ( € )")));
+    EXPECT_FALSE(ForceLandscape);
+
+    script.fileName(QStringLiteral("spiel"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei speichern"));
+    EXPECT_EQ(script.last().initialDir, f->DataFolder);
+    const QByteArray saved = testsupport::ReadAll(dataFile(QStringLiteral("spiel.tav")));
+    ASSERT_EQ(saved.size(), 202);
+    EXPECT_EQ(saved, MarketGameFileBytes(Talvo));
+
+    script.no();
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(script.texts().last(), QStringLiteral("Daten werden gelöscht"));
+    EXPECT_EQ(Talvo.demand(1), 0);
+
+    script.fileName(dataFile(QStringLiteral("spiel.tav")));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(row(*f->StringGrid, 2), (QStringList{"Unternehmen 2", "300"}));
+    EXPECT_EQ(row(*f->StringGrid2, 2), (QStringList{"Unternehmen 2", "    N"}));
+    EXPECT_EQ(Talvo.CurrentPeriod, 1);
+    EXPECT_TRUE(Talvo.GameHasData);
+    script.fileName(dataFile(QStringLiteral("wieder.tav")));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("wieder.tav"))), saved);
+}
+
+TEST_F(TalvoForm, YesToTheDataQuestionWithoutASaveKeepsTheGame)
+{
+    newGame(2);
+    const auto demand = Talvo.MarketDemand;
+    const QString question = QStringLiteral(
+        "Bei der Eröffnung eines neuen Spiels\ngehen die aktuellen Daten verloren\nAktuelle Daten speichern?");
+    script.yes().cancel();
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(script.shown()[script.shown().size() - 2].text, question);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+    EXPECT_FALSE(f->PanelZahl->isVisible());
+    EXPECT_EQ(Talvo.CompanyCount, 2);
+    EXPECT_EQ(Talvo.MarketDemand, demand);
+
+    // A save that fails is told and stops the open as well.
+    script.yes().fileName(QDir(startDir_).filePath(QStringLiteral("fehlt/spiel.tav")));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    EXPECT_TRUE(Talvo.GameHasData);
+    EXPECT_EQ(Talvo.MarketDemand, demand);
+}
+
+TEST_F(TalvoForm, AFailedOrCancelledOpenKeepsTheGameInMemory)
+{
+    newGame(3);
+    decide({QStringLiteral("250"), QStringLiteral("n")});
+    f->BitBtnEinEndeClick();
+    const QByteArray before = MarketGameFileBytes(Talvo);
+    const QByteArray shortFile(120, '\1');
+    testsupport::WriteAll(dataFile(QStringLiteral("kurz.tav")), shortFile);
+
+    script.no().fileName(QStringLiteral("kurz.tav"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(MarketGameFileBytes(Talvo), before);
+    EXPECT_TRUE(Talvo.GameHasData);
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.tav"))), shortFile);
+
+    script.no().cancel();
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(MarketGameFileBytes(Talvo), before);
+    // The overview of the game in memory.
+    EXPECT_TRUE(f->StringGrid2->isVisible());
+    EXPECT_EQ(f->StringGrid->RowCount(), 4);
+    EXPECT_EQ(f->StringGrid->Cells(1, 1), QStringLiteral("250"));
+    EXPECT_EQ(f->StringGrid2->Cells(1, 1), QStringLiteral("    N"));
+}
+
+TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
+{
+    newGame(1);
+    f->BitBtnEntscheidung->Click();
+    f->StringGridSetEditText(1, 1, QStringLiteral("1200"));
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200);
+    for (const char* bad : {"70000", "-5", "zehn"}) {
+        script.clearShown();
+        f->StringGridSetEditText(1, 1, QString::fromLatin1(bad));
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")}) << bad;
+        EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200) << bad;
+    }
+    f->StringGridSetEditText(2, 1, QStringLiteral("ja"));
+    EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    J"));
+    f->StringGridSetEditText(2, 1, QStringLiteral("x"));
+    EXPECT_FALSE(Talvo.at(1, 1).RushOrder);
+    EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    N"));
+}
+
+TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)
+{
+    newGame(1);
+    for (int p = 2; p <= 3; ++p) {
+        f->BitBtnPeriode->Click();
+        f->SpinEditPeriode->SetValue(p);
+        f->SpeedButtonPeriode->Click();
+    }
+    EXPECT_EQ(Talvo.LastPeriod, 3);
+    f->BitBtnTabelle->Click();
+    EXPECT_EQ(f->SpinEditP->MaxValue(), 3);
+    EXPECT_EQ(f->SpinEditP->Value(), 3);
+    f->SpinEditP->SetValue(2);
+    EXPECT_EQ(Talvo.CurrentPeriod, 2);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Spielleiterübersicht für Periode 2"));
+    f->BitBtnZurueck->Click();
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Periode 2: Marktinformationen für Unternehmen 1"));
+}
+
+TEST_F(TalvoForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
+{
+    script.no();
+    f->SpeedButtonEnde->Click();
+    EXPECT_TRUE(f->isVisible());
+    script.no();
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(GameQuitConfirmed);
+    script.yes();
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(GameQuitConfirmed);
+    EXPECT_EQ(script.texts(), QStringList(3, QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")));
+}
+
+TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
+{
+    delete f;
+    f = nullptr;
+    RegisterTalvo();
+    TAboutBoxPlan* m = menu();
+    delete m;
+    m = menu();   // the button is enabled once registered before the menu exists
+    ASSERT_TRUE(m->ButtonByCaption(QStringLiteral("TALVO"))->isEnabled());
+    m->Show();
+    for (int round = 0; round < 2; ++round) {
+        bool freshGame = false;
+        QTimer::singleShot(0, m, [&] {
+            freshGame = !Talvo.GameHasData && FormTalvo && FormTalvo->isVisible();
+            FormTalvo->BitBtnNeu->Click();
+            FormTalvo->SpeedButtonUzahl->Click();
+            script.yes();
+            FormTalvo->SpeedButtonEnde->Click();
+        });
+        script.clearShown();
+        m->ButtonTalvoClick();
+        EXPECT_TRUE(freshGame);
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")});
+        EXPECT_EQ(FormTalvo, nullptr);
+        EXPECT_TRUE(m->isVisible());
+    }
+}
