@@ -25,7 +25,11 @@ void FillGrid(TStringGrid& grid, const GameGrid& table)
     grid.SetRowCount(table.rowCount);
     grid.SetFixedRows(table.fixedRows);
     grid.SetFixedCols(table.fixedCols);
+    if (table.defaultColWidth > 0)
+        grid.SetDefaultColWidth(table.defaultColWidth);
     grid.SetColWidths(0, table.firstColWidth);
+    for (const auto& [col, width] : table.wideCols)
+        grid.SetColWidths(col, width);
     for (int r = 0; r < table.rowCount; ++r)
         for (int c = 0; c < table.colCount; ++c)
             grid.SetCells(c, r, table.cell(c, r));

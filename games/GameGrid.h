@@ -3,6 +3,7 @@
 // computation units build it, the forms copy it into their grids.
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ struct GameGrid {
     int rowCount = 1;
     int fixedRows = 1;
     int fixedCols = 1;
-    int firstColWidth = 100; // the other columns keep the grid's default width
+    int firstColWidth = 100;
+    int defaultColWidth = 0;  // of the other columns; 0 keeps the grid's
+    QList<QPair<int, int>> wideCols;  // (column, width) set after the others
     QList<QStringList> rows; // missing cells stay empty
 
     QString cell(int col, int row) const;

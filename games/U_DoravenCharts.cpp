@@ -1,0 +1,195 @@
+// The nine charts of DORAVEN on the game chart window's sheet.
+
+#include "games/U_Doraven.h"
+
+#include "games/diagramme.h"
+#include "shell/Kurs03.h"
+#include "ui/ControlsEdits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace marwendo::doraven {
+
+namespace {
+
+using DoravenSeries = std::function<double(const DoravenPeriod&)>;
+
+QColor companyColour(int company)
+{
+    static const QColor colours[] = {Qt::red, Qt::blue, QColor(255, 0, 255), QColor(0, 128, 0),
+                                     QColor(128, 128, 128), QColor(128, 0, 0)};
+    return colours[std::clamp(company, 1, MaxCompanies) - 1];
+}
+
+DoravenSeries field(std::int64_t DoravenPeriod::*value)
+{
+    return [value](const DoravenPeriod& d) { return double(d.*value); };
+}
+
+struct DoravenRange {
+    double lo = 0, hi = 0, step = 1;
+};
+
+// The range of the series over periods 1 … CurrentPeriod, with 0 in it; the
+// tick step a tenth of it rounded up at its leading digit (whole numbers
+// unless the values are real). A step that comes out 0 becomes 1, an empty
+// range 0 … 10: the sheet needs both to draw ticks and axes.
+DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bool realValues)
+{
+    const PriceGameState& g = Doraven;
+    DoravenRange r;
+    for (const auto& [company, value] : series)
+        for (int p = 1; p <= std::clamp(g.CurrentPeriod, 0, MaxPeriods); ++p) {
+            r.hi = std::max(r.hi, value(g.at(company, p)));
+            r.lo = std::min(r.lo, value(g.at(company, p)));
+        }
+    if (r.hi == r.lo)
+        r.hi = r.lo + 10;
+    const double tenth = realValues ? (r.hi - r.lo) / 10 : double(std::int64_t(r.hi - r.lo) / 10);
+    r.step = double(TBlatt::RoundUpLeading(tenth));
+    if (r.step <= 0)
+        r.step = 1;
+    return r;
+}
+
+void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const QString& yCaption)
+{
+    ui::TCanvas& c = blatt.Canvas();
+    c.Pen.Color = Qt::black;
+    c.Font.Color = Qt::black;
+    blatt.SetScale(0, 4.5, r.lo, r.hi);
+    blatt.DrawAxes();
+    blatt.DrawTicks(1, r.step);
+    blatt.Title(title);
+    blatt.YAxisTitle(yCaption);
+    blatt.XAxisTitle(QStringLiteral("Periode"));
+}
+
+void drawSeries(TBlatt& blatt, int company, const DoravenSeries& value, const QColor& colour, const QString& legend,
+                double legendY)
+{
+    const PriceGameState& g = Doraven;
+    ui::TCanvas& c = blatt.Canvas();
+    c.Pen.Color = colour;
+    c.Font.Color = colour;
+    for (int e = 1; e < std::min(g.CurrentPeriod, MaxPeriods); ++e)
+        blatt.Line(e, value(g.at(company, e)), e + 1, value(g.at(company, e + 1)));
+    blatt.TextAt(legend, 0.3, legendY);
+    c.Pen.Color = Qt::black;
+    c.Font.Color = Qt::black;
+}
+
+void allCompaniesChart(TBlatt& blatt, const DoravenSeries& value, bool realValues, const QString& title,
+                       const QString& yCaption)
+{
+    const PriceGameState& g = Doraven;
+    QList<std::pair<int, DoravenSeries>> series;
+    for (int k = 1; k <= g.CompanyCount; ++k)
+        series.append({k, value});
+    const DoravenRange r = doravenRange(series, realValues);
+    drawFrame(blatt, r, title, yCaption);
+    for (int k = 1; k <= g.CompanyCount; ++k)
+        drawSeries(blatt, k, value, companyColour(k), QStringLiteral("Unternehmen ") + QString::number(k), k * r.step);
+}
+
+void oneCompanyChart(TBlatt& blatt, int company, const DoravenSeries& blueValue, const QString& blueLegend,
+                     const DoravenSeries& redValue, const QString& redLegend, const QString& title,
+                     const QString& yCaption)
+{
+    company = std::clamp(company, 1, MaxCompanies);
+    const DoravenRange r = doravenRange({{company, blueValue}, {company, redValue}}, false);
+    drawFrame(blatt, r, title, yCaption);
+    drawSeries(blatt, company, blueValue, Qt::blue, blueLegend, r.step);
+    drawSeries(blatt, company, redValue, Qt::red, redLegend, 2 * r.step);
+}
+
+QString inCurrency(const char* text)
+{
+    return QString::fromUtf8(text) + Doraven.CurrencySuffix;
+}
+
+}  // namespace
+
+void DrawPriceGameProfitChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::GrossResult), false,
+                      QStringLiteral("Gewinnentwicklung für alle Unternehmen"), inCurrency("Gewinn in "));
+}
+
+void DrawPriceGamePriceChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::OfferPrice), false,
+                      QStringLiteral("Preisentwicklung für alle Unternehmen"), inCurrency("Preis in "));
+}
+
+void DrawPriceGameUnitCostChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::UnitCost), false,
+                      QStringLiteral("Stückkostenentwicklung für alle Unternehmen"), inCurrency("Stückkosten in "));
+}
+
+void DrawPriceGameMarginChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::UnitMargin), false,
+                      QStringLiteral("Deckungsbeitragentwicklung für alle Unternehmen"),
+                      inCurrency("Deckungsbeitrag je Stück in "));
+}
+
+void DrawPriceGameTurnoverChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::Turnover), false,
+                      QStringLiteral("Umsatzentwicklung für alle Unternehmen"), inCurrency("Umsatz in "));
+}
+
+void DrawPriceGameShareChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, [](const DoravenPeriod& d) { return d.MarketShare; }, true,
+                      QStringLiteral("Marktateil in % für alle Unternehmen"), QStringLiteral("Marktateil in % "));
+}
+
+void DrawPriceGameTotalCostChart(TBlatt& blatt)
+{
+    allCompaniesChart(blatt, field(&DoravenPeriod::TotalCosts), false,
+                      inCurrency("Gesamtkosten in ") + QStringLiteral(" für alle Unternehmen"),
+                      inCurrency("Gesamtkosten in "));
+}
+
+void DrawCompanyPriceCostChart(TBlatt& blatt, int company)
+{
+    oneCompanyChart(blatt, company, field(&DoravenPeriod::OfferPrice), inCurrency("Preis in "),
+                    field(&DoravenPeriod::UnitCost), inCurrency("Stückkosten in "),
+                    QStringLiteral("Preis und Stückkosten des Unternehmens ") + QString::number(company),
+                    inCurrency("Preis/Stückkosten in "));
+}
+
+void DrawCompanyTurnoverCostChart(TBlatt& blatt, int company)
+{
+    oneCompanyChart(blatt, company, field(&DoravenPeriod::Turnover), inCurrency("Umsatz in "),
+                    field(&DoravenPeriod::TotalCosts), inCurrency("Kosten in "),
+                    QStringLiteral("Umsatz und Kosten des Unternehmens ") + QString::number(company),
+                    inCurrency("Umsatz/Kosten in "));
+}
+
+void RegisterPriceGameCharts()
+{
+    const auto spinValue = [](TSpinEdit* TFormDiagramm::*spin) {
+        return FormDiagramm ? (FormDiagramm->*spin)->Value() : 1;
+    };
+    RegisterGameChart(10, 0, DrawPriceGameProfitChart);
+    RegisterGameChart(11, 0, DrawPriceGameTurnoverChart);
+    RegisterGameChart(11, 1, DrawPriceGameShareChart);
+    RegisterGameChart(11, 2, DrawPriceGameTotalCostChart);
+    RegisterGameChart(11, 3, [spinValue](TBlatt& b) {
+        DrawCompanyTurnoverCostChart(b, spinValue(&TFormDiagramm::SpinEditDoravenU));
+    });
+    RegisterGameChart(12, 0, DrawPriceGamePriceChart);
+    RegisterGameChart(12, 1, DrawPriceGameUnitCostChart);
+    RegisterGameChart(12, 2, DrawPriceGameMarginChart);
+    RegisterGameChart(12, 3, [spinValue](TBlatt& b) {
+        DrawCompanyPriceCostChart(b, spinValue(&TFormDiagramm::SpinEditDoravenU1));
+    });
+}
+
+}  // namespace marwendo::doraven

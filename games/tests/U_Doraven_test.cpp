@@ -1,0 +1,215 @@
+// DORAVEN rules, report tables and charts.
+
+#include "games/U_Doraven.h"
+
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// Inside the game's namespace: the unity build puts the test files together.
+namespace marwendo::doraven {
+
+namespace {
+
+class DoravenRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        ResetPriceGame(g);
+    }
+    // Companies with (price, quantity) in a period, decided and computed.
+    void play(int period, const QList<std::pair<int, int>>& decisions, int code = 3)
+    {
+        g.CompanyCount = int(decisions.size());
+        SetMarketParameters(g);
+        g.CurrentPeriod = period;
+        g.ElasticityCode[period - 1] = code;
+        for (int c = 1; c <= g.CompanyCount; ++c) {
+            g.at(c, period).OfferPrice = decisions[c - 1].first;
+            g.at(c, period).ProductionQty = decisions[c - 1].second;
+        }
+        ConfirmPriceGamePeriod(g);
+    }
+    PriceGameState g;
+};
+
+}  // namespace
+
+TEST_F(DoravenRules, NewGameAndMarketParameters)
+{
+    EXPECT_EQ(g.CompanyCount, 4);
+    EXPECT_EQ(g.PeriodsPlayed, 1);
+    EXPECT_EQ(g.CurrentPeriod, 0);
+    EXPECT_EQ(g.TotalDemand, (std::array<int, 4>{2000, 3000, 4000, 2000}));
+    EXPECT_EQ(g.ElasticityCode, (std::array<int, 4>{3, 3, 3, 3}));
+    EXPECT_EQ(g.ElasticityName[2], QStringLiteral(" "));
+    const std::pair<int, std::array<int, 4>> parameters[] = {
+        {1, {160, 140, 130, 160}}, {2, {160, 140, 130, 160}}, {3, {130, 120, 115, 130}},
+        {4, {140, 126, 120, 140}}, {5, {150, 133, 125, 150}}, {6, {160, 140, 130, 160}}};
+    for (const auto& [count, expected] : parameters) {
+        g.CompanyCount = count;
+        SetMarketParameters(g);
+        EXPECT_EQ(g.MarketParameter, expected) << count;
+    }
+    EXPECT_EQ(ElasticPower(0, 7.5), 1.0);
+    EXPECT_DOUBLE_EQ(ElasticPower(3, 1.5), 3.375);
+    EXPECT_EQ(ElasticPower(5, 1e300), 0.0);
+}
+
+TEST_F(DoravenRules, DemandSplitByPrice)
+{
+    play(1, {{100, 1000}, {140, 1000}, {200, 1000}});
+    EXPECT_EQ(g.ElasticityName[0], QStringLiteral("mittel"));
+    EXPECT_EQ(g.at(1, 1).CompanyDemand, 1517);
+    EXPECT_EQ(g.at(2, 1).CompanyDemand, 379);
+    EXPECT_EQ(g.at(3, 1).CompanyDemand, 104);
+    EXPECT_TRUE(g.Decided[0]);
+
+    // Above 280 the weight is divided by 3 and rounded: no demand at 300.
+    play(1, {{300, 500}, {140, 500}, {150, 500}, {160, 500}});
+    EXPECT_EQ(g.at(1, 1).CompanyDemand, 0);
+
+    // All prices 0: the demands of the period stay.
+    const std::int64_t kept = g.at(2, 1).CompanyDemand;
+    play(1, {{0, 500}, {0, 500}, {0, 500}, {0, 500}}, 5);
+    EXPECT_EQ(g.at(2, 1).CompanyDemand, kept);
+    EXPECT_EQ(g.ElasticityName[0], QStringLiteral("stark"));
+}
+
+TEST_F(DoravenRules, PeriodAccount)
+{
+    play(1, {{100, 1000}, {140, 1000}, {200, 1000}});
+    const DoravenPeriod& d = g.at(2, 1);   // demand 379 of 1000 produced
+    EXPECT_EQ(d.SoldQty, 379);
+    EXPECT_EQ(d.FinalStock, 621);
+    EXPECT_EQ(d.Turnover, 379 * 140);
+    EXPECT_EQ(d.StockChangeValue, 62100);
+    EXPECT_EQ(d.VariableCost, 100000);
+    EXPECT_EQ(d.StorageCost, 3105);   // mean stock 310.5 × 10
+    EXPECT_EQ(d.TotalCosts, 123105);
+    EXPECT_EQ(d.UnitCost, 123);
+    EXPECT_EQ(d.UnitMargin, 40);
+    EXPECT_EQ(d.BreakEvenQty, 500);
+    EXPECT_EQ(d.GrossResult, 53060 + 62100 - 123105);
+    EXPECT_NEAR(d.MarketShare, 379.0 / (1000 + 379 + 104) * 100, 1e-9);
+
+    // Period 2 starts from period 1's stock; selling it lowers the stock value.
+    g.at(2, 2).OfferPrice = 140;
+    g.at(2, 2).ProductionQty = 0;
+    g.at(1, 2).OfferPrice = 100;   // margin 0: the break-even quantity stays
+    g.at(1, 2).ProductionQty = 0;
+    g.CurrentPeriod = 2;
+    ConfirmPriceGamePeriod(g);
+    EXPECT_EQ(g.PeriodsPlayed, 2);
+    const DoravenPeriod& e = g.at(2, 2);
+    EXPECT_EQ(e.StartStock, 621);
+    EXPECT_LT(e.StockChangeValue, 0);
+    EXPECT_EQ(e.UnitCost, 0);   // nothing produced: keeps what the period had
+    EXPECT_EQ(e.FixedCost, 20000);
+    EXPECT_GT(e.StorageCost, 0);
+    EXPECT_EQ(g.at(1, 2).BreakEvenQty, 0);
+    EXPECT_EQ(e.CumNetResult, d.NetResult + e.NetResult);
+}
+
+TEST_F(DoravenRules, TaxBrackets)
+{
+    const std::pair<std::int64_t, std::int64_t> taxes[] = {
+        {-5000, 0}, {9999, 0}, {10000, 1000}, {19999, 2000}, {25000, 5000}, {49999, 20000}, {50000, 25000}, {80000, 40000}};
+    for (const auto& [gross, tax] : taxes)
+        EXPECT_EQ(ProfitTaxOf(gross), tax) << gross;
+}
+
+TEST_F(DoravenRules, LargeDecisionsDoNotWrap)
+{
+    play(1, {{65535, 65535}, {65535, 65535}});
+    EXPECT_EQ(g.at(1, 1).OfferQty, 65535);
+    EXPECT_EQ(g.at(1, 1).VariableCost, 6553500);
+    g.CurrentPeriod = 2;
+    g.at(1, 2).ProductionQty = 65535;
+    ConfirmPriceGamePeriod(g);
+    EXPECT_GT(g.at(1, 2).OfferQty, 65535);
+}
+
+TEST_F(DoravenRules, FeedbackShowsOneCompanyAndTheMarketTotals)
+{
+    g.CurrencySuffix = QStringLiteral(" €");
+    play(1, {{100, 1000}, {140, 1000}, {200, 1000}});
+    g.SelectedCompany = 2;
+    const marwendo::GameGrid t = ShowPriceGameFeedback(g);
+    EXPECT_EQ(t.title, QStringLiteral(" Periode 1 Marktinformationen für Unternehmen 2"));
+    EXPECT_EQ(t.rows[0].last(), QStringLiteral("Preis ( € )"));
+    EXPECT_EQ(t.rows[1], (QStringList{"Unternehmen 1", " ", " ", " ", " ", "   100"}));
+    EXPECT_EQ(t.rows[2], (QStringList{"Unternehmen 2", "  1000", "   379", "   621", "   379", "   140"}));
+    EXPECT_EQ(t.rows[4], (QStringList{"Summe", "  3000", "  2000", "  1000", "  1483", " "}));
+    EXPECT_EQ(t.rows[5], (QStringList{" NE-elastizität", " ", " ", " ", " ", "mittel"}));
+
+    const PriceGameTables master = ShowPriceGameMasterTable(g);
+    EXPECT_EQ(master.info, QStringLiteral("Nachfrageelastizität in Periode 1 mittel"));
+    EXPECT_EQ(master.first.rows[0].last(), QStringLiteral("Gesamtgewinn"));
+    const marwendo::GameGrid split = ShowDemandSplit(g);
+    EXPECT_EQ(split.cell(0, 4), QStringLiteral("Gesamtnachfrage"));
+    EXPECT_EQ(split.cell(1, 4), QStringLiteral("  2000"));
+    EXPECT_EQ(split.cell(2, 5), QStringLiteral("      "));
+    const PriceGameTables result = ShowResultTables(g);
+    EXPECT_EQ(result.second.title, QStringLiteral(" GEWINN- UND VERLUSTRECHUNG in ( € )"));
+    EXPECT_EQ(result.second.cell(0, 2), QStringLiteral("± Bestandsänderung"));
+    EXPECT_EQ(result.first.cell(6, 1), QStringLiteral("     140"));
+    const PriceGameTables shares = ShowTurnoverShareCost(g);
+    EXPECT_EQ(shares.first.rows[1].mid(0, 3), (QStringList{QString(), "Umsatz", "    %"}));
+}
+
+TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
+{
+    TBlatt blatt;
+    blatt.resize(600, 400);
+    blatt.Canvas().SetRecording(true);
+    g.CurrencySuffix = QStringLiteral(" €");
+    play(1, {{100, 1000}, {140, 1000}, {200, 1000}});
+    Doraven = g;
+    DrawPriceGameProfitChart(blatt);
+    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Unternehmen 3")));
+    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Gewinnentwicklung für alle Unternehmen")));
+    EXPECT_LT(blatt.y_min, 0);   // losses extend the axis below 0
+    // Company lines are drawn in the companies' colours, axes in black.
+    const auto companyLines = [&] {
+        int n = 0;
+        for (const ui::CanvasOp& op : blatt.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+            n += op.Pen.Color != QColor(Qt::black) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(companyLines(), 0);
+
+    g.CurrentPeriod = 2;
+    for (int c = 1; c <= 3; ++c)
+        g.at(c, 2) = g.at(c, 1);
+    ConfirmPriceGamePeriod(g);
+    Doraven = g;
+    blatt.Canvas().ClearRecord();
+    DrawPriceGameProfitChart(blatt);
+    EXPECT_EQ(companyLines(), 3);
+
+    // An all-zero series still gets a range and ticks.
+    ResetPriceGame(Doraven);
+    Doraven.CompanyCount = 2;
+    Doraven.CurrentPeriod = 1;
+    blatt.Canvas().ClearRecord();
+    DrawPriceGameShareChart(blatt);
+    EXPECT_EQ(blatt.y_min, 0);
+    EXPECT_EQ(blatt.y_max, 10);
+    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Unternehmen 2")));
+
+    // A range under 10 ticks every 1.
+    Doraven.at(1, 1).OfferPrice = 7;
+    blatt.Canvas().ClearRecord();
+    DrawCompanyPriceCostChart(blatt, 1);
+    EXPECT_EQ(blatt.y_max, 7);
+    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Preis und Stückkosten des Unternehmens 1")));
+    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Stückkosten in  €")));
+    ResetPriceGame(Doraven);
+}
+
+}  // namespace marwendo::doraven
