@@ -3,6 +3,7 @@
 #include "rtl/Format.h"
 #include "rtl/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 double Power(double base, double exponent)
@@ -16,6 +17,11 @@ double PowerN(int n, double x)
     for (int k = 0; k < n; ++k)
         result *= x;
     return result;
+}
+
+bool AtLeastNearly(double a, double b)
+{
+    return a >= b - 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
 double Gcd(double x, double y)

@@ -17,6 +17,11 @@ double PowerN(int n, double x);
 // (1.5 * 2 = 2.9999...) from breaking the division.
 double Gcd(double x, double y);
 
+// a >= b, where a falling short of b by rounding noise only (a relative
+// 1e-9) still counts: two amounts that are equal on paper, such as
+// K / 5 and K * 20 / 100, compare as equal.
+bool AtLeastNearly(double a, double b);
+
 // The depreciation settings: lines 1, 3 and 5 of "AfA.ini" (0-based),
 // numbers in the regional format. Every value read is kept; only what
 // could not be read falls back: rate 30, multiple 3 with its wording

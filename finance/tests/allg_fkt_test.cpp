@@ -23,6 +23,17 @@ TEST(AllgFkt, PowerAndGcd)
     EXPECT_NEAR(Gcd(6, 3 - 1e-12), 3, 1e-9);
 }
 
+TEST(AllgFkt, AtLeastNearlyTakesRoundingNoiseAsEqual)
+{
+    const double k = 3333.33;  // k / 5 lies one unit in the last place below
+    ASSERT_LT(k / 5, k * 20 / 100);
+    EXPECT_TRUE(AtLeastNearly(k / 5, k * 20 / 100));
+    EXPECT_TRUE(AtLeastNearly(2, 1));
+    EXPECT_FALSE(AtLeastNearly(1, 2));
+    EXPECT_FALSE(AtLeastNearly(99.99, 100));
+    EXPECT_TRUE(AtLeastNearly(0, 0));
+}
+
 TEST(AllgFkt, PowerNMultipliesWholeTimes)
 {
     EXPECT_DOUBLE_EQ(PowerN(0, 1.1), 1);

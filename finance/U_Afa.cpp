@@ -1,0 +1,700 @@
+#include "finance/U_Afa.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString afaF(const char* pattern, std::initializer_list<rtl::FormatArg> args)
+{
+    return rtl::Format(QString::fromLatin1(pattern), args);
+}
+
+QString afaMoney24(double v)
+{
+    return afaF("%24.2m", {v});
+}
+
+const char* const kAfaTitles[AfaItemCount] = {
+    "LINEARE ABSCHREIBUNG",
+    "GEOMETRISCH-DEGRESSIVE ABSCHREIBUNG",
+    "GEMISCHTE ABSCHREIBUNG",
+    "LEISTUNGSABSCHREIBUNG ",
+    " ARITHMETISCH-DEGRESSIVE (DIGITALE) ABSCHREIBUNG",
+    "ABSCHREIBUNGSVERFAHREN IM VERGLEICH ",
+    "WIRKUNG DER ABSCHREIBUNGSVERFAHREN AUF GEWINN / STEUERN",
+};
+
+QStringList afaLines(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* l : lines)
+        out << QString::fromUtf8(l);
+    return out;
+}
+
+bool afaReadNumber(const QString& text, double& value)
+{
+    return rtl::TryStrToFloat(rtl::Trim(text), value);
+}
+
+// A whole number, 0 when the text is none.
+int afaWholeOrZero(const QString& text)
+{
+    int v = 0;
+    return rtl::TryStrToInt(rtl::Trim(text), v) ? v : 0;
+}
+
+// The four-column plan with the start and end book values of each year.
+AfaTable afaPlanGrid(int n, int columns)
+{
+    AfaTable t;
+    t.colCount = columns;
+    t.rowCount = n + 3;
+    t.fixedRows = 2;
+    t.fixedCols = 1;
+    t.defaultColWidth = 150;
+    t.colWidths = {{0, 50}};
+    const char* heads[4][2] = {{" Jahr", " "},
+                               {" Restwert ", " Jahresanfang"},
+                               {" Abschreibung", " Jahresende"},
+                               {" Restwert", " Jahresende"}};
+    for (int c = 0; c < 4; ++c) {
+        t.set(c, 0, QString::fromLatin1(heads[c][0]));
+        t.set(c, 1, QString::fromLatin1(heads[c][1]));
+    }
+    return t;
+}
+
+// Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
+// the last year the rest down to the memorandum value 1.
+template <class Amount>
+void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
+{
+    const int n = s.AfaLife;
+    s.AfaBookValue = s.AfaCost;
+    for (int k = 1; k <= n; ++k) {
+        const double start = s.AfaBookValue;
+        s.AfaAmount = k < n ? amount(k, start) : start - 1;
+        s.AfaBookValue = start - s.AfaAmount;
+        t.set(0, k + 1, afaF("%6d", {k}));
+        t.set(1, k + 1, afaMoney24(start));
+        t.set(2, k + 1, afaMoney24(s.AfaAmount));
+        t.set(3, k + 1, afaMoney24(s.AfaBookValue));
+    }
+    t.set(0, n + 2, QStringLiteral(" Summe"));
+    t.set(1, n + 2, QStringLiteral(" "));
+    t.set(2, n + 2, afaMoney24(s.AfaCost - 1));
+    t.set(3, n + 2, QStringLiteral(" "));
+}
+
+void afaPlanSummary(const AfaState& s, AfaOutput& out)
+{
+    out.cost = afaF("%10.2m", {s.AfaCost});
+    out.life = afaF("%10d", {s.AfaLife}) + QStringLiteral(" Jahre");
+    out.caption3 = QStringLiteral(" Abschreibungssatz: ");
+    out.pairs << QStringLiteral("Anschaffungswert:") << out.cost
+              << QStringLiteral("Nutzungsdauer: ") << out.life;
+}
+
+void afaSetFlag(AfaState& s, int item)
+{
+    ClearAfaMethodFlags(s);
+    if (item >= 0 && item < AfaItemCount)
+        s.AfaMethodFlags[item] = true;
+}
+
+// PanelAfa6: values in label order 61 … 66, pairs in the order of the panel.
+void afaPanel6(const AfaState& s, AfaOutput& out, const QString& taxCaption)
+{
+    const double n = s.CmpLife;
+    const QString v61 = afaF("%15.2m", {s.CmpCost});
+    const QString v62 = afaF("%15.2n", {s.CmpRate}) + QStringLiteral(" %");
+    const QString v63 = afaF("%15.2n", {s.AfaTaxRate}) + QStringLiteral(" %");
+    const QString v64 = afaF("%15d", {s.CmpLife}) + QStringLiteral(" Jahre");
+    const QString v65 = afaF("%15.2n", {n > 0 ? 100 / n : 0.0}) + QStringLiteral(" %");
+    const QString v66 = afaF("%15.2n", {s.AfaDiscountRate}) + QStringLiteral(" %");
+    out.panel6 = {v61, v62, v63, v64, v65, v66};
+    out.pairs = {QStringLiteral("Anschaffungswert:     "),
+                 v61,
+                 QStringLiteral("Nutzungsdauer:    "),
+                 v64,
+                 QStringLiteral("Degressiver Afa-Satz: "),
+                 v62,
+                 QStringLiteral("Linearer AfA-Satz:    "),
+                 v65,
+                 taxCaption,
+                 v63,
+                 QStringLiteral("Kalkulationszinsfuß:  "),
+                 v66};
+}
+
+}  // namespace
+
+void ClearAfaMethodFlags(AfaState& s)
+{
+    s.AfaMethodFlags.fill(false);
+}
+
+bool AfaItemHasRate(int item)
+{
+    return item == AfaItemDegressive || item == AfaItemMixed || item == AfaItemComparison ||
+           item == AfaItemEffect;
+}
+
+QString AfaGridTitle(int item)
+{
+    return item >= 0 && item < AfaItemCount ? QString::fromLatin1(kAfaTitles[item]) : QString();
+}
+
+QStringList AfaMemoText(int item)
+{
+    const QStringList tail = afaLines(
+        {"    berechnen sowie tabellarisch und", " ", "    grafisch ", " ", "    darstellen."});
+    const QStringList compareHead = afaLines(
+        {" ", "    Mit diesem Programm können Sie die steuerrechtlich zulässigen Verfahren",
+         "    - LINEARE ABSCHREIBUNG,", "    - DEGRESSIVE ABSCHREIBUNG,",
+         "    - GEMISCHTE ABSCHREIBUNG", "    miteinander vergleichen und", " ", "    grafisch ",
+         " ", "    darstellen.", " "});
+    switch (item) {
+    case AfaItemLinear:
+        return afaLines({" ", "    Mit diesem Programm können Sie den Verlauf der",
+                         "    LINEAREN ABSCHREIBUNG", "    gem. EStG Paragraph 7 (1)"}) +
+               tail;
+    case AfaItemDegressive:
+        return afaLines({" ", "    Mit diesem Programm können Sie den Verlauf der",
+                         "    DEGRESSIVEN ABSCHREIBUNG", "    gem. EStG Paragraph 7 (2)"}) +
+               tail;
+    case AfaItemMixed:
+        return afaLines({" ", "    Mit diesem Programm können Sie den Wechsel von",
+                         "    DEGRESSIVER ABSCHREIBUNG zu LINEARER ABSCHREIBUNG",
+                         "    gem. EStG Paragraph 7 (3)"}) +
+               tail;
+    case AfaItemOutput:
+        return afaLines({" ", "    Mit diesem Programm können Sie den Verlauf der",
+                         "    ABSCHREIBUNG NACH DER LEISTUNG",
+                         "    gem. EStG Paragraph 7 (1), Satz 4"}) +
+               tail;
+    case AfaItemDigital:
+        return afaLines({" ", "    Mit diesem Programm können Sie den Verlauf der",
+                         "    ARITHMETISCH-DEGRESSIVEN (DIGITALEN) ABSCHREIBUNG"}) +
+               tail +
+               afaLines({" ", "    Dieses Abschreibungsverfahren ist",
+                         "    steuerrechtlich nicht zulässig und",
+                         "    handelsrechtlich von geringer Bedeutung !"});
+    case AfaItemComparison:
+        return compareHead +
+               afaLines({"    Dabei werden die Auswirkung der verschiedenen Verfahren auf Höhe und "
+                         "Zeitpunkt",
+                         "    der Gewinnsteuerzahlungen berücksichtigt und die sich aus den "
+                         "abweichenden    ",
+                         "    Steuerzahlungsterminen ergebenden Zinsunterschiede berechnet."});
+    case AfaItemEffect:
+        return compareHead +
+               afaLines({"    Dabei werden sowohl die Auswirkung der verschiedenen Verfahren auf "
+                         "Gewinn und",
+                         "    Steuern berücksichtigt als auch die sich aus den abweichenden "
+                         "Steuerzahlungs-",
+                         "    terminen ergebenden Zinsunterschiede berechnet."});
+    default:
+        return {};
+    }
+}
+
+// --- input -------------------------------------------------------------------
+
+std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& e,
+                                             const AfaSettings& afa)
+{
+    auto refuse = [](const char* message, std::optional<AfaField> focus) {
+        return std::optional<AfaInputError>(AfaInputError{QString::fromUtf8(message), focus});
+    };
+    double cost = 0;
+    if (!afaReadNumber(e.cost, cost))
+        return refuse("Fehler beim Anschaffungswert!", AfaField::Cost);
+    s.AfaCost = std::fabs(cost);
+
+    int life = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(e.life), life))
+        return refuse("Fehler bei Eingabe der Nutzungsdauer!", AfaField::Life);
+    life = std::abs(life);
+    s.AfaLife = life;
+
+    if (item == AfaItemOutput && (life < 1 || life > AfaMaxOutputLife))
+        return refuse("Die Nutzungsdauer darf höchstens 10 Jahre \n"
+                      "und muss mindestens 1 Jahr betragen! \n"
+                      "          Bitte korrigieren !  ",
+                      std::nullopt);
+    if (life == 0)
+        return refuse(" Die Nutzungsdauer muß größer als 0 sein !\n     Bitte korrigieren ! ",
+                      AfaField::Life);
+    if (life > AfaMaxLife)
+        return refuse("Die Nutzungsdauer darf höchstens 50 Jahre betragen !\n"
+                      "     Bitte korrigieren !  ",
+                      AfaField::Life);
+
+    if (AfaItemHasRate(item)) {
+        double rate = 0;
+        // Above 100 % a plan would write off more than the book value.
+        if (!afaReadNumber(e.rate, rate) || std::fabs(rate) > 100)
+            return refuse("Fehler beim Abschreibungssatz!", AfaField::Rate);
+        s.AfaRate = std::fabs(rate);
+        s.AfaLinearRate = 100.0 / life;
+    } else if (item == AfaItemLinear) {
+        s.AfaLinearRate = 100.0 / life;
+        s.AfaRate = 0;
+    } else {
+        s.AfaLinearRate = 0;
+        s.AfaRate = 0;
+    }
+
+    if (AfaItemHasRate(item)) {
+        const double cap = rtl::Round(afa.rateMultiple * 100.0 / life * 100) / 100.0;
+        if (s.AfaRate > std::min(afa.maxRate, cap)) {
+            const QString message =
+                QStringLiteral("Der degressive Abschreibungssatz darf lt. EStG nicht mehr als ") +
+                afa.multipleText + QStringLiteral(" (") +
+                afaF("%5.2n", {afa.rateMultiple * s.AfaLinearRate}) + QStringLiteral(" %)\n") +
+                QStringLiteral("linearen Abschreibungssatzes, höchstens aber ") +
+                afaF("%3.1n", {afa.maxRate}) + QStringLiteral(" % betragen! Bitte korrigieren !");
+            return AfaInputError{message, AfaField::Rate};
+        }
+    }
+
+    if (item == AfaItemComparison || item == AfaItemEffect) {
+        s.CmpCost = s.AfaCost;
+        s.CmpLife = s.AfaLife;
+        s.CmpRate = s.AfaRate;
+        auto readPercent = [](QString& text, double& value) {
+            if (text.isEmpty() || text == QStringLiteral(" "))
+                text = QStringLiteral("0");
+            if (afaReadNumber(text, value))
+                return true;
+            value = 0;
+            return false;
+        };
+        if (!readPercent(e.tax, s.AfaTaxRate))
+            return refuse("Fehler beim Gewinnsteuersatz", AfaField::Tax);
+        if (!readPercent(e.discount, s.AfaDiscountRate))
+            return refuse("Fehler beim Kalkulationszinsfuß", AfaField::Discount);
+    }
+    return std::nullopt;
+}
+
+QString AfaRateSuggestion(AfaState& s, int item, const QString& lifeText, const AfaSettings& afa)
+{
+    const int life = afaWholeOrZero(lifeText);
+    if (item == AfaItemLinear) {
+        s.AfaLinearRate = life > 0 ? 100.0 / life : 0;
+        return afaF("%5.2f", {s.AfaLinearRate});
+    }
+    if (AfaItemHasRate(item) && life > 0)
+        return afaF("%5.2f", {std::min(afa.maxRate, afa.rateMultiple * 100.0 / life)});
+    return QString();
+}
+
+// --- units of output ---------------------------------------------------------
+
+int AfaOutputEntryLife(const QString& lifeText)
+{
+    return afaWholeOrZero(lifeText);
+}
+
+QString AfaOutputEntryMessage(int life)
+{
+    return QStringLiteral("Geben Sie jetzt die Leistungsabgabe für die ") + afaF("%2d", {life}) +
+           QStringLiteral(" Nutzungsjahre ein !\n") +
+           QStringLiteral("Es sind nur ganzzahlige Jahresleistungen (maximal 500.000 Einheiten) "
+                          "zulässig !");
+}
+
+FinanzTable AfaOutputEntryGrid(const AfaState& s, int life)
+{
+    FinanzTable t;
+    t.colCount = 2;
+    t.rowCount = life;
+    t.fixedRows = 0;
+    t.defaultColWidth = 100;
+    t.colWidths = {{0, 200}, {1, 100}};
+    for (int k = 1; k <= life && k <= AfaMaxOutputLife; ++k) {
+        t.set(0, k - 1, afaF("%2d", {k}) + QStringLiteral(". Jahr: LEISTUNGSABGABE"));
+        t.set(1, k - 1, rtl::IntToStr(s.AfaUnits[k - 1]));
+    }
+    return t;
+}
+
+bool StoreAfaUnits(AfaState& s, const QStringList& cells)
+{
+    std::array<qint32, AfaMaxOutputLife> units = s.AfaUnits;
+    for (int k = 0; k < cells.size() && k < AfaMaxOutputLife; ++k) {
+        const int v = afaWholeOrZero(cells[k]);
+        if (v < 0 || v > AfaMaxUnitsPerYear)
+            return false;
+        units[k] = v;
+    }
+    s.AfaUnits = units;
+    return true;
+}
+
+// --- single-method plans -----------------------------------------------------
+
+AfaOutput FillLinearTable(AfaState& s)
+{
+    AfaOutput out;
+    const int n = s.AfaLife;
+    s.AfaLinearAmount = s.AfaCost / n;
+    s.AfaLinearRate = 100.0 / n;
+    out.table = afaPlanGrid(n, 4);
+    afaFillPlan(s, out.table, [&](int, double) { return s.AfaLinearAmount; });
+    out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
+    afaPlanSummary(s, out);
+    out.show2 = true;
+    out.caption2 = QStringLiteral(" Abschreibungsbetrag:");
+    out.value2 = afaF("%10.2m", {s.AfaLinearAmount}) + QStringLiteral(" pro Jahr");
+    out.value3 = afaF("%10.2n", {s.AfaLinearRate}) + QStringLiteral(" %");
+    out.pairs << out.caption2 << out.value2 << out.caption3 << out.value3;
+    return out;
+}
+
+AfaOutput FillDegressiveTable(AfaState& s)
+{
+    AfaOutput out;
+    const int n = s.AfaLife;
+    out.table = afaPlanGrid(n, 4);
+    afaFillPlan(s, out.table, [&](int, double book) { return book * s.AfaRate / 100; });
+    out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
+    afaPlanSummary(s, out);
+    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.pairs << out.caption3 << out.value3;
+    return out;
+}
+
+AfaOutput FillMixedTable(AfaState& s)
+{
+    AfaOutput out;
+    const int n = s.AfaLife;
+    out.table = afaPlanGrid(n, 5);
+    out.table.set(4, 0, QStringLiteral(" Methode"));
+    out.table.set(4, 1, QStringLiteral(" "));
+    bool switched = false;
+    afaFillPlan(s, out.table, [&](int k, double book) {
+        if (!switched) {
+            const double rest = book / (n - k + 1);
+            const double degressive = book * s.AfaRate / 100;
+            if (!AtLeastNearly(rest, degressive)) {
+                out.table.set(4, k + 1, QStringLiteral(" degressiv"));
+                return degressive;
+            }
+            switched = true;
+            s.AfaSwitchAmount = rest;
+        }
+        out.table.set(4, k + 1, QStringLiteral(" linear"));
+        return s.AfaSwitchAmount;
+    });
+    out.table.set(4, n + 1, QStringLiteral(" linear"));
+    out.table.set(4, n + 2, QStringLiteral(" "));
+    afaPlanSummary(s, out);
+    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.pairs << out.caption3 << out.value3;
+    return out;
+}
+
+AfaOutput FillOutputTable(AfaState& s)
+{
+    AfaOutput out;
+    const int n = std::min<int>(s.AfaLife, AfaMaxOutputLife);
+    s.AfaUnitsTotal = 0;
+    for (int k = 0; k < n; ++k)
+        s.AfaUnitsTotal += s.AfaUnits[k];
+    s.AfaUnitAmount = s.AfaUnitsTotal > 0 ? s.AfaCost / s.AfaUnitsTotal : 0;
+    s.AfaOutputMax = 0;
+    for (int k = 0; k < n; ++k)
+        s.AfaOutputMax = std::max(s.AfaOutputMax, s.AfaUnits[k] * s.AfaUnitAmount);
+
+    out.table = afaPlanGrid(n, 5);
+    out.table.set(4, 0, QStringLiteral(" Jahresleistung"));
+    out.table.set(4, 1, QStringLiteral(" (km, Std. o.ä)"));
+    afaFillPlan(s, out.table, [&](int k, double) { return s.AfaUnits[k - 1] * s.AfaUnitAmount; });
+    for (int k = 1; k <= n; ++k)
+        out.table.set(4, k + 1, afaF("%24d", {s.AfaUnits[k - 1]}));
+    out.table.set(4, n + 2, afaF("%24d", {s.AfaUnitsTotal}));
+    afaPlanSummary(s, out);
+    out.show2 = true;
+    out.caption2 = QStringLiteral(" Gesamtleistung:");
+    out.value2 = afaF("%10d", {s.AfaUnitsTotal}) + QStringLiteral(" Einheiten");
+    out.caption3 = QStringLiteral(" Abschreibung je Leistungseinheit:");
+    out.value3 = afaF("%10.2m", {s.AfaUnitAmount});
+    out.pairs << out.caption2 << out.value2 << out.caption3 << out.value3;
+    return out;
+}
+
+AfaOutput FillDigitalTable(AfaState& s)
+{
+    AfaOutput out;
+    const int n = s.AfaLife;
+    s.AfaDegressionAmount = s.AfaCost / (n / 2.0 * (n + 1));
+    out.table = afaPlanGrid(n, 4);
+    afaFillPlan(s, out.table, [&](int k, double) { return (n - k + 1) * s.AfaDegressionAmount; });
+    out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
+    afaPlanSummary(s, out);
+    out.caption3 = QStringLiteral("Degressionsbetrag:    ");
+    out.value3 = afaF("%10.2m", {s.AfaDegressionAmount}) + QStringLiteral(" pro Jahr");
+    out.pairs << out.caption3
+              << afaF("%10.2n", {s.AfaDegressionAmount}) + QStringLiteral(" pro Jahr");
+    return out;
+}
+
+// --- comparison ----------------------------------------------------------------
+
+void ComputeMixedAmounts(AfaState& s)
+{
+    const int n = std::clamp<int>(s.CmpLife, 0, AfaMaxLife);
+    s.MixedAmounts.fill(0);
+    double b = s.CmpCost;
+    int k = 0;
+    for (; k < n; ++k) {
+        const double rest = b / (n - k);
+        const double degressive = b * s.CmpRate / 100;
+        if (AtLeastNearly(rest, degressive)) {
+            for (int j = k; j < n; ++j)
+                s.MixedAmounts[j] = rest;
+            break;
+        }
+        s.MixedAmounts[k] = degressive;
+        b -= degressive;
+    }
+}
+
+double CmpDegressiveAmount(const AfaState& s, int k, bool wholeRestInLastYear)
+{
+    double book = s.CmpCost;
+    double amount = 0;
+    for (int j = 1; j <= k; ++j) {
+        amount = (wholeRestInLastYear && j == s.CmpLife) ? book : book * s.CmpRate / 100;
+        book -= amount;
+    }
+    return amount;
+}
+
+AfaOutput FillComparisonTable(AfaState& s)
+{
+    AfaOutput out;
+    ComputeMixedAmounts(s);
+    afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
+    const int n = s.CmpLife;
+    const double K = s.CmpCost;
+    const double a = K / n;
+    AfaTable& t = out.table;
+    t.colCount = 7;
+    t.rowCount = n + 3;
+    t.fixedRows = 2;
+    t.fixedCols = 1;
+    t.defaultColWidth = 140;
+    t.colWidths = {{0, 50}, {1, 85}, {3, 85}, {5, 85}};
+    const char* heads[7][2] = {{" ", " Jahr"},
+                               {" LINEARE", " AfA"},
+                               {" ABSCHREIBUNG", " Restwert"},
+                               {" DEGRESSIVE", " AfA"},
+                               {" ABSCHREIBUNG", " Restwert"},
+                               {" GEMISCHTE", " AfA"},
+                               {" ABSCHREIBUNG", " Restwert"}};
+    for (int c = 0; c < 7; ++c) {
+        t.set(c, 0, QString::fromLatin1(heads[c][0]));
+        t.set(c, 1, QString::fromLatin1(heads[c][1]));
+    }
+    double degBook = K, mixBook = K;
+    for (int k = 1; k <= n; ++k) {
+        const double deg = CmpDegressiveAmount(s, k);
+        const double mix = s.MixedAmounts[k - 1];
+        degBook -= deg;
+        mixBook -= mix;
+        const int r = k + 1;
+        t.set(0, r, afaF("%4d", {k}));
+        t.set(1, r, afaF("%18.0m", {a}));
+        t.set(2, r, afaF("%30.0m", {K - k * a}));
+        t.set(3, r, afaF("%18.0m", {deg}));
+        t.set(4, r, afaF("%30.0m", {degBook}));
+        t.set(5, r, afaF("%18.0m", {mix}));
+        t.set(6, r, afaF("%30.0m", {mixBook}));
+    }
+    t.set(0, n + 2, QStringLiteral(" Summe"));
+    for (int c = 1; c < 7; ++c)
+        t.set(c, n + 2, c % 2 ? afaF("%18.0m", {K}) : QStringLiteral(" "));
+    return out;
+}
+
+AfaOutput FillTaxComparisonTable(AfaState& s)
+{
+    AfaOutput out;
+    afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
+    const int n = s.CmpLife;
+    const double K = s.CmpCost;
+    const double t = s.AfaTaxRate;
+    const double q = 1 + s.AfaDiscountRate / 100;
+    AfaTable& g = out.table;
+    g.colCount = 10;
+    g.rowCount = n + 4;
+    g.fixedRows = 3;
+    g.fixedCols = 1;
+    g.defaultColWidth = 75;
+    g.colWidths = {{0, 50}};
+    g.set(0, 0, QStringLiteral(" "));
+    g.set(0, 1, QStringLiteral(" Jahr"));
+    g.set(0, 2, QStringLiteral(" "));
+    const char* groups[3] = {" LINEARE", " DEGRESSIVE", " GEMISCHTE"};
+    for (int m = 0; m < 3; ++m) {
+        const int c = 1 + 3 * m;
+        g.set(c, 0, QString::fromLatin1(groups[m]));
+        g.set(c + 1, 0, QStringLiteral(" AB-"));
+        g.set(c + 2, 0, QStringLiteral(" SCHREIBUNG"));
+        g.set(c, 1, m == 2 ? QStringLiteral(" AfA ") : QStringLiteral(" AfA"));
+        g.set(c + 1, 1, QStringLiteral(" Steuer-"));
+        g.set(c + 2, 1, QStringLiteral(" Barwert"));
+        g.set(c, 2, QStringLiteral(" "));
+        g.set(c + 1, 2, QStringLiteral(" mind."));
+        g.set(c + 2, 2, QStringLiteral(" St.mind"));
+    }
+    double present[3] = {0, 0, 0};
+    for (int k = 1; k <= n; ++k) {
+        g.set(0, k + 2, afaF("%6d", {k}));
+        for (int m = 0; m < 3; ++m) {
+            const double amount = EffectAmount(s, m, k);
+            const double reduction = amount * t / 100;
+            const double pv = reduction / PowerN(k, q);
+            present[m] += pv;
+            const int c = 1 + 3 * m;
+            g.set(c, k + 2, afaF("%14.0m", {amount}));
+            g.set(c + 1, k + 2, afaF("%14.0m", {reduction}));
+            g.set(c + 2, k + 2, afaF("%14.0m", {pv}));
+        }
+    }
+    g.set(0, n + 3, QStringLiteral(" Summe"));
+    for (int m = 0; m < 3; ++m) {
+        const int c = 1 + 3 * m;
+        g.set(c, n + 3, afaF("%14.0m", {K}));
+        g.set(c + 1, n + 3, afaF("%14.0m", {K * t / 100}));
+        g.set(c + 2, n + 3, afaF("%14.0m", {present[m]}));
+    }
+    return out;
+}
+
+// --- effect on profit and taxes --------------------------------------------------
+
+void ComputeEffectBase(AfaState& s)
+{
+    const double a = s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0;
+    s.EffRevenue = rtl::Int(15 * a);
+    s.EffOtherExpense = rtl::Int((s.EffLossCase ? 14.25 : 10.5) * a);
+    s.AfaBookValue = s.CmpCost;
+    s.EffProfitTotal = s.EffTaxTotal = s.EffAfterTaxTotal = s.EffPresentValueTotal = 0;
+}
+
+double EffectAmount(const AfaState& s, int method, int k)
+{
+    switch (method) {
+    case 0:
+        return s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0;
+    case 1:
+        return CmpDegressiveAmount(s, k);
+    default:
+        return k >= 1 && k <= AfaMaxLife ? s.MixedAmounts[k - 1] : 0;
+    }
+}
+
+AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
+{
+    AfaOutput out;
+    const int method = std::clamp(wirkItem / 2, 0, 2);
+    s.EffLossCase = wirkItem % 2 == 1;
+    ComputeEffectBase(s);
+    if (method == 2)
+        ComputeMixedAmounts(s);
+    afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:     "));
+    out.title = QStringLiteral("WIRKUNG AUF GEWINN und STEUERN :  ") + wirkCaption;
+
+    const int n = s.CmpLife;
+    const double R = s.EffRevenue, S = s.EffOtherExpense;
+    const double t = s.AfaTaxRate;
+    const double q = 1 + s.AfaDiscountRate / 100;
+    AfaTable& g = out.table;
+    g.colCount = 8;
+    g.rowCount = n + 3;
+    g.fixedRows = 2;
+    g.fixedCols = 1;
+    g.defaultColWidth = 100;
+    g.colWidths = {{0, 50}};
+    const char* row0[8] = {" J",          " Ertrag",  " Sonstiger", " Abschrei-",
+                           " Gewinn vor", " Gewinn-", " Gew. nach", " Steuern"};
+    const char* row1[8] = {" ",        " ",        " Aufwand", " bungen",
+                           " Steuern", " steuern", " Steuern", " Barwert"};
+    for (int c = 0; c < 8; ++c) {
+        g.set(c, 0, QString::fromLatin1(row0[c]));
+        g.set(c, 1, QString::fromLatin1(row1[c]));
+    }
+    if (s.EffLossCase) {
+        g.set(4, 0, QStringLiteral(" GuV vor"));
+        g.set(6, 0, QStringLiteral(" GuV nach"));
+    }
+    for (int k = 1; k <= n; ++k) {
+        const double d = EffectAmount(s, method, k);
+        const double G = R - d - S;
+        const double T = G > 0 ? G * t / 100 : 0;
+        const double pv = T / PowerN(k, q);
+        s.EffProfitTotal += G;
+        s.EffTaxTotal += T;
+        s.EffAfterTaxTotal += G - T;
+        s.EffPresentValueTotal += pv;
+        const double values[7] = {R, S, d, G, T, G - T, pv};
+        g.set(0, k + 1, afaF("%4d", {k}));
+        for (int c = 0; c < 7; ++c)
+            g.set(c + 1, k + 1, afaF("%18.0m", {values[c]}));
+    }
+    const double sums[7] = {n * R,
+                            n * S,
+                            s.CmpCost,
+                            s.EffProfitTotal,
+                            s.EffTaxTotal,
+                            s.EffAfterTaxTotal,
+                            s.EffPresentValueTotal};
+    g.set(0, n + 2, QStringLiteral(" Summe"));
+    for (int c = 0; c < 7; ++c)
+        g.set(c + 1, n + 2, afaF("%18.0m", {sums[c]}));
+    return out;
+}
+
+// --- dispatch --------------------------------------------------------------------
+
+AfaOutput ShowDepreciationTable(AfaState& s, int item, int wirkItem, const QString& wirkCaption)
+{
+    afaSetFlag(s, item);
+    AfaOutput out;
+    switch (item) {
+    case AfaItemLinear:
+        out = FillLinearTable(s);
+        break;
+    case AfaItemDegressive:
+        out = FillDegressiveTable(s);
+        break;
+    case AfaItemMixed:
+        out = FillMixedTable(s);
+        break;
+    case AfaItemOutput:
+        out = FillOutputTable(s);
+        break;
+    case AfaItemDigital:
+        out = FillDigitalTable(s);
+        break;
+    case AfaItemComparison:
+        out = FillComparisonTable(s);
+        break;
+    case AfaItemEffect:
+        return ShowEffectTable(s, wirkItem, wirkCaption);
+    default:
+        return out;
+    }
+    out.title = AfaGridTitle(item);
+    return out;
+}

@@ -1,0 +1,286 @@
+// Depreciation: input checks, the five plans, the comparison with its tax
+// table and the effect on profit and taxes.
+#include "finance/U_Afa.h"
+
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class AfaTest : public testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // A cell without its padding.
+    static QString cell(const AfaTable& t, int c, int r)
+    {
+        return t.rows.value(r).value(c).trimmed();
+    }
+    static QString money(double v, const char* pattern = "%1.2m")
+    {
+        return rtl::Format(QString::fromLatin1(pattern), {v}).trimmed();
+    }
+
+    AfaState s;
+    const AfaSettings afa{30, 2, QStringLiteral("das Doppelte")};
+};
+
+TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
+{
+    struct Case {
+        int item;
+        AfaEntries entries;
+        const char* messageStart;  // empty: passes
+        std::optional<AfaField> focus;
+    };
+    const Case cases[] = {
+        {AfaItemLinear, {"x", "5"}, "Fehler beim Anschaffungswert!", AfaField::Cost},
+        {AfaItemLinear, {"1000", "5,5"}, "Fehler bei Eingabe der Nutzungsdauer!", AfaField::Life},
+        {AfaItemOutput,
+         {"1000", "11"},
+         "Die Nutzungsdauer darf höchstens 10 Jahre \n",
+         std::nullopt},
+        {AfaItemLinear,
+         {"1000", "0"},
+         " Die Nutzungsdauer muß größer als 0 sein !",
+         AfaField::Life},
+        {AfaItemLinear,
+         {"1000", "51"},
+         "Die Nutzungsdauer darf höchstens 50 Jahre",
+         AfaField::Life},
+        {AfaItemDegressive, {"1000", "10", "x"}, "Fehler beim Abschreibungssatz!", AfaField::Rate},
+        {AfaItemDegressive,
+         {"1000", "10", "101"},
+         "Fehler beim Abschreibungssatz!",
+         AfaField::Rate},
+        {AfaItemDegressive, {"1000", "10", "20"}, "", std::nullopt},
+        {AfaItemDegressive,
+         {"1000", "10", "20,01"},
+         "Der degressive Abschreibungssatz darf lt. EStG "
+         "nicht mehr als das Doppelte (20,00 %)\n",
+         AfaField::Rate},
+        {AfaItemMixed, {"1000", "5", "30"}, "", std::nullopt},
+        {AfaItemMixed, {"1000", "5", "30,01"}, "Der degressive", AfaField::Rate},
+        {AfaItemComparison,
+         {"1000", "10", "20", "x"},
+         "Fehler beim Gewinnsteuersatz",
+         AfaField::Tax},
+        {AfaItemEffect,
+         {"1000", "10", "20", "40", "y"},
+         "Fehler beim Kalkulationszinsfuß",
+         AfaField::Discount},
+        // Methods without a rate never reach the rate checks.
+        {AfaItemDigital, {"1000", "10", "x"}, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        AfaEntries e = c.entries;
+        const auto error = CheckAfaEntries(s, c.item, e, afa);
+        SCOPED_TRACE(c.messageStart);
+        if (!*c.messageStart) {
+            EXPECT_FALSE(error.has_value()) << error->message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->message.startsWith(QString::fromUtf8(c.messageStart)))
+            << error->message.toStdString();
+        EXPECT_EQ(error->focus, c.focus);
+    }
+}
+
+TEST_F(AfaTest, CapMessageNamesWordingMultipleAndHighestRate)
+{
+    AfaEntries e{"1000", "10", "25"};
+    const auto error = CheckAfaEntries(s, AfaItemDegressive, e, afa);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(
+        error->message,
+        "Der degressive Abschreibungssatz darf lt. EStG nicht mehr als das Doppelte (20,00 %)\n"
+        "linearen Abschreibungssatzes, höchstens aber 30,0 % betragen! Bitte korrigieren !");
+}
+
+TEST_F(AfaTest, NegativeEntriesCountAsAbsoluteAndBlankRatesBecomeZero)
+{
+    AfaEntries e{"-10000", "-10", "-20", " ", ""};
+    ASSERT_FALSE(CheckAfaEntries(s, AfaItemComparison, e, afa));
+    EXPECT_DOUBLE_EQ(s.AfaCost, 10000);
+    EXPECT_EQ(s.AfaLife, 10);
+    EXPECT_DOUBLE_EQ(s.AfaRate, 20);
+    EXPECT_DOUBLE_EQ(s.CmpCost, 10000);
+    EXPECT_EQ(s.CmpLife, 10);
+    EXPECT_EQ(e.cost, "-10000");  // the fields keep their sign
+    EXPECT_EQ(e.tax, "0");
+    EXPECT_EQ(e.discount, "0");
+    EXPECT_DOUBLE_EQ(s.AfaTaxRate, 0);
+}
+
+TEST_F(AfaTest, EnterInTheLifeFieldSuggestsTheRate)
+{
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemLinear, "1", afa), "100,00");
+    EXPECT_DOUBLE_EQ(s.AfaLinearRate, 100);
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemLinear, "x", afa), " 0,00");
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemDegressive, "10", afa), "20,00");
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemMixed, "5", afa), "30,00");
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemEffect, "3", afa), "30,00");
+    EXPECT_TRUE(AfaRateSuggestion(s, AfaItemDegressive, "0", afa).isNull());
+    EXPECT_TRUE(AfaRateSuggestion(s, AfaItemDigital, "4", afa).isNull());
+    EXPECT_TRUE(AfaRateSuggestion(s, AfaItemOutput, "4", afa).isNull());
+}
+
+TEST_F(AfaTest, UnitsAboveTheLimitAreRefusedAndTheOldUnitsKept)
+{
+    ASSERT_TRUE(StoreAfaUnits(s, {"100", "500000", "abc"}));
+    EXPECT_EQ(s.AfaUnits[0], 100);
+    EXPECT_EQ(s.AfaUnits[1], 500000);
+    EXPECT_EQ(s.AfaUnits[2], 0);
+    EXPECT_FALSE(StoreAfaUnits(s, {"7", "500001", "3"}));
+    EXPECT_FALSE(StoreAfaUnits(s, {"-1", "2", "3"}));
+    EXPECT_EQ(s.AfaUnits[0], 100);
+    EXPECT_EQ(s.AfaUnits[1], 500000);
+
+    const FinanzTable grid = AfaOutputEntryGrid(s, 3);
+    EXPECT_EQ(grid.rowCount, 3);
+    EXPECT_EQ(grid.rows[0][0], " 1. Jahr: LEISTUNGSABGABE");
+    EXPECT_EQ(grid.rows[1][1], "500000");
+    EXPECT_EQ(AfaOutputEntryMessage(4),
+              "Geben Sie jetzt die Leistungsabgabe für die  4 Nutzungsjahre ein !\n"
+              "Es sind nur ganzzahlige Jahresleistungen (maximal 500.000 Einheiten) zulässig !");
+}
+
+// Runs the check and the table of item with these entries.
+AfaOutput afaEvaluate(AfaState& s, int item, AfaEntries e, int wirk = 0)
+{
+    const AfaSettings settings{100, 100, QString()};
+    const auto error = CheckAfaEntries(s, item, e, settings);
+    EXPECT_FALSE(error) << error->message.toStdString();
+    return ShowDepreciationTable(s, item, wirk, QStringLiteral("caption"));
+}
+
+TEST_F(AfaTest, PlansEndOnTheMemorandumValue)
+{
+    // Linear, one year: the whole cost but 1.
+    AfaOutput out = afaEvaluate(s, AfaItemLinear, {"1000", "1"});
+    EXPECT_EQ(out.title, "LINEARE ABSCHREIBUNG");
+    EXPECT_EQ(out.table.rowCount, 4);
+    EXPECT_EQ(cell(out.table, 0, 2), "1");
+    EXPECT_EQ(cell(out.table, 2, 2), money(999));
+    EXPECT_EQ(cell(out.table, 3, 2), money(1));
+    EXPECT_EQ(cell(out.table, 2, 3), money(999));
+    EXPECT_EQ(out.table.rows[3][3], " Erinnerungswert ");
+    EXPECT_TRUE(s.AfaMethodFlags[AfaItemLinear]);
+    EXPECT_EQ(out.pairs.size(), 8);
+    EXPECT_EQ(out.pairs[4], " Abschreibungsbetrag:");
+
+    // Degressive at 0 %: nothing until the last year.
+    out = afaEvaluate(s, AfaItemDegressive, {"1000", "3", "0"});
+    EXPECT_EQ(cell(out.table, 2, 2), money(0));
+    EXPECT_EQ(cell(out.table, 2, 3), money(0));
+    EXPECT_EQ(cell(out.table, 2, 4), money(999));
+    EXPECT_EQ(out.pairs.size(), 6);  // no amount label
+
+    // Digital, four years: D = 100.
+    out = afaEvaluate(s, AfaItemDigital, {"1000", "4"});
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(cell(out.table, 2, k + 1), money(QList<double>{400, 300, 200, 99}[k - 1]));
+    EXPECT_EQ(cell(out.table, 3, 5), money(1));
+    EXPECT_DOUBLE_EQ(s.AfaDegressionAmount, 100);
+    EXPECT_EQ(out.caption3, "Degressionsbetrag:    ");
+    EXPECT_EQ(out.pairs.last().trimmed(), "100,00 pro Jahr");
+
+    // Output with no units: the last year takes it all.
+    s.AfaUnits.fill(0);
+    out = afaEvaluate(s, AfaItemOutput, {"1000", "3"});
+    EXPECT_DOUBLE_EQ(s.AfaUnitAmount, 0);
+    EXPECT_DOUBLE_EQ(s.AfaOutputMax, 0);
+    EXPECT_EQ(cell(out.table, 2, 2), money(0));
+    EXPECT_EQ(cell(out.table, 2, 4), money(999));
+    EXPECT_EQ(out.table.colCount, 5);
+    EXPECT_EQ(cell(out.table, 4, 5), "0");
+}
+
+TEST_F(AfaTest, MixedPlanSwitchesWhenTheRestAmountReachesTheDegressiveOne)
+{
+    AfaOutput out = afaEvaluate(s, AfaItemMixed, {"10000", "10", "20"});
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(out.table.rows[k + 1][4], k <= 5 ? " degressiv" : " linear") << k;
+    const double after5 = 10000 * 0.8 * 0.8 * 0.8 * 0.8 * 0.8;
+    EXPECT_DOUBLE_EQ(s.AfaSwitchAmount, after5 / 5);
+    EXPECT_EQ(cell(out.table, 3, 11), money(1));
+
+    // A rate equal to the linear one switches at once, also where the two
+    // amounts differ by rounding noise only (3333,33 / 5 against 20 %).
+    for (const char* cost : {"10000", "3333,33"}) {
+        out = afaEvaluate(s, AfaItemMixed, {cost, "5", "20"});
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(out.table.rows[k + 1][4], " linear") << cost << " " << k;
+    }
+}
+
+TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
+{
+    // One year: every method writes off everything in year 1.
+    AfaOutput out = afaEvaluate(s, AfaItemComparison, {"1000", "1", "30", "40", "10"});
+    EXPECT_EQ(out.table.colCount, 7);
+    for (int c : {1, 3, 5})
+        EXPECT_EQ(cell(out.table, c, 2), money(1000, "%1.0m")) << c;
+    for (int c : {2, 4, 6})
+        EXPECT_EQ(cell(out.table, c, 2), money(0, "%1.0m")) << c;
+    EXPECT_EQ(out.panel6.size(), 6);
+    EXPECT_EQ(out.pairs[8], "Gewinnsteuersatz:");
+
+    // A rate below the linear one: the mixed amounts are linear.
+    afaEvaluate(s, AfaItemComparison, {"10000", "10", "5", "0", "0"});
+    for (int k = 0; k < 10; ++k)
+        EXPECT_DOUBLE_EQ(s.MixedAmounts[k], 1000);
+
+    // Discount 0: the present values sum to K * t / 100 in every group.
+    afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "40", "0"});
+    out = FillTaxComparisonTable(s);
+    EXPECT_EQ(out.table.colCount, 10);
+    EXPECT_EQ(out.table.rowCount, 14);
+    for (int c : {3, 6, 9})
+        EXPECT_EQ(cell(out.table, c, 13), money(4000, "%1.0m")) << c;
+    EXPECT_EQ(out.table.rows[1][7], " AfA ");
+    // Tax 0: no reduction.
+    afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "0", "5"});
+    out = FillTaxComparisonTable(s);
+    EXPECT_EQ(cell(out.table, 2, 3), money(0, "%1.0m"));
+    EXPECT_EQ(cell(out.table, 9, 13), money(0, "%1.0m"));
+}
+
+TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)
+{
+    AfaOutput out = afaEvaluate(s, AfaItemEffect, {"10000", "10", "20", "40", "0"}, 0);
+    EXPECT_DOUBLE_EQ(s.EffRevenue, 15000);
+    EXPECT_DOUBLE_EQ(s.EffOtherExpense, 10500);
+    EXPECT_EQ(out.title, "WIRKUNG AUF GEWINN und STEUERN :  caption");
+    EXPECT_EQ(out.table.rows[0][4], " Gewinn vor");
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(cell(out.table, 4, k + 1), money(3500, "%1.0m"));
+        EXPECT_EQ(cell(out.table, 5, k + 1), money(1400, "%1.0m"));
+    }
+    EXPECT_EQ(cell(out.table, 3, 12), money(10000, "%1.0m"));
+    EXPECT_EQ(cell(out.table, 7, 12), money(14000, "%1.0m"));
+
+    out = afaEvaluate(s, AfaItemEffect, {"10000", "10", "20", "40", "0"}, 1);
+    EXPECT_TRUE(s.EffLossCase);
+    EXPECT_DOUBLE_EQ(s.EffOtherExpense, 14250);
+    EXPECT_EQ(out.table.rows[0][4], " GuV vor");
+    EXPECT_EQ(cell(out.table, 4, 2), money(-250, "%1.0m"));
+    EXPECT_EQ(cell(out.table, 5, 2), money(0, "%1.0m"));
+
+    // Degressive and mixed: the amounts add up to the cost.
+    for (int wirk : {2, 5}) {
+        out = afaEvaluate(s, AfaItemEffect, {"10000", "10", "20", "0", "0"}, wirk);
+        double sum = 0;
+        for (int k = 1; k <= 10; ++k)
+            sum += EffectAmount(s, wirk / 2, k);
+        EXPECT_NEAR(sum, 10000, 1e-6) << wirk;
+        EXPECT_EQ(cell(out.table, 6, 12), cell(out.table, 4, 12));  // no tax
+    }
+}
+
+}  // namespace
