@@ -1,0 +1,76 @@
+// The "*.ntz" file of the cross-impact matrix.
+#include "distribution/U_netz.h"
+
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+namespace {
+
+constexpr int kNetzCountAt = 0;
+constexpr int kNetzTargetAt = 4;
+constexpr int kNetzNamesAt = 45;
+constexpr int kNetzNameSize = 1 + NetzMaxNameLength;
+constexpr int kNetzMatrixAt = 537;
+
+}  // namespace
+
+QByteArray NetzRecordBytes(const CrossImpactData& data)
+{
+    rtl::TRecord r(NetzRecordSize);
+    r.SetInt32(kNetzCountAt, data.count);
+    r.SetShortString(kNetzTargetAt, NetzMaxNameLength, data.target);
+    for (int i = 0; i < NetzMaxElements; ++i) {
+        r.SetShortString(kNetzNamesAt + i * kNetzNameSize, NetzMaxNameLength, data.names[i]);
+        for (int j = 0; j < NetzMaxElements; ++j)
+            r.SetByte(kNetzMatrixAt + i * NetzMaxElements + j, std::uint8_t(data.matrix[i][j]));
+    }
+    return r.Bytes();
+}
+
+bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out)
+{
+    if (bytes.size() < NetzRecordSize)
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(NetzRecordSize));
+    CrossImpactData d;
+    d.count = r.Int32(kNetzCountAt);
+    if (d.count > NetzMaxElements)
+        return false;
+    auto nameAt = [&r](int offset, QString& name) {
+        if (r.Byte(offset) > NetzMaxNameLength)
+            return false;
+        name = r.ShortString(offset, NetzMaxNameLength);
+        return true;
+    };
+    if (!nameAt(kNetzTargetAt, d.target))
+        return false;
+    for (int i = 0; i < NetzMaxElements; ++i) {
+        if (!nameAt(kNetzNamesAt + i * kNetzNameSize, d.names[i]))
+            return false;
+        for (int j = 0; j < NetzMaxElements; ++j) {
+            const auto v = std::int8_t(r.Byte(kNetzMatrixAt + i * NetzMaxElements + j));
+            if (v < -3 || v > 3)
+                return false;
+            d.matrix[i][j] = i == j ? 0 : v;
+        }
+    }
+    out = d;
+    return true;
+}
+
+bool WriteNetzFile(NetzState& s, const QString& path)
+{
+    s.CommitWorkingData();
+    return rtl::WriteFileBytes(path, NetzRecordBytes(s.committed));
+}
+
+bool ReadNetzFile(NetzState& s, const QString& path)
+{
+    QByteArray bytes;
+    CrossImpactData d;
+    if (!rtl::ReadFileBytes(path, bytes) || !NetzDataFromRecord(bytes, d))
+        return false;
+    s.committed = d;
+    s.LoadWorkingData();
+    return true;
+}
