@@ -5,6 +5,7 @@
 #include "costs/Absatz.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
+#include "distribution/Vernaxis.h"
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
 #include "mathematics/Wirtschaftsmathematik.h"
@@ -30,6 +31,7 @@ void registerTopics()
     RegisterAbsatz();
     RegisterWirtschaftsmathematik();
     RegisterBeschaffung();
+    RegisterVernaxis();
 }
 
 }  // namespace

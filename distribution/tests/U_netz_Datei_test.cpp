@@ -41,7 +41,7 @@ TEST_F(NetzDatei, RecordLayoutFieldByField)
     ASSERT_EQ(b.size(), 684);
     EXPECT_EQ(b.left(4), QByteArray::fromHex("05000000"));
     EXPECT_EQ(b.mid(4, 7), QByteArray("\x06Gewinn"));
-    EXPECT_EQ(b.mid(45, 9), QByteArray("\x07Gr\xf6\xdf" "e 1"));  // Windows-1252
+    EXPECT_EQ(b.mid(45, 8), QByteArray("\x07Gr\xf6\xdf" "e 1"));  // Windows-1252
     EXPECT_EQ(quint8(b[45 + 11 * 41]), 40);
     EXPECT_EQ(b[537], 0);                        // diagonal
     EXPECT_EQ(qint8(b[537 + 1]), 1 % 7 - 3);     // element 1 on element 2

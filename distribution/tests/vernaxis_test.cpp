@@ -1,0 +1,288 @@
+// The cross-impact form driven as a user drives it: names and target,
+// the matrix with its cell checks, the six tables, the charts and back,
+// save and open, the questions before data are lost, leaving.
+#include "distribution/Vernaxis.h"
+#include "distribution/vernaxis.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "testsupport/TestFiles.h"
+#include "testsupport/TopicFormFixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class FormNetzTest : public testsupport::TopicFormFixture<TFormNetz> {
+protected:
+    FormNetzTest() : TopicFormFixture(&RegisterVernaxis, FormNetz, Netz.NetzQuitConfirmed) {}
+
+    // "Neu", three names typed with Enter, "Absatz" as target.
+    void EnterThreeNames()
+    {
+        form->BitBtnNeu->Click();
+        form->BitBtnPeriode->Click();
+        form->SpinEditZzahl->SetValue(3);
+        form->StringGrid->FocusCell(0, 1);
+        for (const char* name : {"Preis", "Absatz", "Kosten"}) {
+            type(QString::fromUtf8(name));
+            enter();
+        }
+        form->ComboBoxZG->SetText(QStringLiteral("Absatz"));
+        form->SpeedButtonPeriode->Click();
+    }
+
+    // Typed into cell (col, row) of the matrix.
+    void TypeLink(int col, int row, const QString& text)
+    {
+        form->StringGrid->FocusCell(col, row);
+        type(text);
+        enter();  // closes the cell editor
+    }
+
+    // 1 -> 2 -> 3 -> 1, the last link negative: one stabilising loop.
+    void EnterLoopMatrix()
+    {
+        form->BitBtnEntscheidung->Click();
+        TypeLink(2, 1, "1");
+        TypeLink(3, 2, "1");
+        TypeLink(1, 3, "-2");
+        form->BitBtnAusgabe->SetFocus();  // leaving the grid commits
+        processEvents();
+    }
+
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+};
+
+TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    EXPECT_EQ(form->EditMode, 0);  // the last Enter left the grid
+    EXPECT_EQ(Focused(), form->BitBtnAusgabe);
+    EXPECT_EQ(form->ComboBoxZG->Items(), (QStringList{"Preis", "Absatz", "Kosten"}));
+    EXPECT_EQ(Netz.committed.count, 3);
+    EXPECT_EQ(Netz.committed.names[2], "Kosten");
+    EXPECT_EQ(Netz.committed.target, "Absatz");
+    EXPECT_EQ(form->Panelinfo1->Caption(), "ZIELGRÖSSE: Absatz");
+
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(form->EditMode, 2);
+    EXPECT_EQ(Cell(0, 0), "Wirkung von     >--------  auf  ------>");
+    EXPECT_EQ(Cell(2, 0), "Abs");
+    form->StringGrid->FocusCell(2, 1);
+    type("-");
+    EXPECT_EQ(Netz.working.matrix[0][1], 0);  // a lone minus waits
+    type("2");
+    enter();
+    EXPECT_EQ(Netz.working.matrix[0][1], -2);
+    EXPECT_EQ(Cell(2, 1), "    -2");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 1), "     2");
+    EXPECT_EQ(form->StringGridUnten->Cells(2, 0), "   2");
+    TypeLink(3, 1, "2");
+    // Texts as the cell editor reports them: refused, the cell emptied,
+    // the stored value kept.
+    for (const char* refused : {"4", "+1", "1.5", "-4", "x"}) {
+        form->StringGridSetEditText(3, 1, QString::fromUtf8(refused));
+        EXPECT_EQ(Cell(3, 1), QString()) << refused;
+    }
+    EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!"));
+    EXPECT_EQ(Netz.working.matrix[0][2], 2);
+    form->StringGridSetEditText(3, 1, QString());  // emptied: the value stays
+    EXPECT_EQ(Netz.working.matrix[0][2], 2);
+    TypeLink(2, 2, "3");  // the diagonal
+    EXPECT_EQ(Cell(2, 2), QString());
+    EXPECT_EQ(Netz.working.matrix[1][1], 0);
+
+    // Lowering the count and raising it again keeps the third element.
+    form->BitBtnAusgabe->SetFocus();
+    processEvents();
+    form->BitBtnPeriode->Click();
+    form->SpinEditZzahl->SetValue(2);
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    form->StringGrid->FocusCell(0, 1);
+    form->BitBtnAusgabe->SetFocus();
+    processEvents();
+    form->SpinEditZzahl->SetValue(3);
+    EXPECT_EQ(Cell(0, 3), QString());  // the added row starts empty ...
+    form->StringGrid->FocusCell(0, 1);
+    form->BitBtnAusgabe->SetFocus();
+    processEvents();
+    EXPECT_EQ(Netz.committed.count, 3);
+    EXPECT_EQ(Cell(0, 3), "Kosten");  // ... and its name shows when the grid is left
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(Cell(3, 1), "     2");
+}
+
+TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    EnterThreeNames();
+    EnterLoopMatrix();
+    EXPECT_EQ(Netz.committed.matrix[2][0], -2);
+    form->BitBtnAusgabe->Click();
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_FALSE(form->PanelEingabe->isVisible());
+    EXPECT_EQ(form->PanelGridTitel->Caption(), "Vernetzungsmatrix");
+    EXPECT_EQ(form->StringGrid->ColCount(), 8);
+    EXPECT_EQ(Cell(5, 0), "AI");
+    EXPECT_EQ(Cell(5, 3), "     2");
+
+    const QString titles[] = {"Vernetzungsmatrix", "Sortierte Rangfolge der Aktiv- und Passivintensitäten",
+                              "Sortierte Rangfolge der ungewichteten Intensitätsquotienten und Intensitätsprodukte",
+                              "Sortierte Rangfolge der gewichteten Intensitätsquotienten und Intensitätsprodukte",
+                              "Rückkopplungsbilanz", "Zusammenfassende Übersicht"};
+    for (int item : {1, 2, 3, 4, 5}) {
+        form->RadioGroupTabelle->SetItemIndex(item);
+        EXPECT_EQ(form->PanelGridTitel->Caption(), titles[item]);
+        EXPECT_TRUE(form->StringGrid->isVisible());
+        if (item == 4) {
+            EXPECT_EQ(form->PanelInfo2->Caption(),
+                      " Negative (= stabilisierende) Rückkopplungen:100% System völlig stabil  ");
+            EXPECT_EQ(Cell(1, 5), "     3");
+        }
+    }
+    EXPECT_EQ(Cell(2, 15), "   völlig stabil    ");
+    EXPECT_EQ(Cell(1, 2), "Kosten");  // highest active intensity
+
+    // The charts.
+    CreateChartWindow();
+    ui::TCanvas& sheet = FormDiagramm->Blatt->Canvas();
+    sheet.SetRecording(true);
+    form->BitBtnGraf1->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Vernaxis);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Vernaxis");
+    EXPECT_EQ(Netz.DetailIndex, 0);
+    EXPECT_TRUE(FormDiagramm->ComboBoxGrafik->isVisible());
+    EXPECT_EQ(FormDiagramm->ComboBoxGrafik->Items(), (QStringList{"Preis", "Absatz", "Kosten"}));
+    EXPECT_NE(sheet.FirstText("erfährt Einwirkungen von ..."), nullptr);
+    EXPECT_NE(sheet.FirstText("Preis"), nullptr);
+    sheet.ClearRecord();
+    FormDiagramm->RadioGroupGrafik->SetItemIndex(1);
+    EXPECT_NE(sheet.FirstText("PASSIVINTENSITÄT"), nullptr);
+    EXPECT_FALSE(FormDiagramm->BitBtnDetail->isVisible());
+    sheet.ClearRecord();
+    FormDiagramm->RadioGroupGrafik->SetItemIndex(2);
+    EXPECT_NE(sheet.FirstText("RELATIVE AKTIV- UND PASSIVINTENSITÄTEN IM ÜBERBLICK"), nullptr);
+    EXPECT_NE(sheet.FirstText("Kos"), nullptr);
+    ASSERT_TRUE(FormDiagramm->BitBtnDetail->isVisible());
+    FormDiagramm->BitBtnDetail->Click();
+    EXPECT_NE(sheet.FirstText("50,0  100,0  Preis"), nullptr);
+    FormDiagramm->BitBtnDetail->Click();
+    EXPECT_NE(sheet.FirstText("50,0  50,0  Absatz"), nullptr);
+    EXPECT_EQ(Netz.DetailIndex, 2);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    // Shown again, the form rebuilt its tables from the committed copy.
+    EXPECT_EQ(Netz.working.count, 3);
+    EXPECT_EQ(form->PanelGridTitel->Caption(), "Vernetzungsmatrix");
+    EXPECT_EQ(Cell(0, 1), "Preis");
+    EXPECT_EQ(Cell(1, 3), "    -2");
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+
+    // Save, "Neu" (no save), open: the same matrix again.
+    const QString file = dir.filePath("schleife.ntz");
+    script.fileName(file);
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
+    script.no();
+    form->BitBtnNeu->Click();
+    EXPECT_EQ(script.last().text, "Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen Daten verloren\n"
+                                  "Aktuelle Daten speichern?");
+    EXPECT_EQ(Netz.committed.count, 0);
+    script.fileName(file);
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde geöffnet!");
+    EXPECT_EQ(Netz.working.matrix[2][0], -2);
+    EXPECT_EQ(Netz.working.names[1], "Absatz");
+    EXPECT_EQ(Netz.working.target, "Absatz");
+    EXPECT_EQ(form->EditMode, 2);
+    EXPECT_EQ(Cell(2, 1), "     1");
+    EXPECT_EQ(Focused(), form->BitBtnAusgabe);
+}
+
+TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    EnterLoopMatrix();
+    form->BitBtnAusgabe->Click();
+    const CrossImpactData before = Netz.committed;
+    script.yes().cancel();  // save first: the dialog cancelled
+    form->BitBtnNeu->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gespeichert werden!");
+    EXPECT_EQ(Netz.committed, before);
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    script.yes().fileName("/no/such/folder/x.ntz");  // a save that fails
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gespeichert werden!");
+    EXPECT_EQ(Netz.committed, before);
+
+    // "Tabelle löschen": No keeps, Yes empties.
+    script.no();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(Netz.committed, before);
+    script.yes();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(Netz.committed.count, 0);
+    EXPECT_FALSE(Netz.CrossImpactEvaluated);
+    form->BitBtnPeriode->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 2);
+    EXPECT_EQ(Cell(0, 1), QString());
+}
+
+TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    EnterThreeNames();
+    EnterLoopMatrix();
+    const CrossImpactData before = Netz.committed;
+    const QString bad = dir.filePath("kurz.ntz");
+    testsupport::WriteAll(bad, QByteArray(100, '\0'));
+    script.fileName(bad);
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+    EXPECT_EQ(Netz.committed, before);
+    script.cancel();
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+}
+
+TEST_F(FormNetzTest, CreationHelpAndLeaving)
+{
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix14.hlp");
+    EXPECT_EQ(form->DataFolder, "/home/lern/quarvel/daten/vernaxis");
+    EXPECT_EQ(Netz.NetzCurrencySuffix, " €");
+    QList<int> contexts;
+    ui::SetHelpHandler([&](const QString&, int context) { contexts.append(context); });
+    form->SpeedButtonHelp->Click();
+    form->SpeedButton3->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(contexts, (QList<int>{1400, 10}));
+
+    ui::DialogScript script;
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_TRUE(form->isVisible());
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Netz.NetzQuitConfirmed);
+    EXPECT_EQ(script.texts(), QStringList(2, "Wollen Sie den Programmteil Vernaxis wirklich beenden?"));
+}
+
+}  // namespace

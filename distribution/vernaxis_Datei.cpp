@@ -1,0 +1,103 @@
+// "Neu", "Tabelle löschen", "Speichern" and "Öffnen" of TFormNetz.
+#include "distribution/vernaxis.h"
+
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kNetzFilter = QStringLiteral("VERNAXIS-Dateien|*.ntz");
+
+bool netzDateiAsk(const char* first, const char* second, const char* third)
+{
+    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') + QString::fromUtf8(second) + QLatin1Char('\n') +
+                         QString::fromUtf8(third);
+    return ui::MessageDlg(text, ui::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes;
+}
+
+}  // namespace
+
+void TFormNetz::startEmptyMatrix()
+{
+    Netz.CrossImpactEvaluated = false;
+    Netz.ResetWorking();
+    ClearNetzGrids();
+    Netz.CommitWorkingData();
+    ComboBoxZG->ClearItems();
+    ComboBoxZG->SetText(QString());
+    Netz.working.count = 1;
+    EditMode = 0;
+    PanelAusgabe->Hide();
+    PanelZGzahl->Hide();
+    PanelGrid->Hide();
+    PanelEingabe->Show();
+}
+
+void TFormNetz::BitBtnNeuClick()
+{
+    // A save that did not happen keeps everything: nothing is lost unasked.
+    if (Netz.CrossImpactEvaluated &&
+        netzDateiAsk("Bei der Eröffnung eines neuen Netzes", "gehen die aktuellen Daten verloren",
+                     "Aktuelle Daten speichern?") &&
+        !saveWithDialog())
+        return;
+    startEmptyMatrix();
+}
+
+void TFormNetz::BitBtnLoeschenClick()
+{
+    if (netzDateiAsk("Beim Löschen der Tabelle", "gehen die aktuellen Daten verloren.", "Aktuelle Daten wirklich löschen?"))
+        startEmptyMatrix();
+}
+
+bool TFormNetz::saveWithDialog()
+{
+    ui::TSaveDialog dialog;
+    dialog.Title = QStringLiteral("VERNAXIS-Datei speichern");
+    dialog.InitialDir = DataFolder;
+    dialog.DefaultExt = QStringLiteral("ntz");
+    dialog.Filter = kNetzFilter;
+    if (!dialog.Execute() || !WriteNetzFile(Netz, dialog.FileName)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    return true;
+}
+
+void TFormNetz::BitBtnSpeichernClick()
+{
+    saveWithDialog();
+}
+
+void TFormNetz::BitBtnOeffnenClick()
+{
+    if (Netz.CrossImpactEvaluated) {
+        if (netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.", "Aktuelle Daten speichern?")) {
+            if (!saveWithDialog())
+                return;
+        } else {
+            Netz.ResetWorking();
+            ClearNetzGrids();
+            Netz.CrossImpactEvaluated = false;
+        }
+    }
+    ui::TOpenDialog dialog;
+    dialog.Title = QStringLiteral("VERNAXIS-Datei öffnen");
+    dialog.InitialDir = DataFolder;
+    dialog.DefaultExt = QStringLiteral("ntz");
+    dialog.Filter = kNetzFilter;
+    // An unreadable or unsound file is taken over in no part.
+    if (!dialog.Execute() || !ReadNetzFile(Netz, dialog.FileName)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    Netz.CrossImpactEvaluated = true;
+    ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+    PanelAusgabe->Hide();
+    PanelZGzahl->Hide();
+    PanelGrid->Hide();
+    PanelEingabe->Show();
+    BitBtnPeriodeClick();
+    BitBtnEntscheidungClick();
+    BitBtnAusgabe->SetFocus();
+}

@@ -1,0 +1,239 @@
+// Entering the cross-impact matrix: element count and names, the target,
+// the links with their checks, Enter through the grid, leaving the grid.
+#include "distribution/vernaxis.h"
+
+#include "rtl/Format.h"
+#include "ui/Dialogs.h"
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+int netzEingabeCount()
+{
+    return std::clamp(Netz.working.count, 0, NetzMaxElements);
+}
+
+void netzEnsureSize(TStringGrid* g, int cols, int rows)
+{
+    if (g->ColCount() < cols)
+        g->SetColCount(cols);
+    if (g->RowCount() < rows)
+        g->SetRowCount(rows);
+}
+
+}  // namespace
+
+void TFormNetz::showWorkingTarget()
+{
+    Panelinfo1->SetCaption(QStringLiteral("ZIELGRÖSSE: ") + Netz.working.target);
+    QStringList names;
+    for (int i = 0; i < netzEingabeCount(); ++i)
+        names << Netz.working.names[i];
+    ComboBoxZG->ClearItems();
+    ComboBoxZG->SetItems(names);
+    ComboBoxZG->SetText(Netz.working.target);
+}
+
+void TFormNetz::elementCountFromSpin()
+{
+    Netz.working.count = std::clamp(SpinEditZzahl->Value(), 1, NetzMaxElements);
+}
+
+void TFormNetz::BuildMatrixGrid()
+{
+    Netz.LoadWorkingData();
+    showWorkingTarget();
+    const int n = netzEingabeCount();
+    StringGrid->SetCells(0, 0, QString());
+    StringGrid->SetColCount(n + 1);
+    StringGrid->SetRowCount(n + 1);
+    StringGrid->SetFixedRows(1);
+    StringGrid->SetFixedCols(1);
+    StringGrid->SetColWidths(0, 250);
+    for (int i = 1; i <= n; ++i) {
+        StringGrid->SetCells(0, i, Netz.working.names[i - 1]);
+        StringGrid->SetCells(i, 0, Netz.working.names[i - 1].left(3));
+        for (int j = 1; j <= n; ++j)
+            StringGrid->SetCells(j, i, i == j ? QString()
+                                              : rtl::Format(QStringLiteral("%6d"), {Netz.working.matrix[i - 1][j - 1]}));
+    }
+}
+
+void TFormNetz::ShowMatrixWithSums()
+{
+    BuildMatrixGrid();
+    const int n = netzEingabeCount();
+    StringGridUnten->SetColWidths(0, 250);
+    StringGridUnten->SetColCount(n + 1);
+    StringGridUnten->SetCells(0, 0, QStringLiteral("Passivintensität Su PI"));
+    StringGridUnten->SetCells(0, 1, QStringLiteral("Intensitätsprodukt (Su AI)*(Su PI)"));
+    StringGridRechts->SetRowCount(n + 1);
+    StringGridRechts->SetCells(0, 0, QStringLiteral("AI"));
+    StringGridRechts->SetCells(1, 0, QStringLiteral("QI"));
+    PanelGridRechts->Show();
+    PanelGridUnten->Show();
+    Panelinfo1->Show();
+    Panelinfo1->SetCaption(QStringLiteral("ZIELGRÖSSE: ") + Netz.working.target);
+    ComputeIntensities(Netz);
+    FillBottomGrid();
+    FillRightGrid();
+}
+
+void TFormNetz::FillRightGrid()
+{
+    elementCountFromSpin();
+    const int n = netzEingabeCount();
+    netzEnsureSize(StringGridRechts, 2, n + 1);
+    for (int i = 1; i <= n; ++i) {
+        StringGridRechts->SetCells(0, i, rtl::Format(QStringLiteral("%6d"), {Netz.intensity.AI[i - 1]}));
+        StringGridRechts->SetCells(1, i, NetzQuotientText(QStringLiteral("%6.1f"), Netz.intensity.QI[i - 1],
+                                                          rtl::Format(QStringLiteral("%6s"), {"*"})));
+    }
+}
+
+void TFormNetz::FillBottomGrid()
+{
+    elementCountFromSpin();
+    const int n = netzEingabeCount();
+    netzEnsureSize(StringGridUnten, n + 1, 2);
+    for (int i = 1; i <= n; ++i) {
+        StringGridUnten->SetCells(i, 0, rtl::Format(QStringLiteral("%4d"), {Netz.intensity.PI[i - 1]}));
+        StringGridUnten->SetCells(i, 1, rtl::Format(QStringLiteral("%4d"), {Netz.intensity.P[i - 1]}));
+    }
+}
+
+void TFormNetz::BitBtnPeriodeClick()
+{
+    PanelZGzahl->Show();
+    PanelGrid->Show();
+    PanelGridTitel->SetCaption(QStringLiteral("VERNETZUNGSMATRIX"));
+    {
+        const QSignalBlocker quiet(SpinEditZzahl);  // no second count change from here
+        SpinEditZzahl->SetValue(std::max(Netz.working.count, 1));
+    }
+    ShowMatrixWithSums();
+    PanelGridRechts->Hide();
+    PanelGridUnten->Hide();
+    const int n = netzEingabeCount();
+    const int shown = std::min(Netz.committed.count, n);
+    StringGrid->SetFixedCols(0);
+    StringGrid->SetColCount(1);
+    StringGrid->SetRowCount(n + 1);
+    StringGrid->SetFixedRows(1);
+    StringGrid->SetDefaultRowHeight(24);
+    StringGrid->SetColWidths(0, 250);
+    // Rows beyond the committed count start empty; their names show again
+    // at the next rebuild.
+    for (int r = std::max(shown, 0) + 1; r <= n; ++r)
+        StringGrid->SetCells(0, r, QString());
+    StringGrid->SetOption(goEditing, true);
+    StringGrid->SetOption(goTabs, true);
+    EditMode = 1;
+}
+
+void TFormNetz::SpinEditZzahlChange()
+{
+    const int v = SpinEditZzahl->Value();
+    if (v < 1 || v > NetzMaxElements)
+        return;
+    Netz.working.count = v;
+    BitBtnPeriodeClick();
+    QStringList names;
+    for (int r = 1; r < StringGrid->RowCount(); ++r)
+        names << StringGrid->Cells(0, r);
+    ComboBoxZG->ClearItems();
+    ComboBoxZG->SetItems(names);
+}
+
+void TFormNetz::BitBtnEntscheidungClick()
+{
+    PanelGrid->Show();
+    PanelGridTitel->SetCaption(QStringLiteral("VERNETZUNGSMATRIX"));
+    ShowMatrixWithSums();
+    StringGrid->SetCells(0, 0, QStringLiteral("Wirkung von     >--------  auf  ------>"));
+    StringGrid->SetDefaultRowHeight(24);
+    StringGrid->SetOption(goEditing, true);
+    StringGrid->SetOption(goTabs, true);
+    EditMode = 2;
+}
+
+void TFormNetz::SpeedButtonPeriodeClick()
+{
+    Netz.working.target = ComboBoxZG->Text().left(NetzMaxNameLength);
+    Netz.committed.target = Netz.working.target;
+    Panelinfo1->SetCaption(QStringLiteral("ZIELGRÖSSE: ") + Netz.working.target);
+}
+
+void TFormNetz::StringGridSetEditText(int col, int row, const QString& value)
+{
+    if (row < 1 || row > NetzMaxElements)
+        return;
+    if (EditMode == 1) {
+        Netz.working.names[row - 1] = value.trimmed().left(NetzMaxNameLength);
+        return;
+    }
+    if (EditMode != 2 || col < 1 || col > NetzMaxElements)
+        return;
+    const QString t = value.trimmed();
+    if (col == row) {
+        StringGrid->SetCells(col, row, QString());
+        return;
+    }
+    if (t.isEmpty() || t == QLatin1String("-"))
+        return;
+    static const QStringList allowed = {"0", "1", "2", "3", "-1", "-2", "-3"};
+    if (!allowed.contains(t)) {
+        ui::ShowMessage(QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!"));
+        StringGrid->SetCells(col, row, QString());
+        return;
+    }
+    const int v = t.toInt();
+    Netz.working.matrix[row - 1][col - 1] = std::int8_t(v);
+    StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%6d"), {v}));
+    ComputeIntensities(Netz);
+    FillRightGrid();
+    FillBottomGrid();
+}
+
+void TFormNetz::StringGridKeyPress(QChar& key)
+{
+    if (key != QChar(13))
+        return;
+    const int n = netzEingabeCount();
+    const int row = StringGrid->Row();
+    const int col = StringGrid->Col();
+    if (row >= 1) {
+        QStringList items = ComboBoxZG->Items();
+        while (items.size() < row)
+            items << QString();
+        items[row - 1] = StringGrid->Cells(0, row);
+        const QString text = ComboBoxZG->Text();
+        ComboBoxZG->ClearItems();
+        ComboBoxZG->SetItems(items);
+        ComboBoxZG->SetText(text);
+    }
+    if (row < StringGrid->RowCount() - 1) {
+        StringGrid->SetRow(row + 1);
+    } else if (col < StringGrid->ColCount() - 1) {
+        StringGrid->MoveTo(col + 1, 1);
+    } else {
+        QStringList names = ComboBoxZG->Items().mid(0, n);
+        const QString text = ComboBoxZG->Text();
+        ComboBoxZG->ClearItems();
+        ComboBoxZG->SetItems(names);
+        ComboBoxZG->SetText(text);
+        BitBtnAusgabe->SetFocus();
+    }
+}
+
+void TFormNetz::StringGridExit()
+{
+    StringGrid->SetOption(goEditing, false);
+    Netz.CommitWorkingData();
+    ComboBoxZG->SetText(Netz.working.target);
+    EditMode = 0;
+    ShowMatrixWithSums();
+}
