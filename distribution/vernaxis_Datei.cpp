@@ -5,7 +5,14 @@
 
 namespace {
 
-const QString kNetzFilter = QStringLiteral("VERNAXIS-Dateien|*.ntz");
+// Both file dialogs start in the topic's folder on "*.ntz" files.
+void netzDateiPrepare(ui::TFileDialog& dialog, const QString& title, const QString& folder)
+{
+    dialog.Title = title;
+    dialog.InitialDir = folder;
+    dialog.DefaultExt = QStringLiteral("ntz");
+    dialog.Filter = QStringLiteral("VERNAXIS-Dateien|*.ntz");
+}
 
 bool netzDateiAsk(const char* first, const char* second, const char* third)
 {
@@ -52,10 +59,7 @@ void TFormNetz::BitBtnLoeschenClick()
 bool TFormNetz::saveWithDialog()
 {
     ui::TSaveDialog dialog;
-    dialog.Title = QStringLiteral("VERNAXIS-Datei speichern");
-    dialog.InitialDir = DataFolder;
-    dialog.DefaultExt = QStringLiteral("ntz");
-    dialog.Filter = kNetzFilter;
+    netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei speichern"), DataFolder);
     if (!dialog.Execute() || !WriteNetzFile(Netz, dialog.FileName)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
         return false;
@@ -82,10 +86,7 @@ void TFormNetz::BitBtnOeffnenClick()
         }
     }
     ui::TOpenDialog dialog;
-    dialog.Title = QStringLiteral("VERNAXIS-Datei öffnen");
-    dialog.InitialDir = DataFolder;
-    dialog.DefaultExt = QStringLiteral("ntz");
-    dialog.Filter = kNetzFilter;
+    netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei öffnen"), DataFolder);
     // An unreadable or unsound file is taken over in no part.
     if (!dialog.Execute() || !ReadNetzFile(Netz, dialog.FileName)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
