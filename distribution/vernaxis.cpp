@@ -98,20 +98,20 @@ void TFormNetz::buildBars()
 {
     PanelAusgabe = ui::NewPanel(this, QStringLiteral("PanelAusgabe"), alTop, 78);
     BitBtnZurEingabe = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnZurEingabe"),
-                                              QStringLiteral("Neue Eingabe"), 4, 3, 100, 23);
+                                              QStringLiteral("Neue Eingabe"), 4, 3, 96, 23);
     BitBtnTabelle =
-        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnTabelle"), QStringLiteral("    Tabellen"), 4, 27, 100, 23);
+        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnTabelle"), QStringLiteral("    Tabellen"), 4, 27, 96, 23);
     BitBtnGraf1 =
-        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnGraf1"), QStringLiteral("    Diagramme"), 4, 51, 100, 23);
+        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnGraf1"), QStringLiteral("    Diagramme"), 4, 51, 96, 23);
     RadioGroupTabelle = ui::NewRadioGroup(
         PanelAusgabe, QStringLiteral("RadioGroupTabelle"), QStringLiteral("Tabellarische Auswertungen; "), 3,
         {QStringLiteral("Vernetzungsmatrix"), QStringLiteral("Aktiv-/Passivintensitäten"),
          QStringLiteral("Ungewichtete Quotienten/Produkte"), QStringLiteral("Gewichtete Quotienten/Produkte"),
          QStringLiteral("Rückkopplungsbilanz"), QStringLiteral("Zusammenfassung")});
     RadioGroupTabelle->SetFontBold(false);
-    RadioGroupTabelle->SetBounds(108, 2, 620, 72);
+    RadioGroupTabelle->SetBounds(104, 2, 612, 72);
     RadioGroupTabelle->SetItemIndex(0);
-    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 732, 27, 64, 23);
+    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 722, 27, 64, 23);
     PanelAusgabe->Hide();
 
     PanelEingabe = ui::NewPanel(this, QStringLiteral("PanelEingabe"), alTop, 32);

@@ -6,9 +6,12 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
+#include "shell/drucken.h"
 #include "testsupport/TestFiles.h"
+#include "ui/Printer.h"
 #include "testsupport/TopicFormFixture.h"
 
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -153,6 +156,23 @@ TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
     EXPECT_EQ(Cell(2, 15), "   völlig stabil    ");
     EXPECT_EQ(Cell(1, 2), "Kosten");  // highest active intensity
 
+    // The print of the feedback balance: landscape, target and labels first.
+    form->RadioGroupTabelle->SetItemIndex(4);
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnDruck->Click();
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_TRUE(FirstColLeft);
+    EXPECT_EQ(form->PrintHeaderLines.value(0), "ZIELGRÖSSE: Absatz");
+    EXPECT_EQ(form->PrintHeaderLines.size(), 3);
+    EXPECT_NE(printer.Canvas().FirstText("Rückkopplungsbilanz"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("GESAMTSYSTEM"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
     // The charts.
     CreateChartWindow();
     ui::TCanvas& sheet = FormDiagramm->Blatt->Canvas();
@@ -259,6 +279,22 @@ TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
     script.cancel();
     form->BitBtnOeffnen->Click();
     EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+}
+
+TEST_F(FormNetzTest, EveryTextShowsInFullAt800x600)
+{
+    form->resize(792, 560);
+    form->PanelAusgabe->Show();
+    form->PanelEingabe->Show();
+    form->PanelZGzahl->Show();
+    processEvents();
+    for (TPanel* p : {form->PanelTop, form->PanelAusgabe, form->PanelEingabe, form->PanelZGzahl})
+        for (QWidget* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                EXPECT_LE(w->geometry().right(), p->width()) << w->objectName().toStdString();
+    TRadioGroup* g = form->RadioGroupTabelle;
+    for (int i = 0; i < g->Items().size(); ++i)
+        EXPECT_EQ(g->Button(i)->text(), g->Items()[i]);
 }
 
 TEST_F(FormNetzTest, CreationHelpAndLeaving)
