@@ -1,0 +1,88 @@
+#pragma once
+// Appropriation of a stock corporation's net income: legal reserve, other
+// revenue reserves, balance-sheet profit, dividend, carry-forward, and the
+// dissolution of reserves for a dividend above the balance-sheet profit.
+// Plain computation; the form reads its fields into AgState, calls, and
+// puts the texts on screen.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+enum class AgField { AG1, AG2, AG3, AG4, AG5, AG6, AG7, AG8, AG9, AG10, Nennwert, Stueck };
+
+struct AgState {
+    // Inputs.
+    bool ParValueShares = false;  // "Nennwertaktien" (else "Stückaktien")
+    bool DividendGiven = true;    // "bekannt" (else "zu berechnen")
+    double GK = 0;                // share capital
+    double RL = 0;                // legal reserve
+    double JU = 0;                // net income
+    double V = 0;                 // carry-forward, negative = loss carried forward
+    double p5 = 0;                // % of the base into other reserves, § 58 (2)
+    double p6 = 0;                // given dividend rate in %
+    double HV = 0;                // general meeting's allocation, § 58 (3)
+    double KR = 0;                // capital reserve
+    double GR = 0;                // other revenue reserves
+    double p10 = 0;               // statutory rate, 0 or at least 50
+    double ParValue = 0;
+    std::int64_t Shares = 0;  // entered for "Stückaktien", computed otherwise
+    // Results.
+    double LA = 0;   // allocation to the legal reserve
+    double OA = 0;   // allocation to other revenue reserves
+    double BG = 0;   // balance-sheet profit
+    double BGR = 0;  // balance-sheet profit a computed dividend rate is taken from
+    double Dividend = 0;
+    std::int64_t DividendRate = 0;
+    void Reset() { *this = AgState{}; }
+};
+
+inline const QString AgInputErrorMessage = QStringLiteral("Fehler bei der Eingabe");
+
+// Reads a field's text: blank counts as 0; whole numbers only for the
+// number of shares and the par-value field. Nothing means the text does
+// not convert (show AgInputErrorMessage, focus back on the field).
+std::optional<double> ReadAgField(const QString& text, AgField field);
+
+// The notice shown after leaving EditAG5 with a rate above 50 (the value stays).
+std::optional<QString> AgP5Notice(const AgState& s);
+
+// LA, OA, BG, BGR and, for par-value shares, the number of shares.
+void ComputeAgAppropriation(AgState& s);
+
+// Outcome of a check: messages to show in order, the field that gets the
+// focus on failure, and new texts for EditAG10 and EditAG5.
+struct AgCheck {
+    bool ok = true;
+    QStringList messages;
+    std::optional<AgField> focus;
+    std::optional<QString> textAG10;
+    std::optional<QString> textAG5;
+};
+
+// The statutory-rate rule of § 58 (2) for p10 (sets p5 to 0 when the whole
+// allocation fits).
+AgCheck CheckStatutoryRate(AgState& s);
+
+// "Auswertung": share capital above 0, appropriation, statutory rate and
+// the 50 % rule of § 58 (2) sentence 3. The table may be shown when ok.
+AgCheck CheckAgEvaluation(AgState& s);
+
+// Result table: 20 rows of 4 cells.
+using AgTable = std::array<std::array<QString, 4>, 20>;
+
+// Dividend and rate, then the table.
+AgTable BuildAgTable(AgState& s);
+
+// A given dividend above the balance-sheet profit: the notice and the
+// question whether reserves are to be dissolved.
+bool AgOffersDissolution(const AgState& s);
+QString AgDividendTooHighMessage();
+QString AgDissolutionQuestion();
+
+// "Yes" to the question: pays the dividend from the other revenue reserves,
+// or dissolves them all and shows the dividend they allow. Returns the
+// message to show (empty when the reserves cover the dividend).
+QString ApplyAgDissolution(const AgState& s, AgTable& table);

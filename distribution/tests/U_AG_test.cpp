@@ -1,0 +1,197 @@
+#include "distribution/U_AG.h"
+
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+#include "testsupport/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UAgTest : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+    // The worked example: LA 244 800, balance-sheet profit 14 055 200.
+    static AgState Example()
+    {
+        AgState s;
+        s.GK = 160000000;
+        s.RL = 3215200;
+        s.KR = 12540000;
+        s.JU = 13500000;
+        s.V = 800000;
+        s.ParValueShares = true;
+        s.ParValue = 5;
+        return s;
+    }
+    static QString Cell(const AgTable& t, int row, int col) { return rtl::Trim(t[row][col]); }
+};
+
+TEST_F(UAgTest, WorkedExampleWithComputedRate)
+{
+    AgState s = Example();
+    s.DividendGiven = false;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    EXPECT_DOUBLE_EQ(s.LA, 244800);
+    EXPECT_DOUBLE_EQ(s.BG, 14055200);
+    EXPECT_EQ(s.Shares, 32000000);
+    const AgTable t = BuildAgTable(s);
+    EXPECT_EQ(s.DividendRate, 8);
+    EXPECT_EQ(t[0][0], "VERTEILUNG DES ÜBERSCHUSSES");
+    EXPECT_EQ(Cell(t, 4, 1), "244.800 €");
+    EXPECT_EQ(Cell(t, 8, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 9, 1), "12.800.000 €");
+    EXPECT_EQ(Cell(t, 10, 1), "1.255.200 €");
+    EXPECT_EQ(Cell(t, 11, 1), "0,40 €");
+    EXPECT_EQ(t[12][1], "              8");
+    EXPECT_EQ(Cell(t, 18, 3), "1.255.200 €");
+    EXPECT_EQ(t[18][2], "            ---");
+    // 160 000 000 + 12 540 000 + 3 215 200 + 800 000, then + 244 800 + 455 200
+    EXPECT_EQ(Cell(t, 19, 1), "176.555.200 €");
+    EXPECT_EQ(Cell(t, 19, 3), "177.255.200 €");
+    EXPECT_FALSE(AgOffersDissolution(s));
+}
+
+TEST_F(UAgTest, AppropriationEdgeCases)
+{
+    {  // loss carried forward reduces the base; 5 % of 1 500 000 is below the gap
+        AgState s;
+        s.GK = 100000000;
+        s.JU = 2000000;
+        s.V = -500000;
+        ComputeAgAppropriation(s);
+        EXPECT_DOUBLE_EQ(s.LA, 75000);
+        const AgTable t = BuildAgTable(s);
+        EXPECT_EQ(Cell(t, 2, 1), "500.000 €");
+        EXPECT_EQ(Cell(t, 3, 1), "1.500.000 €");
+        EXPECT_EQ(Cell(t, 7, 1), "0 €");
+    }
+    {  // reserves already at 10 %: nothing more
+        AgState s;
+        s.GK = 1000000;
+        s.RL = 60000;
+        s.KR = 40000;
+        s.JU = 500000;
+        ComputeAgAppropriation(s);
+        EXPECT_EQ(s.LA, 0);
+    }
+    {  // no net income: no allocations, BG = JU, computed dividend 0
+        AgState s;
+        s.GK = 1000000;
+        s.V = 3000;
+        s.HV = 500;
+        s.DividendGiven = false;
+        ComputeAgAppropriation(s);
+        EXPECT_EQ(s.BG, 0);
+        BuildAgTable(s);
+        EXPECT_EQ(s.Dividend, 0);
+    }
+    {  // 8.78 % is cut to 8; no shares gives dashes
+        AgState s;
+        s.GK = 100000;
+        s.JU = 8780;
+        s.RL = 10000;
+        s.DividendGiven = false;
+        ComputeAgAppropriation(s);
+        const AgTable t = BuildAgTable(s);
+        EXPECT_EQ(s.DividendRate, 8);
+        EXPECT_EQ(t[11][1], "  --- ");
+        EXPECT_EQ(t[12][1], "  --- ");
+    }
+}
+
+TEST_F(UAgTest, StatutoryRateRules)
+{
+    AgState s = Example();
+    s.p10 = 30;
+    AgCheck c = CheckStatutoryRate(s);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.messages, QStringList{"Der Prozentsatz muss mindestens 50% betragen!"});
+    EXPECT_EQ(c.focus, AgField::AG10);
+
+    s.p10 = 0;
+    EXPECT_TRUE(CheckStatutoryRate(s).ok);
+
+    s.p10 = 60;  // room 80 000 000 takes 60 % of 13 255 200
+    s.p5 = 10;
+    c = CheckStatutoryRate(s);
+    EXPECT_TRUE(c.ok);
+    EXPECT_EQ(c.textAG5, "0");
+    EXPECT_EQ(s.p5, 0);
+
+    s.GR = 80000000 - 7000000;  // room 7 000 000: at most 52,81 %
+    c = CheckStatutoryRate(s);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.messages, QStringList{"Es können höchstens noch  52,81 % eingestellt werden"});
+    EXPECT_EQ(c.textAG10, " 52,81");
+
+    s.GR = 80000000 - 1000000;  // room below 50 %
+    c = CheckStatutoryRate(s);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.textAG10, "0");
+    EXPECT_EQ(c.textAG5, "50");
+
+    s.JU = 0;  // nothing to allocate: fits, and no division by the base
+    c = CheckStatutoryRate(s);
+    EXPECT_TRUE(c.ok);
+}
+
+TEST_F(UAgTest, EvaluationRefusals)
+{
+    AgState s = Example();
+    s.GK = 0;
+    AgCheck c = CheckAgEvaluation(s);
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.messages, QStringList{"Das Grundkapital muss größer als 0 sein!"});
+    EXPECT_EQ(c.focus, AgField::AG1);
+
+    s = Example();
+    s.GR = 79000000;
+    s.p5 = 60;  // above half the share capital after the allocation
+    c = CheckAgEvaluation(s);
+    EXPECT_FALSE(c.ok);
+    ASSERT_EQ(c.messages.size(), 1);
+    EXPECT_TRUE(c.messages[0].startsWith("Gem. AktG § 58 Abs. 2 S. 3 dürfen Vorstand und "
+                                         "Aufsichtsrataufgrund"));
+    EXPECT_TRUE(AgP5Notice(s));
+}
+
+TEST_F(UAgTest, FieldReading)
+{
+    EXPECT_EQ(ReadAgField(" ", AgField::AG7), 0.0);
+    EXPECT_EQ(ReadAgField("1,5", AgField::AG1), 1.5);
+    EXPECT_EQ(ReadAgField("1,5", AgField::Stueck), std::nullopt);
+    EXPECT_EQ(ReadAgField("abc", AgField::AG3), std::nullopt);
+    EXPECT_EQ(ReadAgField("200", AgField::Nennwert), 200.0);
+}
+
+TEST_F(UAgTest, DissolutionOfReserves)
+{
+    AgState s = Example();
+    s.p6 = 10;  // 16 000 000 above a balance-sheet profit of 14 055 200
+    s.GR = 20000000;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    AgTable t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t), "");
+    EXPECT_EQ(Cell(t, 10, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 17, 2), "-16.000.000 €");
+    EXPECT_EQ(Cell(t, 17, 3), "4.000.000 €");
+    EXPECT_EQ(Cell(t, 18, 3), "14.055.200 €");
+
+    s.GR = 4000000;  // reserves cover only 2,5 %
+    t = BuildAgTable(s);
+    EXPECT_EQ(ApplyAgDissolution(s, t),
+              "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von   "
+              "2,50 % möglich!");
+    EXPECT_EQ(Cell(t, 8, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 9, 1), "4.000.000 €");
+    EXPECT_EQ(Cell(t, 10, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 11, 1), "0,13 €");
+    EXPECT_EQ(Cell(t, 12, 1), "2,50");
+    EXPECT_EQ(Cell(t, 17, 3), "0 €");
+    // E0 180 555 200 + LA 244 800 + BG 14 055 200 - V 800 000 - R 4 000 000
+    EXPECT_EQ(Cell(t, 19, 3), "190.055.200 €");
+}
+
+}  // namespace
