@@ -1,0 +1,229 @@
+#include "distribution/U_OHG.h"
+
+#include "distribution/U_Zinstage.h"
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int ohgColumns = 14;
+
+QString OhgMoney(double v)
+{
+    return rtl::Format(QStringLiteral("%15.2m"), {v});
+}
+
+// Interest on outstanding contributions, time-weighted: the amount still
+// owed between one deposit and the next costs interest for those days.
+// Deposits are taken in date order (the list may be entered in any order).
+double OhgOutstandingInterest(double outstanding, double iA,
+                              std::vector<std::pair<int, double>> deposits)
+{
+    if (deposits.empty())
+        return outstanding * iA / 100;
+    std::stable_sort(deposits.begin(), deposits.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    double interest = 0;
+    double owed = outstanding;
+    int previousDay = 0;
+    for (const auto& [day, amount] : deposits) {
+        interest += owed * iA * (day - previousDay) / 36000;
+        owed = std::max(owed - amount, 0.0);
+        previousDay = day;
+    }
+    return interest + owed * iA * (360 - previousDay) / 36000;
+}
+
+}  // namespace
+
+void ResetOhgPartners(OhgState& s)
+{
+    for (TOhgGesellschafter& p : s.Partner) {
+        p.Capital = 0;
+        p.Outstanding = 0;
+        p.Fee = 0;
+        p.Deposits = 0;
+        p.Withdrawals = 0;
+        p.FeePaidOut = false;
+        p.DepositAmounts.fill(0);
+        p.WithdrawalAmounts.fill(0);
+    }
+}
+
+std::optional<QString> ComputeOhgDistribution(OhgState& s)
+{
+    const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
+    // Every used date must be readable before anything is computed.
+    for (int i = 0; i < n; ++i) {
+        const TOhgGesellschafter& p = s.Partner[i];
+        for (int j = 0; j < p.Deposits; ++j)
+            if (!DaysFromYearStart(p.DepositDates[j]))
+                return ZinstageNoDateMessage;
+        for (int j = 0; j < p.Withdrawals; ++j)
+            if (!DaysToYearEnd(p.WithdrawalDates[j]))
+                return ZinstageNoDateMessage;
+    }
+    if (s.P < 0)
+        s.iK = 0;
+    s.T = 0;
+    s.F = 0;
+    s.Refused = false;
+    s.Max = 0;
+    double totalCapital = 0;
+    for (int i = 0; i < n; ++i) {
+        const TOhgGesellschafter& p = s.Partner[i];
+        s.Z[i] = p.Capital * s.iK / 100;
+        totalCapital += p.Capital;
+        s.N[i] = s.Z[i];
+        s.DepositInterest[i].fill(0);
+        s.WithdrawalInterest[i].fill(0);
+        std::vector<std::pair<int, double>> deposits;
+        for (int j = 0; j < p.Deposits; ++j) {
+            const int d = *DaysFromYearStart(p.DepositDates[j]);
+            deposits.emplace_back(d, p.DepositAmounts[j]);
+            const double interest = p.DepositAmounts[j] * s.iK * (360 - d) / 36000;
+            s.DepositInterest[i][j] = interest;
+            s.Z[i] += interest;
+            s.N[i] += interest;
+        }
+        s.A[i] = OhgOutstandingInterest(p.Outstanding, s.iA, std::move(deposits));
+        s.N[i] -= s.A[i];
+        for (int j = 0; j < p.Withdrawals; ++j) {
+            const int days = *DaysToYearEnd(p.WithdrawalDates[j]);
+            s.WithdrawalInterest[i][j] = p.WithdrawalAmounts[j] * s.iE * days / 36000;
+            s.N[i] -= s.WithdrawalInterest[i][j];
+        }
+        // Every fee is part of its partner's share, paid out or credited,
+        // so the profit has to cover it.
+        s.T += s.N[i];
+        if (s.P >= 0) {
+            s.T += p.Fee;
+            s.F += p.Fee;
+        }
+    }
+    if (s.P < 0) {
+        s.Rest = s.P / n;
+        return std::nullopt;
+    }
+    s.Rest = (s.P - s.T) / n;
+    if (s.Rest < 0) {
+        const double rate = totalCapital > 0 ? 100 * std::max(s.P - s.F, 0.0) / totalCapital : 0;
+        s.Max = static_cast<double>(rtl::Trunc(rate * 1000000)) / 1000000;
+        s.Refused = true;
+        s.Rest = -1;
+    }
+    return std::nullopt;
+}
+
+std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
+{
+    if (!s.Refused)
+        return std::nullopt;
+    QString message;
+    if (s.F > 0)
+        message = QStringLiteral("Jahresgewinn für Verzinsung und\n"
+                                 "Ausbezahlung der Tatigkeitsvergütungen\n"
+                                 "in Höhe von insgesamt ") +
+                  rtl::Format(QStringLiteral("%12.0m"), {s.F}) +
+                  QStringLiteral("\nWählen Sie Zinssatz kleiner und/oder\n"
+                                 "Tätigkeitsvergütungen sind nicht auszuzahlen!");
+    else
+        message = QStringLiteral("Jahresgewinn für Verzinsung zu klein\n"
+                                 "Wählen Sie Zinssatz kleiner!");
+    message +=
+        QStringLiteral("\nMaximaler Zinssatz: ") + rtl::Format(QStringLiteral("%7.4f"), {s.Max});
+    return OhgRefusal{message, rtl::Trim(rtl::Format(QStringLiteral("%9.6f"), {s.Max}))};
+}
+
+QList<QStringList> BuildOhgTable(const OhgState& s)
+{
+    static const char* const heads[2][ohgColumns] = {
+        {"Gesell-", "Eingebrachtes Kapital", "ausstehende", "Kapitaleinlage", "Vordividende",
+         "Zinsen für", "Zinsen für", "gesamter", "Restverteilung", "Gesamter", "Privat-",
+         "Tätigkeits-", "Eigenkapital", "Tätigkeits-"},
+        {"schafter", "am Jahresbeginn", "Einlagen", "während des Jahres", "", "Privatentnahme",
+         "austehende Einlagen", "Zinsanteil", "nach Köpfen", "Gewinnanteil", "entnahme",
+         "vergütung", "Jahresende", "vergütung"},
+    };
+    QList<QStringList> rows;
+    auto cell = [&rows](int row, int col) -> QString& {
+        while (rows.size() <= row)
+            rows.append(QStringList(ohgColumns, QString()));
+        return rows[row][col];
+    };
+    for (int h = 0; h < 2; ++h)
+        for (int c = 0; c < ohgColumns; ++c)
+            cell(h, c) = QString::fromUtf8(heads[h][c]);
+
+    const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
+    std::array<double, ohgColumns> sums{};
+    int r = 1;
+    int previousRows = 0;
+    for (int i = 0; i < n; ++i) {
+        const TOhgGesellschafter& p = s.Partner[i];
+        r += previousRows + 1;
+        cell(r, 0) = QStringLiteral("Nr. ") + QString::number(i + 1);
+        cell(r, 1) = OhgMoney(p.Capital);
+        cell(r, 2) = OhgMoney(p.Outstanding);
+        double depositSum = 0;
+        for (int j = 0; j < p.Deposits; ++j) {
+            depositSum += p.DepositAmounts[j];
+            cell(r + 2 * j, 3) = OhgMoney(p.DepositAmounts[j]);
+            cell(r + 2 * j + 1, 3) =
+                rtl::Format(QStringLiteral("%15s"),
+                            {QStringLiteral(" (") + p.DepositDates[j] + QStringLiteral(")")});
+        }
+        double withdrawalSum = 0;
+        double withdrawalInterestSum = 0;
+        for (int j = 0; j < p.Withdrawals; ++j) {
+            withdrawalSum += p.WithdrawalAmounts[j];
+            withdrawalInterestSum += s.WithdrawalInterest[i][j];
+            const QString date =
+                rtl::Format(QStringLiteral("%15s"),
+                            {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
+            cell(r + 2 * j, 5) = OhgMoney(s.WithdrawalInterest[i][j]);
+            cell(r + 2 * j + 1, 5) = date;
+            cell(r + 2 * j, 10) = OhgMoney(p.WithdrawalAmounts[j]);
+            cell(r + 2 * j + 1, 10) = date;
+        }
+        const double G = s.P >= 0 ? s.N[i] + s.Rest + p.Fee : s.N[i] + s.Rest - p.Fee;
+        double equity = p.Capital + s.N[i] + s.Rest + depositSum - withdrawalSum;
+        QString label = QStringLiteral(" ");
+        if (!p.FeePaidOut) {
+            equity += p.Fee;
+            label = QStringLiteral(" --- ");
+        } else {
+            if (s.P < 0)
+                equity -= p.Fee;
+            if (p.Fee > 0)
+                label = QStringLiteral("ausgezahlt");
+        }
+        cell(r, 4) = OhgMoney(s.Z[i]);
+        cell(r, 6) = OhgMoney(s.A[i]);
+        cell(r, 7) = OhgMoney(s.N[i]);
+        cell(r, 8) = OhgMoney(s.Rest);
+        cell(r, 9) = OhgMoney(G);
+        cell(r, 11) = rtl::Format(QStringLiteral("%15.0m"), {p.Fee});
+        cell(r, 12) = OhgMoney(equity);
+        cell(r, 13) = label;
+        const double values[ohgColumns] = {
+            0,      p.Capital, p.Outstanding, depositSum, s.Z[i],        withdrawalInterestSum,
+            s.A[i], s.N[i],    s.Rest,        G,          withdrawalSum, p.Fee,
+            equity, 0};
+        for (int c = 1; c <= 12; ++c)
+            sums[c] += values[c];
+        previousRows = (p.Deposits > 0 ? 2 * p.Deposits - 1 : 0) +
+                       (p.Withdrawals > 0 ? 2 * p.Withdrawals - 1 : 0);
+    }
+    const int sumRow = r + previousRows + 1;
+    cell(sumRow, 0) = QStringLiteral("Summe");
+    for (int c = 1; c <= 12; ++c)
+        cell(sumRow, c) = OhgMoney(sums[c]);
+    cell(sumRow, 13) = QStringLiteral(" ");
+    return rows;
+}

@@ -1,0 +1,159 @@
+#include "distribution/U_OHG.h"
+
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+#include "testsupport/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UOhgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        s.Partners = 2;
+        s.P = 30000;
+        s.iK = 4;
+        s.iA = 4;
+        s.iE = 4;
+        s.Partner[0].Capital = 100000;
+        s.Partner[1].Capital = 50000;
+    }
+    static void AddDeposit(TOhgGesellschafter& p, double amount, const char* date)
+    {
+        p.DepositAmounts[p.Deposits] = amount;
+        p.DepositDates[p.Deposits++] = date;
+    }
+    static QString Cell(const QList<QStringList>& t, int row, int col)
+    {
+        return rtl::Trim(t[row][col]);
+    }
+    OhgState s;
+};
+
+TEST_F(UOhgTest, TwoPartnersShareTheRestPerHead)
+{
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_DOUBLE_EQ(s.Z[0], 4000);
+    EXPECT_DOUBLE_EQ(s.Z[1], 2000);
+    EXPECT_DOUBLE_EQ(s.T, 6000);
+    EXPECT_DOUBLE_EQ(s.Rest, 12000);
+    const auto t = BuildOhgTable(s);
+    ASSERT_EQ(t.size(), 5);
+    EXPECT_EQ(t[0][8], "Restverteilung");
+    EXPECT_EQ(t[1][8], "nach Köpfen");
+    EXPECT_EQ(t[2][0], "Nr. 1");
+    EXPECT_EQ(Cell(t, 2, 9), "16.000,00 €");
+    EXPECT_EQ(Cell(t, 3, 9), "14.000,00 €");
+    EXPECT_EQ(t[3][13], " --- ");
+    EXPECT_EQ(t[4][0], "Summe");
+    EXPECT_EQ(Cell(t, 4, 9), "30.000,00 €");
+    EXPECT_EQ(Cell(t, 4, 12), "180.000,00 €");
+}
+
+TEST_F(UOhgTest, DepositWithdrawalAndOutstandingInterest)
+{
+    AddDeposit(s.Partner[0], 10000, "01.04.2025");
+    s.Partner[0].WithdrawalAmounts[0] = 5000;
+    s.Partner[0].WithdrawalDates[0] = "01.10.2025";
+    s.Partner[0].Withdrawals = 1;
+    s.Partner[1].Outstanding = 10000;
+    AddDeposit(s.Partner[1], 5000, "01.04.2025");
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_NEAR(s.DepositInterest[0][0], 298.89, 0.005);
+    EXPECT_NEAR(s.WithdrawalInterest[0][0], 49.44, 0.005);
+    // 10 000 owed for 91 days, then 5 000 for 269 days
+    EXPECT_NEAR(s.A[1], 250.56, 0.005);
+    EXPECT_EQ(s.A[0], 0);
+
+    // Nothing outstanding costs nothing, however many deposits; dates in any order.
+    s.Partner[1].Outstanding = 0;
+    AddDeposit(s.Partner[1], 3000, "01.02.2025");
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_EQ(s.A[1], 0);
+    s.Partner[1].Outstanding = 8000;  // 8 000 to 1 Feb, 5 000 to 1 Apr, then paid
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_NEAR(s.A[1], (8000.0 * 31 + 5000.0 * 60) * 4 / 36000, 1e-9);
+
+    const auto t = BuildOhgTable(s);
+    EXPECT_EQ(t[3][3], "   (01.04.2025)");
+    EXPECT_EQ(t[3][10], "   (01.10.2025)");
+}
+
+TEST_F(UOhgTest, ProfitTooSmallIsRefusedWithTheHighestRate)
+{
+    s.P = 5000;
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    ASSERT_TRUE(s.Refused);
+    const auto refusal = OhgRefusalOf(s);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->rateText, "3,333333");
+    EXPECT_EQ(refusal->message, "Jahresgewinn für Verzinsung zu klein\nWählen Sie Zinssatz "
+                                "kleiner!\nMaximaler Zinssatz:  3,3333");
+
+    s.Partner[0].Capital = 0;  // no capital: no division, rate 0
+    s.Partner[1].Capital = 0;
+    s.Partner[0].Fee = 6000;
+    s.Partner[0].FeePaidOut = true;
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    ASSERT_TRUE(s.Refused);
+    EXPECT_EQ(s.Max, 0);
+    EXPECT_TRUE(OhgRefusalOf(s)->message.startsWith("Jahresgewinn für Verzinsung und\n"));
+}
+
+TEST_F(UOhgTest, LossIsSharedPerHeadWithoutCapitalInterest)
+{
+    s.Partners = 3;
+    s.Partner[2].Capital = 20000;
+    s.P = -9000;
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_EQ(s.iK, 0);
+    EXPECT_DOUBLE_EQ(s.Rest, -3000);
+    EXPECT_FALSE(OhgRefusalOf(s));
+}
+
+TEST_F(UOhgTest, FeesAreCoveredByTheProfitAndLabelled)
+{
+    s.Partner[0].Fee = 5000;
+    s.Partner[1].Fee = 2000;
+    s.Partner[1].FeePaidOut = true;
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    EXPECT_DOUBLE_EQ(s.Rest, 8500);  // (30 000 - 6 000 - 7 000) / 2
+    const auto t = BuildOhgTable(s);
+    EXPECT_EQ(Cell(t, 4, 9), "30.000,00 €");
+    EXPECT_EQ(t[2][13], " --- ");
+    EXPECT_EQ(t[3][13], "ausgezahlt");
+    EXPECT_EQ(Cell(t, 2, 12), "117.500,00 €");  // unpaid fee stays in the capital
+    EXPECT_EQ(Cell(t, 3, 12), "60.500,00 €");
+}
+
+TEST_F(UOhgTest, FullListsGrowTheTableBeyondAHundredRows)
+{
+    s.Partners = 5;
+    s.P = 1000000;
+    for (TOhgGesellschafter& p : s.Partner)
+        for (int j = 0; j < OhgMaxEntries; ++j) {
+            AddDeposit(p, 100, "15.03.2025");
+            p.WithdrawalAmounts[j] = 50;
+            p.WithdrawalDates[j] = "15.06.2025";
+            p.Withdrawals = j + 1;
+        }
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    const auto t = BuildOhgTable(s);
+    ASSERT_EQ(t.size(), 238);
+    EXPECT_EQ(t[237][0], "Summe");
+    EXPECT_EQ(t[190][0], "Nr. 5");
+}
+
+TEST_F(UOhgTest, UnreadableDateOfAUsedEntryIsRefused)
+{
+    AddDeposit(s.Partner[1], 1000, "");
+    s.Partner[0].WithdrawalDates[3] = "xx";  // unused entry: ignored
+    EXPECT_EQ(ComputeOhgDistribution(s), "Kein gültiges Datum!");
+    s.Partner[1].DepositDates[0] = "01.04.2025";
+    EXPECT_FALSE(ComputeOhgDistribution(s));
+}
+
+}  // namespace
