@@ -18,11 +18,11 @@ QString OhgMoney(double v)
     return rtl::Format(QStringLiteral("%15.2m"), {v});
 }
 
-// Interest on outstanding contributions, time-weighted: the amount still
-// owed between one deposit and the next costs interest for those days.
-// Deposits are taken in date order (the list may be entered in any order).
-double OhgOutstandingInterest(double outstanding, double iA,
-                              std::vector<std::pair<int, double>> deposits)
+}  // namespace
+
+// Deposits are taken in date order.
+double OutstandingContributionInterest(double outstanding, double iA,
+                                       std::vector<std::pair<int, double>> deposits)
 {
     if (deposits.empty())
         return outstanding * iA / 100;
@@ -38,8 +38,6 @@ double OhgOutstandingInterest(double outstanding, double iA,
     }
     return interest + owed * iA * (360 - previousDay) / 36000;
 }
-
-}  // namespace
 
 void ResetOhgPartners(OhgState& s)
 {
@@ -91,7 +89,7 @@ std::optional<QString> ComputeOhgDistribution(OhgState& s)
             s.Z[i] += interest;
             s.N[i] += interest;
         }
-        s.A[i] = OhgOutstandingInterest(p.Outstanding, s.iA, std::move(deposits));
+        s.A[i] = OutstandingContributionInterest(p.Outstanding, s.iA, std::move(deposits));
         s.N[i] -= s.A[i];
         for (int j = 0; j < p.Withdrawals; ++j) {
             const int days = *DaysToYearEnd(p.WithdrawalDates[j]);

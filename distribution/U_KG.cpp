@@ -1,0 +1,319 @@
+#include "distribution/U_KG.h"
+
+#include "distribution/U_OHG.h"
+#include "distribution/U_Zinstage.h"
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kgColumns = 13;
+
+QString KgMoney(double v)
+{
+    return rtl::Format(QStringLiteral("%15.2m"), {v});
+}
+
+QString KgMoney0(double v)
+{
+    return rtl::Format(QStringLiteral("%15.0m"), {v});
+}
+
+int KgPartnerCount(const KgState& s)
+{
+    return std::clamp(s.Partners, 1, KgMaxPartners);
+}
+
+void KgComputeInterest(KgState& s)
+{
+    s.Refused = false;
+    s.SumShares = 0;
+    s.TotalCapital = 0;
+    s.SumN = 0;
+    s.TF = 0;
+    for (int i = 0; i < KgPartnerCount(s); ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        s.SumShares += p.Share;
+        s.Z[i] = p.Capital * s.iK / 100;
+        s.TotalCapital += p.Capital;
+        s.N[i] = s.Z[i];
+        s.DepositInterest[i].fill(0);
+        s.WithdrawalInterest[i].fill(0);
+        std::vector<std::pair<int, double>> deposits;
+        for (int j = 0; j < p.Deposits; ++j) {
+            const int d = *DaysFromYearStart(p.DepositDates[j]);
+            deposits.emplace_back(d, p.DepositAmounts[j]);
+            s.DepositInterest[i][j] = p.DepositAmounts[j] * s.iK * (360 - d) / 36000;
+            s.N[i] += s.DepositInterest[i][j];
+        }
+        s.A[i] = OutstandingContributionInterest(p.Outstanding, s.iA, std::move(deposits));
+        s.N[i] -= s.A[i];
+        for (int j = 0; j < p.Withdrawals; ++j) {
+            s.WithdrawalInterest[i][j] =
+                p.WithdrawalAmounts[j] * s.iE * *DaysToYearEnd(p.WithdrawalDates[j]) / 36000;
+            s.N[i] -= s.WithdrawalInterest[i][j];
+        }
+        s.SumN += s.N[i];
+        s.TF += p.Fee;
+    }
+}
+
+}  // namespace
+
+void ResetKgPartners(KgState& s, const QString& lowestDate)
+{
+    for (TKgGesellschafter& p : s.Partner) {
+        p.Share = 0;
+        p.Capital = 0;
+        p.Outstanding = 0;
+        p.Fee = 0;
+        p.Deposits = 0;
+        p.Withdrawals = 0;
+        p.DepositAmounts.fill(0);
+        p.WithdrawalAmounts.fill(0);
+        p.DepositDates.fill(lowestDate.left(10));
+        p.WithdrawalDates.fill(lowestDate.left(10));
+    }
+}
+
+double KgShareForEvaluation(double share, bool limited)
+{
+    if (share != 0)
+        return share;
+    return limited ? 1 : 2;
+}
+
+std::optional<QString> CheckKgKinds(const KgState& s)
+{
+    int limited = 0;
+    const int n = KgPartnerCount(s);
+    for (int i = 0; i < n; ++i)
+        limited += s.Partner[i].Limited ? 1 : 0;
+    if (limited == 0 || limited == n)
+        return QStringLiteral(
+            "Es muss mindestens ein Komplementär und ein Kommamnditist vorhanden sein!");
+    return std::nullopt;
+}
+
+std::optional<KgError> ComputeKgDistribution(KgState& s)
+{
+    const int n = KgPartnerCount(s);
+    double shares = 0;
+    for (int i = 0; i < n; ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        shares += p.Share;
+        for (int j = 0; j < p.Deposits; ++j)
+            if (!DaysFromYearStart(p.DepositDates[j]))
+                return KgError{ZinstageNoDateMessage};
+        for (int j = 0; j < p.Withdrawals; ++j)
+            if (!DaysToYearEnd(p.WithdrawalDates[j]))
+                return KgError{ZinstageNoDateMessage};
+    }
+    // The rest is shared by shares.
+    if (shares <= 0)
+        return KgError{QStringLiteral("Die Summe der Anteile muss größer als 0 sein!"), true};
+    s.CapitalRateZeroed = false;
+    s.Max = 0;
+    if (s.P < 0)
+        s.iK = 0;
+    KgComputeInterest(s);
+    if (s.P >= 0) {
+        s.Rest = (s.P - s.SumN - s.TF) / s.SumShares;
+        s.VPS = 0;
+        if (s.P < s.TF && s.Rest < 0) {
+            s.iK = 0;
+            s.CapitalRateZeroed = true;
+            KgComputeInterest(s);
+            s.Rest = (s.P - s.SumN) / s.SumShares;
+            s.VPS = s.TF / s.SumShares;
+        }
+    } else {
+        s.Rest = (s.P - s.SumN) / s.SumShares;
+        s.VPS = s.TF / s.SumShares;
+    }
+    if (s.Rest < 0 && s.P - s.TF >= 0) {
+        const double rate = s.TotalCapital > 0 ? (s.P - s.TF) * 100 / s.TotalCapital : 0;
+        s.Max = static_cast<double>(rtl::Trunc(rate * 100000)) / 100000;
+        KgComputeInterest(s);
+        s.Refused = true;
+    }
+    return std::nullopt;
+}
+
+std::optional<KgRefusal> KgRefusalOf(const KgState& s)
+{
+    if (!s.Refused)
+        return std::nullopt;
+    const QString rate = rtl::Format(QStringLiteral("%9.6f"), {s.Max});
+    return KgRefusal{QStringLiteral("Jahresgewinn für Verzinsung zu klein\n"
+                                    "Wählen Sie Zinssatz kleiner!\n"
+                                    "Maximaler Zinssatz: ") +
+                         rate,
+                     rtl::Trim(rate)};
+}
+
+std::optional<QString> KgFeeNotice(const KgState& s)
+{
+    if (s.P > 0 && s.P < s.TF)
+        return QStringLiteral("Es kann keine Verzinsung der Kapitalanteile erfolgen,\n"
+                              "da die vorab zu leistende Tätigkeitsvergütung\n"
+                              "in Höhe von ") +
+               KgMoney0(s.TF) + QStringLiteral("\ngrößer als der Gewinn in Höhe von ") +
+               KgMoney0(s.P) + QStringLiteral("\nist.");
+    if (s.P < 0 && s.TF > 0)
+        return QStringLiteral("Für die Verlustverteilung wird der GuV-Verlust in Höhe von ") +
+               KgMoney0(s.P) + QStringLiteral("\num die Tätigkeitsvergütung in Höhe von ") +
+               KgMoney0(s.TF) +
+               QStringLiteral("\nerhöht. Dadurch werden auch die Gesellschafter\n"
+                              "anteilsmäßig mit der Tätigkeitsvergütung\n"
+                              "belastet,die selbst keine Tätigkeitsvergütung bezogen haben.");
+    return std::nullopt;
+}
+
+KgTable BuildKgTable(const KgState& s)
+{
+    static const char* const heads[2][kgColumns] = {
+        {"Gesell-", "Eingebrachtes Kapital", "Tätigkeits-", "Vordividende", "Zinsen für",
+         "Zinsen für aus-", "gesamter", "Restverteilung", "Gesamter", "Privat-",
+         "Eingebrachtes Kapital", "Gewinn/Verlust", "Tätigkeits-"},
+        {"schafter", "am Jahresbeginn", "vergütung", "", "Privatentnahme", "stehende Einlagen",
+         "Zinsanteil", "nach Anteilen", "Gewinnanteil", "entnahme", "Jahresende", "Kommanditist",
+         "vergütung"},
+    };
+    KgTable out;
+    QList<QStringList>& rows = out.rows;
+    auto cell = [&rows](int row, int col) -> QString& {
+        while (rows.size() <= row)
+            rows.append(QStringList(kgColumns, QString()));
+        return rows[row][col];
+    };
+    for (int h = 0; h < 2; ++h)
+        for (int c = 0; c < kgColumns; ++c)
+            cell(h, c) = QString::fromUtf8(heads[h][c]);
+
+    const int n = KgPartnerCount(s);
+    std::array<double, kgColumns> sums{};
+    bool negativeShare = false;
+    int r = 1;
+    int previousRows = 0;
+    for (int i = 0; i < n; ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        const QString number = QString::number(i + 1);
+        r += previousRows + 1;
+        double S = 0;
+        double depositInterest = 0;
+        for (int j = 0; j < p.Deposits; ++j) {
+            S += p.DepositAmounts[j];
+            depositInterest += s.DepositInterest[i][j];
+        }
+        double Wsum = 0;
+        double withdrawalInterest = 0;
+        for (int j = 0; j < p.Withdrawals; ++j) {
+            Wsum += p.WithdrawalAmounts[j];
+            withdrawalInterest += s.WithdrawalInterest[i][j];
+            const QString date =
+                rtl::Format(QStringLiteral("%15s"),
+                            {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
+            cell(r + 2 * j, 4) = KgMoney(s.WithdrawalInterest[i][j]);
+            cell(r + 2 * j + 1, 4) = date;
+            cell(r + 2 * j, 9) = KgMoney0(p.WithdrawalAmounts[j]);
+            cell(r + 2 * j + 1, 9) = date;
+        }
+        const double restShare = (s.Rest - s.VPS) * p.Share;
+        double G = 0;
+        if (s.P >= 0)
+            G = s.N[i] + s.Rest * p.Share + p.Fee;
+        else if (p.Outstanding > 0)
+            G = restShare;
+        else
+            G = restShare + s.N[i];
+        if (s.P >= 0 && s.TF > s.P)
+            G = restShare;
+        negativeShare = negativeShare || G < 0;
+
+        double capitalEnd = 0;
+        QString label = QStringLiteral(" --- ");
+        double column11 = 0;
+        const double Q = p.Outstanding - S;
+        if (p.Limited) {
+            double O = 0;
+            if (p.Outstanding > S)
+                O = (G > 0 && G <= Q) ? G : Q;
+            capitalEnd = p.Capital + S + O;
+            if (Q > 0) {
+                if (G > 0) {
+                    out.messages << QStringLiteral("Der Gewinnanteil des  Gesellschafters ") +
+                                        number + QStringLiteral(" (Kommanditist)\nin Höhe von ") +
+                                        rtl::Trim(KgMoney(G)) +
+                                        QStringLiteral("\nwird mit seiner ausstehenden Einlage "
+                                                       "verrechnet.\nDie ausstehende Einlage "
+                                                       "beträgt jetzt noch\n") +
+                                        rtl::Trim(KgMoney(G > Q ? 0 : Q - G));
+                }
+                if (G > Q) {
+                    column11 = G - Q;
+                    cell(r, 11) = KgMoney(column11);
+                } else {
+                    cell(r, 11) = QStringLiteral(" ");
+                }
+            } else {
+                column11 = G;
+                cell(r, 11) = KgMoney(G);
+            }
+            if (s.P < 0 && p.Outstanding > 0)
+                out.messages << QStringLiteral("Der Verlustanteil des Gesellschafters ") + number +
+                                    QStringLiteral(" (Kommanditist)\nin Höhe von ") +
+                                    rtl::Trim(KgMoney(G)) +
+                                    QStringLiteral("\ndarf nicht mit der ausstehenden Einlage\n"
+                                                   "in der Bilanz zusammengefasst werden.");
+        } else {
+            capitalEnd = p.Capital + S + G - Wsum;
+            if (s.P >= 0 && p.FeePaidOut)
+                capitalEnd -= p.Fee;
+            if (s.P < 0 && !p.FeePaidOut)
+                capitalEnd += p.Fee;
+            if (p.Fee > 0)
+                label = p.FeePaidOut ? QStringLiteral("ausgezahlt")
+                                     : QStringLiteral("nicht ausgezahlt");
+        }
+        cell(r, 0) = QStringLiteral("Nr. ") + number;
+        cell(r, 1) = KgMoney0(p.Capital);
+        cell(r, 2) = KgMoney(p.Fee);
+        cell(r, 3) = KgMoney(s.Z[i] + depositInterest);
+        cell(r, 5) = KgMoney(s.A[i]);
+        cell(r, 6) = KgMoney(s.N[i]);
+        cell(r, 7) = KgMoney(restShare);
+        cell(r, 8) = KgMoney(G);
+        cell(r, 10) = KgMoney(capitalEnd);
+        cell(r, 12) = label;
+        const double values[kgColumns] = {0,
+                                          p.Capital,
+                                          p.Fee,
+                                          s.Z[i] + depositInterest,
+                                          withdrawalInterest,
+                                          s.A[i],
+                                          s.N[i],
+                                          restShare,
+                                          G,
+                                          Wsum,
+                                          capitalEnd,
+                                          column11,
+                                          0};
+        for (int c = 1; c <= 11; ++c)
+            sums[c] += values[c];
+        previousRows = p.Withdrawals > 0 ? 2 * p.Withdrawals - 1 : 0;
+    }
+    if (negativeShare) {
+        cell(0, 8) = QStringLiteral("Gesamte");
+        cell(1, 8) = QStringLiteral("Anteile");
+    }
+    const int sumRow = r + previousRows + 1;
+    cell(sumRow, 0) = QStringLiteral("Summe");
+    cell(sumRow, 1) = KgMoney0(sums[1]);
+    for (int c = 2; c <= 11; ++c)
+        cell(sumRow, c) = KgMoney(sums[c]);
+    cell(sumRow, 12) = QStringLiteral(" ");
+    return out;
+}
