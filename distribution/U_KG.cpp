@@ -1,7 +1,6 @@
 #include "distribution/U_KG.h"
 
-#include "distribution/U_OHG.h"
-#include "distribution/U_Zinstage.h"
+#include "distribution/PartnerInterest.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -36,25 +35,13 @@ void KgComputeInterest(KgState& s)
     for (int i = 0; i < KgPartnerCount(s); ++i) {
         const TKgGesellschafter& p = s.Partner[i];
         s.SumShares += p.Share;
-        s.Z[i] = p.Capital * s.iK / 100;
+        const PartnerInterest interest = ComputePartnerInterest(p, s.iK, s.iA, s.iE);
+        s.Z[i] = interest.Z;
         s.TotalCapital += p.Capital;
-        s.N[i] = s.Z[i];
-        s.DepositInterest[i].fill(0);
-        s.WithdrawalInterest[i].fill(0);
-        std::vector<std::pair<int, double>> deposits;
-        for (int j = 0; j < p.Deposits; ++j) {
-            const int d = *DaysFromYearStart(p.DepositDates[j]);
-            deposits.emplace_back(d, p.DepositAmounts[j]);
-            s.DepositInterest[i][j] = p.DepositAmounts[j] * s.iK * (360 - d) / 36000;
-            s.N[i] += s.DepositInterest[i][j];
-        }
-        s.A[i] = OutstandingContributionInterest(p.Outstanding, s.iA, std::move(deposits));
-        s.N[i] -= s.A[i];
-        for (int j = 0; j < p.Withdrawals; ++j) {
-            s.WithdrawalInterest[i][j] =
-                p.WithdrawalAmounts[j] * s.iE * *DaysToYearEnd(p.WithdrawalDates[j]) / 36000;
-            s.N[i] -= s.WithdrawalInterest[i][j];
-        }
+        s.DepositInterest[i] = interest.Deposit;
+        s.WithdrawalInterest[i] = interest.Withdrawal;
+        s.A[i] = interest.A;
+        s.N[i] = interest.N;
         s.SumN += s.N[i];
         s.TF += p.Fee;
     }
@@ -104,12 +91,8 @@ std::optional<KgError> ComputeKgDistribution(KgState& s)
     for (int i = 0; i < n; ++i) {
         const TKgGesellschafter& p = s.Partner[i];
         shares += p.Share;
-        for (int j = 0; j < p.Deposits; ++j)
-            if (!DaysFromYearStart(p.DepositDates[j]))
-                return KgError{ZinstageNoDateMessage};
-        for (int j = 0; j < p.Withdrawals; ++j)
-            if (!DaysToYearEnd(p.WithdrawalDates[j]))
-                return KgError{ZinstageNoDateMessage};
+        if (!PartnerDatesReadable(p))
+            return KgError{ZinstageNoDateMessage};
     }
     // The rest is shared by shares.
     if (shares <= 0)

@@ -1,6 +1,6 @@
 #include "distribution/U_OHG.h"
 
-#include "distribution/U_Zinstage.h"
+#include "distribution/PartnerInterest.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -20,25 +20,6 @@ QString OhgMoney(double v)
 
 }  // namespace
 
-// Deposits are taken in date order.
-double OutstandingContributionInterest(double outstanding, double iA,
-                                       std::vector<std::pair<int, double>> deposits)
-{
-    if (deposits.empty())
-        return outstanding * iA / 100;
-    std::stable_sort(deposits.begin(), deposits.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    double interest = 0;
-    double owed = outstanding;
-    int previousDay = 0;
-    for (const auto& [day, amount] : deposits) {
-        interest += owed * iA * (day - previousDay) / 36000;
-        owed = std::max(owed - amount, 0.0);
-        previousDay = day;
-    }
-    return interest + owed * iA * (360 - previousDay) / 36000;
-}
-
 void ResetOhgPartners(OhgState& s)
 {
     for (TOhgGesellschafter& p : s.Partner) {
@@ -57,15 +38,9 @@ std::optional<QString> ComputeOhgDistribution(OhgState& s)
 {
     const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
     // Every used date must be readable before anything is computed.
-    for (int i = 0; i < n; ++i) {
-        const TOhgGesellschafter& p = s.Partner[i];
-        for (int j = 0; j < p.Deposits; ++j)
-            if (!DaysFromYearStart(p.DepositDates[j]))
-                return ZinstageNoDateMessage;
-        for (int j = 0; j < p.Withdrawals; ++j)
-            if (!DaysToYearEnd(p.WithdrawalDates[j]))
-                return ZinstageNoDateMessage;
-    }
+    for (int i = 0; i < n; ++i)
+        if (!PartnerDatesReadable(s.Partner[i]))
+            return ZinstageNoDateMessage;
     if (s.P < 0)
         s.iK = 0;
     s.T = 0;
@@ -75,27 +50,15 @@ std::optional<QString> ComputeOhgDistribution(OhgState& s)
     double totalCapital = 0;
     for (int i = 0; i < n; ++i) {
         const TOhgGesellschafter& p = s.Partner[i];
-        s.Z[i] = p.Capital * s.iK / 100;
+        const PartnerInterest interest = ComputePartnerInterest(p, s.iK, s.iA, s.iE);
         totalCapital += p.Capital;
-        s.N[i] = s.Z[i];
-        s.DepositInterest[i].fill(0);
-        s.WithdrawalInterest[i].fill(0);
-        std::vector<std::pair<int, double>> deposits;
-        for (int j = 0; j < p.Deposits; ++j) {
-            const int d = *DaysFromYearStart(p.DepositDates[j]);
-            deposits.emplace_back(d, p.DepositAmounts[j]);
-            const double interest = p.DepositAmounts[j] * s.iK * (360 - d) / 36000;
-            s.DepositInterest[i][j] = interest;
-            s.Z[i] += interest;
-            s.N[i] += interest;
-        }
-        s.A[i] = OutstandingContributionInterest(p.Outstanding, s.iA, std::move(deposits));
-        s.N[i] -= s.A[i];
-        for (int j = 0; j < p.Withdrawals; ++j) {
-            const int days = *DaysToYearEnd(p.WithdrawalDates[j]);
-            s.WithdrawalInterest[i][j] = p.WithdrawalAmounts[j] * s.iE * days / 36000;
-            s.N[i] -= s.WithdrawalInterest[i][j];
-        }
+        s.Z[i] = interest.Z;
+        s.DepositInterest[i] = interest.Deposit;
+        s.WithdrawalInterest[i] = interest.Withdrawal;
+        s.A[i] = interest.A;
+        s.N[i] = interest.N;
+        for (double d : interest.Deposit)
+            s.Z[i] += d;
         // Every fee is part of its partner's share, paid out or credited,
         // so the profit has to cover it.
         s.T += s.N[i];

@@ -9,8 +9,6 @@
 
 #include <array>
 #include <optional>
-#include <utility>
-#include <vector>
 
 constexpr int OhgMaxPartners = 5;
 constexpr int OhgMaxEntries = 12;
@@ -50,12 +48,6 @@ struct OhgState {
     bool Refused = false;
     void Reset() { *this = OhgState{}; }
 };
-
-// Interest on outstanding contributions, time-weighted: what is still owed
-// between one deposit and the next costs iA % a year for those 30/360 days.
-// deposits: (day of the year, amount), in any order.
-double OutstandingContributionInterest(double outstanding, double iA,
-                                       std::vector<std::pair<int, double>> deposits);
 
 // Amounts, counts and fees of all five partners to 0; the dates stay.
 void ResetOhgPartners(OhgState& s);

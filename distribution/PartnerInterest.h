@@ -1,0 +1,61 @@
+#pragma once
+// Interest of one partner of a partnership, the same for the general and the
+// limited partnership: capital and deposits earn the capital rate for the
+// rest of the year, withdrawals cost their rate to the end of the year, and
+// outstanding contributions cost theirs while they are owed (30/360 days).
+#include "distribution/U_Zinstage.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+// Interest on outstanding contributions, time-weighted: what is still owed
+// between one deposit and the next costs iA % a year for those days.
+// deposits: (day of the year, amount), in any order.
+double OutstandingContributionInterest(double outstanding, double iA,
+                                       std::vector<std::pair<int, double>> deposits);
+
+struct PartnerInterest {
+    double Z = 0;  // capital interest
+    std::array<double, 12> Deposit{};
+    std::array<double, 12> Withdrawal{};
+    double A = 0;  // outstanding-contribution interest
+    double N = 0;  // net: Z + deposits - A - withdrawals
+};
+
+// Whether every used deposit and withdrawal date can be read.
+template <class Partner>
+bool PartnerDatesReadable(const Partner& p)
+{
+    for (int j = 0; j < p.Deposits; ++j)
+        if (!DaysFromYearStart(p.DepositDates[j]))
+            return false;
+    for (int j = 0; j < p.Withdrawals; ++j)
+        if (!DaysToYearEnd(p.WithdrawalDates[j]))
+            return false;
+    return true;
+}
+
+// Rates in %; the used dates must be readable.
+template <class Partner>
+PartnerInterest ComputePartnerInterest(const Partner& p, double iK, double iA, double iE)
+{
+    PartnerInterest r;
+    r.Z = p.Capital * iK / 100;
+    r.N = r.Z;
+    std::vector<std::pair<int, double>> deposits;
+    for (int j = 0; j < p.Deposits; ++j) {
+        const int d = DaysFromYearStart(p.DepositDates[j]).value_or(360);
+        deposits.emplace_back(d, p.DepositAmounts[j]);
+        r.Deposit[j] = p.DepositAmounts[j] * iK * (360 - d) / 36000;
+        r.N += r.Deposit[j];
+    }
+    r.A = OutstandingContributionInterest(p.Outstanding, iA, std::move(deposits));
+    r.N -= r.A;
+    for (int j = 0; j < p.Withdrawals; ++j) {
+        const int days = DaysToYearEnd(p.WithdrawalDates[j]).value_or(0);
+        r.Withdrawal[j] = p.WithdrawalAmounts[j] * iE * days / 36000;
+        r.N -= r.Withdrawal[j];
+    }
+    return r;
+}
