@@ -1,0 +1,331 @@
+// The frame of TFormReWe: top bar, the sub-programs' panels, the shared
+// result area, creation, leaving and the switch to the cost form. Each
+// built sub-program has its panel and handlers in a file of its own
+// (U_ReWe_<name>.cpp).
+#include "finance/U_ReWe.h"
+
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
+#include "finance/allg_fkt.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+#include <QPointer>
+#include <QStyle>
+
+ReWeState ReWe;
+TFormReWe* FormReWe = nullptr;
+
+void ReWeState::Reset()
+{
+    *this = ReWeState{};
+}
+
+namespace {
+
+const bool reWeResetRegistered = (RegisterStateReset([] { ReWe.Reset(); }), true);
+
+// Design client size; the form is shown maximised.
+constexpr int kReWeDesignWidth = 792;
+constexpr int kReWeDesignHeight = 540;
+
+TPanel* reWePlaceholder(QWidget* parent, const QString& name, int helpContext = 0)
+{
+    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
+    if (helpContext)
+        p->SetHelpContext(helpContext);
+    p->Hide();
+    return p;
+}
+
+QString reWeDataDir()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+QString reWeProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
+
+}  // namespace
+
+TFormReWe::TFormReWe(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormReWe"));
+    SetCaption(QStringLiteral("Rechnungswesen"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(kReWeDesignWidth, kReWeDesignHeight);
+    SetHelpContext(700);
+    buildTopBar();
+    // Stacked from the top in this order under the top bar.
+    buildAfaPanel();
+    buildPlaceholderPanels();
+    buildResultArea();
+}
+
+TFormReWe::~TFormReWe()
+{
+    if (FormReWe == this)
+        FormReWe = nullptr;
+}
+
+void TFormReWe::buildTopBar()
+{
+    PanelF_Button = ui::NewPanel(this, QStringLiteral("PanelF_Button"), alTop, 25);
+    SpeedButtonEnde = ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
+                                         QStringLiteral("Programmteil Rechnungswesen beenden"),
+                                         ui::StandardIcon(QStyle::SP_ArrowBack));
+    SpeedButtonHelp =
+        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
+                           QStringLiteral("Hilfetexte zum Programmteil Rechnungswesen"),
+                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    SpeedButton3 =
+        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButton3"), 52, 1, 23,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    struct Spec {
+        TButton*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int left, width;
+    };
+    const Spec specs[] = {
+        {ButtonAfa, "ButtonAfa", "Abschreibungen",
+         "Berechnungen nach verschiedenen Auswertungsverfahren", 90, 150},
+        {ButtonBetrieb, "ButtonBetrieb", "Betriebliche Kennzahlen",
+         "Berechnung von betrieblichen Kennzahlen", 242, 180},
+        {ButtonKennzahlen, "ButtonKennzahlen", "Jahresabschlußanalyse",
+         "Bilanz- und Finanzierungskennzahlen", 424, 170},
+        {ButtonKosten, "ButtonKosten", "Kostenrechnung", "Übergang zum Modul Kostenrechnung", 596,
+         150},
+    };
+    for (const Spec& s : specs) {
+        s.button = ui::NewButton<TButton>(PanelF_Button, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
+        s.button->SetHint(QString::fromUtf8(s.hint));
+    }
+    // Sub-programs still to come keep their button disabled.
+    ButtonBetrieb->SetEnabled(false);
+    ButtonKennzahlen->SetEnabled(false);
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonAfa->OnClick = [this] { ButtonAfaClick(); };
+    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
+}
+
+void TFormReWe::buildPlaceholderPanels()
+{
+    PanelBetrieb = reWePlaceholder(this, QStringLiteral("PanelBetrieb"), 720);
+    PanelBetriebEin = reWePlaceholder(PanelBetrieb, QStringLiteral("PanelBetriebEin"));
+    PanelBetriebAus = reWePlaceholder(PanelBetrieb, QStringLiteral("PanelBetriebAus"));
+    PanelBilanz = reWePlaceholder(this, QStringLiteral("PanelBilanz"), 330);
+    PanelBilanzEin = reWePlaceholder(PanelBilanz, QStringLiteral("PanelBilanzEin"));
+    PanelBilanzAus = reWePlaceholder(PanelBilanz, QStringLiteral("PanelBilanzAus"));
+    PanelBilGrid = reWePlaceholder(this, QStringLiteral("PanelBilGrid"));
+    PanelGUV = reWePlaceholder(this, QStringLiteral("PanelGUV"));
+    PanelAnalyse = reWePlaceholder(this, QStringLiteral("PanelAnalyse"));
+}
+
+void TFormReWe::buildResultArea()
+{
+    PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
+    PanelStringGridEingabe =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridEingabe"), alTop, 34);
+    BitBtnGridEingabeEnde =
+        ui::NewButton<TBitBtn>(PanelStringGridEingabe, QStringLiteral("BitBtnGridEingabeEnde"),
+                               QStringLiteral("Eingabe beenden"), 330, 3, 150, 27);
+    BitBtnGridEingabeEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    BitBtnGridEingabeEnde->OnClick = [this] { BitBtnGridEingabeEndeClick(); };
+    PanelStringGridEingabe->Hide();
+    PanelBetrZahl = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBetrZahl"), alTop, 34);
+    PanelBetrZahl->Hide();
+    StringGrid = new TStringGrid(PanelStringGrid);
+    StringGrid->SetName(QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultRowHeight(21);
+    StringGrid->SetAlign(alClient);
+    PanelStringGrid->Hide();
+
+    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
+    PanelBlatt->SetColor(Qt::white);
+    Blatt = new TBlatt(PanelBlatt);
+    Blatt->setObjectName(QStringLiteral("Blatt"));
+    ui::SetAlign(Blatt, alClient);
+    PanelBlatt->Hide();
+
+    Memo = new TMemo(this);
+    Memo->SetName(QStringLiteral("Memo"));
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetReadOnly(true);
+    Memo->SetAlign(alClient);
+    Memo->OnClick = [this] { MemoClick(); };
+    Memo->Hide();
+}
+
+// --- creation ---------------------------------------------------------------
+
+void TFormReWe::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
+
+void TFormReWe::FormCreate()
+{
+    ScaleToScreen(ui::ScreenSize());
+    // The four characters from the first blank on, the blank included.
+    ReWe.ReWeCurrency = rtl::ChartCurrencyLabel().mid(1);
+    ReWe.ReWeCurrencyLabel = QStringLiteral("(") + ReWe.ReWeCurrency + QStringLiteral(")");
+    SetLeft(0);
+    SetTop(0);
+    ReWeSettings.clear();
+    ReWe.ReWeDataFolder = rtl::JoinPath(reWeDataDir(), QStringLiteral("daten"));
+    SetHelpFile(rtl::JoinPath(reWeProgramDir(), QStringLiteral("qwix7.hlp")));
+    SetWindowState(wsMaximized);
+
+    HideOutputPanels();
+    ResetPanels();
+    LabelAfaEin1->SetCaption(QStringLiteral("Anschaffungswert ") + ReWe.ReWeCurrencyLabel);
+    ReWeQuitConfirmed = false;
+
+    const AfaSettings afa = ReadAfaSettings(
+        rtl::JoinPath(reWeProgramDir(), QStringLiteral("AfA.ini")), &ReWeSettings);
+    AfaMaxRate = afa.maxRate;
+    AfaRateMultiple = afa.rateMultiple;
+    AfaMultipleText = afa.multipleText;
+    TForm::FormCreate();
+}
+
+// --- frame routines -----------------------------------------------------------
+
+void TFormReWe::HideOutputPanels()
+{
+    for (TPanel* p : {PanelBlatt, PanelStringGrid, PanelAnalyse, PanelBilGrid, PanelGUV})
+        p->Hide();
+}
+
+void TFormReWe::ResetPanels()
+{
+    HideOutputPanels();
+    PanelBilanz->Hide();
+    PanelBilanzAus->Hide();
+    PanelBilanzEin->Show();
+    PanelBetrieb->Hide();
+    PanelBetriebAus->Hide();
+    PanelBetriebEin->Show();
+    resetAfaPanel();
+}
+
+void TFormReWe::ClearGridCells(TStringGrid& grid)
+{
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            grid.SetCells(c, r, QString());
+}
+
+void TFormReWe::showGridTable(const QString& title, const FinanzTable& t, int fixedCols)
+{
+    PanelStringGridTitel->SetCaption(title);
+    StringGrid->SetFixedRows(0);
+    StringGrid->SetFixedCols(0);
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount);
+    StringGrid->SetFixedRows(t.fixedRows);
+    StringGrid->SetFixedCols(fixedCols);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (const auto& [col, width] : t.colWidths)
+        StringGrid->SetColWidths(col, width);
+    for (int r = 0; r < t.rowCount; ++r)
+        for (int c = 0; c < t.colCount; ++c)
+            StringGrid->SetCells(c, r, t.rows.value(r).value(c));
+    PanelStringGrid->Show();
+}
+
+void TFormReWe::showMemo(const QStringList& lines)
+{
+    Memo->SetLines(lines);
+    Memo->Show();
+}
+
+// --- the shared entry bar ---------------------------------------------------------
+
+void TFormReWe::BitBtnGridEingabeEndeClick()
+{
+    if (PanelAfa->Visible())
+        afaGridEntryDone();
+}
+
+// --- switch to the cost form --------------------------------------------------------
+
+void TFormReWe::ButtonKostenClick()
+{
+    HideOutputPanels();
+    ResetPanels();
+    Hide();
+    if (!FormKosten)
+        FormKosten = CreateForm<TFormKosten>();
+    QPointer<TFormKosten> kosten = FormKosten;
+    kosten->ShowModal();
+    delete kosten.data();
+    FormKosten = nullptr;
+    Show();
+}
+
+// --- leaving -------------------------------------------------------------------
+
+bool TFormReWe::confirmLeave()
+{
+    return ConfirmTopicLeave(
+        QStringLiteral("Wollen Sie den Programmteil Rechnungswesen wirklich beenden?"),
+        ReWeQuitConfirmed);
+}
+
+void TFormReWe::SpeedButtonEndeClick()
+{
+    // The end button's question spells the topic differently from the close box's.
+    LeaveTopicByEndButton(*this, [] {
+        return ConfirmTopicLeave(
+            QStringLiteral("Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"),
+            ReWeQuitConfirmed);
+    });
+}
+
+void TFormReWe::FormClose(TCloseAction& action)
+{
+    if (TopicCloseAllowed(
+            ReWeQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
+}
+
+void TFormReWe::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+void TFormReWe::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(HelpFile(), 700);
+}
+
+void TFormReWe::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+void TFormReWe::MemoClick()
+{
+    Memo->Hide();
+}

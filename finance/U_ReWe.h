@@ -1,0 +1,170 @@
+#pragma once
+// TFormReWe: the topic "Rechnungswesen". One form hosts the sub-programs,
+// each in a panel that a button of the top bar opens, and shares among
+// them the drawing sheet, the result grid with its entry bar and the
+// explanation memo. "Kostenrechnung" opens the cost form modally.
+//
+// Sub-programs built so far: "Abschreibungen". The panels of
+// "Betriebliche Kennzahlen" and "Jahresabschlußanalyse" exist, stay hidden
+// and empty, and their buttons stay disabled until they are built.
+//
+// Files: U_ReWe.cpp holds the frame (top bar, shared result area,
+// creation, leaving, the switch to the cost form); each built sub-program
+// has its panel building and handlers in U_ReWe_<sub-program>.cpp.
+#include "finance/U_Afa.h"
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class TBlatt;
+
+// The topic's unit-level values. They live for the whole run: the chart
+// window redraws from them after the form is gone.
+struct ReWeState {
+    QString ReWeDataFolder;     // DataDir + "/daten"
+    QString ReWeCurrency;       // " €" for "1 €"
+    QString ReWeCurrencyLabel;  // "( €)"
+    QString ReWeMessage;        // message of the last input check
+    AfaState Afa;
+
+    void Reset();
+};
+extern ReWeState ReWe;
+
+class TFormReWe : public TForm {
+public:
+    explicit TFormReWe(QWidget* owner = nullptr);
+    ~TFormReWe() override;
+
+    // --- top bar ----------------------------------------------------------
+    TPanel* PanelF_Button;
+    TSpeedButton* SpeedButtonEnde;
+    TSpeedButton* SpeedButtonHelp;
+    TSpeedButton* SpeedButton3;
+    TButton* ButtonAfa;
+    TButton* ButtonBetrieb;
+    TButton* ButtonKennzahlen;
+    TButton* ButtonKosten;
+
+    // --- "Abschreibungen" -------------------------------------------------
+    TPanel* PanelAfa;
+    TPanel* PanelAbschrTitel;
+    TPanel* PanelAfaEin;
+    TLabel* LabelAfaEin1;
+    TLabel* LabelAfaEin2;
+    TLabel* LabelAfaEin3;
+    TEdit* EditAfaEin1;
+    TEdit* EditAfaEin2;
+    TEdit* EditAfaEin3;
+    TBitBtn* BitBtnAfaAus;
+    TBitBtn* BitBtnLE;
+    TPanel* PanelAfaZins;
+    TEdit* EditZinsAfa1;
+    TEdit* EditZinsAfa2;
+    TRadioGroup* RadioGroupAfaArt;
+    TPanel* PanelAfaAus;
+    TSpeedButton* SpeedButtonAfaNeu;
+    TBitBtn* BitBtn5;
+    TSpeedButton* SpeedButtonAfaGrafik;
+    TBitBtn* BitBtnAfaSteuer;
+    TSpeedButton* SpeedButtonAfaDruck;
+    TLabel* LabelAfaAus1a;
+    TLabel* LabelAfaAus1;
+    TLabel* LabelAfaAus4a;
+    TLabel* LabelAfaAus4;
+    TLabel* LabelAfaAus3a;
+    TLabel* LabelAfaAus3;
+    TLabel* LabelAfaAus2a;
+    TLabel* LabelAfaAus2;
+    TPanel* PanelAfa6;
+    // LabelAfa61 … LabelAfa66 (captions) and LabelAfa61a … LabelAfa66a (values).
+    TLabel* LabelAfa6[6];
+    TLabel* LabelAfa6a[6];
+    TRadioGroup* RadioGroupAfaWirk;
+
+    // --- sub-programs still to come (empty, hidden) -------------------------
+    TPanel* PanelBetrieb;
+    TPanel* PanelBetriebEin;
+    TPanel* PanelBetriebAus;
+    TPanel* PanelBilanz;
+    TPanel* PanelBilanzEin;
+    TPanel* PanelBilanzAus;
+    TPanel* PanelBilGrid;
+    TPanel* PanelGUV;
+    TPanel* PanelAnalyse;
+
+    // --- shared result area -------------------------------------------------
+    TPanel* PanelStringGrid;
+    TPanel* PanelStringGridTitel;
+    TPanel* PanelStringGridEingabe;
+    TBitBtn* BitBtnGridEingabeEnde;
+    TPanel* PanelBetrZahl;
+    TStringGrid* StringGrid;
+    TPanel* PanelBlatt;
+    TBlatt* Blatt;
+    TMemo* Memo;
+
+    double AfaMaxRate = 30;
+    double AfaRateMultiple = 3;
+    QString AfaMultipleText;
+    // First the lines of "AfA.ini", later the label/value pairs of a print.
+    QStringList ReWeSettings;
+
+    // --- frame routines -------------------------------------------------------
+    void HideOutputPanels();
+    void ResetPanels();
+    static void ClearGridCells(TStringGrid& grid);
+    // Creation step 1 for a screen of this size (FormCreate passes the real one).
+    void ScaleToScreen(QSize screen);
+
+    // --- handlers ---------------------------------------------------------------
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void FormHide() override;
+    void SpeedButtonEndeClick();
+    void SpeedButtonHelpClick();
+    void SpeedButton3Click();
+    void MemoClick();
+    void ButtonKostenClick();
+    void BitBtnGridEingabeEndeClick();
+
+    // "Abschreibungen" (U_ReWe_Afa.cpp)
+    void ButtonAfaClick();
+    void RadioGroupAfaArtClick();
+    void EditAfaEin2Enter();
+    void BitBtnLEClick();
+    void BitBtnAfaAusClick();
+    void SpeedButtonAfaNeuClick();
+    void BitBtn5Click();
+    void BitBtnAfaSteuerClick();
+    void RadioGroupAfaWirkClick();
+    void SpeedButtonAfaGrafikClick();
+    void SpeedButtonAfaDruckClick();
+
+private:
+    // frame
+    void buildTopBar();
+    void buildPlaceholderPanels();
+    void buildResultArea();
+    void showMemo(const QStringList& lines);
+    // Shows the grid panel with this title and fills the grid from t.
+    void showGridTable(const QString& title, const FinanzTable& t, int fixedCols);
+    bool confirmLeave();
+
+    // "Abschreibungen"
+    void buildAfaPanel();
+    void buildAfaOutputPart();
+    void resetAfaPanel();
+    AfaEntries afaEntries() const;
+    TEdit* afaEdit(AfaField field) const;
+    void showAfaOutput(const AfaOutput& out);
+    void showDepreciationTable();
+    void afaGridEntryDone();
+    int afaTitleHeight() const;
+};
+
+extern TFormReWe* FormReWe;

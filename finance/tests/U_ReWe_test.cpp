@@ -1,0 +1,285 @@
+// The accounting form driven as a user drives it: creation, each
+// depreciation method through its fields, the units entry in the grid, the
+// comparison with its tax table and print, the effect tables, leaving, and
+// the cost form opened from here.
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
+#include "finance/Rechnungswesen.h"
+#include "finance/U_ReWe.h"
+#include "shell/drucken.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class FormReWeTest : public testsupport::TopicFormFixture<TFormReWe> {
+protected:
+    FormReWeTest() : TopicFormFixture(&RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed) {}
+
+    void TearDown() override
+    {
+        ForceLandscape = false;
+        TopicFormFixture::TearDown();
+    }
+
+    // Opens the panel with item chosen and evaluates these entries.
+    void evaluate(int item, const QString& cost, const QString& life, const QString& rate = {},
+                  const QString& tax = {}, const QString& discount = {})
+    {
+        form->ButtonAfa->Click();
+        form->RadioGroupAfaArt->SetItemIndex(item);
+        form->EditAfaEin1->SetText(cost);
+        form->EditAfaEin2->SetText(life);
+        if (!rate.isNull())
+            form->EditAfaEin3->SetText(rate);
+        if (!tax.isNull())
+            form->EditZinsAfa1->SetText(tax);
+        if (!discount.isNull())
+            form->EditZinsAfa2->SetText(discount);
+        form->BitBtnAfaAus->Click();
+    }
+    QString cell(int c, int r) const { return form->StringGrid->Cells(c, r).trimmed(); }
+};
+
+TEST_F(FormReWeTest, CreationBuildsTheFrameWithNoSubProgramOpen)
+{
+    EXPECT_EQ(form->Caption(), "Rechnungswesen");
+    EXPECT_EQ(ReWe.ReWeCurrency, " \u20AC");
+    EXPECT_EQ(ReWe.ReWeCurrencyLabel, "( \u20AC)");
+    EXPECT_EQ(form->LabelAfaEin1->Caption(), "Anschaffungswert ( \u20AC)");
+    EXPECT_EQ(ReWe.ReWeDataFolder, "/home/lern/quarvel/daten");
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix7.hlp");
+    EXPECT_EQ(form->HelpContext(), 700);
+    EXPECT_EQ(form->PanelAfa->HelpContext(), 710);
+    // No "AfA.ini": the defaults.
+    EXPECT_DOUBLE_EQ(form->AfaMaxRate, 30);
+    EXPECT_DOUBLE_EQ(form->AfaRateMultiple, 3);
+    for (TPanel* p : {form->PanelAfa, form->PanelBetrieb, form->PanelBilanz, form->PanelBlatt,
+                      form->PanelStringGrid})
+        EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
+    EXPECT_TRUE(form->ButtonAfa->isEnabled());
+    EXPECT_TRUE(form->ButtonKosten->isEnabled());
+    EXPECT_FALSE(form->ButtonBetrieb->isEnabled());
+    EXPECT_FALSE(form->ButtonKennzahlen->isEnabled());
+}
+
+TEST_F(FormReWeTest, EachMethodGivesItsPlan)
+{
+    struct Case {
+        int item;
+        const char* cost;
+        const char* life;
+        const char* rate;
+        const char* title;
+        int yearRow;           // grid row of year 1
+        int amountCol;         // column of the first year's amount
+        const char* amount;    // first year's amount
+    };
+    const Case cases[] = {
+        {AfaItemLinear, "1000", "4", nullptr, "LINEARE ABSCHREIBUNG", 2, 2, "250,00 \u20AC"},
+        {AfaItemDegressive, "1000", "4", "25", "GEOMETRISCH-DEGRESSIVE ABSCHREIBUNG", 2, 2,
+         "250,00 \u20AC"},
+        {AfaItemMixed, "10000", "10", "20", "GEMISCHTE ABSCHREIBUNG", 2, 2, "2.000,00 \u20AC"},
+        {AfaItemDigital, "1000", "4", nullptr, " ARITHMETISCH-DEGRESSIVE (DIGITALE) ABSCHREIBUNG",
+         2, 2, "400,00 \u20AC"},
+        {AfaItemComparison, "10000", "10", "20", "ABSCHREIBUNGSVERFAHREN IM VERGLEICH ", 2, 3,
+         "2.000 \u20AC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        evaluate(c.item, c.cost, c.life, c.rate ? QString::fromLatin1(c.rate) : QString());
+        EXPECT_TRUE(form->PanelAfaAus->Visible());
+        EXPECT_FALSE(form->PanelAfaEin->Visible());
+        EXPECT_FALSE(form->Memo->Visible());
+        EXPECT_TRUE(form->PanelStringGrid->Visible());
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(), QString::fromLatin1(c.title));
+        EXPECT_EQ(cell(c.amountCol, c.yearRow), QString::fromUtf8(c.amount));
+        EXPECT_TRUE(ReWe.Afa.AfaMethodFlags[c.item]);
+    }
+    evaluate(AfaItemLinear, "1000", "4");
+    EXPECT_EQ(form->LabelAfaAus1->Caption().trimmed(), "1.000,00 \u20AC");
+    EXPECT_EQ(form->LabelAfaAus4->Caption().trimmed(), "4 Jahre");
+    EXPECT_TRUE(form->LabelAfaAus2->Visible());
+    EXPECT_EQ(form->LabelAfaAus2->Caption().trimmed(), "250,00 \u20AC pro Jahr");
+    EXPECT_EQ(form->ReWeSettings.first(), "Anschaffungswert:");
+
+    // "Neue Eingabe" keeps the fields.
+    form->SpeedButtonAfaNeu->Click();
+    EXPECT_TRUE(form->PanelAfaEin->Visible());
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_EQ(form->EditAfaEin1->Text(), "1000");
+}
+
+TEST_F(FormReWeTest, RefusedInputShowsTheMessageAndFocusesTheField)
+{
+    ui::DialogScript script;
+    evaluate(AfaItemDegressive, "1000", "10", "31");
+    EXPECT_TRUE(form->PanelAfaEin->Visible());
+    EXPECT_FALSE(form->PanelAfaAus->Visible());
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].startsWith(
+        "Der degressive Abschreibungssatz darf lt. EStG nicht mehr als das Dreifache (30,00 %)"));
+    EXPECT_EQ(ReWe.ReWeMessage, script.texts()[0]);
+    EXPECT_EQ(Focused(), form->EditAfaEin3);
+}
+
+TEST_F(FormReWeTest, EnterInTheLifeFieldWritesTheRate)
+{
+    form->ButtonAfa->Click();
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemLinear);
+    form->EditAfaEin2->SetFocus();
+    form->EditAfaEin2->SetText("1");
+    testing_ui::enter();
+    EXPECT_EQ(form->EditAfaEin3->Text(), "100,00");
+    EXPECT_EQ(Focused(), form->BitBtnAfaAus);
+
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemDegressive);
+    form->EditAfaEin2->SetFocus();
+    form->EditAfaEin2->SetText("20");
+    testing_ui::enter();
+    EXPECT_EQ(form->EditAfaEin3->Text(), "15,00");
+    EXPECT_EQ(Focused(), form->EditAfaEin3);
+}
+
+TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
+{
+    ui::DialogScript script;
+    form->ButtonAfa->Click();
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemOutput);
+    form->EditAfaEin1->SetText("1000");
+    form->EditAfaEin2->SetText("3");
+    form->BitBtnLE->Click();
+    EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    form->StringGrid->SetCells(1, 0, "100");
+    form->StringGrid->SetCells(1, 1, "500001");
+    form->StringGrid->SetCells(1, 2, "300");
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_EQ(script.texts().last(), "Eingabe überprüfen!");
+    EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
+    EXPECT_EQ(ReWe.Afa.AfaUnits[1], 0);
+
+    form->StringGrid->SetCells(1, 1, "500000");
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_FALSE(form->PanelStringGridEingabe->Visible());
+    EXPECT_TRUE(form->PanelAfaEin->Visible());
+    EXPECT_EQ(ReWe.Afa.AfaUnits[1], 500000);
+
+    form->BitBtnAfaAus->Click();
+    EXPECT_EQ(ReWe.Afa.AfaUnitsTotal, 500400);
+    EXPECT_EQ(cell(4, 5), "500400");
+    EXPECT_EQ(form->LabelAfaAus2a->Caption(), " Gesamtleistung:");
+
+    // A life outside 1 … 10 opens no entry.
+    form->SpeedButtonAfaNeuClick();
+    form->EditAfaEin2->SetText("11");
+    form->BitBtnLE->Click();
+    EXPECT_EQ(script.texts().last(), "Fehler bei der Nutzungsdauer");
+    EXPECT_EQ(Focused(), form->EditAfaEin2);
+}
+
+TEST_F(FormReWeTest, ComparisonSwitchesBetweenItsTablesAndPrintsWiderColumns)
+{
+    evaluate(AfaItemComparison, "10000", "10", "20", "40", "5");
+    EXPECT_EQ(form->StringGrid->ColCount(), 7);
+    EXPECT_TRUE(form->PanelAfa6->Visible());
+    EXPECT_TRUE(form->BitBtnAfaSteuer->Visible());
+    EXPECT_EQ(form->LabelAfa6a[0]->Caption().trimmed(), "10.000,00 \u20AC");
+    form->BitBtnAfaSteuer->Click();
+    EXPECT_EQ(form->StringGrid->ColCount(), 10);
+    form->BitBtn5->Click();
+    EXPECT_EQ(form->StringGrid->ColCount(), 7);
+
+    QList<int> widths;
+    for (int c = 0; c < 7; ++c)
+        widths << form->StringGrid->ColWidths(c);
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    printer.Canvas().ClearRecord();
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButtonAfaDruck->Click();
+    EXPECT_NE(printer.Canvas().FirstText("ABSCHREIBUNGSVERFAHREN IM VERGLEICH "), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+    EXPECT_TRUE(ForceLandscape);
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(form->StringGrid->ColWidths(c), widths[c]) << c;
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+}
+
+TEST_F(FormReWeTest, EffectTableFollowsEachSituation)
+{
+    evaluate(AfaItemEffect, "10000", "10", "20", "40", "0");
+    EXPECT_TRUE(form->RadioGroupAfaWirk->Visible());
+    EXPECT_EQ(form->StringGrid->ColCount(), 8);
+    for (int wirk = 0; wirk < 6; ++wirk) {
+        form->RadioGroupAfaWirk->SetItemIndex(wirk);
+        form->RadioGroupAfaWirk->OnClick();
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  "WIRKUNG AUF GEWINN und STEUERN :  " + form->RadioGroupAfaWirk->Items()[wirk]);
+        EXPECT_EQ(ReWe.Afa.EffLossCase, wirk % 2 == 1);
+        EXPECT_EQ(cell(4, 0), wirk % 2 ? "GuV vor" : "Gewinn vor");
+    }
+    form->RadioGroupAfaWirk->SetItemIndex(0);
+    form->RadioGroupAfaWirk->OnClick();
+    EXPECT_EQ(cell(4, 2), "3.500 \u20AC");
+}
+
+TEST_F(FormReWeTest, EndButtonAsksOnceAndTheCloseBoxAsksAgainAfterNo)
+{
+    ui::DialogScript script;
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(ReWeQuitConfirmed);
+    script.no();
+    form->Close();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ReWeQuitConfirmed);
+    EXPECT_EQ(script.texts(),
+              QStringList({"Wollen Sie den Programmteil Rechnungwesen wirklich beenden?",
+                           "Wollen Sie den Programmteil Rechnungswesen wirklich beenden?",
+                           "Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"}));
+}
+
+TEST_F(FormReWeTest, CostFormOpensModallyAndAConfirmedLeaveThereLetsThisFormClose)
+{
+    ui::DialogScript script;
+    script.yes();
+    bool kostenShown = false;
+    QTimer::singleShot(0, qApp, [&] {
+        kostenShown = FormKosten && FormKosten->isVisible();
+        if (FormKosten)
+            FormKosten->SpeedButtonEnde->Click();
+    });
+    form->ButtonKosten->Click();
+    EXPECT_TRUE(kostenShown);
+    EXPECT_EQ(FormKosten, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(ReWeQuitConfirmed);
+    EXPECT_EQ(script.texts(),
+              QStringList({"Wollen Sie den Programmteil Kostenrechnung wirklich beenden?"}));
+    // The shared byte lets the close box pass without a question.
+    form->Close();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(script.texts().size(), 1);
+}
+
+}  // namespace
