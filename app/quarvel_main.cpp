@@ -8,6 +8,7 @@
 #include "distribution/Vernaxis.h"
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
+#include "finance/Rechnungswesen.h"
 #include "mathematics/Wirtschaftsmathematik.h"
 #include "procurement/Beschaffung.h"
 #include "shell/diagramme.h"
@@ -27,6 +28,7 @@ void registerTopics()
     RegisterKostenrechnung();
     RegisterFinanzierung();
     RegisterInvestition();
+    RegisterRechnungswesen();
     RegisterProduktion();
     RegisterAbsatz();
     RegisterWirtschaftsmathematik();
