@@ -36,15 +36,6 @@ const bool reWeResetRegistered = (RegisterStateReset([] { ReWe.Reset(); }), true
 constexpr int kReWeDesignWidth = 792;
 constexpr int kReWeDesignHeight = 540;
 
-TPanel* reWePlaceholder(QWidget* parent, const QString& name, int helpContext = 0)
-{
-    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
-    if (helpContext)
-        p->SetHelpContext(helpContext);
-    p->Hide();
-    return p;
-}
-
 QString reWeDataDir()
 {
     return AboutBox ? AboutBox->DataDir : QString();
@@ -127,15 +118,15 @@ void TFormReWe::buildTopBar()
 
 void TFormReWe::buildPlaceholderPanels()
 {
-    PanelBetrieb = reWePlaceholder(this, QStringLiteral("PanelBetrieb"), 720);
-    PanelBetriebEin = reWePlaceholder(PanelBetrieb, QStringLiteral("PanelBetriebEin"));
-    PanelBetriebAus = reWePlaceholder(PanelBetrieb, QStringLiteral("PanelBetriebAus"));
-    PanelBilanz = reWePlaceholder(this, QStringLiteral("PanelBilanz"), 330);
-    PanelBilanzEin = reWePlaceholder(PanelBilanz, QStringLiteral("PanelBilanzEin"));
-    PanelBilanzAus = reWePlaceholder(PanelBilanz, QStringLiteral("PanelBilanzAus"));
-    PanelBilGrid = reWePlaceholder(this, QStringLiteral("PanelBilGrid"));
-    PanelGUV = reWePlaceholder(this, QStringLiteral("PanelGUV"));
-    PanelAnalyse = reWePlaceholder(this, QStringLiteral("PanelAnalyse"));
+    PanelBetrieb = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBetrieb"), 720);
+    PanelBetriebEin = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebEin"));
+    PanelBetriebAus = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebAus"));
+    PanelBilanz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilanz"), 330);
+    PanelBilanzEin = ui::NewPlaceholderPanel(PanelBilanz, QStringLiteral("PanelBilanzEin"));
+    PanelBilanzAus = ui::NewPlaceholderPanel(PanelBilanz, QStringLiteral("PanelBilanzAus"));
+    PanelBilGrid = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilGrid"));
+    PanelGUV = ui::NewPlaceholderPanel(this, QStringLiteral("PanelGUV"));
+    PanelAnalyse = ui::NewPlaceholderPanel(this, QStringLiteral("PanelAnalyse"));
 }
 
 void TFormReWe::buildResultArea()

@@ -37,15 +37,6 @@ const QString kFinanzLeaveQuestion =
 constexpr int kFinanzDesignWidth = 792;
 constexpr int kFinanzDesignHeight = 540;
 
-TPanel* finanzPlaceholder(QWidget* parent, const QString& name, int helpContext = 0)
-{
-    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
-    if (helpContext)
-        p->SetHelpContext(helpContext);
-    p->Hide();
-    return p;
-}
-
 QString finanzDataDir()
 {
     return AboutBox ? AboutBox->DataDir : QString();
@@ -131,11 +122,11 @@ void TFormFinanz::buildTopBar()
 
 void TFormFinanz::buildPlaceholderPanels()
 {
-    PanelBilanz = finanzPlaceholder(this, QStringLiteral("PanelBilanz"), 330);
+    PanelBilanz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilanz"), 330);
     buildFremdPanel();
-    PanelAnalyse = finanzPlaceholder(this, QStringLiteral("PanelAnalyse"));
-    PanelBilGrid = finanzPlaceholder(this, QStringLiteral("PanelBilGrid"));
-    PanelGuV = finanzPlaceholder(this, QStringLiteral("PanelGuV"));
+    PanelAnalyse = ui::NewPlaceholderPanel(this, QStringLiteral("PanelAnalyse"));
+    PanelBilGrid = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilGrid"));
+    PanelGuV = ui::NewPlaceholderPanel(this, QStringLiteral("PanelGuV"));
 }
 
 void TFormFinanz::buildResultArea()
