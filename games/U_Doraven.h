@@ -96,6 +96,20 @@ void ConfirmPriceGamePeriod(PriceGameState& game);
 // The tax on a result before tax, by bracket.
 std::int64_t ProfitTaxOf(std::int64_t grossResult);
 
+// The game file "*.dvn": 102 bytes, little-endian, no header: periods
+// played, company count, the four elasticity codes (bytes), then for
+// company 1 … 6 and within it period 1 … 4 the production quantities
+// (UInt16) from offset 6 and the prices (UInt16) from offset 54. All six
+// companies are written whatever the count.
+inline constexpr int PriceGameFileSize = 102;
+QByteArray PriceGameFileBytes(const PriceGameState& game);
+// Takes a game from a file of exactly 102 bytes: a new game (the currency
+// suffix kept) holding the saved decisions, all four periods computed,
+// CurrentPeriod the last one played, no period marked decided, GameHasData
+// set. False, and the game unchanged, when the size is another, the company
+// count is not 1 … 6, the periods played not 1 … 4 or a code not 2, 3 or 5.
+bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game);
+
 // Report tables (information line: the text below the first title).
 struct PriceGameTables {
     GameGrid first;

@@ -212,4 +212,70 @@ TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
     ResetPriceGame(Doraven);
 }
 
+TEST_F(DoravenRules, GameFileFieldByField)
+{
+    play(1, {{100, 1000}, {140, 900}});
+    g.CurrentPeriod = 2;
+    g.at(1, 2).OfferPrice = 150;
+    g.at(2, 2).ProductionQty = 300;
+    ConfirmPriceGamePeriod(g);
+    g.CurrentPeriod = 3;
+    g.ElasticityCode[2] = 5;
+    g.at(2, 3).OfferPrice = 65535;
+    g.at(2, 3).ProductionQty = 0x1234;
+    ConfirmPriceGamePeriod(g);
+    const QByteArray bytes = PriceGameFileBytes(g);
+    ASSERT_EQ(bytes.size(), PriceGameFileSize);
+    const auto at = [&](int offset) { return quint8(bytes[offset]); };
+    EXPECT_EQ(at(0), 3);   // periods played
+    EXPECT_EQ(at(1), 2);   // companies
+    EXPECT_EQ((QList<int>{at(2), at(3), at(4), at(5)}), (QList<int>{3, 3, 5, 3}));
+    // (company, period) at 6 + ((c - 1) * 4 + p - 1) * 2, prices 48 bytes later.
+    EXPECT_EQ((QList<int>{at(6), at(7)}), (QList<int>{1000 & 0xFF, 1000 >> 8}));
+    EXPECT_EQ((QList<int>{at(6 + 6 * 2), at(7 + 6 * 2)}), (QList<int>{0x34, 0x12}));   // company 2, period 3
+    EXPECT_EQ((QList<int>{at(54), at(55)}), (QList<int>{100, 0}));
+    EXPECT_EQ((QList<int>{at(54 + 4 * 2), at(55 + 4 * 2)}), (QList<int>{140, 0}));     // company 2, period 1
+    EXPECT_EQ((QList<int>{at(54 + 6 * 2), at(55 + 6 * 2)}), (QList<int>{0xFF, 0xFF}));
+    EXPECT_EQ(bytes.mid(6 + 8 * 2, 48 - 8 * 2), QByteArray(32, '\0'));   // companies 3 … 6
+
+    // Read back: a new game with the same decisions and results; no period
+    // counts as decided until it is confirmed again.
+    PriceGameState loaded;
+    loaded.CurrencySuffix = QStringLiteral(" €");
+    loaded.at(5, 4).OfferPrice = 99;   // nothing of an earlier game stays
+    ASSERT_TRUE(PriceGameFromBytes(bytes, loaded));
+    EXPECT_TRUE(loaded.GameHasData);
+    EXPECT_EQ(loaded.CurrencySuffix, QStringLiteral(" €"));
+    EXPECT_EQ(loaded.CurrentPeriod, 3);
+    EXPECT_EQ(loaded.Decided, (std::array<bool, 4>{}));
+    EXPECT_EQ(loaded.MarketParameter, g.MarketParameter);
+    for (int c = 1; c <= MaxCompanies; ++c)
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(loaded.at(c, p), g.at(c, p)) << c << "/" << p;
+    EXPECT_EQ(loaded.at(5, 4).OfferPrice, 0);
+    EXPECT_EQ(PriceGameFileBytes(loaded), bytes);
+}
+
+TEST_F(DoravenRules, GameFileThatDoesNotFitIsRefused)
+{
+    play(1, {{120, 500}, {150, 400}, {180, 300}});
+    const QByteArray good = PriceGameFileBytes(g);
+    const auto changed = [&](int offset, char value) {
+        QByteArray b = good;
+        b[offset] = value;
+        return b;
+    };
+    const std::pair<const char*, QByteArray> bad[] = {
+        {"short", good.left(101)},       {"long", good + '\0'},       {"no companies", changed(1, 0)},
+        {"seven companies", changed(1, 7)}, {"no period", changed(0, 0)}, {"period 5", changed(0, 5)},
+        {"code 4", changed(3, 4)},          {"empty", QByteArray()},
+    };
+    for (const auto& [what, bytes] : bad) {
+        PriceGameState kept = g;
+        EXPECT_FALSE(PriceGameFromBytes(bytes, kept)) << what;
+        EXPECT_EQ(PriceGameFileBytes(kept), good) << what;
+        EXPECT_EQ(kept.at(2, 1), g.at(2, 1)) << what;
+    }
+}
+
 }  // namespace marwendo::doraven
