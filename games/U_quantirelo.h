@@ -1,0 +1,98 @@
+#pragma once
+// QUANTIRELO, the strategy game on an oligopoly market: four firms play ten
+// periods and each chooses strategy "A" or "B" per period. A firm's payoff
+// depends on how many firms play "A" and on its own choice; payoffs grow in
+// periods 5, 8 and 10, a loss is carried forward against later profits
+// before tax, and "A" players pay a contract penalty in periods 3, 5, 8 and
+// 10 while at most two firms play "A". This unit holds the game, computes a
+// period and builds the four report tables; the form TFormQuantirelo drives
+// it. Amounts are in thousands of the currency.
+
+#include "games/GameGrid.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace marwendo::quantirelo {
+
+inline constexpr int Firms = 4;
+inline constexpr int Periods = 10;
+
+// One firm in one period.
+struct OligopolyFirmPeriod {
+    bool PlaysA = true;       // decision, saved
+    QChar ChoiceMark = u' ';  // 'A' / 'B' once chosen or computed
+    std::int32_t ResultBeforeTax = 0;
+    std::int32_t ResultAfterTax = 0;
+    std::int32_t ContractPenalty = 0;
+    std::int32_t CumBeforeTax = 0;
+    std::int32_t CumResult = 0;  // after tax, loss carry-forward and penalties
+
+    bool operator==(const OligopolyFirmPeriod&) const = default;
+};
+
+struct OligopolyGameState {
+    int CurrentPeriod = 1;  // 1 … 10
+    int LastPeriod = 1;     // highest period chosen so far; saved
+    bool GameHasData = false;
+    QString CurrencySuffix;  // " " + currency symbol, set by the form
+    std::array<std::array<OligopolyFirmPeriod, Periods>, Firms> Firm{};
+    std::array<int, Periods> CountA{};
+    std::array<int, Periods> CountB{};
+    std::array<std::int32_t, Periods> ConsumerBenefit{};
+
+    // firm 1 … 4, period 1 … 10
+    OligopolyFirmPeriod& at(int firm, int period) { return Firm[firm - 1][period - 1]; }
+    const OligopolyFirmPeriod& at(int firm, int period) const { return Firm[firm - 1][period - 1]; }
+
+    // A new game (ResetOligopolyGame); CurrencySuffix stays.
+    void Reset();
+};
+
+// The game in memory.
+extern OligopolyGameState Quantirelo;
+
+void ResetOligopolyGame(OligopolyGameState& game);
+
+// Computes CurrentPeriod (or the given period) for every firm from the
+// previous period's running values, so periods go in ascending order.
+// Computing a period again gives the same result.
+void ComputeOligopolyPeriod(OligopolyGameState& game);
+void ComputeOligopolyPeriod(OligopolyGameState& game, int period);
+// Periods 1 … last in ascending order; CurrentPeriod stays.
+void ComputeOligopolyPeriods(OligopolyGameState& game, int last);
+
+// A period's result after tax against the running result before it: a
+// loss carried forward absorbs a profit untaxed, what exceeds the loss is
+// taxed at 50 % (halves to even). afterTax is what the period table shows,
+// cumResult the new running result before any penalty.
+struct CarriedResult {
+    std::int32_t afterTax;
+    std::int32_t cumResult;
+};
+CarriedResult CarryLossForward(std::int32_t prevCum, std::int32_t beforeTax, std::int32_t afterTax);
+// The result after tax of the period table for a computed period.
+std::int32_t OligopolyAfterTaxShown(const OligopolyGameState& game, int firm, int period);
+
+// Report tables.
+GameGrid ShowChoiceOverview(const OligopolyGameState& game);
+GameGrid ShowChoiceCombinations(const OligopolyGameState& game);
+GameGrid ShowOligopolyPeriodResult(const OligopolyGameState& game);
+
+// A label of the information line above the grid, left edge in pixels.
+struct OligopolyInfoLabel {
+    QString caption;
+    int left = 0;
+};
+struct OligopolyTotalResult {
+    GameGrid grid;
+    QList<OligopolyInfoLabel> info;
+};
+OligopolyTotalResult ShowOligopolyTotalResult(const OligopolyGameState& game);
+
+}  // namespace marwendo::quantirelo

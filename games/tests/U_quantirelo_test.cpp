@@ -1,0 +1,324 @@
+// QUANTIRELO rules: payoffs, multipliers, penalties, the loss carried
+// forward, the consumer benefit, and the texts of the four report tables.
+
+#include "games/U_quantirelo.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+using namespace marwendo;
+using namespace marwendo::quantirelo;
+
+namespace {
+
+class QuantireloRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        g.Reset();
+        g.CurrencySuffix = QStringLiteral(" €");
+    }
+    // "AABB": the choices of firms 1 … 4 in this period.
+    void choose(int period, const char* choices)
+    {
+        for (int f = 1; f <= Firms; ++f)
+            g.at(f, period).PlaysA = choices[f - 1] == 'A';
+    }
+    QStringList quantireloRow(const GameGrid& t, int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < t.colCount; ++c)
+            cells << t.cell(c, r);
+        return cells;
+    }
+    OligopolyGameState g;
+};
+
+}  // namespace
+
+TEST_F(QuantireloRules, NewGameDefaults)
+{
+    g.at(3, 7).PlaysA = false;
+    g.at(3, 7).ChoiceMark = u'B';
+    g.at(2, 2).CumResult = -50;
+    g.ConsumerBenefit[4] = 9;
+    g.CurrentPeriod = 6;
+    g.LastPeriod = 8;
+    g.GameHasData = true;
+    ResetOligopolyGame(g);
+    EXPECT_EQ(g.CurrentPeriod, 1);
+    EXPECT_EQ(g.LastPeriod, 1);
+    EXPECT_FALSE(g.GameHasData);
+    EXPECT_EQ(g.CurrencySuffix, QStringLiteral(" €"));
+    EXPECT_TRUE(g.at(3, 7).PlaysA);
+    EXPECT_EQ(g.at(3, 7).ChoiceMark, u' ');
+    EXPECT_EQ(g.at(2, 2), OligopolyFirmPeriod{});
+    EXPECT_EQ(g.ConsumerBenefit[4], 0);
+}
+
+// One period computed after an untouched previous one.
+TEST_F(QuantireloRules, PayoffsMultipliersPenaltiesAndConsumerBenefit)
+{
+    struct Case {
+        int period;
+        const char* choices;
+        std::array<int, 4> before, after, penalty, cum;
+        int countA, benefit;
+    };
+    const Case cases[] = {
+        {1,
+         "AABB",
+         {165, 165, -165, -165},
+         {82, 82, -165, -165},
+         {0, 0, 0, 0},
+         {82, 82, -165, -165},
+         2,
+         0},
+        {5,
+         "AAAA",
+         {-270, -270, -270, -270},
+         {-270, -270, -270, -270},
+         {0, 0, 0, 0},
+         {-270, -270, -270, -270},
+         4,
+         1080},
+        {10,
+         "BBBB",
+         {2700, 2700, 2700, 2700},
+         {1350, 1350, 1350, 1350},
+         {0, 0, 0, 0},
+         {1350, 1350, 1350, 1350},
+         0,
+         -10800},
+        // At most two "A" players: each pays the period's penalty.
+        {3,
+         "BABB",
+         {-20, 420, -20, -20},
+         {-20, 210, -20, -20},
+         {0, 100, 0, 0},
+         {-20, 110, -20, -20},
+         1,
+         -360},
+        {3, "AAAB", {12, 12, 12, -252}, {6, 6, 6, -252}, {0, 0, 0, 0}, {6, 6, 6, -252}, 3, 216},
+        {5,
+         "ABBA",
+         {495, -495, -495, 495},
+         {246, -495, -495, 246},
+         {300, 0, 0, 300},
+         {-54, -495, -495, -54},
+         2,
+         0},
+        {8,
+         "BBBA",
+         {-100, -100, -100, 2100},
+         {-100, -100, -100, 1050},
+         {0, 0, 0, 500},
+         {-100, -100, -100, 550},
+         1,
+         -1800},
+        {10,
+         "AABB",
+         {1650, 1650, -1650, -1650},
+         {820, 820, -1650, -1650},
+         {1000, 1000, 0, 0},
+         {-180, -180, -1650, -1650},
+         2,
+         0},
+        {2,
+         "ABBB",
+         {420, -20, -20, -20},
+         {210, -20, -20, -20},
+         {0, 0, 0, 0},
+         {210, -20, -20, -20},
+         1,
+         -360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "period " << c.period << " " << c.choices);
+        g.Reset();
+        choose(c.period, c.choices);
+        g.CurrentPeriod = c.period;
+        ComputeOligopolyPeriod(g);
+        for (int f = 1; f <= Firms; ++f) {
+            const OligopolyFirmPeriod& d = g.at(f, c.period);
+            EXPECT_EQ(d.ChoiceMark, QChar::fromLatin1(c.choices[f - 1])) << f;
+            EXPECT_EQ(d.ResultBeforeTax, c.before[f - 1]) << f;
+            EXPECT_EQ(d.ResultAfterTax, c.after[f - 1]) << f;
+            EXPECT_EQ(d.ContractPenalty, c.penalty[f - 1]) << f;
+            EXPECT_EQ(d.CumResult, c.cum[f - 1]) << f;
+            EXPECT_EQ(d.CumBeforeTax, c.before[f - 1]) << f;
+        }
+        EXPECT_EQ(g.CountA[c.period - 1], c.countA);
+        EXPECT_EQ(g.CountB[c.period - 1], Firms - c.countA);
+        EXPECT_EQ(g.ConsumerBenefit[c.period - 1], c.benefit);
+    }
+}
+
+TEST_F(QuantireloRules, LossCarriedForward)
+{
+    struct Case {
+        const char* name;
+        int prevCum, before, after;
+        int shown, cum;
+    };
+    const Case cases[] = {
+        {"profit exceeds the loss: the excess is taxed", -100, 300, 150, 100, 100},
+        {"profit smaller than the loss: absorbed untaxed", -500, 165, 82, 165, -335},
+        {"profit equal to the loss", -270, 270, 135, 0, 0},
+        {"half of 65 rounds to even 32", -100, 165, 82, 32, 32},
+        {"half of 171 rounds to even 86", -99, 270, 135, 86, 86},
+        {"loss meets a loss", -100, -20, -20, -20, -120},
+        {"no loss carried", 40, 420, 210, 210, 250},
+        {"no loss carried, a loss", 0, -252, -252, -252, -252},
+    };
+    for (const Case& c : cases) {
+        const CarriedResult r = CarryLossForward(c.prevCum, c.before, c.after);
+        EXPECT_EQ(r.afterTax, c.shown) << c.name;
+        EXPECT_EQ(r.cumResult, c.cum) << c.name;
+    }
+}
+
+// Played through: firm 4 loses in period 1, then earns more than the loss
+// as the only "A" player in period 2.
+TEST_F(QuantireloRules, PeriodsInOrderAndThePeriodTable)
+{
+    choose(1, "AAAB");
+    choose(2, "BBBA");
+    ComputeOligopolyPeriods(g, 2);
+    EXPECT_EQ(g.at(4, 1).CumResult, -252);
+    EXPECT_EQ(g.at(4, 2).CumResult, 84);  // (420 − 252) × 0.5
+    EXPECT_EQ(g.at(4, 2).CumBeforeTax, 168);
+    EXPECT_EQ(g.at(1, 2).CumResult, 6 - 20);
+    EXPECT_EQ(g.ConsumerBenefit[1], -(3 * (12 - 20) + 168));
+
+    g.CurrentPeriod = 2;
+    const GameGrid t = ShowOligopolyPeriodResult(g);
+    EXPECT_EQ(t.title, QStringLiteral("Periode 2: Periodenergebnis aller Unternehmen in 1000 €"));
+    EXPECT_EQ(t.colCount, 8);
+    EXPECT_EQ(t.rowCount, 7);
+    EXPECT_EQ(t.fixedRows, 3);
+    EXPECT_EQ(t.firstColWidth, 40);
+    EXPECT_EQ(t.wideCols, (QList<QPair<int, int>>{{6, 140}, {7, 140}}));
+    EXPECT_EQ(quantireloRow(t, 0), (QStringList{"U Nr.", "Stra-", "Verlust-", "Ergebnis",
+                                                "Ergebnis", "Ver-", "Perioden-", "Gesamter-"}));
+    EXPECT_EQ(quantireloRow(t, 1),
+              (QStringList{"", "tegie", "vortrag", "vor", "nach", "trags-", "ergebnis", "gebnis"}));
+    EXPECT_EQ(quantireloRow(t, 2),
+              (QStringList{"", "", "", "Steuern", "Steuern", "strafe", "", "(kumuliert)"}));
+    EXPECT_EQ(quantireloRow(t, 3), (QStringList{"   1", "   B", "", "   -20", "   -20", "     0",
+                                                "      -20", "      -14"}));
+    EXPECT_EQ(quantireloRow(t, 6), (QStringList{"   4", "   A", "-252", "   420", "    84",
+                                                "     0", "       84", "       84"}));
+
+    // A period with a penalty shows it taken off the period result.
+    choose(3, "BBBA");
+    g.CurrentPeriod = 3;
+    ComputeOligopolyPeriod(g);
+    EXPECT_EQ(
+        quantireloRow(ShowOligopolyPeriodResult(g), 6),
+        (QStringList{"   4", "   A", "", "   420", "   210", "   100", "      110", "      194"}));
+}
+
+TEST_F(QuantireloRules, ComputingAgainReplacesThePenalty)
+{
+    choose(3, "ABBB");
+    g.CurrentPeriod = 3;
+    ComputeOligopolyPeriod(g);
+    EXPECT_EQ(g.at(1, 3).ContractPenalty, 100);
+    EXPECT_EQ(g.at(1, 3).CumResult, 110);
+    choose(3, "AAAB");
+    ComputeOligopolyPeriod(g);
+    EXPECT_EQ(g.at(1, 3).ContractPenalty, 0);
+    EXPECT_EQ(g.at(1, 3).CumResult, 6);
+    const OligopolyGameState once = g;
+    ComputeOligopolyPeriod(g);
+    EXPECT_EQ(g.Firm, once.Firm);
+    EXPECT_EQ(g.ConsumerBenefit, once.ConsumerBenefit);
+}
+
+TEST_F(QuantireloRules, ChoiceOverviewShowsPeriodsUpToTheLastChosen)
+{
+    choose(1, "ABAB");
+    ComputeOligopolyPeriods(g, 2);
+    g.CurrentPeriod = 3;
+    g.LastPeriod = 2;
+    g.at(2, 3).ChoiceMark = u'A';  // not yet chosen: stays empty
+    const GameGrid t = ShowChoiceOverview(g);
+    EXPECT_EQ(t.title, QStringLiteral("STRATEGIEÜBERSICHT"));
+    EXPECT_EQ(t.colCount, 4);
+    EXPECT_EQ(t.rowCount, 5);
+    EXPECT_EQ(t.fixedRows, 1);
+    EXPECT_EQ(t.firstColWidth, 100);
+    EXPECT_EQ(quantireloRow(t, 0),
+              (QStringList{"Unternehmen Nr.", "    P 1", "    P 2", "    P 3"}));
+    EXPECT_EQ(quantireloRow(t, 2), (QStringList{"Unternehmen 2", "     B", "     A", ""}));
+    EXPECT_EQ(quantireloRow(t, 4), (QStringList{"Unternehmen 4", "     B", "     A", ""}));
+}
+
+TEST_F(QuantireloRules, CombinationTableCellByCell)
+{
+    const GameGrid t = ShowChoiceCombinations(g);
+    EXPECT_EQ(t.title, QStringLiteral("MÖGLICHE STRATEGIEKOMBINATIONEN"));
+    EXPECT_EQ(t.colCount, 8);
+    EXPECT_EQ(t.rowCount, 13);
+    EXPECT_EQ(t.fixedRows, 3);
+    EXPECT_EQ(t.fixedCols, 2);
+    EXPECT_EQ(t.firstColWidth, 20);
+    const QList<QStringList> expected = {
+        {"Nr.", "Strategie-", "Gesamt-", "Markt-", "Gewinn je", "Unternehmen", "Verlust je",
+         "Konsumen-"},
+        {"", "kombina-", "angebot", "preis", "vor Steu-", "nach Steu-", "Unterneh-", "tennutzen"},
+        {"", "tionen", "(Stück)", "( € )", "ern in 1000 €", "ern in 1000 €", "men in 1000 €",
+         "1000 €"},
+        {"1", "4 mal A", "20 400", "200", "---", "---", "90", "360"},
+        {"", "0 mal B", "", "", "---", "---", "---", ""},
+        {"2", "3 mal A ", " 18 200", "220 ", "12", "6", " ---", "216"},
+        {"", "1 mal B ", "", "", "---", "---", "252", ""},
+        {"3", "2 mal A ", "16 000", "250", " 165", "82", "---", "0"},
+        {"", "2 mal B", "", "", "---", "---", "165", ""},
+        {"4", "1 mal A", "13 800", "300", "420", "210", "---", "-360"},
+        {"", "3 mal B", "", "", "---", "---", "20 ", ""},
+        {"5", "0 mal A", "11 600", "400", "---", "---", "---", "-1 080"},
+        {"", "4 mal B", "", "", "270", "135", "---", ""},
+    };
+    for (int r = 0; r < 13; ++r)
+        EXPECT_EQ(quantireloRow(t, r), expected[r]) << "row " << r;
+}
+
+TEST_F(QuantireloRules, TotalResultRowsAndInformationLine)
+{
+    choose(1, "AABB");
+    choose(2, "BBBB");
+    choose(3, "ABBB");
+    g.LastPeriod = 3;
+    ComputeOligopolyPeriods(g, 3);
+    const OligopolyTotalResult r = ShowOligopolyTotalResult(g);
+    const GameGrid& t = r.grid;
+    EXPECT_EQ(t.title, QStringLiteral(" ERGEBNISRECHNUNG (Gewinn/Verlust) "));
+    EXPECT_EQ(t.colCount, 10);
+    EXPECT_EQ(t.rowCount, 4);
+    EXPECT_EQ(t.firstColWidth, 100);
+    EXPECT_EQ(t.wideCols, (QList<QPair<int, int>>{{9, 100}}));
+    EXPECT_EQ(quantireloRow(t, 0),
+              (QStringList{"Spielrunde", "    U 1", "    U 2", "    U 3", "    U 4", "    U 1",
+                           "    U 2", "    U 3", "    U 4", ""}));
+    // Firm 3: −165, then 270 − 165 taxed half: 52.5 → 52, then −20.
+    EXPECT_EQ(quantireloRow(t, 3),
+              (QStringList{"       3", "       A", "       B", "       B", "       B", "     327",
+                           "     197", "      32", "      32", "       -1440"}));
+    EXPECT_EQ(g.at(1, 2).CumResult, 82 + 135);
+    EXPECT_EQ(g.at(1, 3).CumResult, 217 + 210 - 100);
+    ASSERT_EQ(r.info.size(), 3);
+    EXPECT_EQ(r.info[0].caption, QStringLiteral("Entscheidung"));
+    EXPECT_EQ(r.info[0].left, 150);
+    EXPECT_EQ(r.info[1].caption, QStringLiteral("Summe Gewinne/Verluste in 1000 €"));
+    EXPECT_EQ(r.info[1].left, 520);
+    EXPECT_EQ(r.info[2].caption, QStringLiteral("Konsumentennutzen in 1000 €"));
+    EXPECT_EQ(r.info[2].left, 740);
+
+    // A new game still has a row for period 1.
+    g.Reset();
+    EXPECT_EQ(ShowOligopolyTotalResult(g).grid.rowCount, 2);
+}
