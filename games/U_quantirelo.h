@@ -79,6 +79,23 @@ CarriedResult CarryLossForward(std::int32_t prevCum, std::int32_t beforeTax, std
 // The result after tax of the period table for a computed period.
 std::int32_t OligopolyAfterTaxShown(const OligopolyGameState& game, int firm, int period);
 
+// The game file "*.qro": 41 bytes, no header: the last period (byte), then
+// for firm 1 … 4 and within it period 1 … 10 one byte, 1 for "A" and 0 for
+// "B". All ten periods are written.
+inline constexpr int OligopolyGameFileSize = 41;
+QByteArray OligopolyGameFileBytes(const OligopolyGameState& game);
+// Takes a game from the first 41 bytes: a new game (the currency suffix
+// kept) holding the saved choices, periods 1 … 10 computed, CurrentPeriod
+// the last period, GameHasData set. A choice byte other than 1 is "B".
+// False, and the game unchanged, when there are fewer bytes or the last
+// period is not 1 … 10.
+bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game);
+// The file on disk: saving replaces it whole or leaves it as it was
+// (false); opening is false, the game unchanged, when the file cannot be
+// read or is refused as above.
+bool SaveOligopolyGame(const QString& path, const OligopolyGameState& game);
+bool OpenOligopolyGame(const QString& path, OligopolyGameState& game);
+
 // Report tables.
 GameGrid ShowChoiceOverview(const OligopolyGameState& game);
 GameGrid ShowChoiceCombinations(const OligopolyGameState& game);

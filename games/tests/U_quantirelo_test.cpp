@@ -1,9 +1,13 @@
 // QUANTIRELO rules: payoffs, multipliers, penalties, the loss carried
-// forward, the consumer benefit, and the texts of the four report tables.
+// forward, the consumer benefit, the texts of the four report tables and
+// the game file.
 
 #include "games/U_quantirelo.h"
 
 #include "rtl/Regional.h"
+#include "testsupport/TestFiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -321,4 +325,96 @@ TEST_F(QuantireloRules, TotalResultRowsAndInformationLine)
     // A new game still has a row for period 1.
     g.Reset();
     EXPECT_EQ(ShowOligopolyTotalResult(g).grid.rowCount, 2);
+}
+
+TEST_F(QuantireloRules, GameFileByteForByte)
+{
+    g.LastPeriod = 3;
+    choose(1, "AABB");
+    choose(2, "BBBB");
+    choose(3, "ABBB");
+    g.at(4, 10).PlaysA = false;  // later periods are written as the game holds them
+    QByteArray expected(OligopolyGameFileSize, '\1');
+    expected[0] = 3;
+    for (const auto& [firm, period] :
+         {std::pair{3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}, {4, 10}})
+        expected[1 + (firm - 1) * 10 + (period - 1)] = 0;
+    const QByteArray bytes = OligopolyGameFileBytes(g);
+    EXPECT_EQ(bytes, expected);
+
+    OligopolyGameState read;
+    read.CurrencySuffix = QStringLiteral(" €");
+    read.at(1, 1).PlaysA = false;
+    ASSERT_TRUE(OligopolyGameFromBytes(bytes, read));
+    EXPECT_EQ(OligopolyGameFileBytes(read), bytes);
+    EXPECT_TRUE(read.GameHasData);
+    EXPECT_EQ(read.LastPeriod, 3);
+    EXPECT_EQ(read.CurrentPeriod, 3);
+    EXPECT_EQ(read.CurrencySuffix, QStringLiteral(" €"));
+    // Every period is computed, the totals show the three periods played.
+    ComputeOligopolyPeriods(g, Periods);
+    EXPECT_EQ(read.Firm, g.Firm);
+    EXPECT_EQ(read.ConsumerBenefit, g.ConsumerBenefit);
+    EXPECT_EQ(ShowOligopolyTotalResult(read).grid.rowCount, 4);
+}
+
+TEST_F(QuantireloRules, GameFileThatIsRefusedOrReadByItsFirstBytes)
+{
+    choose(2, "ABAB");
+    g.LastPeriod = 2;
+    g.GameHasData = true;
+    ComputeOligopolyPeriods(g, 2);
+    const OligopolyGameState before = g;
+    QByteArray good(OligopolyGameFileSize, '\0');
+    good[0] = 5;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case refused[] = {
+        {"empty", QByteArray()},
+        {"40 bytes", good.left(40)},
+        {"last period 0", QByteArray(1, '\0') + good.mid(1)},
+        {"last period 11", QByteArray(1, '\13') + good.mid(1)},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(OligopolyGameFromBytes(c.bytes, g)) << c.name;
+        EXPECT_EQ(g.Firm, before.Firm) << c.name;
+        EXPECT_EQ(g.LastPeriod, 2) << c.name;
+    }
+
+    // A longer file is read by its first 41 bytes; only 1 is "A".
+    QByteArray longer = good + QByteArray(9, '\1');
+    longer[1] = 1;
+    longer[2] = 2;
+    ASSERT_TRUE(OligopolyGameFromBytes(longer, g));
+    EXPECT_EQ(g.LastPeriod, 5);
+    EXPECT_TRUE(g.at(1, 1).PlaysA);
+    EXPECT_FALSE(g.at(1, 2).PlaysA);
+    EXPECT_EQ(g.at(1, 2).ChoiceMark, u'B');
+    EXPECT_EQ(OligopolyGameFileBytes(g).size(), OligopolyGameFileSize);
+}
+
+TEST_F(QuantireloRules, GameFileOnDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("spiel.qro"));
+    choose(1, "BABA");
+    g.LastPeriod = 1;
+    ASSERT_TRUE(SaveOligopolyGame(path, g));
+    EXPECT_EQ(testsupport::ReadAll(path), OligopolyGameFileBytes(g));
+
+    // A folder that does not exist: nothing saved, and said so.
+    g.LastPeriod = 4;
+    EXPECT_FALSE(SaveOligopolyGame(dir.filePath(QStringLiteral("fehlt/spiel.qro")), g));
+    testsupport::WriteAll(dir.filePath(QStringLiteral("kurz.qro")), QByteArray(20, '\1'));
+
+    OligopolyGameState read;
+    EXPECT_FALSE(OpenOligopolyGame(dir.filePath(QStringLiteral("kurz.qro")), read));
+    EXPECT_FALSE(OpenOligopolyGame(dir.filePath(QStringLiteral("keine.qro")), read));
+    EXPECT_EQ(read.Firm, OligopolyGameState{}.Firm);
+    ASSERT_TRUE(OpenOligopolyGame(path, read));
+    EXPECT_EQ(read.LastPeriod, 1);
+    EXPECT_EQ(read.at(1, 1).ChoiceMark, u'B');
+    EXPECT_EQ(read.at(2, 1).ChoiceMark, u'A');
 }

@@ -1,0 +1,61 @@
+// The game file of QUANTIRELO, field by field.
+
+#include "games/U_quantirelo.h"
+
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+namespace marwendo::quantirelo {
+
+namespace {
+
+int quantireloChoiceOffset(int firm, int period)
+{
+    return 1 + (firm - 1) * Periods + (period - 1);
+}
+
+}  // namespace
+
+QByteArray OligopolyGameFileBytes(const OligopolyGameState& game)
+{
+    rtl::TRecord r(OligopolyGameFileSize);
+    r.SetByte(0, std::uint8_t(game.LastPeriod));
+    for (int f = 1; f <= Firms; ++f)
+        for (int p = 1; p <= Periods; ++p)
+            r.SetBoolean(quantireloChoiceOffset(f, p), game.at(f, p).PlaysA);
+    return r.Bytes();
+}
+
+bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game)
+{
+    if (bytes.size() < OligopolyGameFileSize)
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(OligopolyGameFileSize));
+    const int last = r.Byte(0);
+    if (last < 1 || last > Periods)
+        return false;
+    OligopolyGameState read;
+    read.CurrencySuffix = game.CurrencySuffix;
+    read.LastPeriod = last;
+    for (int f = 1; f <= Firms; ++f)
+        for (int p = 1; p <= Periods; ++p)
+            read.at(f, p).PlaysA = r.Byte(quantireloChoiceOffset(f, p)) == 1;
+    read.GameHasData = true;
+    ComputeOligopolyPeriods(read, Periods);
+    read.CurrentPeriod = last;
+    game = read;
+    return true;
+}
+
+bool SaveOligopolyGame(const QString& path, const OligopolyGameState& game)
+{
+    return rtl::WriteFileBytes(path, OligopolyGameFileBytes(game));
+}
+
+bool OpenOligopolyGame(const QString& path, OligopolyGameState& game)
+{
+    QByteArray bytes;
+    return rtl::ReadFileBytes(path, bytes) && OligopolyGameFromBytes(bytes, game);
+}
+
+}  // namespace marwendo::quantirelo
