@@ -5,6 +5,7 @@
 #include "costs/Absatz.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
+#include "distribution/Entscheidungstabelle.h"
 #include "distribution/Vernaxis.h"
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
@@ -34,6 +35,7 @@ void registerTopics()
     RegisterWirtschaftsmathematik();
     RegisterBeschaffung();
     RegisterVernaxis();
+    RegisterEntscheidungstabelle();
 }
 
 }  // namespace

@@ -1,0 +1,423 @@
+// TFormETabelle: top bar, explanation, the two grids, input with its checks
+// and Enter walk, evaluation, clearing, files, print, help and leaving.
+#include "distribution/U_Etabelle.h"
+
+#include "rtl/Paths.h"
+#include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+#include <QStyle>
+
+ETabelleState ETabelle;
+bool ETabelleQuitConfirmed = false;
+TFormETabelle* FormETabelle = nullptr;
+
+namespace {
+
+const bool etabelleResetRegistered = (RegisterStateReset([] {
+                                          ETabelle.Reset();
+                                          ETabelleQuitConfirmed = false;
+                                      }),
+                                      true);
+
+const QString etabelleLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Entscheidungstabelle wirklich beenden?");
+
+QString etabelleFolder(bool program)
+{
+    if (!AboutBox)
+        return QString();
+    return program ? AboutBox->ProgramDir : AboutBox->DataDir;
+}
+
+TLabel* etabelleLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+                      int top)
+{
+    auto* l = ui::NewControl<TLabel>(parent, name);
+    l->SetCaption(caption);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+bool etabelleAsk(const char* first, const char* third)
+{
+    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') +
+                         QStringLiteral("die aktuellen Daten verloren.") + QLatin1Char('\n') +
+                         QString::fromUtf8(third);
+    return ui::MessageDlg(text, ui::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes;
+}
+
+void etabellePrepareDialog(ui::TFileDialog& dialog, const QString& folder)
+{
+    dialog.InitialDir = folder;
+    dialog.DefaultExt = QStringLiteral("eta");
+    dialog.FileName.clear();
+    dialog.Filter = QStringLiteral("Entscheidungstabelle|*.eta");
+}
+
+}  // namespace
+
+TFormETabelle::TFormETabelle(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormETabelle"));
+    SetCaption(QStringLiteral("Enscheidungstabelle"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(800, 600);
+    SetHelpContext(900);
+    buildTopBar();
+    Memo1 = ui::NewControl<TMemo>(this, QStringLiteral("Memo1"));
+    Memo1->SetAlign(alClient);
+    Memo1->SetFontName(QStringLiteral("MS Sans Serif"));
+    Memo1->SetFontPixelSize(13);
+    Memo1->SetAlignment(taCenter);
+    Memo1->SetReadOnly(true);
+    Memo1->SetLines({QString(), QString(), QStringLiteral("Mit diesem Programm können Sie eine"),
+                     QString(), QStringLiteral("ENTSCHEIDUNGSBEWERTUNGSTABELLE"), QString(),
+                     QStringLiteral("für maximal"), QString(),
+                     QStringLiteral("4 Entscheidungsalternativen und 12 Entscheidungskriterien,"),
+                     QString(), QStringLiteral("erstellen.")});
+    buildTable();
+}
+
+TFormETabelle::~TFormETabelle()
+{
+    if (FormETabelle == this)
+        FormETabelle = nullptr;
+}
+
+void TFormETabelle::buildTopBar()
+{
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 30);
+    SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
+                                         QStringLiteral("Zurück zum Hauptmenü"),
+                                         ui::StandardIcon(QStyle::SP_ArrowBack));
+    SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,
+                                         QStringLiteral("Hilfe zum aktuellen Thema"),
+                                         ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    SpeedButton3 =
+        ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton3"), 58, 3, 25,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ButtonTabelle =
+        ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonTabelle"),
+                               QStringLiteral("Entscheidungsbewertungstabelle"), 100, 3, 230);
+    ButtonTabelle->SetHint(QStringLiteral("Aufruf der Entscheidungsbewertungstabelle"));
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonTabelle->OnClick = [this] { ButtonTabelleClick(); };
+}
+
+void TFormETabelle::buildTable()
+{
+    PanelTabelle = ui::NewPanel(this, QStringLiteral("PanelTabelle"), alClient);
+    PanelTabelleTitel = ui::NewPanel(PanelTabelle, QStringLiteral("PanelTabelleTitel"), alTop, 32);
+    BitBtnEingabe = ui::NewButton<TBitBtn>(PanelTabelleTitel, QStringLiteral("BitBtnEingabe"),
+                                           QStringLiteral("Eingabe"), 4, 4, 100);
+    BitBtnLaden = ui::NewButton<TBitBtn>(PanelTabelleTitel, QStringLiteral("BitBtnLaden"),
+                                         QStringLiteral("Öffnen"), 108, 4, 100);
+    BitBtnSpeichern = ui::NewButton<TBitBtn>(PanelTabelleTitel, QStringLiteral("BitBtnSpeichern"),
+                                             QStringLiteral("Speichern"), 212, 4, 100);
+    BitBtnGridLoeschen =
+        ui::NewButton<TBitBtn>(PanelTabelleTitel, QStringLiteral("BitBtnGridLoeschen"),
+                               QStringLiteral("Löschen"), 316, 4, 100);
+    SpeedButton6 = ui::NewControl<TSpeedButton>(PanelTabelleTitel, QStringLiteral("SpeedButton6"));
+    SpeedButton6->SetCaption(QStringLiteral("Drucken"));
+    SpeedButton6->SetBounds(690, 4, 90, 25);
+
+    PanelUeber = ui::NewPanel(PanelTabelle, QStringLiteral("PanelUeber"), alTop, 52);
+    etabelleLabel(PanelUeber, QStringLiteral("Label1"), QStringLiteral("Gewichtung "), 282, 3);
+    etabelleLabel(PanelUeber, QStringLiteral("Label2"), QStringLiteral("der Kriterien"), 282, 17);
+    etabelleLabel(PanelUeber, QStringLiteral("Label3"), QStringLiteral("(max. 100)"), 282, 31);
+    etabelleLabel(PanelUeber, QStringLiteral("Label4"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
+                  365, 3);
+    etabelleLabel(PanelUeber, QStringLiteral("Label5"), QStringLiteral("Punkte"), 420, 24);
+    etabelleLabel(PanelUeber, QStringLiteral("Label6"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
+                  572, 3);
+    etabelleLabel(PanelUeber, QStringLiteral("Label7"), QStringLiteral("Punkte * Gewichtung"), 600,
+                  24);
+    BitBtnEndeEin = ui::NewButton<TBitBtn>(PanelUeber, QStringLiteral("BitBtnEndeEin"),
+                                           QStringLiteral("Ende Eingabe"), 4, 12, 110);
+    BitBtnEndeEin->Hide();
+
+    PanelGrids = ui::NewPanel(PanelTabelle, QStringLiteral("PanelGrids"), alClient);
+    StringGrid1 = ui::NewControl<TStringGrid>(PanelGrids, QStringLiteral("StringGrid1"));
+    StringGrid1->SetColCount(ETabelleCols);
+    StringGrid1->SetRowCount(ETabelleRows);
+    StringGrid1->SetFixedRows(2);
+    StringGrid1->SetFixedCols(1);
+    StringGrid1->SetDefaultColWidth(50);
+    StringGrid1->SetAlign(alLeft);
+    StringGrid1->SetWidth(566);
+    StringGrid2 = ui::NewControl<TStringGrid>(PanelGrids, QStringLiteral("StringGrid2"));
+    StringGrid2->SetColCount(ETabelleAlternatives);
+    StringGrid2->SetRowCount(ETabelleRows);
+    StringGrid2->SetFixedRows(2);
+    StringGrid2->SetFixedCols(0);
+    StringGrid2->SetDefaultColWidth(50);
+    StringGrid2->SetAlign(alClient);
+    StringGridDruck = ui::NewControl<TStringGrid>(this, QStringLiteral("StringGridDruck"));
+    StringGridDruck->Hide();
+    PanelTabelle->Hide();
+
+    StringGrid1->OnSetEditText = [this](int c, int r, const QString& v) {
+        StringGrid1SetEditText(c, r, v);
+    };
+    StringGrid1->OnKeyDown = [this](int& key, TShiftState) { StringGrid1KeyDown(key); };
+    BitBtnEingabe->OnClick = [this] { BitBtnEingabeClick(); };
+    BitBtnLaden->OnClick = [this] { BitBtnLadenClick(); };
+    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
+    BitBtnGridLoeschen->OnClick = [this] { BitBtnGridLoeschenClick(); };
+    SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
+    BitBtnEndeEin->OnClick = [this] { BitBtnEndeEinClick(); };
+}
+
+// --- creation, help, leaving ------------------------------------------------------
+
+void TFormETabelle::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
+
+void TFormETabelle::FormCreate()
+{
+    ScaleToScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    DataFolder = rtl::JoinPath(etabelleFolder(false), QStringLiteral("daten/Etabelle"));
+    SetHelpFile(rtl::JoinPath(etabelleFolder(true), QStringLiteral("qwix9.hlp")));
+    Memo1->Show();
+    ETabelleQuitConfirmed = false;
+    TForm::FormCreate();
+}
+
+void TFormETabelle::SpeedButtonHelpClick()
+{
+    SetHelpFile(rtl::JoinPath(etabelleFolder(true), QStringLiteral("qwix9.hlp")));
+    ui::InvokeHelp(HelpFile(), 900);
+}
+
+void TFormETabelle::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+bool TFormETabelle::confirmLeave()
+{
+    return ConfirmTopicLeave(etabelleLeaveQuestion, ETabelleQuitConfirmed);
+}
+
+void TFormETabelle::SpeedButtonEndeClick()
+{
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
+}
+
+void TFormETabelle::FormClose(TCloseAction& action)
+{
+    if (TopicCloseAllowed(
+            ETabelleQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
+}
+
+// --- grids -----------------------------------------------------------------------------
+
+ETabelleGrid TFormETabelle::inputCells() const
+{
+    ETabelleGrid g;
+    for (int c = 0; c < ETabelleCols; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            g.at(c, r) = StringGrid1->Cells(c, r);
+    return g;
+}
+
+ETabelleWeightedGrid TFormETabelle::weightedCells() const
+{
+    ETabelleWeightedGrid g;
+    for (int c = 0; c < ETabelleAlternatives; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            g.at(c, r) = StringGrid2->Cells(c, r);
+    return g;
+}
+
+void TFormETabelle::showCells(const ETabelleGrid& grid, const ETabelleWeightedGrid& weighted)
+{
+    for (int c = 0; c < ETabelleCols; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            if (StringGrid1->Cells(c, r) != grid.at(c, r))
+                StringGrid1->SetCells(c, r, grid.at(c, r));
+    for (int c = 0; c < ETabelleAlternatives; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            StringGrid2->SetCells(c, r, weighted.at(c, r));
+}
+
+void TFormETabelle::ButtonTabelleClick()
+{
+    StringGrid1->SetColWidths(0, 25);
+    StringGrid1->SetColWidths(1, 250);
+    StringGrid1->SetColWidths(2, 75);
+    ETabelle.DecisionDataEntered = false;
+    BitBtnGridLoeschenClick();
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    WriteETabelleHeadings(grid, weighted);
+    showCells(grid, weighted);
+    Memo1->Hide();
+    PanelTabelle->Show();
+    StringGrid1->SetFocus();
+}
+
+void TFormETabelle::setEditing(bool on)
+{
+    StringGrid1->SetOption(goEditing, on);
+    StringGrid1->SetOption(goTabs, on);
+    PanelTabelleTitel->SetVisible(!on);
+    BitBtnEndeEin->SetVisible(on);
+    StringGrid2->SetVisible(!on);
+}
+
+void TFormETabelle::BitBtnEingabeClick()
+{
+    setEditing(true);
+    StringGrid1->SetFocus();
+}
+
+void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& value)
+{
+    const auto message = CheckETabelleCellText(col, value);
+    if (!message)
+        return;
+    ui::ShowMessage(*message);
+    StringGrid1->MoveTo(col, row);
+    StringGrid1->SetFocus();
+}
+
+void TFormETabelle::StringGrid1KeyDown(int& key)
+{
+    if (key != Qt::Key_Return || !StringGrid1->HasOption(goEditing))
+        return;
+    const ETabelleCell cell{StringGrid1->Col(), StringGrid1->Row()};
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    StoreETabelleCell(ETabelle, grid, weighted, cell);
+    showCells(grid, weighted);
+    if (const auto next = NextETabelleCell(cell))
+        StringGrid1->MoveTo(next->col, next->row);
+    else
+        BitBtnEndeEin->SetFocus();
+}
+
+void TFormETabelle::reopenInputAt(const ETabelleCellError& error)
+{
+    ui::ShowMessage(error.message);
+    setEditing(true);
+    StringGrid1->FocusCell(error.cell.col, error.cell.row);
+}
+
+void TFormETabelle::BitBtnEndeEinClick()
+{
+    StringGrid1->SetEditorMode(false);
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    // A number out of range was only reported while typing: the input stays
+    // open on it rather than entering the result.
+    if (const auto error = EvaluateETabelle(ETabelle, grid, weighted)) {
+        reopenInputAt(*error);
+        return;
+    }
+    setEditing(false);
+    showCells(grid, weighted);
+}
+
+void TFormETabelle::clearTable()
+{
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    ClearETabelle(ETabelle, grid, weighted);
+    showCells(grid, weighted);
+}
+
+void TFormETabelle::BitBtnGridLoeschenClick()
+{
+    if (ETabelle.DecisionDataEntered &&
+        !etabelleAsk("Beim Löschen der Tabelle gehen", "Wollen Sie wirklich löschen?"))
+        return;
+    clearTable();
+}
+
+// --- files and print -------------------------------------------------------------------------
+
+bool TFormETabelle::saveWithDialog()
+{
+    ui::TSaveDialog dialog;
+    etabellePrepareDialog(dialog, DataFolder);
+    if (!dialog.Execute())
+        return false;
+    if (!SaveETabelleFile(dialog.FileName, inputCells())) {
+        ui::ShowError(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    ETabelle.DecisionDataEntered = false;
+    return true;
+}
+
+void TFormETabelle::BitBtnSpeichernClick()
+{
+    saveWithDialog();
+}
+
+void TFormETabelle::loadTableFile()
+{
+    ui::TOpenDialog dialog;
+    etabellePrepareDialog(dialog, DataFolder);
+    if (!dialog.Execute())
+        return;
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    if (!LoadETabelleFile(dialog.FileName, grid, weighted)) {
+        ui::ShowMessage(QStringLiteral("Datei nicht geladen"));
+        return;
+    }
+    showCells(grid, weighted);
+    BitBtnEndeEinClick();
+}
+
+void TFormETabelle::BitBtnLadenClick()
+{
+    // Yes means "save first": a save that did not happen stops the opening.
+    if (ETabelle.DecisionDataEntered &&
+        etabelleAsk("Beim Öffnen einer Tabelle gehen", "Wollen Sie zuerst speichern?") &&
+        !saveWithDialog())
+        return;
+    loadTableFile();
+}
+
+void TFormETabelle::SpeedButton6Click()
+{
+    const ETabellePrintGrid p = BuildETabellePrintGrid(inputCells(), weightedCells());
+    StringGridDruck->SetColCount(ETabelleCols + ETabelleAlternatives);
+    StringGridDruck->SetRowCount(16);
+    StringGridDruck->SetFixedRows(3);
+    StringGridDruck->SetColWidths(0, 25);
+    StringGridDruck->SetColWidths(1, 250);
+    StringGridDruck->SetColWidths(2, 75);
+    for (int c = 0; c < StringGridDruck->ColCount(); ++c)
+        for (int r = 0; r < StringGridDruck->RowCount(); ++r)
+            StringGridDruck->SetCells(c, r, p.at(c, r));
+    ForceLandscape = true;
+    FirstColLeft = true;
+    SecondColLeft = true;
+    PrintGridTitled(QStringLiteral("Entscheidungsbewertungstabelle"), *StringGridDruck);
+    ForceLandscape = false;
+    FirstColLeft = false;
+    SecondColLeft = false;
+}

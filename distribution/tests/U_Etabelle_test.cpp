@@ -1,0 +1,286 @@
+// The decision table driven as a user drives it: a new table, input with
+// Enter, the checks while typing, evaluation, save, clear, open, print,
+// help and leaving.
+#include "distribution/Entscheidungstabelle.h"
+#include "distribution/U_Etabelle.h"
+#include "shell/drucken.h"
+#include "testsupport/TestFiles.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Help.h"
+#include "ui/Printer.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class FormETabelleTest : public testsupport::TopicFormFixture<TFormETabelle> {
+protected:
+    FormETabelleTest()
+        : TopicFormFixture(&RegisterEntscheidungstabelle, FormETabelle, ETabelleQuitConfirmed)
+    {}
+
+    // Typed into cell (col, row) and taken with Enter.
+    void TypeCell(int col, int row, const char* text)
+    {
+        form->StringGrid1->FocusCell(col, row);
+        type(QString::fromUtf8(text));
+        enter();
+    }
+
+    // A new table with weights 50/50, A 3/1, B 2/4, evaluated.
+    void EnterExample()
+    {
+        form->ButtonTabelle->Click();
+        form->BitBtnEingabe->Click();
+        TypeCell(1, 2, "Preis");
+        TypeCell(2, 2, "50");
+        TypeCell(2, 3, "50");
+        TypeCell(3, 2, "3");
+        TypeCell(3, 3, "1");
+        TypeCell(4, 2, "2");
+        TypeCell(4, 3, "4");
+        form->BitBtnEndeEin->Click();
+    }
+
+    QString Cell(int c, int r) const { return form->StringGrid1->Cells(c, r); }
+    QString Weighted(int c, int r) const { return form->StringGrid2->Cells(c, r); }
+};
+
+TEST_F(FormETabelleTest, ExampleEnteredWithEnterGivesTheSums)
+{
+    EXPECT_EQ(form->Caption(), "Enscheidungstabelle");
+    EXPECT_TRUE(form->Memo1->isVisible());
+    EXPECT_FALSE(form->PanelTabelle->isVisible());
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    EXPECT_FALSE(form->Memo1->isVisible());
+    EXPECT_EQ(Cell(0, 1), "Nr.");
+    EXPECT_EQ(Cell(0, 13), "   12");
+    EXPECT_EQ(Cell(1, 1), QString(54, ' ') + "Summen");
+    EXPECT_EQ(Weighted(3, 0), "  D");
+    EXPECT_EQ(form->StringGrid1->ColWidths(1), 250);
+
+    form->BitBtnEingabe->Click();
+    EXPECT_FALSE(form->PanelTabelleTitel->isVisible());
+    EXPECT_FALSE(form->StringGrid2->isVisible());
+    EXPECT_TRUE(form->BitBtnEndeEin->isVisible());
+    TypeCell(2, 2, "50");
+    EXPECT_EQ(ETabelle.Weights[0], 50);
+    EXPECT_EQ(Cell(2, 1), "    50");
+    EXPECT_EQ(form->StringGrid1->Col(), 2);
+    EXPECT_EQ(form->StringGrid1->Row(), 3);  // Enter walks down the column
+    TypeCell(3, 2, "3");
+    EXPECT_EQ(Weighted(0, 2), "   150");
+    EXPECT_EQ(Cell(3, 1), "     3");
+    // From the last row the walk goes to the top of the next column, from
+    // the last cell to "Ende Eingabe".
+    TypeCell(5, 13, "");
+    EXPECT_EQ(form->StringGrid1->Col(), 6);
+    EXPECT_EQ(form->StringGrid1->Row(), 2);
+    TypeCell(6, 13, "");
+    EXPECT_EQ(Focused(), form->BitBtnEndeEin);
+
+    EnterExample();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_TRUE(ETabelle.DecisionDataEntered);
+    EXPECT_TRUE(form->StringGrid2->isVisible());
+    EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
+    EXPECT_EQ(Cell(2, 1), "   100");
+    EXPECT_EQ(Cell(3, 1), "     4");
+    EXPECT_EQ(Cell(4, 1), "     6");
+    EXPECT_EQ(Weighted(0, 1), "   200");
+    EXPECT_EQ(Weighted(1, 1), "   300");
+    EXPECT_EQ(Weighted(1, 3), "  200");
+}
+
+TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
+{
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    form->StringGrid1->FocusCell(3, 4);
+    type("12");  // the second digit is refused, the text stays
+    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    EXPECT_EQ(Cell(3, 4), "12");
+    EXPECT_EQ(form->StringGrid1->Col(), 3);
+    EXPECT_EQ(form->StringGrid1->Row(), 4);
+    enter();
+    script.clearShown();
+    form->StringGrid1->FocusCell(2, 5);
+    type("-5");
+    EXPECT_EQ(script.texts(), (QStringList{"Bitte natürliche Zahl eingeben!",
+                                           "Zahl muss zwischen 1 und 100 liegen!"}));
+    enter();
+    script.clearShown();
+    TypeCell(2, 6, "0");
+    EXPECT_TRUE(script.texts().isEmpty());
+
+    // "Ende Eingabe" reports the first refused number and keeps the input
+    // open there; nothing is evaluated.
+    form->BitBtnEndeEin->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    EXPECT_FALSE(ETabelle.DecisionDataEntered);
+    EXPECT_TRUE(form->BitBtnEndeEin->isVisible());
+    EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
+    EXPECT_EQ(form->StringGrid1->Col(), 3);
+    EXPECT_EQ(form->StringGrid1->Row(), 4);
+}
+
+TEST_F(FormETabelleTest, SaveClearOpenByteForByte)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    EnterExample();
+    const QString file = dir.filePath("wahl.eta");
+    script.fileName(file);
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.last().initialDir, "/home/lern/quarvel/daten/Etabelle");
+    EXPECT_EQ(script.last().filter, "Entscheidungstabelle|*.eta");
+    EXPECT_EQ(script.last().defaultExt, "eta");
+    EXPECT_FALSE(ETabelle.DecisionDataEntered);
+    QByteArray expected;
+    for (int c = 0; c < ETabelleCols; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            expected += Cell(c, r).toLatin1() + "\r\n";
+    const QByteArray bytes = testsupport::ReadAll(file);
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.count("\r\n"), 98);
+    EXPECT_TRUE(bytes.startsWith("\r\nNr.\r\n    1\r\n"));  // (0, 0) was never filled
+
+    // "Löschen" right after saving asks nothing; cleared cells hold a blank.
+    const int shown = script.shown().size();
+    form->BitBtnGridLoeschen->Click();
+    EXPECT_EQ(script.shown().size(), shown);
+    EXPECT_EQ(Cell(2, 2), " ");
+    EXPECT_EQ(Weighted(1, 1), " ");
+
+    // A stale sum in the file is put right on opening.
+    QByteArray stale = bytes;
+    stale.replace("\r\n     4\r\n", "\r\n   999\r\n");
+    ASSERT_NE(stale, bytes);
+    testsupport::WriteAll(file, stale);
+    script.fileName(file);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.shown().size(), shown + 1);  // the dialog alone
+    EXPECT_EQ(Cell(1, 2), "Preis");
+    EXPECT_EQ(Cell(3, 1), "     4");
+    EXPECT_EQ(Weighted(1, 1), "   300");
+    EXPECT_TRUE(ETabelle.DecisionDataEntered);
+
+    // Saved again: the same bytes as the first time.
+    script.fileName(file);
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(file), bytes);
+}
+
+TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    EnterExample();
+    // "Save first" with the save cancelled: no open dialog follows.
+    script.yes().cancel();
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[0].text, "Beim Öffnen einer Tabelle gehen\ndie aktuellen Daten "
+                                      "verloren.\nWollen Sie zuerst speichern?");
+    EXPECT_EQ(script.shown()[1].kind, ui::DialogKind::Save);
+
+    // A file of 97 lines is not loaded at all.
+    const QString shortFile = dir.filePath("kurz.eta");
+    testsupport::WriteAll(shortFile, QByteArray("x\r\n").repeated(97));
+    script.no().fileName(shortFile);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei nicht geladen");
+    EXPECT_EQ(Cell(1, 2), "Preis");
+    EXPECT_EQ(Cell(2, 2), "50");
+
+    // A file with a number out of range opens the input on that cell.
+    const QString wide = dir.filePath("weit.eta");
+    form->StringGrid1->SetCells(4, 3, "11");
+    script.fileName(wide);
+    form->BitBtnSpeichern->Click();
+    script.fileName(wide);
+    script.clearShown();
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Zahl muss zwischen 1 und 10 liegen!");
+    EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
+    EXPECT_EQ(form->StringGrid1->Col(), 4);
+    EXPECT_EQ(form->StringGrid1->Row(), 3);
+
+    // "Löschen" with data entered asks; No keeps the table.
+    form->StringGrid1->SetCells(4, 3, "4");
+    form->BitBtnEndeEin->Click();
+    script.no();
+    form->BitBtnGridLoeschen->Click();
+    EXPECT_EQ(script.texts().last(), "Beim Löschen der Tabelle gehen\ndie aktuellen Daten "
+                                     "verloren.\nWollen Sie wirklich löschen?");
+    EXPECT_EQ(Cell(2, 2), "50");
+}
+
+TEST_F(FormETabelleTest, PrintHelpMenuAndLeaving)
+{
+    ui::DialogScript script;
+    EXPECT_TRUE(menu->ButtonByCaption("Entscheidungstabelle")->isEnabled());
+    EnterExample();
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButton6->Click();
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_FALSE(FirstColLeft);
+    EXPECT_FALSE(SecondColLeft);
+    EXPECT_NE(printer.Canvas().FirstText("Entscheidungsbewertungstabelle"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("ENTSCHEIDUNGSALTERNATIVEN"), nullptr);
+    EXPECT_EQ(form->StringGridDruck->ColCount(), 11);
+    EXPECT_EQ(form->StringGridDruck->Cells(8, 15), "   300");
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    EXPECT_EQ(form->HelpFile(), "/opt/quarvel/qwix9.hlp");
+    QList<int> contexts;
+    ui::SetHelpHandler([&](const QString&, int context) { contexts.append(context); });
+    form->SpeedButtonHelp->Click();
+    form->SpeedButton3->Click();
+    ui::SetHelpHandler(nullptr);
+    EXPECT_EQ(contexts, (QList<int>{900, 10}));
+
+    script.no();
+    form->close();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    script.yes();
+    form->SpeedButtonEnde->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(script.texts(),
+              QStringList(2, "Wollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
+}
+
+TEST_F(FormETabelleTest, SmallScreenScalesAndTextsFitAt800)
+{
+    form->ButtonTabelle->Click();
+    form->resize(792, 560);
+    processEvents();
+    for (TPanel* p : {form->PanelButton, form->PanelTabelleTitel, form->PanelUeber})
+        for (QWidget* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                EXPECT_LE(w->geometry().right(), p->width()) << w->objectName().toStdString();
+    const QRect button = form->ButtonTabelle->geometry();
+    form->ScaleToScreen(QSize(800, 600));
+    EXPECT_EQ(form->ButtonTabelle->geometry(), button);
+    form->ScaleToScreen(QSize(640, 480));
+    EXPECT_EQ(form->ButtonTabelle->geometry().width(), button.width() * 640 / 800);
+}
+
+}  // namespace
