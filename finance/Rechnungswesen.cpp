@@ -1,14 +1,29 @@
 #include "finance/Rechnungswesen.h"
 
 #include "costs/ReWeQuit.h"
+#include "finance/U_AfaCharts.h"
 #include "finance/U_ReWe.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
 #include "shell/menue.h"
 
 void RegisterRechnungswesen()
 {
     RegisterMenuTopic<TFormReWe>(QStringLiteral("Rechnungswesen"), FormReWe);
+
+    // The depreciation charts follow the method chosen on the form; the
+    // comparison draws the tax chart while the grid holds the tax table.
+    ChartRegistry::RegisterChartSelector(702, [] {
+        if (!FormReWe)
+            return -1;
+        return AfaChartRoutine(FormReWe->RadioGroupAfaArt->ItemIndex(),
+                               FormReWe->StringGrid->ColCount());
+    });
+    for (int routine = AfaChartLinear; routine <= AfaChartEffect; ++routine)
+        ChartRegistry::RegisterChartVariant(702, routine, [routine](TBlatt& sheet) {
+            DrawAfaChart(routine, {sheet, ReWe.Afa, ReWe.ReWeCurrency, [] { NoChartPossible(); }});
+        });
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Rechnungswesen");

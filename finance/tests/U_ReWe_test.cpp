@@ -6,6 +6,8 @@
 #include "costs/U_Kosten1.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
@@ -234,6 +236,73 @@ TEST_F(FormReWeTest, EffectTableFollowsEachSituation)
     form->RadioGroupAfaWirk->SetItemIndex(0);
     form->RadioGroupAfaWirk->OnClick();
     EXPECT_EQ(cell(4, 2), "3.500 \u20AC");
+}
+
+TEST_F(FormReWeTest, GrafikDrawsTheChartOfEachMethodAndRedrawsOnResize)
+{
+    CreateChartWindow();
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    auto showChart = [&] {
+        canvas.ClearRecord();
+        form->SpeedButtonAfaGrafik->Click();
+        processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(FormDiagramm->isVisible());
+        EXPECT_EQ(FormDiagramm->ModuleNo, Module::Rechnungswesen);
+        EXPECT_EQ(FormDiagramm->ChartNo, 702);
+        EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Abschreibungen");
+    };
+    auto drawn = [&](const QString& title) { return canvas.FirstText(title) != nullptr; };
+    auto back = [&] {
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+        EXPECT_TRUE(form->isVisible());
+    };
+    struct Case {
+        int item;
+        const char* rate;
+        const char* title;
+    };
+    const Case cases[] = {
+        {AfaItemLinear, nullptr, "Lineare Abschreibungsbeträge"},
+        {AfaItemDegressive, "20", "Degressive Abschreibungsbeträge"},
+        {AfaItemMixed, "20", "Abschreibungsbeträge bei gemischter Abschreibung"},
+        {AfaItemDigital, nullptr, "Abschreibungsbeträge bei digitaler Abschreibung"},
+        {AfaItemComparison, "20", "Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren"},
+        {AfaItemEffect, "20", "Verlust/Gewinn vor Steuern bei verschiedenen Abschreibungsverfahren"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        evaluate(c.item, "10000", "10", c.rate ? QString::fromLatin1(c.rate) : QString(), "40",
+                 "5");
+        showChart();
+        EXPECT_TRUE(drawn(QString::fromUtf8(c.title)));
+        canvas.ClearRecord();
+        FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+        processEvents();
+        EXPECT_TRUE(drawn(QString::fromUtf8(c.title)));
+        back();
+    }
+
+    // The comparison draws the tax chart while the tax table is shown.
+    evaluate(AfaItemComparison, "10000", "10", "20", "40", "5");
+    form->BitBtnAfaSteuer->Click();
+    showChart();
+    EXPECT_TRUE(drawn("Steuerminderung bei verschiedenen Abschreibungsverfahren"));
+    back();
+    form->BitBtn5->Click();
+    showChart();
+    EXPECT_TRUE(drawn("Restwertentwicklung bei verschiedenen Abschreibungsverfahren"));
+    back();
+
+    // Rate 0: nothing to scale.
+    ui::DialogScript script;
+    evaluate(AfaItemDegressive, "10000", "10", "0");
+    showChart();
+    EXPECT_TRUE(script.texts().contains("Mit diesen Daten keine Grafik möglich!"));
+    EXPECT_FALSE(drawn("Degressive Abschreibungsbeträge"));
+    back();
 }
 
 TEST_F(FormReWeTest, EndButtonAsksOnceAndTheCloseBoxAsksAgainAfterNo)

@@ -1,0 +1,449 @@
+#include "finance/U_AfaCharts.h"
+
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Palette indices of the series.
+constexpr int kAfaRed = 2;
+constexpr int kAfaSilver = 3;
+constexpr int kAfaFuchsia = 4;
+constexpr int kAfaAqua = 12;
+
+enum class AfaHalf { Top, Bottom };
+
+void afaChartBlack(TBlatt& sheet)
+{
+    sheet.Canvas().Pen.Color = Qt::black;
+    sheet.Canvas().Font.Color = Qt::black;
+}
+
+bool afaChartRefuse(const AfaChartContext& c)
+{
+    if (c.noChartPossible)
+        c.noChartPossible();
+    return false;
+}
+
+// Long lives get fewer y ticks.
+int afaTickDivisor(int life)
+{
+    return life < 20 ? 1 : life < 40 ? 2 : 5;
+}
+
+// Range of the half, axes (which clear it first), ticks and captions.
+void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, double yMax,
+                   double unit, const QString& title, const QString& xTitle)
+{
+    TBlatt& sheet = c.sheet;
+    afaChartBlack(sheet);
+    if (half == AfaHalf::Top)
+        sheet.SetScaleTop(0, n + 1, yMin, yMax);
+    else
+        sheet.SetScaleBottom(0, n + 1, yMin, yMax);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, double(rtl::Round(unit / afaTickDivisor(c.state.AfaLife))));
+    sheet.Title(title);
+    sheet.YAxisTitle(c.currency);
+    sheet.XAxisTitle(xTitle);
+}
+
+void afaChartLabel(TBlatt& sheet, int colour, const QString& text, double x, double y)
+{
+    sheet.Canvas().Font.Color = TBlatt::ColorOf(colour);
+    sheet.TextAt(text, x, y);
+}
+
+// Upper half: the yearly amounts (index k - 1 = year k) as bars; lower
+// half: the book value from K through the given values at the end of each
+// year (index k - 1).
+void afaSingleMethodChart(const AfaChartContext& c, const QString& upperTitle, double upperV,
+                          const std::vector<double>& amounts, const QString& lowerTitle,
+                          const std::vector<double>& bookValues)
+{
+    TBlatt& sheet = c.sheet;
+    const int n = int(amounts.size());
+    const double upperUnit = AfaChartUnit(upperV);
+    if (n == 0 || upperUnit == 0) {
+        afaChartRefuse(c);
+        return;
+    }
+    afaChartFrame(c, AfaHalf::Top, n, 0, 12 * upperUnit, upperUnit, upperTitle,
+                  QStringLiteral(" Jahre"));
+    for (int k = 1; k <= n; ++k)
+        sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.25, 0, amounts[k - 1], 0.5);
+    afaChartBlack(sheet);
+
+    const double cost = c.state.AfaCost;
+    const double lowerUnit = AfaChartUnit(cost);
+    if (lowerUnit == 0) {
+        afaChartRefuse(c);
+        return;
+    }
+    afaChartFrame(c, AfaHalf::Bottom, n, 0, 12 * lowerUnit, lowerUnit, lowerTitle,
+                  QStringLiteral("Jahre"));
+    sheet.Canvas().Pen.Color = TBlatt::ColorOf(kAfaAqua);
+    double previous = cost;
+    for (int k = 1; k <= n; ++k) {
+        sheet.Line(k - 1, previous, k, bookValues[k - 1]);
+        previous = bookValues[k - 1];
+    }
+    afaChartBlack(sheet);
+}
+
+// The book values left after each year's amount.
+std::vector<double> afaBookValuesAfter(double cost, const std::vector<double>& amounts)
+{
+    std::vector<double> book;
+    for (double amount : amounts) {
+        cost -= amount;
+        book.push_back(cost);
+    }
+    return book;
+}
+
+// The three tax-law methods of the comparison and effect charts.
+struct AfaThreeMethods {
+    std::vector<double> linear, degressive, mixed;
+};
+
+// Yearly amounts of the comparison data; the degressive ones purely
+// geometric or with the whole rest in the last year.
+AfaThreeMethods afaComparisonAmounts(const AfaState& s, bool wholeRestInLastYear)
+{
+    AfaState work = s;
+    ComputeMixedAmounts(work);
+    AfaThreeMethods m;
+    const int n = std::clamp<int>(s.CmpLife, 0, AfaMaxLife);
+    for (int k = 1; k <= n; ++k) {
+        m.linear.push_back(s.CmpCost / n);
+        m.degressive.push_back(CmpDegressiveAmount(work, k, wholeRestInLastYear));
+        m.mixed.push_back(work.MixedAmounts[k - 1]);
+    }
+    return m;
+}
+
+// One half of the comparison charts: three bars a year (degressive,
+// mixed, linear) and the three names.
+struct AfaComparisonHalf {
+    QString title;
+    double v = 0;
+    const AfaThreeMethods* values = nullptr;
+    double degressiveLabelY = 0;  // in year 1
+    int mixedLabelYear = 1;
+    double mixedLabelX = 1.25;
+    double mixedLabelY = 0;
+};
+
+bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparisonHalf& h,
+                       double linearLabelY)
+{
+    TBlatt& sheet = c.sheet;
+    const AfaThreeMethods& m = *h.values;
+    const int n = int(m.linear.size());
+    const double u = AfaChartUnit(h.v);
+    if (n == 0 || u == 0)
+        return afaChartRefuse(c);
+    afaChartFrame(c, half, n, 0, 12 * u, u, h.title, QStringLiteral(" Jahre"));
+    const int life = c.state.AfaLife;
+    for (int k = 1; k <= n; ++k) {
+        sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.25, 0,
+                  m.degressive[k - 1], 0.25);
+        sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, m.mixed[k - 1], 0.25);
+        sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.25, 0, m.linear[k - 1],
+                  0.25);
+        if (k == 1)
+            afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75,
+                          h.degressiveLabelY + u);
+        if (k == h.mixedLabelYear)
+            afaChartLabel(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX,
+                          h.mixedLabelY);
+        if (k == life - 1)
+            afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), life - 1,
+                          linearLabelY + u);
+    }
+    afaChartBlack(sheet);
+    return true;
+}
+
+// The upper half both comparison charts share.
+bool afaComparisonAmountsHalf(const AfaChartContext& c, const AfaThreeMethods& m,
+                              const QString& title)
+{
+    const AfaState& s = c.state;
+    if (m.linear.empty())
+        return afaChartRefuse(c);
+    AfaComparisonHalf h;
+    h.title = title;
+    h.v = s.CmpCost * s.CmpRate / 100;
+    h.values = &m;
+    h.degressiveLabelY = m.degressive[0];
+    h.mixedLabelY = m.mixed[0];
+    return afaComparisonHalf(c, AfaHalf::Top, h, s.CmpCost / int(m.linear.size()));
+}
+
+}  // namespace
+
+double AfaChartUnit(double v)
+{
+    if (!(v > 0) || !std::isfinite(v))
+        return 0;
+    if (v <= 100)
+        return double(rtl::Round(v / 10)) * 10;
+    int divisions = 0;
+    while (v > 100) {
+        v /= 10;
+        ++divisions;
+    }
+    return double(rtl::Round(v)) * PowerN(divisions - 1, 10);
+}
+
+int AfaChartRoutine(int item, int gridColumns)
+{
+    switch (item) {
+    case AfaItemLinear:
+    case AfaItemDegressive:
+    case AfaItemMixed:
+    case AfaItemOutput:
+    case AfaItemDigital:
+        return item;
+    case AfaItemComparison:
+        return gridColumns > 8 ? AfaChartTaxComparison : AfaChartComparison;
+    case AfaItemEffect:
+        return AfaChartEffect;
+    default:
+        return -1;
+    }
+}
+
+void DrawAfaChart(int routine, const AfaChartContext& c)
+{
+    using Draw = void (*)(const AfaChartContext&);
+    static const Draw routines[] = {
+        DrawLinearDepreciationChart,     DrawDegressiveDepreciationChart,
+        DrawMixedDepreciationChart,      DrawOutputDepreciationChart,
+        DrawDigitalDepreciationChart,    DrawDepreciationComparisonChart,
+        DrawDepreciationTaxComparisonChart, DrawDepreciationEffectChart,
+    };
+    if (routine >= 0 && routine < int(std::size(routines)))
+        routines[routine](c);
+}
+
+void DrawLinearDepreciationChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const int n = std::max<int>(s.AfaLife, 0);
+    const double a = n > 0 ? s.AfaCost / n : 0;
+    const std::vector<double> amounts(n, a);
+    afaSingleMethodChart(c, QStringLiteral("Lineare Abschreibungsbeträge"), 1.5 * a, amounts,
+                         QStringLiteral("Restwertentwicklung bei linearer Abschreibung"),
+                         afaBookValuesAfter(s.AfaCost, amounts));
+}
+
+void DrawDegressiveDepreciationChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const int n = std::max<int>(s.AfaLife, 0);
+    const double keep = 1 - s.AfaRate / 100;
+    std::vector<double> amounts, book;
+    double b = s.AfaCost;
+    for (int k = 1; k <= n; ++k) {
+        amounts.push_back(k < n ? b * s.AfaRate / 100 : b);
+        b -= b * s.AfaRate / 100;
+        book.push_back(s.AfaCost * PowerN(k, keep));
+    }
+    afaSingleMethodChart(c, QStringLiteral("Degressive Abschreibungsbeträge"),
+                         s.AfaCost * s.AfaRate / 100, amounts,
+                         QStringLiteral("Restwertentwicklung bei degressiver Abschreibung"), book);
+}
+
+void DrawMixedDepreciationChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    AfaState work = s;
+    work.CmpCost = s.AfaCost;
+    work.CmpLife = s.AfaLife;
+    work.CmpRate = s.AfaRate;
+    ComputeMixedAmounts(work);
+    const int n = std::clamp<int>(s.AfaLife, 0, AfaMaxLife);
+    const std::vector<double> amounts(work.MixedAmounts.begin(), work.MixedAmounts.begin() + n);
+    afaSingleMethodChart(c, QStringLiteral("Abschreibungsbeträge bei gemischter Abschreibung"),
+                         s.AfaCost * s.AfaRate / 100, amounts,
+                         QStringLiteral("Restwertentwicklung bei gemischter Abschreibung"),
+                         afaBookValuesAfter(s.AfaCost, amounts));
+}
+
+void DrawOutputDepreciationChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const int n = std::clamp<int>(s.AfaLife, 0, AfaMaxOutputLife);
+    std::vector<double> amounts;
+    for (int k = 1; k <= n; ++k)
+        amounts.push_back(s.AfaUnitsTotal > 0 ? s.AfaUnits[k - 1] * s.AfaCost / s.AfaUnitsTotal
+                                              : 0.0);
+    afaSingleMethodChart(c, QStringLiteral("Abschreibung nach Leistungseinheiten"),
+                         s.AfaOutputMax, amounts,
+                         QStringLiteral("Restwertentwicklung: Abschreibung nach Leistungseinheiten"),
+                         afaBookValuesAfter(s.AfaCost, amounts));
+}
+
+void DrawDigitalDepreciationChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const int n = std::max<int>(s.AfaLife, 0);
+    const double d = n > 0 ? s.AfaCost / (n / 2.0 * (n + 1)) : 0;
+    std::vector<double> amounts;
+    for (int k = 1; k <= n; ++k)
+        amounts.push_back((n - k + 1) * d);
+    afaSingleMethodChart(c, QStringLiteral("Abschreibungsbeträge bei digitaler Abschreibung"),
+                         n * d, amounts,
+                         QStringLiteral("Restwertentwicklung bei digitaler Abschreibung"),
+                         afaBookValuesAfter(s.AfaCost, amounts));
+}
+
+void DrawDepreciationComparisonChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const AfaThreeMethods amounts = afaComparisonAmounts(s, false);
+    if (!afaComparisonAmountsHalf(
+            c, amounts, QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
+        return;
+    AfaThreeMethods book{afaBookValuesAfter(s.CmpCost, amounts.linear),
+                         afaBookValuesAfter(s.CmpCost, amounts.degressive),
+                         afaBookValuesAfter(s.CmpCost, amounts.mixed)};
+    const int n = int(book.linear.size());
+    const double u = AfaChartUnit(s.CmpCost);
+    const int mixedYear = s.AfaLife / 2;
+    AfaComparisonHalf h;
+    h.title = QStringLiteral("Restwertentwicklung bei verschiedenen Abschreibungsverfahren");
+    h.v = s.CmpCost;
+    h.values = &book;
+    h.degressiveLabelY = book.linear[0];
+    h.mixedLabelYear = mixedYear;
+    h.mixedLabelX = mixedYear - 0.25;
+    h.mixedLabelY = mixedYear >= 1 && mixedYear <= n ? book.linear[mixedYear - 1] + u : 0;
+    afaComparisonHalf(c, AfaHalf::Bottom, h, s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0);
+}
+
+void DrawDepreciationTaxComparisonChart(const AfaChartContext& c)
+{
+    const AfaState& s = c.state;
+    const AfaThreeMethods amounts = afaComparisonAmounts(s, false);
+    if (!afaComparisonAmountsHalf(c, amounts,
+                                  QStringLiteral("Verschiedene Abschreibungsverfahren")))
+        return;
+    const double t = s.AfaTaxRate;
+    auto reductions = [t](const std::vector<double>& values) {
+        std::vector<double> out;
+        for (double v : values)
+            out.push_back(v * t / 100);
+        return out;
+    };
+    AfaThreeMethods tax{reductions(amounts.linear), reductions(amounts.degressive),
+                        reductions(amounts.mixed)};
+    const double v = s.CmpCost * s.CmpRate / 100;
+    AfaComparisonHalf h;
+    h.title = QStringLiteral("Steuerminderung bei verschiedenen Abschreibungsverfahren");
+    h.v = t > 0 ? v * t / 100 : v;
+    h.values = &tax;
+    h.degressiveLabelY = tax.degressive[0];
+    h.mixedLabelY = tax.mixed[0];
+    afaComparisonHalf(c, AfaHalf::Bottom, h, tax.linear[0]);
+}
+
+void DrawDepreciationEffectChart(const AfaChartContext& c)
+{
+    AfaState work = c.state;
+    ComputeEffectBase(work);
+    ComputeMixedAmounts(work);
+    const int n = std::clamp<int>(work.CmpLife, 0, AfaMaxLife);
+    if (n == 0) {
+        afaChartRefuse(c);
+        return;
+    }
+    const double R = work.EffRevenue, S = work.EffOtherExpense, t = work.AfaTaxRate;
+    // Results before tax of year k (index k - 1) by method: linear, degressive, mixed.
+    std::vector<double> before[3];
+    for (int m = 0; m < 3; ++m)
+        for (int k = 1; k <= n; ++k)
+            before[m].push_back(R - EffectAmount(work, m, k) - S);
+    auto afterTax = [t](double g) { return g > 0 ? g - g * t / 100 : g; };
+    std::vector<double> after[3];
+    double largestAfter = 0;
+    for (int m = 0; m < 3; ++m)
+        for (double g : before[m]) {
+            after[m].push_back(afterTax(g));
+            largestAfter = std::max(largestAfter, afterTax(g));
+        }
+
+    const double firstDegressive = R - work.CmpCost * work.CmpRate / 100 - S;
+    const double bottom = firstDegressive < 0 ? firstDegressive : 0;
+    const double topBefore = std::max(0.0, n == 1 ? R - S : before[1][n - 2]);
+    // With a loss in year 1 the after-tax top covers the best result of
+    // all methods and years.
+    const double topAfter =
+        bottom == 0 ? std::max(0.0, before[2][n - 1] * (1 - t / 100)) : largestAfter;
+
+    struct Half {
+        AfaHalf half;
+        QString title;
+        double top;
+        const std::vector<double>* values;
+    };
+    const Half halves[2] = {
+        {AfaHalf::Top,
+         QStringLiteral("Verlust/Gewinn vor Steuern bei verschiedenen Abschreibungsverfahren"),
+         topBefore, before},
+        {AfaHalf::Bottom,
+         QStringLiteral(
+             "              Verlust/Gewinn nach Steuern bei verschiedenen Abschreibungsverfahren"),
+         topAfter, after},
+    };
+    TBlatt& sheet = c.sheet;
+    const int life = work.AfaLife;
+    for (const Half& h : halves) {
+        const double up = AfaChartUnit(h.top);
+        const double down = -AfaChartUnit(-bottom);
+        if (up == 0 && down == 0) {
+            afaChartRefuse(c);
+            return;
+        }
+        const double labelOffset = up > -down ? up : down;
+        const std::vector<double>& linear = h.values[0];
+        const std::vector<double>& degressive = h.values[1];
+        const std::vector<double>& mixed = h.values[2];
+        afaChartFrame(c, h.half, n, 12 * down, 12 * up, std::max(-down, up), h.title,
+                      QStringLiteral(" Jahre"));
+        for (int k = 1; k <= n; ++k) {
+            sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.2, 0, linear[k - 1],
+                      0.2);
+            sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, degressive[k - 1], 0.2);
+            sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.2, 0, mixed[k - 1], 0.2);
+            const bool middle = k == life / 2;
+            if (!work.EffLossCase) {
+                if (k == 1)
+                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), 0.75,
+                                  linear[0] + labelOffset);
+                if (middle)
+                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), k - 0.25,
+                                  degressive[k - 1] + labelOffset);
+            } else {
+                if (middle)
+                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), k - 0.25,
+                                  linear[k - 1] + labelOffset);
+                if (k == 1)
+                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75,
+                                  -labelOffset);
+            }
+            if (k == n)
+                afaChartLabel(sheet, kAfaSilver, QStringLiteral("gemischt"), n + 0.3,
+                              mixed[n - 1] / 2);
+        }
+        afaChartBlack(sheet);
+    }
+}

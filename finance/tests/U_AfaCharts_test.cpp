@@ -1,0 +1,207 @@
+// Depreciation charts: the unit rule, the choice of the routine, scales,
+// bars and labels as recorded on a sheet.
+#include "finance/U_AfaCharts.h"
+
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class AfaChartsTest : public testing::Test {
+protected:
+    AfaChartsTest()
+    {
+        sheet.resize(800, 600);
+        sheet.Canvas().SetRecording(true);
+    }
+
+    void draw(void (*routine)(const AfaChartContext&))
+    {
+        sheet.Canvas().ClearRecord();
+        refused = 0;
+        routine({sheet, s, QStringLiteral(" \u20AC"), [this] { ++refused; }});
+    }
+    // The bars drawn in the colour of palette index colour.
+    QList<ui::CanvasOp> bars(int colour)
+    {
+        QList<ui::CanvasOp> out;
+        for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
+            if (op.Brush.Color == TBlatt::ColorOf(colour) && op.Brush.Style == ui::bsBDiagonal)
+                out << op;
+        return out;
+    }
+    // The pixel row of y on a half with this range, as a fresh sheet maps it.
+    static int upperPixel(double y, double yMax, int n)
+    {
+        TBlatt probe;
+        probe.resize(800, 600);
+        probe.SetScaleTop(0, n + 1, 0, yMax);
+        return probe.YToPixel(y);
+    }
+    void single(double cost, int life, double rate = 0)
+    {
+        s = AfaState{};
+        s.AfaCost = cost;
+        s.AfaLife = life;
+        s.AfaRate = rate;
+    }
+    void comparison(double cost, int life, double rate, double tax, bool loss = false)
+    {
+        single(cost, life, rate);
+        s.CmpCost = cost;
+        s.CmpLife = life;
+        s.CmpRate = rate;
+        s.AfaTaxRate = tax;
+        s.EffLossCase = loss;
+    }
+
+    TBlatt sheet;
+    AfaState s;
+    int refused = 0;
+};
+
+TEST_F(AfaChartsTest, UnitIsAboutTheValueUpTo100AndATenthAbove)
+{
+    const double cases[][2] = {{90, 90},  {105, 10},   {100, 100}, {4, 0},      {5, 0},
+                               {6, 10},   {1250, 120}, {2400, 240}, {1000, 100}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(AfaChartUnit(c[0]), c[1]) << c[0];
+}
+
+TEST_F(AfaChartsTest, RoutineFollowsTheItemAndTheTaxTable)
+{
+    EXPECT_EQ(AfaChartRoutine(AfaItemOutput, 5), AfaChartOutput);
+    EXPECT_EQ(AfaChartRoutine(AfaItemComparison, 7), AfaChartComparison);
+    EXPECT_EQ(AfaChartRoutine(AfaItemComparison, 10), AfaChartTaxComparison);
+    EXPECT_EQ(AfaChartRoutine(AfaItemEffect, 8), AfaChartEffect);
+    EXPECT_EQ(AfaChartRoutine(-1, 4), -1);
+}
+
+TEST_F(AfaChartsTest, LinearBarsStandOnTheUnitScale)
+{
+    // a = 60 gives v = 90 and u = 90 (range up to 1 080); a = 70 gives
+    // v = 105, u = 10 (range up to 120).
+    for (auto [a, yMax] : {std::pair{60.0, 1080.0}, std::pair{70.0, 120.0}}) {
+        single(a * 4, 4);
+        draw(DrawLinearDepreciationChart);
+        EXPECT_EQ(refused, 0);
+        const auto fuchsia = bars(4);
+        ASSERT_EQ(fuchsia.size(), 4);
+        EXPECT_EQ(fuchsia[0].P2.y(), upperPixel(a, yMax, 4)) << a;
+        EXPECT_EQ(fuchsia[0].P1.x(), sheet.XToPixel(0.75));
+    }
+}
+
+TEST_F(AfaChartsTest, LongLivesThinOutTheTicks)
+{
+    // a = 60: u = 90; a life of 40 ticks every 18, one of 10 every 90.
+    single(60 * 40, 40);
+    draw(DrawLinearDepreciationChart);
+    EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("54")).isEmpty());
+    single(60 * 10, 10);
+    draw(DrawLinearDepreciationChart);
+    EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("54")).isEmpty());
+    EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("180")).isEmpty());
+}
+
+TEST_F(AfaChartsTest, DegressiveOneYearLifeIsOneBarOfTheCost)
+{
+    single(1000, 1, 25);
+    draw(DrawDegressiveDepreciationChart);
+    EXPECT_EQ(refused, 0);
+    const auto fuchsia = bars(4);
+    ASSERT_EQ(fuchsia.size(), 1);
+    // v = 250, u = 25: the bar of 1 000 on 0 … 300 reaches above the range.
+    EXPECT_EQ(fuchsia[0].P2.y(), upperPixel(1000, 300, 1));
+    QList<ui::CanvasOp> aqua;
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        if (op.Pen.Color == TBlatt::ColorOf(12))
+            aqua << op;
+    ASSERT_EQ(aqua.size(), 1);
+    EXPECT_EQ(aqua[0].P1, QPoint(sheet.XToPixel(0), sheet.YToPixel(1000)));
+    EXPECT_EQ(aqua[0].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(750)));
+    EXPECT_EQ(sheet.Canvas().Pen.Color, QColor(Qt::black));
+    EXPECT_EQ(sheet.Canvas().Font.Color, QColor(Qt::black));
+}
+
+TEST_F(AfaChartsTest, NothingToScaleIsRefused)
+{
+    struct Case {
+        const char* what;
+        void (*routine)(const AfaChartContext&);
+        double rate;
+    };
+    const Case cases[] = {
+        {"degressive", DrawDegressiveDepreciationChart, 0},
+        {"mixed", DrawMixedDepreciationChart, 0},
+        {"comparison", DrawDepreciationComparisonChart, 0},
+        {"output, no units", DrawOutputDepreciationChart, 20},
+        {"no evaluation yet", DrawLinearDepreciationChart, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        comparison(10000, 10, c.rate, 50);
+        if (c.routine == DrawLinearDepreciationChart)
+            s = AfaState{};
+        draw(c.routine);
+        EXPECT_EQ(refused, 1);
+        EXPECT_TRUE(bars(4).isEmpty());
+    }
+}
+
+TEST_F(AfaChartsTest, ComparisonDrawsThreeSeriesAYear)
+{
+    comparison(10000, 10, 20, 50);
+    draw(DrawDepreciationComparisonChart);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(bars(4).size(), 20);  // degressive, both halves
+    EXPECT_EQ(bars(2).size(), 20);  // mixed
+    EXPECT_EQ(bars(3).size(), 20);  // linear
+    EXPECT_EQ(sheet.Canvas().FindTexts(QStringLiteral("gemischt")).size(), 2);
+    EXPECT_FALSE(
+        sheet.Canvas().FindTexts(QStringLiteral("Restwertentwicklung bei verschiedenen "
+                                                "Abschreibungsverfahren"))
+            .isEmpty());
+    // Lower half of the tax chart: reductions at 50 % on 0 … 12 × 100.
+    draw(DrawDepreciationTaxComparisonChart);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 1200);
+    const auto linear = bars(3);
+    ASSERT_EQ(linear.size(), 20);
+    EXPECT_EQ(linear[10].P2.y(), sheet.YToPixel(500));
+    EXPECT_FALSE(sheet.Canvas()
+                     .FindTexts(QStringLiteral("Steuerminderung bei verschiedenen "
+                                               "Abschreibungsverfahren"))
+                     .isEmpty());
+}
+
+TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
+{
+    // K 10 000, n 10, r 20 %: loss situation R 15 000, S 14 250, first
+    // degressive result -1 250 (unit 120): the bottom is 12 × -120.
+    comparison(10000, 10, 20, 50, true);
+    draw(DrawDepreciationEffectChart);
+    EXPECT_EQ(refused, 0);
+    EXPECT_DOUBLE_EQ(sheet.y_min, -1440);
+    EXPECT_GT(sheet.y_max, 0);
+    auto xOf = [&](const char* text) {
+        return sheet.Canvas().FindTexts(QString::fromLatin1(text)).last().P1.x();
+    };
+    EXPECT_EQ(xOf("degressiv"), sheet.XToPixel(0.75));
+    EXPECT_EQ(xOf("linear"), sheet.XToPixel(4.75));
+    EXPECT_EQ(xOf("gemischt"), sheet.XToPixel(10.3));
+
+    comparison(10000, 10, 20, 50, false);
+    draw(DrawDepreciationEffectChart);
+    EXPECT_DOUBLE_EQ(sheet.y_min, 0);
+    EXPECT_EQ(xOf("linear"), sheet.XToPixel(0.75));
+    EXPECT_EQ(xOf("degressiv"), sheet.XToPixel(4.75));
+    // Profit situation: linear result 3 500 a year, after tax 1 750.
+    const auto linear = bars(4);
+    ASSERT_EQ(linear.size(), 20);
+    EXPECT_EQ(linear[10].P2.y(), sheet.YToPixel(1750));
+}
+
+}  // namespace
