@@ -251,6 +251,31 @@ QString InvEntryTexts::cell(int col, int row) const
     return cells[row][col];
 }
 
+InvGridTable InvNewGrid(const QString& title, int rows, int cols, int fixedRows, int fixedCols,
+                        int defaultWidth, QList<int> widths)
+{
+    InvGridTable t;
+    t.title = title;
+    t.colCount = cols;
+    t.fixedRows = fixedRows;
+    t.fixedCols = fixedCols;
+    t.defaultColWidth = defaultWidth;
+    t.colWidths = std::move(widths);
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < cols; ++c)
+            row.append(QString());
+        t.rows.append(row);
+    }
+    return t;
+}
+
+void InvSetCell(InvGridTable& t, int col, int row, const QString& text)
+{
+    if (row >= 0 && row < t.rows.size() && col >= 0 && col < t.rows[row].size())
+        t.rows[row][col] = text;
+}
+
 void InvEntryTexts::setCell(int col, int row, const QString& text)
 {
     if (row < 0 || row >= cells.size() || col < 0 || col >= cells[row].size())

@@ -28,6 +28,12 @@ using InvPerYear = std::array<std::array<T, InvMaxYears + 1>, InvMaxAlternatives
 // cost form writes into its grid.
 using InvGridTable = KostenGridTable;
 
+// An empty table of rows x cols texts; widths are those of the first columns.
+InvGridTable InvNewGrid(const QString& title, int rows, int cols, int fixedRows, int fixedCols,
+                        int defaultWidth, QList<int> widths);
+// Sets a cell; a cell outside the table is ignored.
+void InvSetCell(InvGridTable& t, int col, int row, const QString& text);
+
 struct InvestData {
     // counts and settings
     qint32 AlternativeCount = 0;

@@ -35,26 +35,12 @@ double invDynPresentValueAt(const InvestData& d, int i, double e)
 InvGridTable invDynGrid(const QString& title, int rows, int cols, int fixedRows, int fixedCols,
                         QList<int> widths)
 {
-    InvGridTable t;
-    t.title = title;
-    t.colCount = cols;
-    t.fixedRows = fixedRows;
-    t.fixedCols = fixedCols;
-    t.defaultColWidth = 100;
-    t.colWidths = std::move(widths);
-    for (int r = 0; r < rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < cols; ++c)
-            row.append(QString());
-        t.rows.append(row);
-    }
-    return t;
+    return InvNewGrid(title, rows, cols, fixedRows, fixedCols, 100, std::move(widths));
 }
 
 void invDynSet(InvGridTable& t, int col, int row, const QString& text)
 {
-    if (row >= 0 && row < t.rows.size() && col >= 0 && col < t.rows[row].size())
-        t.rows[row][col] = text;
+    InvSetCell(t, col, row, text);
 }
 
 QString invDynMoney(const char* pattern, double v)

@@ -1,0 +1,231 @@
+// The detail tables of the dynamic methods: their balances, the rows the
+// form shows, the extremes the charts read and the texts below them.
+#include "finance/U_Exkurs.h"
+#include "finance/U_InvDyn.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class InvExkurs : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // Alternatives as the evaluation leaves them: sums and entered surpluses.
+    static InvestData evaluated(double rate, double tax,
+                                std::initializer_list<std::pair<qint32, QList<qint32>>> alts)
+    {
+        InvestData d;
+        d.AlternativeCount = int(alts.size());
+        int a = 1;
+        for (const auto& [sum, surpluses] : alts) {
+            d.InvYears = int(surpluses.size());
+            d.InvestSum[a] = sum;
+            for (int j = 0; j < surpluses.size(); ++j)
+                d.EnteredSurplus[a][j + 1] = d.GrossSurplus[a][j + 1] = surpluses[j];
+            ++a;
+        }
+        d.InvEntryRows = d.InvYears;
+        d.PaymentsVary = 1;
+        d.CalcRate = rate;
+        d.TaxRate = tax;
+        EvaluateDynamic(d, 30);
+        d.CurrentAlternative = 1;
+        return d;
+    }
+
+    static QString cell(const InvDetailView& v, int col, int row)
+    {
+        return v.table.rows.value(row).value(col).trimmed();
+    }
+};
+
+TEST_F(InvExkurs, WithTaxesTheTablesChargeTheAfterTaxRate)
+{
+    InvestData d = evaluated(10, 40, {{100000, {30000, 30000, 30000, 30000, 30000}}});
+    ASSERT_DOUBLE_EQ(d.NetCalcRate, 6);
+    InvDetailData x;
+
+    const InvDetailView cv = ShowCapitalValueTable(d, x);
+    EXPECT_NEAR(x.DetailBalance[1][5], 0, 1e-6);  // the surpluses repay sum and capital value
+    EXPECT_EQ(cell(cv, 5, 7), "0");
+    EXPECT_EQ(cv.valueText.trimmed(), rtl::Format("%14.0m", {d.CapitalValue[1]}).trimmed());
+
+    const InvDetailView fv = ShowFinalValueTable(d, x);
+    EXPECT_NEAR(x.FinalValue[1], d.CapitalValue[1] * std::pow(1.06, 5), 1e-6);
+    ASSERT_EQ(fv.sheet.texts.size(), 2);
+    EXPECT_EQ(fv.sheet.texts[0].text,
+              "Bei einem Kalkulationszinsfuß von  6,00 % beträgt das Endkapital einschließlich");
+    EXPECT_TRUE(fv.sheet.texts[1].text.startsWith("Überschüssen und Zinseszinsen nach  5 Jahren "));
+    EXPECT_TRUE(fv.taxHead);
+    EXPECT_EQ(fv.depreciationText, "  linear ");
+    EXPECT_EQ(fv.taxText, "40,00 %");
+
+    // The annuity withdrawn each year leaves no debt at the end either.
+    const InvDetailView an = ShowAnnuityTable(d, x);
+    EXPECT_NEAR(x.DetailBalance[1][5], 0, 1e-6);
+    EXPECT_EQ(an.valueText.trimmed(), "6,00 %");
+    EXPECT_DOUBLE_EQ(x.AnnuityMax, d.InvAnnuity[1]);
+}
+
+TEST_F(InvExkurs, FinalValueAndCapitalValueBalances)
+{
+    // 100 at 10 %: the debt of 100 plus 10 interest is turned into a credit
+    // of 40 by the surplus of 150; the next year earns credit interest.
+    InvestData d = evaluated(10, 0, {{100, {150, 10}}});
+    InvDetailData x;
+    const InvDetailView v = ShowFinalValueTable(d, x);
+    EXPECT_EQ(v.table.rowCount(), 5);
+    EXPECT_EQ(v.table.title, "BERECHNUNGEN ZUR ENDWERTBERECHNUNG");
+    EXPECT_EQ(v.table.rows[2], QStringList({" 0", "        -100", "           0", "           0",
+                                            "           0", "           0", "         100",
+                                            "           0"}));
+    EXPECT_EQ(cell(v, 2, 3), "-10");  // debit interest
+    EXPECT_EQ(cell(v, 4, 3), "140");  // repayment
+    EXPECT_EQ(cell(v, 6, 3), "0");    // no debt left ...
+    EXPECT_EQ(cell(v, 7, 3), "40");   // ... under "  Guthaben"
+    EXPECT_EQ(cell(v, 3, 4), "4");    // credit interest
+    EXPECT_EQ(cell(v, 5, 4), "14");
+    EXPECT_DOUBLE_EQ(x.FinalValue[1], 54);
+    EXPECT_EQ(v.valueCaption, "Endwert:");
+    EXPECT_DOUBLE_EQ(x.SeriesMax[1], 150);
+    EXPECT_DOUBLE_EQ(x.SeriesMin[1], 0);
+    EXPECT_DOUBLE_EQ(x.BalanceMax[1], 54);
+    EXPECT_FALSE(v.taxHead);
+
+    // A shortfall stays debt: the final value is negative.
+    d = evaluated(10, 0, {{100, {5, 5}}});
+    ShowFinalValueTable(d, x);
+    EXPECT_DOUBLE_EQ(x.RemainingDebt[1][1], -105);
+    EXPECT_NEAR(x.FinalValue[1], -110.5, 1e-9);
+    EXPECT_NEAR(x.SeriesMin[1], -110.5, 1e-9);
+
+    // The capital value table starts with sum plus capital value as debt.
+    d = evaluated(10, 0, {{100, {150, 10}}});
+    const InvDetailView c = ShowCapitalValueTable(d, x);
+    EXPECT_NEAR(x.DetailBalance[1][0], -100 - d.CapitalValue[1], 1e-9);
+    EXPECT_NEAR(x.DetailBalance[1][2], 0, 1e-9);
+    EXPECT_EQ(cell(c, 4, 2), rtl::Format("%12.0n", {d.CapitalValue[1]}).trimmed());
+    EXPECT_EQ(cell(c, 4, 3), "");  // the blank of the year rows
+    EXPECT_NEAR(x.BalanceMax[1], -x.DetailBalance[1][1], 1e-9);  // years 1..n
+}
+
+TEST_F(InvExkurs, AnnuityTableKeepsTheSignOfTheBalance)
+{
+    // 100, surpluses 200 and 0 at 10 %: year 1 repays more than is owed.
+    InvestData d = evaluated(10, 0, {{100, {200, 0}}});
+    InvDetailData x;
+    const InvDetailView v = ShowAnnuityTable(d, x);
+    EXPECT_NEAR(x.DetailBalance[1][1], -42.857, 1e-3);
+    EXPECT_NEAR(x.DetailBalance[1][2], 0, 1e-9);
+    EXPECT_EQ(cell(v, 6, 3), "-43");
+    EXPECT_NEAR(x.NewBorrowing[1][2], 42.857, 1e-3);
+    EXPECT_NEAR(x.SeriesMin[1], -42.857, 1e-3);
+
+    // A surplus short of interest plus annuity is borrowed anew.
+    d = evaluated(10, 0, {{1000, {0, 2000}}});
+    const InvDetailView s = ShowAnnuityTable(d, x);
+    EXPECT_GT(x.NewBorrowing[1][1], 0);
+    EXPECT_DOUBLE_EQ(x.DetailRepayment[1][1], 0);
+    EXPECT_GT(x.DetailBalance[1][1], 1000);
+    EXPECT_EQ(cell(s, 4, 3), rtl::Format("%12.0n", {x.NewBorrowing[1][1]}).trimmed());
+    EXPECT_EQ(s.table.rows[0][6], " Gebundenes Kapital");
+}
+
+TEST_F(InvExkurs, OneYearTerm)
+{
+    InvestData d = evaluated(10, 0, {{100, {130}}});
+    InvDetailData x;
+    for (int method : {InvCapitalValueMethod, InvFinalValueMethod, InvAnnuityMethod}) {
+        const InvDetailView v = ShowDetailTable(d, x, method);
+        EXPECT_EQ(v.table.rowCount(), 4) << method;  // heads, year 0, year 1
+        EXPECT_EQ(cell(v, 0, 3), "1") << method;
+    }
+    const InvDetailView p = ShowPaybackTable(d, x);
+    EXPECT_EQ(p.table.rowCount(), 4);  // three heads, year 1
+    EXPECT_EQ(cell(p, 0, 3), "1");
+
+    const InvDetailView irr = ShowInternalRateTable(d, x);
+    EXPECT_EQ(irr.table.rowCount(), 13);
+    EXPECT_EQ(cell(irr, 0, 3), "1");
+    for (int row = 4; row <= 12; ++row) {
+        EXPECT_EQ(irr.table.rows[row][0], " ") << row;
+        EXPECT_EQ(irr.table.rows[row][5], " ") << row;
+        EXPECT_FALSE(cell(irr, 7, row).isEmpty()) << row;
+    }
+}
+
+TEST_F(InvExkurs, InternalRateTable)
+{
+    InvestData d = evaluated(10, 0, {{100000, {30000, 30000, 30000, 30000, 30000}}});
+    InvDetailData x;
+    const InvDetailView v = ShowInternalRateTable(d, x);
+    const double r = d.InternalRate[1];
+    EXPECT_NEAR(x.DetailBalance[1][5], 0, 1e-3);  // financed at r the debt is repaid
+    EXPECT_DOUBLE_EQ(x.IrrTableRate[1][5], r);
+    EXPECT_DOUBLE_EQ(x.IrrTableRate[1][10], 2 * r);
+    EXPECT_GE(x.IrrTableCapitalValue[1][5], 0);  // never a negative zero
+    EXPECT_FALSE(cell(v, 7, 7).startsWith('-'));
+    EXPECT_EQ(v.table.rows[1][2], rtl::Format("%6.2n", {r}));
+    EXPECT_EQ(cell(v, 7, 2), "50.000,0");  // the capital value at rate 0
+    EXPECT_EQ(v.valueText.trimmed(), rtl::Format("%14.2n", {r}).trimmed() + " %");
+    EXPECT_GT(x.BalanceMax[1], 0);
+    EXPECT_LT(x.CapitalValueMin[1], 0);
+    EXPECT_NEAR(x.CapitalValueMin[1], x.IrrTableCapitalValue[1][10], 1e-9);
+}
+
+TEST_F(InvExkurs, PaybackTableAndItsTexts)
+{
+    // Reached: the sheet gives both periods.
+    InvestData d = evaluated(10, 0, {{100000, {30000, 30000, 30000, 30000, 30000}}});
+    InvDetailData x;
+    InvDetailView v = ShowPaybackTable(d, x);
+    EXPECT_EQ(v.table.title, "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)");
+    EXPECT_EQ(cell(v, 3, 3), "30,00");  // coverage of year 1
+    EXPECT_EQ(cell(v, 2, 5), "90000");
+    ASSERT_EQ(v.sheet.texts.size(), 4);
+    EXPECT_EQ(v.sheet.texts[2].text, "        3,33 Jahre");
+    EXPECT_DOUBLE_EQ(x.CumSurplusMax, 150000);
+    EXPECT_DOUBLE_EQ(x.NetCumSurplusMin, -100000);
+    EXPECT_DOUBLE_EQ(x.PaybackStaticMax[1], 50000);
+    EXPECT_DOUBLE_EQ(x.PaybackStaticMin[1], -100000);
+
+    // Not reached within the term: no extrapolated period.
+    d = evaluated(10, 0, {{100000, {30000, 30000, 30000}}});
+    ASSERT_GT(d.DynamicPayback[1], 3);
+    v = ShowPaybackTable(d, x);
+    EXPECT_EQ(v.sheet.texts[2].text, "entfällt      ");
+    EXPECT_EQ(v.sheet.texts[3].text, "entfällt");
+    EXPECT_EQ(StaticPaybackText(d, 1, "%12.2n"), "entfällt      ");
+
+    // Without an investment sum the coverage stays 0.
+    d = evaluated(10, 0, {{0, {10, 10}}});
+    ShowPaybackTable(d, x);
+    EXPECT_DOUBLE_EQ(x.CoverageStatic[1][1], 0);
+}
+
+TEST_F(InvExkurs, EveryAlternativeIsComputedAndOnlyTheOneOnViewShown)
+{
+    InvestData d = evaluated(10, 0, {{100, {60, 60}}, {200, {150, 150}}, {300, {10, 10}}});
+    d.CurrentAlternative = 2;
+    InvDetailData x;
+    const InvDetailView v = ShowFinalValueTable(d, x);
+    for (int a = 1; a <= 3; ++a)
+        EXPECT_NE(x.FinalValue[a], 0) << a;
+    EXPECT_EQ(cell(v, 1, 2), "-200");
+    EXPECT_EQ(v.valueText, rtl::Format("%14.0m", {x.FinalValue[2]}));
+
+    // A later table of another method zeroes what it fills, for all three.
+    d.AlternativeCount = 1;
+    ShowFinalValueTable(d, x);
+    EXPECT_DOUBLE_EQ(x.FinalValue[3], 0);
+    EXPECT_DOUBLE_EQ(x.SeriesMax[3], 0);
+}
+
+}  // namespace
