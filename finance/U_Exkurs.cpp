@@ -134,6 +134,17 @@ void exkursClearRepay(InvDetailData& x)
     exkursZeroExtremes(x);
 }
 
+// Year 0 of the final value and annuity tables: the purchase, no interest
+// or repayment, the sum bound.
+void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
+{
+    InvSetCell(g, 0, 2, exkursD("%2d", 0));
+    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    for (int c = 2; c <= 5; ++c)
+        InvSetCell(g, c, 2, exkursD("%12d", 0));
+    InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
+}
+
 QString exkursRateText(double rate)
 {
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
@@ -190,11 +201,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
                 {" ", " ", " Soll (-)", " Haben (+)", " Tilgung", " Investition", " Restschuld",
                  "  Guthaben"});
     InvGridTable& g = v.table;
-    InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
-    for (int c = 2; c <= 5; ++c)
-        InvSetCell(g, c, 2, exkursD("%12d", 0));
-    InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
+    exkursYearZero(g, d, a);
     InvSetCell(g, 7, 2, exkursD("%12d", 0));
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
@@ -304,11 +311,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
                  " Gebundenes Kapital"},
                 {" ", " ", " (Annuität)", " ", " schuldung", " ", "(Restschuld) "});
     InvGridTable& g = v.table;
-    InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
-    for (int c = 2; c <= 5; ++c)
-        InvSetCell(g, c, 2, exkursD("%12d", 0));
-    InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
+    exkursYearZero(g, d, a);
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
