@@ -6,6 +6,7 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
 #include "distribution/Entscheidungstabelle.h"
+#include "distribution/Gewinnverteilung.h"
 #include "distribution/Vernaxis.h"
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
@@ -36,6 +37,7 @@ void registerTopics()
     RegisterBeschaffung();
     RegisterVernaxis();
     RegisterEntscheidungstabelle();
+    RegisterGewinnverteilung();
 }
 
 }  // namespace

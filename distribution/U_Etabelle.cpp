@@ -2,6 +2,7 @@
 // and Enter walk, evaluation, clearing, files, print, help and leaving.
 #include "distribution/U_Etabelle.h"
 
+#include "distribution/TopicBar.h"
 #include "rtl/Paths.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
@@ -10,8 +11,6 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
-
-#include <QStyle>
 
 ETabelleState ETabelle;
 bool ETabelleQuitConfirmed = false;
@@ -96,16 +95,10 @@ TFormETabelle::~TFormETabelle()
 void TFormETabelle::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 30);
-    SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
-                                         QStringLiteral("Zurück zum Hauptmenü"),
-                                         ui::StandardIcon(QStyle::SP_ArrowBack));
-    SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,
-                                         QStringLiteral("Hilfe zum aktuellen Thema"),
-                                         ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton3 =
-        ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton3"), 58, 3, 25,
-                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    const TopicBarButtons bar = NewTopicBarButtons(PanelButton);
+    SpeedButtonEnde = bar.ende;
+    SpeedButtonHelp = bar.help;
+    SpeedButton3 = bar.tasks;
     ButtonTabelle =
         ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonTabelle"),
                                QStringLiteral("Entscheidungsbewertungstabelle"), 100, 3, 230);

@@ -1,0 +1,241 @@
+// The frame of TFormAG: top bar, result grid and explanation, panel
+// switching, print, export, the file dialogs, help and leaving.
+#include "distribution/F_AG.h"
+
+#include "distribution/TopicBar.h"
+#include "rtl/Paths.h"
+#include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
+#include "shell/U_Excel.h"
+#include "shell/drucken.h"
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+#include "ui/Help.h"
+
+AgState Ag;
+OhgState Ohg;
+KgState Kg;
+bool AGQuitConfirmed = false;
+TFormAG* FormAG = nullptr;
+
+namespace {
+
+const bool gewinnResetRegistered = (RegisterStateReset([] {
+                                        Ag.Reset();
+                                        Ohg.Reset();
+                                        Kg.Reset();
+                                        AGQuitConfirmed = false;
+                                    }),
+                                    true);
+
+const QString gewinnLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Gewinnverteilung wirklich beenden?");
+
+QString gewinnFolder(bool program)
+{
+    if (!AboutBox)
+        return QString();
+    return program ? AboutBox->ProgramDir : AboutBox->DataDir;
+}
+
+}  // namespace
+
+TFormAG::TFormAG(QWidget* owner) : TForm(owner)
+{
+    SetName(QStringLiteral("FormAG"));
+    SetCaption(QStringLiteral("Gewinnverteilung"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(800, 600);
+    SetHelpContext(800);
+    buildTopBar();
+    buildAgPanel();
+    PanelOHG = ui::NewPlaceholderPanel(this, QStringLiteral("PanelOHG"), 1120);
+    PanelKG = ui::NewPlaceholderPanel(this, QStringLiteral("PanelKG"), 1130);
+    buildResultArea();
+}
+
+TFormAG::~TFormAG()
+{
+    if (FormAG == this)
+        FormAG = nullptr;
+}
+
+void TFormAG::buildTopBar()
+{
+    PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 30);
+    const TopicBarButtons bar = NewTopicBarButtons(PanelButton);
+    SpeedButtonEnde = bar.ende;
+    SpeedButtonHelp = bar.help;
+    SpeedButton3 = bar.tasks;
+    ButtonAG = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonAG"),
+                                      QStringLiteral("Jahresüberschuss AG"), 100, 3, 190);
+    ButtonOHG = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonOHG"),
+                                       QStringLiteral("Gewinnverteilung der OHG"), 294, 3, 200);
+    Button1 = ui::NewButton<TButton>(PanelButton, QStringLiteral("Button1"),
+                                     QStringLiteral("Gewinnverteilung der KG"), 498, 3, 200);
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    ButtonAG->OnClick = [this] { ButtonAGClick(); };
+}
+
+void TFormAG::buildResultArea()
+{
+    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
+    PanelGridTitel = ui::NewPanel(PanelGrid, QStringLiteral("PanelGridTitel"), alTop, 25);
+    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
+    StringGrid->SetAlign(alClient);
+    StringGrid->SetColCount(6);
+    StringGrid->SetRowCount(150);
+    StringGrid->SetFixedRows(2);
+    StringGrid->SetFixedCols(0);
+    StringGrid->SetDefaultColWidth(150);
+    StringGrid->SetColWidths(0, 66);
+    StringGrid->SetOption(goColSizing, true);
+    PanelGrid->Hide();
+
+    Memo = ui::NewControl<TMemo>(this, QStringLiteral("Memo"));
+    Memo->SetAlign(alClient);
+    Memo->SetAlignment(taCenter);
+    Memo->SetFontName(QStringLiteral("MS Sans Serif"));
+    Memo->SetFontPixelSize(13);
+    Memo->SetReadOnly(true);
+    Memo->Hide();
+    Memo->OnClick = [this] { Memo->Hide(); };
+}
+
+// --- creation, help, leaving ----------------------------------------------------------
+
+void TFormAG::FormCreate()
+{
+    AGQuitConfirmed = false;
+    // The topic's help is "qwix11.hlp" of the program folder, for F1 too.
+    SetHelpFile(rtl::JoinPath(gewinnFolder(true), QStringLiteral("qwix11.hlp")));
+    PrintList.clear();
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    TForm::FormCreate();
+}
+
+void TFormAG::FormHide()
+{
+    Memo->Hide();
+    TForm::FormHide();
+}
+
+void TFormAG::SpeedButtonHelpClick()
+{
+    SetHelpFile(rtl::JoinPath(gewinnFolder(true), QStringLiteral("qwix11.hlp")));
+    ui::InvokeHelp(HelpFile(), 1100);
+}
+
+void TFormAG::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
+
+bool TFormAG::confirmLeave()
+{
+    return ConfirmTopicLeave(gewinnLeaveQuestion, AGQuitConfirmed);
+}
+
+void TFormAG::SpeedButtonEndeClick()
+{
+    LeaveTopicByEndButton(*this, [this] { return confirmLeave(); });
+}
+
+void TFormAG::FormClose(TCloseAction& action)
+{
+    if (TopicCloseAllowed(
+            AGQuitConfirmed, [this] { return confirmLeave(); }, action))
+        TForm::FormClose(action);
+}
+
+// --- panels and the result grid ------------------------------------------------------------
+
+void TFormAG::HideAllPanels()
+{
+    for (TPanel* p : {PanelGrid, PanelAG, PanelAGEin, PanelAGAus, PanelOHG, PanelKG})
+        p->Hide();
+}
+
+void TFormAG::showTopicPart(TPanel* topic, TPanel* part)
+{
+    part->Show();
+    topic->SetHeight(part->Height() + 26);
+    topic->Show();
+}
+
+void TFormAG::showResultGrid()
+{
+    PanelGrid->Show();
+    Memo->Hide();
+}
+
+void TFormAG::ClearResultGrid()
+{
+    for (int c = 0; c < StringGrid->ColCount(); ++c)
+        for (int r = 0; r < StringGrid->RowCount(); ++r)
+            StringGrid->SetCells(c, r, QString());
+}
+
+void TFormAG::BitBtnAGDruckClick()
+{
+    if (!PanelGrid->Visible())
+        return;
+    ForceLandscape = true;
+    PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+}
+
+void TFormAG::BitBtnAGExcelClick()
+{
+    if (PanelGrid->Visible())
+        ExportGridToExcel(*StringGrid);
+}
+
+// --- files ------------------------------------------------------------------------------------
+
+bool TFormAG::chooseFile(bool save, const QString& folder, const QString& ext,
+                         const QString& filter, QString& path)
+{
+    ui::TSaveDialog saveDialog;
+    ui::TOpenDialog openDialog;
+    ui::TFileDialog& d = save ? static_cast<ui::TFileDialog&>(saveDialog) : openDialog;
+    d.InitialDir = rtl::JoinPath(gewinnFolder(false), folder);
+    d.DefaultExt = ext;
+    d.Filter = filter;
+    d.FileName.clear();
+    if (!(save ? saveDialog.Execute() : openDialog.Execute()))
+        return false;
+    path = d.FileName;
+    return true;
+}
+
+void TFormAG::saveFile(const QString& folder, const QString& ext, const QString& filter,
+                       const std::function<bool(const QString&)>& write)
+{
+    QString path;
+    if (!chooseFile(true, folder, ext, filter, path))
+        return;
+    ui::ShowMessage(write(path) ? QStringLiteral("Datei gespeichert!")
+                                : QStringLiteral("Datei konnte nicht gespeichert werden!"));
+}
+
+bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
+                       const std::function<bool(const QString&)>& read, const QString& done)
+{
+    QString path;
+    if (!chooseFile(false, folder, ext, filter, path))
+        return false;
+    if (!read(path)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        return false;
+    }
+    ui::ShowMessage(done);
+    return true;
+}

@@ -1,0 +1,207 @@
+#include "distribution/Gewinn_Dateien.h"
+
+#include "distribution/PartnerInterest.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int gewinnHeadSize = 40;
+constexpr int gewinnOhgPartnerSize = 488;
+constexpr int gewinnKgPartnerSize = 500;
+constexpr int gewinnDateLength = 10;
+constexpr int gewinnDateSize = gewinnDateLength + 1;
+
+// Offsets of the amounts and dates of both lists within a partner record.
+struct GewinnListOffsets {
+    int depositAmounts;
+    int depositDates;
+    int withdrawalAmounts;
+    int withdrawalDates;
+};
+constexpr GewinnListOffsets gewinnOhgLists{32, 128, 260, 356};
+constexpr GewinnListOffsets gewinnKgLists{44, 140, 272, 368};
+
+template <class State>
+void GewinnWriteHead(rtl::TRecord& r, const State& s)
+{
+    r.SetInt32(0, s.Year);
+    r.SetInt32(4, s.Partners);
+    r.SetDouble(8, s.P);
+    r.SetDouble(16, s.iK);
+    r.SetDouble(24, s.iA);
+    r.SetDouble(32, s.iE);
+}
+
+template <class State>
+bool GewinnReadHead(const rtl::TRecord& r, State& s)
+{
+    s.Year = r.Int32(0);
+    s.Partners = r.Int32(4);
+    s.P = r.Double(8);
+    s.iK = r.Double(16);
+    s.iA = r.Double(24);
+    s.iE = r.Double(32);
+    return s.Partners >= 1 && s.Partners <= 5;
+}
+
+template <class Partner>
+void GewinnWriteLists(rtl::TRecord& r, int base, const GewinnListOffsets& o, const Partner& p)
+{
+    for (int j = 0; j < 12; ++j) {
+        r.SetDouble(base + o.depositAmounts + 8 * j, p.DepositAmounts[j]);
+        r.SetShortString(base + o.depositDates + gewinnDateSize * j, gewinnDateLength,
+                         p.DepositDates[j]);
+        r.SetDouble(base + o.withdrawalAmounts + 8 * j, p.WithdrawalAmounts[j]);
+        r.SetShortString(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength,
+                         p.WithdrawalDates[j]);
+    }
+}
+
+// The counts must be set already; false when a count or a used date of a
+// partner who takes part (checkDates) is unsound.
+template <class Partner>
+bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o, Partner& p,
+                     bool checkDates)
+{
+    if (p.Deposits < 0 || p.Deposits > 12 || p.Withdrawals < 0 || p.Withdrawals > 12)
+        return false;
+    for (int j = 0; j < 12; ++j) {
+        p.DepositAmounts[j] = r.Double(base + o.depositAmounts + 8 * j);
+        p.DepositDates[j] =
+            r.ShortString(base + o.depositDates + gewinnDateSize * j, gewinnDateLength);
+        p.WithdrawalAmounts[j] = r.Double(base + o.withdrawalAmounts + 8 * j);
+        p.WithdrawalDates[j] =
+            r.ShortString(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength);
+    }
+    return !checkDates || PartnerDatesReadable(p);
+}
+
+bool GewinnReadExact(const QString& path, int size, rtl::TRecord& record)
+{
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(path, bytes) || bytes.size() != size)
+        return false;
+    record = rtl::TRecord::FromBytes(bytes);
+    return true;
+}
+
+}  // namespace
+
+bool WriteAgFile(const QString& path, const AgState& s)
+{
+    if (s.Shares < std::numeric_limits<std::int32_t>::min() ||
+        s.Shares > std::numeric_limits<std::int32_t>::max())
+        return false;
+    rtl::TRecord r(AgFileSize);
+    const double inputs[] = {
+        s.GK, s.RL, s.JU, s.V, s.p5, s.p6, s.HV, s.KR, s.GR, s.p10 == 10 ? 0 : s.p10, s.ParValue};
+    for (int i = 0; i < 11; ++i)
+        r.SetDouble(8 * i, inputs[i]);
+    r.SetInt32(88, static_cast<std::int32_t>(s.Shares));
+    return rtl::WriteFileBytes(path, r.Bytes());
+}
+
+bool ReadAgFile(const QString& path, AgState& s)
+{
+    rtl::TRecord r;
+    if (!GewinnReadExact(path, AgFileSize, r))
+        return false;
+    double* const inputs[] = {&s.GK, &s.RL, &s.JU, &s.V,   &s.p5,      &s.p6,
+                              &s.HV, &s.KR, &s.GR, &s.p10, &s.ParValue};
+    for (int i = 0; i < 11; ++i)
+        *inputs[i] = r.Double(8 * i);
+    if (s.p10 == 10)
+        s.p10 = 0;
+    s.Shares = r.Int32(88);
+    return true;
+}
+
+bool WriteOhgFile(const QString& path, const OhgState& s)
+{
+    rtl::TRecord r(OhgFileSize);
+    GewinnWriteHead(r, s);
+    for (int i = 0; i < OhgMaxPartners; ++i) {
+        const TOhgGesellschafter& p = s.Partner[i];
+        const int base = gewinnHeadSize + gewinnOhgPartnerSize * i;
+        r.SetDouble(base, p.Capital);
+        r.SetDouble(base + 8, p.Fee);
+        r.SetDouble(base + 16, p.Outstanding);
+        r.SetUInt16(base + 24, static_cast<std::uint16_t>(p.Deposits));
+        r.SetUInt16(base + 26, static_cast<std::uint16_t>(p.Withdrawals));
+        r.SetBoolean(base + 28, p.FeePaidOut);
+        GewinnWriteLists(r, base, gewinnOhgLists, p);
+    }
+    return rtl::WriteFileBytes(path, r.Bytes());
+}
+
+bool ReadOhgFile(const QString& path, OhgState& s)
+{
+    rtl::TRecord r;
+    OhgState read = s;
+    if (!GewinnReadExact(path, OhgFileSize, r) || !GewinnReadHead(r, read))
+        return false;
+    for (int i = 0; i < OhgMaxPartners; ++i) {
+        TOhgGesellschafter& p = read.Partner[i];
+        const int base = gewinnHeadSize + gewinnOhgPartnerSize * i;
+        p.Capital = r.Double(base);
+        p.Fee = r.Double(base + 8);
+        p.Outstanding = r.Double(base + 16);
+        p.Deposits = r.UInt16(base + 24);
+        p.Withdrawals = r.UInt16(base + 26);
+        p.FeePaidOut = r.Boolean(base + 28);
+        if (!GewinnReadLists(r, base, gewinnOhgLists, p, i < read.Partners))
+            return false;
+    }
+    s = read;
+    return true;
+}
+
+bool WriteKgFile(const QString& path, const KgState& s)
+{
+    rtl::TRecord r(KgFileSize);
+    GewinnWriteHead(r, s);
+    for (int i = 0; i < KgMaxPartners; ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        const int base = gewinnHeadSize + gewinnKgPartnerSize * i;
+        r.SetDouble(base, p.Share);
+        r.SetDouble(base + 8, p.Capital);
+        r.SetDouble(base + 16, p.Fee);
+        r.SetBoolean(base + 24, p.FeePaidOut);
+        r.SetDouble(base + 28, p.Outstanding);
+        r.SetUInt16(base + 36, static_cast<std::uint16_t>(p.Deposits));
+        r.SetUInt16(base + 38, static_cast<std::uint16_t>(p.Withdrawals));
+        r.SetByte(base + 40, p.Limited ? 1 : 0);
+        GewinnWriteLists(r, base, gewinnKgLists, p);
+    }
+    return rtl::WriteFileBytes(path, r.Bytes());
+}
+
+bool ReadKgFile(const QString& path, KgState& s)
+{
+    rtl::TRecord r;
+    KgState read = s;
+    if (!GewinnReadExact(path, KgFileSize, r) || !GewinnReadHead(r, read))
+        return false;
+    for (int i = 0; i < KgMaxPartners; ++i) {
+        TKgGesellschafter& p = read.Partner[i];
+        const int base = gewinnHeadSize + gewinnKgPartnerSize * i;
+        p.Share = r.Double(base);
+        p.Capital = r.Double(base + 8);
+        p.Fee = r.Double(base + 16);
+        p.FeePaidOut = r.Boolean(base + 24);
+        p.Outstanding = r.Double(base + 28);
+        p.Deposits = r.UInt16(base + 36);
+        p.Withdrawals = r.UInt16(base + 38);
+        const std::uint8_t kind = r.Byte(base + 40);
+        if (kind > 1)
+            return false;
+        p.Limited = kind == 1;
+        if (!GewinnReadLists(r, base, gewinnKgLists, p, i < read.Partners))
+            return false;
+    }
+    s = read;
+    return true;
+}

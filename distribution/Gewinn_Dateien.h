@@ -1,0 +1,33 @@
+#pragma once
+// The files of the topic "Gewinnverteilung", field by field, little-endian:
+// "*.ag" (92 bytes), "*.ohg" (2480 bytes) and "*.kg" (2540 bytes), always
+// five partner records whatever the number of partners. Dates are a length
+// byte and 10 Windows-1252 characters, padding is written as 0.
+//
+// Writing goes through a side file: a failure keeps the old file. Reading
+// takes the whole file into a copy and checks it (length, number of
+// partners 1..5, list counts 0..12, kind of partner 0 or 1, readable dates
+// of the used entries); only a sound file replaces the values.
+#include "distribution/U_AG.h"
+#include "distribution/U_KG.h"
+#include "distribution/U_OHG.h"
+
+#include <QString>
+
+constexpr int AgFileSize = 92;
+constexpr int OhgFileSize = 2480;
+constexpr int KgFileSize = 2540;
+
+// The number of shares is a 32-bit field: a count that does not fit is
+// refused (false, nothing written).
+bool WriteAgFile(const QString& path, const AgState& s);
+// Replaces the eleven inputs and the number of shares; a statutory rate
+// of 10 is read as 0.
+bool ReadAgFile(const QString& path, AgState& s);
+
+bool WriteOhgFile(const QString& path, const OhgState& s);
+// Replaces year, number of partners, profit, rates and the five partners.
+bool ReadOhgFile(const QString& path, OhgState& s);
+
+bool WriteKgFile(const QString& path, const KgState& s);
+bool ReadKgFile(const QString& path, KgState& s);

@@ -1,0 +1,198 @@
+#include "distribution/Gewinn_Dateien.h"
+
+#include "rtl/RecordFile.h"
+#include "testsupport/PrintQString.h"
+#include "testsupport/TestFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+double GewinnDoubleAt(const QByteArray& b, int offset)
+{
+    double v = 0;
+    std::memcpy(&v, b.constData() + offset, 8);
+    return v;
+}
+
+std::int32_t GewinnInt32At(const QByteArray& b, int offset)
+{
+    return static_cast<std::int32_t>(
+        static_cast<std::uint8_t>(b[offset]) | static_cast<std::uint8_t>(b[offset + 1]) << 8 |
+        static_cast<std::uint8_t>(b[offset + 2]) << 16 |
+        static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[offset + 3])) << 24);
+}
+
+class GewinnDateienTest : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Saved, read back, saved again: the same bytes.
+    template <class State>
+    QByteArray RoundTrip(const char* name, const State& s,
+                         bool (*write)(const QString&, const State&),
+                         bool (*read)(const QString&, State&))
+    {
+        const QString a = Path(name);
+        EXPECT_TRUE(write(a, s));
+        State back;
+        EXPECT_TRUE(read(a, back));
+        const QString b = a + ".2";
+        EXPECT_TRUE(write(b, back));
+        const QByteArray bytes = testsupport::ReadAll(a);
+        EXPECT_EQ(testsupport::ReadAll(b), bytes);
+        return bytes;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(GewinnDateienTest, AgFieldsAtTheirOffsets)
+{
+    AgState s;
+    s.GK = 160000000;
+    s.RL = 3215200;
+    s.JU = 13500000;
+    s.V = 800000;
+    s.KR = 12540000;
+    s.ParValue = 5;
+    s.p10 = 60;
+    s.Shares = 32000000;
+    const QByteArray b = RoundTrip("a.ag", s, &WriteAgFile, &ReadAgFile);
+    ASSERT_EQ(b.size(), 92);
+    EXPECT_EQ(GewinnDoubleAt(b, 0), 160000000);
+    EXPECT_EQ(GewinnDoubleAt(b, 16), 13500000);
+    EXPECT_EQ(GewinnDoubleAt(b, 56), 12540000);
+    EXPECT_EQ(GewinnDoubleAt(b, 72), 60);
+    EXPECT_EQ(GewinnDoubleAt(b, 80), 5);
+    EXPECT_EQ(GewinnInt32At(b, 88), 32000000);
+
+    // A statutory rate of 10 is written and read as 0.
+    s.p10 = 10;
+    ASSERT_TRUE(WriteAgFile(Path("zehn.ag"), s));
+    EXPECT_EQ(GewinnDoubleAt(testsupport::ReadAll(Path("zehn.ag")), 72), 0);
+    QByteArray ten = b;
+    const double tenValue = 10;
+    std::memcpy(ten.data() + 72, &tenValue, 8);
+    testsupport::WriteAll(Path("p10.ag"), ten);
+    AgState read;
+    ASSERT_TRUE(ReadAgFile(Path("p10.ag"), read));
+    EXPECT_EQ(read.p10, 0);
+    EXPECT_EQ(read.Shares, 32000000);
+}
+
+TEST_F(GewinnDateienTest, AgShareCountBeyond32BitsIsNotSaved)
+{
+    testsupport::WriteAll(Path("alt.ag"), QByteArray(92, 'x'));
+    AgState s;
+    s.Shares = std::int64_t(1) << 32;
+    EXPECT_FALSE(WriteAgFile(Path("alt.ag"), s));
+    EXPECT_EQ(testsupport::ReadAll(Path("alt.ag")), QByteArray(92, 'x'));
+}
+
+TEST_F(GewinnDateienTest, PartnershipFilesHoldFivePartners)
+{
+    OhgState o;
+    o.Year = 2025;
+    o.Partners = 2;
+    o.P = 30000;
+    o.iK = 4;
+    o.iA = 5;
+    o.iE = 6;
+    o.Partner[1].Capital = 50000;
+    o.Partner[1].FeePaidOut = true;
+    o.Partner[1].Deposits = 1;
+    o.Partner[1].DepositAmounts[0] = 10000;
+    o.Partner[1].DepositDates[0] = "01.04.2025";
+    o.Partner[4].WithdrawalAmounts[11] = 7;
+    const QByteArray ob = RoundTrip("o.ohg", o, &WriteOhgFile, &ReadOhgFile);
+    ASSERT_EQ(ob.size(), 2480);
+    EXPECT_EQ(GewinnInt32At(ob, 0), 2025);
+    EXPECT_EQ(GewinnInt32At(ob, 4), 2);
+    EXPECT_EQ(GewinnDoubleAt(ob, 24), 5);  // outstanding rate before the withdrawal rate
+    EXPECT_EQ(GewinnDoubleAt(ob, 32), 6);
+    const int p2 = 40 + 488;
+    EXPECT_EQ(GewinnDoubleAt(ob, p2), 50000);
+    EXPECT_EQ(ob[p2 + 24], 1);
+    EXPECT_EQ(ob[p2 + 28], 1);
+    EXPECT_EQ(ob.mid(p2 + 29, 3), QByteArray(3, '\0'));
+    EXPECT_EQ(GewinnDoubleAt(ob, p2 + 32), 10000);
+    EXPECT_EQ(ob.mid(p2 + 128, 11), QByteArray("\x0a"
+                                               "01.04.2025"));
+    EXPECT_EQ(GewinnDoubleAt(ob, 40 + 4 * 488 + 260 + 88), 7);
+
+    KgState k;
+    k.Year = 2025;
+    k.Partners = 3;
+    k.Partner[0].Share = 2;
+    k.Partner[0].Fee = 1000;
+    k.Partner[0].Withdrawals = 1;
+    k.Partner[0].WithdrawalAmounts[0] = 5000;
+    k.Partner[0].WithdrawalDates[0] = "01.10.2025";
+    k.Partner[2].Limited = true;
+    k.Partner[2].Outstanding = 20000;
+    const QByteArray kb = RoundTrip("k.kg", k, &WriteKgFile, &ReadKgFile);
+    ASSERT_EQ(kb.size(), 2540);
+    EXPECT_EQ(GewinnDoubleAt(kb, 40), 2);
+    EXPECT_EQ(GewinnDoubleAt(kb, 40 + 16), 1000);
+    EXPECT_EQ(kb[40 + 38], 1);
+    EXPECT_EQ(GewinnDoubleAt(kb, 40 + 272), 5000);
+    EXPECT_EQ(kb.mid(40 + 368, 11), QByteArray("\x0a"
+                                               "01.10.2025"));
+    const int p3 = 40 + 2 * 500;
+    EXPECT_EQ(kb[p3 + 40], 1);
+    EXPECT_EQ(GewinnDoubleAt(kb, p3 + 28), 20000);
+}
+
+TEST_F(GewinnDateienTest, UnsoundFilesChangeNothing)
+{
+    OhgState o;
+    o.Partners = 2;
+    o.Partner[0].Deposits = 1;
+    o.Partner[0].DepositDates[0] = "01.04.2025";
+    ASSERT_TRUE(WriteOhgFile(Path("gut.ohg"), o));
+    const QByteArray good = testsupport::ReadAll(Path("gut.ohg"));
+    struct Case {
+        const char* what;
+        int offset;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"no partner", 4, QByteArray("\0\0\0\0", 4)},
+        {"six partners", 4, QByteArray("\x06\0\0\0", 4)},
+        {"13 deposits", 40 + 24, QByteArray("\x0d\0", 2)},
+        {"unreadable used date", 40 + 128,
+         QByteArray("\x0a"
+                    "xx.04.2025")},
+    };
+    OhgState mine;
+    mine.Year = 1999;
+    for (const Case& c : cases) {
+        QByteArray bad = good;
+        bad.replace(c.offset, c.bytes.size(), c.bytes);
+        testsupport::WriteAll(Path("bad.ohg"), bad);
+        EXPECT_FALSE(ReadOhgFile(Path("bad.ohg"), mine)) << c.what;
+        EXPECT_EQ(mine.Year, 1999) << c.what;
+    }
+    testsupport::WriteAll(Path("kurz.ohg"), good.left(2479));
+    EXPECT_FALSE(ReadOhgFile(Path("kurz.ohg"), mine));
+    EXPECT_FALSE(ReadOhgFile(Path("fehlt.ohg"), mine));
+
+    KgState k;
+    k.Partners = 2;
+    ASSERT_TRUE(WriteKgFile(Path("gut.kg"), k));
+    QByteArray kind = testsupport::ReadAll(Path("gut.kg"));
+    kind[40 + 40] = 2;
+    testsupport::WriteAll(Path("art.kg"), kind);
+    k.Year = 1999;
+    EXPECT_FALSE(ReadKgFile(Path("art.kg"), k));
+    EXPECT_EQ(k.Year, 1999);
+    AgState a;
+    testsupport::WriteAll(Path("kurz.ag"), QByteArray(91, '\0'));
+    a.GK = 7;
+    EXPECT_FALSE(ReadAgFile(Path("kurz.ag"), a));
+    EXPECT_EQ(a.GK, 7);
+}
+
+}  // namespace
