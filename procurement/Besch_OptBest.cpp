@@ -395,11 +395,16 @@ void OptBestDrawSheet(TBlatt* blatt, const OptSheet& sheet)
 
 void TFormBeschaffung::WriteOptimumSheets()
 {
-    const OptSheets sheets = ::WriteOptimumSheets(Besch.OptBest, PanelStringGridTitel->Caption());
+    const OptSheets sheets =
+        ::WriteOptimumSheets(Besch.OptBest, PanelStringGridTitel->Caption(), Besch.BeschCurrencySign);
     BitBtnGesamt->SetVisible(sheets.sheetButtons);
     BitBtnEin->SetVisible(sheets.sheetButtons);
-    if (sheets.baseHalfWidth && BlattOptBest->isVisible() && BlattOptBest1->isVisible())
-        BlattOptBest->resize(Width() / 2, BlattOptBest->height());
+    if (sheets.comparisonButton)
+        BitBtnBMKostVergl->SetVisible(*sheets.comparisonButton);
+    // The model's width holds while both sheets stand side by side.
+    const int width = OptSheetWidthFor(sheets.baseWidth, Width());
+    if (width > 0 && BlattOptBest->isVisible() && BlattOptBest1->isVisible())
+        BlattOptBest->resize(width, BlattOptBest->height());
     OptBestDrawSheet(BlattOptBest, sheets.base);
     OptBestDrawSheet(BlattOptBest1, sheets.optimum);
     PrintList1 = sheets.printList1;

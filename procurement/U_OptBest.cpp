@@ -381,10 +381,12 @@ void ComputeOptimum(OptBestState& s)
     case 4:
         s.OptPurchaseCost = M * s.OptPrice;
         OptBestShortageEoq(s, false);
+        s.OptServiceLevel = s.EoqServiceLevel;
         break;
     case 5:
         s.OptPurchaseCost = M * s.OptPrice;
         OptBestShortageEoq(s, true);
+        s.OptServiceLevel = s.EoqServiceLevel;
         if (s.OptCapacity < s.EoqStock)
             OptBestCapacityBound(s);
         break;

@@ -157,6 +157,9 @@ struct OptBestState : OptDiscountResults {
     // Model 2's sheet: ordering exactly the capacity.
     double Model2CapCost = 0, Model2CapOrders = 0;
 
+    // The service level that models 4 and 5 compute and the sheets of
+    // models 6 and 12 copy in; "Servicegrad" proposes it.
+    double OptServiceLevel = 0;
     double TableStartValue = 0;      // service level in %
     bool ServiceLevelGiven = false;  // the user entered the service level
     bool CostGridOutput = false;     // true: cost components, false: totals

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // One text: a label drawn with TextAt at (x, y), or a value drawn
 // right-aligned in the box from x to x + boxWidth.
 struct OptSheetText {
@@ -25,17 +27,32 @@ struct OptSheet {
     QList<OptSheetText> texts;
 };
 
+// The width the model gives BlattOptBest beside the optimum.
+enum class OptSheetWidth {
+    Unchanged,
+    Half,        // the form's width div 2
+    HalfLess50,  // the form's width div 2 - 50
+    TwoFifths,   // (the form's width div 5) * 2
+};
+int OptSheetWidthFor(OptSheetWidth width, int formWidth);
+
 struct OptSheets {
-    OptSheet base;     // BlattOptBest
-    OptSheet optimum;  // BlattOptBest1
-    bool sheetButtons = true;    // "Optimum" and "Basisdaten" shown
-    bool baseHalfWidth = false;  // BlattOptBest takes half the form's width
+    OptSheet base;             // BlattOptBest
+    OptSheet optimum;          // BlattOptBest1
+    bool sheetButtons = true;  // "Optimum" and "Basisdaten" shown
+    OptSheetWidth baseWidth = OptSheetWidth::Unchanged;
+    // Model 6 shows "Kostenvergleich" when its capacity binds, else hides it.
+    std::optional<bool> comparisonButton;
     QStringList printList1;
     bool writesList2 = false;  // false: PrintList2 keeps what it holds
     QStringList printList2;
 };
 
-// The sheets of models 1 to 3 from the evaluated state; gridTitle is the
-// caption of the grid's title panel (model 1 prints it first). Model 2
-// keeps its capacity figures in s. Other models give empty sheets.
-OptSheets WriteOptimumSheets(OptBestState& s, const QString& gridTitle);
+// The sheets and print lists of the current model from the evaluated
+// state; gridTitle is the caption of the grid's title panel (model 1
+// prints it first), currencyLabel the form's currency text (models 4 and
+// 12 put it into labels). Model 2 keeps its capacity figures in s; models
+// 6 and 12 copy the service level they show into s.OptServiceLevel. A
+// model number outside 1 to 12 gives empty sheets.
+OptSheets WriteOptimumSheets(OptBestState& s, const QString& gridTitle,
+                             const QString& currencyLabel);
