@@ -56,3 +56,7 @@ struct OptSheets {
 // model number outside 1 to 12 gives empty sheets.
 OptSheets WriteOptimumSheets(OptBestState& s, const QString& gridTitle,
                              const QString& currencyLabel);
+
+// The cost comparison of the three model-6 solutions, drawn in the place
+// of the optimum sheet.
+OptSheet WriteCostComparisonSheet(const OptBestState& s);

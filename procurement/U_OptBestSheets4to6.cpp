@@ -289,3 +289,21 @@ QList<ComparisonRow> CostComparisonRows(const OptBestState& s)
 }
 
 }  // namespace optsheet
+
+OptSheet WriteCostComparisonSheet(const OptBestState& s)
+{
+    using namespace optsheet;
+    OptSheet sheet;
+    Range(sheet, 20, -1, 10);
+    Writer o{sheet};
+    o.text(QStringLiteral("K O S T E N V E R G L E I C H"), -15, 10);
+    const Box b1{-1, 7}, b2{6, 7}, b3{13, 7};
+    o.head(Utf8("ohne Kapazitäts-"), b1, 9);
+    o.head(Utf8("mit Kapazitätsbeschränkung"), Box{6, 14}, 9);
+    o.head(Utf8("beschränkung"), b1, 8);
+    o.head(Utf8("ohne Fremdlager"), b2, 8);
+    o.head(Utf8("mit Fremdlager"), b3, 8);
+    for (const ComparisonRow& c : CostComparisonRows(s))
+        o.columns(c.label, c.y, {c.values[0], c.values[1], c.values[2]}, {b1, b2, b3});
+    return sheet;
+}

@@ -518,4 +518,44 @@ TEST_F(OptSheetsModels, PriceLineNamesTheLevelTheQuantityReaches)
               "Rabattstufe 2: Stückpreis je Mengeneinheit :");
 }
 
+TEST_F(OptSheetsModels, CostComparisonOfTheThreeModelSixSolutions)
+{
+    OptBestState s = Evaluated(6, kSheetsShortage);
+    const OptSheet sheet = WriteCostComparisonSheet(s);
+    EXPECT_EQ(sheet.xMax, 20);
+    EXPECT_EQ(sheet.yMin, -1);
+    EXPECT_EQ(TextAt(sheet, -15, 10), "K O S T E N V E R G L E I C H");
+    EXPECT_EQ(TextAt(sheet, 6, 9), "mit Kapazitätsbeschränkung");
+    EXPECT_EQ(TextAt(sheet, 13, 8), "mit Fremdlager");
+    EXPECT_EQ(TextAt(sheet, -1, 7), "    136,93 €");
+    EXPECT_EQ(TextAt(sheet, 13, 6), "     83,82 €");
+    // The outside store's cost is a plain number in the third column only.
+    EXPECT_EQ(TextAt(sheet, -1, 5), "<none>");
+    EXPECT_EQ(TextAt(sheet, 13, 5), "        4,59");
+    EXPECT_EQ(TextAt(sheet, 6, 3), " 10.000,00 €");
+    EXPECT_EQ(TextAt(sheet, 13, 2), " 10.277,99 €");
+
+    // Purchase and total: decimals only below a thousand million, rows
+    // only below their bounds; the first total decides for its row.
+    struct Case {
+        double purchase, eoqCost;
+        const char* purchaseText;  // nullptr: row left out
+        const char* totalText;
+    };
+    const Case cases[] = {
+        {999999999.3, 5, "999.999.999,30 €", "      5,00 €"},
+        {1e9, 999999999.4, "1.000.000.000 €", "999.999.999 €"},
+        {999999999999.4, 999999999999.5, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        s.OptPurchaseCost = c.purchase;
+        s.EoqCost = c.eoqCost;
+        const OptSheet r = WriteCostComparisonSheet(s);
+        EXPECT_EQ(TextAt(r, 13, 3), c.purchaseText ? c.purchaseText : "<none>") << c.purchase;
+        EXPECT_EQ(TextAt(r, -15, 2), c.totalText ? "GESAMTKOSTEN :" : "<none>") << c.eoqCost;
+        if (c.totalText)
+            EXPECT_EQ(TextAt(r, -1, 2), c.totalText) << c.eoqCost;
+    }
+}
+
 }  // namespace
