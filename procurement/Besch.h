@@ -12,6 +12,7 @@
 // Files: Besch.cpp holds the frame (top bar, shared result area, creation,
 // leaving); each built sub-program has its panel building and handlers in
 // Besch_<sub-program>.cpp.
+#include "procurement/U_Kennzahl.h"
 #include "procurement/U_OptBest.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -32,6 +33,7 @@ struct BeschState {
     QString StockUnitWord;      // unit word of the key-figure panel
     QString BeschMessage;       // scratch text of the handlers' messages
     OptBestState OptBest;       // "Opt. Bestellmenge"
+    KennzahlState Kennzahl;     // "Lagerkennzahlen"
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();

@@ -1,0 +1,522 @@
+#include "procurement/U_Kennzahl.h"
+
+#include "rtl/Format.h"
+#include "rtl/TextFile.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kKennzahlYearDays = 360;
+
+double KennzahlDays(double turnover)
+{
+    return turnover == 0 ? 0 : kKennzahlYearDays / turnover;
+}
+
+QString KennzahlNumber(double v)
+{
+    return rtl::FloatToStr(v);
+}
+
+// Parses a trimmed decimal text with the regional settings.
+bool KennzahlToFloat(const QString& text, double& v)
+{
+    return rtl::TryStrToFloat(rtl::Trim(text), v);
+}
+
+// V.2: the overhead rate from the amount when no rate is set.
+void KennzahlDeriveOverheadRate(KennzahlState& s, int a)
+{
+    if (s.GoodsUsed[a] == 0) {
+        s.OverheadRate[a] = 0;
+        return;
+    }
+    if (s.OverheadRate[a] != 0)
+        return;
+    if (!s.QuantityMode)
+        s.OverheadRate[a] = s.Overhead[a] / s.GoodsUsed[a] * 100;
+    else if (s.PricePerUnit[a] > 0)
+        s.OverheadRate[a] = s.Overhead[a] / (s.PricePerUnit[a] * s.GoodsUsed[a]) * 100;
+}
+
+void KennzahlClearTurnover(KennzahlState& s, int a)
+{
+    s.Turnover[a] = 0;
+    s.StorageDays[a] = 0;
+    s.StockInterestPercent[a] = 0;
+    s.StockInterest[a] = 0;
+}
+
+void KennzahlStepW(KennzahlState& s)
+{
+    for (int a = 1; a <= s.ArticleCount; ++a) {
+        s.LastEndStock[a] = s.StockMatrix[s.EndStockCount[a] + 1][a];
+        s.StockAtEnd[a] = s.LastEndStock[a];
+        s.StockAtStart[a] = s.OpeningStock[a];
+        s.GoodsUsed[a] = std::max(0.0, s.StockAtStart[a] + s.Additions[a] - s.StockAtEnd[a]);
+        if (s.OverheadRate[a] == 0)
+            KennzahlDeriveOverheadRate(s, a);
+        if (s.AvgStock[a] == 0) {
+            KennzahlClearTurnover(s, a);
+        } else {
+            s.Turnover[a] = s.GoodsUsed[a] / s.AvgStock[a];
+            s.StorageDays[a] = KennzahlDays(s.Turnover[a]);
+        }
+    }
+}
+
+void KennzahlStepT(KennzahlState& s, int a)
+{
+    if (s.AvgStock[a] != 0) {
+        if (s.GoodsUsedFromTurnover)
+            s.GoodsUsed[a] = s.Turnover[a] * s.AvgStock[a];
+        else
+            s.Turnover[a] = s.GoodsUsed[a] / s.AvgStock[a];
+        s.StorageDays[a] = KennzahlDays(s.Turnover[a]);
+    } else {
+        KennzahlClearTurnover(s, a);
+    }
+    KennzahlDeriveOverheadRate(s, a);
+    s.CostPrice[a] = s.GoodsUsed[a] + s.GoodsUsed[a] * s.OverheadRate[a] / 100;
+    s.Profit[a] = s.CostPrice[a] * s.ProfitMarkup[a] / 100;
+}
+
+void KennzahlStepV(KennzahlState& s, int a)
+{
+    if (s.GoodsUsedFromTurnover)
+        s.GoodsUsed[a] = s.AvgStock[a] == 0 ? 0 : s.Turnover[a] * s.AvgStock[a];
+    if (s.AvgStock[a] == 0)
+        return;
+    s.GoodsUsed[a] = s.Turnover[a] * s.AvgStock[a];
+    KennzahlDeriveOverheadRate(s, a);
+    if (s.QuantityMode && s.PricePerUnit[a] > 0)
+        s.CostPrice[a] = s.PricePerUnit[a] * s.GoodsUsed[a] * (s.OverheadRate[a] / 100 + 1);
+    else
+        s.CostPrice[a] = s.GoodsUsed[a] * s.OverheadRate[a] / 100 + s.GoodsUsed[a];
+    s.Profit[a] = s.CostPrice[a] * s.ProfitMarkup[a] / 100;
+    s.StorageDays[a] = KennzahlDays(s.Turnover[a]);
+}
+
+QString KennzahlFmt(const char* pattern, double v)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {v});
+}
+
+// Average stock or Wareneinsatz: money of the quantity when a price is known.
+QString KennzahlAmount(const KennzahlState& s, int a, double amount, int width, const QString& unit)
+{
+    if (s.PricePerUnit[a] > 0)
+        return rtl::Format(QStringLiteral("%%1.2m").arg(width), {s.PricePerUnit[a] * amount});
+    return rtl::Format(QStringLiteral("%%1.2f").arg(width), {amount}) + QLatin1Char(' ') + unit;
+}
+
+const QString kKennzahlTooLarge =
+    QStringLiteral("Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !");
+const QString kKennzahlTooLargeWrapped =
+    QStringLiteral("Die Ergebnisse sind zu groß\nund passen nicht auf den Bildschirm !");
+const QString kKennzahlStartAgain =
+    QStringLiteral("Beginnen Sie nochmal mit kleineren Eingabewerten !");
+
+QString KennzahlFlag(bool on)
+{
+    return on ? QStringLiteral("T") : QStringLiteral("F");
+}
+
+// Reads numbers written with either decimal separator.
+bool KennzahlFileNumber(const QString& text, double& v)
+{
+    rtl::TFormatSettings dot = rtl::FormatSettings();
+    dot.DecimalSeparator = u'.';
+    QString t = text;
+    t.replace(u',', u'.');
+    return rtl::TryStrToFloat(t, v, dot);
+}
+
+}  // namespace
+
+void KennzahlState::ResetKeyFigures()
+{
+    const KennzahlState old = *this;
+    *this = KennzahlState{};
+    QuantityMode = old.QuantityMode;
+    AvgStockComputed = old.AvgStockComputed;
+    GoodsUsedGiven = old.GoodsUsedGiven;
+    GoodsUsedComputed = old.GoodsUsedComputed;
+    GoodsUsedFromTurnover = old.GoodsUsedFromTurnover;
+    OverheadKnown = old.OverheadKnown;
+    OverheadChoice = old.OverheadChoice;
+}
+
+QStringList KeyFigureIntroLines()
+{
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("Mit diesem Programm können Sie folgende Lagerkennzahlen berechnen:"),
+        QStringLiteral(" "),
+        QStringLiteral("- durchschnittlicher Lagerbestand,"),
+        QStringLiteral("- Umschlagshäufigkeit,"),
+        QStringLiteral("- durchschnittliche Lagerdauer,"),
+        QStringLiteral("- Lagerzinssatz und Lagerzinsen."),
+        QStringLiteral(" "),
+        QStringLiteral("Außerdem können die Auswirkungen auf das Betriebsergebnis bei Veränderung"),
+        QStringLiteral("einzelner Lagerkennzahlen miteinander verglichen werden."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral(
+            "Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien   "),
+        QStringLiteral("mit entsprechenden Eingabedaten benutzen.            ")};
+}
+
+// --- entry ----------------------------------------------------------------------
+
+QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
+{
+    const int i = s.CurrentArticle;
+    if (i < 1 || i > KennzahlMaxArticles)
+        return {};
+    s.KennzahlInputOk = true;
+    QString message;
+    bool ok = true;
+    double v = 0;
+    if ((ok = KennzahlToFloat(in.text[1], v))) {
+        s.StockMatrix[1][i] = v;
+        (in.openingIsStockBlock ? s.OpeningStock[i] : s.StockAtStart[i]) = v;
+    }
+    int count = 0;
+    if (ok && (ok = rtl::TryStrToInt(rtl::Trim(in.text[2]), count)))
+        s.EndStockCount[i] = count;
+    if (ok) {
+        double* const targets[] = {&s.AvgStock[i],  &s.GoodsUsed[i],    &s.StockAtStart[i],
+                                   &s.Additions[i], &s.StockAtEnd[i],   &s.Turnover[i],
+                                   &s.Overhead[i],  &s.OverheadRate[i], &s.ProfitMarkup[i]};
+        for (int f = 3; ok && f <= 11; ++f) {
+            QString text = in.text[f];
+            if (f == 3 && in.avgStockVisible && rtl::Trim(text).isEmpty())
+                text = QStringLiteral("0");
+            if ((ok = KennzahlToFloat(text, v)))
+                *targets[f - 3] = v;
+        }
+        if (ok) {
+            if (!in.priceVisible)
+                s.PricePerUnit[i] = 0;
+            else if ((ok = KennzahlToFloat(in.text[12], v)))
+                s.PricePerUnit[i] = v;
+        }
+        if (ok) {
+            s.EnteredOverhead[i] = s.Overhead[i];
+            s.EnteredOverheadRate[i] = s.OverheadRate[i];
+            s.EnteredProfitMarkup[i] = s.ProfitMarkup[i];
+        }
+    }
+    if (!ok) {
+        s.KennzahlInputOk = false;
+        message = QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!");
+    }
+    if (s.GoodsUsedComputed && s.StockAtStart[i] + s.Additions[i] < s.StockAtEnd[i]) {
+        s.KennzahlInputOk = false;
+        message =
+            QStringLiteral("Endbestand zu groß \noder Zugänge zu klein!\n  Bitte korrigieren !");
+    }
+    if (s.Overhead[i] > 0)
+        s.OverheadRate[i] = 0;
+    return message;
+}
+
+KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i)
+{
+    KennzahlFields f;
+    f.text[1] = KennzahlNumber(s.StockMatrix[1][i]);
+    f.text[2] = QString::number(s.EndStockCount[i]);
+    const double values[] = {
+        s.AvgStock[i],        s.GoodsUsed[i],           s.StockAtStart[i],
+        s.Additions[i],       s.StockAtEnd[i],          s.Turnover[i],
+        s.EnteredOverhead[i], s.EnteredOverheadRate[i], s.EnteredProfitMarkup[i],
+        s.PricePerUnit[i]};
+    for (int k = 0; k < 10; ++k)
+        f.text[3 + k] = KennzahlNumber(values[k]);
+    f.priceVisible = s.PricePerUnit[i] > 0;
+    return f;
+}
+
+// --- computation -----------------------------------------------------------------
+
+void ComputeAvgStock(KennzahlState& s)
+{
+    const int i = s.CurrentArticle;
+    if (i < 1 || i > KennzahlMaxArticles)
+        return;
+    const int k = std::clamp(s.EndStockCount[i], 0, KennzahlMaxArticles);
+    s.OpeningStock[i] = s.StockMatrix[1][i];
+    s.LastEndStock[i] = s.StockMatrix[k + 1][i];
+    double sum = 0;
+    for (int j = 1; j <= k + 1; ++j)
+        sum += s.StockMatrix[j][i];
+    s.AvgStock[i] = sum / (k + 1);
+}
+
+void PrepareKeyFigures(KennzahlState& s)
+{
+    s.ArticleCount = std::clamp(s.ArticleCount, 0, KennzahlMaxArticles);
+    if (s.GoodsUsedComputed) {
+        KennzahlStepW(s);
+        for (int a = 1; a <= s.ArticleCount; ++a) {
+            KennzahlStepT(s, a);
+            KennzahlStepV(s, a);
+        }
+    }
+    if (s.GoodsUsedGiven || s.GoodsUsedFromTurnover)
+        for (int a = 1; a <= s.ArticleCount; ++a) {
+            KennzahlStepT(s, a);
+            KennzahlStepV(s, a);
+        }
+    for (int a = 1; a <= s.ArticleCount; ++a) {
+        if (!s.OverheadKnown) {
+            s.OverheadRate[a] = 0;
+            s.ProfitMarkup[a] = 0;
+            s.CostPrice[a] = 0;
+            s.Profit[a] = 0;
+        }
+        KennzahlStepT(s, a);
+        KennzahlStepV(s, a);
+    }
+}
+
+void ComputeKeyFigures(KennzahlState& s)
+{
+    s.ArticleCount = std::clamp(s.ArticleCount, 0, KennzahlMaxArticles);
+    for (int a = 1; a <= s.ArticleCount; ++a) {
+        const bool priced = s.PricePerUnit[a] > 0;
+        if (s.AvgStock[a] == 0) {
+            KennzahlClearTurnover(s, a);
+        } else {
+            if (s.GoodsUsedFromTurnover)
+                s.GoodsUsed[a] = s.Turnover[a] * s.AvgStock[a];
+            else
+                s.Turnover[a] = s.GoodsUsed[a] / s.AvgStock[a];
+            s.StorageDays[a] = KennzahlDays(s.Turnover[a]);
+            s.StockInterestPercent[a] =
+                s.YearInterestPercent * s.StorageDays[a] / kKennzahlYearDays;
+            if (!s.QuantityMode) {
+                s.StockInterest[a] = s.AvgStock[a] * s.StockInterestPercent[a] / 100;
+            } else if (priced) {
+                s.StockInterest[a] =
+                    s.PricePerUnit[a] * s.AvgStock[a] * s.StockInterestPercent[a] / 100;
+            } else {
+                s.StockInterest[a] = 0;
+                s.StockInterestPercent[a] = 0;
+            }
+        }
+        if (s.OverheadRate[a] == 0 && s.GoodsUsed[a] != 0) {
+            if (!s.QuantityMode)
+                s.OverheadRate[a] = s.Overhead[a] / s.GoodsUsed[a] * 100;
+            else if (priced)
+                s.OverheadRate[a] = s.Overhead[a] / (s.PricePerUnit[a] * s.GoodsUsed[a]) * 100;
+        }
+        if (s.QuantityMode)
+            s.CostPrice[a] =
+                priced ? s.PricePerUnit[a] * s.GoodsUsed[a] * (s.OverheadRate[a] / 100 + 1) : 0;
+        else
+            s.CostPrice[a] = s.GoodsUsed[a] * s.OverheadRate[a] / 100 + s.GoodsUsed[a];
+        s.Profit[a] = s.CostPrice[a] * s.ProfitMarkup[a] / 100;
+    }
+}
+
+// --- tables ----------------------------------------------------------------------------
+
+QString InterestRateCaption(const KennzahlState& s)
+{
+    if (s.YearInterestPercent <= 0)
+        return {};
+    return QStringLiteral("JAHRESZINSSATZ: ") + KennzahlFmt("%6.2f", s.YearInterestPercent) +
+           QStringLiteral(" %");
+}
+
+KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
+{
+    KennzahlTable t;
+    t.cols = 6;
+    t.rowCount = s.ArticleCount + 2;
+    t.defaultWidth = 120;
+    t.colWidths = {{0, 30}};
+    t.rows = {{QStringLiteral("NR."), QStringLiteral("durchschn."), QStringLiteral("UMSCHLAGS-"),
+               QStringLiteral("LAGERDAUER"), QStringLiteral("LAGERZINSSATZ"),
+               QStringLiteral("LAGERZINSEN je")},
+              {QString(), QStringLiteral("LAGERBESTAND"), QStringLiteral("HÄUFIGKEIT"),
+               QStringLiteral("(TAGE)"), QStringLiteral("(%)"), QStringLiteral("Umschlag ")}};
+    for (int a = 1; a <= std::min(s.ArticleCount, KennzahlMaxArticles); ++a) {
+        t.rows.append(
+            {rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 13, unit),
+             KennzahlFmt("%13.2f", s.Turnover[a]), KennzahlFmt("%13.2f", s.StorageDays[a]),
+             KennzahlFmt("%13.2f", s.StockInterestPercent[a]),
+             s.YearInterestPercent > 0 ? KennzahlFmt("%13.2m", s.StockInterest[a])
+                                       : QStringLiteral(" ")});
+        if (s.AvgStock[a] > 9999999999.9 || s.Turnover[a] > 99999999.9 ||
+            s.StorageDays[a] > 999999999.9 || s.StockInterest[a] > 999999999.9 ||
+            s.StockInterestPercent[a] > 9999999.9) {
+            t.message = kKennzahlTooLarge + QStringLiteral("\n") + kKennzahlStartAgain;
+            break;
+        }
+    }
+    return t;
+}
+
+KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
+{
+    ComputeKeyFigures(s);
+    KennzahlTable t;
+    t.cols = 8;
+    t.rowCount = s.ArticleCount + 2;
+    t.defaultWidth = 150;
+    t.colWidths = {{0, 30}, {2, 75}, {4, 75}, {6, 75}};
+    t.rows = {{QStringLiteral("NR."), QStringLiteral("durchschn."), QStringLiteral("UMSCHLAG"),
+               QStringLiteral("WARENEINSATZ"), QStringLiteral("HKZ"),
+               QStringLiteral("SELBSTKOSTEN"), QStringLiteral("GEWINN"), QStringLiteral("GEWINN")},
+              {QString(), QStringLiteral("LAGERBESTAND"), QString(), QString(),
+               QStringLiteral("(%)"), QString(), QStringLiteral("(%)"), QString()}};
+    for (int a = 1; a <= s.ArticleCount; ++a) {
+        QStringList row = {
+            rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 15, unit),
+            KennzahlFmt("%8.1f", s.Turnover[a]), KennzahlAmount(s, a, s.GoodsUsed[a], 15, unit)};
+        if (s.OverheadRate[a] > 0)
+            row << KennzahlFmt("%5.2f", s.OverheadRate[a]) << KennzahlFmt("%15.2m", s.CostPrice[a])
+                << KennzahlFmt("%5.2f", s.ProfitMarkup[a]) << KennzahlFmt("%15.2m", s.Profit[a]);
+        else
+            row << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ")
+                << QStringLiteral(" ");
+        t.rows.append(row);
+        if (s.GoodsUsed[a] > 99999999.9 || s.OverheadRate[a] > 99.99 ||
+            s.CostPrice[a] > 9999999999.9 || s.ProfitMarkup[a] > 99.99) {
+            t.message = kKennzahlTooLargeWrapped + QStringLiteral("\n") + kKennzahlStartAgain;
+            break;
+        }
+    }
+    return t;
+}
+
+// --- file ------------------------------------------------------------------------------
+
+QStringList KeyFigureFileLines(const KennzahlState& s)
+{
+    const int n = std::clamp(s.ArticleCount, 0, KennzahlMaxArticles);
+    QStringList lines = {
+        QStringLiteral("durchlaeufe=%1").arg(n),
+        QStringLiteral("Mengeneinheit=") + KennzahlFlag(s.QuantityMode),
+        QStringLiteral("lagerbestandberechnen=") + KennzahlFlag(s.AvgStockComputed),
+        QStringLiteral("wareneinsatzberechnen=") + KennzahlFlag(s.GoodsUsedComputed),
+        QStringLiteral("we_vorhanden=") + KennzahlFlag(s.GoodsUsedGiven)};
+    for (int i = 1; i <= n; ++i) {
+        lines << QStringLiteral("endwert(%1)=%2").arg(i).arg(s.EndStockCount[i]);
+        const std::pair<const char*, double> values[] = {
+            {"lagerbestand", s.AvgStock[i]},  {"wareneinsatz", s.GoodsUsed[i]},
+            {"zukaeufe", s.Additions[i]},     {"umschlag", s.Turnover[i]},
+            {"lagerdauer", s.StorageDays[i]}, {"anfangsbestand", s.OpeningStock[i]},
+            {"ab", s.StockAtStart[i]},        {"eb", s.StockAtEnd[i]},
+            {"preisproME", s.PricePerUnit[i]}};
+        for (const auto& [key, v] : values)
+            lines << QStringLiteral("%1(%2)=").arg(QLatin1String(key)).arg(i) + KennzahlNumber(v);
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= 13; ++j)
+            lines << QStringLiteral("bestand(%1,%2)=").arg(j).arg(i) +
+                         KennzahlNumber(s.StockMatrix[j][i]);
+    // Values the lines above do not hold.
+    lines << QStringLiteral("we_umschlag=") + KennzahlFlag(s.GoodsUsedFromTurnover)
+          << QStringLiteral("handlungskostenart=%1").arg(s.OverheadChoice)
+          << QStringLiteral("zinssatz=") + KennzahlNumber(s.YearInterestPercent);
+    for (int i = 1; i <= n; ++i)
+        lines << QStringLiteral("handlungskosten(%1)=").arg(i) +
+                     KennzahlNumber(s.EnteredOverhead[i])
+              << QStringLiteral("hkz(%1)=").arg(i) + KennzahlNumber(s.EnteredOverheadRate[i])
+              << QStringLiteral("gewinnzuschlag(%1)=").arg(i) +
+                     KennzahlNumber(s.EnteredProfitMarkup[i]);
+    return lines;
+}
+
+bool SaveKeyFigureFile(const KennzahlState& s, const QString& path)
+{
+    return rtl::SaveLines(path, KeyFigureFileLines(s));
+}
+
+bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
+{
+    QHash<QString, QString> values;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq);
+        if (!values.contains(key))
+            values.insert(key, line.mid(eq + 1));
+    }
+    auto flag = [&](const char* key) {
+        return values.value(QLatin1String(key)) == QLatin1String("T");
+    };
+    auto whole = [&](const QString& key, int& v) {
+        return values.contains(key) && rtl::TryStrToInt(values.value(key), v);
+    };
+    auto number = [&](const QString& key, double& v) {
+        return values.contains(key) && KennzahlFileNumber(values.value(key), v);
+    };
+
+    KennzahlState s = target;
+    s.QuantityMode = false;
+    if (!whole(QStringLiteral("durchlaeufe"), s.ArticleCount) || s.ArticleCount < 1 ||
+        s.ArticleCount > KennzahlMaxArticles)
+        return false;
+    if (lines.size() > 1 && lines[1].section(u'=', 0, 0) == QLatin1String("Mengeneinheit"))
+        s.QuantityMode = lines[1].section(u'=', 1) == QLatin1String("T");
+    s.AvgStockComputed = flag("lagerbestandberechnen");
+    s.GoodsUsedComputed = flag("wareneinsatzberechnen");
+    s.GoodsUsedGiven = flag("we_vorhanden");
+
+    for (int i = 1; i <= s.ArticleCount; ++i) {
+        if (!whole(QStringLiteral("endwert(%1)").arg(i), s.EndStockCount[i]) ||
+            s.EndStockCount[i] < 0 || s.EndStockCount[i] > KennzahlMaxArticles)
+            return false;
+        const std::pair<const char*, double*> fields[] = {
+            {"lagerbestand", &s.AvgStock[i]},  {"wareneinsatz", &s.GoodsUsed[i]},
+            {"zukaeufe", &s.Additions[i]},     {"umschlag", &s.Turnover[i]},
+            {"lagerdauer", &s.StorageDays[i]}, {"anfangsbestand", &s.OpeningStock[i]},
+            {"ab", &s.StockAtStart[i]},        {"eb", &s.StockAtEnd[i]},
+            {"preisproME", &s.PricePerUnit[i]}};
+        for (const auto& [key, dest] : fields)
+            if (!number(QStringLiteral("%1(%2)").arg(QLatin1String(key)).arg(i), *dest))
+                return false;
+    }
+    for (int i = 1; i <= s.ArticleCount; ++i)
+        for (int j = 1; j <= 13; ++j)
+            if (!number(QStringLiteral("bestand(%1,%2)").arg(j).arg(i), s.StockMatrix[j][i]))
+                return false;
+
+    // Files of older versions lack these lines: their values stay as they were.
+    if (values.contains(QStringLiteral("we_umschlag")))
+        s.GoodsUsedFromTurnover = flag("we_umschlag");
+    int choice = 0;
+    if (whole(QStringLiteral("handlungskostenart"), choice) && choice >= 0 && choice <= 2) {
+        s.OverheadChoice = choice;
+        s.OverheadKnown = choice != 2;
+    }
+    number(QStringLiteral("zinssatz"), s.YearInterestPercent);
+    for (int i = 1; i <= s.ArticleCount; ++i) {
+        double overhead = 0, rate = 0, markup = 0;
+        if (!number(QStringLiteral("handlungskosten(%1)").arg(i), overhead) ||
+            !number(QStringLiteral("hkz(%1)").arg(i), rate) ||
+            !number(QStringLiteral("gewinnzuschlag(%1)").arg(i), markup))
+            continue;
+        s.EnteredOverhead[i] = s.Overhead[i] = overhead;
+        s.EnteredOverheadRate[i] = rate;
+        s.OverheadRate[i] = overhead > 0 ? 0 : rate;
+        s.EnteredProfitMarkup[i] = s.ProfitMarkup[i] = markup;
+    }
+    target = s;
+    return true;
+}
+
+bool LoadKeyFigureFile(KennzahlState& s, const QString& path)
+{
+    QStringList lines;
+    return rtl::LoadLines(path, lines) && ReadKeyFigureLines(s, lines);
+}

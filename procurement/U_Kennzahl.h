@@ -1,0 +1,100 @@
+#pragma once
+// Storage key figures of 1 to 12 articles (companies, periods) side by
+// side: average stock, turnover rate, storage days, stock interest, and the
+// economy view (Wareneinsatz, overhead rate, cost price, profit). Plain
+// computation on one state; the panel in Besch_Kennzahl.cpp puts it on the
+// form. Also the key=value text file "*.lkz".
+//
+// Arrays over articles are indexed 1 … 12 (entry 0 unused); the stock
+// matrix is [row 1 … 13][article 1 … 12]: row 1 the opening stock, rows
+// 2 … k + 1 the k end stocks.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+inline constexpr int KennzahlMaxArticles = 12;
+using KennzahlArray = std::array<double, KennzahlMaxArticles + 1>;
+
+struct KennzahlState {
+    int ArticleCount = 0;    // 1 … 12
+    int CurrentArticle = 0;  // article shown in the entry panel
+
+    // Choices the panel sets from its radio groups.
+    bool QuantityMode = false;           // stocks in quantity units ("Mengeneinheiten")
+    bool AvgStockComputed = false;       // average from opening and end stocks
+    bool GoodsUsedGiven = false;         // Wareneinsatz "DIREKT"
+    bool GoodsUsedComputed = false;      // "ZUGÄNGE, ENDBESTAND"
+    bool GoodsUsedFromTurnover = false;  // "UMSCHLAGSHÄUFIGKEIT"
+    bool OverheadKnown = false;
+    int OverheadChoice = 2;          // item of the overhead group: amount, percent, unknown
+    bool KennzahlInputOk = false;    // the last commit converted every field
+    double YearInterestPercent = 0;  // 0: no rate entered
+
+    std::array<int, KennzahlMaxArticles + 1> EndStockCount{};
+    KennzahlArray AvgStock{}, GoodsUsed{}, StockInterest{}, OverheadRate{}, ProfitMarkup{},
+        Overhead{};
+    KennzahlArray EnteredOverheadRate{}, EnteredProfitMarkup{}, EnteredOverhead{};
+    KennzahlArray Turnover{}, StorageDays{}, StockInterestPercent{}, CostPrice{}, Profit{};
+    KennzahlArray PricePerUnit{}, OpeningStock{}, LastEndStock{}, StockAtStart{}, StockAtEnd{},
+        Additions{};
+    std::array<KennzahlArray, 14> StockMatrix{};  // [1 … 13][1 … 12]
+
+    // Clears every per-article value, the count and the interest rate; the
+    // choices stay as the panel set them.
+    void ResetKeyFigures();
+};
+
+// The introduction of the panel's memo.
+QStringList KeyFigureIntroLines();
+
+// The texts of the entry fields 1 … 12 (entry 0 unused) as the commit
+// reads them, and which of the optional fields are shown.
+struct KennzahlFields {
+    std::array<QString, 13> text;
+    bool avgStockVisible = true;       // field 3
+    bool priceVisible = false;         // field 12
+    bool openingIsStockBlock = false;  // Wareneinsatz group on "ZUGÄNGE, ENDBESTAND"
+};
+
+// The entry fields into the arrays of CurrentArticle; sets KennzahlInputOk
+// and returns the message to show (empty when the input was taken).
+QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in);
+// The fields' texts of the stored values of article i (plain number texts).
+KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i);
+
+// Average stock of CurrentArticle from its opening and end stocks.
+void ComputeAvgStock(KennzahlState& s);
+void PrepareKeyFigures(KennzahlState& s);
+void ComputeKeyFigures(KennzahlState& s);
+
+// A result table as the grid shows it: every row (the two title rows
+// first), widths, and the overflow message when a row did not fit (the
+// rows up to and with that one are written).
+struct KennzahlTable {
+    int cols = 0;
+    int rowCount = 0;
+    int defaultWidth = 0;
+    QList<std::pair<int, int>> colWidths;  // (column, width)
+    QList<QStringList> rows;
+    QString message;
+};
+// unit: the unit word of stocks without a price (currency sign or "ME").
+KennzahlTable StorageTable(const KennzahlState& s, const QString& unit);
+// Runs ComputeKeyFigures first.
+KennzahlTable EconomyTable(KennzahlState& s, const QString& unit);
+// "JAHRESZINSSATZ: …" when a rate was entered, else empty.
+QString InterestRateCaption(const KennzahlState& s);
+
+// --- the key-figure file ----------------------------------------------------
+// key=value lines; numbers in the shortest general form with the regional
+// decimal separator. After the lines every older reader knows come the
+// overhead values, the profit markup, the interest rate and the turnover
+// mode, so that a reloaded file evaluates as the saved data did.
+QStringList KeyFigureFileLines(const KennzahlState& s);
+bool SaveKeyFigureFile(const KennzahlState& s, const QString& path);
+// Takes the lines over only when all of them fit (false otherwise, the
+// state unchanged). Numbers are read with "," or "." as decimal separator.
+bool ReadKeyFigureLines(KennzahlState& s, const QStringList& lines);
+bool LoadKeyFigureFile(KennzahlState& s, const QString& path);
+inline const char* const KennzahlFileRefused = "Keine passende Datei gewählt!";

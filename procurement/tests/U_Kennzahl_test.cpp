@@ -1,0 +1,276 @@
+// Storage key figures: commit, average stock, the key figures, both tables
+// and the key-figure file.
+#include "procurement/U_Kennzahl.h"
+
+#include "rtl/CodePage.h"
+#include "rtl/Regional.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/TestFiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class KennzahlUnit : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+    }
+
+    // One article in money mode with Wareneinsatz given directly.
+    static KennzahlState directArticle(double avg, double goodsUsed, double rate)
+    {
+        KennzahlState s;
+        s.GoodsUsedGiven = true;
+        s.ArticleCount = 1;
+        s.AvgStock[1] = avg;
+        s.GoodsUsed[1] = goodsUsed;
+        s.YearInterestPercent = rate;
+        return s;
+    }
+
+    static KennzahlFields fields(std::initializer_list<const char*> texts)
+    {
+        KennzahlFields f;
+        int i = 1;
+        for (const char* t : texts)
+            f.text[i++] = QString::fromUtf8(t);
+        return f;
+    }
+};
+
+TEST_F(KennzahlUnit, AverageStockIsTheMeanOfOpeningAndEndStocks)
+{
+    KennzahlState s;
+    s.CurrentArticle = 2;
+    s.EndStockCount[2] = 2;
+    s.StockMatrix[1][2] = 100;
+    s.StockMatrix[2][2] = 200;
+    s.StockMatrix[3][2] = 300;
+    ComputeAvgStock(s);
+    EXPECT_DOUBLE_EQ(s.AvgStock[2], 200);
+    EXPECT_DOUBLE_EQ(s.OpeningStock[2], 100);
+    EXPECT_DOUBLE_EQ(s.LastEndStock[2], 300);
+}
+
+TEST_F(KennzahlUnit, KeyFiguresInMoneyAndQuantityMode)
+{
+    KennzahlState s = directArticle(200, 1800, 9);
+    PrepareKeyFigures(s);
+    ComputeKeyFigures(s);
+    EXPECT_DOUBLE_EQ(s.Turnover[1], 9);
+    EXPECT_DOUBLE_EQ(s.StorageDays[1], 40);
+    EXPECT_DOUBLE_EQ(s.StockInterestPercent[1], 1);
+    EXPECT_DOUBLE_EQ(s.StockInterest[1], 2);
+
+    s = directArticle(200, 1800, 9);
+    s.QuantityMode = true;
+    s.PricePerUnit[1] = 5;
+    PrepareKeyFigures(s);
+    ComputeKeyFigures(s);
+    EXPECT_DOUBLE_EQ(s.StockInterest[1], 10);
+    const KennzahlTable t = StorageTable(s, QStringLiteral("ME"));
+    EXPECT_EQ(t.rows[2][1], "   1.000,00 €");
+    EXPECT_EQ(t.rows[2][5], "      10,00 €");
+
+    // Without a price: no stock interest and no cost price.
+    s = directArticle(200, 1800, 9);
+    s.QuantityMode = true;
+    s.OverheadKnown = true;
+    s.Overhead[1] = 50;
+    PrepareKeyFigures(s);
+    ComputeKeyFigures(s);
+    EXPECT_EQ(s.StockInterest[1], 0);
+    EXPECT_EQ(s.StockInterestPercent[1], 0);
+    EXPECT_EQ(s.CostPrice[1], 0);
+    EXPECT_EQ(StorageTable(s, QStringLiteral("ME")).rows[2][1], "       200,00 ME");
+}
+
+TEST_F(KennzahlUnit, OverheadAmountGivesRateCostPriceAndProfit)
+{
+    KennzahlState s = directArticle(200, 1800, 0);
+    s.OverheadKnown = true;
+    s.CurrentArticle = 1;
+    // Amount and percentage both typed: the amount wins at commit.
+    EXPECT_EQ(CommitArticleInput(
+                  s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "7", "5"})),
+              "");
+    EXPECT_TRUE(s.KennzahlInputOk);
+    EXPECT_EQ(s.OverheadRate[1], 0);
+    EXPECT_EQ(s.EnteredOverheadRate[1], 7);
+    PrepareKeyFigures(s);
+    const KennzahlTable t = EconomyTable(s, QStringLiteral("€"));
+    EXPECT_DOUBLE_EQ(s.OverheadRate[1], 10);
+    EXPECT_DOUBLE_EQ(s.CostPrice[1], 1980);
+    EXPECT_DOUBLE_EQ(s.Profit[1], 99);
+    EXPECT_EQ(t.rows[2], QStringList({" 1", "         200,00 €", "     9,0", "        1800,00 €",
+                                      "10,00", "     1.980,00 €", " 5,00", "        99,00 €"}));
+    // No rate: the last column of the storage table stays blank.
+    EXPECT_EQ(StorageTable(s, QStringLiteral("€")).rows[2][5], " ");
+    EXPECT_EQ(InterestRateCaption(s), "");
+    s.YearInterestPercent = 9;
+    EXPECT_EQ(InterestRateCaption(s), "JAHRESZINSSATZ:   9,00 %");
+}
+
+TEST_F(KennzahlUnit, CommitRefusesBadFieldsAndTooLargeEndStock)
+{
+    KennzahlState s;
+    s.CurrentArticle = 1;
+    EXPECT_EQ(CommitArticleInput(s, fields({"0", "1", "x"})),
+              "Eingabe nicht korrekt.\nBitte überprüfen!");
+    EXPECT_FALSE(s.KennzahlInputOk);
+    // An empty visible average field counts as 0.
+    EXPECT_EQ(CommitArticleInput(s, fields({"0", "1", "", "0", "0", "0", "0", "0", "0", "0", "0"})),
+              "");
+    s.GoodsUsedComputed = true;
+    EXPECT_EQ(
+        CommitArticleInput(s, fields({"0", "1", "5", "0", "10", "5", "20", "0", "0", "0", "0"})),
+        "Endbestand zu groß \noder Zugänge zu klein!\n  Bitte korrigieren !");
+    EXPECT_FALSE(s.KennzahlInputOk);
+}
+
+TEST_F(KennzahlUnit, TooLargeResultsStopTheTableAfterTheRow)
+{
+    KennzahlState s = directArticle(1, 1e9, 0);
+    s.ArticleCount = 2;
+    s.AvgStock[2] = 1;
+    PrepareKeyFigures(s);
+    ComputeKeyFigures(s);
+    const KennzahlTable storage = StorageTable(s, QStringLiteral("€"));
+    EXPECT_EQ(storage.rows.size(), 3);
+    EXPECT_EQ(storage.message, "Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+                               "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+    EXPECT_EQ(EconomyTable(s, QStringLiteral("€")).message,
+              "Die Ergebnisse sind zu groß\nund passen nicht auf den Bildschirm !\n"
+              "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+TEST_F(KennzahlUnit, GoodsUsedFromStockBlockUsesOpeningAndLastEndStock)
+{
+    KennzahlState s;
+    s.GoodsUsedComputed = true;
+    s.ArticleCount = 1;
+    s.EndStockCount[1] = 2;
+    s.StockMatrix[1][1] = 100;
+    s.StockMatrix[2][1] = 200;
+    s.StockMatrix[3][1] = 300;
+    s.CurrentArticle = 1;
+    ComputeAvgStock(s);
+    s.Additions[1] = 1400;
+    PrepareKeyFigures(s);
+    EXPECT_DOUBLE_EQ(s.GoodsUsed[1], 1200);  // 100 + 1400 - 300
+    EXPECT_DOUBLE_EQ(s.Turnover[1], 6);
+}
+
+// --- file ------------------------------------------------------------------------
+
+class KennzahlFile : public KennzahlUnit {
+protected:
+    static KennzahlState example()
+    {
+        KennzahlState s;
+        s.ArticleCount = 3;
+        s.AvgStockComputed = true;
+        s.GoodsUsedGiven = true;
+        s.AvgStock[3] = 1250.5;
+        s.GoodsUsed[1] = 1800;
+        s.EndStockCount[1] = 2;
+        s.StockMatrix[1][1] = 100;
+        s.StockMatrix[3][1] = 300;
+        s.OverheadChoice = 0;
+        s.OverheadKnown = true;
+        s.EnteredOverhead[1] = s.Overhead[1] = 180;
+        s.EnteredProfitMarkup[1] = s.ProfitMarkup[1] = 5;
+        s.YearInterestPercent = 9;
+        return s;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(KennzahlFile, LinesInTheirOrderWithRegionalSeparator)
+{
+    const QStringList lines = KeyFigureFileLines(example());
+    EXPECT_EQ(lines.mid(0, 7),
+              QStringList({"durchlaeufe=3", "Mengeneinheit=F", "lagerbestandberechnen=T",
+                           "wareneinsatzberechnen=F", "we_vorhanden=T", "endwert(1)=2",
+                           "lagerbestand(1)=0"}));
+    EXPECT_EQ(lines[5 + 20 + 1], "lagerbestand(3)=1250,5");
+    EXPECT_EQ(lines[5 + 30], "bestand(1,1)=100");
+    EXPECT_EQ(lines[5 + 30 + 13 * 3 - 1], "bestand(13,3)=0");
+    EXPECT_EQ(lines.mid(5 + 30 + 39, 4), QStringList({"we_umschlag=F", "handlungskostenart=0",
+                                                      "zinssatz=9", "handlungskosten(1)=180"}));
+}
+
+TEST_F(KennzahlFile, SavedReloadedAndSavedAgainByteExact)
+{
+    const QString first = dir.filePath(QStringLiteral("a.lkz"));
+    const QString second = dir.filePath(QStringLiteral("b.lkz"));
+    ASSERT_TRUE(SaveKeyFigureFile(example(), first));
+    KennzahlState loaded;
+    ASSERT_TRUE(LoadKeyFigureFile(loaded, first));
+    EXPECT_EQ(loaded.ArticleCount, 3);
+    EXPECT_EQ(loaded.AvgStock[3], 1250.5);
+    EXPECT_EQ(loaded.OverheadRate[1], 0);
+    EXPECT_EQ(loaded.Overhead[1], 180);
+    EXPECT_EQ(loaded.YearInterestPercent, 9);
+    EXPECT_TRUE(loaded.OverheadKnown);
+    ASSERT_TRUE(SaveKeyFigureFile(loaded, second));
+    const QByteArray bytes = testsupport::ReadAll(first);
+    EXPECT_EQ(bytes, testsupport::ReadAll(second));
+    EXPECT_TRUE(bytes.startsWith("durchlaeufe=3\r\nMengeneinheit=F\r\n"));
+}
+
+TEST_F(KennzahlFile, OtherDecimalSettingAndOlderFilesLoad)
+{
+    KennzahlState s = example();
+    QStringList lines = KeyFigureFileLines(s);
+    for (QString& l : lines)
+        l = l.section(u'=', 0, 0) + u'=' + l.section(u'=', 1).replace(u',', u'.');
+    // An older file: the specified lines only, and no unit line second.
+    lines = lines.mid(0, 5 + 30 + 39);
+    lines.swapItemsAt(1, 2);
+    KennzahlState loaded;
+    loaded.GoodsUsedFromTurnover = true;
+    ASSERT_TRUE(ReadKeyFigureLines(loaded, lines));
+    EXPECT_EQ(loaded.AvgStock[3], 1250.5);
+    EXPECT_FALSE(loaded.QuantityMode);
+    EXPECT_TRUE(loaded.GoodsUsedFromTurnover);  // not in the file: kept
+    EXPECT_EQ(loaded.Overhead[1], 0);
+}
+
+TEST_F(KennzahlFile, BadFilesChangeNothing)
+{
+    const QStringList good = KeyFigureFileLines(example());
+    auto replaced = [&](const QString& from, const QString& to) {
+        QStringList l = good;
+        l.replaceInStrings(from, to);
+        return l;
+    };
+    QStringList missingStock = good;
+    missingStock.removeAll(QStringLiteral("bestand(13,3)=0"));
+    const QList<QStringList> bad = {
+        missingStock,
+        replaced("durchlaeufe=3", "durchlaeufe=13"),
+        replaced("durchlaeufe=3", "durchlaeufe=0"),
+        replaced("endwert(1)=2", "endwert(1)=13"),
+        replaced("endwert(1)=2", "endwert(1)=-1"),
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=viel"),
+        {},
+    };
+    for (const QStringList& lines : bad) {
+        KennzahlState s;
+        s.AvgStock[1] = 77;
+        EXPECT_FALSE(ReadKeyFigureLines(s, lines)) << lines.join(u'|').toStdString();
+        EXPECT_EQ(s.AvgStock[1], 77);
+        EXPECT_EQ(s.ArticleCount, 0);
+    }
+}
+
+}  // namespace
