@@ -131,10 +131,7 @@ void TFormBeschaffung::buildSubProgramPanels()
     PanelSatz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelSatz"));
     PanelBestell = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBestell"), 220);
     PanelLager = ui::NewPlaceholderPanel(this, QStringLiteral("PanelLager"), 230);
-    PanelKennZahl = ui::NewPlaceholderPanel(this, QStringLiteral("PanelKennZahl"), 240);
-    PanelKennzahlPerioden = ui::NewPlaceholderPanel(this, QStringLiteral("PanelKennzahlPerioden"));
-    BitBtnKennzahl = ui::NewButton<TBitBtn>(PanelKennZahl, QStringLiteral("BitBtnKennzahl"),
-                                            QStringLiteral("Auswertung"), 4, 4, 120);
+    buildKennzahlPanel();
     buildOptBestPanel();
     PanelDispo = ui::NewPlaceholderPanel(this, QStringLiteral("PanelDispo"), 260);
     PanelDispo1Ein = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo1Ein"));

@@ -68,9 +68,6 @@ public:
     TPanel* PanelSatz;
     TPanel* PanelBestell;
     TPanel* PanelLager;
-    TPanel* PanelKennZahl;
-    TPanel* PanelKennzahlPerioden;
-    TBitBtn* BitBtnKennzahl;
     TPanel* PanelDispo;
     TPanel* PanelDispo1Ein;
     TPanel* PanelDispo1Aus;
@@ -130,6 +127,47 @@ public:
     TEdit* EditRabatt1a;
     TEdit* EditRabatt2;
     TEdit* EditRabatt2a;
+
+    // --- "Lagerkennzahlen" (Besch_Kennzahl.cpp) -------------------------------
+    TPanel* PanelKennZahl;
+    TPanel* PanelKennzahlTitel;
+    TPanel* PanelKennzahlEin;  // choice part
+    TBitBtn* BitBtnKennzahlDaten;
+    TBitBtn* BitBtnKennzahlDatei;
+    TBitBtn* BitBtnKennzahlSpeichern;
+    TBitBtn* BitBtnKennzahl;  // "Auswertung"
+    TLabel* LabelKennzahlPerioden;
+    TSpinEdit* SpinEditKennzahl;
+    TEdit* EditKennzahlPerioden;
+    TRadioGroup* RadioGroupMaterial;
+    TRadioGroup* RadioGroupKennzahlBestand;
+    TRadioGroup* RadioGroupKennzahlWarenEinsatz;
+    TRadioGroup* RadioGroupKennzahlHaKosten;
+    TRadioGroup* RadioGroupKennzahlZins;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TPanel* PanelKennzahlAus;  // output part
+    TBitBtn* BitBtnKennzahlNeu;
+    TBitBtn* BitBtnUmschlag;
+    TBitBtn* BitBtnEinsatz;
+    TLabel* LabelKennzahlAus1;
+    TSpeedButton* SpeedButtonKennzahlDrucken;
+    TPanel* PanelKennzahlPerioden;  // entry panel
+    TBitBtn* BitBtnKennzahlZurueck;
+    TBitBtn* BitBtnKennzahlVor;
+    TBitBtn* BitBtnKennzahlOK;
+    TLabel* LabelKennzahlPeriodenTitel;
+    TLabel* LabelKennzahlNr;
+    TCheckBox* CheckBoxPreis;
+    TBitBtn* BitBtnKennzahlEndBestand;  // "Berechnen"
+    TEdit* KennzahlEdit(int field) const;    // EditKennzahlEin1 … 12
+    TLabel* KennzahlLabel(int field) const;  // LabelKennzahlEin1 … 12
+    bool KeyPriceMode = false;       // the last evaluation had a price in every period
+    bool KeyEndStocksTaken = false;  // the end stocks of the shown period were taken over
+    // Guards the validation of the run-time fields against running twice
+    // (Enter, then the focus leaving): the end-stock fields share it with
+    // the order fields of the first inventory game.
+    bool DispoEntryGuard1 = false;
 
     // --- shared result area -------------------------------------------------
     TMemo* Memo;
@@ -209,6 +247,40 @@ public:
     TEdit* OptBestEdit(int field) const;    // 1 … 7
     TLabel* OptBestLabel(int field) const;  // 1 … 7
 
+    // "Lagerkennzahlen" (Besch_Kennzahl.cpp)
+    void ButtonKennzahlenClick();
+    void SpinEditKennzahlChange();
+    void EditKennzahlPeriodenExit();
+    void RadioGroupMaterialClick();
+    void RadioGroupKennzahlBestandClick();
+    void RadioGroupKennzahlWarenEinsatzClick();
+    void RadioGroupKennzahlHaKostenClick();
+    void RadioGroupKennzahlZinsClick();
+    void CheckBoxPreisClick();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtnKennzahlDatenClick();
+    void BitBtnKennzahlVorClick();
+    void BitBtnKennzahlZurueckClick();
+    void BitBtnKennzahlOKClick();
+    void BitBtnKennzahlEndBestandClick();
+    void EditFeld3KeyPress(int field, QChar& key);
+    void EditFeld3Exit(int field);
+    void PanelKennzahlPeriodenEnter();
+    void EditKennzahlEin1Exit();
+    void EditKennzahlEin2Exit();
+    void EditKennzahlEin10Exit();
+    void EditKennzahlEin11Exit();
+    void EditKennzahlEin12Exit();
+    void EditKennzahlEinKeyPress(int field, QChar& key);
+    void BitBtnKennzahlClick();
+    void BitBtnKennzahlNeuClick();
+    void BitBtnUmschlagClick();
+    void BitBtnEinsatzClick();
+    void SpeedButtonKennzahlDruckenClick();
+    void BitBtnKennzahlSpeichernClick();
+    void BitBtnKennzahlDateiClick();
+
 private:
     void buildTopBar();
     void buildSubProgramPanels();
@@ -221,6 +293,19 @@ private:
     void buildOptBestInputs();
     void buildOptBestOutputs();
     void buildDiscountPanel();
+
+    // "Lagerkennzahlen"
+    void buildKennzahlPanel();
+    void buildKennzahlChoice();
+    void buildKennzahlEntry();
+    KennzahlFields kennzahlFields() const;
+    bool storeKennzahlPeriod();  // StorePeriodValues with its message
+    void showKennzahlPeriod();   // ShowPeriodValues
+    void stepKennzahlPeriod(int step);  // ">" +1, "<" -1
+    void takeOverEndStocks();
+    void focusFirstKennzahlField();
+    void setupKennzahlFileDialog(ui::TFileDialog& d) const;
+    void showKennzahlTable(const KennzahlTable& table);
     QWidget* optBestFieldWidget(OptField field) const;
 };
 

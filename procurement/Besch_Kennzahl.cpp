@@ -1,0 +1,968 @@
+// "Lagerkennzahlen" of TFormBeschaffung: the choice part with its radio
+// groups, the entry panel with one article at a time, the run-time
+// end-stock fields, the two tables, print and the key-figure file. The
+// computation is U_Kennzahl's.
+#include "procurement/Besch.h"
+
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+namespace {
+
+const QString kKennzahlEndOfList =
+    QStringLiteral("Ende der Zahl der\nArtikel/Unternehmen/Perioden erreicht!");
+const QString kKennzahlStartOfList =
+    QStringLiteral("Anfang der Zahl der\nArtikel/Unternehmen/Perioden erreicht!");
+const QString kKennzahlTakeOver = QStringLiteral("Werte übernehmen?");
+
+// Entry rows of the entry panel, top to bottom: field number and caption.
+struct KennzahlRow {
+    int field;
+    const char* caption;
+};
+const KennzahlRow kKennzahlRows[] = {
+    {1, "Anfangsbestand in "},
+    {12, "Preis pro ME"},
+    {2, "Zahl der Endbestände (max. 12)"},
+    {3, "Durchschnittlicher Lagerbestand"},
+    {4, "Wareneinsatz in "},
+    {5, "Anfangsbestand"},
+    {6, "Zugang"},
+    {7, "Endbestand"},
+    {8, "Umschlagshäufigkeit"},
+    {9, "Handlungskosten in "},
+    {10, "Handlungskosten in %"},
+    {11, "Gewinnzuschlag in %"},
+};
+constexpr int kKennzahlRowTop = 62;
+constexpr int kKennzahlRowStep = 26;
+constexpr int kKennzahlEditLeft = 250;
+
+QString KennzahlSummaryText(const QStringList& lines)
+{
+    return lines.join(u'\n');
+}
+
+// The number in a run-time field's name ("ed_3" → 3).
+int KennzahlFieldNo(const QString& name)
+{
+    return name.mid(3).toInt();
+}
+
+}  // namespace
+
+// --- building ---------------------------------------------------------------------
+
+void TFormBeschaffung::buildKennzahlPanel()
+{
+    PanelKennZahl = ui::NewPanel(this, QStringLiteral("PanelKennZahl"), alTop, 300);
+    PanelKennZahl->SetHelpContext(240);
+    PanelKennzahlTitel =
+        ui::NewPanel(PanelKennZahl, QStringLiteral("PanelKennzahlTitel"), alTop, 25);
+    PanelKennzahlTitel->SetCaption(QStringLiteral("Lagerkennzahlen"));
+    PanelKennzahlTitel->SetFontBold(true);
+    buildKennzahlChoice();
+
+    PanelKennzahlAus = ui::NewPanel(PanelKennZahl, QStringLiteral("PanelKennzahlAus"), alTop, 38);
+    BitBtnKennzahlNeu =
+        ui::NewButton<TBitBtn>(PanelKennzahlAus, QStringLiteral("BitBtnKennzahlNeu"),
+                               QStringLiteral("Neue Eingabe"), 10, 6, 120, 27);
+    BitBtnKennzahlNeu->SetHint(QStringLiteral("Neue Daten eingeben oder Daten ändern"));
+    BitBtnUmschlag = ui::NewButton<TBitBtn>(PanelKennzahlAus, QStringLiteral("BitBtnUmschlag"),
+                                            QStringLiteral("Lager"), 136, 6, 90, 27);
+    BitBtnUmschlag->SetHint(QStringLiteral("Anzeige von Lagerkennzahlen"));
+    BitBtnEinsatz = ui::NewButton<TBitBtn>(PanelKennzahlAus, QStringLiteral("BitBtnEinsatz"),
+                                           QStringLiteral("Wirtschaftlichkeit"), 232, 6, 150, 27);
+    BitBtnEinsatz->SetHint(QStringLiteral("Wirtschaftlichkeitsanalyse"));
+    LabelKennzahlAus1 =
+        ui::NewControl<TLabel>(PanelKennzahlAus, QStringLiteral("LabelKennzahlAus1"));
+    LabelKennzahlAus1->SetLeft(400);
+    LabelKennzahlAus1->SetTop(12);
+    LabelKennzahlAus1->Hide();
+    SpeedButtonKennzahlDrucken = ui::NewControl<TSpeedButton>(
+        PanelKennzahlAus, QStringLiteral("SpeedButtonKennzahlDrucken"));
+    SpeedButtonKennzahlDrucken->SetCaption(QStringLiteral("Drucken"));
+    SpeedButtonKennzahlDrucken->SetHint(QStringLiteral("Tabelle drucken"));
+    SpeedButtonKennzahlDrucken->SetBounds(700, 5, 84, 28);
+    PanelKennzahlAus->Hide();
+    BitBtnKennzahlNeu->OnClick = [this] { BitBtnKennzahlNeuClick(); };
+    BitBtnUmschlag->OnClick = [this] { BitBtnUmschlagClick(); };
+    BitBtnEinsatz->OnClick = [this] { BitBtnEinsatzClick(); };
+    SpeedButtonKennzahlDrucken->OnClick = [this] { SpeedButtonKennzahlDruckenClick(); };
+    PanelKennZahl->Hide();
+
+    buildKennzahlEntry();
+
+    ButtonKennzahlen->SetEnabled(true);
+    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
+}
+
+void TFormBeschaffung::buildKennzahlChoice()
+{
+    PanelKennzahlEin = ui::NewPanel(PanelKennZahl, QStringLiteral("PanelKennzahlEin"), alTop, 246);
+    struct Spec {
+        TBitBtn*& button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int left, width;
+    };
+    const Spec specs[] = {
+        {BitBtnKennzahlDaten, "BitBtnKennzahlDaten", "Eingabe", "Daten eingeben oder ändern", 10,
+         100},
+        {BitBtnKennzahlDatei, "BitBtnKennzahlDatei", "Öffnen", "Eingegebene Daten wieder laden",
+         115, 100},
+        {BitBtnKennzahlSpeichern, "BitBtnKennzahlSpeichern", "Speichern",
+         "Datei kann unter einem Namen abgespeichert werden.", 220, 100},
+        {BitBtnKennzahl, "BitBtnKennzahl", "Auswertung", "Auswertung", 325, 110},
+    };
+    for (const Spec& s : specs) {
+        s.button = ui::NewButton<TBitBtn>(PanelKennzahlEin, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, 6, s.width, 27);
+        s.button->SetHint(QString::fromUtf8(s.hint));
+    }
+    BitBtnKennzahl->Hide();
+    LabelKennzahlPerioden =
+        ui::NewControl<TLabel>(PanelKennzahlEin, QStringLiteral("LabelKennzahlPerioden"));
+    LabelKennzahlPerioden->SetCaption(QStringLiteral("Zahl der Artikel/Unternehmen/Perioden:"));
+    LabelKennzahlPerioden->SetLeft(445);
+    LabelKennzahlPerioden->SetTop(12);
+    SpinEditKennzahl =
+        ui::NewControl<TSpinEdit>(PanelKennzahlEin, QStringLiteral("SpinEditKennzahl"));
+    SpinEditKennzahl->SetMinValue(1);
+    SpinEditKennzahl->SetMaxValue(12);
+    SpinEditKennzahl->SetValue(1);
+    SpinEditKennzahl->SetBounds(712, 8, 60, 22);
+    EditKennzahlPerioden =
+        ui::NewControl<TEdit>(PanelKennzahlEin, QStringLiteral("EditKennzahlPerioden"));
+    EditKennzahlPerioden->SetBounds(712, 8, 60, 22);
+    EditKennzahlPerioden->Hide();
+
+    RadioGroupMaterial =
+        ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupMaterial"),
+                          QStringLiteral("AUSWAHL: Bestände in "), 2,
+                          {QStringLiteral("Geldeinheiten"), QStringLiteral("Mengeneinheiten")});
+    RadioGroupMaterial->SetBounds(10, 40, 380, 48);
+    RadioGroupMaterial->SetItemIndex(0);
+    RadioGroupKennzahlBestand =
+        ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlBestand"),
+                          QStringLiteral("AUSWAHL: Durchschnittlicher Lagerbestand"), 1,
+                          {QStringLiteral("LAGERBESTAND AUS ANFANGS- UND ENDBESTÄNDEN BERECHNEN"),
+                           QStringLiteral("LAGERSTAND DIREKT EINGEBEN")});
+    RadioGroupKennzahlBestand->SetBounds(396, 40, 390, 62);
+    RadioGroupKennzahlWarenEinsatz =
+        ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlWarenEinsatz"),
+                          QStringLiteral("AUSWAHL: Wareneinsatz"), 3,
+                          {QStringLiteral("DIREKT"), QStringLiteral("ZUGÄNGE, ENDBESTAND"),
+                           QStringLiteral("UMSCHLAGSHÄUFIGKEIT")});
+    RadioGroupKennzahlWarenEinsatz->SetBounds(10, 106, 560, 48);
+    BitBtn1 = ui::NewButton<TBitBtn>(PanelKennzahlEin, QStringLiteral("BitBtn1"),
+                                     QStringLiteral("?"), 576, 120, 26, 24);
+    BitBtn1->SetHint(QStringLiteral("Hilfe zu den Auswahlmöglichkeiten"));
+    RadioGroupKennzahlHaKosten =
+        ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlHaKosten"),
+                          QStringLiteral("AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz"), 1,
+                          {QStringLiteral("Handlungskosten in € und Gewinnzuschlag"),
+                           QStringLiteral("Handlungskosten in % und Gewinnzuschlag"),
+                           QStringLiteral("Handlungskosten und Gewinnzuschlag nicht bekannt")});
+    RadioGroupKennzahlHaKosten->SetBounds(10, 160, 400, 80);
+    BitBtn2 = ui::NewButton<TBitBtn>(PanelKennzahlEin, QStringLiteral("BitBtn2"),
+                                     QStringLiteral("?"), 416, 174, 26, 24);
+    BitBtn2->SetHint(QStringLiteral("Hilfe zu den Auswahlmöglichkeiten"));
+    RadioGroupKennzahlZins =
+        ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlZins"),
+                          QStringLiteral("AUSWAHL: Jahreszinsfuß"), 1,
+                          {QStringLiteral("Kalkulationszinsfuß bekannt"),
+                           QStringLiteral("Kalkulationszinsfuß nicht bekannt")});
+    RadioGroupKennzahlZins->SetBounds(450, 160, 336, 62);
+
+    BitBtnKennzahlDaten->OnClick = [this] { BitBtnKennzahlDatenClick(); };
+    BitBtnKennzahlDatei->OnClick = [this] { BitBtnKennzahlDateiClick(); };
+    BitBtnKennzahlSpeichern->OnClick = [this] { BitBtnKennzahlSpeichernClick(); };
+    BitBtnKennzahl->OnClick = [this] { BitBtnKennzahlClick(); };
+    SpinEditKennzahl->OnChange = [this] { SpinEditKennzahlChange(); };
+    EditKennzahlPerioden->OnExit = [this] { EditKennzahlPeriodenExit(); };
+    EditKennzahlPerioden->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(BitBtnKennzahlDaten, key);
+    };
+    RadioGroupMaterial->OnClick = [this] { RadioGroupMaterialClick(); };
+    RadioGroupKennzahlBestand->OnClick = [this] { RadioGroupKennzahlBestandClick(); };
+    RadioGroupKennzahlWarenEinsatz->OnClick = [this] { RadioGroupKennzahlWarenEinsatzClick(); };
+    RadioGroupKennzahlHaKosten->OnClick = [this] { RadioGroupKennzahlHaKostenClick(); };
+    RadioGroupKennzahlZins->OnClick = [this] { RadioGroupKennzahlZinsClick(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+}
+
+void TFormBeschaffung::buildKennzahlEntry()
+{
+    PanelKennzahlPerioden = ui::NewPanel(this, QStringLiteral("PanelKennzahlPerioden"), alLeft);
+    PanelKennzahlPerioden->SetWidth(440);
+    BitBtnKennzahlZurueck =
+        ui::NewButton<TBitBtn>(PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlZurueck"),
+                               QStringLiteral("<"), 10, 4, 30, 27);
+    BitBtnKennzahlZurueck->SetHint(QStringLiteral("rückwärts"));
+    BitBtnKennzahlVor =
+        ui::NewButton<TBitBtn>(PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlVor"),
+                               QStringLiteral(">"), 44, 4, 30, 27);
+    BitBtnKennzahlVor->SetHint(QStringLiteral("vorwärts "));
+    BitBtnKennzahlOK =
+        ui::NewButton<TBitBtn>(PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlOK"),
+                               QStringLiteral("Eingabe beenden"), 80, 4, 140, 27);
+    BitBtnKennzahlOK->SetHint(QStringLiteral("Eingabe beenden und Daten übernehmen"));
+    LabelKennzahlPeriodenTitel =
+        ui::NewControl<TLabel>(PanelKennzahlPerioden, QStringLiteral("LabelKennzahlPeriodenTitel"));
+    LabelKennzahlPeriodenTitel->SetCaption(QStringLiteral("Eingabe der Daten"));
+    LabelKennzahlPeriodenTitel->SetLeft(232);
+    LabelKennzahlPeriodenTitel->SetTop(10);
+    LabelKennzahlNr =
+        ui::NewControl<TLabel>(PanelKennzahlPerioden, QStringLiteral("LabelKennzahlNr"));
+    LabelKennzahlNr->SetLeft(10);
+    LabelKennzahlNr->SetTop(38);
+
+    int top = kKennzahlRowTop;
+    for (const KennzahlRow& row : kKennzahlRows) {
+        auto* label = ui::NewControl<TLabel>(PanelKennzahlPerioden,
+                                             QStringLiteral("LabelKennzahlEin%1").arg(row.field));
+        label->SetCaption(QString::fromUtf8(row.caption));
+        label->SetLeft(10);
+        label->SetTop(top + 3);
+        auto* edit = ui::NewControl<TEdit>(PanelKennzahlPerioden,
+                                           QStringLiteral("EditKennzahlEin%1").arg(row.field));
+        edit->SetBounds(kKennzahlEditLeft, top, 110, 22);
+        const int field = row.field;
+        edit->OnKeyPress = [this, field](QChar& key) { EditKennzahlEinKeyPress(field, key); };
+        if (field == 3) {
+            BitBtnKennzahlEndBestand = ui::NewButton<TBitBtn>(
+                PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlEndBestand"),
+                QStringLiteral("Berechnen"), kKennzahlEditLeft, top - 1, 110, 24);
+            BitBtnKennzahlEndBestand->OnClick = [this] { BitBtnKennzahlEndBestandClick(); };
+        }
+        if (field == 12) {
+            CheckBoxPreis =
+                ui::NewControl<TCheckBox>(PanelKennzahlPerioden, QStringLiteral("CheckBoxPreis"));
+            CheckBoxPreis->SetCaption(QStringLiteral("bekannt"));
+            CheckBoxPreis->SetBounds(kKennzahlEditLeft + 118, top, 80, 22);
+            CheckBoxPreis->OnClick = [this] { CheckBoxPreisClick(); };
+        }
+        top += kKennzahlRowStep;
+    }
+    KennzahlEdit(1)->OnExit = [this] { EditKennzahlEin1Exit(); };
+    KennzahlEdit(2)->OnExit = [this] { EditKennzahlEin2Exit(); };
+    KennzahlEdit(10)->OnExit = [this] { EditKennzahlEin10Exit(); };
+    KennzahlEdit(11)->OnExit = [this] { EditKennzahlEin11Exit(); };
+    KennzahlEdit(12)->OnExit = [this] { EditKennzahlEin12Exit(); };
+    BitBtnKennzahlZurueck->OnClick = [this] { BitBtnKennzahlZurueckClick(); };
+    BitBtnKennzahlVor->OnClick = [this] { BitBtnKennzahlVorClick(); };
+    BitBtnKennzahlOK->OnClick = [this] { BitBtnKennzahlOKClick(); };
+    PanelKennzahlPerioden->OnEnter = [this] { PanelKennzahlPeriodenEnter(); };
+    PanelKennzahlPerioden->Hide();
+}
+
+TEdit* TFormBeschaffung::KennzahlEdit(int field) const
+{
+    return PanelKennzahlPerioden->findChild<TEdit*>(QStringLiteral("EditKennzahlEin%1").arg(field));
+}
+
+TLabel* TFormBeschaffung::KennzahlLabel(int field) const
+{
+    return PanelKennzahlPerioden->findChild<TLabel*>(
+        QStringLiteral("LabelKennzahlEin%1").arg(field));
+}
+
+// --- opening and the choices -------------------------------------------------------------
+
+void TFormBeschaffung::ButtonKennzahlenClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    HideAllPanels();
+    PanelKennZahl->SetHeight(PanelKennzahlTitel->Height() + PanelKennzahlEin->Height() + 2);
+    EditKennzahlPerioden->SetText(QString());
+    LabelKennzahlAus1->SetCaption(QString());
+    RadioGroupKennzahlZins->SetItemIndex(1);
+    RadioGroupKennzahlHaKosten->SetItemIndex(2);
+    RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
+    RadioGroupKennzahlBestand->SetItemIndex(1);
+    Memo->SetLines(KeyFigureIntroLines());
+    Memo->Show();
+    k.ResetKeyFigures();
+    for (int f = 1; f <= 12; ++f)
+        KennzahlEdit(f)->SetText(QStringLiteral(" "));
+    for (TBitBtn* b : {BitBtnKennzahlDatei, BitBtnKennzahlDaten, BitBtnKennzahlSpeichern})
+        b->Show();
+    PanelKennzahlAus->Hide();
+    PanelKennzahlEin->Show();
+    PanelKennZahl->Show();
+    RadioGroupMaterialClick();
+    SpinEditKennzahl->SetValue(1);
+    SpinEditKennzahlChange();
+    SpinEditKennzahl->SetFocus();
+    KeyPriceMode = false;
+}
+
+void TFormBeschaffung::SpinEditKennzahlChange()
+{
+    EditKennzahlPerioden->SetText(QString::number(SpinEditKennzahl->Value()));
+    int n = 0;
+    Besch.Kennzahl.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), n) ? n : 0;
+}
+
+void TFormBeschaffung::EditKennzahlPeriodenExit()
+{
+    int n = 0;
+    Besch.Kennzahl.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), n) ? n : 0;
+}
+
+void TFormBeschaffung::focusFirstKennzahlField()
+{
+    if (!PanelKennzahlPerioden->Visible())
+        return;
+    (KennzahlEdit(1)->Visible() ? KennzahlEdit(1) : KennzahlEdit(3))->SetFocus();
+}
+
+void TFormBeschaffung::RadioGroupMaterialClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    if (RadioGroupMaterial->ItemIndex() == 1) {
+        Besch.StockUnitWord = QStringLiteral("ME");
+        CheckBoxPreis->Show();
+        KennzahlLabel(12)->Show();
+        KennzahlEdit(12)->SetVisible(CheckBoxPreis->Checked());
+        k.QuantityMode = true;
+    } else {
+        Besch.StockUnitWord = Besch.BeschCurrencySign;
+        KennzahlEdit(12)->Hide();
+        KennzahlLabel(12)->Hide();
+        CheckBoxPreis->Hide();
+        k.QuantityMode = false;
+    }
+    KennzahlLabel(1)->SetCaption(QStringLiteral("Anfangsbestand in ") + Besch.StockUnitWord);
+    KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord);
+    RadioGroupKennzahlWarenEinsatzClick();
+}
+
+void TFormBeschaffung::RadioGroupKennzahlBestandClick()
+{
+    const bool compute = RadioGroupKennzahlBestand->ItemIndex() == 0;
+    Besch.Kennzahl.AvgStockComputed = compute;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtnKennzahlEndBestand, KennzahlEdit(1), KennzahlEdit(2),
+                                         KennzahlLabel(1), KennzahlLabel(2)})
+        w->setVisible(compute);
+    if (!compute) {
+        KennzahlEdit(1)->SetText(QStringLiteral("0"));
+        KennzahlEdit(3)->Show();
+    } else {
+        BitBtnKennzahlEndBestand->raise();
+    }
+    focusFirstKennzahlField();
+}
+
+void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    const int item = RadioGroupKennzahlWarenEinsatz->ItemIndex();
+    k.GoodsUsedGiven = item == 0;
+    k.GoodsUsedComputed = item == 1;
+    k.GoodsUsedFromTurnover = item == 2;
+    const QString zero = QStringLiteral("0");
+    auto setRow = [&](int field, bool visible, bool clear) {
+        KennzahlLabel(field)->SetVisible(visible);
+        KennzahlEdit(field)->SetVisible(visible);
+        if (clear)
+            KennzahlEdit(field)->SetText(zero);
+    };
+    if (item == 0) {
+        KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord);
+        setRow(4, true, false);
+        for (int f : {5, 6, 7, 8})
+            setRow(f, false, true);
+    } else if (item == 1) {
+        KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord +
+                                     QStringLiteral(" berechnen aus:"));
+        KennzahlLabel(4)->Show();
+        KennzahlEdit(4)->SetText(zero);
+        KennzahlEdit(4)->Hide();
+        for (int f : {5, 6, 7})
+            setRow(f, true, false);
+        setRow(8, false, true);
+    } else if (item == 2) {
+        setRow(4, false, true);
+        for (int f : {5, 6, 7})
+            setRow(f, false, true);
+        setRow(8, true, false);
+    }
+    if (!PanelKennzahlPerioden->Visible())
+        return;
+    if (!k.QuantityMode) {
+        focusFirstKennzahlField();
+        return;
+    }
+    if (KennzahlEdit(1)->Visible())
+        KennzahlEdit(1)->SetFocus();
+    else if (CheckBoxPreis->Checked())
+        KennzahlEdit(12)->SetFocus();
+    else if (KennzahlEdit(2)->Visible())
+        KennzahlEdit(2)->SetFocus();
+    else if (BitBtnKennzahlEndBestand->Visible())
+        BitBtnKennzahlEndBestand->SetFocus();
+    else
+        KennzahlEdit(3)->SetFocus();
+}
+
+void TFormBeschaffung::RadioGroupKennzahlHaKostenClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    const int item = RadioGroupKennzahlHaKosten->ItemIndex();
+    k.OverheadChoice = item;
+    auto setRow = [&](int field, bool visible) {
+        KennzahlLabel(field)->SetVisible(visible);
+        KennzahlEdit(field)->SetVisible(visible);
+        if (!visible)
+            KennzahlEdit(field)->SetText(QStringLiteral("0"));
+    };
+    if (item == 0) {
+        KennzahlLabel(9)->SetCaption(QStringLiteral("Handlungskosten in ") +
+                                     Besch.BeschCurrencySign);
+        setRow(9, true);
+        setRow(10, false);
+        setRow(11, true);
+        k.OverheadKnown = true;
+    } else if (item == 1) {
+        setRow(9, false);
+        setRow(10, true);
+        setRow(11, true);
+        k.OverheadKnown = true;
+    } else if (item == 2) {
+        for (int f : {9, 10, 11})
+            setRow(f, false);
+        k.OverheadKnown = false;
+        for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a) {
+            k.Overhead[a] = 0;
+            k.OverheadRate[a] = 0;
+        }
+    }
+    focusFirstKennzahlField();
+}
+
+void TFormBeschaffung::RadioGroupKennzahlZinsClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    if (RadioGroupKennzahlZins->ItemIndex() != 0) {
+        k.YearInterestPercent = 0;
+        return;
+    }
+    for (;;) {
+        const QString answer =
+            ui::InputBox(QStringLiteral("Kalkulationszinsfuß"),
+                         QStringLiteral("Bitte Zinssatz eingeben"), QStringLiteral("0"));
+        double rate = 0;
+        if (rtl::TryStrToFloat(answer, rate)) {
+            k.YearInterestPercent = rate;
+            return;
+        }
+        ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt!"));
+    }
+}
+
+void TFormBeschaffung::CheckBoxPreisClick()
+{
+    if (CheckBoxPreis->Checked()) {
+        KennzahlEdit(12)->Show();
+    } else {
+        KennzahlEdit(12)->Hide();
+        KennzahlEdit(12)->SetText(QString());
+    }
+}
+
+void TFormBeschaffung::BitBtn1Click()
+{
+    ui::ShowMessage(KennzahlSummaryText(
+        {QStringLiteral("    AUSWAHL: Wareneinsatz  "), QStringLiteral(" "),
+         QStringLiteral("    Berücksichtigung des Wareneinsatzes (Lagerabgang):"),
+         QStringLiteral("    DIREKT:"),
+         QStringLiteral("    - WARENEINSATZ IST BEKANNT UND KANN DIREKT EINGEGEBEN"),
+         QStringLiteral("      WERDEN"), QStringLiteral("    ZUGÄNGE, ENDBESTAND"),
+         QStringLiteral("    - WARENEINSATZ IST NICHT BEKANNT. ES LIEGEN ABER DATEN"),
+         QStringLiteral("      AUS DEM RECHNUNGWESEN VOR  "),
+         QStringLiteral("      (ANFANGSBESTAND, ZUGÄNGE, ENDBESTAND)"),
+         QStringLiteral("      MIT DEREN HILFE DER WARENEINSATZ"),
+         QStringLiteral("      BERECHNET WERDEN KANN "), QStringLiteral("    UMSCHLAGSHÄUFIGKEIT:"),
+         QStringLiteral("    - DER WARENEINSATZ IST NICHT BEKANNT. ES LIEGT ABER"),
+         QStringLiteral("      DIE UMSCHLAGSHÄUFIGKEIT VOR, MIT DEREN HILFE DER"),
+         QStringLiteral("      WARENEINSATZ BERECHNET WERDEN KANN")}));
+}
+
+void TFormBeschaffung::BitBtn2Click()
+{
+    ui::ShowMessage(KennzahlSummaryText(
+        {QStringLiteral("    AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz "),
+         QStringLiteral(" "),
+         QStringLiteral("    Wenn Handlungskosten und Gewinnzuschlag bekannt sind, können die "),
+         QStringLiteral(
+             "    kalkulierten Selbstkosten und der kalkulierte Gewinn ermittelt werden."),
+         QStringLiteral(" "),
+         QStringLiteral("    Wenn der Kalkulationszinsfuß bekannt ist, können Lagerzinssatz und "),
+         QStringLiteral("    Lagerzinsen berechnet werden.")}));
+}
+
+// --- entry panel --------------------------------------------------------------------------
+
+KennzahlFields TFormBeschaffung::kennzahlFields() const
+{
+    KennzahlFields f;
+    for (int i = 1; i <= 12; ++i)
+        f.text[i] = KennzahlEdit(i)->Text();
+    f.avgStockVisible = KennzahlEdit(3)->Visible();
+    f.priceVisible = KennzahlEdit(12)->Visible();
+    f.openingIsStockBlock = RadioGroupKennzahlWarenEinsatz->ItemIndex() == 1;
+    return f;
+}
+
+bool TFormBeschaffung::storeKennzahlPeriod()
+{
+    KennzahlFields f = kennzahlFields();
+    if (f.avgStockVisible && rtl::Trim(f.text[3]).isEmpty())
+        KennzahlEdit(3)->SetText(QStringLiteral("0"));
+    const QString message = CommitArticleInput(Besch.Kennzahl, f);
+    if (!message.isEmpty())
+        ui::ShowMessage(message);
+    return Besch.Kennzahl.KennzahlInputOk;
+}
+
+void TFormBeschaffung::showKennzahlPeriod()
+{
+    const KennzahlState& k = Besch.Kennzahl;
+    const KennzahlFields f = ArticleFieldTexts(k, k.CurrentArticle);
+    for (int i = 1; i <= 11; ++i)
+        KennzahlEdit(i)->SetText(f.text[i]);
+    if (f.priceVisible) {
+        KennzahlEdit(12)->SetText(f.text[12]);
+        KennzahlEdit(12)->Show();
+        CheckBoxPreis->SetChecked(true);
+    } else {
+        KennzahlEdit(12)->SetText(QString());
+        KennzahlEdit(12)->Hide();
+        CheckBoxPreis->SetChecked(false);
+    }
+}
+
+void TFormBeschaffung::BitBtnKennzahlDatenClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    Memo->Hide();
+    PanelKennzahlPerioden->SetAlign(alLeft);
+    for (TBitBtn* b :
+         {BitBtnKennzahlSpeichern, BitBtnKennzahl, BitBtnKennzahlDaten, BitBtnKennzahlDatei})
+        b->Hide();
+    const int n = SpinEditKennzahl->Value();
+    EditKennzahlPerioden->SetText(QString::number(n));
+    k.ArticleCount = n;
+    k.CurrentArticle = 1;
+    RadioGroupKennzahlBestandClick();
+    RadioGroupKennzahlHaKostenClick();
+    RadioGroupKennzahlWarenEinsatzClick();
+    KennzahlEdit(1)->SetText(rtl::FloatToStr(k.OpeningStock[1]));
+    LabelKennzahlNr->SetCaption(QStringLiteral("1") +
+                                QStringLiteral(". Artikel/Unternehmen/Perioden"));
+    const KennzahlFields f = ArticleFieldTexts(k, 1);
+    for (int i = 2; i <= 12; ++i)
+        KennzahlEdit(i)->SetText(f.text[i]);
+    if (f.priceVisible && k.QuantityMode)
+        KennzahlEdit(12)->Show();
+    PanelKennzahlPerioden->Show();
+    CheckBoxPreis->SetChecked(k.PricePerUnit[1] != 0);
+    if (KeyPriceMode) {
+        KennzahlEdit(12)->SetFocus();
+    } else if (!k.QuantityMode) {
+        focusFirstKennzahlField();
+    } else if (CheckBoxPreis->Checked()) {
+        KennzahlEdit(12)->Show();
+        KennzahlEdit(12)->SetFocus();
+    } else if (KennzahlEdit(3)->Visible() && !BitBtnKennzahlEndBestand->Visible()) {
+        KennzahlEdit(3)->SetFocus();
+    } else {
+        BitBtnKennzahlEndBestand->SetFocus();
+    }
+}
+
+void TFormBeschaffung::BitBtnKennzahlVorClick()
+{
+    stepKennzahlPeriod(+1);
+}
+
+void TFormBeschaffung::BitBtnKennzahlZurueckClick()
+{
+    stepKennzahlPeriod(-1);
+}
+
+void TFormBeschaffung::stepKennzahlPeriod(int step)
+{
+    KennzahlState& k = Besch.Kennzahl;
+    ButtonFLoeschClick();
+    if (!storeKennzahlPeriod())
+        return;
+    const int next = k.CurrentArticle + step;
+    if (next < 1 || next > k.ArticleCount) {
+        ui::ShowMessage(step > 0 ? kKennzahlEndOfList : kKennzahlStartOfList);
+        return;
+    }
+    RadioGroupKennzahlBestandClick();
+    k.CurrentArticle = next;
+    LabelKennzahlNr->SetCaption(QString::number(next) +
+                                QStringLiteral(". Artikel/Unternehmen/Perioden"));
+    showKennzahlPeriod();
+    PanelKennzahlPerioden->setFocus();
+    focusFirstKennzahlField();
+}
+
+void TFormBeschaffung::BitBtnKennzahlOKClick()
+{
+    if (!storeKennzahlPeriod())
+        return;
+    RadioGroupKennzahlBestandClick();
+    RadioGroupKennzahlHaKostenClick();
+    RadioGroupKennzahlWarenEinsatzClick();
+    PanelKennzahlPerioden->Hide();
+    for (TBitBtn* b :
+         {BitBtnKennzahlSpeichern, BitBtnKennzahlDatei, BitBtnKennzahl, BitBtnKennzahlDaten})
+        b->Show();
+    BitBtnKennzahl->SetFocus();
+}
+
+// --- end stocks -------------------------------------------------------------------------------
+
+void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    KeyEndStocksTaken = false;
+    const bool ok = storeKennzahlPeriod();
+    KennzahlEdit(3)->SetText(QString());
+    const int count = k.EndStockCount[k.CurrentArticle];
+    if (count <= 0 || !ok) {
+        ui::ShowMessage(QStringLiteral("Erst Zahl der Endbestände eintragen"));
+        KennzahlEdit(2)->SetFocus();
+        return;
+    }
+    Memo->Hide();
+    BitBtnKennzahlEndBestand->Hide();
+    int fields = 1;
+    if (!rtl::TryStrToInt(rtl::Trim(KennzahlEdit(2)->Text()), fields))
+        fields = 1;
+    fields = std::clamp(fields, 1, KennzahlMaxArticles);
+    const int left = PanelKennzahlPerioden->Width() + 25;
+    for (int j = 1; j <= fields; ++j) {
+        const int top = PanelKennZahl->Height() + 35 + (j - 1) * 20;
+        auto* label = findChild<TLabel*>(QStringLiteral("la_%1").arg(j));
+        if (!label) {
+            label = ui::NewControl<TLabel>(this, QStringLiteral("la_%1").arg(j));
+            label->SetCaption(QStringLiteral("Endbestand Periode Nr. %1").arg(j));
+        }
+        label->SetBounds(left, top, 150, 20);
+        label->Show();
+        label->raise();
+        auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(j));
+        if (!edit) {
+            edit = ui::NewControl<TEdit>(this, QStringLiteral("ed_%1").arg(j));
+            edit->OnKeyPress = [this, j](QChar& key) { EditFeld3KeyPress(j, key); };
+            edit->OnExit = [this, j] { EditFeld3Exit(j); };
+        }
+        edit->SetBounds(left + 150, top, 75, 20);
+        edit->SetText(rtl::FloatToStr(k.StockMatrix[j + 1][k.CurrentArticle]));
+        edit->Show();
+        edit->raise();
+    }
+    DispoEntryGuard1 = false;
+    if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1")))
+        first->SetFocus();
+}
+
+void TFormBeschaffung::EditFeld3KeyPress(int field, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    DispoEntryGuard1 = false;
+    EditFeld3Exit(field);
+}
+
+void TFormBeschaffung::EditFeld3Exit(int field)
+{
+    if (DispoEntryGuard1)
+        return;
+    DispoEntryGuard1 = true;
+    KennzahlState& k = Besch.Kennzahl;
+    auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (!edit)
+        return;
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+        edit->SetFocus();
+        return;
+    }
+    k.StockMatrix[field + 1][k.CurrentArticle] = v;
+    int fields = 1;
+    if (!rtl::TryStrToInt(rtl::Trim(KennzahlEdit(2)->Text()), fields))
+        fields = 1;
+    fields = std::clamp(fields, 1, KennzahlMaxArticles);
+    const int next = field < fields ? field + 1 : 1;
+    if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
+        e->SetFocus();
+    if (field >= fields && ui::ConfirmYesNo(kKennzahlTakeOver))
+        takeOverEndStocks();
+}
+
+void TFormBeschaffung::takeOverEndStocks()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    if (!storeKennzahlPeriod())
+        return;
+    // The end stocks typed into the fields count, whatever the commit read.
+    ComputeAvgStock(k);
+    KennzahlEdit(3)->SetText(
+        rtl::Trim(rtl::Format(QStringLiteral("%10.2f"), {k.AvgStock[k.CurrentArticle]})));
+    KeyEndStocksTaken = true;
+    const int count = k.EndStockCount[k.CurrentArticle];
+    if (auto* last = findChild<TEdit*>(
+            QStringLiteral("ed_%1").arg(std::clamp(count, 1, KennzahlMaxArticles))))
+        KennzahlEdit(7)->SetText(last->Text());
+    for (int j = 1; j <= KennzahlMaxArticles; ++j)
+        for (const QString& name : {QStringLiteral("ed_%1").arg(j), QStringLiteral("la_%1").arg(j)})
+            if (auto* w = findChild<QWidget*>(name))
+                w->hide();
+    if (KennzahlEdit(3)->Visible())
+        KennzahlEdit(3)->SetFocus();
+}
+
+void TFormBeschaffung::PanelKennzahlPeriodenEnter()
+{
+    if (findChild<TEdit*>(QStringLiteral("ed_1")) && !KeyEndStocksTaken &&
+        PanelKennZahl->Visible() && ui::ConfirmYesNo(kKennzahlTakeOver))
+        takeOverEndStocks();
+}
+
+// --- field checks and Enter -----------------------------------------------------------------
+
+void TFormBeschaffung::EditKennzahlEin1Exit()
+{
+    KennzahlEdit(5)->SetText(KennzahlEdit(1)->Text());
+}
+
+void TFormBeschaffung::EditKennzahlEin2Exit()
+{
+    int n = 0;
+    if (rtl::TryStrToInt(rtl::Trim(KennzahlEdit(2)->Text()), n) && n >= 1 && n <= 12)
+        return;
+    ui::ShowMessage(QStringLiteral("Zahl muß zwischen 1 und 12 liegen!"));
+    KennzahlEdit(2)->SetFocus();
+}
+
+void TFormBeschaffung::EditKennzahlEin10Exit()
+{
+    double v = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(10)->Text()), v) && v > 0 && v < 100) {
+        const int i = Besch.Kennzahl.CurrentArticle;
+        if (i >= 1 && i <= KennzahlMaxArticles)
+            Besch.Kennzahl.Overhead[i] = 0;
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Zahl muß zwischen 0 und 100 liegen!"));
+    KennzahlEdit(10)->SetFocus();
+}
+
+void TFormBeschaffung::EditKennzahlEin11Exit()
+{
+    double v = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(11)->Text()), v) && v > 0)
+        return;
+    ui::ShowMessage(QStringLiteral("Zahl muß positiv sein!"));
+    KennzahlEdit(11)->SetFocus();
+}
+
+void TFormBeschaffung::EditKennzahlEin12Exit()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    const int i = k.CurrentArticle;
+    if (i < 1 || i > KennzahlMaxArticles)
+        return;
+    double v = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(12)->Text()), v)) {
+        k.PricePerUnit[i] = v;
+    } else {
+        k.PricePerUnit[i] = 0;
+        KennzahlEdit(12)->SetText(QStringLiteral("0"));
+    }
+}
+
+void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    auto visibleEdit = [this](int from, int to) -> QWidget* {
+        for (int f = from; f <= to; ++f)
+            if (KennzahlEdit(f)->Visible())
+                return KennzahlEdit(f);
+        return nullptr;
+    };
+    auto firstOf = [](std::initializer_list<QWidget*> candidates) -> QWidget* {
+        for (QWidget* w : candidates)
+            if (w && !w->isHidden())
+                return w;
+        return nullptr;
+    };
+    QWidget* next = nullptr;
+    switch (field) {
+    case 1:
+        next = CheckBoxPreis->Checked() && !KennzahlEdit(12)->isHidden()
+                   ? KennzahlEdit(12)
+                   : firstOf({KennzahlEdit(2), BitBtnKennzahlEndBestand, KennzahlEdit(3)});
+        break;
+    case 12:
+        next = firstOf({KennzahlEdit(2), BitBtnKennzahlEndBestand, KennzahlEdit(3)});
+        break;
+    case 2:
+        next = firstOf({BitBtnKennzahlEndBestand, visibleEdit(3, 11), KennzahlEdit(1)});
+        break;
+    case 3:
+        next = firstOf({visibleEdit(4, 11), KennzahlEdit(1)});
+        break;
+    case 11:
+        next = BitBtnKennzahlVor;
+        break;
+    default:
+        next = firstOf({visibleEdit(field + 1, 11), BitBtnKennzahlVor});
+        break;
+    }
+    ui::FocusOnEnter(next, key);
+}
+
+// --- evaluation and output ----------------------------------------------------------------------
+
+void TFormBeschaffung::showKennzahlTable(const KennzahlTable& table)
+{
+    StringGrid->SetColCount(table.cols);
+    StringGrid->SetRowCount(table.rowCount);
+    StringGrid->SetFixedCols(0);
+    StringGrid->SetFixedRows(2);
+    StringGrid->SetDefaultColWidth(table.defaultWidth);
+    for (const auto& [col, width] : table.colWidths)
+        StringGrid->SetColWidths(col, width);
+    for (int r = 0; r < StringGrid->RowCount(); ++r)
+        for (int c = 0; c < StringGrid->ColCount(); ++c)
+            StringGrid->SetCells(c, r, QString());
+    for (int r = 0; r < table.rows.size(); ++r)
+        StringGrid->SetRows(r, table.rows[r]);
+    if (!table.message.isEmpty())
+        ui::ShowMessage(table.message);
+}
+
+void TFormBeschaffung::BitBtnKennzahlClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    if (PanelKennzahlPerioden->Visible()) {
+        ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
+        BitBtnKennzahlOK->SetFocus();
+        return;
+    }
+    Memo->Hide();
+    RadioGroupKennzahlBestandClick();
+    RadioGroupKennzahlWarenEinsatzClick();
+    RadioGroupKennzahlHaKostenClick();
+    PanelKennZahl->SetHeight(PanelKennzahlTitel->Height() + PanelKennzahlAus->Height() + 2);
+    PanelKennzahlEin->Hide();
+    PanelKennzahlAus->Show();
+    PrepareKeyFigures(k);
+    ComputeKeyFigures(k);
+    BitBtnUmschlagClick();
+    if (k.QuantityMode) {
+        KeyPriceMode = true;
+        for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a)
+            KeyPriceMode = KeyPriceMode && k.PricePerUnit[a] > 0;
+    }
+}
+
+void TFormBeschaffung::BitBtnKennzahlNeuClick()
+{
+    PanelStringGrid->Hide();
+    PanelKennZahl->SetHeight(PanelKennzahlTitel->Height() + PanelKennzahlEin->Height() + 2);
+    PanelKennzahlAus->Hide();
+    PanelKennzahlEin->Show();
+}
+
+void TFormBeschaffung::BitBtnUmschlagClick()
+{
+    const KennzahlState& k = Besch.Kennzahl;
+    PanelStringGridTitel->SetCaption(QStringLiteral("LAGERKENNZAHLEN"));
+    PanelStringGrid->Show();
+    const QString rate = InterestRateCaption(k);
+    if (!rate.isEmpty()) {
+        LabelKennzahlAus1->SetCaption(rate);
+        LabelKennzahlAus1->Show();
+    }
+    showKennzahlTable(StorageTable(k, Besch.StockUnitWord));
+}
+
+void TFormBeschaffung::BitBtnEinsatzClick()
+{
+    showKennzahlTable(EconomyTable(Besch.Kennzahl, Besch.StockUnitWord));
+}
+
+void TFormBeschaffung::SpeedButtonKennzahlDruckenClick()
+{
+    ForceLandscape = true;
+    PrintList1 = {LabelKennzahlAus1->Visible() ? LabelKennzahlAus1->Caption() : QString(),
+                  QStringLiteral("@")};
+    PrintPairsAndGrid(8, PanelStringGridTitel->Caption(), PrintList1, *StringGrid);
+    ForceLandscape = false;
+}
+
+// --- the key-figure file ---------------------------------------------------------------------
+
+void TFormBeschaffung::setupKennzahlFileDialog(ui::TFileDialog& d) const
+{
+    d.InitialDir = rtl::JoinPath(Besch.BeschDataDir, QStringLiteral("Kennzahlen"));
+    d.Title = QStringLiteral("Lagerkennzahlen");
+    d.FileName.clear();
+    d.DefaultExt = QStringLiteral("lkz");
+    d.Filter = QStringLiteral("Lagerkennzahlen|*.lkz");
+}
+
+void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
+{
+    setupKennzahlFileDialog(SaveDialogABC);
+    if (!SaveDialogABC.Execute())
+        return;
+    if (!SaveKeyFigureFile(Besch.Kennzahl, SaveDialogABC.FileName))
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+}
+
+void TFormBeschaffung::BitBtnKennzahlDateiClick()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    setupKennzahlFileDialog(OpenDialogABC);
+    if (!OpenDialogABC.Execute())
+        return;
+    if (!LoadKeyFigureFile(k, OpenDialogABC.FileName)) {
+        ui::ShowMessage(QString::fromUtf8(KennzahlFileRefused));
+        return;
+    }
+    RadioGroupMaterial->SetItemIndex(k.QuantityMode ? 1 : 0);
+    EditKennzahlPerioden->SetText(QString::number(k.ArticleCount));
+    SpinEditKennzahl->SetValue(k.ArticleCount);
+    RadioGroupKennzahlBestand->SetItemIndex(k.AvgStockComputed ? 0 : 1);
+    if (k.GoodsUsedGiven)
+        RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
+    else if (k.GoodsUsedComputed)
+        RadioGroupKennzahlWarenEinsatz->SetItemIndex(1);
+    else if (k.GoodsUsedFromTurnover)
+        RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    // The overhead group's handler would clear the loaded amounts.
+    const KennzahlState loaded = k;
+    RadioGroupKennzahlHaKosten->SetItemIndex(k.OverheadChoice);
+    k = loaded;
+    BitBtnKennzahl->Show();
+    BitBtnKennzahl->SetFocus();
+}

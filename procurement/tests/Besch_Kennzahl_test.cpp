@@ -1,0 +1,211 @@
+// "Lagerkennzahlen" as the user drives it: choices, entry with the
+// end-stock fields, evaluation, both tables, print, save and reload.
+#include "procurement/Besch.h"
+#include "procurement/Beschaffung.h"
+
+#include "shell/drucken.h"
+#include "testsupport/TestFiles.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class KennzahlForm : public testsupport::TopicFormFixture<TFormBeschaffung> {
+protected:
+    KennzahlForm() : TopicFormFixture(RegisterBeschaffung, FormBeschaffung, BeschQuitConfirmed) {}
+
+    TEdit* Edit(int field) const { return form->KennzahlEdit(field); }
+    TEdit* RunTimeEdit(int j) const
+    {
+        return form->findChild<TEdit*>(QStringLiteral("ed_%1").arg(j));
+    }
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+
+    // The example: opening stock 100, end stocks 200 and 300, Wareneinsatz
+    // 1800, overhead 180, profit markup 5 %, interest 9 %.
+    void enterExample(ui::DialogScript& script)
+    {
+        form->ButtonKennzahlen->Click();
+        form->RadioGroupKennzahlBestand->SetItemIndex(0);
+        form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+        script.input(QStringLiteral("9"));
+        form->RadioGroupKennzahlZins->SetItemIndex(0);
+        form->BitBtnKennzahlDaten->Click();
+        ASSERT_TRUE(form->PanelKennzahlPerioden->Visible());
+        Edit(1)->SetText(QStringLiteral("100"));
+        Edit(2)->SetText(QStringLiteral("2"));
+        Edit(4)->SetText(QStringLiteral("1800"));
+        Edit(9)->SetText(QStringLiteral("180"));
+        Edit(11)->SetText(QStringLiteral("5"));
+        form->BitBtnKennzahlEndBestand->Click();
+        ASSERT_NE(RunTimeEdit(2), nullptr);
+        EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_2"))->Caption(),
+                  "Endbestand Periode Nr. 2");
+        EXPECT_EQ(Focused(), RunTimeEdit(1));
+        RunTimeEdit(1)->SetText(QStringLiteral("200"));
+        testing_ui::enter();
+        EXPECT_EQ(Focused(), RunTimeEdit(2));
+        RunTimeEdit(2)->SetText(QStringLiteral("300"));
+        script.yes();
+        testing_ui::enter();
+        EXPECT_EQ(Edit(3)->Text(), "200,00");
+        EXPECT_EQ(Edit(7)->Text(), "300");
+        EXPECT_FALSE(RunTimeEdit(1)->Visible());
+        form->BitBtnKennzahlOK->Click();
+        EXPECT_FALSE(form->PanelKennzahlPerioden->Visible());
+    }
+};
+
+TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
+{
+    ui::DialogScript script;
+    enterExample(script);
+    EXPECT_EQ(script.shown().value(0).caption, "Kalkulationszinsfuß");
+
+    form->BitBtnKennzahl->Click();
+    EXPECT_TRUE(form->PanelKennzahlAus->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "LAGERKENNZAHLEN");
+    EXPECT_EQ(form->LabelKennzahlAus1->Caption(), "JAHRESZINSSATZ:   9,00 %");
+    const QStringList storageRow = {
+        " 1",           "       200,00 €", "         9,00", "        40,00", "         1,00",
+        "       2,00 €"};
+    EXPECT_EQ(form->StringGrid->Rows(2), storageRow);
+
+    form->BitBtnEinsatz->Click();
+    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "        1800,00 €",
+                                    "10,00", "     1.980,00 €",   " 5,00",    "        99,00 €"};
+    EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
+
+    // Print: landscape during the job, the interest line above the grid.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    bool landscape = false;
+    SetPrintDialogOwner([&landscape](QPrinter*) {
+        landscape = ForceLandscape;
+        return true;
+    });
+    form->SpeedButtonKennzahlDrucken->Click();
+    EXPECT_TRUE(landscape);
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_NE(printer.Canvas().FirstText("JAHRESZINSSATZ:   9,00 %"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    // Save, reopen the panel (which clears everything), load, evaluate.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("beispiel.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    const ui::DialogRecord& save = script.last();
+    EXPECT_EQ(save.kind, ui::DialogKind::Save);
+    EXPECT_EQ(save.caption, "Lagerkennzahlen");
+    EXPECT_EQ(save.initialDir, "/home/lern/quarvel/daten/Beschaffung/Kennzahlen");
+    EXPECT_EQ(save.defaultExt, "lkz");
+    EXPECT_EQ(save.filter, "Lagerkennzahlen|*.lkz");
+
+    form->ButtonKennzahlen->Click();
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 0);
+    script.fileName(path);
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Open);
+    EXPECT_EQ(form->RadioGroupKennzahlBestand->ItemIndex(), 0);
+    EXPECT_EQ(form->RadioGroupKennzahlHaKosten->ItemIndex(), 0);
+    EXPECT_TRUE(form->BitBtnKennzahl->Visible());
+    EXPECT_EQ(Focused(), form->BitBtnKennzahl);
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(form->StringGrid->Rows(2), storageRow);
+    form->BitBtnEinsatz->Click();
+    EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
+
+    // A file that does not fit changes nothing.
+    const QString badPath = dir.filePath(QStringLiteral("falsch.lkz"));
+    testsupport::WriteAll(badPath, "durchlaeufe=13\r\n");
+    script.fileName(badPath);
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().text, "Keine passende Datei gewählt!");
+    EXPECT_EQ(Besch.Kennzahl.ArticleCount, 1);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 200);
+}
+
+TEST_F(KennzahlForm, EntryChecksAndNavigation)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(1),
+              "Mit diesem Programm können Sie folgende Lagerkennzahlen berechnen:");
+
+    // Quantity units change the stock captions.
+    form->RadioGroupMaterial->SetItemIndex(1);
+    EXPECT_EQ(form->KennzahlLabel(1)->Caption(), "Anfangsbestand in ME");
+    EXPECT_EQ(form->KennzahlLabel(4)->Caption(), "Wareneinsatz in ME");
+    EXPECT_TRUE(form->CheckBoxPreis->Visible());
+
+    // One period: both ends of the list, after storing the period.
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("50"));
+    Edit(4)->SetText(QStringLiteral("500"));
+    form->BitBtnKennzahlVor->Click();
+    form->BitBtnKennzahlZurueck->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList({"Ende der Zahl der\nArtikel/Unternehmen/Perioden erreicht!",
+                           "Anfang der Zahl der\nArtikel/Unternehmen/Perioden erreicht!"}));
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 50);
+
+    // "Auswertung" waits for the end of the entry.
+    script.clearShown();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(script.last().text, "Bitte erst Eingabe beenden!");
+
+    // Field checks on leaving a field.
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(1);
+    struct Case {
+        int field;
+        const char* text;
+        const char* message;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {2, "13", "Zahl muß zwischen 1 und 12 liegen!"},
+        {2, "0", "Zahl muß zwischen 1 und 12 liegen!"},
+        {2, "12", nullptr},
+        {10, "100", "Zahl muß zwischen 0 und 100 liegen!"},
+        {10, "99,5", nullptr},
+        {11, "-1", "Zahl muß positiv sein!"},
+    };
+    for (const Case& c : cases) {
+        script.clearShown();
+        Edit(c.field)->SetFocus();
+        testing_ui::processEvents();
+        Edit(c.field)->SetText(QString::fromUtf8(c.text));
+        Edit(1)->SetFocus();
+        testing_ui::processEvents();
+        if (c.message) {
+            EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)})
+                << c.field << c.text;
+            EXPECT_EQ(Focused(), Edit(c.field)) << c.field << c.text;
+        } else {
+            EXPECT_TRUE(script.shown().isEmpty()) << c.field << c.text;
+        }
+    }
+
+    // "Berechnen" without a count of end stocks.
+    Edit(11)->SetText(QStringLiteral("5"));
+    Edit(1)->SetFocus();
+    testing_ui::processEvents();
+    script.clearShown();
+    Edit(2)->SetText(QStringLiteral("0"));
+    form->BitBtnKennzahlEndBestand->Click();
+    EXPECT_EQ(script.texts().value(0), "Erst Zahl der Endbestände eintragen");
+}
+
+}  // namespace
