@@ -3,7 +3,7 @@
 // the game chart window hidden next to it, and runs until the menu closes.
 
 #include "games/diagramme.h"
-#include "games/U_Doraven.h"
+#include "games/doraven.h"
 #include "games/spmenue.h"
 #include "games/talvo.h"
 #include "ui/ProgramStart.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     // Each game registers its menu button here; a button without an entry
     // stays disabled.
     marwendo::RegisterTalvo();
-    marwendo::doraven::RegisterPriceGameCharts();
+    marwendo::RegisterDoraven();
     marwendo::RegisterGamePrinterSetup();
 
     CreateForm<marwendo::TAboutBoxPlan>();

@@ -104,9 +104,9 @@ std::int64_t ProfitTaxOf(std::int64_t grossResult);
 inline constexpr int PriceGameFileSize = 102;
 QByteArray PriceGameFileBytes(const PriceGameState& game);
 // Takes a game from a file of exactly 102 bytes: a new game (the currency
-// suffix kept) holding the saved decisions, all four periods computed,
-// CurrentPeriod the last one played, no period marked decided, GameHasData
-// set. False, and the game unchanged, when the size is another, the company
+// suffix kept) holding the saved decisions, the periods played computed
+// (the later ones left at zero), CurrentPeriod the last one played, no
+// period marked decided, GameHasData set. False, and the game unchanged, when the size is another, the company
 // count is not 1 … 6, the periods played not 1 … 4 or a code not 2, 3 or 5.
 bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game);
 

@@ -66,10 +66,11 @@ bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game)
             read.at(c, p).ProductionQty = r.UInt16(doravenEntryOffset(kDoravenQtyOffset, c, p));
             read.at(c, p).OfferPrice = r.UInt16(doravenEntryOffset(kDoravenPriceOffset, c, p));
         }
-    // Every period is computed, in order, as the game was played; the
-    // periods stay undecided until the game master confirms them again.
+    // The periods played are computed in order, as the game was played; the
+    // later ones stay at zero, and no period counts as decided until the
+    // game master confirms it again.
     SetMarketParameters(read);
-    for (int p = 1; p <= MaxPeriods; ++p) {
+    for (int p = 1; p <= played; ++p) {
         read.CurrentPeriod = p;
         SplitPriceGameDemand(read);
         ComputePriceGamePeriod(read);

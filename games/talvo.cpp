@@ -1,5 +1,6 @@
 #include "games/talvo.h"
 
+#include "games/GameControls.h"
 #include "games/U_Talvo.h"
 #include "games/drucken.h"
 #include "games/spmenue.h"
@@ -16,45 +17,6 @@ namespace marwendo {
 using namespace marwendo::talvo;
 
 TFormTalvo* FormTalvo = nullptr;
-
-namespace {
-
-constexpr int kTalvoTitleHeight = 25;
-
-TSpinEdit* talvoSpin(QWidget* parent, const QString& name, int min, int max, int value, const QRect& at)
-{
-    auto* s = ui::NewControl<TSpinEdit>(parent, name);
-    s->SetMinValue(min);
-    s->SetMaxValue(max);
-    s->SetValue(value);
-    s->SetBounds(at.x(), at.y(), at.width(), at.height());
-    return s;
-}
-
-TPanel* talvoBar(QWidget* parent, const QString& name, int height)
-{
-    TPanel* p = ui::NewPanel(parent, name, alTop, height);
-    p->SetCaption(QString());
-    p->Hide();
-    return p;
-}
-
-TBitBtn* talvoButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left,
-                     int top, int width = 120)
-{
-    auto* b = ui::NewButton<TBitBtn>(parent, name, caption, left, top, width);
-    b->SetHint(hint);
-    return b;
-}
-
-void clearCells(TStringGrid& grid)
-{
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
-            grid.SetCells(c, r, QString());
-}
-
-}  // namespace
 
 TFormTalvo::TFormTalvo(QWidget* owner) : TForm(owner)
 {
@@ -77,29 +39,17 @@ TFormTalvo::~TFormTalvo()
 
 void TFormTalvo::buildControls()
 {
-    PanelMarwendoButton = ui::NewPanel(this, QStringLiteral("PanelMarwendoButton"), alTop, 31);
-    PanelMarwendoButton->SetCaption(QString());
-    SpeedButtonEnde = ui::NewSpeedButton(PanelMarwendoButton, QStringLiteral("SpeedButtonEnde"), 3, 3, 25,
-                                         QStringLiteral("Zurück zum Hauptmenü"),
-                                         ui::StandardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButtonHelp = ui::NewSpeedButton(PanelMarwendoButton, QStringLiteral("SpeedButtonHelp"), 30, 3, 25,
-                                         QStringLiteral("Hilfe zum aktuellen Thema"),
-                                         ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    BitBtnNeu = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
-                            QStringLiteral("Neues Spiel anlegen"), 64, 3, 100);
-    BitBtnOeffnen = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnOeffnen"), QStringLiteral("Öffnen"),
-                                QStringLiteral("Angelegtes Spiel wieder öffnen"), 168, 3, 100);
-    BitBtnSpeichern = talvoButton(PanelMarwendoButton, QStringLiteral("BitBtnSpeichern"),
-                                  QStringLiteral("Speichern"), QStringLiteral("Spiel speichern"), 272, 3, 100);
+    const GameTopBar bar = NewGameTopBar(this);
+    PanelMarwendoButton = bar.panel;
+    SpeedButtonEnde = bar.ende;
+    SpeedButtonHelp = bar.help;
+    BitBtnNeu = bar.neu;
+    BitBtnOeffnen = bar.oeffnen;
+    BitBtnSpeichern = bar.speichern;
     buildInputPanels();
     buildGridPanel();
 
-    OpenDialog.Title = QStringLiteral("TALVO-Datei öffnen");
-    SaveDialog.Title = QStringLiteral("TALVO-Datei speichern");
-    for (ui::TFileDialog* d : {static_cast<ui::TFileDialog*>(&OpenDialog), static_cast<ui::TFileDialog*>(&SaveDialog)}) {
-        d->DefaultExt = QStringLiteral("tav");
-        d->Filter = QStringLiteral("TALVO-Dateien|*.tav");
-    }
+    SetUpGameFileDialogs(OpenDialog, SaveDialog, QStringLiteral("TALVO"), QStringLiteral("tav"));
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -121,7 +71,9 @@ void TFormTalvo::buildControls()
     BitBtnEinEnde->OnClick = [this] { BitBtnEinEndeClick(); };
     SpinEditU->OnChange = [this] { SpinEditUChange(); };
     SpinEditP->OnChange = [this] { SpinEditPChange(); };
-    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) { StringGridSetEditText(c, r, v); };
+    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) {
+        StringGridSetEditText(c, r, v);
+    };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnExit = [this] { StringGridExit(); };
     StringGrid2->OnKeyPress = [this](QChar& key) { StringGrid2KeyPress(key); };
@@ -130,14 +82,15 @@ void TFormTalvo::buildControls()
 
 void TFormTalvo::buildInputPanels()
 {
-    PanelTabelle = talvoBar(this, QStringLiteral("PanelTabelle"), 78);
-    BitBtnZurueck = talvoButton(PanelTabelle, QStringLiteral("BitBtnZurueck"), QStringLiteral("Neue Eingabe"),
-                                QStringLiteral("Eingabe neuer Daten"), 4, 6);
-    BitBtnAusgabe = talvoButton(PanelTabelle, QStringLiteral("BitBtnAusgabe"), QStringLiteral("Auswertung"),
-                                QString(), 4, 40);
+    PanelTabelle = NewGameBar(this, QStringLiteral("PanelTabelle"), 78);
+    BitBtnZurueck =
+        NewGameButton(PanelTabelle, QStringLiteral("BitBtnZurueck"), QStringLiteral("Neue Eingabe"),
+                      QStringLiteral("Eingabe neuer Daten"), 4, 6);
+    BitBtnAusgabe = NewGameButton(PanelTabelle, QStringLiteral("BitBtnAusgabe"),
+                                  QStringLiteral("Auswertung"), QString(), 4, 40);
     BitBtnAusgabe->Hide();
-    BitBtnDruck1 = talvoButton(PanelTabelle, QStringLiteral("BitBtnDruck1"), QStringLiteral("Drucken"),
-                               QString(), 128, 6, 100);
+    BitBtnDruck1 = NewGameButton(PanelTabelle, QStringLiteral("BitBtnDruck1"),
+                                 QStringLiteral("Drucken"), QString(), 128, 6, 100);
     RadioGroupTabellen = ui::NewRadioGroup(
         PanelTabelle, QStringLiteral("RadioGroupTabellen"), QStringLiteral("Tabellen"), 2,
         {QStringLiteral("Spielleiterübersicht"), QStringLiteral("Bestandsrechnung"),
@@ -146,7 +99,7 @@ void TFormTalvo::buildInputPanels()
     RadioGroupTabellen->SetBounds(236, 2, 540, 72);
     RadioGroupTabellen->SetItemIndex(0);
 
-    PanelEingabe = talvoBar(this, QStringLiteral("PanelEingabe"), 34);
+    PanelEingabe = NewGameBar(this, QStringLiteral("PanelEingabe"), 34);
     struct Spec {
         TBitBtn*& button;
         const char* name;
@@ -158,33 +111,35 @@ void TFormTalvo::buildInputPanels()
         {BitBtnNachfrage, "BitBtnNachfrage", "Nachfrage", "Nachfrage berechnen / eingeben"},
         {BitBtnEntscheidung, "BitBtnEntscheidung", "Entscheidung",
          "Eingabe der Unternehmensentscheidungen und Ergebnisberechnung"},
-        {BitBtnRueckmeldung, "BitBtnRueckmeldung", "Rückmeldung", "Ausgabe der Rückmeldung an deas Unternehmen"},
+        {BitBtnRueckmeldung, "BitBtnRueckmeldung", "Rückmeldung",
+         "Ausgabe der Rückmeldung an deas Unternehmen"},
         {BitBtnTabelle, "BitBtnTabelle", "Auswertung", "Ausgabe der Auiwertungstabellen"},
         {BitBtnDruck2, "BitBtnDruck2", "Drucken", ""},
     };
     int left = 4;
     for (const Spec& s : specs) {
-        s.button = talvoButton(PanelEingabe, QString::fromLatin1(s.name), QString::fromUtf8(s.caption),
-                               QString::fromUtf8(s.hint), left, 4);
+        s.button = NewGameButton(PanelEingabe, QString::fromLatin1(s.name),
+                                 QString::fromUtf8(s.caption), QString::fromUtf8(s.hint), left, 4);
         left += 124;
     }
 
-    PanelZahl = talvoBar(this, QStringLiteral("PanelZahl"), 34);
+    PanelZahl = NewGameBar(this, QStringLiteral("PanelZahl"), 34);
     PanelZahl->SetCaption(QStringLiteral("  Zahl der teilnehmenden Unternehmen:"));
     PanelZahl->SetAlignment(taLeftJustify);
-    SpinEditZahl = talvoSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
+    SpinEditZahl =
+        NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
     SpeedButtonUzahl = ui::NewSpeedButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356, 5, 24,
                                           QStringLiteral("Zahl auswählen und bestätigen"),
                                           ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
-    PanelPeriode = talvoBar(this, QStringLiteral("PanelPeriode"), 34);
+    PanelPeriode = NewGameBar(this, QStringLiteral("PanelPeriode"), 34);
     auto* periodLabel = ui::NewControl<TLabel>(PanelPeriode, QStringLiteral("LabelPeriode"));
     periodLabel->SetCaption(QStringLiteral("Periodennummer auswählen:"));
     periodLabel->SetBounds(8, 9, 200, 16);
-    SpinEditPeriode = talvoSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
-                                QRect(220, 5, 50, 24));
-    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276, 5, 24,
-                                            QStringLiteral("Periodennummer bestätigen"),
+    SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
+                                  QRect(220, 5, 50, 24));
+    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
+                                            5, 24, QStringLiteral("Periodennummer bestätigen"),
                                             ui::StandardIcon(QStyle::SP_DialogApplyButton));
 }
 
@@ -193,27 +148,15 @@ void TFormTalvo::buildGridPanel()
     PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
     PanelGrid->SetCaption(QString());
     PanelGrid->Hide();
-    PanelGridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("PanelGridTitel"));
     // The title stands right of the company and period choices.
-    PanelGridTitel->SetAlignment(taRightJustify);
-    PanelU = ui::NewControl<TPanel>(PanelGridTitel, QStringLiteral("PanelU"));
-    PanelU->SetCaption(QString());
-    PanelU->SetBounds(0, 0, 236, kTalvoTitleHeight);
-    auto* labelU = ui::NewControl<TLabel>(PanelU, QStringLiteral("LabelU"));
-    labelU->SetCaption(QStringLiteral("Nummer des Unternehmens: "));
-    labelU->SetBounds(6, 5, 170, 16);
-    SpinEditU = talvoSpin(PanelU, QStringLiteral("SpinEditU"), 1, MaxCompanies, 1, QRect(180, 1, 50, 23));
-    PanelU->Hide();
-    PanelP = ui::NewControl<TPanel>(PanelGridTitel, QStringLiteral("PanelP"));
-    PanelP->SetCaption(QString());
-    PanelP->SetBounds(240, 0, 130, kTalvoTitleHeight);
-    auto* labelP = ui::NewControl<TLabel>(PanelP, QStringLiteral("LabelP"));
-    labelP->SetCaption(QStringLiteral("Periode: "));
-    labelP->SetBounds(6, 5, 70, 16);
-    SpinEditP = talvoSpin(PanelP, QStringLiteral("SpinEditP"), 1, MaxPeriods, 1, QRect(74, 1, 50, 23));
-    PanelP->Hide();
-    BitBtnEinEnde = talvoButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"), QStringLiteral("Eingabe beenden"),
-                                QString(), 4, 0, 130);
+    const GameGridTitle title = NewGameGridTitle(PanelGrid, MaxCompanies, MaxPeriods, 240);
+    PanelGridTitel = title.panel;
+    PanelU = title.companyPanel;
+    SpinEditU = title.company;
+    PanelP = title.periodPanel;
+    SpinEditP = title.period;
+    BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
+                                  QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
     BitBtnEinEnde->Hide();
 
     StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
@@ -231,12 +174,12 @@ void TFormTalvo::placeGrids()
     const int w = PanelGrid->contentsRect().width();
     const int h = PanelGrid->contentsRect().height();
     const QPoint at = PanelGrid->contentsRect().topLeft();
-    PanelGridTitel->setGeometry(at.x(), at.y(), w, kTalvoTitleHeight);
-    const int firstHeight = std::max(0, (twoGrids_ ? h / 2 : h) - kTalvoTitleHeight);
-    StringGrid->setGeometry(at.x(), at.y() + kTalvoTitleHeight, w, firstHeight);
-    Panel2GridTitel->setGeometry(at.x(), at.y() + h / 2, w, kTalvoTitleHeight);
-    StringGrid2->setGeometry(at.x(), at.y() + h / 2 + kTalvoTitleHeight, w,
-                             std::max(0, h - h / 2 - kTalvoTitleHeight));
+    PanelGridTitel->setGeometry(at.x(), at.y(), w, GameTitleHeight);
+    const int firstHeight = std::max(0, (twoGrids_ ? h / 2 : h) - GameTitleHeight);
+    StringGrid->setGeometry(at.x(), at.y() + GameTitleHeight, w, firstHeight);
+    Panel2GridTitel->setGeometry(at.x(), at.y() + h / 2, w, GameTitleHeight);
+    StringGrid2->setGeometry(at.x(), at.y() + h / 2 + GameTitleHeight, w,
+                             std::max(0, h - h / 2 - GameTitleHeight));
 }
 
 void TFormTalvo::OneGridLayout()
@@ -270,8 +213,8 @@ void TFormTalvo::showTwoGrids(const GameGrid& first, const GameGrid& second)
 
 void TFormTalvo::emptyGrids()
 {
-    clearCells(*StringGrid);
-    clearCells(*StringGrid2);
+    ClearGridCells(*StringGrid);
+    ClearGridCells(*StringGrid2);
 }
 
 void TFormTalvo::showOverview()
@@ -314,20 +257,13 @@ void TFormTalvo::SpeedButtonHelpClick()
 
 void TFormTalvo::SpeedButtonEndeClick()
 {
-    if (!ui::ConfirmYesNo(QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")))
-        return;
-    GameQuitConfirmed = true;
-    Close();
+    GameEndButton(*this, QStringLiteral("TALVO"));
 }
 
 void TFormTalvo::FormClose(TCloseAction& action)
 {
     TForm::FormClose(action);
-    if (GameQuitConfirmed)
-        return;
-    GameQuitConfirmed = ui::ConfirmYesNo(QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?"));
-    if (!GameQuitConfirmed)
-        action = caNone;
+    GameCloseQuestion(action, QStringLiteral("TALVO"));
 }
 
 // --- the course of a game -------------------------------------------------------------
@@ -413,12 +349,7 @@ void TFormTalvo::StringGridKeyPress(QChar& key)
 {
     if (key != u'\r' || !StringGrid->HasOption(goEditing))
         return;
-    const int row = StringGrid->Row();
-    if (StringGrid->Col() == 1) {
-        StringGrid->MoveTo(2, row);
-    } else if (row < StringGrid->RowCount() - 1) {
-        StringGrid->MoveTo(1, row + 1);
-    } else {
+    if (!MoveToNextDecisionCell(*StringGrid)) {
         // Enter in the last cell ends the entry.
         BitBtnEinEndeClick();
         BitBtnRueckmeldung->SetFocus();
@@ -485,7 +416,7 @@ void TFormTalvo::BitBtnAusgabeClick()
     PanelU->Hide();
     PanelP->Hide();
     Talvo.GameHasData = true;
-    clearCells(*StringGrid);
+    ClearGridCells(*StringGrid);
     switch (RadioGroupTabellen->ItemIndex()) {
     case 0:
         ShownTable = 0;
@@ -585,7 +516,8 @@ void TFormTalvo::BitBtnDruck1Click()
         return;
     ForceLandscape = StringGrid->GridWidth() > 750;
     if (!StringGrid2->isHidden())
-        PrintTwoGridsTitled(PanelGridTitel->Caption(), Panel2GridTitel->Caption(), *StringGrid, *StringGrid2);
+        PrintTwoGridsTitled(PanelGridTitel->Caption(), Panel2GridTitel->Caption(), *StringGrid,
+                            *StringGrid2);
     else
         PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
 }

@@ -3,6 +3,7 @@
 
 #include "games/talvo.h"
 
+#include "games/GameControls.h"
 #include "games/U_Talvo.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -15,11 +16,8 @@ bool TFormTalvo::dataQuestion(bool isNew)
 {
     if (!Talvo.GameHasData)
         return true;
-    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\n"
-                                            "gehen die aktuellen Daten verloren\n"
-                                            "Aktuelle Daten speichern?");
-    if (ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes)
-        return saveGame();   // a save that did not happen keeps the game
+    if (GameDataSaveFirst())
+        return saveGame();  // a save that did not happen keeps the game
     if (isNew)
         ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
     return true;

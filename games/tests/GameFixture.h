@@ -8,6 +8,8 @@
 #include "games/spmenue.h"
 #include "rtl/Regional.h"
 #include "shell/drucken.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Grid.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
@@ -66,6 +68,47 @@ protected:
 
     QTemporaryDir start_;
     QString startDir_, oldDir_;
+};
+
+// A game form F created and shown as the menu opens it, with the menu and
+// the games' data folder in place; the form is released without asking.
+template <class F>
+class GameFormFixture : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        menu();
+        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
+        f = CreateForm<F>();
+        testing_ui::showActive(f);
+    }
+    void TearDown() override
+    {
+        GameQuitConfirmed = true;
+        delete f;
+        GameFixture::TearDown();
+    }
+    QString dataFile(const QString& name) const
+    {
+        return QDir(startDir_).filePath(QStringLiteral("daten/marwendo/") + name);
+    }
+    // Types each text into the focused cell, Enter after each.
+    static void typeCells(const QStringList& cells)
+    {
+        testing_ui::processEvents();
+        for (const QString& text : cells) {
+            testing_ui::type(text);
+            testing_ui::enter();
+            testing_ui::processEvents();
+        }
+    }
+    static QStringList row(const TStringGrid& grid, int r)
+    {
+        return grid.Rows(r).mid(0, grid.ColCount());
+    }
+
+    F* f = nullptr;
 };
 
 }  // namespace marwendo::testing

@@ -253,6 +253,7 @@ TEST_F(DoravenRules, GameFileFieldByField)
         for (int p = 1; p <= 3; ++p)
             EXPECT_EQ(loaded.at(c, p), g.at(c, p)) << c << "/" << p;
     EXPECT_EQ(loaded.at(5, 4).OfferPrice, 0);
+    EXPECT_EQ(loaded.at(1, 4), DoravenPeriod{});   // not played: nothing computed
     EXPECT_EQ(PriceGameFileBytes(loaded), bytes);
 }
 

@@ -22,24 +22,13 @@ using namespace marwendo::talvo;
 
 namespace {
 
-class TalvoForm : public marwendo::testing::GameFixture {
+class TalvoForm : public marwendo::testing::GameFormFixture<TFormTalvo> {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        menu();
-        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
-        f = CreateForm<TFormTalvo>();
-        testing_ui::showActive(f);
+        GameFormFixture::SetUp();
         rtl::SetRandSeed(7);
     }
-    void TearDown() override
-    {
-        GameQuitConfirmed = true;
-        delete f;
-        GameFixture::TearDown();
-    }
-    QString dataFile(const QString& name) const { return QDir(startDir_).filePath(QStringLiteral("daten/marwendo/") + name); }
 
     // "Neu", the company count and the first period with demand 400.
     void newGame(int companies)
@@ -58,16 +47,8 @@ protected:
     void decide(const QStringList& cells)
     {
         f->BitBtnEntscheidung->Click();
-        testing_ui::processEvents();
-        for (const QString& text : cells) {
-            testing_ui::type(text);
-            testing_ui::enter();
-            testing_ui::processEvents();
-        }
+        typeCells(cells);
     }
-    QStringList row(const TStringGrid& grid, int r) const { return grid.Rows(r).mid(0, grid.ColCount()); }
-
-    TFormTalvo* f = nullptr;
     ui::DialogScript script;
 };
 

@@ -1,0 +1,149 @@
+#include "games/GameControls.h"
+
+#include "games/spmenue.h"
+#include "ui/ControlBuilders.h"
+
+namespace marwendo {
+
+GameTopBar NewGameTopBar(QWidget* form)
+{
+    GameTopBar bar;
+    bar.panel = ui::NewPanel(form, QStringLiteral("PanelMarwendoButton"), alTop, 31);
+    bar.panel->SetCaption(QString());
+    bar.ende = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonEnde"), 3, 3, 25,
+                                  QStringLiteral("Zurück zum Hauptmenü"),
+                                  ui::StandardIcon(QStyle::SP_DialogCloseButton));
+    bar.help = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonHelp"), 30, 3, 25,
+                                  QStringLiteral("Hilfe zum aktuellen Thema"),
+                                  ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    bar.neu = NewGameButton(bar.panel, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
+                            QStringLiteral("Neues Spiel anlegen"), 64, 3, 100);
+    bar.oeffnen =
+        NewGameButton(bar.panel, QStringLiteral("BitBtnOeffnen"), QStringLiteral("Öffnen"),
+                      QStringLiteral("Angelegtes Spiel wieder öffnen"), 168, 3, 100);
+    bar.speichern =
+        NewGameButton(bar.panel, QStringLiteral("BitBtnSpeichern"), QStringLiteral("Speichern"),
+                      QStringLiteral("Spiel speichern"), 272, 3, 100);
+    return bar;
+}
+
+TPanel* NewGameBar(QWidget* parent, const QString& name, int height)
+{
+    TPanel* p = ui::NewPanel(parent, name, alTop, height);
+    p->SetCaption(QString());
+    p->Hide();
+    return p;
+}
+
+TBitBtn* NewGameButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QString& hint, int left, int top, int width)
+{
+    auto* b = ui::NewButton<TBitBtn>(parent, name, caption, left, top, width);
+    b->SetHint(hint);
+    return b;
+}
+
+TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, int value,
+                       const QRect& at)
+{
+    auto* s = ui::NewControl<TSpinEdit>(parent, name);
+    s->SetMinValue(min);
+    s->SetMaxValue(max);
+    s->SetValue(value);
+    s->SetBounds(at.x(), at.y(), at.width(), at.height());
+    return s;
+}
+
+void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,
+                          const QString& ext)
+{
+    open.Title = game + QStringLiteral("-Datei öffnen");
+    save.Title = game + QStringLiteral("-Datei speichern");
+    for (ui::TFileDialog* d :
+         {static_cast<ui::TFileDialog*>(&open), static_cast<ui::TFileDialog*>(&save)}) {
+        d->DefaultExt = ext;
+        d->Filter = game + QStringLiteral("-Dateien|*.") + ext;
+    }
+}
+
+void ClearGridCells(TStringGrid& grid)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, r, QString());
+}
+
+bool MoveToNextDecisionCell(TStringGrid& grid)
+{
+    const int row = grid.Row();
+    if (grid.Col() == 1)
+        grid.MoveTo(2, row);
+    else if (row < grid.RowCount() - 1)
+        grid.MoveTo(1, row + 1);
+    else
+        return false;
+    return true;
+}
+
+GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, int periodLeft)
+{
+    GameGridTitle t;
+    t.panel = ui::NewControl<TPanel>(gridPanel, QStringLiteral("PanelGridTitel"));
+    t.panel->SetAlignment(taRightJustify);
+    t.companyPanel = ui::NewControl<TPanel>(t.panel, QStringLiteral("PanelU"));
+    t.companyPanel->SetCaption(QString());
+    t.companyPanel->SetBounds(0, 0, 236, GameTitleHeight);
+    auto* labelU = ui::NewControl<TLabel>(t.companyPanel, QStringLiteral("LabelU"));
+    labelU->SetCaption(QStringLiteral("Nummer des Unternehmens: "));
+    labelU->SetBounds(6, 5, 170, 16);
+    t.company = NewGameSpin(t.companyPanel, QStringLiteral("SpinEditU"), 1, companies, 1,
+                            QRect(180, 1, 50, 23));
+    t.companyPanel->Hide();
+    t.periodPanel = ui::NewControl<TPanel>(t.panel, QStringLiteral("PanelP"));
+    t.periodPanel->SetCaption(QString());
+    t.periodPanel->SetBounds(periodLeft, 0, 130, GameTitleHeight);
+    auto* labelP = ui::NewControl<TLabel>(t.periodPanel, QStringLiteral("LabelP"));
+    labelP->SetCaption(QStringLiteral("Periode: "));
+    labelP->SetBounds(6, 5, 70, 16);
+    t.period = NewGameSpin(t.periodPanel, QStringLiteral("SpinEditP"), 1, periods, 1,
+                           QRect(74, 1, 50, 23));
+    t.periodPanel->Hide();
+    return t;
+}
+
+namespace {
+
+QString gameEndQuestion(const QString& game)
+{
+    return QStringLiteral("Wollen Sie den Programmteil ") + game +
+           QStringLiteral(" wirklich beenden?");
+}
+
+}  // namespace
+
+void GameEndButton(TForm& form, const QString& game)
+{
+    if (!ui::ConfirmYesNo(gameEndQuestion(game)))
+        return;
+    GameQuitConfirmed = true;
+    form.Close();
+}
+
+void GameCloseQuestion(TCloseAction& action, const QString& game)
+{
+    if (GameQuitConfirmed)
+        return;
+    GameQuitConfirmed = ui::ConfirmYesNo(gameEndQuestion(game));
+    if (!GameQuitConfirmed)
+        action = caNone;
+}
+
+bool GameDataSaveFirst()
+{
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\n"
+                                            "gehen die aktuellen Daten verloren\n"
+                                            "Aktuelle Daten speichern?");
+    return ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes;
+}
+
+}  // namespace marwendo

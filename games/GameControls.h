@@ -1,0 +1,68 @@
+#pragma once
+// Controls every game form builds alike: the top bar with end, help and the
+// game file buttons, hidden bars of buttons, spin edits, the game file
+// dialogs, and emptying a grid.
+
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QRect>
+#include <QString>
+
+namespace marwendo {
+
+struct GameTopBar {
+    TPanel* panel = nullptr;  // PanelMarwendoButton
+    TSpeedButton* ende = nullptr;
+    TSpeedButton* help = nullptr;
+    TBitBtn* neu = nullptr;
+    TBitBtn* oeffnen = nullptr;
+    TBitBtn* speichern = nullptr;
+};
+
+// The top bar of a game form: "Zurück zum Hauptmenü", help, "Neu",
+// "Öffnen", "Speichern".
+GameTopBar NewGameTopBar(QWidget* form);
+// A bar below the top bar, without caption, hidden until the game shows it.
+TPanel* NewGameBar(QWidget* parent, const QString& name, int height);
+TBitBtn* NewGameButton(QWidget* parent, const QString& name, const QString& caption,
+                       const QString& hint, int left, int top, int width = 120);
+TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, int value,
+                       const QRect& at);
+// "<GAME>-Datei öffnen" / "<GAME>-Datei speichern", filter
+// "<GAME>-Dateien|*.<ext>".
+void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,
+                          const QString& ext);
+void ClearGridCells(TStringGrid& grid);
+// Enter in a decision grid of two columns: column 1 moves to column 2,
+// column 2 to column 1 of the next row. False in column 2 of the last
+// row, where the entry ends.
+bool MoveToNextDecisionCell(TStringGrid& grid);
+
+inline constexpr int GameTitleHeight = 25;
+
+// The title panel of a game's grid, its caption on the right, and on its
+// left, hidden, the company choice "Nummer des Unternehmens: " (PanelU,
+// SpinEditU 1 … companies) and the period choice "Periode: " (PanelP,
+// SpinEditP 1 … periods) at periodLeft.
+struct GameGridTitle {
+    TPanel* panel = nullptr;  // PanelGridTitel
+    TPanel* companyPanel = nullptr;
+    TSpinEdit* company = nullptr;
+    TPanel* periodPanel = nullptr;
+    TSpinEdit* period = nullptr;
+};
+GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, int periodLeft);
+
+// The end question "Wollen Sie den Programmteil <game> wirklich beenden?"
+// of a game's end button: Yes sets GameQuitConfirmed and closes the form.
+void GameEndButton(TForm& form, const QString& game);
+// The game's close handler: asks unless the leave was confirmed; No keeps
+// the form open.
+void GameCloseQuestion(TCloseAction& action, const QString& game);
+// The warning before a game in memory is lost; true for "Yes = save first".
+bool GameDataSaveFirst();
+
+}  // namespace marwendo

@@ -1,0 +1,130 @@
+#pragma once
+// The game master's screen for DORAVEN (TFormDoraven, FormDoraven): a new
+// game or a saved one, the company count, per period the period number, the
+// demand elasticity and every company's price and production quantity, the
+// demand split, the feedback per company, the five evaluation tables, the
+// charts in the game chart window, printing, and the game file "*.dvn". The
+// rules, report tables and charts are in U_Doraven; the game menu opens the
+// form modally.
+
+#include "games/GameGrid.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QString>
+
+namespace marwendo {
+
+class TFormDoraven : public TForm {
+public:
+    explicit TFormDoraven(QWidget* owner = nullptr);
+    ~TFormDoraven() override;
+
+    QString DataFolder;  // DataDir + "\daten\marwendo": start of the file dialogs
+    int InputMode = 0;   // 1 while the decision grid takes prices and quantities
+    int ShownTable = 0;  // 0 none, 1 feedback, 2 master overview, 3 result tables
+
+    TPanel* PanelMarwendoButton = nullptr;
+    TSpeedButton* SpeedButtonEnde = nullptr;
+    TSpeedButton* SpeedButtonHelp = nullptr;
+    TBitBtn* BitBtnNeu = nullptr;
+    TBitBtn* BitBtnOeffnen = nullptr;
+    TBitBtn* BitBtnSpeichern = nullptr;
+
+    TPanel* PanelEingabe = nullptr;
+    TBitBtn* BitBtnPeriode = nullptr;
+    TBitBtn* BitBtnEntscheidung = nullptr;
+    TBitBtn* BitBtnNachfrage = nullptr;
+    TBitBtn* BitBtnRueckmeldung = nullptr;
+    TBitBtn* BitBtnAusgabe = nullptr;  // "Auswertung"
+    TBitBtn* BitBtnDruck1 = nullptr;
+
+    TPanel* PanelZahl = nullptr;
+    TSpinEdit* SpinEditZahl = nullptr;
+    TSpeedButton* SpeedButtonUzahl = nullptr;
+
+    TPanel* PanelTabellen = nullptr;
+    TBitBtn* BitBtnZurEingabe = nullptr;  // "Neue Eingabe"
+    TBitBtn* BitBtnGraphik = nullptr;
+    TBitBtn* BitBtnAnzeige = nullptr;  // hidden
+    TBitBtn* BitBtnDruck2 = nullptr;
+    TRadioGroup* RadioGroupTabellen = nullptr;
+
+    TPanel* PanelPeriode = nullptr;
+    TSpinEdit* SpinEditPeriode = nullptr;
+    TBitBtn* BitBtnEinEnde = nullptr;  // "Eingabe beenden"
+    TRadioGroup* RadioGroupElastizitaet = nullptr;
+
+    TPanel* PanelGrid = nullptr;
+    TPanel* PanelGridTitel = nullptr;
+    TPanel* PanelU = nullptr;
+    TSpinEdit* SpinEditU = nullptr;
+    TPanel* PanelP = nullptr;
+    TSpinEdit* SpinEditP = nullptr;
+    TPanel* Panelinfo1 = nullptr;
+    TStringGrid* StringGrid = nullptr;
+    TPanel* Panel2GridTitel = nullptr;
+    TStringGrid* StringGrid2 = nullptr;
+
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+    QString SaveFileName;
+
+    // --- handlers ---
+    void FormCreate() override;
+    void FormClose(TCloseAction& action) override;
+    void BitBtnNeuClick();
+    void SpeedButtonUzahlClick();
+    void BitBtnPeriodeClick();
+    void BitBtnEntscheidungClick();
+    void SpeedButtonPeriodeClick();  // "Eingabe beenden"
+    void StringGridSetEditText(int col, int row, const QString& value);
+    void StringGridKeyPress(QChar& key);
+    void StringGridExit();
+    void BitBtnNachfrageClick();
+    void BitBtnRueckmeldungClick();
+    void SpinEditUChange();
+    void BitBtnAusgabeClick();
+    void BitBtnAnzeigeClick();  // also RadioGroupTabellenClick
+    void SpinEditPChange();
+    void BitBtnZurEingabeClick();
+    void BitBtnGraphikClick();
+    void SpeedButtonHelpClick();
+    void SpeedButtonEndeClick();
+    void BitBtnSpeichernClick();
+    void BitBtnOeffnenClick();
+
+    // The grid layouts: one grid over the grid panel, or two with the first
+    // 200 pixels high.
+    void OneGridLayout();
+    void TwoGridLayout();
+
+private:
+    void buildControls();
+    void buildInputPanels();
+    void buildGridPanel();
+    void placeGrids();
+    void hidePanels();
+    void showGrid(const GameGrid& table);
+    void showTables(const GameGrid& first, const QString& info, const GameGrid& second);
+    void emptyGrids();
+    void stopInput();
+    // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.
+    bool periodDecided();
+    // Before a new or opened game: true to go on (the game may be lost).
+    bool dataQuestion();
+    // The save dialog and the file; true when the game was saved.
+    bool saveGame();
+
+    bool twoGrids_ = false;
+};
+
+extern TFormDoraven* FormDoraven;
+
+// Registers the menu's "DORAVEN" button, the nine charts and this form as
+// the game behind the chart window (call at program start).
+void RegisterDoraven();
+
+}  // namespace marwendo

@@ -1,0 +1,81 @@
+// The game file of DORAVEN on its form: saving, opening and the question
+// before a game in memory is replaced.
+
+#include "games/doraven.h"
+
+#include "games/GameControls.h"
+#include "games/U_Doraven.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+namespace marwendo {
+
+bool TFormDoraven::dataQuestion()
+{
+    if (!doraven::Doraven.GameHasData)
+        return true;
+    if (GameDataSaveFirst())
+        return saveGame();  // a save that did not happen keeps the game
+    return true;
+}
+
+bool TFormDoraven::saveGame()
+{
+    if (!doraven::Doraven.GameHasData)
+        return false;
+    SaveDialog.InitialDir = DataFolder;
+    if (!SaveDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    SaveFileName = SaveDialog.FileName;
+    // The file is replaced whole, or not at all.
+    if (!rtl::WriteFileBytes(SaveFileName, PriceGameFileBytes(doraven::Doraven))) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    return true;
+}
+
+void TFormDoraven::BitBtnSpeichernClick()
+{
+    saveGame();
+}
+
+void TFormDoraven::BitBtnOeffnenClick()
+{
+    if (!dataQuestion())
+        return;
+    OpenDialog.InitialDir = DataFolder;
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    // Read and checked first: a file that fails leaves the game as it was.
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
+        !PriceGameFromBytes(bytes, doraven::Doraven)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    SaveFileName = OpenDialog.FileName;
+    SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
+    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    InputMode = 0;
+    ShownTable = 0;
+    hidePanels();
+    // The company count of the opened game stands; confirming another one
+    // would wipe it.
+    PanelZahl->Hide();
+    PanelTabellen->Hide();
+    emptyGrids();
+    TwoGridLayout();
+    const doraven::PriceGameTables overview = ShowPriceQuantityOverview(doraven::Doraven);
+    showTables(overview.first, QString(), overview.second);
+    PanelGrid->Show();
+    ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+    PanelEingabe->Show();
+}
+
+}  // namespace marwendo

@@ -1,0 +1,283 @@
+// The course of a DORAVEN game on its form: company count, periods and
+// decisions, demand split, feedback, evaluation tables and the charts.
+
+#include "games/doraven.h"
+
+#include "games/GameControls.h"
+#include "games/U_Doraven.h"
+#include "games/diagramme.h"
+#include "rtl/Format.h"
+
+#include <algorithm>
+
+namespace marwendo {
+
+namespace {
+
+constexpr int kDoravenDecisionColWidth = 64;  // price and quantity columns once the entry ends
+
+}  // namespace
+
+void TFormDoraven::BitBtnNeuClick()
+{
+    if (!dataQuestion())
+        return;
+    PanelGrid->Hide();
+    emptyGrids();
+    PanelZahl->Show();
+    ResetPriceGame(doraven::Doraven);
+    SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
+}
+
+void TFormDoraven::SpeedButtonUzahlClick()
+{
+    ResetPriceGamePeriods(doraven::Doraven);
+    doraven::Doraven.CompanyCount = SpinEditZahl->Value();
+    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    // Every company count gives a game that can be saved.
+    doraven::Doraven.GameHasData = true;
+    SetMarketParameters(doraven::Doraven);
+    PanelZahl->Hide();
+    PanelEingabe->Show();
+}
+
+void TFormDoraven::BitBtnPeriodeClick()
+{
+    hidePanels();
+    ShownTable = 0;
+    PanelPeriode->Show();
+}
+
+void TFormDoraven::BitBtnEntscheidungClick()
+{
+    if (!PanelZahl->isHidden())
+        SpeedButtonUzahlClick();
+    if (doraven::Doraven.CurrentPeriod == 0)
+        doraven::Doraven.CurrentPeriod = 1;
+    PanelPeriode->Show();
+    ConfirmPriceGamePeriod(doraven::Doraven);
+    emptyGrids();
+    OneGridLayout();
+    PanelGrid->Show();
+    InputMode = 1;
+    showGrid(ShowPriceInput(doraven::Doraven));
+    StringGrid->SetOptions(StringGrid->Options() | goEditing | goTabs);
+    StringGrid->FocusCell(1, 2);
+}
+
+void TFormDoraven::stopInput()
+{
+    StringGrid->SetEditorMode(false);
+    StringGrid->SetOption(goEditing, false);
+    StringGrid->SetOption(goTabs, false);
+    StringGrid->SetColWidths(1, kDoravenDecisionColWidth);
+    StringGrid->SetColWidths(2, kDoravenDecisionColWidth);
+}
+
+void TFormDoraven::SpeedButtonPeriodeClick()
+{
+    doraven::Doraven.CurrentPeriod = SpinEditPeriode->Value();
+    doraven::Doraven.PeriodsPlayed =
+        std::max(doraven::Doraven.PeriodsPlayed, doraven::Doraven.CurrentPeriod);
+    static const int codes[] = {2, 3, 5};
+    const int item = RadioGroupElastizitaet->ItemIndex();
+    if (item >= 0 && item < 3)
+        doraven::Doraven.ElasticityCode[doraven::Doraven.CurrentPeriod - 1] = codes[item];
+    PanelPeriode->Hide();
+    // Ending the entry leaves the grid as the focus leaving it does.
+    StringGridExit();
+    stopInput();
+    ConfirmPriceGamePeriod(doraven::Doraven);
+}
+
+void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
+{
+    if (InputMode != 1)
+        return;
+    const QString text = value.trimmed();
+    const int company = row - 1;
+    if (text.isEmpty() || company < 1 || company > doraven::Doraven.CompanyCount ||
+        doraven::Doraven.CurrentPeriod < 1 || (col != 1 && col != 2))
+        return;
+    // More than the game file holds is refused like any bad entry.
+    int number = 0;
+    if (!rtl::TryStrToInt(text, number) || number < 0 || number > doraven::MaxDecision) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
+        return;
+    }
+    doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
+    (col == 1 ? decision.OfferPrice : decision.ProductionQty) = number;
+}
+
+void TFormDoraven::StringGridKeyPress(QChar& key)
+{
+    if (key != u'\r' || !StringGrid->HasOption(goEditing))
+        return;
+    if (!MoveToNextDecisionCell(*StringGrid)) {
+        BitBtnEinEnde->SetFocus();
+        key = QChar();
+    }
+}
+
+void TFormDoraven::StringGridExit()
+{
+    if (InputMode != 1)
+        return;
+    InputMode = 0;
+    stopInput();
+    TwoGridLayout();
+    const doraven::PriceGameTables overview = ShowPriceQuantityOverview(doraven::Doraven);
+    showTables(overview.first, QString(), overview.second);
+}
+
+bool TFormDoraven::periodDecided()
+{
+    const int p = doraven::Doraven.CurrentPeriod;
+    if (p >= 1 && p <= doraven::MaxPeriods && doraven::Doraven.Decided[p - 1])
+        return true;
+    ui::ShowMessage(QStringLiteral("Erst Entscheidungen eingeben!"));
+    BitBtnEntscheidung->SetFocus();
+    return false;
+}
+
+void TFormDoraven::BitBtnNachfrageClick()
+{
+    if (!periodDecided())
+        return;
+    PanelPeriode->Hide();
+    SplitPriceGameDemand(doraven::Doraven);
+    ComputePriceGamePeriod(doraven::Doraven);
+    OneGridLayout();
+    ClearGridCells(*StringGrid);
+    showGrid(ShowDemandSplit(doraven::Doraven));
+    PanelGrid->Show();
+}
+
+void TFormDoraven::BitBtnRueckmeldungClick()
+{
+    if (!periodDecided())
+        return;
+    hidePanels();
+    ClearGridCells(*StringGrid);
+    OneGridLayout();
+    PanelGrid->Show();
+    PanelU->Show();
+    ShownTable = 1;
+    SplitPriceGameDemand(doraven::Doraven);
+    ComputePriceGamePeriod(doraven::Doraven);
+    doraven::Doraven.SelectedCompany = 1;
+    SpinEditU->SetValue(1);
+    showGrid(ShowPriceGameFeedback(doraven::Doraven));
+}
+
+void TFormDoraven::SpinEditUChange()
+{
+    doraven::Doraven.SelectedCompany = SpinEditU->Value();
+    if (ShownTable == 1) {
+        showGrid(ShowPriceGameFeedback(doraven::Doraven));
+    } else if (ShownTable == 3) {
+        const doraven::PriceGameTables t = ShowResultTables(doraven::Doraven);
+        showTables(t.first, t.info, t.second);
+    }
+}
+
+void TFormDoraven::BitBtnAusgabeClick()
+{
+    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    doraven::Doraven.GameHasData = true;
+    hidePanels();
+    PanelEingabe->Hide();
+    PanelTabellen->Show();
+    BitBtnAnzeigeClick();
+}
+
+void TFormDoraven::BitBtnAnzeigeClick()
+{
+    hidePanels();
+    const auto twoTables = [this](const doraven::PriceGameTables& t) {
+        ShownTable = 0;
+        emptyGrids();
+        TwoGridLayout();
+        PanelGrid->Show();
+        showTables(t.first, QString(), t.second);
+    };
+    switch (RadioGroupTabellen->ItemIndex()) {
+    case 0: {
+        const int current = doraven::Doraven.CurrentPeriod;
+        ShownTable = 2;
+        ClearGridCells(*StringGrid);
+        OneGridLayout();
+        PanelGrid->Show();
+        SpinEditP->SetValue(current);
+        PanelP->Show();
+        Panelinfo1->Show();
+        placeGrids();
+        const doraven::PriceGameTables t = ShowPriceGameMasterTable(doraven::Doraven);
+        showGrid(t.first);
+        Panelinfo1->SetCaption(t.info);
+        doraven::Doraven.CurrentPeriod = current;
+        break;
+    }
+    case 1: {
+        doraven::Doraven.SelectedCompany = 1;
+        ShownTable = 3;
+        emptyGrids();
+        Panelinfo1->Show();
+        TwoGridLayout();
+        PanelGrid->Show();
+        SpinEditU->SetValue(1);
+        PanelU->Show();
+        ComputePriceGamePeriod(doraven::Doraven);
+        const doraven::PriceGameTables t = ShowResultTables(doraven::Doraven);
+        showTables(t.first, t.info, t.second);
+        break;
+    }
+    case 2:
+        twoTables(ShowTurnoverShareCost(doraven::Doraven));
+        break;
+    case 3:
+        twoTables(ShowNetProfitBreakEven(doraven::Doraven));
+        break;
+    case 4:
+        twoTables(ShowPriceCostMargin(doraven::Doraven));
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormDoraven::SpinEditPChange()
+{
+    doraven::Doraven.CurrentPeriod = SpinEditP->Value();
+    if (ShownTable == 2)
+        showGrid(ShowPriceGameMasterTable(doraven::Doraven).first);
+}
+
+void TFormDoraven::BitBtnZurEingabeClick()
+{
+    hidePanels();
+    PanelTabellen->Hide();
+    PanelEingabe->Show();
+}
+
+void TFormDoraven::BitBtnGraphikClick()
+{
+    const int item = RadioGroupTabellen->ItemIndex();
+    if (item < 2) {
+        ui::ShowMessage(QStringLiteral("Für diesen Auswertungspunkt ist keine Grafik vorgesehen!"));
+        return;
+    }
+    if (doraven::Doraven.PeriodsPlayed <= 1) {
+        ui::ShowMessage(QStringLiteral("Grafische Auswertung erst ab Periode 2 vorgesehen!"));
+        return;
+    }
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->SpinEditDoravenU->SetMaxValue(SpinEditZahl->Value());
+    FormDiagramm->SpinEditDoravenU1->SetMaxValue(SpinEditZahl->Value());
+    FormDiagramm->GameChart = item == 2 ? 11 : item == 3 ? 10 : 12;
+    FormDiagramm->Show();
+}
+
+}  // namespace marwendo

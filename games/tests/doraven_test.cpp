@@ -1,0 +1,401 @@
+// The DORAVEN form driven as the game master uses it: a two-period game
+// from "Neu" to the tables, the charts and back, save and open; refusals,
+// the data question, failed files and leaving through the chart window.
+
+#include "games/doraven.h"
+
+#include "games/U_Doraven.h"
+#include "games/diagramme.h"
+#include "games/tests/GameFixture.h"
+#include "shell/Kurs03.h"
+#include "testsupport/PrintQString.h"
+#include "testsupport/TestFiles.h"
+#include "ui/ControlsButtons.h"
+#include "ui/ControlsEdits.h"
+#include "ui/ControlsPanels.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace marwendo;
+
+namespace {
+
+const QString kDoravenEndQuestion =
+    QStringLiteral("Wollen Sie den Programmteil DORAVEN wirklich beenden?");
+
+class DoravenForm : public marwendo::testing::GameFormFixture<TFormDoraven> {
+protected:
+    void SetUp() override
+    {
+        GameFormFixture::SetUp();
+        RegisterDoraven();
+        FormDiagramm = CreateForm<TFormDiagramm>();
+        FormDiagramm->Blatt->Canvas().SetRecording(true);
+    }
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        GameFormFixture::TearDown();
+    }
+    doraven::PriceGameState& game() { return doraven::Doraven; }
+
+    // "Neu" and the company count.
+    void newGame(int companies)
+    {
+        f->BitBtnNeu->Click();
+        EXPECT_TRUE(f->PanelZahl->isVisible());
+        f->SpinEditZahl->SetValue(companies);
+        f->SpeedButtonUzahl->Click();
+    }
+    // "Entscheidung", then price and quantity of each company typed into
+    // the grid with Enter after each cell: the last Enter leaves the grid.
+    void decide(const QStringList& cells)
+    {
+        f->BitBtnEntscheidung->Click();
+        typeCells(cells);
+    }
+    // Period number and elasticity item in the period panel, "Eingabe beenden".
+    void endEntry(int period, int elasticity)
+    {
+        f->SpinEditPeriode->SetValue(period);
+        f->RadioGroupElastizitaet->SetItemIndex(elasticity);
+        f->BitBtnEinEnde->Click();
+    }
+    // The first period of three companies at 100, 140 and 200.
+    void firstPeriod()
+    {
+        newGame(3);
+        decide({"100", "1000", "140", "900", "200", "800"});
+        endEntry(1, 1);
+    }
+    // Period 2 chosen first with "Eingabe beenden", then its decisions.
+    void secondPeriod()
+    {
+        f->BitBtnPeriode->Click();
+        endEntry(2, 2);
+        decide({"120", "1200", "150", "800", "180", "900"});
+        endEntry(2, 2);
+    }
+    void table(int item)
+    {
+        f->RadioGroupTabellen->SetItemIndex(item);
+        f->BitBtnAnzeigeClick();
+    }
+    // Every evaluation table as texts.
+    QList<QStringList> allTables()
+    {
+        QList<QStringList> texts;
+        for (int item = 0; item < 5; ++item) {
+            table(item);
+            for (const TStringGrid* grid : {f->StringGrid, f->StringGrid2})
+                for (int r = 0; r < grid->RowCount(); ++r)
+                    texts.append(row(*grid, r));
+        }
+        return texts;
+    }
+
+    ui::DialogScript script;
+};
+
+}  // namespace
+
+TEST_F(DoravenForm, ATwoPeriodGameFromNewToTablesChartsSaveAndOpen)
+{
+    EXPECT_EQ(f->Caption(), QStringLiteral("Planspiel DORAVEN"));
+    EXPECT_EQ(f->WindowState(), wsMaximized);
+    EXPECT_EQ(game().CurrencySuffix, QStringLiteral(" €"));
+    newGame(3);
+    EXPECT_EQ(game().MarketParameter, (std::array<int, 4>{130, 120, 115, 130}));
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    decide({"100", "1000", "140", "900", "200", "800"});
+    // The last Enter leaves the grid: prices and quantities over the periods.
+    EXPECT_EQ(f->InputMode, 0);
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(QApplication::focusWidget(), f->BitBtnEinEnde);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Angebotspreise in €"));
+    EXPECT_EQ(f->Panel2GridTitel->Caption(), QStringLiteral("Produktionsmengen in Stück"));
+    EXPECT_EQ(row(*f->StringGrid, 2),
+              (QStringList{"Unternehmen 2", "   140", "     0", "     0", "     0"}));
+    EXPECT_EQ(row(*f->StringGrid2, 3),
+              (QStringList{"Unternehmen 3", "   800", "     0", "     0", "     0"}));
+    EXPECT_EQ(f->StringGrid->height(), 200);
+    endEntry(1, 1);
+    EXPECT_FALSE(f->PanelPeriode->isVisible());
+    EXPECT_EQ(f->StringGrid->ColWidths(1), 64);
+
+    f->BitBtnNachfrage->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Nachfrageverteilung"));
+    EXPECT_EQ(f->StringGrid->Cols(1).mid(1, 5),
+              (QStringList{"  1517", "   379", "   104", "  2000", "mittel"}));
+    EXPECT_EQ(f->StringGrid->ColWidths(0), 150);
+
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_TRUE(f->PanelU->isVisible());
+    EXPECT_EQ(f->SpinEditU->MaxValue(), 3);
+    f->SpinEditU->SetValue(2);
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral(" Periode 1 Marktinformationen für Unternehmen 2"));
+    EXPECT_EQ(row(*f->StringGrid, 2),
+              (QStringList{"Unternehmen 2", "   900", "   379", "   521", "   379", "   140"}));
+    EXPECT_EQ(row(*f->StringGrid, 1)[1], QStringLiteral(" "));
+
+    secondPeriod();
+    EXPECT_EQ(game().PeriodsPlayed, 2);
+    EXPECT_EQ(game().ElasticityName[1], QStringLiteral("stark"));
+    EXPECT_EQ(game().at(1, 2).OfferPrice, 120);
+    EXPECT_EQ(game().at(1, 1).OfferPrice, 100);
+    EXPECT_EQ(game().at(2, 2).StartStock, 521);
+
+    f->BitBtnAusgabe->Click();
+    EXPECT_TRUE(f->PanelTabellen->isVisible());
+    EXPECT_FALSE(f->PanelEingabe->isVisible());
+    struct Shown {
+        const char* title;
+        bool companyChoice, periodChoice, info, second;
+    };
+    const Shown shown[] = {
+        {" Spielleiterübersicht für Periode 2", false, true, true, false},
+        {"Ergebnistabelle für Unternehmen 1", true, false, true, true},
+        {" Entwicklung der Umsätze in € und der Marktanteile (in % der Gesamtmenge) ", false, false,
+         false, true},
+        {"Entwicklung der Nettogewinne in €", false, false, false, true},
+        {"Entwicklung der Preise in €", false, false, false, true},
+    };
+    for (int item = 0; item < 5; ++item) {
+        table(item);
+        const Shown& s = shown[item];
+        EXPECT_EQ(f->PanelGridTitel->Caption(), QString::fromUtf8(s.title)) << item;
+        EXPECT_EQ(f->PanelU->isVisible(), s.companyChoice) << item;
+        EXPECT_EQ(f->PanelP->isVisible(), s.periodChoice) << item;
+        EXPECT_EQ(f->Panelinfo1->isVisible(), s.info) << item;
+        EXPECT_EQ(f->StringGrid2->isVisible(), s.second) << item;
+    }
+    table(0);
+    EXPECT_EQ(f->Panelinfo1->Caption(), QStringLiteral("Nachfrageelastizität in Periode 2 stark"));
+    f->SpinEditP->SetValue(1);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Spielleiterübersicht für Periode 1"));
+    table(1);
+    f->SpinEditU->SetValue(3);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Ergebnistabelle für Unternehmen 3"));
+    EXPECT_EQ(f->StringGrid->Cells(1, 2), QStringLiteral("     800"));  // production of company 3
+
+    // The charts: the form hides, the window draws, redraws after a
+    // resize, and its back button shows the form again.
+    const std::pair<int, quint16> charts[] = {{2, 11}, {3, 10}, {4, 12}};
+    for (const auto& [item, chart] : charts) {
+        table(item);
+        f->BitBtnGraphik->Click();
+        testing_ui::processEvents();
+        EXPECT_FALSE(f->isVisible()) << item;
+        ASSERT_TRUE(FormDiagramm->isVisible()) << item;
+        EXPECT_EQ(FormDiagramm->GameChart, chart);
+        EXPECT_EQ(FormDiagramm->SpinEditDoravenU->MaxValue(), 3);
+        TRadioGroup* group = chart == 11   ? FormDiagramm->RadioGroupDoraven
+                             : chart == 12 ? FormDiagramm->RadioGroupDoraven11
+                                           : nullptr;
+        if (group) {
+            group->SetItemIndex(-1);
+            group->SetItemIndex(3);
+        }
+        const QString title = chart == 10 ? QStringLiteral("Gewinnentwicklung für alle Unternehmen")
+                              : chart == 11
+                                  ? QStringLiteral("Umsatz und Kosten des Unternehmens 1")
+                                  : QStringLiteral("Preis und Stückkosten des Unternehmens 1");
+        ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+        EXPECT_TRUE(canvas.FirstText(title)) << item;
+        canvas.ClearRecord();
+        FormDiagramm->SetWindowState(wsNormal);
+        FormDiagramm->resize(FormDiagramm->width() - 40, FormDiagramm->height() - 30);
+        testing_ui::processEvents();
+        EXPECT_TRUE(canvas.FirstText(title)) << item;
+        FormDiagramm->SpeedButtonzurueck->Click();
+        EXPECT_FALSE(FormDiagramm->isVisible());
+        EXPECT_TRUE(f->isVisible());
+    }
+
+    f->RadioGroupTabellen->SetItemIndex(0);
+    f->SpinEditP->SetValue(2);  // the period an opened game shows
+    const QList<QStringList> tables = allTables();
+    script.fileName(QStringLiteral("spiel"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.shown()[0].caption, QStringLiteral("DORAVEN-Datei speichern"));
+    EXPECT_EQ(script.shown()[0].filter, QStringLiteral("DORAVEN-Dateien|*.dvn"));
+    EXPECT_EQ(script.shown()[0].initialDir, f->DataFolder);
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
+    const QByteArray saved = testsupport::ReadAll(dataFile(QStringLiteral("spiel.dvn")));
+    ASSERT_EQ(saved.size(), 102);
+    EXPECT_EQ(saved, doraven::PriceGameFileBytes(game()));
+
+    script.no().fileName(QStringLiteral("spiel.dvn"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Angebotspreise in €"));
+    EXPECT_EQ(row(*f->StringGrid, 1),
+              (QStringList{"Unternehmen 1", "   100", "   120", "     0", "     0"}));
+    f->BitBtnAusgabe->Click();
+    EXPECT_EQ(allTables(), tables);
+    script.fileName(QStringLiteral("wieder"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("wieder.dvn"))), saved);
+}
+
+TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
+{
+    newGame(3);
+    const QString first = QStringLiteral("Erst Entscheidungen eingeben!");
+    for (TBitBtn* button : {f->BitBtnNachfrage, f->BitBtnRueckmeldung}) {
+        script.clearShown();
+        button->Click();
+        EXPECT_EQ(script.texts(), QStringList{first});
+        EXPECT_EQ(QApplication::focusWidget(), f->BitBtnEntscheidung);
+        EXPECT_FALSE(f->PanelGrid->isVisible());
+    }
+
+    // Prices and quantities must be whole numbers that the file holds.
+    f->BitBtnEntscheidung->Click();
+    f->StringGridSetEditText(1, 2, QStringLiteral("65535"));
+    f->StringGridSetEditText(2, 2, QStringLiteral("0"));
+    for (const char* bad : {"65536", "-1", "zehn", "1,5"}) {
+        script.clearShown();
+        f->StringGridSetEditText(1, 2, QString::fromLatin1(bad));
+        f->StringGridSetEditText(2, 2, QString::fromLatin1(bad));
+        EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Fehler bei der Eingabe"))) << bad;
+    }
+    EXPECT_EQ(game().at(1, 1).OfferPrice, 65535);
+    EXPECT_EQ(game().at(1, 1).ProductionQty, 0);
+    endEntry(1, 0);
+
+    f->BitBtnAusgabe->Click();
+    script.clearShown();
+    for (int item = 0; item < 5; ++item) {
+        table(item);
+        f->BitBtnGraphik->Click();
+    }
+    const QString none = QStringLiteral("Für diesen Auswertungspunkt ist keine Grafik vorgesehen!");
+    const QString later = QStringLiteral("Grafische Auswertung erst ab Periode 2 vorgesehen!");
+    EXPECT_EQ(script.texts(), (QStringList{none, none, later, later, later}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(FormDiagramm->isVisible());
+}
+
+TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)
+{
+    newGame(2);
+    EXPECT_EQ(game().MarketParameter, (std::array<int, 4>{160, 140, 130, 160}));
+    decide({"150", "500", "170", "600"});
+    endEntry(1, 2);
+    script.fileName(QStringLiteral("zwei"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
+
+    // "Neu", then open: the opened game stands, its company count too.
+    script.no();
+    f->BitBtnNeu->Click();
+    EXPECT_TRUE(f->PanelZahl->isVisible());
+    script.fileName(QStringLiteral("zwei.dvn"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_FALSE(f->PanelZahl->isVisible());
+    EXPECT_EQ(f->SpinEditZahl->Value(), 2);
+    EXPECT_EQ(game().CompanyCount, 2);
+    EXPECT_EQ(game().ElasticityCode[0], 5);
+    EXPECT_TRUE(game().GameHasData);
+    script.clearShown();
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Entscheidungen eingeben!")});
+    f->BitBtnPeriode->Click();
+    endEntry(1, 2);
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral(" Periode 1 Marktinformationen für Unternehmen 1"));
+    EXPECT_EQ(f->StringGrid->Cells(5, 2), QStringLiteral("   170"));
+}
+
+TEST_F(DoravenForm, TheDataQuestionStopsWhenTheSaveDoesNotHappen)
+{
+    newGame(1);
+    decide({"130", "700"});
+    endEntry(1, 1);
+    const QByteArray before = doraven::PriceGameFileBytes(game());
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                            "aktuellen Daten verloren\nAktuelle Daten speichern?");
+
+    script.yes().cancel();
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(script.shown()[0].text, question);
+    EXPECT_EQ(script.shown()[0].kind, ui::DialogKind::Warning);
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    EXPECT_FALSE(f->PanelZahl->isVisible());
+
+    // A save that fails is told, without a success message, and stops the open.
+    script.clearShown();
+    script.yes().fileName(QDir(startDir_).filePath(QStringLiteral("fehlt/spiel.dvn")));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts().mid(2),
+              QStringList{QStringLiteral("Datei konnte nicht gespeichert werden!")});
+    EXPECT_EQ(doraven::PriceGameFileBytes(game()), before);
+
+    // A file that is not a game: told, and the game stays.
+    const QByteArray damaged = before.left(60);
+    testsupport::WriteAll(dataFile(QStringLiteral("kaputt.dvn")), damaged);
+    script.clearShown();
+    script.no().fileName(QStringLiteral("kaputt.dvn"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(doraven::PriceGameFileBytes(game()), before);
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kaputt.dvn"))), damaged);
+    script.no().cancel();
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_TRUE(game().GameHasData);
+}
+
+TEST_F(DoravenForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
+{
+    script.no();
+    f->SpeedButtonEnde->Click();
+    EXPECT_TRUE(f->isVisible());
+    script.no();
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(GameQuitConfirmed);
+    script.yes();
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(script.texts(), QStringList(3, kDoravenEndQuestion));
+}
+
+TEST_F(DoravenForm, FromTheMenuAndEndedInTheChartWindowWithOneQuestion)
+{
+    delete f;
+    f = nullptr;
+    TAboutBoxPlan* m = menu();
+    delete m;
+    m = menu();  // the button is enabled once registered before the menu exists
+    ASSERT_TRUE(m->ButtonByCaption(QStringLiteral("DORAVEN"))->isEnabled());
+    m->Show();
+    bool chartShown = false;
+    QTimer::singleShot(0, m, [&] {
+        f = FormDoraven;
+        firstPeriod();
+        f->BitBtnPeriode->Click();
+        endEntry(2, 1);
+        f->BitBtnAusgabe->Click();
+        table(3);
+        f->BitBtnGraphik->Click();
+        chartShown = FormDiagramm->isVisible() && !f->isVisible();
+        script.clearShown();
+        script.yes();
+        FormDiagramm->SpeedButtonEnde->Click();
+        f = nullptr;
+    });
+    m->Button2Click();
+    EXPECT_TRUE(chartShown);
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Wollen Sie den Programmteil Doraven wirklich beenden?")});
+    EXPECT_EQ(FormDoraven, nullptr);
+    EXPECT_FALSE(FormDiagramm->isVisible());
+    EXPECT_TRUE(m->isVisible());
+}
