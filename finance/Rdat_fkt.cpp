@@ -1,0 +1,79 @@
+#include "finance/Rdat_fkt.h"
+
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+namespace {
+
+int bilSlotOffset(int slot, int j)
+{
+    return 4 + 40 * slot + 8 * (j - 1);
+}
+
+}  // namespace
+
+QByteArray EncodeBilanzDatei(const TBilanzDatei& record)
+{
+    rtl::TRecord r(BilanzRecordSize);
+    r.SetInt32(0, record.count);
+    for (int k = 0; k < BilanzSlotCount; ++k)
+        for (int j = 1; j <= BilanzMaxCompanies; ++j)
+            r.SetDouble(bilSlotOffset(k, j), k == SlotReserved ? 0.0 : record.slot[k][j - 1]);
+    return r.Bytes();
+}
+
+std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
+{
+    const int records = int(bytes.size() / BilanzRecordSize);
+    if (records == 0)
+        return std::nullopt;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(
+        bytes.mid(qsizetype(records - 1) * BilanzRecordSize, BilanzRecordSize));
+    TBilanzDatei record;
+    record.count = r.Int32(0);
+    if (record.count < 0 || record.count > BilanzMaxCompanies)
+        return std::nullopt;
+    for (int k = 0; k < BilanzSlotCount; ++k)
+        for (int j = 1; j <= BilanzMaxCompanies; ++j)
+            record.slot[k][j - 1] = k == SlotReserved ? 0.0 : r.Double(bilSlotOffset(k, j));
+    return record;
+}
+
+TBilanzDatei BilanzRecordOf(const BalanceAnalysisState& s)
+{
+    TBilanzDatei record;
+    record.count = s.BilanzCount;
+    record.slot = s.BilanzSlots;
+    record.slot[SlotReserved] = {};
+    return record;
+}
+
+void ApplyBilanzRecord(BalanceAnalysisState& s, const TBilanzDatei& record)
+{
+    s.BilanzCount = std::max<qint32>(record.count, 1);
+    s.GuvPresent = false;
+    for (int k = 0; k < BilanzSlotCount; ++k) {
+        if (k == SlotReserved)
+            continue;
+        s.BilanzSlots[k] = record.slot[k];
+    }
+    for (double result : s.BilanzSlots[SlotUeberschuss])
+        s.GuvPresent = s.GuvPresent || result != 0;
+}
+
+bool WriteBilanzFile(const QString& path, const BalanceAnalysisState& s)
+{
+    return rtl::WriteFileBytes(path, EncodeBilanzDatei(BilanzRecordOf(s)));
+}
+
+bool ReadBilanzFile(const QString& path, BalanceAnalysisState& s)
+{
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(path, bytes))
+        return false;
+    const std::optional<TBilanzDatei> record = DecodeBilanzFile(bytes);
+    if (!record)
+        return false;
+    ApplyBilanzRecord(s, *record);
+    return true;
+}

@@ -1,0 +1,99 @@
+// The balance file: the record field by field, the last complete record,
+// refused counts and short files.
+#include "finance/Rdat_fkt.h"
+
+#include "rtl/RecordFile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class BilanzFileTest : public testing::Test {
+protected:
+    BilanzFileTest()
+    {
+        s.BilanzCount = 3;
+        for (int k = 0; k < BilanzSlotCount; ++k)
+            for (int j = 0; j < BilanzMaxCompanies; ++j)
+                s.BilanzSlots[k][j] = k * 10 + j + 0.5;
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    BalanceAnalysisState s;
+};
+
+TEST_F(BilanzFileTest, RecordIsWrittenFieldByFieldAndReadBack)
+{
+    ASSERT_TRUE(WriteBilanzFile(path("a.bil"), s));
+    QByteArray bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(path("a.bil"), bytes));
+    ASSERT_EQ(bytes.size(), 1164);
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    EXPECT_EQ(r.Int32(0), 3);
+    EXPECT_DOUBLE_EQ(r.Double(764), 190.5);          // slot 19, company 1
+    EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 28 + 32), 284.5);  // slot 28, company 5
+    for (int j = 0; j < 5; ++j)
+        EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 13 + 8 * j), 0);  // slot 13 written as zeros
+
+    BalanceAnalysisState loaded;
+    ASSERT_TRUE(ReadBilanzFile(path("a.bil"), loaded));
+    EXPECT_EQ(loaded.BilanzCount, 3);
+    EXPECT_TRUE(loaded.GuvPresent);
+    s.BilanzSlots[SlotReserved] = {};
+    EXPECT_EQ(loaded.BilanzSlots, s.BilanzSlots);
+    // Saved again, the same bytes.
+    ASSERT_TRUE(WriteBilanzFile(path("b.bil"), loaded));
+    QByteArray again;
+    ASSERT_TRUE(rtl::ReadFileBytes(path("b.bil"), again));
+    EXPECT_EQ(again, bytes);
+}
+
+TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
+{
+    TBilanzDatei first = BilanzRecordOf(s);
+    TBilanzDatei second = first;
+    second.count = 0;  // a save from an untouched screen
+    second.slot[SlotUeberschuss] = {};
+    const QByteArray two = EncodeBilanzDatei(first) + EncodeBilanzDatei(second) + "tail";
+    const auto decoded = DecodeBilanzFile(two);
+    ASSERT_TRUE(decoded);
+    BalanceAnalysisState t;
+    ApplyBilanzRecord(t, *decoded);
+    EXPECT_EQ(t.BilanzCount, 1);
+    EXPECT_FALSE(t.GuvPresent);
+
+    TBilanzDatei badCount = first;
+    badCount.count = 6;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"count 6", EncodeBilanzDatei(badCount)},
+        {"count -1", [&] {
+             TBilanzDatei r = first;
+             r.count = -1;
+             return EncodeBilanzDatei(r);
+         }()},
+        {"shorter than a record", EncodeBilanzDatei(first).left(1163)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(path("bad.bil"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        BalanceAnalysisState kept = s;
+        EXPECT_FALSE(ReadBilanzFile(path("bad.bil"), kept));
+        EXPECT_EQ(kept.BilanzSlots, s.BilanzSlots);
+        EXPECT_EQ(kept.BilanzCount, 3);
+    }
+    EXPECT_FALSE(ReadBilanzFile(path("missing.bil"), s));
+}
+
+}  // namespace

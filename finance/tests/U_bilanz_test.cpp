@@ -1,0 +1,206 @@
+// Balance-sheet and earnings analysis: checks of the entry grids, the
+// income statement's sums, the ratios and the key-figure views.
+#include "finance/U_bilanz.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class BilanzTest : public testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // The balance example for company j: Anlagevermögen 500,
+    // Umlaufvermögen 400, Gesamtvermögen 1 000, Eigenkapital 450.
+    void balanceExample(int j = 1)
+    {
+        const char* assets[6] = {"400", "100", "200", "150", "50", "100"};
+        const char* liabilities[3] = {"300", "200", "50"};
+        for (int r = 0; r < 6; ++r)
+            g.assets[r][j - 1] = QString::fromLatin1(assets[r]);
+        for (int r = 0; r < 3; ++r)
+            g.liabilities[r][j - 1] = QString::fromLatin1(liabilities[r]);
+    }
+    // Items: Material, Personal, Abschreibungen, Zinsen, Sonstiger,
+    // Außerbetr., Summe; earnings: Umsatz, Bestand, Sonstige, Außerbetr., Summe.
+    void guv(int j, std::array<const char*, 7> expense, std::array<const char*, 5> earnings)
+    {
+        for (int r = 0; r < 7; ++r)
+            g.expense[r][j - 1] = QString::fromLatin1(expense[r]);
+        for (int r = 0; r < 5; ++r)
+            g.earnings[r][j - 1] = QString::fromLatin1(earnings[r]);
+    }
+    // Texts of the view's layout.
+    static QStringList texts(const SheetLayout& l)
+    {
+        QStringList out;
+        for (const SheetItem& i : l.items)
+            out << i.text.trimmed();
+        return out;
+    }
+
+    BalanceAnalysisState s;
+    BilanzEntryGrids g;
+};
+
+TEST_F(BilanzTest, BalanceRatiosOfTheExample)
+{
+    balanceExample();
+    g.assets[2][0] = "-200";  // Vorräte entered negative count as 200
+    RunBalanceAnalysis(s, g, 1);
+    EXPECT_EQ(s.BilanzCount, 1);
+    EXPECT_DOUBLE_EQ(s.slot(SlotAnlagevermoegen, 1), 500);
+    EXPECT_DOUBLE_EQ(s.slot(SlotUmlaufvermoegen, 1), 400);
+    EXPECT_DOUBLE_EQ(s.slot(SlotGesamtvermoegen, 1), 1000);
+    EXPECT_DOUBLE_EQ(s.Fremdkapital[0], 500);
+    EXPECT_DOUBLE_EQ(s.slot(SlotEigenkapital, 1), 450);
+    EXPECT_DOUBLE_EQ(s.Anlagenintensitaet[0], 0.5);
+    EXPECT_DOUBLE_EQ(s.Verschuldungsgrad[0], 500.0 / 450);
+    EXPECT_DOUBLE_EQ(s.Anlagendeckung2[0], 1.5);
+    EXPECT_DOUBLE_EQ(s.Liquiditaet1[0], 0.25);
+    EXPECT_DOUBLE_EQ(s.Liquiditaet2[0], 1.0);
+    EXPECT_DOUBLE_EQ(s.Liquiditaet3[0], 2.0);
+
+    const FinanzTable assets = BalanceAssetsTable(s);
+    EXPECT_EQ(assets.rowCount, 10);
+    EXPECT_EQ(assets.rows[9][1].trimmed(), "1.000");
+    EXPECT_EQ(BalanceLiabilitiesTable(s).rows[1][1].trimmed(), "450");
+}
+
+TEST_F(BilanzTest, ReturnsAndZFactor)
+{
+    balanceExample();
+    balanceExample(2);
+    // Überschuss 90 with Zinsen 10 and Umsatz 2 000; company 2 a loss.
+    guv(1, {"1900", "0", "0", "10", "0", "0", "0"}, {"2000", "0", "0", "0", "0"});
+    guv(2, {"2100", "0", "0", "10", "0", "0", "0"}, {"2000", "0", "0", "0", "0"});
+    s.BilanzCount = 2;
+    ReadGuvGridsForSave(s, g);
+    ASSERT_TRUE(s.GuvPresent);
+    RunBalanceAnalysis(s, g, 2);
+    EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, 1), 90);
+    EXPECT_DOUBLE_EQ(s.Eigenkapitalrentabilitaet[0], 20);
+    EXPECT_DOUBLE_EQ(s.Gesamtkapitalrentabilitaet[0], 10);
+    EXPECT_DOUBLE_EQ(s.Umsatzrentabilitaet[0], 4.5);
+    EXPECT_DOUBLE_EQ(s.Kapitalumschlag[0], 2);
+    EXPECT_DOUBLE_EQ(s.Roi[0], 9);
+    EXPECT_DOUBLE_EQ(s.ZFaktorAusschuettung[0], s.ZFaktor[0] - s.Faktor2[0]);
+
+    EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, 2), -110);
+    EXPECT_LT(s.Faktor2[1], 0);
+    EXPECT_DOUBLE_EQ(s.ZFaktorAusschuettung[1], s.ZFaktor[1]);
+    EXPECT_EQ(GuvResultTable(s).rows[14][2].trimmed(), "-110");
+}
+
+TEST_F(BilanzTest, IncomeStatementSums)
+{
+    struct Case {
+        const char* what;
+        std::array<const char*, 7> expense;
+        std::array<const char*, 5> earnings;
+        double result, earningsSide, expenseSide;
+    };
+    const Case cases[] = {
+        {"sums 800 / 1 000", {"0", "0", "0", "0", "0", "0", "800"}, {"0", "0", "0", "0", "1000"},
+         200, 1000, 1000},
+        {"items against 1 000", {"300", "200", "0", "0", "0", "0", "0"},
+         {"1000", "0", "0", "0", "0"}, 500, 1000, 1000},
+        {"items against 400", {"300", "200", "0", "0", "0", "0", "0"},
+         {"400", "0", "0", "0", "0"}, -100, 500, 500},
+        {"negative Bestandsänderung lowers the earnings", {"300", "0", "0", "0", "0", "0", "0"},
+         {"1000", "-100", "0", "0", "0"}, 600, 900, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guv(1, c.expense, c.earnings);
+        s.BilanzCount = 1;
+        ReadGuvGridsForSave(s, g);
+        EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, 1), c.result);
+        EXPECT_DOUBLE_EQ(s.slot(SlotErtragsseite, 1), c.earningsSide);
+        EXPECT_DOUBLE_EQ(s.slot(SlotAufwandsseite, 1), c.expenseSide);
+        EXPECT_TRUE(s.GuvPresent);
+    }
+    // Only company 1 has earnings.
+    guv(1, {"0", "0", "0", "0", "0", "0", "0"}, {"10", "0", "0", "0", "0"});
+    guv(2, {"0", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0"});
+    s.BilanzCount = 2;
+    ReadGuvGridsForSave(s, g);
+    EXPECT_TRUE(s.GuvPresent);
+    guv(1, {"5", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0"});
+    ReadGuvGridsForSave(s, g);
+    EXPECT_FALSE(s.GuvPresent);
+}
+
+TEST_F(BilanzTest, ChecksLookAtEveryCell)
+{
+    balanceExample(1);
+    balanceExample(2);
+    g.assets[0][1] = "";         // empty: becomes "0"
+    g.assets[5][1] = "-1";       // last asset negative ...
+    g.liabilities[2][1] = "-5";  // ... and the liabilities are still checked
+    EXPECT_EQ(CheckBilanzGrids(s, g.assets, g.liabilities, 2), 2);
+    EXPECT_TRUE(s.BilanzInputOk);
+    EXPECT_EQ(g.assets[0][1], "0");
+    g.liabilities[0][0] = "abc";
+    CheckBilanzGrids(s, g.assets, g.liabilities, 2);
+    EXPECT_FALSE(s.BilanzInputOk);
+
+    guv(1, {"1", "", "-3", "0", "0", "0", "0"}, {"10", "-100", "0", "-2", "x"});
+    EXPECT_EQ(CheckGuvGrids(s, g.expense, g.earnings, 1), 2);  // not Bestandsänderungen
+    EXPECT_FALSE(s.GuvInputOk);
+    EXPECT_EQ(g.expense[1][0], "0");
+
+    int count = 0;
+    EXPECT_TRUE(BilanzCountValid("", count));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(BilanzCountValid("5", count));
+    for (const char* bad : {"0", "6", "-1", "x"})
+        EXPECT_FALSE(BilanzCountValid(QString::fromLatin1(bad), count)) << bad;
+}
+
+TEST_F(BilanzTest, ViewsOfFiveCompanies)
+{
+    for (int j = 1; j <= 5; ++j) {
+        balanceExample(j);
+        guv(j, {"1900", "0", "0", "10", "0", "0", "0"}, {"2000", "0", "0", "0", "0"});
+    }
+    g.assets[3][4] = "0";                                               // company 5: no Forderungen
+    guv(4, {"100", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "50"});  // company 4: no sales
+    s.BilanzCount = 5;
+    ReadGuvGridsForSave(s, g);
+    RunBalanceAnalysis(s, g, 5);
+    EXPECT_EQ(AnalysisViewItems(false).size(), 4);
+    EXPECT_EQ(AnalysisViewItems(true).size(), 8);
+
+    auto lowest = [](const SheetLayout& l) {
+        double y = 100;
+        for (const SheetItem& i : l.items)
+            y = std::min({y, i.y, i.kind == SheetItem::Line ? i.y2 : i.y});
+        return y;
+    };
+    s.AnalysisView = 0;
+    SheetLayout view = ShowAnalysisSheet(s);
+    EXPECT_TRUE(texts(view).contains("VERMöGENSSTRUKTUR (Aktivseite)"));
+    EXPECT_DOUBLE_EQ(lowest(view), -1);  // rows down to y = 0, rules to 4 - 5
+
+    s.AnalysisView = 4;  // every company shows all three returns
+    view = ShowAnalysisSheet(s);
+    EXPECT_EQ(texts(view).count("4,50"), 4);
+    EXPECT_EQ(texts(view).count("20,00"), 3);  // company 5: Eigenkapital 300, 30 %
+
+    s.AnalysisView = 6;
+    view = ShowAnalysisSheet(s);
+    EXPECT_DOUBLE_EQ(lowest(view), -13);
+    EXPECT_TRUE(texts(view).contains("100 %"));
+
+    s.AnalysisView = 7;
+    view = ShowAnalysisSheet(s);
+    EXPECT_EQ(texts(view).count("****"), 3);  // company 4
+    EXPECT_TRUE(texts(view).contains("10,00"));  // Vorräte 200 of 2 000
+}
+
+}  // namespace
