@@ -60,6 +60,7 @@ TFormInv::TFormInv(QWidget* owner) : TForm(owner)
     buildStatPanel();
     buildVerglPanel();
     buildKVPanel();
+    placeMethodGroups();
 
     PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 200);
     PanelBlatt->SetColor(Qt::white);
@@ -449,10 +450,16 @@ void TFormInv::stepOutput(int direction)
 {
     if (!stepAlternative(direction))
         return;
-    if (PanelDynAus->Visible() && PanelDyn->Visible())
-        showTaxTableRows();
-    else if (PanelStatAus->Visible() && PanelStat->Visible())
+    if (PanelDynAus->Visible() && PanelDyn->Visible()) {
+        if (RadioGroupExkurs->Visible())
+            RadioGroupExkursClick();
+        else
+            showTaxTableRows();
+    } else if (PanelStatAus->Visible() && PanelStat->Visible()) {
         showTable(StaticTable(InvData, InvForm.InvCurrency));
+    } else if (PanelVerglAus->Visible() && PanelVergl->Visible()) {
+        RadioGroupVerglExkursClick();
+    }
     LabelDynNr->SetCaption(alternativeNumber());
     LabelVerglNr->SetCaption(alternativeNumber());
 }

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 class TBlatt;
+struct InvDetailView;
 
 // The form unit's values that outlive the form.
 struct InvFormState {
@@ -217,6 +218,11 @@ public:
     void ButtonDynAus2Click();
     void BitBtn4Click();
     void BitBtnDynDruckClick();
+    // method detail (U_Inv_Exkurs.cpp)
+    void ButtonDynExkursClick();  // "Auswertung 3"
+    void RadioGroupExkursClick();
+    void BitBtnVerglExkursClick();  // "Detail"
+    void RadioGroupVerglExkursClick();
 
     // STATISCH (U_Inv_Stat.cpp)
     void BitBtnStatEinClick();
@@ -317,6 +323,15 @@ private:
     QList<TBitBtn*> entryScreenButtons(bool comparison) const;
     bool finishStaticEntry(bool comparison);
     void prepareComparisonDynamics();
+
+    // method detail
+    void placeMethodGroups();
+    void fitDynOutput();
+    void fitVerglOutput();
+    void showDetail(const InvDetailView& v);
+    // The final value or payback lines of the chosen method, when the
+    // group shows.
+    void addMethodPrintLines(TRadioGroup* methods);
 
     // KOSTENVERGLEICH
     void buildKVPanel();

@@ -38,8 +38,7 @@ void TFormInv::buildDynPanel()
     BitBtn4 = invDynButton(PanelDynAus, "BitBtn4", "Überschüsse", 460, 4, 100);
     BitBtnDynGraf = invDynButton(PanelDynAus, "BitBtnDynGraf", "Grafik", 600, 4, 80);
     BitBtnDynDruck = invDynButton(PanelDynAus, "BitBtnDynDruck", "Drucken", 684, 4, 90);
-    // The method tables and charts are not built yet.
-    BitBtnDynAus3->SetEnabled(false);
+    // The charts are not built yet.
     BitBtnDynGraf->SetEnabled(false);
     RadioGroupExkurs = ui::NewRadioGroup(
         PanelDynAus, QStringLiteral("RadioGroupExkurs"), QStringLiteral("Berechnungsmethode"), 2,
@@ -47,7 +46,7 @@ void TFormInv::buildDynPanel()
          QStringLiteral("ANNUITÄTENMETHODE"),
          QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE) "),
          QStringLiteral("INTERNE ZINFUSSMETHODE")});
-    RadioGroupExkurs->SetBounds(400, 34, 380, 58);
+    RadioGroupExkurs->SetItemIndex(0);
     RadioGroupExkurs->Hide();
     LabelDynNr = InvNewLabel(PanelDynAus, QStringLiteral("LabelDynNr"), QString(), 4, 38, 30);
     LabelDynAlt = InvNewLabel(PanelDynAus, QStringLiteral("LabelDynAlt"),
@@ -392,7 +391,7 @@ void TFormInv::showDynamicOutputPanel()
     LabelDynKapital->Hide();
     LabelDynKapitalWert->Hide();
     PanelDynAus->Show();
-    fitScreenPanel(PanelDyn, PanelDynTitel, PanelDynAus);
+    fitDynOutput();
 }
 
 void TFormInv::BitBtnDynNeuClick()
@@ -479,7 +478,7 @@ void TFormInv::ButtonDynAus1Click()
     RadioGroupExkurs->Hide();
     BitBtnDynGraf->Hide();
     HideOutputs();
-    fitScreenPanel(PanelDyn, PanelDynTitel, PanelDynAus);
+    fitDynOutput();
     showDynamicTable();
 }
 
@@ -488,13 +487,16 @@ void TFormInv::ButtonDynAus2Click()
     RadioGroupExkurs->Hide();
     BitBtnDynGraf->Hide();
     HideOutputs();
-    fitScreenPanel(PanelDyn, PanelDynTitel, PanelDynAus);
+    fitDynOutput();
     warnDifferentSums();
     showPayoffTable();
 }
 
 void TFormInv::BitBtn4Click()
 {
+    // The tax table is no method table: "<" ">" step its rows.
+    RadioGroupExkurs->Hide();
+    BitBtnDynGraf->Hide();
     InvData.CurrentAlternative = 0;
     ClearUnusedDynamic(InvData, InvData.InvYears);
     ComputeDynamicResults(InvData);
@@ -518,6 +520,7 @@ void TFormInv::BitBtnDynDruckClick()
     for (const auto& [caption, value] : pairs)
         if (caption->Visible() && PanelDynAus->Visible())
             InvPrintLines << caption->Caption() << value->Caption();
+    addMethodPrintLines(RadioGroupExkurs);
     ForceLandscape = true;
     QList<int> widths;
     for (int c = 0; c < StringGrid->ColCount(); ++c)

@@ -38,8 +38,7 @@ void TFormInv::buildVerglPanel()
     BitBtnVerglExkurs = invVerglButton(PanelVerglAus, "BitBtnVerglExkurs", "Detail", 430, 80);
     BitBtnVerglGraf = invVerglButton(PanelVerglAus, "BitBtnVerglGraf", "Grafik", 514, 80);
     BitBtnVerglDruck = invVerglButton(PanelVerglAus, "BitBtnVerglDruck", "Drucken", 684, 90);
-    // The method tables and charts are not built yet.
-    BitBtnVerglExkurs->SetEnabled(false);
+    // The charts are not built yet.
     BitBtnVerglGraf->SetEnabled(false);
     RadioGroupVerglExkurs = ui::NewRadioGroup(
         PanelVerglAus, QStringLiteral("RadioGroupVerglExkurs"),
@@ -48,7 +47,6 @@ void TFormInv::buildVerglPanel()
          QStringLiteral("ANNUITÄTENMETHODE"),
          QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE) "),
          QStringLiteral("INTERNE ZINFUSSMETHODE")});
-    RadioGroupVerglExkurs->SetBounds(400, 34, 380, 44);
     RadioGroupVerglExkurs->Hide();
     LabelVerglNr = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglNr"), QString(), 4, 38, 30);
     LabelVerglAlt = InvNewLabel(PanelVerglAus, QStringLiteral("LabelVerglAlt"),
@@ -180,7 +178,7 @@ void TFormInv::BitBtnVerglAusClick()
     HideOutputs();
     PanelVerglEin->Hide();
     PanelVerglAus->Show();
-    fitScreenPanel(PanelVergl, PanelVerglTitel, PanelVerglAus);
+    fitVerglOutput();
     LabelVerglNr->SetCaption(QStringLiteral("0."));
     LabelVerglNr->Hide();
     LabelVerglAlt->Hide();
@@ -246,6 +244,7 @@ void TFormInv::BitBtnVerglDruckClick()
                                          std::pair{LabelVerglKapital, LabelVerglKapitalWert}})
         if (caption->Visible())
             InvPrintLines << caption->Caption() << value->Caption();
+    addMethodPrintLines(RadioGroupVerglExkurs);
     ForceLandscape = true;
     if (InvPrintLines.isEmpty())
         PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);

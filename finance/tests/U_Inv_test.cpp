@@ -1,11 +1,13 @@
 // The investment form driven as a user drives it: each screen from entry
 // through evaluation, tables, files, print and chart window.
 #include "finance/Investition.h"
+#include "finance/U_Exkurs.h"
 #include "finance/U_Inv.h"
 #include "finance/tests/FinanzFormFixture.h"
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
+#include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
 #include <QTemporaryDir>
@@ -52,6 +54,22 @@ protected:
         sum->SetText("100000");
         for (int c = 0; c < row.size(); ++c)
             form->StringGrid->SetCells(c + 1, 2, row[c]);
+    }
+
+    // VERGLEICH at 8 % over five years: two alternatives of 100 000 with
+    // 1 000 pieces at the given prices, the first with a residual value.
+    void enterTwoComparisonAlternatives(const QString& price1, const QString& price2)
+    {
+        form->ButtonVergl->Click();
+        form->SpinEditVerglZahl->SetValue(2);
+        form->SpinEditVerglZeit->SetValue(5);
+        form->Edit2Vergl->SetText("8");
+        form->BitBtnVerglEin->Click();
+        enterStatic(form->EditVerglSumme, {"1000", "20000", "30", price1});
+        form->EditVerglRestwert->SetText("5000");
+        form->BitBtn2->Click();
+        enterStatic(form->EditVerglSumme, {"1000", "30000", "20", price2});
+        form->Button1->Click();
     }
 
     int rowWith(int col, const QString& text) const
@@ -241,16 +259,7 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     EXPECT_DOUBLE_EQ(InvData.Profitability[1], 0.0);  // profit 0: 50 000 - 50 000
     EXPECT_DOUBLE_EQ(InvData.Profitability[2], 10000 * 100 / 50000.0);
 
-    form->ButtonVergl->Click();
-    form->SpinEditVerglZahl->SetValue(2);
-    form->SpinEditVerglZeit->SetValue(5);
-    form->Edit2Vergl->SetText("8");
-    form->BitBtnVerglEin->Click();
-    enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "50"});
-    form->EditVerglRestwert->SetText("5000");
-    form->BitBtn2->Click();
-    enterStatic(form->EditVerglSumme, {"1000", "30000", "20", "60"});
-    form->Button1->Click();
+    enterTwoComparisonAlternatives("50", "60");
     form->Edit2Vergl->SetText("-2");
     form->BitBtnVerglAus->Click();
     EXPECT_EQ(script.last().text, "EingabeFehler");
@@ -348,6 +357,105 @@ TEST_F(FormInvTest, EnterInTheFirstDataRowFillsTheEmptyCellsBelow)
     processEvents();
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_EQ(InvData.GrossSurplus[1][3], 5);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(2, 5, false);
+    enterPayments("100000", {"30000"});
+    form->BitBtnInvVor->Click();
+    enterPayments("100000", {"40000"});
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    form->BitBtnDynAus3->Click();
+    EXPECT_TRUE(form->RadioGroupExkurs->Visible());
+    EXPECT_TRUE(form->BitBtnAVor->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUR KAPITALWERTMETHODE");
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 1.");
+    EXPECT_EQ(form->LabelDynKapital->Caption(), "Kapitalwert:");
+    EXPECT_TRUE(form->LabelDynKapitalWert->Visible());
+    EXPECT_FALSE(form->PanelBlatt->Visible());
+    // The group lies below the labels, inside its panel.
+    EXPECT_GE(form->RadioGroupExkurs->Top(), form->LabelDynKapital->Top() + 18);
+    EXPECT_LE(form->RadioGroupExkurs->Top() + form->RadioGroupExkurs->Height(),
+              form->PanelDynAus->Height());
+
+    const QString titles[] = {"BERECHNUNGEN ZUR KAPITALWERTMETHODE",
+                              "BERECHNUNGEN ZUR ENDWERTBERECHNUNG",
+                              "BERECHNUNGEN ZUR ANNUITÄTENMETHODE",
+                              "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)",
+                              "BERECHNUNGEN ZUM INTERNEN ZINSFUSS"};
+    for (int item : {4, 3, 2, 1, 0}) {
+        form->RadioGroupExkurs->SetItemIndex(item);
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(), titles[item]);
+        EXPECT_TRUE(form->PanelStringGrid->Visible()) << item;
+    }
+
+    form->BlattDyn->Canvas().SetRecording(true);
+    form->RadioGroupExkurs->SetItemIndex(1);
+    EXPECT_TRUE(form->PanelBlatt->Visible());
+    EXPECT_NE(form->BlattDyn->Canvas().FirstText(
+                  "Bei einem Kalkulationszinsfuß von 10,00 % beträgt das Endkapital einschließlich"),
+              nullptr);
+    EXPECT_EQ(form->LabelDynKapital->Caption(), "Endwert:");
+    form->BitBtnAVor->Click();
+    EXPECT_EQ(InvData.CurrentAlternative, 2);
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");
+    form->BitBtnAVor->Click();  // the last one: stays
+    EXPECT_EQ(InvData.CurrentAlternative, 2);
+
+    // Print with the final value lines, then with the payback periods.
+    startPrinterRecord();
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnDynDruck->Click();
+    EXPECT_TRUE(form->InvPrintLines.contains(FinalValueLines(InvData, InvDetail).at(1)));
+    form->RadioGroupExkurs->SetItemIndex(3);
+    form->BitBtnDynDruck->Click();
+    SetPrintDialogOwner(nullptr);
+    stopPrinterRecord();
+    const int at = form->InvPrintLines.indexOf("Dynamische Amortisationszeit");
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(form->InvPrintLines.at(at + 1), DynamicPaybackText(InvData, 2, "%12.2n"));
+    EXPECT_TRUE(form->InvPrintLines.at(at + 1).endsWith(" Jahre"));
+
+    form->BitBtnDynAus1->Click();
+    EXPECT_FALSE(form->RadioGroupExkurs->Visible());
+    EXPECT_FALSE(form->PanelBlatt->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DYNAMISCHE INVESTITIONSRECHNUNG");
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    enterTwoComparisonAlternatives("80", "90");
+    form->BitBtnVerglAus->Click();
+
+    form->BitBtnVerglExkurs->Click();  // no method chosen yet
+    EXPECT_TRUE(form->RadioGroupVerglExkurs->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->LabelVerglNr->Caption(), " ");
+    form->RadioGroupVerglExkurs->SetItemIndex(4);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUM INTERNEN ZINSFUSS");
+    EXPECT_EQ(form->LabelVerglKapital->Caption(), "Interner Zinsfuß: ");
+    EXPECT_EQ(form->LabelVerglSummeWert->Caption().trimmed(), "100000");
+    EXPECT_EQ(form->LabelVerglNr->Caption(), " 1.");
+    const double irr1 = InvData.InternalRate[1];
+    form->BitBtnAVor->Click();
+    EXPECT_EQ(form->LabelVerglNr->Caption(), " 2.");
+    EXPECT_EQ(form->LabelVerglKapitalWert->Caption(),
+              rtl::Format("%14.2n", {InvData.InternalRate[2]}) + " %");
+    // "Detail" again rebuilds the surpluses: the residual value goes in once.
+    form->BitBtnVerglExkurs->Click();
+    EXPECT_DOUBLE_EQ(InvData.InternalRate[1], irr1);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 

@@ -1,0 +1,167 @@
+// The method detail of TFormInv: "Auswertung 3" on DYNAMISCH and "Detail" on
+// VERGLEICH show the chosen method year by year for one alternative (tables
+// of U_Exkurs), with the text below on the sheet; "<" ">" step through the
+// alternatives, "Drucken" adds the final value or payback lines.
+#include "finance/U_Inv.h"
+
+#include "finance/U_Exkurs.h"
+#include "finance/U_InvDyn.h"
+#include "finance/U_InvStat.h"
+#include "rtl/Format.h"
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+
+namespace {
+
+// The height of an output panel with and without its method group below.
+constexpr int kInvDynOutputHeight = 95;
+constexpr int kInvVerglOutputHeight = 80;
+constexpr int kInvMethodGroupHeight = 62;
+
+}  // namespace
+
+void TFormInv::fitDynOutput()
+{
+    PanelDynAus->SetHeight(kInvDynOutputHeight +
+                           (RadioGroupExkurs->isHidden() ? 0 : kInvMethodGroupHeight + 4));
+    fitScreenPanel(PanelDyn, PanelDynTitel, PanelDynAus);
+}
+
+void TFormInv::fitVerglOutput()
+{
+    PanelVerglAus->SetHeight(kInvVerglOutputHeight +
+                             (RadioGroupVerglExkurs->isHidden() ? 0 : kInvMethodGroupHeight + 4));
+    fitScreenPanel(PanelVergl, PanelVerglTitel, PanelVerglAus);
+}
+
+void TFormInv::placeMethodGroups()
+{
+    RadioGroupExkurs->SetBounds(4, kInvDynOutputHeight, 776, kInvMethodGroupHeight);
+    RadioGroupVerglExkurs->SetBounds(4, kInvVerglOutputHeight, 776, kInvMethodGroupHeight);
+    BitBtnDynAus3->SetEnabled(true);
+    BitBtnVerglExkurs->SetEnabled(true);
+    BitBtnDynAus3->OnClick = [this] { ButtonDynExkursClick(); };
+    BitBtnVerglExkurs->OnClick = [this] { BitBtnVerglExkursClick(); };
+    RadioGroupExkurs->OnClick = [this] { RadioGroupExkursClick(); };
+    RadioGroupVerglExkurs->OnClick = [this] { RadioGroupVerglExkursClick(); };
+}
+
+// The table into the grid and its text onto the sheet below.
+void TFormInv::showDetail(const InvDetailView& v)
+{
+    showTable(v.table);
+    PanelBlatt->SetVisible(!v.sheet.texts.isEmpty());
+    BlattDyn->setVisible(!v.sheet.texts.isEmpty());
+    if (v.sheet.texts.isEmpty())
+        return;
+    BlattDyn->setGeometry(PanelBlatt->contentsRect());
+    BlattDyn->SetScale(v.sheet.xMin, v.sheet.xMax, v.sheet.yMin, v.sheet.yMax);
+    BlattDyn->Canvas().Font.Color = Qt::black;
+    BlattDyn->ClearArea();
+    for (const InvSheetText& t : v.sheet.texts)
+        BlattDyn->TextAt(t.text, t.x, t.y);
+    BlattDyn->update();
+}
+
+// --- DYNAMISCH ------------------------------------------------------------------
+
+void TFormInv::ButtonDynExkursClick()
+{
+    RadioGroupExkurs->Show();
+    BitBtnAzurueck->Show();
+    BitBtnAVor->Show();
+    BitBtnDynGraf->Show();
+    fitDynOutput();
+    InvData.CurrentAlternative = 1;
+    RadioGroupExkursClick();
+}
+
+void TFormInv::RadioGroupExkursClick()
+{
+    const int item = RadioGroupExkurs->ItemIndex();
+    LabelDynNr->SetCaption(item < 0 ? QStringLiteral(" ") : alternativeNumber());
+    PanelBlatt->Hide();
+    const InvDetailView v = ShowDetailTable(InvData, InvDetail, item);
+    showDetail(v);
+    if (item < 0) {
+        PanelStringGrid->Hide();
+        return;
+    }
+    const int a = InvData.CurrentAlternative;
+    LabelDynSummeWert->SetCaption(rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[a]}));
+    LabelDynKapital->SetCaption(v.valueCaption);
+    LabelDynKapitalWert->SetCaption(v.valueText);
+    if (v.taxHead) {
+        LabelDynAbschrWert->SetCaption(v.depreciationText);
+        LabelDynSteuerWert->SetCaption(v.taxText);
+    }
+    for (TLabel* l : {LabelDynNr, LabelDynAlt, LabelDynSumme, LabelDynSummeWert, LabelDynKapital,
+                      LabelDynKapitalWert})
+        l->Show();
+}
+
+// --- VERGLEICH ------------------------------------------------------------------
+
+void TFormInv::BitBtnVerglExkursClick()
+{
+    LabelVerglNr->Show();
+    LabelVerglAlt->Show();
+    HideOutputs();
+    RadioGroupVerglExkurs->Show();
+    BitBtnAzurueck->Show();
+    BitBtnAVor->Show();
+    BitBtnVerglGraf->Show();
+    fitVerglOutput();
+    InvData.CurrentAlternative = 1;
+    // Fresh surpluses from the static figures: the residual value once.
+    SurplusFromStaticData(InvData);
+    ComputeDynamicResults(InvData);
+    RadioGroupVerglExkursClick();
+}
+
+void TFormInv::RadioGroupVerglExkursClick()
+{
+    const int item = RadioGroupVerglExkurs->ItemIndex();
+    static const QString captions[] = {
+        QStringLiteral("Kapitalwert: "), QStringLiteral("Endwert: "),
+        QStringLiteral("Kalkulationszinsfuß: "), QStringLiteral("Kalkulationszinsfuß: "),
+        QStringLiteral("Interner Zinsfuß: ")};
+    LabelVerglNr->SetCaption(item < 0 ? QStringLiteral(" ") : alternativeNumber());
+    PanelBlatt->Hide();
+    if (item >= 0 && item < 5)
+        LabelVerglKapital->SetCaption(captions[item]);
+    const InvDetailView v = ShowDetailTable(InvData, InvDetail, item);
+    showDetail(v);
+    if (item < 0)
+        PanelStringGrid->Hide();
+    const int a = std::clamp(InvData.CurrentAlternative, 1, InvMaxAlternatives);
+    LabelVerglSummeWert->SetCaption(rtl::Format(QStringLiteral("%14d"), {InvData.InvestSum[a]}));
+    LabelVerglKapitalWert->SetCaption(v.valueText);
+    for (TLabel* l : {LabelVerglSumme, LabelVerglSummeWert, LabelVerglKapital,
+                      LabelVerglKapitalWert})
+        l->Show();
+}
+
+// --- print ------------------------------------------------------------------------
+
+void TFormInv::addMethodPrintLines(TRadioGroup* methods)
+{
+    if (methods->isHidden())
+        return;
+    const int a = std::clamp(InvData.CurrentAlternative, 1, InvMaxAlternatives);
+    const QString pattern = QStringLiteral("%12.2n");
+    switch (methods->ItemIndex()) {
+    case InvFinalValueMethod:
+        for (const QString& line : FinalValueLines(InvData, InvDetail))
+            InvPrintLines << line << QStringLiteral("@");
+        break;
+    case InvPaybackMethod:
+        InvPrintLines << QStringLiteral("Statische Amortisationszeit")
+                      << StaticPaybackText(InvData, a, pattern)
+                      << QStringLiteral("Dynamische Amortisationszeit")
+                      << DynamicPaybackText(InvData, a, pattern);
+        break;
+    default: break;
+    }
+}
