@@ -242,6 +242,17 @@ public:
     void BitBtnGesamtClick();  // "Optimum"
     // The model's result sheets and print lists from the state.
     void WriteOptimumSheets();
+    // Result views (Besch_OptBestViews.cpp).
+    void BitBtnBMKostVerglClick();         // "Kostenvergleich" / "Kosten" / "Optima"
+    void BitBtnOptBestDetailClick();       // "Gesamtkosten" / "Lagerkosten"
+    void BitBtnOptBestServicegradClick();  // "Servicegrad"
+    void BitBtnOptBestGrafikClick();       // "Grafik"
+    void SpeedButtonOptBestDruckClick();   // "Drucken"
+    void PanelBlattOptBestResize();
+    // The model's cost table in StringGrid, and the total-cost comparison of
+    // models 7 to 12; both come from the cost-table unit.
+    void ShowOptCostTable();
+    void ShowTotalCostComparison();
     // The model of the four boxes applied to the input panel.
     void SetupOptModel();
     TEdit* OptBestEdit(int field) const;    // 1 … 7

@@ -3,11 +3,11 @@
 // computation is U_OptBest's; this file puts it on the form.
 #include "procurement/Besch.h"
 
-#include "procurement/U_OptBestSheets.h"
+#include "procurement/OptSheetDrawing.h"
+#include "procurement/U_OptBestViews.h"
 
 #include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
-
 
 namespace {
 
@@ -30,7 +30,8 @@ TEdit* OptBestNewEdit(QWidget* parent, const QString& name, int left, int top, i
     return e;
 }
 
-TLabel* OptBestNewLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+TLabel* OptBestNewLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+                        int top)
 {
     auto* l = ui::NewControl<TLabel>(parent, name);
     l->SetCaption(caption);
@@ -66,9 +67,11 @@ void TFormBeschaffung::buildOptBestInputs()
                        &EditOptBestEin5, &EditOptBestEin6, &EditOptBestEin7};
     for (int i = 0; i < 7; ++i) {
         const int top = 8 + i * kOptBestRowHeight;
-        *labels[i] = OptBestNewLabel(PanelOptBestEin, QStringLiteral("LabelOptBestEin%1").arg(i + 1),
-                                     QString::fromUtf8(kOptBestLabels[i]), 10, top + 3);
-        *edits[i] = OptBestNewEdit(PanelOptBestEin, QStringLiteral("EditOptBestEin%1").arg(i + 1), 350, top, 110);
+        *labels[i] =
+            OptBestNewLabel(PanelOptBestEin, QStringLiteral("LabelOptBestEin%1").arg(i + 1),
+                            QString::fromUtf8(kOptBestLabels[i]), 10, top + 3);
+        *edits[i] = OptBestNewEdit(PanelOptBestEin, QStringLiteral("EditOptBestEin%1").arg(i + 1),
+                                   350, top, 110);
         const int field = i + 1;
         (*edits[i])->OnKeyPress = [this, field](QChar& key) { EditOptBestEinKeyPress(field, key); };
     }
@@ -110,8 +113,8 @@ void TFormBeschaffung::buildOptBestInputs()
 void TFormBeschaffung::buildDiscountPanel()
 {
     PanelRabatt = ui::NewPanel(PanelOptBest, QStringLiteral("PanelRabatt"), alBottom, 100);
-    LabelRabatt = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt"), QStringLiteral("Rabattstaffel"),
-                                  10, 6);
+    LabelRabatt = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt"),
+                                  QStringLiteral("Rabattstaffel"), 10, 6);
     LabelRabatt->SetFontBold(true);
     LabelRabatt0 = OptBestNewLabel(PanelRabatt, QStringLiteral("LabelRabatt0"),
                                    QStringLiteral("Mindestabnahme:   (Stück)"), 160, 26);
@@ -143,15 +146,18 @@ void TFormBeschaffung::buildOptBestOutputs()
         int left, width;
     };
     const Spec specs[] = {
-        {BitBtnOptBestNeu, "BitBtnOptBestNeu", "Neue Eingabe", "Daten ändern oder neu eingeben", 4, 110},
+        {BitBtnOptBestNeu, "BitBtnOptBestNeu", "Neue Eingabe", "Daten ändern oder neu eingeben", 4,
+         110},
         {BitBtnOptBestGrafik, "BitBtnOptBestGrafik", "Grafik", "Grafik erzeugen", 118, 80},
         {BitBtnEin, "BitBtnEin", "Basisdaten", "Anzeige der Eingabedaten", 202, 95},
-        {BitBtnGesamt, "BitBtnGesamt", "Optimum", "Einzelheiten zur optimalen Bestellmenge", 301, 85},
+        {BitBtnGesamt, "BitBtnGesamt", "Optimum", "Einzelheiten zur optimalen Bestellmenge", 301,
+         85},
         {BitBtnOptBestServicegrad, "BitBtnOptBestServicegrad", "Servicegrad",
          "Weitere Kostentabellen für unterschiedliche Servicegrade", 390, 95},
-        {BitBtnOptBestDetail, "BitBtnOptBestDetail", "Gesamtkosten", "Liefert weitere Details", 489, 105},
-        {BitBtnBMKostVergl, "BitBtnBMKostVergl", "Kostenvergleich", "Ausgabe des Kostenvergleiches", 598,
-         125},
+        {BitBtnOptBestDetail, "BitBtnOptBestDetail", "Gesamtkosten", "Liefert weitere Details", 489,
+         105},
+        {BitBtnBMKostVergl, "BitBtnBMKostVergl", "Kostenvergleich", "Ausgabe des Kostenvergleiches",
+         598, 125},
     };
     for (const Spec& s : specs) {
         s.button = ui::NewButton<TBitBtn>(PanelOptBestAus, QString::fromLatin1(s.name),
@@ -163,13 +169,19 @@ void TFormBeschaffung::buildOptBestOutputs()
     BitBtnOptBestNeu->OnClick = [this] { BitBtnOptBestNeuClick(); };
     BitBtnEin->OnClick = [this] { BitBtnEinClick(); };
     BitBtnGesamt->OnClick = [this] { BitBtnGesamtClick(); };
+    BitBtnBMKostVergl->OnClick = [this] { BitBtnBMKostVerglClick(); };
+    BitBtnOptBestDetail->OnClick = [this] { BitBtnOptBestDetailClick(); };
+    BitBtnOptBestServicegrad->OnClick = [this] { BitBtnOptBestServicegradClick(); };
+    BitBtnOptBestGrafik->OnClick = [this] { BitBtnOptBestGrafikClick(); };
 
     PanelOptBestDruck = ui::NewPanel(PanelOptBestAus, QStringLiteral("PanelOptBestDruck"), alRight);
     PanelOptBestDruck->SetWidth(84);
-    SpeedButtonOptBestDruck = ui::NewControl<TSpeedButton>(PanelOptBestDruck, QStringLiteral("SpeedButtonOptBestDruck"));
+    SpeedButtonOptBestDruck =
+        ui::NewControl<TSpeedButton>(PanelOptBestDruck, QStringLiteral("SpeedButtonOptBestDruck"));
     SpeedButtonOptBestDruck->SetCaption(QStringLiteral("Drucken"));
     SpeedButtonOptBestDruck->SetHint(QStringLiteral("Tabelle drucken"));
     SpeedButtonOptBestDruck->SetBounds(2, 5, 78, 28);
+    SpeedButtonOptBestDruck->OnClick = [this] { SpeedButtonOptBestDruckClick(); };
     PanelOptBestAus->Hide();
 
     PanelBlattOptBest = ui::NewPanel(PanelOptBest, QStringLiteral("PanelBlattOptBest"), alTop, 260);
@@ -181,6 +193,7 @@ void TFormBeschaffung::buildOptBestOutputs()
     BlattOptBest1 = new TBlatt(PanelBlattOptBest);
     BlattOptBest1->setObjectName(QStringLiteral("BlattOptBest1"));
     ui::SetAlign(BlattOptBest1, alClient);
+    PanelBlattOptBest->OnResize = [this] { PanelBlattOptBestResize(); };
     PanelBlattOptBest->Hide();
 }
 
@@ -193,8 +206,9 @@ TEdit* TFormBeschaffung::OptBestEdit(int field) const
 
 TLabel* TFormBeschaffung::OptBestLabel(int field) const
 {
-    TLabel* const labels[] = {LabelOptBestEin1, LabelOptBestEin2, LabelOptBestEin3, LabelOptBestEin4,
-                              LabelOptBestEin5, LabelOptBestEin6, LabelOptBestEin7};
+    TLabel* const labels[] = {LabelOptBestEin1, LabelOptBestEin2, LabelOptBestEin3,
+                              LabelOptBestEin4, LabelOptBestEin5, LabelOptBestEin6,
+                              LabelOptBestEin7};
     return field >= 1 && field <= 7 ? labels[field - 1] : nullptr;
 }
 
@@ -238,9 +252,9 @@ void TFormBeschaffung::SetupOptModel()
     OptBestState& s = Besch.OptBest;
     PanelOptBest->Show();
     PanelOptBestEin->Show();
-    const OptModelSetup setup =
-        ::SetupOptModel({CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()},
-                        s.OptModel, Besch.BeschCurrencySign);
+    const OptModelSetup setup = ::SetupOptModel(
+        {CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()},
+        s.OptModel, Besch.BeschCurrencySign);
     s.OptModel = setup.model;
     for (int field : {3, 6, 7}) {
         OptBestLabel(field)->Show();
@@ -264,8 +278,8 @@ void TFormBeschaffung::SetupOptModel()
         }
         BitBtnOptBestServicegrad->SetVisible(setup.serviceButton);
         if (setup.discountPanel) {
-            PanelOptBest->SetHeight(PanelRabatt->Height() + PanelOptBestTitel->Height()
-                                    + PanelOptBestEin->Height() + 2);
+            PanelOptBest->SetHeight(PanelRabatt->Height() + PanelOptBestTitel->Height() +
+                                    PanelOptBestEin->Height() + 2);
             PanelRabatt->Show();
             LabelRabatt0a->SetCaption(setup.discountPriceCaption);
         }
@@ -293,9 +307,15 @@ void TFormBeschaffung::CheckBox2Click()
     EditOptBestEin1->SetFocus();
 }
 
-void TFormBeschaffung::CheckBox3Click() { CheckBox2Click(); }
+void TFormBeschaffung::CheckBox3Click()
+{
+    CheckBox2Click();
+}
 
-void TFormBeschaffung::CheckBox4Click() { CheckBox2Click(); }
+void TFormBeschaffung::CheckBox4Click()
+{
+    CheckBox2Click();
+}
 
 // --- Enter moves on -----------------------------------------------------------------------
 
@@ -306,17 +326,30 @@ void TFormBeschaffung::EditOptBestEinKeyPress(int field, QChar& key)
         if (OptBestEdit(f)->Visible())
             next = OptBestEdit(f);
     if (!next)
-        next = field >= 5 && PanelRabatt->Visible() ? static_cast<QWidget*>(EditRabatt1) : BitBtnOptBest;
+        next = field >= 5 && PanelRabatt->Visible() ? static_cast<QWidget*>(EditRabatt1)
+                                                    : BitBtnOptBest;
     ui::FocusOnEnter(next, key);
 }
 
-void TFormBeschaffung::EditRabatt1KeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt1a, key); }
+void TFormBeschaffung::EditRabatt1KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditRabatt1a, key);
+}
 
-void TFormBeschaffung::EditRabatt1aKeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt2, key); }
+void TFormBeschaffung::EditRabatt1aKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditRabatt2, key);
+}
 
-void TFormBeschaffung::EditRabatt2KeyPress(QChar& key) { ui::FocusOnEnter(EditRabatt2a, key); }
+void TFormBeschaffung::EditRabatt2KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditRabatt2a, key);
+}
 
-void TFormBeschaffung::EditRabatt2aKeyPress(QChar& key) { ui::FocusOnEnter(BitBtnOptBest, key); }
+void TFormBeschaffung::EditRabatt2aKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(BitBtnOptBest, key);
+}
 
 // --- evaluation and new input ----------------------------------------------------------------
 
@@ -339,8 +372,8 @@ void TFormBeschaffung::BitBtnOptBestClick()
         return;
     }
 
-    PanelOptBest->SetHeight(PanelBlattOptBest->Height() + PanelOptBestTitel->Height()
-                            + PanelOptBestAus->Height() + 2);
+    PanelOptBest->SetHeight(PanelBlattOptBest->Height() + PanelOptBestTitel->Height() +
+                            PanelOptBestAus->Height() + 2);
     PanelOptBestEin->Hide();
     PanelRabatt->Hide();
     PanelOptBestAus->Show();
@@ -348,16 +381,21 @@ void TFormBeschaffung::BitBtnOptBestClick()
 
     const OptEvaluationView view = EvaluateOptModel(s);
     Memo->Hide();
-    // Base data on the left, the optimum beside it.
-    ui::SetAlign(BlattOptBest, alLeft);
-    BlattOptBest->resize(PanelBlattOptBest->Width() / 2, BlattOptBest->height());
-    BlattOptBest->show();
-    BlattOptBest1->show();
-    WriteOptimumSheets();
-    BitBtnOptBestDetail->SetCaption(QStringLiteral("Gesamtkosten"));
+    // Every evaluation starts in the views it shows: the optimum with the
+    // cost components.
+    BitBtnOptBestDetail->SetCaption(kOptCaptionTotal);
     BitBtnOptBestDetail->SetVisible(view.detailButton);
-    BitBtnBMKostVergl->SetCaption(QStringLiteral("Kostenvergleich"));
+    BitBtnBMKostVergl->SetCaption(kOptCaptionComparison);
     BitBtnBMKostVergl->SetVisible(view.comparisonButton);
+    // Base data on the left, the optimum beside it; model 1 has one sheet.
+    const bool oneSheet = s.OptModel == 1;
+    ui::SetAlign(BlattOptBest, oneSheet ? alClient : alLeft);
+    if (!oneSheet)
+        BlattOptBest->resize(PanelBlattOptBest->Width() / 2, BlattOptBest->height());
+    BlattOptBest->show();
+    BlattOptBest1->setVisible(!oneSheet);
+    WriteOptimumSheets();
+    ShowOptCostTable();
     PanelStringGrid->Show();
     StringGrid->Show();
 }
@@ -365,9 +403,9 @@ void TFormBeschaffung::BitBtnOptBestClick()
 void TFormBeschaffung::BitBtnOptBestNeuClick()
 {
     PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelRabatt, PanelBlattOptBest, BitBtnBMKostVergl,
-                                                       PanelOptBestAus, BlattOptBest1, BlattOptBest,
-                                                       BitBtnOptBestDetail, PanelStringGrid})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             PanelRabatt, PanelBlattOptBest, BitBtnBMKostVergl, PanelOptBestAus, BlattOptBest1,
+             BlattOptBest, BitBtnOptBestDetail, PanelStringGrid})
         w->hide();
     SetupOptModel();
     PanelOptBestEin->Show();
@@ -377,26 +415,10 @@ void TFormBeschaffung::BitBtnOptBestNeuClick()
 
 // --- result sheets ---------------------------------------------------------------------------
 
-namespace {
-void OptBestDrawSheet(TBlatt* blatt, const OptSheet& sheet)
-{
-    if (!sheet.drawn)
-        return;
-    blatt->SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
-    blatt->ClearArea();
-    for (const OptSheetText& t : sheet.texts) {
-        if (t.rightAligned)
-            blatt->TextRightIn(t.text, t.x, t.y, t.boxWidth);
-        else
-            blatt->TextAt(t.text, t.x, t.y);
-    }
-}
-}  // namespace
-
 void TFormBeschaffung::WriteOptimumSheets()
 {
-    const OptSheets sheets =
-        ::WriteOptimumSheets(Besch.OptBest, PanelStringGridTitel->Caption(), Besch.BeschCurrencySign);
+    const OptSheets sheets = ::WriteOptimumSheets(Besch.OptBest, PanelStringGridTitel->Caption(),
+                                                  Besch.BeschCurrencySign);
     BitBtnGesamt->SetVisible(sheets.sheetButtons);
     BitBtnEin->SetVisible(sheets.sheetButtons);
     if (sheets.comparisonButton)
@@ -405,8 +427,8 @@ void TFormBeschaffung::WriteOptimumSheets()
     const int width = OptSheetWidthFor(sheets.baseWidth, Width());
     if (width > 0 && BlattOptBest->isVisible() && BlattOptBest1->isVisible())
         BlattOptBest->resize(width, BlattOptBest->height());
-    OptBestDrawSheet(BlattOptBest, sheets.base);
-    OptBestDrawSheet(BlattOptBest1, sheets.optimum);
+    DrawOptSheet(*BlattOptBest, sheets.base);
+    DrawOptSheet(*BlattOptBest1, sheets.optimum);
     PrintList1 = sheets.printList1;
     if (sheets.writesList2)
         PrintList2 = sheets.printList2;

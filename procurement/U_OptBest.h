@@ -164,6 +164,12 @@ struct OptBestState : OptDiscountResults {
     bool ServiceLevelGiven = false;  // the user entered the service level
     bool CostGridOutput = false;     // true: cost components, false: totals
 
+    // Cost rows 1 … 11 of the tables of models 3 and 9 (own and outside
+    // store), which the cost-detail toggle writes into columns 5 to 7.
+    using TableRowArray = std::array<double, 12>;
+    TableRowArray RowOrderingCost{}, RowOwnStoreCost{}, RowOutsideStoreCost{};
+    TableRowArray RowPurchaseCost{};  // model 9: the row's purchase at its price
+
     // --- chart samples written by the cost tables ----------------------------------
     SampleArray SampleTotal{}, SampleOrderHold{}, SampleOrdering{}, SampleHolding{};
 

@@ -2,11 +2,11 @@
 // handlers and the order-quantity input as the user drives it.
 #include "procurement/Besch.h"
 #include "procurement/Beschaffung.h"
+#include "procurement/tests/BeschFormFixture.h"
 
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
 #include "shell/Kurs03.h"
-#include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
 
 #include <QTimer>
@@ -17,27 +17,7 @@
 
 namespace {
 
-class BeschForm : public testsupport::TopicFormFixture<TFormBeschaffung> {
-protected:
-    BeschForm() : TopicFormFixture(RegisterBeschaffung, FormBeschaffung, BeschQuitConfirmed) {}
-
-    // Opens "Opt. Bestellmenge" and ticks the boxes of model.
-    void openModel(int model)
-    {
-        form->ButtonOptBest->Click();
-        const int m = model - 1;
-        const bool capacity = (m % 6) % 3 >= 1, outside = (m % 6) % 3 == 2;
-        if (capacity)
-            form->CheckBox1->click();
-        if (outside)
-            form->CheckBox2->click();
-        if ((m % 6) >= 3)
-            form->CheckBox3->click();
-        if (m >= 6)
-            form->CheckBox4->click();
-        ASSERT_EQ(Besch.OptBest.OptModel, model);
-    }
-};
+using beschtest::BeschForm;
 
 TEST_F(BeschForm, CreationShowsOnlyTheTopBarWithTheOrderQuantityButton)
 {

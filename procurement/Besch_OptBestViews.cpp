@@ -1,0 +1,199 @@
+// The result views of "Opt. Bestellmenge": the comparison and cost-detail
+// toggles, another service level, the charts, the print and the sheets'
+// panel. The captions of the two toggle buttons are the view state.
+#include "procurement/Besch.h"
+
+#include "procurement/OptSheetDrawing.h"
+#include "procurement/U_OptBestSheets.h"
+#include "procurement/U_OptBestViews.h"
+
+#include "rtl/Format.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+
+namespace {
+
+constexpr quint16 kOptBestViewsChartNo = 204;
+
+bool OptBestViewsIsShortageModel(int model)
+{
+    return (model >= 4 && model <= 6) || (model >= 10 && model <= 12);
+}
+
+}  // namespace
+
+void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
+{
+    if (!sheet.drawn)
+        return;
+    blatt.SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
+    blatt.ClearArea();
+    for (const OptSheetText& t : sheet.texts) {
+        if (t.rightAligned)
+            blatt.TextRightIn(t.text, t.x, t.y, t.boxWidth);
+        else
+            blatt.TextAt(t.text, t.x, t.y);
+    }
+}
+
+// The cost tables and the total-cost comparison of models 7 to 12 belong
+// to the cost-table unit; without it the grid keeps what it holds.
+void TFormBeschaffung::ShowOptCostTable()
+{}
+
+void TFormBeschaffung::ShowTotalCostComparison()
+{}
+
+void TFormBeschaffung::BitBtnBMKostVerglClick()
+{
+    OptBestState& s = Besch.OptBest;
+    const bool toComparison = BitBtnBMKostVergl->Caption() == kOptCaptionComparison;
+    if (s.OptModel >= 7 && s.OptModel <= 12) {
+        if (toComparison) {
+            BitBtnBMKostVergl->SetCaption(kOptCaptionCosts);
+            ShowTotalCostComparison();
+            return;
+        }
+        BitBtnBMKostVergl->SetCaption(kOptCaptionComparison);
+        BlattOptBest->hide();
+        BlattOptBest1->show();
+        WriteOptimumSheets();
+        ShowOptCostTable();
+        return;
+    }
+    if (s.OptModel < 1 || s.OptModel > 6)
+        return;
+    if (!toComparison) {
+        BitBtnBMKostVergl->SetCaption(kOptCaptionComparison);
+        WriteOptimumSheets();
+        return;
+    }
+    BitBtnBMKostVergl->SetCaption(kOptCaptionOptima);
+    // The comparison takes the optimum's sheet; from the base data alone
+    // it is brought into view as "Optimum" would.
+    if (!BlattOptBest1->isVisible()) {
+        BlattOptBest->hide();
+        BlattOptBest1->show();
+    }
+    DrawOptSheet(*BlattOptBest1, WriteCostComparisonSheet(s));
+}
+
+void TFormBeschaffung::BitBtnOptBestDetailClick()
+{
+    OptBestState& s = Besch.OptBest;
+    if (BitBtnBMKostVergl->Caption() == kOptCaptionCosts)
+        BitBtnBMKostVerglClick();
+    const bool toTotals = BitBtnOptBestDetail->Caption() == kOptCaptionTotal;
+    BitBtnOptBestDetail->SetCaption(toTotals ? kOptCaptionStock : kOptCaptionTotal);
+    s.CostGridOutput = !toTotals;
+    if (OptBestViewsIsShortageModel(s.OptModel)) {
+        ShowOptCostTable();
+        return;
+    }
+    if (s.OptModel != 3 && s.OptModel != 9)
+        return;  // models 7 and 8: one layout, the caption alone changes
+    // Columns 5 to 7 from the rows of the table; the chart samples stay.
+    const OptDetailColumns d = OptDetailColumnsFor(s, toTotals, StringGrid->RowCount() - 2);
+    for (int c = 0; c < 3; ++c) {
+        StringGrid->SetCells(5 + c, 0, d.heads[c][0]);
+        StringGrid->SetCells(5 + c, 1, d.heads[c][1]);
+        for (int i = 0; i < d.cells[c].size(); ++i)
+            StringGrid->SetCells(5 + c, i + 2, d.cells[c].at(i));
+    }
+}
+
+void TFormBeschaffung::BitBtnOptBestServicegradClick()
+{
+    OptBestState& s = Besch.OptBest;
+    if (!OptBestViewsIsShortageModel(s.OptModel))
+        return;
+    QString text = rtl::Format(QStringLiteral("%5.2f"), {s.OptServiceLevel});
+    if (!ui::InputQuery(QStringLiteral("Servicegrad"),
+                        QStringLiteral("Gewünschter Servicegrad in %"), text))
+        return;
+    const std::optional<double> level = ReadServiceLevel(text);
+    if (!level) {
+        ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt!"));
+        return;
+    }
+    // The table for this level belongs to the optimum view.
+    if (BitBtnBMKostVergl->Caption() == kOptCaptionCosts)
+        BitBtnBMKostVerglClick();
+    s.TableStartValue = *level;
+    ComputeOptimum(s);
+    if (s.OptModel == 12)
+        SolveModel12OutsideStore(s);
+    s.ServiceLevelGiven = true;
+    s.CostGridOutput = false;
+    BitBtnOptBestDetail->SetCaption(kOptCaptionStock);
+    ShowOptCostTable();
+}
+
+void TFormBeschaffung::BitBtnOptBestGrafikClick()
+{
+    // Both views of the table run, so that the charts find every sample.
+    BitBtnOptBestDetail->SetCaption(kOptCaptionTotal);
+    if (OptBestViewsIsShortageModel(Besch.OptBest.OptModel))
+        BitBtnOptBestDetailClick();
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->ShowChart({.module = Module::BeschaffungBestellmenge,
+                             .title = PanelStringGridTitel->Caption(),
+                             .chartNo = kOptBestViewsChartNo});
+}
+
+void TFormBeschaffung::SpeedButtonOptBestDruckClick()
+{
+    const OptPrintJob job =
+        OptPrintJobFor(Besch.OptBest, BitBtnBMKostVergl->Caption(), BitBtnOptBestDetail->Caption());
+    const QString title = PanelStringGridTitel->Caption();
+    const QStringList joined = PrintList1 + PrintList2;
+    const QStringList& single = job.lists == OptPrintLists::Joined  ? joined
+                                : job.lists == OptPrintLists::List2 ? PrintList2
+                                                                    : PrintList1;
+    const std::vector<int>& c = job.columns;
+    ForceLandscape = true;
+    switch (job.kind) {
+    case OptPrintKind::PairsAndGrid:
+        PrintPairsAndGrid(c[0], title, single, *StringGrid);
+        break;
+    case OptPrintKind::PairsSideBySideAndGrid:
+        PrintPairsSideBySideAndGrid(c[0], c[1], title, PrintList1, PrintList2, *StringGrid);
+        break;
+    case OptPrintKind::PairsBesideValuesAndGrid:
+        PrintPairsBesideValuesAndGrid(c[0], c[1], c[2], c[3], title, PrintList1, PrintList2,
+                                      *StringGrid);
+        break;
+    case OptPrintKind::PairsBesideTriplesAndGrid:
+        PrintPairsBesideTriplesAndGrid(c[0], c[1], c[2], title, PrintList1, PrintList2,
+                                       *StringGrid);
+        break;
+    case OptPrintKind::QuadColumnsPortraitThenGrid:
+        PrintQuadColumnsPortrait(c[0], c[1], c[2], title, single);
+        PrintGrid(*StringGrid);
+        break;
+    case OptPrintKind::StaggeredPairsAndGrid:
+        PrintStaggeredPairsAndGrid(c[0], c[1], title, PrintList1, PrintList2, *StringGrid);
+        break;
+    case OptPrintKind::QuadColumnsAndGrid:
+        PrintQuadColumnsAndGrid(c[0], c[1], c[2], title, single, *StringGrid);
+        break;
+    case OptPrintKind::TriplesAndGrid:
+        PrintTriplesAndGrid(c[0], c[1], title, single, *StringGrid);
+        break;
+    case OptPrintKind::QuadsAndGrid:
+        PrintQuadsAndGrid(c[0], c[1], c[2], title, single, *StringGrid);
+        break;
+    case OptPrintKind::None:
+        break;
+    }
+    ForceLandscape = false;
+}
+
+void TFormBeschaffung::PanelBlattOptBestResize()
+{
+    BlattOptBest->resize(PanelBlattOptBest->Width() / 2, BlattOptBest->height());
+}

@@ -1,0 +1,204 @@
+// The result views of "Opt. Bestellmenge" as the user drives them: the
+// comparison and cost-detail toggles, another service level, the charts
+// and the print.
+#include "procurement/tests/BeschFormFixture.h"
+
+#include "shell/Kurs03.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+// Model 6 whose capacity binds: M = 1000, F = 50, C = 200, p = 10,
+// rE = 10 %, rF = 20 %, rV = 30 %.
+const std::array<const char*, 7> kViewsModel6{"1000", "50", "200", "10", "10", "20", "30"};
+const std::array<const char*, 7> kViewsDiscount{"1000", "100", "500", "10", "20", "30", "60"};
+const std::array<const char*, 4> kViewsScale{"400", "9,5", "800", "9"};
+
+class BeschViews : public beschtest::BeschForm {
+protected:
+    void SetUp() override
+    {
+        BeschForm::SetUp();
+        form->BlattOptBest->Canvas().SetRecording(true);
+        form->BlattOptBest1->Canvas().SetRecording(true);
+    }
+
+    // Prints with every dialog answered alike; the texts of each job in turn.
+    QStringList printed(bool confirm = true)
+    {
+        ui::TPrinter& printer = ui::Printer();
+        printer.SetRecordingOnly(true);
+        printer.Canvas().SetRecording(true);
+        printer.Canvas().ClearRecord();
+        QStringList texts;
+        // A job asks before it begins: what stands recorded is the last job's.
+        SetPrintDialogOwner([&](QPrinter*) {
+            texts += printer.Canvas().Texts();
+            printer.Canvas().ClearRecord();
+            return confirm;
+        });
+        form->SpeedButtonOptBestDruck->click();
+        SetPrintDialogOwner(nullptr);
+        texts += printer.Canvas().Texts();
+        printer.Canvas().SetRecording(false);
+        printer.SetRecordingOnly(false);
+        return texts;
+    }
+};
+
+TEST_F(BeschViews, ModelSixFromSheetsToComparisonAndPrint)
+{
+    evaluateModel(6, kViewsModel6);
+    ui::TCanvas& optimum = form->BlattOptBest1->Canvas();
+    EXPECT_NE(form->BlattOptBest->Canvas().FirstText("Das Fremdlager wird in Anspruch genommen."),
+              nullptr);
+    EXPECT_NE(optimum.FirstText("      331,66"), nullptr);
+    EXPECT_TRUE(form->BitBtnBMKostVergl->Visible());
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Kostenvergleich");
+
+    optimum.ClearRecord();
+    form->BitBtnBMKostVergl->Click();
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Optima");
+    EXPECT_NE(optimum.FirstText("K O S T E N V E R G L E I C H"), nullptr);
+    EXPECT_NE(optimum.FirstText("        4,59"), nullptr);
+    optimum.ClearRecord();
+    form->BitBtnBMKostVergl->Click();
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Kostenvergleich");
+    EXPECT_EQ(optimum.FirstText("K O S T E N V E R G L E I C H"), nullptr);
+    EXPECT_NE(optimum.FirstText("FREMDLAGER (Stück) :"), nullptr);
+
+    // The list in rows of four, landscape cleared after; twice the same.
+    ForceLandscape = false;
+    const QStringList page = printed();
+    EXPECT_FALSE(ForceLandscape);
+    for (const char* text :
+         {"OPTIMALE BESTELLMENGE MIT FEHLMENGEN BEI EIGEN- UND FREMDLAGERUNG",
+          "EIGENLAGER (Stück) :", "      273,86", "       39,00", "K O S T E N V E R G L E I C H"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(printed(), page);
+    EXPECT_EQ(form->PrintList1.size(), 120);
+
+    // Cancelled: nothing printed, landscape cleared all the same.
+    EXPECT_TRUE(printed(false).isEmpty());
+    EXPECT_FALSE(ForceLandscape);
+}
+
+TEST_F(BeschViews, ComparisonFromTheBaseDataComesIntoView)
+{
+    evaluateModel(6, kViewsModel6);
+    form->BitBtnEin->Click();
+    ASSERT_FALSE(form->BlattOptBest1->isVisible());
+    form->BitBtnBMKostVergl->Click();
+    EXPECT_TRUE(form->BlattOptBest1->isVisible());
+    EXPECT_FALSE(form->BlattOptBest->isVisible());
+    EXPECT_NE(form->BlattOptBest1->Canvas().FirstText("K O S T E N V E R G L E I C H"), nullptr);
+}
+
+TEST_F(BeschViews, ServiceLevelAskedCheckedAndTakenInTheOptimumView)
+{
+    evaluateModel(6, kViewsModel6);
+    OptBestState& s = Besch.OptBest;
+    const double start = s.TableStartValue;
+    ui::DialogScript script;
+
+    // Cancel, no number, above 100: nothing changes.
+    script.cancel();
+    form->BitBtnOptBestServicegrad->Click();
+    EXPECT_EQ(script.last().inputDefault, "72,06");
+    EXPECT_EQ(script.last().caption, "Servicegrad");
+    EXPECT_EQ(script.last().text, "Gewünschter Servicegrad in %");
+    for (const char* answer : {"neunzig", "101"}) {
+        script.input(QString::fromUtf8(answer));
+        form->BitBtnOptBestServicegrad->Click();
+        EXPECT_EQ(script.last().text, "Eingabe nicht korrekt!") << answer;
+    }
+    EXPECT_EQ(s.TableStartValue, start);
+    EXPECT_FALSE(s.ServiceLevelGiven);
+    EXPECT_TRUE(s.CostGridOutput);
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Gesamtkosten");
+
+    // A level in range: the table turns to totals; the optimum stays drawn.
+    form->BlattOptBest1->Canvas().ClearRecord();
+    script.input(QStringLiteral("90"));
+    form->BitBtnOptBestServicegrad->Click();
+    EXPECT_EQ(s.TableStartValue, 90);
+    EXPECT_TRUE(s.ServiceLevelGiven);
+    EXPECT_FALSE(s.CostGridOutput);
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Kostenvergleich");
+    EXPECT_TRUE(form->BlattOptBest1->Canvas().Texts().isEmpty());
+
+    // Models 7 to 12 leave their comparison first.
+    evaluateModel(10, kViewsDiscount, kViewsScale);
+    form->BitBtnBMKostVergl->Click();
+    ASSERT_EQ(form->BitBtnBMKostVergl->Caption(), "Kosten");
+    script.input(QStringLiteral("80"));
+    form->BitBtnOptBestServicegrad->Click();
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Kostenvergleich");
+    EXPECT_EQ(s.TableStartValue, 80);
+}
+
+TEST_F(BeschViews, EveryEvaluationStartsInTheOptimumWithComponents)
+{
+    evaluateModel(8, kViewsDiscount, kViewsScale);
+    form->BitBtnBMKostVergl->Click();
+    form->BitBtnOptBestDetail->Click();
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(),
+              "Kostenvergleich");  // the detail toggle came back first
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+    form->BitBtnBMKostVergl->Click();
+    form->BitBtnOptBestNeu->Click();
+    form->BitBtnOptBest->Click();
+    EXPECT_EQ(form->BitBtnBMKostVergl->Caption(), "Kostenvergleich");
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Gesamtkosten");
+    EXPECT_FALSE(printed().isEmpty());  // the optimum's job, lists and all
+}
+
+TEST_F(BeschViews, DetailToggleRewritesOnlyTheTableAndGrafikLeavesTotals)
+{
+    // Model 8: the caption alone.
+    evaluateModel(8, kViewsDiscount, kViewsScale);
+    OptBestState& s = Besch.OptBest;
+    form->StringGrid->SetRowCount(13);
+    form->StringGrid->SetColCount(8);
+    form->BitBtnOptBestDetail->Click();
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+    EXPECT_EQ(form->StringGrid->Cells(5, 0), "");
+
+    // Model 9 binding: columns 5 to 7 from the table's rows, samples kept.
+    evaluateModel(9, kViewsDiscount, kViewsScale);
+    form->StringGrid->SetRowCount(13);
+    form->StringGrid->SetColCount(8);
+    s.RowOrderingCost.fill(100);
+    s.RowPurchaseCost.fill(9000);
+    s.SampleTotal.fill(7);
+    form->BitBtnOptBestDetail->Click();
+    EXPECT_EQ(form->StringGrid->Cells(5, 0), "SUMME BESTELLFIXE");
+    EXPECT_EQ(form->StringGrid->Cells(7, 12), "     9.100,00 €");
+    form->BitBtnOptBestDetail->Click();
+    EXPECT_EQ(form->StringGrid->Cells(7, 1), "    LAGER ");
+    EXPECT_EQ(s.SampleTotal[0], 7);
+    EXPECT_EQ(s.SampleTotal[10], 7);
+
+    // "Grafik" on model 6 leaves the totals and opens chart 204.
+    evaluateModel(6, kViewsModel6);
+    CreateChartWindow();
+    form->BitBtnOptBestGrafik->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+    EXPECT_FALSE(s.CostGridOutput);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, 25);
+    EXPECT_EQ(FormDiagramm->ChartNo, 204);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+              "OPTIMALE BESTELLMENGE MIT FEHLMENGEN BEI EIGEN- UND FREMDLAGERUNG");
+}
+
+}  // namespace
