@@ -64,6 +64,8 @@ void TFormDoraven::buildControls()
     SpeedButtonUzahl->OnClick = [this] { SpeedButtonUzahlClick(); };
     BitBtnZurEingabe->OnClick = [this] { BitBtnZurEingabeClick(); };
     BitBtnGraphik->OnClick = [this] { BitBtnGraphikClick(); };
+    BitBtnDruck1->OnClick = [this] { BitBtnDruck1Click(); };
+    BitBtnDruck2->OnClick = [this] { BitBtnDruck1Click(); };
     BitBtnAnzeige->OnClick = [this] { BitBtnAnzeigeClick(); };
     RadioGroupTabellen->OnClick = [this] { BitBtnAnzeigeClick(); };
     BitBtnEinEnde->OnClick = [this] { SpeedButtonPeriodeClick(); };

@@ -91,6 +91,7 @@ public:
     void SpinEditPChange();
     void BitBtnZurEingabeClick();
     void BitBtnGraphikClick();
+    void BitBtnDruck1Click();   // both print buttons
     void SpeedButtonHelpClick();
     void SpeedButtonEndeClick();
     void BitBtnSpeichernClick();

@@ -242,6 +242,53 @@ TEST_F(DoravenForm, ATwoPeriodGameFromNewToTablesChartsSaveAndOpen)
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("wieder.dvn"))), saved);
 }
 
+TEST_F(DoravenForm, PrintsOneGridOrTwoUnderTwoOrThreeHeadings)
+{
+    firstPeriod();
+    f->BitBtnPeriode->Click();  // the grid panel hidden: nothing to print
+    f->BitBtnDruck1->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    f->BitBtnAusgabe->Click();
+    struct Printed {
+        int item;
+        QStringList headings;
+        bool landscape;
+    };
+    const Printed printed[] = {
+        {0, {" Spielleiterübersicht für Periode 1"}, false},
+        {1,
+         {"Ergebnistabelle für Unternehmen 1", "LAGERBESTÄNDE (Stück) und PREISE ( € )",
+          " GEWINN- UND VERLUSTRECHUNG in ( € )"},
+         true},
+        {2,
+         {" Entwicklung der Umsätze in € und der Marktanteile (in % der Gesamtmenge) ",
+          " Entwicklung der Gesamtkosten in €"},
+         false},
+        {3, {"Entwicklung der Nettogewinne in €", "Entwicklung der Gewinnschwelle (Stück)"}, false},
+    };
+    for (const Printed& p : printed) {
+        table(p.item);
+        ui::Printer().Canvas().ClearRecord();
+        script.ok();
+        f->BitBtnDruck2->Click();
+        EXPECT_EQ(script.last().kind, ui::DialogKind::Print) << p.item;
+        EXPECT_EQ(ForceLandscape, p.landscape) << p.item;
+        for (const QString& heading : p.headings)
+            EXPECT_TRUE(ui::Printer().Canvas().FirstText(heading))
+                << p.item << " " << heading.toStdString();
+        // The grids follow their headings: a first-column text of each.
+        EXPECT_TRUE(ui::Printer().Canvas().FirstText(
+            f->StringGrid->Cells(0, f->StringGrid->RowCount() - 1)));
+    }
+    // The master overview prints its title only, not the information line.
+    table(0);
+    ui::Printer().Canvas().ClearRecord();
+    script.ok();
+    f->BitBtnDruck2->Click();
+    EXPECT_FALSE(ui::Printer().Canvas().FirstText(
+        QStringLiteral("Nachfrageelastizität in Periode 1 mittel")));
+}
+
 TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
 {
     newGame(3);

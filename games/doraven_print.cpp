@@ -1,0 +1,23 @@
+// Printing the tables of the DORAVEN form.
+
+#include "games/doraven.h"
+
+#include "games/drucken.h"
+#include "shell/drucken.h"
+
+namespace marwendo {
+
+void TFormDoraven::BitBtnDruck1Click()
+{
+    if (PanelGrid->isHidden())
+        return;
+    ForceLandscape = StringGrid->GridWidth() > 750;
+    if (!StringGrid2->isHidden())
+        PrintThreeHeadingsTwoGrids(PanelGridTitel->Caption(),
+                                   Panelinfo1->isHidden() ? QString() : Panelinfo1->Caption(),
+                                   Panel2GridTitel->Caption(), *StringGrid, *StringGrid2);
+    else
+        PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+}
+
+}  // namespace marwendo
