@@ -59,6 +59,7 @@ TFormReWe::TFormReWe(QWidget* owner) : TForm(owner)
     buildTopBar();
     // Stacked from the top in this order under the top bar.
     buildAfaPanel();
+    buildBilanzPanel();
     buildPlaceholderPanels();
     buildResultArea();
 }
@@ -107,12 +108,12 @@ void TFormReWe::buildTopBar()
     }
     // Sub-programs still to come keep their button disabled.
     ButtonBetrieb->SetEnabled(false);
-    ButtonKennzahlen->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonAfa->OnClick = [this] { ButtonAfaClick(); };
+    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
 }
 
@@ -121,12 +122,6 @@ void TFormReWe::buildPlaceholderPanels()
     PanelBetrieb = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBetrieb"), 720);
     PanelBetriebEin = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebEin"));
     PanelBetriebAus = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebAus"));
-    PanelBilanz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilanz"), 330);
-    PanelBilanzEin = ui::NewPlaceholderPanel(PanelBilanz, QStringLiteral("PanelBilanzEin"));
-    PanelBilanzAus = ui::NewPlaceholderPanel(PanelBilanz, QStringLiteral("PanelBilanzAus"));
-    PanelBilGrid = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilGrid"));
-    PanelGUV = ui::NewPlaceholderPanel(this, QStringLiteral("PanelGUV"));
-    PanelAnalyse = ui::NewPlaceholderPanel(this, QStringLiteral("PanelAnalyse"));
 }
 
 void TFormReWe::buildResultArea()
@@ -212,6 +207,8 @@ void TFormReWe::ResetPanels()
     HideOutputPanels();
     PanelBilanz->Hide();
     PanelBilanzAus->Hide();
+    BitBtn6->Hide();
+    BitBtnBilLoeschen->Hide();
     PanelBilanzEin->Show();
     PanelBetrieb->Hide();
     PanelBetriebAus->Hide();

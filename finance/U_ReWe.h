@@ -4,15 +4,17 @@
 // them the drawing sheet, the result grid with its entry bar and the
 // explanation memo. "Kostenrechnung" opens the cost form modally.
 //
-// Sub-programs built so far: "Abschreibungen". The panels of
-// "Betriebliche Kennzahlen" and "Jahresabschlußanalyse" exist, stay hidden
-// and empty, and their buttons stay disabled until they are built.
+// Sub-programs built so far: "Abschreibungen" and "Jahresabschlußanalyse".
+// The panel of "Betriebliche Kennzahlen" exists, stays hidden and empty,
+// and its button stays disabled until it is built.
 //
 // Files: U_ReWe.cpp holds the frame (top bar, shared result area,
 // creation, leaving, the switch to the cost form); each built sub-program
 // has its panel building and handlers in U_ReWe_<sub-program>.cpp.
 #include "finance/U_Afa.h"
+#include "finance/U_bilanz.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
@@ -30,6 +32,7 @@ struct ReWeState {
     QString ReWeCurrencyLabel;  // "( €)"
     QString ReWeMessage;        // message of the last input check
     AfaState Afa;
+    BalanceAnalysisState Bilanz;  // the accounting topic's analysis
 
     void Reset();
 };
@@ -86,16 +89,49 @@ public:
     TLabel* LabelAfa6a[6];
     TRadioGroup* RadioGroupAfaWirk;
 
+    // --- "Jahresabschlußanalyse" --------------------------------------------
+    TPanel* PanelBilanz;
+    TPanel* PanelBilanzEin;
+    TPanel* PanelBilanzButton;
+    TSpinEdit* SpinEditBilanz;
+    TEdit* EditBilanz1;  // invisible: carries the count
+    TBitBtn* BitBtn3;    // "Eingabe Bilanzdaten"
+    TBitBtn* BitBtnGuV;  // "Eingabe GuV-Daten"
+    TBitBtn* BitBtn2;    // "Öffnen"
+    TBitBtn* BitBtn4;    // "Speichern"
+    TBitBtn* BitBtn6;    // "Auswertung"
+    TBitBtn* BitBtnBilLoeschen;
+    TPanel* PanelBilanzAus;
+    TBitBtn* BitBtnAnalyse;  // "Ergebnis"
+    TBitBtn* BitBtn1;        // "Bilanz"
+    TBitBtn* BitBtn7;        // " GuV"
+    TSpeedButton* SpeedButton26;  // "Neue Eingabe"
+    TSpeedButton* SpeedButton27;  // "Drucken"
+    TSpeedButton* SpeedButton28;  // "Grafik"
+    TPanel* PanelBilGrid;
+    TPanel* PanelBilOben;
+    TStringGrid* StringGridBilAktiv;
+    TStringGrid* StringGridBilPassiv;
+    TBitBtn* BitBtnBilanzEinEnde;
+    TPanel* PanelGUV;
+    TPanel* PanelGuVTitel;
+    TPanel* PanelGuVOben;
+    TPanel* PanelGuVUnten;
+    TStringGrid* StringGridGuVAufw;
+    TStringGrid* StringGridGuVErtr;
+    TRadioGroup* RadioGroupGuVEin;
+    TBitBtn* BitBtnGUVEinEnde;
+    TStringGrid* StringGridGuV;
+    TPanel* PanelAnalyse;
+    TRadioGroup* RadioGroupGuv;
+    TBlatt* BlattGuV;
+    ui::TOpenDialog OpenDialog1;
+    ui::TSaveDialog SaveDialog1;
+
     // --- sub-programs still to come (empty, hidden) -------------------------
     TPanel* PanelBetrieb;
     TPanel* PanelBetriebEin;
     TPanel* PanelBetriebAus;
-    TPanel* PanelBilanz;
-    TPanel* PanelBilanzEin;
-    TPanel* PanelBilanzAus;
-    TPanel* PanelBilGrid;
-    TPanel* PanelGUV;
-    TPanel* PanelAnalyse;
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelStringGrid;
@@ -145,6 +181,25 @@ public:
     void SpeedButtonAfaGrafikClick();
     void SpeedButtonAfaDruckClick();
 
+    // "Jahresabschlußanalyse" (U_ReWe_Bilanz.cpp)
+    void ButtonKennzahlenClick();
+    void SpinEditBilanzChange();
+    void BitBtn3Click();
+    void BitBtnBilanzEinEndeClick();
+    void BitBtnGuVClick();
+    void RadioGroupGuVEinClick();
+    void BitBtnGUVEinEndeClick();
+    void BitBtn2Click();
+    void BitBtn4Click();
+    void BitBtnBilLoeschenClick();
+    void BitBtn6Click();
+    void BitBtnAnalyseClick();
+    void RadioGroupGuVClick();
+    void BitBtn1Click();
+    void BitBtn7Click();
+    void SpeedButton26Click();
+    void SpeedButton27Click();
+
 private:
     // frame
     void buildTopBar();
@@ -165,6 +220,18 @@ private:
     void showDepreciationTable();
     void afaGridEntryDone();
     int afaTitleHeight() const;
+
+    // "Jahresabschlußanalyse"
+    void buildBilanzPanel();
+    void buildBilanzGrids();
+    BilanzEntryGrids bilanzEntryGrids() const;
+    void setBilanzEntryGrids(const BilanzEntryGrids& g);
+    void setupGuvGrids();
+    void fillInputGrids();
+    void layoutBilanzEntryGrid(TStringGrid* grid, int rows, int count, const QStringList& titles,
+                               int defaultWidth);
+    void showAnalysisView();
+    void bilanzClientAligned();
 };
 
 extern TFormReWe* FormReWe;

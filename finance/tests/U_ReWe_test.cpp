@@ -71,7 +71,7 @@ TEST_F(FormReWeTest, CreationBuildsTheFrameWithNoSubProgramOpen)
     EXPECT_TRUE(form->ButtonAfa->isEnabled());
     EXPECT_TRUE(form->ButtonKosten->isEnabled());
     EXPECT_FALSE(form->ButtonBetrieb->isEnabled());
-    EXPECT_FALSE(form->ButtonKennzahlen->isEnabled());
+    EXPECT_TRUE(form->ButtonKennzahlen->isEnabled());
 }
 
 TEST_F(FormReWeTest, EachMethodGivesItsPlan)

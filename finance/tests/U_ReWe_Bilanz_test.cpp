@@ -1,0 +1,184 @@
+// "Jahresabschlußanalyse" driven as a user drives it: the count, the
+// balance and income statement grids, the analysis with its result grids
+// and views, and the balance file saved, cleared and opened again.
+#include "costs/ReWeQuit.h"
+#include "finance/Rechnungswesen.h"
+#include "finance/U_ReWe.h"
+#include "shell/Kurs03.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class ReWeBilanzTest : public testsupport::TopicFormFixture<TFormReWe> {
+protected:
+    ReWeBilanzTest() : TopicFormFixture(&RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed) {}
+
+    // Opens the panel and the balance grids for count companies.
+    void openBalanceGrids(int count)
+    {
+        form->ButtonKennzahlen->Click();
+        form->SpinEditBilanz->SetValue(count);
+        form->BitBtn3->Click();
+    }
+    // The balance example in column j (Gesamtvermögen 1 000, Eigenkapital 450).
+    void enterBalanceExample(int j)
+    {
+        const char* assets[6] = {"400", "100", "200", "150", "50", "100"};
+        const char* liabilities[3] = {"300", "200", "50"};
+        for (int r = 0; r < 6; ++r)
+            form->StringGridBilAktiv->SetCells(j, r + 1, QString::fromLatin1(assets[r]));
+        for (int r = 0; r < 3; ++r)
+            form->StringGridBilPassiv->SetCells(j, r + 1, QString::fromLatin1(liabilities[r]));
+    }
+    // Material and Zinsen against Umsatz: Überschuss = sales - material - 10.
+    void enterGuv(int j, const char* material, const char* sales)
+    {
+        form->StringGridGuVAufw->SetCells(j, 1, QString::fromLatin1(material));
+        form->StringGridGuVAufw->SetCells(j, 4, QStringLiteral("10"));
+        form->StringGridGuVErtr->SetCells(j, 1, QString::fromLatin1(sales));
+    }
+    QStringList column(const TStringGrid& grid, int j) const
+    {
+        QStringList out;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            out << grid.Cells(j, r).trimmed();
+        return out;
+    }
+};
+
+TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
+{
+    QTemporaryDir data;
+    ReWe.ReWeDataFolder = data.path();
+    QDir(data.path()).mkpath(QStringLiteral("Bilanz"));
+    ui::DialogScript script;
+
+    EXPECT_TRUE(form->ButtonKennzahlen->isEnabled());
+    openBalanceGrids(3);
+    EXPECT_TRUE(form->PanelBilGrid->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 4);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(0, 3), "Vorräte");
+    for (int j = 1; j <= 3; ++j)
+        enterBalanceExample(j);
+    form->StringGridBilAktiv->SetCells(3, 6, QString());  // company 3: no Sonstige Aktiva
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 6), "0");
+    EXPECT_TRUE(form->BitBtn6->Visible());
+
+    form->BitBtnGuV->Click();
+    EXPECT_TRUE(form->PanelGUV->Visible());
+    EXPECT_EQ(form->StringGridGuVAufw->Cells(0, 7).trimmed(), "Summe Aufwand");
+    enterGuv(1, "1900", "2000");
+    enterGuv(2, "2100", "2000");
+    form->BitBtnGUVEinEnde->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_TRUE(ReWe.Bilanz.GuvPresent);
+
+    form->BitBtn6->Click();
+    EXPECT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_TRUE(form->BitBtn7->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->RowCount(), 10);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "900");
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450");
+    EXPECT_DOUBLE_EQ(ReWe.Bilanz.Roi[0], 9);
+
+    form->BitBtnAnalyse->Click();
+    EXPECT_TRUE(form->PanelAnalyse->Visible());
+    ASSERT_EQ(form->RadioGroupGuv->Items().size(), 8);
+    ui::TCanvas& canvas = form->BlattGuV->Canvas();
+    canvas.SetRecording(true);
+    const char* titles[8] = {"VERMöGENSSTRUKTUR (Aktivseite)", "KAPITALSTRUKTUR (Passivseite)",
+                             "ANLAGENDECKUNG",                 "LIQUIDITÄT",
+                             "RENTABILITÄT",                   "RETURN ON INVESTMENT (ROI)",
+                             "Z-FAKTOR (KONKURSINDIKATOR)",    "SONSTIGE KENNZAHLEN"};
+    for (int view = 0; view < 8; ++view) {
+        canvas.ClearRecord();
+        form->RadioGroupGuv->SetItemIndex(view);
+        form->RadioGroupGuv->OnClick();
+        EXPECT_NE(canvas.FirstText(QString::fromUtf8(titles[view])), nullptr) << view;
+        EXPECT_NE(canvas.FirstText("Bilanz- und Ergebnisanalyse"), nullptr);
+    }
+    form->BitBtn7->Click();
+    EXPECT_TRUE(form->StringGridGuV->Visible());
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "90");
+    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "-110");
+    EXPECT_EQ(form->PanelGuVTitel->Caption(), "GEWINN- UND VERLUSTRECHNUNG (in  \u20AC)");
+
+    // Back to the entry, save, clear, open: the same grids.
+    form->SpeedButton26->Click();
+    EXPECT_TRUE(form->PanelBilanzEin->Visible());
+    const QStringList assets2 = column(*form->StringGridBilAktiv, 2);
+    const QStringList earnings1 = column(*form->StringGridGuVErtr, 1);
+    script.fileName(QStringLiteral("drei"));
+    form->BitBtn4->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert");
+    EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("Bilanz/drei.bil"))));
+    form->BitBtnBilLoeschen->Click();
+    EXPECT_TRUE(form->StringGridBilAktiv->Cells(2, 1).isEmpty());
+    EXPECT_EQ(ReWe.Bilanz.BilanzCount, 0);
+    script.fileName(QStringLiteral("drei.bil"));
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde geladen");
+    EXPECT_EQ(ReWe.Bilanz.BilanzCount, 3);
+    EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
+    EXPECT_EQ(column(*form->StringGridBilAktiv, 2), assets2);
+    EXPECT_EQ(column(*form->StringGridGuVErtr, 1), earnings1);
+    EXPECT_TRUE(form->BitBtn6->Visible());
+}
+
+TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->EditBilanz1->SetText(QStringLiteral("0"));  // typed while the spin edit keeps the focus
+    form->BitBtn3->Click();
+    EXPECT_EQ(script.texts().last(),
+              "Die Zahl der Unternehmen / Perioden darf höchstens 5 sein.\nBitte korrigieren");
+    EXPECT_FALSE(form->PanelBilGrid->Visible());
+
+    openBalanceGrids(2);
+    enterBalanceExample(1);
+    enterBalanceExample(2);
+    form->StringGridBilAktiv->SetCells(2, 6, QStringLiteral("-100"));  // last asset negative ...
+    form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("x"));   // ... liabilities checked
+    script.clearShown();
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList({"Bitte Eingabedaten überprüfen!", "Bitte Eingabe pruefen"}));
+    EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
+    form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("50"));
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_FALSE(form->BitBtnBilanzEinEnde->Visible());
+
+    // Without an income statement: four views and no " GuV".
+    form->BitBtn6->Click();
+    EXPECT_FALSE(form->BitBtn7->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(2, 8).trimmed(), "100");  // taken as absolute
+    form->BitBtnAnalyse->Click();
+    EXPECT_EQ(form->RadioGroupGuv->Items().size(), 4);
+
+    // A file that does not fit changes nothing.
+    QTemporaryDir dir;
+    QFile bad(dir.filePath(QStringLiteral("kurz.bil")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(100, '\0'));
+    bad.close();
+    form->SpeedButton26->Click();
+    script.fileName(bad.fileName());
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht richtig gelesen werden");
+    EXPECT_EQ(ReWe.Bilanz.BilanzCount, 2);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "400");
+}
+
+}  // namespace
