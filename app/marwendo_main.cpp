@@ -5,6 +5,7 @@
 #include "games/diagramme.h"
 #include "games/doraven.h"
 #include "games/spmenue.h"
+#include "games/quantirelo.h"
 #include "games/talvo.h"
 #include "ui/ProgramStart.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     // stays disabled.
     marwendo::RegisterTalvo();
     marwendo::RegisterDoraven();
+    marwendo::RegisterQuantirelo();
     marwendo::RegisterGamePrinterSetup();
 
     CreateForm<marwendo::TAboutBoxPlan>();

@@ -1,0 +1,384 @@
+#include "games/quantirelo.h"
+
+#include "games/GameControls.h"
+#include "games/U_quantirelo.h"
+#include "games/spmenue.h"
+#include "rtl/CurrencyText.h"
+#include "rtl/Format.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+#include "ui/ControlsEdits.h"
+#include "ui/ControlsPanels.h"
+
+#include <algorithm>
+
+namespace marwendo {
+
+using namespace marwendo::quantirelo;
+
+TFormQuantirelo* FormQuantirelo = nullptr;
+
+namespace {
+
+constexpr int kQuantireloInfoHeight = 25;
+constexpr int kQuantireloColWidth = 80;
+const QString kQuantireloGame = QStringLiteral("QUANTIRELO");
+
+}  // namespace
+
+TFormQuantirelo::TFormQuantirelo(QWidget* owner) : TForm(owner)
+{
+    FormQuantirelo = this;
+    SetName(QStringLiteral("FormQuantirelo"));
+    SetCaption(QStringLiteral("Planspiel QUANTIRELO"));
+    SetFontName(QStringLiteral("Arial"));
+    SetFontPixelSize(11);
+    SetFontBold(true);
+    resize(779, 480);
+    SetHelpContext(300);
+    buildControls();
+}
+
+TFormQuantirelo::~TFormQuantirelo()
+{
+    if (FormQuantirelo == this)
+        FormQuantirelo = nullptr;
+}
+
+void TFormQuantirelo::buildControls()
+{
+    const GameTopBar top = NewGameTopBar(this);
+    PanelMarwendoButton = top.panel;
+    SpeedButtonEnde = top.ende;
+    SpeedButtonHelp = top.help;
+    BitBtnNeu = top.neu;
+    BitBtnOeffnen = top.oeffnen;
+    BitBtnSpeichern = top.speichern;
+
+    PanelEingabe = NewGameBar(this, QStringLiteral("PanelEingabe"), 34);
+    BitBtnPeriode = NewGameButton(PanelEingabe, QStringLiteral("BitBtnPeriode"),
+                                  QStringLiteral("Periodennummer"),
+                                  QStringLiteral("Periodennummer auswählen"), 4, 4);
+    BitBtnEntscheidung = NewGameButton(
+        PanelEingabe, QStringLiteral("BitBtnEntscheidung"), QStringLiteral("Entscheidung"),
+        QStringLiteral("Eingabe der Unternehmensentscheidungen"), 128, 4);
+    BitBtnRueckmeldung = NewGameButton(
+        PanelEingabe, QStringLiteral("BitBtnRueckmeldung"), QStringLiteral("Rückmeldung"),
+        QStringLiteral("Rückmeldung der Ergebnisse an die einzelnen Unternehmen"), 252, 4);
+    BitBtnNachfrage = NewGameButton(
+        PanelEingabe, QStringLiteral("BitBtnNachfrage"), QStringLiteral("Strategiekombinationen"),
+        QStringLiteral("Übersicht über Gewinne /Verluste bei verschiedenen Strategiekombinationen"),
+        376, 4, 160);
+    BitBtnAusgabe =
+        NewGameButton(PanelEingabe, QStringLiteral("BitBtnAusgabe"), QStringLiteral("Auswertung"),
+                      QStringLiteral("Ausgabe verschiedener Auswertungstabellen"), 540, 4);
+    BitBtnDruck1 = NewGameButton(PanelEingabe, QStringLiteral("BitBtnDruck1"),
+                                 QStringLiteral("Drucken"), QString(), 664, 4, 100);
+
+    PanelAusgabe = NewGameBar(this, QStringLiteral("PanelAusgabe"), 34);
+    BitBtnZurEingabe =
+        NewGameButton(PanelAusgabe, QStringLiteral("BitBtnZurEingabe"),
+                      QStringLiteral("Neue Eingabe"), QStringLiteral("Eingabe neuer Daten"), 4, 4);
+    BitBtnPeriodeErg = NewGameButton(
+        PanelAusgabe, QStringLiteral("BitBtnPeriodeErg"), QStringLiteral("Periodenergebnis"),
+        QStringLiteral("Ergebnisse (Gewinn/Verlust) der aktuellen Periode"), 128, 4, 130);
+    BitBtnGesamtErg = NewGameButton(PanelAusgabe, QStringLiteral("BitBtnGesamtErg"),
+                                    QStringLiteral("Gesamtergebnis"),
+                                    QStringLiteral("Gesamtergebnis aller Perioden"), 262, 4, 130);
+    BitBtnDruck2 = NewGameButton(PanelAusgabe, QStringLiteral("BitBtnDruck2"),
+                                 QStringLiteral("Drucken"), QString(), 396, 4, 100);
+
+    PanelPeriode = NewGameBar(this, QStringLiteral("PanelPeriode"), 34);
+    PanelPeriode->SetCaption(QStringLiteral("  Periode auswählen: "));
+    PanelPeriode->SetAlignment(taLeftJustify);
+    SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, Periods, 1,
+                                  QRect(160, 5, 50, 24));
+    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 216,
+                                            5, 24, QStringLiteral("Periodennummer bestätigen"),
+                                            ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    buildGridPanel();
+    SetUpGameFileDialogs(OpenDialog, SaveDialog, kQuantireloGame, QStringLiteral("qro"));
+
+    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
+    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
+    BitBtnNeu->OnClick = [this] { BitBtnNeuClick(); };
+    BitBtnOeffnen->OnClick = [this] { BitBtnOeffnenClick(); };
+    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
+    BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
+    SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
+    BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
+    BitBtnRueckmeldung->OnClick = [this] { BitBtnRueckmeldungClick(); };
+    BitBtnNachfrage->OnClick = [this] { BitBtnNachfrageClick(); };
+    BitBtnAusgabe->OnClick = [this] { BitBtnAusgabeClick(); };
+    BitBtnDruck1->OnClick = [this] { BitBtnDruck1Click(); };
+    BitBtnZurEingabe->OnClick = [this] { BitBtnZurEingabeClick(); };
+    BitBtnPeriodeErg->OnClick = [this] { BitBtnPeriodeErgClick(); };
+    BitBtnGesamtErg->OnClick = [this] { BitBtnGesamtErgClick(); };
+    BitBtnDruck2->OnClick = [this] { BitBtnDruck1Click(); };
+    BitBtnEinEnde->OnClick = [this] { BitBtnEinEndeClick(); };
+    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) {
+        StringGridSetEditText(c, r, v);
+    };
+    StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnExit = [this] { StringGridExit(); };
+}
+
+void TFormQuantirelo::buildGridPanel()
+{
+    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
+    PanelGrid->SetCaption(QString());
+    PanelGrid->Hide();
+    PanelGridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("PanelGridTitel"));
+    BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
+                                  QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
+    BitBtnEinEnde->Hide();
+    Panelinfo1 = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panelinfo1"));
+    Panelinfo1->SetCaption(QString());
+    Panelinfo1->Hide();
+    LabelInfo1 = ui::NewControl<TLabel>(Panelinfo1, QStringLiteral("LabelInfo1"));
+    LabelInfo2 = ui::NewControl<TLabel>(Panelinfo1, QStringLiteral("LabelInfo2"));
+    LabelInfo3 = ui::NewControl<TLabel>(Panelinfo1, QStringLiteral("LabelInfo3"));
+    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
+    StringGrid->SetDefaultColWidth(kQuantireloColWidth);
+    PanelGrid->OnResize = [this] { placeGridPanel(); };
+}
+
+void TFormQuantirelo::placeGridPanel()
+{
+    const QRect area = PanelGrid->contentsRect();
+    PanelGridTitel->setGeometry(area.x(), area.y(), area.width(), GameTitleHeight);
+    int top = area.y() + GameTitleHeight;
+    if (!Panelinfo1->isHidden()) {
+        Panelinfo1->setGeometry(area.x(), top, area.width(), kQuantireloInfoHeight);
+        top += kQuantireloInfoHeight;
+    }
+    StringGrid->setGeometry(area.x(), top, area.width(), std::max(0, area.bottom() + 1 - top));
+}
+
+void TFormQuantirelo::hideGrid()
+{
+    PanelGrid->Hide();
+    Panelinfo1->Hide();
+    StringGrid->SetDefaultColWidth(kQuantireloColWidth);
+    placeGridPanel();
+}
+
+void TFormQuantirelo::showGrid(const GameGrid& table)
+{
+    FillGrid(*StringGrid, table);
+    PanelGridTitel->SetCaption(table.title);
+}
+
+void TFormQuantirelo::showChoiceOverview()
+{
+    showGrid(ShowChoiceOverview(Quantirelo));
+}
+
+// --- creation, leaving -------------------------------------------------------------
+
+void TFormQuantirelo::FormCreate()
+{
+    FitSmallScreen(ui::ScreenSize());
+    SetLeft(0);
+    SetTop(0);
+    SetWindowState(wsMaximized);
+    Quantirelo.CurrencySuffix = QStringLiteral(" ") + rtl::CurrencyFromThirdCharacter();
+    DataFolder = GameDataFolder();
+    SetHelpFile(GameHelpFile());
+    placeGridPanel();
+    Quantirelo.GameHasData = false;
+    TForm::FormCreate();
+}
+
+void TFormQuantirelo::FormShow()
+{
+    ResetOligopolyGame(Quantirelo);
+    TForm::FormShow();
+}
+
+void TFormQuantirelo::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(GameHelpFile(), 300);
+}
+
+void TFormQuantirelo::SpeedButtonEndeClick()
+{
+    GameEndButton(*this, kQuantireloGame);
+}
+
+void TFormQuantirelo::FormClose(TCloseAction& action)
+{
+    TForm::FormClose(action);
+    GameCloseQuestion(action, kQuantireloGame);
+}
+
+// --- the course of a game -------------------------------------------------------------
+
+void TFormQuantirelo::BitBtnNeuClick()
+{
+    // Asked first: a save that did not happen leaves the screen as it was.
+    if (!dataQuestion(true))
+        return;
+    PanelEingabe->Hide();
+    PanelAusgabe->Hide();
+    PanelPeriode->Hide();
+    hideGrid();
+    ResetOligopolyGame(Quantirelo);
+    Quantirelo.GameHasData = true;
+    ComputeOligopolyPeriod(Quantirelo);
+    PanelEingabe->Show();
+}
+
+void TFormQuantirelo::BitBtnPeriodeClick()
+{
+    hideGrid();
+    SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
+    PanelEingabe->Hide();
+    PanelPeriode->Show();
+}
+
+void TFormQuantirelo::SpeedButtonPeriodeClick()
+{
+    Quantirelo.CurrentPeriod = std::clamp(SpinEditPeriode->Value(), 1, Periods);
+    PanelPeriode->Hide();
+    PanelEingabe->Show();
+    Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, Quantirelo.CurrentPeriod);
+}
+
+void TFormQuantirelo::BitBtnEntscheidungClick()
+{
+    hideGrid();
+    PanelGrid->Show();
+    Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
+    showChoiceOverview();
+    Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, Quantirelo.CurrentPeriod);
+    // Only the current period's column takes input.
+    StringGrid->SetColCount(Quantirelo.CurrentPeriod + 1);
+    StringGrid->SetFixedCols(Quantirelo.CurrentPeriod);
+    StringGrid->SetOptions(StringGrid->Options() | goEditing | goTabs);
+    StringGrid->FocusCell(Quantirelo.CurrentPeriod, 1);
+    PanelEingabe->Hide();
+    BitBtnEinEnde->Show();
+}
+
+void TFormQuantirelo::StringGridSetEditText(int col, int row, const QString& value)
+{
+    if (rewritingCell_ || col < 1 || col > Periods || row < 1 || row > Firms)
+        return;
+    const QString text = value.trimmed().left(1).toUpper();
+    OligopolyFirmPeriod& choice = Quantirelo.at(row, col);
+    QString shown;
+    if (text == QStringLiteral("A") || text == QStringLiteral("B")) {
+        choice.PlaysA = text == QStringLiteral("A");
+        choice.ChoiceMark = text[0];
+        shown = rtl::Format(QStringLiteral("%4s"), {text});
+    }
+    rewritingCell_ = true;
+    StringGrid->SetCells(col, row, shown);
+    rewritingCell_ = false;
+}
+
+void TFormQuantirelo::StringGridKeyPress(QChar& key)
+{
+    if (key != u'\r' || !StringGrid->HasOption(goEditing))
+        return;
+    const int row = StringGrid->Row();
+    if (row < StringGrid->RowCount() - 1) {
+        StringGrid->MoveTo(StringGrid->Col(), row + 1);
+    } else {
+        BitBtnEinEndeClick();
+        key = QChar();
+    }
+}
+
+void TFormQuantirelo::StringGridExit()
+{
+    // Leaving a grid that shows a result table changes nothing.
+    if (!StringGrid->HasOption(goEditing))
+        return;
+    StringGrid->SetEditorMode(false);
+    StringGrid->SetOption(goEditing, false);
+    ComputeOligopolyPeriods(Quantirelo, Quantirelo.LastPeriod);
+    Quantirelo.CurrentPeriod = Quantirelo.LastPeriod;
+    showChoiceOverview();
+}
+
+void TFormQuantirelo::BitBtnEinEndeClick()
+{
+    StringGridExit();
+    PanelEingabe->Show();
+    BitBtnNachfrage->SetFocus();
+    BitBtnEinEnde->Hide();
+}
+
+void TFormQuantirelo::BitBtnNachfrageClick()
+{
+    hideGrid();
+    PanelGrid->Show();
+    showGrid(ShowChoiceCombinations(Quantirelo));
+}
+
+void TFormQuantirelo::BitBtnRueckmeldungClick()
+{
+    hideGrid();
+    PanelGrid->Show();
+    ComputeOligopolyPeriod(Quantirelo);
+    showGrid(ShowOligopolyPeriodResult(Quantirelo));
+}
+
+void TFormQuantirelo::BitBtnAusgabeClick()
+{
+    hideGrid();
+    Quantirelo.GameHasData = true;
+    PanelEingabe->Hide();
+    Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
+    Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, 1);
+    PanelAusgabe->Show();
+}
+
+void TFormQuantirelo::BitBtnZurEingabeClick()
+{
+    hideGrid();
+    PanelAusgabe->Hide();
+    PanelEingabe->Show();
+}
+
+void TFormQuantirelo::BitBtnPeriodeErgClick()
+{
+    hideGrid();
+    PanelGrid->Show();
+    ComputeOligopolyPeriods(Quantirelo, Periods);
+    showGrid(ShowOligopolyPeriodResult(Quantirelo));
+}
+
+void TFormQuantirelo::BitBtnGesamtErgClick()
+{
+    hideGrid();
+    PanelGrid->Show();
+    ComputeOligopolyPeriods(Quantirelo, Periods);
+    const OligopolyTotalResult total = ShowOligopolyTotalResult(Quantirelo);
+    showGrid(total.grid);
+    TLabel* const labels[] = {LabelInfo1, LabelInfo2, LabelInfo3};
+    for (int i = 0; i < 3 && i < total.info.size(); ++i) {
+        labels[i]->SetCaption(total.info[i].caption);
+        labels[i]->adjustSize();
+        labels[i]->move(total.info[i].left, (kQuantireloInfoHeight - labels[i]->height()) / 2);
+    }
+    Panelinfo1->Show();
+    placeGridPanel();
+}
+
+void TFormQuantirelo::BitBtnDruck1Click()
+{
+    if (PanelGrid->isHidden())
+        return;
+    ForceLandscape = StringGrid->GridWidth() > 750;
+    PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+}
+
+void RegisterQuantirelo()
+{
+    RegisterGameButton(kQuantireloGame, FormQuantirelo);
+}
+
+}  // namespace marwendo

@@ -1,0 +1,109 @@
+#pragma once
+// The game master's screen for QUANTIRELO (TFormQuantirelo,
+// FormQuantirelo): a new game or a saved one, per period the period number
+// and the four firms' choices "A" or "B", the table of possible strategy
+// combinations, the period result as feedback, the period and total
+// results as evaluation, printing the shown table, and the game file
+// "*.qro". The rules and report tables are in U_quantirelo; the game menu
+// opens the form modally.
+
+#include "games/GameGrid.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+
+#include <QString>
+
+namespace marwendo {
+
+class TFormQuantirelo : public TForm {
+public:
+    explicit TFormQuantirelo(QWidget* owner = nullptr);
+    ~TFormQuantirelo() override;
+
+    QString DataFolder;  // DataDir + "\daten\marwendo": start of the file dialogs
+
+    TPanel* PanelMarwendoButton = nullptr;
+    TSpeedButton* SpeedButtonEnde = nullptr;
+    TSpeedButton* SpeedButtonHelp = nullptr;
+    TBitBtn* BitBtnNeu = nullptr;
+    TBitBtn* BitBtnOeffnen = nullptr;
+    TBitBtn* BitBtnSpeichern = nullptr;
+
+    TPanel* PanelEingabe = nullptr;
+    TBitBtn* BitBtnPeriode = nullptr;
+    TBitBtn* BitBtnEntscheidung = nullptr;
+    TBitBtn* BitBtnRueckmeldung = nullptr;
+    TBitBtn* BitBtnNachfrage = nullptr;  // "Strategiekombinationen"
+    TBitBtn* BitBtnAusgabe = nullptr;    // "Auswertung"
+    TBitBtn* BitBtnDruck1 = nullptr;
+
+    TPanel* PanelAusgabe = nullptr;
+    TBitBtn* BitBtnZurEingabe = nullptr;
+    TBitBtn* BitBtnPeriodeErg = nullptr;
+    TBitBtn* BitBtnGesamtErg = nullptr;
+    TBitBtn* BitBtnDruck2 = nullptr;
+
+    TPanel* PanelPeriode = nullptr;
+    TSpinEdit* SpinEditPeriode = nullptr;
+    TSpeedButton* SpeedButtonPeriode = nullptr;
+
+    TPanel* PanelGrid = nullptr;
+    TPanel* PanelGridTitel = nullptr;
+    TBitBtn* BitBtnEinEnde = nullptr;
+    TPanel* Panelinfo1 = nullptr;
+    TLabel* LabelInfo1 = nullptr;
+    TLabel* LabelInfo2 = nullptr;
+    TLabel* LabelInfo3 = nullptr;
+    TStringGrid* StringGrid = nullptr;
+
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+    QString SaveFileName;
+
+    // --- handlers ---
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(TCloseAction& action) override;
+    void BitBtnNeuClick();
+    void BitBtnPeriodeClick();
+    void SpeedButtonPeriodeClick();
+    void BitBtnEntscheidungClick();
+    void StringGridSetEditText(int col, int row, const QString& value);
+    void StringGridKeyPress(QChar& key);
+    void StringGridExit();
+    void BitBtnEinEndeClick();
+    void BitBtnNachfrageClick();
+    void BitBtnRueckmeldungClick();
+    void BitBtnAusgabeClick();
+    void BitBtnZurEingabeClick();
+    void BitBtnPeriodeErgClick();
+    void BitBtnGesamtErgClick();
+    void BitBtnDruck1Click();
+    void SpeedButtonHelpClick();
+    void SpeedButtonEndeClick();
+    void BitBtnSpeichernClick();
+    void BitBtnOeffnenClick();
+
+private:
+    void buildControls();
+    void buildGridPanel();
+    void placeGridPanel();
+    void hideGrid();
+    void showGrid(const GameGrid& table);
+    void showChoiceOverview();
+    // Before a new or opened game: true to go on (the game may be lost).
+    bool dataQuestion(bool isNew);
+    // The save dialog and the file; true when the game was saved.
+    bool saveGame();
+
+    bool rewritingCell_ = false;
+};
+
+extern TFormQuantirelo* FormQuantirelo;
+
+// Registers the menu's "QUANTIRELO" button (call at program start).
+void RegisterQuantirelo();
+
+}  // namespace marwendo

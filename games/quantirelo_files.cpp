@@ -1,0 +1,75 @@
+// The game file of QUANTIRELO: saving, opening and the question before a
+// game in memory is replaced.
+
+#include "games/GameControls.h"
+#include "games/U_quantirelo.h"
+#include "games/quantirelo.h"
+
+#include <algorithm>
+
+namespace marwendo {
+
+using namespace marwendo::quantirelo;
+
+bool TFormQuantirelo::dataQuestion(bool isNew)
+{
+    if (!Quantirelo.GameHasData)
+        return true;
+    if (GameDataSaveFirst())
+        return saveGame();  // a save that did not happen keeps the game
+    if (isNew)
+        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
+    return true;
+}
+
+bool TFormQuantirelo::saveGame()
+{
+    SaveDialog.InitialDir = DataFolder;
+    if (!SaveDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    SaveFileName = SaveDialog.FileName;
+    Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
+    Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, 1);
+    // Replaced whole or not at all: a failed save leaves the old file.
+    if (!SaveOligopolyGame(SaveFileName, Quantirelo)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return false;
+    }
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    return true;
+}
+
+void TFormQuantirelo::BitBtnSpeichernClick()
+{
+    saveGame();
+}
+
+void TFormQuantirelo::BitBtnOeffnenClick()
+{
+    // After "No" the game in memory is given up, but it is replaced only
+    // by a file that was read whole.
+    if (!dataQuestion(false))
+        return;
+    OpenDialog.InitialDir = DataFolder;
+    if (!OpenDialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    SaveFileName = OpenDialog.FileName;
+    if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
+        showChoiceOverview();
+        ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+    } else {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    }
+    Quantirelo.GameHasData = true;
+    ComputeOligopolyPeriod(Quantirelo);
+    PanelAusgabe->Hide();
+    PanelPeriode->Hide();
+    PanelEingabe->Show();
+    PanelGrid->Show();
+}
+
+}  // namespace marwendo

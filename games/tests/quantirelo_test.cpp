@@ -1,0 +1,292 @@
+// The QUANTIRELO form driven as the game master uses it: a game from "Neu"
+// over three periods to the evaluation, print, save and open; the period
+// panel, the data question, failed and cancelled opens, help and leaving.
+
+#include "games/quantirelo.h"
+
+#include "games/U_quantirelo.h"
+#include "games/doraven.h"
+#include "games/talvo.h"
+#include "games/tests/GameFixture.h"
+#include "testsupport/PrintQString.h"
+#include "testsupport/TestFiles.h"
+#include "ui/ControlsButtons.h"
+#include "ui/ControlsEdits.h"
+#include "ui/ControlsPanels.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace marwendo;
+using namespace marwendo::quantirelo;
+
+namespace {
+
+class QuantireloForm : public marwendo::testing::GameFormFixture<TFormQuantirelo> {
+protected:
+    // Opens the decision grid and types each text into the current period's
+    // column, Enter after each firm's cell.
+    void decide(const QStringList& cells)
+    {
+        f->BitBtnEntscheidung->Click();
+        typeCells(cells);
+    }
+    void choosePeriod(const QString& typed)
+    {
+        f->BitBtnPeriode->Click();
+        f->SpinEditPeriode->findChild<QLineEdit*>()->setText(typed);
+        f->SpeedButtonPeriode->Click();
+    }
+    QList<QStringList> allRows() const
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < f->StringGrid->RowCount(); ++r)
+            rows << row(*f->StringGrid, r);
+        return rows;
+    }
+    // Period 1 "A A B B", period 3 with only firm 1 playing "A".
+    void playThreePeriods()
+    {
+        f->BitBtnNeu->Click();
+        decide(
+            {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("b")});
+        choosePeriod(QStringLiteral("3"));
+        decide(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("B")});
+    }
+
+    ui::DialogScript script;
+};
+
+}  // namespace
+
+TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
+{
+    EXPECT_EQ(f->Caption(), QStringLiteral("Planspiel QUANTIRELO"));
+    EXPECT_EQ(f->WindowState(), wsMaximized);
+    EXPECT_EQ(Quantirelo.CurrencySuffix, QStringLiteral(" €"));
+    EXPECT_EQ(f->SaveDialog.Filter, QStringLiteral("QUANTIRELO-Dateien|*.qro"));
+
+    f->BitBtnNeu->Click();
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_TRUE(Quantirelo.GameHasData);
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("STRATEGIEÜBERSICHT"));
+    EXPECT_TRUE(f->BitBtnEinEnde->isVisible());
+    EXPECT_FALSE(f->PanelEingabe->isVisible());
+    for (const char* typed : {"A", "a", "B"}) {
+        testing_ui::type(QString::fromLatin1(typed));
+        testing_ui::enter();
+    }
+    // "x" empties the cell and keeps the choice; "b" then stores "B".
+    testing_ui::type(QStringLiteral("x"));
+    EXPECT_EQ(f->StringGrid->Cells(1, 4), QString());
+    EXPECT_TRUE(Quantirelo.at(4, 1).PlaysA);
+    testing_ui::type(QStringLiteral("b"));
+    EXPECT_EQ(f->StringGrid->Cells(1, 4), QStringLiteral("   B"));
+    EXPECT_FALSE(Quantirelo.at(4, 1).PlaysA);
+    f->BitBtnEinEnde->Click();
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    EXPECT_TRUE(f->BitBtnEinEnde->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f->BitBtnNachfrage);
+    EXPECT_EQ(row(*f->StringGrid, 2), (QStringList{"Unternehmen 2", "     A"}));
+    EXPECT_EQ(row(*f->StringGrid, 4), (QStringList{"Unternehmen 4", "     B"}));
+
+    f->BitBtnNachfrage->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("MÖGLICHE STRATEGIEKOMBINATIONEN"));
+    EXPECT_EQ(f->StringGrid->Cells(3, 2), QStringLiteral("( € )"));
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral("Periode 1: Periodenergebnis aller Unternehmen in 1000 €"));
+    EXPECT_EQ(f->StringGrid->Cells(4, 3), QStringLiteral("    82"));
+
+    // Period 3: only the current column takes input.
+    choosePeriod(QStringLiteral("3"));
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(f->StringGrid->FixedCols(), 3);
+    f->StringGrid->MoveTo(1, 1);
+    EXPECT_EQ(f->StringGrid->Col(), 3);
+    for (const char* typed : {"A", "B", "B", "B"}) {
+        testing_ui::type(QString::fromLatin1(typed));
+        testing_ui::enter();
+        testing_ui::processEvents();
+    }
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_EQ(Quantirelo.LastPeriod, 3);
+    EXPECT_EQ(row(*f->StringGrid, 1), (QStringList{"Unternehmen 1", "     A", "     A", "     A"}));
+    EXPECT_EQ(row(*f->StringGrid, 3), (QStringList{"Unternehmen 3", "     B", "     A", "     B"}));
+    f->BitBtnRueckmeldung->Click();
+    // Firm 1: loss −8 carried, 420 earned, (420 − 8) / 2 after tax, penalty 100.
+    EXPECT_EQ(row(*f->StringGrid, 3), (QStringList{"   1", "   A", "  -8", "   420", "   206",
+                                                   "   100", "      106", "      106"}));
+
+    f->BitBtnAusgabe->Click();
+    EXPECT_TRUE(f->PanelAusgabe->isVisible());
+    EXPECT_FALSE(f->PanelGrid->isVisible());
+    f->BitBtnPeriodeErg->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral("Periode 3: Periodenergebnis aller Unternehmen in 1000 €"));
+    EXPECT_EQ(f->StringGrid->ColWidths(7), 140);
+    f->BitBtnGesamtErg->Click();
+    EXPECT_TRUE(f->Panelinfo1->isVisible());
+    EXPECT_EQ(f->LabelInfo2->Caption(), QStringLiteral("Summe Gewinne/Verluste in 1000 €"));
+    EXPECT_EQ(f->LabelInfo2->x(), 520);
+    EXPECT_GE(f->LabelInfo3->width(), f->LabelInfo3->sizeHint().width());
+    EXPECT_EQ(f->StringGrid->ColWidths(1), 80);
+    const QList<QStringList> total = allRows();
+    ASSERT_EQ(total.size(), 4);
+    EXPECT_EQ(total[3],
+              (QStringList{"       3", "       A", "       B", "       B", "       B", "     106",
+                           "     -28", "    -275", "    -275", "           0"}));
+
+    script.ok();
+    f->BitBtnDruck2->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Print);
+    EXPECT_TRUE(ForceLandscape);
+    EXPECT_TRUE(
+        ui::Printer().Canvas().FirstText(QStringLiteral(" ERGEBNISRECHNUNG (Gewinn/Verlust) ")));
+    EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral("Spielrunde")));
+
+    script.fileName(QStringLiteral("spiel"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.shown()[script.shown().size() - 2].caption,
+              QStringLiteral("QUANTIRELO-Datei speichern"));
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
+    const QByteArray saved = testsupport::ReadAll(dataFile(QStringLiteral("spiel.qro")));
+    ASSERT_EQ(saved.size(), 41);
+    EXPECT_EQ(saved[0], 3);
+    EXPECT_EQ(saved.mid(1, 3), QByteArray("\1\1\1"));      // firm 1, periods 1 to 3
+    EXPECT_EQ(saved.mid(21, 3), QByteArray("\0\1\0", 3));  // firm 3
+
+    script.no();
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(script.texts().last(), QStringLiteral("Daten werden gelöscht"));
+    EXPECT_EQ(Quantirelo.LastPeriod, 1);
+    EXPECT_FALSE(f->PanelGrid->isVisible());
+
+    script.no().fileName(dataFile(QStringLiteral("spiel.qro")));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    EXPECT_EQ(script.shown()[script.shown().size() - 2].caption,
+              QStringLiteral("QUANTIRELO-Datei öffnen"));
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_TRUE(f->PanelGrid->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("STRATEGIEÜBERSICHT"));
+    EXPECT_EQ(Quantirelo.CurrentPeriod, 3);
+    f->BitBtnAusgabe->Click();
+    f->BitBtnGesamtErg->Click();
+    EXPECT_EQ(allRows(), total);
+    script.fileName(QStringLiteral("wieder"));
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("wieder.qro"))), saved);
+}
+
+TEST_F(QuantireloForm, PeriodNumberIsKeptWithinOneToTen)
+{
+    f->BitBtnNeu->Click();
+    choosePeriod(QStringLiteral("11"));
+    EXPECT_EQ(Quantirelo.CurrentPeriod, 10);
+    EXPECT_EQ(Quantirelo.LastPeriod, 10);
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    choosePeriod(QStringLiteral("0"));
+    EXPECT_EQ(Quantirelo.CurrentPeriod, 1);
+    EXPECT_EQ(Quantirelo.LastPeriod, 10);
+    // The period panel starts at the highest period chosen.
+    f->BitBtnPeriode->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 10);
+    EXPECT_TRUE(f->PanelPeriode->isVisible());
+    EXPECT_FALSE(f->PanelEingabe->isVisible());
+}
+
+TEST_F(QuantireloForm, YesToTheDataQuestionWithoutASaveKeepsTheGame)
+{
+    playThreePeriods();
+    const QByteArray before = OligopolyGameFileBytes(Quantirelo);
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                            "aktuellen Daten verloren\nAktuelle Daten speichern?");
+    script.yes().cancel();
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(script.shown()[script.shown().size() - 3].text, question);
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+
+    // A save that fails is told, not reported as done, and stops the open.
+    script.clearShown();
+    script.yes().fileName(QDir(startDir_).filePath(QStringLiteral("fehlt/spiel.qro")));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    EXPECT_FALSE(script.texts().contains(QStringLiteral("Datei wurde gespeichert!")));
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Message);
+    EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
+}
+
+TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
+{
+    playThreePeriods();
+    const QByteArray before = OligopolyGameFileBytes(Quantirelo);
+    const QByteArray shortFile(40, '\1');
+    testsupport::WriteAll(dataFile(QStringLiteral("kurz.qro")), shortFile);
+
+    f->BitBtnAusgabe->Click();
+    script.no().fileName(QStringLiteral("kurz.qro"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
+    EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.qro"))), shortFile);
+    // The input panels are back on the unchanged game.
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_FALSE(f->PanelAusgabe->isVisible());
+    EXPECT_TRUE(f->PanelGrid->isVisible());
+
+    script.no().cancel();
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
+    EXPECT_EQ(Quantirelo.LastPeriod, 3);
+}
+
+TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
+{
+    QList<int> contexts;
+    ui::SetHelpHandler([&](const QString&, int context) { contexts << context; });
+    f->SpeedButtonHelp->Click();
+    EXPECT_EQ(contexts, QList<int>{300});
+
+    delete f;
+    f = nullptr;
+    // Registered as the program does, every button of the menu leads somewhere.
+    RegisterTalvo();
+    RegisterDoraven();
+    RegisterQuantirelo();
+    RegisterGamePrinterSetup();
+    delete AboutBoxPlan;
+    TAboutBoxPlan* m = menu();
+    for (const QString& caption : TAboutBoxPlan::ButtonCaptions())
+        EXPECT_TRUE(m->ButtonByCaption(caption)->isEnabled()) << caption.toStdString();
+    m->Show();
+    for (int round = 0; round < 2; ++round) {
+        bool freshGame = false;
+        QTimer::singleShot(0, m, [&] {
+            freshGame = !Quantirelo.GameHasData && FormQuantirelo && FormQuantirelo->isVisible() &&
+                        !m->isVisible();
+            FormQuantirelo->BitBtnNeu->Click();
+            script.no();
+            FormQuantirelo->SpeedButtonEnde->Click();
+            script.yes();
+            FormQuantirelo->close();
+        });
+        script.clearShown();
+        m->Button3Click();
+        EXPECT_TRUE(freshGame);
+        EXPECT_EQ(script.texts(),
+                  QStringList(2, QStringLiteral(
+                                     "Wollen Sie den Programmteil QUANTIRELO wirklich beenden?")));
+        EXPECT_EQ(FormQuantirelo, nullptr);
+        EXPECT_TRUE(m->isVisible());
+    }
+}
