@@ -139,8 +139,7 @@ void TFormBeschaffung::buildSubProgramPanels()
     PanelDispo2Ein = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo2Ein"));
     PanelDispo2Aus = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo2Aus"));
     PanelBedarfEin = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBedarfEin"));
-    PanelAngebot = ui::NewPlaceholderPanel(this, QStringLiteral("PanelAngebot"), 270);
-    PanelAngebotEin = ui::NewPlaceholderPanel(PanelAngebot, QStringLiteral("PanelAngebotEin"));
+    buildAngebotPanel();
     PanelG1 = ui::NewPlaceholderPanel(this, QStringLiteral("PanelG1"));
     PanelG2 = ui::NewPlaceholderPanel(this, QStringLiteral("PanelG2"));
     PanelG3 = ui::NewPlaceholderPanel(this, QStringLiteral("PanelG3"));

@@ -12,6 +12,7 @@
 // Files: Besch.cpp holds the frame (top bar, shared result area, creation,
 // leaving); each built sub-program has its panel building and handlers in
 // Besch_<sub-program>.cpp.
+#include "procurement/U_Angebot.h"
 #include "procurement/U_Kennzahl.h"
 #include "procurement/U_OptBest.h"
 #include "ui/Controls.h"
@@ -34,6 +35,7 @@ struct BeschState {
     QString BeschMessage;       // scratch text of the handlers' messages
     OptBestState OptBest;       // "Opt. Bestellmenge"
     KennzahlState Kennzahl;     // "Lagerkennzahlen"
+    AngebotState Angebot;       // "Angebotsvergleich"
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -74,8 +76,6 @@ public:
     TPanel* PanelDispo2Ein;
     TPanel* PanelDispo2Aus;
     TPanel* PanelBedarfEin;
-    TPanel* PanelAngebot;
-    TPanel* PanelAngebotEin;
     TPanel* PanelG1;
     TPanel* PanelG2;
     TPanel* PanelG3;
@@ -168,6 +168,21 @@ public:
     // (Enter, then the focus leaving): the end-stock fields share it with
     // the order fields of the first inventory game.
     bool DispoEntryGuard1 = false;
+
+    // --- "Angebotsvergleich" (Besch_Angebot.cpp) ------------------------------
+    TPanel* PanelAngebot;
+    TPanel* PanelAngebotButton;
+    TBitBtn* BitBtnAngebotEin1;
+    TBitBtn* BitBtnAngebotEin2;
+    TBitBtn* BitBtnAngebotEin3;
+    TBitBtn* BitBtnAngebotAusgabe;
+    TBitBtn* BitBtnDruck;
+    TBitBtn* BitBtnExcel;
+    TPanel* PanelAngebotEin;
+    TCheckBox* CheckBoxAngebot1;  // packing in %
+    TCheckBox* CheckBoxAngebot2;  // transport in %
+    TBitBtn* BitBtnAngebotEinEnde;
+    TEdit* AngebotEdit(int field) const;  // EditAngebot1 … 7
 
     // --- shared result area -------------------------------------------------
     TMemo* Memo;
@@ -292,6 +307,14 @@ public:
     void BitBtnKennzahlSpeichernClick();
     void BitBtnKennzahlDateiClick();
 
+    // "Angebotsvergleich" (Besch_Angebot.cpp)
+    void ButtonAngebotClick();
+    void BitBtnAngebotEinClick(int offer);  // "Angebot 1" … "Angebot 3"
+    void BitBtnAngebotEinEndeClick();
+    void BitBtnAngebotAusgabeClick();
+    void BitBtnDruckClick();
+    void BitBtnExcelClick();
+
 private:
     void buildTopBar();
     void buildSubProgramPanels();
@@ -304,6 +327,8 @@ private:
     void buildOptBestInputs();
     void buildOptBestOutputs();
     void buildDiscountPanel();
+
+    void buildAngebotPanel();
 
     // "Lagerkennzahlen"
     void buildKennzahlPanel();

@@ -4,6 +4,7 @@
 // computation is U_Kennzahl's.
 #include "procurement/Besch.h"
 
+#include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/drucken.h"
@@ -102,27 +103,16 @@ void TFormBeschaffung::buildKennzahlPanel()
 void TFormBeschaffung::buildKennzahlChoice()
 {
     PanelKennzahlEin = ui::NewPanel(PanelKennZahl, QStringLiteral("PanelKennzahlEin"), alTop, 246);
-    struct Spec {
-        TBitBtn*& button;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        int left, width;
-    };
-    const Spec specs[] = {
-        {BitBtnKennzahlDaten, "BitBtnKennzahlDaten", "Eingabe", "Daten eingeben oder ändern", 10,
-         100},
-        {BitBtnKennzahlDatei, "BitBtnKennzahlDatei", "Öffnen", "Eingegebene Daten wieder laden",
-         115, 100},
-        {BitBtnKennzahlSpeichern, "BitBtnKennzahlSpeichern", "Speichern",
-         "Datei kann unter einem Namen abgespeichert werden.", 220, 100},
-        {BitBtnKennzahl, "BitBtnKennzahl", "Auswertung", "Auswertung", 325, 110},
-    };
-    for (const Spec& s : specs) {
-        s.button = ui::NewButton<TBitBtn>(PanelKennzahlEin, QString::fromLatin1(s.name),
-                                          QString::fromUtf8(s.caption), s.left, 6, s.width, 27);
-        s.button->SetHint(QString::fromUtf8(s.hint));
-    }
+    NewBeschButtonRow(PanelKennzahlEin, 6, 27,
+                      {
+                          {BitBtnKennzahlDaten, "BitBtnKennzahlDaten", "Eingabe",
+                           "Daten eingeben oder ändern", 10, 100},
+                          {BitBtnKennzahlDatei, "BitBtnKennzahlDatei", "Öffnen",
+                           "Eingegebene Daten wieder laden", 115, 100},
+                          {BitBtnKennzahlSpeichern, "BitBtnKennzahlSpeichern", "Speichern",
+                           "Datei kann unter einem Namen abgespeichert werden.", 220, 100},
+                          {BitBtnKennzahl, "BitBtnKennzahl", "Auswertung", "Auswertung", 325, 110},
+                      });
     BitBtnKennzahl->Hide();
     LabelKennzahlPerioden =
         ui::NewControl<TLabel>(PanelKennzahlEin, QStringLiteral("LabelKennzahlPerioden"));

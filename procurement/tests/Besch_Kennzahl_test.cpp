@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "procurement/tests/BeschPrintRecording.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -84,21 +85,14 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
 
     // Print: landscape during the job, the interest line above the grid.
-    ui::TPrinter& printer = ui::Printer();
-    printer.SetRecordingOnly(true);
-    printer.Canvas().SetRecording(true);
-    bool landscape = false;
-    SetPrintDialogOwner([&landscape](QPrinter*) {
-        landscape = ForceLandscape;
-        return true;
-    });
-    form->SpeedButtonKennzahlDrucken->Click();
-    EXPECT_TRUE(landscape);
-    EXPECT_FALSE(ForceLandscape);
-    EXPECT_NE(printer.Canvas().FirstText("JAHRESZINSSATZ:   9,00 %"), nullptr);
-    SetPrintDialogOwner(nullptr);
-    printer.Canvas().SetRecording(false);
-    printer.SetRecordingOnly(false);
+    {
+        bool landscape = false;
+        BeschPrintRecording print([&landscape] { landscape = ForceLandscape; });
+        form->SpeedButtonKennzahlDrucken->Click();
+        EXPECT_TRUE(landscape);
+        EXPECT_FALSE(ForceLandscape);
+        EXPECT_TRUE(print.printed(QStringLiteral("JAHRESZINSSATZ:   9,00 %")));
+    }
 
     // Save, reopen the panel (which clears everything), load, evaluate.
     QTemporaryDir dir;

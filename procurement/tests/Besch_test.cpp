@@ -27,8 +27,7 @@ TEST_F(BeschForm, CreationShowsOnlyTheTopBarWithTheOrderQuantityButton)
     EXPECT_EQ(form->LabelOptBestEin2->Caption(), QStringLiteral("Fixe Kosten je Bestellung in €"));
     EXPECT_EQ(form->LabelOptBestEin4->Caption(),
               QStringLiteral("Einstandspreis je Mengeneinheit ohne Rabatt in €"));
-    for (TButton* b : {form->ButtonABC, form->ButtonBestell, form->ButtonFremd, form->ButtonDispo,
-                       form->ButtonAngebot})
+    for (TButton* b : {form->ButtonABC, form->ButtonBestell, form->ButtonFremd, form->ButtonDispo})
         EXPECT_FALSE(b->isEnabled()) << b->Name().toStdString();
     EXPECT_TRUE(form->ButtonOptBest->isEnabled());
     for (TPanel* p : {form->PanelOptBest, form->PanelStringGrid, form->Panel2Grid, form->PanelBlatt})

@@ -1,0 +1,102 @@
+// "Angebotsvergleich" as the user drives it: entry, refusal, comparison,
+// print and export.
+#include "procurement/Besch.h"
+#include "procurement/Beschaffung.h"
+
+#include "shell/U_Excel.h"
+#include "shell/drucken.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include "procurement/tests/BeschPrintRecording.h"
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class AngebotForm : public testsupport::TopicFormFixture<TFormBeschaffung> {
+protected:
+    AngebotForm() : TopicFormFixture(RegisterBeschaffung, FormBeschaffung, BeschQuitConfirmed) {}
+
+    void typeOffer(const QStringList& values)
+    {
+        for (int i = 0; i < 7; ++i)
+            form->AngebotEdit(i + 1)->SetText(values[i]);
+    }
+};
+
+TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
+{
+    ui::DialogScript script;
+    form->ButtonAngebot->Click();
+    EXPECT_EQ(form->PanelAngebot->Height(), 27);
+    EXPECT_EQ(form->Memo->Lines().value(1), "Mit diesem Programm können Sie");
+    EXPECT_EQ(form->AngebotEdit(4)->Text(), "0");
+    EXPECT_EQ(Focused(), form->BitBtnAngebotEin1);
+
+    // Nothing to print or export yet.
+    form->BitBtnDruck->Click();
+    form->BitBtnExcel->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    form->BitBtnAngebotEin1->Click();
+    EXPECT_EQ(form->PanelAngebot->Height(), 270);
+    EXPECT_EQ(Focused(), form->AngebotEdit(1));
+    typeOffer({"12,5", "15,6", "5", "10", "2", "56", "23,89"});
+    form->BitBtnAngebotEinEnde->Click();
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe!\nBitte überprüfen!");
+    EXPECT_TRUE(form->PanelAngebotEin->Visible());
+    EXPECT_FALSE(Besch.Angebot.OfferEntered[1]);
+    form->AngebotEdit(1)->SetText(QStringLiteral("1000"));
+    form->BitBtnAngebotEinEnde->Click();
+    EXPECT_FALSE(form->PanelAngebotEin->Visible());
+    EXPECT_EQ(form->PanelAngebot->Height(), 27);
+
+    // Offer 2 was never entered: the edits keep offer 1's values.
+    form->BitBtnAngebotEin2->Click();
+    EXPECT_EQ(form->AngebotEdit(2)->Text(), "15,6");
+    form->CheckBoxAngebot1->SetChecked(true);
+    // An emptied field reads 0 when it is left; Enter walks to the end button.
+    form->AngebotEdit(7)->SetFocus();
+    form->AngebotEdit(7)->SetText(QString());
+    testing_ui::enter();
+    EXPECT_EQ(Focused(), form->BitBtnAngebotEinEnde);
+    EXPECT_EQ(form->AngebotEdit(7)->Text(), "0");
+    form->AngebotEdit(7)->SetText(QStringLiteral("23,89"));
+    form->BitBtnAngebotEinEnde->Click();
+
+    form->BitBtnAngebotAusgabe->Click();
+    EXPECT_TRUE(form->PanelGrid1->Visible());
+    EXPECT_EQ(form->PanelGrid1Titel->Caption(), "Angebotsvergleich");
+    EXPECT_EQ(form->StringGrid1->Cells(1, 10).trimmed(), "16.132,29 €");
+    EXPECT_EQ(form->StringGrid1->Cells(2, 10).trimmed(), "25.065,63 €");
+    EXPECT_EQ(form->StringGrid1->Cells(3, 11), "   ---   ");
+
+    // Print: first column left during the job only.
+    {
+        bool firstLeft = false;
+        BeschPrintRecording print([&firstLeft] { firstLeft = FirstColLeft; });
+        form->BitBtnDruck->Click();
+        EXPECT_TRUE(firstLeft);
+        EXPECT_FALSE(FirstColLeft);
+        EXPECT_TRUE(print.printed(QStringLiteral(" = Einstandspreis")));
+    }
+
+    QString opened;
+    SetExcelOpener([&opened](const QString& path) {
+        opened = path;
+        return true;
+    });
+    form->BitBtnExcel->Click();
+    SetExcelOpener(nullptr);
+    EXPECT_TRUE(opened.endsWith(QStringLiteral(".xlsx")));
+
+    // The offers outlive the sub-program.
+    form->ButtonAngebot->Click();
+    form->BitBtnAngebotAusgabe->Click();
+    EXPECT_EQ(form->StringGrid1->Cells(2, 10).trimmed(), "25.065,63 €");
+}
+
+}  // namespace

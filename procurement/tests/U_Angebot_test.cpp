@@ -1,0 +1,77 @@
+// Supplier offers: reading the fields, the comparison table.
+#include "procurement/U_Angebot.h"
+
+#include "rtl/Regional.h"
+#include "testsupport/CleanState.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class AngebotUnit : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+    }
+
+    static AngebotFields offer1(bool packingIsPct = false)
+    {
+        AngebotFields f;
+        f.text = {"1000", "15,6", "5", "10", "2", "56", "23,89"};
+        f.packingIsPct = packingIsPct;
+        return f;
+    }
+
+    static QStringList column(const AngebotState& s, int offer)
+    {
+        QStringList c;
+        for (const QStringList& row : OfferComparisonRows(s))
+            c << row.value(offer).trimmed();
+        return c;
+    }
+};
+
+TEST_F(AngebotUnit, ComparisonRunsFromListAmountToPricePerUnit)
+{
+    AngebotState s;
+    ASSERT_TRUE(ReadOffer(s, 1, offer1()));
+    ASSERT_TRUE(ReadOffer(s, 2, offer1(true)));
+    EXPECT_EQ(column(s, 0).mid(0, 3), QStringList({"", "Bestellmenge (Stück)", "Listenpreis"}));
+    EXPECT_EQ(column(s, 1), QStringList({"Angebot 1", "1000", "15.600,00 €", "780,00 €",
+                                         "1.560,00 €", "16.380,00 €", "327,60 €", "16.052,40 €",
+                                         "56,00 €", "23,89 €", "16.132,29 €", "16,13 €"}));
+    EXPECT_EQ(column(s, 2)[8], "8.989,34 €");
+    EXPECT_EQ(column(s, 2)[10], "25.065,63 €");
+    // An offer never entered: zero amounts and no price per unit.
+    EXPECT_EQ(column(s, 3)[10], "0,00 €");
+    EXPECT_EQ(OfferComparisonRows(s)[11][3], "   ---   ");
+}
+
+TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
+{
+    const struct {
+        int field;
+        const char* text;
+    } bad[] = {{0, "12,5"}, {0, "x"}, {3, "viel"}, {6, ""}};
+    for (const auto& b : bad) {
+        AngebotState s;
+        ASSERT_TRUE(ReadOffer(s, 1, offer1()));
+        AngebotFields f = offer1(true);
+        f.text[0] = QStringLiteral("2000");
+        f.text[b.field] = QString::fromUtf8(b.text);
+        EXPECT_FALSE(ReadOffer(s, 1, f)) << b.field << b.text;
+        EXPECT_EQ(s.OfferQuantity[1], 1000) << b.field << b.text;
+        EXPECT_FALSE(s.OfferPackingIsPct[1]) << b.field << b.text;
+    }
+    AngebotState s;
+    ASSERT_TRUE(ReadOffer(s, 3, offer1(true)));
+    const AngebotFields shown = ShowOffer(s, 3);
+    EXPECT_EQ(shown.text, offer1().text);
+    EXPECT_TRUE(shown.packingIsPct);
+}
+
+}  // namespace
