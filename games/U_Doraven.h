@@ -128,6 +128,8 @@ PriceGameTables ShowPriceCostMargin(const PriceGameState& game);
 
 // The charts, drawn from the game in memory on the sheet they are handed.
 // A value range under 10 ticks every 1; an all-zero range shows 0 … 10.
+// The legends stand at 1, 2, … ticks above 0, or run down from the top
+// when they would not fit there.
 void DrawPriceGameProfitChart(TBlatt& blatt);
 void DrawPriceGamePriceChart(TBlatt& blatt);
 void DrawPriceGameUnitCostChart(TBlatt& blatt);

@@ -18,8 +18,9 @@ using DoravenSeries = std::function<double(const DoravenPeriod&)>;
 
 QColor companyColour(int company)
 {
-    static const QColor colours[] = {Qt::red, Qt::blue, QColor(255, 0, 255), QColor(0, 128, 0),
-                                     QColor(128, 128, 128), QColor(128, 0, 0)};
+    static const QColor colours[] = {
+        Qt::red,          Qt::blue, QColor(255, 0, 255), QColor(0, 128, 0), QColor(128, 128, 128),
+        QColor(128, 0, 0)};
     return colours[std::clamp(company, 1, MaxCompanies) - 1];
 }
 
@@ -54,6 +55,13 @@ DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bo
     return r;
 }
 
+// Legend k of n at k × step above 0; when the highest one would leave the
+// chart (a range mostly below 0), the legends run down from its top instead.
+double legendY(const DoravenRange& r, int k, int n)
+{
+    return n * r.step <= r.hi ? k * r.step : r.hi - (k - 1) * r.step;
+}
+
 void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const QString& yCaption)
 {
     ui::TCanvas& c = blatt.Canvas();
@@ -67,8 +75,8 @@ void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const
     blatt.XAxisTitle(QStringLiteral("Periode"));
 }
 
-void drawSeries(TBlatt& blatt, int company, const DoravenSeries& value, const QColor& colour, const QString& legend,
-                double legendY)
+void drawSeries(TBlatt& blatt, int company, const DoravenSeries& value, const QColor& colour,
+                const QString& legend, double legendY)
 {
     const PriceGameState& g = Doraven;
     ui::TCanvas& c = blatt.Canvas();
@@ -81,8 +89,8 @@ void drawSeries(TBlatt& blatt, int company, const DoravenSeries& value, const QC
     c.Font.Color = Qt::black;
 }
 
-void allCompaniesChart(TBlatt& blatt, const DoravenSeries& value, bool realValues, const QString& title,
-                       const QString& yCaption)
+void allCompaniesChart(TBlatt& blatt, const DoravenSeries& value, bool realValues,
+                       const QString& title, const QString& yCaption)
 {
     const PriceGameState& g = Doraven;
     QList<std::pair<int, DoravenSeries>> series;
@@ -91,18 +99,20 @@ void allCompaniesChart(TBlatt& blatt, const DoravenSeries& value, bool realValue
     const DoravenRange r = doravenRange(series, realValues);
     drawFrame(blatt, r, title, yCaption);
     for (int k = 1; k <= g.CompanyCount; ++k)
-        drawSeries(blatt, k, value, companyColour(k), QStringLiteral("Unternehmen ") + QString::number(k), k * r.step);
+        drawSeries(blatt, k, value, companyColour(k),
+                   QStringLiteral("Unternehmen ") + QString::number(k),
+                   legendY(r, k, g.CompanyCount));
 }
 
-void oneCompanyChart(TBlatt& blatt, int company, const DoravenSeries& blueValue, const QString& blueLegend,
-                     const DoravenSeries& redValue, const QString& redLegend, const QString& title,
-                     const QString& yCaption)
+void oneCompanyChart(TBlatt& blatt, int company, const DoravenSeries& blueValue,
+                     const QString& blueLegend, const DoravenSeries& redValue,
+                     const QString& redLegend, const QString& title, const QString& yCaption)
 {
     company = std::clamp(company, 1, MaxCompanies);
     const DoravenRange r = doravenRange({{company, blueValue}, {company, redValue}}, false);
     drawFrame(blatt, r, title, yCaption);
-    drawSeries(blatt, company, blueValue, Qt::blue, blueLegend, r.step);
-    drawSeries(blatt, company, redValue, Qt::red, redLegend, 2 * r.step);
+    drawSeries(blatt, company, blueValue, Qt::blue, blueLegend, legendY(r, 1, 2));
+    drawSeries(blatt, company, redValue, Qt::red, redLegend, legendY(r, 2, 2));
 }
 
 QString inCurrency(const char* text)
@@ -115,19 +125,22 @@ QString inCurrency(const char* text)
 void DrawPriceGameProfitChart(TBlatt& blatt)
 {
     allCompaniesChart(blatt, field(&DoravenPeriod::GrossResult), false,
-                      QStringLiteral("Gewinnentwicklung für alle Unternehmen"), inCurrency("Gewinn in "));
+                      QStringLiteral("Gewinnentwicklung für alle Unternehmen"),
+                      inCurrency("Gewinn in "));
 }
 
 void DrawPriceGamePriceChart(TBlatt& blatt)
 {
     allCompaniesChart(blatt, field(&DoravenPeriod::OfferPrice), false,
-                      QStringLiteral("Preisentwicklung für alle Unternehmen"), inCurrency("Preis in "));
+                      QStringLiteral("Preisentwicklung für alle Unternehmen"),
+                      inCurrency("Preis in "));
 }
 
 void DrawPriceGameUnitCostChart(TBlatt& blatt)
 {
     allCompaniesChart(blatt, field(&DoravenPeriod::UnitCost), false,
-                      QStringLiteral("Stückkostenentwicklung für alle Unternehmen"), inCurrency("Stückkosten in "));
+                      QStringLiteral("Stückkostenentwicklung für alle Unternehmen"),
+                      inCurrency("Stückkosten in "));
 }
 
 void DrawPriceGameMarginChart(TBlatt& blatt)
@@ -140,13 +153,15 @@ void DrawPriceGameMarginChart(TBlatt& blatt)
 void DrawPriceGameTurnoverChart(TBlatt& blatt)
 {
     allCompaniesChart(blatt, field(&DoravenPeriod::Turnover), false,
-                      QStringLiteral("Umsatzentwicklung für alle Unternehmen"), inCurrency("Umsatz in "));
+                      QStringLiteral("Umsatzentwicklung für alle Unternehmen"),
+                      inCurrency("Umsatz in "));
 }
 
 void DrawPriceGameShareChart(TBlatt& blatt)
 {
-    allCompaniesChart(blatt, [](const DoravenPeriod& d) { return d.MarketShare; }, true,
-                      QStringLiteral("Marktateil in % für alle Unternehmen"), QStringLiteral("Marktateil in % "));
+    allCompaniesChart(
+        blatt, [](const DoravenPeriod& d) { return d.MarketShare; }, true,
+        QStringLiteral("Marktateil in % für alle Unternehmen"), QStringLiteral("Marktateil in % "));
 }
 
 void DrawPriceGameTotalCostChart(TBlatt& blatt)
@@ -160,7 +175,8 @@ void DrawCompanyPriceCostChart(TBlatt& blatt, int company)
 {
     oneCompanyChart(blatt, company, field(&DoravenPeriod::OfferPrice), inCurrency("Preis in "),
                     field(&DoravenPeriod::UnitCost), inCurrency("Stückkosten in "),
-                    QStringLiteral("Preis und Stückkosten des Unternehmens ") + QString::number(company),
+                    QStringLiteral("Preis und Stückkosten des Unternehmens ") +
+                        QString::number(company),
                     inCurrency("Preis/Stückkosten in "));
 }
 
@@ -168,7 +184,8 @@ void DrawCompanyTurnoverCostChart(TBlatt& blatt, int company)
 {
     oneCompanyChart(blatt, company, field(&DoravenPeriod::Turnover), inCurrency("Umsatz in "),
                     field(&DoravenPeriod::TotalCosts), inCurrency("Kosten in "),
-                    QStringLiteral("Umsatz und Kosten des Unternehmens ") + QString::number(company),
+                    QStringLiteral("Umsatz und Kosten des Unternehmens ") +
+                        QString::number(company),
                     inCurrency("Umsatz/Kosten in "));
 }
 

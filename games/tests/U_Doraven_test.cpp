@@ -191,6 +191,13 @@ TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
     blatt.Canvas().ClearRecord();
     DrawPriceGameProfitChart(blatt);
     EXPECT_EQ(companyLines(), 3);
+    // Losses only: every legend stays on the chart.
+    for (int k = 1; k <= 3; ++k) {
+        const ui::CanvasOp* legend = blatt.Canvas().FirstText(QStringLiteral("Unternehmen ") + QString::number(k));
+        ASSERT_TRUE(legend) << k;
+        EXPECT_GE(legend->P1.y(), blatt.YToPixel(blatt.y_max)) << k;
+        EXPECT_LE(legend->P1.y(), blatt.YToPixel(blatt.y_min)) << k;
+    }
 
     // An all-zero series still gets a range and ticks.
     ResetPriceGame(Doraven);
