@@ -3,10 +3,14 @@
 #include "costs/ReWeQuit.h"
 #include "finance/U_AfaCharts.h"
 #include "finance/U_ReWe.h"
+#include "finance/U_bilanzCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
+#include "ui/Dialogs.h"
+
+#include <vector>
 
 void RegisterRechnungswesen()
 {
@@ -24,6 +28,31 @@ void RegisterRechnungswesen()
         ChartRegistry::RegisterChartVariant(702, routine, [routine](TBlatt& sheet) {
             DrawAfaChart(routine, {sheet, ReWe.Afa, ReWe.ReWeCurrency, [] { NoChartPossible(); }});
         });
+
+    // The balance-analysis charts of this topic's analysis.
+    using Draw = void (*)(const BilanzChartContext&);
+    auto analysisChart = [](std::initializer_list<Draw> routines) {
+        return [routines = std::vector<Draw>(routines)](TBlatt& sheet) {
+            const BilanzChartContext c{sheet, ReWe.Bilanz, ReWe.ReWeCurrency,
+                                       [] { NoChartPossible(); },
+                                       [](const QString& text) { ui::ShowMessage(text); }};
+            for (Draw draw : routines)
+                draw(c);
+        };
+    };
+    using G = ChartRegistry::ChartGroup;
+    const std::initializer_list<Draw> guvItems[6] = {
+        {DrawCurrentAssetsChart}, {DrawExpenseStructureChart},
+        {DrawEquityReturnChart, DrawLeverageChart}, {DrawSalesProfitChart},
+        {DrawRoiChart}, {DrawIsoRoiCurve}};
+    for (int item = 0; item < 6; ++item)
+        ChartRegistry::RegisterGroupChart(G::Guv, item, analysisChart(guvItems[item]),
+                                          Module::Rechnungswesen);
+    ChartRegistry::RegisterGroupChart(G::Bilanz, 0, analysisChart({DrawCurrentAssetsChart}),
+                                      Module::Rechnungswesen);
+    ChartRegistry::RegisterGroupChart(G::Bilanz, 1,
+                                      analysisChart({DrawEquityReturnChart, DrawLeverageChart}),
+                                      Module::Rechnungswesen);
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Rechnungswesen");

@@ -199,6 +199,7 @@ public:
     void BitBtn7Click();
     void SpeedButton26Click();
     void SpeedButton27Click();
+    void SpeedButton28Click();
 
 private:
     // frame

@@ -7,6 +7,8 @@
 #include "finance/FinanzControls.h"
 #include "finance/Rdat_fkt.h"
 #include "finance/U_Druck.h"
+#include "finance/U_bilanzCharts.h"
+#include "shell/ModuleNo.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
@@ -172,8 +174,6 @@ void TFormReWe::buildBilanzPanel()
     SpeedButton28 = finanz::CaptionSpeedButton(
         PanelBilanzAus, QStringLiteral("SpeedButton28"), QStringLiteral("Grafik"), 126, 2, 120,
         QStringLiteral("Grafik erzeugen"), QStyle::SP_FileDialogContentsView);
-    // The charts of the analysis are still to come.
-    SpeedButton28->SetEnabled(false);
     SpeedButton27 = finanz::CaptionSpeedButton(
         PanelBilanzAus, QStringLiteral("SpeedButton27"), QStringLiteral("Drucken"), 660, 2, 120,
         QStringLiteral("Drucken"), QStyle::SP_FileDialogDetailedView);
@@ -199,6 +199,7 @@ void TFormReWe::buildBilanzPanel()
     BitBtn7->OnClick = [this] { BitBtn7Click(); };
     SpeedButton26->OnClick = [this] { SpeedButton26Click(); };
     SpeedButton27->OnClick = [this] { SpeedButton27Click(); };
+    SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
     PanelBilanz->Hide();
 }
 
@@ -621,4 +622,13 @@ void TFormReWe::SpeedButton27Click()
         PrintTwoGrids(QStringLiteral("Bilanz"), *StringGridBilAktiv, *StringGridBilPassiv);
     if (PanelGUV->Visible())
         PrintGridTitled(QStringLiteral("Gewinn- und Verlustrechnung"), *StringGridGuV);
+}
+
+void TFormReWe::SpeedButton28Click()
+{
+    ReWe.Bilanz.AnalysisView = 0;
+    ShowAnalysisSheet(ReWe.Bilanz);
+    Hide();
+    ShowAnalysisChartWindow(Module::Rechnungswesen, ReWe.Bilanz.GuvPresent,
+                            QStringLiteral("Bilanz- und Finanzierungskennzahlen"));
 }

@@ -5,6 +5,8 @@
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
 
@@ -16,6 +18,8 @@
 #include "testsupport/PrintQString.h"
 
 namespace {
+
+using testing_ui::processEvents;
 
 class ReWeBilanzTest : public testsupport::TopicFormFixture<TFormReWe> {
 protected:
@@ -179,6 +183,67 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     EXPECT_EQ(script.texts().last(), "Datei konnte nicht richtig gelesen werden");
     EXPECT_EQ(ReWe.Bilanz.BilanzCount, 2);
     EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "400");
+}
+
+TEST_F(ReWeBilanzTest, GrafikOffersTheChartsOfTheDataAndDrawsEachItem)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    openBalanceGrids(3);
+    for (int j = 1; j <= 3; ++j)
+        enterBalanceExample(j);
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtnGuV->Click();
+    enterGuv(1, "1900", "2000");
+    enterGuv(2, "1500", "2500");
+    enterGuv(3, "2100", "2000");
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+
+    form->SpeedButton28->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Rechnungswesen);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Bilanz- und Finanzierungskennzahlen");
+    EXPECT_TRUE(FormDiagramm->RadioGroupGuv->isVisible());
+    EXPECT_FALSE(FormDiagramm->RadioGroupBilanz->isVisible());
+    EXPECT_EQ(FormDiagramm->RadioGroupGuv->ItemIndex(), -1);
+    const char* texts[6] = {"Umlaufvermögen",    "Aufwandsstruktur",     "Leverage-Effekt",
+                            "Umsatz und Gewinn", "Return on Investment", "ISO-ROI-Kurve"};
+    for (int item = 0; item < 6; ++item) {
+        canvas.ClearRecord();
+        FormDiagramm->RadioGroupGuv->SetItemIndex(item);
+        FormDiagramm->RadioGroupGuv->OnClick();
+        EXPECT_NE(canvas.FirstText(QString::fromUtf8(texts[item])), nullptr) << item;
+    }
+    canvas.ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    EXPECT_NE(canvas.FirstText("ISO-ROI-Kurve"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    // Balance data only: two charts.
+    form->ButtonKennzahlen->Click();
+    form->SpinEditBilanz->SetValue(1);
+    form->BitBtn3->Click();
+    enterBalanceExample(1);
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtn6->Click();
+    form->SpeedButton28->Click();
+    processEvents();
+    EXPECT_TRUE(FormDiagramm->RadioGroupBilanz->isVisible());
+    EXPECT_FALSE(FormDiagramm->RadioGroupGuv->isVisible());
+    canvas.ClearRecord();
+    FormDiagramm->RadioGroupBilanz->SetItemIndex(1);
+    FormDiagramm->RadioGroupBilanz->OnClick();
+    EXPECT_NE(canvas.FirstText("Leverage-Effekt"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 }
 
 }  // namespace

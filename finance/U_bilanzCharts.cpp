@@ -1,0 +1,388 @@
+#include "finance/U_bilanzCharts.h"
+
+#include "finance/allg_fkt.h"
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+#include "shell/diagramme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Palette indices.
+constexpr int kBilBlue = 0;
+constexpr int kBilGreen = 1;
+constexpr int kBilRed = 2;
+constexpr int kBilFuchsia = 4;
+constexpr int kBilPurple = 7;
+constexpr int kBilLime = 10;
+constexpr int kBilGray = 11;
+
+QColor bilColour(int i)
+{
+    return TBlatt::ColorOf(i);
+}
+
+void bilBlack(TBlatt& sheet)
+{
+    sheet.Canvas().Pen.Color = Qt::black;
+    sheet.Canvas().Font.Color = Qt::black;
+}
+
+void bilRefuse(const BilanzChartContext& c)
+{
+    if (c.noChartPossible)
+        c.noChartPossible();
+}
+
+// One value per company 1 … n.
+std::vector<double> bilValues(const BalanceAnalysisState& s, const BilanzRow& row)
+{
+    return std::vector<double>(row.begin(), row.begin() + std::clamp<int>(s.BilanzCount, 0, 5));
+}
+std::vector<double> bilSlotValues(const BalanceAnalysisState& s, int slot)
+{
+    return bilValues(s, s.BilanzSlots[slot]);
+}
+
+double bilMax(std::initializer_list<std::vector<double>> rows, double start)
+{
+    double m = start;
+    for (const auto& r : rows)
+        for (double v : r)
+            m = std::max(m, v);
+    return m;
+}
+double bilMin(std::initializer_list<std::vector<double>> rows, double start)
+{
+    double m = start;
+    for (const auto& r : rows)
+        for (double v : r)
+            m = std::min(m, v);
+    return m;
+}
+
+// The company whose step carries a series' label: Round(n / 2).
+int bilMiddle(int n)
+{
+    return int(rtl::Round(n / 2.0));
+}
+
+// Company j covers j - 0.5 … j + 0.5 at its value; neighbours are joined at j + 0.5.
+void bilStepLine(TBlatt& sheet, const std::vector<double>& values)
+{
+    const int n = int(values.size());
+    for (int j = 1; j <= n; ++j) {
+        const double v = values[j - 1];
+        sheet.Line(j - 0.5, v, j + 0.5, v);
+        if (j < n)
+            sheet.Line(j + 0.5, v, j + 0.5, values[j]);
+    }
+}
+
+// Frame of the amount charts: range, axes, ticks, currency, bold title, x caption.
+void bilAmountFrame(const BilanzChartContext& c, double yMin, double u, const QString& title,
+                    bool currency = true)
+{
+    TBlatt& sheet = c.sheet;
+    const int n = c.state.BilanzCount;
+    bilBlack(sheet);
+    sheet.SetScale(0, n + 1, yMin, 12 * u);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, u);
+    if (currency)
+        sheet.TextAt(c.currency, 0.1, 12 * u);
+    sheet.BoldTextAt(title, n / 2.0, 12 * u);
+    sheet.TextAt(QStringLiteral("Jahre/Betriebe"), n + 0.25, -u / 4);
+}
+
+struct BilPart {
+    std::vector<double> values;
+    int colour;
+    int style;
+    const char* label;
+};
+
+// Stacked 3D bars of width 0.5; parts of 0 are left out. The last company
+// names each part in its colour beside the middle of the part.
+void bilStackedBars(TBlatt& sheet, const std::vector<BilPart>& parts, int n)
+{
+    for (int j = 1; j <= n; ++j) {
+        double base = 0;
+        for (const BilPart& p : parts) {
+            const double v = p.values[j - 1];
+            if (v == 0)
+                continue;
+            sheet.Bar3D(bilColour(p.colour), p.style, j, base, base + v, 0.5);
+            if (j == n) {
+                sheet.Canvas().Font.Color = bilColour(p.colour);
+                sheet.TextAt(QString::fromUtf8(p.label), j + 0.55, base + v / 2);
+            }
+            base += v;
+        }
+    }
+    bilBlack(sheet);
+}
+
+}  // namespace
+
+double BilanzChartUnit(double v, bool oneDecimal)
+{
+    if (!(v > 0) || !std::isfinite(v))
+        return 0;
+    if (v <= 10)
+        return v / 10;
+    int divisions = 0;
+    while (v > 10) {
+        v /= 10;
+        ++divisions;
+    }
+    const double rounded = oneDecimal ? double(rtl::Round(10 * v)) / 10 : double(rtl::Round(v));
+    return rounded * PowerN(divisions - 1, 10);
+}
+
+void DrawCurrentAssetsChart(const BilanzChartContext& c)
+{
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const std::vector<double> stock = bilSlotValues(s, SlotVorraete);
+    const std::vector<double> claims = bilSlotValues(s, SlotForderungen);
+    const std::vector<double> cash = bilSlotValues(s, SlotLiquideMittel);
+    double m = 0;
+    for (int j = 0; j < n; ++j)
+        m = std::max(m, stock[j] + claims[j] + cash[j]);
+    const double u = BilanzChartUnit(m, true);
+    if (n == 0 || u == 0) {
+        bilRefuse(c);
+        return;
+    }
+    bilAmountFrame(c, 0, u, QStringLiteral("Umlaufvermögen"));
+    bilStackedBars(c.sheet,
+                   {{stock, kBilRed, 7, "Vorräte"},
+                    {claims, kBilBlue, 5, "Forderungen"},
+                    {cash, kBilGreen, 4, "Liqu.Mittel"}},
+                   n);
+}
+
+void DrawExpenseStructureChart(const BilanzChartContext& c)
+{
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const double m = bilMax({bilSlotValues(s, SlotSummeAufwand)}, 0);
+    double u = BilanzChartUnit(m);
+    if (m > 10 && m / 10 > u)
+        u = m / 10;
+    if (n == 0 || m == 0 || u == 0) {
+        bilRefuse(c);
+        return;
+    }
+    bilAmountFrame(c, 0, u, QStringLiteral("Aufwandsstruktur"));
+    bilStackedBars(c.sheet,
+                   {{bilSlotValues(s, SlotMaterialaufwand), kBilRed, 7, "  Material"},
+                    {bilSlotValues(s, SlotPersonalaufwand), kBilBlue, 5, "  Personal"},
+                    {bilSlotValues(s, SlotAbschreibungen), kBilGreen, 4, "  Abschreib."},
+                    {bilSlotValues(s, SlotSonstigerAufwand), kBilGray, 6, "  Sonst.Aufw."},
+                    {bilSlotValues(s, SlotZinsaufwand), kBilLime, 2, "  Zinsen"},
+                    {bilSlotValues(s, SlotAusserbetrAufwand), kBilPurple, 3, "  a.o.Aufw."}},
+                   n);
+}
+
+void DrawEquityReturnChart(const BilanzChartContext& c)
+{
+    TBlatt& sheet = c.sheet;
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const std::vector<double> returns = bilValues(s, s.Eigenkapitalrentabilitaet);
+    if (returns.empty())
+        return;
+    const double hi = *std::max_element(returns.begin(), returns.end());
+    const double lo = bilMin({returns}, 0);
+    bilBlack(sheet);
+    if (hi == 0) {
+        sheet.SetScaleBottom(-1, 1, -1, 1);
+        sheet.ClearArea();
+        return;
+    }
+    // At least 1, so that the range reaches above the values also when
+    // every company made a loss.
+    const double u = std::max<double>(1, double(rtl::Round(hi / 10)));
+    const double bottom = double(rtl::Round(lo));
+    sheet.SetScaleBottom(0, n + 1, bottom, 12 * u);
+    sheet.DrawAxes();
+    // A large loss below the axis ticks at the leading-digit step of the range.
+    sheet.DrawTicks(1, -bottom <= 10 * u ? u : TBlatt::LeadingDigitStep(12 * u - bottom));
+    sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
+    sheet.YAxisTitle(QStringLiteral("Eigenkapitalrentabilität in %"));
+    sheet.Canvas().Pen.Color = bilColour(kBilBlue);
+    bilStepLine(sheet, returns);
+    if (bilMiddle(n) >= 1) {
+        sheet.Canvas().Font.Color = bilColour(kBilBlue);
+        sheet.TextAt(QStringLiteral("Eigenkapitalrentabilität"), n / 2.0, u);
+    }
+    bilBlack(sheet);
+}
+
+void DrawLeverageChart(const BilanzChartContext& c)
+{
+    TBlatt& sheet = c.sheet;
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const std::vector<double> gearing = bilValues(s, s.Verschuldungsgrad);
+    const double hi = bilMax({gearing}, gearing.empty() ? 0 : gearing[0]);
+    const double lo = bilMin({gearing}, 0);
+    if (gearing.empty() || (hi == 0 && lo == 0)) {
+        bilRefuse(c);
+        return;
+    }
+    const double step = TBlatt::NiceStepInt(hi - lo > 0 ? hi - lo : hi);
+    bilBlack(sheet);
+    sheet.SetScaleTop(0, n + 1, lo - step / 10, hi + step / 10);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, step / 10);
+    sheet.Title(QStringLiteral("Leverage-Effekt"));
+    sheet.YAxisTitle(QStringLiteral("Verschuldungsgrad"));
+    sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
+    sheet.Canvas().Pen.Color = bilColour(kBilBlue);
+    bilStepLine(sheet, gearing);
+    if (bilMiddle(n) >= 1) {
+        sheet.Canvas().Font.Color = bilColour(kBilBlue);
+        sheet.TextAt(QStringLiteral("Verschuldungsgrad"), n / 2.0, step);
+    }
+    bilBlack(sheet);
+}
+
+void DrawSalesProfitChart(const BilanzChartContext& c)
+{
+    TBlatt& sheet = c.sheet;
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const std::vector<double> sales = bilSlotValues(s, SlotUmsatzerloese);
+    const std::vector<double> profit = bilSlotValues(s, SlotUeberschuss);
+    const std::vector<double> returnOnSales = bilValues(s, s.Umsatzrentabilitaet);
+    const std::vector<double> roi = bilValues(s, s.Roi);
+    const double top = bilMax({sales, bilValues(s, s.Kapitalumschlag), roi, returnOnSales}, 0);
+    const double low = bilMin({profit, returnOnSales, roi}, 0);
+    double u = BilanzChartUnit(top);
+    const double largestSales = bilMax({sales}, 0);
+    if (top > 10 && largestSales / 10 > u)
+        u = largestSales / 10;
+    if (n == 0 || top == 0 || 12 * u == low) {
+        bilRefuse(c);
+        return;
+    }
+    bilAmountFrame(c, low, u, QStringLiteral("Umsatz und Gewinn"));
+    const int middle = bilMiddle(n);
+    sheet.Canvas().Pen.Color = bilColour(kBilBlue);
+    bilStepLine(sheet, sales);
+    sheet.Canvas().Pen.Color = bilColour(kBilRed);
+    bilStepLine(sheet, profit);
+    if (middle >= 1) {
+        sheet.Canvas().Font.Color = bilColour(kBilBlue);
+        sheet.TextAt(QStringLiteral("Umsatz"), n / 2.0, sales[middle - 1] + 1 + u / 2);
+        sheet.Canvas().Font.Color = bilColour(kBilRed);
+        sheet.TextAt(QStringLiteral("Gewinn"), n / 2.0, profit[middle - 1] + 1 + u);
+    }
+    bilBlack(sheet);
+}
+
+void DrawRoiChart(const BilanzChartContext& c)
+{
+    TBlatt& sheet = c.sheet;
+    const BalanceAnalysisState& s = c.state;
+    const int n = s.BilanzCount;
+    const std::vector<double> returnOnSales = bilValues(s, s.Umsatzrentabilitaet);
+    const std::vector<double> roi = bilValues(s, s.Roi);
+    const std::vector<double> turnover = bilValues(s, s.Kapitalumschlag);
+    const double top = bilMax({returnOnSales, roi, turnover}, 0);
+    const double low = bilMin({returnOnSales, roi}, 0);
+    const double u = top <= 100 ? top / 10 : BilanzChartUnit(top);
+    if (n == 0 || 12 * u == low) {
+        bilRefuse(c);
+        return;
+    }
+    bilAmountFrame(c, low, u, QStringLiteral("Return on Investment"), false);
+    sheet.TextAt(QStringLiteral(" ROI, U-rentab.(%)"), 0.1, 12 * u);
+    sheet.TextAt(QStringLiteral(" Kap.umschl."), 0.1, 11 * u);
+    for (int j = 1; j <= n; ++j) {
+        const double r = returnOnSales[j - 1], k = turnover[j - 1];
+        if (r != 0)
+            sheet.Bar(bilColour(kBilBlue), 7, j - 0.25, 0, r, 0.25);
+        if (k > 0)
+            sheet.Bar(bilColour(kBilRed), 5, j, 0, k, 0.25);
+        if (j == n) {
+            sheet.Canvas().Font.Color = bilColour(kBilBlue);
+            sheet.TextAt(QStringLiteral("Ums.Rentab."), j + 0.55, r / 2);
+            sheet.Canvas().Font.Color = bilColour(kBilRed);
+            sheet.TextAt(QStringLiteral("Kapitalumschl."), j + 0.55, k / 2);
+        }
+    }
+    sheet.Canvas().Pen.Color = bilColour(kBilGreen);
+    bilStepLine(sheet, roi);
+    if (const int middle = bilMiddle(n); middle >= 1) {
+        sheet.Canvas().Font.Color = bilColour(kBilGreen);
+        sheet.TextAt(QStringLiteral("ROI"), n / 2.0, roi[middle - 1] + u);
+    }
+    bilBlack(sheet);
+}
+
+void DrawIsoRoiCurve(const BilanzChartContext& c)
+{
+    TBlatt& sheet = c.sheet;
+    const std::vector<double> roi = bilValues(c.state, c.state.Roi);
+    if (roi.empty() || std::find(roi.begin(), roi.end(), 0.0) != roi.end()) {
+        if (c.message)
+            c.message(QStringLiteral("Keine ROI-Grafik möglich!"));
+        return;
+    }
+    double hi = 0.1, lo = 0;
+    for (double r : roi) {
+        hi = std::max(hi, r / 5);
+        lo = std::min(lo, r / 5);
+    }
+    bilBlack(sheet);
+    double range = 0;
+    if (lo == 0) {
+        range = double(TBlatt::RoundUpLeading(1.1 * hi));
+        sheet.SetScale(-0.1 * hi, 1.1 * hi, -1, 105);
+        sheet.DrawAxes();
+        sheet.DrawTicks(range / 10, 10);
+        sheet.XAxisTitle(QStringLiteral("Kapitalumschlagshäufigkeit"));
+        sheet.YAxisTitle(QStringLiteral("Umsatzrentabilität in %"));
+    } else {
+        range = double(TBlatt::RoundUpLeading(1.1 * (hi - lo)));
+        sheet.SetScale(-range, range, -1, 105);
+        sheet.DrawAxes();
+        sheet.DrawTicks(range / 10, 10);
+        sheet.TextAt(QStringLiteral("Kapitalumschlagshäufigkeit"), range / 20, 95);
+        sheet.TextAt(QStringLiteral("Umsatzrentabilität in %"), 0.7 * range, 10);
+    }
+    sheet.Title(QStringLiteral("ISO-ROI-Kurve"));
+    const int colours[5] = {kBilBlue, kBilRed, kBilGreen, kBilGray, kBilFuchsia};
+    const double step = range / 1000;
+    for (int j = 1; j <= int(roi.size()); ++j) {
+        const double r = roi[j - 1];
+        sheet.Canvas().Pen.Color = bilColour(colours[j - 1]);
+        const double from = r > 0 ? r / 100 : -0.9 * range;
+        const double to = r > 0 ? 0.9 * range : 0;
+        for (double x = from; x + step <= to + step / 2 && step > 0; x += step) {
+            const double y1 = r / x, y2 = r / (x + step);
+            if (std::fabs(y1) < 105 && std::fabs(y2) < 105)
+                sheet.Line(x, y1, x + step, y2);
+        }
+    }
+    bilBlack(sheet);
+}
+
+void ShowAnalysisChartWindow(quint16 moduleNo, bool guvPresent, const QString& title)
+{
+    if (!FormDiagramm)
+        return;
+    using G = ChartRegistry::ChartGroup;
+    FormDiagramm->RadioGroupGuv->SetItemIndex(-1);
+    FormDiagramm->RadioGroupBilanz->SetItemIndex(-1);
+    (guvPresent ? FormDiagramm->RadioGroupBilanz : FormDiagramm->RadioGroupGuv)->Hide();
+    FormDiagramm->ShowChart({.module = moduleNo, .title = title, .group = guvPresent ? G::Guv : G::Bilanz});
+    FormDiagramm->PanelBlatt->SetCaption(QStringLiteral("Bitte Grafik auswählen! "));
+}

@@ -1,0 +1,108 @@
+// Balance-analysis charts: units, ranges, step lines and refusals as
+// recorded on a sheet.
+#include "finance/U_bilanzCharts.h"
+
+#include "shell/Kurs03.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class BilanzChartsTest : public testing::Test {
+protected:
+    BilanzChartsTest()
+    {
+        sheet.resize(800, 600);
+        sheet.Canvas().SetRecording(true);
+    }
+    void draw(void (*routine)(const BilanzChartContext&))
+    {
+        sheet.Canvas().ClearRecord();
+        refused = 0;
+        messages.clear();
+        routine({sheet, s, QStringLiteral(" \u20AC"), [this] { ++refused; },
+                 [this](const QString& m) { messages << m; }});
+    }
+    // Company j with current assets split 1 : 1 : 1 and the given returns.
+    void company(int j, double currentAssets, double equityReturn = 10, double roi = 5)
+    {
+        s.BilanzCount = std::max(s.BilanzCount, j);
+        for (int slot : {SlotVorraete, SlotForderungen, SlotLiquideMittel})
+            s.BilanzSlots[slot][j - 1] = currentAssets / 3;
+        s.Eigenkapitalrentabilitaet[j - 1] = equityReturn;
+        s.Verschuldungsgrad[j - 1] = 1.5;
+        s.Roi[j - 1] = roi;
+    }
+
+    TBlatt sheet;
+    BalanceAnalysisState s;
+    int refused = 0;
+    QStringList messages;
+};
+
+TEST_F(BilanzChartsTest, UnitRules)
+{
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(350, true), 35);
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(35, true), 3.5);
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(35), 4);
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(8), 0.8);
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(2500), 200);  // 2.5 rounds to 2
+    EXPECT_DOUBLE_EQ(BilanzChartUnit(0), 0);
+}
+
+TEST_F(BilanzChartsTest, CurrentAssetsOfOneCompany)
+{
+    company(1, 350);
+    draw(DrawCurrentAssetsChart);
+    EXPECT_EQ(refused, 0);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 2);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 420);
+    EXPECT_NE(sheet.Canvas().FirstText("Liqu.Mittel"), nullptr);
+    s = {};
+    draw(DrawCurrentAssetsChart);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(BilanzChartsTest, LeverageHalvesAndTheirStepLines)
+{
+    company(1, 300, -37.4);
+    draw(DrawEquityReturnChart);
+    // Lower half from the rounded loss up to 12 × 1.
+    EXPECT_DOUBLE_EQ(sheet.y_min, -37);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 12);
+    // One company: the step runs from 0.5 to 1.5 and carries no label.
+    QList<ui::CanvasOp> blue;
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        if (op.Pen.Color == TBlatt::ColorOf(0))
+            blue << op;
+    ASSERT_EQ(blue.size(), 1);
+    EXPECT_EQ(blue[0].P1, QPoint(sheet.XToPixel(0.5), sheet.YToPixel(-37.4)));
+    EXPECT_EQ(blue[0].P2.x(), sheet.XToPixel(1.5));
+    EXPECT_EQ(sheet.Canvas().FirstText("Eigenkapitalrentabilität"), nullptr);
+
+    company(2, 300, 20);
+    company(3, 300, 30);
+    draw(DrawLeverageChart);
+    EXPECT_EQ(refused, 0);
+    EXPECT_NE(sheet.Canvas().FirstText("Verschuldungsgrad"), nullptr);
+    s.Verschuldungsgrad = {};
+    draw(DrawLeverageChart);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(BilanzChartsTest, IsoRoiRefusesAZeroRoi)
+{
+    company(1, 300, 10, 9);
+    company(2, 300, 10, 0);
+    draw(DrawIsoRoiCurve);
+    EXPECT_EQ(messages, QStringList{"Keine ROI-Grafik möglich!"});
+    s.Roi[1] = 4;
+    draw(DrawIsoRoiCurve);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NE(sheet.Canvas().FirstText("ISO-ROI-Kurve"), nullptr);
+    EXPECT_FALSE(sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line).isEmpty());
+}
+
+}  // namespace
