@@ -52,6 +52,8 @@ QChar UmsatzLetter(int place, double share, double cumShare)
 
 QStringList UmsatzRow(const AbcInstance& inst, const AbcRowValues& v)
 {
+    if (inst.WriteRow)
+        return inst.WriteRow(v);
     return inst.TurnoverKey ? WriteTurnoverAbcRow(v) : WriteMarginAbcRow(v);
 }
 
@@ -232,7 +234,7 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
         valueShare += share;
         quantityShare += quantityPart;
         ++members;
-        pass.Grid.rows.append(UmsatzRow(inst, {letter, members, no, source.Name(no), key, share,
+        pass.Grid.rows.append(UmsatzRow(inst, {letter, inst.GroupRowsShowRank ? place : members, no, source.Name(no), key, share,
                                                cumKey, cumShare, cumQuantityShare}));
     }
     pass.GroupLine = inst.GroupLinePattern.arg(letter)

@@ -17,6 +17,8 @@
 #include <optional>
 #include <span>
 
+struct AbcRowValues;
+
 // What one analysis makes of the shared engine.
 struct AbcInstance {
     bool TurnoverKey = true;            // grid headers and row widths of the turnover list
@@ -33,6 +35,9 @@ struct AbcInstance {
     QString SummaryValueHeading;
     bool SummaryPrintsQuads = true;     // PrintQuadColumns, else PrintLines
     QString CurveCaption;
+    // A row layout of the analysis's own; none: the turnover or margin row.
+    QStringList (*WriteRow)(const AbcRowValues&) = nullptr;
+    bool GroupRowsShowRank = false;     // group rows: overall rank, else place in the group
 };
 
 AbcInstance TurnoverAbcInstance();

@@ -110,18 +110,7 @@ bool UmsatzArtikelBytes(const QString& path, QByteArray& bytes)
 
 bool StoreArticleRecord(const QString& path, int no, const TArtikelSatz& article)
 {
-    QByteArray bytes;
-    if (!UmsatzArtikelBytes(path, bytes))
-        return false;
-    const int count = int(bytes.size() / ArticleRecordSize);
-    if (no < 1 || no > count + 1)
-        return false;
-    const QByteArray record = ArticleToRecord(article).Bytes();
-    if (no == count + 1)
-        bytes += record;
-    else
-        bytes.replace(qsizetype(no - 1) * ArticleRecordSize, ArticleRecordSize, record);
-    return rtl::WriteFileBytes(path, bytes);
+    return rtl::StoreRecordAt(path, no, ArticleToRecord(article));
 }
 
 bool DeleteArticleRecord(const QString& path, int no)

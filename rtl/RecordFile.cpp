@@ -169,4 +169,20 @@ bool WriteRecords(const QString& path, const std::vector<TRecord>& records)
     return WriteFileBytes(path, bytes);
 }
 
+bool StoreRecordAt(const QString& path, int no, const TRecord& record)
+{
+    const int size = record.Size();
+    QByteArray bytes;
+    if (size <= 0 || !ReadFileBytes(path, bytes) || bytes.size() % size != 0)
+        return false;
+    const qsizetype count = bytes.size() / size;
+    if (no < 1 || no > count + 1)
+        return false;
+    if (no == count + 1)
+        bytes += record.Bytes();
+    else
+        bytes.replace(qsizetype(no - 1) * size, size, record.Bytes());
+    return WriteFileBytes(path, bytes);
+}
+
 }  // namespace rtl

@@ -57,4 +57,11 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes);
 bool ReadRecords(const QString& path, int recordSize, std::vector<TRecord>& records);
 bool WriteRecords(const QString& path, const std::vector<TRecord>& records);
 
+// Record no (1-based) of a file of whole records of record.Size() bytes
+// replaced, or appended when no is one past the last; the other records
+// keep their bytes. The file is rewritten whole through WriteFileBytes, so
+// false (a file that is not whole records, no out of range, a failed save)
+// leaves it as it was.
+bool StoreRecordAt(const QString& path, int no, const TRecord& record);
+
 }  // namespace rtl

@@ -1,0 +1,114 @@
+#include "procurement/U_beschaffung.h"
+
+#include "rtl/Format.h"
+#include "rtl/SaveFile.h"
+
+namespace {
+
+enum MaterialOffset {
+    MatFlag = 0,
+    MatName = 1,
+    MatValue = 260,
+    MatPrice = 268,
+    MatConsumption = 276,
+};
+constexpr int MatNameLength = 255;
+
+// The file's bytes when they read as whole records.
+bool MaterialBytes(const QString& path, QByteArray& bytes)
+{
+    return rtl::ReadFileBytes(path, bytes) && bytes.size() % MaterialRecordSize == 0;
+}
+
+QString MaterialFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+}  // namespace
+
+rtl::TRecord MaterialToRecord(const TMaterialSatz& m)
+{
+    rtl::TRecord r(MaterialRecordSize);
+    r.SetByte(MatFlag, m.Flag);
+    r.SetShortString(MatName, MatNameLength, m.Materialart);
+    r.SetDouble(MatValue, m.Verbrauch * m.Bezugspreis);
+    r.SetDouble(MatPrice, m.Bezugspreis);
+    r.SetDouble(MatConsumption, m.Verbrauch);
+    return r;
+}
+
+TMaterialSatz MaterialFromRecord(const rtl::TRecord& r)
+{
+    TMaterialSatz m;
+    m.Flag = r.Byte(MatFlag);
+    m.Materialart = r.ShortString(MatName, MatNameLength);
+    m.Verbrauchswert = r.Double(MatValue);
+    m.Bezugspreis = r.Double(MatPrice);
+    m.Verbrauch = r.Double(MatConsumption);
+    return m;
+}
+
+MaterialFileRead ReadMaterialFile(const QString& path)
+{
+    MaterialFileRead result;
+    QByteArray bytes;
+    if (!MaterialBytes(path, bytes)) {
+        result.Error = MaterialReadError;
+        return result;
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += MaterialRecordSize)
+        result.Materials.append(
+            MaterialFromRecord(rtl::TRecord::FromBytes(bytes.mid(at, MaterialRecordSize))));
+    return result;
+}
+
+bool WriteMaterialFile(const QString& path, const QList<TMaterialSatz>& materials)
+{
+    std::vector<rtl::TRecord> records;
+    records.reserve(materials.size());
+    for (const TMaterialSatz& m : materials)
+        records.push_back(MaterialToRecord(m));
+    return rtl::WriteRecords(path, records);
+}
+
+bool StoreMaterialRecord(const QString& path, int no, const TMaterialSatz& m)
+{
+    return rtl::StoreRecordAt(path, no, MaterialToRecord(m));
+}
+
+bool DeleteMaterialRecord(const QString& path, const QString& scratchPath, int no)
+{
+    QByteArray bytes;
+    if (!MaterialBytes(path, bytes) || no < 1 || no > bytes.size() / MaterialRecordSize)
+        return false;
+    bytes.remove(qsizetype(no - 1) * MaterialRecordSize, MaterialRecordSize);
+    return rtl::WriteFileBytes(scratchPath, bytes) && rtl::WriteFileBytes(path, bytes);
+}
+
+bool CopyMaterialFile(const QString& fromPath, const QString& copyPath)
+{
+    QByteArray bytes;
+    return MaterialBytes(fromPath, bytes) && rtl::WriteFileBytes(copyPath, bytes);
+}
+
+KostenGridTable MaterialListTable(const QList<TMaterialSatz>& materials)
+{
+    KostenGridTable g;
+    g.colCount = 5;
+    g.fixedRows = 2;
+    g.defaultColWidth = 150;
+    g.colWidths = {50};
+    g.rows.append({QStringLiteral("Nr."), QStringLiteral("MATERIALART     "),
+                   QStringLiteral("VERBRAUCH PRO   "), QStringLiteral("BEZUGSPREIS   "),
+                   QStringLiteral("VERBRAUCHSWERT PRO")});
+    g.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("PERIODE (STÜCK) "),
+                   QStringLiteral("JE STÜCK      "), QStringLiteral("PERIODE ")});
+    for (int no = 1; no <= materials.size(); ++no) {
+        const TMaterialSatz& m = materials[no - 1];
+        g.rows.append({rtl::Format(QStringLiteral("%2d"), {no}), m.Materialart,
+                       MaterialFmt("%14.0n", m.Verbrauch), MaterialFmt("%14.2m", m.Bezugspreis),
+                       MaterialFmt("%18.2m", m.Verbrauchswert)});
+    }
+    return g;
+}

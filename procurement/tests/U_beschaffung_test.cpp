@@ -1,0 +1,174 @@
+// The material file: the record layout, whole-file reads and writes, the
+// record changes and the shipped example file.
+#include "procurement/U_beschaffung.h"
+
+#include "rtl/Regional.h"
+#include "testsupport/TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+TMaterialSatz UBeschMaterial(const QString& name, double consumption, double price)
+{
+    TMaterialSatz m;
+    m.Materialart = name;
+    m.Verbrauch = consumption;
+    m.Bezugspreis = price;
+    m.Verbrauchswert = consumption * price;
+    return m;
+}
+
+double UBeschDoubleAt(const QByteArray& bytes, int offset)
+{
+    double v = 0;
+    const quint64 raw = qFromLittleEndian<quint64>(bytes.constData() + offset);
+    std::memcpy(&v, &raw, sizeof v);
+    return v;
+}
+
+class UBeschFile : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(UBeschFile, RecordIsLaidOutFieldByFieldWithTheValueRecomputed)
+{
+    TMaterialSatz m = UBeschMaterial(QStringLiteral("Öl"), 1500, 2.5);
+    m.Verbrauchswert = 1;  // stale: the writer recomputes it
+    const QByteArray b = MaterialToRecord(m).Bytes();
+    ASSERT_EQ(b.size(), 296);
+    EXPECT_EQ(quint8(b[0]), 0);
+    EXPECT_EQ(quint8(b[1]), 2);
+    EXPECT_EQ(quint8(b[2]), 0xD6);  // Windows-1252
+    EXPECT_EQ(b[3], 'l');
+    EXPECT_DOUBLE_EQ(UBeschDoubleAt(b, 260), 3750);
+    EXPECT_DOUBLE_EQ(UBeschDoubleAt(b, 268), 2.5);
+    EXPECT_DOUBLE_EQ(UBeschDoubleAt(b, 276), 1500);
+    EXPECT_EQ(b.mid(257, 3), QByteArray(3, '\0'));
+    EXPECT_EQ(b.mid(284), QByteArray(12, '\0'));
+
+    const TMaterialSatz back = MaterialFromRecord(rtl::TRecord::FromBytes(b));
+    EXPECT_EQ(back.Materialart, QStringLiteral("Öl"));
+    EXPECT_DOUBLE_EQ(back.Verbrauchswert, 3750);
+
+    // Names are cut to 255 characters.
+    const TMaterialSatz longName = UBeschMaterial(QString(300, QLatin1Char('x')), 1, 1);
+    EXPECT_EQ(MaterialFromRecord(MaterialToRecord(longName)).Materialart.size(), 255);
+}
+
+TEST_F(UBeschFile, FilesReloadByteExactAndBrokenFilesAreRefused)
+{
+    const QString file = path("lager.abc");
+    ASSERT_TRUE(WriteMaterialFile(file, {UBeschMaterial("Blech", 10, 4.25), UBeschMaterial("Schraube", 900, 0.1)}));
+    const QByteArray written = testsupport::ReadAll(file);
+    EXPECT_EQ(written.size(), 2 * 296);
+    const MaterialFileRead read = ReadMaterialFile(file);
+    ASSERT_FALSE(read.Error);
+    ASSERT_EQ(read.Materials.size(), 2);
+    EXPECT_EQ(read.Materials[1].Materialart, QStringLiteral("Schraube"));
+    ASSERT_TRUE(WriteMaterialFile(file, read.Materials));
+    EXPECT_EQ(testsupport::ReadAll(file), written);
+
+    // Bytes beyond the fields of a record written elsewhere survive a change
+    // of another record.
+    QByteArray foreign = written;
+    foreign[284] = 'A';
+    testsupport::WriteAll(file, foreign);
+    ASSERT_TRUE(StoreMaterialRecord(file, 2, UBeschMaterial("Mutter", 5, 1)));
+    EXPECT_EQ(testsupport::ReadAll(file).left(296), foreign.left(296));
+
+    EXPECT_EQ(ReadMaterialFile(path("fehlt.abc")).Error, MaterialReadError);
+    testsupport::WriteAll(file, QByteArray(300, '\0'));
+    EXPECT_EQ(ReadMaterialFile(file).Error, MaterialReadError);
+    testsupport::WriteAll(file, QByteArray());
+    EXPECT_FALSE(ReadMaterialFile(file).Error);
+    EXPECT_TRUE(ReadMaterialFile(file).Materials.isEmpty());
+}
+
+TEST_F(UBeschFile, RecordsAreStoredAndDeletedThroughTheScratchFile)
+{
+    const QString file = path("lager.abc");
+    const QString scratch = path("temp.dat");
+    const TMaterialSatz m[4] = {UBeschMaterial("Eins", 1, 1), UBeschMaterial("Zwei", 2, 2),
+                                UBeschMaterial("Drei", 3, 3), UBeschMaterial("Vier", 4, 4)};
+    ASSERT_TRUE(WriteMaterialFile(file, {}));
+    EXPECT_TRUE(StoreMaterialRecord(file, 1, m[0]));
+    EXPECT_TRUE(StoreMaterialRecord(file, 2, m[3]));
+    EXPECT_TRUE(StoreMaterialRecord(file, 2, m[1]));  // replaced
+    EXPECT_FALSE(StoreMaterialRecord(file, 4, m[2]));  // no gap
+    EXPECT_TRUE(StoreMaterialRecord(file, 3, m[2]));
+    EXPECT_TRUE(StoreMaterialRecord(file, 4, m[3]));
+    auto bytes = [&](std::initializer_list<int> which) {
+        QByteArray b;
+        for (int i : which)
+            b += MaterialToRecord(m[i]).Bytes();
+        return b;
+    };
+    EXPECT_EQ(testsupport::ReadAll(file), bytes({0, 1, 2, 3}));
+
+    // Record 2 of 4: 1, 3, 4 become 1, 2, 3.
+    EXPECT_TRUE(DeleteMaterialRecord(file, scratch, 2));
+    EXPECT_EQ(testsupport::ReadAll(file), bytes({0, 2, 3}));
+    EXPECT_EQ(testsupport::ReadAll(scratch), bytes({0, 2, 3}));
+    for (int no : {0, 4, 21})
+        EXPECT_FALSE(DeleteMaterialRecord(file, scratch, no)) << no;
+    EXPECT_EQ(testsupport::ReadAll(file), bytes({0, 2, 3}));
+
+    // The scratch file cannot be written: the material file stays whole.
+    EXPECT_FALSE(DeleteMaterialRecord(file, path("fehlt/temp.dat"), 1));
+    EXPECT_EQ(testsupport::ReadAll(file), bytes({0, 2, 3}));
+
+    // A file that is no material file is left alone.
+    testsupport::WriteAll(file, QByteArray(100, 'x'));
+    EXPECT_FALSE(StoreMaterialRecord(file, 1, m[0]));
+    EXPECT_FALSE(DeleteMaterialRecord(file, scratch, 1));
+    EXPECT_EQ(testsupport::ReadAll(file), QByteArray(100, 'x'));
+}
+
+TEST_F(UBeschFile, ShippedExampleCopiesUnchanged)
+{
+    const QString demo = qEnvironmentVariable("QUARVEL_SOURCE_DIR")
+                         + QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat");
+    const MaterialFileRead read = ReadMaterialFile(demo);
+    ASSERT_FALSE(read.Error);
+    EXPECT_GE(read.Materials.size(), 6);
+    EXPECT_LE(read.Materials.size(), MaxMaterialRecords);
+    for (const TMaterialSatz& m : read.Materials) {
+        EXPECT_EQ(m.Flag, 0);
+        EXPECT_DOUBLE_EQ(m.Verbrauchswert, m.Verbrauch * m.Bezugspreis) << m.Materialart.toStdString();
+    }
+    const QByteArray before = testsupport::ReadAll(demo);
+    ASSERT_TRUE(CopyMaterialFile(demo, path("abctemp.dat")));
+    EXPECT_EQ(testsupport::ReadAll(path("abctemp.dat")), before);
+    EXPECT_EQ(testsupport::ReadAll(demo), before);
+
+    EXPECT_FALSE(CopyMaterialFile(path("fehlt.dat"), path("abctemp.dat")));
+    EXPECT_EQ(testsupport::ReadAll(path("abctemp.dat")), before);
+}
+
+TEST_F(UBeschFile, UnorderedListShowsEveryRecord)
+{
+    const KostenGridTable empty = MaterialListTable({});
+    EXPECT_EQ(empty.rowCount(), 2);
+    EXPECT_EQ(empty.fixedRows, 2);
+    EXPECT_EQ(empty.rows[0][4], QStringLiteral("VERBRAUCHSWERT PRO"));
+    EXPECT_EQ(empty.rows[1][2], QStringLiteral("PERIODE (STÜCK) "));
+
+    const KostenGridTable t = MaterialListTable({UBeschMaterial("Stahlblech 2 mm", 1500, 2.5)});
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.rows[2], (QStringList{" 1", "Stahlblech 2 mm", "         1.500", "        2,50 €",
+                                      "        3.750,00 €"}));
+}
+
+}  // namespace
