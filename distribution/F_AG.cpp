@@ -3,6 +3,7 @@
 #include "distribution/F_AG.h"
 
 #include "distribution/TopicBar.h"
+#include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
@@ -12,6 +13,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+
+#include <algorithm>
 
 AgState Ag;
 OhgState Ohg;
@@ -52,8 +55,8 @@ TFormAG::TFormAG(QWidget* owner) : TForm(owner)
     SetHelpContext(800);
     buildTopBar();
     buildAgPanel();
-    PanelOHG = ui::NewPlaceholderPanel(this, QStringLiteral("PanelOHG"), 1120);
-    PanelKG = ui::NewPlaceholderPanel(this, QStringLiteral("PanelKG"), 1130);
+    buildOhgPanel();
+    buildKgPanel();
     buildResultArea();
 }
 
@@ -81,6 +84,8 @@ void TFormAG::buildTopBar()
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonAG->OnClick = [this] { ButtonAGClick(); };
+    ButtonOHG->OnClick = [this] { ButtonOHGClick(); };
+    Button1->OnClick = [this] { Button1Click(); };
 }
 
 void TFormAG::buildResultArea()
@@ -160,7 +165,8 @@ void TFormAG::FormClose(TCloseAction& action)
 
 void TFormAG::HideAllPanels()
 {
-    for (TPanel* p : {PanelGrid, PanelAG, PanelAGEin, PanelAGAus, PanelOHG, PanelKG})
+    for (TPanel* p : {PanelGrid, PanelAG, PanelAGEin, PanelAGAus, PanelOHG, PanelOHGEin,
+                      PanelOHGAus, PanelKG, PanelKGEin, PanelKGAus})
         p->Hide();
 }
 
@@ -196,6 +202,54 @@ void TFormAG::BitBtnAGExcelClick()
 {
     if (PanelGrid->Visible())
         ExportGridToExcel(*StringGrid);
+}
+
+void TFormAG::printPartnership(const QString& yearCaption, double P, double iK, double iE,
+                               double iA)
+{
+    if (!PanelGrid->Visible())
+        return;
+    ForceLandscape = true;
+    PrintList.clear();
+    PrintList << yearCaption << QStringLiteral(" ");
+    PrintList << QStringLiteral("Jahresüberschuss: ") << rtl::Format(QStringLiteral("%15.0m"), {P});
+    const QString rate = QStringLiteral("%15.2f");
+    PrintList << QStringLiteral("Zinssatz für die Verzinsung des Kapitals in % : ")
+              << rtl::Format(rate, {iK});
+    PrintList << QStringLiteral("Zinssatz für Entnahmen in % : ") << rtl::Format(rate, {iE});
+    PrintList << QStringLiteral("Zinssatz für ausstehende Einlagen in % : ")
+              << rtl::Format(rate, {iA});
+    PrintPairsAndSplitGrid(7, 12, PanelGridTitel->Caption(), PrintList, *StringGrid);
+}
+
+void TFormAG::showRows(const QList<QStringList>& rows)
+{
+    // Five partners with full lists need more rows than the grid starts with.
+    StringGrid->SetRowCount(std::max<int>(int(rows.size()), 3));
+    StringGrid->SetFixedRows(2);
+    StringGrid->SetFixedCols(0);
+    ClearResultGrid();
+    for (int r = 0; r < rows.size(); ++r)
+        StringGrid->SetRows(r, rows[r]);
+}
+
+bool TFormAG::readNumberField(TEdit* edit, double& value, bool rate)
+{
+    if (rtl::Trim(edit->Text()).isEmpty())
+        edit->SetText(QStringLiteral("0"));
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+        edit->SetFocus();
+        return false;
+    }
+    if (rate && v < 0) {
+        ui::ShowMessage(QStringLiteral("Zinssatz muss positiv sein!"));
+        edit->SetFocus();
+        return false;
+    }
+    value = v;
+    return true;
 }
 
 // --- files ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // Files: F_AG.cpp holds the frame (top bar, result area, panel switching,
 // print, export, help, leaving, file dialogs); F_AG_AG.cpp, F_AG_OHG.cpp
 // and F_AG_KG.cpp one sub-program each.
+#include "distribution/F_AG_Liste.h"
 #include "distribution/U_AG.h"
 #include "distribution/U_KG.h"
 #include "distribution/U_OHG.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 extern AgState Ag;
 extern OhgState Ohg;
@@ -69,9 +71,78 @@ public:
     TBitBtn* BitBtnAGspeichern;
     TBitBtn* BitBtnAGAus;
 
-    // --- general and limited partnership -------------------------------------------
+    // --- general partnership ---------------------------------------------------------
     TPanel* PanelOHG;
+    TPanel* PanelOHGTitel;
+    TPanel* PanelOHGAus;
+    TBitBtn* BitBtnOHGEin;
+    TBitBtn* BitBtnOHG;
+    TBitBtn* BitBtn3;
+    TPanel* PanelOHGEin;
+    TLabel* LabelJahr;
+    TEdit* EditOHGJahr;
+    TEdit* EditOHGGewinn;
+    TEdit* EditOHGZinsKap;
+    TEdit* EditOHGZinsEntn;
+    TEdit* EditOHGausZins;
+    TSpinEdit* SpinEditOHGGanz;
+    TPanel* PanelGnr;
+    TLabel* LabelGnr;
+    TSpeedButton* SpeedButtonZurueck;
+    TSpeedButton* SpeedButtonVor;
+    TEdit* EditOHGKap;
+    TEdit* EditOHGausstehendeEinlagen;
+    TEdit* EditOHGVerg;
+    TCheckBox* CheckBoxVerguetung;
+    TSpinEdit* SpinEditOHGEinzahl;
+    TBitBtn* Einlagen;
+    TSpinEdit* SpinEditOHGEntzahl;
+    TBitBtn* BitBtnEntnahmen;
+    TBitBtn* BitBtnLaden;
+    TBitBtn* BitBtnSpeichern;
+    TBitBtn* BitBtnOHGAusgabe;
+    std::unique_ptr<TPartnerList> OhgDeposits;     // PanelEinlagen
+    std::unique_ptr<TPartnerList> OhgWithdrawals;  // PanelEntnahme
+    PartnerInputArea OhgArea;
+    int OhgCurrent = 1;
+
+    // --- limited partnership ---------------------------------------------------------
     TPanel* PanelKG;
+    TPanel* PanelKGTitel;
+    TPanel* PanelKGAus;
+    TBitBtn* BitBtnKGEin;
+    TBitBtn* BitBtnKGDruck;
+    TBitBtn* BitBtnKGExcel;
+    TPanel* PanelKGEin;
+    TLabel* LabelKGJahr;
+    TEdit* EditKGJahr;
+    TEdit* EditKG1;
+    TEdit* EditKG2;
+    TEdit* EditKG3;
+    TEdit* EditKG4;
+    TSpinEdit* SpinEditKGGanz;
+    TPanel* PanelKGGnr;
+    TLabel* LabelKGGnr;
+    TSpeedButton* SpeedButtonKGGnrzurueck;
+    TSpeedButton* SpeedButtonKGGnrVor;
+    TEdit* EditKG5;
+    TEdit* EditKG6;
+    TLabel* Label29;
+    TEdit* EditKG7;
+    TCheckBox* CheckBoxKGVerguetung;
+    TRadioGroup* RadioGroupKGArt;
+    TEdit* EditKGAnteil;
+    TSpinEdit* SpinEditKGEinZahl;
+    TBitBtn* BitBtnKGEinlagen;
+    TSpinEdit* SpinEditKGEntZahl;
+    TBitBtn* BitBtnKGEntnahmen;
+    TBitBtn* BitBtnKGLaden;
+    TBitBtn* BitBtnKGSpeichern;
+    TBitBtn* BitBtnKGAus;
+    std::unique_ptr<TPartnerList> KgDeposits;     // PanelKGKapEin
+    std::unique_ptr<TPartnerList> KgWithdrawals;  // PanelKGKapEnt
+    PartnerInputArea KgArea;
+    int KgCurrent = 1;
 
     // --- result area -----------------------------------------------------------------
     TPanel* PanelGrid;
@@ -107,10 +178,52 @@ public:
     void AgFieldExit(AgField field);
     TEdit* AgEdit(AgField field) const;
 
+    // --- general partnership handlers --------------------------------------------------
+    void ButtonOHGClick();
+    void SpinEditOHGGanzChange();
+    void SpeedButtonVorClick();
+    void SpeedButtonZurueckClick();
+    void EinlagenClick();
+    void BitBtnEntnahmenClick();
+    void BitBtnOHGAusgabeClick();
+    void BitBtnOHGEinClick();
+    void BitBtnOHGClick();
+    void BitBtnSpeichernClick();
+    void BitBtnLadenClick();
+    void StoreOhgPartner(int k);
+    void ShowOhgPartner(int k);
+
+    // --- limited partnership handlers ----------------------------------------------------
+    void Button1Click();
+    void SpinEditKGGanzChange();
+    void RadioGroupKGArtClick();
+    void SpeedButtonKGGnrVorClick();
+    void SpeedButtonKGGnrzurueckClick();
+    void BitBtnKGEinlagenClick();
+    void BitBtnKGEntnahmenClick();
+    void BitBtnKGAusClick();
+    void BitBtnKGEinClick();
+    void BitBtnKGDruckClick();
+    void BitBtnKGSpeichernClick();
+    void BitBtnKGLadenClick();
+    void StoreKgPartner(int k);
+    void ShowKgPartner(int k);
+
 private:
     void buildTopBar();
     void buildResultArea();
     void buildAgPanel();
+    void buildOhgPanel();
+    void buildKgPanel();
+    // The partnership print: year label, profit and rates, then the grid in two blocks.
+    void printPartnership(const QString& yearCaption, double P, double iK, double iE, double iA);
+    // The result rows into the grid, sized to them first.
+    void showRows(const QList<QStringList>& rows);
+    // Leaving a number field: blank becomes "0"; false (message, focus back)
+    // when the text does not convert; rates must not be negative.
+    bool readNumberField(TEdit* edit, double& value, bool rate = false);
+    void ohgYearExit();
+    void kgYearExit();
     bool confirmLeave();
     // Topic panel and its input panel (or output bar) shown, the topic
     // panel as high as what it shows plus its title.

@@ -1,5 +1,6 @@
 #include "distribution/TopicBar.h"
 
+#include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 
 #include <QStyle>
@@ -18,4 +19,35 @@ TopicBarButtons NewTopicBarButtons(QWidget* bar)
                            QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
                            ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
     return b;
+}
+
+TLabel* NewRowLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
+{
+    auto* l = ui::NewControl<TLabel>(parent, name);
+    l->SetCaption(caption);
+    l->move(left, top + 3);
+    l->adjustSize();
+    return l;
+}
+
+TEdit* NewRowEdit(QWidget* parent, const QString& name, int left, int top, int width)
+{
+    auto* e = ui::NewControl<TEdit>(parent, name);
+    e->SetBounds(left, top, width, 21);
+    return e;
+}
+
+TSpinEdit* NewRowSpin(QWidget* parent, const QString& name, int left, int top, int min, int max)
+{
+    auto* s = ui::NewControl<TSpinEdit>(parent, name);
+    s->SetMinValue(min);
+    s->SetMaxValue(max);
+    s->SetBounds(left, top, 42, 21);
+    return s;
+}
+
+double NumberOrZero(const TEdit* edit)
+{
+    double v = 0;
+    return rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ? v : 0;
 }

@@ -34,16 +34,6 @@ QString etabelleFolder(bool program)
     return program ? AboutBox->ProgramDir : AboutBox->DataDir;
 }
 
-TLabel* etabelleLabel(QWidget* parent, const QString& name, const QString& caption, int left,
-                      int top)
-{
-    auto* l = ui::NewControl<TLabel>(parent, name);
-    l->SetCaption(caption);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
 bool etabelleAsk(const char* first, const char* third)
 {
     const QString text = QString::fromUtf8(first) + QLatin1Char('\n') +
@@ -128,16 +118,16 @@ void TFormETabelle::buildTable()
     SpeedButton6->SetBounds(690, 4, 90, 25);
 
     PanelUeber = ui::NewPanel(PanelTabelle, QStringLiteral("PanelUeber"), alTop, 52);
-    etabelleLabel(PanelUeber, QStringLiteral("Label1"), QStringLiteral("Gewichtung "), 282, 3);
-    etabelleLabel(PanelUeber, QStringLiteral("Label2"), QStringLiteral("der Kriterien"), 282, 17);
-    etabelleLabel(PanelUeber, QStringLiteral("Label3"), QStringLiteral("(max. 100)"), 282, 31);
-    etabelleLabel(PanelUeber, QStringLiteral("Label4"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
-                  365, 3);
-    etabelleLabel(PanelUeber, QStringLiteral("Label5"), QStringLiteral("Punkte"), 420, 24);
-    etabelleLabel(PanelUeber, QStringLiteral("Label6"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
-                  572, 3);
-    etabelleLabel(PanelUeber, QStringLiteral("Label7"), QStringLiteral("Punkte * Gewichtung"), 600,
-                  24);
+    NewRowLabel(PanelUeber, QStringLiteral("Label1"), QStringLiteral("Gewichtung "), 282, 0);
+    NewRowLabel(PanelUeber, QStringLiteral("Label2"), QStringLiteral("der Kriterien"), 282, 14);
+    NewRowLabel(PanelUeber, QStringLiteral("Label3"), QStringLiteral("(max. 100)"), 282, 28);
+    NewRowLabel(PanelUeber, QStringLiteral("Label4"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
+                365, 0);
+    NewRowLabel(PanelUeber, QStringLiteral("Label5"), QStringLiteral("Punkte"), 420, 21);
+    NewRowLabel(PanelUeber, QStringLiteral("Label6"), QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"),
+                572, 0);
+    NewRowLabel(PanelUeber, QStringLiteral("Label7"), QStringLiteral("Punkte * Gewichtung"), 600,
+                21);
     BitBtnEndeEin = ui::NewButton<TBitBtn>(PanelUeber, QStringLiteral("BitBtnEndeEin"),
                                            QStringLiteral("Ende Eingabe"), 4, 12, 110);
     BitBtnEndeEin->Hide();

@@ -12,6 +12,7 @@
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
+#include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -242,6 +243,223 @@ TEST_F(FormAGTest, FramePrintExportHelpAndLeaving)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(script.texts(),
               QStringList(2, "Wollen Sie den Programmteil Gewinnverteilung wirklich beenden?"));
+}
+
+// --- general partnership ------------------------------------------------------------------
+
+TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    const int year = QDate::currentDate().year() - 1;
+    EXPECT_TRUE(form->Memo->isVisible());
+    EXPECT_EQ(form->EditOHGJahr->Text(), QString::number(year));
+    EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(year, 1, 1));
+    EXPECT_EQ(form->OhgDeposits->Picker->MaxDate(), QDate(year, 12, 31));
+    EXPECT_EQ(Focused(), form->EditOHGJahr);
+    for (const char* v : {"2025", "30000", "4", "4", "4", "100000"})
+        TypeEnter(v);
+    EXPECT_EQ(Focused(), form->EditOHGausstehendeEinlagen);
+    EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(2025, 1, 1));
+
+    form->SpinEditOHGEinzahl->SetValue(1);
+    form->Einlagen->Click();
+    EXPECT_EQ(form->PanelOHGEin->Height(), 300);
+    EXPECT_FALSE(form->PanelGnr->isVisible());
+    EXPECT_FALSE(form->BitBtnOHGAusgabe->isVisible());
+    EXPECT_EQ(form->OhgDeposits->LabelGnr->Caption(), "Gesellschafter Nr. 1");
+    EXPECT_EQ(Focused(), form->OhgDeposits->Picker);
+    form->OhgDeposits->Picker->SetDate(QDate(2025, 4, 1));
+    enter();
+    EXPECT_EQ(Focused(), form->OhgDeposits->Amount);
+    TypeEnter("10000");
+    EXPECT_EQ(Focused(), form->OhgDeposits->Ok);
+    form->OhgDeposits->Ok->Click();
+    EXPECT_EQ(form->PanelOHGEin->Height(), 225);
+    EXPECT_EQ(form->PanelOHG->Height(), 251);
+    EXPECT_TRUE(form->PanelGnr->isVisible());
+    EXPECT_EQ(Ohg.Partner[0].DepositDates[0], "01.04.2025");
+
+    form->SpeedButtonVor->Click();
+    EXPECT_EQ(form->LabelGnr->Caption(), "2");
+    EXPECT_EQ(Focused(), form->EditOHGKap);
+    TypeEnter("50000");
+    form->BitBtnOHGAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    ASSERT_TRUE(form->PanelGrid->isVisible());
+    EXPECT_EQ(form->PanelGridTitel->Caption(), "Gewinnverteilung der OHG");
+    EXPECT_EQ(form->StringGrid->ColCount(), 14);
+    EXPECT_EQ(form->StringGrid->RowCount(), 6);
+    EXPECT_EQ(Cell(3, 2), "10.000,00 €");
+    EXPECT_EQ(Cell(3, 3), "(01.04.2025)");
+    EXPECT_EQ(Cell(4, 2), "4.298,89 €");  // 4 000 + 298,89 for 269 days
+    EXPECT_EQ(Cell(9, 2), "16.149,44 €");
+    EXPECT_EQ(Cell(0, 4), "Nr. 2");
+    EXPECT_EQ(Cell(9, 4), "13.850,56 €");
+    EXPECT_EQ(Cell(0, 5), "Summe");
+    EXPECT_EQ(Cell(9, 5), "30.000,00 €");
+    EXPECT_EQ(Focused(), form->BitBtnOHGEin);
+
+    // Saved, opened, saved again: five records, the same bytes.
+    const QString file = dir.filePath("ohg1.ohg");
+    script.fileName(file);
+    form->BitBtnOHGEin->Click();
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.shown()[0].initialDir, "/home/lern/quarvel/Daten/OHG");
+    EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
+    const QByteArray bytes = testsupport::ReadAll(file);
+    EXPECT_EQ(bytes.size(), 2480);
+    form->ButtonOHG->Click();
+    EXPECT_EQ(Ohg.Partner[0].Capital, 0);
+    script.fileName(file);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.texts().last(), "5 Datensätze gelesen!");
+    EXPECT_EQ(form->EditOHGJahr->Text(), "2025");
+    EXPECT_EQ(form->EditOHGGewinn->Text(), "30000");
+    EXPECT_EQ(form->EditOHGKap->Text(), "100000");
+    EXPECT_EQ(form->SpinEditOHGEinzahl->Value(), 1);
+    EXPECT_EQ(form->OhgDeposits->Amount->Text(), "10000");
+    script.fileName(dir.filePath("ohg2.ohg"));
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(dir.filePath("ohg2.ohg")), bytes);
+}
+
+TEST_F(FormAGTest, OhgRefusalWithTheHighestRateAndLossPerHead)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->EditOHGKap->SetText("100000");
+    form->SpeedButtonVor->Click();
+    form->EditOHGKap->SetText("50000");
+    form->EditOHGGewinn->SetText("5000");
+    form->BitBtnOHGAusgabe->Click();
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0],
+              "Jahresgewinn für Verzinsung zu klein\nWählen Sie Zinssatz kleiner!\n"
+              "Maximaler Zinssatz:  3,3333");
+    EXPECT_EQ(form->EditOHGZinsKap->Text(), "3,333333");
+    EXPECT_EQ(Focused(), form->EditOHGZinsKap);
+    EXPECT_FALSE(form->PanelGrid->isVisible());
+
+    script.clearShown();
+    form->SpinEditOHGGanz->SetValue(3);
+    form->EditOHGGewinn->SetText("-9000");
+    form->BitBtnOHGAusgabe->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Wegen Verlust kann keine Verzinsung der Anteile erfolgen"});
+    EXPECT_EQ(form->EditOHGZinsKap->Text(), "0");
+    for (int row : {2, 3, 4})
+        EXPECT_EQ(Cell(8, row), "-3.000,00 €") << row;
+
+    // Fewer partners than the one shown: the one shown moves down.
+    form->BitBtnOHGEin->Click();
+    form->SpeedButtonVor->Click();
+    form->SpeedButtonVor->Click();
+    EXPECT_EQ(form->LabelGnr->Caption(), "3");
+    form->SpinEditOHGGanz->SetValue(2);
+    EXPECT_EQ(form->LabelGnr->Caption(), "2");
+    EXPECT_EQ(form->EditOHGKap->Text(), "50000");
+}
+
+// --- limited partnership ------------------------------------------------------------------
+
+TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    form->Button1->Click();
+    EXPECT_EQ(form->EditKG2->Text(), "4");
+    form->EditKG1->SetText("36000");
+    form->EditKGAnteil->SetText("2");
+    form->EditKG5->SetText("100000");
+    form->SpeedButtonKGGnrVor->Click();
+    EXPECT_EQ(form->LabelKGGnr->Caption(), "2");
+
+    // A partner with withdrawals made limited partner loses them.
+    form->SpinEditKGEntZahl->SetValue(1);
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList{"Ein Kommandidist kann keine Entnahmen tätigen."});
+    EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 0);
+    EXPECT_FALSE(form->EditKG7->isVisible());
+    script.clearShown();
+    form->EditKGAnteil->SetText("1");
+    form->EditKG5->SetText("50000");
+    form->BitBtnKGAus->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    ASSERT_TRUE(form->PanelGrid->isVisible());
+    EXPECT_EQ(form->PanelGridTitel->Caption(), "Gewinnverteilung der KG");
+    EXPECT_EQ(form->StringGrid->ColCount(), 13);
+    EXPECT_EQ(form->StringGrid->ColWidths(10), 150);
+    EXPECT_EQ(Cell(3, 2), "4.000,00 €");
+    EXPECT_EQ(Cell(3, 3), "2.000,00 €");
+    EXPECT_EQ(Cell(8, 2), "24.000,00 €");
+    EXPECT_EQ(Cell(8, 3), "12.000,00 €");
+    EXPECT_EQ(Cell(10, 3), "50.000,00 €");
+    EXPECT_EQ(Cell(11, 3), "12.000,00 €");
+    EXPECT_EQ(Cell(0, 4), "Summe");
+
+    const QString file = dir.filePath("kg1.kg");
+    form->BitBtnKGEin->Click();
+    script.fileName(file);
+    form->BitBtnKGSpeichern->Click();
+    EXPECT_EQ(script.shown()[0].filter, "KG-Dateien (*.kg)|*.kg");
+    const QByteArray bytes = testsupport::ReadAll(file);
+    EXPECT_EQ(bytes.size(), 2540);
+    form->Button1->Click();
+    script.fileName(file);
+    form->BitBtnKGLaden->Click();
+    EXPECT_EQ(script.texts().last(), "5 Datensätze gelesen!");
+    EXPECT_EQ(form->EditKGAnteil->Text(), "2");
+    EXPECT_EQ(form->EditKG1->Text(), "36000");
+    script.fileName(dir.filePath("kg2.kg"));
+    form->BitBtnKGSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(dir.filePath("kg2.kg")), bytes);
+
+    // Only limited partners: refused with the stored message.
+    script.clearShown();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    form->BitBtnKGAus->Click();
+    EXPECT_EQ(
+        script.texts(),
+        QStringList{"Es muss mindestens ein Komplementär und ein Kommamnditist vorhanden sein!"});
+    EXPECT_FALSE(form->PanelGrid->isVisible());
+}
+
+TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->EditOHGKap->SetText("100000");
+    form->EditOHGGewinn->SetText("30000");
+    form->BitBtnOHGAusgabe->Click();
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnOHG->Click();
+    EXPECT_EQ(form->PrintList.size(), 10);
+    EXPECT_EQ(form->PrintList[0], "Abrechnungsjahr: ");
+    EXPECT_EQ(rtl::Trim(form->PrintList[3]), "30.000 €");
+    EXPECT_NE(printer.Canvas().FirstText("Gewinnverteilung der OHG"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("Zinssatz für Entnahmen in % : "), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    form->resize(792, 560);
+    std::vector<TPanel*> panels;
+    for (auto open : {&TFormAG::ButtonAGClick, &TFormAG::ButtonOHGClick, &TFormAG::Button1Click}) {
+        (form.data()->*open)();
+        processEvents();
+        for (TPanel* p : {form->PanelButton, form->PanelAGEin, form->PanelOHGEin, form->PanelGnr,
+                          form->PanelKGEin, form->PanelKGGnr})
+            if (p->isVisible())
+                for (QWidget* w : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (w->isVisible())
+                        EXPECT_LE(w->geometry().right(), p->width())
+                            << w->objectName().toStdString();
+    }
 }
 
 }  // namespace

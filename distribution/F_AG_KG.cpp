@@ -1,0 +1,466 @@
+// "Gewinnverteilung der KG" of TFormAG: the input panel with general and
+// limited partners and their lists, the evaluation, the table, print and
+// the "*.kg" file.
+#include "distribution/F_AG.h"
+
+#include "distribution/Gewinn_Dateien.h"
+#include "rtl/Format.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kgNoWithdrawalsMessage =
+    QStringLiteral("Ein Kommandidist kann keine Entnahmen tätigen.");
+
+}  // namespace
+
+void TFormAG::buildKgPanel()
+{
+    PanelKG = ui::NewPanel(this, QStringLiteral("PanelKG"), alTop, 251);
+    PanelKG->SetHelpContext(1130);
+    PanelKGTitel = ui::NewPanel(PanelKG, QStringLiteral("PanelKGTitel"), alTop, 25);
+    PanelKGTitel->SetCaption(QStringLiteral("Gewinnverteilung einer Kommanditgesellschaft"));
+    PanelKGAus = ui::NewPanel(PanelKG, QStringLiteral("PanelKGAus"), alTop, 25);
+    BitBtnKGEin = ui::NewButton<TBitBtn>(PanelKGAus, QStringLiteral("BitBtnKGEin"),
+                                         QStringLiteral("Neue Eingabe"), 4, 1, 110, 23);
+    BitBtnKGDruck = ui::NewButton<TBitBtn>(PanelKGAus, QStringLiteral("BitBtnKGDruck"),
+                                           QStringLiteral("Drucken"), 118, 1, 110, 23);
+    BitBtnKGExcel = ui::NewButton<TBitBtn>(PanelKGAus, QStringLiteral("BitBtnKGExcel"),
+                                           QStringLiteral("Export "), 232, 1, 110, 23);
+    PanelKGAus->Hide();
+
+    PanelKGEin = ui::NewPanel(PanelKG, QStringLiteral("PanelKGEin"), alTop, 225);
+    LabelKGJahr = NewRowLabel(PanelKGEin, QStringLiteral("LabelKGJahr"),
+                              QStringLiteral("Abrechnungsjahr: "), 8, 4);
+    EditKGJahr = NewRowEdit(PanelKGEin, QStringLiteral("EditKGJahr"), 300, 4);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKG1"), QStringLiteral("Jahresgewinn: "), 8, 28);
+    EditKG1 = NewRowEdit(PanelKGEin, QStringLiteral("EditKG1"), 300, 28);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKG2"),
+                QStringLiteral("Zinssatz für die Verzinsung des Kapitals in % : "), 8, 52);
+    EditKG2 = NewRowEdit(PanelKGEin, QStringLiteral("EditKG2"), 300, 52);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKG3"),
+                QStringLiteral("Zinssatz für Entnahmen in % : "), 404, 4);
+    EditKG3 = NewRowEdit(PanelKGEin, QStringLiteral("EditKG3"), 700, 4);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKG4"),
+                QStringLiteral("Zinssatz für ausstehende Einlagen in % :"), 404, 28);
+    EditKG4 = NewRowEdit(PanelKGEin, QStringLiteral("EditKG4"), 700, 28);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKGGanz1"), QStringLiteral("Es gibt insgesamt"),
+                404, 52);
+    SpinEditKGGanz = NewRowSpin(PanelKGEin, QStringLiteral("SpinEditKGGanz"), 530, 52, 1, 5);
+    SpinEditKGGanz->SetValue(2);
+    NewRowLabel(PanelKGEin, QStringLiteral("LabelKGGanz2"), QStringLiteral("Gesellschafter"), 578,
+                52);
+
+    PanelKGGnr = ui::NewControl<TPanel>(PanelKGEin, QStringLiteral("PanelKGGnr"));
+    PanelKGGnr->SetBounds(4, 78, 782, 116);
+    PanelKGGnr->SetHelpContext(1130);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGGnrText"), QStringLiteral("Gesellschafter: Nr."),
+                4, 4);
+    LabelKGGnr = NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGGnr"), QStringLiteral("1"), 140, 4);
+    SpeedButtonKGGnrzurueck =
+        ui::NewControl<TSpeedButton>(PanelKGGnr, QStringLiteral("SpeedButtonKGGnrzurueck"));
+    SpeedButtonKGGnrzurueck->SetCaption(QStringLiteral("<"));
+    SpeedButtonKGGnrzurueck->SetBounds(170, 2, 25, 23);
+    SpeedButtonKGGnrVor =
+        ui::NewControl<TSpeedButton>(PanelKGGnr, QStringLiteral("SpeedButtonKGGnrVor"));
+    SpeedButtonKGGnrVor->SetCaption(QStringLiteral(">"));
+    SpeedButtonKGGnrVor->SetBounds(198, 2, 25, 23);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKG5"),
+                QStringLiteral("Eingebrachtes Kapital am Jahresanfang: "), 4, 30);
+    EditKG5 = NewRowEdit(PanelKGGnr, QStringLiteral("EditKG5"), 296, 30);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKG6"), QStringLiteral("Ausstehende Einlagen: "), 4,
+                56);
+    EditKG6 = NewRowEdit(PanelKGGnr, QStringLiteral("EditKG6"), 296, 56);
+    Label29 = NewRowLabel(PanelKGGnr, QStringLiteral("Label29"),
+                          QStringLiteral("Tätigkeitsvergütung: "), 4, 82);
+    EditKG7 = NewRowEdit(PanelKGGnr, QStringLiteral("EditKG7"), 180, 82);
+    CheckBoxKGVerguetung =
+        ui::NewControl<TCheckBox>(PanelKGGnr, QStringLiteral("CheckBoxKGVerguetung"));
+    CheckBoxKGVerguetung->SetCaption(QStringLiteral("ausbezahlt"));
+    CheckBoxKGVerguetung->SetBounds(272, 82, 110, 21);
+    RadioGroupKGArt = ui::NewRadioGroup(
+        PanelKGGnr, QStringLiteral("RadioGroupKGArt"), QStringLiteral("Gesellschafter ist:"), 2,
+        {QStringLiteral("Komplementär"), QStringLiteral("Kommanditist")});
+    RadioGroupKGArt->SetBounds(396, 0, 380, 38);
+    RadioGroupKGArt->SetItemIndex(0);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGEinZahl"),
+                QStringLiteral("Anzahl der Einlagen während des Jahres: "), 396, 42);
+    SpinEditKGEinZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEinZahl"), 640, 42, 0, 12);
+    BitBtnKGEinlagen = ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEinlagen"),
+                                              QStringLiteral("     Eingabe Einlagen"), 684, 40, 94);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGEntZahl"),
+                QStringLiteral("Zahl der Entnahmen während des Jahres: "), 396, 66);
+    SpinEditKGEntZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEntZahl"), 640, 66, 0, 12);
+    BitBtnKGEntnahmen = ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEntnahmen"),
+                                               QStringLiteral("Eingabe Entnahmen"), 684, 64, 94);
+    NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGAnteil"),
+                QStringLiteral("Anteil des Gesellschafters am Restgewinn/Verlust: "), 396, 90);
+    EditKGAnteil = NewRowEdit(PanelKGGnr, QStringLiteral("EditKGAnteil"), 692, 90);
+
+    BitBtnKGLaden = ui::NewButton<TBitBtn>(PanelKGEin, QStringLiteral("BitBtnKGLaden"),
+                                           QStringLiteral("Öffnen"), 4, 197, 120);
+    BitBtnKGSpeichern = ui::NewButton<TBitBtn>(PanelKGEin, QStringLiteral("BitBtnKGSpeichern"),
+                                               QStringLiteral("Speichern"), 128, 197, 120);
+    BitBtnKGAus = ui::NewButton<TBitBtn>(PanelKGEin, QStringLiteral("BitBtnKGAus"),
+                                         QStringLiteral("Auswertung"), 660, 197, 120);
+
+    KgDeposits = std::make_unique<TPartnerList>(
+        PanelKGEin,
+        PartnerListNames{"PanelKGKapEin", "Kapitaleinlagen während des Jahres:      Nr.",
+                         "LabelKGEinGnr", "LabelKGEinNr", "DateTimePickerKG1", "EditKGEin",
+                         "SpeedButtoKGEinZurueck2", "SpeedButtonKGEinVor", "BitBtnKGEinOk"},
+        228);
+    KgWithdrawals = std::make_unique<TPartnerList>(
+        PanelKGEin,
+        PartnerListNames{"PanelKGKapEnt", "Privatentnahmen während des Jahres:  Nr.",
+                         "LabelKGEntGnr", "LabelKGEntNr", "DateTimePickerKG2", "EditKGEnt",
+                         "SpeedButtonKGEntZurueck", "SpeedButtonKGEntvor", "BitBtnKGEntOk"},
+        228);
+    // Deposits and withdrawals of one list come in the order of their dates.
+    auto dateOrder = [this](const char* what, bool deposits) {
+        return [this, what, deposits](int j, const QDate& date) -> std::optional<QString> {
+            if (j < 2)
+                return std::nullopt;
+            const TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
+            const QString previous = deposits ? p.DepositDates[j - 2] : p.WithdrawalDates[j - 2];
+            const QDate before = TPartnerList::DateOf(previous);
+            if (before.isValid() && date > before)
+                return std::nullopt;
+            return QStringLiteral("Datum muss später sein als das Datum\nletzten ") +
+                   QString::fromLatin1(what) + QStringLiteral(" vom ") + previous;
+        };
+    };
+    KgDeposits->CheckDate = dateOrder("Einlage", true);
+    KgWithdrawals->CheckDate = dateOrder("Entnahme", false);
+    KgArea = {PanelKG, PanelKGEin, PanelKGGnr, BitBtnKGAus};
+    for (TPartnerList* list : {KgDeposits.get(), KgWithdrawals.get()})
+        list->OnFinished = [this] { KgArea.ListFinished(); };
+    PanelKGEin->Hide();
+    PanelKG->Hide();
+
+    EditKGJahr->OnExit = [this] { kgYearExit(); };
+    EditKG1->OnExit = [this] {
+        if (readNumberField(EditKG1, Kg.P) && Kg.P < 0)
+            EditKG2->SetText(QStringLiteral("0"));
+    };
+    EditKG2->OnExit = [this] { readNumberField(EditKG2, Kg.iK, true); };
+    EditKG3->OnExit = [this] { readNumberField(EditKG3, Kg.iE, true); };
+    EditKG4->OnExit = [this] { readNumberField(EditKG4, Kg.iA, true); };
+    EditKG5->OnExit = [this] { readNumberField(EditKG5, Kg.Partner[KgCurrent - 1].Capital); };
+    EditKG6->OnExit = [this] { readNumberField(EditKG6, Kg.Partner[KgCurrent - 1].Outstanding); };
+    EditKG7->OnExit = [this] {
+        if (rtl::Trim(EditKG7->Text()).isEmpty())
+            EditKG7->SetText(QStringLiteral("0"));
+    };
+    EditKGAnteil->OnExit = [this] {
+        if (rtl::Trim(EditKGAnteil->Text()).isEmpty())
+            EditKGAnteil->SetText(QStringLiteral("0"));
+        Kg.Partner[KgCurrent - 1].Share = NumberOrZero(EditKGAnteil);
+    };
+    SpinEditKGGanz->OnChange = [this] { SpinEditKGGanzChange(); };
+    SpinEditKGGanz->OnExit = [this] { SpinEditKGGanzChange(); };
+    SpinEditKGEinZahl->OnChange = [this] {
+        Kg.Partner[KgCurrent - 1].Deposits = SpinEditKGEinZahl->Value();
+    };
+    SpinEditKGEntZahl->OnChange = [this] {
+        Kg.Partner[KgCurrent - 1].Withdrawals = SpinEditKGEntZahl->Value();
+    };
+    SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
+    SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
+    RadioGroupKGArt->OnClick = [this] { RadioGroupKGArtClick(); };
+    SpeedButtonKGGnrVor->OnClick = [this] { SpeedButtonKGGnrVorClick(); };
+    SpeedButtonKGGnrzurueck->OnClick = [this] { SpeedButtonKGGnrzurueckClick(); };
+    BitBtnKGEinlagen->OnClick = [this] { BitBtnKGEinlagenClick(); };
+    BitBtnKGEntnahmen->OnClick = [this] { BitBtnKGEntnahmenClick(); };
+    BitBtnKGAus->OnClick = [this] { BitBtnKGAusClick(); };
+    BitBtnKGEin->OnClick = [this] { BitBtnKGEinClick(); };
+    BitBtnKGDruck->OnClick = [this] { BitBtnKGDruckClick(); };
+    BitBtnKGExcel->OnClick = [this] { BitBtnAGExcelClick(); };
+    BitBtnKGSpeichern->OnClick = [this] { BitBtnKGSpeichernClick(); };
+    BitBtnKGLaden->OnClick = [this] { BitBtnKGLadenClick(); };
+
+    auto next = [](TEdit* from, std::function<QWidget*()> to) {
+        from->OnKeyPress = [to](QChar& key) { ui::FocusOnEnter(to(), key); };
+    };
+    next(EditKGJahr, [this] { return EditKG1; });
+    next(EditKG1, [this] { return EditKG2; });
+    next(EditKG2, [this]() -> QWidget* { return NumberOrZero(EditKG1) >= 0 ? EditKG3 : EditKG4; });
+    next(EditKG3, [this] { return EditKG4; });
+    next(EditKG4, [this] { return EditKG5; });
+    next(EditKG5, [this] { return EditKG6; });
+    next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
+    next(EditKG7, [this] { return EditKGAnteil; });
+    SpinEditKGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditKG5, key); };
+    EditKGAnteil->OnKeyPress = [this](QChar& key) {
+        if (key != QChar(13))
+            return;
+        key = QChar();
+        if (KgCurrent < SpinEditKGGanz->Value())
+            SpeedButtonKGGnrVorClick();
+        else
+            BitBtnKGAus->SetFocus();
+    };
+}
+
+// --- opening and input
+// --------------------------------------------------------------------------------
+
+void TFormAG::kgYearExit()
+{
+    Kg.Year = GewinnYearOf(EditKGJahr->Text());
+    EditKGJahr->SetText(QString::number(Kg.Year));
+    KgDeposits->SetYear(Kg.Year);
+    KgWithdrawals->SetYear(Kg.Year);
+}
+
+void TFormAG::Button1Click()
+{
+    HideAllPanels();
+    for (TEdit* e : {EditKG1, EditKG5, EditKG6, EditKG7, KgDeposits->Amount, KgWithdrawals->Amount})
+        e->SetText(QStringLiteral("0"));
+    for (TEdit* e : {EditKG2, EditKG3, EditKG4})
+        e->SetText(QStringLiteral("4"));
+    EditKGAnteil->SetText(QStringLiteral("1"));
+    Kg.P = 0;
+    Kg.iK = Kg.iE = Kg.iA = 4;
+    SpinEditKGGanz->SetValue(2);
+    Memo->SetLines({QStringLiteral("Mit diesem Programmteil kann"),
+                    QStringLiteral("die Gewinnverteilung "), QStringLiteral(" "),
+                    QStringLiteral("für die Gesellschafter einer KG"), QStringLiteral(" "),
+                    QStringLiteral("berechnet und ausgegeben werden.")});
+    KgDeposits->Panel->Hide();
+    KgWithdrawals->Panel->Hide();
+    KgArea.ListFinished();
+    showTopicPart(PanelKG, PanelKGEin);
+    EditKGJahr->SetText(QString::number(GewinnProposedYear()));
+    kgYearExit();
+    ResetKgPartners(Kg, TPartnerList::DateText(KgDeposits->Picker->MinDate()));
+    SpinEditKGGanzChange();
+    SpinEditKGEinZahl->SetValue(0);
+    SpinEditKGEntZahl->SetValue(0);
+    Kg.Partners = SpinEditKGGanz->Value();
+    KgCurrent = 1;
+    LabelKGGnr->SetCaption(QStringLiteral("1"));
+    RadioGroupKGArtClick();
+    EditKGJahr->SetFocus();
+    Memo->Show();
+}
+
+void TFormAG::SpinEditKGGanzChange()
+{
+    Kg.Partners = SpinEditKGGanz->Value();
+    if (Kg.Partners < KgCurrent) {
+        KgCurrent = Kg.Partners;
+        ShowKgPartner(KgCurrent);
+    }
+    LabelKGGnr->SetCaption(QString::number(KgCurrent));
+}
+
+void TFormAG::RadioGroupKGArtClick()
+{
+    TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
+    p.Limited = RadioGroupKGArt->ItemIndex() == 1;
+    if (p.Limited && SpinEditKGEntZahl->Value() > 0) {
+        ui::ShowMessage(kgNoWithdrawalsMessage);
+        SpinEditKGEntZahl->SetValue(0);
+        p.Withdrawals = 0;
+        SpinEditKGEntZahl->SetFocus();
+    }
+    ShowKgPartner(KgCurrent);
+}
+
+void TFormAG::StoreKgPartner(int k)
+{
+    TKgGesellschafter& p = Kg.Partner[k - 1];
+    p.Share = NumberOrZero(EditKGAnteil);
+    p.Capital = NumberOrZero(EditKG5);
+    p.Outstanding = NumberOrZero(EditKG6);
+    p.Fee = NumberOrZero(EditKG7);
+    p.FeePaidOut = CheckBoxKGVerguetung->Checked();
+    p.Limited = RadioGroupKGArt->ItemIndex() == 1;
+    p.Deposits = SpinEditKGEinZahl->Value();
+    p.Withdrawals = SpinEditKGEntZahl->Value();
+    if (p.Deposits == 0)
+        p.DepositAmounts.fill(0);
+    if (p.Withdrawals == 0)
+        p.WithdrawalAmounts.fill(0);
+}
+
+void TFormAG::ShowKgPartner(int k)
+{
+    TKgGesellschafter& stored = Kg.Partner[k - 1];
+    // A limited partner draws no fee.
+    if (stored.Limited)
+        stored.Fee = 0;
+    const TKgGesellschafter p = stored;
+    for (QWidget* w : std::initializer_list<QWidget*>{EditKG7, CheckBoxKGVerguetung, Label29})
+        w->setVisible(!p.Limited);
+    EditKGAnteil->SetText(rtl::FloatToStr(p.Share));
+    EditKG5->SetText(rtl::FloatToStr(p.Capital));
+    EditKG6->SetText(rtl::FloatToStr(p.Outstanding));
+    EditKG7->SetText(rtl::FloatToStr(p.Fee));
+    CheckBoxKGVerguetung->SetChecked(p.FeePaidOut);
+    if (RadioGroupKGArt->ItemIndex() != (p.Limited ? 1 : 0)) {
+        auto handler = std::move(RadioGroupKGArt->OnClick);
+        RadioGroupKGArt->SetItemIndex(p.Limited ? 1 : 0);
+        RadioGroupKGArt->OnClick = std::move(handler);
+    }
+    SpinEditKGEinZahl->SetValue(p.Deposits);
+    SpinEditKGEntZahl->SetValue(p.Withdrawals);
+}
+
+void TFormAG::SpeedButtonKGGnrVorClick()
+{
+    StoreKgPartner(KgCurrent);
+    if (KgCurrent < SpinEditKGGanz->Value()) {
+        ++KgCurrent;
+        EditKG5->SetFocus();
+    } else {
+        BitBtnKGAus->SetFocus();
+    }
+    ShowKgPartner(KgCurrent);
+    LabelKGGnr->SetCaption(QString::number(KgCurrent));
+}
+
+void TFormAG::SpeedButtonKGGnrzurueckClick()
+{
+    StoreKgPartner(KgCurrent);
+    if (KgCurrent > 1)
+        --KgCurrent;
+    LabelKGGnr->SetCaption(QString::number(KgCurrent));
+    ShowKgPartner(KgCurrent);
+}
+
+void TFormAG::BitBtnKGEinlagenClick()
+{
+    if (SpinEditKGEinZahl->Value() > 0 && !KgDeposits->IsOpen())
+        OpenPartnerList(KgArea, *KgDeposits, *KgWithdrawals, KgCurrent, Kg.Partner[KgCurrent - 1],
+                        true, SpinEditKGEinZahl->Value(), CheckBoxKGVerguetung->Checked());
+}
+
+void TFormAG::BitBtnKGEntnahmenClick()
+{
+    if (SpinEditKGEntZahl->Value() == 0 || KgWithdrawals->IsOpen())
+        return;
+    if (RadioGroupKGArt->ItemIndex() == 1) {
+        ui::ShowMessage(kgNoWithdrawalsMessage);
+        SpinEditKGEntZahl->SetValue(0);
+        Kg.Partner[KgCurrent - 1].Withdrawals = 0;
+        return;
+    }
+    OpenPartnerList(KgArea, *KgWithdrawals, *KgDeposits, KgCurrent, Kg.Partner[KgCurrent - 1],
+                    false, SpinEditKGEntZahl->Value(), CheckBoxKGVerguetung->Checked());
+}
+
+// --- evaluation
+// ------------------------------------------------------------------------------------------
+
+void TFormAG::BitBtnKGAusClick()
+{
+    // The kind shown counts as chosen.
+    Kg.Partner[KgCurrent - 1].Limited = RadioGroupKGArt->ItemIndex() == 1;
+    Kg.Partners = SpinEditKGGanz->Value();
+    if (const auto kinds = CheckKgKinds(Kg)) {
+        ui::ShowMessage(*kinds);
+        return;
+    }
+    Memo->Hide();
+    StoreKgPartner(KgCurrent);
+    TKgGesellschafter& current = Kg.Partner[KgCurrent - 1];
+    current.Share = KgShareForEvaluation(current.Share, current.Limited);
+    if (!readNumberField(EditKG1, Kg.P))
+        return;
+    if (Kg.P < 0) {
+        EditKG2->SetText(QStringLiteral("0"));
+        ui::ShowMessage(OhgLossMessage);
+    }
+    if (!readNumberField(EditKG2, Kg.iK, true) || !readNumberField(EditKG3, Kg.iE, true) ||
+        !readNumberField(EditKG4, Kg.iA, true))
+        return;
+    if (const auto error = ComputeKgDistribution(Kg)) {
+        ui::ShowMessage(error->message);
+        if (error->focusShare)
+            EditKGAnteil->SetFocus();
+        return;
+    }
+    if (Kg.CapitalRateZeroed)
+        EditKG2->SetText(QStringLiteral("0"));
+    if (const auto refusal = KgRefusalOf(Kg)) {
+        EditKG2->SetText(refusal->rateText);
+        EditKG2->SetFocus();
+        ui::ShowMessage(refusal->message);
+        return;
+    }
+    if (KgDeposits->IsOpen() || KgWithdrawals->IsOpen()) {
+        ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
+        return;
+    }
+    HideAllPanels();
+    PanelGridTitel->SetCaption(QStringLiteral("Gewinnverteilung der KG"));
+    showTopicPart(PanelKG, PanelKGAus);
+    if (const auto notice = KgFeeNotice(Kg))
+        ui::ShowMessage(*notice);
+    StringGrid->SetColCount(13);
+    StringGrid->SetDefaultColWidth(100);
+    StringGrid->SetColWidths(0, 50);
+    StringGrid->SetColWidths(1, 125);
+    StringGrid->SetColWidths(10, 150);
+    const KgTable table = BuildKgTable(Kg);
+    showRows(table.rows);
+    for (const QString& m : table.messages)
+        ui::ShowMessage(m);
+    showResultGrid();
+    BitBtnKGEin->SetFocus();
+}
+
+void TFormAG::BitBtnKGEinClick()
+{
+    HideAllPanels();
+    showTopicPart(PanelKG, PanelKGEin);
+    EditKG1->SetFocus();
+}
+
+void TFormAG::BitBtnKGDruckClick()
+{
+    printPartnership(LabelKGJahr->Caption(), Kg.P, Kg.iK, Kg.iE, Kg.iA);
+}
+
+// --- the "*.kg" file
+// ---------------------------------------------------------------------------------------
+
+void TFormAG::BitBtnKGSpeichernClick()
+{
+    StoreKgPartner(KgCurrent);
+    Kg.Year = GewinnYearOf(EditKGJahr->Text());
+    Kg.P = NumberOrZero(EditKG1);
+    Kg.iK = NumberOrZero(EditKG2);
+    Kg.iE = NumberOrZero(EditKG3);
+    Kg.iA = NumberOrZero(EditKG4);
+    Kg.Partners = SpinEditKGGanz->Value();
+    saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"),
+             QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+             [](const QString& path) { return WriteKgFile(path, Kg); });
+}
+
+void TFormAG::BitBtnKGLadenClick()
+{
+    if (!openFile(
+            QStringLiteral("Daten/KG"), QStringLiteral("kg"),
+            QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+            [](const QString& path) { return ReadKgFile(path, Kg); },
+            QStringLiteral("5 Datensätze gelesen!")))
+        return;
+    KgCurrent = 1;
+    SpinEditKGGanz->SetValue(Kg.Partners);
+    EditKGJahr->SetText(QString::number(Kg.Year));
+    kgYearExit();
+    EditKG1->SetText(rtl::FloatToStr(Kg.P));
+    EditKG2->SetText(rtl::FloatToStr(Kg.iK));
+    EditKG3->SetText(rtl::FloatToStr(Kg.iE));
+    EditKG4->SetText(rtl::FloatToStr(Kg.iA));
+    LabelKGGnr->SetCaption(QStringLiteral("1"));
+    ShowKgPartner(1);
+    KgDeposits->Amount->SetText(rtl::FloatToStr(Kg.Partner[0].DepositAmounts[0]));
+    KgWithdrawals->Amount->SetText(rtl::FloatToStr(Kg.Partner[0].WithdrawalAmounts[0]));
+}

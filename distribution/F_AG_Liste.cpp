@@ -1,0 +1,166 @@
+#include "distribution/F_AG_Liste.h"
+
+#include "rtl/Format.h"
+#include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+
+TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
+{
+    Panel = ui::NewControl<TPanel>(parent, QString::fromLatin1(n.panel));
+    Panel->SetBounds(4, top, 782, 66);
+    NewRowLabel(Panel, QString::fromLatin1(n.panel) + QStringLiteral("Titel"),
+                QString::fromUtf8(n.caption), 8, 3);
+    LabelNr = NewRowLabel(Panel, QString::fromLatin1(n.labelNr), QStringLiteral("1"), 300, 3);
+    LabelGnr = NewRowLabel(Panel, QString::fromLatin1(n.labelGnr),
+                           QStringLiteral("Gesellschafter Nr. 1"), 360, 3);
+    NewRowLabel(Panel, QString::fromLatin1(n.picker) + QStringLiteral("Label"),
+                QStringLiteral("Datum: "), 8, 33);
+    Picker = ui::NewControl<TDateTimePicker>(Panel, QString::fromLatin1(n.picker));
+    Picker->SetBounds(60, 32, 110, 22);
+    NewRowLabel(Panel, QString::fromLatin1(n.amount) + QStringLiteral("Label"),
+                QStringLiteral("Betrag:"), 190, 33);
+    Amount = ui::NewControl<TEdit>(Panel, QString::fromLatin1(n.amount));
+    Amount->SetBounds(250, 32, 110, 22);
+    Back = ui::NewControl<TSpeedButton>(Panel, QString::fromLatin1(n.back));
+    Back->SetCaption(QStringLiteral("<"));
+    Back->SetBounds(380, 31, 25, 25);
+    Forward = ui::NewControl<TSpeedButton>(Panel, QString::fromLatin1(n.forward));
+    Forward->SetCaption(QStringLiteral(">"));
+    Forward->SetBounds(408, 31, 25, 25);
+    Ok = ui::NewButton<TBitBtn>(Panel, QString::fromLatin1(n.ok), QStringLiteral("Eingabe beenden"),
+                                450, 31, 140);
+    Panel->Hide();
+
+    Picker->OnExit = [this] { pickerExit(); };
+    Amount->OnExit = [this] { amountExit(); };
+    Picker->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Amount, key); };
+    Amount->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(current_ < count_ ? static_cast<QWidget*>(Forward) : Ok, key);
+    };
+    Forward->OnClick = [this] { StepForward(); };
+    Back->OnClick = [this] { StepBack(); };
+    Ok->OnClick = [this] { Finish(); };
+}
+
+void TPartnerList::SetYear(int year)
+{
+    // Widened first, so that the new bounds never cross the old ones.
+    Picker->SetMinDate(QDate(100, 1, 1));
+    Picker->SetMaxDate(QDate(9999, 12, 31));
+    Picker->SetMinDate(QDate(year, 1, 1));
+    Picker->SetMaxDate(QDate(year, 12, 31));
+    Picker->SetDate(Picker->MinDate());
+}
+
+void TPartnerList::Open(int partner, int count, double* amounts, QString* dates)
+{
+    amounts_ = amounts;
+    dates_ = dates;
+    count_ = count;
+    current_ = 1;
+    LabelGnr->SetCaption(QStringLiteral("Gesellschafter Nr. ") + QString::number(partner));
+    LabelGnr->adjustSize();
+    Panel->Show();
+    showEntry();
+}
+
+void TPartnerList::store()
+{
+    if (!amounts_ || current_ < 1 || current_ > count_)
+        return;
+    double v = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v))
+        amounts_[current_ - 1] = v;
+    dates_[current_ - 1] = DateText(Picker->Date());
+}
+
+void TPartnerList::showEntry()
+{
+    if (!amounts_ || current_ < 1 || current_ > count_)
+        return;
+    Amount->SetText(rtl::FloatToStr(amounts_[current_ - 1]));
+    const QDate d = DateOf(dates_[current_ - 1]);
+    Picker->SetDate(
+        d.isValid() && d >= Picker->MinDate() && d <= Picker->MaxDate() ? d : Picker->MinDate());
+    LabelNr->SetCaption(QString::number(current_));
+    Picker->SetFocus();
+}
+
+void TPartnerList::StepForward()
+{
+    store();
+    if (current_ < count_)
+        ++current_;
+    showEntry();
+}
+
+void TPartnerList::StepBack()
+{
+    store();
+    if (current_ > 1)
+        --current_;
+    showEntry();
+}
+
+void TPartnerList::Finish()
+{
+    store();
+    Panel->Hide();
+    if (OnFinished)
+        OnFinished();
+}
+
+void TPartnerList::amountExit()
+{
+    if (!Panel->isVisible())
+        return;
+    if (rtl::Trim(Amount->Text()).isEmpty())
+        Amount->SetText(QStringLiteral("0"));
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+        Amount->SetFocus();
+        return;
+    }
+    if (amounts_ && current_ >= 1 && current_ <= count_)
+        amounts_[current_ - 1] = v;
+}
+
+void TPartnerList::pickerExit()
+{
+    if (!Panel->isVisible() || !CheckDate)
+        return;
+    if (const auto message = CheckDate(current_, Picker->Date())) {
+        ui::ShowMessage(*message);
+        Picker->SetFocus();
+    }
+}
+
+int GewinnProposedYear()
+{
+    return QDate::currentDate().year() - 1;
+}
+
+int GewinnYearOf(const QString& text)
+{
+    int year = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(text), year) || year < 100 || year > 9999)
+        return GewinnProposedYear();
+    return year;
+}
+
+void PartnerInputArea::OpenList()
+{
+    partnerBox->hide();
+    evaluate->hide();
+    input->SetHeight(300);
+    topic->SetHeight(input->Height() + 26);
+}
+
+void PartnerInputArea::ListFinished()
+{
+    input->SetHeight(225);
+    topic->SetHeight(input->Height() + 26);
+    partnerBox->show();
+    evaluate->show();
+}

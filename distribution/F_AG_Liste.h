@@ -1,0 +1,110 @@
+#pragma once
+// The list of one partner's deposits or withdrawals during the year, as the
+// partnership screens enter it: entry number, date picker bounded to the
+// accounting year, amount, "<" and ">", "Eingabe beenden". Used four times
+// (deposits and withdrawals of the general and the limited partnership).
+// Dates are stored as "dd.mm.yyyy".
+#include "distribution/TopicBar.h"
+#include "ui/Controls.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct PartnerListNames {
+    const char* panel;
+    const char* caption;
+    const char* labelGnr;
+    const char* labelNr;
+    const char* picker;
+    const char* amount;
+    const char* back;
+    const char* forward;
+    const char* ok;
+};
+
+class TPartnerList {
+public:
+    // Built into parent at top, hidden.
+    TPartnerList(QWidget* parent, const PartnerListNames& names, int top);
+
+    TPanel* Panel;
+    TLabel* LabelGnr;
+    TLabel* LabelNr;
+    TDateTimePicker* Picker;
+    TEdit* Amount;
+    TSpeedButton* Back;
+    TSpeedButton* Forward;
+    TBitBtn* Ok;
+
+    // Runs after "Eingabe beenden" has stored the entry and hidden the list.
+    std::function<void()> OnFinished;
+    // A date refused for entry j (1-based): the message; nothing when it passes.
+    std::function<std::optional<QString>(int j, const QDate& date)> CheckDate;
+
+    bool IsOpen() const { return Panel->Visible(); }
+    int Current() const { return current_; }
+    // Shows entry 1 of a partner's list of count entries.
+    void Open(int partner, int count, double* amounts, QString* dates);
+    void Finish();
+    void StepForward();
+    void StepBack();
+    // The accounting year: the picker is bounded to it and shows its first day.
+    void SetYear(int year);
+
+    static QString DateText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+    static QDate DateOf(const QString& text)
+    {
+        return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    }
+
+private:
+    void store();
+    void showEntry();
+    void amountExit();
+    void pickerExit();
+
+    double* amounts_ = nullptr;
+    QString* dates_ = nullptr;
+    int count_ = 0;
+    int current_ = 1;
+};
+
+// The proposed accounting year: the year before the current one.
+int GewinnProposedYear();
+// A year typed into a year field; the proposed one when it is none a date
+// can have.
+int GewinnYearOf(const QString& text);
+
+// The input panel of a partnership screen around its lists: a list opens in
+// place of the partner's box (the panel 300 pixels high, the evaluation
+// button hidden) and gives the place back when it is finished.
+struct PartnerInputArea {
+    TPanel* topic;
+    TPanel* input;
+    QWidget* partnerBox;
+    QWidget* evaluate;
+    void OpenList();
+    void ListFinished();
+};
+
+// Opens partner k's deposits (or withdrawals) in list, closing other first;
+// count and the paid-out flag as the screen shows them are taken over.
+template <class Partner>
+void OpenPartnerList(PartnerInputArea& area, TPartnerList& list, TPartnerList& other, int k,
+                     Partner& p, bool deposits, int count, bool feePaidOut)
+{
+    if (other.IsOpen())
+        other.Finish();
+    area.OpenList();
+    p.FeePaidOut = feePaidOut;
+    if (deposits) {
+        p.Deposits = count;
+        list.Open(k, count, p.DepositAmounts.data(), p.DepositDates.data());
+    } else {
+        p.Withdrawals = count;
+        list.Open(k, count, p.WithdrawalAmounts.data(), p.WithdrawalDates.data());
+    }
+}
