@@ -1,0 +1,496 @@
+#include "finance/U_Betrieb.h"
+
+#include "rtl/Format.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString betriebNumber(int k)
+{
+    return rtl::Format(QStringLiteral("%4d"), {k});
+}
+
+// A whole-number cell: empty counts 0, any other text must be a whole number.
+bool betriebWholeCell(const QString& text, qint32& value)
+{
+    if (rtl::Trim(text).isEmpty()) {
+        value = 0;
+        return true;
+    }
+    int v = 0;
+    if (!rtl::TryStrToInt(text, v))
+        return false;
+    value = v;
+    return true;
+}
+
+QString betriebCell(const QStringList& row, int c)
+{
+    return c < row.size() ? row[c] : QString();
+}
+
+double betriebQuotient(double a, double divisor)
+{
+    return divisor > 0 ? a / divisor : 0;
+}
+
+// Rounds to the nearest integer, ties to even.
+double betriebRound(double x)
+{
+    return std::nearbyint(x);
+}
+
+// Divides m (> 10) by 10 until it is at most 10; returns the number of divisions.
+int betriebTensDown(double& m)
+{
+    int n = 0;
+    while (m > 10) {
+        m /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// Unit rule for a positive value: one leading digit.
+double betriebUnitOf(double m)
+{
+    if (m <= 10)
+        return m / 10;
+    const int n = betriebTensDown(m);
+    return betriebRound(m) * std::pow(10.0, n - 1);
+}
+
+constexpr int kBetriebOffPrice = 4;
+constexpr int kBetriebOffTurnover = 44;
+constexpr int kBetriebOffWholes = 84;  // five arrays of five Int32
+
+std::array<BetriebWholes TBetriebDatei::*, 5> betriebWholeFields()
+{
+    return {&TBetriebDatei::Produktion, &TBetriebDatei::Faktoreinsatz,
+            &TBetriebDatei::Gesamtaufwand, &TBetriebDatei::Eigenkapital,
+            &TBetriebDatei::Fremdkapital};
+}
+
+}  // namespace
+
+void ClearBetriebData(BetriebState& s)
+{
+    s.Produktion = {};
+    s.Faktoreinsatz = {};
+    s.Gesamtaufwand = {};
+    s.Eigenkapital = {};
+    s.Fremdkapital = {};
+    s.Stueckpreis = {};
+    s.Umsatz = {};
+    s.BetriebPeriodCount = 0;
+}
+
+// --- input grid --------------------------------------------------------------
+
+FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel)
+{
+    const int count = s.BetriebPeriodCount;
+    FinanzTable t;
+    t.colCount = BetriebInputCols;
+    t.rowCount = count + 3;
+    t.fixedRows = 3;
+    t.defaultColWidth = 100;
+    t.colWidths = {{0, 25}};
+    const QString cur = QStringLiteral(" ") + curLabel;
+    const QStringList titles[3] = {
+        {" Nr", " Produktion", " Faktorein-", " Stückpreis", " Umsatz/", " Gesamt-", " Eigen-",
+         " Fremd-"},
+        {" ", " Absatz ", " satz ", cur, " Erträge ", " aufwand", " kapital", " kapital"},
+        {" ", " (Stück)", " (Std.o.ä.)", " ", cur, cur, cur, cur},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < BetriebInputCols; ++c)
+            t.set(c, r, titles[r][c]);
+    for (int k = 1; k <= count; ++k) {
+        const int i = k - 1, r = k + 2;
+        t.set(0, r, betriebNumber(k));
+        t.set(1, r, rtl::Format(QStringLiteral("%20d"), {s.Produktion[i]}));
+        t.set(2, r, rtl::Format(QStringLiteral("%20d"), {s.Faktoreinsatz[i]}));
+        t.set(3, r, rtl::Format(QStringLiteral("%20.2f"), {s.Stueckpreis[i]}));
+        t.set(4, r, rtl::Format(QStringLiteral("%20.2f"), {s.Umsatz[i]}));
+        t.set(5, r, rtl::Format(QStringLiteral("%20d"), {s.Gesamtaufwand[i]}));
+        t.set(6, r, rtl::Format(QStringLiteral("%20d"), {s.Eigenkapital[i]}));
+        t.set(7, r, rtl::Format(QStringLiteral("%20d"), {s.Fremdkapital[i]}));
+    }
+    return t;
+}
+
+BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>& rows)
+{
+    // Read into a copy: a refused grid leaves the stored inputs whole.
+    BetriebState in = s;
+    BetriebReadResult result;
+    const int count = std::clamp<int>(s.BetriebPeriodCount, 0, BetriebMaxPeriods);
+    for (int k = 1; k <= count; ++k) {
+        const int i = k - 1;
+        const QStringList row = i < rows.size() ? rows[i] : QStringList();
+        const bool wholesOk = betriebWholeCell(betriebCell(row, 1), in.Produktion[i]) &&
+                              betriebWholeCell(betriebCell(row, 2), in.Faktoreinsatz[i]) &&
+                              betriebWholeCell(betriebCell(row, 5), in.Gesamtaufwand[i]) &&
+                              betriebWholeCell(betriebCell(row, 6), in.Eigenkapital[i]) &&
+                              betriebWholeCell(betriebCell(row, 7), in.Fremdkapital[i]);
+        if (!wholesOk || !rtl::TryStrToFloat(betriebCell(row, 3), in.Stueckpreis[i]) ||
+            !rtl::TryStrToFloat(betriebCell(row, 4), in.Umsatz[i])) {
+            s.BetriebInputOk = false;
+            return result;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const double quantity = in.Produktion[i];
+        const double price = in.Stueckpreis[i];
+        const double product = quantity * price;
+        // Compared in whole cents: the turnover the Enter rule wrote has two decimals.
+        if (product * in.Umsatz[i] != 0 &&
+            std::llround(product * 100) != std::llround(in.Umsatz[i] * 100)) {
+            result.message = QStringLiteral("Absatzmenge*Preis <> Umsatz\nBitte zu berechnende "
+                                            "Größe auf 0 setzen!");
+            s.BetriebInputOk = false;
+            return result;
+        }
+        if (price > 0 && quantity > 0) {
+            in.Umsatz[i] = product;
+            if (in.Umsatz[i] > BetriebMaxTurnover) {
+                s.BetriebInputOk = false;
+                return result;
+            }
+        }
+    }
+    s = in;
+    s.BetriebInputOk = true;
+    result.ok = true;
+    return result;
+}
+
+QString BetriebTurnoverCell(const QString& quantity, const QString& price)
+{
+    double q = 0, p = 0;
+    if (!rtl::TryStrToFloat(quantity, q) || !rtl::TryStrToFloat(price, p))
+        return QString();
+    return rtl::Format(QStringLiteral("%15.2f"), {q * p});
+}
+
+// --- evaluation --------------------------------------------------------------
+
+void ComputeBetriebKennzahlen(BetriebState& s)
+{
+    for (int i = 0; i < BetriebMaxPeriods; ++i) {
+        s.Produktivitaet[i] = betriebQuotient(s.Produktion[i], s.Faktoreinsatz[i]);
+        s.Wirtschaftlichkeit[i] = betriebQuotient(s.Umsatz[i], s.Gesamtaufwand[i]);
+        s.Gewinn[i] = s.Umsatz[i] - s.Gesamtaufwand[i];
+        s.Eigenkapitalrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Eigenkapital[i]);
+        s.Umsatzrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Umsatz[i]);
+        s.Gesamtkapital[i] = double(s.Eigenkapital[i]) + double(s.Fremdkapital[i]);
+        s.Kapitalumschlag[i] = betriebQuotient(s.Umsatz[i], s.Gesamtkapital[i]);
+        s.Roi[i] = s.Umsatzrentabilitaet[i] * s.Kapitalumschlag[i];
+    }
+}
+
+BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
+{
+    const int count = s.BetriebPeriodCount;
+    BetriebTable out;
+    out.title = QStringLiteral("Betriebliche Kennzahlen: ZUSAMMENFASSUNG DER EINGABEDATEN");
+    FinanzTable& t = out.table;
+    t.rowCount = 9;
+    t.colCount = count + 1;
+    t.fixedRows = 1;
+    t.defaultColWidth = 100;
+    t.colWidths = {{0, 150}};
+    t.set(0, 0, QStringLiteral(" Periode/Betrieb "));
+    const QString n = QStringLiteral("%18.0n");
+    const QStringList rowTitles = {
+        QStringLiteral("  PRODUKTIONSMENGE"),
+        QStringLiteral(" FAKTOREINSATZ (Menge)"),
+        QStringLiteral(" UMSATZ / ERTRÄGE ") + curLabel,
+        QStringLiteral(" AUFWENDUNGEN ") + curLabel,
+        QStringLiteral(" GEWINN / VERLUST ") + curLabel,
+        QStringLiteral(" EIGENKAPITAL ") + curLabel,
+        QStringLiteral(" FREMDKAPITAL ") + curLabel,
+        QStringLiteral(" GESAMTKAPITAL ") + curLabel,
+    };
+    for (int r = 1; r <= rowTitles.size(); ++r)
+        t.set(0, r, rowTitles[r - 1]);
+    for (int k = 1; k <= count; ++k) {
+        const int i = k - 1;
+        t.set(k, 0, rtl::Format(n, {k}));
+        t.set(k, 1, rtl::Format(n, {s.Produktion[i]}));
+        t.set(k, 2, rtl::Format(n, {s.Faktoreinsatz[i]}));
+        t.set(k, 3, rtl::Format(n, {s.Umsatz[i]}));
+        t.set(k, 4, rtl::Format(n, {s.Gesamtaufwand[i]}));
+        t.set(k, 5, rtl::Format(n, {s.Gewinn[i]}));
+        t.set(k, 6, rtl::Format(n, {s.Eigenkapital[i]}));
+        t.set(k, 7, rtl::Format(n, {s.Fremdkapital[i]}));
+        t.set(k, 8, rtl::Format(n, {s.Gesamtkapital[i]}));
+    }
+    return out;
+}
+
+BetriebTable BetriebKennzahlenTable(BetriebState& s)
+{
+    const int count = s.BetriebPeriodCount;
+    BetriebTable out;
+    out.title = QStringLiteral("Auswertung der betrieblichen Kennzahlen ");
+    FinanzTable& t = out.table;
+    t.rowCount = count + 3;
+    t.colCount = 7;
+    t.fixedRows = 3;
+    t.defaultColWidth = 100;
+    t.colWidths = {{0, 25}};
+    const QStringList titles[3] = {
+        {" Nr.", " PRODUK-", " WIRTSCHAFT-", " EIGENKAPI-", " UMSATZ- ", " KAPITAL-",
+         "  RETURN ON"},
+        {" ", " TIVITÄT", " LICHKEIT", " TALRENTA-", " RENTABILI-", " UMSCHLAGS-", " INVESTMENT"},
+        {" ", " ", " ", " BILITÄT(%)", " TÄT (%)", " HÄUFIGKEIT", " ROI  (%)"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 7; ++c)
+            t.set(c, r, titles[r][c]);
+    const QString f = QStringLiteral("%18.3f");
+    for (int k = 1; k <= count; ++k) {
+        const int i = k - 1, r = k + 2;
+        t.set(0, r, betriebNumber(k));
+        t.set(1, r, rtl::Format(f, {s.Produktivitaet[i]}));
+        t.set(2, r, rtl::Format(f, {s.Wirtschaftlichkeit[i]}));
+        t.set(3, r, rtl::Format(f, {s.Eigenkapitalrentabilitaet[i]}));
+        t.set(4, r, rtl::Format(f, {s.Umsatzrentabilitaet[i]}));
+        t.set(5, r, rtl::Format(f, {s.Kapitalumschlag[i]}));
+        t.set(6, r, rtl::Format(f, {s.Roi[i]}));
+    }
+    s.MaxProduktivitaet = s.MinProduktivitaet = s.Produktivitaet[0];
+    s.MaxWirtschaftlichkeit = s.MinWirtschaftlichkeit = s.Wirtschaftlichkeit[0];
+    s.MaxEigenkapitalrent = s.MinEigenkapitalrent = s.Eigenkapitalrentabilitaet[0];
+    s.MaxUmsatzrent = s.MinUmsatzrent = s.Umsatzrentabilitaet[0];
+    for (int i = 1; i < count; ++i) {
+        s.MaxProduktivitaet = std::max(s.MaxProduktivitaet, s.Produktivitaet[i]);
+        s.MinProduktivitaet = std::min(s.MinProduktivitaet, s.Produktivitaet[i]);
+        s.MaxWirtschaftlichkeit = std::max(s.MaxWirtschaftlichkeit, s.Wirtschaftlichkeit[i]);
+        s.MinWirtschaftlichkeit = std::min(s.MinWirtschaftlichkeit, s.Wirtschaftlichkeit[i]);
+        s.MaxEigenkapitalrent = std::max(s.MaxEigenkapitalrent, s.Eigenkapitalrentabilitaet[i]);
+        s.MinEigenkapitalrent = std::min(s.MinEigenkapitalrent, s.Eigenkapitalrentabilitaet[i]);
+        s.MaxUmsatzrent = std::max(s.MaxUmsatzrent, s.Umsatzrentabilitaet[i]);
+        s.MinUmsatzrent = std::min(s.MinUmsatzrent, s.Umsatzrentabilitaet[i]);
+    }
+    return out;
+}
+
+// --- ROI sensitivity ---------------------------------------------------------
+
+RoiVariation BetriebRoiVariation(const BetriebState& s, int k, int v)
+{
+    const int i = std::clamp(k, 1, BetriebMaxPeriods) - 1;
+    const double capital = s.Gesamtkapital[i];
+    RoiVariation r;
+    r.turnover = v * s.Umsatz[i] / 100;
+    r.expense = v * double(s.Gesamtaufwand[i]) / 100;
+    r.capital = v * capital / 100;
+    if (capital > 0) {
+        r.turnoverRoi = (r.turnover - s.Gesamtaufwand[i]) / capital * 100;
+        r.expenseRoi = (s.Umsatz[i] - r.expense) / capital * 100;
+    }
+    if (capital > 0 && r.capital > 0)
+        r.capitalRoi = s.Gewinn[i] / r.capital * 100;
+    return r;
+}
+
+RoiExtremes BetriebRoiExtremes(const BetriebState& s, int k)
+{
+    RoiExtremes e;
+    for (int v = 75; v <= 125; v += 5) {
+        const RoiVariation r = BetriebRoiVariation(s, k, v);
+        for (double roi : {r.turnoverRoi, r.expenseRoi, r.capitalRoi}) {
+            e.max = std::max(e.max, roi);
+            e.min = std::min(e.min, roi);
+        }
+    }
+    return e;
+}
+
+QString RoiSensitivityCaption(int k)
+{
+    return QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. ") + QString::number(k);
+}
+
+BetriebTable RoiSensitivityTable(BetriebState& s, const QString& curLabel)
+{
+    const int k = s.SensitivityPeriod;
+    BetriebTable out;
+    out.title = RoiSensitivityCaption(k);
+    FinanzTable& t = out.table;
+    t.rowCount = 13;
+    t.colCount = 7;
+    t.fixedRows = 2;
+    t.defaultColWidth = 125;
+    t.colWidths = {{0, 75}, {2, 75}, {4, 75}, {6, 75}};
+    const QStringList head = {" VARIATION", " UMSATZ",        " ROI ", " AUFWENDUNGEN",
+                              " ROI",       " GESAMTKAPITAL", " ROI "};
+    for (int c = 0; c < 7; ++c) {
+        t.set(c, 0, head[c]);
+        t.set(c, 1,
+              c == 0  ? QStringLiteral(" ")
+              : c % 2 ? QStringLiteral(" ") + curLabel
+                      : QStringLiteral("  (%)"));
+    }
+    const auto roiText = [](double roi) {
+        return roi == 0 ? QStringLiteral(" entfällt")
+                        : rtl::Format(QStringLiteral("%14.2n"), {roi});
+    };
+    const QString q = QStringLiteral("%30.0n");
+    for (int v = 75, r = 2; v <= 125; v += 5, ++r) {
+        const RoiVariation x = BetriebRoiVariation(s, k, v);
+        t.set(0, r, rtl::Format(QStringLiteral("%10d"), {v}) + QStringLiteral(" %"));
+        t.set(1, r, rtl::Format(q, {x.turnover}));
+        t.set(2, r, roiText(x.turnoverRoi));
+        t.set(3, r, rtl::Format(q, {x.expense}));
+        t.set(4, r, roiText(x.expenseRoi));
+        t.set(5, r, rtl::Format(q, {x.capital}));
+        t.set(6, r, roiText(x.capitalRoi));
+    }
+    const RoiExtremes e = BetriebRoiExtremes(s, k);
+    s.SensitivityRoiMax = e.max;
+    s.SensitivityRoiMin = e.min;
+    return out;
+}
+
+// --- chart scales ------------------------------------------------------------
+
+double BetriebBarUnit(double max, double min)
+{
+    if (max > 0)
+        return betriebUnitOf(max);
+    const double m = std::max(std::abs(max), std::abs(min));
+    return m > 0 ? betriebUnitOf(m) : 1;
+}
+
+double BetriebReturnsLower(double min)
+{
+    if (min >= 0)
+        return 0;
+    double l = std::abs(min);
+    double lower = 0;
+    if (l <= 10) {
+        lower = -betriebRound(l);
+    } else {
+        const int m = betriebTensDown(l);
+        lower = -betriebRound(std::abs(min) / std::pow(10.0, m - 1)) * std::pow(10.0, m - 2);
+    }
+    // A small negative minimum still gets room below the axis.
+    return lower < 0 ? lower : min;
+}
+
+RoiChartRange BetriebRoiChartRange(const RoiExtremes& e)
+{
+    RoiChartRange r;
+    double m = e.max;
+    if (m > 10) {
+        const int n = betriebTensDown(m);
+        r.upper = betriebRound(m) * std::pow(10.0, n - 1);
+    } else {
+        r.upper = betriebRound(m);
+    }
+    double l = std::abs(e.min);
+    if (l <= 10) {
+        r.lower = -betriebRound(l / 10) * 10;
+    } else {
+        const int n = betriebTensDown(l);
+        r.lower = -betriebRound(std::abs(e.min) / std::pow(10.0, n)) * std::pow(10.0, n - 1);
+    }
+    if (r.upper == 0 && r.lower == 0) {
+        r.upper = 1;
+        if (e.min < 0)
+            r.lower = -1;
+    }
+    r.upper += 0.0;  // no negative zero
+    r.lower += 0.0;
+    return r;
+}
+
+// --- the file "*.bkz" ----------------------------------------------------------
+
+TBetriebDatei BetriebRecordOf(const BetriebState& s)
+{
+    TBetriebDatei r;
+    r.count = s.BetriebPeriodCount;
+    r.Stueckpreis = s.Stueckpreis;
+    r.Umsatz = s.Umsatz;
+    r.Produktion = s.Produktion;
+    r.Faktoreinsatz = s.Faktoreinsatz;
+    r.Gesamtaufwand = s.Gesamtaufwand;
+    r.Eigenkapital = s.Eigenkapital;
+    r.Fremdkapital = s.Fremdkapital;
+    return r;
+}
+
+QByteArray EncodeBetriebDatei(const TBetriebDatei& record)
+{
+    rtl::TRecord r(BetriebRecordSize);
+    r.SetInt32(0, record.count);
+    for (int j = 0; j < BetriebMaxPeriods; ++j) {
+        r.SetDouble(kBetriebOffPrice + 8 * j, record.Stueckpreis[j]);
+        r.SetDouble(kBetriebOffTurnover + 8 * j, record.Umsatz[j]);
+    }
+    const auto fields = betriebWholeFields();
+    for (int f = 0; f < int(fields.size()); ++f)
+        for (int j = 0; j < BetriebMaxPeriods; ++j)
+            r.SetInt32(kBetriebOffWholes + 20 * f + 4 * j, (record.*fields[f])[j]);
+    return r.Bytes();
+}
+
+std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
+{
+    const qsizetype records = bytes.size() / BetriebRecordSize;
+    if (records == 0)
+        return std::nullopt;
+    const rtl::TRecord r =
+        rtl::TRecord::FromBytes(bytes.mid((records - 1) * BetriebRecordSize, BetriebRecordSize));
+    TBetriebDatei d;
+    d.count = r.Int32(0);
+    if (d.count < 1 || d.count > BetriebMaxPeriods)
+        return std::nullopt;
+    for (int j = 0; j < BetriebMaxPeriods; ++j) {
+        d.Stueckpreis[j] = r.Double(kBetriebOffPrice + 8 * j);
+        d.Umsatz[j] = r.Double(kBetriebOffTurnover + 8 * j);
+    }
+    const auto fields = betriebWholeFields();
+    for (int f = 0; f < int(fields.size()); ++f)
+        for (int j = 0; j < BetriebMaxPeriods; ++j)
+            (d.*fields[f])[j] = r.Int32(kBetriebOffWholes + 20 * f + 4 * j);
+    return d;
+}
+
+void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record)
+{
+    s.BetriebPeriodCount = record.count;
+    s.Stueckpreis = record.Stueckpreis;
+    s.Umsatz = record.Umsatz;
+    s.Produktion = record.Produktion;
+    s.Faktoreinsatz = record.Faktoreinsatz;
+    s.Gesamtaufwand = record.Gesamtaufwand;
+    s.Eigenkapital = record.Eigenkapital;
+    s.Fremdkapital = record.Fremdkapital;
+}
+
+bool SaveBetriebFile(const BetriebState& s)
+{
+    return rtl::WriteFileBytes(s.BetriebFileName, EncodeBetriebDatei(BetriebRecordOf(s)));
+}
+
+bool LoadBetriebFile(BetriebState& s)
+{
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(s.BetriebFileName, bytes))
+        return false;
+    const std::optional<TBetriebDatei> d = DecodeBetriebFile(bytes);
+    if (!d)
+        return false;
+    ApplyBetriebRecord(s, *d);
+    return true;
+}

@@ -1,0 +1,267 @@
+// Operational key figures: reading the input grid, the key figures, the
+// ROI sensitivity, the chart scales and the file "*.bkz".
+#include "finance/U_Betrieb.h"
+
+#include "rtl/RecordFile.h"
+#include "rtl/Regional.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class BetriebTest : public testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    static QString cell(const FinanzTable& t, int c, int r)
+    {
+        return t.rows.value(r).value(c).trimmed();
+    }
+    // One period's row: quantity, factor, price, turnover, expense, equity, debt.
+    static QStringList row(const QString& qty, const QString& price, const QString& turnover,
+                           const QString& rest = QStringLiteral("10"))
+    {
+        return {
+            QStringLiteral("   1"), qty, QStringLiteral("5"), price, turnover, rest, rest, rest};
+    }
+
+    BetriebState s;
+};
+
+TEST_F(BetriebTest, InputGridReadsAndChecksPriceTimesQuantity)
+{
+    struct Case {
+        const char* qty;
+        const char* price;
+        const char* turnover;
+        bool ok;
+        bool contradiction;
+        double umsatz;  // when ok
+    };
+    const Case cases[] = {
+        {"100", "2,50", "0", true, false, 250},
+        {"100", "2,50", "300", false, true, 0},
+        {"3", "19,99", "59,97", true, false, 59.97},  // the Enter rule's own text
+        {"3", "19,99", "59,98", false, true, 0},
+        {"100", "0", "300", true, false, 300},  // no price: turnover stays
+        {"0", "2,50", "300", true, false, 300},
+        {"", "2,50", "300", true, false, 300},   // empty whole cell counts 0
+        {"12,5", "2,50", "0", false, false, 0},  // not a whole number
+        {"abc", "2,50", "0", false, false, 0},
+        {"100", "x", "0", false, false, 0},
+        {"100", "", "0", false, false, 0},
+        {"1000000", "1000", "0", false, false, 0},  // above 999 999 999
+    };
+    for (const Case& c : cases) {
+        BetriebState st;
+        st.BetriebPeriodCount = 1;
+        st.Umsatz[0] = 7;  // the stored value before the read
+        const BetriebReadResult r =
+            ReadBetriebInputGrid(st, {row(QString::fromUtf8(c.qty), QString::fromUtf8(c.price),
+                                          QString::fromUtf8(c.turnover))});
+        SCOPED_TRACE(std::string(c.qty) + " x " + c.price + " = " + c.turnover);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(st.BetriebInputOk, c.ok);
+        EXPECT_EQ(r.message.startsWith(QStringLiteral("Absatzmenge*Preis <> Umsatz\n")),
+                  c.contradiction);
+        EXPECT_DOUBLE_EQ(st.Umsatz[0], c.ok ? c.umsatz : 7);
+    }
+}
+
+TEST_F(BetriebTest, RefusedSecondRowKeepsEveryStoredInput)
+{
+    s.BetriebPeriodCount = 2;
+    s.Produktion = {1, 2, 0, 0, 0};
+    const BetriebReadResult r = ReadBetriebInputGrid(s, {row("50", "1", "0"), row("7", "2", "20")});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(s.Produktion[0], 1);
+    EXPECT_EQ(s.Produktion[1], 2);
+
+    const BetriebReadResult good =
+        ReadBetriebInputGrid(s, {row("50", "1", "0"), row("7", "2", "14")});
+    ASSERT_TRUE(good.ok);
+    EXPECT_EQ(s.Produktion[1], 7);
+    EXPECT_DOUBLE_EQ(s.Umsatz[0], 50);
+}
+
+TEST_F(BetriebTest, InputGridLayoutAndTurnoverCell)
+{
+    s.BetriebPeriodCount = 2;
+    s.Stueckpreis[1] = 2.5;
+    s.Eigenkapital[1] = 1500000000;
+    const FinanzTable t = BetriebInputGrid(s, QStringLiteral("( €)"));
+    EXPECT_EQ(t.rowCount, 5);
+    EXPECT_EQ(t.colCount, 8);
+    EXPECT_EQ(t.fixedRows, 3);
+    EXPECT_EQ(t.rows[1][3], QStringLiteral(" ( €)"));
+    EXPECT_EQ(t.rows[2][2], QStringLiteral(" (Std.o.ä.)"));
+    EXPECT_EQ(t.rows[4][0], QStringLiteral("   2"));
+    EXPECT_EQ(t.rows[4][3], QStringLiteral("2,50").rightJustified(20));
+    EXPECT_EQ(cell(t, 6, 4), QStringLiteral("1500000000"));
+
+    EXPECT_EQ(BetriebTurnoverCell(QStringLiteral("3"), QStringLiteral("19,99")),
+              QStringLiteral("          59,97"));
+    EXPECT_EQ(BetriebTurnoverCell(QStringLiteral("3"), QStringLiteral("")), QString());
+}
+
+TEST_F(BetriebTest, KeyFiguresGuardZeroDivisorsAndLargeCapital)
+{
+    s.BetriebPeriodCount = 3;
+    // Period 1: a normal case.
+    s.Produktion[0] = 1000, s.Faktoreinsatz[0] = 250, s.Umsatz[0] = 50000;
+    s.Gesamtaufwand[0] = 40000, s.Eigenkapital[0] = 20000, s.Fremdkapital[0] = 80000;
+    // Period 2: no factor input, no capital at all.
+    s.Produktion[1] = 10, s.Umsatz[1] = 100, s.Gesamtaufwand[1] = 50;
+    // Period 3: capital of 3 000 000 000.
+    s.Umsatz[2] = 600000000, s.Gesamtaufwand[2] = 300000000;
+    s.Eigenkapital[2] = 1500000000, s.Fremdkapital[2] = 1500000000;
+    ComputeBetriebKennzahlen(s);
+
+    EXPECT_DOUBLE_EQ(s.Produktivitaet[0], 4);
+    EXPECT_DOUBLE_EQ(s.Wirtschaftlichkeit[0], 1.25);
+    EXPECT_DOUBLE_EQ(s.Eigenkapitalrentabilitaet[0], 50);
+    EXPECT_DOUBLE_EQ(s.Umsatzrentabilitaet[0], 20);
+    EXPECT_DOUBLE_EQ(s.Kapitalumschlag[0], 0.5);
+    EXPECT_DOUBLE_EQ(s.Roi[0], 10);
+
+    EXPECT_EQ(s.Produktivitaet[1], 0);
+    EXPECT_EQ(s.Eigenkapitalrentabilitaet[1], 0);
+    EXPECT_EQ(s.Kapitalumschlag[1], 0);
+    EXPECT_EQ(s.Roi[1], 0);
+
+    EXPECT_DOUBLE_EQ(s.Gesamtkapital[2], 3000000000.0);
+    EXPECT_DOUBLE_EQ(s.Roi[2], 10);
+
+    const BetriebTable sum = BetriebSummaryTable(s, QStringLiteral("( €)"));
+    EXPECT_EQ(sum.table.colCount, 4);
+    EXPECT_EQ(cell(sum.table, 0, 8), QStringLiteral("GESAMTKAPITAL ( €)"));
+    EXPECT_EQ(cell(sum.table, 3, 8), QStringLiteral("3.000.000.000"));
+    EXPECT_EQ(cell(sum.table, 1, 5), QStringLiteral("10.000"));
+
+    const BetriebTable kz = BetriebKennzahlenTable(s);
+    EXPECT_EQ(kz.table.rowCount, 6);
+    EXPECT_EQ(cell(kz.table, 6, 3), QStringLiteral("10,000"));
+    EXPECT_DOUBLE_EQ(s.MaxProduktivitaet, 4);
+    EXPECT_DOUBLE_EQ(s.MaxWirtschaftlichkeit, 2);
+    EXPECT_DOUBLE_EQ(s.MinUmsatzrent, 20);  // minimum over the periods in use
+}
+
+TEST_F(BetriebTest, SensitivityTableWithLossAndPerPeriodExtremes)
+{
+    s.BetriebPeriodCount = 2;
+    s.Umsatz = {1000, 800};
+    s.Gesamtaufwand = {900, 1000};
+    s.Eigenkapital = {1000, 1000};
+    ComputeBetriebKennzahlen(s);
+
+    s.SensitivityPeriod = 2;
+    const BetriebTable t = RoiSensitivityTable(s, QStringLiteral("( €)"));
+    EXPECT_EQ(t.title, QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2"));
+    EXPECT_EQ(t.table.rowCount, 13);
+    EXPECT_EQ(t.table.rows[1][1], QStringLiteral(" ( €)"));
+    EXPECT_EQ(t.table.rows[1][2], QStringLiteral("  (%)"));
+    EXPECT_EQ(cell(t.table, 0, 2), QStringLiteral("75 %"));
+    EXPECT_EQ(cell(t.table, 1, 12), QStringLiteral("1.000"));     // 125 % of 800
+    EXPECT_EQ(cell(t.table, 2, 12), QStringLiteral("entfällt"));  // 1000 - 1000
+    EXPECT_EQ(cell(t.table, 6, 2), QStringLiteral("-26,67"));     // -200 / 750
+    EXPECT_DOUBLE_EQ(s.SensitivityRoiMin, -45);                   // expense at 125 %: 800 - 1250
+    EXPECT_DOUBLE_EQ(s.SensitivityRoiMax, 5);                     // expense at 75 %: 800 - 750
+
+    // Period 1 has its own extremes; the table's values stay untouched.
+    const RoiExtremes e1 = BetriebRoiExtremes(s, 1);
+    EXPECT_DOUBLE_EQ(e1.max, 35);   // turnover at 125 %: 1250 - 900
+    EXPECT_DOUBLE_EQ(e1.min, -15);  // turnover at 75 %: 750 - 900
+    EXPECT_DOUBLE_EQ(s.SensitivityRoiMin, -45);
+}
+
+TEST_F(BetriebTest, ChartScales)
+{
+    struct RoiCase {
+        double max, min, upper, lower;
+    };
+    const RoiCase roi[] = {
+        {8, 0, 8, 0},                                            // axis top 96
+        {35, 0, 4, 0},                                           // axis top 48
+        {250, -8, 20, -10}, {12, -35, 1, -4}, {0.4, -3, 1, -1},  // empty range
+        {0.4, 0, 1, 0},
+    };
+    for (const RoiCase& c : roi) {
+        const RoiChartRange r = BetriebRoiChartRange({c.max, c.min});
+        EXPECT_DOUBLE_EQ(r.upper, c.upper) << c.max << " " << c.min;
+        EXPECT_DOUBLE_EQ(r.lower, c.lower) << c.max << " " << c.min;
+    }
+
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(4, 1), 0.4);
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(35, 0), 4);
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(250, 0), 20);   // 2.5 rounds to even
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(-20, -60), 6);  // negative maximum: from |min|
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(0, 0), 1);
+
+    EXPECT_DOUBLE_EQ(BetriebReturnsLower(5), 0);
+    EXPECT_DOUBLE_EQ(BetriebReturnsLower(-7.4), -7);
+    EXPECT_DOUBLE_EQ(BetriebReturnsLower(-45), -4.5);  // one decimal of the leading digit
+    EXPECT_DOUBLE_EQ(BetriebReturnsLower(-0.3), -0.3);
+}
+
+TEST_F(BetriebTest, FileRoundTripByteExactAndBadFilesChangeNothing)
+{
+    QTemporaryDir dir;
+    s.BetriebPeriodCount = 2;
+    s.Stueckpreis = {2.5, 19.99, 0, 0, 4};
+    s.Umsatz = {250, 59.97, 0, 0, 1};
+    s.Produktion = {100, 3, 0, 0, 9};
+    s.Faktoreinsatz = {1, 2, 3, 4, 5};
+    s.Gesamtaufwand = {6, 7, 8, 9, 10};
+    s.Eigenkapital = {1500000000, 12, 13, 14, 15};
+    s.Fremdkapital = {16, 17, 18, 19, -20};
+    s.BetriebFileName = dir.filePath(QStringLiteral("a.bkz"));
+    ASSERT_TRUE(SaveBetriebFile(s));
+    QByteArray bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(s.BetriebFileName, bytes));
+    ASSERT_EQ(bytes.size(), 184);
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    EXPECT_EQ(r.Int32(0), 2);
+    EXPECT_DOUBLE_EQ(r.Double(4 + 8), 19.99);
+    EXPECT_DOUBLE_EQ(r.Double(44 + 32), 1);
+    EXPECT_EQ(r.Int32(84 + 16), 9);
+    EXPECT_EQ(r.Int32(104), 1);
+    EXPECT_EQ(r.Int32(124 + 4), 7);
+    EXPECT_EQ(r.Int32(144), 1500000000);
+    EXPECT_EQ(r.Int32(164 + 16), -20);
+
+    BetriebState loaded;
+    loaded.BetriebFileName = s.BetriebFileName;
+    ASSERT_TRUE(LoadBetriebFile(loaded));
+    loaded.BetriebFileName = dir.filePath(QStringLiteral("b.bkz"));
+    ASSERT_TRUE(SaveBetriebFile(loaded));
+    QByteArray again;
+    ASSERT_TRUE(rtl::ReadFileBytes(loaded.BetriebFileName, again));
+    EXPECT_EQ(again, bytes);
+
+    // The last complete record counts; a cut-off tail is ignored.
+    TBetriebDatei second = BetriebRecordOf(s);
+    second.count = 5;
+    const QByteArray two = bytes + EncodeBetriebDatei(second) + QByteArray(10, '\x7f');
+    ASSERT_TRUE(DecodeBetriebFile(two));
+    EXPECT_EQ(DecodeBetriebFile(two)->count, 5);
+
+    // Counts outside 1 … 5 and short files leave the state as it was.
+    for (qint32 count : {0, 6, -1}) {
+        TBetriebDatei bad = BetriebRecordOf(s);
+        bad.count = count;
+        EXPECT_FALSE(DecodeBetriebFile(EncodeBetriebDatei(bad))) << count;
+    }
+    EXPECT_FALSE(DecodeBetriebFile(bytes.left(183)));
+    ASSERT_TRUE(rtl::WriteFileBytes(loaded.BetriebFileName, bytes.left(100)));
+    BetriebState kept = s;
+    kept.BetriebFileName = loaded.BetriebFileName;
+    EXPECT_FALSE(LoadBetriebFile(kept));
+    EXPECT_EQ(kept.Produktion, s.Produktion);
+    EXPECT_EQ(kept.BetriebPeriodCount, 2);
+}
+
+}  // namespace
