@@ -21,6 +21,7 @@ struct SheetItem {
 struct SheetLayout {
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     bool upperHalf = false;  // printed in the upper half of the page
+    bool lowerHalf = false;  // printed in the lower half of the page
     QList<SheetItem> items{};
 
     void text(const QString& t, double x, double y) { items.append({SheetItem::Text, t, x, y}); }

@@ -1,5 +1,6 @@
 #include "finance/U_Druck.h"
 
+#include "finance/U_bilanz.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
@@ -8,6 +9,8 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
 {
     if (l.upperHalf)
         sheet.SetScaleTop(l.xMin, l.xMax, l.yMin, l.yMax);
+    else if (l.lowerHalf)
+        sheet.SetScaleBottom(l.xMin, l.xMax, l.yMin, l.yMax);
     else
         sheet.SetScale(l.xMin, l.xMax, l.yMin, l.yMax);
     sheet.ClearArea();
@@ -35,6 +38,8 @@ void PrintSheetLayout(const SheetLayout& l)
 {
     if (l.upperHalf)
         SetPrintScaleTop(l.xMin, l.xMax, l.yMin, l.yMax);
+    else if (l.lowerHalf)
+        SetPrintScaleBottom(l.xMin, l.xMax, l.yMin, l.yMax);
     else
         SetPrintScale(l.xMin, l.xMax, l.yMin, l.yMax);
     for (const SheetItem& it : l.items) {
@@ -106,4 +111,31 @@ void PrintSheetPage(const SheetLayout& layout)
         return;
     PrintSheetLayout(layout);
     EndPrintPage();
+}
+
+void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves)
+{
+    if (!BeginPrintPage(ForcedOrientation()))
+        return;
+    SetPrintScaleTop(-10, 10, -5, 10);
+    PrintTitle(title);
+    for (const SheetLayout& half : halves)
+        PrintSheetLayout(half);
+    EndPrintPage();
+}
+
+void PrintStructureLiquidityPage(const BalanceAnalysisState& s)
+{
+    PrintAnalysisPage(QStringLiteral("Bilanz- und Ergebnisanalyse"),
+                      StructureLiquidityPageLayouts(s));
+}
+
+void PrintProfitabilityPage(const BalanceAnalysisState& s)
+{
+    PrintAnalysisPage(QStringLiteral("Bilanz- und Ergebnisanalyse"), ProfitabilityPageLayouts(s));
+}
+
+void PrintOtherFiguresPage(const BalanceAnalysisState& s)
+{
+    PrintAnalysisPage(QStringLiteral("Bilanz- und Ergebnisanalyse"), OtherFiguresPageLayouts(s));
 }

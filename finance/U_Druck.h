@@ -12,6 +12,8 @@
 #include "finance/SheetLayout.h"
 #include "finance/U_Eigen.h"
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <span>
@@ -27,9 +29,19 @@ void PrintTableByCode(qint32 code, const CapitalIncreaseState& eigen,
 // unless ForceLandscape (the instalment credit's sheet).
 void PrintSheetPage(const SheetLayout& layout);
 
+// One print job without print dialog: the title above the upper half,
+// then the halves' layouts (portrait unless ForceLandscape).
+void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves);
+
 SheetLayout AbcSummaryLayout(std::span<const double> abcGroupShares);
 
 // The layout on a sheet (range, clear, items) ...
 void DrawSheetLayout(TBlatt& sheet, const SheetLayout& layout);
 // ... and on the open print page.
 void PrintSheetLayout(const SheetLayout& layout);
+
+// The balance analysis's three pages, each its own job (U_bilanz lays them out).
+struct BalanceAnalysisState;
+void PrintStructureLiquidityPage(const BalanceAnalysisState& s);
+void PrintProfitabilityPage(const BalanceAnalysisState& s);
+void PrintOtherFiguresPage(const BalanceAnalysisState& s);

@@ -617,6 +617,12 @@ void TFormReWe::SpeedButton26Click()
 
 void TFormReWe::SpeedButton27Click()
 {
+    ForceLandscape = false;
+    if (BlattGuV->isVisible()) {
+        PrintStructureLiquidityPage(ReWe.Bilanz);
+        PrintProfitabilityPage(ReWe.Bilanz);
+        PrintOtherFiguresPage(ReWe.Bilanz);
+    }
     ForceLandscape = ReWe.Bilanz.BilanzCount > 4;
     if (PanelBilGrid->Visible())
         PrintTwoGrids(QStringLiteral("Bilanz"), *StringGridBilAktiv, *StringGridBilPassiv);

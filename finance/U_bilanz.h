@@ -167,3 +167,14 @@ QStringList AnalysisViewItems(bool guvPresent);
 // View s.AnalysisView as positioned items on -10 … 10 × -15 … 15; leaves
 // the view's figures in AnalysisColumns.
 SheetLayout ShowAnalysisSheet(BalanceAnalysisState& s);
+
+// --- the three print pages ---------------------------------------------------------
+
+// The halves of each page as positioned items: page 1 balance structure and
+// liquidity (two halves), page 2 returns, ROI and Z-factor (two halves),
+// page 3 the other figures (upper half). With more than two companies a
+// half's range reaches down to its lowest row, so nothing runs into the
+// other half or below the page.
+QList<SheetLayout> StructureLiquidityPageLayouts(const BalanceAnalysisState& s);
+QList<SheetLayout> ProfitabilityPageLayouts(const BalanceAnalysisState& s);
+QList<SheetLayout> OtherFiguresPageLayouts(const BalanceAnalysisState& s);

@@ -8,7 +8,9 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "testsupport/TopicFormFixture.h"
+#include "shell/drucken.h"
 #include "ui/Dialogs.h"
+#include "ui/Printer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -112,6 +114,17 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
         EXPECT_NE(canvas.FirstText(QString::fromUtf8(titles[view])), nullptr) << view;
         EXPECT_NE(canvas.FirstText("Bilanz- und Ergebnisanalyse"), nullptr);
     }
+    // "Drucken" under the views: the three pages, the last one recorded.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    printer.Canvas().ClearRecord();
+    form->SpeedButton27->Click();
+    EXPECT_NE(printer.Canvas().FirstText("SONSTIGE KENNZAHLEN"), nullptr);
+    EXPECT_FALSE(ForceLandscape);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
     form->BitBtn7->Click();
     EXPECT_TRUE(form->StringGridGuV->Visible());
     EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "90");
