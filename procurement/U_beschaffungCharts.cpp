@@ -1,0 +1,57 @@
+#include "procurement/U_beschaffungCharts.h"
+
+#include "costs/umsatz.h"
+#include "shell/Kurs03.h"
+
+namespace {
+
+void AbcCurveColour(TBlatt& sheet, const QColor& colour)
+{
+    sheet.Canvas().Pen.Color = colour;
+    sheet.Canvas().Font.Color = colour;
+}
+
+}  // namespace
+
+void DrawAbcCurve(TBlatt& sheet, const std::array<double, 10>& g)
+{
+    const double qA = g[AbcQuantityA], vA = g[AbcValueA];
+    const double qB = g[AbcQuantityB], qC = g[AbcQuantityC];
+    const double qB2 = g[AbcQuantityUpToB], vB2 = g[AbcValueUpToB];
+    const double qC3 = g[AbcQuantityUpToC], vC3 = g[AbcValueUpToC];
+    ui::TCanvas& c = sheet.Canvas();
+
+    sheet.SetScale(0, 105, 0, 104);
+    AbcCurveColour(sheet, Qt::black);
+    c.Pen.Width = 1;
+    c.Pen.Style = ui::psSolid;
+    sheet.DrawAxes();
+    sheet.Title(QStringLiteral("ABC-Analyse"));
+    sheet.DrawTicks(5, 5);
+    sheet.YAxisTitle(QStringLiteral(" % des Gesamtverbrauchswertes"));
+    sheet.TextAt(QStringLiteral(" % der Gesamtmenge"), 95, 5);
+
+    c.Pen.Width = 2;
+    AbcCurveColour(sheet, Qt::blue);
+    sheet.Line(0, 0, qA, vA);
+    sheet.TextAt(QStringLiteral("A-Güter"), qA / 3, vA / 4);
+    AbcCurveColour(sheet, Qt::red);
+    sheet.Line(qA, vA, qB2, vB2);
+    sheet.TextAt(QStringLiteral("B-Güter"), qA + qB / 4, vA + 2);
+    AbcCurveColour(sheet, Qt::magenta);
+    sheet.Line(qB2, vB2, qC3, vC3);
+    sheet.TextAt(QStringLiteral("C-Güter"), qA + qB + qC / 2, vB2 + 2);
+
+    // Guides: A's horizontal one runs to B's quantity mark, B's to C's.
+    AbcCurveColour(sheet, Qt::black);
+    c.Pen.Width = 1;
+    c.Pen.Style = ui::psDot;
+    sheet.Line(qA, 0, qA, vA);
+    sheet.Line(0, vA, qB2, vA);
+    sheet.Line(qC3, 0, qC3, vC3);
+    sheet.Line(0, vC3, qC3, vC3);
+    sheet.Line(qB2, 0, qB2, vB2);
+    sheet.Line(0, vB2, qC3, vB2);
+    sheet.DrawTicks(5, 5);
+    c.Pen.Style = ui::psSolid;
+}

@@ -1,0 +1,314 @@
+// "ABC-Analyse" of the procurement form as the user drives it: a new file
+// filled through the record panel, the analysis with groups, summary,
+// curve and print; the example data; the record changes and the messages
+// of cancelled and unusable files.
+#include "procurement/Besch.h"
+#include "procurement/Beschaffung.h"
+
+#include "rtl/Format.h"
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "testsupport/TestFiles.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class BeschAbcForm : public testsupport::TopicFormFixture<TFormBeschaffung> {
+protected:
+    BeschAbcForm() : TopicFormFixture(RegisterBeschaffung, FormBeschaffung, BeschQuitConfirmed) {}
+
+    void SetUp() override
+    {
+        TopicFormFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        Besch.BeschDataDir = dir.path();
+        ASSERT_TRUE(QDir().mkpath(abc()));
+        demo = testsupport::ReadAll(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
+                                    + QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat"));
+        testsupport::WriteAll(path("demoABC.dat"), demo);
+        form->ButtonABC->Click();
+    }
+
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        TopicFormFixture::TearDown();
+    }
+
+    QString abc() const { return dir.filePath(QStringLiteral("ABC")); }
+    QString path(const char* name) const { return abc() + QLatin1Char('/') + QLatin1String(name); }
+
+    void choose(int item)
+    {
+        form->RadioGroupABC->SetItemIndex(item);
+        processEvents();
+    }
+    void enter(const QString& name, const QString& consumption, const QString& price)
+    {
+        form->Edit1Satz->SetText(name);
+        form->Edit2Satz->SetText(consumption);
+        form->Edit3Satz->SetText(price);
+    }
+    QList<TMaterialSatz> records(const char* name) const
+    {
+        const MaterialFileRead read = ReadMaterialFile(path(name));
+        EXPECT_FALSE(read.Error);
+        return read.Materials;
+    }
+    QString cell(int col, int row) const { return form->StringGrid->Cells(col, row).trimmed(); }
+    QString letters() const
+    {
+        QString out;
+        for (int row = 3; row < form->StringGrid->RowCount(); ++row)
+            out += cell(0, row);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QByteArray demo;
+};
+
+TEST_F(BeschAbcForm, NewFileThroughTheRecordPanelToCurveAndPrint)
+{
+    ASSERT_TRUE(form->ButtonABC->isEnabled());
+    EXPECT_TRUE(form->Memo->isVisible());
+    EXPECT_EQ(form->RadioGroupABC->ItemIndex(), -1);
+    {
+        ui::DialogScript script;
+        script.fileName(QStringLiteral("lager")).yes();
+        choose(1);
+        const ui::DialogRecord& save = script.shown().first();
+        EXPECT_EQ(save.kind, ui::DialogKind::Save);
+        EXPECT_EQ(save.initialDir, abc());
+        EXPECT_EQ(save.filter, "ABC-Analyse-Dateien|*.abc");
+        EXPECT_TRUE(script.last().text.endsWith("Wollen Sie jetzt Datensätze eingeben ?"));
+    }
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    EXPECT_FALSE(form->PanelABCEin->isVisible());
+    EXPECT_EQ(form->LabelNr->Caption(), "1");
+    EXPECT_EQ(form->Edit2Satz->Text().trimmed(), "0");
+    EXPECT_EQ(form->Edit3Satz->Text().trimmed(), "0,00");
+    EXPECT_EQ(Focused(), form->Edit1Satz);
+    const double values[] = {50, 30, 10, 5, 3, 2};
+    for (int i = 0; i < 6; ++i) {
+        enter(QStringLiteral("Teil %1").arg(i + 1), QStringLiteral("10"), rtl::FloatToStr(values[i] / 10));
+        (i < 5 ? form->BitBtnSatzOk : form->BitBtnSatzEnde)->Click();
+    }
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+    const QList<TMaterialSatz> stored = records("lager.abc");
+    ASSERT_EQ(stored.size(), 6);
+    EXPECT_DOUBLE_EQ(stored[0].Verbrauchswert, 50);
+
+    choose(7);
+    EXPECT_TRUE(form->PanelABCAus->isVisible());
+    EXPECT_EQ(form->LabelAusgabe->Caption(), "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
+    EXPECT_EQ(letters(), "ABBBCC");
+    EXPECT_EQ(Focused(), form->ButtonDetail);
+
+    form->ButtonDetail->Click();
+    EXPECT_TRUE(form->PanelABCDetailButton->isVisible());
+    form->ButtonB->Click();
+    EXPECT_EQ(form->LabelAnteil->Caption(),
+              "GRUPPE B:   50,0% aller Materialien machen   45,0% des Gesamtverbrauchswertes aus !");
+    EXPECT_EQ(Focused(), form->ButtonC);
+
+    // The summary runs the groups still missing.
+    form->ButtonZusammen->Click();
+    EXPECT_TRUE(form->BlattABC->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(Besch.Abc.AbcGroupDone, (std::array<bool, 3>{true, true, true}));
+    EXPECT_NEAR(Besch.Abc.Abc.GroupShares[AbcValueUpToB], 95, 1e-9);
+
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    ui::DialogScript script;
+    form->BitBtnABCGrafik->Click();
+    processEvents();
+    // From the summary "Grafik" goes back to the whole list first.
+    EXPECT_EQ(script.texts(), QStringList{"Erst alle Detailausgaben durchführen!"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    form->BitBtnABCGrafik->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::BeschaffungLager);
+    EXPECT_EQ(FormDiagramm->ChartNo, 201);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "ABC-Analyse");
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("C-Güter"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(form->BlattABC->isVisible());
+
+    ui::Printer().SetRecordingOnly(true);
+    ui::Printer().Canvas().SetRecording(true);
+    ui::Printer().Canvas().ClearRecord();
+    form->SpeedButtonABCDruck->Click();
+    ui::TCanvas& page = ui::Printer().Canvas();
+    EXPECT_NE(page.FirstText("(Tabellarische Zusammenfassung der Ergebnisse)"), nullptr);
+    EXPECT_NE(page.FirstText(rtl::Format("%13.1n", {95.0})), nullptr);  // B's cumulative value share
+    EXPECT_EQ(ui::Printer().Orientation(), ui::poPortrait);
+    EXPECT_FALSE(ForceLandscape);
+    ui::Printer().Canvas().SetRecording(false);
+    ui::Printer().SetRecordingOnly(false);
+}
+
+TEST_F(BeschAbcForm, ExampleDataAreCopiedAfreshAndNeverWritten)
+{
+    ui::DialogScript script;
+    choose(0);
+    EXPECT_TRUE(form->StringGrid->isVisible());
+    EXPECT_FALSE(form->PanelStringGridTitel->isVisible());
+    EXPECT_EQ(Besch.Abc.MaterialFileName, path("abctemp.dat"));
+    EXPECT_EQ(form->StringGrid->RowCount(), 2 + int(demo.size() / MaterialRecordSize));
+
+    // A change to the copy is gone after the next "BEISPIELDATEN".
+    script.input(QStringLiteral("1"));
+    choose(5);
+    form->Edit2Satz->SetText(QStringLiteral("1"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_NE(testsupport::ReadAll(path("abctemp.dat")), demo);
+    choose(0);
+    EXPECT_EQ(testsupport::ReadAll(path("abctemp.dat")), demo);
+    EXPECT_EQ(testsupport::ReadAll(path("demoABC.dat")), demo);
+
+    // The list print scales the columns and gives them back exactly.
+    choose(6);
+    ASSERT_TRUE(form->SpeedButtonABCListeDruck->isVisible());
+    form->StringGrid->SetColWidths(1, 151);
+    ui::Printer().SetRecordingOnly(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButtonABCListeDruck->Click();
+    SetPrintDialogOwner(nullptr);
+    ui::Printer().SetRecordingOnly(false);
+    EXPECT_EQ(form->StringGrid->ColWidths(1), 151);
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_FALSE(SecondColLeft);
+    EXPECT_TRUE(script.shown().isEmpty() || script.shown().last().kind != ui::DialogKind::Message);
+}
+
+TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
+{
+    WriteMaterialFile(path("lager.abc"), {});
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    choose(3);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    form->BitBtnESC->Click();  // "Abbruch" leaves nothing behind
+    EXPECT_TRUE(records("lager.abc").isEmpty());
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+
+    // A bad amount keeps the panel open and stores nothing.
+    choose(3);
+    enter(QStringLiteral("Öl"), QStringLiteral("1,5"), QStringLiteral("2"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(Focused(), form->Edit2Satz);
+    EXPECT_TRUE(records("lager.abc").isEmpty());
+    enter(QStringLiteral("Öl"), QStringLiteral(" "), QStringLiteral("2,5"));
+    form->BitBtnSatzOk->Click();
+    EXPECT_EQ(form->LabelNr->Caption(), "2");
+    enter(QStringLiteral("Blech"), QStringLiteral("1500"), QStringLiteral("2,50"));
+    form->BitBtnSatzEnde->Click();
+    ASSERT_EQ(records("lager.abc").size(), 2);
+    EXPECT_DOUBLE_EQ(records("lager.abc")[1].Verbrauchswert, 3750);
+
+    // The name is shown as stored; a non-number counts as record 0.
+    script.input(QStringLiteral("1"));
+    choose(5);
+    EXPECT_EQ(form->Edit1Satz->Text(), "Öl");
+    EXPECT_EQ(form->Edit3Satz->Text(), "2,5");
+    form->BitBtnSatzEnde->Click();
+    EXPECT_EQ(records("lager.abc")[0].Materialart, "Öl");
+    script.input(QStringLiteral("x"));
+    choose(5);
+    EXPECT_EQ(script.last().text, "Satznummer 0 nicht gefunden.");
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+
+    // Delete: 21 is asked again, 3 is not there, 1 goes.
+    script.input(QStringLiteral("21")).input(QStringLiteral("3"));
+    choose(4);
+    EXPECT_EQ(script.last().text, "Satznummer 3 nicht gefunden.!");
+    script.input(QStringLiteral("1"));
+    choose(4);
+    EXPECT_EQ(script.last().text, "Löschung durchgeführt.");
+    ASSERT_EQ(records("lager.abc").size(), 1);
+    EXPECT_EQ(records("lager.abc")[0].Materialart, "Blech");
+    EXPECT_EQ(cell(1, 2), "Blech");
+}
+
+TEST_F(BeschAbcForm, FifteenRecordsAreTheLimitForAppending)
+{
+    QList<TMaterialSatz> full;
+    for (int i = 1; i <= 14; ++i)
+        full.append(TMaterialSatz{0, QStringLiteral("M%1").arg(i), 1, 1, 1});
+    WriteMaterialFile(path("voll.abc"), full);
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("voll.abc"));
+    choose(3);
+    EXPECT_EQ(form->LabelNr->Caption(), "15");
+    enter(QStringLiteral("M15"), QStringLiteral("1"), QStringLiteral("1"));
+    form->BitBtnSatzOk->Click();
+    EXPECT_EQ(script.last().text, "Dateiende erreicht ! ");
+    EXPECT_EQ(records("voll.abc").size(), 15);
+    form->BitBtnESC->Click();
+    choose(3);
+    EXPECT_EQ(script.last().text, "Dateiende erreicht ! ");
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+    EXPECT_EQ(records("voll.abc").size(), 15);
+}
+
+TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
+{
+    ui::DialogScript script;
+    // An earlier opening's file is not used after a cancelled choice.
+    choose(0);
+    form->ButtonABC->Click();
+    script.cancel();
+    choose(7);
+    EXPECT_EQ(script.last().text, "Datei nicht geöffnet!");
+    EXPECT_FALSE(form->PanelABCAus->isVisible());
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+
+    testsupport::WriteAll(path("kaputt.abc"), QByteArray(10, 'x'));
+    script.fileName(QStringLiteral("kaputt.abc"));
+    choose(2);
+    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_FALSE(Besch.Abc.MaterialFileAssigned);
+    script.cancel();
+    choose(2);
+    EXPECT_EQ(script.last().text, "Datei nicht geöffnet!");
+
+    WriteMaterialFile(path("leer.abc"), {});
+    script.fileName(QStringLiteral("leer.abc"));
+    choose(2);
+    EXPECT_EQ(script.last().text, "Datei wurde geöffnet!");
+    choose(7);
+    EXPECT_EQ(script.last().text, "Datei ist leer!");
+    EXPECT_TRUE(form->PanelABCEin->isVisible());
+
+    // A missing example keeps the file bound before.
+    QFile::remove(path("demoABC.dat"));
+    choose(0);
+    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_EQ(Besch.Abc.MaterialFileName, path("leer.abc"));
+}
+
+}  // namespace
