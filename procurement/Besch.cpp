@@ -127,10 +127,9 @@ void TFormBeschaffung::buildTopBar()
 
 void TFormBeschaffung::buildSubProgramPanels()
 {
-    PanelABC = ui::NewPlaceholderPanel(this, QStringLiteral("PanelABC"), 210);
-    PanelSatz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelSatz"));
-    PanelBestell = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBestell"), 220);
-    PanelLager = ui::NewPlaceholderPanel(this, QStringLiteral("PanelLager"), 230);
+    buildAbcPanel();
+    buildBestellPanel();
+    buildLagerPanel();
     buildKennzahlPanel();
     buildOptBestPanel();
     PanelDispo = ui::NewPlaceholderPanel(this, QStringLiteral("PanelDispo"), 260);
@@ -162,8 +161,6 @@ void TFormBeschaffung::buildResultArea()
     Blatt->hide();
     Blatt1 = BeschSheet(this, QStringLiteral("Blatt1"), alLeft);
     Blatt1->hide();
-    BlattABC = BeschSheet(this, QStringLiteral("BlattABC"), alTop);
-    BlattABC->hide();
 
     PanelGrid1 = ui::NewPanel(this, QStringLiteral("PanelGrid1"), alTop, 150);
     PanelGrid1Titel = ui::NewPanel(PanelGrid1, QStringLiteral("PanelGrid1Titel"), alTop, 24);
@@ -261,6 +258,8 @@ void TFormBeschaffung::HideAllPanels()
              Blatt1, BitBtnOptBestDetail, Memo})
         w->hide();
     Memo->SetAlignment(taCenter);
+    // A sub-program that hid the grid's title gives it back here.
+    PanelStringGridTitel->Show();
     ClearAllGrids();
     ButtonFLoeschClick();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelBedarfEin, PanelStringGrid, PanelGrid1})

@@ -15,6 +15,9 @@
 #include "procurement/U_Angebot.h"
 #include "procurement/U_Kennzahl.h"
 #include "procurement/U_OptBest.h"
+#include "procurement/U_Bestell.h"
+#include "procurement/U_Lager.h"
+#include "procurement/U_beschaffungAbc.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -36,6 +39,9 @@ struct BeschState {
     OptBestState OptBest;       // "Opt. Bestellmenge"
     KennzahlState Kennzahl;     // "Lagerkennzahlen"
     AngebotState Angebot;       // "Angebotsvergleich"
+    MaterialAbcState Abc;       // "ABC-Analyse"
+    OrderPointState Bestell;    // "Bestellzeitpunkt"
+    WarehouseState Lager;       // "Fremd-/Eigenlager"
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -65,11 +71,79 @@ public:
     TButton* ButtonAngebot;
     TButton* ButtonFLoesch;  // hidden; frees the run-time entry fields
 
-    // --- sub-program panels still to come ------------------------------------
+    // --- "ABC-Analyse" (Besch_ABC.cpp) ---------------------------------------
     TPanel* PanelABC;
-    TPanel* PanelSatz;
+    TPanel* PanelABCTitel;
+    TPanel* PanelABCEin;
+    TRadioGroup* RadioGroupABC;
+    TSpeedButton* SpeedButtonABCListeDruck;
+    TBitBtn* BitBtnABCStart;  // never shown; a click on an action starts it
+    TPanel* PanelABCAus;
+    TBitBtn* BitBtnABCNeu;    // "Auswahlmenü"
+    TButton* ButtonZusammen;  // "Gesamtergebnis"
+    TBitBtn* BitBtnABCGrafik;
+    TButton* ButtonDetail;
+    TPanel* PanelABCDetailButton;
+    TButton* ButtonA;
+    TButton* ButtonB;
+    TButton* ButtonC;
+    TSpeedButton* SpeedButtonABCDruck;
+    TLabel* LabelAusgabe;
+    TLabel* LabelAnteil;
+    TPanel* PanelSatz;        // record entry
+    TLabel* Label13;
+    TLabel* LabelNr;
+    TLabel* Label19;
+    TLabel* Label20;
+    TLabel* Label21;
+    TLabel* LabelDatei;
+    TEdit* Edit1Satz;         // material
+    TEdit* Edit2Satz;         // consumption per period
+    TEdit* Edit3Satz;         // price per piece
+    TBitBtn* BitBtnSatzOk;    // "Weitere Daten "
+    TBitBtn* BitBtnSatzEnde;
+    TBitBtn* BitBtnESC;       // "Abbruch"
+
+    // --- "Bestellzeitpunkt" and "Fremd-/Eigenlager" (Besch_Bestell.cpp) -------
     TPanel* PanelBestell;
+    TPanel* PanelBestellTitel;
+    TPanel* PanelBestellEin;
+    TLabel* LabelBestell1;
+    TLabel* LabelBestell2;
+    TLabel* LabelBestell3;
+    TLabel* LabelBestell4;
+    TLabel* LabelBestell5;
+    TEdit* EditBestell1;  // order quantity
+    TEdit* EditBestell2;  // daily demand
+    TEdit* EditBestell3;  // lead time
+    TEdit* EditBestell4;  // safety stock
+    TEdit* EditBestell5;  // service level
+    TRadioGroup* RadioGroupBestell;
+    TBitBtn* BitBtnBestell;
+    TPanel* PanelBestellAus;
+    TBitBtn* BitBtnBestellNeu;
+    TBitBtn* BitBtnBestellGrafik;
+    TSpeedButton* SpeedButton1;
     TPanel* PanelLager;
+    TPanel* PanelLagerTitel;
+    TPanel* PanelLagerEin;
+    TLabel* LabelLagerEin1;
+    TLabel* LabelLagerEin2;
+    TLabel* LabelLagerEin3;
+    TLabel* LabelLagerEin4;
+    TLabel* LabelLagerEin5;
+    TEdit* EditLagerEin1;
+    TEdit* EditLagerEin2;
+    TEdit* EditLagerEin3;
+    TEdit* EditLagerEin4;
+    TEdit* EditLagerEin5;
+    TBitBtn* BitBtnLager;
+    TPanel* PanelLagerAus;
+    TBitBtn* BitBtnLagerNeu;
+    TBitBtn* BitBtnLagerGraf;
+    TSpeedButton* SpeedButton4;
+
+    // --- sub-program panels still to come ------------------------------------
     TPanel* PanelDispo;
     TPanel* PanelDispo1Ein;
     TPanel* PanelDispo1Aus;
@@ -240,6 +314,46 @@ public:
     // Shift+press: "Courier New"; Ctrl+press: the form's font again.
     void GridMouseDown(TStringGrid* grid, TShiftState shift);
 
+    // "ABC-Analyse" (Besch_ABC.cpp)
+    void ButtonABCClick();
+    void RadioGroupABCClick();
+    void BitBtnABCStartClick();
+    void SpeedButtonABCneuClick();
+    void ButtonDetailClick();
+    void ButtonAClick();
+    void ButtonBClick();
+    void ButtonCClick();
+    void ButtonZusammenClick();
+    void SpeedButtonABCgrafikClick();
+    void SpeedButtonABCDruckClick();
+    void SpeedButtonABCListeDruckClick();
+    void BitBtnSatzOkClick();
+    void BitBtnSatzEndeClick();
+    void BitBtnESCClick();
+    // The material file's operations on the panel.
+    void AssignMaterialFile(const QString& name);
+    void NewMaterialFile();
+    void AppendMaterial();
+    bool SaveMaterialEntry();
+    void ChangeMaterial();
+    void DeleteMaterial();
+    bool CopyDemoMaterialFile();
+    void ListMaterials();
+
+    // "Bestellzeitpunkt", "Fremd-/Eigenlager" (Besch_Bestell.cpp)
+    void ButtonBestellClick();
+    void RadioGroupBestellClick();
+    void BitBtnBestellClick();
+    void BitBtnBestellNeuClick();
+    void BitBtnBestellGrafikClick();
+    void SpeedButton1Click();
+    void ButtonFremdClick();
+    void BitBtnLagerClick();
+    void BitBtnLagerNeuClick();
+    void BitBtnLagerGrafClick();
+    void SpeedButton4Click();
+    void EvaluateWarehouseComparison();
+
     // "Opt. Bestellmenge" (Besch_OptBest.cpp)
     void ButtonOptBestClick();
     void CheckBox1Click();
@@ -321,6 +435,22 @@ private:
     void buildResultArea();
     void alignPanels();
     bool confirmLeave();
+
+    void buildBestellPanel();
+    void buildLagerPanel();
+
+    // "ABC-Analyse"
+    void buildAbcPanel();
+    void buildAbcOutputs();
+    void buildRecordPanel();
+    bool chooseMaterialFile();
+    bool materialFileReady();
+    bool readMaterials(QList<TMaterialSatz>& materials);
+    void showAbcOutputArea();
+    void runAbcStep(int mode);
+    void runMissingAbcGroups();
+    void showMaterialGrid(const KostenGridTable& table);
+    void showRecordPanel(int no, const TMaterialSatz& m);
 
     // "Opt. Bestellmenge"
     void buildOptBestPanel();

@@ -1,6 +1,9 @@
 #include "procurement/Beschaffung.h"
 
 #include "procurement/Besch.h"
+#include "procurement/U_BestellCharts.h"
+#include "procurement/U_LagerCharts.h"
+#include "procurement/U_beschaffungCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
 #include "shell/menue.h"
@@ -14,6 +17,12 @@ void RegisterBeschaffung()
 {
     RegisterMenuTopic<TFormBeschaffung>(QStringLiteral("Beschaffung"), FormBeschaffung);
 
+    // The ABC curve, the stock chart of the order point, the warehouse costs.
+    ChartRegistry::RegisterChart(201, [](TBlatt& sheet) { DrawAbcCurve(sheet, Besch.Abc.Abc.GroupShares); });
+    ChartRegistry::RegisterChart(202, [](TBlatt& sheet) { DrawStockLevelChart(sheet, Besch.Bestell); });
+    ChartRegistry::RegisterChart(203, [](TBlatt& sheet) {
+        DrawStorageCostChart(sheet, Besch.Lager, Besch.BeschCurrencySign);
+    });
     ChartRegistry::RegisterChartSelector(kOptBestChartNo, [] { return int(Besch.OptBest.OptModel); });
 
     ChartRegistry::ChartTopic topic;

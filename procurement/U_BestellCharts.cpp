@@ -1,0 +1,54 @@
+#include "procurement/U_BestellCharts.h"
+
+#include "procurement/U_Bestell.h"
+#include "shell/Kurs03.h"
+
+namespace {
+
+void BestellChartColour(TBlatt& sheet, const QColor& colour)
+{
+    sheet.Canvas().Pen.Color = colour;
+    sheet.Canvas().Font.Color = colour;
+}
+
+// One half: axes, the stock from day first to day last, the two levels.
+void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int first, int last,
+                      double levelFrom, double reorderLabelX, double safetyLabelX)
+{
+    BestellChartColour(sheet, Qt::black);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, c);
+    if (first == 1)
+        sheet.Title(QStringLiteral("Lagerbestandsentwicklung"));
+    sheet.YAxisTitle(QStringLiteral("Menge"));
+    sheet.XAxisTitle(QStringLiteral("Tage"));
+    const auto stock = [&s](int day) { return s.StockHistory[size_t(day - 1)]; };
+    BestellChartColour(sheet, Qt::blue);
+    sheet.PlotPoint(first, stock(first));
+    for (int k = first + 1; k <= last; ++k)
+        sheet.Line(k - 1, stock(k - 1), k, stock(k));
+    sheet.TextAt(QStringLiteral("  Lagerbestand"), first + 2, stock(first + 2));
+    if (s.ReorderLevel > 0 && 12 * c >= s.ReorderLevel) {
+        BestellChartColour(sheet, Qt::red);
+        sheet.Line(levelFrom, s.ReorderLevel, last + 1, s.ReorderLevel);
+        sheet.TextAt(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
+    }
+    if (s.SafetyStock > 0) {
+        BestellChartColour(sheet, QColor(0xC0, 0xC0, 0xC0));
+        sheet.Line(levelFrom, s.SafetyStock, last + 1, s.SafetyStock);
+        sheet.TextAt(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
+    }
+    BestellChartColour(sheet, Qt::black);
+}
+
+}  // namespace
+
+void DrawStockLevelChart(TBlatt& sheet, const OrderPointState& s)
+{
+    const double c = StockChartUnit(s.MaxStock);
+    const double yMin = s.ShortagesPlanned ? -s.ShortageQty : 0;
+    sheet.SetScaleTop(0, 40, yMin, 12 * c);
+    BestellChartHalf(sheet, s, c, 1, 40, 0, 35, 33);
+    sheet.SetScaleBottom(40, 80, yMin, 12 * c);
+    BestellChartHalf(sheet, s, c, 41, s.OrderInterval > 25 ? 80 : 75, 40, 75, 73);
+}

@@ -1,0 +1,207 @@
+#include "procurement/U_Lager.h"
+
+#include "rtl/Format.h"
+
+#include <cmath>
+
+namespace {
+
+QString LagerFmt(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+constexpr double LagerMaxValue = 9999999999.0;
+
+}  // namespace
+
+std::optional<WarehouseInputError> ReadWarehouseInputs(WarehouseState& s, std::array<QString, 5>& t)
+{
+    struct Field {
+        double WarehouseState::*value;
+        bool zeroWhenBlank;
+        const char* message;
+    };
+    const Field fields[5] = {
+        {&WarehouseState::OwnFixedCost, true, "Eingabefehler bei den Fixkosten Eigenlager!"},
+        {&WarehouseState::OwnUnitCost, false, "Eingabefehler bei den Stückkosten Eigenlager!"},
+        {&WarehouseState::OutsideFixedCost, true, "Eingabefehler bei den Fixkosten Fremdlager!"},
+        {&WarehouseState::OutsideUnitCost, false, "Eingabefehler bei den Stückkosten Fremdlager!"},
+        {&WarehouseState::ExpectedQty, false, "Eingabefehler bei erwarteten Lagermengen"},
+    };
+    WarehouseState read = s;
+    for (int i = 0; i < 5; ++i) {
+        if (fields[i].zeroWhenBlank && (t[i].isEmpty() || t[i] == QStringLiteral(" ")))
+            t[i] = QStringLiteral("0");
+        double v = 0;
+        if (!rtl::TryStrToFloat(t[i].trimmed(), v) || !std::isfinite(v))
+            return WarehouseInputError{QString::fromUtf8(fields[i].message), i + 1};
+        read.*fields[i].value = std::fabs(v);
+    }
+    s = read;
+    return std::nullopt;
+}
+
+void ComputeCriticalQuantity(WarehouseState& s)
+{
+    const double divisor = s.OutsideUnitCost - s.OwnUnitCost;
+    s.CriticalQty = divisor == 0 ? 0 : (s.OwnFixedCost - s.OutsideFixedCost) / divisor;
+    if (s.CriticalQty < 0)
+        s.CriticalQty = 0;
+
+    const double c = s.CriticalQty;
+    if (c > 10) {
+        // Twice the leading digit, one power of ten below the quantity's.
+        const double t = std::trunc(c);
+        double power = 10;
+        while (t > power * 10 - 1 && power < 1e8)
+            power *= 10;
+        s.QtyStep = std::trunc(t / power) * 2 * (power / 10);
+    } else if (c == 0) {
+        s.QtyStep = std::trunc(s.ExpectedQty / 10 + 0.5) * 2;
+    } else {
+        s.QtyStep = 1;
+    }
+    // A step of 0 leaves every row at quantity 0 and the chart without width.
+    if (s.QtyStep < 1)
+        s.QtyStep = 1;
+}
+
+WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
+{
+    WarehouseTables out;
+    auto setup = [](KostenGridTable& g, const QStringList& first, const QStringList& second) {
+        g.colCount = 4;
+        g.fixedRows = 2;
+        g.defaultColWidth = 100;
+        g.colWidths = {85};
+        g.rows = {first, second};
+    };
+    setup(out.Own,
+          {QStringLiteral(" LAGERMENGE"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" VARIABLE"),
+           QStringLiteral(" SUMME")},
+          {QStringLiteral(" (STÜCK) "), QStringLiteral(" "), QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN")});
+    setup(out.Outside,
+          {QStringLiteral(" LAGERMENGE"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" VARIABLE "),
+           QStringLiteral(" SUMME")},
+          {QStringLiteral(" (STÜCK) "), QString(), QStringLiteral(" KOSTEN"), QStringLiteral(" KOSTEN")});
+    struct Side {
+        KostenGridTable& table;
+        double fixed, unit;
+    };
+    const Side sides[2] = {{out.Own, s.OwnFixedCost, s.OwnUnitCost},
+                           {out.Outside, s.OutsideFixedCost, s.OutsideUnitCost}};
+    for (const Side& side : sides) {
+        for (int k = 1; k <= 12; ++k) {
+            const double x = k * s.QtyStep;
+            const double ownVar = x * s.OwnUnitCost, outVar = x * s.OutsideUnitCost;
+            const double ownTotal = s.OwnFixedCost + ownVar, outTotal = s.OutsideFixedCost + outVar;
+            if (ownVar > LagerMaxValue || outVar > LagerMaxValue || ownTotal > LagerMaxValue
+                || outTotal > LagerMaxValue || x > LagerMaxValue) {
+                out.Overflow = true;
+                return out;
+            }
+            const double variable = x * side.unit;
+            side.table.rows.append({LagerFmt("%11.0f", x), LagerFmt("%13.0m", side.fixed),
+                                    LagerFmt("%13.0m", variable), LagerFmt("%13.0m", side.fixed + variable)});
+        }
+    }
+    return out;
+}
+
+WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
+{
+    WarehouseSheets out;
+    SheetLayout& d = out.Data;
+    d.xMin = -10;
+    d.xMax = 10;
+    d.yMin = -1;
+    d.yMax = 10;
+    const QString pieces = QStringLiteral(" Stück");
+    struct Line {
+        const char* label;
+        double y;
+        QString value;
+    };
+    const Line data[] = {
+        {"Fixkosten Eigenlager :", 8, LagerFmt("%8.0m", s.OwnFixedCost)},
+        {"Variable Stückkosten Eigenlager :", 7, LagerFmt("%8.2m", s.OwnUnitCost)},
+        {"Fixkosten Fremdlager :", 6, LagerFmt("%8.0m", s.OutsideFixedCost)},
+        {"Variable Stückkosten Fremdlager :", 5, LagerFmt("%8.2m", s.OutsideUnitCost)},
+        {"Erwartete Lagermenge :", 4, LagerFmt("%8.0f", s.ExpectedQty) + pieces},
+    };
+    d.text(QStringLiteral("EIGENLAGERUNG/FREMDLAGER"), -10, 10);
+    out.PrintList << QStringLiteral("EIGENLAGERUNG/FREMDLAGER") << QStringLiteral("@");
+    for (const Line& l : data) {
+        d.text(QString::fromUtf8(l.label), -10, l.y);
+        d.right(l.value, 2, l.y, 8);
+        out.PrintList << QString::fromUtf8(l.label) << l.value;
+    }
+    const QString critical = QStringLiteral("Kritische Lagermenge :");
+    if (s.CriticalQty > 0) {
+        const QString value = LagerFmt("%8.0f", s.CriticalQty) + pieces;
+        d.text(critical, -10, 3);
+        d.right(value, 2, 3, 8);
+        out.PrintList << critical << value;
+    } else {
+        d.text(QStringLiteral("Kritische Lagermenge      : nicht vorhanden !!!"), -10, 3);
+        out.PrintList << critical << QStringLiteral("nicht vorhanden !!!");
+    }
+
+    SheetLayout& c = out.Comparison;
+    c.xMin = -10;
+    c.xMax = 10;
+    c.yMin = -3;
+    c.yMax = 8;
+    const QString heading = QStringLiteral("KOSTENVERGLEICH BEI EINER GEPLANTEN LAGERMENGE");
+    const QString of = QStringLiteral("VON ") + LagerFmt("%10.0f", s.ExpectedQty) + pieces;
+    c.text(heading, -10, 8);
+    c.text(of, -10, 7);
+    out.PrintList << QStringLiteral(" ") << QStringLiteral("@") << heading << of << QStringLiteral(" ")
+                  << QStringLiteral("@");
+    struct Block {
+        const char* title;
+        double y;
+        double fixed, unit;
+    };
+    const Block blocks[2] = {{"EIGENLAGERUNG", 5, s.OwnFixedCost, s.OwnUnitCost},
+                             {" FREMDLAGERUNG", 1, s.OutsideFixedCost, s.OutsideUnitCost}};
+    for (const Block& b : blocks) {
+        c.text(QString::fromUtf8(b.title), -10, b.y);
+        out.PrintList << QString::fromUtf8(b.title) << QStringLiteral("@");
+        const double variable = s.ExpectedQty * b.unit;
+        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
+                               {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
+                               {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", b.fixed + variable)}};
+        for (const Line& l : lines) {
+            c.text(QString::fromUtf8(l.label), -10, l.y);
+            c.right(l.value, 2, l.y, 8);
+            out.PrintList << QString::fromUtf8(l.label) << l.value;
+        }
+    }
+    return out;
+}
+
+QStringList WarehouseIntro()
+{
+    return {QStringLiteral(" "), QStringLiteral("Mit diesem Programm können Sie einen Kostenvergleich zwischen"),
+            QStringLiteral(" "), QStringLiteral("EIGENLAGERUNG und FREMDLAGERUNG"), QStringLiteral(" "),
+            QStringLiteral("vornehmen sowie die kritische Lagermenge berechnen und"),
+            QStringLiteral("grafisch bestimmen.")};
+}
+
+double StorageChartUnit(double c0)
+{
+    if (c0 <= 10)
+        return c0 > 0 ? c0 / 10 : 1;
+    double v = c0;
+    int divisions = 0;
+    while (v > 10) {
+        v /= 10;
+        ++divisions;
+    }
+    v = std::nearbyint(v);
+    for (int i = 1; i < divisions; ++i)
+        v *= 10;
+    return v;
+}

@@ -1,0 +1,154 @@
+// The order-point method and the own/outside warehouse comparison: the
+// worked examples, the checks and their write-backs, the stock table and
+// the steps and units that must never be 0.
+#include "procurement/U_Bestell.h"
+#include "procurement/U_Lager.h"
+
+#include "rtl/Regional.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class UBestellLager : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+};
+
+TEST_F(UBestellLager, OrderPointExampleWithoutAndWithShortages)
+{
+    OrderPointState s;
+    OrderPointTexts t{"200", "10", "5", "20", "100"};
+    ASSERT_FALSE(CheckOrderPointInput(s, t));
+    ComputeOrderPoint(s);
+    EXPECT_EQ(s.ReorderLevel, 70);
+    EXPECT_EQ(s.MaxStock, 220);
+    EXPECT_EQ(s.OrderInterval, 20);
+    EXPECT_EQ(s.ShortageQty, 0);
+    const KostenGridTable g = ShowStockTable(s);
+    EXPECT_EQ(g.rowCount(), 21);
+    EXPECT_EQ(g.rows[1][1].trimmed(), "220");
+    EXPECT_EQ(g.rows[20][1].trimmed(), "30");   // day 20
+    EXPECT_EQ(g.rows[1][3].trimmed(), "20");    // day 21: 20 is not below 20
+    EXPECT_EQ(g.rows[2][3].trimmed(), "220");   // day 22: refilled
+    EXPECT_EQ(ShowOrderPointSheet(s).PrintList.mid(0, 4),
+              (QStringList{"BESTELLZEITPUNKT", "@", "(Optimale) Bestellmenge in Stück: ", "         200"}));
+
+    OrderPointState p;
+    p.ShortagesPlanned = true;
+    OrderPointTexts u{"200", "10", "-5", "0", "90"};
+    ASSERT_FALSE(CheckOrderPointInput(p, u));
+    EXPECT_EQ(u[2], "5");
+    ComputeOrderPoint(p);
+    EXPECT_EQ(p.MaxStock, 180);
+    EXPECT_EQ(p.ShortageQty, 20);
+    EXPECT_EQ(p.ReorderLevel, 30);
+}
+
+TEST_F(UBestellLager, OrderPointChecksStopAtTheFirstFault)
+{
+    struct Case {
+        OrderPointTexts texts;
+        bool shortages;
+        const char* message;
+        int field;
+    };
+    const Case cases[] = {
+        {{"", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
+        {{"200", "x", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
+        {{"200", "10", "1,5", "0", "100"}, false, "Die Lieferzeit muß eine natürliche Zahl sein!", 3},
+        {{"200", "10", "5", "y", "100"}, false, "Der Sicherheitsbestand muß eine natürliche Zahl sein!", 4},
+        {{"200", "10", "5", "0", "z"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
+        {{"200", "10", "5", "300", "100"}, false,
+         "Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !", 4},
+        {{"200", "10", "5", "0", "100"}, true,
+         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+    };
+    for (const Case& c : cases) {
+        OrderPointState s;
+        s.ShortagesPlanned = c.shortages;
+        OrderPointTexts t = c.texts;
+        const auto failed = CheckOrderPointInput(s, t);
+        ASSERT_TRUE(failed) << c.message;
+        EXPECT_EQ(failed->Message, QString::fromUtf8(c.message));
+        EXPECT_EQ(failed->Field, c.field);
+        EXPECT_FALSE(s.OrderPointInputOk);
+    }
+}
+
+TEST_F(UBestellLager, LongIntervalsAndSmallStocksKeepTheTableAndChartUsable)
+{
+    OrderPointState s;
+    OrderPointTexts t{"300", "10", "2", "0", "100"};
+    ASSERT_FALSE(CheckOrderPointInput(s, t));
+    ComputeOrderPoint(s);
+    EXPECT_EQ(ShowStockTable(s).rowCount(), 41);
+    OrderPointTexts z{"200", "0", "2", "0", "100"};
+    ASSERT_FALSE(CheckOrderPointInput(s, z));
+    ComputeOrderPoint(s);
+    EXPECT_EQ(s.OrderInterval, 0);
+    const KostenGridTable g = ShowStockTable(s);
+    EXPECT_EQ(g.rows[20][7].trimmed(), "200");  // constant stock
+    struct Unit {
+        double maxStock, unit;
+    };
+    for (const Unit u : {Unit{500, 50}, Unit{1500, 150}, Unit{80, 8}, Unit{3, 1}, Unit{0, 1}})
+        EXPECT_EQ(StockChartUnit(u.maxStock), u.unit) << u.maxStock;
+}
+
+TEST_F(UBestellLager, WarehouseExampleAndItsCases)
+{
+    WarehouseState s;
+    std::array<QString, 5> t{"5000", "2", "1000", "-6", "2000"};
+    ASSERT_FALSE(ReadWarehouseInputs(s, t));
+    EXPECT_EQ(t[3], "-6");  // the text stays as typed
+    ComputeCriticalQuantity(s);
+    EXPECT_EQ(s.CriticalQty, 1000);
+    EXPECT_EQ(s.QtyStep, 200);
+    const WarehouseTables tables = ShowWarehouseCostTables(s);
+    ASSERT_EQ(tables.Own.rowCount(), 14);
+    EXPECT_EQ(tables.Own.rows[13][0].trimmed(), "2400");
+    const WarehouseSheets sheets = ShowWarehouseSheets(s);
+    EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("      9.000 €")));
+    EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("     13.000 €")));
+
+    struct Step {
+        double fe, ve, ff, vf, x, critical, step;
+    };
+    const Step steps[] = {
+        {5000, 2, 1000, 2, 2000, 0, 400},  // equal unit costs: from the expected quantity
+        {1000, 2, 5000, 6, 2000, 0, 400},  // negative quotient: none
+        {1028, 2, 1000, 6, 100, 7, 1},
+        {5000, 2, 1000, 2, 3, 0, 1},       // a step of 0 would stall the rows and the chart
+    };
+    for (const Step& c : steps) {
+        WarehouseState w{c.fe, c.ve, c.ff, c.vf, c.x};
+        ComputeCriticalQuantity(w);
+        EXPECT_EQ(w.CriticalQty, c.critical) << c.fe;
+        EXPECT_EQ(w.QtyStep, c.step) << c.fe;
+    }
+    EXPECT_EQ(StorageChartUnit(9800), 1000);
+    EXPECT_EQ(StorageChartUnit(8), 0.8);
+    EXPECT_EQ(StorageChartUnit(0), 1);
+}
+
+TEST_F(UBestellLager, WarehouseInputMessagesAndOverflow)
+{
+    WarehouseState s;
+    std::array<QString, 5> t{"", "", "0", "", ""};
+    const auto failed = ReadWarehouseInputs(s, t);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Message, "Eingabefehler bei den Stückkosten Eigenlager!");
+    EXPECT_EQ(failed->Field, 2);
+    EXPECT_EQ(t[0], "0");
+
+    WarehouseState big{0, 1e9, 0, 2e9, 100};
+    ComputeCriticalQuantity(big);
+    const WarehouseTables tables = ShowWarehouseCostTables(big);
+    EXPECT_TRUE(tables.Overflow);
+    EXPECT_EQ(tables.Outside.rowCount(), 2);
+}
+
+}  // namespace
