@@ -1,6 +1,7 @@
 #include "finance/Investition.h"
 
 #include "costs/U_KostenVGCharts.h"
+#include "finance/U_ExkursCharts.h"
 #include "finance/U_Inv.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
@@ -17,6 +18,21 @@ void RegisterInvestition()
         DrawPlantComparisonChart(sheet, InvForm.InvPlant, [] { NoChartPossible(); });
     });
 
+    // RadioGroupInv: the alternative on view (item 0) or the comparison
+    // (item 1) of the method chosen on the form.
+    ChartRegistry::RegisterGroupSelector(ChartRegistry::ChartGroup::Inv,
+                                         [] { return FormInv ? FormInv->ChartMethod() : -1; });
+    for (int method = 0; method < 5; ++method)
+        for (int item = 0; item < 2; ++item)
+            ChartRegistry::RegisterGroupChart(
+                ChartRegistry::ChartGroup::Inv, item,
+                [method, item](TBlatt& sheet) {
+                    DrawInvestChart(method, item,
+                                    {sheet, InvData, InvDetail, InvForm.InvCurrency,
+                                     [] { NoChartPossible(); }});
+                },
+                Module::Investition, method);
+
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Investition");
     topic.showForm = [] {
@@ -29,5 +45,13 @@ void RegisterInvestition()
     };
     topic.quitConfirmed = &ChartQuitConfirmed;
     topic.help = {QStringLiteral("qwix4.hlp"), 400};
+    // "<" ">" step the alternative on view; the chart is drawn again even
+    // at the first or last one.
+    topic.steps.current = &InvData.CurrentAlternative;
+    topic.steps.count = &InvData.AlternativeCount;
+    topic.steps.redrawAtBound = true;
+    topic.groupCaption = [](ChartRegistry::ChartGroup group) {
+        return group == ChartRegistry::ChartGroup::Inv ? QStringLiteral("Investitionen") : QString();
+    };
     ChartRegistry::RegisterTopic(Module::Investition, topic);
 }

@@ -19,21 +19,6 @@ namespace {
 
 const bool invDetailResetRegistered = (RegisterStateReset([] { InvDetail.Reset(); }), true);
 
-int exkursYears(const InvestData& d)
-{
-    return std::clamp(d.InvYears, 0, InvMaxYears);
-}
-
-int exkursAlts(const InvestData& d)
-{
-    return std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
-}
-
-int exkursOnView(const InvestData& d)
-{
-    return std::clamp(d.CurrentAlternative, 1, InvMaxAlternatives);
-}
-
 QString exkursF(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -72,7 +57,7 @@ void exkursHeads(InvGridTable& t, const QStringList& head0, const QStringList& h
 // debt, at rate r.
 void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     x.DetailBalance[a][0] = start;
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
@@ -107,7 +92,7 @@ void exkursClearCompound(InvDetailData& x)
 // surplus less the withdrawal repays it; a shortfall is borrowed anew.
 void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     x.DetailBalance[a][0] = d.InvestSum[a];
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
@@ -175,10 +160,10 @@ QString exkursPaybackText(bool reached, double payback, const QString& pattern,
 
 InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     const double r = InvEffectiveRate(d);
     exkursClearCompound(x);
-    for (int a = 1; a <= exkursAlts(d); ++a) {
+    for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         exkursCompound(d, x, a, d.PurchaseOutlay[a], r);
         for (int t = 1; t <= n; ++t) {
             const double b = x.DetailBalance[a][t];
@@ -188,7 +173,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
         }
     }
 
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Endwert:");
@@ -222,7 +207,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
 
 QStringList FinalValueLines(const InvestData& d, const InvDetailData& x)
 {
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     return {QStringLiteral("Bei einem Kalkulationszinsfuß von ") +
                 exkursF("%5.2n", InvEffectiveRate(d)) +
                 QStringLiteral(" % beträgt das Endkapital einschließlich"),
@@ -236,10 +221,10 @@ QStringList FinalValueLines(const InvestData& d, const InvDetailData& x)
 
 InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     const double r = InvEffectiveRate(d);
     exkursClearCompound(x);
-    for (int a = 1; a <= exkursAlts(d); ++a) {
+    for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         // The capital value is taken out at the start: the surpluses repay
         // the sum and the capital value with interest.
         exkursCompound(d, x, a, d.PurchaseOutlay[a] - d.CapitalValue[a], r);
@@ -252,7 +237,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
         }
     }
 
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     InvDetailView v;
     v.valueCaption = QStringLiteral("Kapitalwert:");
     v.valueText = exkursF("%14.0m", d.CapitalValue[a]);
@@ -284,11 +269,11 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
 
 InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     const double r = InvEffectiveRate(d);
     exkursClearRepay(x);
     x.AnnuityMax = 0;
-    for (int a = 1; a <= exkursAlts(d); ++a) {
+    for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         exkursRepay(d, x, a, r, d.InvAnnuity[a]);
         for (int t = 1; t <= n; ++t) {
             const double b = x.DetailBalance[a][t];
@@ -299,7 +284,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
         x.AnnuityMax = std::max(x.AnnuityMax, d.InvAnnuity[a]);
     }
 
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
@@ -341,13 +326,13 @@ QString DynamicPaybackText(const InvestData& d, int alt, const QString& pattern)
 
 InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     exkursZero(x.CoverageStatic);
     exkursZero(x.CoverageDynamic);
     for (auto* e : {&x.PaybackStaticMax, &x.PaybackStaticMin, &x.PaybackDynamicMax,
                     &x.PaybackDynamicMin})
         e->fill(0);
-    for (int a = 1; a <= exkursAlts(d); ++a) {
+    for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         const double p = d.PurchaseOutlay[a];
         x.PaybackStaticMin[a] = x.PaybackDynamicMin[a] = p;
         for (int t = 1; t <= n; ++t) {
@@ -364,7 +349,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         }
     }
 
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     const double p = d.PurchaseOutlay[a];
     x.NetCumSurplusMin = x.NetCumPresentValueMin = p;
     x.CumSurplusMax = x.CumPresentValueMax = 0;
@@ -411,11 +396,11 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
 
 InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
 {
-    const int n = exkursYears(d);
+    const int n = InvYearsInUse(d);
     exkursClearRepay(x);
     exkursZero(x.IrrTableRate);
     exkursZero(x.IrrTableCapitalValue);
-    for (int a = 1; a <= exkursAlts(d); ++a) {
+    for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         const double r = d.InternalRate[a];
         exkursRepay(d, x, a, r, 0);
         for (int k = 0; k <= InvMaxYears; ++k)
@@ -442,7 +427,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         }
     }
 
-    const int a = exkursOnView(d);
+    const int a = InvAlternativeOnView(d);
     InvDetailView v;
     v.valueCaption = QStringLiteral("Interner Zinsfuß:");
     v.valueText = exkursRateText(d.InternalRate[a]);

@@ -223,6 +223,10 @@ public:
     void RadioGroupExkursClick();
     void BitBtnVerglExkursClick();  // "Detail"
     void RadioGroupVerglExkursClick();
+    void BitBtnDynGrafClick();  // also "Grafik" of VERGLEICH
+    // The method the charts draw: the comparison screen's group while that
+    // screen shows, else the dynamic screen's; -1 for none.
+    int ChartMethod() const;
 
     // STATISCH (U_Inv_Stat.cpp)
     void BitBtnStatEinClick();

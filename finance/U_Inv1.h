@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 inline constexpr int InvMaxAlternatives = 3;
@@ -87,6 +88,21 @@ struct InvestData {
     void Reset();
 };
 extern InvestData InvData;
+
+// The term, the alternatives in use and the alternative on view, kept
+// within the arrays.
+inline int InvYearsInUse(const InvestData& d)
+{
+    return std::clamp(d.InvYears, 0, InvMaxYears);
+}
+inline int InvAlternativesInUse(const InvestData& d)
+{
+    return std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
+}
+inline int InvAlternativeOnView(const InvestData& d)
+{
+    return std::clamp(d.CurrentAlternative, 1, InvMaxAlternatives);
+}
 
 // --- resets ------------------------------------------------------------------
 void ResetInvFlags(InvestData& d);

@@ -8,16 +8,6 @@
 
 namespace {
 
-int invDynYears(const InvestData& d)
-{
-    return std::clamp(d.InvYears, 0, InvMaxYears);
-}
-
-int invDynAlts(const InvestData& d)
-{
-    return std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
-}
-
 double invDynQ(const InvestData& d)
 {
     return 1 + InvEffectiveRate(d) / 100;
@@ -27,7 +17,7 @@ double invDynQ(const InvestData& d)
 double invDynPresentValueAt(const InvestData& d, int i, double e)
 {
     double pv = 0;
-    for (int j = 1; j <= invDynYears(d); ++j)
+    for (int j = 1; j <= InvYearsInUse(d); ++j)
         pv += d.InvSurplus[i][j] / InvPower(j, 1 + e);
     return pv;
 }
@@ -58,7 +48,7 @@ QString invDynResidualMark(const InvestData& d, int year)
 {
     const bool any = std::any_of(d.ResidualValue.begin() + 1, d.ResidualValue.end(),
                                  [](qint32 v) { return v > 0; });
-    return year == invDynYears(d) && any ? QStringLiteral("+Restwert ") : QStringLiteral(" ");
+    return year == InvYearsInUse(d) && any ? QStringLiteral("+Restwert ") : QStringLiteral(" ");
 }
 
 }  // namespace
@@ -77,12 +67,12 @@ double InvEffectiveRate(const InvestData& d)
 
 void EvaluateDynamic(InvestData& d, double afaMaxRate)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     // From the entered figures, so that a second run neither adds the
     // residual value again nor taxes the after-tax surpluses.
     d.InvSurplus = d.GrossSurplus;
     const int entryRows = std::clamp(d.InvEntryRows, 0, InvMaxYears);
-    for (int i = 1; i <= invDynAlts(d); ++i)
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
         for (int j = 1; j <= entryRows; ++j)
             if (d.InvReceipts[i][j] == d.InvPayments[i][j])
                 d.InvSurplus[i][j] = d.EnteredSurplus[i][j];
@@ -111,9 +101,9 @@ void ComputeDynamicResults(InvestData& d)
 
 void ComputeCapitalValues(InvestData& d)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     const double q = invDynQ(d);
-    for (int i = 1; i <= invDynAlts(d); ++i) {
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         d.PurchaseOutlay[i] = -d.InvestSum[i];
         if (!d.TaxActive && n > 0)
             d.InvSurplus[i][n] += d.ResidualValue[i];
@@ -129,7 +119,7 @@ void ComputeCapitalValues(InvestData& d)
 
 void ComputeAnnuities(InvestData& d)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     const double q = invDynQ(d);
     if (n <= 0 || q <= 0)
         return;
@@ -146,7 +136,7 @@ void ComputeAnnuities(InvestData& d)
 
 void ComputeInternalRates(InvestData& d)
 {
-    for (int i = 1; i <= invDynAlts(d); ++i) {
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         const double sum = d.InvestSum[i];
         if (sum <= 0) {
             d.InternalRate[i] = 0;
@@ -176,7 +166,7 @@ void ComputeInternalRates(InvestData& d)
 
 void ComputePaybacks(InvestData& d)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     for (int i = 1; i <= InvMaxAlternatives; ++i) {
         d.StaticPaybackYear[i] = d.DynamicPaybackYear[i] = 0;
         d.StaticPayback[i] = d.DynamicPayback[i] = 0;
@@ -187,7 +177,7 @@ void ComputePaybacks(InvestData& d)
             d.CumPresentValue[i][j] = 0;
         }
     }
-    for (int i = 1; i <= invDynAlts(d); ++i) {
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         for (int j = 2; j <= n; ++j) {
             d.CumSurplus[i][j] = d.CumSurplus[i][j - 1] + d.InvSurplus[i][j];
             d.CumPresentValue[i][j] = d.CumPresentValue[i][j - 1] + d.PresentValue[i][j];
@@ -231,13 +221,13 @@ void ComputePaybacks(InvestData& d)
 
 bool StaticPaybackReached(const InvestData& d, int alt)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     return n > 0 && d.StaticPayback[alt] <= n && d.CumSurplus[alt][n] >= d.InvestSum[alt];
 }
 
 bool DynamicPaybackReached(const InvestData& d, int alt)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     return n > 0 && d.DynamicPayback[alt] <= n && d.CumPresentValue[alt][n] >= d.InvestSum[alt];
 }
 
@@ -253,7 +243,7 @@ void InitDepreciationBase(InvestData& d)
 
 void LinearTaxDepreciation(InvestData& d)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= n; ++j)
             d.TaxDepreciation[i][j] = (double(d.InvestSum[i]) - d.ResidualValue[i]) / n;
@@ -268,7 +258,7 @@ double DegressiveTaxRate(int years, double afaMaxRate)
 
 void DegressiveTaxDepreciation(InvestData& d, double afaMaxRate)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     const double rate = DegressiveTaxRate(n, afaMaxRate);
     for (int i = 1; i <= InvMaxAlternatives; ++i) {
         double& base = d.DepreciationBase[i];
@@ -290,7 +280,7 @@ void DegressiveTaxDepreciation(InvestData& d, double afaMaxRate)
 
 void ComputeTaxTable(InvestData& d, double afaMaxRate)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j) {
             d.ReceiptsAsIncome[i][j] = d.InvReceipts[i][j];
@@ -300,7 +290,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
     for (auto& row : d.TaxTableTotals)
         row.fill(0);
     if (d.PaymentsVary == 0)
-        for (int i = 1; i <= invDynAlts(d); ++i)
+        for (int i = 1; i <= InvAlternativesInUse(d); ++i)
             for (int j = 2; j <= n; ++j) {
                 d.ReceiptsAsIncome[i][j] = d.ReceiptsAsIncome[i][1];
                 d.InvPayments[i][j] = d.InvPayments[i][1];
@@ -313,7 +303,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
         LinearTaxDepreciation(d);
 
     const double rate = d.TaxRate / 100;
-    for (int i = 1; i <= invDynAlts(d); ++i) {
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         if (n > 0)
             d.InvSurplus[i][n] += d.ResidualValue[i];
         for (int j = 1; j <= n; ++j) {
@@ -403,7 +393,7 @@ std::optional<QString> DifferentSumsWarning(const InvestData& d)
 
 InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
 {
-    const int n = invDynYears(d);
+    const int n = InvYearsInUse(d);
     const int i = std::clamp(alt, 1, InvMaxAlternatives);
     InvGridTable t =
         invDynGrid(QStringLiteral("ÜBERSCHÜSSE UNTER BERÜCKSICHTIGUNG VON GEWINNSTEUERN"), n + 3, 8,
@@ -444,8 +434,8 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
 
 InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
 {
-    const int n = invDynYears(d);
-    const int alts = invDynAlts(d);
+    const int n = InvYearsInUse(d);
+    const int alts = InvAlternativesInUse(d);
     const bool annuityRow = InvEffectiveRate(d) > 0;
     const int lastRow = n + 6 + (annuityRow ? 1 : 0);
     InvGridTable t = invDynGrid(QStringLiteral("DYNAMISCHE INVESTITIONSRECHNUNG"), lastRow + 1,
@@ -499,8 +489,8 @@ InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
 
 InvGridTable PayoffTable(const InvestData& d, const QString& currency, bool comparison)
 {
-    const int n = invDynYears(d);
-    const int alts = invDynAlts(d);
+    const int n = InvYearsInUse(d);
+    const int alts = InvAlternativesInUse(d);
     const int cols = 2 * alts + 2;
     InvGridTable t = invDynGrid(
         comparison ? QStringLiteral("VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG")

@@ -38,8 +38,6 @@ void TFormInv::buildDynPanel()
     BitBtn4 = invDynButton(PanelDynAus, "BitBtn4", "Überschüsse", 460, 4, 100);
     BitBtnDynGraf = invDynButton(PanelDynAus, "BitBtnDynGraf", "Grafik", 600, 4, 80);
     BitBtnDynDruck = invDynButton(PanelDynAus, "BitBtnDynDruck", "Drucken", 684, 4, 90);
-    // The charts are not built yet.
-    BitBtnDynGraf->SetEnabled(false);
     RadioGroupExkurs = ui::NewRadioGroup(
         PanelDynAus, QStringLiteral("RadioGroupExkurs"), QStringLiteral("Berechnungsmethode"), 2,
         {QStringLiteral("KAPITALWERTMETHODE"), QStringLiteral("ENDWERTBERECHNUNG "),

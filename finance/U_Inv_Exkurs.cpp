@@ -9,6 +9,9 @@
 #include "finance/U_InvStat.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "ui/Dialogs.h"
 
 #include <algorithm>
 
@@ -45,6 +48,8 @@ void TFormInv::placeMethodGroups()
     BitBtnVerglExkurs->OnClick = [this] { BitBtnVerglExkursClick(); };
     RadioGroupExkurs->OnClick = [this] { RadioGroupExkursClick(); };
     RadioGroupVerglExkurs->OnClick = [this] { RadioGroupVerglExkursClick(); };
+    BitBtnDynGraf->OnClick = [this] { BitBtnDynGrafClick(); };
+    BitBtnVerglGraf->OnClick = [this] { BitBtnDynGrafClick(); };
 }
 
 // The table into the grid and its text onto the sheet below.
@@ -141,6 +146,33 @@ void TFormInv::RadioGroupVerglExkursClick()
     for (TLabel* l : {LabelVerglSumme, LabelVerglSummeWert, LabelVerglKapital,
                       LabelVerglKapitalWert})
         l->Show();
+}
+
+// --- charts ---------------------------------------------------------------------
+
+int TFormInv::ChartMethod() const
+{
+    return (PanelVergl->Visible() ? RadioGroupVerglExkurs : RadioGroupExkurs)->ItemIndex();
+}
+
+void TFormInv::BitBtnDynGrafClick()
+{
+    const int method = ChartMethod();
+    if (method < 0) {
+        ui::ShowMessage(QStringLiteral("Bitte erst Methode auswählen!"));
+        return;
+    }
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->RadioGroupInv->SetItem(1, method == InvInternalRateMethod
+                                                ? QStringLiteral("Vergleich (Kapitalwertfunktionen)")
+                                                : QStringLiteral("Kapitalwertfunktion (Vergleich)"));
+    FormDiagramm->ShowChart({.module = Module::Investition,
+                             .title = QStringLiteral("Investitionsrechnung"),
+                             .group = ChartRegistry::ChartGroup::Inv,
+                             .item = 0,
+                             .steps = true});
 }
 
 // --- print ------------------------------------------------------------------------

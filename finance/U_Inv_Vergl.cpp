@@ -38,8 +38,6 @@ void TFormInv::buildVerglPanel()
     BitBtnVerglExkurs = invVerglButton(PanelVerglAus, "BitBtnVerglExkurs", "Detail", 430, 80);
     BitBtnVerglGraf = invVerglButton(PanelVerglAus, "BitBtnVerglGraf", "Grafik", 514, 80);
     BitBtnVerglDruck = invVerglButton(PanelVerglAus, "BitBtnVerglDruck", "Drucken", 684, 90);
-    // The charts are not built yet.
-    BitBtnVerglGraf->SetEnabled(false);
     RadioGroupVerglExkurs = ui::NewRadioGroup(
         PanelVerglAus, QStringLiteral("RadioGroupVerglExkurs"),
         QStringLiteral("Berechnungsmethode"), 2,

@@ -2,6 +2,7 @@
 // form shows, the extremes the charts read and the texts below them.
 #include "finance/U_Exkurs.h"
 #include "finance/U_InvDyn.h"
+#include "finance/tests/InvTestData.h"
 
 #include "rtl/Regional.h"
 
@@ -17,27 +18,10 @@ class InvExkurs : public ::testing::Test {
 protected:
     void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
 
-    // Alternatives as the evaluation leaves them: sums and entered surpluses.
     static InvestData evaluated(double rate, double tax,
                                 std::initializer_list<std::pair<qint32, QList<qint32>>> alts)
     {
-        InvestData d;
-        d.AlternativeCount = int(alts.size());
-        int a = 1;
-        for (const auto& [sum, surpluses] : alts) {
-            d.InvYears = int(surpluses.size());
-            d.InvestSum[a] = sum;
-            for (int j = 0; j < surpluses.size(); ++j)
-                d.EnteredSurplus[a][j + 1] = d.GrossSurplus[a][j + 1] = surpluses[j];
-            ++a;
-        }
-        d.InvEntryRows = d.InvYears;
-        d.PaymentsVary = 1;
-        d.CalcRate = rate;
-        d.TaxRate = tax;
-        EvaluateDynamic(d, 30);
-        d.CurrentAlternative = 1;
-        return d;
+        return InvEvaluated(rate, tax, alts);
     }
 
     static QString cell(const InvDetailView& v, int col, int row)

@@ -4,6 +4,7 @@
 #include "finance/U_Exkurs.h"
 #include "finance/U_Inv.h"
 #include "finance/tests/FinanzFormFixture.h"
+#include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
@@ -54,6 +55,18 @@ protected:
         sum->SetText("100000");
         for (int c = 0; c < row.size(); ++c)
             form->StringGrid->SetCells(c + 1, 2, row[c]);
+    }
+
+    // DYNAMISCH at 10 %: two alternatives of 100 000 over five years with
+    // constant surpluses of 30 000 and 40 000, entered and evaluated.
+    void evaluateTwoDynamicAlternatives()
+    {
+        startDynamicEntry(2, 5, false);
+        enterPayments("100000", {"30000"});
+        form->BitBtnInvVor->Click();
+        enterPayments("100000", {"40000"});
+        form->ButtonInvEin->Click();
+        form->BitBtnDynAus->Click();
     }
 
     // VERGLEICH at 8 % over five years: two alternatives of 100 000 with
@@ -364,12 +377,7 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
-    startDynamicEntry(2, 5, false);
-    enterPayments("100000", {"30000"});
-    form->BitBtnInvVor->Click();
-    enterPayments("100000", {"40000"});
-    form->ButtonInvEin->Click();
-    form->BitBtnDynAus->Click();
+    evaluateTwoDynamicAlternatives();
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 
     form->BitBtnDynAus3->Click();
@@ -457,6 +465,71 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     form->BitBtnVerglExkurs->Click();
     EXPECT_DOUBLE_EQ(InvData.InternalRate[1], irr1);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+TEST_F(FormInvTest, MethodChartsInTheChartWindow)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    evaluateTwoDynamicAlternatives();
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(4);
+
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().SetRecording(true);
+    form->BitBtnDynGraf->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Investitionsrechnung");
+    EXPECT_TRUE(FormDiagramm->RadioGroupInv->Visible());
+    EXPECT_EQ(FormDiagramm->RadioGroupInv->Caption(), "Investitionen");
+    EXPECT_EQ(FormDiagramm->RadioGroupInv->Items().at(1), "Vergleich (Kapitalwertfunktionen)");
+    EXPECT_TRUE(FormDiagramm->SpeedButtonDynV->Visible());
+    EXPECT_NE(sheet.Canvas().FirstText("Investition 1: Interner Zinsfuß"), nullptr);
+
+    sheet.Canvas().ClearRecord();
+    FormDiagramm->RadioGroupInv->SetItemIndex(1);
+    EXPECT_NE(sheet.Canvas().FirstText("Kapitalwertfunktion"), nullptr);
+    FormDiagramm->RadioGroupInv->SetItemIndex(0);
+    sheet.Canvas().ClearRecord();
+    FormDiagramm->SpeedButtonDynVClick();
+    EXPECT_EQ(InvData.CurrentAlternative, 2);
+    EXPECT_NE(sheet.Canvas().FirstText("Investition 2: Interner Zinsfuß"), nullptr);
+    sheet.Canvas().ClearRecord();
+    FormDiagramm->SpeedButtonDynVClick();  // the last one: drawn again
+    EXPECT_EQ(InvData.CurrentAlternative, 2);
+    EXPECT_NE(sheet.Canvas().FirstText("Investition 2: Interner Zinsfuß"), nullptr);
+    sheet.Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 40, FormDiagramm->height() - 30);
+    processEvents();
+    EXPECT_NE(sheet.Canvas().FirstText("Investition 2: Interner Zinsfuß"), nullptr);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    FormDiagramm->SpeedButtonzurueckClick();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(FormDiagramm->isVisible());
+
+    // Another method: the other caption of item 1.
+    form->RadioGroupExkurs->SetItemIndex(0);
+    form->BitBtnDynGraf->Click();
+    EXPECT_EQ(FormDiagramm->RadioGroupInv->Items().at(1), "Kapitalwertfunktion (Vergleich)");
+    EXPECT_EQ(FormDiagramm->RadioGroupInv->ItemIndex(), 0);
+    FormDiagramm->SpeedButtonzurueckClick();
+
+    // VERGLEICH without a chosen method refuses.
+    enterTwoComparisonAlternatives("80", "90");
+    form->BitBtnVerglAus->Click();
+    form->BitBtnVerglExkurs->Click();
+    form->BitBtnVerglGraf->Click();
+    EXPECT_EQ(script.last().text, "Bitte erst Methode auswählen!");
+    EXPECT_TRUE(form->isVisible());
+    form->RadioGroupVerglExkurs->SetItemIndex(1);
+    sheet.Canvas().ClearRecord();
+    form->BitBtnVerglGraf->Click();
+    EXPECT_NE(sheet.Canvas().FirstText("Investition 1: Endwertentwicklung"), nullptr);
 }
 
 }  // namespace

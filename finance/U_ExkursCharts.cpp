@@ -1,0 +1,483 @@
+#include "finance/U_ExkursCharts.h"
+
+#include "rtl/Rounding.h"
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kInvRed = 2;
+constexpr int kInvFuchsia = 4;
+constexpr int kInvAqua = 12;
+// Alternatives 1 to 3 in the comparison charts.
+constexpr int kInvAltColours[] = {0, kInvAqua, 6, 13};
+
+enum class InvHalf { Whole, Top, Bottom };
+
+// The rounded top T and bottom B of a chart's values.
+struct InvRange {
+    double top = 0, bottom = 0;
+    double tickStep() const { return std::max(std::abs(bottom), top); }
+};
+
+double invLeading(double v)
+{
+    if (v <= 100)
+        return double(rtl::Round(v / 10));
+    int k = 0;
+    while (v > 100) {
+        v /= 10;
+        ++k;
+    }
+    return double(rtl::Round(v)) * std::pow(10.0, k - 1);
+}
+
+void invRefuse(const InvChartContext& c)
+{
+    if (c.noChartPossible)
+        c.noChartPossible();
+}
+
+// The range of largest value M and smallest value m; none when the values
+// give no range.
+std::optional<InvRange> invRange(double largest, double smallest)
+{
+    if (largest == 0 && smallest == 0)
+        return std::nullopt;
+    const InvRange r{InvChartTop(largest), InvChartBottom(smallest)};
+    if (r.top == 0 && r.bottom == 0)
+        return std::nullopt;
+    return r;
+}
+
+void invBlack(TBlatt& sheet)
+{
+    sheet.Canvas().Pen.Color = Qt::black;
+    sheet.Canvas().Font.Color = Qt::black;
+}
+
+void invColour(TBlatt& sheet, int colour)
+{
+    sheet.Canvas().Pen.Color = TBlatt::ColorOf(colour);
+    sheet.Canvas().Font.Color = TBlatt::ColorOf(colour);
+}
+
+// Scale, axes (which clear the area), ticks, title and captions.
+void invFrame(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax, double xStep,
+              double yStep, const QString& title, const QString& yCaption,
+              const QString& xCaption = QStringLiteral(" Jahre"))
+{
+    invBlack(sheet);
+    if (half == InvHalf::Top)
+        sheet.SetScaleTop(0, xMax, yMin, yMax);
+    else if (half == InvHalf::Bottom)
+        sheet.SetScaleBottom(0, xMax, yMin, yMax);
+    else
+        sheet.SetScale(0, xMax, yMin, yMax);
+    sheet.DrawAxes();
+    sheet.DrawTicks(xStep, yStep);
+    if (!title.isEmpty())
+        sheet.Title(title);
+    if (!yCaption.isEmpty())
+        sheet.YAxisTitle(yCaption);
+    sheet.XAxisTitle(xCaption);
+}
+
+// The frame of a chart by year: x from 0 to n + 1.
+void invYearFrame(const InvChartContext& c, InvHalf half, const InvRange& r, double yStep,
+                  const QString& title, const QString& yCaption, double xStep = 1)
+{
+    invFrame(c.sheet, half, InvYearsInUse(c.data) + 1, 12 * r.bottom, 12 * r.top, xStep, yStep,
+             title, yCaption);
+}
+
+// Values of years 0..n (slot 0 the start value); later years read as 0.
+using InvSeries = std::array<double, InvMaxYears + 2>;
+
+template <class T>
+InvSeries invSeries(double start, const std::array<T, InvMaxYears + 1>& years, bool absolute = false)
+{
+    InvSeries s{};
+    s[0] = start;
+    for (int t = 1; t <= InvMaxYears; ++t)
+        s[t] = absolute ? std::abs(double(years[t])) : double(years[t]);
+    return s;
+}
+
+// Steps: the start value up to x = 0.5, each year from t - 0.5 to t + 0.5,
+// risers between, the last one down to 0.
+void invStepLine(TBlatt& sheet, int n, const InvSeries& s)
+{
+    sheet.Line(0, s[0], 0.5, s[0]);
+    sheet.Line(0.5, s[0], 0.5, n >= 1 ? s[1] : 0);
+    for (int t = 1; t <= n; ++t) {
+        sheet.Line(t - 0.5, s[t], t + 0.5, s[t]);
+        sheet.Line(t + 0.5, s[t], t + 0.5, t < n ? s[t + 1] : 0);
+    }
+}
+
+// A polyline from (0, start) through (t, value of year t).
+void invCurve(TBlatt& sheet, int n, const InvSeries& s)
+{
+    for (int t = 1; t <= n; ++t)
+        sheet.Line(t - 1, s[t - 1], t, s[t]);
+}
+
+// A label of year t; a label of year 0 is not written.
+void invYearLabel(TBlatt& sheet, int t, const QString& text, double x, double y)
+{
+    if (t >= 1)
+        sheet.TextAt(text, x, y);
+}
+
+QString invNumbered(const char* pattern, int a)
+{
+    return QString::fromUtf8(pattern).arg(a);
+}
+
+// The surpluses of the alternative on view, in fuchsia from the purchase,
+// with their label at year t.
+void invSurplusSeries(const InvChartContext& c, int a, int t, double top)
+{
+    const int n = InvYearsInUse(c.data);
+    const InvSeries s = invSeries(c.data.PurchaseOutlay[a], c.data.InvSurplus[a]);
+    invColour(c.sheet, kInvFuchsia);
+    invStepLine(c.sheet, n, s);
+    invYearLabel(c.sheet, t, QStringLiteral("  Überschüsse"), t + 0.5, s[t + 1] - top / 2);
+}
+
+double invMaxOver(const InvPerAlt<double>& v, int alts, double start)
+{
+    double m = start;
+    for (int i = 1; i <= alts; ++i)
+        m = std::max(m, v[i]);
+    return m;
+}
+
+double invMinOver(const InvPerAlt<double>& v, int alts, double start)
+{
+    double m = start;
+    for (int i = 1; i <= alts; ++i)
+        m = std::min(m, v[i]);
+    return m;
+}
+
+// Years of the comparison labels of alternatives 1, 2, 3.
+int invQuarterYear(int n, int i)
+{
+    return i * n / 4;
+}
+
+}  // namespace
+
+double InvChartTop(double largest)
+{
+    return invLeading(largest);
+}
+
+double InvChartBottom(double smallest)
+{
+    return -invLeading(std::abs(smallest));
+}
+
+// --- the alternative on view ------------------------------------------------------
+
+namespace {
+
+// What a chart of the alternative on view drew: its balance line and range.
+struct InvSingleChart {
+    InvSeries balance{};
+    InvRange range{};
+};
+
+// Frame, the surpluses (labelled at year labelYear) and, in red, the balance
+// line from start over the detail table's balances; none when refused.
+std::optional<InvSingleChart> invSingleChart(const InvChartContext& c, double largest,
+                                             const char* title, const QString& yCaption,
+                                             int labelYear, double start, bool absolute)
+{
+    const InvestData& d = c.data;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    const auto r =
+        invRange(largest, std::min(double(d.PurchaseOutlay[a]), c.detail.SeriesMin[a]));
+    if (!r) {
+        invRefuse(c);
+        return std::nullopt;
+    }
+    invYearFrame(c, InvHalf::Whole, *r, r->tickStep(), invNumbered(title, a), yCaption);
+    invSurplusSeries(c, a, labelYear, r->top);
+    InvSingleChart chart{invSeries(start, c.detail.DetailBalance[a], absolute), *r};
+    invColour(c.sheet, kInvRed);
+    invStepLine(c.sheet, n, chart.balance);
+    return chart;
+}
+
+}  // namespace
+
+void DrawCapitalValueMethodChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    // Over the whole term.
+    double largest = c.detail.SeriesMax[a];
+    for (int t = 1; t <= n; ++t)
+        largest = std::max(
+            {largest, std::abs(c.detail.DetailBalance[a][t]), double(d.InvSurplus[a][t])});
+    const auto chart = invSingleChart(c, largest, "Investition %1: Kapitalwertmethode",
+                                      "  " + c.currency, n / 2,
+                                      std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
+    if (!chart)
+        return;
+    const int t = n / 4;
+    invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t - 0.5,
+                 chart->balance[t] + chart->range.top / 2);
+}
+
+void DrawFinalValueChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    const auto chart =
+        invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Endwertentwicklung",
+                       "  " + c.currency, n / 2, d.PurchaseOutlay[a], false);
+    if (!chart)
+        return;
+    const InvSeries& b = chart->balance;
+    const double top = chart->range.top;
+    const int t = n / 4;
+    if (b[t + 1] < 0)
+        invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t + 0.5, b[t + 1] - top / 2);
+    if (n >= 1 && b[n] > 0)
+        c.sheet.TextAt(QStringLiteral(" Guthaben"), n - 0.5, b[n] - top / 2);
+}
+
+void DrawAnnuityMethodChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    const auto chart =
+        invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
+                       "     " + c.currency, n / 2, d.InvestSum[a], false);
+    if (!chart)
+        return;
+    const double top = chart->range.top;
+    const int t = n / 2;
+    invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
+                 chart->balance[t + 1] + top / 2);
+    invColour(c.sheet, kInvAqua);
+    c.sheet.Line(0, d.InvAnnuity[a], n + 0.5, d.InvAnnuity[a]);
+    c.sheet.TextAt(QStringLiteral("Annuität"), n / 4.0, d.InvAnnuity[a] + top / 2);
+}
+
+void DrawInternalRateChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    double largest = c.detail.SeriesMax[a];
+    for (int t = 1; t <= n; ++t)
+        largest = std::max({largest, double(d.InvSurplus[a][t]), c.detail.DetailBalance[a][t]});
+    const auto chart = invSingleChart(c, largest, "Investition %1: Interner Zinsfuß",
+                                      "  " + c.currency, 3 * n / 4, d.InvestSum[a], false);
+    if (!chart)
+        return;
+    const int t = n / 4;
+    invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
+                 chart->balance[t + 1] + chart->range.top / 2);
+}
+
+void DrawPaybackChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const InvDetailData& x = c.detail;
+    const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
+    const auto upper = invRange(x.CumSurplusMax, x.NetCumSurplusMin);
+    const auto lower = invRange(x.CumPresentValueMax, x.NetCumPresentValueMin);
+    if (!upper || !lower)
+        return invRefuse(c);
+    const double p = d.PurchaseOutlay[a];
+    InvSeries cum{}, pv{};
+    cum[0] = pv[0] = p;
+    for (int t = 1; t <= n; ++t) {
+        cum[t] = p + d.CumSurplus[a][t];
+        pv[t] = p + d.CumPresentValue[a][t];
+    }
+    const int t = n / 2;
+    invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
+                 invNumbered("Nr. %1: Amortisationszeit (statisch)", a), "  " + c.currency);
+    invColour(c.sheet, kInvFuchsia);
+    invCurve(c.sheet, n, cum);
+    invYearLabel(c.sheet, t, QStringLiteral(" Kumul. Überschüsse"), t, cum[t]);
+
+    invYearFrame(c, InvHalf::Bottom, *lower, 2 * lower->tickStep(),
+                 invNumbered("Nr. %1: Amortisationszeit (dynamisch)", a), " " + c.currency);
+    invColour(c.sheet, kInvRed);
+    invCurve(c.sheet, n, pv);
+    invYearLabel(c.sheet, t, QStringLiteral(" Kumul. Barwerte"), t, pv[t]);
+}
+
+// --- comparisons -----------------------------------------------------------------
+
+namespace {
+
+// The balance range of all alternatives in use.
+std::optional<InvRange> invComparisonRange(const InvChartContext& c)
+{
+    const int alts = InvAlternativesInUse(c.data);
+    return invRange(invMaxOver(c.detail.BalanceMax, alts, 0),
+                    invMinOver(c.detail.SeriesMin, alts, 0));
+}
+
+// A step line per alternative from its start over its balances, labelled
+// at years n/4, n/2 and 3n/4.
+void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char* label,
+                        const std::function<double(int)>& start, bool absolute)
+{
+    const int n = InvYearsInUse(c.data);
+    for (int i = 1; i <= InvAlternativesInUse(c.data); ++i) {
+        const InvSeries b = invSeries(start(i), c.detail.DetailBalance[i], absolute);
+        invColour(c.sheet, kInvAltColours[i]);
+        invStepLine(c.sheet, n, b);
+        const int t = invQuarterYear(n, i);
+        invYearLabel(c.sheet, t, invNumbered(label, i), t + 0.5, b[t + 1] + r.top / 2);
+    }
+}
+
+}  // namespace
+
+void DrawCapitalValueBalanceComparisonChart(const InvChartContext& c)
+{
+    const auto r = invComparisonRange(c);
+    if (!r)
+        return invRefuse(c);
+    invYearFrame(c, InvHalf::Whole, *r, r->tickStep(),
+                 QStringLiteral("KAPITALWERTMETHODE: Restschuldentwicklung"),
+                 r->top > 0 ? " Restschuld " + c.currency : QString(), 2);
+    invComparisonSteps(
+        c, *r, " Nr. %1",
+        [&d = c.data](int i) { return std::abs(d.PurchaseOutlay[i] - d.CapitalValue[i]); }, true);
+}
+
+void DrawFinalValueComparisonChart(const InvChartContext& c)
+{
+    // The range of every alternative in use, not of the first alone.
+    const auto r = invComparisonRange(c);
+    if (!r)
+        return invRefuse(c);
+    invYearFrame(c, InvHalf::Whole, *r, r->tickStep(), QStringLiteral("Vergleich der ENDWERTE"),
+                 (r->top > 0 ? QStringLiteral(" Restschuld/Guthaben ")
+                             : QStringLiteral(" Restschuld ")) +
+                     c.currency);
+    invComparisonSteps(
+        c, *r, " Nr. %1", [&d = c.data](int i) { return double(d.PurchaseOutlay[i]); }, false);
+}
+
+void DrawAnnuityMethodComparisonChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const InvDetailData& x = c.detail;
+    const int n = InvYearsInUse(d), alts = InvAlternativesInUse(d);
+    const auto r = invComparisonRange(c);
+    const double unit = InvChartTop(x.AnnuityMax);
+    if (!r || r->top == r->bottom || unit == 0)
+        return invRefuse(c);
+    invYearFrame(c, InvHalf::Top, *r, r->tickStep(), QStringLiteral("Annuitätenmethode"),
+                 r->top > 0 ? " Restschuld " + c.currency : QString());
+    invComparisonSteps(
+        c, *r, " Rest Nr. %1", [&d](int i) { return double(d.InvestSum[i]); }, false);
+    invFrame(c.sheet, InvHalf::Bottom, n + 1, 0, 12 * unit, 1, unit,
+             QStringLiteral("Annuitätenmethode"), " Annuität " + c.currency);
+    for (int i = 1; i <= alts; ++i) {
+        invColour(c.sheet, kInvAltColours[i]);
+        c.sheet.Line(0, d.InvAnnuity[i], n + 0.5, d.InvAnnuity[i]);
+        c.sheet.TextAt(invNumbered("Annuität Nr.%1", i), i * n / 4.0, d.InvAnnuity[i] + unit / 2);
+    }
+}
+
+void DrawPaybackComparisonChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const InvDetailData& x = c.detail;
+    const int n = InvYearsInUse(d), alts = InvAlternativesInUse(d);
+    const auto upper = invRange(invMaxOver(x.PaybackStaticMax, alts, 0),
+                                invMinOver(x.PaybackStaticMin, alts, 0));
+    const auto lower = invRange(invMaxOver(x.PaybackDynamicMax, alts, 0),
+                                invMinOver(x.PaybackDynamicMin, alts, 0));
+    if (!upper || !lower)
+        return invRefuse(c);
+    const int years[] = {0, n / 4, 3 * n / 4, n};
+    invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
+                 upper->top > 0 ? QStringLiteral("Amortisationszeit")
+                                : QStringLiteral("Amortisatzionszeit"),
+                 upper->top > 0 ? " " + c.currency : QString());
+    for (int i = 1; i <= alts; ++i) {
+        InvSeries cum = invSeries(d.PurchaseOutlay[i], d.CumSurplus[i]);
+        for (int t = 1; t <= n; ++t)
+            cum[t] += d.PurchaseOutlay[i];
+        invColour(c.sheet, kInvAltColours[i]);
+        invCurve(c.sheet, n, cum);
+        const int t = years[i];
+        invYearLabel(c.sheet, t, invNumbered(" Nr. %1: Kumul. Überschüsse", i), t, cum[t]);
+    }
+    invYearFrame(c, InvHalf::Bottom, *lower, lower->tickStep(), QString(),
+                 lower->top > 0 ? "  " + c.currency : QString());
+    for (int i = 1; i <= alts; ++i) {
+        InvSeries pv = invSeries(d.PurchaseOutlay[i], d.CumPresentValue[i]);
+        for (int t = 1; t <= n; ++t)
+            pv[t] += d.PurchaseOutlay[i];
+        invColour(c.sheet, kInvAltColours[i]);
+        invCurve(c.sheet, n, pv);
+        const int t = years[i];
+        invYearLabel(c.sheet, t, invNumbered(" Nr. %1: Kumul. Barwerte", i), t, pv[t]);
+    }
+}
+
+void DrawCapitalValueFunctionChart(const InvChartContext& c)
+{
+    const InvestData& d = c.data;
+    const InvDetailData& x = c.detail;
+    const int alts = InvAlternativesInUse(d);
+    const double rate = invMaxOver(d.InternalRate, alts, alts >= 1 ? d.InternalRate[1] : 0);
+    double largest = alts >= 1 ? d.SurplusTotal[1] : 0;
+    for (int i = 1; i <= alts; ++i)
+        largest = std::max(largest, d.SurplusTotal[i]);
+    const auto r = invRange(largest, invMinOver(x.CapitalValueMin, alts, 0));
+    // Without an internal rate the x range would be empty.
+    if (!r || rate <= 0)
+        return invRefuse(c);
+    invFrame(c.sheet, InvHalf::Whole, rate + rate / 3, 12 * r->bottom, 12 * r->top, 1,
+             r->tickStep(), QStringLiteral("Kapitalwertfunktion"),
+             (r->top > 0 ? QStringLiteral(" Kapitalwert ") : QStringLiteral("  ")) + c.currency,
+             QStringLiteral(" Zinssatz"));
+    const int labelAt[] = {0, 1, 4, 7};
+    for (int i = 1; i <= alts; ++i) {
+        invColour(c.sheet, kInvAltColours[i]);
+        double px = 0, py = d.SurplusTotal[i];
+        for (int k = 1; k <= InvMaxYears; ++k) {
+            const double qx = x.IrrTableRate[i][k], qy = x.IrrTableCapitalValue[i][k];
+            c.sheet.Line(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+        const int k = labelAt[i];
+        c.sheet.TextAt(invNumbered("  Inv. %1", i), x.IrrTableRate[i][k],
+                       x.IrrTableCapitalValue[i][k]);
+    }
+}
+
+void DrawInvestChart(int method, int item, const InvChartContext& c)
+{
+    using Draw = void (*)(const InvChartContext&);
+    static const Draw charts[5][2] = {
+        {DrawCapitalValueMethodChart, DrawCapitalValueBalanceComparisonChart},
+        {DrawFinalValueChart, DrawFinalValueComparisonChart},
+        {DrawAnnuityMethodChart, DrawAnnuityMethodComparisonChart},
+        {DrawPaybackChart, DrawPaybackComparisonChart},
+        {DrawInternalRateChart, DrawCapitalValueFunctionChart},
+    };
+    if (method < 0 || method > 4 || item < 0 || item > 1)
+        return;
+    charts[method][item](c);
+}
