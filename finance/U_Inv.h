@@ -247,6 +247,7 @@ public:
     void BitBtnVerglSpeichernClick();
     void BitBtnVerglAusClick();
     void BitBtnVerglNeuClick();
+    void RadioGroupVerglEinAusExit();
     void RadioGroup1Click();
     void BitBtn2Click();
     void BitBtn3Click();

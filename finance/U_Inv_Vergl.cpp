@@ -95,6 +95,7 @@ void TFormInv::buildVerglPanel()
     RadioGroupVerglEinAus->OnClick = [this] {
         applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     };
+    RadioGroupVerglEinAus->OnExit = [this] { RadioGroupVerglEinAusExit(); };
     Edit2Vergl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnVerglEin, key); };
 }
 
@@ -139,6 +140,20 @@ void TFormInv::ButtonVerglClick()
 void TFormInv::BitBtnVerglEinClick()
 {
     startStaticEntry(true);
+}
+
+// Leaving the "Ein-/Auszahlungen" group starts the entry. An open entry is
+// started again only when the group asks for other rows: a restart drops
+// what was typed since the last store.
+void TFormInv::RadioGroupVerglEinAusExit()
+{
+    if (!PanelVergl->Visible() || !PanelVerglEin->Visible())
+        return;
+    const int rows = RadioGroupVerglEinAus->ItemIndex() == 1 ? SpinEditVerglZeit->Value() : 1;
+    if (PanelStringGrid->Visible() && PanelInvVerglEin->Visible() &&
+        StringGrid->RowCount() == rows + 2)
+        return;
+    BitBtnVerglEinClick();
 }
 
 void TFormInv::RadioGroup1Click()

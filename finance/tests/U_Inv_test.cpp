@@ -532,4 +532,35 @@ TEST_F(FormInvTest, MethodChartsInTheChartWindow)
     EXPECT_NE(sheet.Canvas().FirstText("Investition 1: Endwertentwicklung"), nullptr);
 }
 
+TEST_F(FormInvTest, LeavingTheComparisonPaymentsGroupStartsTheEntry)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZeit->SetValue(4);
+    form->RadioGroupVerglEinAus->Button(1)->setFocus();
+    processEvents();
+    form->RadioGroupVerglEinAus->SetItemIndex(1);
+    form->SpinEditVerglZahl->SetFocus();
+    processEvents();
+    ASSERT_TRUE(form->PanelInvVerglEin->Visible());
+    EXPECT_EQ(form->StringGrid->RowCount(), 6);  // four years
+    EXPECT_FALSE(form->BitBtnVerglEin->Visible());
+
+    // Through the group again without a change: what was typed stays.
+    form->EditVerglSumme->SetText("5000");
+    form->RadioGroupVerglEinAus->Button(1)->setFocus();
+    processEvents();
+    form->EditVerglSumme->SetFocus();
+    processEvents();
+    EXPECT_EQ(form->EditVerglSumme->Text(), "5000");
+    // Another choice: the entry starts again with one row.
+    form->RadioGroupVerglEinAus->Button(0)->setFocus();
+    form->RadioGroupVerglEinAus->SetItemIndex(0);
+    form->EditVerglSumme->SetFocus();
+    processEvents();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 }  // namespace
