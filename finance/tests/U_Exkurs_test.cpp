@@ -4,6 +4,7 @@
 #include "finance/U_InvDyn.h"
 #include "finance/tests/InvTestData.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
