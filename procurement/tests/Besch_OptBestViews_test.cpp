@@ -202,3 +202,26 @@ TEST_F(BeschViews, DetailToggleRewritesOnlyTheTableAndGrafikLeavesTotals)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BeschViews, SheetWidthsBesideEachOtherAndAlone)
+{
+    form->resize(1000, 700);
+    evaluateModel(12, kViewsDiscount, kViewsScale);
+    EXPECT_EQ(form->BlattOptBest->width(), form->Width() / 5 * 2);
+    form->PanelBlattOptBest->SetWidth(form->PanelBlattOptBest->Width() - 100);
+    testing_ui::processEvents();
+    EXPECT_EQ(form->BlattOptBest->width(), form->PanelBlattOptBest->Width() / 2);
+    // The base data alone fill the panel, also after a resize.
+    form->BitBtnEin->Click();
+    form->resize(900, 700);
+    testing_ui::processEvents();
+    EXPECT_EQ(form->BlattOptBest->width(), form->PanelBlattOptBest->contentsRect().width());
+    // Model 1 has one sheet, filling the panel.
+    evaluateModel(1, {"1000", "50", nullptr, "10", "10"});
+    EXPECT_FALSE(form->BlattOptBest1->isVisible());
+    EXPECT_EQ(form->BlattOptBest->width(), form->PanelBlattOptBest->contentsRect().width());
+}
+
+}  // namespace
