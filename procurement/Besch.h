@@ -471,7 +471,7 @@ private:
     void takeOverEndStocks();
     void focusFirstKennzahlField();
     void setupKennzahlFileDialog(ui::TFileDialog& d) const;
-    void showKennzahlTable(const KennzahlTable& table);
+    void showBeschTable(TStringGrid* grid, const BeschTable& table);
     QWidget* optBestFieldWidget(OptField field) const;
 };
 

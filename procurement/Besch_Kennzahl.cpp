@@ -831,20 +831,20 @@ void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)
 
 // --- evaluation and output ----------------------------------------------------------------------
 
-void TFormBeschaffung::showKennzahlTable(const KennzahlTable& table)
+void TFormBeschaffung::showBeschTable(TStringGrid* grid, const BeschTable& table)
 {
-    StringGrid->SetColCount(table.cols);
-    StringGrid->SetRowCount(table.rowCount);
-    StringGrid->SetFixedCols(0);
-    StringGrid->SetFixedRows(2);
-    StringGrid->SetDefaultColWidth(table.defaultWidth);
+    grid->SetColCount(table.cols);
+    grid->SetRowCount(table.rowCount);
+    grid->SetFixedCols(table.fixedCols);
+    grid->SetFixedRows(table.fixedRows);
+    grid->SetDefaultColWidth(table.defaultWidth);
     for (const auto& [col, width] : table.colWidths)
-        StringGrid->SetColWidths(col, width);
-    for (int r = 0; r < StringGrid->RowCount(); ++r)
-        for (int c = 0; c < StringGrid->ColCount(); ++c)
-            StringGrid->SetCells(c, r, QString());
+        grid->SetColWidths(col, width);
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, r, QString());
     for (int r = 0; r < table.rows.size(); ++r)
-        StringGrid->SetRows(r, table.rows[r]);
+        grid->SetRows(r, table.rows[r]);
     if (!table.message.isEmpty())
         ui::ShowMessage(table.message);
 }
@@ -892,12 +892,12 @@ void TFormBeschaffung::BitBtnUmschlagClick()
         LabelKennzahlAus1->SetCaption(rate);
         LabelKennzahlAus1->Show();
     }
-    showKennzahlTable(StorageTable(k, Besch.StockUnitWord));
+    showBeschTable(StringGrid, StorageTable(k, Besch.StockUnitWord));
 }
 
 void TFormBeschaffung::BitBtnEinsatzClick()
 {
-    showKennzahlTable(EconomyTable(Besch.Kennzahl, Besch.StockUnitWord));
+    showBeschTable(StringGrid, EconomyTable(Besch.Kennzahl, Besch.StockUnitWord));
 }
 
 void TFormBeschaffung::SpeedButtonKennzahlDruckenClick()

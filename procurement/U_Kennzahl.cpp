@@ -339,6 +339,7 @@ KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
     KennzahlTable t;
     t.cols = 6;
     t.rowCount = s.ArticleCount + 2;
+    t.fixedRows = 2;
     t.defaultWidth = 120;
     t.colWidths = {{0, 30}};
     t.rows = {{QStringLiteral("NR."), QStringLiteral("durchschn."), QStringLiteral("UMSCHLAGS-"),
@@ -369,6 +370,7 @@ KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
     KennzahlTable t;
     t.cols = 8;
     t.rowCount = s.ArticleCount + 2;
+    t.fixedRows = 2;
     t.defaultWidth = 150;
     t.colWidths = {{0, 30}, {2, 75}, {4, 75}, {6, 75}};
     t.rows = {{QStringLiteral("NR."), QStringLiteral("durchschn."), QStringLiteral("UMSCHLAG"),

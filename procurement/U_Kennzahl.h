@@ -8,6 +8,8 @@
 // Arrays over articles are indexed 1 … 12 (entry 0 unused); the stock
 // matrix is [row 1 … 13][article 1 … 12]: row 1 the opening stock, rows
 // 2 … k + 1 the k end stocks.
+#include "procurement/BeschTable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -68,17 +70,9 @@ void ComputeAvgStock(KennzahlState& s);
 void PrepareKeyFigures(KennzahlState& s);
 void ComputeKeyFigures(KennzahlState& s);
 
-// A result table as the grid shows it: every row (the two title rows
-// first), widths, and the overflow message when a row did not fit (the
-// rows up to and with that one are written).
-struct KennzahlTable {
-    int cols = 0;
-    int rowCount = 0;
-    int defaultWidth = 0;
-    QList<std::pair<int, int>> colWidths;  // (column, width)
-    QList<QStringList> rows;
-    QString message;
-};
+// The result tables (two title rows); the message when a row did not fit
+// (the rows up to and with that one are written).
+using KennzahlTable = BeschTable;
 // unit: the unit word of stocks without a price (currency sign or "ME").
 KennzahlTable StorageTable(const KennzahlState& s, const QString& unit);
 // Runs ComputeKeyFigures first.
