@@ -172,6 +172,15 @@ struct OptBestState : OptDiscountResults {
 
     // --- chart samples written by the cost tables ----------------------------------
     SampleArray SampleTotal{}, SampleOrderHold{}, SampleOrdering{}, SampleHolding{};
+    SampleArray SampleBackorder{}, SampleCostSum{};  // shortage models
+
+    // --- the last cost table, read by the charts -------------------------------------
+    double TableStep = 0;        // quantity step between rows; samples advance by a twelfth
+    double TableQty = 0;         // quantity of the current row or sample
+    double TableOptimumQty = 0;  // the table is built around it
+    double OptimumCostSum = 0;   // ordering + holding + backorder cost of the optimum row
+    double OptimumTotalCost = 0; // the same plus the purchase
+    double OutsideOptimumCost = 0;  // model 3: ordering + both holding costs at OutQty
 
     void Reset() { *this = OptBestState{}; }
 };

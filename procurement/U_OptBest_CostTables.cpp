@@ -1,0 +1,538 @@
+// Cost tables of the order-quantity models 1 to 5.
+#include "procurement/U_OptBest_CostTables.h"
+
+#include "rtl/Format.h"
+#include "rtl/Rounding.h"
+
+#include <algorithm>
+
+namespace {
+
+// Values above these do not fit the table's columns.
+constexpr double kCostTableBound = 999999999.9;
+constexpr double kCostTableSumBoundModel4 = 9999999999.9;  // model 4's sum column is wider
+
+QString CostTableText(const char* pattern, double value)
+{
+    return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+// Collects the rows of one table; the grid grows to every row written.
+class CostTableGrid {
+public:
+    explicit CostTableGrid(OptCostTable& t) : t_(t) {}
+    // Empties the grid: cols columns, column 0 40 wide and the widths given.
+    void setup(int cols, std::initializer_list<std::pair<int, int>> widths)
+    {
+        t_.colCount = cols;
+        t_.colWidths = {{0, 40}};
+        for (const auto& [col, w] : widths)
+            t_.colWidths[col] = w;
+        t_.cells.clear();
+        for (int r = 0; r < t_.rowCount; ++r)
+            t_.cells.append(QStringList(QList<QString>(cols)));
+    }
+    void titles(const char* const* first, const char* const* second)
+    {
+        for (int c = 0; c < t_.colCount; ++c) {
+            t_.cells[0][c] = QString::fromUtf8(first[c]);
+            t_.cells[1][c] = QString::fromUtf8(second[c]);
+        }
+    }
+    // Data row i, column 0 numbered.
+    void row(int i, std::initializer_list<QString> texts)
+    {
+        const int gridRow = i + 1;
+        while (t_.cells.size() <= gridRow)
+            t_.cells.append(QStringList(QList<QString>(t_.colCount)));
+        t_.rowCount = std::max(t_.rowCount, gridRow + 1);
+        QStringList& cells = t_.cells[gridRow];
+        cells[0] = rtl::Format(QStringLiteral("%2d"), {i});
+        int c = 1;
+        for (const QString& text : texts)
+            cells[c++] = text;
+    }
+    // The grid ends with data row i.
+    void endWith(int i)
+    {
+        t_.rowCount = i + 2;
+        while (t_.cells.size() > t_.rowCount)
+            t_.cells.removeLast();
+    }
+
+private:
+    OptCostTable& t_;
+};
+
+// Rows after the optimum end after a row numbered 11, 12 or 22.
+bool CostTableLastRow(int i)
+{
+    return i % 11 == 0 || i == 12;
+}
+
+// Advances the table's quantity, once more when it lands on the optimum
+// (which has its own row).
+void CostTableAdvance(OptBestState& s, double by, double optimum)
+{
+    s.TableQty += by;
+    if (s.TableQty == optimum)
+        s.TableQty += by;
+}
+
+// --- models 1 to 3 ----------------------------------------------------------------
+
+struct CostTableBasicRow {
+    double n = 0, ordering = 0, holding = 0;
+    double sum() const { return ordering + holding; }
+};
+
+CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
+{
+    CostTableBasicRow r;
+    r.n = q == 0 ? 0 : s.OptDemand / q;
+    r.ordering = r.n * s.OptFixCost;
+    r.holding = q / 2 * s.OptHoldCost;
+    return r;
+}
+
+void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
+                         const CostTableBasicRow& r)
+{
+    g.row(i, {CostTableText("%10.0f", q), CostTableText("%10.2f", r.n),
+              CostTableText("%10.2m", r.ordering), CostTableText("%13.2m", r.holding),
+              CostTableText("%13.2m", r.sum()), CostTableText("%15.2m", s.OptPurchaseCost),
+              CostTableText("%15.2m", r.sum() + s.OptPurchaseCost)});
+}
+
+void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
+{
+    if (k < 1 || k > OptSampleCount)
+        return;
+    s.SampleOrdering[k - 1] = r.ordering;
+    s.SampleHolding[k - 1] = r.holding;
+    s.SampleOrderHold[k - 1] = r.sum();
+    s.SampleTotal[k - 1] = r.sum() + s.OptPurchaseCost;
+}
+
+// Own-store costs at the current quantity into row or sample k (model 3
+// keeps them as samples), then on.
+void CostTableOwnStoreRow(OptBestState& s, CostTableGrid* g, int k, bool sampling)
+{
+    const double q = s.TableQty;
+    const CostTableBasicRow r = CostTableBasicAt(s, q);
+    if (g)
+        CostTableWriteBasic(*g, s, k, q, r);
+    if (s.OptModel == 3)
+        CostTableKeepOwnStoreSamples(s, k, r);
+    CostTableAdvance(s, sampling ? s.TableStep / 12 : s.TableStep, s.TableOptimumQty);
+}
+
+struct CostTableOutsideRow {
+    double n = 0, ownStock = 0, outsideStock = 0, ordering = 0, ownHolding = 0, outsideHolding = 0;
+    double total() const { return ordering + ownHolding + outsideHolding; }
+};
+
+CostTableOutsideRow CostTableOutsideAt(const OptBestState& s, double q)
+{
+    CostTableOutsideRow r;
+    if (q == 0)
+        return r;
+    const double C = s.OptCapacity, lE = s.OptHoldCost;
+    r.n = s.OptDemand / q;
+    if (q < C) {
+        r.ownStock = q;
+        r.ownHolding = q / 2 * lE;
+    } else {
+        r.ownStock = C;
+        r.outsideStock = q - C;
+        r.ownHolding = ((q - C) / q) * C * lE + (C / q) * (C / 2) * lE;
+        r.outsideHolding = (q - C) * (q - C) / (2 * q) * s.OptOutsideHoldCost;
+    }
+    r.ordering = r.n * s.OptFixCost;
+    return r;
+}
+
+// Writes the row and keeps its parts for the cost-detail toggle and the
+// samples of the rows shown.
+void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
+                           const CostTableOutsideRow& r)
+{
+    g.row(i, {CostTableText("%10.0f", q), CostTableText("%10.0f", r.ownStock),
+              CostTableText("%10.0f", r.outsideStock), CostTableText("%15.2m", r.ordering),
+              CostTableText("%15.2m", r.ownHolding), CostTableText("%15.2m", r.outsideHolding),
+              CostTableText("%15.2m", r.total())});
+    if (i >= 1 && i < int(s.RowOrderingCost.size())) {
+        s.RowOrderingCost[i] = r.ordering;
+        s.RowOwnStoreCost[i] = r.ownHolding;
+        s.RowOutsideStoreCost[i] = r.outsideHolding;
+    }
+    if (i >= 1 && i <= OptSampleCount) {
+        s.SampleOrdering[i - 1] = r.ordering;
+        s.SampleHolding[i - 1] = r.ownHolding + r.outsideHolding;
+        s.SampleOrderHold[i - 1] = r.total();
+        s.SampleTotal[i - 1] = r.total() + s.OptPurchaseCost;
+    }
+}
+
+// Model 1's step: twice the leading digit of q0 times the power of ten
+// one below q0's magnitude (from 10^8 on one step rule for every size).
+double CostTableDecadeStep(double q0)
+{
+    double decade = 10;
+    while (q0 > decade * 10 - 1 && decade < 1e8)
+        decade *= 10;
+    return rtl::Int(q0 / decade) * 2 * (decade / 10);
+}
+
+void CostTableHeaderBasic(CostTableGrid& g)
+{
+    static const char* const first[] = {
+        "NR. ",           "BESTELLMENGE",  "  ZAHL DER",         " BESTELLFIXE  ",
+        " LAGERKOSTEN  ", " BESTELLFIXE ", " EINKAUFSPREIS DER", " GESAMTKOSTEN"};
+    static const char* const second[] = {"", "   (STÜCK)",     "BESTELLUNGEN", " KOSTEN ",
+                                         "", " + LAGERKOSTEN", " WARE ",       ""};
+    g.titles(first, second);
+}
+
+void CostTableHeaderOutside(CostTableGrid& g)
+{
+    static const char* const first[] = {"NR. ",        " BESTELL- ",   " LAGERHÖCHST",
+                                        "BESTAND    ", "BESTELLFIXE",  "  KOSTEN  ",
+                                        "  KOSTEN  ",  " GESAMTKOSTEN"};
+    static const char* const second[] = {"",           "  MENGE   ",  "EIGENLAGER",
+                                         "FREMDLAGER", "   KOSTEN  ", "EIGENLAGER",
+                                         "FREMDLAGER", "LAGER"};
+    g.titles(first, second);
+}
+
+// --- models 4 and 5 -----------------------------------------------------------------
+
+struct CostTableShortageRow {
+    double q = 0, shortage = 0, n = 0, ordering = 0, holding = 0, backorder = 0, level = 0;
+    double sum() const { return ordering + holding + backorder; }
+};
+
+// Costs at quantity q with maximum stock S and shortage b.
+CostTableShortageRow CostTableShortageParts(const OptBestState& s, double q, double S, double b)
+{
+    CostTableShortageRow r;
+    r.q = q;
+    r.shortage = b;
+    if (q != 0) {
+        r.n = s.OptDemand / q;
+        r.holding = S * S / (2 * q) * s.OptHoldCost;
+        r.backorder = b * b / (2 * q) * s.OptBackorderCost;
+        r.level = S * 100 / q;
+    }
+    r.ordering = r.n * s.OptFixCost;
+    return r;
+}
+
+CostTableShortageRow CostTableShortageAt(const OptBestState& s, double q, double level)
+{
+    const double b = (100 - level) * q / 100;
+    return CostTableShortageParts(s, q, q - b, b);
+}
+
+// One table or sample pass of models 4 and 5.
+class CostTableShortagePass {
+public:
+    CostTableShortagePass(OptBestState& s, int model, double level)
+        : s_(s), model_(model), level_(level)
+    {}
+
+    OptCostTable table;
+
+    void header()
+    {
+        const bool parts = s_.CostGridOutput;
+        CostTableGrid g(table);
+        if (parts)
+            g.setup(8, {{1, 100}, {2, 100}, {3, 100}});
+        else
+            g.setup(6, {{1, 100}, {2, 100}});
+        if (parts) {
+            const char* first[] = {"NR. ",        " BESTELL- ",
+                                   " VERZUGS-",   " SERVICE-",
+                                   "BESTELLFIXE", model_ == 4 ? " LAGER  " : " LAGER-  ",
+                                   " VERZUGS-  ", " SUMME KOSTEN"};
+            static const char* const second[] = {"",
+                                                 " MENGE   ",
+                                                 " MENGE ",
+                                                 " GRAD",
+                                                 " KOSTEN (B) ",
+                                                 " KOSTEN (L)",
+                                                 " KOSTEN (V)",
+                                                 " (B+L+V)"};
+            g.titles(first, second);
+        } else {
+            static const char* const first[] = {
+                "NR. ",          " BESTELL- ",         " SERVICE-",
+                " SUMME KOSTEN", " EINKAUFSPREIS DER", " GESAMTKOSTEN"};
+            static const char* const second[] = {" ",          " MENGE   ", " GRAD(%)",
+                                                 "  (B+L+V) ", " WARE ",    " "};
+            g.titles(first, second);
+        }
+    }
+
+    // Writes data row i (not while sampling) and keeps the samples of k.
+    void put(int i, const CostTableShortageRow& r)
+    {
+        if (r.q != 0)
+            level_ = r.level;
+        const double total = r.sum() + s_.OptPurchaseCost;
+        const int k = i - 1;
+        if (s_.CostGridOutput) {
+            if (sampling_ && k >= 0 && k < OptSampleCount) {
+                s_.SampleOrdering[k] = r.ordering;
+                s_.SampleHolding[k] = r.holding;
+                s_.SampleBackorder[k] = r.backorder;
+                s_.SampleCostSum[k] = r.sum();
+            }
+        } else if (sampling_ && k >= 0 && k < OptSampleCount) {
+            s_.SampleTotal[k] = total;
+        }
+        if (sampling_)
+            return;
+        CostTableGrid g(table);
+        if (s_.CostGridOutput) {
+            g.row(i, {CostTableText("%10.0f", r.q), CostTableText("%10.0f", r.shortage),
+                      CostTableText("%8.2f", r.level), CostTableText("%15.0m", r.ordering),
+                      CostTableText("%15.0m", r.holding), CostTableText("%15.0m", r.backorder),
+                      CostTableText("%15.0m", r.sum())});
+        } else {
+            const char* money = model_ == 4 ? "%15.0m" : "%15.2m";
+            g.row(i, {CostTableText("%10.0f", r.q), CostTableText("%8.2f", r.level),
+                      CostTableText("%15.0m", r.sum()), CostTableText(money, s_.OptPurchaseCost),
+                      CostTableText(money, total)});
+        }
+    }
+
+    // The row at the current quantity (model 5 under its cap), then on.
+    CostTableShortageRow step(int i)
+    {
+        double q = s_.TableQty;
+        const bool capping = model_ == 5 && s_.ServiceLevelGiven;
+        if (capping && capRow_ == 0 && q * level_ / 100 > s_.OptCapacity && level_ > 0) {
+            capRow_ = i;
+            capReturnQty_ = q;
+            q = s_.TableQty = s_.OptCapacity * 100 / level_;
+        }
+        const CostTableShortageRow r = CostTableShortageAt(s_, q, level_);
+        put(i, r);
+        advance();
+        if (capping && capRow_ != 0 && i == capRow_ + 1)
+            s_.TableQty = capReturnQty_;
+        return r;
+    }
+
+    // The optimum row with its own stock and shortage.
+    void optimumRow(int i, double q, double S, double b)
+    {
+        const CostTableShortageRow r = CostTableShortageParts(s_, q, S, b);
+        put(i, r);
+        if (s_.CostGridOutput)
+            s_.OptimumCostSum = r.sum();
+        else
+            s_.OptimumTotalCost = r.sum() + s_.OptPurchaseCost;
+    }
+
+    void samples()
+    {
+        sampling_ = true;
+        s_.TableQty = s_.TableStep;
+        for (int k = 1; k <= OptSampleCount; ++k)
+            step(k);
+        sampling_ = false;
+    }
+
+private:
+    OptBestState& s_;
+    int model_;
+    double level_;
+    bool sampling_ = false;
+    int capRow_ = 0;
+    double capReturnQty_ = 0;
+
+    void advance()
+    {
+        const double by = sampling_ ? s_.TableStep / 12 : s_.TableStep;
+        s_.TableQty += by;
+        if (model_ == 4 && s_.TableQty == s_.EoqQty)
+            s_.TableQty += s_.TableStep;
+        if (model_ == 5 && !sampling_ && s_.TableQty == s_.CapQty)
+            s_.TableQty += s_.TableStep;
+    }
+};
+
+}  // namespace
+
+int OptCostTable::dataRows() const
+{
+    int last = 0;
+    for (int r = 2; r < cells.size(); ++r)
+        if (!cells.at(r).value(0).isEmpty())
+            last = r - 1;
+    return last;
+}
+
+double OptCostTableLeadingDigitStep(double raw)
+{
+    int divisions = 0;
+    while (raw > 10) {
+        raw /= 10;
+        ++divisions;
+    }
+    double step = double(rtl::Round(raw));
+    while (divisions-- > 0)
+        step *= 10;
+    // A step of 0 would write every row at quantity 0.
+    return std::max(step, 1.0);
+}
+
+OptCostTable ShowCostTableModels1To3(OptBestState& s)
+{
+    OptCostTable table;
+    CostTableGrid g(table);
+    const int model = s.OptModel;
+    const double C = s.OptCapacity;
+    const bool capBinds = model == 2 && C < s.EoqQty;
+    const bool outside = model == 3 && C <= s.EoqQty;
+
+    s.TableOptimumQty = model == 1 || C >= s.EoqQty ? s.EoqQty : C;
+    if (outside)
+        s.TableOptimumQty = s.OutQty;
+    s.TableQty = rtl::Int(s.TableOptimumQty);
+    const double q0 = s.TableQty;
+    if (model == 3)
+        s.TableStep = OptCostTableLeadingDigitStep(q0 / 5);
+    else
+        s.TableStep = std::max(capBinds ? rtl::Int(q0 / 10) : CostTableDecadeStep(q0), 1.0);
+
+    if (outside) {
+        g.setup(8, {{1, 100}, {2, 100}, {3, 100}});
+        CostTableHeaderOutside(g);
+        table.detailButton = true;
+    } else {
+        g.setup(8, {{1, 110}, {2, 110}});
+        CostTableHeaderBasic(g);
+    }
+
+    const double opt = s.TableOptimumQty;
+    const int limit = model == 1 || outside ? 10 : 11;
+    int i = 0;
+    s.TableQty = s.TableStep;
+    while (s.TableQty < opt && i < limit) {
+        ++i;
+        if (outside) {
+            CostTableWriteOutside(g, s, i, s.TableQty, CostTableOutsideAt(s, s.TableQty));
+            CostTableAdvance(s, s.TableStep, opt);
+        } else {
+            CostTableOwnStoreRow(s, &g, i, false);
+        }
+    }
+
+    ++i;
+    if (outside) {
+        const CostTableOutsideRow r = CostTableOutsideAt(s, s.OutQty);
+        CostTableWriteOutside(g, s, i, s.OutQty, r);
+        s.OutsideOptimumCost = r.total();
+    } else {
+        CostTableWriteBasic(g, s, i, opt, CostTableBasicAt(s, opt));
+    }
+
+    if (!capBinds) {
+        for (;;) {
+            ++i;
+            const double q = s.TableQty;
+            bool tooLarge = false;
+            if (outside) {
+                const CostTableOutsideRow r = CostTableOutsideAt(s, q);
+                CostTableWriteOutside(g, s, i, q, r);
+                tooLarge = std::max({r.ordering, r.ownHolding, r.outsideHolding, r.total()}) >
+                           kCostTableBound;
+            } else {
+                const CostTableBasicRow r = CostTableBasicAt(s, q);
+                CostTableWriteBasic(g, s, i, q, r);
+                if (model == 3)
+                    CostTableKeepOwnStoreSamples(s, i, r);
+                tooLarge = std::max({r.n, r.ordering, r.holding, r.sum()}) > kCostTableBound;
+            }
+            CostTableAdvance(s, s.TableStep, opt);
+            if (tooLarge || s.TableQty > kCostTableBound) {
+                table.message = kOptCostTableTooLarge;
+                break;
+            }
+            if (CostTableLastRow(i))
+                break;
+        }
+    }
+
+    // Model 3's charts draw own-store costs, also when the table used the
+    // outside store; they are sampled even when the table overflowed.
+    if (model == 3) {
+        s.TableQty = s.TableStep;
+        for (int k = 1; k <= OptSampleCount; ++k)
+            CostTableOwnStoreRow(s, nullptr, k, true);
+    }
+    return table;
+}
+
+namespace {
+
+// The shortage table around the optimum (q, S, b): step from q/divisor,
+// rows after the optimum up to sumBound for their cost sum, none when
+// the capacity binds.
+OptCostTable CostTableShortageTable(OptBestState& s, int model, double level, double q, double S,
+                                    double b, double divisor, bool capBinds, double sumBound)
+{
+    CostTableShortagePass pass(s, model, level);
+    s.TableOptimumQty = q;
+    s.TableQty = rtl::Int(q);
+    s.TableStep = OptCostTableLeadingDigitStep(s.TableQty / divisor);
+    pass.header();
+
+    int i = 0;
+    s.TableQty = s.TableStep;
+    while (s.TableQty < q && i < 10)
+        pass.step(++i);
+    if (!s.ServiceLevelGiven)
+        pass.optimumRow(++i, q, S, b);
+    if (capBinds) {
+        CostTableGrid(pass.table).endWith(i);
+    } else {
+        for (;;) {
+            const CostTableShortageRow r = pass.step(++i);
+            if (std::max({r.q, r.shortage, r.ordering, r.holding}) > kCostTableBound ||
+                r.sum() > sumBound) {
+                pass.table.message = kOptCostTableTooLarge;
+                break;
+            }
+            if (CostTableLastRow(i))
+                break;
+        }
+    }
+    pass.samples();
+    return pass.table;
+}
+
+}  // namespace
+
+OptCostTable ShowCostTableModel4(OptBestState& s, double serviceLevel)
+{
+    return CostTableShortageTable(s, 4, serviceLevel, s.EoqQty, s.EoqStock, s.EoqShortage, 5, false,
+                                  kCostTableSumBoundModel4);
+}
+
+OptCostTable ShowCostTableModel5(OptBestState& s, double serviceLevel)
+{
+    const double C = s.OptCapacity;
+    if (C >= s.EoqStock) {
+        s.CapQty = s.EoqQty;
+        s.CapStock = s.EoqStock;
+        s.CapShortage = s.EoqShortage;
+    }
+    const bool capBinds = s.CapStock == C;
+    return CostTableShortageTable(s, 5, serviceLevel, s.CapQty, s.CapStock, s.CapShortage,
+                                  capBinds ? 10 : 5, capBinds, kCostTableBound);
+}
