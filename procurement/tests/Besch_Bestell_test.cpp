@@ -1,0 +1,119 @@
+// "Bestellzeitpunkt" and "Fremd-/Eigenlager" of the procurement form as the
+// user drives them: figures typed with Enter, evaluation, chart, print and a
+// new entry; a refused figure keeps the entry open on its field.
+#include "procurement/tests/BeschFormFixture.h"
+
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "procurement/tests/BeschPrintRecording.h"
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class BeschBestellForm : public beschtest::BeschForm {
+protected:
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        BeschForm::TearDown();
+    }
+
+    // Types each figure into the focused field and presses Enter.
+    void typeFigures(std::initializer_list<const char*> figures)
+    {
+        for (const char* f : figures) {
+            testing_ui::type(QString::fromUtf8(f));
+            testing_ui::enter();
+        }
+    }
+
+    // Opens the chart from button, checks it and comes back.
+    void chartAndBack(QWidget* button, int chartNo, const char* title)
+    {
+        CreateChartWindow();
+        static_cast<QAbstractButton*>(button)->click();
+        processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(FormDiagramm->ModuleNo, Module::BeschaffungLager);
+        EXPECT_EQ(FormDiagramm->ChartNo, chartNo);
+        EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), QString::fromUtf8(title));
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+        EXPECT_TRUE(form->isVisible());
+    }
+};
+
+TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
+{
+    form->ButtonBestell->Click();
+    processEvents();
+    ASSERT_EQ(Focused(), form->EditBestell1);
+    EXPECT_FALSE(form->EditBestell5->isVisible());  // no shortages planned: safety stock asked
+    typeFigures({"200", "10", "5", "20"});
+    EXPECT_EQ(Focused(), form->BitBtnBestell);
+    form->BitBtnBestell->Click();
+    EXPECT_TRUE(form->PanelBestellAus->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BESTANDSENTWICKLUNG");
+    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "220");
+    EXPECT_EQ(form->StringGrid->Cells(1, 20).trimmed(), "30");
+    EXPECT_TRUE(form->PrintList1.contains(QStringLiteral("         200")));
+
+    chartAndBack(form->BitBtnBestellGrafik, 202, "Bestellzeitpunkt");
+
+    {
+        BeschPrintRecording recording;
+        form->SpeedButton1->Click();
+        EXPECT_TRUE(recording.printed(QStringLiteral("BESTELLZEITPUNKT")));
+    }
+
+    // A new entry keeps the figures; a wrong one is refused on its field.
+    form->BitBtnBestellNeu->Click();
+    EXPECT_EQ(form->EditBestell1->Text(), "200");
+    form->EditBestell2->SetText(QStringLiteral("x"));
+    ui::DialogScript script;
+    form->BitBtnBestell->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Der Tagesbedarf ist nicht korrekt!"});
+    EXPECT_EQ(Focused(), form->EditBestell2);
+    EXPECT_TRUE(form->PanelBestellEin->isVisible());
+}
+
+TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
+{
+    form->ButtonFremd->Click();
+    processEvents();
+    ASSERT_EQ(Focused(), form->EditLagerEin1);
+    form->EditLagerEin3->SetText(QString());
+    typeFigures({"5000", "2", "1000", "6", "2000"});
+    EXPECT_EQ(Focused(), form->BitBtnLager);
+    form->BitBtnLager->Click();
+    EXPECT_TRUE(form->PanelLagerAus->isVisible());
+    EXPECT_EQ(Besch.Lager.CriticalQty, 1000);
+    EXPECT_EQ(form->PanelLGridTitel->Caption(), "Kosten bei Eigenlagerung");
+    EXPECT_EQ(form->PanelRGridTitel->Caption(), "Kosten bei Fremdlagerung");
+    EXPECT_EQ(form->StringGridL->Cells(0, 13).trimmed(), "2400");
+    EXPECT_TRUE(form->PrintList1.contains(QStringLiteral("      9.000 €")));
+
+    chartAndBack(form->BitBtnLagerGraf, 203, "Fremdlager / Eigenlager");
+
+    {
+        BeschPrintRecording recording;
+        form->SpeedButton4->Click();
+        EXPECT_TRUE(recording.printed(QStringLiteral("Kosten bei Fremdlagerung")));
+        EXPECT_FALSE(ForceLandscape);
+    }
+
+    form->BitBtnLagerNeu->Click();
+    EXPECT_TRUE(form->PanelLagerEin->isVisible());
+    EXPECT_EQ(Focused(), form->EditLagerEin1);
+    EXPECT_EQ(form->EditLagerEin4->Text(), "6");
+}
+
+}  // namespace
