@@ -4,6 +4,7 @@
 #include "procurement/Besch.h"
 
 #include "procurement/OptSheetDrawing.h"
+#include "procurement/U_OptBest_CostTables.h"
 #include "procurement/U_OptBestSheets.h"
 #include "procurement/U_OptBestViews.h"
 
@@ -38,10 +39,34 @@ void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
     }
 }
 
-// The cost tables and the total-cost comparison of models 7 to 12 belong
-// to the cost-table unit; without it the grid keeps what it holds.
+// The cost table of the model around its optimum. Models 6 to 12 and the
+// total-cost comparison of models 7 to 12 have no table yet: the grid keeps
+// what it holds.
 void TFormBeschaffung::ShowOptCostTable()
-{}
+{
+    OptBestState& s = Besch.OptBest;
+    OptCostTable t;
+    if (s.OptModel >= 1 && s.OptModel <= 3)
+        t = ShowCostTableModels1To3(s);
+    else if (s.OptModel == 4)
+        t = ShowCostTableModel4(s, s.TableStartValue);
+    else if (s.OptModel == 5)
+        t = ShowCostTableModel5(s, s.TableStartValue);
+    else
+        return;
+    StringGrid->SetColCount(t.colCount);
+    StringGrid->SetRowCount(t.rowCount);
+    StringGrid->SetDefaultColWidth(t.defaultColWidth);
+    for (const auto& [col, width] : t.colWidths)
+        StringGrid->SetColWidths(col, width);
+    for (int r = 0; r < t.rowCount && r < t.cells.size(); ++r)
+        for (int c = 0; c < t.colCount && c < t.cells.at(r).size(); ++c)
+            StringGrid->SetCells(c, r, t.cell(r, c));
+    if (t.detailButton)
+        BitBtnOptBestDetail->Show();
+    if (!t.message.isEmpty())
+        ui::ShowMessage(t.message);
+}
 
 void TFormBeschaffung::ShowTotalCostComparison()
 {}

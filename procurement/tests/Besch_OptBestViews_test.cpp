@@ -225,3 +225,21 @@ TEST_F(BeschViews, SheetWidthsBesideEachOtherAndAlone)
 }
 
 }  // namespace
+
+namespace {
+
+// The evaluation fills the grid with the cost table around the optimum.
+TEST_F(BeschViews, EvaluationShowsTheCostTableAroundTheOptimum)
+{
+    evaluateModel(1, {"12000", "10", "", "10", "10", nullptr, nullptr});
+    ASSERT_TRUE(form->StringGrid->isVisible());
+    QStringList quantities;
+    for (int row = 2; row < form->StringGrid->RowCount(); ++row)
+        if (!form->StringGrid->Cells(0, row).trimmed().isEmpty())
+            quantities << form->StringGrid->Cells(1, row).trimmed();
+    EXPECT_EQ(quantities,
+              (QStringList{"80", "160", "240", "320", "400", "480", "490", "560", "640", "720", "800"}));
+    EXPECT_EQ(form->StringGrid->Cells(0, 8).trimmed(), "7");
+}
+
+}  // namespace
