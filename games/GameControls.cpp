@@ -5,6 +5,17 @@
 
 namespace marwendo {
 
+void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size, int helpContext)
+{
+    form->SetName(name);
+    form->SetCaption(caption);
+    form->SetFontName(QStringLiteral("Arial"));
+    form->SetFontPixelSize(11);
+    form->SetFontBold(true);
+    form->resize(size);
+    form->SetHelpContext(helpContext);
+}
+
 GameTopBar NewGameTopBar(QWidget* form)
 {
     GameTopBar bar;

@@ -9,6 +9,7 @@
 #include "ui/Grid.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace marwendo {
@@ -21,6 +22,10 @@ struct GameTopBar {
     TBitBtn* oeffnen = nullptr;
     TBitBtn* speichern = nullptr;
 };
+
+// Name, caption, font (Arial 11 px bold), size and help context every game
+// form starts with.
+void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size, int helpContext);
 
 // The top bar of a game form: "Zurück zum Hauptmenü", help, "Neu",
 // "Öffnen", "Speichern".

@@ -22,13 +22,7 @@ constexpr int kDoravenFirstGridHeight = 200;  // first grid of the two-grid layo
 TFormDoraven::TFormDoraven(QWidget* owner) : TForm(owner)
 {
     FormDoraven = this;
-    SetName(QStringLiteral("FormDoraven"));
-    SetCaption(QStringLiteral("Planspiel DORAVEN"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(800, 600);
-    SetHelpContext(200);
+    SetUpGameForm(this, QStringLiteral("FormDoraven"), QStringLiteral("Planspiel DORAVEN"), {800, 600}, 200);
     buildControls();
 }
 

@@ -29,13 +29,7 @@ const QString kQuantireloGame = QStringLiteral("QUANTIRELO");
 TFormQuantirelo::TFormQuantirelo(QWidget* owner) : TForm(owner)
 {
     FormQuantirelo = this;
-    SetName(QStringLiteral("FormQuantirelo"));
-    SetCaption(QStringLiteral("Planspiel QUANTIRELO"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(779, 480);
-    SetHelpContext(300);
+    SetUpGameForm(this, QStringLiteral("FormQuantirelo"), QStringLiteral("Planspiel QUANTIRELO"), {779, 480}, 300);
     buildControls();
 }
 

@@ -21,13 +21,7 @@ TFormTalvo* FormTalvo = nullptr;
 TFormTalvo::TFormTalvo(QWidget* owner) : TForm(owner)
 {
     FormTalvo = this;
-    SetName(QStringLiteral("FormTalvo"));
-    SetCaption(QStringLiteral("Planspiel TALVO"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(800, 600);
-    SetHelpContext(100);
+    SetUpGameForm(this, QStringLiteral("FormTalvo"), QStringLiteral("Planspiel TALVO"), {800, 600}, 100);
     buildControls();
 }
 
