@@ -181,6 +181,19 @@ struct OptBestState : OptDiscountResults {
     double OptimumCostSum = 0;   // ordering + holding + backorder cost of the optimum row
     double OptimumTotalCost = 0; // the same plus the purchase
     double OutsideOptimumCost = 0;  // model 3: ordering + both holding costs at OutQty
+    // Costs at the optimum quantity of models 6 to 12, where the charts
+    // split their curves and place the marker.
+    double OptPointOrdering = 0;
+    double OptPointHolding = 0;       // models 7 to 9 (model 9 with outside store: both stores)
+    double OptPointShortHolding = 0;  // shortage models: holding cost
+    double OptPointShortage = 0;      // shortage models: backorder cost
+    // Axis bounds of the charts of models 9 to 12, from the rows and samples.
+    double CurveMaxSum = 0;       // largest upper-chart sum
+    double CurveMaxTotal = 0;     // largest value put into SampleTotal
+    double CurveMinPurchase = 0;  // smallest purchase of a row or sample
+    // Models 10 to 12: the costs when ordering exactly DiscountQty1/2 at
+    // its price and the table's service level (index 1, 2).
+    MinQtyArray MinQtyHoldingPart{}, MinQtyShortagePart{}, MinQtyCostAtService{};
 
     void Reset() { *this = OptBestState{}; }
 };
