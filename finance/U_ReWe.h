@@ -11,6 +11,7 @@
 // Files: U_ReWe.cpp holds the frame (top bar, shared result area,
 // creation, leaving, the switch to the cost form); each built sub-program
 // has its panel building and handlers in U_ReWe_<sub-program>.cpp.
+#include "finance/BalanceScreen.h"
 #include "finance/U_Afa.h"
 #include "finance/U_bilanz.h"
 #include "ui/Controls.h"
@@ -21,6 +22,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class TBlatt;
 
@@ -38,7 +41,7 @@ struct ReWeState {
 };
 extern ReWeState ReWe;
 
-class TFormReWe : public TForm {
+class TFormReWe : public TForm, public BalanceScreenControls {
 public:
     explicit TFormReWe(QWidget* owner = nullptr);
     ~TFormReWe() override;
@@ -89,42 +92,14 @@ public:
     TLabel* LabelAfa6a[6];
     TRadioGroup* RadioGroupAfaWirk;
 
-    // --- "Jahresabschlußanalyse" --------------------------------------------
-    TPanel* PanelBilanz;
-    TPanel* PanelBilanzEin;
-    TPanel* PanelBilanzButton;
-    TSpinEdit* SpinEditBilanz;
-    TEdit* EditBilanz1;  // invisible: carries the count
-    TBitBtn* BitBtn3;    // "Eingabe Bilanzdaten"
-    TBitBtn* BitBtnGuV;  // "Eingabe GuV-Daten"
-    TBitBtn* BitBtn2;    // "Öffnen"
-    TBitBtn* BitBtn4;    // "Speichern"
-    TBitBtn* BitBtn6;    // "Auswertung"
-    TBitBtn* BitBtnBilLoeschen;
-    TPanel* PanelBilanzAus;
-    TBitBtn* BitBtnAnalyse;  // "Ergebnis"
-    TBitBtn* BitBtn1;        // "Bilanz"
-    TBitBtn* BitBtn7;        // " GuV"
-    TSpeedButton* SpeedButton26;  // "Neue Eingabe"
-    TSpeedButton* SpeedButton27;  // "Drucken"
-    TSpeedButton* SpeedButton28;  // "Grafik"
-    TPanel* PanelBilGrid;
-    TPanel* PanelBilOben;
-    TStringGrid* StringGridBilAktiv;
-    TStringGrid* StringGridBilPassiv;
-    TBitBtn* BitBtnBilanzEinEnde;
-    TPanel* PanelGUV;
-    TPanel* PanelGuVTitel;
-    TPanel* PanelGuVOben;
-    TPanel* PanelGuVUnten;
-    TStringGrid* StringGridGuVAufw;
-    TStringGrid* StringGridGuVErtr;
-    TRadioGroup* RadioGroupGuVEin;
-    TBitBtn* BitBtnGUVEinEnde;
-    TStringGrid* StringGridGuV;
-    TPanel* PanelAnalyse;
-    TRadioGroup* RadioGroupGuv;
-    TBlatt* BlattGuV;
+    // --- "Jahresabschlußanalyse" (BalanceScreenControls, and these names) ---
+    TEdit* EditBilanz1;           // invisible: carries the count
+    TBitBtn* BitBtn2;             // "Öffnen"
+    TBitBtn* BitBtn4;             // "Speichern"
+    TBitBtn* BitBtn1;             // "Bilanz"
+    TPanel* PanelGUV;             // the income statement
+    TRadioGroup* RadioGroupGuv;   // the key-figure views ...
+    TBlatt* BlattGuV;             // ... and their sheet
     ui::TOpenDialog OpenDialog1;
     ui::TSaveDialog SaveDialog1;
 
@@ -181,25 +156,8 @@ public:
     void SpeedButtonAfaGrafikClick();
     void SpeedButtonAfaDruckClick();
 
-    // "Jahresabschlußanalyse" (U_ReWe_Bilanz.cpp)
+    // "Jahresabschlußanalyse" (U_ReWe_Bilanz.cpp; the handlers are BalanceScreen's)
     void ButtonKennzahlenClick();
-    void SpinEditBilanzChange();
-    void BitBtn3Click();
-    void BitBtnBilanzEinEndeClick();
-    void BitBtnGuVClick();
-    void RadioGroupGuVEinClick();
-    void BitBtnGUVEinEndeClick();
-    void BitBtn2Click();
-    void BitBtn4Click();
-    void BitBtnBilLoeschenClick();
-    void BitBtn6Click();
-    void BitBtnAnalyseClick();
-    void RadioGroupGuVClick();
-    void BitBtn1Click();
-    void BitBtn7Click();
-    void SpeedButton26Click();
-    void SpeedButton27Click();
-    void SpeedButton28Click();
 
 private:
     // frame
@@ -225,14 +183,7 @@ private:
     // "Jahresabschlußanalyse"
     void buildBilanzPanel();
     void buildBilanzGrids();
-    BilanzEntryGrids bilanzEntryGrids() const;
-    void setBilanzEntryGrids(const BilanzEntryGrids& g);
-    void setupGuvGrids();
-    void fillInputGrids();
-    void layoutBilanzEntryGrid(TStringGrid* grid, int rows, int count, const QStringList& titles,
-                               int defaultWidth);
-    void showAnalysisView();
-    void bilanzClientAligned();
+    std::unique_ptr<BalanceScreen> bilanzScreen_;
 };
 
 extern TFormReWe* FormReWe;

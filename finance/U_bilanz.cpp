@@ -379,6 +379,26 @@ void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g)
         bilReadGuv(s, g, j, s.GuvPresent);
 }
 
+bool BilanzCellsAreNumbers(const BilanzEntryGrids& g, int count)
+{
+    double v = 0;
+    for (int c = 0; c < bilClampCount(count); ++c) {
+        for (const auto& row : g.assets)
+            if (!bilNumber(row[c], v))
+                return false;
+        for (const auto& row : g.liabilities)
+            if (!bilNumber(row[c], v))
+                return false;
+    }
+    return true;
+}
+
+void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g)
+{
+    for (int j = 1; j <= bilClampCount(s.BilanzCount); ++j)
+        ReadBilanzColumn(s, g, j);
+}
+
 BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s)
 {
     BilanzEntryGrids g;

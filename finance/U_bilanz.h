@@ -133,6 +133,12 @@ void ReadBilanzGridsRaw(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // The income statement into slots 14 … 28 with its sums; sets GuvPresent
 // when any company has a positive earnings entry.
 void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g);
+// Every balance cell of companies 1 … count (at least 1) holds a number;
+// an empty cell does not.
+bool BilanzCellsAreNumbers(const BilanzEntryGrids& g, int count);
+// The balance of companies 1 … BilanzCount (at least 1) as the grids show
+// it: absolute values with the derived sums.
+void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // The stored slots as entry texts (shortest form), for "Neue Eingabe" and
 // after a file was opened.
 BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s);

@@ -1,0 +1,622 @@
+// The handlers of the balance-analysis screen, shared by the finance and
+// the accounting form. The computation is in U_bilanz, the file in
+// Rdat_fkt, the print pages in U_Druck, the charts in U_bilanzCharts.
+#include "finance/BalanceScreen.h"
+
+#include "finance/Rdat_fkt.h"
+#include "finance/U_Druck.h"
+#include "finance/U_bilanzCharts.h"
+#include "rtl/Format.h"
+#include "rtl/Paths.h"
+#include "shell/Kurs03.h"
+#include "shell/drucken.h"
+#include "ui/ControlBuilders.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QStringList balanceScreenMemo()
+{
+    QStringList out;
+    for (const char* l : {" ", "               BILANZ- und ERGEBNISANALYSE", " ",
+                          "       Mit diesem Programm können Sie folgende Auswertungen vornehmen:",
+                          " ", " ", "                           BILANZ (Bilanzanalyse),", " ",
+                          "                       ERGEBNISRECHNUNG (GuV-Analyse)", " ",
+                          "          Außerdem können die Auswertungen verschiedener Unternehmen",
+                          "                   und Perioden miteinander verglichen und", " ",
+                          "                                  grafisch", " ",
+                          "                             dargestellt werden.", " "})
+        out << QString::fromUtf8(l);
+    return out;
+}
+
+const QString kBalanceCheckMessage = QStringLiteral("Bitte Eingabe pruefen");
+constexpr int kBalanceIntroHeight = 75;
+
+template <class Cells>
+void balanceReadCells(const TStringGrid& grid, Cells& cells)
+{
+    for (int r = 0; r < int(cells.size()); ++r)
+        for (int j = 0; j < BilanzMaxCompanies; ++j)
+            cells[r][j] = j + 1 < grid.ColCount() && r + 1 < grid.RowCount()
+                              ? grid.Cells(j + 1, r + 1)
+                              : QString();
+}
+
+template <class Cells>
+void balanceWriteCells(TStringGrid& grid, const Cells& cells)
+{
+    for (int r = 0; r < int(cells.size()) && r + 1 < grid.RowCount(); ++r)
+        for (int j = 0; j + 1 < grid.ColCount() && j < BilanzMaxCompanies; ++j)
+            grid.SetCells(j + 1, r + 1, cells[r][j]);
+}
+
+void balanceFillTable(TStringGrid& grid, const FinanzTable& t)
+{
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(0);
+    grid.SetColCount(t.colCount);
+    grid.SetRowCount(t.rowCount);
+    grid.SetFixedRows(t.fixedRows);
+    grid.SetFixedCols(1);
+    grid.SetDefaultColWidth(t.defaultColWidth);
+    for (const auto& [col, width] : t.colWidths)
+        grid.SetColWidths(col, width);
+    for (int r = 0; r < t.rowCount; ++r)
+        for (int c = 0; c < t.colCount; ++c)
+            grid.SetCells(c, r, t.rows.value(r).value(c));
+}
+
+void balanceClearCells(TStringGrid& grid)
+{
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            grid.SetCells(c, r, QString());
+}
+
+// Enter moves one row down, from the last row to the first editable row of
+// the next column, and from the last cell on to next.
+void balanceGridEnter(TStringGrid* grid, QWidget* next, QChar& key, int lastRow)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    if (grid->Row() < lastRow) {
+        grid->SetRow(grid->Row() + 1);
+    } else if (grid->Col() + 1 < grid->ColCount()) {
+        grid->MoveTo(grid->Col() + 1, grid->FixedRows());
+    } else if (next) {
+        next->setFocus();
+    }
+}
+
+// One warning per negative cell, then the refusal of a cell that is no
+// number; true when the entry may end.
+bool balanceReportCheck(int warnings, bool ok)
+{
+    for (int i = 0; i < warnings; ++i)
+        ui::ShowMessage(BilanzNegativeWarning());
+    if (!ok)
+        ui::ShowMessage(kBalanceCheckMessage);
+    return ok;
+}
+
+// Shift turns the grid's font to a fixed pitch, Ctrl back.
+void balanceGridFont(TStringGrid* grid, TShiftState shift)
+{
+    if (shift & ssShift)
+        grid->SetFontName(QStringLiteral("Courier New"));
+    else if (shift & ssCtrl)
+        grid->SetFontName(QStringLiteral("Arial"));
+}
+
+}  // namespace
+
+TStringGrid* NewBalanceGrid(QWidget* parent, const QString& name, TAlign align)
+{
+    auto* g = ui::NewControl<TStringGrid>(parent, name);
+    g->SetDefaultRowHeight(21);
+    g->SetAlign(align);
+    return g;
+}
+
+TRadioGroup* NewGuvEntryModeGroup(QWidget* parent, int columns)
+{
+    TRadioGroup* group = ui::NewRadioGroup(
+        parent, QStringLiteral("RadioGroupGuVEin"), QStringLiteral("GuV-Eingabe von:"), columns,
+        {QStringLiteral("Einzelposten"), QStringLiteral("Summen")});
+    group->SetItemIndex(0);
+    return group;
+}
+
+BalanceScreen::BalanceScreen(BalanceScreenControls& controls, BalanceScreenTopic topic)
+    : c_(controls), t_(std::move(topic))
+{}
+
+void BalanceScreen::Connect()
+{
+    c_.SpinEditBilanz->OnChange = [this] { SpinEditBilanzChange(); };
+    c_.BitBtn3->OnClick = [this] { BitBtn3Click(); };
+    c_.BitBtnGuV->OnClick = [this] { BitBtnGuVClick(); };
+    c_.OpenButton->OnClick = [this] { ButtonLadenClick(); };
+    c_.SaveButton->OnClick = [this] { ButtonSpeichernClick(); };
+    c_.BitBtn6->OnClick = [this] { BitBtn6Click(); };
+    c_.BitBtnBilLoeschen->OnClick = [this] { BitBtnBilLoeschenClick(); };
+    c_.BitBtnAnalyse->OnClick = [this] { BitBtnAnalyseClick(); };
+    c_.BalanceViewButton->OnClick = [this] { BalanceViewClick(); };
+    c_.BitBtn7->OnClick = [this] { BitBtn7Click(); };
+    c_.SpeedButton26->OnClick = [this] { SpeedButton26Click(); };
+    c_.SpeedButton27->OnClick = [this] { SpeedButton27Click(); };
+    c_.SpeedButton28->OnClick = [this] { SpeedButton28Click(); };
+    c_.BitBtnBilanzEinEnde->OnClick = [this] { BitBtnBilanzEinEndeClick(); };
+    c_.BitBtnGUVEinEnde->OnClick = [this] { BitBtnGUVEinEndeClick(); };
+    c_.RadioGroupGuVEin->OnClick = [this] { RadioGroupGuVEinClick(); };
+    c_.ViewRadioGroup->OnClick = [this] { RadioGroupGuVClick(); };
+
+    BalanceScreenControls& c = c_;
+    c.StringGridBilAktiv->OnKeyPress = [&c](QChar& key) {
+        balanceGridEnter(c.StringGridBilAktiv, c.StringGridBilPassiv, key, BilanzAssetRows);
+    };
+    c.StringGridBilPassiv->OnKeyPress = [&c](QChar& key) {
+        balanceGridEnter(c.StringGridBilPassiv, c.BitBtnBilanzEinEnde, key, BilanzLiabilityRows);
+    };
+    c.StringGridGuVAufw->OnKeyPress = [&c](QChar& key) {
+        balanceGridEnter(c.StringGridGuVAufw, c.StringGridGuVErtr, key,
+                         c.RadioGroupGuVEin->ItemIndex() == 1 ? GuvExpenseRows
+                                                              : GuvExpenseRows - 1);
+    };
+    c.StringGridGuVErtr->OnKeyPress = [&c](QChar& key) {
+        balanceGridEnter(c.StringGridGuVErtr, c.BitBtnGUVEinEnde, key,
+                         c.RadioGroupGuVEin->ItemIndex() == 1 ? GuvEarningsRows
+                                                              : GuvEarningsRows - 1);
+    };
+    for (TStringGrid* g : {c.StringGridBilAktiv, c.StringGridBilPassiv, c.StringGridGuVAufw,
+                           c.StringGridGuVErtr, c.StringGridGuV})
+        g->OnMouseDown = [g](TMouseButton, TShiftState shift, int, int) {
+            balanceGridFont(g, shift);
+        };
+}
+
+// --- grids and panels ------------------------------------------------------------
+
+BilanzEntryGrids BalanceScreen::EntryGrids() const
+{
+    BilanzEntryGrids g;
+    balanceReadCells(*c_.StringGridBilAktiv, g.assets);
+    balanceReadCells(*c_.StringGridBilPassiv, g.liabilities);
+    balanceReadCells(*c_.StringGridGuVAufw, g.expense);
+    balanceReadCells(*c_.StringGridGuVErtr, g.earnings);
+    return g;
+}
+
+void BalanceScreen::SetEntryGrids(const BilanzEntryGrids& g)
+{
+    balanceWriteCells(*c_.StringGridBilAktiv, g.assets);
+    balanceWriteCells(*c_.StringGridBilPassiv, g.liabilities);
+    balanceWriteCells(*c_.StringGridGuVAufw, g.expense);
+    balanceWriteCells(*c_.StringGridGuVErtr, g.earnings);
+}
+
+// The count edit's number (1 when it holds none in range), else the spin edit's.
+int BalanceScreen::screenCount() const
+{
+    int count = 1;
+    if (t_.countEdit)
+        BilanzCountValid(t_.countEdit->Text(), count);
+    else
+        count = std::clamp(c_.SpinEditBilanz->Value(), 1, BilanzMaxCompanies);
+    return count;
+}
+
+void BalanceScreen::clientAligned()
+{
+    c_.PanelBilanz->SetAlign(alClient);
+    t_.memo()->Hide();
+}
+
+void BalanceScreen::clearGrids()
+{
+    for (TStringGrid* g : {t_.resultGrid(), c_.StringGridBilAktiv, c_.StringGridBilPassiv,
+                           c_.StringGridGuV, c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+        balanceClearCells(*g);
+}
+
+// An entry grid: titles down column 0, "%5d" heads, editable with tabs.
+// The rows beyond those shown keep their cells (the sum rows of the
+// income statement): they are only made 0 high.
+void BalanceScreen::layoutEntryGrid(TStringGrid* grid, int rows, int count,
+                                    const QStringList& titles, int defaultWidth)
+{
+    grid->SetColCount(count + 1);
+    grid->SetRowCount(titles.size() + 1);
+    grid->SetFixedCols(1);
+    grid->SetFixedRows(1);
+    grid->SetDefaultColWidth(defaultWidth);
+    grid->SetColWidths(0, 200);
+    for (int r = 0; r <= titles.size(); ++r)
+        grid->SetRowHeights(r, r < rows ? 21 : 0);
+    grid->SetOption(goEditing, true);
+    grid->SetOption(goTabs, true);
+    grid->SetCells(0, 0, QStringLiteral("Periode/Unternehmen"));
+    for (int j = 1; j <= count; ++j)
+        grid->SetCells(j, 0, rtl::Format(QStringLiteral("%5d"), {j}));
+    for (int r = 0; r < titles.size(); ++r)
+        grid->SetCells(0, r + 1, titles[r]);
+}
+
+void BalanceScreen::layoutBalanceEntryGrids(int count)
+{
+    layoutEntryGrid(c_.StringGridBilAktiv, BilanzAssetRows + 1, count, BilanzAssetTitles(), 100);
+    layoutEntryGrid(c_.StringGridBilPassiv, BilanzLiabilityRows + 1, count, BilanzLiabilityTitles(),
+                    100);
+}
+
+void BalanceScreen::setupGuvGrids()
+{
+    c_.PanelBilGrid->Hide();
+    c_.GuvPanel->Show();
+    c_.PanelGuVOben->Show();
+    c_.PanelGuVUnten->Show();
+    c_.StringGridGuV->Hide();
+    const int count = screenCount();
+    t_.state->BilanzIndex = t_.state->BilanzCount = count;
+    // The stored income statement (zeros on a fresh screen).
+    BilanzEntryGrids g = EntryGrids();
+    const BilanzEntryGrids stored = BilanzGridsFromSlots(*t_.state);
+    g.expense = stored.expense;
+    g.earnings = stored.earnings;
+    SetEntryGrids(g);
+    RadioGroupGuVEinClick();
+    c_.StringGridGuVErtr->SetFocus();
+    c_.StringGridGuVAufw->SetFocus();
+}
+
+void BalanceScreen::fillInputGrids()
+{
+    const BalanceAnalysisState& s = *t_.state;
+    const int count = std::max<int>(s.BilanzCount, 1);
+    c_.PanelBilanzAus->Hide();
+    c_.PanelBilGrid->Hide();
+    c_.GuvPanel->Hide();
+    layoutBalanceEntryGrids(count);
+    layoutEntryGrid(c_.StringGridGuVAufw, GuvExpenseRows + 1, count, GuvExpenseTitles(), 120);
+    layoutEntryGrid(c_.StringGridGuVErtr, GuvEarningsRows + 1, count, GuvEarningsTitles(), 120);
+    SetEntryGrids(BilanzGridsFromSlots(s));
+    if (t_.countEdit)
+        t_.countEdit->SetText(QString::number(count));
+    c_.StringGridGuV->Hide();
+    c_.PanelBilanzEin->Show();
+}
+
+// The balance result grids from the analysis state.
+void BalanceScreen::showResultGrids()
+{
+    balanceFillTable(*c_.StringGridBilAktiv, BalanceAssetsTable(*t_.state));
+    balanceFillTable(*c_.StringGridBilPassiv, BalanceLiabilitiesTable(*t_.state));
+    for (TStringGrid* grid : {c_.StringGridBilAktiv, c_.StringGridBilPassiv})
+        grid->SetOption(goEditing, false);
+}
+
+void BalanceScreen::drawView()
+{
+    DrawSheetLayout(*c_.ViewSheet, ShowAnalysisSheet(*t_.state));
+}
+
+// A balance cell that is empty or no number stops saving and evaluating
+// before anything is computed or written.
+bool BalanceScreen::balanceCellsReadable()
+{
+    if (!t_.balanceFromGrids || BilanzCellsAreNumbers(EntryGrids(), t_.state->BilanzCount))
+        return true;
+    ui::ShowMessage(kBalanceCheckMessage);
+    return false;
+}
+
+void BalanceScreen::prepareFileDialog(ui::TFileDialog& dialog)
+{
+    dialog.InitialDir = rtl::JoinPath(t_.dataFolder(), QStringLiteral("Bilanz"));
+    dialog.DefaultExt = QStringLiteral("bil");
+    dialog.Filter = QStringLiteral("Bilanz/Kennzahlen|*.bil");
+}
+
+// --- handlers --------------------------------------------------------------------
+
+void BalanceScreen::ButtonKennzahlenClick()
+{
+    t_.resetForm();
+    ClearBilanzData(*t_.state);
+    t_.state->GuvPresent = false;
+    clearGrids();
+    c_.PanelBilanzAus->Hide();
+    c_.PanelBilanzEin->Show();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{c_.BitBtn6, c_.BitBtnBilLoeschen, c_.StringGridGuVAufw,
+                                         c_.StringGridGuV, c_.PanelAnalyse})
+        w->hide();
+    if (t_.countEdit)
+        t_.countEdit->SetText(QStringLiteral("1"));
+    c_.PanelBilanz->SetAlign(alTop);
+    c_.PanelBilanz->SetHeight(kBalanceIntroHeight);
+    c_.PanelBilanzButton->Show();
+    c_.PanelBilanz->Show();
+    c_.SpinEditBilanz->SetValue(1);
+    SpinEditBilanzChange();
+    c_.SpinEditBilanz->SetFocus();
+    TMemo* memo = t_.memo();
+    memo->SetLines(balanceScreenMemo());
+    memo->Show();
+}
+
+void BalanceScreen::SpinEditBilanzChange()
+{
+    if (t_.countEdit)
+        t_.countEdit->SetText(c_.SpinEditBilanz->Text());
+    else
+        t_.state->BilanzIndex = screenCount();
+}
+
+void BalanceScreen::BitBtn3Click()
+{
+    c_.RadioGroupGuVEin->Hide();
+    int count = screenCount();
+    if (t_.countEdit && !BilanzCountValid(t_.countEdit->Text(), count)) {
+        // Below 1 is refused as well: no company leaves nothing to enter.
+        ui::ShowMessage(BilanzCountMessage());
+        c_.SpinEditBilanz->SetFocus();
+        return;
+    }
+    t_.state->BilanzIndex = count;
+    c_.BitBtnBilLoeschen->Show();
+    clientAligned();
+    c_.BitBtn6->Show();
+    c_.GuvPanel->Hide();
+    c_.PanelBilGrid->Show();
+    c_.PanelBilOben->SetHeight(230);
+    c_.BitBtnBilanzEinEnde->Show();
+    c_.PanelBilanzEin->Hide();
+    t_.state->BilanzCount = count;
+    layoutEntryGrid(c_.StringGridBilAktiv, BilanzAssetRows + 1, count, BilanzAssetTitles(), 100);
+    c_.StringGridBilPassiv->SetWidth(c_.PanelBilGrid->Width() / 2);
+    layoutEntryGrid(c_.StringGridBilPassiv, BilanzLiabilityRows + 1, count, BilanzLiabilityTitles(),
+                    100);
+    c_.StringGridBilAktiv->Show();
+    c_.StringGridBilPassiv->Show();
+    c_.StringGridBilPassiv->SetFocus();
+    c_.StringGridBilAktiv->SetFocus();
+}
+
+void BalanceScreen::BitBtnBilanzEinEndeClick()
+{
+    BalanceAnalysisState& s = *t_.state;
+    BilanzEntryGrids g = EntryGrids();
+    const int warnings = CheckBilanzGrids(s, g.assets, g.liabilities, s.BilanzIndex);
+    SetEntryGrids(g);
+    if (!balanceReportCheck(warnings, s.BilanzInputOk))
+        return;
+    c_.BitBtnBilanzEinEnde->Hide();
+    c_.PanelBilanzEin->Show();
+    for (TStringGrid* grid : {c_.StringGridBilAktiv, c_.StringGridBilPassiv})
+        grid->SetOption(goEditing, false);
+    c_.BitBtnBilLoeschen->Show();
+    c_.BitBtn6->Show();
+    c_.BitBtn6->SetFocus();
+    ReadBilanzGridsRaw(s, g);
+}
+
+void BalanceScreen::BitBtnGuVClick()
+{
+    clientAligned();
+    c_.PanelBilanzButton->Hide();
+    c_.BitBtnGUVEinEnde->Show();
+    c_.GuvPanel->Show();
+    c_.PanelGuVTitel->Hide();
+    c_.RadioGroupGuVEin->Show();
+    c_.StringGridGuVAufw->Show();
+    c_.StringGridGuVErtr->Show();
+    const int count = screenCount();
+    layoutEntryGrid(c_.StringGridGuVAufw, GuvExpenseRows, count, GuvExpenseTitles(), 120);
+    layoutEntryGrid(c_.StringGridGuVErtr, GuvEarningsRows, count, GuvEarningsTitles(), 120);
+    setupGuvGrids();
+}
+
+void BalanceScreen::RadioGroupGuVEinClick()
+{
+    // "Summen": only the sum rows can be edited; "Einzelposten" hides them.
+    const bool sums = c_.RadioGroupGuVEin->ItemIndex() == 1;
+    c_.StringGridGuVAufw->SetRowHeights(GuvExpenseRows, sums ? 21 : 0);
+    c_.StringGridGuVErtr->SetRowHeights(GuvEarningsRows, sums ? 21 : 0);
+    c_.StringGridGuVAufw->SetFixedRows(sums ? GuvExpenseRows : 1);
+    c_.StringGridGuVErtr->SetFixedRows(sums ? GuvEarningsRows : 1);
+    c_.StringGridGuVAufw->SetFocus();
+}
+
+void BalanceScreen::BitBtnGUVEinEndeClick()
+{
+    BalanceAnalysisState& s = *t_.state;
+    BilanzEntryGrids g = EntryGrids();
+    if (c_.RadioGroupGuVEin->ItemIndex() == 1) {
+        ZeroGuvDetailRows(g, s.BilanzIndex);
+        SetEntryGrids(g);
+        c_.RadioGroupGuVEin->SetItemIndex(0);
+        RadioGroupGuVEinClick();
+    }
+    const int warnings = CheckGuvGrids(s, g.expense, g.earnings, s.BilanzIndex);
+    SetEntryGrids(g);
+    if (!balanceReportCheck(warnings, s.GuvInputOk))
+        return;
+    c_.BitBtnGUVEinEnde->Hide();
+    c_.PanelBilanzButton->Show();
+    for (TStringGrid* grid : {c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+        grid->SetOption(goEditing, false);
+    c_.RadioGroupGuVEin->Hide();
+    ReadGuvGridsForSave(s, g);
+    c_.BitBtn6->Show();
+    c_.BitBtn6->SetFocus();
+}
+
+void BalanceScreen::BitBtn6Click()
+{
+    BalanceAnalysisState& s = *t_.state;
+    const int count = screenCount();
+    const BilanzEntryGrids g = EntryGrids();
+    if (t_.balanceFromGrids && !BilanzCellsAreNumbers(g, count)) {
+        ui::ShowMessage(kBalanceCheckMessage);
+        return;
+    }
+    c_.RadioGroupGuVEin->Hide();
+    c_.PanelGuVTitel->Show();
+    clientAligned();
+    c_.PanelBilanzEin->Hide();
+    c_.PanelBilanzAus->Show();
+    c_.GuvPanel->Hide();
+    c_.PanelBilGrid->Hide();
+    RunBalanceAnalysis(s, g, count);
+    // The entry grids turn into the result grids.
+    showResultGrids();
+    if (s.GuvPresent) {
+        balanceFillTable(*c_.StringGridGuV, GuvResultTable(s));
+        c_.StringGridGuV->SetColWidths(0, 200);
+        c_.PanelGuVTitel->SetCaption(GuvResultTitle(t_.currency()));
+    }
+    c_.BitBtn7->SetVisible(s.GuvPresent);
+    c_.PanelBilanzAus->Show();
+}
+
+void BalanceScreen::BitBtnAnalyseClick()
+{
+    c_.GuvPanel->Hide();
+    c_.PanelBilGrid->Hide();
+    c_.PanelAnalyse->Show();
+    c_.ViewRadioGroup->SetItems(AnalysisViewItems(t_.state->GuvPresent));
+    c_.ViewRadioGroup->SetItemIndex(0);
+    c_.ViewSheet->show();
+    t_.state->AnalysisView = 0;
+    drawView();
+}
+
+void BalanceScreen::RadioGroupGuVClick()
+{
+    t_.state->AnalysisView = std::max(0, c_.ViewRadioGroup->ItemIndex());
+    drawView();
+}
+
+void BalanceScreen::BalanceViewClick()
+{
+    t_.hideOutputPanels();
+    c_.PanelBilOben->SetHeight(280);
+    c_.PanelBilGrid->Show();
+    c_.BitBtnBilanzEinEnde->Hide();
+    showResultGrids();
+    c_.StringGridBilAktiv->Show();
+    c_.StringGridBilPassiv->Show();
+}
+
+void BalanceScreen::BitBtn7Click()
+{
+    c_.PanelAnalyse->Hide();
+    c_.PanelBilGrid->Hide();
+    c_.GuvPanel->Show();
+    c_.PanelGuVOben->Hide();
+    c_.PanelGuVUnten->Hide();
+    c_.StringGridGuV->Show();
+}
+
+void BalanceScreen::SpeedButton26Click()
+{
+    c_.PanelAnalyse->Hide();
+    c_.StringGridGuVAufw->Hide();
+    c_.StringGridGuV->Hide();
+    c_.PanelBilanzAus->Hide();
+    c_.PanelBilanzEin->Show();
+    fillInputGrids();
+}
+
+void BalanceScreen::SpeedButton27Click()
+{
+    const BalanceAnalysisState& s = *t_.state;
+    ForceLandscape = false;
+    if (c_.ViewSheet->isVisible()) {
+        PrintStructureLiquidityPage(s);
+        PrintProfitabilityPage(s);
+        PrintOtherFiguresPage(s);
+    }
+    // Set for the grids and left set afterwards.
+    ForceLandscape = s.BilanzCount > 4;
+    if (c_.PanelBilGrid->Visible())
+        PrintTwoGrids(QStringLiteral("Bilanz"), *c_.StringGridBilAktiv, *c_.StringGridBilPassiv);
+    if (c_.GuvPanel->Visible())
+        PrintGridTitled(QStringLiteral("Gewinn- und Verlustrechnung"), *c_.StringGridGuV);
+}
+
+void BalanceScreen::SpeedButton28Click()
+{
+    BalanceAnalysisState& s = *t_.state;
+    s.AnalysisView = 0;
+    if (t_.redrawViewForCharts)
+        drawView();
+    else
+        ShowAnalysisSheet(s);
+    t_.form->Hide();
+    ShowAnalysisChartWindow(t_.module, s.GuvPresent,
+                            QStringLiteral("Bilanz- und Finanzierungskennzahlen"));
+}
+
+void BalanceScreen::ButtonLadenClick()
+{
+    c_.RadioGroupGuVEin->Hide();
+    ui::TOpenDialog& dialog = *t_.openDialog;
+    prepareFileDialog(dialog);
+    dialog.FileName.clear();
+    if (!dialog.Execute()) {
+        ui::ShowMessage(QStringLiteral("Datei wurde nicht geladen"));
+        return;
+    }
+    // A file that cannot be read changes nothing.
+    if (!ReadBilanzFile(dialog.FileName, *t_.state)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht richtig gelesen werden"));
+        return;
+    }
+    const int count = t_.state->BilanzCount;
+    if (t_.countEdit)
+        t_.countEdit->SetText(QString::number(count));
+    c_.SpinEditBilanz->SetValue(count);
+    SpinEditBilanzChange();
+    SpeedButton26Click();
+    clientAligned();
+    ui::ShowMessage(QStringLiteral("Datei wurde geladen"));
+    c_.BitBtn6->Show();
+}
+
+void BalanceScreen::ButtonSpeichernClick()
+{
+    BalanceAnalysisState& s = *t_.state;
+    if (!balanceCellsReadable())
+        return;
+    c_.RadioGroupGuVEin->Hide();
+    const BilanzEntryGrids g = EntryGrids();
+    if (t_.balanceFromGrids)
+        ReadBalanceGrids(s, g);
+    ReadGuvGridsForSave(s, g);
+    clientAligned();
+    ui::TSaveDialog& dialog = *t_.saveDialog;
+    prepareFileDialog(dialog);
+    if (t_.clearSaveFileName)
+        dialog.FileName.clear();
+    if (!dialog.Execute()) {
+        ui::ShowMessage(t_.cancelledText);
+        return;
+    }
+    ui::ShowMessage(WriteBilanzFile(dialog.FileName, s) ? t_.savedText : t_.failedText);
+}
+
+void BalanceScreen::BitBtnBilLoeschenClick()
+{
+    if (t_.clearTopicData)
+        t_.clearTopicData();
+    ClearBilanzData(*t_.state);
+    clearGrids();
+    t_.state->GuvPresent = false;
+    c_.BitBtn6->Hide();
+}
