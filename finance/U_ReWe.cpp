@@ -60,7 +60,7 @@ TFormReWe::TFormReWe(QWidget* owner) : TForm(owner)
     // Stacked from the top in this order under the top bar.
     buildAfaPanel();
     buildBilanzPanel();
-    buildPlaceholderPanels();
+    buildBetriebPanel();
     buildResultArea();
 }
 
@@ -106,22 +106,14 @@ void TFormReWe::buildTopBar()
                                           QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
         s.button->SetHint(QString::fromUtf8(s.hint));
     }
-    // Sub-programs still to come keep their button disabled.
-    ButtonBetrieb->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonAfa->OnClick = [this] { ButtonAfaClick(); };
+    ButtonBetrieb->OnClick = [this] { ButtonBetriebClick(); };
     ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
-}
-
-void TFormReWe::buildPlaceholderPanels()
-{
-    PanelBetrieb = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBetrieb"), 720);
-    PanelBetriebEin = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebEin"));
-    PanelBetriebAus = ui::NewPlaceholderPanel(PanelBetrieb, QStringLiteral("PanelBetriebAus"));
 }
 
 void TFormReWe::buildResultArea()
@@ -136,13 +128,20 @@ void TFormReWe::buildResultArea()
                                QStringLiteral("Eingabe beenden"), 330, 3, 150, 27);
     BitBtnGridEingabeEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
     BitBtnGridEingabeEnde->OnClick = [this] { BitBtnGridEingabeEndeClick(); };
+    // The caption stays left of the button.
+    PanelStringGridEingabe->SetAlignment(taLeftJustify);
     PanelStringGridEingabe->Hide();
     PanelBetrZahl = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBetrZahl"), alTop, 34);
+    buildBetriebZahlBar();
     PanelBetrZahl->Hide();
     StringGrid = new TStringGrid(PanelStringGrid);
     StringGrid->SetName(QStringLiteral("StringGrid"));
     StringGrid->SetDefaultRowHeight(21);
     StringGrid->SetAlign(alClient);
+    StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnMouseDown = [this](TMouseButton, TShiftState shift, int, int) {
+        StringGridMouseDown(shift);
+    };
     PanelStringGrid->Hide();
 
     PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
@@ -210,9 +209,7 @@ void TFormReWe::ResetPanels()
     BitBtn6->Hide();
     BitBtnBilLoeschen->Hide();
     PanelBilanzEin->Show();
-    PanelBetrieb->Hide();
-    PanelBetriebAus->Hide();
-    PanelBetriebEin->Show();
+    resetBetriebPanel();
     resetAfaPanel();
 }
 
@@ -253,6 +250,8 @@ void TFormReWe::BitBtnGridEingabeEndeClick()
 {
     if (PanelAfa->Visible())
         afaGridEntryDone();
+    else
+        betriebGridEntryDone();
 }
 
 // --- switch to the cost form --------------------------------------------------------

@@ -4,15 +4,15 @@
 // them the drawing sheet, the result grid with its entry bar and the
 // explanation memo. "Kostenrechnung" opens the cost form modally.
 //
-// Sub-programs built so far: "Abschreibungen" and "Jahresabschlußanalyse".
-// The panel of "Betriebliche Kennzahlen" exists, stays hidden and empty,
-// and its button stays disabled until it is built.
+// Sub-programs: "Abschreibungen", "Betriebliche Kennzahlen" and
+// "Jahresabschlußanalyse".
 //
 // Files: U_ReWe.cpp holds the frame (top bar, shared result area,
 // creation, leaving, the switch to the cost form); each built sub-program
 // has its panel building and handlers in U_ReWe_<sub-program>.cpp.
 #include "finance/BalanceScreen.h"
 #include "finance/U_Afa.h"
+#include "finance/U_Betrieb.h"
 #include "finance/U_bilanz.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -35,6 +35,7 @@ struct ReWeState {
     QString ReWeCurrencyLabel;  // "( €)"
     QString ReWeMessage;        // message of the last input check
     AfaState Afa;
+    BetriebState Betrieb;  // operational key figures
     BalanceAnalysisState Bilanz;  // the accounting topic's analysis
 
     void Reset();
@@ -103,10 +104,26 @@ public:
     ui::TOpenDialog OpenDialog1;
     ui::TSaveDialog SaveDialog1;
 
-    // --- sub-programs still to come (empty, hidden) -------------------------
+    // --- "Betriebliche Kennzahlen" ------------------------------------------
     TPanel* PanelBetrieb;
+    TPanel* PanelBetriebTitel;
     TPanel* PanelBetriebEin;
+    TSpinEdit* SpinEditBetrieb;
+    TBitBtn* BitBtnBetriebEin;        // "Eingabe"
+    TPanel* PanelBetriebButton;
+    TBitBtn* BitBtnlBetriebLaden;     // "Öffnen"
+    TBitBtn* BitBtnBetriebSpeichern;  // "Speichern"
+    TBitBtn* BitBtnBetriebAus;        // "Auswertung"
     TPanel* PanelBetriebAus;
+    TSpeedButton* SpeedButtonBetriebNeu;     // "Neue Eingabe"
+    TBitBtn* BitBtnBetriebZusamen;           // "Datenübersicht"
+    TBitBtn* BitBtnBetriebAus1;              // "Kennzahlen"
+    TBitBtn* BitBtn8;                        // "Sensitivitätsanalyse"
+    TSpeedButton* SpeedButtonlBetriebGrafik;  // "Grafik"
+    TSpeedButton* SpeedButtonlBetriebDruck;   // "Drucken"
+    TBitBtn* BitBtBetrMinus;  // "<" on PanelBetrZahl
+    TBitBtn* BitBtnBetrPlus;  // ">"
+    TBitBtn* BitBtn9;         // explanation of the sensitivity analysis
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelStringGrid;
@@ -159,10 +176,27 @@ public:
     // "Jahresabschlußanalyse" (U_ReWe_Bilanz.cpp; the handlers are BalanceScreen's)
     void ButtonKennzahlenClick();
 
+    // "Betriebliche Kennzahlen" (U_ReWe_Betrieb.cpp)
+    void ButtonBetriebClick();
+    void BitBtnBetriebEinClick();
+    void BitBtnBetriebAusClick();
+    void SpeedButtonBetriebNeuClick();
+    void BitBtnBetriebZusamenClick();
+    void BitBtnBetriebAus1Click();
+    void BitBtn8Click();
+    void BitBtnBetrPlusClick();
+    void BitBtBetrMinusClick();
+    void BitBtn9Click();
+    void SpeedButtonlBetriebGrafikClick();
+    void SpeedButtonlBetriebDruckClick();
+    void BitBtnlBetriebLadenClick();
+    void BitBtnBetriebSpeichernClick();
+    void StringGridKeyPress(QChar& key);
+    void StringGridMouseDown(TShiftState shift);
+
 private:
     // frame
     void buildTopBar();
-    void buildPlaceholderPanels();
     void buildResultArea();
     void showMemo(const QStringList& lines);
     // Shows the grid panel with this title and fills the grid from t.
@@ -179,6 +213,16 @@ private:
     void showDepreciationTable();
     void afaGridEntryDone();
     int afaTitleHeight() const;
+
+    // "Betriebliche Kennzahlen"
+    void buildBetriebPanel();
+    void buildBetriebZahlBar();
+    void resetBetriebPanel();
+    int betriebHeight(TPanel* part) const;
+    void betriebGridEntryDone();
+    void showBetriebInputGrid();
+    void showBetriebTable(const BetriebTable& t);
+    void showBetriebSensitivity();
 
     // "Jahresabschlußanalyse"
     void buildBilanzPanel();

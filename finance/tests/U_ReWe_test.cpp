@@ -70,7 +70,7 @@ TEST_F(FormReWeTest, CreationBuildsTheFrameWithNoSubProgramOpen)
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_TRUE(form->ButtonAfa->isEnabled());
     EXPECT_TRUE(form->ButtonKosten->isEnabled());
-    EXPECT_FALSE(form->ButtonBetrieb->isEnabled());
+    EXPECT_TRUE(form->ButtonBetrieb->isEnabled());
     EXPECT_TRUE(form->ButtonKennzahlen->isEnabled());
 }
 

@@ -1,0 +1,295 @@
+// "Betriebliche Kennzahlen" driven as a user drives it: the periods typed
+// into the grid with Enter, the check, the summary, key-figure and
+// sensitivity tables, the chart window, the print and the key-figure file.
+#include "costs/ReWeQuit.h"
+#include "finance/Rechnungswesen.h"
+#include "finance/U_ReWe.h"
+#include "rtl/RecordFile.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class ReWeBetriebTest : public testsupport::TopicFormFixture<TFormReWe> {
+protected:
+    ReWeBetriebTest() : TopicFormFixture(&RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed) {}
+
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        TopicFormFixture::TearDown();
+    }
+
+    void openEntry(int count)
+    {
+        form->ButtonBetrieb->Click();
+        form->SpinEditBetrieb->SetValue(count);
+        form->BitBtnBetriebEin->Click();
+    }
+    // Types the cells column by column from (1, 3), each closed with Enter.
+    void typeColumns(const QList<QStringList>& columns)
+    {
+        form->StringGrid->FocusCell(1, 3);
+        for (const QStringList& column : columns)
+            for (const QString& text : column)
+                testing_ui::type(text + QStringLiteral("\r"));
+    }
+    // Periods 1 and 2: Umsatz 250 / 600, Aufwand 200 / 500, Kapital 1 000 each.
+    void enterTwoPeriods()
+    {
+        openEntry(2);
+        typeColumns({{"100", "200"}, {"50", "80"}, {"2,50", "3"}});
+        // Enter in the price column wrote quantity × price.
+        EXPECT_EQ(cell(4, 3), "250,00");
+        EXPECT_EQ(cell(4, 4), "600,00");
+        form->StringGrid->FocusCell(5, 3);
+        for (const char* text : {"200", "500", "500", "400", "500", "600"})
+            testing_ui::type(QString::fromLatin1(text) + QStringLiteral("\r"));
+    }
+    QString cell(int c, int r) const { return form->StringGrid->Cells(c, r).trimmed(); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QByteArray bytes;
+        rtl::ReadFileBytes(path, bytes);
+        return bytes;
+    }
+};
+
+TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    EXPECT_TRUE(form->ButtonBetrieb->isEnabled());
+    form->ButtonBetrieb->Click();
+    EXPECT_TRUE(form->PanelBetrieb->Visible());
+    EXPECT_EQ(form->PanelBetrieb->HelpContext(), 720);
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_EQ(form->Memo->Lines().value(9), "    - PRODUKTIVITÄT,");
+    EXPECT_FALSE(form->BitBtnBetriebAus->Visible());
+
+    enterTwoPeriods();
+    EXPECT_EQ(form->StringGrid->RowCount(), 5);
+    EXPECT_EQ(form->StringGrid->ColCount(), 8);
+    EXPECT_EQ(cell(3, 0), "Stückpreis");
+    // From the last cell on to "Eingabe beenden".
+    EXPECT_EQ(Focused(), form->BitBtnGridEingabeEnde);
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_FALSE(form->StringGrid->HasOption(goEditing));
+    EXPECT_FALSE(form->PanelStringGridEingabe->Visible());
+    EXPECT_TRUE(form->BitBtnBetriebSpeichern->Visible());
+
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(form->PanelBetriebAus->Visible());
+    EXPECT_FALSE(form->PanelBetriebEin->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "Betriebliche Kennzahlen: ZUSAMMENFASSUNG DER EINGABEDATEN");
+    EXPECT_EQ(cell(2, 3), "600");
+    EXPECT_EQ(cell(2, 5), "100");
+    EXPECT_EQ(cell(1, 8), "1.000");
+
+    form->BitBtnBetriebAus1->Click();
+    EXPECT_EQ(cell(1, 3), "2,000");
+    EXPECT_EQ(cell(3, 4), "25,000");
+    EXPECT_EQ(cell(6, 3), "5,000");
+    EXPECT_EQ(cell(6, 4), "10,000");
+
+    form->BitBtn8->Click();
+    EXPECT_TRUE(form->PanelBetrZahl->Visible());
+    EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1");
+    EXPECT_EQ(cell(2, 2), "-1,25");  // 75 % of the turnover
+    EXPECT_EQ(cell(2, 7), "5,00");
+    form->BitBtBetrMinus->Click();
+    EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 1);
+    form->BitBtnBetrPlus->Click();
+    form->BitBtnBetrPlus->Click();
+    EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 2);
+    EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2");
+    EXPECT_EQ(cell(2, 7), "10,00");
+
+    form->SpeedButtonlBetriebGrafik->Click();
+    processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Rechnungswesen);
+    EXPECT_EQ(FormDiagramm->ChartNo, 701);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Betriebliche Kennzahlen");
+    EXPECT_TRUE(FormDiagramm->SpeedButtonDynV->Visible());
+    FormDiagramm->SpeedButtonDynV->Click();  // at the last period: nothing
+    EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 2);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->PanelBetrZahl->Visible());
+
+    // Straight from the summary to the sensitivity table: still its chart.
+    form->BitBtnBetriebZusamen->Click();
+    form->BitBtn8->Click();
+    form->SpeedButtonlBetriebGrafik->Click();
+    processEvents();
+    EXPECT_EQ(FormDiagramm->ChartNo, 701);
+    EXPECT_TRUE(FormDiagramm->RadioGroupReWe->isHidden());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->PanelBetrZahl->Visible());
+    form->BitBtnBetrPlus->Click();
+
+    // Printed in landscape with widths × 1.2; the exact widths come back.
+    QList<int> widths;
+    for (int c = 0; c < form->StringGrid->ColCount(); ++c)
+        widths << form->StringGrid->ColWidths(c);
+    bool landscape = false;
+    QList<int> printedWidths;
+    SetPrintDialogOwner([&](QPrinter*) {
+        landscape = ForceLandscape;
+        for (int c = 0; c < form->StringGrid->ColCount(); ++c)
+            printedWidths << form->StringGrid->ColWidths(c);
+        return true;
+    });
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    printer.Canvas().ClearRecord();
+    form->SpeedButtonlBetriebDruck->Click();
+    EXPECT_NE(printer.Canvas().FirstText("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2"), nullptr);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+    EXPECT_TRUE(landscape);
+    EXPECT_FALSE(ForceLandscape);
+    EXPECT_EQ(printedWidths, (QList<int>{90, 150, 90, 150, 90, 150, 90}));
+    for (int c = 0; c < widths.size(); ++c)
+        EXPECT_EQ(form->StringGrid->ColWidths(c), widths[c]) << c;
+    EXPECT_TRUE(form->StringGrid->Visible());
+
+    // The period bar leaves with the sub-program.
+    form->ButtonAfa->Click();
+    EXPECT_FALSE(form->PanelBetrZahl->Visible());
+    EXPECT_TRUE(script.texts().isEmpty());
+}
+
+TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* quantity;
+        const char* factor;
+        const char* price;
+        const char* turnover;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"100", "50", "2,50", "300",
+         {"Absatzmenge*Preis <> Umsatz\nBitte zu berechnende Größe auf 0 setzen!",
+          "Eingabe überprüfen!"}},
+        {"100", "1,5", "2,50", "0", {"Eingabe überprüfen!"}},
+        {"100", "50", "zwei", "0", {"Eingabe überprüfen!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turnover);
+        script.clearShown();
+        openEntry(1);
+        for (int col = 1; col <= 7; ++col)
+            form->StringGrid->SetCells(col, 3, QStringLiteral("0"));
+        form->StringGrid->SetCells(1, 3, QString::fromLatin1(c.quantity));
+        form->StringGrid->SetCells(2, 3, QString::fromLatin1(c.factor));
+        form->StringGrid->SetCells(3, 3, QString::fromLatin1(c.price));
+        form->StringGrid->SetCells(4, 3, QString::fromLatin1(c.turnover));
+        form->BitBtnGridEingabeEnde->Click();
+        EXPECT_EQ(script.texts(), c.messages);
+        EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
+        EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
+        EXPECT_FALSE(form->BitBtnBetriebAus->Visible());
+    }
+    // Umsatz 0 beside price and quantity: the turnover is computed.
+    form->StringGrid->SetCells(2, 3, QStringLiteral("50"));
+    form->StringGrid->SetCells(3, 3, QStringLiteral("2,50"));
+    script.clearShown();
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[0], 250);
+}
+
+TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
+{
+    QTemporaryDir data;
+    ReWe.ReWeDataFolder = data.path();
+    const QString folder = data.filePath(QStringLiteral("kennzahl"));
+    ui::DialogScript script;
+
+    // No folder yet: the save fails and says so.
+    enterTwoPeriods();
+    form->BitBtnGridEingabeEnde->Click();
+    script.fileName(QStringLiteral("zwei"));
+    form->BitBtnBetriebSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geschrieben werden!");
+    const ui::DialogRecord& dialog = script.shown()[script.shown().size() - 2];
+    EXPECT_EQ(dialog.kind, ui::DialogKind::Save);
+    EXPECT_EQ(dialog.initialDir, folder);
+    EXPECT_EQ(dialog.filter, "Betriebliche Kennzahlen|*.bkz");
+    EXPECT_EQ(dialog.defaultExt, "bkz");
+
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("kennzahl")));
+    script.fileName(QStringLiteral("zwei"));
+    form->BitBtnBetriebSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
+    const QString path = QDir(folder).filePath(QStringLiteral("zwei.bkz"));
+    EXPECT_EQ(QFileInfo(path).size(), BetriebRecordSize);
+    script.cancel();
+    form->BitBtnBetriebSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde nicht gespeichert!");
+
+    // A fresh screen, then the file: the grid shows both periods again.
+    form->ButtonBetrieb->Click();
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 0);
+    script.fileName(path);
+    form->BitBtnlBetriebLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei geladen!");
+    EXPECT_EQ(form->SpinEditBetrieb->Value(), 2);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_EQ(cell(5, 4), "500");
+    EXPECT_EQ(cell(4, 3), "250,00");
+    EXPECT_TRUE(form->BitBtnBetriebAus->Visible());
+    EXPECT_FALSE(form->StringGrid->HasOption(goEditing));
+
+    // Count 9 at offset 0: refused, the loaded data stay.
+    QByteArray bytes = bytesOf(path);
+    bytes[0] = 9;
+    const QString bad = QDir(folder).filePath(QStringLiteral("neun.bkz"));
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    script.fileName(bad);
+    form->BitBtnlBetriebLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
+    EXPECT_EQ(ReWe.Betrieb.BetriebFileName, path);
+    script.cancel();
+    form->BitBtnlBetriebLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde nicht geladen!");
+
+    // Saved again from the loaded data: the same bytes.
+    script.fileName(QStringLiteral("wieder"));
+    form->BitBtnBetriebSpeichern->Click();
+    EXPECT_EQ(bytesOf(QDir(folder).filePath(QStringLiteral("wieder.bkz"))),
+              bytesOf(path));
+}
+
+}  // namespace
