@@ -132,12 +132,7 @@ void TFormBeschaffung::buildSubProgramPanels()
     buildLagerPanel();
     buildKennzahlPanel();
     buildOptBestPanel();
-    PanelDispo = ui::NewPlaceholderPanel(this, QStringLiteral("PanelDispo"), 260);
-    PanelDispo1Ein = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo1Ein"));
-    PanelDispo1Aus = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo1Aus"));
-    PanelDispo2Ein = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo2Ein"));
-    PanelDispo2Aus = ui::NewPlaceholderPanel(PanelDispo, QStringLiteral("PanelDispo2Aus"));
-    PanelBedarfEin = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBedarfEin"));
+    buildDispoPanel();
     buildAngebotPanel();
     PanelG1 = ui::NewPlaceholderPanel(this, QStringLiteral("PanelG1"));
     PanelG2 = ui::NewPlaceholderPanel(this, QStringLiteral("PanelG2"));
@@ -153,7 +148,7 @@ void TFormBeschaffung::buildResultArea()
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
     PanelBlatt->Hide();
 
-    PanelDispoBlatt = ui::NewPanel(this, QStringLiteral("PanelDispoBlatt"), alTop, 220);
+    PanelDispoBlatt = ui::NewPanel(this, QStringLiteral("PanelDispoBlatt"), alClient);
     BlattDispo = BeschSheet(PanelDispoBlatt, QStringLiteral("BlattDispo"), alClient);
     PanelDispoBlatt->Hide();
 

@@ -18,6 +18,7 @@
 #include "procurement/U_Bestell.h"
 #include "procurement/U_Lager.h"
 #include "procurement/U_beschaffungAbc.h"
+#include "procurement/U_dispo.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -42,6 +43,7 @@ struct BeschState {
     MaterialAbcState Abc;       // "ABC-Analyse"
     OrderPointState Bestell;    // "Bestellzeitpunkt"
     WarehouseState Lager;       // "Fremd-/Eigenlager"
+    DispoState Dispo;           // "Dispo-Planspiele"
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -143,13 +145,49 @@ public:
     TBitBtn* BitBtnLagerGraf;
     TSpeedButton* SpeedButton4;
 
-    // --- sub-program panels still to come ------------------------------------
+    // --- "Dispo-Planspiele" (Besch_Dispo.cpp) --------------------------------
     TPanel* PanelDispo;
+    TPanel* PanelDispoTitel;
+    TPanel* PanelDispoWahl;  // choice of the game
+    TRadioGroup* RadioGroupDispo;
+    TBitBtn* BitBtnDispoStart;
     TPanel* PanelDispo1Ein;
+    TRadioGroup* RadioGroupDispo1Ein;     // holding cost, or price and rate
+    TRadioGroup* RadioGroupDispo1Zufall;  // demands typed or drawn
+    TBitBtn* BitBtnDispo1;                // "Auswertung"
     TPanel* PanelDispo1Aus;
+    TLabel* LabelDispo1Aus1;
+    TLabel* LabelDispo1Aus1a;
+    TLabel* LabelDispo1Aus2;
+    TLabel* LabelDispo1Aus2a;
+    TBitBtn* BitBtnDispo1Neu;
+    TBitBtn* BitBtnArt1;
+    TBitBtn* BitBtnStFelder;  // "Eingabe Bestellungen"
+    TButton* ButtonD1Tab;
+    TButton* ButtonD1Ges;
+    TSpeedButton* SpeedButton3;  // "Drucken"
     TPanel* PanelDispo2Ein;
+    TRadioGroup* RadioGroupDispo2Ein;
+    TRadioGroup* RadioGroupDispo2Zufall;
+    TBitBtn* BitBtnDispo2;  // "Auswertung"
     TPanel* PanelDispo2Aus;
-    TPanel* PanelBedarfEin;
+    TLabel* LabelDispo2Aus1;
+    TLabel* LabelDispo2Aus1a;
+    TLabel* LabelDispo2Aus2;
+    TLabel* LabelDispo2Aus2a;
+    TLabel* LabelDispo2Aus3;
+    TLabel* LabelDispo2Aus3a;
+    TBitBtn* BitBtnDispo2Neu;
+    TBitBtn* BitBtnArt2;
+    TBitBtn* BitBtn2STFelder;  // "Eingabe Bestellung", then "Optimum"
+    TButton* ButtonD2Tab;
+    TButton* ButtonD2Ges;
+    TSpeedButton* SpeedButton2;  // "Drucken"
+    TPanel* PanelBedarfEin;      // shown while run-time fields are open
+    TEdit* Dispo1Edit(int field) const;  // EditDispo1Ein1 … 5
+    TEdit* Dispo2Edit(int field) const;  // EditDispo2Ein0 … 6
+    // Guards the validation of the second game's order fields.
+    bool DispoEntryGuard2 = false;
     TPanel* PanelG1;
     TPanel* PanelG2;
     TPanel* PanelG3;
@@ -421,6 +459,36 @@ public:
     void BitBtnKennzahlSpeichernClick();
     void BitBtnKennzahlDateiClick();
 
+    // "Dispo-Planspiele" (Besch_Dispo.cpp, run-time fields Besch_DispoFields.cpp)
+    void ButtonDispoClick();
+    void RadioGroupDispoClick();
+    void BitBtnDispoStartClick();
+    void RadioGroupDispo1EinClick();
+    void RadioGroupDispo2EinClick();
+    void RadioGroupDispo1ZufallClick();
+    void RadioGroupDispo2ZufallClick();
+    void BitBtnDispo1Click();
+    void BitBtnDispo2Click();
+    void ButtonFelderClick();  // the run-time demand fields
+    void EditFeldKeyPress(int field, QChar& key);
+    void ButtonSTFelderClick();   // order fields of the first game
+    void EditFeld1KeyPress(int field, QChar& key);
+    void EditFeld1Exit(int field);
+    void Button2STFelderClick();  // order fields of the second game, then "Optimum"
+    void EditFeld2KeyPress(int field, QChar& key);
+    void EditFeld2Exit(int field);
+    void ButtonD1TabClick();
+    void ButtonD1GesClick();
+    void ButtonD2TabClick();
+    void ButtonD2GesClick();
+    void BitBtnDispo1NeuClick();
+    void BitBtnDispo2NeuClick();
+    void BitBtnArt1Click();
+    void BitBtnArt2Click();
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void ShowDispo2Rules();
+
     // "Angebotsvergleich" (Besch_Angebot.cpp)
     void ButtonAngebotClick();
     void BitBtnAngebotEinClick(int offer);  // "Angebot 1" … "Angebot 3"
@@ -457,6 +525,22 @@ private:
     void buildOptBestInputs();
     void buildOptBestOutputs();
     void buildDiscountPanel();
+
+    // "Dispo-Planspiele"
+    void buildDispoPanel();
+    void buildDispoInputs();
+    void buildDispoOutputs();
+    void showDispoCostChoice(int game);
+    void startDispo1Game();
+    void startDispo2Game();
+    void makeDispoOrderFields(int col, int firstRow, int count, bool secondGame);
+    TEdit* dispoOrderField(int field, bool& guard, int periods, int& q);
+    bool dispoOrderTaken(TEdit* edit, int field, int periods, const QList<DispoCell>& cells);
+    bool dispoDemandFieldHolds(int field) const;
+    void showDispoSummary(const DispoSummary& summary);
+    void hideDispoFields();
+    QStringList dispoDemandAccepted;  // per demand field: the text taken with Enter
+    DispoSummary dispoSheet;           // what BlattDispo shows, to redraw on a resize
 
     void buildAngebotPanel();
 

@@ -34,6 +34,8 @@ DispoBatches ComputeOptimalBatches(const DispoInts& demand, int n, double fixCos
                                    double holdingCost);
 
 struct DispoState {
+    bool Dispo1Active = false, Dispo2Active = false;  // the game started
+    bool DispoDemandByUser = false;  // demands typed, not drawn
     int DispoFieldCount = 0;  // run-time entry fields in use
 
     // --- Dispo 1 ---

@@ -27,8 +27,8 @@ TEST_F(BeschForm, CreationShowsOnlyTheTopBarWithTheOrderQuantityButton)
     EXPECT_EQ(form->LabelOptBestEin2->Caption(), QStringLiteral("Fixe Kosten je Bestellung in €"));
     EXPECT_EQ(form->LabelOptBestEin4->Caption(),
               QStringLiteral("Einstandspreis je Mengeneinheit ohne Rabatt in €"));
-    EXPECT_FALSE(form->ButtonDispo->isEnabled());
-    for (TButton* b : {form->ButtonOptBest, form->ButtonABC, form->ButtonBestell, form->ButtonFremd})
+    for (TButton* b : {form->ButtonOptBest, form->ButtonABC, form->ButtonBestell, form->ButtonFremd,
+                       form->ButtonDispo})
         EXPECT_TRUE(b->isEnabled()) << b->Name().toStdString();
     for (TPanel* p : {form->PanelOptBest, form->PanelStringGrid, form->Panel2Grid, form->PanelBlatt})
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();

@@ -1,0 +1,338 @@
+// The run-time fields of "Dispo-Planspiele": the demand fields below the
+// panel and the order fields over the grid's order column. A value counts
+// when Enter takes it; leaving a field with the mouse takes nothing.
+#include "procurement/Besch.h"
+
+#include "rtl/Format.h"
+#include "ui/ControlBuilders.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kDispoFieldsTakeOver = QStringLiteral("Werte übernehmen?");
+const QString kDispoFieldsOrderCaption = QStringLiteral("Eingabe Bestellung");
+const QString kDispoFieldsDemandMessage1 =
+    QStringLiteral("Nur ganze Zahlen kleiner als 250 eingeben");
+const QString kDispoFieldsDemandMessage2 =
+    QStringLiteral("Nur ganze Zahlen zwischen 100 und 500 eingeben");
+
+// The whole number of a field's text; 0 when it is none.
+int DispoFieldsWholeNumber(const QString& text)
+{
+    int v = 0;
+    return rtl::TryStrToInt(rtl::Trim(text), v) ? v : 0;
+}
+
+}  // namespace
+
+// --- run-time demand fields ------------------------------------------------------------------
+
+void TFormBeschaffung::ButtonFelderClick()
+{
+    DispoState& d = Besch.Dispo;
+    const int count = std::clamp(d.DispoFieldCount, 1, DispoMaxPeriods);
+    PrintList1 = {QStringLiteral("Bedarfsmenge")};
+    for (int i = 1; i <= count; ++i)
+        PrintList1 << QStringLiteral(" ");
+    // No demand of an earlier game counts as typed.
+    d.Demand = {};
+    dispoDemandAccepted = QStringList(count + 1);
+    PanelBedarfEin->Show();
+    ui::Realign(this);
+    const int top = PanelBedarfEin->y() + PanelBedarfEin->height() + 10;
+    for (int i = 1; i <= count; ++i) {
+        const int y = top + (i - 1) * 22;
+        auto* label = findChild<TLabel*>(QStringLiteral("la_%1").arg(i));
+        if (!label) {
+            label = ui::NewControl<TLabel>(this, QStringLiteral("la_%1").arg(i));
+            label->SetCaption(QStringLiteral("Bedarfsmenge Periode Nr. %1").arg(i));
+        }
+        label->SetBounds(20, y + 2, 195, 20);
+        label->Show();
+        label->raise();
+        auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i));
+        if (!edit) {
+            edit = ui::NewControl<TEdit>(this, QStringLiteral("ed_%1").arg(i));
+            edit->SetText(QStringLiteral(" "));
+        }
+        edit->OnKeyPress = [this, i](QChar& key) { EditFeldKeyPress(i, key); };
+        edit->OnExit = nullptr;
+        edit->SetBounds(220, y, 58, 20);
+        edit->Show();
+        edit->raise();
+    }
+    if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1")))
+        first->SetFocus();
+}
+
+bool TFormBeschaffung::dispoDemandFieldHolds(int field) const
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    return edit && field < dispoDemandAccepted.size() && !dispoDemandAccepted[field].isNull() &&
+           dispoDemandAccepted[field] == edit->Text();
+}
+
+void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    DispoState& d = Besch.Dispo;
+    auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (!edit || field < 1 || field > DispoMaxPeriods)
+        return;
+    const int count = std::clamp(d.DispoFieldCount, 1, DispoMaxPeriods);
+    const QString& message = d.Dispo2Active ? kDispoFieldsDemandMessage2 : kDispoFieldsDemandMessage1;
+    const int v = DispoFieldsWholeNumber(edit->Text());
+    d.Demand[field] = v;
+    if (field < PrintList1.size())
+        PrintList1[field] = rtl::Format(QStringLiteral("%4d"), {v});
+    if (field < dispoDemandAccepted.size())
+        dispoDemandAccepted[field] = QString();
+    const bool ok = d.Dispo2Active ? v >= 100 && v <= 500 : v >= 0 && v <= 250 && d.Demand[1] > 0;
+    if (!ok) {
+        ui::ShowMessage(message);
+        edit->SetFocus();
+        return;
+    }
+    if (field < dispoDemandAccepted.size())
+        dispoDemandAccepted[field] = edit->Text();
+    const int next = field < count ? field + 1 : 1;
+    if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
+        e->SetFocus();
+    if (field < count)
+        return;
+    // A field left with the mouse holds no value taken: it is asked for
+    // before the game starts.
+    for (int i = 1; i <= count; ++i) {
+        if (dispoDemandFieldHolds(i))
+            continue;
+        ui::ShowMessage(message);
+        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
+            e->SetFocus();
+        return;
+    }
+    if (!ui::ConfirmYesNo(kDispoFieldsTakeOver))
+        return;
+    hideDispoFields();
+    for (TBitBtn* b : {BitBtnDispo1Neu, BitBtnArt1, BitBtnStFelder, BitBtnDispo2Neu, BitBtnArt2})
+        b->Show();
+    PanelBedarfEin->Hide();
+    BitBtn2STFelder->Show();
+    if (d.Dispo1Active)
+        startDispo1Game();
+    else if (d.Dispo2Active)
+        startDispo2Game();
+}
+
+void TFormBeschaffung::hideDispoFields()
+{
+    for (int i = 1; i <= DispoMaxPeriods; ++i)
+        for (const QString& name : {QStringLiteral("ed_%1").arg(i), QStringLiteral("la_%1").arg(i)})
+            if (auto* w = findChild<QWidget*>(name))
+                w->hide();
+}
+
+// --- run-time order fields -------------------------------------------------------------------
+
+// One hidden field per period over the order column, period 1 in firstRow;
+// the first field is shown and focused. Leaving a field with the mouse
+// takes nothing: the guard stands until Enter.
+void TFormBeschaffung::makeDispoOrderFields(int col, int firstRow, int count, bool secondGame)
+{
+    ui::Realign(this);
+    ui::Realign(PanelStringGrid);
+    QRect cell = StringGrid->CellRect(col, firstRow);
+    if (cell.isEmpty())
+        cell = QRect(0, 0, StringGrid->ColWidths(col), StringGrid->DefaultRowHeight());
+    const QPoint origin = StringGrid->viewport()->mapTo(this, cell.topLeft());
+    const int step = cell.height() + 1;
+    for (int i = 1; i <= count; ++i) {
+        auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i));
+        if (!edit) {
+            edit = ui::NewControl<TEdit>(this, QStringLiteral("ed_%1").arg(i));
+            edit->SetText(QStringLiteral(" "));
+        }
+        if (secondGame) {
+            edit->OnKeyPress = [this, i](QChar& key) { EditFeld2KeyPress(i, key); };
+            edit->OnExit = [this, i] { EditFeld2Exit(i); };
+        } else {
+            edit->OnKeyPress = [this, i](QChar& key) { EditFeld1KeyPress(i, key); };
+            edit->OnExit = [this, i] { EditFeld1Exit(i); };
+        }
+        edit->SetBounds(origin.x() + 4, origin.y() + (i - 1) * step, cell.width() - 4,
+                        cell.height() + 1);
+        edit->raise();
+        edit->hide();
+    }
+    (secondGame ? DispoEntryGuard2 : DispoEntryGuard1) = true;
+    if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1"))) {
+        first->Show();
+        first->SetFocus();
+    }
+}
+
+void TFormBeschaffung::ButtonSTFelderClick()
+{
+    BitBtnStFelder->Hide();
+    // The remaining-demand column as it stands, for a new round of orders.
+    ListBoxABC->SetItems(StringGrid->Cols(2));
+    ButtonFLoeschClick();
+    makeDispoOrderFields(3, 1, std::clamp(Besch.Dispo.PeriodCount, 1, DispoMaxPeriods), false);
+}
+
+void TFormBeschaffung::EditFeld1KeyPress(int field, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    DispoEntryGuard1 = false;
+    EditFeld1Exit(field);
+}
+
+// The order field of a period when Enter asked for it (the guard is then
+// set again), with its whole number, also written into the print list.
+TEdit* TFormBeschaffung::dispoOrderField(int field, bool& guard, int periods, int& q)
+{
+    if (guard)
+        return nullptr;
+    guard = true;
+    auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (!edit || field < 1 || field > periods)
+        return nullptr;
+    q = DispoFieldsWholeNumber(edit->Text());
+    if (field < PrintList1.size())
+        PrintList1[field] = rtl::Format(QStringLiteral("%4d"), {q});
+    return edit;
+}
+
+// An accepted order: its field goes, its cells are written, the next field
+// (the first after the last) comes. True after the last period.
+bool TFormBeschaffung::dispoOrderTaken(TEdit* edit, int field, int periods,
+                                       const QList<DispoCell>& cells)
+{
+    edit->hide();
+    for (const DispoCell& c : cells)
+        StringGrid->SetCells(c.col, c.row, c.text);
+    if (auto* next =
+            findChild<TEdit*>(QStringLiteral("ed_%1").arg(field < periods ? field + 1 : 1))) {
+        next->Show();
+        next->SetFocus();
+    }
+    return field >= periods;
+}
+
+void TFormBeschaffung::EditFeld1Exit(int field)
+{
+    DispoState& d = Besch.Dispo;
+    const int n = std::clamp(d.PeriodCount, 1, DispoMaxPeriods);
+    int q = 0;
+    TEdit* edit = dispoOrderField(field, DispoEntryGuard1, n, q);
+    if (!edit)
+        return;
+    d.UserOrder[field] = q;
+    QString refusal;
+    if (q < d.Demand[field] - d.RunningStock)
+        refusal = QStringLiteral("Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
+    else if (q > 3000)
+        refusal = QStringLiteral("Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !");
+    else if (q < 0)
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
+        edit->SetFocus();
+        return;
+    }
+    StringGrid->SetCells(3, field, rtl::Format(QStringLiteral("%9d"), {q}));
+    if (!dispoOrderTaken(edit, field, n, BookDispo1Order(d, field)))
+        return;
+    if (ui::ConfirmYesNo(kDispoFieldsTakeOver)) {
+        hideDispoFields();
+        PanelBedarfEin->Hide();
+        ButtonD1Tab->Show();
+        ButtonD1Ges->Show();
+        ButtonD1TabClick();
+        return;
+    }
+    // Again from period 1: the remaining demand as before the orders.
+    StringGrid->SetCols(2, ListBoxABC->Items());
+    for (int p = 1; p <= n; ++p) {
+        d.RemainingNeed[p] = DispoFieldsWholeNumber(StringGrid->Cells(2, p));
+        d.UserStock[p] = 0;
+    }
+    d.RunningStock = 0;
+    d.UserOrderCount = 0;
+}
+
+void TFormBeschaffung::Button2STFelderClick()
+{
+    DispoState& d = Besch.Dispo;
+    if (BitBtn2STFelder->Caption() != kDispoFieldsOrderCaption) {
+        ButtonFLoeschClick();
+        BitBtn2STFelder->SetCaption(kDispoFieldsOrderCaption);
+        BitBtn2STFelder->Hide();
+        ButtonD2Tab->Show();
+        ButtonD2Ges->Show();
+        SpeedButton2->Show();
+        ButtonD2TabClick();
+        return;
+    }
+    ButtonFLoeschClick();
+    // The entry always starts at period 1 with nothing booked, also when
+    // the button is clicked again during the entry.
+    RestartDispo2Orders(d);
+    PanelBedarfEin->Show();
+    const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
+    PrintList1 = {QStringLiteral(" ")};
+    for (int i = 1; i <= n; ++i)
+        PrintList1 << QStringLiteral(" ");
+    makeDispoOrderFields(4, 2, n, true);
+}
+
+void TFormBeschaffung::EditFeld2KeyPress(int field, QChar& key)
+{
+    if (key != QChar(u'\r'))
+        return;
+    key = QChar();
+    DispoEntryGuard2 = false;
+    EditFeld2Exit(field);
+}
+
+void TFormBeschaffung::EditFeld2Exit(int field)
+{
+    DispoState& d = Besch.Dispo;
+    const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
+    int q = 0;
+    TEdit* edit = dispoOrderField(field, DispoEntryGuard2, n, q);
+    if (!edit)
+        return;
+    QString refusal;
+    if (q > 7200)
+        refusal = QStringLiteral("Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
+    else if (q < 0)
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
+        edit->SetFocus();
+        // Leaving the field checks it once more.
+        DispoEntryGuard2 = false;
+        return;
+    }
+    if (!dispoOrderTaken(edit, field, n, UpdateDispo2Period(d, field, q)))
+        return;
+    if (ui::ConfirmYesNo(kDispoFieldsTakeOver)) {
+        hideDispoFields();
+        Memo->SetAlignment(MemoCenter->Alignment());
+        showBeschTable(StringGrid, FinishDispo2(d));
+        PanelStringGrid->Show();
+        StringGrid->Show();
+        BitBtn2STFelder->SetCaption(QStringLiteral("Optimum"));
+        PanelBedarfEin->Hide();
+        BitBtn2STFelder->SetFocus();
+        return;
+    }
+    RestartDispo2Orders(d);
+    if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1")))
+        first->SetFocus();
+}

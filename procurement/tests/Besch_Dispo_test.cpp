@@ -1,0 +1,235 @@
+// "Dispo-Planspiele" as the user plays them: demands typed into the
+// run-time fields, orders typed over the grid, the result table, the
+// summary sheet and print.
+#include "procurement/tests/BeschFormFixture.h"
+
+#include "rtl/Format.h"
+#include "shell/Kurs03.h"
+#include "ui/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "procurement/tests/BeschPrintRecording.h"
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class DispoForm : public beschtest::BeschForm {
+protected:
+    TEdit* Field(int i) const { return form->findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)); }
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+    static QString Money(const char* pattern, double v)
+    {
+        return rtl::Format(QString::fromLatin1(pattern), {v});
+    }
+
+    // Types text into the focused field and presses Enter there.
+    void enterInFocused(const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Focused());
+        ASSERT_NE(edit, nullptr);
+        edit->setText(text);
+        testing_ui::enter();
+    }
+
+    // Opens the game (0: known demand, 1: forecast demand) and starts it.
+    void startGame(int game)
+    {
+        form->ButtonDispo->Click();
+        form->RadioGroupDispo->SetItemIndex(game);
+        form->BitBtnDispoStart->Click();
+    }
+
+    // The first game with n periods, K and h typed, demands by the user.
+    void evaluateDispo1(const char* n, const char* k, const char* h)
+    {
+        startGame(0);
+        ASSERT_TRUE(form->PanelDispo1Ein->Visible());
+        form->Dispo1Edit(1)->SetText(QString::fromLatin1(n));
+        form->Dispo1Edit(2)->SetText(QString::fromLatin1(k));
+        form->Dispo1Edit(3)->SetText(QString::fromLatin1(h));
+        form->RadioGroupDispo1Zufall->SetItemIndex(0);
+        form->BitBtnDispo1->Click();
+    }
+
+    QStringList sheetTexts(const std::function<void()>& draw)
+    {
+        form->BlattDispo->Canvas().SetRecording(true);
+        draw();
+        QStringList texts = form->BlattDispo->Canvas().Texts();
+        form->BlattDispo->Canvas().SetRecording(false);
+        return texts;
+    }
+};
+
+TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
+{
+    ui::DialogScript script;
+    evaluateDispo1("3", "100", "1");
+    EXPECT_TRUE(form->PanelDispo1Aus->Visible());
+    EXPECT_EQ(form->LabelDispo1Aus1a->Caption(), Money("%12.2m", 100));
+    EXPECT_EQ(form->LabelDispo1Aus2a->Caption(), Money("%12.2m", 1));
+    EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_FALSE(form->BitBtnStFelder->Visible());
+    EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_3"))->Caption(),
+              "Bedarfsmenge Periode Nr. 3");
+    EXPECT_EQ(Focused(), Field(1));
+    for (int i = 1; i <= 3; ++i) {
+        if (i == 3)
+            script.yes();
+        enterInFocused(QStringLiteral("10"));
+    }
+    EXPECT_EQ(script.last().text, "Werte übernehmen?");
+    EXPECT_FALSE(form->PanelBedarfEin->Visible());
+    EXPECT_FALSE(Field(1)->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), Dispo1GridTitle);
+    EXPECT_EQ(form->StringGrid->Rows(1), QStringList({"   1", "        10", "        10", "", ""}));
+    EXPECT_EQ(Cell(2, 3), "        30");
+    EXPECT_EQ(Cell(1, 4), "        30");
+    EXPECT_DOUBLE_EQ(Besch.Dispo.Optimum.Total, 130);
+
+    // Orders: refused ones first, then a plan that "No" throws away.
+    form->BitBtnStFelder->Click();
+    ASSERT_NE(Field(3), nullptr);
+    EXPECT_EQ(Focused(), Field(1));
+    EXPECT_FALSE(Field(2)->Visible());
+    // Each field lies over its period's cell of the order column.
+    const QRect cell = form->StringGrid->CellRect(3, 1);
+    EXPECT_EQ(Field(1)->mapTo(form, QPoint()).y(),
+              form->StringGrid->viewport()->mapTo(form, cell.topLeft()).y());
+    struct Refused {
+        const char* text;
+        const char* message;
+    };
+    for (const Refused& r :
+         {Refused{"5", "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !"},
+          Refused{"3001", "Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !"}}) {
+        enterInFocused(QString::fromLatin1(r.text));
+        EXPECT_EQ(script.last().text, QString::fromUtf8(r.message));
+        EXPECT_EQ(Focused(), Field(1));
+    }
+    enterInFocused(QStringLiteral("20"));
+    EXPECT_EQ(Cell(3, 1), "       20");
+    EXPECT_EQ(Cell(4, 1), "       10");
+    EXPECT_EQ(Focused(), Field(2));
+    enterInFocused(QStringLiteral("0"));
+    script.no();
+    enterInFocused(QStringLiteral("10"));
+    EXPECT_EQ(Focused(), Field(1));
+    EXPECT_TRUE(Field(1)->Visible());
+    EXPECT_EQ(Cell(2, 3), "        30");
+    EXPECT_DOUBLE_EQ(Besch.Dispo.RunningStock, 0);
+    EXPECT_EQ(Besch.Dispo.UserOrderCount, 0);
+
+    // Again: one order of 30 in period 1 is the optimum's plan.
+    enterInFocused(QStringLiteral("30"));
+    enterInFocused(QStringLiteral("0"));
+    script.yes();
+    enterInFocused(QStringLiteral("0"));
+    EXPECT_FALSE(Field(1)->Visible());
+    EXPECT_TRUE(form->ButtonD1Tab->Visible());
+    EXPECT_TRUE(form->SpeedButton3->Visible());
+    EXPECT_EQ(form->StringGrid->Rows(1)[1], " BEDARFSMENGE");
+    EXPECT_EQ(form->StringGrid->Rows(2),
+              QStringList({"   1", "       10", "       30", "       20", "       30",
+                           "       20"}));
+    EXPECT_EQ(Besch.Dispo.UserOrderCount, 1);
+
+    const QStringList summary = sheetTexts([&] { form->ButtonD1Ges->Click(); });
+    EXPECT_TRUE(form->PanelDispoBlatt->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_TRUE(summary.contains("KOSTEN IHRER LÖSUNG"));
+    EXPECT_EQ(summary.count(Money("%15.2m", 130)), 2);  // both plans cost 130
+    EXPECT_EQ(form->PrintList1.mid(0, 2), QStringList({"Optimale Bestellmenge", "@"}));
+    EXPECT_TRUE(form->PrintList1.contains("KOSTEN DER OPTIMALLÖSUNG"));
+
+    BeschPrintRecording print;
+    const int width0 = form->StringGrid->ColWidths(0);
+    form->SpeedButton3->Click();
+    EXPECT_TRUE(print.printed(QString::fromUtf8(Dispo1GridTitle)));
+    EXPECT_TRUE(print.printed("Gesamtkosten "));
+    EXPECT_TRUE(print.printed(" BEDARFSMENGE"));
+    EXPECT_EQ(form->StringGrid->ColWidths(0), width0);
+
+    form->ButtonD1Tab->Click();
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_FALSE(form->PanelDispoBlatt->Visible());
+}
+
+TEST_F(DispoForm, Dispo1DemandFieldsRefuseAndAskForSkippedFields)
+{
+    ui::DialogScript script;
+    evaluateDispo1("3", "10", "1");
+    const QString refused = QStringLiteral("Nur ganze Zahlen kleiner als 250 eingeben");
+    // 0 in period 1 is refused, and so is every other period while it stands.
+    enterInFocused(QStringLiteral("0"));
+    EXPECT_EQ(script.last().text, refused);
+    Field(2)->SetFocus();
+    enterInFocused(QStringLiteral("5"));
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(Focused(), Field(2));
+    Field(1)->SetFocus();
+    enterInFocused(QStringLiteral("251"));
+    EXPECT_EQ(script.shown().size(), 3);
+    enterInFocused(QStringLiteral("250"));
+    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(Focused(), Field(2));
+
+    // Field 2 skipped with the mouse: confirming the last one asks for it.
+    Field(3)->SetFocus();
+    enterInFocused(QStringLiteral("7"));
+    EXPECT_EQ(script.last().text, refused);
+    EXPECT_EQ(Focused(), Field(2));
+    enterInFocused(QStringLiteral("0"));
+    EXPECT_EQ(Focused(), Field(3));
+    script.yes();
+    enterInFocused(QStringLiteral("7"));
+    EXPECT_EQ(script.last().text, "Werte übernehmen?");
+    EXPECT_EQ(form->StringGrid->Cols(1).mid(1, 4),
+              QStringList({"       250", "         0", "         7", "       257"}));
+}
+
+TEST_F(DispoForm, Dispo1InputChecksFocusTheField)
+{
+    struct Case {
+        const char* n;
+        const char* k;
+        const char* h;
+        int field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"13", "10", "1", 1,
+         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte kontrollieren"},
+        {"x", "10", "1", 1,
+         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte kontrollieren"},
+        {"3", "", "1", 2, "Eingabefehler bei den fixen Kosten"},
+        {"3", "10", "a", 3, "Eingabefehler bei den Lagerkosten"},
+    };
+    for (const Case& c : cases) {
+        ui::DialogScript script;
+        evaluateDispo1(c.n, c.k, c.h);
+        EXPECT_EQ(script.last().text, QString::fromUtf8(c.message)) << c.n << c.k << c.h;
+        EXPECT_EQ(Focused(), form->Dispo1Edit(c.field));
+        EXPECT_TRUE(form->PanelDispo1Ein->Visible());
+    }
+    // Without a game kind "Start" says so.
+    ui::DialogScript script;
+    form->ButtonDispo->Click();
+    form->BitBtnDispoStart->Click();
+    EXPECT_EQ(script.last().text, "Bitte erst Art des Interaktionsspieles auswählen!");
+}
+
+TEST_F(DispoForm, LeavingThePanelFreesTheRunTimeFields)
+{
+    ui::DialogScript script;
+    evaluateDispo1("12", "10", "1");
+    ASSERT_NE(Field(12), nullptr);
+    form->ButtonAngebot->Click();
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(Field(i), nullptr);
+        EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_%1").arg(i)), nullptr);
+    }
+}
+
+}  // namespace
