@@ -3,9 +3,11 @@
 #include "procurement/Besch.h"
 #include "procurement/U_BestellCharts.h"
 #include "procurement/U_LagerCharts.h"
+#include "procurement/U_OptBestCharts.h"
 #include "procurement/U_beschaffungCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
 #include "shell/menue.h"
 
 namespace {
@@ -24,6 +26,11 @@ void RegisterBeschaffung()
         DrawStorageCostChart(sheet, Besch.Lager, Besch.BeschCurrencySign);
     });
     ChartRegistry::RegisterChartSelector(kOptBestChartNo, [] { return int(Besch.OptBest.OptModel); });
+    for (int model = 1; model <= 12; ++model)
+        ChartRegistry::RegisterChartVariant(kOptBestChartNo, model, [model](TBlatt& sheet) {
+            DrawOptBestCharts(model, {sheet, Besch.OptBest, Besch.BeschCurrencySign,
+                                      [] { NoChartPossible(); }});
+        });
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Beschaffung");

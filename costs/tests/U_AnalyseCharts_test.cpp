@@ -3,6 +3,7 @@
 
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "testsupport/RecordedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -41,20 +42,10 @@ protected:
 
     QList<CanvasOp> LinesIn(const QColor& colour) const
     {
-        QList<CanvasOp> r;
-        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
-            if (op.Pen.Color == colour)
-                r.append(op);
-        return r;
+        return testsupport::LinesIn(sheet->Canvas(), colour);
     }
 
-    bool HasLine(QPoint a, QPoint b) const
-    {
-        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
-            if (op.P1 == a && op.P2 == b)
-                return true;
-        return false;
-    }
+    bool HasLine(QPoint a, QPoint b) const { return testsupport::HasLine(sheet->Canvas(), a, b); }
 
     QPoint Pixel(double x, double y) const { return {sheet->XToPixel(x), sheet->YToPixel(y)}; }
 

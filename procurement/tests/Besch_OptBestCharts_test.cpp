@@ -1,0 +1,85 @@
+// The cost charts of "Opt. Bestellmenge" as the user opens them: evaluation,
+// "Grafik", both halves, and the same drawing after a resize.
+#include "procurement/tests/BeschFormFixture.h"
+
+#include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
+#include "shell/diagramme.h"
+#include "testsupport/ControlsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class BeschOptCharts : public beschtest::BeschForm {
+protected:
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        FormDiagramm = nullptr;
+        BeschForm::TearDown();
+    }
+
+    // Redraws the chart by resizing the window to w x h; what it drew.
+    QList<ui::CanvasOp> drawnAt(int w, int h)
+    {
+        ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+        canvas.ClearRecord();
+        FormDiagramm->resize(w, h);
+        processEvents();
+        return canvas.Record();
+    }
+};
+
+bool BeschOptChartsSame(const QList<ui::CanvasOp>& a, const QList<ui::CanvasOp>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].Kind != b[i].Kind || a[i].P1 != b[i].P1 || a[i].P2 != b[i].P2 ||
+            a[i].Text != b[i].Text || a[i].Pen.Color != b[i].Pen.Color)
+            return false;
+    return true;
+}
+
+TEST_F(BeschOptCharts, ModelOneChartShowsBothHalvesAndRedrawsTheSame)
+{
+    evaluateModel(1, {"12000", "10", "", "10", "10", nullptr, nullptr});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnOptBestGrafik->Click();
+    processEvents();
+    ASSERT_TRUE(FormDiagramm->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::BeschaffungBestellmenge);
+    EXPECT_EQ(FormDiagramm->ChartNo, 204);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "OPTIMALE BESTELLMENGE (GRUNDMODELL)");
+
+    const int w = FormDiagramm->width() - 100, h = FormDiagramm->height() - 80;
+    const QList<ui::CanvasOp> first = drawnAt(w, h);
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    // Upper half: three curves in units; lower half: the total in thousands
+    // (120 000 of purchase). Each redraw titles both halves.
+    const qsizetype draws = canvas.FindTexts("Gesamtkosten").size();
+    ASSERT_GE(draws, 1);
+    EXPECT_EQ(canvas.FindTexts("Optimale Bestellmenge").size(), 2 * draws);
+    for (const char* text : {"Bestellfixe Kosten", "Lagerkosten", " Fix- + Lagerkosten",
+                             "Kosten in €", "Kosten in T€"})
+        EXPECT_EQ(canvas.FindTexts(QString::fromUtf8(text)).size(), draws) << text;
+    // Step 80: the x axis runs to 1 040 in both halves.
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    EXPECT_EQ(sheet.x_max, 1040);
+    EXPECT_EQ(sheet.AreaTop, sheet.height() / 2);
+
+    drawnAt(w + 60, h + 40);
+    EXPECT_TRUE(BeschOptChartsSame(drawnAt(w, h), first));
+
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// Cost charts of the order-quantity models, drawn on a recording sheet.
+#include "procurement/U_OptBestCharts.h"
+
+#include "procurement/U_OptBestChartKit.h"
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+#include "testsupport/RecordedLines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using ui::CanvasOp;
+using ui::CanvasOpKind;
+
+class OptCharts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        sheet = std::make_unique<TBlatt>();
+        sheet->resize(800, 600);
+        sheet->EnsurePicture();
+        sheet->Canvas().SetRecording(true);
+        // Step 80 with costs of 5 300 at the first step: M = 41 120,
+        // F = 10, lE = 4, so q* = 453,4; the purchase 4 700 brings the
+        // lower half's total at the first step to 10 000.
+        s.OptDemand = 41120;
+        s.OptFixCost = 10;
+        s.OptHoldCost = 4;
+        s.OptPurchaseCost = 4700;
+        s.OptCapacity = 1e9;
+        s.TableStep = 80;
+        s.EoqQty = s.TableOptimumQty = std::sqrt(205600.0);
+    }
+
+    OptChartContext Context()
+    {
+        return {*sheet, s, QStringLiteral("€"), [this] { ++refusals; }};
+    }
+
+    // Samples of a shortage model: every curve k, the totals the purchase
+    // plus k.
+    void FillSamples()
+    {
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const size_t i = size_t(k - 1);
+            s.SampleOrdering[i] = s.SampleHolding[i] = s.SampleBackorder[i] = k;
+            s.SampleOrderHold[i] = s.SampleCostSum[i] = 3 * k;
+            s.SampleTotal[i] = s.OptPurchaseCost + 3 * k;
+        }
+    }
+
+    QList<CanvasOp> LinesIn(const QColor& colour) const
+    {
+        return testsupport::LinesIn(sheet->Canvas(), colour);
+    }
+
+    bool HasLine(QPoint a, QPoint b) const { return testsupport::HasLine(sheet->Canvas(), a, b); }
+
+    QPoint Pixel(double x, double y) const { return {sheet->XToPixel(x), sheet->YToPixel(y)}; }
+
+    void Restart() { sheet->Canvas().ClearRecord(); }
+
+    std::unique_ptr<TBlatt> sheet;
+    OptBestState s;
+    int refusals = 0;
+};
+
+TEST(OptChartKit, AxisUnitKeepsOneDigitOfATenthAndNeverZero)
+{
+    using optchart::AxisUnit;
+    using optchart::SmallReference;
+    struct Case {
+        double ref;
+        SmallReference small;
+        double unit;
+    };
+    const Case cases[] = {
+        {5300, SmallReference::Tenth, 500},   {5432, SmallReference::Rounded, 500},
+        {47, SmallReference::Rounded, 5},     {96, SmallReference::Tenth, 10},
+        {10.4, SmallReference::Tenth, 1},     {10, SmallReference::Tenth, 1},
+        {8, SmallReference::Tenth, 0.8},      {8, SmallReference::Rounded, 8},
+        {0.4, SmallReference::Rounded, 0.04}, {0, SmallReference::Tenth, 0},
+        {-3, SmallReference::Rounded, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(AxisUnit(c.ref, c.small), c.unit) << c.ref;
+}
+
+TEST_F(OptCharts, ModelOneUpperHalfScalesByTheCostAtTheFirstStep)
+{
+    ASSERT_TRUE(DrawCostCurvesModel1(Context()));
+    EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(sheet->x_max, 1040);
+    EXPECT_EQ(sheet->y_max, 6000);
+    EXPECT_EQ(sheet->AreaBottom, 300);
+    for (const char* text : {"Optimale Bestellmenge", "Kosten in €", "Bestellmenge", "500"})
+        EXPECT_NE(sheet->Canvas().FirstText(QString::fromUtf8(text)), nullptr) << text;
+
+    // Sample 85 lies at 640: ordering cost 642,5.
+    const CanvasOp* label = sheet->Canvas().FirstText("Bestellfixe Kosten");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P1, Pixel(640, 642.5));
+    EXPECT_EQ(label->Font.Color, optchart::Blue);
+    ASSERT_NE(sheet->Canvas().FirstText(" Fix- + Lagerkosten"), nullptr);
+
+    // The curves come in from 20 units above the axis; 144 segments each.
+    const auto ordering = LinesIn(optchart::Blue);
+    ASSERT_EQ(ordering.size(), 144);
+    EXPECT_EQ(ordering.first().P1, Pixel(0, 10000));
+    EXPECT_EQ(LinesIn(optchart::Red).first().P1, Pixel(0, 0));
+
+    // The optimum: one vertical line up to the costs there.
+    const double q = s.EoqQty, k = s.OptDemand / q * 10 + q / 2 * 4;
+    const auto marker = LinesIn(optchart::Purple);
+    ASSERT_EQ(marker.size(), 1);
+    EXPECT_TRUE(HasLine(Pixel(q, 0), Pixel(q, k)));
+    EXPECT_EQ(sheet->Canvas().Pen.Color, QColor(Qt::black));
+}
+
+TEST_F(OptCharts, LowerHalvesSwitchToThousandsAboveTheirThreshold)
+{
+    struct Case {
+        int model;
+        double max;
+        bool thousands;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1, 10000, false, "  Kosten in €"}, {1, 10000.01, true, "Kosten in T€"},
+        {2, 10000, false, "Kosten in €"},   {2, 10000.01, true, "Kosten in T€"},
+        {3, 10000, false, "  Kosten in €"}, {3, 10000.01, true, "  Kosten in T€"},
+        {4, 100000, false, "Kosten in €"},  {4, 100000.01, true, "Kosten in T€"},
+        {5, 10000, false, "  Kosten in €"}, {5, 10000.01, true, "  Kosten in T€"},
+    };
+    bool (*const lower[])(const OptChartContext&) = {DrawTotalCostModel1, DrawTotalCostModel2,
+                                                     DrawTotalCostModel3, DrawTotalCostModel4,
+                                                     DrawTotalCostModel5};
+    for (const Case& c : cases) {
+        SetUp();
+        s.OptModel = quint16(c.model);
+        s.OptPurchaseCost = 4700;
+        FillSamples();
+        if (c.model <= 2)
+            s.OptPurchaseCost = c.max - 5300;  // the total at the first step
+        else
+            s.SampleTotal[100] = c.max;
+        ASSERT_TRUE(lower[c.model - 1](Context())) << c.model;
+        const double div = c.thousands ? 1000 : 1;
+        EXPECT_DOUBLE_EQ(sheet->y_max, c.max / div) << c.model << " " << c.max;
+        EXPECT_DOUBLE_EQ(sheet->y_min, s.OptPurchaseCost / div) << c.model;
+        EXPECT_NE(sheet->Canvas().FirstText(QString::fromUtf8(c.caption)), nullptr)
+            << c.model << " " << c.max;
+        EXPECT_EQ(sheet->AreaTop, 300);
+    }
+}
+
+TEST_F(OptCharts, ModelTwoWithABindingCapacityShowsOneCurveAndTheCapacity)
+{
+    s.OptModel = 2;
+    s.OptCapacity = 300;
+    s.TableStep = 30;
+    ASSERT_TRUE(DrawCostCurvesModel2(Context()));
+    const double unit = sheet->y_max / 12;
+    EXPECT_TRUE(LinesIn(optchart::Blue).isEmpty());
+    EXPECT_TRUE(LinesIn(optchart::Red).isEmpty());
+    EXPECT_EQ(LinesIn(optchart::Green).size(), 144);
+    ASSERT_NE(sheet->Canvas().FirstText("Fix- + Lagerkosten"), nullptr);
+    EXPECT_EQ(LinesIn(optchart::Purple).size(), 1);
+    EXPECT_TRUE(HasLine(Pixel(300, 0), Pixel(300, 10 * unit)));
+
+    Restart();
+    ASSERT_TRUE(DrawTotalCostModel2(Context()));
+    const double top = sheet->y_max - TBlatt::NiceStep((sheet->y_max - sheet->y_min) / 2) / 1.8;
+    const auto red = LinesIn(optchart::Red);
+    ASSERT_EQ(red.size(), 1);
+    EXPECT_TRUE(HasLine(Pixel(300, sheet->y_min), Pixel(300, top)));
+    // The label sits early on the curve, before the capacity.
+    const CanvasOp* label = sheet->Canvas().FirstText("Gesamtkosten");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->P1.x(), sheet->XToPixel(optchart::SampleX(30, 15)));
+}
+
+TEST_F(OptCharts, ModelThreeDrawsTheCapacityAndTheOutsideStoreOptimum)
+{
+    s.OptModel = 3;
+    FillSamples();
+    s.OptCapacity = 400;
+    s.TableOptimumQty = 500;
+    s.OutsideOptimumCost = 1234;
+    ASSERT_TRUE(DrawCostCurvesModel3(Context()));
+    EXPECT_TRUE(HasLine(Pixel(400, 0), Pixel(400, 6000)));
+    const CanvasOp* capacity = sheet->Canvas().FirstText(QString::fromUtf8(" Lagerkapazität"));
+    ASSERT_NE(capacity, nullptr);
+    EXPECT_EQ(capacity->P1, Pixel(400, 5000));
+    EXPECT_TRUE(HasLine(Pixel(500, 0), Pixel(500, 1234)));
+    EXPECT_TRUE(HasLine(Pixel(0, 1234), Pixel(500, 1234)));
+    // The curves start at twice their first sample, the holding at 0.
+    EXPECT_EQ(LinesIn(optchart::Blue).first().P1, Pixel(0, 2));
+    EXPECT_EQ(LinesIn(optchart::Green).first().P1, Pixel(0, 6));
+
+    Restart();
+    ASSERT_TRUE(DrawTotalCostModel3(Context()));
+    EXPECT_TRUE(HasLine(Pixel(500, 4700), Pixel(500, 1234 + 4700)));
+}
+
+TEST_F(OptCharts, ShortageModelsLeaveOutTheBackorderAtFullServiceAndTheMarkerWhenGiven)
+{
+    struct Case {
+        int model;
+        double level;
+        bool given;
+        bool backorder;
+        bool marker;
+    };
+    const Case cases[] = {
+        {4, 90, false, true, true}, {4, 100, false, false, true}, {4, 90, true, true, false},
+        {5, 95, false, true, true}, {5, 100, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        s.OptModel = quint16(c.model);
+        FillSamples();
+        s.TableStartValue = c.level;
+        s.ServiceLevelGiven = c.given;
+        s.CapStock = 1;  // far below the capacity: it does not bind
+        s.OptimumCostSum = 777;
+        s.OptimumTotalCost = 5555;
+        DrawOptBestCharts(c.model, Context());
+        EXPECT_EQ(refusals, 0);
+        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.backorder ? 144 : 0) << c.model << c.level;
+        EXPECT_EQ(LinesIn(optchart::Fuchsia).size(), c.marker ? 2 : 0) << c.model << c.given;
+        const QColor lowerMarker = c.model == 4 ? optchart::Red : optchart::Green;
+        // Besides the holding curve of the upper half, in the same colour.
+        EXPECT_EQ(LinesIn(lowerMarker).size(), 144 + (c.marker ? 2 : 0)) << c.model;
+        EXPECT_EQ(sheet->Canvas().FindTexts("Verzugskosten").size(), c.backorder ? 1 : 0);
+    }
+}
+
+TEST_F(OptCharts, ModelFiveWithABindingCapacityShowsTheSumAlone)
+{
+    s.OptModel = 5;
+    FillSamples();
+    s.OptCapacity = s.CapStock = 300;
+    s.TableStartValue = 80;
+    DrawOptBestCharts(5, Context());
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 144);  // the lower total only
+    EXPECT_TRUE(LinesIn(optchart::Fuchsia).isEmpty());
+    EXPECT_TRUE(LinesIn(optchart::Purple).isEmpty());
+    EXPECT_EQ(LinesIn(optchart::Red).size(), 144);
+    EXPECT_EQ(LinesIn(optchart::Green).size(), 0);
+    const CanvasOp* sum = sheet->Canvas().FirstText("Summe Fix+Lager+Verzug");
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->P1.x(), Pixel(optchart::SampleX(80, 30), 0).x());
+}
+
+TEST_F(OptCharts, ChartsWithoutCostsAreRefusedAndSmallCostsStillScale)
+{
+    // No costs at all: refused once, the lower half left alone.
+    s.OptDemand = 0;
+    s.OptHoldCost = 0;
+    s.OptPurchaseCost = 0;
+    DrawOptBestCharts(1, Context());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(sheet->Canvas().OpsOfKind(CanvasOpKind::Line).isEmpty());
+
+    // Costs of 8 at the first step: a unit of 0,8 where the rule has none.
+    refusals = 0;
+    s.OptDemand = 40;       // 40 / 80 * 10 = 5
+    s.OptHoldCost = 0.075;  // 80 / 2 * 0,075 = 3
+    ASSERT_TRUE(DrawCostCurvesModel1(Context()));
+    EXPECT_DOUBLE_EQ(sheet->y_max, 12 * 0.8);
+
+    // A lower half whose maximum equals its floor still gets a range.
+    s.OptDemand = 0;
+    s.OptHoldCost = 0;
+    s.OptPurchaseCost = 5000;
+    FillSamples();
+    s.SampleTotal.fill(5000);
+    ASSERT_TRUE(DrawTotalCostModel4(Context()));
+    EXPECT_EQ(sheet->y_min, 5000);
+    EXPECT_EQ(sheet->y_max, 5500);
+    EXPECT_EQ(refusals, 0);
+}
+
+}  // namespace
