@@ -56,7 +56,7 @@ TEST_F(BeschForm, RegistrationEnablesTheMenuButtonAndTheChartNumbers)
     TBlatt sheet;
     Besch.OptBest.OptModel = 7;
     EXPECT_TRUE(ChartRegistry::DrawChart(204, sheet));
-    Besch.OptBest.OptModel = 6;
+    Besch.OptBest.OptModel = 13;  // no model: nothing drawn
     EXPECT_FALSE(ChartRegistry::DrawChart(204, sheet));
     EXPECT_EQ(drawn, 1);
 }
