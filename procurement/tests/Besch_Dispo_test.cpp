@@ -4,6 +4,7 @@
 #include "procurement/tests/BeschFormFixture.h"
 
 #include "rtl/Format.h"
+#include "rtl/Random.h"
 #include "shell/Kurs03.h"
 #include "ui/Dialogs.h"
 
@@ -230,6 +231,131 @@ TEST_F(DispoForm, LeavingThePanelFreesTheRunTimeFields)
         EXPECT_EQ(Field(i), nullptr);
         EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_%1").arg(i)), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Dispo2Form : public DispoForm {
+protected:
+    // The second game with 3 past periods (drawn) and 4 plan periods,
+    // K = 100, h = 1 and shortages at 1000 a unit, after seeding.
+    void evaluateDispo2(unsigned seed)
+    {
+        startGame(1);
+        rtl::SetRandSeed(seed);
+        const char* inputs[] = {"3", "4", "100", "1", "0", "0", "1000"};
+        for (int f = 0; f <= 6; ++f)
+            form->Dispo2Edit(f)->SetText(QString::fromLatin1(inputs[f]));
+        form->RadioGroupDispo2Zufall->SetItemIndex(1);
+        form->BitBtnDispo2->Click();
+    }
+};
+
+TEST_F(Dispo2Form, SeededGameOrdersTableAndVerdict)
+{
+    ui::DialogScript script;
+    startGame(1);
+    EXPECT_EQ(form->Memo->Lines().value(1), "   --- SPIELABLAUF ---");
+    evaluateDispo2(20);
+    EXPECT_EQ(form->LabelDispo2Aus3a->Caption(), Money("%12.2m", 1000));
+    EXPECT_EQ(Cell(0, 5), " Mittel:");
+    const DispoInts past = Besch.Dispo.Demand, actual = Besch.Dispo.ActualDemandCopy;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_GE(past[i], 100);
+        EXPECT_LE(past[i], 500);
+        EXPECT_EQ(Cell(1, i + 1), rtl::Format(QStringLiteral("%8d"), {past[i]}));
+    }
+    // The same seed after "Start" plays the same game: nothing seeds again.
+    form->BitBtnDispo2Neu->Click();
+    EXPECT_TRUE(form->PanelDispo2Ein->Visible());
+    evaluateDispo2(20);
+    EXPECT_EQ(Besch.Dispo.Demand, past);
+    EXPECT_EQ(Besch.Dispo.ActualDemandCopy, actual);
+
+    form->BitBtn2STFelder->Click();
+    EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_EQ(Focused(), Field(1));
+    enterInFocused(QStringLiteral("7201"));
+    EXPECT_EQ(script.last().text, "Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
+    EXPECT_EQ(Focused(), Field(1));
+    // After a refusal, leaving the field checks it again.
+    Field(1)->setText(QStringLiteral("-1"));
+    form->BitBtnDispo2Neu->SetFocus();
+    EXPECT_EQ(script.last().text, "Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+    EXPECT_EQ(Focused(), Field(1));
+
+    // No orders at all: each period's shortage is the demand so far.
+    for (int i = 1; i <= 4; ++i) {
+        if (i == 4)
+            script.no();
+        enterInFocused(QStringLiteral("0"));
+    }
+    int cumulated = 0;
+    for (int i = 1; i <= 4; ++i) {
+        cumulated += actual[i];
+        EXPECT_EQ(Cell(5, i + 1), rtl::Format(QStringLiteral("%7d"), {actual[i]}));
+        EXPECT_EQ(Cell(7, i + 1), rtl::Format(QStringLiteral("%7.0f"), {double(cumulated)}));
+    }
+    // "No": the orders again from period 1, nothing booked.
+    EXPECT_EQ(Focused(), Field(1));
+    EXPECT_EQ(Besch.Dispo.UserOrderCount, 0);
+
+    // Each period's demand ordered exactly: four orders, no stock, no shortage.
+    for (int i = 1; i <= 4; ++i) {
+        if (i == 4)
+            script.yes();
+        enterInFocused(QString::number(actual[i]));
+    }
+    EXPECT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
+    EXPECT_EQ(Cell(3, 0), "      IHRE ");
+    EXPECT_DOUBLE_EQ(Besch.Dispo.UserTotal, 400);
+    EXPECT_FALSE(form->PanelBedarfEin->Visible());
+
+    form->BitBtn2STFelder->Click();
+    EXPECT_TRUE(form->ButtonD2Tab->Visible());
+    EXPECT_TRUE(form->SpeedButton2->Visible());
+    EXPECT_EQ(Cell(7, 0), "      OPTIMALE");
+    EXPECT_EQ(Cell(3, 3), rtl::Format(QStringLiteral("%9d"), {actual[1]}));
+
+    const QStringList verdict = sheetTexts([&] { form->ButtonD2Ges->Click(); });
+    EXPECT_TRUE(form->PanelDispoBlatt->Visible());
+    // The computer's forecast falls short somewhere, and shortages are dear.
+    EXPECT_TRUE(verdict.contains("Herzlichen Glückwunsch !!!"));
+    EXPECT_TRUE(verdict.contains(Money("%10.2m", 400)));
+    {
+        BeschPrintRecording print;
+        form->SpeedButton2->Click();
+        EXPECT_TRUE(print.printed("Ihre Lösung ist kostengünstiger als der Computervorschlag !"));
+    }
+    form->ButtonD2Tab->Click();
+    BeschPrintRecording print;
+    form->SpeedButton2->Click();
+    EXPECT_EQ(form->PrintList1.value(4), "Verzugskosten je Stück und Periode:");
+    EXPECT_TRUE(print.printed("Verzugskosten je Stück und Periode:"));
+    EXPECT_TRUE(print.printed(QString::fromUtf8(Dispo2GridTitle)));
+}
+
+TEST_F(Dispo2Form, PastDemandFieldsTakeOnlyWholeNumbersFrom100To500)
+{
+    ui::DialogScript script;
+    startGame(1);
+    const char* inputs[] = {"2", "2", "100", "1", "0", "0", "1"};
+    for (int f = 0; f <= 6; ++f)
+        form->Dispo2Edit(f)->SetText(QString::fromLatin1(inputs[f]));
+    form->BitBtnDispo2->Click();
+    EXPECT_FALSE(form->BitBtn2STFelder->Visible());
+    for (const char* bad : {"99", "501", "abc"}) {
+        enterInFocused(QString::fromLatin1(bad));
+        EXPECT_EQ(script.last().text, "Nur ganze Zahlen zwischen 100 und 500 eingeben") << bad;
+        EXPECT_EQ(Focused(), Field(1));
+    }
+    enterInFocused(QStringLiteral("100"));
+    script.yes();
+    enterInFocused(QStringLiteral("500"));
+    EXPECT_EQ(Cell(2, 3), "     600");
+    EXPECT_TRUE(form->BitBtn2STFelder->Visible());
 }
 
 }  // namespace
