@@ -53,9 +53,15 @@ void KennzahlClearTurnover(KennzahlState& s, int a)
 void KennzahlStepW(KennzahlState& s)
 {
     for (int a = 1; a <= s.ArticleCount; ++a) {
-        s.LastEndStock[a] = s.StockMatrix[s.EndStockCount[a] + 1][a];
-        s.StockAtEnd[a] = s.LastEndStock[a];
-        s.StockAtStart[a] = s.OpeningStock[a];
+        const int count = std::clamp(s.EndStockCount[a], 0, KennzahlMaxArticles);
+        s.LastEndStock[a] = s.StockMatrix[count + 1][a];
+        // With the stock block its opening and last end stock count (the
+        // typed ones only served the check at commit); with the average
+        // typed directly the block is empty and the typed ones count.
+        if (s.AvgStockComputed && count >= 1) {
+            s.StockAtEnd[a] = s.LastEndStock[a];
+            s.StockAtStart[a] = s.OpeningStock[a];
+        }
         s.GoodsUsed[a] = std::max(0.0, s.StockAtStart[a] + s.Additions[a] - s.StockAtEnd[a]);
         if (s.OverheadRate[a] == 0)
             KennzahlDeriveOverheadRate(s, a);

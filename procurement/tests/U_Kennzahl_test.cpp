@@ -152,21 +152,45 @@ TEST_F(KennzahlUnit, TooLargeResultsStopTheTableAfterTheRow)
               "Beginnen Sie nochmal mit kleineren Eingabewerten !");
 }
 
-TEST_F(KennzahlUnit, GoodsUsedFromStockBlockUsesOpeningAndLastEndStock)
+TEST_F(KennzahlUnit, GoodsUsedFromAdditionsWithAndWithoutTheStockBlock)
 {
-    KennzahlState s;
-    s.GoodsUsedComputed = true;
-    s.ArticleCount = 1;
-    s.EndStockCount[1] = 2;
-    s.StockMatrix[1][1] = 100;
-    s.StockMatrix[2][1] = 200;
-    s.StockMatrix[3][1] = 300;
-    s.CurrentArticle = 1;
-    ComputeAvgStock(s);
-    s.Additions[1] = 1400;
-    PrepareKeyFigures(s);
-    EXPECT_DOUBLE_EQ(s.GoodsUsed[1], 1200);  // 100 + 1400 - 300
-    EXPECT_DOUBLE_EQ(s.Turnover[1], 6);
+    struct Case {
+        const char* name;
+        bool stockBlock;     // average from opening and end stocks 100, 200, 300
+        double typedStart;   // "Anfangsbestand" as committed
+        double typedEnd;     // "Endbestand" as committed
+        double goodsUsed;
+        double turnover;
+    };
+    const Case cases[] = {
+        // The block's 100 and 300 count, whatever the fields held.
+        {"block", true, 0, 0, 1200, 6},
+        // Average 200 typed: the block is empty, the typed stocks count.
+        {"typed average", false, 100, 300, 1200, 6},
+        {"never below 0", false, 100, 2000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        KennzahlState s;
+        s.GoodsUsedComputed = true;
+        s.ArticleCount = 1;
+        s.CurrentArticle = 1;
+        s.AvgStockComputed = c.stockBlock;
+        if (c.stockBlock) {
+            s.EndStockCount[1] = 2;
+            s.StockMatrix[1][1] = 100;
+            s.StockMatrix[2][1] = 200;
+            s.StockMatrix[3][1] = 300;
+            ComputeAvgStock(s);
+        } else {
+            s.AvgStock[1] = 200;
+        }
+        s.StockAtStart[1] = c.typedStart;
+        s.StockAtEnd[1] = c.typedEnd;
+        s.Additions[1] = 1400;
+        PrepareKeyFigures(s);
+        EXPECT_DOUBLE_EQ(s.GoodsUsed[1], c.goodsUsed) << c.name;
+        EXPECT_DOUBLE_EQ(s.Turnover[1], c.turnover) << c.name;
+    }
 }
 
 // --- file ------------------------------------------------------------------------
