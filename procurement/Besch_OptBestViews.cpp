@@ -4,6 +4,7 @@
 #include "procurement/Besch.h"
 
 #include "procurement/OptSheetDrawing.h"
+#include "procurement/U_OptBestComparison.h"
 #include "procurement/U_OptBest_CostTables.h"
 #include "procurement/U_OptBestSheets.h"
 #include "procurement/U_OptBestViews.h"
@@ -23,6 +24,24 @@ bool OptBestViewsIsShortageModel(int model)
     return (model >= 4 && model <= 6) || (model >= 10 && model <= 12);
 }
 
+// Layout and every cell of a table; cells the table leaves empty are cleared.
+void OptBestViewsFillGrid(TStringGrid& grid, const OptCostTable& t)
+{
+    grid.SetColCount(t.colCount);
+    grid.SetRowCount(t.rowCount);
+    grid.SetDefaultColWidth(t.defaultColWidth);
+    for (const auto& [col, width] : t.colWidths)
+        grid.SetColWidths(col, width);
+    for (int r = 0; r < t.rowCount && r < t.cells.size(); ++r)
+        for (int c = 0; c < t.colCount && c < t.cells.at(r).size(); ++c)
+            grid.SetCells(c, r, t.cell(r, c));
+}
+
+void ShowOptResultsTooLarge()
+{
+    ui::ShowMessage(kOptResultsTooLarge);
+}
+
 }  // namespace
 
 void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
@@ -39,9 +58,8 @@ void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
     }
 }
 
-// The cost table of the model around its optimum. Models 6 to 12 and the
-// total-cost comparison of models 7 to 12 have no table yet: the grid keeps
-// what it holds.
+// The cost table of the model around its optimum. Models 6 to 12 have no
+// table yet: the grid keeps what it holds.
 void TFormBeschaffung::ShowOptCostTable()
 {
     OptBestState& s = Besch.OptBest;
@@ -54,14 +72,7 @@ void TFormBeschaffung::ShowOptCostTable()
         t = ShowCostTableModel5(s, s.TableStartValue);
     else
         return;
-    StringGrid->SetColCount(t.colCount);
-    StringGrid->SetRowCount(t.rowCount);
-    StringGrid->SetDefaultColWidth(t.defaultColWidth);
-    for (const auto& [col, width] : t.colWidths)
-        StringGrid->SetColWidths(col, width);
-    for (int r = 0; r < t.rowCount && r < t.cells.size(); ++r)
-        for (int c = 0; c < t.colCount && c < t.cells.at(r).size(); ++c)
-            StringGrid->SetCells(c, r, t.cell(r, c));
+    OptBestViewsFillGrid(*StringGrid, t);
     if (t.detailButton)
         BitBtnOptBestDetail->Show();
     if (!t.message.isEmpty())
@@ -69,7 +80,32 @@ void TFormBeschaffung::ShowOptCostTable()
 }
 
 void TFormBeschaffung::ShowTotalCostComparison()
-{}
+{
+    const OptComparison c = WriteTotalCostComparison(
+        Besch.OptBest, PanelStringGridTitel->Caption(), Besch.BeschCurrencySign);
+    if (c.base.drawn) {
+        // The input data stay in view beside the comparison.
+        ui::SetAlign(BlattOptBest, alLeft);
+        BlattOptBest->resize(OptSheetWidthFor(OptSheetWidth::TwoFifths, Width()),
+                             BlattOptBest->height());
+        BlattOptBest->show();
+        DrawOptSheet(*BlattOptBest, c.base);
+    } else {
+        BlattOptBest->hide();
+    }
+    BlattOptBest1->show();
+    DrawOptSheet(*BlattOptBest1, c.comparison);
+    PrintList1 = c.printList1;
+    if (c.writesList2)
+        PrintList2 = c.printList2;
+    if (!c.writesGrid)
+        return;
+    OptBestViewsFillGrid(*StringGrid, c.grid);
+    StringGrid->SetFixedRows(2);
+    StringGrid->SetFixedCols(0);
+    if (!c.grid.message.isEmpty())
+        ShowOptResultsTooLarge();
+}
 
 void TFormBeschaffung::BitBtnBMKostVerglClick()
 {

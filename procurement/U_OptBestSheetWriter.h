@@ -90,6 +90,11 @@ struct PriceLine {
 };
 PriceLine DiscountPriceLine(const OptBestState& s);
 
+// The input lines 10 … 4 of model 12 (value boxes as w has them), each
+// label/value row of the list followed by pad.
+void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list,
+                       const QStringList& pad);
+
 // One row of the cost comparison of the three model-6 solutions; an empty
 // value is a column without entry.
 struct ComparisonRow {

@@ -130,15 +130,10 @@ void SheetModel11(OptBestState& s, OptSheets& r)
     row("GESAMTKOSTEN :", 0, "%16.2m", s.OptTotal, s.CapOptTotal);
 }
 
-void SheetModel12(OptBestState& s, const QString& currencyLabel, OptSheets& r)
+void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list,
+                       const QStringList& pad)
 {
-    const double C = s.OptCapacity;
-    const bool binding = C < s.OptMaxStock;
-    const QString blank = QStringLiteral(" ");
-    r.baseWidth = OptSheetWidth::TwoFifths;
-    Range(r.base, 25, -2, 10);
-    Writer w{r.base, 5, 10};
-    Sheet1012Lines input{w, r.printList1, binding ? QStringList{blank, blank} : QStringList{}};
+    Sheet1012Lines input{w, list, pad};
     const PriceLine price = DiscountPriceLine(s);
     input(Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf) :"), 10,
           Value("%12.0n", s.OptDemand));
@@ -149,7 +144,18 @@ void SheetModel12(OptBestState& s, const QString& currencyLabel, OptSheets& r)
     input(Utf8("Lagerkostensatz für das Fremdlager je Periode (%) :"), 6,
           Value("%12.2n", s.OptOutsideRate));
     input(Utf8("Verzugskostensatz je Periode (%):"), 5, Value("%12.2n", s.OptBackorderRate));
-    input(Utf8("Kapazitätsgrenze des Eigenlagers (Stück) :"), 4, Value("%12.2n", C));
+    input(Utf8("Kapazitätsgrenze des Eigenlagers (Stück) :"), 4, Value("%12.2n", s.OptCapacity));
+}
+
+void SheetModel12(OptBestState& s, const QString& currencyLabel, OptSheets& r)
+{
+    const double C = s.OptCapacity;
+    const bool binding = C < s.OptMaxStock;
+    const QString blank = QStringLiteral(" ");
+    r.baseWidth = OptSheetWidth::TwoFifths;
+    Range(r.base, 25, -2, 10);
+    Writer w{r.base, 5, 10};
+    Model12InputLines(w, s, r.printList1, binding ? QStringList{blank, blank} : QStringList{});
 
     QStringList& l2 = r.printList2;
     r.writesList2 = true;
