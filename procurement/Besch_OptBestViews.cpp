@@ -58,20 +58,13 @@ void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
     }
 }
 
-// The cost table of the model around its optimum. Models 6 to 12 have no
-// table yet: the grid keeps what it holds.
+// The cost table of the model around its optimum.
 void TFormBeschaffung::ShowOptCostTable()
 {
     OptBestState& s = Besch.OptBest;
-    OptCostTable t;
-    if (s.OptModel >= 1 && s.OptModel <= 3)
-        t = ShowCostTableModels1To3(s);
-    else if (s.OptModel == 4)
-        t = ShowCostTableModel4(s, s.TableStartValue);
-    else if (s.OptModel == 5)
-        t = ShowCostTableModel5(s, s.TableStartValue);
-    else
+    if (s.OptModel < 1 || s.OptModel > 12)
         return;
+    const OptCostTable t = CostTableOfModel(s);
     OptBestViewsFillGrid(*StringGrid, t);
     if (t.detailButton)
         BitBtnOptBestDetail->Show();

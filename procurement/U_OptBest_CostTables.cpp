@@ -1,68 +1,16 @@
 // Cost tables of the order-quantity models 1 to 5.
 #include "procurement/U_OptBest_CostTables.h"
 
-#include "rtl/Format.h"
-#include "rtl/Rounding.h"
+#include "procurement/U_OptBest_CostTableGrid.h"
 
 #include <algorithm>
 
 namespace {
 
-// Values above these do not fit the table's columns.
-constexpr double kCostTableBound = 999999999.9;
+using optcost::CellText;
+using optcost::CostTableGrid;
+constexpr double kCostTableBound = optcost::kCellBound;
 constexpr double kCostTableSumBoundModel4 = 9999999999.9;  // model 4's sum column is wider
-
-QString CostTableText(const char* pattern, double value)
-{
-    return rtl::Format(QString::fromLatin1(pattern), {value});
-}
-
-// Collects the rows of one table; the grid grows to every row written.
-class CostTableGrid {
-public:
-    explicit CostTableGrid(OptCostTable& t) : t_(t) {}
-    // Empties the grid: cols columns, column 0 40 wide and the widths given.
-    void setup(int cols, std::initializer_list<std::pair<int, int>> widths)
-    {
-        t_.colCount = cols;
-        t_.colWidths = {{0, 40}};
-        for (const auto& [col, w] : widths)
-            t_.colWidths[col] = w;
-        t_.cells.clear();
-        for (int r = 0; r < t_.rowCount; ++r)
-            t_.cells.append(QStringList(QList<QString>(cols)));
-    }
-    void titles(const char* const* first, const char* const* second)
-    {
-        for (int c = 0; c < t_.colCount; ++c) {
-            t_.cells[0][c] = QString::fromUtf8(first[c]);
-            t_.cells[1][c] = QString::fromUtf8(second[c]);
-        }
-    }
-    // Data row i, column 0 numbered.
-    void row(int i, std::initializer_list<QString> texts)
-    {
-        const int gridRow = i + 1;
-        while (t_.cells.size() <= gridRow)
-            t_.cells.append(QStringList(QList<QString>(t_.colCount)));
-        t_.rowCount = std::max(t_.rowCount, gridRow + 1);
-        QStringList& cells = t_.cells[gridRow];
-        cells[0] = rtl::Format(QStringLiteral("%2d"), {i});
-        int c = 1;
-        for (const QString& text : texts)
-            cells[c++] = text;
-    }
-    // The grid ends with data row i.
-    void endWith(int i)
-    {
-        t_.rowCount = i + 2;
-        while (t_.cells.size() > t_.rowCount)
-            t_.cells.removeLast();
-    }
-
-private:
-    OptCostTable& t_;
-};
 
 // Rows after the optimum end after a row numbered 11, 12 or 22.
 bool CostTableLastRow(int i)
@@ -98,10 +46,10 @@ CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
 {
-    g.row(i, {CostTableText("%10.0f", q), CostTableText("%10.2f", r.n),
-              CostTableText("%10.2m", r.ordering), CostTableText("%13.2m", r.holding),
-              CostTableText("%13.2m", r.sum()), CostTableText("%15.2m", s.OptPurchaseCost),
-              CostTableText("%15.2m", r.sum() + s.OptPurchaseCost)});
+    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n),
+              CellText("%10.2m", r.ordering), CellText("%13.2m", r.holding),
+              CellText("%13.2m", r.sum()), CellText("%15.2m", s.OptPurchaseCost),
+              CellText("%15.2m", r.sum() + s.OptPurchaseCost)});
 }
 
 void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
@@ -157,10 +105,10 @@ CostTableOutsideRow CostTableOutsideAt(const OptBestState& s, double q)
 void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
                            const CostTableOutsideRow& r)
 {
-    g.row(i, {CostTableText("%10.0f", q), CostTableText("%10.0f", r.ownStock),
-              CostTableText("%10.0f", r.outsideStock), CostTableText("%15.2m", r.ordering),
-              CostTableText("%15.2m", r.ownHolding), CostTableText("%15.2m", r.outsideHolding),
-              CostTableText("%15.2m", r.total())});
+    g.row(i, {CellText("%10.0f", q), CellText("%10.0f", r.ownStock),
+              CellText("%10.0f", r.outsideStock), CellText("%15.2m", r.ordering),
+              CellText("%15.2m", r.ownHolding), CellText("%15.2m", r.outsideHolding),
+              CellText("%15.2m", r.total())});
     if (i >= 1 && i < int(s.RowOrderingCost.size())) {
         s.RowOrderingCost[i] = r.ordering;
         s.RowOwnStoreCost[i] = r.ownHolding;
@@ -172,16 +120,6 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
         s.SampleOrderHold[i - 1] = r.total();
         s.SampleTotal[i - 1] = r.total() + s.OptPurchaseCost;
     }
-}
-
-// Model 1's step: twice the leading digit of q0 times the power of ten
-// one below q0's magnitude (from 10^8 on one step rule for every size).
-double CostTableDecadeStep(double q0)
-{
-    double decade = 10;
-    while (q0 > decade * 10 - 1 && decade < 1e8)
-        decade *= 10;
-    return rtl::Int(q0 / decade) * 2 * (decade / 10);
 }
 
 void CostTableHeaderBasic(CostTableGrid& g)
@@ -245,34 +183,8 @@ public:
 
     void header()
     {
-        const bool parts = s_.CostGridOutput;
         CostTableGrid g(table);
-        if (parts)
-            g.setup(8, {{1, 100}, {2, 100}, {3, 100}});
-        else
-            g.setup(6, {{1, 100}, {2, 100}});
-        if (parts) {
-            const char* first[] = {"NR. ",        " BESTELL- ",
-                                   " VERZUGS-",   " SERVICE-",
-                                   "BESTELLFIXE", model_ == 4 ? " LAGER  " : " LAGER-  ",
-                                   " VERZUGS-  ", " SUMME KOSTEN"};
-            static const char* const second[] = {"",
-                                                 " MENGE   ",
-                                                 " MENGE ",
-                                                 " GRAD",
-                                                 " KOSTEN (B) ",
-                                                 " KOSTEN (L)",
-                                                 " KOSTEN (V)",
-                                                 " (B+L+V)"};
-            g.titles(first, second);
-        } else {
-            static const char* const first[] = {
-                "NR. ",          " BESTELL- ",         " SERVICE-",
-                " SUMME KOSTEN", " EINKAUFSPREIS DER", " GESAMTKOSTEN"};
-            static const char* const second[] = {" ",          " MENGE   ", " GRAD(%)",
-                                                 "  (B+L+V) ", " WARE ",    " "};
-            g.titles(first, second);
-        }
+        optcost::ShortageLayout(g, s_.CostGridOutput, model_ == 4 ? " LAGER  " : " LAGER-  ");
     }
 
     // Writes data row i (not while sampling) and keeps the samples of k.
@@ -296,15 +208,15 @@ public:
             return;
         CostTableGrid g(table);
         if (s_.CostGridOutput) {
-            g.row(i, {CostTableText("%10.0f", r.q), CostTableText("%10.0f", r.shortage),
-                      CostTableText("%8.2f", r.level), CostTableText("%15.0m", r.ordering),
-                      CostTableText("%15.0m", r.holding), CostTableText("%15.0m", r.backorder),
-                      CostTableText("%15.0m", r.sum())});
+            g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
+                      CellText("%8.2f", r.level), CellText("%15.0m", r.ordering),
+                      CellText("%15.0m", r.holding), CellText("%15.0m", r.backorder),
+                      CellText("%15.0m", r.sum())});
         } else {
             const char* money = model_ == 4 ? "%15.0m" : "%15.2m";
-            g.row(i, {CostTableText("%10.0f", r.q), CostTableText("%8.2f", r.level),
-                      CostTableText("%15.0m", r.sum()), CostTableText(money, s_.OptPurchaseCost),
-                      CostTableText(money, total)});
+            g.row(i, {CellText("%10.0f", r.q), CellText("%8.2f", r.level),
+                      CellText("%15.0m", r.sum()), CellText(money, s_.OptPurchaseCost),
+                      CellText(money, total)});
         }
     }
 
@@ -407,7 +319,7 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s)
     if (model == 3)
         s.TableStep = OptCostTableLeadingDigitStep(q0 / 5);
     else
-        s.TableStep = std::max(capBinds ? rtl::Int(q0 / 10) : CostTableDecadeStep(q0), 1.0);
+        s.TableStep = std::max(capBinds ? rtl::Int(q0 / 10) : optcost::DecadeStep(q0), 1.0);
 
     if (outside) {
         g.setup(8, {{1, 100}, {2, 100}, {3, 100}});

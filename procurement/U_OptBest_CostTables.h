@@ -37,6 +37,23 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s);
 OptCostTable ShowCostTableModel4(OptBestState& s, double serviceLevel);
 OptCostTable ShowCostTableModel5(OptBestState& s, double serviceLevel);
 
+// Models 6 to 12. The shortage models take the service level in %
+// (callers pass s.TableStartValue); each expects its optimum computed.
+// They read s.CostGridOutput (components or totals, models 6 and 10 to 12)
+// and s.ServiceLevelGiven (no optimum row; model 12 then does not take
+// the optimum's own values at its quantity).
+OptCostTable FillCostTableModel6(OptBestState& s, double serviceLevel);
+OptCostTable FillCostTableModel7(OptBestState& s);
+OptCostTable FillCostTableModel8(OptBestState& s);
+OptCostTable FillCostTableModel9(OptBestState& s);
+OptCostTable FillCostTableModel10(OptBestState& s, double serviceLevel);
+OptCostTable FillCostTableModel11(OptBestState& s, double serviceLevel);
+OptCostTable FillCostTableModel12(OptBestState& s, double serviceLevel);
+
+// The table of s.OptModel (1 to 12), the shortage models at
+// s.TableStartValue; an empty table for no model.
+OptCostTable CostTableOfModel(OptBestState& s);
+
 // The step of models 4 and 5 and of model 3: raw reduced to one significant
 // digit (halves to even), never below one unit.
 double OptCostTableLeadingDigitStep(double raw);

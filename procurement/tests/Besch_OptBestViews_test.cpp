@@ -166,17 +166,18 @@ TEST_F(BeschViews, DetailToggleRewritesOnlyTheTableAndGrafikLeavesTotals)
     // Model 8: the caption alone.
     evaluateModel(8, kViewsDiscount, kViewsScale);
     OptBestState& s = Besch.OptBest;
-    form->StringGrid->SetRowCount(13);
-    form->StringGrid->SetColCount(8);
+    const QString headBefore = form->StringGrid->Cells(5, 0);
     form->BitBtnOptBestDetail->Click();
     EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
-    EXPECT_EQ(form->StringGrid->Cells(5, 0), "");
+    EXPECT_EQ(form->StringGrid->Cells(5, 0), headBefore);
 
     // Model 9 binding: columns 5 to 7 from the table's rows, samples kept.
     evaluateModel(9, kViewsDiscount, kViewsScale);
     form->StringGrid->SetRowCount(13);
     form->StringGrid->SetColCount(8);
     s.RowOrderingCost.fill(100);
+    s.RowOwnStoreCost.fill(0);
+    s.RowOutsideStoreCost.fill(0);
     s.RowPurchaseCost.fill(9000);
     s.SampleTotal.fill(7);
     form->BitBtnOptBestDetail->Click();
