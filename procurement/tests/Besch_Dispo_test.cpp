@@ -8,6 +8,8 @@
 #include "shell/Kurs03.h"
 #include "ui/Dialogs.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include "procurement/tests/BeschPrintRecording.h"
@@ -219,6 +221,31 @@ TEST_F(DispoForm, Dispo1InputChecksFocusTheField)
     form->ButtonDispo->Click();
     form->BitBtnDispoStart->Click();
     EXPECT_EQ(script.last().text, "Bitte erst Art des Interaktionsspieles auswählen!");
+}
+
+TEST_F(DispoForm, Dispo1DrawnDemandsStartTheGameAtOnce)
+{
+    startGame(0);
+    rtl::SetRandSeed(5);
+    form->Dispo1Edit(1)->SetText(QStringLiteral("12"));
+    form->Dispo1Edit(2)->SetText(QStringLiteral("50"));
+    form->Dispo1Edit(3)->SetText(QStringLiteral("0,5"));
+    form->RadioGroupDispo1Zufall->SetItemIndex(1);
+    form->BitBtnDispo1->Click();
+    EXPECT_EQ(Field(1), nullptr);
+    EXPECT_TRUE(form->BitBtnStFelder->Visible());
+    int total = 0;
+    QSet<int> values;
+    for (int i = 1; i <= 12; ++i) {
+        const int d = Besch.Dispo.Demand[i];
+        EXPECT_GE(d, i == 1 ? 1 : 0);
+        EXPECT_LE(d, 250);
+        EXPECT_EQ(Cell(1, i), rtl::Format(QStringLiteral("%10d"), {d}));
+        total += d;
+        values.insert(d);
+    }
+    EXPECT_EQ(Cell(1, 13), rtl::Format(QStringLiteral("%10d"), {total}));
+    EXPECT_GT(values.size(), 1);  // not one draw repeated
 }
 
 TEST_F(DispoForm, LeavingThePanelFreesTheRunTimeFields)
