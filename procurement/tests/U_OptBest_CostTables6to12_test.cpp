@@ -271,6 +271,12 @@ TEST_F(OptCostTables6to12, Model9WithOutsideStoreKeepsRowsAndChartBounds)
     EXPECT_EQ(s.CurveMaxSum, *std::max_element(s.SampleOrderHold.begin(), s.SampleOrderHold.end()));
     EXPECT_EQ(s.CurveMaxTotal, *std::max_element(s.SampleTotal.begin(), s.SampleTotal.end()));
     EXPECT_EQ(s.CurveMinPurchase, 9000);
+
+    // Ordering costs falling over the whole range: the largest sum is the first.
+    s.OptFixCost = 100000;
+    s.CurveMaxSum = 0;
+    FillCostTableModel9(s);
+    EXPECT_DOUBLE_EQ(s.CurveMaxSum, s.SampleOrderHold[0]);
 }
 
 TEST_F(OptCostTables6to12, Model12AtThreeHundred)
