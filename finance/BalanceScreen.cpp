@@ -103,8 +103,9 @@ bool balanceReportCheck(int warnings, bool ok)
     return ok;
 }
 
-// Shift turns the grid's font to a fixed pitch, Ctrl back.
-void balanceGridFont(TStringGrid* grid, TShiftState shift)
+}  // namespace
+
+void BalanceGridFontSwitch(TStringGrid* grid, TShiftState shift)
 {
     if (shift & ssShift)
         grid->SetFontName(QStringLiteral("Courier New"));
@@ -112,7 +113,30 @@ void balanceGridFont(TStringGrid* grid, TShiftState shift)
         grid->SetFontName(QStringLiteral("Arial"));
 }
 
-}  // namespace
+TPanel* NewBalancePanel(QWidget* form, int height)
+{
+    TPanel* p = ui::NewPanel(form, QStringLiteral("PanelBilanz"), alTop, height);
+    p->SetHelpContext(330);
+    p->SetBevelOuter(bvNone);
+    return p;
+}
+
+TSpinEdit* NewBalanceCountSpin(QWidget* parent, int left, int top)
+{
+    auto* spin = ui::NewControl<TSpinEdit>(parent, QStringLiteral("SpinEditBilanz"));
+    spin->SetBounds(left, top, 50, 24);
+    spin->SetMinValue(1);
+    spin->SetMaxValue(BilanzMaxCompanies);
+    spin->SetValue(1);
+    return spin;
+}
+
+void NewBalanceButtons(QWidget* parent, int top, std::initializer_list<BalanceButtonSpec> specs)
+{
+    for (const BalanceButtonSpec& s : specs)
+        s.button = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, top, s.width, 27);
+}
 
 TStringGrid* NewBalanceGrid(QWidget* parent, const QString& name, TAlign align)
 {
@@ -175,7 +199,7 @@ void BalanceScreen::Connect()
     for (TStringGrid* g : {c.StringGridBilAktiv, c.StringGridBilPassiv, c.StringGridGuVAufw,
                            c.StringGridGuVErtr, c.StringGridGuV})
         g->OnMouseDown = [g](TMouseButton, TShiftState shift, int, int) {
-            balanceGridFont(g, shift);
+            BalanceGridFontSwitch(g, shift);
         };
 }
 

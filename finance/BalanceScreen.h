@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class TBlatt;
 
@@ -60,8 +61,23 @@ struct BalanceScreenControls {
     TBlatt* ViewSheet = nullptr;
 };
 
+// The screen's panel: at the top of the form, help context 330, no bevel.
+TPanel* NewBalancePanel(QWidget* form, int height);
+// The count of companies or periods: 1 … 5, at first 1.
+TSpinEdit* NewBalanceCountSpin(QWidget* parent, int left, int top);
+// One button of a button bar.
+struct BalanceButtonSpec {
+    TBitBtn*& button;
+    const char* name;
+    const char* caption;
+    int left, width;
+};
+// The buttons of a bar, 27 high at top.
+void NewBalanceButtons(QWidget* parent, int top, std::initializer_list<BalanceButtonSpec> specs);
 // A grid of the screen: rows 21 high, aligned as given.
 TStringGrid* NewBalanceGrid(QWidget* parent, const QString& name, TAlign align);
+// Shift turns the grid's font to a fixed pitch, Ctrl back.
+void BalanceGridFontSwitch(TStringGrid* grid, TShiftState shift);
 // "GuV-Eingabe von:" with "Einzelposten" (chosen) and "Summen".
 TRadioGroup* NewGuvEntryModeGroup(QWidget* parent, int columns);
 

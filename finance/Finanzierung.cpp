@@ -1,6 +1,7 @@
 #include "finance/Finanzierung.h"
 
 #include "finance/U_abschr.h"
+#include "finance/U_bilanzCharts.h"
 #include "finance/U_finanz.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
@@ -50,6 +51,9 @@ void RegisterFinanzierung()
     });
 
     registerLoanCharts();
+    // The balance analysis: the accounting topic registers its own number.
+    RegisterAnalysisCharts(
+        Finanz.Bilanz, [] { return Finanz.FinanzCurrencySuffix; }, ChartRegistry::AnyModule);
     ChartRegistry::RegisterChartSelector(303, [] { return Finanz.Leasing.LeasingTaxMode ? 1 : 0; });
     ChartRegistry::RegisterChartVariant(303, 0, [](TBlatt& sheet) {
         DrawLeasingCreditChart(sheet, Finanz.Leasing, Finanz.FinanzCurrencySuffix,

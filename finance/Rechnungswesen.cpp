@@ -10,8 +10,6 @@
 #include "shell/menue.h"
 #include "ui/Dialogs.h"
 
-#include <vector>
-
 void RegisterRechnungswesen()
 {
     RegisterMenuTopic<TFormReWe>(QStringLiteral("Rechnungswesen"), FormReWe);
@@ -30,29 +28,8 @@ void RegisterRechnungswesen()
         });
 
     // The balance-analysis charts of this topic's analysis.
-    using Draw = void (*)(const BilanzChartContext&);
-    auto analysisChart = [](std::initializer_list<Draw> routines) {
-        return [routines = std::vector<Draw>(routines)](TBlatt& sheet) {
-            const BilanzChartContext c{sheet, ReWe.Bilanz, ReWe.ReWeCurrency,
-                                       [] { NoChartPossible(); },
-                                       [](const QString& text) { ui::ShowMessage(text); }};
-            for (Draw draw : routines)
-                draw(c);
-        };
-    };
-    using G = ChartRegistry::ChartGroup;
-    const std::initializer_list<Draw> guvItems[6] = {
-        {DrawCurrentAssetsChart}, {DrawExpenseStructureChart},
-        {DrawEquityReturnChart, DrawLeverageChart}, {DrawSalesProfitChart},
-        {DrawRoiChart}, {DrawIsoRoiCurve}};
-    for (int item = 0; item < 6; ++item)
-        ChartRegistry::RegisterGroupChart(G::Guv, item, analysisChart(guvItems[item]),
-                                          Module::Rechnungswesen);
-    ChartRegistry::RegisterGroupChart(G::Bilanz, 0, analysisChart({DrawCurrentAssetsChart}),
-                                      Module::Rechnungswesen);
-    ChartRegistry::RegisterGroupChart(G::Bilanz, 1,
-                                      analysisChart({DrawEquityReturnChart, DrawLeverageChart}),
-                                      Module::Rechnungswesen);
+    RegisterAnalysisCharts(
+        ReWe.Bilanz, [] { return ReWe.ReWeCurrency; }, Module::Rechnungswesen);
 
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Rechnungswesen");

@@ -19,19 +19,13 @@ constexpr int kBilanzDefaultHeight = 75;
 
 void TFormReWe::buildBilanzPanel()
 {
-    PanelBilanz = ui::NewPanel(this, QStringLiteral("PanelBilanz"), alTop, kBilanzDefaultHeight);
-    PanelBilanz->SetHelpContext(330);
-    PanelBilanz->SetBevelOuter(bvNone);
+    PanelBilanz = NewBalancePanel(this, kBilanzDefaultHeight);
 
     PanelBilanzEin = ui::NewPanel(PanelBilanz, QStringLiteral("PanelBilanzEin"), alTop, 36);
     auto* countLabel = ui::NewControl<TLabel>(PanelBilanzEin, QStringLiteral("LabelBilanz1"));
     countLabel->SetCaption(QStringLiteral("Unternehmen / Perioden:"));
     countLabel->SetBounds(6, 10, 150, 18);
-    SpinEditBilanz = ui::NewControl<TSpinEdit>(PanelBilanzEin, QStringLiteral("SpinEditBilanz"));
-    SpinEditBilanz->SetBounds(160, 6, 50, 24);
-    SpinEditBilanz->SetMinValue(1);
-    SpinEditBilanz->SetMaxValue(BilanzMaxCompanies);
-    SpinEditBilanz->SetValue(1);
+    SpinEditBilanz = NewBalanceCountSpin(PanelBilanzEin, 160, 6);
     EditBilanz1 = ui::NewControl<TEdit>(PanelBilanzEin, QStringLiteral("EditBilanz1"));
     EditBilanz1->SetText(QStringLiteral("1"));
     EditBilanz1->Hide();
@@ -39,34 +33,20 @@ void TFormReWe::buildBilanzPanel()
     PanelBilanzButton = ui::NewPanel(PanelBilanzEin, QStringLiteral("PanelBilanzButton"), alNone);
     PanelBilanzButton->SetBounds(216, 2, 576, 32);
     PanelBilanzButton->SetBevelOuter(bvNone);
-    struct Spec {
-        TBitBtn*& button;
-        const char* name;
-        const char* caption;
-        int left, width;
-    };
-    const Spec ein[] = {
-        {BitBtn3, "BitBtn3", "Eingabe Bilanzdaten", 0, 130},
-        {BitBtnGuV, "BitBtnGuV", "Eingabe GuV-Daten", 132, 120},
-        {BitBtn2, "BitBtn2", "Öffnen", 254, 70},
-        {BitBtn4, "BitBtn4", "Speichern", 326, 80},
-        {BitBtn6, "BitBtn6", "Auswertung", 408, 85},
-        {BitBtnBilLoeschen, "BitBtnBilLoeschen", "Löschen", 495, 70},
-    };
-    for (const Spec& s : ein)
-        s.button = ui::NewButton<TBitBtn>(PanelBilanzButton, QString::fromLatin1(s.name),
-                                          QString::fromUtf8(s.caption), s.left, 2, s.width, 27);
+    NewBalanceButtons(PanelBilanzButton, 2,
+                      {{BitBtn3, "BitBtn3", "Eingabe Bilanzdaten", 0, 130},
+                       {BitBtnGuV, "BitBtnGuV", "Eingabe GuV-Daten", 132, 120},
+                       {BitBtn2, "BitBtn2", "Öffnen", 254, 70},
+                       {BitBtn4, "BitBtn4", "Speichern", 326, 80},
+                       {BitBtn6, "BitBtn6", "Auswertung", 408, 85},
+                       {BitBtnBilLoeschen, "BitBtnBilLoeschen", "Löschen", 495, 70}});
     BitBtn6->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
     PanelBilanzAus = ui::NewPanel(PanelBilanz, QStringLiteral("PanelBilanzAus"), alTop, 34);
-    const Spec aus[] = {
-        {BitBtnAnalyse, "BitBtnAnalyse", "Ergebnis", 248, 90},
-        {BitBtn1, "BitBtn1", "Bilanz", 340, 80},
-        {BitBtn7, "BitBtn7", " GuV", 422, 80},
-    };
-    for (const Spec& s : aus)
-        s.button = ui::NewButton<TBitBtn>(PanelBilanzAus, QString::fromLatin1(s.name),
-                                          QString::fromUtf8(s.caption), s.left, 2, s.width, 27);
+    NewBalanceButtons(PanelBilanzAus, 2,
+                      {{BitBtnAnalyse, "BitBtnAnalyse", "Ergebnis", 248, 90},
+                       {BitBtn1, "BitBtn1", "Bilanz", 340, 80},
+                       {BitBtn7, "BitBtn7", " GuV", 422, 80}});
     SpeedButton26 = finanz::CaptionSpeedButton(
         PanelBilanzAus, QStringLiteral("SpeedButton26"), QStringLiteral("Neue Eingabe"), 4, 2, 120,
         QStringLiteral("Daten ändern oder neu eingeben"), QStyle::SP_ArrowLeft);

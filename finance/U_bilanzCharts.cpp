@@ -2,8 +2,10 @@
 
 #include "finance/allg_fkt.h"
 #include "rtl/Rounding.h"
+#include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
 #include "shell/diagramme.h"
+#include "ui/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,6 +377,32 @@ void DrawIsoRoiCurve(const BilanzChartContext& c)
     bilBlack(sheet);
 }
 
+void RegisterAnalysisCharts(const BalanceAnalysisState& state, QString (*currency)(), int moduleNo)
+{
+    using Draw = void (*)(const BilanzChartContext&);
+    auto analysisChart = [&state, currency](std::initializer_list<Draw> routines) {
+        return [&state, currency, routines = std::vector<Draw>(routines)](TBlatt& sheet) {
+            const BilanzChartContext c{sheet, state, currency(), [] { NoChartPossible(); },
+                                       [](const QString& text) { ui::ShowMessage(text); }};
+            for (Draw draw : routines)
+                draw(c);
+        };
+    };
+    using G = ChartRegistry::ChartGroup;
+    const std::initializer_list<Draw> guvItems[6] = {{DrawCurrentAssetsChart},
+                                                     {DrawExpenseStructureChart},
+                                                     {DrawEquityReturnChart, DrawLeverageChart},
+                                                     {DrawSalesProfitChart},
+                                                     {DrawRoiChart},
+                                                     {DrawIsoRoiCurve}};
+    for (int item = 0; item < 6; ++item)
+        ChartRegistry::RegisterGroupChart(G::Guv, item, analysisChart(guvItems[item]), moduleNo);
+    ChartRegistry::RegisterGroupChart(G::Bilanz, 0, analysisChart({DrawCurrentAssetsChart}),
+                                      moduleNo);
+    ChartRegistry::RegisterGroupChart(
+        G::Bilanz, 1, analysisChart({DrawEquityReturnChart, DrawLeverageChart}), moduleNo);
+}
+
 void ShowAnalysisChartWindow(quint16 moduleNo, bool guvPresent, const QString& title)
 {
     if (!FormDiagramm)
@@ -383,6 +411,7 @@ void ShowAnalysisChartWindow(quint16 moduleNo, bool guvPresent, const QString& t
     FormDiagramm->RadioGroupGuv->SetItemIndex(-1);
     FormDiagramm->RadioGroupBilanz->SetItemIndex(-1);
     (guvPresent ? FormDiagramm->RadioGroupBilanz : FormDiagramm->RadioGroupGuv)->Hide();
-    FormDiagramm->ShowChart({.module = moduleNo, .title = title, .group = guvPresent ? G::Guv : G::Bilanz});
+    FormDiagramm->ShowChart(
+        {.module = moduleNo, .title = title, .group = guvPresent ? G::Guv : G::Bilanz});
     FormDiagramm->PanelBlatt->SetCaption(QStringLiteral("Bitte Grafik auswählen! "));
 }

@@ -33,6 +33,12 @@ void DrawIsoRoiCurve(const BilanzChartContext& c);
 // oneDecimal), times 10^(divisions - 1).
 double BilanzChartUnit(double v, bool oneDecimal = false);
 
+// Registers the charts of the chart window's two analysis radio groups,
+// drawn from state with the currency text of currency(), for moduleNo
+// (ChartRegistry::AnyModule: every number no topic registered itself).
+void RegisterAnalysisCharts(const BalanceAnalysisState& state, QString (*currency)(),
+                            int moduleNo);
+
 // Shows the chart window for the analysis of topic moduleNo: the income
 // statement's six charts when guvPresent, else the balance's two; neither
 // group has a selection, so nothing is drawn until the learner picks one.

@@ -61,7 +61,8 @@ TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
     // Stacked from the top in this order under the top bar.
     buildEigenPanel();
     buildAbschrPanel();
-    buildPlaceholderPanels();
+    buildBilanzPanel();
+    buildFremdPanel();
     buildResultArea();
 }
 
@@ -109,8 +110,6 @@ void TFormFinanz::buildTopBar()
                                           QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
         s.button->SetHint(QString::fromUtf8(s.hint));
     }
-    // Sub-programs still to come keep their button disabled.
-    ButtonKennzahlen->SetEnabled(false);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
@@ -118,15 +117,7 @@ void TFormFinanz::buildTopBar()
     ButtonEigen->OnClick = [this] { ButtonEigenClick(); };
     ButtonSelbst->OnClick = [this] { ButtonSelbstClick(); };
     ButtonFremd->OnClick = [this] { ButtonFremdClick(); };
-}
-
-void TFormFinanz::buildPlaceholderPanels()
-{
-    PanelBilanz = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilanz"), 330);
-    buildFremdPanel();
-    PanelAnalyse = ui::NewPlaceholderPanel(this, QStringLiteral("PanelAnalyse"));
-    PanelBilGrid = ui::NewPlaceholderPanel(this, QStringLiteral("PanelBilGrid"));
-    PanelGuV = ui::NewPlaceholderPanel(this, QStringLiteral("PanelGuV"));
+    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
 }
 
 void TFormFinanz::buildResultArea()
@@ -150,6 +141,9 @@ void TFormFinanz::buildResultArea()
     StringGrid->SetName(QStringLiteral("StringGrid"));
     StringGrid->SetDefaultRowHeight(21);
     StringGrid->SetAlign(alClient);
+    StringGrid->OnMouseDown = [this](TMouseButton, TShiftState shift, int, int) {
+        BalanceGridFontSwitch(StringGrid, shift);
+    };
     PanelStringGrid->Hide();
 
     Memo = new TMemo(this);
@@ -232,7 +226,7 @@ void TFormFinanz::ResetScreens()
     resetEigenScreen();
     resetAbschrScreen();
     resetFremdScreen();
-    PanelBilanz->Hide();
+    resetBilanzScreen();
 }
 
 void TFormFinanz::ClearGridCells(TStringGrid& grid)

@@ -6,12 +6,13 @@
 // Sub-programs built so far: "Eigenfinanzierung" (capital increase),
 // "Fremdfinanzierung" (annuity loan, leasing versus credit, instalment
 // credit, loan types compared) and "Abschreibungsrückflüsse"
-// (financing from depreciation). The panel of "Kennzahlen" exists, stays
-// hidden and empty, and its button stays disabled until it is built.
+// (financing from depreciation) and "Kennzahlen" (the balance analysis,
+// BalanceScreen).
 //
 // Files: U_finanz.cpp holds the frame (top bar, shared result area,
 // creation, leaving); each built sub-program has its panel building and
 // handlers in U_finanz_<sub-program>.cpp.
+#include "finance/BalanceScreen.h"
 #include "finance/U_Annui.h"
 #include "finance/U_Eigen.h"
 #include "finance/U_LK.h"
@@ -25,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class TBlatt;
@@ -40,6 +42,7 @@ struct FinanzState {
     InstalmentState Rate;
     LoanTypesState Darl;
     LeasingState Leasing;
+    BalanceAnalysisState Bilanz;  // the finance topic's analysis
 
     void Reset();
 };
@@ -48,7 +51,7 @@ extern FinanzState Finanz;
 // The topic's quit byte: set once leaving was confirmed.
 extern bool FinanzQuitConfirmed;
 
-class TFormFinanz : public TForm {
+class TFormFinanz : public TForm, public BalanceScreenControls {
 public:
     explicit TFormFinanz(QWidget* owner = nullptr);
     ~TFormFinanz() override;
@@ -253,11 +256,20 @@ public:
     TSpeedButton* SpeedButtonDarlGrafik;
     TSpeedButton* SpeedButtonDarlDruck;
 
-    // --- sub-programs still to come (empty, hidden) -------------------------
-    TPanel* PanelBilanz;  // "Kennzahlen"
-    TPanel* PanelAnalyse;
-    TPanel* PanelBilGrid;
-    TPanel* PanelGuV;
+    // --- "Kennzahlen" (BalanceScreenControls, and these names) -------------
+    TLabel* Label21;
+    TLabel* Label37;
+    TBitBtn* BitBtn1;  // "Öffnen"
+    TBitBtn* BitBtn2;  // "Speichern"
+    TBitBtn* BitBtn8;  // "   Bilanz"
+    TLabel* Label22;
+    TPanel* Panel5;
+    TPanel* PanelBilUnten;
+    TPanel* PanelGuV;              // the income statement
+    TRadioGroup* RadioGroupGuV;    // the key-figure views ...
+    TBlatt* BlattGuv;              // ... and their sheet
+    ui::TOpenDialog OpenDialog1;
+    ui::TSaveDialog SaveDialog1;
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelBlatt;
@@ -354,10 +366,12 @@ public:
     void SpeedButtonDarlGrafikClick();
     void EvaluateLoanTypes();
 
+    // "Kennzahlen" (U_finanz_Bilanz.cpp; the handlers are BalanceScreen's)
+    void ButtonKennzahlenClick();
+
 private:
     // frame
     void buildTopBar();
-    void buildPlaceholderPanels();
     void buildResultArea();
     void showMemo(const QStringList& lines);
     // Shows the grid panel with this title and fills the grid from t.
@@ -401,6 +415,12 @@ private:
     TEdit* rateEdit(RateField field) const;
     LoanTypesEntries darlEntries() const;
     TEdit* darlEdit(DarlField field) const;
+
+    // "Kennzahlen"
+    void buildBilanzPanel();
+    void buildBilanzGrids();
+    void resetBilanzScreen();
+    std::unique_ptr<BalanceScreen> bilanzScreen_;
 };
 
 extern TFormFinanz* FormFinanz;

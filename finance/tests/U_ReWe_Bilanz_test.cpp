@@ -4,6 +4,7 @@
 #include "costs/ReWeQuit.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
+#include "finance/tests/BalanceScreenDriver.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -28,22 +29,9 @@ protected:
     ReWeBilanzTest() : TopicFormFixture(&RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed) {}
 
     // Opens the panel and the balance grids for count companies.
-    void openBalanceGrids(int count)
-    {
-        form->ButtonKennzahlen->Click();
-        form->SpinEditBilanz->SetValue(count);
-        form->BitBtn3->Click();
-    }
+    void openBalanceGrids(int count) { OpenBalanceGrids(*form, count); }
     // The balance example in column j (Gesamtvermögen 1 000, Eigenkapital 450).
-    void enterBalanceExample(int j)
-    {
-        const char* assets[6] = {"400", "100", "200", "150", "50", "100"};
-        const char* liabilities[3] = {"300", "200", "50"};
-        for (int r = 0; r < 6; ++r)
-            form->StringGridBilAktiv->SetCells(j, r + 1, QString::fromLatin1(assets[r]));
-        for (int r = 0; r < 3; ++r)
-            form->StringGridBilPassiv->SetCells(j, r + 1, QString::fromLatin1(liabilities[r]));
-    }
+    void enterBalanceExample(int j) { EnterBalanceExample(*form, j); }
     // Material and Zinsen against Umsatz: Überschuss = sales - material - 10.
     void enterGuv(int j, const char* material, const char* sales)
     {

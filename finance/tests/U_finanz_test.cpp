@@ -77,7 +77,7 @@ TEST_F(FormFinanzTest, CreationReadsTheSettingsAndOpensNoSubProgram)
     EXPECT_TRUE(form->ButtonEigen->isEnabled());
     EXPECT_TRUE(form->ButtonSelbst->isEnabled());
     EXPECT_TRUE(form->ButtonFremd->isEnabled());
-    EXPECT_FALSE(form->ButtonKennzahlen->isEnabled());
+    EXPECT_TRUE(form->ButtonKennzahlen->isEnabled());
 
     // Four lines: line 1 is kept now, the wording stays empty.
     writeAfa({"Höchstsatz", "25", "Vielfaches", "2"});

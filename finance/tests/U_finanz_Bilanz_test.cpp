@@ -1,0 +1,352 @@
+// "Kennzahlen" of the finance form driven as a user drives it: the
+// balance and income statement grids, the evaluation with its views and
+// charts, the file (also opened in the accounting topic), the refusals,
+// printing, and the keys and clicks on the grids.
+#include "finance/tests/FinanzFormFixture.h"
+
+#include "costs/ReWeQuit.h"
+#include "finance/Rdat_fkt.h"
+#include "finance/Rechnungswesen.h"
+#include "finance/U_ReWe.h"
+#include "finance/tests/BalanceScreenDriver.h"
+#include "shell/ModuleNo.h"
+#include "shell/drucken.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+
+class FinanzBilanzTest : public FinanzFormFixture {
+protected:
+    void SetUp() override
+    {
+        FinanzFormFixture::SetUp();
+        testing_ui::showActive(form);
+        ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Bilanz")));
+        Finanz.FinanzDataDir = data.path();
+    }
+
+    void openBalanceGrids(int count) { OpenBalanceGrids(*form, count); }
+    void enterBalanceExample(int j) { EnterBalanceExample(*form, j); }
+    // count companies with the balance example, the entry ended.
+    void enterBalance(int count)
+    {
+        openBalanceGrids(count);
+        for (int j = 1; j <= count; ++j)
+            enterBalanceExample(j);
+        form->BitBtnBilanzEinEnde->Click();
+    }
+    // Umsatzerlöse per company, the entry ended.
+    void enterSales(int count, const char* sales)
+    {
+        form->BitBtnGuV->Click();
+        for (int j = 1; j <= count; ++j)
+            form->StringGridGuVErtr->SetCells(j, 1, QString::fromLatin1(sales));
+        form->BitBtnGUVEinEnde->Click();
+    }
+    static QStringList column(const TStringGrid& grid, int j)
+    {
+        QStringList out;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            out << grid.Cells(j, r).trimmed();
+        return out;
+    }
+    static int shownOf(const ui::DialogScript& script, ui::DialogKind kind)
+    {
+        int n = 0;
+        for (const ui::DialogRecord& r : script.shown())
+            n += r.kind == kind;
+        return n;
+    }
+
+    QTemporaryDir data;
+};
+
+TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountingTopic)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    ASSERT_TRUE(form->ButtonKennzahlen->isEnabled());
+    form->ButtonKennzahlen->Click();
+    EXPECT_TRUE(form->PanelBilanz->Visible());
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_FALSE(form->BitBtn6->Visible());
+
+    enterBalance(3);
+    form->BitBtn3->Click();  // the second entry edits the figures held
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "400");
+    form->StringGridBilAktiv->SetCells(3, 3, QStringLiteral("-200"));
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabedaten überprüfen!"}));
+    EXPECT_FALSE(form->BitBtnBilanzEinEnde->Visible());
+    EXPECT_TRUE(form->BitBtn6->Visible());
+
+    // Sums only: Aufwand 800, Ertrag 1 000.
+    form->BitBtnGuV->Click();
+    EXPECT_TRUE(form->RadioGroupGuVEin->Visible());
+    EXPECT_FALSE(form->PanelBilanzButton->Visible());
+    form->RadioGroupGuVEin->SetItemIndex(1);
+    form->RadioGroupGuVEin->OnClick();
+    EXPECT_EQ(form->StringGridGuVAufw->FixedRows(), 7);
+    for (int j = 1; j <= 3; ++j) {
+        form->StringGridGuVAufw->SetCells(j, 1, QStringLiteral("55"));  // hidden by the sums
+        form->StringGridGuVAufw->SetCells(j, 7, QStringLiteral("800"));
+        form->StringGridGuVErtr->SetCells(j, 5, QStringLiteral("1000"));
+    }
+    form->BitBtnGUVEinEnde->Click();
+    EXPECT_EQ(form->StringGridGuVAufw->Cells(2, 1), "0");
+    EXPECT_EQ(form->RadioGroupGuVEin->ItemIndex(), 0);
+    EXPECT_FALSE(form->RadioGroupGuVEin->Visible());
+    EXPECT_TRUE(form->PanelBilanzButton->Visible());
+    EXPECT_TRUE(Finanz.Bilanz.GuvPresent);
+
+    form->BitBtn6->Click();
+    EXPECT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_TRUE(form->BitBtn7->Visible());
+    EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotVorraete, 3), 200);  // taken as absolute
+    form->BitBtn7->Click();
+    EXPECT_TRUE(form->StringGridGuV->Visible());
+    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200");
+    EXPECT_EQ(form->PanelGuVTitel->Caption(), "GEWINN- UND VERLUSTRECHNUNG (in   \u20AC)");
+    form->BitBtn8->Click();
+    EXPECT_TRUE(form->PanelBilGrid->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "1.000");
+
+    form->BitBtnAnalyse->Click();
+    ASSERT_EQ(form->RadioGroupGuV->Items().size(), 8);
+    ui::TCanvas& sheet = form->BlattGuv->Canvas();
+    sheet.SetRecording(true);
+    sheet.ClearRecord();
+    form->RadioGroupGuV->SetItemIndex(4);
+    form->RadioGroupGuV->OnClick();
+    EXPECT_NE(sheet.FirstText(QStringLiteral("RENTABILITÄT")), nullptr);
+
+    // "Grafik": the finance instance's charts; the sheet shows view 0 again.
+    ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    chart.SetRecording(true);
+    sheet.ClearRecord();
+    form->SpeedButton28->Click();
+    processEvents();
+    EXPECT_NE(sheet.FirstText(QStringLiteral("VERMöGENSSTRUKTUR (Aktivseite)")), nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(FormDiagramm->ModuleNo, Module::Finanzierung);
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Bilanz- und Finanzierungskennzahlen");
+    EXPECT_TRUE(FormDiagramm->RadioGroupGuv->isVisible());
+    EXPECT_FALSE(FormDiagramm->RadioGroupBilanz->isVisible());
+    // Sums only leave no expense items and no sales to chart.
+    const char* texts[3] = {"Umlaufvermögen", "Aufwandsstruktur", "Leverage-Effekt"};
+    for (int item : {0, 2}) {
+        chart.ClearRecord();
+        FormDiagramm->RadioGroupGuv->SetItemIndex(item);
+        FormDiagramm->RadioGroupGuv->OnClick();
+        EXPECT_NE(chart.FirstText(QString::fromUtf8(texts[item])), nullptr) << item;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+
+    // Saved from the entry screen; the dialog starts without a name.
+    form->SpeedButton26->Click();
+    EXPECT_TRUE(form->PanelBilanzEin->Visible());
+    form->SaveDialog1.FileName = QStringLiteral("alt");
+    script.clearShown();
+    script.fileName(QStringLiteral("drei"));
+    form->BitBtn2->Click();
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_TRUE(script.shown()[0].fileName.isEmpty());
+    EXPECT_EQ(script.shown()[0].filter, "Bilanz/Kennzahlen|*.bil");
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert");
+    ASSERT_TRUE(QFile::exists(data.filePath(QStringLiteral("Bilanz/drei.bil"))));
+
+    // The accounting topic opens the file with the same grids.
+    ReWeQuitConfirmed = false;
+    RegisterRechnungswesen();
+    QPointer<TFormReWe> rewe = CreateForm<TFormReWe>();
+    ReWe.ReWeDataFolder = data.path();
+    rewe->ButtonKennzahlen->Click();
+    script.fileName(QStringLiteral("drei.bil"));
+    rewe->BitBtn2->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(rewe->SpinEditBilanz->Value(), 3);
+    EXPECT_TRUE(ReWe.Bilanz.GuvPresent);
+    const std::pair<TStringGrid*, TStringGrid*> grids[] = {
+        {form->StringGridBilAktiv, rewe->StringGridBilAktiv},
+        {form->StringGridBilPassiv, rewe->StringGridBilPassiv},
+        {form->StringGridGuVAufw, rewe->StringGridGuVAufw},
+        {form->StringGridGuVErtr, rewe->StringGridGuVErtr}};
+    for (const auto& [finance, accounting] : grids)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(column(*accounting, j), column(*finance, j)) << finance->Name().toStdString();
+    ReWeQuitConfirmed = true;
+    delete rewe.data();
+}
+
+TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabe pruefen"}));
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
+
+    // Only an income statement: neither evaluated nor saved.
+    form->SpinEditBilanz->SetValue(2);
+    enterSales(2, "500");
+    ASSERT_TRUE(form->BitBtn6->Visible());
+    script.clearShown();
+    form->BitBtn6->Click();
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabe pruefen", "Bitte Eingabe pruefen"}));
+    EXPECT_FALSE(form->PanelBilanzAus->Visible());
+    EXPECT_TRUE(form->PanelBilanzEin->Visible());
+    EXPECT_DOUBLE_EQ(Finanz.Bilanz.Kapitalumschlag[0], 0);
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
+
+    // A cancelled save of a complete entry.
+    enterBalance(1);
+    script.clearShown();
+    script.cancel();
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.last().text, "Speichern abgebrochen");
+}
+
+TEST_F(FinanzBilanzTest, AfterAnIncomeStatementTheClearedScreenEvaluatesTheBalanceOnly)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    for (const bool byClearButton : {false, true}) {
+        enterBalance(3);
+        enterSales(3, "2000");
+        ASSERT_TRUE(Finanz.Bilanz.GuvPresent);
+        if (byClearButton) {
+            form->BitBtnBilLoeschen->Click();
+            EXPECT_FALSE(form->BitBtn6->Visible());
+            EXPECT_TRUE(form->StringGridGuVErtr->Cells(1, 1).isEmpty());
+            form->BitBtn3->Click();
+            for (int j = 1; j <= 3; ++j)
+                enterBalanceExample(j);
+            form->BitBtnBilanzEinEnde->Click();
+        } else {
+            enterBalance(3);  // "Kennzahlen" first
+        }
+        form->BitBtn6->Click();
+        EXPECT_FALSE(form->BitBtn7->Visible()) << byClearButton;
+        EXPECT_FALSE(Finanz.Bilanz.GuvPresent);
+        form->BitBtnAnalyse->Click();
+        EXPECT_EQ(form->RadioGroupGuV->Items().size(), 4);
+        form->SpeedButton28->Click();
+        processEvents();
+        EXPECT_TRUE(FormDiagramm->RadioGroupBilanz->isVisible());
+        EXPECT_FALSE(FormDiagramm->RadioGroupGuv->isVisible());
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+    }
+}
+
+TEST_F(FinanzBilanzTest, OpeningFiles)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    script.cancel();
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde nicht geladen");
+
+    // Four companies: GuvPresent follows the results.
+    for (const double result : {0.0, -30.0}) {
+        BalanceAnalysisState s;
+        s.BilanzCount = 4;
+        s.BilanzSlots[SlotSachanlagen] = {10, 20, 30, 40, 0};
+        s.BilanzSlots[SlotUeberschuss][3] = result;
+        ASSERT_TRUE(WriteBilanzFile(data.filePath(QStringLiteral("Bilanz/vier.bil")), s));
+        form->ButtonKennzahlen->Click();
+        script.fileName(QStringLiteral("vier.bil"));
+        form->BitBtn1->Click();
+        EXPECT_EQ(script.last().text, "Datei wurde geladen");
+        EXPECT_EQ(form->SpinEditBilanz->Value(), 4);
+        EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 5);
+        EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
+        EXPECT_TRUE(form->BitBtn6->Visible());
+        EXPECT_FALSE(form->Memo->Visible());
+        EXPECT_EQ(Finanz.Bilanz.GuvPresent, result != 0);
+    }
+
+    // A count beyond five changes nothing.
+    TBilanzDatei record;
+    record.count = 9;
+    QFile bad(data.filePath(QStringLiteral("Bilanz/neun.bil")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(EncodeBilanzDatei(record));
+    bad.close();
+    script.fileName(QStringLiteral("neun.bil"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden");
+    EXPECT_EQ(Finanz.Bilanz.BilanzCount, 4);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
+}
+
+TEST_F(FinanzBilanzTest, PrintingTheKeyFigurePagesAndTheBalanceGrids)
+{
+    ui::DialogScript script;
+    ui::TPrinter& printer = ui::Printer();
+    startPrinterRecord();
+
+    // Five companies from "Ergebnis": the pages in portrait, no dialog,
+    // and the landscape flag left set.
+    enterBalance(5);
+    enterSales(5, "2000");
+    form->BitBtn6->Click();
+    form->BitBtnAnalyse->Click();
+    ForceLandscape = false;
+    script.clearShown();
+    form->SpeedButton27->Click();
+    EXPECT_EQ(shownOf(script, ui::DialogKind::Print), 0);
+    EXPECT_NE(printer.Canvas().FirstText(QStringLiteral("SONSTIGE KENNZAHLEN")), nullptr);
+    EXPECT_EQ(printer.Orientation(), ui::poPortrait);
+    EXPECT_TRUE(ForceLandscape);
+
+    // Two companies from "   Bilanz": one grid job in portrait.
+    enterBalance(2);
+    form->BitBtn6->Click();
+    form->BitBtn8->Click();
+    script.clearShown();
+    script.ok();
+    form->SpeedButton27->Click();
+    EXPECT_EQ(shownOf(script, ui::DialogKind::Print), 1);
+    EXPECT_NE(printer.Canvas().FirstText(QStringLiteral("Bilanz")), nullptr);
+    EXPECT_EQ(printer.Canvas().FindTexts(QStringLiteral("SONSTIGE KENNZAHLEN")).size(), 0);
+    EXPECT_EQ(printer.Orientation(), ui::poPortrait);
+    EXPECT_FALSE(ForceLandscape);
+    stopPrinterRecord();
+}
+
+TEST_F(FinanzBilanzTest, EnterWalksThroughTheGridsAndShiftOrCtrlClickSwitchesTheFont)
+{
+    openBalanceGrids(2);
+    TStringGrid* passiv = form->StringGridBilPassiv;
+    passiv->SetFocus();
+    passiv->MoveTo(1, BilanzLiabilityRows);
+    QChar key(u'\r');
+    passiv->OnKeyPress(key);
+    EXPECT_EQ(passiv->Col(), 2);
+    EXPECT_EQ(passiv->Row(), 1);
+    passiv->MoveTo(2, BilanzLiabilityRows);
+    key = QChar(u'\r');
+    passiv->OnKeyPress(key);
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnBilanzEinEnde);
+
+    for (TStringGrid* grid : {form->StringGrid, form->StringGridBilAktiv, form->StringGridGuV}) {
+        grid->OnMouseDown(mbLeft, ssShift, 0, 0);
+        EXPECT_EQ(grid->FontName(), "Courier New") << grid->Name().toStdString();
+        grid->OnMouseDown(mbLeft, ssCtrl, 0, 0);
+        EXPECT_EQ(grid->FontName(), "Arial");
+    }
+}
+
+}  // namespace
