@@ -100,6 +100,12 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     const QRect cell = form->StringGrid->CellRect(3, 1);
     EXPECT_EQ(Field(1)->mapTo(form, QPoint()).y(),
               form->StringGrid->viewport()->mapTo(form, cell.topLeft()).y());
+    // Leaving a field with the mouse takes nothing.
+    Field(1)->setText(QStringLiteral("5"));
+    form->BitBtnDispo1Neu->SetFocus();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(Cell(3, 1), "");
+    Field(1)->SetFocus();
     struct Refused {
         const char* text;
         const char* message;
