@@ -2,6 +2,7 @@
 
 #include "costs/ReWeQuit.h"
 #include "finance/U_AfaCharts.h"
+#include "finance/U_BetriebCharts.h"
 #include "finance/U_ReWe.h"
 #include "finance/U_bilanzCharts.h"
 #include "shell/ChartRegistry.h"
@@ -31,6 +32,18 @@ void RegisterRechnungswesen()
     RegisterAnalysisCharts(
         ReWe.Bilanz, [] { return ReWe.ReWeCurrency; }, Module::Rechnungswesen);
 
+    // The key-figure charts: the bars in RadioGroupReWe, the ROI sensitivity
+    // by number, its period stepped by "<" and ">".
+    auto betriebChart = [](void (*draw)(const BetriebChartContext&)) {
+        return [draw](TBlatt& sheet) { draw({sheet, ReWe.Betrieb, [] { NoChartPossible(); }}); };
+    };
+    using Group = ChartRegistry::ChartGroup;
+    ChartRegistry::RegisterGroupChart(Group::ReWe, 0, betriebChart(DrawProductivityChart),
+                                      Module::Rechnungswesen);
+    ChartRegistry::RegisterGroupChart(Group::ReWe, 1, betriebChart(DrawReturnsChart),
+                                      Module::Rechnungswesen);
+    ChartRegistry::RegisterChart(701, betriebChart(DrawRoiSensitivityChart));
+
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Rechnungswesen");
     topic.showForm = [] {
@@ -43,5 +56,8 @@ void RegisterRechnungswesen()
     };
     topic.quitConfirmed = &ReWeQuitConfirmed;
     topic.help = {QStringLiteral("qwix7.hlp"), 700};
+    topic.steps.current = &ReWe.Betrieb.SensitivityPeriod;
+    topic.steps.count = &ReWe.Betrieb.BetriebPeriodCount;
+    topic.steps.redraw = betriebChart(DrawRoiSensitivityChart);
     ChartRegistry::RegisterTopic(Module::Rechnungswesen, topic);
 }

@@ -55,13 +55,19 @@ int betriebTensDown(double& m)
     return n;
 }
 
-// Unit rule for a positive value: one leading digit.
+// Unit rule for a positive value: one leading digit. A digit rounded down
+// too far (1.4 of 14) goes up by one, so that 12 units hold the value.
 double betriebUnitOf(double m)
 {
     if (m <= 10)
         return m / 10;
-    const int n = betriebTensDown(m);
-    return betriebRound(m) * std::pow(10.0, n - 1);
+    double digits = m;
+    const int n = betriebTensDown(digits);
+    const double step = std::pow(10.0, n - 1);
+    double unit = betriebRound(digits) * step;
+    while (12 * unit < m)
+        unit += step;
+    return unit;
 }
 
 constexpr int kBetriebOffPrice = 4;
@@ -390,24 +396,31 @@ RoiChartRange BetriebRoiChartRange(const RoiExtremes& e)
 {
     RoiChartRange r;
     double m = e.max;
+    double upperStep = 1;
     if (m > 10) {
         const int n = betriebTensDown(m);
-        r.upper = betriebRound(m) * std::pow(10.0, n - 1);
+        upperStep = std::pow(10.0, n - 1);
+        r.upper = betriebRound(m) * upperStep;
     } else {
         r.upper = betriebRound(m);
     }
     double l = std::abs(e.min);
+    double lowerStep = 1;
     if (l <= 10) {
         r.lower = -betriebRound(l / 10) * 10;
     } else {
         const int n = betriebTensDown(l);
-        r.lower = -betriebRound(std::abs(e.min) / std::pow(10.0, n)) * std::pow(10.0, n - 1);
+        lowerStep = std::pow(10.0, n - 1);
+        r.lower = -betriebRound(std::abs(e.min) / std::pow(10.0, n)) * lowerStep;
     }
-    if (r.upper == 0 && r.lower == 0) {
+    if (r.upper == 0 && r.lower == 0)
         r.upper = 1;
-        if (e.min < 0)
-            r.lower = -1;
-    }
+    // The range holds every value: a leading digit rounded down (1.4 of 14,
+    // 2.5 of 250, 0 of 0.3) goes up by one step of it.
+    while (12 * r.upper < e.max)
+        r.upper += upperStep;
+    while (12 * r.lower > e.min)
+        r.lower -= lowerStep;
     r.upper += 0.0;  // no negative zero
     r.lower += 0.0;
     return r;

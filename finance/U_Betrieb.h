@@ -108,8 +108,9 @@ BetriebTable RoiSensitivityTable(BetriebState& s, const QString& curLabel);
 // --- chart scales ------------------------------------------------------------
 
 // Axis unit of a bar chart (the axis runs to 12 units): from the maximum,
-// rounded to one leading digit; when the maximum is not positive, from the
-// largest absolute value, so the unit is positive whenever a value is not 0.
+// rounded to one leading digit (one up where 12 units would fall short of
+// it); when the maximum is not positive, from the largest absolute value,
+// so the unit is positive whenever a value is not 0.
 double BetriebBarUnit(double max, double min);
 // Lower value of the returns chart (the axis starts at 12 × it): 0 when
 // min is not negative, else negative.
@@ -117,7 +118,8 @@ double BetriebReturnsLower(double min);
 
 // Upper value R and lower value Q of the sensitivity chart (the axis runs
 // from 12 Q to 12 R). Never both 0: an empty range becomes 1 (and -1 below
-// when min is negative).
+// when min is negative). The range always holds max and min: where the
+// leading digit was rounded down too far, R (Q) moves one step out.
 struct RoiChartRange {
     double upper = 0, lower = 0;
 };

@@ -184,10 +184,12 @@ TEST_F(BetriebTest, ChartScales)
         double max, min, upper, lower;
     };
     const RoiCase roi[] = {
-        {8, 0, 8, 0},                                            // axis top 96
-        {35, 0, 4, 0},                                           // axis top 48
-        {250, -8, 20, -10}, {12, -35, 1, -4}, {0.4, -3, 1, -1},  // empty range
+        {8, 0, 8, 0},                       // axis top 96
+        {35, 0, 4, 0},                      // axis top 48
+        {12, -35, 1, -4},  {0.4, -3, 1, -1},  // empty range
         {0.4, 0, 1, 0},
+        // Rounded down below the extreme: one step out, so no curve leaves the sheet.
+        {250, -8, 30, -10}, {14, -14, 2, -2}, {3, -0.3, 3, -1}, {0.3, -25, 1, -3},
     };
     for (const RoiCase& c : roi) {
         const RoiChartRange r = BetriebRoiChartRange({c.max, c.min});
@@ -197,7 +199,9 @@ TEST_F(BetriebTest, ChartScales)
 
     EXPECT_DOUBLE_EQ(BetriebBarUnit(4, 1), 0.4);
     EXPECT_DOUBLE_EQ(BetriebBarUnit(35, 0), 4);
-    EXPECT_DOUBLE_EQ(BetriebBarUnit(250, 0), 20);   // 2.5 rounds to even
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(260, 0), 30);
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(250, 0), 30);   // 2.5 rounds to even, 240 < 250: one up
+    EXPECT_DOUBLE_EQ(BetriebBarUnit(14, 0), 2);     // 1.4 rounds to 1, 12 < 14: one up
     EXPECT_DOUBLE_EQ(BetriebBarUnit(-20, -60), 6);  // negative maximum: from |min|
     EXPECT_DOUBLE_EQ(BetriebBarUnit(0, 0), 1);
 

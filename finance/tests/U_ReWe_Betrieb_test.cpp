@@ -122,6 +122,10 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2");
     EXPECT_EQ(cell(2, 7), "10,00");
 
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    const QString chart1 = QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1");
+    const QString chart2 = QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2");
     form->SpeedButtonlBetriebGrafik->Click();
     processEvents();
     EXPECT_FALSE(form->isVisible());
@@ -130,12 +134,38 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     EXPECT_EQ(FormDiagramm->ChartNo, 701);
     EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Betriebliche Kennzahlen");
     EXPECT_TRUE(FormDiagramm->SpeedButtonDynV->Visible());
+    EXPECT_NE(canvas.FirstText(chart2), nullptr);
+    canvas.ClearRecord();
     FormDiagramm->SpeedButtonDynV->Click();  // at the last period: nothing
     EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 2);
+    EXPECT_TRUE(canvas.Texts().isEmpty());
+    FormDiagramm->SpeedButtonDynZ->Click();
+    EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 1);
+    EXPECT_NE(canvas.FirstText(chart1), nullptr);
+    canvas.ClearRecord();
+    FormDiagramm->SpeedButtonDynV->Click();
+    EXPECT_NE(canvas.FirstText(chart2), nullptr);
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->PanelBetrZahl->Visible());
+
+    // From the summary the key-figure table comes first, then the bar charts.
+    form->BitBtnBetriebZusamen->Click();
+    form->SpeedButtonlBetriebGrafik->Click();
+    processEvents();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Auswertung der betrieblichen Kennzahlen ");
+    EXPECT_FALSE(FormDiagramm->RadioGroupReWe->isHidden());
+    EXPECT_FALSE(FormDiagramm->SpeedButtonDynV->Visible());
+    const char* barTitles[2] = {"Produktivität", "Eigenkapital- und Umsatzrentabilität"};
+    for (int item = 0; item < 2; ++item) {
+        canvas.ClearRecord();
+        FormDiagramm->RadioGroupReWe->SetItemIndex(item);
+        FormDiagramm->RadioGroupReWe->OnClick();
+        EXPECT_NE(canvas.FirstText(QString::fromUtf8(barTitles[item])), nullptr) << item;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 
     // Straight from the summary to the sensitivity table: still its chart.
     form->BitBtnBetriebZusamen->Click();

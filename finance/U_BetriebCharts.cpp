@@ -1,0 +1,168 @@
+#include "finance/U_BetriebCharts.h"
+
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Palette indices of the series.
+constexpr int kBetriebRed = 2;
+constexpr int kBetriebFuchsia = 4;
+constexpr int kBetriebBackDiagonal = 5;
+
+void betriebChartBlack(TBlatt& sheet)
+{
+    sheet.Canvas().Pen.Color = Qt::black;
+    sheet.Canvas().Font.Color = Qt::black;
+}
+
+void betriebRefuse(const BetriebChartContext& c)
+{
+    if (c.noChartPossible)
+        c.noChartPossible();
+}
+
+enum class BetriebHalf { Top, Bottom };
+
+// One half of the productivity chart: a bar per period from 0 to its
+// value; empty when every value is 0.
+void betriebBarHalf(const BetriebChartContext& c, BetriebHalf half, const BetriebReals& values,
+                    double max, double min, int colour, const QString& title,
+                    const QString& yTitle)
+{
+    TBlatt& sheet = c.sheet;
+    const int n = c.state.BetriebPeriodCount;
+    if (max == 0 && min == 0) {
+        if (half == BetriebHalf::Top)
+            sheet.SetScaleTop(-1, 1, -1, 1);
+        else
+            sheet.SetScaleBottom(-10, 10, -5, 5);
+        sheet.ClearArea();
+        return;
+    }
+    const double unit = BetriebBarUnit(max, min);
+    const double lower = min < 0 ? min : 0;
+    betriebChartBlack(sheet);
+    if (half == BetriebHalf::Top)
+        sheet.SetScaleTop(0, n + 1, lower, 12 * unit);
+    else
+        sheet.SetScaleBottom(0, n + 1, lower, 12 * unit);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, unit);
+    sheet.YAxisTitle(yTitle);
+    sheet.Title(title);
+    sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
+    for (int k = 1; k <= n; ++k)
+        sheet.Bar3D(TBlatt::ColorOf(colour), kBetriebBackDiagonal, k, 0, values[k - 1], 0.5);
+    betriebChartBlack(sheet);
+}
+
+}  // namespace
+
+void DrawProductivityChart(const BetriebChartContext& c)
+{
+    const BetriebState& s = c.state;
+    const bool productivity = s.MaxProduktivitaet != 0 || s.MinProduktivitaet != 0;
+    const bool efficiency = s.MaxWirtschaftlichkeit != 0 || s.MinWirtschaftlichkeit != 0;
+    if (s.BetriebPeriodCount < 1 || (!productivity && !efficiency)) {
+        betriebRefuse(c);
+        return;
+    }
+    betriebBarHalf(c, BetriebHalf::Top, s.Produktivitaet, s.MaxProduktivitaet,
+                   s.MinProduktivitaet, kBetriebFuchsia, QStringLiteral("Produktivität"),
+                   QStringLiteral("  P"));
+    betriebBarHalf(c, BetriebHalf::Bottom, s.Wirtschaftlichkeit, s.MaxWirtschaftlichkeit,
+                   s.MinWirtschaftlichkeit, kBetriebRed, QStringLiteral("Wirtschaftlichkeit"),
+                   QStringLiteral("  W"));
+}
+
+void DrawReturnsChart(const BetriebChartContext& c)
+{
+    const BetriebState& s = c.state;
+    const int n = s.BetriebPeriodCount;
+    const double top = std::max(s.MaxEigenkapitalrent, s.MaxUmsatzrent);
+    const double low = std::min(s.MinEigenkapitalrent, s.MinUmsatzrent);
+    const double lowest = low < 0 ? low : 0;
+    if (n < 1 || (top == 0 && lowest == 0)) {
+        betriebRefuse(c);
+        return;
+    }
+    const double unit = BetriebBarUnit(top, lowest);
+    const double lower = BetriebReturnsLower(lowest);
+    TBlatt& sheet = c.sheet;
+    sheet.SetScale(0, n + 1, 12 * lower, 12 * unit);
+    betriebChartBlack(sheet);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, std::max(std::abs(lower), unit));
+    sheet.YAxisTitle(QStringLiteral("  %"));
+    sheet.Title(QStringLiteral("Eigenkapital- und Umsatzrentabilität"));
+    sheet.XAxisTitle(QStringLiteral("   Jahre/Betriebe"));
+    const QColor equity = TBlatt::ColorOf(kBetriebFuchsia);
+    const QColor sales = TBlatt::ColorOf(kBetriebRed);
+    for (int k = 1; k <= n; ++k) {
+        const double e = s.Eigenkapitalrentabilitaet[k - 1];
+        const double u = s.Umsatzrentabilitaet[k - 1];
+        sheet.Bar3D(equity, kBetriebBackDiagonal, k - 0.25, 0, e, 0.2);
+        if (k == 1) {
+            sheet.Canvas().Font.Color = equity;
+            sheet.TextAt(QStringLiteral("Eigenkapitalrentab."), 0.75, e + unit / 2);
+        }
+        sheet.Bar3D(sales, kBetriebBackDiagonal, k, 0, u, 0.2);
+        if (k == n) {
+            sheet.Canvas().Font.Color = sales;
+            sheet.TextAt(QStringLiteral(" Umsatzrentab."), n, u + unit / 2);
+        }
+    }
+    betriebChartBlack(sheet);
+}
+
+void DrawRoiSensitivityChart(const BetriebChartContext& c)
+{
+    const BetriebState& s = c.state;
+    const int k = s.SensitivityPeriod;
+    // The range of the period drawn: the chart window steps the period
+    // without a new table.
+    const RoiExtremes extremes = BetriebRoiExtremes(s, k);
+    if (extremes.max == 0 && extremes.min == 0) {
+        betriebRefuse(c);
+        return;
+    }
+    const RoiChartRange range = BetriebRoiChartRange(extremes);
+    TBlatt& sheet = c.sheet;
+    betriebChartBlack(sheet);
+    sheet.SetScale(75, 130, 12 * range.lower, 12 * range.upper);
+    sheet.DrawAxes();
+    sheet.DrawTicks(5, std::max(std::abs(range.lower), range.upper));
+    sheet.Title(RoiSensitivityCaption(k));
+    sheet.YAxisTitle(QStringLiteral("ROI (%)"));
+    sheet.XAxisTitle(QStringLiteral("Variation in %"));
+
+    struct Curve {
+        double RoiVariation::*roi;
+        QColor colour;
+        int labelAt;
+        const char* label;
+    };
+    const Curve curves[] = {
+        {&RoiVariation::turnoverRoi, TBlatt::ColorOf(kBetriebFuchsia), 80, "Umsatzvariation"},
+        {&RoiVariation::expenseRoi, TBlatt::ColorOf(kBetriebRed), 90, "Aufwandsvariation"},
+        {&RoiVariation::capitalRoi, Qt::black, 110, "Kapitalvariation"},
+    };
+    for (const Curve& curve : curves) {
+        sheet.Canvas().Pen.Color = curve.colour;
+        double previous = BetriebRoiVariation(s, k, 75).*curve.roi;
+        for (int v = 80; v <= 125; v += 5) {
+            const double roi = BetriebRoiVariation(s, k, v).*curve.roi;
+            // A ROI of exactly 0 ends no segment; the next one starts from it.
+            if (roi != 0)
+                sheet.Line(v - 5, previous, v, roi);
+            previous = roi;
+        }
+        sheet.Canvas().Font.Color = curve.colour;
+        sheet.TextAt(QString::fromLatin1(curve.label), curve.labelAt,
+                     BetriebRoiVariation(s, k, curve.labelAt).*curve.roi);
+    }
+    betriebChartBlack(sheet);
+}
