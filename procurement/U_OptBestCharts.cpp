@@ -15,12 +15,19 @@ struct OptChartPair {
 
 void DrawOptBestCharts(int model, const OptChartContext& c)
 {
-    static const std::array<OptChartPair, 5> pairs{{
+    static const std::array<OptChartPair, 12> pairs{{
         {DrawCostCurvesModel1, DrawTotalCostModel1},
         {DrawCostCurvesModel2, DrawTotalCostModel2},
         {DrawCostCurvesModel3, DrawTotalCostModel3},
         {DrawCostCurvesModel4, DrawTotalCostModel4},
         {DrawCostCurvesModel5, DrawTotalCostModel5},
+        {DrawCostCurvesModel6, DrawTotalCostModel6},
+        {DrawCostCurvesModel7, DrawTotalCostModel7},
+        {DrawCostCurvesModel8, DrawTotalCostModel8},
+        {DrawCostCurvesModel9, DrawTotalCostModel9},
+        {DrawCostCurvesModel10, DrawTotalCostModel10},
+        {DrawCostCurvesModel11, DrawTotalCostModel11},
+        {DrawCostCurvesModel12, DrawTotalCostModel12},
     }};
     if (model < 1 || model > int(pairs.size()))
         return;

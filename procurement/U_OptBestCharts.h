@@ -27,6 +27,13 @@ bool DrawCostCurvesModel2(const OptChartContext& c);
 bool DrawCostCurvesModel3(const OptChartContext& c);
 bool DrawCostCurvesModel4(const OptChartContext& c);
 bool DrawCostCurvesModel5(const OptChartContext& c);
+bool DrawCostCurvesModel6(const OptChartContext& c);
+bool DrawCostCurvesModel7(const OptChartContext& c);
+bool DrawCostCurvesModel8(const OptChartContext& c);
+bool DrawCostCurvesModel9(const OptChartContext& c);
+bool DrawCostCurvesModel10(const OptChartContext& c);
+bool DrawCostCurvesModel11(const OptChartContext& c);
+bool DrawCostCurvesModel12(const OptChartContext& c);
 
 // Lower halves; false when the chart was refused.
 bool DrawTotalCostModel1(const OptChartContext& c);
@@ -34,6 +41,13 @@ bool DrawTotalCostModel2(const OptChartContext& c);
 bool DrawTotalCostModel3(const OptChartContext& c);
 bool DrawTotalCostModel4(const OptChartContext& c);
 bool DrawTotalCostModel5(const OptChartContext& c);
+bool DrawTotalCostModel6(const OptChartContext& c);
+bool DrawTotalCostModel7(const OptChartContext& c);
+bool DrawTotalCostModel8(const OptChartContext& c);
+bool DrawTotalCostModel9(const OptChartContext& c);
+bool DrawTotalCostModel10(const OptChartContext& c);
+bool DrawTotalCostModel11(const OptChartContext& c);
+bool DrawTotalCostModel12(const OptChartContext& c);
 
 // Both halves of model 1 … 12, the upper first; a refused upper half
 // leaves the lower one undrawn (the refusal takes the whole sheet).

@@ -191,6 +191,7 @@ TEST_F(BeschViews, DetailToggleRewritesOnlyTheTableAndGrafikLeavesTotals)
     // "Grafik" on model 6 leaves the totals and opens chart 204.
     evaluateModel(6, kViewsModel6);
     CreateChartWindow();
+    ui::DialogScript script;  // a message of the chart window is recorded, not shown
     form->BitBtnOptBestGrafik->Click();
     testing_ui::processEvents();
     EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");

@@ -289,4 +289,187 @@ TEST_F(OptCharts, ChartsWithoutCostsAreRefusedAndSmallCostsStillScale)
     EXPECT_EQ(refusals, 0);
 }
 
+// --- models 6 to 12 ---------------------------------------------------------------------
+
+// Step 120: samples at 120, 130, … 1 550. The optimum 455 lies between
+// samples 34 and 35, the first discount quantity 305 between 19 and 20.
+class OptDiscountCharts : public OptCharts {
+protected:
+    void SetUp() override
+    {
+        OptCharts::SetUp();
+        s.TableStep = 120;
+        s.OptDemand = 1000;
+        s.OptHoldRate = 10;
+        s.BasePrice = s.OptPrice = 10;
+        s.DiscountQty1 = 305;
+        s.DiscountPrice1 = 9;
+        s.DiscountQty2 = 2000;
+        s.DiscountPrice2 = 8;
+        s.OptQty = s.CapOptQty = s.OutOptQty = s.TableOptimumQty = 455;
+        s.OptPointOrdering = 500;
+        s.OptPointHolding = s.OptPointShortHolding = 400;
+        s.OptPointShortage = 300;
+        s.OptimumCostSum = 1200;
+        s.OptimumTotalCost = 9100;
+        s.MinQtyCost = {0, 111, 0};
+        s.MinQtyHoldingPart = {0, 222, 0};
+        s.MinQtyShortagePart = {0, 33, 0};
+        s.MinQtyCostAtService = {0, 444, 0};
+        FillSamples();
+        for (double& total : s.SampleTotal)
+            total += 4300;  // a purchase of 9 000 and more
+        s.CurveMaxSum = 432;
+        s.CurveMaxTotal = s.SampleTotal.back();
+        s.CurveMinPurchase = 8000;
+        s.TableStartValue = 90;
+    }
+};
+
+TEST_F(OptDiscountCharts, ModelSevenSplitsAtTheOptimumAndRestartsAtTheDiscount)
+{
+    s.OptModel = 7;
+    s.SampleOrderHold[4] = 5432;  // one significant digit of a tenth: 500
+    ASSERT_TRUE(DrawCostCurvesModel7(Context()));
+    EXPECT_EQ(sheet->y_max, 6000);
+    EXPECT_EQ(sheet->x_max, 1560);
+
+    // Ordering: one segment more, through the optimum point.
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145);
+    EXPECT_TRUE(HasLine(Pixel(450, 34), Pixel(455, 500)));
+    EXPECT_TRUE(HasLine(Pixel(455, 500), Pixel(460, 35)));
+    // Holding restarts at the discount quantity with the discounted price;
+    // the sum goes on from there at its previous value.
+    EXPECT_TRUE(HasLine(Pixel(305, 305 / 2.0 * 0.1 * 9), Pixel(310, 20)));
+    EXPECT_TRUE(HasLine(Pixel(305, 57), Pixel(310, 60)));
+    EXPECT_TRUE(HasLine(Pixel(455, 0), Pixel(455, 1200)));
+    EXPECT_TRUE(HasLine(Pixel(0, 1200), Pixel(455, 1200)));
+    EXPECT_EQ(LinesIn(optchart::Purple).size(), 2);
+
+    // Below the second discount the floor is the purchase at the first.
+    Restart();
+    ASSERT_TRUE(DrawTotalCostModel7(Context()));
+    EXPECT_EQ(sheet->y_min, 9000);
+    EXPECT_TRUE(HasLine(Pixel(455, 9000), Pixel(455, 9100)));
+    EXPECT_TRUE(HasLine(Pixel(0, 9100), Pixel(455, 9100)));
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145);
+    // At or above it the floor drops by a tenth of a tick.
+    s.DiscountQty2 = 400;
+    Restart();
+    ASSERT_TRUE(DrawTotalCostModel7(Context()));
+    const double nice = TBlatt::NiceStep((s.SampleTotal.back() - 8000) / 2);
+    EXPECT_DOUBLE_EQ(sheet->y_min, 8000 - nice / 10);
+}
+
+TEST_F(OptDiscountCharts, ModelEightAtTheCapacityDrawsTheSumAloneFromTheDiscountCost)
+{
+    s.OptModel = 8;
+    s.OptCapacity = 455;
+    ASSERT_TRUE(DrawCostCurvesModel8(Context()));
+    EXPECT_TRUE(LinesIn(optchart::Blue).isEmpty());
+    EXPECT_TRUE(LinesIn(optchart::Green).isEmpty());
+    EXPECT_TRUE(HasLine(Pixel(305, 111), Pixel(310, 60)));
+    const CanvasOp* sum = sheet->Canvas().FirstText("Summe Fix+Lager");
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->P1.x(), sheet->XToPixel(optchart::SampleX(120, 30)));
+    EXPECT_NE(sheet->Canvas().FirstText(QString::fromUtf8(" Kapazität")), nullptr);
+}
+
+TEST_F(OptDiscountCharts, CapacityLineOnlyWellInsideTheChart)
+{
+    const double inside[] = {180.01, 1079.99};
+    const double outside[] = {180, 1080, 5000};
+    for (int model : {6, 8, 9, 11, 12}) {
+        for (double C : inside) {
+            SetUp();
+            s.OptCapacity = C;
+            DrawOptBestCharts(model, Context());
+            EXPECT_EQ(sheet->Canvas().FindTexts(QString::fromUtf8(" Kapazität")).size(), 2)
+                << model << " " << C;
+        }
+        for (double C : outside) {
+            SetUp();
+            s.OptCapacity = C;
+            DrawOptBestCharts(model, Context());
+            EXPECT_TRUE(sheet->Canvas().FindTexts(QString::fromUtf8(" Kapazität")).isEmpty())
+                << model << " " << C;
+        }
+    }
+}
+
+TEST_F(OptDiscountCharts, LowerHalvesSwitchToThousandsAbove100000)
+{
+    struct Case {
+        int model;
+        double max;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {6, 100000, "Kosten in €"},    {6, 100000.01, "Kosten in T€"},
+        {7, 100000, "  Kosten in €"},  {7, 100000.01, "  Kosten in T€"},
+        {10, 100000, "  Kosten in €"}, {10, 100000.01, "  Kosten in T€"},
+        {12, 99999.5, "Kosten in €"},  {12, 100000.01, "Kosten in T€"},
+    };
+    bool (*const lower[])(const OptChartContext&) = {
+        DrawTotalCostModel6,  DrawTotalCostModel7,  DrawTotalCostModel8, DrawTotalCostModel9,
+        DrawTotalCostModel10, DrawTotalCostModel11, DrawTotalCostModel12};
+    for (const Case& c : cases) {
+        SetUp();
+        s.SampleTotal[50] = s.CurveMaxTotal = c.max;
+        ASSERT_TRUE(lower[c.model - 6](Context())) << c.model;
+        EXPECT_NE(sheet->Canvas().FirstText(QString::fromUtf8(c.caption)), nullptr)
+            << c.model << " " << c.max;
+        EXPECT_EQ(sheet->y_max > 1000, c.max <= 100000) << c.model << " " << c.max;
+    }
+}
+
+TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
+{
+    struct Case {
+        int model;
+        double level;
+        bool given;
+    };
+    const Case cases[] = {{6, 90, false},   {6, 100, true},   {10, 90, false},
+                          {10, 100, false}, {10, 80, true},   {11, 100, false},
+                          {11, 90, true},   {12, 100, false}, {12, 95, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        s.OptModel = quint16(c.model);
+        s.TableStartValue = c.level;
+        s.ServiceLevelGiven = c.given;
+        s.OptCapacity = 1e6;
+        DrawOptBestCharts(c.model, Context());
+        EXPECT_EQ(refusals, 0);
+        const auto what = [&c] { return std::to_string(c.model) + " " + std::to_string(c.level); };
+        const bool split = c.model != 6 && !c.given;
+        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.level < 100 ? 144 + split : 0) << what();
+        EXPECT_EQ(sheet->Canvas().FindTexts("Verzugskosten").size(), c.level < 100 ? 1 : 0);
+        if (c.model == 6) {
+            // Markers blue above, green below; the curves never split.
+            EXPECT_EQ(LinesIn(optchart::Blue).size(), 288 + (c.given ? 0 : 2)) << what();
+            EXPECT_EQ(LinesIn(optchart::Green).size(), 144 + (c.given ? 0 : 2)) << what();
+        } else {
+            // Without the optimum neither marker nor split.
+            EXPECT_EQ(LinesIn(optchart::Red).size(), c.given ? 0 : 4) << what();
+            EXPECT_EQ(LinesIn(optchart::Blue).size(), c.given ? 288 : 290) << what();
+        }
+    }
+}
+
+TEST_F(OptDiscountCharts, ChartsWithoutCostsAreRefused)
+{
+    s.SampleOrderHold.fill(0);
+    DrawOptBestCharts(7, Context());
+    EXPECT_EQ(refusals, 1);
+    s.CurveMaxSum = 0;
+    DrawOptBestCharts(10, Context());
+    EXPECT_EQ(refusals, 2);
+    // The upper half drawn, the lower without totals.
+    s.CurveMaxSum = 432;
+    s.CurveMaxTotal = 0;
+    DrawOptBestCharts(10, Context());
+    EXPECT_EQ(refusals, 3);
+}
+
 }  // namespace
