@@ -361,6 +361,8 @@ void BalanceScreen::ButtonKennzahlenClick()
         w->hide();
     if (t_.countEdit)
         t_.countEdit->SetText(QStringLiteral("1"));
+    // Also after an income statement entry left open: the bar comes back.
+    c_.RadioGroupGuVEin->Hide();
     c_.PanelBilanz->SetAlign(alTop);
     c_.PanelBilanz->SetHeight(kBalanceIntroHeight);
     c_.PanelBilanzButton->Show();

@@ -183,6 +183,20 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     for (const auto& [finance, accounting] : grids)
         for (int j = 1; j <= 3; ++j)
             EXPECT_EQ(column(*accounting, j), column(*finance, j)) << finance->Name().toStdString();
+
+    // ... and the finance topic a file the accounting topic wrote.
+    script.fileName(QStringLiteral("zurueck"));
+    rewe->BitBtn4->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert");
+    form->ButtonKennzahlen->Click();
+    script.fileName(QStringLiteral("zurueck.bil"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
+    for (const auto& [finance, accounting] : grids)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(column(*finance, j), column(*accounting, j)) << finance->Name().toStdString();
+    EXPECT_TRUE(Finanz.Bilanz.GuvPresent);
     ReWeQuitConfirmed = true;
     delete rewe.data();
 }
@@ -220,6 +234,14 @@ TEST_F(FinanzBilanzTest, AfterAnIncomeStatementTheClearedScreenEvaluatesTheBalan
 {
     ui::DialogScript script;
     CreateChartWindow();
+    // An income statement entry left by "Kennzahlen": the intro with its bar.
+    form->ButtonKennzahlen->Click();
+    form->BitBtnGuV->Click();
+    form->ButtonKennzahlen->Click();
+    EXPECT_TRUE(form->PanelBilanzButton->Visible());
+    EXPECT_FALSE(form->RadioGroupGuVEin->Visible());
+    EXPECT_TRUE(form->Memo->isVisible());
+
     for (const bool byClearButton : {false, true}) {
         enterBalance(3);
         enterSales(3, "2000");
