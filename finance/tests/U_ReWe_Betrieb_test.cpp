@@ -213,6 +213,34 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     EXPECT_TRUE(script.texts().isEmpty());
 }
 
+TEST_F(ReWeBetriebTest, OnePeriodWithAPriceInCents)
+{
+    ui::DialogScript script;
+    openEntry(1);
+    EXPECT_EQ(form->StringGrid->RowCount(), 4);
+    typeColumns({{"3"}, {"0"}, {"19,99"}});
+    EXPECT_EQ(cell(4, 3), "59,97");
+    form->StringGrid->FocusCell(5, 3);
+    for (const char* text : {"50", "0", "0"})
+        testing_ui::type(QString::fromLatin1(text) + QStringLiteral("\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+
+    form->BitBtnBetriebAus->Click();
+    EXPECT_EQ(form->StringGrid->ColCount(), 2);
+    EXPECT_EQ(cell(1, 3), "60");  // 59.97 without decimals
+    form->BitBtnBetriebAus1->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 4);
+    EXPECT_EQ(cell(1, 3), "0,000");  // no factor input: no productivity
+    EXPECT_EQ(cell(6, 3), "0,000");  // no capital: no ROI
+    form->BitBtn8->Click();
+    form->BitBtnBetrPlus->Click();
+    form->BitBtBetrMinus->Click();
+    EXPECT_EQ(ReWe.Betrieb.SensitivityPeriod, 1);
+    EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1");
+    EXPECT_EQ(cell(2, 7), "entfällt");
+}
+
 TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
 {
     ui::DialogScript script;
