@@ -29,8 +29,7 @@ enum class BetriebHalf { Top, Bottom };
 // One half of the productivity chart: a bar per period from 0 to its
 // value; empty when every value is 0.
 void betriebBarHalf(const BetriebChartContext& c, BetriebHalf half, const BetriebReals& values,
-                    double max, double min, int colour, const QString& title,
-                    const QString& yTitle)
+                    double max, double min, int colour, const QString& title, const QString& yTitle)
 {
     TBlatt& sheet = c.sheet;
     const int n = c.state.BetriebPeriodCount;
@@ -70,9 +69,8 @@ void DrawProductivityChart(const BetriebChartContext& c)
         betriebRefuse(c);
         return;
     }
-    betriebBarHalf(c, BetriebHalf::Top, s.Produktivitaet, s.MaxProduktivitaet,
-                   s.MinProduktivitaet, kBetriebFuchsia, QStringLiteral("Produktivität"),
-                   QStringLiteral("  P"));
+    betriebBarHalf(c, BetriebHalf::Top, s.Produktivitaet, s.MaxProduktivitaet, s.MinProduktivitaet,
+                   kBetriebFuchsia, QStringLiteral("Produktivität"), QStringLiteral("  P"));
     betriebBarHalf(c, BetriebHalf::Bottom, s.Wirtschaftlichkeit, s.MaxWirtschaftlichkeit,
                    s.MinWirtschaftlichkeit, kBetriebRed, QStringLiteral("Wirtschaftlichkeit"),
                    QStringLiteral("  W"));

@@ -28,7 +28,8 @@ QStringList betriebLines(std::initializer_list<const char*> lines)
 
 QStringList betriebIntroMemo()
 {
-    return betriebLines({" ", "    Mit diesem Programm können Sie", "    folgende Kennzahlen berechnen,",
+    return betriebLines({" ", "    Mit diesem Programm können Sie",
+                         "    folgende Kennzahlen berechnen,",
                          "    für mehrere Perioden / Betriebe miteinander vergleichen und", " ",
                          "    grafisch ", " ", "    darstellen:", " ", "    - PRODUKTIVITÄT,",
                          "    - WIRTSCHAFTLICHKEIT,", "    - EIGENKAPITALRENTABILITÄT,",
@@ -40,7 +41,8 @@ QStringList betriebSensitivityMemo()
     return betriebLines(
         {" ", "Der Einfluß einzelner Faktoren auf den RETURN ON INVESTMENT kann im Rahmen einer ",
          " ", "SENSITIVITÄTSANALYSE ", " ", "ermittelt werden. ", " ",
-         "Dazu wird jeweils eine der drei Größen ", " ", "UMSATZERLÖSE, AUFWENDUNGEN, GESAMTKAPITAL ",
+         "Dazu wird jeweils eine der drei Größen ", " ",
+         "UMSATZERLÖSE, AUFWENDUNGEN, GESAMTKAPITAL ",
          "bei Konstanz der beiden anderen Größen um bis zu ± 25 % variiert. Die sich dabei",
          "ergebende Veränderung des ROI muß als Ergebnis unsicherer Zukunftserwartungen ",
          "interpretiert und analysiert werden. ", " "});
@@ -82,16 +84,19 @@ void TFormReWe::buildBetriebPanel()
     SpinEditBetrieb->SetValue(1);
     BitBtnBetriebEin = ui::NewButton<TBitBtn>(PanelBetriebEin, QStringLiteral("BitBtnBetriebEin"),
                                               QStringLiteral("Eingabe"), 210, 4, 100, 27);
-    PanelBetriebButton = ui::NewPanel(PanelBetriebEin, QStringLiteral("PanelBetriebButton"), alNone);
+    PanelBetriebButton =
+        ui::NewPanel(PanelBetriebEin, QStringLiteral("PanelBetriebButton"), alNone);
     PanelBetriebButton->SetBounds(314, 2, 400, 32);
     PanelBetriebButton->SetBevelOuter(bvNone);
-    BitBtnlBetriebLaden = ui::NewButton<TBitBtn>(PanelBetriebButton, QStringLiteral("BitBtnlBetriebLaden"),
-                                                 QStringLiteral("Öffnen"), 0, 2, 90, 27);
+    BitBtnlBetriebLaden =
+        ui::NewButton<TBitBtn>(PanelBetriebButton, QStringLiteral("BitBtnlBetriebLaden"),
+                               QStringLiteral("Öffnen"), 0, 2, 90, 27);
     BitBtnBetriebSpeichern =
         ui::NewButton<TBitBtn>(PanelBetriebButton, QStringLiteral("BitBtnBetriebSpeichern"),
                                QStringLiteral("Speichern"), 94, 2, 100, 27);
-    BitBtnBetriebAus = ui::NewButton<TBitBtn>(PanelBetriebButton, QStringLiteral("BitBtnBetriebAus"),
-                                              QStringLiteral("Auswertung"), 198, 2, 120, 27);
+    BitBtnBetriebAus =
+        ui::NewButton<TBitBtn>(PanelBetriebButton, QStringLiteral("BitBtnBetriebAus"),
+                               QStringLiteral("Auswertung"), 198, 2, 120, 27);
     BitBtnBetriebAus->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
     PanelBetriebAus = ui::NewPanel(PanelBetrieb, QStringLiteral("PanelBetriebAus"), alTop, 34);
@@ -140,7 +145,8 @@ void TFormReWe::buildBetriebZahlBar()
                                             QStringLiteral("<"), 4, 3, 40, 27);
     BitBtnBetrPlus = ui::NewButton<TBitBtn>(PanelBetrZahl, QStringLiteral("BitBtnBetrPlus"),
                                             QStringLiteral(">"), 48, 3, 40, 27);
-    BitBtn9 = ui::NewButton<TBitBtn>(PanelBetrZahl, QStringLiteral("BitBtn9"), QString(), 92, 3, 27, 27);
+    BitBtn9 =
+        ui::NewButton<TBitBtn>(PanelBetrZahl, QStringLiteral("BitBtn9"), QString(), 92, 3, 27, 27);
     BitBtn9->SetGlyph(ui::StandardIcon(QStyle::SP_DialogHelpButton));
     BitBtBetrMinus->OnClick = [this] { BitBtBetrMinusClick(); };
     BitBtnBetrPlus->OnClick = [this] { BitBtnBetrPlusClick(); };
@@ -244,7 +250,8 @@ void TFormReWe::StringGridKeyPress(QChar& key)
     const int c = StringGrid->Col();
     const int r = StringGrid->Row();
     if (PanelBetrieb->Visible() && c == 3)
-        StringGrid->SetCells(4, r, BetriebTurnoverCell(StringGrid->Cells(1, r), StringGrid->Cells(3, r)));
+        StringGrid->SetCells(4, r,
+                             BetriebTurnoverCell(StringGrid->Cells(1, r), StringGrid->Cells(3, r)));
     if (r < StringGrid->RowCount() - 1) {
         StringGrid->SetRow(r + 1);
     } else if (c < StringGrid->ColCount() - 1) {
@@ -334,8 +341,9 @@ void TFormReWe::SpeedButtonlBetriebGrafikClick()
     // The sensitivity table charts itself; the bar charts scale by the
     // extremes that the key-figure table keeps.
     const bool sensitivity = PanelBetrZahl->Visible();
-    if (!sensitivity && PanelStringGridTitel->Caption() ==
-                            QLatin1String("Betriebliche Kennzahlen: ZUSAMMENFASSUNG DER EINGABEDATEN"))
+    if (!sensitivity &&
+        PanelStringGridTitel->Caption() ==
+            QLatin1String("Betriebliche Kennzahlen: ZUSAMMENFASSUNG DER EINGABEDATEN"))
         BitBtnBetriebAus1Click();
     if (!FormDiagramm)
         return;
@@ -358,7 +366,8 @@ void TFormReWe::SpeedButtonlBetriebDruckClick()
     for (int c = 0; c < StringGrid->ColCount(); ++c)
         saved << StringGrid->ColWidths(c);
     ScaleColWidths(*StringGrid, 1.2);
-    PrintGridTitled(PanelBetrZahl->Visible() ? PanelBetrZahl->Caption() : PanelStringGridTitel->Caption(),
+    PrintGridTitled(PanelBetrZahl->Visible() ? PanelBetrZahl->Caption()
+                                             : PanelStringGridTitel->Caption(),
                     *StringGrid);
     ForceLandscape = false;
     // The saved widths, not a division back, so that no rounding drifts.
@@ -405,6 +414,7 @@ void TFormReWe::BitBtnBetriebSpeichernClick()
         return;
     }
     ReWe.Betrieb.BetriebFileName = dialog.FileName;
-    ui::ShowMessage(SaveBetriebFile(ReWe.Betrieb) ? QStringLiteral("Datei wurde gespeichert!")
-                                                  : QStringLiteral("Datei konnte nicht geschrieben werden!"));
+    ui::ShowMessage(SaveBetriebFile(ReWe.Betrieb)
+                        ? QStringLiteral("Datei wurde gespeichert!")
+                        : QStringLiteral("Datei konnte nicht geschrieben werden!"));
 }

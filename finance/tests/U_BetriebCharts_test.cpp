@@ -56,8 +56,8 @@ protected:
 
 TEST_F(BetriebChartsTest, SensitivityChartScalesToThePeriodDrawn)
 {
-    period(1, 1000, 1000, 3125);  // ROI from -8 to 8 %
-    period(2, 700, 700, 500);     // ROI from -35 to 35 %
+    period(1, 1000, 1000, 3125);    // ROI from -8 to 8 %
+    period(2, 700, 700, 500);       // ROI from -35 to 35 %
     period(3, 1000, 1000, 100000);  // ROI within ±0.25 %
     struct Case {
         int k;

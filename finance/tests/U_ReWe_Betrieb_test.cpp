@@ -196,7 +196,8 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     printer.Canvas().SetRecording(true);
     printer.Canvas().ClearRecord();
     form->SpeedButtonlBetriebDruck->Click();
-    EXPECT_NE(printer.Canvas().FirstText("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2"), nullptr);
+    EXPECT_NE(printer.Canvas().FirstText("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 2"),
+              nullptr);
     SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
@@ -252,7 +253,10 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         QStringList messages;
     };
     const Case cases[] = {
-        {"100", "50", "2,50", "300",
+        {"100",
+         "50",
+         "2,50",
+         "300",
          {"Absatzmenge*Preis <> Umsatz\nBitte zu berechnende Größe auf 0 setzen!",
           "Eingabe überprüfen!"}},
         {"100", "1,5", "2,50", "0", {"Eingabe überprüfen!"}},
@@ -346,8 +350,7 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     // Saved again from the loaded data: the same bytes.
     script.fileName(QStringLiteral("wieder"));
     form->BitBtnBetriebSpeichern->Click();
-    EXPECT_EQ(bytesOf(QDir(folder).filePath(QStringLiteral("wieder.bkz"))),
-              bytesOf(path));
+    EXPECT_EQ(bytesOf(QDir(folder).filePath(QStringLiteral("wieder.bkz"))), bytesOf(path));
 }
 
 }  // namespace
