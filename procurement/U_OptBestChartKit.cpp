@@ -90,7 +90,7 @@ bool LowerFrame(const OptChartContext& c, double step, const LowerScale& l,
     b.SetScaleBottom(0, 13 * step, l.floor, l.max);
     b.ClearArea();
     b.DrawAxes();
-    b.DrawTicks(step, l.nice / 10);
+    b.DrawTicks(step, l.tick());
     OptChartCaptions(b, QString::fromLatin1(l.thousands() ? caption.thousands : caption.units) +
                             c.currency);
     return true;

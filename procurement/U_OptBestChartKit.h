@@ -52,6 +52,9 @@ struct LowerScale {
     double floor = 0;
     double max = 0;
     double nice = 0;  // step of half the range; a tick every tenth of it
+    // The capacity lines of the lower halves end and are labelled a part of
+    // a tick below the top: a part of nice would put them below the floor.
+    double tick() const { return nice / 10; }
     double y(double raw) const { return raw / div; }
     bool thousands() const { return div != 1; }
 };

@@ -116,7 +116,7 @@ bool OptCharts15BasicLower(const OptChartContext& c, bool capacityModel)
         OptCharts15TotalCurve(s.TableStep, v.total, "Gesamtkosten", capBinds ? 15 : 90)};
     DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves);
     if (capBinds)
-        Marker(c.sheet, Red, s.OptCapacity, l->floor, l->max - l->nice / 1.8, false);
+        Marker(c.sheet, Red, s.OptCapacity, l->floor, l->max - l->tick() / 1.8, false);
     else
         Marker(c.sheet, Red, s.EoqQty, l->floor, l->y(OptCharts15Cost(s, s.EoqQty) + purchase));
     SetColour(c.sheet, Black);
@@ -270,8 +270,8 @@ bool DrawTotalCostModel3(const OptChartContext& c)
         OptCharts15TotalCurve(s.TableStep, s.SampleTotal, "Gesamtkosten", 92)};
     DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves);
     TBlatt& b = c.sheet;
-    Marker(b, Red, s.OptCapacity, l->floor, l->max - l->nice / 1.5, false);
-    b.TextAt(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, l->max - l->nice / 1.2);
+    Marker(b, Red, s.OptCapacity, l->floor, l->max - l->tick() / 1.5, false);
+    b.TextAt(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, l->max - l->tick() / 1.2);
     Marker(b, Red, s.TableOptimumQty, l->floor,
            l->y(OptCharts15Model3OptimumCost(s) + s.OptPurchaseCost));
     SetColour(b, Black);

@@ -120,8 +120,8 @@ bool OptCharts612DrawLower(const OptChartContext& c, const OptCharts612Lower& u)
     if (u.marker)
         Marker(b, u.markerColour, u.optQty, l->floor, l->y(s.OptimumTotalCost));
     if (u.capacity && OptCharts612CapacityShown(s)) {
-        Marker(b, u.markerColour, s.OptCapacity, l->floor, l->max - l->nice / 1.3, false);
-        b.TextAt(QStringLiteral(" Kapazität"), s.OptCapacity, l->max - l->nice / 1.1);
+        Marker(b, u.markerColour, s.OptCapacity, l->floor, l->max - l->tick() / 1.3, false);
+        b.TextAt(QStringLiteral(" Kapazität"), s.OptCapacity, l->max - l->tick() / 1.1);
     }
     SetColour(b, Black);
     return true;

@@ -177,7 +177,8 @@ TEST_F(OptCharts, ModelTwoWithABindingCapacityShowsOneCurveAndTheCapacity)
 
     Restart();
     ASSERT_TRUE(DrawTotalCostModel2(Context()));
-    const double top = sheet->y_max - TBlatt::NiceStep((sheet->y_max - sheet->y_min) / 2) / 1.8;
+    const double tick = TBlatt::NiceStep((sheet->y_max - sheet->y_min) / 2) / 10;
+    const double top = sheet->y_max - tick / 1.8;
     const auto red = LinesIn(optchart::Red);
     ASSERT_EQ(red.size(), 1);
     EXPECT_TRUE(HasLine(Pixel(300, sheet->y_min), Pixel(300, top)));
@@ -208,6 +209,11 @@ TEST_F(OptCharts, ModelThreeDrawsTheCapacityAndTheOutsideStoreOptimum)
     Restart();
     ASSERT_TRUE(DrawTotalCostModel3(Context()));
     EXPECT_TRUE(HasLine(Pixel(500, 4700), Pixel(500, 1234 + 4700)));
+    // The capacity stands inside the chart, labelled just below its top.
+    const CanvasOp* below = sheet->Canvas().FirstText(QString::fromUtf8(" Lagerkapazität"));
+    ASSERT_NE(below, nullptr);
+    EXPECT_GT(below->P1.y(), sheet->YToPixel(sheet->y_max));
+    EXPECT_LT(below->P1.y(), sheet->YToPixel(sheet->y_max - (sheet->y_max - sheet->y_min) / 3));
 }
 
 TEST_F(OptCharts, ShortageModelsLeaveOutTheBackorderAtFullServiceAndTheMarkerWhenGiven)
@@ -384,8 +390,13 @@ TEST_F(OptDiscountCharts, CapacityLineOnlyWellInsideTheChart)
             SetUp();
             s.OptCapacity = C;
             DrawOptBestCharts(model, Context());
-            EXPECT_EQ(sheet->Canvas().FindTexts(QString::fromUtf8(" Kapazität")).size(), 2)
-                << model << " " << C;
+            const auto labels = sheet->Canvas().FindTexts(QString::fromUtf8(" Kapazität"));
+            ASSERT_EQ(labels.size(), 2) << model << " " << C;
+            // The lower one just below the top of the lower half.
+            EXPECT_GT(labels[1].P1.y(), sheet->YToPixel(sheet->y_max)) << model;
+            EXPECT_LT(labels[1].P1.y(),
+                      sheet->YToPixel(sheet->y_max - (sheet->y_max - sheet->y_min) / 3))
+                << model;
         }
         for (double C : outside) {
             SetUp();
