@@ -6,6 +6,8 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/RecordedLines.h"
+#include "ui/Dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,43 @@ TEST_F(BeschOptCharts, ModelOneChartShowsBothHalvesAndRedrawsTheSame)
     drawnAt(w + 60, h + 40);
     EXPECT_TRUE(BeschOptChartsSame(drawnAt(w, h), first));
 
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Model 10 after another service level and the comparison: the charts of
+// that level, without the optimum's marker, and the same after a resize.
+TEST_F(BeschOptCharts, DiscountModelChartAfterAServiceLevelAndTheComparison)
+{
+    ui::DialogScript script;
+    evaluateModel(10, {"1000", "100", "", "10", "20", nullptr, "60"}, {"400", "9,5", "800", "9"});
+    form->BitBtnOptBestDetail->Click();
+    script.input(QStringLiteral("90"));
+    form->BitBtnOptBestServicegrad->Click();
+    form->BitBtnBMKostVergl->Click();
+    CreateChartWindow();
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    form->BitBtnOptBestGrafik->Click();
+    processEvents();
+    EXPECT_FALSE(
+        script.texts().contains(QString::fromUtf8("Mit diesen Daten keine Grafik möglich!")));
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+              "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG");
+
+    const int w = FormDiagramm->width() - 100, h = FormDiagramm->height() - 80;
+    const QList<ui::CanvasOp> first = drawnAt(w, h);
+    const qsizetype draws = canvas.FindTexts(" Gesamtkosten").size();
+    ASSERT_GE(draws, 1);
+    for (const char* text : {"Fixkosten", "Lagerkosten", "Verzugskosten", "Summe Fix+Lager+Verzug"})
+        EXPECT_EQ(canvas.FindTexts(QString::fromUtf8(text)).size(), draws) << text;
+    // A level the user gave: neither marker nor split at the optimum.
+    EXPECT_TRUE(testsupport::LinesIn(canvas, QColor(255, 0, 0)).isEmpty());
+    EXPECT_EQ(testsupport::LinesIn(canvas, QColor(0, 0, 255)).size(), 2 * 144 * draws);
+
+    drawnAt(w + 60, h + 40);
+    EXPECT_TRUE(BeschOptChartsSame(drawnAt(w, h), first));
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
     EXPECT_TRUE(form->isVisible());
