@@ -174,20 +174,11 @@ void TFormAbsatz::SpeedButtonDruckAbsatzClick()
 {
     ForceLandscape = false;
     Panel2StringGrid->Hide();
-    // Wider columns for the paper; afterwards the widths as they were
-    // (scaling back by 1/1.1 would drift by rounding).
-    QList<int> widthsL, widthsR;
-    for (int c = 0; c < StringGridL->ColCount(); ++c)
-        widthsL << StringGridL->ColWidths(c);
-    for (int c = 0; c < StringGridR->ColCount(); ++c)
-        widthsR << StringGridR->ColWidths(c);
-    ScaleColWidths(*StringGridL, 1.1);
-    ScaleColWidths(*StringGridR, 1.1);
-    PrintTriplesAndTwoGrids(13, 3, Panel2StringGridTitel->Caption(), Panel2Ltitel->Caption(),
-                            Panel2Rtitel->Caption(), PrintList, *StringGridL, *StringGridR);
-    for (int c = 0; c < widthsL.size(); ++c)
-        StringGridL->SetColWidths(c, widthsL[c]);
-    for (int c = 0; c < widthsR.size(); ++c)
-        StringGridR->SetColWidths(c, widthsR[c]);
+    {
+        const PrintColWidths wideL(*StringGridL, 1.1);
+        const PrintColWidths wideR(*StringGridR, 1.1);
+        PrintTriplesAndTwoGrids(13, 3, Panel2StringGridTitel->Caption(), Panel2Ltitel->Caption(),
+                                Panel2Rtitel->Caption(), PrintList, *StringGridL, *StringGridR);
+    }
     Panel2StringGrid->Show();
 }

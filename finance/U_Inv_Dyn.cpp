@@ -520,15 +520,9 @@ void TFormInv::BitBtnDynDruckClick()
             InvPrintLines << caption->Caption() << value->Caption();
     addMethodPrintLines(RadioGroupExkurs);
     ForceLandscape = true;
-    QList<int> widths;
-    for (int c = 0; c < StringGrid->ColCount(); ++c)
-        widths.append(StringGrid->ColWidths(c));
-    ScaleColWidths(*StringGrid, 1.2);
+    const PrintColWidths wide(*StringGrid, 1.2);
     if (InvPrintLines.isEmpty())
         PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
     else
         PrintPairsAndGrid(10, PanelStringGridTitel->Caption(), InvPrintLines, *StringGrid);
-    // The saved widths, not a second scaling that rounding could shift.
-    for (int c = 0; c < widths.size(); ++c)
-        StringGrid->SetColWidths(c, widths[c]);
 }

@@ -439,19 +439,14 @@ void TFormReWe::SpeedButtonAfaDruckClick()
 {
     ForceLandscape = true;  // stays set
     const bool widen = RadioGroupAfaArt->ItemIndex() == AfaItemComparison;
-    QList<int> saved;
-    if (widen) {
-        PanelStringGrid->Hide();
-        for (int c = 0; c < StringGrid->ColCount(); ++c) {
-            saved << StringGrid->ColWidths(c);
-            StringGrid->SetColWidths(c, static_cast<int>(rtl::Round(saved.last() * 1.2)));
-        }
+    if (!widen) {
+        PrintPairsAndGrid(7, PanelStringGridTitel->Caption(), ReWeSettings, *StringGrid);
+        return;
     }
-    PrintPairsAndGrid(7, PanelStringGridTitel->Caption(), ReWeSettings, *StringGrid);
-    if (widen) {
-        // The saved widths, not a division back, so that no rounding drifts.
-        for (int c = 0; c < saved.size(); ++c)
-            StringGrid->SetColWidths(c, saved[c]);
-        PanelStringGrid->Show();
+    PanelStringGrid->Hide();
+    {
+        const PrintColWidths wide(*StringGrid, 1.2);
+        PrintPairsAndGrid(7, PanelStringGridTitel->Caption(), ReWeSettings, *StringGrid);
     }
+    PanelStringGrid->Show();
 }

@@ -362,17 +362,13 @@ void TFormReWe::SpeedButtonlBetriebDruckClick()
 {
     ForceLandscape = true;
     StringGrid->Hide();
-    QList<int> saved;
-    for (int c = 0; c < StringGrid->ColCount(); ++c)
-        saved << StringGrid->ColWidths(c);
-    ScaleColWidths(*StringGrid, 1.2);
-    PrintGridTitled(PanelBetrZahl->Visible() ? PanelBetrZahl->Caption()
-                                             : PanelStringGridTitel->Caption(),
-                    *StringGrid);
+    {
+        const PrintColWidths wide(*StringGrid, 1.2);
+        PrintGridTitled(PanelBetrZahl->Visible() ? PanelBetrZahl->Caption()
+                                                 : PanelStringGridTitel->Caption(),
+                        *StringGrid);
+    }
     ForceLandscape = false;
-    // The saved widths, not a division back, so that no rounding drifts.
-    for (int c = 0; c < saved.size(); ++c)
-        StringGrid->SetColWidths(c, saved[c]);
     StringGrid->Show();
 }
 

@@ -327,13 +327,10 @@ void TFormFinanz::SpeedButtonLeasingGrafikClick()
 void TFormFinanz::SpeedButtonLeasingDruckClick()
 {
     // The grid prints at 0.9 of its column widths; the screen keeps its own.
-    QList<int> widths;
-    for (int col = 0; col < StringGrid->ColCount(); ++col)
-        widths << StringGrid->ColWidths(col);
     ForceLandscape = true;
-    ScaleColWidths(*StringGrid, 0.9);
-    PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
-    for (int col = 0; col < widths.size(); ++col)
-        StringGrid->SetColWidths(col, widths[col]);
+    {
+        const PrintColWidths narrow(*StringGrid, 0.9);
+        PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
+    }
     ForceLandscape = false;
 }

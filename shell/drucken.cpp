@@ -386,6 +386,19 @@ void ScaleColWidths(TStringGrid& grid, double factor)
         grid.SetColWidths(col, int(rtl::Round(grid.ColWidths(col) * factor)));
 }
 
+PrintColWidths::PrintColWidths(TStringGrid& grid, double factor) : grid_(grid)
+{
+    for (int col = 0; col < grid.ColCount(); ++col)
+        saved_ << grid.ColWidths(col);
+    ScaleColWidths(grid, factor);
+}
+
+PrintColWidths::~PrintColWidths()
+{
+    for (int col = 0; col < saved_.size() && col < grid_.ColCount(); ++col)
+        grid_.SetColWidths(col, saved_[col]);
+}
+
 // --- print jobs ----------------------------------------------------------------------
 
 void PrintGrid(const TStringGrid& grid)

@@ -87,6 +87,20 @@ void PrintGridHeaderCols(int from, int to, const TStringGrid& grid);
 void PrintGridBodyCols(int from, int to, const TStringGrid& grid);
 void ScaleColWidths(TStringGrid& grid, double factor);
 
+// Scales a grid's columns for the paper while it lives and then puts the
+// former widths back exactly (scaling back would drift by rounding).
+class PrintColWidths {
+public:
+    PrintColWidths(TStringGrid& grid, double factor);
+    ~PrintColWidths();
+    PrintColWidths(const PrintColWidths&) = delete;
+    PrintColWidths& operator=(const PrintColWidths&) = delete;
+
+private:
+    TStringGrid& grid_;
+    QList<int> saved_;
+};
+
 // --- print jobs (column arguments c1 ... c4 in centimetres) ----------------------
 
 void PrintGrid(const TStringGrid& grid);

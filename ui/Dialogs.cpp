@@ -2,6 +2,8 @@
 
 #include "ui/Printer.h"
 
+#include "rtl/Paths.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -205,6 +207,10 @@ bool runFileDialog(TFileDialog& d, bool save)
     if (g_depth > 0) return false;
     DepthGuard guard;
 
+    // A topic's folder is made on its first save, so that the dialog opens
+    // there and not in whatever folder the program started in.
+    if (save && !d.InitialDir.isEmpty() && !rtl::DirectoryExists(d.InitialDir))
+        rtl::ForceDirectories(d.InitialDir);
     QFileDialog dlg(dialogParent(), rec.caption, d.InitialDir);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -519,6 +519,19 @@ TEST_F(PrintJobs, ScaleColWidthsRoundsEachColumn)
     EXPECT_EQ(grid->ColWidths(2), 36);
 }
 
+TEST_F(PrintJobs, PrintColWidthsPutTheExactWidthsBack)
+{
+    const auto grid = makeGrid({100, 75, 33}, 1, 0);
+    {
+        PrintColWidths wide(*grid, 1.2);
+        EXPECT_EQ(grid->ColWidths(1), 90);
+        EXPECT_EQ(grid->ColWidths(2), 40);
+    }
+    EXPECT_EQ(grid->ColWidths(0), 100);
+    EXPECT_EQ(grid->ColWidths(1), 75);  // 90 / 1.2 would be 75, but 40 / 1.2 is not 33
+    EXPECT_EQ(grid->ColWidths(2), 33);
+}
+
 // --- world coordinates ------------------------------------------------------------
 
 TEST_F(PrintJobs, WorldRangesMapWithTheFivePercentMargin)

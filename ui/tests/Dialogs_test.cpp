@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -155,4 +158,32 @@ TEST(DialogsProduction, GermanButtonsAndNoNestedBoxes)
     EXPECT_EQ(MessageDlg(QStringLiteral("Weiter?"), mtWarning, mbOKCancel), mrCancel);
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"Abbrechen", "OK"}));
+}
+
+// The real save dialog opens in the topic's folder, made when still missing;
+// an open dialog makes nothing.
+TEST(DialogsProduction, SaveDialogOpensInItsFolderMadeWhenMissing)
+{
+    QTemporaryDir root;
+    QString shownDir;
+    const auto rejectShown = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            shownDir = dlg->directory().absolutePath();
+            dlg->reject();
+        });
+    };
+    TSaveDialog save;
+    save.InitialDir = root.filePath(QStringLiteral("daten/kennzahl"));
+    rejectShown();
+    EXPECT_FALSE(save.Execute());
+    EXPECT_TRUE(QFileInfo(save.InitialDir).isDir());
+    EXPECT_EQ(shownDir, save.InitialDir);
+
+    TOpenDialog open;
+    open.InitialDir = root.filePath(QStringLiteral("daten/bilanz"));
+    rejectShown();
+    EXPECT_FALSE(open.Execute());
+    EXPECT_FALSE(QFileInfo::exists(open.InitialDir));
 }
