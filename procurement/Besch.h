@@ -5,9 +5,9 @@
 // grid, two side-by-side grids, sheets), which the sub-programs show and
 // hide as they need.
 //
-// Sub-programs built so far: "Opt. Bestellmenge" (optimal order quantity,
-// its input and evaluation). The panels of the others exist, stay hidden
-// and empty, and their buttons stay disabled until they are built.
+// Sub-programs: "ABC-Analyse", "Bestellzeitpunkt", "Fremd-/Eigenlager",
+// "Lagerkennzahlen", "Opt. Bestellmenge", "Dispo-Planspiele" and
+// "Angebotsvergleich"; each has its panel below the top bar.
 //
 // Files: Besch.cpp holds the frame (top bar, shared result area, creation,
 // leaving); each built sub-program has its panel building and handlers in
