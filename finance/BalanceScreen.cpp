@@ -580,9 +580,10 @@ void BalanceScreen::SpeedButton28Click()
 {
     BalanceAnalysisState& s = *t_.state;
     s.AnalysisView = 0;
-    if (t_.redrawViewForCharts)
+    if (t_.redrawViewForCharts) {
+        c_.ViewRadioGroup->SetItemIndex(0);  // the group names the view the sheet shows
         drawView();
-    else
+    } else
         ShowAnalysisSheet(s);
     t_.form->Hide();
     ShowAnalysisChartWindow(t_.module, s.GuvPresent,

@@ -163,7 +163,8 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
             return result;
         }
         if (price > 0 && quantity > 0) {
-            in.Umsatz[i] = product;
+            // In whole cents, as the grid shows it: 50 x 19.99 is 999.50, not 999.4999...
+            in.Umsatz[i] = std::llround(product * 100) / 100.0;
             if (in.Umsatz[i] > BetriebMaxTurnover) {
                 s.BetriebInputOk = false;
                 return result;

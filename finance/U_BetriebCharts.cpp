@@ -100,19 +100,14 @@ void DrawReturnsChart(const BetriebChartContext& c)
     const QColor equity = TBlatt::ColorOf(kBetriebFuchsia);
     const QColor sales = TBlatt::ColorOf(kBetriebRed);
     for (int k = 1; k <= n; ++k) {
-        const double e = s.Eigenkapitalrentabilitaet[k - 1];
-        const double u = s.Umsatzrentabilitaet[k - 1];
-        sheet.Bar3D(equity, kBetriebBackDiagonal, k - 0.25, 0, e, 0.2);
-        if (k == 1) {
-            sheet.Canvas().Font.Color = equity;
-            sheet.TextAt(QStringLiteral("Eigenkapitalrentab."), 0.75, e + unit / 2);
-        }
-        sheet.Bar3D(sales, kBetriebBackDiagonal, k, 0, u, 0.2);
-        if (k == n) {
-            sheet.Canvas().Font.Color = sales;
-            sheet.TextAt(QStringLiteral(" Umsatzrentab."), n, u + unit / 2);
-        }
+        sheet.Bar3D(equity, kBetriebBackDiagonal, k - 0.25, 0, s.Eigenkapitalrentabilitaet[k - 1], 0.2);
+        sheet.Bar3D(sales, kBetriebBackDiagonal, k, 0, s.Umsatzrentabilitaet[k - 1], 0.2);
     }
+    // The labels after every bar, so that a higher neighbour bar cannot hatch over them.
+    sheet.Canvas().Font.Color = equity;
+    sheet.TextAt(QStringLiteral("Eigenkapitalrentab."), 0.75, s.Eigenkapitalrentabilitaet[0] + unit / 2);
+    sheet.Canvas().Font.Color = sales;
+    sheet.TextAt(QStringLiteral(" Umsatzrentab."), n, s.Umsatzrentabilitaet[n - 1] + unit / 2);
     betriebChartBlack(sheet);
 }
 

@@ -148,6 +148,16 @@ TEST_F(BetriebChartsTest, NegativeFiguresGetAPositiveUnitAndRoomBelowZero)
     EXPECT_GT(sheet.y_max, 0);
     EXPECT_GT(sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle).size(), 0);
     EXPECT_TRUE(drawn("Eigenkapitalrentab."));
+    // Both labels come after the last bar, readable over any bar they reach.
+    const QList<ui::CanvasOp>& ops = sheet.Canvas().Record();
+    int lastBar = -1, firstLabel = -1;
+    for (int i = 0; i < ops.size(); ++i) {
+        if (ops[i].Kind == ui::CanvasOpKind::Rectangle || ops[i].Kind == ui::CanvasOpKind::Polygon) lastBar = i;
+        if (firstLabel < 0 && ops[i].Kind == ui::CanvasOpKind::Text &&
+            ops[i].Text.contains(QStringLiteral("rentab.")))
+            firstLabel = i;
+    }
+    EXPECT_GT(firstLabel, lastBar);
 
     draw(DrawProductivityChart);
     EXPECT_EQ(refused, 0);

@@ -72,6 +72,19 @@ TEST_F(BetriebTest, InputGridReadsAndChecksPriceTimesQuantity)
     }
 }
 
+TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
+{
+    BetriebState st;
+    st.BetriebPeriodCount = 1;
+    ASSERT_TRUE(ReadBetriebInputGrid(st, {row(QStringLiteral("50"), QStringLiteral("19,99"),
+                                              QStringLiteral("0"))})
+                    .ok);
+    EXPECT_EQ(st.Umsatz[0], 999.5);
+    ComputeBetriebKennzahlen(st);
+    const BetriebTable summary = BetriebSummaryTable(st, QStringLiteral("€"));
+    EXPECT_EQ(summary.table.rows.value(3).value(1).trimmed(), QStringLiteral("1.000"));
+}
+
 TEST_F(BetriebTest, RefusedSecondRowKeepsEveryStoredInput)
 {
     s.BetriebPeriodCount = 2;

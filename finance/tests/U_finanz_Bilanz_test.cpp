@@ -134,6 +134,7 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     form->SpeedButton28->Click();
     processEvents();
     EXPECT_NE(sheet.FirstText(QStringLiteral("VERMöGENSSTRUKTUR (Aktivseite)")), nullptr);
+    EXPECT_EQ(form->RadioGroupGuV->ItemIndex(), 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(FormDiagramm->ModuleNo, Module::Finanzierung);
     EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Bilanz- und Finanzierungskennzahlen");
