@@ -19,10 +19,15 @@ constexpr int kDoravenFirstGridHeight = 200;  // first grid of the two-grid layo
 
 }  // namespace
 
-TFormDoraven::TFormDoraven(QWidget* owner) : TForm(owner)
+TFormDoraven::TFormDoraven(QWidget* owner)
+    : TGameForm(owner, {QStringLiteral("FormDoraven"),
+                        QStringLiteral("Planspiel DORAVEN"),
+                        {800, 600},
+                        200,
+                        QStringLiteral("DORAVEN"),
+                        QStringLiteral("dvn")})
 {
     FormDoraven = this;
-    SetUpGameForm(this, QStringLiteral("FormDoraven"), QStringLiteral("Planspiel DORAVEN"), {800, 600}, 200);
     buildControls();
 }
 
@@ -34,22 +39,8 @@ TFormDoraven::~TFormDoraven()
 
 void TFormDoraven::buildControls()
 {
-    const GameTopBar bar = NewGameTopBar(this);
-    PanelMarwendoButton = bar.panel;
-    SpeedButtonEnde = bar.ende;
-    SpeedButtonHelp = bar.help;
-    BitBtnNeu = bar.neu;
-    BitBtnOeffnen = bar.oeffnen;
-    BitBtnSpeichern = bar.speichern;
     buildInputPanels();
     buildGridPanel();
-    SetUpGameFileDialogs(OpenDialog, SaveDialog, QStringLiteral("DORAVEN"), QStringLiteral("dvn"));
-
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    BitBtnNeu->OnClick = [this] { BitBtnNeuClick(); };
-    BitBtnOeffnen->OnClick = [this] { BitBtnOeffnenClick(); };
-    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
     BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
     BitBtnNachfrage->OnClick = [this] { BitBtnNachfrageClick(); };
@@ -245,32 +236,11 @@ void TFormDoraven::emptyGrids()
 
 void TFormDoraven::FormCreate()
 {
-    FitSmallScreen(ui::ScreenSize());
-    SetLeft(0);
-    SetTop(0);
-    SetWindowState(wsMaximized);
+    PlaceGameForm();
     doraven::Doraven.CurrencySuffix = QStringLiteral(" ") + rtl::CurrencyFromThirdCharacter();
-    DataFolder = GameDataFolder();
-    SetHelpFile(GameHelpFile());
     OneGridLayout();
     ResetPriceGame(doraven::Doraven);
     TForm::FormCreate();
-}
-
-void TFormDoraven::SpeedButtonHelpClick()
-{
-    ui::InvokeHelp(GameHelpFile(), 200);
-}
-
-void TFormDoraven::SpeedButtonEndeClick()
-{
-    GameEndButton(*this, QStringLiteral("DORAVEN"));
-}
-
-void TFormDoraven::FormClose(TCloseAction& action)
-{
-    TForm::FormClose(action);
-    GameCloseQuestion(action, QStringLiteral("DORAVEN"));
 }
 
 void RegisterDoraven()

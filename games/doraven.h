@@ -7,6 +7,7 @@
 // rules, report tables and charts are in U_Doraven; the game menu opens the
 // form modally.
 
+#include "games/GameForm.h"
 #include "games/GameGrid.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -17,21 +18,13 @@
 
 namespace marwendo {
 
-class TFormDoraven : public TForm {
+class TFormDoraven : public TGameForm {
 public:
     explicit TFormDoraven(QWidget* owner = nullptr);
     ~TFormDoraven() override;
 
-    QString DataFolder;  // DataDir + "\daten\marwendo": start of the file dialogs
     int InputMode = 0;   // 1 while the decision grid takes prices and quantities
     int ShownTable = 0;  // 0 none, 1 feedback, 2 master overview, 3 result tables
-
-    TPanel* PanelMarwendoButton = nullptr;
-    TSpeedButton* SpeedButtonEnde = nullptr;
-    TSpeedButton* SpeedButtonHelp = nullptr;
-    TBitBtn* BitBtnNeu = nullptr;
-    TBitBtn* BitBtnOeffnen = nullptr;
-    TBitBtn* BitBtnSpeichern = nullptr;
 
     TPanel* PanelEingabe = nullptr;
     TBitBtn* BitBtnPeriode = nullptr;
@@ -68,14 +61,9 @@ public:
     TPanel* Panel2GridTitel = nullptr;
     TStringGrid* StringGrid2 = nullptr;
 
-    ui::TOpenDialog OpenDialog;
-    ui::TSaveDialog SaveDialog;
-    QString SaveFileName;
-
     // --- handlers ---
     void FormCreate() override;
-    void FormClose(TCloseAction& action) override;
-    void BitBtnNeuClick();
+    void BitBtnNeuClick() override;
     void SpeedButtonUzahlClick();
     void BitBtnPeriodeClick();
     void BitBtnEntscheidungClick();
@@ -92,10 +80,8 @@ public:
     void BitBtnZurEingabeClick();
     void BitBtnGraphikClick();
     void BitBtnDruck1Click();   // both print buttons
-    void SpeedButtonHelpClick();
-    void SpeedButtonEndeClick();
-    void BitBtnSpeichernClick();
-    void BitBtnOeffnenClick();
+    void BitBtnSpeichernClick() override;
+    void BitBtnOeffnenClick() override;
 
     // The grid layouts: one grid over the grid panel, or two with the first
     // 200 pixels high.

@@ -26,10 +26,15 @@ const QString kQuantireloGame = QStringLiteral("QUANTIRELO");
 
 }  // namespace
 
-TFormQuantirelo::TFormQuantirelo(QWidget* owner) : TForm(owner)
+TFormQuantirelo::TFormQuantirelo(QWidget* owner)
+    : TGameForm(owner, {QStringLiteral("FormQuantirelo"),
+                        QStringLiteral("Planspiel QUANTIRELO"),
+                        {779, 480},
+                        300,
+                        kQuantireloGame,
+                        QStringLiteral("qro")})
 {
     FormQuantirelo = this;
-    SetUpGameForm(this, QStringLiteral("FormQuantirelo"), QStringLiteral("Planspiel QUANTIRELO"), {779, 480}, 300);
     buildControls();
 }
 
@@ -41,14 +46,6 @@ TFormQuantirelo::~TFormQuantirelo()
 
 void TFormQuantirelo::buildControls()
 {
-    const GameTopBar top = NewGameTopBar(this);
-    PanelMarwendoButton = top.panel;
-    SpeedButtonEnde = top.ende;
-    SpeedButtonHelp = top.help;
-    BitBtnNeu = top.neu;
-    BitBtnOeffnen = top.oeffnen;
-    BitBtnSpeichern = top.speichern;
-
     PanelEingabe = NewGameBar(this, QStringLiteral("PanelEingabe"), 34);
     BitBtnPeriode = NewGameButton(PanelEingabe, QStringLiteral("BitBtnPeriode"),
                                   QStringLiteral("Periodennummer"),
@@ -91,13 +88,7 @@ void TFormQuantirelo::buildControls()
                                             5, 24, QStringLiteral("Periodennummer bestätigen"),
                                             ui::StandardIcon(QStyle::SP_DialogApplyButton));
     buildGridPanel();
-    SetUpGameFileDialogs(OpenDialog, SaveDialog, kQuantireloGame, QStringLiteral("qro"));
 
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    BitBtnNeu->OnClick = [this] { BitBtnNeuClick(); };
-    BitBtnOeffnen->OnClick = [this] { BitBtnOeffnenClick(); };
-    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
     SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
     BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
@@ -172,13 +163,8 @@ void TFormQuantirelo::showChoiceOverview()
 
 void TFormQuantirelo::FormCreate()
 {
-    FitSmallScreen(ui::ScreenSize());
-    SetLeft(0);
-    SetTop(0);
-    SetWindowState(wsMaximized);
+    PlaceGameForm();
     Quantirelo.CurrencySuffix = QStringLiteral(" ") + rtl::CurrencyFromThirdCharacter();
-    DataFolder = GameDataFolder();
-    SetHelpFile(GameHelpFile());
     placeGridPanel();
     Quantirelo.GameHasData = false;
     TForm::FormCreate();
@@ -188,22 +174,6 @@ void TFormQuantirelo::FormShow()
 {
     ResetOligopolyGame(Quantirelo);
     TForm::FormShow();
-}
-
-void TFormQuantirelo::SpeedButtonHelpClick()
-{
-    ui::InvokeHelp(GameHelpFile(), 300);
-}
-
-void TFormQuantirelo::SpeedButtonEndeClick()
-{
-    GameEndButton(*this, kQuantireloGame);
-}
-
-void TFormQuantirelo::FormClose(TCloseAction& action)
-{
-    TForm::FormClose(action);
-    GameCloseQuestion(action, kQuantireloGame);
 }
 
 // --- the course of a game -------------------------------------------------------------

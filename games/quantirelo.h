@@ -7,6 +7,7 @@
 // "*.qro". The rules and report tables are in U_quantirelo; the game menu
 // opens the form modally.
 
+#include "games/GameForm.h"
 #include "games/GameGrid.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -17,19 +18,10 @@
 
 namespace marwendo {
 
-class TFormQuantirelo : public TForm {
+class TFormQuantirelo : public TGameForm {
 public:
     explicit TFormQuantirelo(QWidget* owner = nullptr);
     ~TFormQuantirelo() override;
-
-    QString DataFolder;  // DataDir + "\daten\marwendo": start of the file dialogs
-
-    TPanel* PanelMarwendoButton = nullptr;
-    TSpeedButton* SpeedButtonEnde = nullptr;
-    TSpeedButton* SpeedButtonHelp = nullptr;
-    TBitBtn* BitBtnNeu = nullptr;
-    TBitBtn* BitBtnOeffnen = nullptr;
-    TBitBtn* BitBtnSpeichern = nullptr;
 
     TPanel* PanelEingabe = nullptr;
     TBitBtn* BitBtnPeriode = nullptr;
@@ -58,15 +50,10 @@ public:
     TLabel* LabelInfo3 = nullptr;
     TStringGrid* StringGrid = nullptr;
 
-    ui::TOpenDialog OpenDialog;
-    ui::TSaveDialog SaveDialog;
-    QString SaveFileName;
-
     // --- handlers ---
     void FormCreate() override;
     void FormShow() override;
-    void FormClose(TCloseAction& action) override;
-    void BitBtnNeuClick();
+    void BitBtnNeuClick() override;
     void BitBtnPeriodeClick();
     void SpeedButtonPeriodeClick();
     void BitBtnEntscheidungClick();
@@ -81,10 +68,8 @@ public:
     void BitBtnPeriodeErgClick();
     void BitBtnGesamtErgClick();
     void BitBtnDruck1Click();
-    void SpeedButtonHelpClick();
-    void SpeedButtonEndeClick();
-    void BitBtnSpeichernClick();
-    void BitBtnOeffnenClick();
+    void BitBtnSpeichernClick() override;
+    void BitBtnOeffnenClick() override;
 
 private:
     void buildControls();

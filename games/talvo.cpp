@@ -18,10 +18,15 @@ using namespace marwendo::talvo;
 
 TFormTalvo* FormTalvo = nullptr;
 
-TFormTalvo::TFormTalvo(QWidget* owner) : TForm(owner)
+TFormTalvo::TFormTalvo(QWidget* owner)
+    : TGameForm(owner, {QStringLiteral("FormTalvo"),
+                        QStringLiteral("Planspiel TALVO"),
+                        {800, 600},
+                        100,
+                        QStringLiteral("TALVO"),
+                        QStringLiteral("tav")})
 {
     FormTalvo = this;
-    SetUpGameForm(this, QStringLiteral("FormTalvo"), QStringLiteral("Planspiel TALVO"), {800, 600}, 100);
     buildControls();
 }
 
@@ -33,23 +38,9 @@ TFormTalvo::~TFormTalvo()
 
 void TFormTalvo::buildControls()
 {
-    const GameTopBar bar = NewGameTopBar(this);
-    PanelMarwendoButton = bar.panel;
-    SpeedButtonEnde = bar.ende;
-    SpeedButtonHelp = bar.help;
-    BitBtnNeu = bar.neu;
-    BitBtnOeffnen = bar.oeffnen;
-    BitBtnSpeichern = bar.speichern;
     buildInputPanels();
     buildGridPanel();
 
-    SetUpGameFileDialogs(OpenDialog, SaveDialog, QStringLiteral("TALVO"), QStringLiteral("tav"));
-
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    BitBtnNeu->OnClick = [this] { BitBtnNeuClick(); };
-    BitBtnOeffnen->OnClick = [this] { BitBtnOeffnenClick(); };
-    BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
     BitBtnZurueck->OnClick = [this] { BitBtnZurueckClick(); };
     BitBtnAusgabe->OnClick = [this] { BitBtnAusgabeClick(); };
     BitBtnDruck1->OnClick = [this] { BitBtnDruck1Click(); };
@@ -221,13 +212,8 @@ void TFormTalvo::showOverview()
 
 void TFormTalvo::FormCreate()
 {
-    FitSmallScreen(ui::ScreenSize());
-    SetLeft(0);
-    SetTop(0);
-    SetWindowState(wsMaximized);
+    PlaceGameForm();
     Talvo.CurrencySuffix = QStringLiteral(" ") + rtl::CurrencyFromThirdCharacter();
-    DataFolder = GameDataFolder();
-    SetHelpFile(GameHelpFile());
     OneGridLayout();
     Talvo.GameHasData = false;
     // One random sequence per opening of the game.
@@ -242,22 +228,6 @@ void TFormTalvo::FormShow()
     PanelP->Hide();
     ResetMarketGame(Talvo);
     TForm::FormShow();
-}
-
-void TFormTalvo::SpeedButtonHelpClick()
-{
-    ui::InvokeHelp(GameHelpFile(), 100);
-}
-
-void TFormTalvo::SpeedButtonEndeClick()
-{
-    GameEndButton(*this, QStringLiteral("TALVO"));
-}
-
-void TFormTalvo::FormClose(TCloseAction& action)
-{
-    TForm::FormClose(action);
-    GameCloseQuestion(action, QStringLiteral("TALVO"));
 }
 
 // --- the course of a game -------------------------------------------------------------

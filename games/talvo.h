@@ -5,6 +5,7 @@
 // evaluation tables, printing, and the game file "*.tav". The rules and
 // report tables are in U_Talvo; the game menu opens the form modally.
 
+#include "games/GameForm.h"
 #include "games/GameGrid.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -15,20 +16,12 @@
 
 namespace marwendo {
 
-class TFormTalvo : public TForm {
+class TFormTalvo : public TGameForm {
 public:
     explicit TFormTalvo(QWidget* owner = nullptr);
     ~TFormTalvo() override;
 
-    QString DataFolder;      // DataDir + "\daten\marwendo": start of the file dialogs
     int ShownTable = 0;      // -1 feedback, 0 master overview, 1 … 4 the evaluation tables
-
-    TPanel* PanelMarwendoButton = nullptr;
-    TSpeedButton* SpeedButtonEnde = nullptr;
-    TSpeedButton* SpeedButtonHelp = nullptr;
-    TBitBtn* BitBtnNeu = nullptr;
-    TBitBtn* BitBtnOeffnen = nullptr;
-    TBitBtn* BitBtnSpeichern = nullptr;
 
     TPanel* PanelTabelle = nullptr;
     TBitBtn* BitBtnZurueck = nullptr;     // "Neue Eingabe"
@@ -63,15 +56,10 @@ public:
     TPanel* Panel2GridTitel = nullptr;
     TStringGrid* StringGrid2 = nullptr;
 
-    ui::TOpenDialog OpenDialog;
-    ui::TSaveDialog SaveDialog;
-    QString SaveFileName;
-
     // --- handlers ---
     void FormCreate() override;
     void FormShow() override;
-    void FormClose(TCloseAction& action) override;
-    void BitBtnNeuClick();
+    void BitBtnNeuClick() override;
     void SpeedButtonUzahlClick();
     void BitBtnPeriodeClick();
     void SpeedButtonPeriodeClick();
@@ -90,10 +78,8 @@ public:
     void StringGrid2KeyPress(QChar& key);
     void StringGrid2Exit();
     void BitBtnDruck1Click();
-    void SpeedButtonHelpClick();
-    void SpeedButtonEndeClick();
-    void BitBtnSpeichernClick();
-    void BitBtnOeffnenClick();
+    void BitBtnSpeichernClick() override;
+    void BitBtnOeffnenClick() override;
 
     // The grid layouts: one grid over the whole grid panel, or two.
     void OneGridLayout();

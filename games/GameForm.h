@@ -1,0 +1,60 @@
+#pragma once
+// The frame every game form shares: name, caption, font, size and help
+// context, the top bar (end, help, "Neu", "Öffnen", "Speichern") wired to
+// the game's handlers, the game file dialogs, the end question, the close
+// question and the game's help.
+
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+
+#include <QSize>
+#include <QString>
+
+namespace marwendo {
+
+struct GameFormFrame {
+    QString name;     // "FormTalvo"
+    QString caption;  // "Planspiel TALVO"
+    QSize size;
+    int helpContext = 0;
+    QString game;     // "TALVO": end question and file dialogs
+    QString fileExt;  // "tav"
+};
+
+class TGameForm : public TForm {
+public:
+    QString DataFolder;  // DataDir + "\daten\marwendo": start of the file dialogs
+
+    TPanel* PanelMarwendoButton = nullptr;
+    TSpeedButton* SpeedButtonEnde = nullptr;
+    TSpeedButton* SpeedButtonHelp = nullptr;
+    TBitBtn* BitBtnNeu = nullptr;
+    TBitBtn* BitBtnOeffnen = nullptr;
+    TBitBtn* BitBtnSpeichern = nullptr;
+
+    ui::TOpenDialog OpenDialog;
+    ui::TSaveDialog SaveDialog;
+    QString SaveFileName;
+
+    // --- handlers ---
+    void FormClose(TCloseAction& action) override;
+    void SpeedButtonHelpClick();
+    void SpeedButtonEndeClick();
+    virtual void BitBtnNeuClick() = 0;
+    virtual void BitBtnOeffnenClick() = 0;
+    virtual void BitBtnSpeichernClick() = 0;
+
+protected:
+    // Builds the frame and the top bar; the game builds its own bars below.
+    TGameForm(QWidget* owner, const GameFormFrame& frame);
+    // Every game starts maximized at the top left (or fitted to a small
+    // screen), its file dialogs in the games' data folder, with the game help.
+    void PlaceGameForm();
+
+private:
+    QString game_;
+    int helpContext_ = 0;
+};
+
+}  // namespace marwendo
