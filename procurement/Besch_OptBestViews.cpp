@@ -187,10 +187,15 @@ void TFormBeschaffung::BitBtnOptBestServicegradClick()
 
 void TFormBeschaffung::BitBtnOptBestGrafikClick()
 {
-    // Both views of the table run, so that the charts find every sample.
+    // Both views of the table run at the level of the table on screen, so
+    // that the components above and the totals below belong together; the
+    // components pass only fills samples, the grid ends in the totals.
     BitBtnOptBestDetail->SetCaption(kOptCaptionTotal);
-    if (OptBestViewsIsShortageModel(Besch.OptBest.OptModel))
+    if (OptBestViewsIsShortageModel(Besch.OptBest.OptModel)) {
+        Besch.OptBest.CostGridOutput = true;
+        CostTableOfModel(Besch.OptBest);
         BitBtnOptBestDetailClick();
+    }
     if (!FormDiagramm)
         return;
     Hide();

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -119,6 +124,57 @@ TEST_F(BeschOptCharts, DiscountModelChartAfterAServiceLevelAndTheComparison)
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
     EXPECT_TRUE(form->isVisible());
+}
+
+// After another service level both halves belong to that level: at every
+// sample the lower chart's total is the upper chart's cost sum plus the
+// purchase at one of the model's prices.
+TEST_F(BeschOptCharts, BothHalvesShowTheServiceLevelEntered)
+{
+    struct ChartCase {
+        int model;
+        std::array<const char*, 7> inputs;
+        std::array<const char*, 4> scale;
+    };
+    const std::array<const char*, 4> scale{"400", "9,5", "800", "9"};
+    const ChartCase cases[] = {
+        {4, {"1000", "50", nullptr, "10", "10", nullptr, "30"}, {}},
+        {5, {"1000", "50", "200", "10", "10", nullptr, "30"}, {}},
+        {6, {"1000", "50", "200", "10", "10", "20", "30"}, {}},
+        {10, {"1000", "100", nullptr, "10", "20", nullptr, "60"}, scale},
+        {11, {"1000", "100", "500", "10", "20", nullptr, "60"}, scale},
+        {12, {"1000", "100", "500", "10", "20", "30", "60"}, scale},
+    };
+    CreateChartWindow();
+    const OptBestState& s = Besch.OptBest;
+    for (const ChartCase& c : cases) {
+        SCOPED_TRACE(c.model);
+        ui::DialogScript script;
+        evaluateModel(c.model, c.inputs, c.scale);
+        ASSERT_NE(s.TableStartValue, 90);
+        script.input(QStringLiteral("90"));
+        form->BitBtnOptBestServicegrad->Click();
+        form->BitBtnOptBestGrafik->Click();
+        processEvents();
+        ASSERT_TRUE(FormDiagramm->isVisible());
+        EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+
+        std::vector<double> purchases{s.OptDemand * s.OptPrice};
+        if (c.model >= 10)
+            purchases.insert(purchases.end(),
+                             {s.OptDemand * s.DiscountPrice1, s.OptDemand * s.DiscountPrice2});
+        for (int k = 0; k < OptSampleCount; ++k) {
+            const double purchase = s.SampleTotal[k] - s.SampleCostSum[k];
+            const bool atAPrice = std::any_of(purchases.begin(), purchases.end(), [&](double p) {
+                return std::abs(purchase - p) <= 1e-6 * std::max(1.0, p);
+            });
+            EXPECT_TRUE(atAPrice) << "sample " << k + 1 << ": " << purchase;
+            if (!atAPrice)
+                break;
+        }
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+    }
 }
 
 }  // namespace
