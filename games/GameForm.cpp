@@ -2,6 +2,7 @@
 
 #include "games/GameControls.h"
 #include "games/spmenue.h"
+#include "ui/ControlBuilders.h"
 
 namespace marwendo {
 
@@ -49,6 +50,63 @@ void TGameForm::FormClose(TCloseAction& action)
 {
     TForm::FormClose(action);
     GameCloseQuestion(action, game_);
+}
+
+void TTwoGridGameForm::buildGridTitle(int companies, int periods, int periodLeft)
+{
+    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
+    PanelGrid->SetCaption(QString());
+    PanelGrid->Hide();
+    const GameGridTitle title = NewGameGridTitle(PanelGrid, companies, periods, periodLeft);
+    PanelGridTitel = title.panel;
+    PanelU = title.companyPanel;
+    SpinEditU = title.company;
+    PanelP = title.periodPanel;
+    SpinEditP = title.period;
+}
+
+void TTwoGridGameForm::buildGrids()
+{
+    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
+    Panel2GridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panel2GridTitel"));
+    Panel2GridTitel->Hide();
+    StringGrid2 = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid2"));
+    StringGrid2->Hide();
+    PanelGrid->OnResize = [this] { placeGrids(); };
+}
+
+void TTwoGridGameForm::OneGridLayout()
+{
+    twoGrids_ = false;
+    Panel2GridTitel->Hide();
+    StringGrid2->Hide();
+    placeGrids();
+}
+
+void TTwoGridGameForm::TwoGridLayout()
+{
+    twoGrids_ = true;
+    Panel2GridTitel->Show();
+    StringGrid2->Show();
+    placeGrids();
+}
+
+void TTwoGridGameForm::showGrid(const GameGrid& table)
+{
+    FillGrid(*StringGrid, table);
+    PanelGridTitel->SetCaption(table.title);
+}
+
+void TTwoGridGameForm::showSecondGrid(const GameGrid& table)
+{
+    FillGrid(*StringGrid2, table);
+    Panel2GridTitel->SetCaption(table.title);
+}
+
+void TTwoGridGameForm::emptyGrids()
+{
+    ClearGridCells(*StringGrid);
+    ClearGridCells(*StringGrid2);
 }
 
 }  // namespace marwendo

@@ -4,9 +4,11 @@
 // the game's handlers, the game file dialogs, the end question, the close
 // question and the game's help.
 
+#include "games/GameGrid.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
+#include "ui/Grid.h"
 
 #include <QSize>
 #include <QString>
@@ -55,6 +57,41 @@ protected:
 private:
     QString game_;
     int helpContext_ = 0;
+};
+
+// A game form whose grid panel holds the grid title with the company and
+// period choices, the grid, and below it, hidden until a table needs it, a
+// second title and grid.
+class TTwoGridGameForm : public TGameForm {
+public:
+    TPanel* PanelGrid = nullptr;
+    TPanel* PanelGridTitel = nullptr;
+    TPanel* PanelU = nullptr;
+    TSpinEdit* SpinEditU = nullptr;
+    TPanel* PanelP = nullptr;
+    TSpinEdit* SpinEditP = nullptr;
+    TStringGrid* StringGrid = nullptr;
+    TPanel* Panel2GridTitel = nullptr;
+    TStringGrid* StringGrid2 = nullptr;
+
+    // The grid layouts: one grid over the grid panel, or two.
+    void OneGridLayout();
+    void TwoGridLayout();
+
+protected:
+    using TGameForm::TGameForm;
+
+    // The hidden grid panel and its title; what the game puts on the title
+    // or between title and grid comes next, then buildGrids.
+    void buildGridTitle(int companies, int periods, int periodLeft);
+    void buildGrids();
+    // Places title and grids in the grid panel (on every resize).
+    virtual void placeGrids() = 0;
+    void showGrid(const GameGrid& table);
+    void showSecondGrid(const GameGrid& table);
+    void emptyGrids();
+
+    bool twoGrids_ = false;
 };
 
 }  // namespace marwendo

@@ -20,12 +20,12 @@ constexpr int kDoravenFirstGridHeight = 200;  // first grid of the two-grid layo
 }  // namespace
 
 TFormDoraven::TFormDoraven(QWidget* owner)
-    : TGameForm(owner, {QStringLiteral("FormDoraven"),
-                        QStringLiteral("Planspiel DORAVEN"),
-                        {800, 600},
-                        200,
-                        QStringLiteral("DORAVEN"),
-                        QStringLiteral("dvn")})
+    : TTwoGridGameForm(owner, {QStringLiteral("FormDoraven"),
+                               QStringLiteral("Planspiel DORAVEN"),
+                               {800, 600},
+                               200,
+                               QStringLiteral("DORAVEN"),
+                               QStringLiteral("dvn")})
 {
     FormDoraven = this;
     buildControls();
@@ -141,27 +141,12 @@ void TFormDoraven::buildInputPanels()
 
 void TFormDoraven::buildGridPanel()
 {
-    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
-    PanelGrid->SetCaption(QString());
-    PanelGrid->Hide();
     // The title stands right of the company and period choices.
-    const GameGridTitle title =
-        NewGameGridTitle(PanelGrid, doraven::MaxCompanies, doraven::MaxPeriods, 0);
-    PanelGridTitel = title.panel;
-    PanelU = title.companyPanel;
-    SpinEditU = title.company;
-    PanelP = title.periodPanel;
-    SpinEditP = title.period;
+    buildGridTitle(doraven::MaxCompanies, doraven::MaxPeriods, 0);
     Panelinfo1 = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panelinfo1"));
     Panelinfo1->SetCaption(QString());
     Panelinfo1->Hide();
-
-    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
-    Panel2GridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panel2GridTitel"));
-    Panel2GridTitel->Hide();
-    StringGrid2 = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid2"));
-    StringGrid2->Hide();
-    PanelGrid->OnResize = [this] { placeGrids(); };
+    buildGrids();
 }
 
 void TFormDoraven::placeGrids()
@@ -184,22 +169,6 @@ void TFormDoraven::placeGrids()
     StringGrid2->setGeometry(area.x(), y, w, std::max(0, area.bottom() + 1 - y));
 }
 
-void TFormDoraven::OneGridLayout()
-{
-    twoGrids_ = false;
-    Panel2GridTitel->Hide();
-    StringGrid2->Hide();
-    placeGrids();
-}
-
-void TFormDoraven::TwoGridLayout()
-{
-    twoGrids_ = true;
-    Panel2GridTitel->Show();
-    StringGrid2->Show();
-    placeGrids();
-}
-
 // The period panel, the grid panel, the company and period choices and the
 // information line.
 void TFormDoraven::hidePanels()
@@ -212,24 +181,11 @@ void TFormDoraven::hidePanels()
     placeGrids();
 }
 
-void TFormDoraven::showGrid(const GameGrid& table)
-{
-    FillGrid(*StringGrid, table);
-    PanelGridTitel->SetCaption(table.title);
-}
-
 void TFormDoraven::showTables(const GameGrid& first, const QString& info, const GameGrid& second)
 {
     showGrid(first);
     Panelinfo1->SetCaption(info);
-    FillGrid(*StringGrid2, second);
-    Panel2GridTitel->SetCaption(second.title);
-}
-
-void TFormDoraven::emptyGrids()
-{
-    ClearGridCells(*StringGrid);
-    ClearGridCells(*StringGrid2);
+    showSecondGrid(second);
 }
 
 // --- creation, leaving -------------------------------------------------------------

@@ -18,7 +18,7 @@
 
 namespace marwendo {
 
-class TFormDoraven : public TGameForm {
+class TFormDoraven : public TTwoGridGameForm {
 public:
     explicit TFormDoraven(QWidget* owner = nullptr);
     ~TFormDoraven() override;
@@ -50,16 +50,7 @@ public:
     TBitBtn* BitBtnEinEnde = nullptr;  // "Eingabe beenden"
     TRadioGroup* RadioGroupElastizitaet = nullptr;
 
-    TPanel* PanelGrid = nullptr;
-    TPanel* PanelGridTitel = nullptr;
-    TPanel* PanelU = nullptr;
-    TSpinEdit* SpinEditU = nullptr;
-    TPanel* PanelP = nullptr;
-    TSpinEdit* SpinEditP = nullptr;
     TPanel* Panelinfo1 = nullptr;
-    TStringGrid* StringGrid = nullptr;
-    TPanel* Panel2GridTitel = nullptr;
-    TStringGrid* StringGrid2 = nullptr;
 
     // --- handlers ---
     void FormCreate() override;
@@ -83,20 +74,14 @@ public:
     void BitBtnSpeichernClick() override;
     void BitBtnOeffnenClick() override;
 
-    // The grid layouts: one grid over the grid panel, or two with the first
-    // 200 pixels high.
-    void OneGridLayout();
-    void TwoGridLayout();
-
 private:
     void buildControls();
     void buildInputPanels();
     void buildGridPanel();
-    void placeGrids();
+    // Of two grids the first is 200 pixels high.
+    void placeGrids() override;
     void hidePanels();
-    void showGrid(const GameGrid& table);
     void showTables(const GameGrid& first, const QString& info, const GameGrid& second);
-    void emptyGrids();
     void stopInput();
     // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.
     bool periodDecided();
@@ -104,8 +89,6 @@ private:
     bool dataQuestion();
     // The save dialog and the file; true when the game was saved.
     bool saveGame();
-
-    bool twoGrids_ = false;
 };
 
 extern TFormDoraven* FormDoraven;

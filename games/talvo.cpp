@@ -19,12 +19,12 @@ using namespace marwendo::talvo;
 TFormTalvo* FormTalvo = nullptr;
 
 TFormTalvo::TFormTalvo(QWidget* owner)
-    : TGameForm(owner, {QStringLiteral("FormTalvo"),
-                        QStringLiteral("Planspiel TALVO"),
-                        {800, 600},
-                        100,
-                        QStringLiteral("TALVO"),
-                        QStringLiteral("tav")})
+    : TTwoGridGameForm(owner, {QStringLiteral("FormTalvo"),
+                               QStringLiteral("Planspiel TALVO"),
+                               {800, 600},
+                               100,
+                               QStringLiteral("TALVO"),
+                               QStringLiteral("tav")})
 {
     FormTalvo = this;
     buildControls();
@@ -130,28 +130,14 @@ void TFormTalvo::buildInputPanels()
 
 void TFormTalvo::buildGridPanel()
 {
-    PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
-    PanelGrid->SetCaption(QString());
-    PanelGrid->Hide();
     // The title stands right of the company and period choices.
-    const GameGridTitle title = NewGameGridTitle(PanelGrid, MaxCompanies, MaxPeriods, 240);
-    PanelGridTitel = title.panel;
-    PanelU = title.companyPanel;
-    SpinEditU = title.company;
-    PanelP = title.periodPanel;
-    SpinEditP = title.period;
+    buildGridTitle(MaxCompanies, MaxPeriods, 240);
     BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
                                   QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
     BitBtnEinEnde->Hide();
-
-    StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
+    buildGrids();
     StringGrid->SetDefaultColWidth(80);
-    Panel2GridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panel2GridTitel"));
-    Panel2GridTitel->Hide();
-    StringGrid2 = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid2"));
     StringGrid2->SetDefaultColWidth(80);
-    StringGrid2->Hide();
-    PanelGrid->OnResize = [this] { placeGrids(); };
 }
 
 void TFormTalvo::placeGrids()
@@ -167,39 +153,10 @@ void TFormTalvo::placeGrids()
                              std::max(0, h - h / 2 - GameTitleHeight));
 }
 
-void TFormTalvo::OneGridLayout()
-{
-    twoGrids_ = false;
-    Panel2GridTitel->Hide();
-    StringGrid2->Hide();
-    placeGrids();
-}
-
-void TFormTalvo::TwoGridLayout()
-{
-    twoGrids_ = true;
-    Panel2GridTitel->Show();
-    StringGrid2->Show();
-    placeGrids();
-}
-
-void TFormTalvo::showGrid(const GameGrid& table)
-{
-    FillGrid(*StringGrid, table);
-    PanelGridTitel->SetCaption(table.title);
-}
-
 void TFormTalvo::showTwoGrids(const GameGrid& first, const GameGrid& second)
 {
     showGrid(first);
-    FillGrid(*StringGrid2, second);
-    Panel2GridTitel->SetCaption(second.title);
-}
-
-void TFormTalvo::emptyGrids()
-{
-    ClearGridCells(*StringGrid);
-    ClearGridCells(*StringGrid2);
+    showSecondGrid(second);
 }
 
 void TFormTalvo::showOverview()

@@ -16,7 +16,7 @@
 
 namespace marwendo {
 
-class TFormTalvo : public TGameForm {
+class TFormTalvo : public TTwoGridGameForm {
 public:
     explicit TFormTalvo(QWidget* owner = nullptr);
     ~TFormTalvo() override;
@@ -45,16 +45,7 @@ public:
     TSpinEdit* SpinEditPeriode = nullptr;
     TSpeedButton* SpeedButtonPeriode = nullptr;
 
-    TPanel* PanelGrid = nullptr;
-    TPanel* PanelGridTitel = nullptr;
-    TPanel* PanelU = nullptr;
-    TSpinEdit* SpinEditU = nullptr;
-    TPanel* PanelP = nullptr;
-    TSpinEdit* SpinEditP = nullptr;
     TBitBtn* BitBtnEinEnde = nullptr;
-    TStringGrid* StringGrid = nullptr;
-    TPanel* Panel2GridTitel = nullptr;
-    TStringGrid* StringGrid2 = nullptr;
 
     // --- handlers ---
     void FormCreate() override;
@@ -81,18 +72,13 @@ public:
     void BitBtnSpeichernClick() override;
     void BitBtnOeffnenClick() override;
 
-    // The grid layouts: one grid over the whole grid panel, or two.
-    void OneGridLayout();
-    void TwoGridLayout();
-
 private:
     void buildControls();
     void buildInputPanels();
     void buildGridPanel();
-    void placeGrids();
-    void showGrid(const GameGrid& table);
+    // Two grids share the grid panel half and half.
+    void placeGrids() override;
     void showTwoGrids(const GameGrid& first, const GameGrid& second);
-    void emptyGrids();
     void stopInput();
     // Before a new or opened game: true to go on (the game may be lost).
     bool dataQuestion(bool isNew);
@@ -100,7 +86,6 @@ private:
     bool saveGame();
     void showOverview();
 
-    bool twoGrids_ = false;
     bool rewritingCell_ = false;
 };
 
