@@ -9,7 +9,10 @@
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
 #include "shell/TopicLeave.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
 #include "shell/TopicState.h"
 #include "shell/menue.h"
 #include "ui/Dialogs.h"
@@ -370,6 +373,29 @@ void TFormMathe::EnterTo(QChar& key, std::initializer_list<QWidget*> candidates)
             ui::FocusOnEnter(w, key);
             return;
         }
+}
+
+void TFormMathe::EnterToGivenOr(QChar& key, const TRadioGroup* given, TEdit* endEdit, TEdit* presentEdit,
+                                QWidget* evaluate)
+{
+    if (given->Visible())
+        EnterTo(key, {endEdit, presentEdit});
+    else
+        EnterTo(key, {evaluate});
+}
+
+void TFormMathe::printSummaryAndGrid(const QString& title)
+{
+    ForceLandscape = true;
+    PrintPairsAndGrid(15, title, SummaryPairs, *StringGrid);
+}
+
+void TFormMathe::showMatheChart(const QString& title, int chartNo)
+{
+    if (!FormDiagramm)
+        return;
+    Hide();
+    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik, .title = title, .chartNo = chartNo});
 }
 
 // --- grid, memo, help, leaving ----------------------------------------------------

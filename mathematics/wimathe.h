@@ -271,6 +271,16 @@ private:
     static void drawSummary(TBlatt& sheet, const QList<AnnuitySummaryLine>& lines, double yMin,
                             const QString& title = QString());
     void showPeriodTable(const AnnuityPeriodTable& table);
+    // Shows which of end and present value is given, the other set to "0".
+    void showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,
+                        TEdit* presentEdit);
+    // A solved term longer than a table shows: no table, no chart, a message.
+    void dropTooLongTerm();
+    // Enter after the term: to the given value while it shows, else to the evaluation.
+    static void EnterToGivenOr(QChar& key, const TRadioGroup* given, TEdit* endEdit, TEdit* presentEdit,
+                               QWidget* evaluate);
+    void printSummaryAndGrid(const QString& title);
+    void showMatheChart(const QString& title, int chartNo);
 
     // tabs
     void buildConstantTab();

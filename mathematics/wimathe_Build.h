@@ -1,8 +1,11 @@
 #pragma once
 // Builders the tabs of the mathematics form share.
+#include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace matheui {
 
@@ -57,6 +60,60 @@ inline QStringList Counts4()
 inline QStringList Counts5()
 {
     return Counts4() << QStringLiteral("360");
+}
+
+// Payments or interest at the start or at the end of a period.
+inline QStringList TimingItems()
+{
+    return {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")};
+}
+
+// What the constant and the variable annuity can solve for.
+inline QStringList AnnuitySoughtItems()
+{
+    return {QStringLiteral("Rentenendwert (Endkapital)"),
+            QStringLiteral("Rentenbarwert (Anfangskapital)"),
+            QStringLiteral("Rente (regelmäßige Zahlung)"), QStringLiteral("Zinssatz"),
+            QStringLiteral("Laufzeit")};
+}
+
+// The buttons of a result bar with a chart: "Neue Eingabe", "Grafik",
+// "Drucken", and hidden twins of the first two.
+struct ChartResultButtons {
+    TBitBtn* again;
+    TBitBtn* chart;
+    TSpeedButton* print;
+    TSpeedButton* againTwin;
+    TSpeedButton* chartTwin;
+};
+
+inline ChartResultButtons ChartResultBar(TPanel* bar, const QString& again, const QString& chart,
+                                         const QString& print, const QString& againTwin,
+                                         const QString& chartTwin)
+{
+    ChartResultButtons b;
+    b.again = ui::NewButton<TBitBtn>(bar, again, QStringLiteral("Neue Eingabe"), 8, 4, 120);
+    b.chart = ui::NewButton<TBitBtn>(bar, chart, QStringLiteral("Grafik"), 136, 4, 90);
+    b.print = ui::NewButton<TSpeedButton>(bar, print, QStringLiteral("Drucken"), 234, 4, 90);
+    b.againTwin =
+        ui::NewButton<TSpeedButton>(bar, againTwin, QStringLiteral("Neue Eingabe"), 0, 0, 10);
+    b.chartTwin = ui::NewButton<TSpeedButton>(bar, chartTwin, QStringLiteral("Grafik"), 0, 0, 10);
+    b.againTwin->Hide();
+    b.chartTwin->Hide();
+    return b;
+}
+
+// A sheet filling the result area, drawn again after a resize while the area shows.
+inline TBlatt* ResultSheet(QWidget* area, const QString& name, std::function<void()> redraw)
+{
+    auto* sheet = new TBlatt(area);
+    sheet->setObjectName(name);
+    ui::SetAlign(sheet, alClient);
+    sheet->OnResize = [area, redraw = std::move(redraw)] {
+        if (area->isVisible())
+            redraw();
+    };
+    return sheet;
 }
 
 }  // namespace matheui

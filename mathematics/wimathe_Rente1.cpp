@@ -39,14 +39,11 @@ void TFormMathe::buildConstantTab()
     EditR1_9 = Edit(in, QStringLiteral("EditR1_9"), 318, 176);
     BitBtnRente1 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnRente1"), QStringLiteral("Auswertung"), 318, 212, 120, 28);
     RadioGroupGesucht = Group(in, QStringLiteral("RadioGroupGesucht"), QStringLiteral("Gesucht: "),
-                              {QStringLiteral("Rentenendwert (Endkapital)"), QStringLiteral("Rentenbarwert (Anfangskapital)"),
-                               QStringLiteral("Rente (regelmäßige Zahlung)"), QStringLiteral("Zinssatz"),
-                               QStringLiteral("Laufzeit")},
-                              450, 4, 330, 122);
+                              AnnuitySoughtItems(), 450, 4, 330, 122);
     RadioGroupRenten = Group(in, QStringLiteral("RadioGroupRenten"), QStringLiteral("Gegeben ist der"),
                              {QStringLiteral("RENTENENDWERT"), QStringLiteral("RENTENBARWERT ")}, 450, 130, 330, 50, 2);
     RadioGroupZinsart = Group(in, QStringLiteral("RadioGroupZinsart"), QStringLiteral("Zeitpunkt der Rentenzahlungen:"),
-                              {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 450, 184, 330, 50, 2);
+                              TimingItems(), 450, 184, 330, 50, 2);
     RadioGroupGesucht->SetItemIndex(0);
     RadioGroupRenten->SetItemIndex(0);
     RadioGroupZinsart->SetItemIndex(0);
@@ -57,20 +54,15 @@ void TFormMathe::buildConstantTab()
     PanelR1Aus = ui::NewPanel(tab, QStringLiteral("PanelR1Aus"), alTop, 250);
     Panel1A = ui::NewPanel(PanelR1Aus, QStringLiteral("Panel1A"), alTop, 34);
     Panel1A->SetAlignment(taRightJustify);
-    BitBtnR1Neu = ui::NewButton<TBitBtn>(Panel1A, QStringLiteral("BitBtnR1Neu"), QStringLiteral("Neue Eingabe"), 8, 4, 120);
-    BitBtnR1Gr = ui::NewButton<TBitBtn>(Panel1A, QStringLiteral("BitBtnR1Gr"), QStringLiteral("Grafik"), 136, 4, 90);
-    SpeedButton4 = ui::NewButton<TSpeedButton>(Panel1A, QStringLiteral("SpeedButton4"), QStringLiteral("Drucken"), 234, 4, 90);
-    SpeedButton1 = ui::NewButton<TSpeedButton>(Panel1A, QStringLiteral("SpeedButton1"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
-    SpeedButton10 = ui::NewButton<TSpeedButton>(Panel1A, QStringLiteral("SpeedButton10"), QStringLiteral("Grafik"), 0, 0, 10);
-    SpeedButton1->Hide();
-    SpeedButton10->Hide();
-    BlattR1 = new TBlatt(PanelR1Aus);
-    BlattR1->setObjectName(QStringLiteral("BlattR1"));
-    ui::SetAlign(BlattR1, alClient);
-    BlattR1->OnResize = [this] {
-        if (PanelR1Aus->isVisible())
-            showSummary();
-    };
+    const ChartResultButtons bar =
+        ChartResultBar(Panel1A, QStringLiteral("BitBtnR1Neu"), QStringLiteral("BitBtnR1Gr"), QStringLiteral("SpeedButton4"),
+                       QStringLiteral("SpeedButton1"), QStringLiteral("SpeedButton10"));
+    BitBtnR1Neu = bar.again;
+    BitBtnR1Gr = bar.chart;
+    SpeedButton4 = bar.print;
+    SpeedButton1 = bar.againTwin;
+    SpeedButton10 = bar.chartTwin;
+    BlattR1 = ResultSheet(PanelR1Aus, QStringLiteral("BlattR1"), [this] { showSummary(); });
     PanelR1Aus->Hide();
 
     RadioGroupGesucht->OnClick = [this] { RadioGroupGesuchtClick(); };
@@ -150,14 +142,7 @@ void TFormMathe::RadioGroupGesuchtClick()
 
 void TFormMathe::RadioGroupRentenClick()
 {
-    const bool endGiven = RadioGroupRenten->ItemIndex() == 0;
-    (endGiven ? EditR1_9 : EditR1_8)->SetText(QStringLiteral("0"));
-    LabelR1_8->setVisible(endGiven);
-    EditR1_8->setVisible(endGiven);
-    LabelR1_9->setVisible(!endGiven);
-    EditR1_9->setVisible(!endGiven);
-    Annuity.PresentValueWanted = endGiven;
-    Annuity.EndValueWanted = !endGiven;
+    showGivenValue(RadioGroupRenten, LabelR1_8, EditR1_8, LabelR1_9, EditR1_9);
     if (PageControlRente->Visible())
         EditR1_0->Visible() ? EditR1_0->SetFocus() : ComboBoxR1_1->SetFocus();
 }
@@ -221,14 +206,32 @@ void TFormMathe::EvaluateConstantAnnuity()
     const double periods = ConstantAnnuityPeriods(Annuity);
     if (periods > AnnuityMaxPeriods
         || periods * Annuity.InterestPeriodsPerYear / Annuity.PaymentsPerYear > AnnuityMaxPeriods) {
-        Annuity.ChartTerm = 0;
-        Annuity.ChartSeries.clear();
-        Annuity.PeriodRowCount = 0;
-        StringGrid->Hide();
-        ui::ShowMessage(AnnuityTermTooLongMessage());
+        dropTooLongTerm();
         return;
     }
     showPeriodTable(ConstantAnnuityTable(Annuity, Mathe.MatheCurrencySuffix));
+}
+
+void TFormMathe::showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,
+                                TEdit* presentEdit)
+{
+    const bool endGiven = given->ItemIndex() == 0;
+    (endGiven ? presentEdit : endEdit)->SetText(QStringLiteral("0"));
+    endLabel->setVisible(endGiven);
+    endEdit->setVisible(endGiven);
+    presentLabel->setVisible(!endGiven);
+    presentEdit->setVisible(!endGiven);
+    Annuity.PresentValueWanted = endGiven;
+    Annuity.EndValueWanted = !endGiven;
+}
+
+void TFormMathe::dropTooLongTerm()
+{
+    Annuity.ChartTerm = 0;
+    Annuity.ChartSeries.clear();
+    Annuity.PeriodRowCount = 0;
+    StringGrid->Hide();
+    ui::ShowMessage(AnnuityTermTooLongMessage());
 }
 
 void TFormMathe::showSummary()
@@ -284,16 +287,12 @@ void TFormMathe::SpeedButton1Click()
 
 void TFormMathe::SpeedButton4Click()
 {
-    ForceLandscape = true;
-    PrintPairsAndGrid(15, Panel1A->Caption(), SummaryPairs, *StringGrid);
+    printSummaryAndGrid(Panel1A->Caption());
 }
 
 void TFormMathe::SpeedButton10Click()
 {
-    if (!FormDiagramm)
-        return;
-    Hide();
-    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik, .title = PanelR1->Caption(), .chartNo = 801});
+    showMatheChart(PanelR1->Caption(), 801);
 }
 
 // --- Enter moves on ----------------------------------------------------------------
@@ -317,10 +316,8 @@ void TFormMathe::ComboBoxR1_3KeyPress(QChar& key)
 {
     if (EditR1_5->Visible())
         EnterTo(key, {EditR1_5});
-    else if (RadioGroupRenten->Visible())
-        EnterTo(key, {EditR1_8, EditR1_9});
     else
-        EnterTo(key, {BitBtnRente1});
+        EnterToGivenOr(key, RadioGroupRenten, EditR1_8, EditR1_9, BitBtnRente1);
 }
 
 void TFormMathe::EditR1_5KeyPress(QChar& key)
@@ -335,10 +332,7 @@ void TFormMathe::EditR1_6KeyPress(QChar& key)
 
 void TFormMathe::EditR1_7KeyPress(QChar& key)
 {
-    if (RadioGroupRenten->Visible())
-        EnterTo(key, {EditR1_8, EditR1_9});
-    else
-        EnterTo(key, {BitBtnRente1});
+    EnterToGivenOr(key, RadioGroupRenten, EditR1_8, EditR1_9, BitBtnRente1);
 }
 
 void TFormMathe::EditR1_8KeyPress(QChar& key)

@@ -44,14 +44,11 @@ void TFormMathe::buildVariableTab()
     EditR2_9->SetText(QStringLiteral("0"));
     BitBtnRente2 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnRente2"), QStringLiteral("Auswertung"), 318, 212, 120, 28);
     RadioGroupR2Gesucht = Group(in, QStringLiteral("RadioGroupR2Gesucht"), QStringLiteral("Gesucht: "),
-                                {QStringLiteral("Rentenendwert (Endkapital)"), QStringLiteral("Rentenbarwert (Anfangskapital)"),
-                                 QStringLiteral("Rente (regelmäßige Zahlung)"), QStringLiteral("Zinssatz"),
-                                 QStringLiteral("Laufzeit")},
-                                450, 4, 330, 122);
+                                AnnuitySoughtItems(), 450, 4, 330, 122);
     RadioGroupR2Renten = Group(in, QStringLiteral("RadioGroupR2Renten"), QStringLiteral("Gegeben"),
                                {QStringLiteral("RENTENENDWERT"), QStringLiteral("RENTENBARWERT ")}, 450, 130, 330, 50, 2);
     RadioGroupR2Zinsart = Group(in, QStringLiteral("RadioGroupR2Zinsart"), QStringLiteral("Zeitpunkt der Rentenzahlungen:"),
-                                {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 450, 184, 330, 50, 2);
+                                TimingItems(), 450, 184, 330, 50, 2);
     RadioGroupR2Gesucht->SetItemIndex(0);
     RadioGroupR2Renten->SetItemIndex(0);
     RadioGroupR2Zinsart->SetItemIndex(0);
@@ -62,22 +59,15 @@ void TFormMathe::buildVariableTab()
     PanelR2Aus = ui::NewPanel(tab, QStringLiteral("PanelR2Aus"), alTop, 250);
     Panel2A = ui::NewPanel(PanelR2Aus, QStringLiteral("Panel2A"), alTop, 34);
     Panel2A->SetAlignment(taRightJustify);
-    BitBtnR2Neu = ui::NewButton<TBitBtn>(Panel2A, QStringLiteral("BitBtnR2Neu"), QStringLiteral("Neue Eingabe"), 8, 4, 120);
-    BitBtnR2Gr = ui::NewButton<TBitBtn>(Panel2A, QStringLiteral("BitBtnR2Gr"), QStringLiteral("Grafik"), 136, 4, 90);
-    SpeedButtonmatheDruck =
-        ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButtonmatheDruck"), QStringLiteral("Drucken"), 234, 4, 90);
-    SpeedButton3 = ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButton3"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
-    SpeedButtonMatheGraph2 =
-        ui::NewButton<TSpeedButton>(Panel2A, QStringLiteral("SpeedButtonMatheGraph2"), QStringLiteral("Grafik"), 0, 0, 10);
-    SpeedButton3->Hide();
-    SpeedButtonMatheGraph2->Hide();
-    BlattR2 = new TBlatt(PanelR2Aus);
-    BlattR2->setObjectName(QStringLiteral("BlattR2"));
-    ui::SetAlign(BlattR2, alClient);
-    BlattR2->OnResize = [this] {
-        if (PanelR2Aus->isVisible())
-            drawSummary(*BlattR2, summaryR2_, -2);
-    };
+    const ChartResultButtons bar = ChartResultBar(Panel2A, QStringLiteral("BitBtnR2Neu"), QStringLiteral("BitBtnR2Gr"),
+                                                  QStringLiteral("SpeedButtonmatheDruck"), QStringLiteral("SpeedButton3"),
+                                                  QStringLiteral("SpeedButtonMatheGraph2"));
+    BitBtnR2Neu = bar.again;
+    BitBtnR2Gr = bar.chart;
+    SpeedButtonmatheDruck = bar.print;
+    SpeedButton3 = bar.againTwin;
+    SpeedButtonMatheGraph2 = bar.chartTwin;
+    BlattR2 = ResultSheet(PanelR2Aus, QStringLiteral("BlattR2"), [this] { drawSummary(*BlattR2, summaryR2_, -2); });
     PanelR2Aus->Hide();
 
     RadioGroupR2Gesucht->OnClick = [this] { RadioGroupR2GesuchtClick(); };
@@ -143,14 +133,7 @@ void TFormMathe::RadioGroupR2GesuchtClick()
 
 void TFormMathe::RadioGroupR2RentenClick()
 {
-    const bool endGiven = RadioGroupR2Renten->ItemIndex() == 0;
-    (endGiven ? EditR2_9 : EditR2_8)->SetText(QStringLiteral("0"));
-    LabelR2_8->setVisible(endGiven);
-    EditR2_8->setVisible(endGiven);
-    LabelR2_9->setVisible(!endGiven);
-    EditR2_9->setVisible(!endGiven);
-    Annuity.PresentValueWanted = endGiven;
-    Annuity.EndValueWanted = !endGiven;
+    showGivenValue(RadioGroupR2Renten, LabelR2_8, EditR2_8, LabelR2_9, EditR2_9);
     if (PageControlRente->Visible()) {
         if (EditR2_0->Visible())
             EditR2_0->SetFocus();
@@ -222,11 +205,7 @@ void TFormMathe::EvaluateVariableAnnuity()
 
     // A solved term may exceed what a table can show.
     if (VariableAnnuityYears(Annuity) > AnnuityMaxPeriods) {
-        Annuity.ChartTerm = 0;
-        Annuity.ChartSeries.clear();
-        Annuity.PeriodRowCount = 0;
-        StringGrid->Hide();
-        ui::ShowMessage(AnnuityTermTooLongMessage());
+        dropTooLongTerm();
         return;
     }
     showPeriodTable(VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix));
@@ -234,16 +213,12 @@ void TFormMathe::EvaluateVariableAnnuity()
 
 void TFormMathe::SpeedButtonmatheDruckClick()
 {
-    ForceLandscape = true;
-    PrintPairsAndGrid(15, Panel2A->Caption(), SummaryPairs, *StringGrid);
+    printSummaryAndGrid(Panel2A->Caption());
 }
 
 void TFormMathe::SpeedButtonMatheGraph2Click()
 {
-    if (!FormDiagramm)
-        return;
-    Hide();
-    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik, .title = PanelR2->Caption(), .chartNo = 802});
+    showMatheChart(PanelR2->Caption(), 802);
 }
 
 void TFormMathe::SpeedButton3Click()
@@ -271,10 +246,8 @@ void TFormMathe::EditR2_2KeyPress(QChar& key)
 {
     if (EditR2_5->Visible())
         EnterTo(key, {EditR2_5});
-    else if (RadioGroupR2Renten->Visible())
-        EnterTo(key, {EditR2_8, EditR2_9});
     else
-        EnterTo(key, {BitBtnRente2});
+        EnterToGivenOr(key, RadioGroupR2Renten, EditR2_8, EditR2_9, BitBtnRente2);
 }
 
 void TFormMathe::EditR2_5KeyPress(QChar& key)
@@ -289,10 +262,7 @@ void TFormMathe::EditR2_6KeyPress(QChar& key)
 
 void TFormMathe::EditR2_7KeyPress(QChar& key)
 {
-    if (RadioGroupR2Renten->Visible())
-        EnterTo(key, {EditR2_8, EditR2_9});
-    else
-        EnterTo(key, {BitBtnRente2});
+    EnterToGivenOr(key, RadioGroupR2Renten, EditR2_8, EditR2_9, BitBtnRente2);
 }
 
 void TFormMathe::EditR2_8KeyPress(QChar& key)

@@ -31,7 +31,7 @@ void TFormMathe::buildPerpetualTab()
                                 {QStringLiteral("Barwert"), QStringLiteral("Rente"), QStringLiteral("Zinssatz")}, 450, 4,
                                 330, 84);
     RadioGroupR3Zinsart = Group(in, QStringLiteral("RadioGroupR3Zinsart"), QStringLiteral("Zeitpunkt der Rentenzahlungen:"),
-                                {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 450, 92, 330, 50, 2);
+                                TimingItems(), 450, 92, 330, 50, 2);
     RadioGroupR3Gesucht->SetItemIndex(0);
     RadioGroupR3Zinsart->SetItemIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{PanelR3Ein, EditR3_0, ComboBoxR3_1, EditR3_2, ComboBoxR3_3, Editr3_7})
@@ -43,13 +43,8 @@ void TFormMathe::buildPerpetualTab()
     SpeedButton2 = ui::NewButton<TSpeedButton>(Panel3A, QStringLiteral("SpeedButton2"), QStringLiteral("Drucken"), 136, 4, 90);
     SpeedButton5 = ui::NewButton<TSpeedButton>(Panel3A, QStringLiteral("SpeedButton5"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
     SpeedButton5->Hide();
-    BlattR3 = new TBlatt(PanelR3Aus);
-    BlattR3->setObjectName(QStringLiteral("BlattR3"));
-    ui::SetAlign(BlattR3, alClient);
-    BlattR3->OnResize = [this] {
-        if (PanelR3Aus->isVisible())
-            drawSummary(*BlattR3, summaryR3_, -3, PerpetualTitle());
-    };
+    BlattR3 = ResultSheet(PanelR3Aus, QStringLiteral("BlattR3"),
+                          [this] { drawSummary(*BlattR3, summaryR3_, -3, PerpetualTitle()); });
     PanelR3Aus->Hide();
 
     RadioGroupR3Gesucht->OnClick = [this] { RadioGroupR3GesuchtClick(); };

@@ -99,7 +99,7 @@ void TFormMathe::buildInterestTabs()
                                  QStringLiteral("Laufzeit")},
                                 592, 2, 190, 104);
     RadioGroupZart = Group(in, QStringLiteral("RadioGroupZart"), QStringLiteral("Zeitpunkt der Verzinsung:"),
-                           {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 400, 88, 185, 66);
+                           TimingItems(), 400, 88, 185, 66);
     RadioGroupVerzinsungsart->SetItemIndex(0);
     RadioGroupZ1Gesucht->SetItemIndex(1);
     RadioGroupZart->SetItemIndex(1);
@@ -109,23 +109,19 @@ void TFormMathe::buildInterestTabs()
 
     PanelZ1Aus = ui::NewPanel(tab, QStringLiteral("PanelZ1Aus"), alTop, 170);
     PanelZ1A = ui::NewPanel(PanelZ1Aus, QStringLiteral("PanelZ1A"), alTop, 34);
-    BitBtnZ1Neu = ui::NewButton<TBitBtn>(PanelZ1A, QStringLiteral("BitBtnZ1Neu"), QStringLiteral("Neue Eingabe"), 8, 4, 120);
-    BitBtnZ1Gr = ui::NewButton<TBitBtn>(PanelZ1A, QStringLiteral("BitBtnZ1Gr"), QStringLiteral("Grafik"), 136, 4, 90);
-    SpeedButton6 = ui::NewButton<TSpeedButton>(PanelZ1A, QStringLiteral("SpeedButton6"), QStringLiteral("Drucken"), 234, 4, 90);
-    SpeedButton7 = ui::NewButton<TSpeedButton>(PanelZ1A, QStringLiteral("SpeedButton7"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
-    SpeedButton13 = ui::NewButton<TSpeedButton>(PanelZ1A, QStringLiteral("SpeedButton13"), QStringLiteral("Grafik"), 0, 0, 10);
-    SpeedButton7->Hide();
-    SpeedButton13->Hide();
-    BlattZ1 = new TBlatt(PanelZ1Aus);
-    BlattZ1->setObjectName(QStringLiteral("BlattZ1"));
-    ui::SetAlign(BlattZ1, alClient);
-    BlattZ1->OnResize = [this] {
-        if (PanelZ1Aus->isVisible()) {
-            drawSummary(*BlattZ1, zinsSummary_.lines, zinsSummary_.yMin);
-            if (!zinsSummary_.timingLine.isEmpty())
-                BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
-        }
-    };
+    const ChartResultButtons bar =
+        ChartResultBar(PanelZ1A, QStringLiteral("BitBtnZ1Neu"), QStringLiteral("BitBtnZ1Gr"), QStringLiteral("SpeedButton6"),
+                       QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton13"));
+    BitBtnZ1Neu = bar.again;
+    BitBtnZ1Gr = bar.chart;
+    SpeedButton6 = bar.print;
+    SpeedButton7 = bar.againTwin;
+    SpeedButton13 = bar.chartTwin;
+    BlattZ1 = ResultSheet(PanelZ1Aus, QStringLiteral("BlattZ1"), [this] {
+        drawSummary(*BlattZ1, zinsSummary_.lines, zinsSummary_.yMin);
+        if (!zinsSummary_.timingLine.isEmpty())
+            BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
+    });
     PanelZ1Aus->Hide();
 
     // --- the kinds compared
@@ -159,7 +155,7 @@ void TFormMathe::buildInterestTabs()
                                  QStringLiteral("Laufzeit")},
                                 360, 2, 190, 104);
     RadioGroup3 = Group(in, QStringLiteral("RadioGroup3"), QStringLiteral("Zeitpunkt der Verzinsung:"),
-                        {QStringLiteral("vorschüssig "), QStringLiteral("nachschüssig")}, 556, 2, 230, 66, 2);
+                        TimingItems(), 556, 2, 230, 66, 2);
     RadioGroupZ2Gesucht->SetItemIndex(1);
     RadioGroup3->SetItemIndex(1);
     for (QWidget* w : std::initializer_list<QWidget*>{PanelZ2Ein, EditZ2_0, EditZ2_4, EditZ2_2, EditZ2_5, EditZ2_6, EditZ2_7})
@@ -374,19 +370,13 @@ void TFormMathe::SpeedButton6Click()
 {
     if (!StringGrid->Visible())
         StringGrid->SetRowCount(3);
-    ForceLandscape = true;
-    PrintPairsAndGrid(15, PanelZ1->Caption(), SummaryPairs, *StringGrid);
+    printSummaryAndGrid(PanelZ1->Caption());
 }
 
 void TFormMathe::SpeedButton13Click()
 {
     Memo1->Hide();
-    if (!FormDiagramm)
-        return;
-    Hide();
-    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik,
-                             .title = QStringLiteral("Wirtschaftsmathematik - Zinsrechnung "),
-                             .chartNo = 803});
+    showMatheChart(QStringLiteral("Wirtschaftsmathematik - Zinsrechnung "), 803);
 }
 
 void TFormMathe::BitBtnZ2Click()
