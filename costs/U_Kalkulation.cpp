@@ -1,17 +1,15 @@
 #include "costs/U_Kalkulation.h"
 
+#include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
 namespace {
 
-QString TradeText(const char* utf8)
+TradeResult TradeStart(const TradeInputs& in)
 {
-    return QString::fromUtf8(utf8);
-}
-
-QString TradeRefusal(const char* what)
-{
-    return TradeText("Fehler:\n") + TradeText(what) + TradeText("\nnicht sinnvoll");
+    TradeResult r;
+    r.scheme.in = in;
+    return r;
 }
 
 // LEP to BP.
@@ -31,7 +29,7 @@ bool TradeSellingSideBack(TradeResult& r)
     TradeScheme& s = r.scheme;
     const TradeInputs& in = s.in;
     if (in.UST == -100) {
-        r.error = TradeRefusal("Umsatzsteuer -100%");
+        r.error = kalkulation::Refusal("Umsatzsteuer -100%");
         return false;
     }
     s.LVPN = in.LVPB / (in.UST / 100 + 1);
@@ -48,7 +46,7 @@ bool TradeCostPriceBack(TradeResult& r)
 {
     TradeScheme& s = r.scheme;
     if (s.in.GW == -100) {
-        r.error = TradeRefusal("Gewinn -100%");
+        r.error = kalkulation::Refusal("Gewinn -100%");
         return false;
     }
     s.SK = s.BVP / (s.in.GW / 100 + 1);
@@ -60,35 +58,22 @@ bool TradeCostPriceBack(TradeResult& r)
 
 TradeResult TradeForward(const TradeInputs& in)
 {
-    TradeResult r;
+    TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
-    s.in = in;
     TradePurchaseSide(s);
     s.H = s.BP * in.HK / 100;
     s.SK = s.BP + s.H;
     s.G = s.SK * in.GW / 100;
     s.BVP = s.SK + s.G;
-    if (in.VS + in.VP == 100) {
-        r.error = TradeText("Fehler:\nKundenskonto und Vertreterprovision\nergeben zusammen 100%");
-        return r;
-    }
-    // Above 100 the selling prices would turn negative.
-    if (in.VS + in.VP > 100) {
-        r.error =
-            TradeText("Fehler:\nKundenskonto und Vertreterprovision\nergeben zusammen über 100%");
-        return r;
-    }
+    // At 100 the target price would divide by 0, above it the selling prices turn negative.
+    if (in.VS + in.VP >= 100)
+        return kalkulation::Refused(
+            r, kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP));
     s.ZVP = s.BVP / (1 - in.VS / 100 - in.VP / 100);
     s.KS = in.VS * s.ZVP / 100;
     s.P = s.ZVP * in.VP / 100;
-    if (in.VR == 100) {
-        r.error = TradeRefusal("Kundenrabatt 100%");
-        return r;
-    }
-    if (in.VR > 100) {
-        r.error = TradeRefusal("Kundenrabatt über 100%");
-        return r;
-    }
+    if (in.VR >= 100)
+        return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.VR));
     s.LVPN = s.ZVP / (1 - in.VR / 100);
     s.KR = in.VR * s.LVPN / 100;
     s.U = in.UST * s.LVPN / 100;
@@ -98,28 +83,21 @@ TradeResult TradeForward(const TradeInputs& in)
 
 TradeResult TradeBackward(const TradeInputs& in)
 {
-    TradeResult r;
+    TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
-    s.in = in;
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
-    if (in.HK == -100) {
-        r.error = TradeRefusal("Handlungskosten -100%");
-        return r;
-    }
+    if (in.HK == -100)
+        return kalkulation::Refused(r, kalkulation::Refusal("Handlungskosten -100%"));
     s.BP = s.SK / (in.HK / 100 + 1);
     s.H = s.SK - s.BP;
     s.BEP = s.BP - in.BK;
-    if (in.ES == 100) {
-        r.error = TradeRefusal("Lieferskonto 100%");
-        return r;
-    }
+    if (in.ES == 100)
+        return kalkulation::Refused(r, kalkulation::Refusal("Lieferskonto 100%"));
     s.ZEP = s.BEP / (1 - in.ES / 100);
     s.S = s.ZEP - s.BEP;
-    if (in.ER == 100) {
-        r.error = TradeRefusal("Lieferrabatt 100%");
-        return r;
-    }
+    if (in.ER == 100)
+        return kalkulation::Refused(r, kalkulation::Refusal("Lieferrabatt 100%"));
     s.in.LEP = s.ZEP / (1 - in.ER / 100);
     s.R = s.in.LEP - s.ZEP;
     return r;
@@ -127,36 +105,30 @@ TradeResult TradeBackward(const TradeInputs& in)
 
 TradeResult TradeMixedProfit(const TradeInputs& in)
 {
-    TradeResult r;
+    TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
-    s.in = in;
     TradePurchaseSide(s);
     s.H = s.BP * in.HK / 100;
     s.SK = s.BP + s.H;
     if (!TradeSellingSideBack(r))
         return r;
     s.G = s.BVP - s.SK;
-    if (s.SK == 0) {
-        r.error = TradeRefusal("Selbstkostenpreis 0");
-        return r;
-    }
+    if (s.SK == 0)
+        return kalkulation::Refused(r, kalkulation::Refusal("Selbstkostenpreis 0"));
     s.in.GW = s.G * 100 / s.SK;
     return r;
 }
 
 TradeResult TradeMixedOverheads(const TradeInputs& in)
 {
-    TradeResult r;
+    TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
-    s.in = in;
     TradePurchaseSide(s);
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
     s.H = s.SK - s.BP;
-    if (s.BP == 0) {
-        r.error = TradeRefusal("Bezugspreis 0");
-        return r;
-    }
+    if (s.BP == 0)
+        return kalkulation::Refused(r, kalkulation::Refusal("Bezugspreis 0"));
     s.in.HK = s.H * 100 / s.BP;
     return r;
 }
@@ -169,48 +141,38 @@ KostenGridTable TradeTable(const TradeScheme& s)
     t.fixedCols = 2;
     t.defaultColWidth = 100;
     t.colWidths = {25, 250};
-    t.rows.append(
-        {TradeText("Nr"), TradeText("Bezeichnung"), TradeText(" % "), TradeText(" Betrag ")});
-    auto line = [&](const char* label, bool withPct, double pct, double amount) {
+    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"), kalkulation::Text(" % "),
+                   kalkulation::Text(" Betrag ")});
+    auto row = [&](const char* label, bool withPct, double pct, double amount) {
         const QString pctText = withPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString();
-        t.rows.append({rtl::IntToStr(t.rowCount()), TradeText(label), pctText,
+        t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), pctText,
                        rtl::Format(QStringLiteral("%12.2m"), {amount})});
     };
+    // A line only for a percentage, or else an amount, other than 0.
+    auto line = [&](const char* label, bool withPct, double pct, double amount) {
+        if ((withPct ? pct : amount) != 0)
+            row(label, withPct, pct, amount);
+    };
     const TradeInputs& in = s.in;
-    line("Listeneinkaufspreis, netto", false, 0, in.LEP);
-    if (in.ER != 0)
-        line("- Lieferrabatt", true, in.ER, s.R);
-    if (s.ZEP != 0)
-        line("= Zieleinkaufspreis", false, 0, s.ZEP);
-    if (in.ES != 0)
-        line("- Lieferskonto", true, in.ES, s.S);
-    if (s.BEP != 0)
-        line("= Bareinkaufspreis", false, 0, s.BEP);
-    if (in.BK != 0)
-        line("+ Bezugskosten", false, 0, in.BK);
-    if (s.BP != 0)
-        line("= Bezugspreis (Einstandspreis)", false, 0, s.BP);
-    if (in.HK != 0)
-        line("+ Handlungskosten (Geschäftskosten)", true, in.HK, s.H);
-    if (s.SK != 0)
-        line("= Selbstkostenpreis", false, 0, s.SK);
-    if (in.GW != 0)
-        line("+ Gewinn", true, in.GW, s.G);
-    if (s.BVP != 0)
-        line("= Barverkaufspreis", false, 0, s.BVP);
-    if (in.VS != 0)
-        line("+ Kundenskonto", true, in.VS, s.KS);
-    if (in.VP != 0)
-        line("+ Vertreterprovision", true, in.VP, s.P);
-    if (s.ZVP != 0)
-        line("= Zielverkaufspreis", false, 0, s.ZVP);
-    if (in.VR != 0)
-        line("+ Kundenrabatt", true, in.VR, s.KR);
-    if (s.LVPN != 0)
-        line("= Listenverkaufspreis, netto", false, 0, s.LVPN);
+    row("Listeneinkaufspreis, netto", false, 0, in.LEP);
+    line("- Lieferrabatt", true, in.ER, s.R);
+    line("= Zieleinkaufspreis", false, 0, s.ZEP);
+    line("- Lieferskonto", true, in.ES, s.S);
+    line("= Bareinkaufspreis", false, 0, s.BEP);
+    line("+ Bezugskosten", false, 0, in.BK);
+    line("= Bezugspreis (Einstandspreis)", false, 0, s.BP);
+    line("+ Handlungskosten (Geschäftskosten)", true, in.HK, s.H);
+    line("= Selbstkostenpreis", false, 0, s.SK);
+    line("+ Gewinn", true, in.GW, s.G);
+    line("= Barverkaufspreis", false, 0, s.BVP);
+    line("+ Kundenskonto", true, in.VS, s.KS);
+    line("+ Vertreterprovision", true, in.VP, s.P);
+    line("= Zielverkaufspreis", false, 0, s.ZVP);
+    line("+ Kundenrabatt", true, in.VR, s.KR);
+    line("= Listenverkaufspreis, netto", false, 0, s.LVPN);
     if (in.UST != 0) {
-        line("+ Umsatzsteuer", true, in.UST, s.U);
-        line("= Listenverkaufspreis, brutto", false, 0, in.LVPB);
+        row("+ Umsatzsteuer", true, in.UST, s.U);
+        row("= Listenverkaufspreis, brutto", false, 0, in.LVPB);
     }
     return t;
 }

@@ -1,19 +1,10 @@
 // Industrial calculation: the five directions and the table.
 #include "costs/U_Kalkulation.h"
 
+#include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
 namespace {
-
-QString IndustryText(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QString IndustryRefusal(const char* what)
-{
-    return IndustryText("Fehler:\n") + IndustryText(what) + IndustryText("\nnicht sinnvoll");
-}
 
 // Amounts that do not depend on the direction.
 void IndustryFixedAmounts(IndustryScheme& s)
@@ -21,6 +12,15 @@ void IndustryFixedAmounts(IndustryScheme& s)
     const IndustryInputs& in = s.in;
     s.MK1 = IndustryMachineCosts(in.M1, in.mk1Rate, in.H1, in.MIN1);
     s.MK2 = IndustryMachineCosts(in.M2, in.mk2Rate, in.H2, in.MIN2);
+}
+
+// A result to compute, holding the inputs and the machine costs.
+IndustryResult IndustryStart(const IndustryInputs& in)
+{
+    IndustryResult r;
+    r.scheme.in = in;
+    IndustryFixedAmounts(r.scheme);
+    return r;
 }
 
 double IndustryOverhead(double value, bool percent, double base)
@@ -61,13 +61,13 @@ bool IndustryDownToHK(IndustryResult& r)
     const IndustryInputs& in = s.in;
     IndustryPriceDown(s);
     if (in.GZ == -100) {
-        r.error = IndustryRefusal("Gewinnzuschlag -100%");
+        r.error = kalkulation::Refusal("Gewinnzuschlag -100%");
         return false;
     }
     s.SK = s.BVP / (in.GZ / 100 + 1);
     s.G = in.GZ * s.SK / 100;
     if (in.VWGK + in.VTGK == -100) {
-        r.error = IndustryRefusal("Verwaltungs- und Vertriebsgemeinkosten -100%");
+        r.error = kalkulation::Refusal("Verwaltungs- und Vertriebsgemeinkosten -100%");
         return false;
     }
     s.HK = (s.SK - in.SKV) / (in.VWGK / 100 + 1 + in.VTGK / 100);
@@ -86,7 +86,7 @@ bool IndustrySplitRest(IndustryResult& r, double rest, double fgk, bool percent,
         return true;
     }
     if (fgk == -100) {
-        r.error = IndustryRefusal("Restgemeinkosten -100%");
+        r.error = kalkulation::Refusal("Restgemeinkosten -100%");
         return false;
     }
     wages = rest / (fgk / 100 + 1);
@@ -105,6 +105,37 @@ double IndustryMaterialAndFK(IndustryScheme& s)
     return s.FK - in.SKF - s.MK1 - s.MK2;
 }
 
+// One production centre's inputs and the overheads computed for it.
+struct IndustryCentre {
+    double fgk;
+    bool percent;
+    double& wages;
+    double& overhead;
+};
+
+IndustryCentre IndustryCentreOf(IndustryScheme& s, int centre)
+{
+    if (centre == 1)
+        return {s.in.FGK1, s.in.fgk1Percent, s.in.FL1, s.FGKA1};
+    return {s.in.FGK2, s.in.fgk2Percent, s.in.FL2, s.FGKA2};
+}
+
+// HK known: the other centre as given, the sought centre's wages and overheads
+// from what is left.
+IndustryResult IndustryMixedWages(const IndustryInputs& in, int sought)
+{
+    IndustryResult r = IndustryStart(in);
+    IndustryScheme& s = r.scheme;
+    if (!IndustryDownToHK(r))
+        return r;
+    const IndustryCentre other = IndustryCentreOf(s, 3 - sought);
+    const IndustryCentre wanted = IndustryCentreOf(s, sought);
+    other.overhead = IndustryOverhead(other.fgk, other.percent, other.wages);
+    const double rest = IndustryMaterialAndFK(s) - other.overhead - other.wages;
+    IndustrySplitRest(r, rest, wanted.fgk, wanted.percent, wanted.wages, wanted.overhead);
+    return r;
+}
+
 }  // namespace
 
 double IndustryMachineCosts(double m, bool rate, quint16 hours, quint16 minutes)
@@ -117,26 +148,19 @@ double IndustryMachineCosts(double m, bool rate, quint16 hours, quint16 minutes)
 
 IndustryResult IndustryForward(const IndustryInputs& in)
 {
-    IndustryResult r;
+    IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
-    s.in = in;
-    IndustryFixedAmounts(s);
     IndustryCostsUp(s);
     s.G = in.GZ * s.SK / 100;
     s.BVP = s.SK + s.G;
-    if (in.VP + in.KSP >= 100) {
-        r.error = IndustryText(in.VP + in.KSP == 100
-                                   ? "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen 100%"
-                                   : "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen über 100%");
-        return r;
-    }
+    if (in.VP + in.KSP >= 100)
+        return kalkulation::Refused(
+            r, kalkulation::SumRefusal("Vertreterprovision und Kundenskonto", in.VP + in.KSP));
     s.ZVP = s.BVP / (1 - in.VP / 100 - in.KSP / 100);
     s.P = in.VP * s.ZVP / 100;
     s.S = in.KSP * s.ZVP / 100;
-    if (in.KRP >= 100) {
-        r.error = IndustryRefusal(in.KRP == 100 ? "Kundenrabatt 100%" : "Kundenrabatt über 100%");
-        return r;
-    }
+    if (in.KRP >= 100)
+        return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.KRP));
     s.in.LVP = s.ZVP / (1 - in.KRP / 100);
     s.R = in.KRP * s.in.LVP / 100;
     return r;
@@ -144,10 +168,8 @@ IndustryResult IndustryForward(const IndustryInputs& in)
 
 IndustryResult IndustryBackward(const IndustryInputs& in)
 {
-    IndustryResult r;
+    IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
-    s.in = in;
-    IndustryFixedAmounts(s);
     if (!IndustryDownToHK(r))
         return r;
     s.FGKA1 = IndustryOverhead(in.FGK1, in.fgk1Percent, in.FL1);
@@ -159,10 +181,8 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
         s.in.FM = s.MK - s.MGKA;
         return r;
     }
-    if (in.MGK == -100) {
-        r.error = IndustryRefusal("Materialgemeinkosten -100%");
-        return r;
-    }
+    if (in.MGK == -100)
+        return kalkulation::Refused(r, kalkulation::Refusal("Materialgemeinkosten -100%"));
     s.in.FM = s.MK / (in.MGK / 100 + 1);
     s.MGKA = in.MGK * s.in.FM / 100;
     return r;
@@ -170,45 +190,23 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
 
 IndustryResult IndustryMixedWagesI(const IndustryInputs& in)
 {
-    IndustryResult r;
-    IndustryScheme& s = r.scheme;
-    s.in = in;
-    IndustryFixedAmounts(s);
-    if (!IndustryDownToHK(r))
-        return r;
-    s.FGKA2 = IndustryOverhead(in.FGK2, in.fgk2Percent, in.FL2);
-    const double rest = IndustryMaterialAndFK(s) - s.FGKA2 - in.FL2;
-    IndustrySplitRest(r, rest, in.FGK1, in.fgk1Percent, s.in.FL1, s.FGKA1);
-    return r;
+    return IndustryMixedWages(in, 1);
 }
 
 IndustryResult IndustryMixedWagesII(const IndustryInputs& in)
 {
-    IndustryResult r;
-    IndustryScheme& s = r.scheme;
-    s.in = in;
-    IndustryFixedAmounts(s);
-    if (!IndustryDownToHK(r))
-        return r;
-    s.FGKA1 = IndustryOverhead(in.FGK1, in.fgk1Percent, in.FL1);
-    const double rest = IndustryMaterialAndFK(s) - s.FGKA1 - in.FL1;
-    IndustrySplitRest(r, rest, in.FGK2, in.fgk2Percent, s.in.FL2, s.FGKA2);
-    return r;
+    return IndustryMixedWages(in, 2);
 }
 
 IndustryResult IndustryMixedProfit(const IndustryInputs& in)
 {
-    IndustryResult r;
+    IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
-    s.in = in;
-    IndustryFixedAmounts(s);
     IndustryCostsUp(s);
     IndustryPriceDown(s);
     s.G = s.BVP - s.SK;
-    if (s.SK == 0) {
-        r.error = IndustryRefusal("Selbstkosten 0");
-        return r;
-    }
+    if (s.SK == 0)
+        return kalkulation::Refused(r, kalkulation::Refusal("Selbstkosten 0"));
     s.in.GZ = s.G * 100 / s.SK;
     return r;
 }
@@ -221,71 +219,55 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     t.fixedCols = 1;
     t.defaultColWidth = 100;
     t.colWidths = {25, 250, 75, 100, 150};
-    t.rows.append({IndustryText("Nr"), IndustryText("Bezeichnung"), IndustryText(" % "),
-                   IndustryText("  EURO "), IndustryText("Zwischen-/Endsumme")});
+    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"), kalkulation::Text(" % "),
+                   kalkulation::Text("  EURO "), kalkulation::Text("Zwischen-/Endsumme")});
     enum Pct { NoPct, WithPct };
     enum Sum { NoSum, WithSum };
-    auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
+    auto row = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
         const QString money = rtl::Format(QStringLiteral("%12.2m"), {amount});
-        t.rows.append({rtl::IntToStr(t.rowCount()), IndustryText(label),
+        t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
                        withPct == WithPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString(),
                        money, withSum == WithSum ? money : QString()});
     };
+    // A line only for an amount other than 0.
+    auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
+        if (amount != 0)
+            row(label, withPct, pct, amount, withSum);
+    };
     auto title = [&](const char* label) {
-        t.rows.append({rtl::IntToStr(t.rowCount()), IndustryText(label), QString(), QString(),
+        t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), QString(), QString(),
                        QString()});
     };
     const IndustryInputs& in = s.in;
-    if (in.FM != 0)
-        line("Fertigungsmaterial", NoPct, 0, in.FM, NoSum);
+    line("Fertigungsmaterial", NoPct, 0, in.FM, NoSum);
     if (s.MGKA != 0) {
-        line("+ Materialkosten in % oder in EURO", in.mgkPercent ? WithPct : NoPct, in.MGK, s.MGKA,
-             NoSum);
-        line("= Materialkosten", NoPct, 0, s.MK, WithSum);
+        row("+ Materialkosten in % oder in EURO", in.mgkPercent ? WithPct : NoPct, in.MGK, s.MGKA,
+            NoSum);
+        row("= Materialkosten", NoPct, 0, s.MK, WithSum);
     }
     title("Fertigung I");
-    if (in.FL1 != 0)
-        line("Fertigungslöhne", NoPct, 0, in.FL1, NoSum);
-    if (s.MK1 != 0)
-        line("+  maschinenabhängige Gemeinkosten", NoPct, 0, s.MK1, NoSum);
-    if (s.FGKA1 != 0)
-        line("+ Restgemeinkosten in % oder in EURO", in.fgk1Percent ? WithPct : NoPct, in.FGK1,
-             s.FGKA1, NoSum);
+    line("Fertigungslöhne", NoPct, 0, in.FL1, NoSum);
+    line("+  maschinenabhängige Gemeinkosten", NoPct, 0, s.MK1, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", in.fgk1Percent ? WithPct : NoPct, in.FGK1,
+         s.FGKA1, NoSum);
     title("Fertigung II");
-    if (in.FL2 != 0)
-        line("Fertigungslöhne", NoPct, 0, in.FL2, NoSum);
-    if (s.MK2 != 0)
-        line("+ maschinenabhängige Gemeinkosten", NoPct, 0, s.MK2, NoSum);
-    if (s.FGKA2 != 0)
-        line("+ Restgemeinkosten in % oder in EURO", in.fgk2Percent ? WithPct : NoPct, in.FGK2,
-             s.FGKA2, NoSum);
-    if (in.SKF != 0)
-        line("+ Sondereinzelkosten der Fertigung", NoPct, 0, in.SKF, NoSum);
-    if (s.FK != 0)
-        line("= Fertigungskosten ", NoPct, 0, s.FK, WithSum);
-    if (s.HK != 0)
-        line("Herstellkosten ", NoPct, 0, s.HK, WithSum);
-    if (s.VWA != 0)
-        line("+ Verwaltungsgemeinkosten  in %", WithPct, in.VWGK, s.VWA, NoSum);
-    if (s.VTA != 0)
-        line("+ Vertriebskosten in % ", WithPct, in.VTGK, s.VTA, NoSum);
-    if (in.SKV != 0)
-        line("+ Sondereinzelkosten des Vertriebs", NoPct, 0, in.SKV, NoSum);
-    if (s.SK != 0)
-        line("= Selbstkosten ", NoPct, 0, s.SK, WithSum);
-    if (s.G != 0)
-        line("+ Gewinnzuschlag in % ", WithPct, in.GZ, s.G, NoSum);
-    if (s.BVP != 0)
-        line("=Barverkaufspreis", NoPct, 0, s.BVP, WithSum);
-    if (s.P != 0)
-        line("+ Vertreterprovision in % ", WithPct, in.VP, s.P, NoSum);
-    if (s.S != 0)
-        line("+ Kundenskonto in % ", WithPct, in.KSP, s.S, NoSum);
-    if (s.ZVP != 0)
-        line("= Zielverkaufspreis ", NoPct, 0, s.ZVP, WithSum);
-    if (s.R != 0)
-        line("+ Kundenrabatt in % ", WithPct, in.KRP, s.R, NoSum);
-    if (in.LVP != 0)
-        line("Listenverkaufspreis ", NoPct, 0, in.LVP, WithSum);
+    line("Fertigungslöhne", NoPct, 0, in.FL2, NoSum);
+    line("+ maschinenabhängige Gemeinkosten", NoPct, 0, s.MK2, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", in.fgk2Percent ? WithPct : NoPct, in.FGK2,
+         s.FGKA2, NoSum);
+    line("+ Sondereinzelkosten der Fertigung", NoPct, 0, in.SKF, NoSum);
+    line("= Fertigungskosten ", NoPct, 0, s.FK, WithSum);
+    line("Herstellkosten ", NoPct, 0, s.HK, WithSum);
+    line("+ Verwaltungsgemeinkosten  in %", WithPct, in.VWGK, s.VWA, NoSum);
+    line("+ Vertriebskosten in % ", WithPct, in.VTGK, s.VTA, NoSum);
+    line("+ Sondereinzelkosten des Vertriebs", NoPct, 0, in.SKV, NoSum);
+    line("= Selbstkosten ", NoPct, 0, s.SK, WithSum);
+    line("+ Gewinnzuschlag in % ", WithPct, in.GZ, s.G, NoSum);
+    line("=Barverkaufspreis", NoPct, 0, s.BVP, WithSum);
+    line("+ Vertreterprovision in % ", WithPct, in.VP, s.P, NoSum);
+    line("+ Kundenskonto in % ", WithPct, in.KSP, s.S, NoSum);
+    line("= Zielverkaufspreis ", NoPct, 0, s.ZVP, WithSum);
+    line("+ Kundenrabatt in % ", WithPct, in.KRP, s.R, NoSum);
+    line("Listenverkaufspreis ", NoPct, 0, in.LVP, WithSum);
     return t;
 }
