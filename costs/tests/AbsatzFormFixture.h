@@ -7,38 +7,17 @@
 #include "rtl/Regional.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
-#include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopicFormFixture.h"
 
 #include <QApplication>
-#include <QPointer>
 
-class AbsatzFormFixture : public testsupport::CleanState {
+class AbsatzFormFixture : public testsupport::TopicFormFixture<TFormAbsatz> {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        RegisterAbsatz();
-        AbsatzQuitConfirmed = true;   // a leftover from an earlier visit
-        FormAbsatz = CreateForm<TFormAbsatz>();
-        form = FormAbsatz;
-    }
-
-    void TearDown() override
-    {
-        AbsatzQuitConfirmed = true;   // lets the form go without a question
-        delete form.data();
-        delete FormDiagramm;
-        FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
+    AbsatzFormFixture()
+        : TopicFormFixture(&RegisterAbsatz, FormAbsatz, AbsatzQuitConfirmed,
+                           {.shown = false, .quitLeftOver = true, .deletesChartWindow = true})
+    {}
 
     // Replaces the text of the focused edit by typing, then presses Enter.
     static void retype(const QString& text)
@@ -68,8 +47,4 @@ protected:
         form->BitBtn7->Click();
     }
 
-    static QWidget* Focused() { return QApplication::focusWidget(); }
-
-    TAboutBox* menu = nullptr;
-    QPointer<TFormAbsatz> form;
 };

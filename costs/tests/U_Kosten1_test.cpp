@@ -11,7 +11,7 @@
 #include "shell/drucken.h"
 #include "shell/ModuleNo.h"
 #include "shell/menue.h"
-#include "testsupport/CleanState.h"
+#include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "testsupport/ControlsTestSupport.h"
@@ -31,30 +31,12 @@ using testing_ui::enter;
 using testing_ui::processEvents;
 using testing_ui::type;
 
-class FormKostenTest : public testsupport::CleanState {
+class FormKostenTest : public testsupport::TopicFormFixture<TFormKosten> {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        RegisterKostenrechnung();
-        ReWeQuitConfirmed = true;   // a leftover from an earlier visit
-        FormKosten = CreateForm<TFormKosten>();
-        form = FormKosten;
-    }
-
-    void TearDown() override
-    {
-        ReWeQuitConfirmed = true;   // lets the form go without a question
-        delete form.data();
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
+    FormKostenTest()
+        : TopicFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed,
+                           {.shown = false, .quitLeftOver = true})
+    {}
 
     void ShowForm()
     {
@@ -71,11 +53,6 @@ protected:
         form->Edit4Ana->SetText(cap);
         form->BitBtnAna->Click();
     }
-
-    QWidget* Focused() const { return QApplication::focusWidget(); }
-
-    TAboutBox* menu = nullptr;
-    QPointer<TFormKosten> form;
 };
 
 TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)

@@ -13,7 +13,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
-#include "testsupport/CleanState.h"
+#include "testsupport/TopicFormFixture.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -29,30 +29,12 @@
 
 namespace {
 
-class FormProduktionTest : public testsupport::CleanState {
+class FormProduktionTest : public testsupport::TopicFormFixture<TFormProduktion> {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
-        RegisterProduktion();
-        ChartQuitConfirmed = true;  // a leftover from an earlier visit
-        FormProduktion = CreateForm<TFormProduktion>();
-        form = FormProduktion;
-    }
-
-    void TearDown() override
-    {
-        ChartQuitConfirmed = true;  // lets the form go without a question
-        delete form.data();
-        delete menu;
-        AboutBox = nullptr;
-        CleanState::TearDown();
-    }
+    FormProduktionTest()
+        : TopicFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed,
+                           {.shown = false, .quitLeftOver = true})
+    {}
 
     void ShowForm() { testing_ui::showActive(form); }
 
@@ -65,9 +47,6 @@ protected:
         form->Edit4Ana->SetText(cap);
         form->BitBtnAna->Click();
     }
-
-    TAboutBox* menu = nullptr;
-    QPointer<TFormProduktion> form;
 };
 
 TEST_F(FormProduktionTest, CreationPreparesTheTopic)
