@@ -4,6 +4,7 @@
 #include "costs/Kostenrechnung.h"
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
+#include "costs/tests/AnalysisFormFixture.h"
 #include "rtl/Regional.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
@@ -11,7 +12,6 @@
 #include "shell/drucken.h"
 #include "shell/ModuleNo.h"
 #include "shell/menue.h"
-#include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "testsupport/ControlsTestSupport.h"
@@ -31,28 +31,9 @@ using testing_ui::enter;
 using testing_ui::processEvents;
 using testing_ui::type;
 
-class FormKostenTest : public testsupport::TopicFormFixture<TFormKosten> {
+class FormKostenTest : public AnalysisFormFixture<TFormKosten> {
 protected:
-    FormKostenTest()
-        : TopicFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed,
-                           {.shown = false, .quitLeftOver = true})
-    {}
-
-    void ShowForm()
-    {
-        testing_ui::showActive(form);
-    }
-
-    // Opens "Kostenanalyse" and evaluates the four texts by the buttons.
-    void Evaluate(const QString& p, const QString& kv, const QString& kf, const QString& cap)
-    {
-        form->ButtonKosten->Click();
-        form->Edit1Ana->SetText(p);
-        form->Edit2Ana->SetText(kv);
-        form->Edit3Ana->SetText(kf);
-        form->Edit4Ana->SetText(cap);
-        form->BitBtnAna->Click();
-    }
+    FormKostenTest() : AnalysisFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed) {}
 };
 
 TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)

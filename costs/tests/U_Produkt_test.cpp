@@ -4,6 +4,7 @@
 #include "costs/Produktion.h"
 #include "costs/U_KAna.h"
 #include "costs/U_Produkt.h"
+#include "costs/tests/AnalysisFormFixture.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
@@ -13,7 +14,6 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
-#include "testsupport/TopicFormFixture.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -29,24 +29,9 @@
 
 namespace {
 
-class FormProduktionTest : public testsupport::TopicFormFixture<TFormProduktion> {
+class FormProduktionTest : public AnalysisFormFixture<TFormProduktion> {
 protected:
-    FormProduktionTest()
-        : TopicFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed,
-                           {.shown = false, .quitLeftOver = true})
-    {}
-
-    void ShowForm() { testing_ui::showActive(form); }
-
-    void Evaluate(const QString& p, const QString& kv, const QString& kf, const QString& cap)
-    {
-        form->ButtonKosten->Click();
-        form->Edit1Ana->SetText(p);
-        form->Edit2Ana->SetText(kv);
-        form->Edit3Ana->SetText(kf);
-        form->Edit4Ana->SetText(cap);
-        form->BitBtnAna->Click();
-    }
+    FormProduktionTest() : AnalysisFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed) {}
 };
 
 TEST_F(FormProduktionTest, CreationPreparesTheTopic)
