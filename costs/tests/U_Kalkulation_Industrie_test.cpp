@@ -1,8 +1,7 @@
 // Industrial calculation: the five directions, the machine costs, the
 // refusals and the table.
 #include "costs/U_Kalkulation.h"
-
-#include "rtl/Regional.h"
+#include "costs/tests/KalkulationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +9,8 @@
 
 namespace {
 
-class IndustryCalc : public ::testing::Test {
+class IndustryCalc : public KalkulationFixture {
 protected:
-    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
-
     // The worked example of the forward direction.
     static IndustryInputs Example()
     {
@@ -42,14 +39,6 @@ protected:
         IndustryInputs in = Example();
         in.LVP = IndustryForward(in).scheme.in.LVP;
         return in;
-    }
-
-    static QStringList IndustryLabels(const KostenGridTable& t)
-    {
-        QStringList l;
-        for (const auto& row : t.rows)
-            l.append(row.value(1));
-        return l;
     }
 };
 
@@ -140,7 +129,7 @@ TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
     EXPECT_NEAR(r.scheme.in.FL1, 100, 1e-9);
     // Fertigung I's rest overheads without a percentage, Fertigung II's with it.
     const KostenGridTable t = IndustryTable(r.scheme);
-    const QStringList labels = IndustryLabels(t);
+    const QStringList labels = Labels(t);
     const int first = int(labels.indexOf("+ Restgemeinkosten in % oder in EURO"));
     const int second = int(labels.lastIndexOf("+ Restgemeinkosten in % oder in EURO"));
     ASSERT_LT(first, second);

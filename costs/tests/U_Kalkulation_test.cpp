@@ -1,7 +1,6 @@
 // Trade calculation: the four directions, their refusals and the table.
 #include "costs/U_Kalkulation.h"
-
-#include "rtl/Regional.h"
+#include "costs/tests/KalkulationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,8 @@
 
 namespace {
 
-class TradeCalc : public ::testing::Test {
+class TradeCalc : public KalkulationFixture {
 protected:
-    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
-
     // The worked example of the forward direction.
     static TradeInputs Example()
     {
@@ -27,14 +24,6 @@ protected:
         in.VP = 3;
         in.VR = 6;
         return in;
-    }
-
-    static QStringList Labels(const KostenGridTable& t)
-    {
-        QStringList l;
-        for (const auto& row : t.rows)
-            l.append(row.value(1));
-        return l;
     }
 };
 
