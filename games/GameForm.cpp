@@ -52,6 +52,22 @@ void TGameForm::FormClose(TCloseAction& action)
     GameCloseQuestion(action, game_);
 }
 
+void TGameForm::BitBtnSpeichernClick()
+{
+    saveGame();
+}
+
+bool TGameForm::dataQuestion(bool hasData, bool sayDeleted)
+{
+    if (!hasData)
+        return true;
+    if (GameDataSaveFirst())
+        return saveGame();
+    if (sayDeleted)
+        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
+    return true;
+}
+
 void TTwoGridGameForm::buildGridTitle(int companies, int periods, int periodLeft)
 {
     PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);

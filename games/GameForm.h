@@ -45,7 +45,7 @@ public:
     void SpeedButtonEndeClick();
     virtual void BitBtnNeuClick() = 0;
     virtual void BitBtnOeffnenClick() = 0;
-    virtual void BitBtnSpeichernClick() = 0;
+    void BitBtnSpeichernClick();
 
 protected:
     // Builds the frame and the top bar; the game builds its own bars below.
@@ -53,6 +53,12 @@ protected:
     // Every game starts maximized at the top left (or fitted to a small
     // screen), its file dialogs in the games' data folder, with the game help.
     void PlaceGameForm();
+    // The save dialog and the game file; true when the game was saved.
+    virtual bool saveGame() = 0;
+    // Before a new or opened game replaces one with data: "Yes" saves it
+    // first, and a save that did not happen keeps it; true to go on. With
+    // sayDeleted, going on unsaved says "Daten werden gelöscht".
+    bool dataQuestion(bool hasData, bool sayDeleted);
 
 private:
     QString game_;

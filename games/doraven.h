@@ -70,8 +70,7 @@ public:
     void SpinEditPChange();
     void BitBtnZurEingabeClick();
     void BitBtnGraphikClick();
-    void BitBtnDruck1Click();   // both print buttons
-    void BitBtnSpeichernClick() override;
+    void BitBtnDruck1Click();  // both print buttons
     void BitBtnOeffnenClick() override;
 
 private:
@@ -85,10 +84,7 @@ private:
     void stopInput();
     // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.
     bool periodDecided();
-    // Before a new or opened game: true to go on (the game may be lost).
-    bool dataQuestion();
-    // The save dialog and the file; true when the game was saved.
-    bool saveGame();
+    bool saveGame() override;
 };
 
 extern TFormDoraven* FormDoraven;

@@ -10,15 +10,6 @@
 
 namespace marwendo {
 
-bool TFormDoraven::dataQuestion()
-{
-    if (!doraven::Doraven.GameHasData)
-        return true;
-    if (GameDataSaveFirst())
-        return saveGame();  // a save that did not happen keeps the game
-    return true;
-}
-
 bool TFormDoraven::saveGame()
 {
     if (!doraven::Doraven.GameHasData)
@@ -38,14 +29,9 @@ bool TFormDoraven::saveGame()
     return true;
 }
 
-void TFormDoraven::BitBtnSpeichernClick()
-{
-    saveGame();
-}
-
 void TFormDoraven::BitBtnOeffnenClick()
 {
-    if (!dataQuestion())
+    if (!dataQuestion(doraven::Doraven.GameHasData, false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {

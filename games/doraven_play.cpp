@@ -20,7 +20,7 @@ constexpr int kDoravenDecisionColWidth = 64;  // price and quantity columns once
 
 void TFormDoraven::BitBtnNeuClick()
 {
-    if (!dataQuestion())
+    if (!dataQuestion(doraven::Doraven.GameHasData, false))
         return;
     PanelGrid->Hide();
     emptyGrids();

@@ -181,7 +181,7 @@ void TFormQuantirelo::FormShow()
 void TFormQuantirelo::BitBtnNeuClick()
 {
     // Asked first: a save that did not happen leaves the screen as it was.
-    if (!dataQuestion(true))
+    if (!dataQuestion(Quantirelo.GameHasData, true))
         return;
     PanelEingabe->Hide();
     PanelAusgabe->Hide();

@@ -68,7 +68,6 @@ public:
     void BitBtnPeriodeErgClick();
     void BitBtnGesamtErgClick();
     void BitBtnDruck1Click();
-    void BitBtnSpeichernClick() override;
     void BitBtnOeffnenClick() override;
 
 private:
@@ -78,10 +77,7 @@ private:
     void hideGrid();
     void showGrid(const GameGrid& table);
     void showChoiceOverview();
-    // Before a new or opened game: true to go on (the game may be lost).
-    bool dataQuestion(bool isNew);
-    // The save dialog and the file; true when the game was saved.
-    bool saveGame();
+    bool saveGame() override;
 
     bool rewritingCell_ = false;
 };

@@ -11,17 +11,6 @@ namespace marwendo {
 
 using namespace marwendo::quantirelo;
 
-bool TFormQuantirelo::dataQuestion(bool isNew)
-{
-    if (!Quantirelo.GameHasData)
-        return true;
-    if (GameDataSaveFirst())
-        return saveGame();  // a save that did not happen keeps the game
-    if (isNew)
-        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
-    return true;
-}
-
 bool TFormQuantirelo::saveGame()
 {
     SaveDialog.InitialDir = DataFolder;
@@ -41,16 +30,11 @@ bool TFormQuantirelo::saveGame()
     return true;
 }
 
-void TFormQuantirelo::BitBtnSpeichernClick()
-{
-    saveGame();
-}
-
 void TFormQuantirelo::BitBtnOeffnenClick()
 {
     // After "No" the game in memory is given up, but it is replaced only
     // by a file that was read whole.
-    if (!dataQuestion(false))
+    if (!dataQuestion(Quantirelo.GameHasData, false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {

@@ -191,7 +191,7 @@ void TFormTalvo::FormShow()
 
 void TFormTalvo::BitBtnNeuClick()
 {
-    if (!dataQuestion(true))
+    if (!dataQuestion(Talvo.GameHasData, true))
         return;
     PanelTabelle->Hide();
     PanelGrid->Hide();

@@ -69,7 +69,6 @@ public:
     void StringGrid2KeyPress(QChar& key);
     void StringGrid2Exit();
     void BitBtnDruck1Click();
-    void BitBtnSpeichernClick() override;
     void BitBtnOeffnenClick() override;
 
 private:
@@ -80,10 +79,7 @@ private:
     void placeGrids() override;
     void showTwoGrids(const GameGrid& first, const GameGrid& second);
     void stopInput();
-    // Before a new or opened game: true to go on (the game may be lost).
-    bool dataQuestion(bool isNew);
-    // The save dialog and the file; true when the game was saved.
-    bool saveGame();
+    bool saveGame() override;
     void showOverview();
 
     bool rewritingCell_ = false;

@@ -12,17 +12,6 @@ namespace marwendo {
 
 using namespace marwendo::talvo;
 
-bool TFormTalvo::dataQuestion(bool isNew)
-{
-    if (!Talvo.GameHasData)
-        return true;
-    if (GameDataSaveFirst())
-        return saveGame();  // a save that did not happen keeps the game
-    if (isNew)
-        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
-    return true;
-}
-
 bool TFormTalvo::saveGame()
 {
     SaveDialog.InitialDir = DataFolder;
@@ -37,14 +26,9 @@ bool TFormTalvo::saveGame()
     return true;
 }
 
-void TFormTalvo::BitBtnSpeichernClick()
-{
-    saveGame();
-}
-
 void TFormTalvo::BitBtnOeffnenClick()
 {
-    if (!dataQuestion(false))
+    if (!dataQuestion(Talvo.GameHasData, false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
