@@ -3,6 +3,7 @@
 // and handlers in a file of its own (U_Kosten1_<name>.cpp).
 #include "costs/U_Kosten1.h"
 
+#include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 
 #include "costs/ReWeQuit.h"
@@ -30,21 +31,6 @@ namespace {
 
 const QString kLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Kostenrechnung wirklich beenden?");
-
-// Design client size; the form is shown maximised.
-constexpr int kDesignWidth = 792;
-constexpr int kDesignHeight = 540;
-
-// An empty panel of a sub-program that is not built yet.
-TPanel* PlaceholderPanel(QWidget* parent, const QString& name)
-{
-    TPanel* p = ui::NewPanel(parent, name, alTop, 40);
-    p->Hide();
-    return p;
-}
-
-QString DataDir() { return AboutBox ? AboutBox->DataDir : QString(); }
-QString ProgramDir() { return AboutBox ? AboutBox->ProgramDir : QString(); }
 
 } // namespace
 
@@ -97,13 +83,7 @@ QStringList KostenMemoText(KostenMemo which)
 TFormKosten::TFormKosten(QWidget* owner)
     : TForm(owner)
 {
-    SetName(QStringLiteral("FormKosten"));
-    SetCaption(QStringLiteral("Kostenrechnung"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(kDesignWidth, kDesignHeight);
-    SetHelpContext(500);
+    SetUpTopicForm(*this, QStringLiteral("FormKosten"), QStringLiteral("Kostenrechnung"), 500);
     buildTopBar();
     buildSubProgramPanels();
     buildResultArea();
@@ -122,63 +102,41 @@ void TFormKosten::buildTopBar()
     Panel3 = ui::NewPanel(PanelButton, QStringLiteral("Panel3"), alRight);
     Panel3->SetWidth(12);
 
-    auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
-                        const QString& hint) {
-        auto* b = new TSpeedButton(PanelButton);
-        b->SetName(name);
-        b->SetGlyph(ui::StandardIcon(icon));
-        b->SetBounds(left, 4, 27, 27);
-        b->SetHint(hint);
-        return b;
-    };
-    SpeedButtonEnde = speed(QStringLiteral("SpeedButtonEnde"), QStyle::SP_ArrowBack, 6,
-                            QStringLiteral("Rückkehr zum Hauptauswahl"));
-    SpeedButtonHilfe = speed(QStringLiteral("SpeedButtonHilfe"), QStyle::SP_DialogHelpButton, 36,
-                             QStringLiteral("Hilfetexte zum Thema Kostenrechnung"));
-    SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,
-                         QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"));
+    NewTopicBarButtons(PanelButton, kTallTopicBar,
+                       {SpeedButtonEnde, QStringLiteral("SpeedButtonEnde"),
+                        QStringLiteral("Rückkehr zum Hauptauswahl"),
+                        [this] { SpeedButtonEndeClick(); }},
+                       {SpeedButtonHilfe, QStringLiteral("SpeedButtonHilfe"),
+                        QStringLiteral("Hilfetexte zum Thema Kostenrechnung"),
+                        [this] { SpeedButtonHilfeClick(); }},
+                       SpeedButton3, [this] { SpeedButton3Click(); });
 
-    struct Spec {
-        TButton*& button;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        int left, top, width;
-    };
-    const Spec specs[] = {
+    const ui::BarButtonSpec specs[] = {
         {ButtonDBR, "ButtonDBR", "Deckungsbeitragsrechnung",
-         "Deckungsbeiträge unter verschiedenen Aspekten", 104, 4, 200},
+         "Deckungsbeiträge unter verschiedenen Aspekten", 104, 4, 200, 25},
         {ButtonKosten, "ButtonKosten", "Kostenanalyse",
-         "Kosten bei unterschiedlichen Ausbringungsmengen", 306, 4, 200},
+         "Kosten bei unterschiedlichen Ausbringungsmengen", 306, 4, 200, 25},
         {ButtonVK, "ButtonVK", "Vollkostenrechnung", "Betriebsabrechnungen und Kalkulation", 508, 4,
-         200},
+         200, 25},
         {ButtonEigenFremd, "ButtonEigenFremd", "Eigen-/Fremdfertigung",
-         "Kostenvergleich Eigenfertigung oder Fremdfertigung", 104, 33, 200},
+         "Kostenvergleich Eigenfertigung oder Fremdfertigung", 104, 33, 200, 25},
         {ButtonKostenVergleich, "ButtonKostenVergleich", "Kostenvergleich",
-         "Kostenvergleichsrechnung verschiedener Produktionsanlagen", 306, 33, 200},
+         "Kostenvergleichsrechnung verschiedener Produktionsanlagen", 306, 33, 200, 25},
         {ButtonHandKalk, "ButtonHandKalk", "Handelskalkulation", "Übergang zur Handelskalkulation",
-         508, 33, 130},
+         508, 33, 130, 25},
         {ButtonInduKalk, "ButtonInduKalk", "Industriekalkulation",
-         "Übergang zur Industriekalkulation", 640, 33, 130},
+         "Übergang zur Industriekalkulation", 640, 33, 130, 25},
     };
-    for (const Spec& s : specs) {
-        s.button = ui::NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),
-                                      QString::fromUtf8(s.caption), s.left, s.top, s.width);
-        s.button->SetHint(QString::fromUtf8(s.hint));
-        // Sub-programs still to come keep their button disabled.
-        s.button->SetEnabled(s.button == ButtonKosten || s.button == ButtonVK ||
-                             s.button == ButtonDBR || s.button == ButtonHandKalk ||
-                             s.button == ButtonInduKalk);
-    }
+    ui::NewBarButtons(PanelButton, specs);
+    // Sub-programs still to come keep their button disabled.
+    for (TButton* b : {ButtonEigenFremd, ButtonKostenVergleich})
+        b->SetEnabled(false);
     for (TButton* b : {ButtonHandKalk, ButtonInduKalk}) {
         b->SetFontName(QStringLiteral("MS Sans Serif"));
         b->SetFontPixelSize(11);
         b->SetFontBold(true);
     }
 
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
     ButtonVK->OnClick = [this] { ButtonVKClick(); };
 }
@@ -214,8 +172,8 @@ void TFormKosten::buildResultArea()
     BitBtnDatenEin->OnClick = [this] { BitBtnDatenEinClick(); };
     BitBtnEingabeEnde->OnClick = [this] { BitBtnEingabeEndeClick(); };
     BitBtnVDEinEnde->OnClick = [this] { BitBtnVDEinEndeClick(); };
-    PanelReport = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
-    PanelEngpass = PlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
+    PanelReport = ui::NewPlaceholderPanel(PanelStringGrid, QStringLiteral("PanelReport"));
+    PanelEngpass = ui::NewPlaceholderPanel(PanelStringGrid, QStringLiteral("PanelEngpass"));
     BitBtnEngpass = ui::NewButton<TBitBtn>(PanelEngpass, QStringLiteral("BitBtnEngpass"),
                                        QStringLiteral("Eingabe beenden"), 4, 6, 140);
     PanelBlattGrid = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBlattGrid"), alBottom, 120);
@@ -286,8 +244,8 @@ void TFormKosten::FormCreate()
 
     Kosten.KostenCurrencySign = rtl::CurrencySign();
     Kosten.KostenCurrencyParen = QStringLiteral("(") + Kosten.KostenCurrencySign + QStringLiteral(")");
-    Kosten.KostenFolder = rtl::JoinPath(DataDir(), QStringLiteral("daten\\kosten"));
-    SetHelpFile(rtl::JoinPath(ProgramDir(), QStringLiteral("qwix5.hlp")));
+    Kosten.KostenFolder = rtl::JoinPath(TopicDataDir(), QStringLiteral("daten\\kosten"));
+    SetHelpFile(rtl::JoinPath(TopicProgramDir(), QStringLiteral("qwix5.hlp")));
     KostenPrintList.clear();
     ReWeQuitConfirmed = false;
 

@@ -3,6 +3,7 @@
 // and handlers in a file of its own (U_Produkt_<name>.cpp).
 #include "costs/U_Produkt.h"
 
+#include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 
 #include "rtl/CurrencyText.h"
@@ -29,19 +30,6 @@ const bool produktionResetRegistered = (RegisterStateReset([] { Produktion.Reset
 
 const QString kProduktionLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Produktion wirklich beenden?");
-
-// Design client size; the form is shown maximised.
-constexpr int kProduktionDesignWidth = 792;
-constexpr int kProduktionDesignHeight = 540;
-
-QString ProduktionDataDir()
-{
-    return AboutBox ? AboutBox->DataDir : QString();
-}
-QString ProduktionProgramDir()
-{
-    return AboutBox ? AboutBox->ProgramDir : QString();
-}
 
 }  // namespace
 
@@ -102,13 +90,7 @@ QStringList ProduktionMemoText(ProduktionMemo which)
 
 TFormProduktion::TFormProduktion(QWidget* owner) : TForm(owner)
 {
-    SetName(QStringLiteral("FormProduktion"));
-    SetCaption(QStringLiteral("Produktion"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(kProduktionDesignWidth, kProduktionDesignHeight);
-    SetHelpContext(600);
+    SetUpTopicForm(*this, QStringLiteral("FormProduktion"), QStringLiteral("Produktion"), 600);
     buildTopBar();
     buildAnalysisPanel();
     buildLotSizePanel();
@@ -127,33 +109,22 @@ void TFormProduktion::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 36);
 
-    auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
-                        const QString& hint) {
-        auto* b = new TSpeedButton(PanelButton);
-        b->SetName(name);
-        b->SetGlyph(ui::StandardIcon(icon));
-        b->SetBounds(left, 4, 27, 27);
-        b->SetHint(hint);
-        return b;
+    NewTopicBarButtons(
+        PanelButton, kTallTopicBar,
+        {SpeedButtonEnde, QStringLiteral("SpeedButtonEnde"),
+         QStringLiteral("Rückkehr zum Hauptauswahl"), [this] { SpeedButtonEndeClick(); }},
+        {SpeedButtonHilfe, QStringLiteral("SpeedButtonHilfe"),
+         QStringLiteral("Hilfetexte zum Thema Produktion"), [this] { SpeedButtonHilfeClick(); }},
+        SpeedButton3, [this] { SpeedButton3Click(); });
+
+    const ui::BarButtonSpec specs[] = {
+        {ButtonKosten, "ButtonKosten", "Kostenanalyse",
+         "Kosten bei unterschiedlichen Ausbringungsmengen", 104, 4, 200, 25},
+        {Button1, "Button1", "Optimale Losgröße", nullptr, 306, 4, 200, 25},
+        {ButtonNetzplan, "ButtonNetzplan", "Netzplan", nullptr, 508, 4, 200, 25},
     };
-    SpeedButtonEnde = speed(QStringLiteral("SpeedButtonEnde"), QStyle::SP_ArrowBack, 6,
-                            QStringLiteral("Rückkehr zum Hauptauswahl"));
-    SpeedButtonHilfe = speed(QStringLiteral("SpeedButtonHilfe"), QStyle::SP_DialogHelpButton, 36,
-                             QStringLiteral("Hilfetexte zum Thema Produktion"));
-    SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,
-                         QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"));
+    ui::NewBarButtons(PanelButton, specs);
 
-    ButtonKosten = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonKosten"),
-                                          QStringLiteral("Kostenanalyse"), 104, 4, 200);
-    ButtonKosten->SetHint(QStringLiteral("Kosten bei unterschiedlichen Ausbringungsmengen"));
-    Button1 = ui::NewButton<TButton>(PanelButton, QStringLiteral("Button1"),
-                                     QStringLiteral("Optimale Losgröße"), 306, 4, 200);
-    ButtonNetzplan = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonNetzplan"),
-                                            QStringLiteral("Netzplan"), 508, 4, 200);
-
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHilfe->OnClick = [this] { SpeedButtonHilfeClick(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
     Button1->OnClick = [this] { Button1Click(); };
     ButtonNetzplan->OnClick = [this] { ButtonNetzplanClick(); };
@@ -212,9 +183,8 @@ void TFormProduktion::FormCreate()
     Produktion.ProduktionCurrencySign = rtl::CurrencySign();
     Produktion.ProduktionCurrencyParen =
         QStringLiteral("(") + Produktion.ProduktionCurrencySign + QStringLiteral(")");
-    Produktion.ProduktionFolder =
-        rtl::JoinPath(ProduktionDataDir(), QStringLiteral("daten\\kosten"));
-    SetHelpFile(rtl::JoinPath(ProduktionProgramDir(), QStringLiteral("qwix6.hlp")));
+    Produktion.ProduktionFolder = rtl::JoinPath(TopicDataDir(), QStringLiteral("daten\\kosten"));
+    SetHelpFile(rtl::JoinPath(TopicProgramDir(), QStringLiteral("qwix6.hlp")));
     ProduktionPrintList.clear();
     ChartQuitConfirmed = false;
 

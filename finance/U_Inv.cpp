@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
 #include "shell/diagramme.h"
@@ -33,27 +34,11 @@ const bool invFormResetRegistered = (RegisterStateReset([] { InvForm.Reset(); })
 const QString kInvLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?");
 
-constexpr int kInvDesignWidth = 792;
-constexpr int kInvDesignHeight = 540;
-
-QString invFolder(bool program)
-{
-    if (!AboutBox)
-        return QString();
-    return program ? AboutBox->ProgramDir : AboutBox->DataDir;
-}
-
 }  // namespace
 
 TFormInv::TFormInv(QWidget* owner) : TForm(owner)
 {
-    SetName(QStringLiteral("FormInv"));
-    SetCaption(QStringLiteral("INVESTITIONSRECHNUNG"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(kInvDesignWidth, kInvDesignHeight);
-    SetHelpContext(400);
+    SetUpTopicForm(*this, QStringLiteral("FormInv"), QStringLiteral("INVESTITIONSRECHNUNG"), 400);
     buildTopBar();
     // Stacked from the top in this order under the top bar.
     buildDynPanel();
@@ -89,29 +74,23 @@ TFormInv::~TFormInv()
 void TFormInv::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 25);
-    BitBtnEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("BitBtnEnde"), 2, 1, 23,
-                                    QStringLiteral("Zurück zum aufrufenden Hauptprogramm"),
-                                    ui::StandardIcon(QStyle::SP_ArrowBack));
-    BitBtnHilfe =
-        ui::NewSpeedButton(PanelButton, QStringLiteral("BitBtnHilfe"), 27, 1, 23,
-                           QStringLiteral("Aufruf der Hilfe zum Thema Investitionsrechnung"),
-                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton3 =
-        ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton3"), 52, 1, 23,
-                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
-    auto screenButton = [this](const char* name, const char* caption, int left, int width) {
-        return ui::NewButton<TButton>(PanelButton, QString::fromLatin1(name),
-                                      QString::fromUtf8(caption), left, 1, width, 23);
+    NewTopicBarButtons(PanelButton, kSlimTopicBar,
+                       {BitBtnEnde, QStringLiteral("BitBtnEnde"),
+                        QStringLiteral("Zurück zum aufrufenden Hauptprogramm"),
+                        [this] { BitBtnEndeClick(); }},
+                       {BitBtnHilfe, QStringLiteral("BitBtnHilfe"),
+                        QStringLiteral("Aufruf der Hilfe zum Thema Investitionsrechnung"),
+                        [this] { BitBtnHilfeClick(); }},
+                       SpeedButton3, [this] { SpeedButton3Click(); });
+    const ui::BarButtonSpec specs[] = {
+        {ButtonDyn, "ButtonDyn", "DYNAMISCH", nullptr, 90, 1, 150, 23},
+        {ButtonStat, "ButtonStat", "STATISCH", nullptr, 242, 1, 150, 23},
+        {ButtonVergl, "ButtonVergl", "VERGLEICH", nullptr, 394, 1, 150, 23},
+        {ButtonKostenVergleich, "ButtonKostenVergleich", "KOSTENVERGLEICH", nullptr, 546, 1, 170,
+         23},
     };
-    ButtonDyn = screenButton("ButtonDyn", "DYNAMISCH", 90, 150);
-    ButtonStat = screenButton("ButtonStat", "STATISCH", 242, 150);
-    ButtonVergl = screenButton("ButtonVergl", "VERGLEICH", 394, 150);
-    ButtonKostenVergleich = screenButton("ButtonKostenVergleich", "KOSTENVERGLEICH", 546, 170);
+    ui::NewBarButtons(PanelButton, specs);
 
-    BitBtnEnde->OnClick = [this] { BitBtnEndeClick(); };
-    BitBtnHilfe->OnClick = [this] { BitBtnHilfeClick(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonDyn->OnClick = [this] { ButtonDynClick(); };
     ButtonStat->OnClick = [this] { ButtonStatClick(); };
     ButtonVergl->OnClick = [this] { ButtonVerglClick(); };
@@ -248,11 +227,11 @@ void TFormInv::FormCreate()
     SetWindowState(wsMaximized);
     InvForm.InvCurrency = rtl::CurrencySign();
     InvForm.InvCurrencyParen = QStringLiteral("(") + InvForm.InvCurrency + QStringLiteral(")");
-    SetHelpFile(rtl::JoinPath(invFolder(true), QStringLiteral("qwix4.hlp")));
-    InvForm.InvDataDir = rtl::JoinPath(invFolder(false), QStringLiteral("daten/invest"));
+    SetHelpFile(rtl::JoinPath(TopicProgramDir(), QStringLiteral("qwix4.hlp")));
+    InvForm.InvDataDir = rtl::JoinPath(TopicDataDir(), QStringLiteral("daten/invest"));
     ChartQuitConfirmed = false;
     AfaMaxRate =
-        ReadAfaSettings(rtl::JoinPath(invFolder(true), QStringLiteral("AfA.ini")), &InvPrintLines)
+        ReadAfaSettings(rtl::JoinPath(TopicProgramDir(), QStringLiteral("AfA.ini")), &InvPrintLines)
             .maxRate;
     HideScreens();
     HideOutputs();

@@ -10,6 +10,7 @@
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
 #include "shell/menue.h"
@@ -32,30 +33,11 @@ namespace {
 
 const bool reWeResetRegistered = (RegisterStateReset([] { ReWe.Reset(); }), true);
 
-// Design client size; the form is shown maximised.
-constexpr int kReWeDesignWidth = 792;
-constexpr int kReWeDesignHeight = 540;
-
-QString reWeDataDir()
-{
-    return AboutBox ? AboutBox->DataDir : QString();
-}
-QString reWeProgramDir()
-{
-    return AboutBox ? AboutBox->ProgramDir : QString();
-}
-
 }  // namespace
 
 TFormReWe::TFormReWe(QWidget* owner) : TForm(owner)
 {
-    SetName(QStringLiteral("FormReWe"));
-    SetCaption(QStringLiteral("Rechnungswesen"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(kReWeDesignWidth, kReWeDesignHeight);
-    SetHelpContext(700);
+    SetUpTopicForm(*this, QStringLiteral("FormReWe"), QStringLiteral("Rechnungswesen"), 700);
     buildTopBar();
     // Stacked from the top in this order under the top bar.
     buildAfaPanel();
@@ -73,43 +55,26 @@ TFormReWe::~TFormReWe()
 void TFormReWe::buildTopBar()
 {
     PanelF_Button = ui::NewPanel(this, QStringLiteral("PanelF_Button"), alTop, 25);
-    SpeedButtonEnde = ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
-                                         QStringLiteral("Programmteil Rechnungswesen beenden"),
-                                         ui::StandardIcon(QStyle::SP_ArrowBack));
-    SpeedButtonHelp =
-        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
-                           QStringLiteral("Hilfetexte zum Programmteil Rechnungswesen"),
-                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton3 =
-        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButton3"), 52, 1, 23,
-                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
-    struct Spec {
-        TButton*& button;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        int left, width;
-    };
-    const Spec specs[] = {
+    NewTopicBarButtons(PanelF_Button, kSlimTopicBar,
+                       {SpeedButtonEnde, QStringLiteral("SpeedButtonEnde"),
+                        QStringLiteral("Programmteil Rechnungswesen beenden"),
+                        [this] { SpeedButtonEndeClick(); }},
+                       {SpeedButtonHelp, QStringLiteral("SpeedButtonHelp"),
+                        QStringLiteral("Hilfetexte zum Programmteil Rechnungswesen"),
+                        [this] { SpeedButtonHelpClick(); }},
+                       SpeedButton3, [this] { SpeedButton3Click(); });
+    const ui::BarButtonSpec specs[] = {
         {ButtonAfa, "ButtonAfa", "Abschreibungen",
-         "Berechnungen nach verschiedenen Auswertungsverfahren", 90, 150},
+         "Berechnungen nach verschiedenen Auswertungsverfahren", 90, 1, 150, 23},
         {ButtonBetrieb, "ButtonBetrieb", "Betriebliche Kennzahlen",
-         "Berechnung von betrieblichen Kennzahlen", 242, 180},
+         "Berechnung von betrieblichen Kennzahlen", 242, 1, 180, 23},
         {ButtonKennzahlen, "ButtonKennzahlen", "Jahresabschlußanalyse",
-         "Bilanz- und Finanzierungskennzahlen", 424, 170},
+         "Bilanz- und Finanzierungskennzahlen", 424, 1, 170, 23},
         {ButtonKosten, "ButtonKosten", "Kostenrechnung", "Übergang zum Modul Kostenrechnung", 596,
-         150},
+         1, 150, 23},
     };
-    for (const Spec& s : specs) {
-        s.button = ui::NewButton<TButton>(PanelF_Button, QString::fromLatin1(s.name),
-                                          QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
-        s.button->SetHint(QString::fromUtf8(s.hint));
-    }
+    ui::NewBarButtons(PanelF_Button, specs);
 
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonAfa->OnClick = [this] { ButtonAfaClick(); };
     ButtonBetrieb->OnClick = [this] { ButtonBetriebClick(); };
     ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
@@ -176,8 +141,8 @@ void TFormReWe::FormCreate()
     SetLeft(0);
     SetTop(0);
     ReWeSettings.clear();
-    ReWe.ReWeDataFolder = rtl::JoinPath(reWeDataDir(), QStringLiteral("daten"));
-    SetHelpFile(rtl::JoinPath(reWeProgramDir(), QStringLiteral("qwix7.hlp")));
+    ReWe.ReWeDataFolder = rtl::JoinPath(TopicDataDir(), QStringLiteral("daten"));
+    SetHelpFile(rtl::JoinPath(TopicProgramDir(), QStringLiteral("qwix7.hlp")));
     SetWindowState(wsMaximized);
 
     HideOutputPanels();
@@ -185,8 +150,8 @@ void TFormReWe::FormCreate()
     LabelAfaEin1->SetCaption(QStringLiteral("Anschaffungswert ") + ReWe.ReWeCurrencyLabel);
     ReWeQuitConfirmed = false;
 
-    const AfaSettings afa = ReadAfaSettings(
-        rtl::JoinPath(reWeProgramDir(), QStringLiteral("AfA.ini")), &ReWeSettings);
+    const AfaSettings afa =
+        ReadAfaSettings(rtl::JoinPath(TopicProgramDir(), QStringLiteral("AfA.ini")), &ReWeSettings);
     AfaMaxRate = afa.maxRate;
     AfaRateMultiple = afa.rateMultiple;
     AfaMultipleText = afa.multipleText;

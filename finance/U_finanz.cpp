@@ -3,6 +3,7 @@
 // and handlers in a file of its own (U_finanz_<name>.cpp).
 #include "finance/U_finanz.h"
 
+#include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 
 #include "finance/allg_fkt.h"
@@ -33,30 +34,11 @@ const bool finanzResetRegistered = (RegisterStateReset([] { Finanz.Reset(); }), 
 const QString kFinanzLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Finanzierung wirklich beenden?");
 
-// Design client size; the form is shown maximised.
-constexpr int kFinanzDesignWidth = 792;
-constexpr int kFinanzDesignHeight = 540;
-
-QString finanzDataDir()
-{
-    return AboutBox ? AboutBox->DataDir : QString();
-}
-QString finanzProgramDir()
-{
-    return AboutBox ? AboutBox->ProgramDir : QString();
-}
-
 }  // namespace
 
 TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
 {
-    SetName(QStringLiteral("FormFinanz"));
-    SetCaption(QStringLiteral("Finanzierung"));
-    SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);
-    SetFontBold(true);
-    resize(kFinanzDesignWidth, kFinanzDesignHeight);
-    SetHelpContext(300);
+    SetUpTopicForm(*this, QStringLiteral("FormFinanz"), QStringLiteral("Finanzierung"), 300);
     buildTopBar();
     // Stacked from the top in this order under the top bar.
     buildEigenPanel();
@@ -77,43 +59,26 @@ void TFormFinanz::buildTopBar()
     PanelF_Button = ui::NewPanel(this, QStringLiteral("PanelF_Button"), alTop, 25);
     Panel2 = ui::NewPanel(PanelF_Button, QStringLiteral("Panel2"), alRight);
     Panel2->SetWidth(12);
-    SpeedButtonEnde = ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
-                                         QStringLiteral("Programmteil Finanzierung beenden"),
-                                         ui::StandardIcon(QStyle::SP_ArrowBack));
-    SpeedButtonHelp =
-        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
-                           QStringLiteral("Hilfetexte zum Programmteil Finanzierung"),
-                           ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton3 =
-        ui::NewSpeedButton(PanelF_Button, QStringLiteral("SpeedButton3"), 52, 1, 23,
-                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
-    struct Spec {
-        TButton*& button;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        int left, width;
-    };
-    const Spec specs[] = {
+    NewTopicBarButtons(PanelF_Button, kSlimTopicBar,
+                       {SpeedButtonEnde, QStringLiteral("SpeedButtonEnde"),
+                        QStringLiteral("Programmteil Finanzierung beenden"),
+                        [this] { SpeedButtonEndeClick(); }},
+                       {SpeedButtonHelp, QStringLiteral("SpeedButtonHelp"),
+                        QStringLiteral("Hilfetexte zum Programmteil Finanzierung"),
+                        [this] { SpeedButtonHelpClick(); }},
+                       SpeedButton3, [this] { SpeedButton3Click(); });
+    const ui::BarButtonSpec specs[] = {
         {ButtonEigen, "ButtonEigen", "Eigenfinanzierung", "Kapitalerhöhung der Aktiengesellschaft",
-         90, 150},
+         90, 1, 150, 23},
         {ButtonKennzahlen, "ButtonKennzahlen", "Kennzahlen", "Bilanz- und Finanzierungskennzahlen",
-         242, 110},
+         242, 1, 110, 23},
         {ButtonFremd, "ButtonFremd", "Fremdfinanzierung",
-         "Verschiedene Formen der Fremdfinanzierung", 354, 150},
+         "Verschiedene Formen der Fremdfinanzierung", 354, 1, 150, 23},
         {ButtonSelbst, "ButtonSelbst", "Abschreibungsrückflüsse",
-         "Finanzierung aus Abschreibungsrückflüssen", 506, 190},
+         "Finanzierung aus Abschreibungsrückflüssen", 506, 1, 190, 23},
     };
-    for (const Spec& s : specs) {
-        s.button = ui::NewButton<TButton>(PanelF_Button, QString::fromLatin1(s.name),
-                                          QString::fromUtf8(s.caption), s.left, 1, s.width, 23);
-        s.button->SetHint(QString::fromUtf8(s.hint));
-    }
+    ui::NewBarButtons(PanelF_Button, specs);
 
-    SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
-    SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     ButtonEigen->OnClick = [this] { ButtonEigenClick(); };
     ButtonSelbst->OnClick = [this] { ButtonSelbstClick(); };
     ButtonFremd->OnClick = [this] { ButtonFremdClick(); };
@@ -170,8 +135,8 @@ void TFormFinanz::FormCreate()
     SetLeft(0);
     SetTop(0);
     SetWindowState(wsMaximized);
-    SetHelpFile(rtl::JoinPath(finanzProgramDir(), QStringLiteral("qwix3.hlp")));
-    Finanz.FinanzDataDir = rtl::JoinPath(finanzDataDir(), QStringLiteral("daten"));
+    SetHelpFile(rtl::JoinPath(TopicProgramDir(), QStringLiteral("qwix3.hlp")));
+    Finanz.FinanzDataDir = rtl::JoinPath(TopicDataDir(), QStringLiteral("daten"));
 
     const QString& cur = Finanz.FinanzCurrencySuffix;
     LabelDiviVorteil1->SetCaption(
@@ -202,7 +167,7 @@ void TFormFinanz::FormCreate()
     AnnuityComputed = false;
 
     const AfaSettings afa = ReadAfaSettings(
-        rtl::JoinPath(finanzProgramDir(), QStringLiteral("AfA.ini")), &FinanzPrintList);
+        rtl::JoinPath(TopicProgramDir(), QStringLiteral("AfA.ini")), &FinanzPrintList);
     AfaMaxRate = afa.maxRate;
     AfaRateMultiple = afa.rateMultiple;
     AfaMultipleText = afa.multipleText;

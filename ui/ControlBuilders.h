@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QStringList>
 #include <QStyle>
+#include <span>
 
 namespace ui {
 
@@ -61,6 +62,18 @@ inline TSpeedButton* NewSpeedButton(QWidget* parent, const QString& name, int le
     b->SetGlyph(glyph);
     return b;
 }
+
+// One button of a bar of buttons; texts in UTF-8, a null hint sets none.
+struct BarButtonSpec {
+    TButton*& button;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int left, top, width, height;
+};
+
+// The buttons of a bar, each stored where its spec points.
+void NewBarButtons(QWidget* bar, std::span<const BarButtonSpec> specs);
 
 // A radio group with its caption, columns and items.
 inline TRadioGroup* NewRadioGroup(QWidget* parent, const QString& name, const QString& caption,

@@ -1,0 +1,51 @@
+#include "shell/TopicFrame.h"
+
+#include "shell/menue.h"
+#include "ui/ControlBuilders.h"
+
+namespace {
+
+constexpr int kTopicDesignWidth = 792;
+constexpr int kTopicDesignHeight = 540;
+
+}  // namespace
+
+void SetUpTopicForm(TForm& form, const QString& name, const QString& caption, int helpContext)
+{
+    form.SetName(name);
+    form.SetCaption(caption);
+    form.SetFontName(QStringLiteral("Arial"));
+    form.SetFontPixelSize(11);
+    form.SetFontBold(true);
+    form.resize(kTopicDesignWidth, kTopicDesignHeight);
+    form.SetHelpContext(helpContext);
+}
+
+QString TopicDataDir()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+
+QString TopicProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
+
+void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicBarButton& leave,
+                        const TopicBarButton& help, TSpeedButton*& exercises,
+                        std::function<void()> onExercises)
+{
+    const TopicBarButton third{
+        exercises, QStringLiteral("SpeedButton3"),
+        QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+        std::move(onExercises)};
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_ArrowBack, QStyle::SP_DialogHelpButton,
+                                            QStyle::SP_MessageBoxQuestion};
+    int index = 0;
+    for (const TopicBarButton* b : {&leave, &help, &third}) {
+        b->button = ui::NewSpeedButton(bar, b->name, layout.left + index * layout.step, layout.top,
+                                       layout.size, b->hint, ui::StandardIcon(icons[index]));
+        b->button->OnClick = b->onClick;
+        ++index;
+    }
+}
