@@ -190,10 +190,7 @@ void TFormKosten::buildResultArea()
     BlattU = new TBlatt(PanelBlattU);
     BlattU->setObjectName(QStringLiteral("BlattU"));
     ui::SetAlign(BlattU, alClient);
-    StringGrid = new TStringGrid(PanelStringGrid);
-    StringGrid->SetName(QStringLiteral("StringGrid"));
-    StringGrid->SetDefaultRowHeight(21);
-    StringGrid->SetAlign(alClient);
+    StringGrid = NewResultGrid(PanelStringGrid);
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         StringGridMouseDown(b, s, x, y);
@@ -208,14 +205,7 @@ void TFormKosten::buildResultArea()
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
     PanelBlatt->Hide();
 
-    Memo = new TMemo(this);
-    Memo->SetName(QStringLiteral("Memo"));
-    Memo->SetAlignment(taCenter);
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetReadOnly(true);
-    Memo->SetAlign(alClient);
-    Memo->OnClick = [this] { MemoClick(); };
-    Memo->Hide();
+    Memo = NewTopicMemo(this, [this] { MemoClick(); });
 
     OpenDialog.DefaultExt = QStringLiteral("dat");
     SaveDialog.DefaultExt = QStringLiteral("dat");

@@ -135,10 +135,7 @@ void TFormProduktion::buildResultArea()
     PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
     PanelStringGridTitel =
         ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 28);
-    StringGrid = new TStringGrid(PanelStringGrid);
-    StringGrid->SetName(QStringLiteral("StringGrid"));
-    StringGrid->SetDefaultRowHeight(21);
-    StringGrid->SetAlign(alClient);
+    StringGrid = NewResultGrid(PanelStringGrid);
     PanelStringGrid->Hide();
 
     PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 150);
@@ -148,14 +145,7 @@ void TFormProduktion::buildResultArea()
     ui::SetAlign(Blatt, alClient);
     PanelBlatt->Hide();
 
-    Memo = new TMemo(this);
-    Memo->SetName(QStringLiteral("Memo"));
-    Memo->SetAlignment(taCenter);
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetReadOnly(true);
-    Memo->SetAlign(alClient);
-    Memo->OnClick = [this] { MemoClick(); };
-    Memo->Hide();
+    Memo = NewTopicMemo(this, [this] { MemoClick(); });
 }
 
 // --- creation -----------------------------------------------------------------------

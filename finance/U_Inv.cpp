@@ -55,14 +55,7 @@ TFormInv::TFormInv(QWidget* owner) : TForm(owner)
     PanelBlatt->Hide();
 
     buildGridPanel();
-    Memo = new TMemo(this);
-    Memo->SetName(QStringLiteral("Memo"));
-    Memo->SetAlignment(taCenter);
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetReadOnly(true);
-    Memo->SetAlign(alClient);
-    Memo->OnClick = [this] { MemoClick(); };
-    Memo->Hide();
+    Memo = NewTopicMemo(this, [this] { MemoClick(); });
 }
 
 TFormInv::~TFormInv()
@@ -173,10 +166,7 @@ void TFormInv::buildGridPanel()
     Button1 = ui::NewButton<TButton>(PanelInvVerglEin, QStringLiteral("Button1"),
                                      QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
 
-    StringGrid = new TStringGrid(PanelStringGrid);
-    StringGrid->SetName(QStringLiteral("StringGrid"));
-    StringGrid->SetDefaultRowHeight(21);
-    StringGrid->SetAlign(alClient);
+    StringGrid = NewResultGrid(PanelStringGrid);
     PanelStringGrid->Hide();
 
     BitBtnAzurueck->OnClick = [this] { BitBtnAzurueckClick(); };

@@ -99,10 +99,7 @@ void TFormReWe::buildResultArea()
     PanelBetrZahl = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBetrZahl"), alTop, 34);
     buildBetriebZahlBar();
     PanelBetrZahl->Hide();
-    StringGrid = new TStringGrid(PanelStringGrid);
-    StringGrid->SetName(QStringLiteral("StringGrid"));
-    StringGrid->SetDefaultRowHeight(21);
-    StringGrid->SetAlign(alClient);
+    StringGrid = NewResultGrid(PanelStringGrid);
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnMouseDown = [this](TMouseButton, TShiftState shift, int, int) {
         StringGridMouseDown(shift);
@@ -116,13 +113,7 @@ void TFormReWe::buildResultArea()
     ui::SetAlign(Blatt, alClient);
     PanelBlatt->Hide();
 
-    Memo = new TMemo(this);
-    Memo->SetName(QStringLiteral("Memo"));
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetReadOnly(true);
-    Memo->SetAlign(alClient);
-    Memo->OnClick = [this] { MemoClick(); };
-    Memo->Hide();
+    Memo = NewTopicMemo(this, [this] { MemoClick(); }, /*centred=*/false);
 }
 
 // --- creation ---------------------------------------------------------------

@@ -102,23 +102,13 @@ void TFormFinanz::buildResultArea()
     PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
     PanelStringGridTitel =
         ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
-    StringGrid = new TStringGrid(PanelStringGrid);
-    StringGrid->SetName(QStringLiteral("StringGrid"));
-    StringGrid->SetDefaultRowHeight(21);
-    StringGrid->SetAlign(alClient);
+    StringGrid = NewResultGrid(PanelStringGrid);
     StringGrid->OnMouseDown = [this](TMouseButton, TShiftState shift, int, int) {
         BalanceGridFontSwitch(StringGrid, shift);
     };
     PanelStringGrid->Hide();
 
-    Memo = new TMemo(this);
-    Memo->SetName(QStringLiteral("Memo"));
-    Memo->SetAlignment(taCenter);
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetReadOnly(true);
-    Memo->SetAlign(alClient);
-    Memo->OnClick = [this] { MemoClick(); };
-    Memo->Hide();
+    Memo = NewTopicMemo(this, [this] { MemoClick(); });
 }
 
 // --- creation ---------------------------------------------------------------

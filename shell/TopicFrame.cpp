@@ -49,3 +49,26 @@ void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicB
         ++index;
     }
 }
+
+TMemo* NewTopicMemo(QWidget* form, std::function<void()> onClick, bool centred)
+{
+    auto* memo = new TMemo(form);
+    memo->SetName(QStringLiteral("Memo"));
+    if (centred)
+        memo->SetAlignment(taCenter);
+    memo->SetScrollBars(ssVertical);
+    memo->SetReadOnly(true);
+    memo->SetAlign(alClient);
+    memo->OnClick = std::move(onClick);
+    memo->Hide();
+    return memo;
+}
+
+TStringGrid* NewResultGrid(QWidget* panel)
+{
+    auto* grid = new TStringGrid(panel);
+    grid->SetName(QStringLiteral("StringGrid"));
+    grid->SetDefaultRowHeight(21);
+    grid->SetAlign(alClient);
+    return grid;
+}

@@ -42,3 +42,10 @@ struct TopicBarButton {
 void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicBarButton& leave,
                         const TopicBarButton& help, TSpeedButton*& exercises,
                         std::function<void()> onExercises);
+
+// The memo over the form that introduces a sub-program: read-only, with a
+// vertical scroll bar, filling the form, centred unless told, and hidden.
+TMemo* NewTopicMemo(QWidget* form, std::function<void()> onClick, bool centred = true);
+
+// The result grid "StringGrid", filling its panel, rows 21 pixels high.
+TStringGrid* NewResultGrid(QWidget* panel);
