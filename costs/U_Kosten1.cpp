@@ -197,13 +197,9 @@ void TFormKosten::buildResultArea()
     };
     PanelStringGrid->Hide();
 
-    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
-    PanelBlatt->SetColor(Qt::white);
-    Blatt = new TBlatt(PanelBlatt);
-    Blatt->setObjectName(QStringLiteral("Blatt"));
-    ui::SetAlign(Blatt, alClient);
+    Blatt = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alClient, 0,
+                          QStringLiteral("Blatt"));
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
-    PanelBlatt->Hide();
 
     Memo = NewTopicMemo(this, [this] { MemoClick(); });
 

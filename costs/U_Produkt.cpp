@@ -138,12 +138,8 @@ void TFormProduktion::buildResultArea()
     StringGrid = NewResultGrid(PanelStringGrid);
     PanelStringGrid->Hide();
 
-    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 150);
-    PanelBlatt->SetColor(Qt::white);
-    Blatt = new TBlatt(PanelBlatt);
-    Blatt->setObjectName(QStringLiteral("Blatt"));
-    ui::SetAlign(Blatt, alClient);
-    PanelBlatt->Hide();
+    Blatt = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alBottom, 150,
+                          QStringLiteral("Blatt"));
 
     Memo = NewTopicMemo(this, [this] { MemoClick(); });
 }

@@ -47,12 +47,8 @@ TFormInv::TFormInv(QWidget* owner) : TForm(owner)
     buildKVPanel();
     placeMethodGroups();
 
-    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alBottom, 200);
-    PanelBlatt->SetColor(Qt::white);
-    BlattDyn = new TBlatt(PanelBlatt);
-    BlattDyn->setObjectName(QStringLiteral("BlattDyn"));
-    ui::SetAlign(BlattDyn, alClient);
-    PanelBlatt->Hide();
+    BlattDyn = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alBottom, 200,
+                          QStringLiteral("BlattDyn"));
 
     buildGridPanel();
     Memo = NewTopicMemo(this, [this] { MemoClick(); });

@@ -106,12 +106,8 @@ void TFormReWe::buildResultArea()
     };
     PanelStringGrid->Hide();
 
-    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
-    PanelBlatt->SetColor(Qt::white);
-    Blatt = new TBlatt(PanelBlatt);
-    Blatt->setObjectName(QStringLiteral("Blatt"));
-    ui::SetAlign(Blatt, alClient);
-    PanelBlatt->Hide();
+    Blatt = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alClient, 0,
+                          QStringLiteral("Blatt"));
 
     Memo = NewTopicMemo(this, [this] { MemoClick(); }, /*centred=*/false);
 }

@@ -87,17 +87,13 @@ void TFormFinanz::buildTopBar()
 
 void TFormFinanz::buildResultArea()
 {
-    PanelBlatt = ui::NewPanel(this, QStringLiteral("PanelBlatt"), alClient);
-    PanelBlatt->SetColor(Qt::white);
-    Blatt = new TBlatt(PanelBlatt);
-    Blatt->setObjectName(QStringLiteral("Blatt"));
-    ui::SetAlign(Blatt, alClient);
+    Blatt = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alClient, 0,
+                          QStringLiteral("Blatt"));
     // The drawn table follows the sheet's size.
     Blatt->OnResize = [this] {
         if (PanelBlatt->Visible() && sheetLayout_)
             showSheetLayout(*sheetLayout_);
     };
-    PanelBlatt->Hide();
 
     PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
     PanelStringGridTitel =

@@ -1,5 +1,6 @@
 #include "shell/TopicFrame.h"
 
+#include "shell/Kurs03.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 
@@ -71,4 +72,16 @@ TStringGrid* NewResultGrid(QWidget* panel)
     grid->SetDefaultRowHeight(21);
     grid->SetAlign(alClient);
     return grid;
+}
+
+TBlatt* NewSheetPanel(QWidget* parent, TPanel*& panel, const QString& panelName, TAlign align,
+                      int height, const QString& sheetName)
+{
+    panel = ui::NewPanel(parent, panelName, align, height);
+    panel->SetColor(Qt::white);
+    auto* sheet = new TBlatt(panel);
+    sheet->setObjectName(sheetName);
+    ui::SetAlign(sheet, alClient);
+    panel->Hide();
+    return sheet;
 }

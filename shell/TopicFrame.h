@@ -47,5 +47,10 @@ void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicB
 // vertical scroll bar, filling the form, centred unless told, and hidden.
 TMemo* NewTopicMemo(QWidget* form, std::function<void()> onClick, bool centred = true);
 
+// A white panel holding a sheet that fills it, both named; the panel starts
+// hidden. A height of 0 keeps the panel's default.
+TBlatt* NewSheetPanel(QWidget* parent, TPanel*& panel, const QString& panelName, TAlign align,
+                      int height, const QString& sheetName);
+
 // The result grid "StringGrid", filling its panel, rows 21 pixels high.
 TStringGrid* NewResultGrid(QWidget* panel);
