@@ -263,7 +263,12 @@ QString TBlatt::TickLabel(double value, double step)
 
 void TBlatt::XAxisTitle(const QString& text)
 {
-    Canvas().TextOut(XToPixel(x_max) - 40, YToPixel(AxisY) - 16, text);
+    ui::TCanvas& c = Canvas();
+    // A title too long for the room right of its place ends at the area's
+    // right edge instead of being cut there.
+    const int x = XToPixel(x_max) - 40;
+    const int overflow = x + c.TextWidth(text) - AreaRight;
+    c.TextOut(overflow > 0 ? std::max(AreaLeft, x - overflow) : x, YToPixel(AxisY) - 16, text);
 }
 
 void TBlatt::YAxisTitle(const QString& text)

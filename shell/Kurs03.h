@@ -17,6 +17,8 @@
 //   less (or not a number); arrows are drawn all the same. A positive step
 //   so small that the ticks would outnumber the area's pixels (or would no
 //   longer change the value) stops after that many ticks.
+// - XAxisTitle moves a title that would run past the area's right edge to
+//   the left, so that it ends at that edge.
 // - The ready-made charts widen an empty y range (all values 0, or all
 //   rounding to the same whole number) by 1 upwards. When the y range is
 //   under 5 (leading-digit step 0) the y ticks come every 1 and the unit

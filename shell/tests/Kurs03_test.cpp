@@ -229,6 +229,11 @@ TEST_F(Sheet, TitleAndCaptionsSitWhereTheRulesPutThem)
 
     sheet.XAxisTitle(" Jahre");
     EXPECT_EQ(ops().last().P1, QPoint(380 - 40, 285 - 16));
+    // Too long for the 60 pixels right of that place: it ends at the edge.
+    const QString longTitle = QStringLiteral("Kapitalumschlagshäufigkeit");
+    ASSERT_GT(c.TextWidth(longTitle), 60);
+    sheet.XAxisTitle(longTitle);
+    EXPECT_EQ(ops().last().P1, QPoint(400 - c.TextWidth(longTitle), 285 - 16));
     sheet.YAxisTitle("EUR");
     EXPECT_EQ(ops().last().P1, QPoint(20 + 5, 15));
     sheet.TextAt("Text", 2.5, 5);
