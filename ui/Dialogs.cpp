@@ -184,6 +184,21 @@ QString completedName(const QString& name, const TFileDialog& d)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// The folder a file dialog opens in: the given one, or the nearest folder
+// above it that exists. (Handed a missing folder, the dialog would open its
+// parent with the missing folder's name typed in as the file name.)
+QString existingStartFolder(const QString& folder)
+{
+    if (folder.isEmpty()) return folder;
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        if (up == path) return QString();
+        path = up;
+    }
+    return path;
+}
+
 bool runFileDialog(TFileDialog& d, bool save)
 {
     DialogRecord rec;
@@ -211,7 +226,7 @@ bool runFileDialog(TFileDialog& d, bool save)
     // there and not in whatever folder the program started in.
     if (save && !d.InitialDir.isEmpty() && !rtl::DirectoryExists(d.InitialDir))
         rtl::ForceDirectories(d.InitialDir);
-    QFileDialog dlg(dialogParent(), rec.caption, d.InitialDir);
+    QFileDialog dlg(dialogParent(), rec.caption, existingStartFolder(d.InitialDir));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -186,4 +187,27 @@ TEST(DialogsProduction, SaveDialogOpensInItsFolderMadeWhenMissing)
     rejectShown();
     EXPECT_FALSE(open.Execute());
     EXPECT_FALSE(QFileInfo::exists(open.InitialDir));
+}
+
+// An open dialog whose folder is not made yet opens the nearest folder above
+// it with an empty file name, not with the missing folder's name typed in.
+TEST(DialogsProduction, OpenDialogStartsInTheNearestExistingFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QString shownFolder, typedName;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        shownFolder = dlg->directory().absolutePath();
+        if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typedName = name->text();
+        dlg->reject();
+    });
+    TOpenDialog open;
+    open.InitialDir = root.filePath(QStringLiteral("daten/Kennzahlen"));
+    open.DefaultExt = QStringLiteral("lkz");
+    EXPECT_FALSE(open.Execute());
+    EXPECT_EQ(shownFolder, QDir(root.path()).absolutePath());
+    EXPECT_TRUE(typedName.isEmpty()) << typedName.toStdString();
 }
