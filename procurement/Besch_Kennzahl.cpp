@@ -141,7 +141,7 @@ void TFormBeschaffung::buildKennzahlChoice()
                           QStringLiteral("AUSWAHL: Durchschnittlicher Lagerbestand"), 1,
                           {QStringLiteral("LAGERBESTAND AUS ANFANGS- UND ENDBESTÄNDEN BERECHNEN"),
                            QStringLiteral("LAGERSTAND DIREKT EINGEBEN")});
-    RadioGroupKennzahlBestand->SetBounds(396, 40, 390, 62);
+    RadioGroupKennzahlBestand->SetBounds(396, 40, 412, 62);
     RadioGroupKennzahlWarenEinsatz =
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlWarenEinsatz"),
                           QStringLiteral("AUSWAHL: Wareneinsatz"), 3,

@@ -130,6 +130,17 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 200);
 }
 
+TEST_F(KennzahlForm, ChoicesShowTheirWholeTexts)
+{
+    form->ButtonKennzahlen->Click();
+    for (TRadioGroup* group :
+         {form->RadioGroupMaterial, form->RadioGroupKennzahlBestand,
+          form->RadioGroupKennzahlWarenEinsatz, form->RadioGroupKennzahlHaKosten,
+          form->RadioGroupKennzahlZins})
+        for (int i = 0; i < group->Items().size(); ++i)
+            EXPECT_EQ(group->Button(i)->text(), group->Items()[i]) << group->Caption().toStdString();
+}
+
 TEST_F(KennzahlForm, EntryChecksAndNavigation)
 {
     ui::DialogScript script;
