@@ -134,14 +134,14 @@ void TFormBeschaffung::buildKennzahlChoice()
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupMaterial"),
                           QStringLiteral("AUSWAHL: Bestände in "), 2,
                           {QStringLiteral("Geldeinheiten"), QStringLiteral("Mengeneinheiten")});
-    RadioGroupMaterial->SetBounds(10, 40, 380, 48);
+    RadioGroupMaterial->SetBounds(10, 40, 360, 48);
     RadioGroupMaterial->SetItemIndex(0);
     RadioGroupKennzahlBestand =
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlBestand"),
                           QStringLiteral("AUSWAHL: Durchschnittlicher Lagerbestand"), 1,
                           {QStringLiteral("LAGERBESTAND AUS ANFANGS- UND ENDBESTÄNDEN BERECHNEN"),
                            QStringLiteral("LAGERSTAND DIREKT EINGEBEN")});
-    RadioGroupKennzahlBestand->SetBounds(396, 40, 412, 62);
+    RadioGroupKennzahlBestand->SetBounds(376, 40, 412, 62);  // inside the 792-pixel design width
     RadioGroupKennzahlWarenEinsatz =
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlWarenEinsatz"),
                           QStringLiteral("AUSWAHL: Wareneinsatz"), 3,
