@@ -4,6 +4,7 @@
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 #include "testsupport/RecordedLines.h"
+#include "testsupport/RecordingSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ protected:
     void SetUp() override
     {
         rtl::SetFormatSettings(rtl::GermanSettings());
-        sheet = std::make_unique<TBlatt>();
-        sheet->resize(800, 600);
-        sheet->EnsurePicture();
-        sheet->Canvas().SetRecording(true);
+        sheet = testsupport::NewRecordingSheet();
     }
 
     // Evaluates p, kv, Kf and the capacity as the form would.

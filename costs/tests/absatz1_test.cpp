@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "testsupport/RecordingSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -168,10 +169,7 @@ TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)
 
 TEST_F(AbsatzComputation, ChartDrawsBothCostLinesAndTheCriticalTurnover)
 {
-    auto sheet = std::make_unique<TBlatt>();
-    sheet->resize(800, 600);
-    sheet->EnsurePicture();
-    sheet->Canvas().SetRecording(true);
+    auto sheet = testsupport::NewRecordingSheet();
     int refusals = 0;
     const AgentComparisonState s = Agent(kAgentDefaults);
     DrawSalesAgentCostChart(*sheet, s, QStringLiteral(" €"), [&] { ++refusals; });

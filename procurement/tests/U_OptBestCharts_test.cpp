@@ -5,6 +5,7 @@
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 #include "testsupport/RecordedLines.h"
+#include "testsupport/RecordingSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ protected:
     void SetUp() override
     {
         rtl::SetFormatSettings(rtl::GermanSettings());
-        sheet = std::make_unique<TBlatt>();
-        sheet->resize(800, 600);
-        sheet->EnsurePicture();
-        sheet->Canvas().SetRecording(true);
+        sheet = testsupport::NewRecordingSheet();
         // Step 80 with costs of 5 300 at the first step: M = 41 120,
         // F = 10, lE = 4, so q* = 453,4; the purchase 4 700 brings the
         // lower half's total at the first step to 10 000.
