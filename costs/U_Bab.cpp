@@ -242,7 +242,9 @@ void ComputePeriodCosts(CostUnitProgramme& p)
 void TakeProductCount(CostUnitProgramme& p, int spinValue)
 {
     p.ProductCount = spinValue;
-    if (p.ProductCount < p.PreviousProductCount)
+    // Data entered or opened survive every switch between the sub-programs
+    // that share them, whatever count the count box showed before.
+    if (p.ProductCount < p.PreviousProductCount && !p.KeepProductData)
         ClearProductData(p);
     p.PreviousProductCount = p.ProductCount;
     const ProductSlot& first = p.Slot(1);

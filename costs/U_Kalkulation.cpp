@@ -23,13 +23,22 @@ void TradePurchaseSide(TradeScheme& s)
     s.BP = s.BEP + in.BK;
 }
 
-// LVPB back to BVP; false with the refusal set instead of dividing by 0.
+// LVPB back to BVP; false with the refusal set where the forward scheme
+// would divide by 0 or a negative base (the prices would turn negative).
 bool TradeSellingSideBack(TradeResult& r)
 {
     TradeScheme& s = r.scheme;
     const TradeInputs& in = s.in;
-    if (in.UST == -100) {
-        r.error = kalkulation::Refusal("Umsatzsteuer -100%");
+    if (kalkulation::SurchargeUnusable(in.UST)) {
+        r.error = kalkulation::SurchargeRefusal("Umsatzsteuer", in.UST);
+        return false;
+    }
+    if (kalkulation::DeductionUnusable(in.VR)) {
+        r.error = kalkulation::DiscountRefusal(in.VR);
+        return false;
+    }
+    if (kalkulation::DeductionUnusable(in.VS + in.VP)) {
+        r.error = kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP);
         return false;
     }
     s.LVPN = in.LVPB / (in.UST / 100 + 1);
@@ -45,8 +54,8 @@ bool TradeSellingSideBack(TradeResult& r)
 bool TradeCostPriceBack(TradeResult& r)
 {
     TradeScheme& s = r.scheme;
-    if (s.in.GW == -100) {
-        r.error = kalkulation::Refusal("Gewinn -100%");
+    if (kalkulation::SurchargeUnusable(s.in.GW)) {
+        r.error = kalkulation::SurchargeRefusal("Gewinn", s.in.GW);
         return false;
     }
     s.SK = s.BVP / (s.in.GW / 100 + 1);
@@ -66,13 +75,13 @@ TradeResult TradeForward(const TradeInputs& in)
     s.G = s.SK * in.GW / 100;
     s.BVP = s.SK + s.G;
     // At 100 the target price would divide by 0, above it the selling prices turn negative.
-    if (in.VS + in.VP >= 100)
+    if (kalkulation::DeductionUnusable(in.VS + in.VP))
         return kalkulation::Refused(
             r, kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP));
     s.ZVP = s.BVP / (1 - in.VS / 100 - in.VP / 100);
     s.KS = in.VS * s.ZVP / 100;
     s.P = s.ZVP * in.VP / 100;
-    if (in.VR >= 100)
+    if (kalkulation::DeductionUnusable(in.VR))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.VR));
     s.LVPN = s.ZVP / (1 - in.VR / 100);
     s.KR = in.VR * s.LVPN / 100;
@@ -87,17 +96,17 @@ TradeResult TradeBackward(const TradeInputs& in)
     TradeScheme& s = r.scheme;
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
-    if (in.HK == -100)
-        return kalkulation::Refused(r, kalkulation::Refusal("Handlungskosten -100%"));
+    if (kalkulation::SurchargeUnusable(in.HK))
+        return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Handlungskosten", in.HK));
     s.BP = s.SK / (in.HK / 100 + 1);
     s.H = s.SK - s.BP;
     s.BEP = s.BP - in.BK;
-    if (in.ES == 100)
-        return kalkulation::Refused(r, kalkulation::Refusal("Lieferskonto 100%"));
+    if (kalkulation::DeductionUnusable(in.ES))
+        return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferskonto", in.ES));
     s.ZEP = s.BEP / (1 - in.ES / 100);
     s.S = s.ZEP - s.BEP;
-    if (in.ER == 100)
-        return kalkulation::Refused(r, kalkulation::Refusal("Lieferrabatt 100%"));
+    if (kalkulation::DeductionUnusable(in.ER))
+        return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferrabatt", in.ER));
     s.in.LEP = s.ZEP / (1 - in.ER / 100);
     s.R = s.in.LEP - s.ZEP;
     return r;
@@ -113,8 +122,8 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
     if (!TradeSellingSideBack(r))
         return r;
     s.G = s.BVP - s.SK;
-    if (s.SK == 0)
-        return kalkulation::Refused(r, kalkulation::Refusal("Selbstkostenpreis 0"));
+    if (s.SK <= 0)
+        return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkostenpreis", s.SK));
     s.in.GW = s.G * 100 / s.SK;
     return r;
 }
@@ -127,8 +136,8 @@ TradeResult TradeMixedOverheads(const TradeInputs& in)
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
     s.H = s.SK - s.BP;
-    if (s.BP == 0)
-        return kalkulation::Refused(r, kalkulation::Refusal("Bezugspreis 0"));
+    if (s.BP <= 0)
+        return kalkulation::Refused(r, kalkulation::BaseRefusal("Bezugspreis", s.BP));
     s.in.HK = s.H * 100 / s.BP;
     return r;
 }

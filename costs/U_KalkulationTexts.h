@@ -22,10 +22,43 @@ inline QString SumRefusal(const char* pair, double sum)
            + Text(sum == 100 ? "\nergeben zusammen 100%" : "\nergeben zusammen über 100%");
 }
 
+// A deduction taken off the larger amount divides by (1 - p / 100): from
+// 100% on no price, or a negative one, results.
+inline bool DeductionUnusable(double percent)
+{
+    return percent >= 100;
+}
+
+inline QString DeductionRefusal(const char* what, double percent)
+{
+    return Text("Fehler:\n") + Text(what) + Text(percent == 100 ? " 100%" : " über 100%")
+           + Text("\nnicht sinnvoll");
+}
+
 // A customer discount of 100% or more.
 inline QString DiscountRefusal(double percent)
 {
-    return Refusal(percent == 100 ? "Kundenrabatt 100%" : "Kundenrabatt über 100%");
+    return DeductionRefusal("Kundenrabatt", percent);
+}
+
+// A surcharge on the smaller amount divides by (p / 100 + 1): from -100%
+// down no price, or a negative one, results.
+inline bool SurchargeUnusable(double percent)
+{
+    return percent <= -100;
+}
+
+inline QString SurchargeRefusal(const char* what, double percent)
+{
+    return Text("Fehler:\n") + Text(what) + Text(percent == -100 ? " -100%" : " unter -100%")
+           + Text("\nnicht sinnvoll");
+}
+
+// An amount that a percentage is formed on.
+inline QString BaseRefusal(const char* what, double amount)
+{
+    return Text("Fehler:\n") + Text(what) + Text(amount == 0 ? " 0" : " negativ")
+           + Text("\nnicht sinnvoll");
 }
 
 // Sets the message and gives the result back without a table.

@@ -43,15 +43,26 @@ void IndustryCostsUp(IndustryScheme& s)
     s.SK = in.SKV + s.VTA + s.VWA + s.HK;
 }
 
-// LVP down to BVP.
-void IndustryPriceDown(IndustryScheme& s)
+// LVP down to BVP; false with the refusal set where the forward scheme
+// would divide by 0 or a negative base (the prices would turn negative).
+bool IndustryPriceDown(IndustryResult& r)
 {
+    IndustryScheme& s = r.scheme;
     const IndustryInputs& in = s.in;
+    if (kalkulation::DeductionUnusable(in.KRP)) {
+        r.error = kalkulation::DiscountRefusal(in.KRP);
+        return false;
+    }
+    if (kalkulation::DeductionUnusable(in.VP + in.KSP)) {
+        r.error = kalkulation::SumRefusal("Vertreterprovision und Kundenskonto", in.VP + in.KSP);
+        return false;
+    }
     s.R = in.KRP * in.LVP / 100;
     s.ZVP = in.LVP - s.R;
     s.P = in.VP * s.ZVP / 100;
     s.S = s.ZVP * in.KSP / 100;
     s.BVP = s.ZVP - s.P - s.S;
+    return true;
 }
 
 // LVP down to HK; false with the refusal set instead of dividing by 0.
@@ -59,15 +70,17 @@ bool IndustryDownToHK(IndustryResult& r)
 {
     IndustryScheme& s = r.scheme;
     const IndustryInputs& in = s.in;
-    IndustryPriceDown(s);
-    if (in.GZ == -100) {
-        r.error = kalkulation::Refusal("Gewinnzuschlag -100%");
+    if (!IndustryPriceDown(r))
+        return false;
+    if (kalkulation::SurchargeUnusable(in.GZ)) {
+        r.error = kalkulation::SurchargeRefusal("Gewinnzuschlag", in.GZ);
         return false;
     }
     s.SK = s.BVP / (in.GZ / 100 + 1);
     s.G = in.GZ * s.SK / 100;
-    if (in.VWGK + in.VTGK == -100) {
-        r.error = kalkulation::Refusal("Verwaltungs- und Vertriebsgemeinkosten -100%");
+    if (kalkulation::SurchargeUnusable(in.VWGK + in.VTGK)) {
+        r.error = kalkulation::SurchargeRefusal("Verwaltungs- und Vertriebsgemeinkosten",
+                                                in.VWGK + in.VTGK);
         return false;
     }
     s.HK = (s.SK - in.SKV) / (in.VWGK / 100 + 1 + in.VTGK / 100);
@@ -85,8 +98,8 @@ bool IndustrySplitRest(IndustryResult& r, double rest, double fgk, bool percent,
         wages = rest - overhead;
         return true;
     }
-    if (fgk == -100) {
-        r.error = kalkulation::Refusal("Restgemeinkosten -100%");
+    if (kalkulation::SurchargeUnusable(fgk)) {
+        r.error = kalkulation::SurchargeRefusal("Restgemeinkosten", fgk);
         return false;
     }
     wages = rest / (fgk / 100 + 1);
@@ -153,13 +166,13 @@ IndustryResult IndustryForward(const IndustryInputs& in)
     IndustryCostsUp(s);
     s.G = in.GZ * s.SK / 100;
     s.BVP = s.SK + s.G;
-    if (in.VP + in.KSP >= 100)
+    if (kalkulation::DeductionUnusable(in.VP + in.KSP))
         return kalkulation::Refused(
             r, kalkulation::SumRefusal("Vertreterprovision und Kundenskonto", in.VP + in.KSP));
     s.ZVP = s.BVP / (1 - in.VP / 100 - in.KSP / 100);
     s.P = in.VP * s.ZVP / 100;
     s.S = in.KSP * s.ZVP / 100;
-    if (in.KRP >= 100)
+    if (kalkulation::DeductionUnusable(in.KRP))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.KRP));
     s.in.LVP = s.ZVP / (1 - in.KRP / 100);
     s.R = in.KRP * s.in.LVP / 100;
@@ -181,8 +194,8 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
         s.in.FM = s.MK - s.MGKA;
         return r;
     }
-    if (in.MGK == -100)
-        return kalkulation::Refused(r, kalkulation::Refusal("Materialgemeinkosten -100%"));
+    if (kalkulation::SurchargeUnusable(in.MGK))
+        return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Materialgemeinkosten", in.MGK));
     s.in.FM = s.MK / (in.MGK / 100 + 1);
     s.MGKA = in.MGK * s.in.FM / 100;
     return r;
@@ -203,10 +216,11 @@ IndustryResult IndustryMixedProfit(const IndustryInputs& in)
     IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
     IndustryCostsUp(s);
-    IndustryPriceDown(s);
+    if (!IndustryPriceDown(r))
+        return r;
     s.G = s.BVP - s.SK;
-    if (s.SK == 0)
-        return kalkulation::Refused(r, kalkulation::Refusal("Selbstkosten 0"));
+    if (s.SK <= 0)
+        return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkosten", s.SK));
     s.in.GZ = s.G * 100 / s.SK;
     return r;
 }

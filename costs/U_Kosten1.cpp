@@ -267,6 +267,15 @@ void TFormKosten::HideResultPanels()
     for (TPanel* p : {PanelBalken, PanelStringGrid, PanelBlatt, PanelZuschlag, PanelEngpass,
                       PanelReport, PanelBlattGrid, PanelBlattU})
         p->Hide();
+    hideEntryEndButtons();
+}
+
+void TFormKosten::hideEntryEndButtons()
+{
+    // An entry's end button lives only as long as its entry grid: left
+    // over, it would read the next table shown as entered data.
+    for (TBitBtn* b : {BitBtnDatenEin, BitBtnEingabeEnde, BitBtnVDEinEnde})
+        b->Hide();
 }
 
 void TFormKosten::HideSubTopicPanels()
@@ -282,6 +291,7 @@ void TFormKosten::HideSubTopicPanels()
                       PanelKostenVergleichEin, PanelKostenVergleichAus, PanelHkalk, PanelHKalkEin,
                       PanelHKalkAus, PanelIKalk, PanelIKalkEin, PanelIKalkAus})
         p->Hide();
+    hideEntryEndButtons();
 }
 
 void TFormKosten::showMemo(const QStringList& lines)

@@ -174,6 +174,7 @@ public:
 
     // --- frame routines -------------------------------------------------------
     void HideResultPanels();
+    void hideEntryEndButtons();
     void HideSubTopicPanels();
     // Creation step 1 for a screen of this size (FormCreate passes the
     // real one): shrinks the form and its controls below 800 x 600.
@@ -571,7 +572,9 @@ private:
     void openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate);
     void saveProgrammeFile(const CostUnitFileKind& kind);
     // Choosing either sub-program: count, mode and the reset of the programme.
-    void startProgramme(TSpinEdit* count, const TSpinEdit* otherCount, bool contributionMode);
+    void startProgramme(const TSpinEdit* count, bool contributionMode);
+    // Both count boxes show the products held.
+    void showProductCount();
     enum class ProgrammeChange { Quantities, Prices, StockChanges, Add, Edit };
     // The change of an item of RadioGroupTraegerAendern / RadioGroupVDAendern.
     static std::optional<ProgrammeChange> TraegerChange(int item);

@@ -133,6 +133,8 @@ QWidget* TFormKosten::tradeEntryFocus() const
 
 void TFormKosten::ButtonHandKalkClick()
 {
+    // No other sub-program's table or result lines stay under this one.
+    HideResultPanels();
     HideSubTopicPanels();
     for (TEdit* e : tradeEdits())
         e->SetText(QStringLiteral("0"));

@@ -214,6 +214,8 @@ QWidget* TFormKosten::industryEntryFocus() const
 
 void TFormKosten::ButtonInduKalkClick()
 {
+    // No other sub-program's table or result lines stay under this one.
+    HideResultPanels();
     HideSubTopicPanels();
     for (TEdit* e : industryEdits())
         e->SetText(QStringLiteral("0"));

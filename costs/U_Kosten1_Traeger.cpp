@@ -313,21 +313,29 @@ void TFormKosten::ShowRatePanel()
     PanelZuschlag->Show();
 }
 
-void TFormKosten::startProgramme(TSpinEdit* count, const TSpinEdit* otherCount, bool contributionMode)
+void TFormKosten::startProgramme(const TSpinEdit* count, bool contributionMode)
 {
     CostUnitProgramme& p = Programme();
-    // A kept programme keeps its count, whichever of the two sub-programs
-    // showed it last (a lower count would clear it).
-    if (p.KeepProductData)
-        count->SetValue(std::max(count->Value(), otherCount->Value()));
     p.ContributionMode = contributionMode;
-    ResetCostUnitState(Kosten.KostenVoll, count->Value());
+    // A kept programme keeps its count, whichever sub-program changed it last.
+    if (p.KeepProductData)
+        showProductCount();
+    ResetCostUnitState(Kosten.KostenVoll, p.KeepProductData ? p.ProductCount : count->Value());
+}
+
+void TFormKosten::showProductCount()
+{
+    // The spin edits cannot show 0 (an emptied programme); the count stays.
+    const std::int32_t count = Programme().ProductCount;
+    SpinEditVD->SetValue(count);
+    SpinEdittraeger->SetValue(count);
+    Programme().ProductCount = count;
 }
 
 void TFormKosten::showCostUnitStart()
 {
     Memo->SetLines(CostUnitMemo());
-    startProgramme(SpinEdittraeger, SpinEditVD, false);
+    startProgramme(SpinEdittraeger, false);
     RadioGroupTraegerAendern->SetItemIndex(-1);
     RadioGroupTraegerAus->SetItemIndex(-1);
     PanelTraegerAus->Hide();
@@ -377,6 +385,10 @@ void TFormKosten::RadioGroupEinArtClick()
 
 void TFormKosten::costUnitEntryDone()
 {
+    if (!gridHoldsProductData()) {
+        BitBtnDatenEin->Hide();
+        return;
+    }
     if (ReadProductGrid(Programme(), gridCells())) {
         SetGridReadOnly();
         BitBtnDatenEin->Hide();
@@ -580,7 +592,7 @@ bool TFormKosten::openAddProductEntry()
     }
     if (addSlot_ > p.ProductCount) {
         p.ProductCount = std::min(p.ProductCount + 1, 12);
-        SpinEdittraeger->SetValue(p.ProductCount);
+        showProductCount();
     }
     SetGridEditable();
     showCostUnitGrid(AddProductTable(p, addSlot_, Kosten.KostenCurrencyParen));
@@ -604,6 +616,7 @@ void TFormKosten::DeleteProductRecord()
         return;
     }
     DeleteCostUnitProduct(p, k);
+    showProductCount();
     ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k})
                     + QStringLiteral(" wurde gelöscht."));
     p.ProductDeleted = true;
@@ -691,10 +704,7 @@ void TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
         ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
         return;
     }
-    // The spin edits show their minimum for an empty programme; the count stays.
-    const std::int32_t count = Programme().ProductCount;
-    SpinEditVD->SetValue(count);
-    SpinEdittraeger->SetValue(count);
-    Programme().ProductCount = count;
+    Programme().PreviousProductCount = Programme().ProductCount;
+    showProductCount();
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
 }

@@ -166,7 +166,7 @@ void TFormKosten::refitFullCostPanel(TPanel* shown)
 void TFormKosten::showFullCostContributionStart()
 {
     Memo->SetLines(VdMemo());
-    startProgramme(SpinEditVD, SpinEdittraeger, true);
+    startProgramme(SpinEditVD, true);
     RadioGroupVDAus->SetItemIndex(-1);
     RadioGroupVDAendern->SetItemIndex(-1);
     refitFullCostPanel(PanelVDEin);
@@ -229,6 +229,10 @@ void TFormKosten::SpinEditVDChange()
 
 void TFormKosten::fullCostEntryDone()
 {
+    if (!gridHoldsProductData()) {
+        BitBtnDatenEin->Hide();
+        return;
+    }
     if (ReadProductGrid(VdProgramme(), gridCells())) {
         SetGridReadOnly();
         BitBtnDatenEin->Hide();

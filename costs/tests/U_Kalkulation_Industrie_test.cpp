@@ -205,6 +205,22 @@ TEST_F(IndustryCalc, UnguardedDivisorsAreRefused)
          "Fehler:\nRestgemeinkosten -100%\nnicht sinnvoll"},
         {"SK 0", IndustryMixedProfit, [](IndustryInputs& in) { in = IndustryInputs(); in.LVP = 100; },
          "Fehler:\nSelbstkosten 0\nnicht sinnvoll"},
+        // Backwards and mixed, every divisor of the forward scheme at 0 or below.
+        {"VP+KSP backward", IndustryBackward, [](IndustryInputs& in) { in.VP = 50, in.KSP = 60; },
+         "Fehler:\nVertreterprovision und Kundenskonto\nergeben zusammen über 100%"},
+        {"KRP mixed", IndustryMixedProfit, [](IndustryInputs& in) { in.KRP = 100; },
+         "Fehler:\nKundenrabatt 100%\nnicht sinnvoll"},
+        {"GZ below", IndustryBackward, [](IndustryInputs& in) { in.GZ = -150; },
+         "Fehler:\nGewinnzuschlag unter -100%\nnicht sinnvoll"},
+        {"VW+VT below", IndustryMixedWagesI, [](IndustryInputs& in) { in.VWGK = -90, in.VTGK = -40; },
+         "Fehler:\nVerwaltungs- und Vertriebsgemeinkosten unter -100%\nnicht sinnvoll"},
+        {"MGK below", IndustryBackward, [](IndustryInputs& in) { in.MGK = -101; },
+         "Fehler:\nMaterialgemeinkosten unter -100%\nnicht sinnvoll"},
+        {"FGK2 below", IndustryMixedWagesII, [](IndustryInputs& in) { in.FGK2 = -300; },
+         "Fehler:\nRestgemeinkosten unter -100%\nnicht sinnvoll"},
+        {"SK negative", IndustryMixedProfit,
+         [](IndustryInputs& in) { in = IndustryInputs(); in.SKV = -5; in.LVP = 100; },
+         "Fehler:\nSelbstkosten negativ\nnicht sinnvoll"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,4 +129,23 @@ TEST_F(FormKostenHKalkTest, RefusalsKeepTheEntryOpen)
     EXPECT_TRUE(form->PanelHKalkEin->Visible());
 }
 
+TEST_F(FormKostenHKalkTest, BackwardsRefusesDeductionsOfAHundredPercentAndMore)
+{
+    ui::DialogScript script;
+    form->ButtonHandKalk->Click();
+    form->RadioGroupHKalkArt->SetItemIndex(1);
+    const std::pair<TEdit*, const char*> fields[] = {
+        {form->EditER, "20"},  {form->EditES, "2"},      {form->EditBK, "5"},
+        {form->EditHK, "30"},  {form->EditGEW, "20"},    {form->EditVR, "6"},
+        {form->EditVS, "50"},  {form->EditVerPro, "60"}, {form->EditLVPb, "145,693"},
+    };
+    for (const auto& [edit, text] : fields)
+        TypeField(edit, QString::fromLatin1(text));
+    form->BitBtnHKalkAusgabe->Click();
+    EXPECT_EQ(script.texts().last(),
+              "Fehler:\nKundenskonto und Vertreterprovision\nergeben zusammen über 100%");
+    EXPECT_TRUE(form->PanelHKalkEin->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+}
+
 }  // namespace

@@ -1,0 +1,168 @@
+// The product data that the cost-unit accounting and the full-cost /
+// contribution comparison share, driven across switches between the
+// sub-programs of "Vollkostenrechnung": nothing entered or opened is lost
+// or changed unless the user changes it.
+#include "costs/tests/VollkostenFormFixture.h"
+
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class FormKostenSwitchTest : public VollkostenFormFixture {
+protected:
+    FormKostenSwitchTest() : VollkostenFormFixture("traeger") {}
+
+    CostUnitProgramme& P() { return Kosten.KostenVoll.Programme; }
+    QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+
+    // A programme file with the given products per unit (name, FM, FL).
+    QString WriteProgramme(const QString& folder, const QString& name,
+                           const QList<std::tuple<QString, double, double>>& products)
+    {
+        CostUnitProgramme p;
+        p.ProductCount = int(products.size());
+        for (int k = 1; k <= p.ProductCount; ++k) {
+            const auto& [n, fm, fl] = products[k - 1];
+            p.Slot(k).Name = n;
+            p.Slot(k).FmUnit = fm;
+            p.Slot(k).FlUnit = fl;
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("daten/kosten/") + folder);
+        const QString path =
+            dir.path() + QStringLiteral("/daten/kosten/") + folder + QStringLiteral("/") + name;
+        EXPECT_TRUE(rtl::WriteFileBytes(path, EncodeTraegerRecord(p)));
+        return path;
+    }
+
+    QStringList GridNames() const
+    {
+        QStringList names;
+        for (int r = 1; r < form->StringGrid->RowCount(); ++r)
+            names.append(Cell(1, r));
+        return names;
+    }
+
+    QStringList SlotNames()
+    {
+        QStringList names;
+        for (int k = 1; k <= P().ProductCount; ++k)
+            names.append(P().Slot(k).Name);
+        return names;
+    }
+
+    void EnterRates(const QStringList& rates)
+    {
+        TEdit* edits[] = {form->EdittraegerEin1, form->EdittraegerEin2, form->EdittraegerEin3,
+                          form->EdittraegerEin4};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->SetText(rates.value(i));
+        form->BitBtnZuschlag->Click();
+    }
+};
+
+const QStringList kThreeNames = {QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                                 QStringLiteral("Gamma")};
+
+TEST_F(FormKostenSwitchTest, ProductsOpenedInOneSubProgramStayInTheOther)
+{
+    const QString ktr = WriteProgramme(QStringLiteral("traeger"), QStringLiteral("drei.ktr"),
+                                       {{"Alpha", 10, 5}, {"Beta", 20, 6}, {"Gamma", 30, 7}});
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(3);
+    form->SpinEditVD->SetValue(4);
+    form->RadioGroupVDEingabe->SetItemIndex(0);
+    form->RadioGroupVK->SetItemIndex(2);
+    script.fileName(ktr);
+    form->BitBtntraegerLaden->Click();
+    ASSERT_EQ(GridNames(), kThreeNames);
+
+    form->RadioGroupVK->SetItemIndex(3);
+    EXPECT_EQ(form->SpinEditVD->Value(), 3);
+    form->RadioGroupVDEingabe->SetItemIndex(-1);
+    form->BitBtnVDEin->Click();
+    EXPECT_EQ(GridNames(), kThreeNames);
+    EXPECT_EQ(Cell(2, 3).trimmed(), QStringLiteral("30,00"));
+}
+
+TEST_F(FormKostenSwitchTest, EveryOrderOfTheSubProgramsKeepsTheProducts)
+{
+    const QString ktr = WriteProgramme(QStringLiteral("traeger"), QStringLiteral("drei.ktr"),
+                                       {{"Alpha", 10, 5}, {"Beta", 20, 6}, {"Gamma", 30, 7}});
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    script.fileName(ktr);
+    form->BitBtntraegerLaden->Click();
+    for (int item : {0, 3, 1, 2, 3, 0, 2, 1, 3}) {
+        form->RadioGroupVK->SetItemIndex(item);
+        EXPECT_EQ(SlotNames(), kThreeNames) << "after item " << item;
+    }
+    EXPECT_EQ(form->SpinEditVD->Value(), 3);
+    EXPECT_EQ(form->SpinEdittraeger->Value(), 3);
+
+    // A deletion lowers both count boxes, so that the next switch keeps the rest.
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupEinArt->SetItemIndex(1);
+    EnterRates({"10", "100", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    script.input(QStringLiteral("2"));
+    form->RadioGroupTraegerAendern->SetItemIndex(6);
+    EXPECT_EQ(form->SpinEdittraeger->Value(), 2);
+    EXPECT_EQ(form->SpinEditVD->Value(), 2);
+    for (int item : {3, 2, 3}) {
+        form->RadioGroupVK->SetItemIndex(item);
+        EXPECT_EQ(SlotNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Gamma")}))
+            << "after item " << item;
+    }
+}
+
+TEST_F(FormKostenSwitchTest, ALeftoverEntryButtonNeverReadsAnOutputTable)
+{
+    const QString vkd = WriteProgramme(QStringLiteral("VKdbr"), QStringLiteral("drei.vkd"),
+                                       {{"Alpha", 10, 5}, {"Beta", 20, 6}, {"Gamma", 30, 7}});
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(3);
+    form->SpinEditVD->SetValue(3);
+    form->RadioGroupVDEingabe->SetItemIndex(0);
+    ASSERT_TRUE(form->BitBtnDatenEin->Visible());
+    form->RadioGroupVK->SetItemIndex(2);
+    form->BitBtntraegerEingabe->Click();
+    form->RadioGroupVK->SetItemIndex(3);
+    script.fileName(vkd);
+    form->BitBtnVDLaden->Click();
+    form->RadioGroupVDEingabe->SetItemIndex(1);
+    EnterRates({"10", "100", "20", "5"});
+    form->BitBtnVDAus->Click();
+    form->RadioGroupVDAendern->SetItemIndex(0);
+    for (int r = 2; r <= 4; ++r)
+        form->StringGrid->SetCells(2, r, QStringLiteral("100"));
+    form->BitBtnVDEinEnde->Click();
+    script.input(QStringLiteral("50"));
+    form->RadioGroupVDAus->SetItemIndex(4);
+    EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+    EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_FALSE(form->BitBtnVDEinEnde->Visible());
+    form->BitBtnDatenEinClick();
+    EXPECT_EQ(SlotNames(), kThreeNames);
+
+    // The calculations show their table without the comparison's result
+    // lines and without an entry button.
+    ASSERT_TRUE(form->PanelBlattU->Visible());
+    form->RadioGroupVDAendern->SetItemIndex(0);
+    ASSERT_TRUE(form->BitBtnVDEinEnde->Visible());
+    form->ButtonInduKalk->Click();
+    form->BitBtnAusgabe->Click();
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_FALSE(form->PanelBlattU->Visible());
+    EXPECT_FALSE(form->BitBtnVDEinEnde->Visible());
+    form->ButtonHandKalk->Click();
+    form->BitBtnHKalkAusgabe->Click();
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_FALSE(form->PanelBlattU->Visible());
+}
+
+}  // namespace
