@@ -150,8 +150,8 @@ KostenGridTable TradeTable(const TradeScheme& s)
     t.fixedCols = 2;
     t.defaultColWidth = 100;
     t.colWidths = {25, 250};
-    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"), kalkulation::Text(" % "),
-                   kalkulation::Text(" Betrag ")});
+    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"),
+                   kalkulation::Text(" % "), kalkulation::Text(" Betrag ")});
     auto row = [&](const char* label, bool withPct, double pct, double amount) {
         const QString pctText = withPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString();
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), pctText,

@@ -18,8 +18,8 @@ inline QString Refusal(const char* what)
 // Two percentages taken off the target price that together reach 100%.
 inline QString SumRefusal(const char* pair, double sum)
 {
-    return Text("Fehler:\n") + Text(pair)
-           + Text(sum == 100 ? "\nergeben zusammen 100%" : "\nergeben zusammen über 100%");
+    return Text("Fehler:\n") + Text(pair) +
+           Text(sum == 100 ? "\nergeben zusammen 100%" : "\nergeben zusammen über 100%");
 }
 
 // A deduction taken off the larger amount divides by (1 - p / 100): from
@@ -31,8 +31,8 @@ inline bool DeductionUnusable(double percent)
 
 inline QString DeductionRefusal(const char* what, double percent)
 {
-    return Text("Fehler:\n") + Text(what) + Text(percent == 100 ? " 100%" : " über 100%")
-           + Text("\nnicht sinnvoll");
+    return Text("Fehler:\n") + Text(what) + Text(percent == 100 ? " 100%" : " über 100%") +
+           Text("\nnicht sinnvoll");
 }
 
 // A customer discount of 100% or more.
@@ -50,15 +50,15 @@ inline bool SurchargeUnusable(double percent)
 
 inline QString SurchargeRefusal(const char* what, double percent)
 {
-    return Text("Fehler:\n") + Text(what) + Text(percent == -100 ? " -100%" : " unter -100%")
-           + Text("\nnicht sinnvoll");
+    return Text("Fehler:\n") + Text(what) + Text(percent == -100 ? " -100%" : " unter -100%") +
+           Text("\nnicht sinnvoll");
 }
 
 // An amount that a percentage is formed on.
 inline QString BaseRefusal(const char* what, double amount)
 {
-    return Text("Fehler:\n") + Text(what) + Text(amount == 0 ? " 0" : " negativ")
-           + Text("\nnicht sinnvoll");
+    return Text("Fehler:\n") + Text(what) + Text(amount == 0 ? " 0" : " negativ") +
+           Text("\nnicht sinnvoll");
 }
 
 // Sets the message and gives the result back without a table.

@@ -195,7 +195,8 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
         return r;
     }
     if (kalkulation::SurchargeUnusable(in.MGK))
-        return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Materialgemeinkosten", in.MGK));
+        return kalkulation::Refused(r,
+                                    kalkulation::SurchargeRefusal("Materialgemeinkosten", in.MGK));
     s.in.FM = s.MK / (in.MGK / 100 + 1);
     s.MGKA = in.MGK * s.in.FM / 100;
     return r;
@@ -233,15 +234,17 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     t.fixedCols = 1;
     t.defaultColWidth = 100;
     t.colWidths = {25, 250, 75, 100, 150};
-    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"), kalkulation::Text(" % "),
-                   kalkulation::Text("  EURO "), kalkulation::Text("Zwischen-/Endsumme")});
+    t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"),
+                   kalkulation::Text(" % "), kalkulation::Text("  EURO "),
+                   kalkulation::Text("Zwischen-/Endsumme")});
     enum Pct { NoPct, WithPct };
     enum Sum { NoSum, WithSum };
     auto row = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
         const QString money = rtl::Format(QStringLiteral("%12.2m"), {amount});
-        t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
-                       withPct == WithPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString(),
-                       money, withSum == WithSum ? money : QString()});
+        t.rows.append(
+            {rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
+             withPct == WithPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString(), money,
+             withSum == WithSum ? money : QString()});
     };
     // A line only for an amount other than 0.
     auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
@@ -262,13 +265,13 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     title("Fertigung I");
     line("Fertigungslöhne", NoPct, 0, in.FL1, NoSum);
     line("+  maschinenabhängige Gemeinkosten", NoPct, 0, s.MK1, NoSum);
-    line("+ Restgemeinkosten in % oder in EURO", in.fgk1Percent ? WithPct : NoPct, in.FGK1,
-         s.FGKA1, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", in.fgk1Percent ? WithPct : NoPct, in.FGK1, s.FGKA1,
+         NoSum);
     title("Fertigung II");
     line("Fertigungslöhne", NoPct, 0, in.FL2, NoSum);
     line("+ maschinenabhängige Gemeinkosten", NoPct, 0, s.MK2, NoSum);
-    line("+ Restgemeinkosten in % oder in EURO", in.fgk2Percent ? WithPct : NoPct, in.FGK2,
-         s.FGKA2, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", in.fgk2Percent ? WithPct : NoPct, in.FGK2, s.FGKA2,
+         NoSum);
     line("+ Sondereinzelkosten der Fertigung", NoPct, 0, in.SKF, NoSum);
     line("= Fertigungskosten ", NoPct, 0, s.FK, WithSum);
     line("Herstellkosten ", NoPct, 0, s.HK, WithSum);

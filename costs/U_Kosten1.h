@@ -238,7 +238,7 @@ public:
     void DrawCostPriceSheet();
     void PrintOverheadRatePage();
     void SaveCostCentreFile();
-    void LoadCostCentreFile();
+    bool LoadCostCentreFile();  // true when a sheet was read
     void SetGridEditable();
     void SetGridReadOnly();
 

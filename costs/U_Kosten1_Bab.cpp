@@ -361,19 +361,20 @@ void TFormKosten::SaveCostCentreFile()
     ui::ShowMessage(message);
 }
 
-void TFormKosten::LoadCostCentreFile()
+bool TFormKosten::LoadCostCentreFile()
 {
     PrepareBabDialog(OpenDialog);
     QString message = QStringLiteral("Datei nicht geladen");
+    bool ok = false;
     if (OpenDialog.Execute()) {
         // A short file or an impossible count keeps the working data.
         QByteArray bytes;
-        const bool ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes)
-                        && DecodeBabRecord(bytes, Voll().Bab);
+        ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes) && DecodeBabRecord(bytes, Voll().Bab);
         message = ok ? QStringLiteral("Datei wurde geladen") : QStringLiteral("Fehler beim Laden");
     }
     SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
     ui::ShowMessage(message);
+    return ok;
 }
 
 // --- handlers -------------------------------------------------------------------------
@@ -453,8 +454,11 @@ void TFormKosten::BitBtnBab3Click()
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     Memo->Hide();
     Voll().Bab.OverheadKindCount = SpinEditVoll1->Value();
-    LoadCostCentreFile();
-    ShowOverheadValues();
+    // A loaded sheet opens in its entry, ready for the reference figures.
+    if (LoadCostCentreFile())
+        BitBtnBab1Click();
+    else
+        ShowOverheadValues();
 }
 
 void TFormKosten::BitBtnBab4Click()

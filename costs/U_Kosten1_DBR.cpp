@@ -286,7 +286,8 @@ void TFormKosten::BitBtnDBRAusClick()
 void TFormKosten::BitBtnDBRNeuClick()
 {
     HideResultPanels();
-    ShowDbrGrid();
+    // The product list with its own head, not written into the last report.
+    ShowDbrProductList();
     PanelDBR->SetHeight(PanelDBREin->Height() + PanelDBRTitel->Height() + 2);
     PanelDBRAus->Hide();
     PanelDBREin->Show();
@@ -307,7 +308,7 @@ void TFormKosten::BitBtnDBRSpeichernClick()
 void TFormKosten::BitBtnDBRLadenClick()
 {
     LoadDbrFile();
-    ShowDbrGrid();
+    ShowDbrProductList();
 }
 
 void TFormKosten::SaveDbrFile()
@@ -486,8 +487,10 @@ void TFormKosten::BitBtnEngpassClick()
 
 void TFormKosten::Button1Click()
 {
-    // A report chosen during the entry would replace the grid it reads.
+    // A report chosen during the entry would replace the grid it reads;
+    // the last report's notes go with it.
     PanelReport->Hide();
+    PanelBlattGrid->Hide();
     PanelDruckDBR->Show();
     ShowBottleneckEntry();
 }

@@ -35,6 +35,15 @@ int KostenVGChartStep(double reference)
     return CostCompareNiceStep(reference);
 }
 
+// The height of a chart whose lines reach up to top; 0 when none fits.
+int KostenVGChartHeight(double top)
+{
+    int h = KostenVGChartStep(top);
+    if (h != 0 && h < top)
+        h = top * 10 > KostenVGChartMaxReference ? 0 : h * 10;
+    return h;
+}
+
 // Black frame of both charts: range, axes, ticks, title and captions.
 void KostenVGChartFrame(TBlatt& b, int c, double h, double xTick, double yTick,
                         const QString& title)
@@ -82,7 +91,10 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
     const double x = KostenVGCritical(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
     const double y = in.VariableCostBuy * x;
     const int c = KostenVGChartStep(x);
-    const int h = KostenVGChartStep(y);
+    // The range holds both lines up to the chart's end, not only the crossing.
+    const double buyEnd = c * in.VariableCostBuy;
+    const double ownEnd = c * in.VariableCostOwn + in.FixedCostOwn;
+    const int h = KostenVGChartHeight(std::max({y, buyEnd, ownEnd, in.FixedCostOwn}));
     if (c == 0 || h == 0) {
         noChartPossible();
         return;
@@ -90,10 +102,9 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
     const int e = std::max(1, c / 10);
     KostenVGChartFrame(b, c, h, e, double(rtl::Round(h / 10.0)),
                        QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
-    KostenVGCostLine(b, Qt::blue, 0, c * in.VariableCostBuy, c, QStringLiteral("Fremdfertigung"),
+    KostenVGCostLine(b, Qt::blue, 0, buyEnd, c, QStringLiteral("Fremdfertigung"), e);
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, ownEnd, c, QStringLiteral("Eigenfertigung"),
                      e);
-    KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, c * in.VariableCostOwn + in.FixedCostOwn, c,
-                     QStringLiteral("Eigenfertigung"), e);
     KostenVGCrossing(b, x, y);
 }
 
@@ -105,10 +116,7 @@ void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
     const int c = KostenVGChartStep(x);
     const double cost1 = c * in.VariableCost1 + in.FixedCost1;
     const double cost2 = c * in.VariableCost2 + in.FixedCost2;
-    const double top = std::max(cost1, cost2);
-    int h = KostenVGChartStep(top);
-    if (h != 0 && h < top)
-        h = top * 10 > KostenVGChartMaxReference ? 0 : h * 10;
+    const int h = KostenVGChartHeight(std::max(cost1, cost2));
     if (c == 0 || h == 0) {
         noChartPossible();
         return;

@@ -23,6 +23,16 @@ bool ReadLotSizeValue(const QString& text, double& target)
     return true;
 }
 
+// A positive number, or false: the holding costs divide the set-up costs.
+bool ReadLotSizeDivisor(const QString& text, double& target)
+{
+    double v = 0;
+    if (!ReadLotSizeValue(text, v) || v == 0)
+        return false;
+    target = v;
+    return true;
+}
+
 constexpr double kLotSizeTableLimit = 999999999.9;
 
 }  // namespace
@@ -41,17 +51,17 @@ std::optional<LotSizeInputError> ReadLotSizeInputs(LotSizeState& s, LotSizeGiven
                                  LotSizeField::SetupCost};
     if (given == LotSizeGiven::UnitCostAndRate) {
         s.HoldingCost = 0;
-        if (!ReadLotSizeValue(unitCost, s.UnitCost))
+        if (!ReadLotSizeDivisor(unitCost, s.UnitCost))
             return LotSizeInputError{QStringLiteral("Eingabefehler bei den Herstellkosten!"),
                                      LotSizeField::UnitCost};
-        if (!ReadLotSizeValue(holdingRate, s.HoldingRate))
+        if (!ReadLotSizeDivisor(holdingRate, s.HoldingRate))
             return LotSizeInputError{
                 QStringLiteral("Eingabefehler beim Lager- und Zinskostensatz!"),
                 LotSizeField::HoldingRate};
     } else {
         s.UnitCost = 0;
         s.HoldingRate = 0;
-        if (!ReadLotSizeValue(holdingCost, s.HoldingCost))
+        if (!ReadLotSizeDivisor(holdingCost, s.HoldingCost))
             return LotSizeInputError{QStringLiteral("Eingabefehler bei den Lager- und Zinskosten!"),
                                      LotSizeField::HoldingCost};
     }

@@ -163,15 +163,49 @@ bool NetworkPlanIsValid(const QList<ActivityRecord>& activities)
     return true;
 }
 
+namespace {
+
+const char* const kPlanRefused = "Netzplan kann nicht berechnet werden!\n";
+
+void RefusePlan(NetworkPlanState& plan, const QString& reason)
+{
+    plan.Error = true;
+    plan.ErrorMessage = QString::fromUtf8(kPlanRefused) + reason;
+}
+
+QString CheckInputsReason()
+{
+    return QStringLiteral("Bitte Eingaben kontrollieren!");
+}
+
+// The first activity that more than ten others name as their successor.
+int CrowdedActivity(const QList<ActivityRecord>& activities)
+{
+    for (int j = 0; j < activities.size(); ++j)
+        if (activities[j].PredecessorCount > ActivityListSize)
+            return j + 1;
+    return 0;
+}
+
+}  // namespace
+
 void ComputeNetworkPlan(NetworkPlanState& plan)
 {
     QList<ActivityRecord>& acts = plan.Activities;
     const int count = int(acts.size());
     plan.Error = false;
+    plan.ErrorMessage.clear();
     if (count == 0)
         return;
     if (!NetworkPlanIsValid(acts)) {
-        plan.Error = true;
+        if (const int crowded = CrowdedActivity(acts))
+            RefusePlan(plan, QStringLiteral("Tätigkeit %1 hat %2 Vorgänger, erlaubt sind\n"
+                                            "höchstens %3 Vorgänger je Tätigkeit.")
+                                 .arg(crowded)
+                                 .arg(acts[crowded - 1].PredecessorCount)
+                                 .arg(ActivityListSize));
+        else
+            RefusePlan(plan, CheckInputsReason());
         return;
     }
     // 64-bit sums: a huge duration gives an error, not a wrapped time.
@@ -215,12 +249,23 @@ void ComputeNetworkPlan(NetworkPlanState& plan)
         plan.FreeFloat[i] = narrow(first - a.EarliestFinish);
     }
     bool negative = overflow;
+    qint32 lastFinish = 0;
     for (int i = 0; i < count; ++i) {
         const ActivityRecord& a = acts[i];
         negative = negative || a.EarliestStart < 0 || a.EarliestFinish < 0 || a.LatestStart < 0 ||
                    a.LatestFinish < 0 || plan.FreeFloat[i] < 0;
+        lastFinish = std::max(lastFinish, a.EarliestFinish);
     }
-    plan.Error = negative;
+    // A calendar and a schedule list every day of the project: a longer
+    // one would take hours and more memory than there is.
+    if (overflow || lastFinish > MaxProjectDays) {
+        plan.ProjectEnd = 0;
+        RefusePlan(plan, QStringLiteral("Die Projektdauer darf höchstens %1 Tage betragen.")
+                             .arg(rtl::Format(QStringLiteral("%.0n"), {double(MaxProjectDays)})));
+        return;
+    }
+    if (negative)
+        RefusePlan(plan, CheckInputsReason());
 }
 
 // --- tables ---------------------------------------------------------------------

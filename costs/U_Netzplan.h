@@ -18,6 +18,8 @@ class TBlatt;
 inline constexpr int ActivityListSize = 10;  // successors and predecessors
 inline constexpr int ActivityNameLength = 100;
 inline constexpr int ActivityRecordSize = 176;
+// The longest project a calendar and a schedule list day by day.
+inline constexpr int MaxProjectDays = 10000;
 
 struct ActivityRecord {
     qint32 Nr = 0;
@@ -42,6 +44,7 @@ struct NetworkPlanState {
     qint32 ProjectEnd = 0;             // 0 until the first computation
     QDate StartDate;                   // null until a calendar is built
     bool Error = false;                // the last computation was refused
+    QString ErrorMessage;              // why, as the user is told
 
     void Reset();
 };
@@ -73,8 +76,10 @@ void BuildPredecessorLists(QList<ActivityRecord>& activities);
 // for an activity with more than ten predecessors.
 bool NetworkPlanIsValid(const QList<ActivityRecord>& activities);
 
-// Forward and backward pass, free float and ProjectEnd; sets Error for an
-// invalid plan (nothing computed then) and for any negative time or float.
+// Forward and backward pass, free float and ProjectEnd; sets Error and
+// ErrorMessage for an invalid plan (nothing computed then), for any
+// negative time or float, and for a finish after MaxProjectDays (ProjectEnd
+// is 0 then, so that no calendar is built for it).
 void ComputeNetworkPlan(NetworkPlanState& plan);
 
 // --- tables (rows of texts, header first) ---------------------------------------

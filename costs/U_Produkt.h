@@ -196,6 +196,7 @@ public:
     void BitBtnTabelleClick();
     void BitBtnKritWegClick();
     void BitBtnBeginnClick();
+    void rebuildWorkDays();  // the work-day list from the date and boxes shown
     void SpeedButton1Click();
     void SpeedButton2Click();
     void BitBtnFeiertagEndeClick();

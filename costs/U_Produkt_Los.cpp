@@ -149,6 +149,9 @@ void TFormProduktion::BitBtnLosAusClick()
     ComputeLotSize(Produktion.Los);
     ShowLotSizeSummary();
     ShowLotSizeTable();
+    // The entry's button went with its panel; the focus stays in the
+    // output, not on a top button that the next Enter would press.
+    BitBtnLosNeu->SetFocus();
 }
 
 void TFormProduktion::BitBtnLosNeuClick()

@@ -150,6 +150,14 @@ void TFormProduktion::buildNetworkPlanPanel()
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     BitBtnFeiertagEnde->OnClick = [this] { BitBtnFeiertagEndeClick(); };
+    // The work days follow the date and the weekend boxes shown, at once.
+    auto calendarChanged = [this] {
+        if (PanelBeginn->Visible())
+            rebuildWorkDays();
+    };
+    DateTimePicker1->OnChange = calendarChanged;
+    CheckBoxSa->OnClick = calendarChanged;
+    CheckBoxSo->OnClick = calendarChanged;
     EditDauer->OnExit = [this] { EditDauerExit(); };
     // Enter moves on: name -> duration -> successors -> "Vorwärts".
     QList<TEdit*> chain{EditNr, EditBezeichnung, EditDauer};
@@ -278,6 +286,9 @@ void TFormProduktion::BitBtnEingabeEndeClick()
     PanelNP->SetHeight(PanelNetzPlanEin->Height() + 26);
     StoreActivity(CurrentActivity);
     BuildPredecessorLists(NetworkPlan.Activities);
+    // The list shows the activity just stored, with its predecessors.
+    if (PanelStringGrid->Visible())
+        ShowActivityList();
 }
 
 void TFormProduktion::EditDauerExit()
@@ -308,8 +319,7 @@ void TFormProduktion::BitBtn5Click()
         return;
     ComputeNetworkPlan(NetworkPlan);
     if (NetworkPlan.Error) {
-        ui::ShowMessage(
-            QStringLiteral("Netzplan kann nicht berechnet werden!\nBitte Eingaben kontrollieren!"));
+        ui::ShowMessage(NetworkPlan.ErrorMessage);
         return;
     }
     ResetTopicPanels();
@@ -407,6 +417,13 @@ void TFormProduktion::BitBtnBeginnClick()
         ui::ShowMessage(QStringLiteral("Gesamtdauer noch nicht bekannt!"));
         return;
     }
+    rebuildWorkDays();
+}
+
+void TFormProduktion::rebuildWorkDays()
+{
+    if (NetworkPlan.ProjectEnd <= 0)
+        return;
     NetworkPlan.StartDate = DateTimePicker1->Date();
     WorkDayEntries = WorkDays(NetworkPlan.StartDate, NetworkPlan.ProjectEnd, CheckBoxSa->Checked(),
                               CheckBoxSo->Checked());

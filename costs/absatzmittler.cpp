@@ -175,6 +175,9 @@ void TFormAbsatz::FormCreate()
     SetHelpFile(rtl::JoinPath(AbsatzProgramDir(), QStringLiteral("qwix1.hlp")));
     PrintList.clear();
     alignPanels();
+    // The form opens on its first sub-program with its explanation, not on
+    // every entry area at once.
+    ButtonAbsatzmittlerClick();
     TForm::FormCreate();
 }
 

@@ -222,6 +222,11 @@ TEST_F(FormKostenBabTest, SaveAndReopenKeepTheBytesAndSetTheCount)
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geladen"));
     EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
     EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[2].Name, QStringLiteral("Miete"));
+    // The opened sheet shows in its entry, ready for the reference figures.
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_TRUE(form->PanelEingabeBAB->Visible());
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+    EXPECT_EQ(form->StringGrid->Cells(1, 4), QStringLiteral("Miete"));
 
     form->BitBtnBab1->Click();
     EXPECT_EQ(form->StringGrid->Cells(1, 4), QStringLiteral("Miete"));

@@ -148,6 +148,7 @@ TEST_F(FormKostenDbrTest, EntryOfTwoProductsThroughTheReports)
     form->Button1->Click();
     EXPECT_TRUE(form->PanelEngpass->Visible());
     EXPECT_FALSE(form->PanelReport->Visible());
+    EXPECT_FALSE(form->PanelBlattGrid->Visible());
     EXPECT_EQ(form->EditEngpass->Text(), "250,00");
     form->EditEngpass->SetText(QStringLiteral("400"));
     form->BitBtnEngpass->Click();
@@ -156,6 +157,15 @@ TEST_F(FormKostenDbrTest, EntryOfTwoProductsThroughTheReports)
     EXPECT_NE(form->BlattGrid->Canvas().FirstText("Absolute und relative  Deckungsbeitragsrechnung "
                                                   "führen in diesem Fall zum selben Ergebnis. "),
               nullptr);
+
+    // "Neue Eingabe": the product list under its own head, no report row left.
+    form->BitBtnDBRNeu->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
+    EXPECT_EQ(Cell(1, 0), "Produktbezeichnung");
+    EXPECT_EQ(form->StringGrid->ColCount(), 5);
+    EXPECT_EQ(form->StringGrid->RowCount(), Kosten.KostenDbr.Count + 2);
+    EXPECT_EQ(form->StringGrid->ColWidths(1), 150);
+    EXPECT_FALSE(form->PanelBlattGrid->Visible());
 }
 
 TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)

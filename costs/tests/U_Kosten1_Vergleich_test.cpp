@@ -313,7 +313,9 @@ TEST(KostenVGCharts, CostsBeyondAScaleStepAreRefused)
     EXPECT_EQ(refused, 2);
     DrawMakeOrBuyChart(sheet, {5000, 23000, 153, 246}, [&] { ++refused; });
     EXPECT_EQ(refused, 2);
-    EXPECT_DOUBLE_EQ(sheet.y_max, 200000);  // NiceStepInt of 60.838,71
+    // The range holds every line drawn: "Fremdfertigung" ends at 246.000.
+    EXPECT_GE(sheet.y_max, 246000);
+    EXPECT_LE(sheet.y_max, 2460000);
 }
 
 }  // namespace

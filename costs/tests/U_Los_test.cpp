@@ -38,15 +38,9 @@ TEST_F(LotSizeTest, BothModesGiveTheSameOptimum)
     const LotSizeState h = Computed(LotSizeGiven::HoldingCost, "1200", "300", "2", "x", "x");
     EXPECT_EQ(h.UnitCost, 0);
     EXPECT_EQ(h.HoldingRate, 0);
-
-    // Holding costs 0 fall back to the k/z formula with k = z = 0.
-    const LotSizeState zero = Computed(LotSizeGiven::HoldingCost, "1200", "300", "0", "x", "x");
-    EXPECT_EQ(zero.OptimalLot, 0);
-    EXPECT_EQ(zero.MinimumCost, 0);
-    EXPECT_EQ(zero.OptimalLots, 0);
 }
 
-TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFigures)
+TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivisors)
 {
     struct Case {
         LotSizeGiven given;
@@ -77,6 +71,19 @@ TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFigures)
          LotSizeField::UnitCost},
         {LotSizeGiven::UnitCostAndRate,
          {"1", "1", "x", "1", "z"},
+         "Eingabefehler beim Lager- und Zinskostensatz!",
+         LotSizeField::HoldingRate},
+        // The holding costs divide: 0 gives no optimum.
+        {LotSizeGiven::HoldingCost,
+         {"1200", "300", "0", "1", "1"},
+         "Eingabefehler bei den Lager- und Zinskosten!",
+         LotSizeField::HoldingCost},
+        {LotSizeGiven::UnitCostAndRate,
+         {"1200", "300", "x", "0", "20"},
+         "Eingabefehler bei den Herstellkosten!",
+         LotSizeField::UnitCost},
+        {LotSizeGiven::UnitCostAndRate,
+         {"1200", "300", "x", "10", "0,0"},
          "Eingabefehler beim Lager- und Zinskostensatz!",
          LotSizeField::HoldingRate},
     };

@@ -89,23 +89,42 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
     struct Case {
         const char* what;
         QList<std::pair<int, QList<int>>> spec;
+        const char* reason;
     };
     QList<std::pair<int, QList<int>>> eleven;
     for (int i = 0; i < 11; ++i)
         eleven.append(std::pair<int, QList<int>>{1, {12}});
     eleven.append(std::pair<int, QList<int>>{1, {}});
+    const char* check = "Bitte Eingaben kontrollieren!";
+    const char* tooLong = "Die Projektdauer darf höchstens 10.000 Tage betragen.";
     const Case cases[] = {
-        {"negative duration", {{3, {2}}, {-5, {3}}, {1, {}}}},
-        {"successor naming no activity", {{3, {7}}, {1, {}}}},
-        {"successor not higher", {{3, {2}}, {1, {2}}, {1, {}}}},
-        {"eleven predecessors", eleven},
+        {"negative duration", {{3, {2}}, {-5, {3}}, {1, {}}}, check},
+        {"successor naming no activity", {{3, {7}}, {1, {}}}, check},
+        {"successor not higher", {{3, {2}}, {1, {2}}, {1, {}}}, check},
+        {"eleven predecessors", eleven,
+         "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
+        {"largest duration", {{1, {2}}, {2147483647, {}}}, tooLong},
+        {"sum past the limit", {{6000, {2}}, {4001, {}}}, tooLong},
+        {"long side branch", {{1, {2, 3}}, {20000, {}}, {1, {}}}, tooLong},
     };
     for (const Case& c : cases) {
         NetworkPlanState p;
+        p.ProjectEnd = 8;  // of an earlier plan
         p.Activities = NetzplanOf(c.spec);
         ComputeNetworkPlan(p);
         EXPECT_TRUE(p.Error) << c.what;
+        EXPECT_EQ(p.ErrorMessage,
+                  QStringLiteral("Netzplan kann nicht berechnet werden!\n") + QString::fromUtf8(c.reason))
+            << c.what;
+        if (c.reason == tooLong)
+            EXPECT_EQ(p.ProjectEnd, 0) << c.what;
     }
+    // The limit itself is a plan.
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{4000, {2}}, {6000, {}}});
+    ComputeNetworkPlan(p);
+    EXPECT_FALSE(p.Error);
+    EXPECT_EQ(p.ProjectEnd, MaxProjectDays);
     // The rebuild kept ten predecessors and wrote nothing past them.
     const QList<ActivityRecord> acts = NetzplanOf(eleven);
     EXPECT_EQ(acts[11].PredecessorCount, 11);

@@ -8,6 +8,7 @@
 #include "rtl/CurrencyText.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
+#include "rtl/SaveFile.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -295,6 +297,8 @@ TEST_F(FormProduktionTest, UserComputesTheOptimalBatchSizeInBothModes)
     EXPECT_FALSE(form->Memo->isVisible());
     EXPECT_TRUE(form->PanelLosAus->isVisible());
     EXPECT_FALSE(form->PanelLosEin->isVisible());
+    // The focus stays in the output: the next Enter changes no sub-topic.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnLosNeu);
     const ui::TCanvas& sheet = form->Blatt->Canvas();
     for (const char* text : {"Herstellkosten je Stück :", "Lagerkostensatz je Periode (%) :",
                              "      600,00 Mengeneinheiten", "  1.200,00 €", "        2,00"})
@@ -361,9 +365,18 @@ TEST_F(FormProduktionTest, UserComputesTheOptimalBatchSizeInBothModes)
     EXPECT_NE(sheet.FirstText("Lager-/Zinskosten je Stück und Periode :"), nullptr);
     EXPECT_TRUE(script.shown().isEmpty());
 
-    // Holding costs 0: no chart can be drawn.
+    // Holding costs 0 give no optimum: refused like a wrong figure.
     form->BitBtnLosNeu->Click();
     form->EditLosEin3->SetText(QStringLiteral("0"));
+    form->BitBtnLosAus->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Eingabefehler bei den Lager- und Zinskosten!"});
+    EXPECT_EQ(QApplication::focusWidget(), form->EditLosEin3);
+    EXPECT_TRUE(form->PanelLosEin->isVisible());
+
+    // Demand 0: an optimum of 0, for which no chart can be drawn.
+    script.clearShown();
+    form->EditLosEin3->SetText(QStringLiteral("2"));
+    form->EditLosEin1->SetText(QStringLiteral("0"));
     form->BitBtnLosAus->Click();
     EXPECT_EQ(g->Cells(1, 2).trimmed(), "0,00");
     script.ok();
@@ -505,6 +518,69 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     form->BitBtn2->Click();
     EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
     EXPECT_EQ(form->ActivityCount, 4);
+}
+
+TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
+{
+    ShowForm();
+    ui::DialogScript script;
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    auto enterActivity = [&](const char* name, const char* duration, const QStringList& succ) {
+        form->EditBezeichnung->SetText(QString::fromUtf8(name));
+        form->EditDauer->SetText(QString::fromLatin1(duration));
+        for (int k = 0; k < ActivityListSize; ++k)
+            form->SuccessorEdits[k]->SetText(succ.value(k));
+    };
+    enterActivity("Planung", "3", {"2"});
+    form->BitBtnVor->Click();
+    enterActivity("Abnahme", "2", {});
+    form->BitBtnEingabeEnde->Click();
+    // The last activity's row shows what was stored with it.
+    TStringGrid* g = form->StringGrid;
+    EXPECT_EQ(g->Rows(2), QStringList({"2", "Abnahme", "2", "1", ""}));
+
+    form->BitBtn5->Click();
+    form->DateTimePicker1->SetDate(QDate(2003, 3, 7));  // a Friday
+    NetworkPlan.StartDate = QDate(2003, 3, 7);
+    form->BitBtnBeginn->Click();
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 10.03.2003");
+    // Date and weekend boxes rebuild the list at once, and the schedule
+    // uses the date shown.
+    static_cast<QDateEdit*>(form->DateTimePicker1)->setDate(QDate(2003, 3, 14));
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(0), "Fr, 14.03.2003");
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 17.03.2003");
+    form->CheckBoxSa->SetChecked(true);
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Sa, 15.03.2003");
+    form->BitBtnFeiertagEnde->Click();
+    form->BitBtnPlanablauf->Click();
+    EXPECT_EQ(g->Cells(1, 1), "Fr, 14.03.2003");
+    EXPECT_EQ(NetworkPlan.StartDate, QDate(2003, 3, 14));
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Too long a project, typed or opened, is refused with the limit named.
+    const QString tooLong = QStringLiteral(
+        "Netzplan kann nicht berechnet werden!\nDie Projektdauer darf höchstens 10.000 Tage betragen.");
+    form->BitBtnEingabeNeu->Click();
+    form->BitBtnEingabe->Click();
+    enterActivity("Abnahme", "2147483647", {});
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtn5->Click();
+    EXPECT_EQ(script.texts().last(), tooLong);
+    EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());
+
+    QList<ActivityRecord> acts(2);
+    acts[0] = ActivityFromTexts(1, QStringLiteral("A"), QStringLiteral("2147483647"), {"2"}, {});
+    acts[1] = ActivityFromTexts(2, QStringLiteral("B"), QStringLiteral("1"), {}, {});
+    BuildPredecessorLists(acts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lang.npd"));
+    ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(acts)));
+    script.fileName(path);
+    form->BitBtn2->Click();
+    form->BitBtn5->Click();
+    EXPECT_EQ(script.texts().last(), tooLong);
+    EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());
 }
 
 }  // namespace

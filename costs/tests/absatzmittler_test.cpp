@@ -51,6 +51,12 @@ TEST_F(FormAbsatzTest, CreationPreparesTheSubPrograms)
     EXPECT_EQ(form->PanelGSA->HelpContext(), 120);
     EXPECT_EQ(form->PanelUBR->HelpContext(), 130);
     EXPECT_FALSE(form->PanelUBR->Visible());
+    // One view to start with, its explanation under it.
+    EXPECT_TRUE(form->PanelAbsatz->Visible());
+    EXPECT_TRUE(form->PanelAbsatzEin->Visible());
+    EXPECT_FALSE(form->PanelGSA->Visible());
+    EXPECT_TRUE(form->Memo1->Visible());
+    EXPECT_EQ(form->Edit1Absmitt->Text(), "3000");
     EXPECT_TRUE(form->ButtonUBR->isEnabled());
     EXPECT_TRUE(form->ButtonAbsatzmittler->isEnabled());
     EXPECT_TRUE(form->ButtonGSA->isEnabled());
