@@ -41,8 +41,8 @@ bool BabReadWhole(const QString& text, std::int32_t& target)
     if (!rtl::TryStrToFloat(rtl::Trim(text), v) || !std::isfinite(v))
         return false;
     const std::int64_t whole = rtl::Round(v);
-    if (whole < std::numeric_limits<std::int32_t>::min()
-        || whole > std::numeric_limits<std::int32_t>::max())
+    if (whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max())
         return false;
     target = static_cast<std::int32_t>(whole);
     return true;
@@ -90,12 +90,12 @@ struct BabDoubleArray {
     double OverheadKind::*field;
 };
 constexpr BabDoubleArray kBabDoubles[] = {
-    {kBabTotal, &OverheadKind::Total},           {kBabMaterial, &OverheadKind::Material},
-    {kBabFertigung, &OverheadKind::Fertigung},   {kBabVerwaltung, &OverheadKind::Verwaltung},
+    {kBabTotal, &OverheadKind::Total},         {kBabMaterial, &OverheadKind::Material},
+    {kBabFertigung, &OverheadKind::Fertigung}, {kBabVerwaltung, &OverheadKind::Verwaltung},
     {kBabVertrieb, &OverheadKind::Vertrieb},
 };
 
-} // namespace
+}  // namespace
 
 // --- computation ------------------------------------------------------------
 
@@ -152,9 +152,9 @@ bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
         return rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t;
     };
     // Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb.
-    s.OverheadInputValid = BabReadWhole(text(0), s.FM) && BabReadWhole(text(1), s.FL)
-                           && BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt)
-                           && BabReadWhole(text(2), s.StockChange);
+    s.OverheadInputValid = BabReadWhole(text(0), s.FM) && BabReadWhole(text(1), s.FL) &&
+                           BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt) &&
+                           BabReadWhole(text(2), s.StockChange);
     return s.OverheadInputValid;
 }
 
@@ -239,6 +239,42 @@ void ComputePeriodCosts(CostUnitProgramme& p)
     t.SalesResult = t.Revenue - t.SekoSales;
 }
 
+QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
+{
+    if (p.PerUnitMode)
+        return {};
+    const int n = std::min<int>(p.ProductCount, CostUnitSlots);
+    bool anyQuantity = false;
+    for (int k = 1; k <= n; ++k)
+        anyQuantity = anyQuantity || p.Slot(k).Quantity > 0;
+    if (!anyQuantity)
+        return {};
+    QList<int> losing;
+    for (int k = 1; k <= n; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        const bool costs = s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 ||
+                           s.Revenue != 0;
+        if (s.Quantity < 1 && costs)
+            losing.append(k);
+    }
+    return losing;
+}
+
+QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
+{
+    QStringList lines{QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück "
+                                     "umgestellt."),
+                      QStringLiteral("Ohne Produktionsmenge gehen dabei alle Einzelkosten und "
+                                     "Umsatzerlöse verloren von:")};
+    for (int k : products)
+        lines << QStringLiteral("   Produkt %1 \u201E%2\u201C (Produktionsmenge %3)")
+                     .arg(k)
+                     .arg(p.Slot(k).Name.trimmed())
+                     .arg(p.Slot(k).Quantity);
+    lines << QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?");
+    return lines.join(u'\n');
+}
+
 void TakeProductCount(CostUnitProgramme& p, int spinValue)
 {
     p.ProductCount = spinValue;
@@ -284,7 +320,7 @@ void ResetFullCostState(FullCostState& f)
 // --- cost-centre grids and sheets ---------------------------------------------
 
 KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
-                                  const QString& currencyParen)
+                                   const QString& currencyParen)
 {
     KostenGridTable t;
     t.colCount = 7;
@@ -384,7 +420,7 @@ QString BabRate(double rate)
     return BabFmt("%9.2n", rate) + QStringLiteral(" %");
 }
 
-} // namespace
+}  // namespace
 
 BabSheet OverheadRateSheet(const CostCentreSheet& s)
 {
@@ -407,9 +443,8 @@ BabSheet OverheadRateSheet(const CostCentreSheet& s)
         sheet.items.append(BabText(QString::fromUtf8(f.numerator), -7, f.y + 1));
         sheet.items.append(BabText(QString::fromUtf8(f.name), -9, f.y));
         sheet.items.append(BabLine(-7, f.y - 0.4, -3, f.y - 0.4));
-        sheet.items.append(
-            BabRight(QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6,
-                     f.y, 5));
+        sheet.items.append(BabRight(
+            QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6, f.y, 5));
         sheet.items.append(BabText(QString::fromUtf8(f.denominator), -7, f.y - 1));
     }
     return sheet;
@@ -418,7 +453,7 @@ BabSheet OverheadRateSheet(const CostCentreSheet& s)
 BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, bool printed)
 {
     BabSheet sheet{QStringLiteral("SELBSTKOSTEN"), -10, 12, printed ? -11.0 : -12.0,
-                   printed ? 10.0 : 12.0, {}};
+                   printed ? 10.0 : 12.0,          {}};
     auto& items = sheet.items;
     auto label = [&](const char* text, double y) {
         items.append(BabText(QString::fromUtf8(text), -9, y));
@@ -524,8 +559,8 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
     const int records = int(bytes.size() / TraegerRecordSize);
     if (records < 1)
         return false;
-    const rtl::TRecord r = rtl::TRecord::FromBytes(
-        bytes.mid((records - 1) * TraegerRecordSize, TraegerRecordSize));
+    const rtl::TRecord r =
+        rtl::TRecord::FromBytes(bytes.mid((records - 1) * TraegerRecordSize, TraegerRecordSize));
     const std::int32_t count = r.Int32(kKtrCount);
     if (count < 0 || count > CostUnitMaxProducts)
         return false;

@@ -208,6 +208,12 @@ bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts);
 
 void ComputeUnitCosts(CostUnitProgramme& p);
 void ComputePeriodCosts(CostUnitProgramme& p);
+// In per-product-type mode the first quantity above 0 switches to per-unit
+// costs, and a product whose quantity is below 1 then loses every cost:
+// the numbers (1-based) of the products that hold costs and would lose them.
+QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p);
+// The question before that switch, naming those products and why.
+QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products);
 // spinValue: the count the active sub-program's spin edit shows.
 void TakeProductCount(CostUnitProgramme& p, int spinValue);
 void ClearProductData(CostUnitProgramme& p);

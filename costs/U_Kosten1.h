@@ -584,6 +584,8 @@ private:
     bool openProgrammeChange(ProgrammeChange change);
     // Reads the change's entry grid (nothing for none); false, after the
     // message, when a cell did not convert.
+    // False when the user does not go on with a switch that drops costs.
+    bool confirmPerUnitSwitch(const CostUnitProgramme& before);
     bool readProgrammeChange(std::optional<ProgrammeChange> change);
 
 public:

@@ -1,8 +1,8 @@
 // "Kostenträgerrechnung" of TFormKosten: the input and output panels of the
 // cost-unit accounting, the rate panel it shares, its handlers and the
 // "*.ktr" files.
-#include "costs/U_Kosten1.h"
 #include "costs/U_BabDeckung.h"
+#include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
@@ -16,44 +16,55 @@
 
 namespace {
 
-CostUnitProgramme& Programme() { return Kosten.KostenVoll.Programme; }
+CostUnitProgramme& Programme()
+{
+    return Kosten.KostenVoll.Programme;
+}
 
 constexpr TGridOptions kKtrGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
 
 QStringList CostUnitMemo()
 {
-    return {QStringLiteral("    Mit diesem Programm können Sie "),
-            QStringLiteral("    - eine Kostenträgerstückrechnung (Zuschlagskalkulation) erstellen,"),
-            QStringLiteral("    - eine Kostenträgerzeitrechnung für das Produktionsprogramm vornehmen,"),
-            QStringLiteral("    - das Betriebsergebnis (Gewinn / Verlust) ermitteln,"),
-            QStringLiteral("    - die Auswirkungen von Änderungen des Produktionsprogramms analysieren."),
-            QStringLiteral(" "),
-            QStringLiteral("Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien   "),
-            QStringLiteral("mit entsprechenden Eingabedaten benutzen.     ")};
+    return {
+        QStringLiteral("    Mit diesem Programm können Sie "),
+        QStringLiteral("    - eine Kostenträgerstückrechnung (Zuschlagskalkulation) erstellen,"),
+        QStringLiteral(
+            "    - eine Kostenträgerzeitrechnung für das Produktionsprogramm vornehmen,"),
+        QStringLiteral("    - das Betriebsergebnis (Gewinn / Verlust) ermitteln,"),
+        QStringLiteral(
+            "    - die Auswirkungen von Änderungen des Produktionsprogramms analysieren."),
+        QStringLiteral(" "),
+        QStringLiteral(
+            "Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien   "),
+        QStringLiteral("mit entsprechenden Eingabedaten benutzen.     ")};
 }
 
-} // namespace
+}  // namespace
 
 // --- building -----------------------------------------------------------------------
 
 void TFormKosten::buildRatePanel()
 {
     PanelZuschlag = ui::NewPanel(PanelVoll, QStringLiteral("PanelZuschlag"), alTop, 170);
-    LabelZuschlagTitel = ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabelZuschlagTitel"));
+    LabelZuschlagTitel =
+        ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabelZuschlagTitel"));
     LabelZuschlagTitel->SetCaption(QStringLiteral("ZUSCHLAGSSÄTZE"));
     LabelZuschlagTitel->SetBounds(8, 6, 300, 18);
     const char* captions[] = {"1. MATERIALGEMEINKOSTENZUSCHLAGSSATZ     (MGKZ)",
                               "2. FERTIGUNGSGEMEINKOSTENZUSCHLAGSSATZ   (FGKZ)",
                               "3. VERWALTUNGSGEMEINKOSTENZUSCHLAGSSATZ  (VwGKZ)",
                               "4. VERTRIEBSGEMEINKOSTENZUSCHLAGSSATZ    (VtGKZ)"};
-    TLabel** labels[] = {&LabeltraegerEin1, &LabeltraegerEin2, &LabeltraegerEin3, &LabeltraegerEin4};
+    TLabel** labels[] = {&LabeltraegerEin1, &LabeltraegerEin2, &LabeltraegerEin3,
+                         &LabeltraegerEin4};
     TEdit** edits[] = {&EdittraegerEin1, &EdittraegerEin2, &EdittraegerEin3, &EdittraegerEin4};
     for (int i = 0; i < 4; ++i) {
         const int top = 30 + 28 * i;
-        *labels[i] = ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabeltraegerEin%1").arg(i + 1));
+        *labels[i] =
+            ui::NewControl<TLabel>(PanelZuschlag, QStringLiteral("LabeltraegerEin%1").arg(i + 1));
         (*labels[i])->SetCaption(QString::fromUtf8(captions[i]));
         (*labels[i])->SetBounds(8, top + 3, 400, 18);
-        *edits[i] = ui::NewControl<TEdit>(PanelZuschlag, QStringLiteral("EdittraegerEin%1").arg(i + 1));
+        *edits[i] =
+            ui::NewControl<TEdit>(PanelZuschlag, QStringLiteral("EdittraegerEin%1").arg(i + 1));
         (*edits[i])->SetBounds(420, top, 110, 23);
     }
     BitBtnZuschlag = ui::NewButton<TBitBtn>(PanelZuschlag, QStringLiteral("BitBtnZuschlag"),
@@ -76,9 +87,9 @@ void TFormKosten::buildCostUnitPanel()
     PanelKT->SetBevelOuter(bvNone);
 
     const ProgrammeInput in = buildProgrammeInput(
-        PanelKT, {"PaneltraegerEin", "BitBtntraegerEingabe", "BitBtntraegerLaden", "BitBtntraegerSpeichern",
-                  "BitBtntraegerAusgabe", "LabelTraegerAnzahl", "SpinEdittraeger", "RadioGroupTraeger",
-                  "RadioGroupEinArt"});
+        PanelKT, {"PaneltraegerEin", "BitBtntraegerEingabe", "BitBtntraegerLaden",
+                  "BitBtntraegerSpeichern", "BitBtntraegerAusgabe", "LabelTraegerAnzahl",
+                  "SpinEdittraeger", "RadioGroupTraeger", "RadioGroupEinArt"});
     PaneltraegerEin = in.panel;
     BitBtntraegerEingabe = in.entry;
     BitBtntraegerLaden = in.open;
@@ -93,7 +104,8 @@ void TFormKosten::buildCostUnitPanel()
     TPanel* druck = ui::NewPanel(PanelTraegerAus, QStringLiteral("PanelTraegerDruck"), alRight);
     druck->SetWidth(120);
     druck->SetBevelOuter(bvNone);
-    BitBtn5 = ui::NewButton<TBitBtn>(druck, QStringLiteral("BitBtn5"), QStringLiteral("Drucken"), 8, 4, 105, 27);
+    BitBtn5 = ui::NewButton<TBitBtn>(druck, QStringLiteral("BitBtn5"), QStringLiteral("Drucken"), 8,
+                                     4, 105, 27);
     BitBtn5->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
     BitBtnTraegerNeu = ui::NewButton<TBitBtn>(PanelTraegerAus, QStringLiteral("BitBtnTraegerNeu"),
                                               QStringLiteral("Neue Eingabe"), 4, 4, 118, 27);
@@ -104,7 +116,8 @@ void TFormKosten::buildCostUnitPanel()
          QStringLiteral("KOSTENTRÄGERZEITRECHNUNG ")});
     RadioGroupTraegerAus->SetBounds(4, 34, 660, 42);
     RadioGroupTraegerAendern = ui::NewRadioGroup(
-        PanelTraegerAus, QStringLiteral("RadioGroupTraegerAendern"), QStringLiteral("Änderungen :"), 4,
+        PanelTraegerAus, QStringLiteral("RadioGroupTraegerAendern"), QStringLiteral("Änderungen :"),
+        4,
         {QStringLiteral("PRODUKTIONSMENGEN"), QStringLiteral("STÜCKPREISE/UMSATZERLÖSE"),
          QStringLiteral("ZUSCHLAGSSÄTZE"), QStringLiteral("BESTANDSVERÄNDERUNGEN"),
          QStringLiteral("DATENSATZ HINZUFÜGEN"), QStringLiteral("DATENSATZ ÄNDERN"),
@@ -128,13 +141,14 @@ void TFormKosten::buildCostUnitPanel()
 
 // --- panel helpers ------------------------------------------------------------------------
 
-TFormKosten::ProgrammeInput TFormKosten::buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& n)
+TFormKosten::ProgrammeInput TFormKosten::buildProgrammeInput(TPanel* parent,
+                                                             const ProgrammeInputNames& n)
 {
     ProgrammeInput in{};
     in.panel = ui::NewPanel(parent, QString::fromLatin1(n.panel), alTop, 112);
     auto button = [&in](const char* name, const char* caption, int left) {
-        return ui::NewButton<TBitBtn>(in.panel, QString::fromLatin1(name), QString::fromUtf8(caption), left, 4,
-                                      110, 27);
+        return ui::NewButton<TBitBtn>(in.panel, QString::fromLatin1(name),
+                                      QString::fromUtf8(caption), left, 4, 110, 27);
     };
     in.entry = button(n.entry, "Eingabe", 4);
     in.open = button(n.open, "Öffnen", 118);
@@ -144,19 +158,22 @@ TFormKosten::ProgrammeInput TFormKosten::buildProgrammeInput(TPanel* parent, con
     in.save->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
     in.evaluate->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
     in.countLabel = ui::NewControl<TLabel>(in.panel, QString::fromLatin1(n.countLabel));
-    in.countLabel->SetCaption(QStringLiteral("Wieviele Produktarten umfaßt das Produktionsprogramm (max. 5) ? "));
+    in.countLabel->SetCaption(
+        QStringLiteral("Wieviele Produktarten umfaßt das Produktionsprogramm (max. 5) ? "));
     in.countLabel->SetBounds(8, 40, 440, 18);
     in.count = ui::NewControl<TSpinEdit>(in.panel, QString::fromLatin1(n.count));
     in.count->SetMinValue(1);
     in.count->SetMaxValue(CostUnitMaxProducts);
     in.count->SetValue(1);
     in.count->SetBounds(456, 36, 50, 23);
-    in.given = ui::NewRadioGroup(in.panel, QString::fromLatin1(n.given), QStringLiteral("Gegeben:"), 2,
-                                 {QStringLiteral("Einzelkosten je Stück"), QStringLiteral("Einzelkosten je Produktart")});
+    in.given = ui::NewRadioGroup(
+        in.panel, QString::fromLatin1(n.given), QStringLiteral("Gegeben:"), 2,
+        {QStringLiteral("Einzelkosten je Stück"), QStringLiteral("Einzelkosten je Produktart")});
     in.given->SetBounds(4, 62, 380, 44);
     in.given->SetItemIndex(0);
-    in.kind = ui::NewRadioGroup(in.panel, QString::fromLatin1(n.kind), QStringLiteral("Eingabe: "), 2,
-                                {QStringLiteral("PRODUKTDATEN"), QStringLiteral("ZUSCHLAGSSÄTZE")});
+    in.kind =
+        ui::NewRadioGroup(in.panel, QString::fromLatin1(n.kind), QStringLiteral("Eingabe: "), 2,
+                          {QStringLiteral("PRODUKTDATEN"), QStringLiteral("ZUSCHLAGSSÄTZE")});
     in.kind->SetBounds(390, 62, 330, 44);
     return in;
 }
@@ -164,12 +181,18 @@ TFormKosten::ProgrammeInput TFormKosten::buildProgrammeInput(TPanel* parent, con
 std::optional<TFormKosten::ProgrammeChange> TFormKosten::TraegerChange(int item)
 {
     switch (item) {
-    case 0: return ProgrammeChange::Quantities;
-    case 1: return ProgrammeChange::Prices;
-    case 3: return ProgrammeChange::StockChanges;
-    case 4: return ProgrammeChange::Add;
-    case 5: return ProgrammeChange::Edit;
-    default: return std::nullopt;
+    case 0:
+        return ProgrammeChange::Quantities;
+    case 1:
+        return ProgrammeChange::Prices;
+    case 3:
+        return ProgrammeChange::StockChanges;
+    case 4:
+        return ProgrammeChange::Add;
+    case 5:
+        return ProgrammeChange::Edit;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -178,8 +201,8 @@ void TFormKosten::setPerUnitMode(bool perUnit)
     Programme().PerUnitMode = perUnit;
     PanelStringGridTitel->SetCaption(
         (perUnit ? QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in ")
-                 : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in "))
-        + Kosten.KostenCurrencySign);
+                 : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in ")) +
+        Kosten.KostenCurrencySign);
 }
 
 bool TFormKosten::openProgrammeChange(ProgrammeChange change)
@@ -221,26 +244,55 @@ bool TFormKosten::openProgrammeChange(ProgrammeChange change)
 bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
 {
     CostUnitProgramme& p = Programme();
+    const CostUnitProgramme before = p;
     p.QuantitiesValid = p.ChangeInputValid = p.PriceInputValid = true;
     const QList<QStringList> cells = gridCells();
     if (change) {
         switch (*change) {
-        case ProgrammeChange::Quantities: ReadQuantities(p, cells); break;
-        case ProgrammeChange::Prices: ReadPrices(p, cells); break;
-        case ProgrammeChange::StockChanges: ReadStockChanges(p, cells); break;
+        case ProgrammeChange::Quantities:
+            ReadQuantities(p, cells);
+            break;
+        case ProgrammeChange::Prices:
+            ReadPrices(p, cells);
+            break;
+        case ProgrammeChange::StockChanges:
+            ReadStockChanges(p, cells);
+            break;
         case ProgrammeChange::Add:
             // Nothing to read when there was no free slot.
             if (addSlot_ > 0)
                 ReadAddedProduct(p, addSlot_, cells);
             break;
-        case ProgrammeChange::Edit: ReadProductionProgramme(p, cells); break;
+        case ProgrammeChange::Edit:
+            ReadProductionProgramme(p, cells);
+            break;
         }
     }
     if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
         ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
         return false;
     }
+    if (!confirmPerUnitSwitch(before))
+        return false;
     return true;
+}
+
+bool TFormKosten::confirmPerUnitSwitch(const CostUnitProgramme& before)
+{
+    CostUnitProgramme& p = Programme();
+    // Reading the quantities has switched already: judge the costs held before.
+    CostUnitProgramme check = p;
+    if (p.PerUnitMode && !before.PerUnitMode) {
+        check = before;
+        for (int k = 1; k <= std::min<int>(p.ProductCount, CostUnitSlots); ++k)
+            check.Slot(k).Quantity = p.Slot(k).Quantity;
+    }
+    const QList<int> losing = ProductsLosingCostsOnSwitch(check);
+    if (losing.isEmpty() || ui::ConfirmYesNo(PerUnitSwitchQuestion(check, losing)))
+        return true;
+    // Not going on: the data stay as they were, the entry stays open.
+    p = before;
+    return false;
 }
 
 void TFormKosten::refitCostUnitPanel(TPanel* shown)
@@ -309,7 +361,8 @@ void TFormKosten::ShowPeriodCostTable()
 
 void TFormKosten::ShowRatePanel()
 {
-    PanelVoll->SetHeight(PanelZuschlag->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+    PanelVoll->SetHeight(PanelZuschlag->Height() + PanelVollTitel->Height() +
+                         RadioGroupVK->Height() + 2);
     PanelZuschlag->Show();
 }
 
@@ -351,7 +404,10 @@ void TFormKosten::showCostUnitStart()
 
 // --- input panel -----------------------------------------------------------------------------
 
-void TFormKosten::RadioGroupTraegerClick() { setPerUnitMode(RadioGroupTraeger->ItemIndex() == 0); }
+void TFormKosten::RadioGroupTraegerClick()
+{
+    setPerUnitMode(RadioGroupTraeger->ItemIndex() == 0);
+}
 
 void TFormKosten::BitBtntraegerEingabeClick()
 {
@@ -403,26 +459,40 @@ void TFormKosten::costUnitEntryDone()
         w->show();
 }
 
-void TFormKosten::EdittraegerEin1KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin2, key); }
+void TFormKosten::EdittraegerEin1KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EdittraegerEin2, key);
+}
 
-void TFormKosten::EdittraegerEin2KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin3, key); }
+void TFormKosten::EdittraegerEin2KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EdittraegerEin3, key);
+}
 
-void TFormKosten::EdittraegerEin3KeyPress(QChar& key) { ui::FocusOnEnter(EdittraegerEin4, key); }
+void TFormKosten::EdittraegerEin3KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EdittraegerEin4, key);
+}
 
-void TFormKosten::EdittraegerEin4KeyPress(QChar& key) { ui::FocusOnEnter(BitBtnZuschlag, key); }
+void TFormKosten::EdittraegerEin4KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(BitBtnZuschlag, key);
+}
 
 void TFormKosten::BitBtnZuschlagClick()
 {
     CostUnitProgramme& p = Programme();
     // Each rate is taken as soon as it converts; a failure stops silently.
-    const std::pair<TEdit*, double*> rates[] = {
-        {EdittraegerEin1, &p.MGKZ}, {EdittraegerEin2, &p.FGKZ},
-        {EdittraegerEin3, &p.VwGKZ}, {EdittraegerEin4, &p.VtGKZ}};
+    const std::pair<TEdit*, double*> rates[] = {{EdittraegerEin1, &p.MGKZ},
+                                                {EdittraegerEin2, &p.FGKZ},
+                                                {EdittraegerEin3, &p.VwGKZ},
+                                                {EdittraegerEin4, &p.VtGKZ}};
     for (const auto& [edit, rate] : rates)
         if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
             return;
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
-                                                      RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
+                                         RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
         w->show();
     PanelZuschlag->Hide();
     p.RatesEntered = true;
@@ -451,8 +521,10 @@ void TFormKosten::BitBtnZuschlagBABClick()
     p.FGKZ = bab.IstFGKZ;
     p.VwGKZ = bab.IstVwGKZ;
     p.VtGKZ = bab.IstVtGKZ;
-    const std::pair<TEdit*, double> shown[] = {{EdittraegerEin1, p.MGKZ}, {EdittraegerEin2, p.FGKZ},
-                                               {EdittraegerEin3, p.VwGKZ}, {EdittraegerEin4, p.VtGKZ}};
+    const std::pair<TEdit*, double> shown[] = {{EdittraegerEin1, p.MGKZ},
+                                               {EdittraegerEin2, p.FGKZ},
+                                               {EdittraegerEin3, p.VwGKZ},
+                                               {EdittraegerEin4, p.VtGKZ}};
     for (const auto& [edit, rate] : shown)
         edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
 }
@@ -475,9 +547,15 @@ void TFormKosten::BitBtntraegerAusgabeClick()
     RadioGroupTraegerAusClick();
 }
 
-void TFormKosten::BitBtntraegerLadenClick() { openProgrammeFile(CostUnitFile(), BitBtntraegerAusgabe); }
+void TFormKosten::BitBtntraegerLadenClick()
+{
+    openProgrammeFile(CostUnitFile(), BitBtntraegerAusgabe);
+}
 
-void TFormKosten::BitBtntraegerSpeichernClick() { saveProgrammeFile(CostUnitFile()); }
+void TFormKosten::BitBtntraegerSpeichernClick()
+{
+    saveProgrammeFile(CostUnitFile());
+}
 
 void TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
 {
@@ -501,7 +579,10 @@ void TFormKosten::saveProgrammeFile(const CostUnitFileKind& kind)
     SaveCostUnitFile(kind);
 }
 
-void TFormKosten::SpinEdittraegerChange() { Programme().ProductCount = SpinEdittraeger->Value(); }
+void TFormKosten::SpinEdittraegerChange()
+{
+    Programme().ProductCount = SpinEdittraeger->Value();
+}
 
 // --- output panel ----------------------------------------------------------------------------
 
@@ -537,7 +618,9 @@ void TFormKosten::RadioGroupTraegerAusClick()
             ShowPeriodCostTable();
         }
         break;
-    default: PanelStringGrid->Hide(); break;
+    default:
+        PanelStringGrid->Hide();
+        break;
     }
 }
 
@@ -569,7 +652,8 @@ void TFormKosten::RadioGroupTraegerAendernClick()
         RadioGroupTraegerAus->Show();
         RadioGroupTraegerAusClick();
         return;
-    default: break;
+    default:
+        break;
     }
     const std::optional<ProgrammeChange> change = TraegerChange(item);
     if (!change)
@@ -603,8 +687,8 @@ void TFormKosten::DeleteProductRecord()
 {
     CostUnitProgramme& p = Programme();
     QString answer = rtl::IntToStr(p.ProductCount + 1);
-    if (!ui::InputQuery(QStringLiteral("Satz löschen"), QStringLiteral("Nr. des zu löschenden Datensatzes"),
-                        answer)) {
+    if (!ui::InputQuery(QStringLiteral("Satz löschen"),
+                        QStringLiteral("Nr. des zu löschenden Datensatzes"), answer)) {
         ui::ShowMessage(QStringLiteral("Löschung abgebrochen"));
         return;
     }
@@ -617,8 +701,8 @@ void TFormKosten::DeleteProductRecord()
     }
     DeleteCostUnitProduct(p, k);
     showProductCount();
-    ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k})
-                    + QStringLiteral(" wurde gelöscht."));
+    ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k}) +
+                    QStringLiteral(" wurde gelöscht."));
     p.ProductDeleted = true;
 }
 
@@ -659,7 +743,9 @@ void TFormKosten::BitBtnTraegerNeuClick()
 
 TFormKosten::CostUnitFileKind TFormKosten::CostUnitFile() const
 {
-    return {QStringLiteral("traeger"), QStringLiteral("ktr"), QStringLiteral("Kostenträger|*.ktr"),
+    return {QStringLiteral("traeger"),
+            QStringLiteral("ktr"),
+            QStringLiteral("Kostenträger|*.ktr"),
             {BitBtntraegerSpeichern, BitBtntraegerAusgabe}};
 }
 
@@ -673,7 +759,7 @@ void PrepareCostUnitDialog(ui::TFileDialog& d, const TFormKosten::CostUnitFileKi
     d.FileName.clear();
 }
 
-} // namespace
+}  // namespace
 
 void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
 {
@@ -695,12 +781,13 @@ void TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
 {
     PrepareCostUnitDialog(OpenDialog, kind);
     if (!OpenDialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei ") + OpenDialog.FileName
-                        + QStringLiteral("\nkonnte nicht geladen werden"));
+        ui::ShowMessage(QStringLiteral("Datei ") + OpenDialog.FileName +
+                        QStringLiteral("\nkonnte nicht geladen werden"));
         return;
     }
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !DecodeTraegerRecords(bytes, Programme())) {
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
+        !DecodeTraegerRecords(bytes, Programme())) {
         ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
         return;
     }

@@ -16,8 +16,8 @@ QString KostenVGMoney(double v)
 
 QString KostenVGLine(const QString& caption, int quantity, double cost)
 {
-    return caption + rtl::Format(QStringLiteral("%5d"), {quantity}) + QStringLiteral(" Stück kosten ")
-           + KostenVGMoney(cost);
+    return caption + rtl::Format(QStringLiteral("%5d"), {quantity}) +
+           QStringLiteral(" Stück kosten ") + KostenVGMoney(cost);
 }
 
 }  // namespace
@@ -42,9 +42,12 @@ CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, doub
 {
     CostCompareRead r;
     r.Ok = converted;
+    // A refusal is decided on the figures on screen: after a field that did
+    // not convert, the stored costs may be those of the last run.
     if (!converted) {
         r.Messages << QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
         r.FocusField = 0;
+        return r;
     }
     if (variableCost1 == variableCost2) {
         r.Messages << QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
@@ -74,9 +77,8 @@ CostCrossing CostLinesCrossing(double fixedDifference, double variableDifference
 
 CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in)
 {
-    const bool converted =
-        ReadCostFields(texts, in.Quantity,
-                       {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
+    const bool converted = ReadCostFields(
+        texts, in.Quantity, {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
     return FinishCostCompareRead(converted, in.VariableCost1, in.VariableCost2);
 }
 
@@ -97,9 +99,10 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
     const auto nearestTen = rtl::Round(c.CriticalQuantity / 10);
     out.Start = int(std::max<std::int64_t>(0, 10 * nearestTen - 10 * std::int64_t(c.Step)));
 
-    out.Labels = {QStringLiteral("Kritische Stückzahl: ")
-                      + rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
-                  QStringLiteral("Kosten bei kritischer Stückzahl: ") + KostenVGMoney(out.CriticalCost),
+    out.Labels = {QStringLiteral("Kritische Stückzahl: ") +
+                      rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
+                  QStringLiteral("Kosten bei kritischer Stückzahl: ") +
+                      KostenVGMoney(out.CriticalCost),
                   KostenVGLine(QStringLiteral("Anlage 1: "), in.Quantity,
                                in.Quantity * in.VariableCost1 + in.FixedCost1),
                   KostenVGLine(QStringLiteral("Anlage 2: "), in.Quantity,

@@ -159,6 +159,7 @@ TEST_F(FormKostenTraegerTest, PerProductTypeNeedsQuantitiesThenTurnsPerUnit)
     Change(0);
     form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
     form->StringGrid->SetCells(2, 3, QStringLiteral("0"));
+    script.yes();  // B's costs go, the user goes on
     form->BitBtnEingabeEnde->Click();
     EXPECT_TRUE(P().PerUnitMode);  // a quantity above 0 switches to per-unit values
     EXPECT_DOUBLE_EQ(P().Slot(1).FmUnit, 100);
@@ -346,6 +347,37 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     script.cancel();
     form->BitBtntraegerLaden->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei \nkonnte nicht geladen werden"));
+}
+
+TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
+{
+    EnterProducts(false, {{"Alpha", "10000", "5000", "1000", "500"},
+                          {"Beta", "20000", "8000", "0", "1000"}});
+    EnterRates({"10", "100", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    Output(2);
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("1000"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("0"));
+
+    script.no();
+    form->BitBtnEingabeEnde->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    const QString question = script.last().text;
+    EXPECT_TRUE(question.contains(QStringLiteral("Produkt 2 \u201EBeta\u201C (Produktionsmenge 0)")))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("Alpha")));
+    // Not going on keeps every figure and the entry open.
+    EXPECT_FALSE(P().PerUnitMode);
+    EXPECT_EQ(P().Slot(2).FmType, 20000);
+    EXPECT_EQ(P().Slot(1).Quantity, 0);
+    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+
+    script.yes();
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_TRUE(P().PerUnitMode);
+    EXPECT_EQ(P().Slot(2).FmType, 0);
+    EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
 }
 
 } // namespace

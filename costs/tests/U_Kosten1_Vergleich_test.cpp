@@ -236,9 +236,10 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
         QStringList messages;
     };
     const Case cases[] = {
-        // The stored variable costs are still equal after the failed conversion.
-        {"decimal quantity", {"12,5", "23000", "153", "246"}, {inputError, equal}},
-        {"bad cost", {"10", "x", "153", "246"}, {inputError, equal}},
+        // After the first message nothing else is judged: the stored costs
+        // are not those on screen.
+        {"decimal quantity", {"12,5", "23000", "153", "246"}, {inputError}},
+        {"bad cost", {"10", "x", "153", "246"}, {inputError}},
         {"equal variable costs", {"10", "23000", "153", "153"}, {equal}},
         {"critical quantity too large", {"10", "1e12", "153", "154"}, {noCritical}},
     };
@@ -258,6 +259,27 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
             EXPECT_EQ(Focused(), form->EditEigenFremd1) << c.name;
         }
     }
+}
+
+TEST_F(FormKostenVergleichTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)
+{
+    ui::DialogScript script;
+    form->ButtonKostenVergleich->Click();
+    auto run = [&](const char* quantity, const char* variable2) {
+        const char* texts[] = {quantity, "23000", "153", "0", variable2};
+        TEdit* edits[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                          form->EditKostenVergleich3, form->EditKostenVergleich4,
+                          form->EditKostenVergleich5};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(QString::fromLatin1(texts[i]));
+        script.clearShown();
+        form->BitBtnKostenVergleichAusgabe->Click();
+        return script.texts();
+    };
+    EXPECT_EQ(run("10", "153"),
+              QStringList{"Bei gleichen variablen Kosten kein Vergleich möglich"});
+    EXPECT_EQ(run("abc", "246"), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+    EXPECT_EQ(Focused(), form->EditKostenVergleich1);
 }
 
 TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)

@@ -159,18 +159,20 @@ TEST_F(KostenVG, ReadMakeOrBuy)
          {},
          -1,
          {-5, -100, 2.5, -3}},
-        // a quantity with decimals fails; the stored variable costs (0 and 0) are equal too
+        // a quantity with decimals fails; the stored variable costs (0 and 0)
+        // are not what the screen shows, so they are not judged
         {{QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
          {},
          false,
-         {KostenVGInputError, KostenVGEqual},
+         {KostenVGInputError},
          0,
          {}},
-        // the failure keeps the bought-in cost stored before, which now equals the own one
+        // the failure keeps the bought-in cost stored before, which now equals
+        // the own one: only the input error is told
         {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("x")},
          {1, 1, 1, 3},
          false,
-         {KostenVGInputError, KostenVGEqual},
+         {KostenVGInputError},
          0,
          {10, 5, 3, 3}},
         {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("")},
@@ -221,7 +223,7 @@ TEST_F(KostenVG, ReadPlantComparisonInEditOrder)
          QStringLiteral("4")},
         equal);
     EXPECT_FALSE(bad.Ok);
-    EXPECT_EQ(bad.Messages, (QStringList{KostenVGInputError, KostenVGEqual}));
+    EXPECT_EQ(bad.Messages, (QStringList{KostenVGInputError}));
     EXPECT_EQ(bad.FocusField, 0);
 }
 

@@ -293,6 +293,26 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     EXPECT_GT(rowWith(1, "- dynamisch "), 0);
 }
 
+TEST_F(FormInvTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)
+{
+    ui::DialogScript script;
+    form->ButtonKostenVergleich->Click();
+    auto run = [&](const char* quantity, const char* variable2) {
+        const char* texts[] = {quantity, "640000", "153", "13000", variable2};
+        TEdit* edits[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                          form->EditKostenVergleich3, form->EditKostenVergleich4,
+                          form->EditKostenVergleich5};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(QString::fromLatin1(texts[i]));
+        script.clearShown();
+        form->BitBtnKostenVergleichAusgabe->Click();
+        return script.texts();
+    };
+    EXPECT_EQ(run("100", "153"),
+              QStringList{"Bei gleichen variablen Kosten kein Vergleich möglich"});
+    EXPECT_EQ(run("abc", "246"), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+}
+
 TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
 {
     testing_ui::showActive(form);
