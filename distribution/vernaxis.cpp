@@ -188,6 +188,7 @@ void TFormNetz::buildGrids()
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnExit = [this] { StringGridExit(); };
     PanelGrid->Hide();
+    hideResults();  // the input view starts without the tables' panels
 }
 
 // --- creation and showing --------------------------------------------------------
@@ -256,6 +257,12 @@ void TFormNetz::ClearNetzGrids()
         for (int r = 0; r < g->RowCount(); ++r)
             for (int c = 0; c < g->ColCount(); ++c)
                 g->SetCells(c, r, QString());
+}
+
+void TFormNetz::hideResults()
+{
+    HideNetzPanels();
+    PanelInfo2->SetCaption(QString());
 }
 
 void TFormNetz::HideNetzPanels()

@@ -117,6 +117,9 @@ private:
     void showWorkingTarget();
     // The steps of "Neu" after its question.
     void startEmptyMatrix();
+    // Hides what the tables showed, so nothing of an evaluated matrix
+    // stays on screen with the next one.
+    void hideResults();
     // True when the save ran and succeeded.
     bool saveWithDialog();
     void showTable(const NetzTable& t);

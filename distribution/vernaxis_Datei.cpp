@@ -29,6 +29,7 @@ void TFormNetz::startEmptyMatrix()
     Netz.ResetWorking();
     ClearNetzGrids();
     Netz.CommitWorkingData();
+    hideResults();
     ComboBoxZG->ClearItems();
     ComboBoxZG->SetText(QString());
     Netz.working.count = 1;
@@ -82,6 +83,7 @@ void TFormNetz::BitBtnOeffnenClick()
         } else {
             Netz.ResetWorking();
             ClearNetzGrids();
+            hideResults();
             Netz.CrossImpactEvaluated = false;
         }
     }
@@ -94,6 +96,7 @@ void TFormNetz::BitBtnOeffnenClick()
     }
     Netz.CrossImpactEvaluated = true;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+    hideResults();
     PanelAusgabe->Hide();
     PanelZGzahl->Hide();
     PanelGrid->Hide();

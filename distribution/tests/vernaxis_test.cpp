@@ -13,6 +13,7 @@
 
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -261,6 +262,71 @@ TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
     form->BitBtnPeriode->Click();
     EXPECT_EQ(form->StringGrid->RowCount(), 2);
     EXPECT_EQ(Cell(0, 1), QString());
+}
+
+// The texts of every visible panel and label of the grid area.
+QStringList NetzVisibleCaptions(const TFormNetz& form)
+{
+    QStringList texts;
+    for (const QWidget* w : form.PanelGrid->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (const auto* p = dynamic_cast<const TPanel*>(w))
+            texts << p->Caption();
+        else if (const auto* l = dynamic_cast<const TLabel*>(w))
+            texts << l->Caption();
+    }
+    return texts;
+}
+
+TEST_F(FormNetzTest, NoResultOfTheEvaluatedMatrixShowsWithTheNextOne)
+{
+    QTemporaryDir dir;
+    CrossImpactData twelve;
+    twelve.count = 12;
+    twelve.target = QStringLiteral("E1");
+    for (int i = 0; i < NetzMaxElements; ++i) {
+        twelve.names[i] = QStringLiteral("E%1").arg(i + 1);
+        for (int j = 0; j < NetzMaxElements; ++j)
+            twelve.matrix[i][j] = std::int8_t(i == j ? 0 : 1);
+    }
+    const QString file = dir.filePath("zwoelf.ntz");
+    testsupport::WriteAll(file, NetzRecordBytes(twelve));
+
+    // Each way to the next matrix, taken from the verdict of the last one
+    // ("Neu" first: it leaves nothing evaluated for the next round's "Neu").
+    const struct {
+        const char* way;
+        std::function<void(ui::DialogScript&)> next;
+    } ways[] = {
+        {"Neu, Nein",
+         [&](ui::DialogScript& script) {
+             script.no();
+             form->BitBtnNeu->Click();
+             form->BitBtnPeriode->Click();
+         }},
+        {"Öffnen, Nein",
+         [&](ui::DialogScript& script) {
+             script.no().fileName(file);
+             form->BitBtnOeffnen->Click();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ui::DialogScript script;
+        EnterThreeNames();
+        EnterLoopMatrix();
+        form->BitBtnAusgabe->Click();
+        form->RadioGroupTabelle->SetItemIndex(4);
+        ASSERT_TRUE(form->PanelInfo2->isVisible());
+        w.next(script);
+        EXPECT_TRUE(form->PanelGrid->isVisible());
+        EXPECT_FALSE(form->PanelInfo2->isVisible());
+        EXPECT_FALSE(form->PanelAP->isVisible());
+        for (const QString& text : NetzVisibleCaptions(*form))
+            EXPECT_FALSE(text.contains("RÜCKKOPPLUNG") || text.contains("System"))
+                << text.toStdString();
+    }
 }
 
 TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
