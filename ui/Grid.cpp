@@ -475,9 +475,9 @@ void TStringGrid::showEditor(const QString* initialText)
     settingEditor_ = true;
     editor_->setText(cells_[col_][row_]);
     settingEditor_ = false;
-    placeEditor();
     editor_->setFont(font());
     editor_->show();
+    placeEditor();  // on its cell before a handler's message can show it
     if (hasFocus() || !isActiveWindow())
         editor_->setFocus(Qt::OtherFocusReason);
     if (initialText) {
@@ -578,6 +578,14 @@ bool TStringGrid::navigationKey(QKeyEvent* e, bool fromEditor)
 
 void TStringGrid::keyPressEvent(QKeyEvent* e)
 {
+    // The focus came back to the grid while its editor stayed open (a cell
+    // check's message box closed and nobody activated the form again): the
+    // key goes on into the editor, which keeps what was typed so far.
+    if (EditorMode()) {
+        editor_->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(editor_, e);
+        return;
+    }
     std::unique_ptr<QKeyEvent> holder;
     QPointer<TStringGrid> self(this);
     QKeyEvent* k = ui::FilterKeyPress(this, e, OnKeyDown, OnKeyPress, holder);

@@ -134,6 +134,29 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     EXPECT_EQ(form->StringGrid1->Row(), 4);
 }
 
+// Real message boxes, as on a desktop without a window manager: nobody
+// gives the form its activation back when a box closes, and the keys reach
+// the form's own focus widget.
+TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
+{
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    form->StringGrid1->FocusCell(2, 5);
+    for (const auto& [key, text] : {std::pair{Qt::Key_Minus, "-"}, std::pair{Qt::Key_5, "5"}}) {
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        testing_ui::pressKey(form->focusWidget(), key, QString::fromLatin1(text));
+        processEvents();
+        EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
+    }
+    EXPECT_EQ(Cell(2, 5), "-5");
+    ui::DialogScript script;
+    form->BitBtnEndeEin->Click();  // still refused at the evaluation
+    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
+    EXPECT_FALSE(ETabelle.DecisionDataEntered);
+    EXPECT_EQ(ETabelle.Weights[3], 0);
+}
+
 TEST_F(FormETabelleTest, SaveClearOpenByteForByte)
 {
     QTemporaryDir dir;

@@ -91,6 +91,7 @@ struct GridForm {
     TStringGrid* grid = new TStringGrid(&form);
     QLineEdit* other = new QLineEdit(&form);
     QStringList edits;
+    QRect editorAtCheck;  // where the editor stood when the cell was checked
     int exits = 0;
 
     GridForm()
@@ -103,6 +104,7 @@ struct GridForm {
         grid->SetOptions(grid->Options() | goEditing);
         grid->OnSetEditText = [this](int c, int r, const QString& v) {
             edits << QStringLiteral("%1,%2=%3").arg(c).arg(r).arg(v);
+            editorAtCheck = grid->viewport()->findChild<QLineEdit*>()->geometry();
             bool ok = false;
             const int n = v.trimmed().toInt(&ok);
             if (!v.trimmed().isEmpty() && (!ok || n < 0 || n > 10)) {
@@ -154,6 +156,8 @@ TEST(TStringGrid, MessageFromTheCellCheckLeavesTheEditorUsable)
         EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
         EXPECT_TRUE(f.grid->EditorMode());
         EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("12"));
+        // The editor stood over its cell while the message showed.
+        EXPECT_EQ(f.editorAtCheck, f.grid->CellRect(1, 1));
         // The check put the focus on the grid: typing goes on in the editor.
         type(QStringLiteral("\b"));
         EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("1"));
