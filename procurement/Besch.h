@@ -511,7 +511,8 @@ private:
     void buildAbcPanel();
     void buildAbcOutputs();
     void buildRecordPanel();
-    bool chooseMaterialFile();
+    enum class MaterialChoice { Chosen, Cancelled, Refused };
+    MaterialChoice chooseMaterialFile();
     bool materialFileReady();
     bool readMaterials(QList<TMaterialSatz>& materials);
     void showAbcOutputArea();

@@ -247,30 +247,45 @@ void TFormBeschaffung::AssignMaterialFile(const QString& name)
 }
 
 // The open dialog; only a file that reads as whole records is bound, so a
-// later action never works on a file it cannot read.
-bool TFormBeschaffung::chooseMaterialFile()
+// later action never works on a file it cannot read. A refused file has
+// shown its message; a cancelled dialog shows none.
+TFormBeschaffung::MaterialChoice TFormBeschaffung::chooseMaterialFile()
 {
     OpenDialogABC.FileName.clear();
     OpenDialogABC.InitialDir = AbcFolder();
     OpenDialogABC.Title = kAbcTitle;
     OpenDialogABC.DefaultExt = QStringLiteral("abc");
     OpenDialogABC.Filter = QStringLiteral("ABC-Analyse|*.abc");
-    if (!OpenDialogABC.Execute()) {
-        ui::ShowMessage(kAbcNotOpened);
-        return false;
-    }
+    if (!OpenDialogABC.Execute())
+        return MaterialChoice::Cancelled;
     const MaterialFileRead read = ReadMaterialFile(OpenDialogABC.FileName);
     if (read.Error) {
         ui::ShowMessage(*read.Error);
-        return false;
+        return MaterialChoice::Refused;
     }
     AssignMaterialFile(OpenDialogABC.FileName);
-    return true;
+    return MaterialChoice::Chosen;
 }
 
+// Every opening of the panel asks for a file again; a cancelled dialog goes
+// on with the file bound earlier in this run, and only with none is there
+// nothing to work on.
 bool TFormBeschaffung::materialFileReady()
 {
-    return Besch.Abc.MaterialFileAssigned || chooseMaterialFile();
+    if (Besch.Abc.MaterialFileAssigned)
+        return true;
+    switch (chooseMaterialFile()) {
+    case MaterialChoice::Chosen:
+        return true;
+    case MaterialChoice::Cancelled:
+        if (!Besch.Abc.MaterialFileName.isEmpty())
+            return true;
+        ui::ShowMessage(kAbcNotOpened);
+        return false;
+    case MaterialChoice::Refused:
+        break;
+    }
+    return false;
 }
 
 bool TFormBeschaffung::readMaterials(QList<TMaterialSatz>& materials)
@@ -299,8 +314,16 @@ void TFormBeschaffung::BitBtnABCStartClick()
         NewMaterialFile();
         break;
     case AbcOpenFile:
-        if (chooseMaterialFile())
+        switch (chooseMaterialFile()) {
+        case MaterialChoice::Chosen:
             ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+            break;
+        case MaterialChoice::Cancelled:
+            ui::ShowMessage(kAbcNotOpened);
+            break;
+        case MaterialChoice::Refused:
+            break;
+        }
         break;
     case AbcAppend:
         if (materialFileReady()) {
@@ -328,7 +351,8 @@ void TFormBeschaffung::BitBtnABCStartClick()
         }
         break;
     case AbcAnalysis: {
-        PanelABC->SetHeight(PanelABCTitel->Height() + PanelABCAus->Height() + 2);
+        // The panel keeps the choice's height until the output part is
+        // shown: a cancelled or empty file leaves the choice whole.
         QList<TMaterialSatz> materials;
         if (!materialFileReady() || !readMaterials(materials))
             break;

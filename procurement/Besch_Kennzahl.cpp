@@ -10,6 +10,8 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
+#include <utility>
+
 namespace {
 
 const QString kKennzahlEndOfList =
@@ -44,6 +46,14 @@ constexpr int kKennzahlEditLeft = 250;
 QString KennzahlSummaryText(const QStringList& lines)
 {
     return lines.join(u'\n');
+}
+
+// Selects an item without running the group's click handler.
+void KennzahlSelectQuietly(TRadioGroup& group, int item)
+{
+    const TNotifyEvent click = std::exchange(group.OnClick, nullptr);
+    group.SetItemIndex(item);
+    group.OnClick = click;
 }
 
 // The number in a run-time field's name ("ed_3" → 3).
@@ -642,9 +652,13 @@ void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
     if (!rtl::TryStrToInt(rtl::Trim(KennzahlEdit(2)->Text()), fields))
         fields = 1;
     fields = std::clamp(fields, 1, KennzahlMaxArticles);
+    // Beside the entry panel, from 35 pixels below the key-figure panel's
+    // bottom edge (the top bar lies above that panel).
+    ui::Realign(this);
     const int left = PanelKennzahlPerioden->Width() + 25;
+    const int firstTop = PanelKennZahl->y() + PanelKennZahl->Height() + 35;
     for (int j = 1; j <= fields; ++j) {
-        const int top = PanelKennZahl->Height() + 35 + (j - 1) * 20;
+        const int top = firstTop + (j - 1) * 20;
         auto* label = findChild<TLabel*>(QStringLiteral("la_%1").arg(j));
         if (!label) {
             label = ui::NewControl<TLabel>(this, QStringLiteral("la_%1").arg(j));
@@ -887,11 +901,10 @@ void TFormBeschaffung::BitBtnUmschlagClick()
     const KennzahlState& k = Besch.Kennzahl;
     PanelStringGridTitel->SetCaption(QStringLiteral("LAGERKENNZAHLEN"));
     PanelStringGrid->Show();
+    // No rate: no line of an earlier evaluation stays on screen or in print.
     const QString rate = InterestRateCaption(k);
-    if (!rate.isEmpty()) {
-        LabelKennzahlAus1->SetCaption(rate);
-        LabelKennzahlAus1->Show();
-    }
+    LabelKennzahlAus1->SetCaption(rate);
+    LabelKennzahlAus1->SetVisible(!rate.isEmpty());
     showBeschTable(StringGrid, StorageTable(k, Besch.StockUnitWord));
 }
 
@@ -953,6 +966,9 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
     const KennzahlState loaded = k;
     RadioGroupKennzahlHaKosten->SetItemIndex(k.OverheadChoice);
     k = loaded;
+    // The file's rate is the one evaluated: the group shows it as known
+    // without asking for it again.
+    KennzahlSelectQuietly(*RadioGroupKennzahlZins, k.YearInterestPercent != 0 ? 0 : 1);
     BitBtnKennzahl->Show();
     BitBtnKennzahl->SetFocus();
 }

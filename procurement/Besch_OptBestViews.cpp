@@ -163,10 +163,10 @@ void TFormBeschaffung::BitBtnOptBestServicegradClick()
     OptBestState& s = Besch.OptBest;
     if (!OptBestViewsIsShortageModel(s.OptModel))
         return;
-    QString text = rtl::Format(QStringLiteral("%5.2f"), {s.OptServiceLevel});
-    if (!ui::InputQuery(QStringLiteral("Servicegrad"),
-                        QStringLiteral("Gewünschter Servicegrad in %"), text))
-        return;
+    // A cancelled box answers its default: the table for the optimum's level.
+    const QString text =
+        ui::InputBox(QStringLiteral("Servicegrad"), QStringLiteral("Gewünschter Servicegrad in %"),
+                     rtl::Format(QStringLiteral("%5.2f"), {s.OptServiceLevel}));
     const std::optional<double> level = ReadServiceLevel(text);
     if (!level) {
         ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt!"));

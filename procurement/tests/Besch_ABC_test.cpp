@@ -69,6 +69,13 @@ protected:
         EXPECT_FALSE(read.Error);
         return read.Materials;
     }
+    // Every action of the choice lies inside the panel, none cut at its bottom.
+    bool choiceWhole() const
+    {
+        const QRect group(form->RadioGroupABC->mapTo(form->PanelABC, QPoint(0, 0)),
+                          form->RadioGroupABC->size());
+        return group.bottom() < form->PanelABC->Height();
+    }
     QString cell(int col, int row) const { return form->StringGrid->Cells(col, row).trimmed(); }
     QString letters() const
     {
@@ -278,14 +285,26 @@ TEST_F(BeschAbcForm, FifteenRecordsAreTheLimitForAppending)
 TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
 {
     ui::DialogScript script;
-    // An earlier opening's file is not used after a cancelled choice.
-    choose(0);
-    form->ButtonABC->Click();
+    // No file bound in this run: a cancelled choice leaves the whole choice.
     script.cancel();
     choose(7);
     EXPECT_EQ(script.last().text, "Datei nicht geöffnet!");
     EXPECT_FALSE(form->PanelABCAus->isVisible());
     EXPECT_TRUE(form->PanelABCEin->isVisible());
+    EXPECT_TRUE(choiceWhole());
+
+    // After a reopening, a cancelled choice goes on with the file bound before.
+    choose(0);
+    form->ButtonABC->Click();
+    script.clearShown();
+    script.cancel();
+    choose(7);
+    EXPECT_EQ(script.shown().size(), 1);  // the dialog, no message
+    EXPECT_TRUE(form->PanelABCAus->isVisible());
+    EXPECT_EQ(form->LabelAusgabe->Caption(),
+              "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
+    EXPECT_EQ(form->StringGrid->RowCount(), 3 + int(demo.size() / MaterialRecordSize));
+    form->BitBtnABCNeu->Click();
 
     testsupport::WriteAll(path("kaputt.abc"), QByteArray(10, 'x'));
     script.fileName(QStringLiteral("kaputt.abc"));
@@ -303,6 +322,7 @@ TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
     choose(7);
     EXPECT_EQ(script.last().text, "Datei ist leer!");
     EXPECT_TRUE(form->PanelABCEin->isVisible());
+    EXPECT_TRUE(choiceWhole());
 
     // A missing example keeps the file bound before.
     QFile::remove(path("demoABC.dat"));

@@ -50,6 +50,12 @@ protected:
         EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_2"))->Caption(),
                   "Endbestand Periode Nr. 2");
         EXPECT_EQ(Focused(), RunTimeEdit(1));
+        // The fields lie below the choice panel, none across its edge.
+        const int panelBottom = form->PanelKennZahl->geometry().bottom();
+        for (int j = 1; j <= 2; ++j)
+            for (const char* prefix : {"la_", "ed_"})
+                EXPECT_GT(form->findChild<QWidget*>(prefix + QString::number(j))->y(), panelBottom)
+                    << prefix << j;
         RunTimeEdit(1)->SetText(QStringLiteral("200"));
         testing_ui::enter();
         EXPECT_EQ(Focused(), RunTimeEdit(2));
@@ -113,6 +119,7 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(script.last().kind, ui::DialogKind::Open);
     EXPECT_EQ(form->RadioGroupKennzahlBestand->ItemIndex(), 0);
     EXPECT_EQ(form->RadioGroupKennzahlHaKosten->ItemIndex(), 0);
+    EXPECT_EQ(form->RadioGroupKennzahlZins->ItemIndex(), 0);  // known, not asked again
     EXPECT_TRUE(form->BitBtnKennzahl->Visible());
     EXPECT_EQ(Focused(), form->BitBtnKennzahl);
     form->BitBtnKennzahl->Click();
@@ -128,6 +135,17 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(script.last().text, "Keine passende Datei gewählt!");
     EXPECT_EQ(Besch.Kennzahl.ArticleCount, 1);
     EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 200);
+
+    // A file without a rate shows the rate as not known.
+    const QString noRatePath = dir.filePath(QStringLiteral("ohne.lkz"));
+    testsupport::WriteAll(noRatePath,
+                          testsupport::ReadAll(path).replace("zinssatz=9", "zinssatz=0"));
+    script.fileName(noRatePath);
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Open);
+    EXPECT_EQ(form->RadioGroupKennzahlZins->ItemIndex(), 1);
+    form->BitBtnKennzahl->Click();
+    EXPECT_FALSE(form->LabelKennzahlAus1->Visible());
 }
 
 TEST_F(KennzahlForm, ChoicesShowTheirWholeTexts)

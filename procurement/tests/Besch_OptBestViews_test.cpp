@@ -108,12 +108,7 @@ TEST_F(BeschViews, ServiceLevelAskedCheckedAndTakenInTheOptimumView)
     const double start = s.TableStartValue;
     ui::DialogScript script;
 
-    // Cancel, no number, above 100: nothing changes.
-    script.cancel();
-    form->BitBtnOptBestServicegrad->Click();
-    EXPECT_EQ(script.last().inputDefault, "72,06");
-    EXPECT_EQ(script.last().caption, "Servicegrad");
-    EXPECT_EQ(script.last().text, "Gewünschter Servicegrad in %");
+    // No number, above 100: nothing changes.
     for (const char* answer : {"neunzig", "101"}) {
         script.input(QString::fromUtf8(answer));
         form->BitBtnOptBestServicegrad->Click();
@@ -123,6 +118,21 @@ TEST_F(BeschViews, ServiceLevelAskedCheckedAndTakenInTheOptimumView)
     EXPECT_FALSE(s.ServiceLevelGiven);
     EXPECT_TRUE(s.CostGridOutput);
     EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Gesamtkosten");
+
+    // Cancelled: the table for the offered default level, in totals.
+    const QStringList components = form->StringGrid->Rows(2);
+    script.clearShown();
+    script.cancel();
+    form->BitBtnOptBestServicegrad->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().inputDefault, "72,06");
+    EXPECT_EQ(script.last().caption, "Servicegrad");
+    EXPECT_EQ(script.last().text, "Gewünschter Servicegrad in %");
+    EXPECT_EQ(s.TableStartValue, 72.06);
+    EXPECT_TRUE(s.ServiceLevelGiven);
+    EXPECT_FALSE(s.CostGridOutput);
+    EXPECT_EQ(form->BitBtnOptBestDetail->Caption(), "Lagerkosten");
+    EXPECT_NE(form->StringGrid->Rows(2), components);
 
     // A level in range: the table turns to totals; the optimum stays drawn.
     form->BlattOptBest1->Canvas().ClearRecord();
