@@ -184,6 +184,7 @@ void TFormTalvo::FormShow()
     PanelU->Hide();
     PanelP->Hide();
     ResetMarketGame(Talvo);
+    savedGame_.clear();
     TForm::FormShow();
 }
 
@@ -191,13 +192,31 @@ void TFormTalvo::FormShow()
 
 void TFormTalvo::BitBtnNeuClick()
 {
-    if (!dataQuestion(Talvo.GameHasData, true))
+    if (!dataQuestion(unsavedData(), true))
         return;
+    hideGameSteps();
+    PanelEingabe->Hide();
     PanelTabelle->Hide();
     PanelGrid->Hide();
     emptyGrids();
     ResetMarketGame(Talvo);
+    savedGame_.clear();
     PanelZahl->Show();
+}
+
+bool TFormTalvo::unsavedData() const
+{
+    return Talvo.GameHasData && MarketGameFileBytes(Talvo) != savedGame_;
+}
+
+void TFormTalvo::hideGameSteps()
+{
+    stopInput();
+    BitBtnEinEnde->Hide();
+    PanelZahl->Hide();
+    PanelPeriode->Hide();
+    PanelU->Hide();
+    PanelP->Hide();
 }
 
 void TFormTalvo::SpeedButtonUzahlClick()

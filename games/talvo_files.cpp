@@ -19,16 +19,18 @@ bool TFormTalvo::saveGame()
         return false;
     SaveFileName = SaveDialog.FileName;
     // The file is replaced whole: always exactly the 202 bytes of the game.
-    if (!rtl::WriteFileBytes(SaveFileName, MarketGameFileBytes(Talvo))) {
+    const QByteArray bytes = MarketGameFileBytes(Talvo);
+    if (!rtl::WriteFileBytes(SaveFileName, bytes)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
         return false;
     }
+    savedGame_ = bytes;
     return true;
 }
 
 void TFormTalvo::BitBtnOeffnenClick()
 {
-    if (!dataQuestion(Talvo.GameHasData, false))
+    if (!dataQuestion(unsavedData(), false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
@@ -38,7 +40,10 @@ void TFormTalvo::BitBtnOeffnenClick()
         QByteArray bytes;
         if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !MarketGameFromBytes(bytes, Talvo))
             ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        else
+            savedGame_ = MarketGameFileBytes(Talvo);
     }
+    hideGameSteps();
     PanelTabelle->Hide();
     emptyGrids();
     PanelGrid->Show();

@@ -537,6 +537,7 @@ private:
     void makeDispoOrderFields(int col, int firstRow, int count, bool secondGame);
     TEdit* dispoOrderField(int field, bool& guard, int periods, int& q);
     bool dispoOrderTaken(TEdit* edit, int field, int periods, const QList<DispoCell>& cells);
+    void showDispoOrderField(int field);
     bool dispoDemandFieldHolds(int field) const;
     void showDispoSummary(const DispoSummary& summary);
     void hideDispoFields();

@@ -208,19 +208,26 @@ TEdit* TFormBeschaffung::dispoOrderField(int field, bool& guard, int periods, in
 }
 
 // An accepted order: its field goes, its cells are written, the next field
-// (the first after the last) comes. True after the last period.
+// comes. True after the last period, where no field stays open while
+// "Werte übernehmen?" is asked; "No" opens the first one again.
 bool TFormBeschaffung::dispoOrderTaken(TEdit* edit, int field, int periods,
                                        const QList<DispoCell>& cells)
 {
     edit->hide();
     for (const DispoCell& c : cells)
         StringGrid->SetCells(c.col, c.row, c.text);
-    if (auto* next =
-            findChild<TEdit*>(QStringLiteral("ed_%1").arg(field < periods ? field + 1 : 1))) {
-        next->Show();
-        next->SetFocus();
+    if (field >= periods)
+        return true;
+    showDispoOrderField(field + 1);
+    return false;
+}
+
+void TFormBeschaffung::showDispoOrderField(int field)
+{
+    if (auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field))) {
+        edit->Show();
+        edit->SetFocus();
     }
-    return field >= periods;
 }
 
 void TFormBeschaffung::EditFeld1Exit(int field)
@@ -263,6 +270,7 @@ void TFormBeschaffung::EditFeld1Exit(int field)
     }
     d.RunningStock = 0;
     d.UserOrderCount = 0;
+    showDispoOrderField(1);
 }
 
 void TFormBeschaffung::Button2STFelderClick()
@@ -333,6 +341,5 @@ void TFormBeschaffung::EditFeld2Exit(int field)
         return;
     }
     RestartDispo2Orders(d);
-    if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1")))
-        first->SetFocus();
+    showDispoOrderField(1);
 }

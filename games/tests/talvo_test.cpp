@@ -8,6 +8,7 @@
 #include "games/tests/GameFixture.h"
 #include "rtl/Random.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/PrintQString.h"
 #include "testsupport/TestFiles.h"
 #include "ui/ControlsButtons.h"
 #include "ui/ControlsEdits.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 using namespace marwendo;
 using namespace marwendo::talvo;
@@ -48,6 +51,13 @@ protected:
     {
         f->BitBtnEntscheidung->Click();
         typeCells(cells);
+    }
+    // The questions and messages shown, without the file dialogs.
+    QStringList messages() const
+    {
+        QStringList texts = script.texts();
+        texts.removeAll(QString());
+        return texts;
     }
     ui::DialogScript script;
 };
@@ -117,9 +127,10 @@ TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
     ASSERT_EQ(saved.size(), 202);
     EXPECT_EQ(saved, MarketGameFileBytes(Talvo));
 
-    script.no();
+    // Everything is saved: a new game starts without a question.
+    script.clearShown();
     f->BitBtnNeu->Click();
-    EXPECT_EQ(script.texts().last(), QStringLiteral("Daten werden gelöscht"));
+    EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(Talvo.demand(1), 0);
 
     script.fileName(dataFile(QStringLiteral("spiel.tav")));
@@ -180,6 +191,93 @@ TEST_F(TalvoForm, AFailedOrCancelledOpenKeepsTheGameInMemory)
     EXPECT_EQ(f->StringGrid->RowCount(), 4);
     EXPECT_EQ(f->StringGrid->Cells(1, 1), QStringLiteral("250"));
     EXPECT_EQ(f->StringGrid2->Cells(1, 1), QStringLiteral("    N"));
+}
+
+TEST_F(TalvoForm, TheDataQuestionComesOnlyWithUnsavedData)
+{
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                            "aktuellen Daten verloren\nAktuelle Daten speichern?");
+    newGame(2);
+    script.fileName(QStringLiteral("gespielt"));
+    f->BitBtnSpeichern->Click();
+    testsupport::WriteAll(dataFile(QStringLiteral("kurz.tav")), QByteArray(120, '\1'));
+    const QString opened = QStringLiteral("Datei konnte nicht geöffnet werden!");
+
+    struct Step {
+        const char* what;
+        std::function<void()> before;  // what the game master did since the last file action
+        QStringList asked;             // what "Öffnen" of a short file shows
+    };
+    const Step steps[] = {
+        {"just saved", [] {}, {opened}},
+        {"a refused file", [] {}, {opened}},
+        {"an order typed",
+         [&] {
+             f->BitBtnEntscheidung->Click();
+             typeCells({"250", "n"});
+         },
+         {question, opened}},
+        {"answered No, still unsaved", [] {}, {question, opened}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        script.clearShown();
+        if (step.asked.first() == question)
+            script.no();
+        script.fileName(QStringLiteral("kurz.tav"));
+        f->BitBtnOeffnen->Click();
+        EXPECT_EQ(messages(), step.asked);
+    }
+
+    // An opened game is saved as it stands.
+    script.clearShown();
+    script.no().fileName(QStringLiteral("gespielt.tav"));
+    f->BitBtnOeffnen->Click();
+    script.fileName(QStringLiteral("gespielt.tav"));
+    f->BitBtnOeffnen->Click();
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 0);
+    f->BitBtnNeu->Click();
+    EXPECT_EQ(messages(), QStringList{question});
+    EXPECT_TRUE(f->PanelZahl->isVisible());
+}
+
+TEST_F(TalvoForm, AnOpenedGameShowsItsOverviewWithoutThePanelsOfOtherSteps)
+{
+    newGame(2);
+    decide(
+        {QStringLiteral("100"), QStringLiteral("j"), QStringLiteral("200"), QStringLiteral("n")});
+    script.fileName(QStringLiteral("spiel"));
+    f->BitBtnSpeichern->Click();
+
+    struct Case {
+        const char* step;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"company count of a new game", [&] { f->BitBtnNeu->Click(); }},
+        {"period choice", [&] { f->BitBtnPeriode->Click(); }},
+        {"feedback per company", [&] { f->BitBtnRueckmeldung->Click(); }},
+        {"master table with its period", [&] { f->BitBtnTabelle->Click(); }},
+        {"decision entry", [&] { f->BitBtnEntscheidung->Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.reach();
+        script.fileName(QStringLiteral("spiel.tav"));
+        f->BitBtnOeffnen->Click();
+        for (const QWidget* hidden : std::initializer_list<const QWidget*>{
+                 f->PanelZahl, f->SpeedButtonUzahl, f->PanelPeriode, f->PanelU, f->PanelP,
+                 f->BitBtnEinEnde, f->PanelTabelle})
+            EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+        EXPECT_TRUE(f->PanelEingabe->isVisible());
+        EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen"));
+        EXPECT_EQ(row(*f->StringGrid, 2), (QStringList{"Unternehmen 2", "200"}));
+        EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    }
+    // Nothing was changed after the save: no question on the way.
+    EXPECT_FALSE(script.texts().join(u'\n').contains(QStringLiteral("speichern?")));
 }
 
 TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)

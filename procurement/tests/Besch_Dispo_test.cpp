@@ -8,7 +8,11 @@
 #include "shell/Kurs03.h"
 #include "ui/Dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QSet>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +372,47 @@ TEST_F(Dispo2Form, SeededGameOrdersTableAndVerdict)
     EXPECT_EQ(form->PrintList1.value(4), "Verzugskosten je Stück und Periode:");
     EXPECT_TRUE(print.printed("Verzugskosten je Stück und Periode:"));
     EXPECT_TRUE(print.printed(QString::fromUtf8(Dispo2GridTitle)));
+}
+
+// While "Werte übernehmen?" is asked after the last order, no order field
+// lies over the grid; "No" opens the first one again.
+TEST_F(Dispo2Form, NoOrderFieldStaysOpenWhileTheLastOrdersAreConfirmed)
+{
+    {
+        ui::DialogScript script;
+        evaluateDispo2(20);
+        form->BitBtn2STFelder->Click();
+        for (int i = 1; i <= 3; ++i)
+            enterInFocused(QStringLiteral("100"));
+    }
+    for (const bool takeOver : {false, true}) {
+        SCOPED_TRACE(takeOver ? "Yes" : "No");
+        QStringList openWhileAsked;
+        QString asked;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            for (int i = 1; i <= 4; ++i)
+                if (Field(i)->isVisible())
+                    openWhileAsked << Field(i)->objectName();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == (takeOver ? QStringLiteral("Ja") : QStringLiteral("Nein")))
+                    b->click();
+        });
+        enterInFocused(QStringLiteral("100"));
+        testing_ui::showActive(form);  // back from the box
+        EXPECT_EQ(asked, QStringLiteral("Werte übernehmen?"));
+        EXPECT_EQ(openWhileAsked, QStringList());
+        if (!takeOver) {
+            EXPECT_TRUE(Field(1)->Visible());
+            EXPECT_EQ(Focused(), Field(1));
+            ui::DialogScript script;
+            for (int i = 1; i <= 3; ++i)
+                enterInFocused(QStringLiteral("100"));
+        }
+    }
+    EXPECT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
 }
 
 TEST_F(Dispo2Form, PastDemandFieldsTakeOnlyWholeNumbersFrom100To500)
