@@ -15,6 +15,7 @@
 #include "ui/ControlsPanels.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -326,6 +327,54 @@ TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
     EXPECT_EQ(script.texts(), (QStringList{none, none, later, later, later}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(FormDiagramm->isVisible());
+}
+
+// A key the price check refuses shows the message with the editor over its
+// own cell; no other cell and not the grid's title change, and the entry
+// goes on in that cell.
+TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
+{
+    firstPeriod();
+    secondPeriod();
+    f->BitBtnPeriode->Click();
+    endEntry(3, 1);
+    f->BitBtnEntscheidung->Click();
+    typeCells({"110", "700"});
+    const QString title = f->PanelGridTitel->Caption();
+    EXPECT_EQ(title, QStringLiteral("Entscheidungseingabe in Periode 3"));
+    QList<QStringList> before;
+    for (int r = 0; r < f->StringGrid->RowCount(); ++r)
+        before << row(*f->StringGrid, r);
+
+    QRect editorAtCheck;
+    const auto check = f->StringGrid->OnSetEditText;
+    f->StringGrid->OnSetEditText = [&](int c, int r, const QString& v) {
+        editorAtCheck = f->StringGrid->viewport()->findChild<QLineEdit*>()->geometry();
+        check(c, r, v);
+    };
+    script.clearShown();
+    testing_ui::type(QStringLiteral("x"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_EQ(editorAtCheck, f->StringGrid->CellRect(1, 3));  // company 2's price
+    EXPECT_EQ(f->PanelGridTitel->Caption(), title);
+    EXPECT_EQ(f->InputMode, 1);
+    before[3][1] = QStringLiteral("x");
+    for (int r = 0; r < f->StringGrid->RowCount(); ++r)
+        EXPECT_EQ(row(*f->StringGrid, r), before.value(r)) << r;
+
+    // The same cell takes the corrected price, also from keys that reach the
+    // grid itself (the form not activated again after the box).
+    testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
+    for (const QChar digit : QStringLiteral("130"))
+        testing_ui::pressKey(f->StringGrid, digit.unicode(), QString(digit));
+    testing_ui::pressKey(f->StringGrid, Qt::Key_Return, QStringLiteral("\r"));
+    testing_ui::processEvents();
+    EXPECT_EQ(game().at(2, 3).OfferPrice, 130);
+    EXPECT_EQ(game().at(3, 3).ProductionQty, 0);
+    EXPECT_EQ(f->StringGrid->Col(), 2);
+    EXPECT_EQ(f->StringGrid->Row(), 3);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), title);
 }
 
 TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)
