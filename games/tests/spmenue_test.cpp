@@ -3,6 +3,10 @@
 
 #include "games/spmenue.h"
 
+#include "games/diagramme.h"
+#include "games/doraven.h"
+#include "games/quantirelo.h"
+#include "games/talvo.h"
 #include "games/tests/GameFixture.h"
 #include "shell/initdruck.h"
 #include "testsupport/TestFiles.h"
@@ -10,7 +14,11 @@
 #include "ui/ControlsButtons.h"
 #include "ui/ControlsPanels.h"
 #include "ui/Dialogs.h"
+#include "ui/Help.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -205,4 +213,62 @@ TEST_F(GameMenu, EndeAndTheCloseBoxEndTheProgramWithoutAQuestion)
         EXPECT_FALSE(m->isVisible());
     }
     EXPECT_TRUE(script.shown().isEmpty());
+}
+
+// Started from its own folder, and so from the game folder that scripts/run
+// fills from it: every help button and F1 of the game program opens its
+// file at its context.
+TEST_F(GameMenu, EveryHelpEntryPointFindsItsFileInTheProgramFolder)
+{
+    const QDir program(QStringLiteral(MARWENDO_PROGRAM_DIR));
+    for (const QFileInfo& file : program.entryInfoList(QDir::Files)) {
+        if (!file.isExecutable())
+            ASSERT_TRUE(QFile::copy(file.filePath(), inStart(file.fileName())))
+                << file.fileName().toStdString();
+    }
+    ui::DialogScript script;
+    struct Opened {
+        QString file;
+        int context;
+        bool shown;
+    };
+    QList<Opened> opened;
+    ui::SetHelpHandler([&](const QString& file, int context) {
+        opened.append({QFileInfo(file).fileName(), context, ui::ShowHelp(file, context)});
+    });
+    TAboutBoxPlan* m = menu();
+    m->HelpRequested();
+    const auto viaButtonAndF1 = [](TForm* window, TSpeedButton* help) {
+        window->Show();
+        help->Click();
+        window->HelpRequested();
+        delete window;
+    };
+    GameQuitConfirmed = true;  // the games close without asking
+    auto* talvo = CreateForm<TFormTalvo>();
+    viaButtonAndF1(talvo, talvo->SpeedButtonHelp);
+    auto* doraven = CreateForm<TFormDoraven>();
+    viaButtonAndF1(doraven, doraven->SpeedButtonHelp);
+    auto* quantirelo = CreateForm<TFormQuantirelo>();
+    viaButtonAndF1(quantirelo, quantirelo->SpeedButtonHelp);
+    auto* printer = CreateForm<TFormDruckerInit>();
+    viaButtonAndF1(printer, printer->SpeedButtonHelp);
+    auto* chart = CreateForm<TFormDiagramm>();
+    viaButtonAndF1(chart, chart->SpeedButtonHelp);
+    ui::HelpQuit();
+
+    const QList<std::pair<QString, int>> expected{
+        {"planspiele.hlp", 10},  {"planspiele.hlp", 100}, {"planspiele.hlp", 100},
+        {"planspiele.hlp", 200}, {"planspiele.hlp", 200}, {"planspiele.hlp", 300},
+        {"planspiele.hlp", 300}, {"qwix10.hlp", 1000},    {"qwix10.hlp", 1000},
+        {"planspiele.hlp", 200}, {"planspiele.hlp", 200},
+    };
+    ASSERT_EQ(opened.size(), expected.size());
+    for (int i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(opened[i].file, expected[i].first);
+        EXPECT_EQ(opened[i].context, expected[i].second);
+        EXPECT_TRUE(opened[i].shown);
+    }
+    EXPECT_EQ(script.texts(), QStringList());  // no "wurde nicht gefunden"
 }
