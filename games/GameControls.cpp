@@ -99,8 +99,7 @@ bool MoveToNextDecisionCell(TStringGrid& grid)
 GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, int periodLeft)
 {
     GameGridTitle t;
-    t.panel = ui::NewControl<TPanel>(gridPanel, QStringLiteral("PanelGridTitel"));
-    t.panel->SetAlignment(taRightJustify);
+    t.panel = ui::NewControl<TGameGridTitle>(gridPanel, QStringLiteral("PanelGridTitel"));
     t.companyPanel = ui::NewControl<TPanel>(t.panel, QStringLiteral("PanelU"));
     t.companyPanel->SetCaption(QString());
     t.companyPanel->SetBounds(0, 0, 236, GameTitleHeight);

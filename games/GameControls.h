@@ -3,6 +3,7 @@
 // game file buttons, hidden bars of buttons, spin edits, the game file
 // dialogs, and emptying a grid.
 
+#include "games/GameGridTitle.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -48,12 +49,12 @@ bool MoveToNextDecisionCell(TStringGrid& grid);
 
 inline constexpr int GameTitleHeight = 25;
 
-// The title panel of a game's grid, its caption on the right, and on its
+// The title bar of a game's grid (its caption over the grid), and on its
 // left, hidden, the company choice "Nummer des Unternehmens: " (PanelU,
 // SpinEditU 1 … companies) and the period choice "Periode: " (PanelP,
 // SpinEditP 1 … periods) at periodLeft.
 struct GameGridTitle {
-    TPanel* panel = nullptr;  // PanelGridTitel
+    TGameGridTitle* panel = nullptr;  // PanelGridTitel
     TPanel* companyPanel = nullptr;
     TSpinEdit* company = nullptr;
     TPanel* periodPanel = nullptr;

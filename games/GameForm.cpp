@@ -84,10 +84,12 @@ void TTwoGridGameForm::buildGridTitle(int companies, int periods, int periodLeft
 void TTwoGridGameForm::buildGrids()
 {
     StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
-    Panel2GridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panel2GridTitel"));
+    PanelGridTitel->SetGrid(StringGrid);
+    Panel2GridTitel = ui::NewControl<TGameGridTitle>(PanelGrid, QStringLiteral("Panel2GridTitel"));
     Panel2GridTitel->Hide();
     StringGrid2 = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid2"));
     StringGrid2->Hide();
+    Panel2GridTitel->SetGrid(StringGrid2);
     PanelGrid->OnResize = [this] { placeGrids(); };
 }
 

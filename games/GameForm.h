@@ -5,6 +5,7 @@
 // question and the game's help.
 
 #include "games/GameGrid.h"
+#include "games/GameGridTitle.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -71,13 +72,13 @@ private:
 class TTwoGridGameForm : public TGameForm {
 public:
     TPanel* PanelGrid = nullptr;
-    TPanel* PanelGridTitel = nullptr;
+    TGameGridTitle* PanelGridTitel = nullptr;
     TPanel* PanelU = nullptr;
     TSpinEdit* SpinEditU = nullptr;
     TPanel* PanelP = nullptr;
     TSpinEdit* SpinEditP = nullptr;
     TStringGrid* StringGrid = nullptr;
-    TPanel* Panel2GridTitel = nullptr;
+    TGameGridTitle* Panel2GridTitel = nullptr;
     TStringGrid* StringGrid2 = nullptr;
 
     // The grid layouts: one grid over the grid panel, or two.

@@ -141,7 +141,7 @@ void TFormDoraven::buildInputPanels()
 
 void TFormDoraven::buildGridPanel()
 {
-    // The title stands right of the company and period choices.
+    // The title stands over its grid, right of the company and period choices.
     buildGridTitle(doraven::MaxCompanies, doraven::MaxPeriods, 0);
     Panelinfo1 = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("Panelinfo1"));
     Panelinfo1->SetCaption(QString());

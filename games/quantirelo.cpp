@@ -113,7 +113,7 @@ void TFormQuantirelo::buildGridPanel()
     PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);
     PanelGrid->SetCaption(QString());
     PanelGrid->Hide();
-    PanelGridTitel = ui::NewControl<TPanel>(PanelGrid, QStringLiteral("PanelGridTitel"));
+    PanelGridTitel = ui::NewControl<TGameGridTitle>(PanelGrid, QStringLiteral("PanelGridTitel"));
     BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
                                   QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
     BitBtnEinEnde->Hide();
@@ -125,6 +125,7 @@ void TFormQuantirelo::buildGridPanel()
     LabelInfo3 = ui::NewControl<TLabel>(Panelinfo1, QStringLiteral("LabelInfo3"));
     StringGrid = ui::NewControl<TStringGrid>(PanelGrid, QStringLiteral("StringGrid"));
     StringGrid->SetDefaultColWidth(kQuantireloColWidth);
+    PanelGridTitel->SetGrid(StringGrid);
     PanelGrid->OnResize = [this] { placeGridPanel(); };
 }
 

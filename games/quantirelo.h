@@ -9,6 +9,7 @@
 
 #include "games/GameForm.h"
 #include "games/GameGrid.h"
+#include "games/GameGridTitle.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -42,7 +43,7 @@ public:
     TSpeedButton* SpeedButtonPeriode = nullptr;
 
     TPanel* PanelGrid = nullptr;
-    TPanel* PanelGridTitel = nullptr;
+    TGameGridTitle* PanelGridTitel = nullptr;
     TBitBtn* BitBtnEinEnde = nullptr;
     TPanel* Panelinfo1 = nullptr;
     TLabel* LabelInfo1 = nullptr;

@@ -130,7 +130,7 @@ void TFormTalvo::buildInputPanels()
 
 void TFormTalvo::buildGridPanel()
 {
-    // The title stands right of the company and period choices.
+    // The title stands over its grid, right of the company and period choices.
     buildGridTitle(MaxCompanies, MaxPeriods, 240);
     BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
                                   QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
