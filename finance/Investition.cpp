@@ -36,8 +36,10 @@ void RegisterInvestition()
     ChartRegistry::ChartTopic topic;
     topic.name = QStringLiteral("Investition");
     topic.showForm = [] {
-        if (FormInv)
-            FormInv->Show();
+        if (!FormInv)
+            return;
+        FormInv->ShowAlternativeOnView();
+        FormInv->Show();
     };
     topic.closeForm = [] {
         if (FormInv)

@@ -413,8 +413,12 @@ void TFormInv::StringGridKeyPress(QChar& key)
 
 void TFormInv::stepOutput(int direction)
 {
-    if (!stepAlternative(direction))
-        return;
+    if (stepAlternative(direction))
+        ShowAlternativeOnView();
+}
+
+void TFormInv::ShowAlternativeOnView()
+{
     if (PanelDynAus->Visible() && PanelDyn->Visible()) {
         if (RadioGroupExkurs->Visible())
             RadioGroupExkursClick();

@@ -227,6 +227,9 @@ public:
     // The method the charts draw: the comparison screen's group while that
     // screen shows, else the dynamic screen's; -1 for none.
     int ChartMethod() const;
+    // The output of the visible screen for CurrentAlternative again: the
+    // chart window's "<" ">" step the same counter while the form is hidden.
+    void ShowAlternativeOnView();
 
     // STATISCH (U_Inv_Stat.cpp)
     void BitBtnStatEinClick();

@@ -189,6 +189,7 @@ void ResetDynamicData(InvestData& d)
     d.CalcRate = d.NetCalcRate = d.TaxRate = 0;
     d.AlternativeCount = d.InvYears = 0;
     d.DepreciationMethod = 1;
+    d.ConstantEntryHeld = false;
     invClearDynamicResults(d, true);
 }
 
@@ -411,8 +412,20 @@ void FinishEntry(InvestData& d, bool dynamicEntry)
             for (int j = 2; j <= invYearsInGrid(d); ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     }
-    if (dynamicEntry)
+    if (dynamicEntry) {
         d.GrossSurplus = d.InvSurplus;
+        d.ConstantEntryHeld = d.PaymentsVary == 0;
+    }
+}
+
+void SpreadConstantYears(InvestData& d)
+{
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = 2; j <= InvYearsInUse(d); ++j) {
+            d.InvReceipts[i][j] = d.InvReceipts[i][1];
+            d.InvPayments[i][j] = d.InvPayments[i][1];
+            d.EnteredSurplus[i][j] = d.EnteredSurplus[i][1];
+        }
 }
 
 void ApplyPaymentsVary(InvestData& d, bool vary)
@@ -542,6 +555,7 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path)
     invFromRecord(records.back(), loaded);
     if (!invCountsFit(loaded))
         return {false, refused};
+    loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
     d = loaded;
     return {true, QString()};
 }

@@ -51,6 +51,9 @@ struct InvestData {
     quint8 InvInputOk = 0;
     quint8 UnitFiguresValid = 0;
     QString InvFileName{};
+    // The arrays hold a constant entry (the last entry ended or file opened
+    // was "Konstant"): year 1 stands for every year of the term.
+    bool ConstantEntryHeld = false;
 
     // per alternative
     InvPerAlt<qint32> InvestSum{}, ResidualValue{}, PurchaseOutlay{};
@@ -66,6 +69,7 @@ struct InvestData {
     InvPerYear<qint32> InvSurplus{}, GrossSurplus{}, CumSurplus{};
     InvPerYear<double> PresentValue{}, CumPresentValue{};
     InvPerYear<double> ReceiptsAsIncome{}, TaxDepreciation{}, SurplusTax{};
+    InvPerYear<qint32> PaymentsAsExpense{};  // the tax table's own copy of InvPayments
     InvPerYear<double> DepreciationTaxSaving{}, NetSurplus{};
     // per alternative and year: static
     InvPerYear<qint32> InvOutput{}, InvFixedCost{};
@@ -141,6 +145,11 @@ void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
 // later years of every alternative in use; the dynamic entry then keeps
 // the entered surpluses as GrossSurplus.
 void FinishEntry(InvestData& d, bool dynamicEntry);
+
+// A varying entry that starts from a constant one: year 1's receipts,
+// payments and typed surplus go into every later year of the term, for
+// every alternative in use.
+void SpreadConstantYears(InvestData& d);
 
 // Applies the "Ein-/Auszahlungen während der Laufzeit " choice.
 void ApplyPaymentsVary(InvestData& d, bool vary);

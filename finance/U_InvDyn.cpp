@@ -284,16 +284,19 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j) {
             d.ReceiptsAsIncome[i][j] = d.InvReceipts[i][j];
+            d.PaymentsAsExpense[i][j] = d.InvPayments[i][j];
             d.NetSurplus[i][j] = d.TaxDepreciation[i][j] = 0;
             d.DepreciationTaxSaving[i][j] = d.SurplusTax[i][j] = 0;
         }
     for (auto& row : d.TaxTableTotals)
         row.fill(0);
+    // Constant payments: year 1 in every year of the table; the entered
+    // payments stay as the user typed them.
     if (d.PaymentsVary == 0)
         for (int i = 1; i <= InvAlternativesInUse(d); ++i)
             for (int j = 2; j <= n; ++j) {
                 d.ReceiptsAsIncome[i][j] = d.ReceiptsAsIncome[i][1];
-                d.InvPayments[i][j] = d.InvPayments[i][1];
+                d.PaymentsAsExpense[i][j] = d.PaymentsAsExpense[i][1];
             }
 
     InitDepreciationBase(d);
@@ -322,7 +325,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
         for (int j = 1; j <= InvMaxYears; ++j) {
             t[InvestData::TotalNet][i] += double(rtl::Round(d.NetSurplus[i][j]));
             t[InvestData::TotalReceipts][i] += d.ReceiptsAsIncome[i][j];
-            t[InvestData::TotalPayments][i] += d.InvPayments[i][j];
+            t[InvestData::TotalPayments][i] += d.PaymentsAsExpense[i][j];
             t[InvestData::TotalSurplus][i] += d.InvSurplus[i][j];
             t[InvestData::TotalDepreciation][i] += d.TaxDepreciation[i][j];
             t[InvestData::TotalTaxSaving][i] += d.DepreciationTaxSaving[i][j];
@@ -412,7 +415,8 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
         const qint64 residual = j == n ? d.ResidualValue[i] : 0;
         invDynSet(t, 0, row, rtl::Format(QStringLiteral("%4d"), {j}));
         invDynSet(t, 1, row, invDynMoney("%14.0m", d.ReceiptsAsIncome[i][j] + residual));
-        invDynSet(t, 2, row, rtl::Format(QStringLiteral("%14d"), {d.InvPayments[i][j]}) + unit);
+        invDynSet(t, 2, row,
+                  rtl::Format(QStringLiteral("%14d"), {d.PaymentsAsExpense[i][j]}) + unit);
         invDynSet(t, 3, row,
                   rtl::Format(QStringLiteral("%14d"), {d.GrossSurplus[i][j] + residual}) + unit);
         invDynSet(t, 4, row, invDynMoney("%14.0m", d.SurplusTax[i][j]));

@@ -174,6 +174,8 @@ void TFormInv::BitBtnDynEinClick()
     InvData.CurrentAlternative = 1;
     Memo->Hide();
     ClearUnusedDynamic(InvData, InvData.InvEntryRows);
+    if (InvData.PaymentsVary && InvData.ConstantEntryHeld)
+        SpreadConstantYears(InvData);
     LabelInvNr->SetCaption(alternativeNumber());
     setupDynamicGrid();
     showDynamicEntry();

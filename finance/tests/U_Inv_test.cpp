@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -550,6 +552,126 @@ TEST_F(FormInvTest, MethodChartsInTheChartWindow)
     sheet.Canvas().ClearRecord();
     form->BitBtnVerglGraf->Click();
     EXPECT_NE(sheet.Canvas().FirstText("Investition 1: Endwertentwicklung"), nullptr);
+}
+
+// The chart window's "<" ">" step the alternative on view: back on the
+// form, the number, the table and the print all show the chart's last one.
+TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    const auto chartSteps = [](std::initializer_list<int> steps) {
+        for (int step : steps)
+            step > 0 ? FormDiagramm->SpeedButtonDynVClick() : FormDiagramm->SpeedButtonDynZClick();
+        FormDiagramm->SpeedButtonzurueckClick();
+        processEvents();
+    };
+    const auto printed = [](const QString& text) {
+        const QStringList texts = ui::Printer().Canvas().Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const QString& t) { return t.trimmed() == text; });
+    };
+
+    evaluateTwoDynamicAlternatives();
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(InvInternalRateMethod);
+    form->BitBtnDynGraf->Click();
+    chartSteps({+1});
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");  // year 1 of alternative 2
+    EXPECT_EQ(form->LabelDynKapitalWert->Caption(),
+              rtl::Format("%14.2n", {InvData.InternalRate[2]}) + " %");
+
+    startPrinterRecord();
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnDynDruck->Click();
+    EXPECT_EQ(form->InvPrintLines.value(0), " 2. Investitionsalternative");
+    EXPECT_TRUE(printed("40000"));
+    EXPECT_FALSE(printed("30000"));
+    form->BitBtnAzurueck->Click();  // the form's "<" moves on from there
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 1.");
+    form->BitBtnDynGraf->Click();
+    chartSteps({+1, -1});
+    EXPECT_EQ(form->LabelDynNr->Caption(), " 1.");
+    ui::Printer().Canvas().ClearRecord();
+    form->BitBtnDynDruck->Click();
+    EXPECT_EQ(form->InvPrintLines.value(0), " 1. Investitionsalternative");
+    EXPECT_TRUE(printed("30000"));
+
+    // VERGLEICH: the same counter behind "Detail".
+    enterTwoComparisonAlternatives("80", "90");
+    form->BitBtnVerglAus->Click();
+    form->BitBtnVerglExkurs->Click();
+    form->RadioGroupVerglExkurs->SetItemIndex(0);
+    const QString second = [this] {
+        form->BitBtnAVor->Click();
+        const QString year1 = form->StringGrid->Cells(1, 3);
+        form->BitBtnAzurueck->Click();
+        return year1;
+    }();
+    form->BitBtnVerglGraf->Click();
+    chartSteps({+1});
+    EXPECT_EQ(form->LabelVerglNr->Caption(), " 2.");
+    EXPECT_EQ(form->StringGrid->Cells(1, 3), second);
+    ui::Printer().Canvas().ClearRecord();
+    form->BitBtnVerglDruck->Click();
+    SetPrintDialogOwner(nullptr);
+    stopPrinterRecord();
+    EXPECT_EQ(form->InvPrintLines.value(0), " 2. Investitionsalternative");
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+// "Konstant" means the same payments in every year: switching to "Nicht
+// konstant" starts from them, whether an evaluation ran or not, and no
+// evaluation writes into the payments.
+TEST_F(FormInvTest, SwitchingToVaryingPaymentsStartsFromTheConstantOnes)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    for (bool evaluated : {false, true}) {
+        SCOPED_TRACE(evaluated ? "after an evaluation" : "without an evaluation");
+        startDynamicEntry(1, 5, false);
+        form->EditInvSumme->SetText("100000");
+        form->StringGrid->SetCells(1, 2, "50000");
+        form->StringGrid->SetCells(2, 2, "20000");
+        form->ButtonInvEin->Click();
+        if (evaluated) {
+            form->BitBtnDynAus->Click();
+            for (int j = 2; j <= 5; ++j) {
+                EXPECT_EQ(InvData.InvPayments[1][j], 0) << j;  // as typed: one row
+                EXPECT_DOUBLE_EQ(InvData.PaymentsAsExpense[1][j], 20000) << j;
+            }
+            form->BitBtnDynNeu->Click();
+        }
+        form->RadioGroupEinAus->SetItemIndex(1);
+        form->BitBtnDynEin->Click();
+        ASSERT_EQ(form->StringGrid->RowCount(), 7);
+        for (int row = 2; row <= 6; ++row) {
+            EXPECT_EQ(form->StringGrid->Cells(1, row).trimmed(), "50000") << row;
+            EXPECT_EQ(form->StringGrid->Cells(2, row).trimmed(), "20000") << row;
+        }
+        form->ButtonInvEin->Click();
+        form->BitBtnDynAus->Click();
+        EXPECT_NEAR(InvData.CapitalValue[1], 13723.60, 0.01);
+
+        // And back: "Konstant" takes year 1 of the varying entry.
+        form->BitBtnDynNeu->Click();
+        form->BitBtnDynEin->Click();
+        form->StringGrid->SetCells(1, 3, "0");
+        form->ButtonInvEin->Click();
+        form->BitBtnDynAus->Click();
+        form->BitBtnDynNeu->Click();
+        form->RadioGroupEinAus->SetItemIndex(0);
+        form->BitBtnDynEin->Click();
+        EXPECT_EQ(form->StringGrid->RowCount(), 3);
+        EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "50000");
+        form->ButtonInvEin->Click();
+        form->BitBtnDynAus->Click();
+        EXPECT_NEAR(InvData.CapitalValue[1], 13723.60, 0.01);
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 TEST_F(FormInvTest, LeavingTheComparisonPaymentsGroupStartsTheEntry)
