@@ -209,6 +209,8 @@ private:
     void resetAfaPanel();
     AfaEntries afaEntries() const;
     TEdit* afaEdit(AfaField field) const;
+    // The rate field gets the rate the life suggests (Enter in the life field).
+    void suggestRate();
     void showAfaOutput(const AfaOutput& out);
     void showDepreciationTable();
     void afaGridEntryDone();

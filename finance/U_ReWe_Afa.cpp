@@ -256,13 +256,18 @@ void TFormReWe::RadioGroupAfaArtClick()
     EditAfaEin1->SetFocus();
 }
 
-void TFormReWe::EditAfaEin2Enter()
+void TFormReWe::suggestRate()
 {
     const QString rate =
         AfaRateSuggestion(ReWe.Afa, RadioGroupAfaArt->ItemIndex(), EditAfaEin2->Text(),
                           AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
     if (!rate.isNull())
         EditAfaEin3->SetText(rate);
+}
+
+void TFormReWe::EditAfaEin2Enter()
+{
+    suggestRate();
     if (EditAfaEin3->Visible())
         EditAfaEin3->SetFocus();
     else
@@ -280,7 +285,8 @@ void TFormReWe::BitBtnLEClick()
         return;
     }
     PanelAfaEin->Hide();
-    // The entry of the yearly units.
+    // The explanation gives way to the entry of the yearly units.
+    Memo->Hide();
     ReWe.Afa.AfaLife = life;
     ui::ShowMessage(AfaOutputEntryMessage(life));
     PanelStringGridEingabe->SetCaption(QStringLiteral("Eingabe der Jahresleistungen"));
@@ -330,6 +336,11 @@ TEdit* TFormReWe::afaEdit(AfaField field) const
 void TFormReWe::BitBtnAfaAusClick()
 {
     const int item = RadioGroupAfaArt->ItemIndex();
+    // A rate the screen does not show (WIRKUNGEN) is the one the life
+    // suggests, also when its Enter was never pressed: no refusal may
+    // name a field the user cannot see.
+    if (EditAfaEin3->isHidden())
+        suggestRate();
     AfaEntries e = afaEntries();
     const std::optional<AfaInputError> error =
         CheckAfaEntries(ReWe.Afa, item, e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});

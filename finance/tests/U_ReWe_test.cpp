@@ -162,6 +162,15 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
     form->BitBtnLE->Click();
     EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
     EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    // The entry bar and the grid are in front, the grid with the focus.
+    EXPECT_FALSE(form->Memo->Visible());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->BitBtnGridEingabeEnde, form->StringGrid}) {
+        const QPoint centre = w->mapTo(form, w->rect().center());
+        EXPECT_TRUE(w->isAncestorOf(form->childAt(centre)) || form->childAt(centre) == w)
+            << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->StringGrid->isAncestorOf(Focused()) || Focused() == form->StringGrid);
     form->StringGrid->SetCells(1, 0, "100");
     form->StringGrid->SetCells(1, 1, "500001");
     form->StringGrid->SetCells(1, 2, "300");
@@ -187,6 +196,38 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
     form->BitBtnLE->Click();
     EXPECT_EQ(script.texts().last(), "Fehler bei der Nutzungsdauer");
     EXPECT_EQ(Focused(), form->EditAfaEin2);
+}
+
+// WIRKUNGEN shows no rate field: its rate is the one the life suggests,
+// whether or not Enter was pressed in the life field, and for the life on
+// screen, not an earlier one.
+TEST_F(FormReWeTest, TheHiddenRateFollowsTheLifeWithoutEnter)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* earlierLife;  // confirmed with Enter before; empty: never
+        const char* life;
+        double rate;
+    };
+    for (const Case& c :
+         {Case{"", "20", 15}, Case{"", "10", 30}, Case{"20", "50", 6}, Case{"50", "25", 12}}) {
+        SCOPED_TRACE(c.life);
+        form->ButtonAfa->Click();
+        form->RadioGroupAfaArt->SetItemIndex(AfaItemEffect);
+        ASSERT_TRUE(form->EditAfaEin3->isHidden());
+        form->EditAfaEin1->SetText("10000");
+        if (*c.earlierLife) {
+            form->EditAfaEin2->SetFocus();
+            form->EditAfaEin2->SetText(c.earlierLife);
+            testing_ui::enter();
+        }
+        form->EditAfaEin2->SetText(c.life);
+        form->BitBtnAfaAus->Click();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(form->PanelAfaAus->Visible());
+        EXPECT_DOUBLE_EQ(ReWe.Afa.AfaRate, c.rate);
+        script.clearShown();
+    }
 }
 
 TEST_F(FormReWeTest, ComparisonSwitchesBetweenItsTablesAndPrintsWiderColumns)
