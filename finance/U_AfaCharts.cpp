@@ -195,11 +195,7 @@ double AfaChartUnit(double v)
         return 0;
     if (v <= 100)
         return double(rtl::Round(v / 10)) * 10;
-    int divisions = 0;
-    while (v > 100) {
-        v /= 10;
-        ++divisions;
-    }
+    const int divisions = TensDown(v, 100);
     return double(rtl::Round(v)) * PowerN(divisions - 1, 10);
 }
 

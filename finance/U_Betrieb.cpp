@@ -1,5 +1,6 @@
 #include "finance/U_Betrieb.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -38,21 +39,20 @@ double betriebQuotient(double a, double divisor)
     return divisor > 0 ? a / divisor : 0;
 }
 
+// The turnover the Enter rule wrote has two decimals: compared in whole
+// cents while cents fit a whole number, beyond that as they are.
+bool betriebSameCents(double a, double b)
+{
+    constexpr double wholeCents = 9e15;
+    if (std::abs(a) * 100 < wholeCents && std::abs(b) * 100 < wholeCents)
+        return std::llround(a * 100) == std::llround(b * 100);
+    return a == b;
+}
+
 // Rounds to the nearest integer, ties to even.
 double betriebRound(double x)
 {
     return std::nearbyint(x);
-}
-
-// Divides m (> 10) by 10 until it is at most 10; returns the number of divisions.
-int betriebTensDown(double& m)
-{
-    int n = 0;
-    while (m > 10) {
-        m /= 10;
-        ++n;
-    }
-    return n;
 }
 
 // Unit rule for a positive value: one leading digit. A digit rounded down
@@ -62,7 +62,7 @@ double betriebUnitOf(double m)
     if (m <= 10)
         return m / 10;
     double digits = m;
-    const int n = betriebTensDown(digits);
+    const int n = TensDown(digits, 10);
     const double step = std::pow(10.0, n - 1);
     double unit = betriebRound(digits) * step;
     while (12 * unit < m)
@@ -154,22 +154,30 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
         const double quantity = in.Produktion[i];
         const double price = in.Stueckpreis[i];
         const double product = quantity * price;
-        // Compared in whole cents: the turnover the Enter rule wrote has two decimals.
-        if (product * in.Umsatz[i] != 0 &&
-            std::llround(product * 100) != std::llround(in.Umsatz[i] * 100)) {
+        if (!std::isfinite(product) || !std::isfinite(in.Umsatz[i])) {
+            s.BetriebInputOk = false;
+            return result;
+        }
+        if (product * in.Umsatz[i] != 0 && !betriebSameCents(product, in.Umsatz[i])) {
             result.message = QStringLiteral("Absatzmenge*Preis <> Umsatz\nBitte zu berechnende "
                                             "Größe auf 0 setzen!");
             s.BetriebInputOk = false;
             return result;
         }
         if (price > 0 && quantity > 0) {
-            // In whole cents, as the grid shows it: 50 x 19.99 is 999.50, not 999.4999...
-            in.Umsatz[i] = std::llround(product * 100) / 100.0;
+            // In whole cents, as the grid shows it: 50 x 19.99 is 999.50, not
+            // 999.4999... A product above the bound is refused unrounded.
+            in.Umsatz[i] =
+                product > BetriebMaxTurnover ? product : std::llround(product * 100) / 100.0;
             if (in.Umsatz[i] > BetriebMaxTurnover) {
                 s.BetriebInputOk = false;
                 return result;
             }
         }
+    }
+    if (!BetriebFiguresFinite(in)) {
+        s.BetriebInputOk = false;
+        return result;
     }
     s = in;
     s.BetriebInputOk = true;
@@ -199,6 +207,29 @@ void ComputeBetriebKennzahlen(BetriebState& s)
         s.Kapitalumschlag[i] = betriebQuotient(s.Umsatz[i], s.Gesamtkapital[i]);
         s.Roi[i] = s.Umsatzrentabilitaet[i] * s.Kapitalumschlag[i];
     }
+}
+
+bool BetriebFiguresFinite(const BetriebState& s)
+{
+    BetriebState k = s;
+    ComputeBetriebKennzahlen(k);
+    const int count = std::clamp<int>(s.BetriebPeriodCount, 0, BetriebMaxPeriods);
+    for (int i = 0; i < count; ++i) {
+        for (double v :
+             {k.Stueckpreis[i], k.Umsatz[i], k.Gewinn[i], k.Gesamtkapital[i], k.Produktivitaet[i],
+              k.Wirtschaftlichkeit[i], k.Eigenkapitalrentabilitaet[i], k.Umsatzrentabilitaet[i],
+              k.Kapitalumschlag[i], k.Roi[i]})
+            if (!std::isfinite(v))
+                return false;
+        for (int v = 75; v <= 125; v += 5) {
+            const RoiVariation r = BetriebRoiVariation(k, i + 1, v);
+            for (double x :
+                 {r.turnover, r.turnoverRoi, r.expense, r.expenseRoi, r.capital, r.capitalRoi})
+                if (!std::isfinite(x))
+                    return false;
+        }
+    }
+    return true;
 }
 
 BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
@@ -386,7 +417,7 @@ double BetriebReturnsLower(double min)
     if (l <= 10) {
         lower = -betriebRound(l);
     } else {
-        const int m = betriebTensDown(l);
+        const int m = TensDown(l, 10);
         lower = -betriebRound(std::abs(min) / std::pow(10.0, m - 1)) * std::pow(10.0, m - 2);
     }
     // A small negative minimum still gets room below the axis.
@@ -399,7 +430,7 @@ RoiChartRange BetriebRoiChartRange(const RoiExtremes& e)
     double m = e.max;
     double upperStep = 1;
     if (m > 10) {
-        const int n = betriebTensDown(m);
+        const int n = TensDown(m, 10);
         upperStep = std::pow(10.0, n - 1);
         r.upper = betriebRound(m) * upperStep;
     } else {
@@ -410,7 +441,7 @@ RoiChartRange BetriebRoiChartRange(const RoiExtremes& e)
     if (l <= 10) {
         r.lower = -betriebRound(l / 10) * 10;
     } else {
-        const int n = betriebTensDown(l);
+        const int n = TensDown(l, 10);
         lowerStep = std::pow(10.0, n - 1);
         r.lower = -betriebRound(std::abs(e.min) / std::pow(10.0, n)) * lowerStep;
     }
@@ -477,6 +508,10 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
     for (int f = 0; f < int(fields.size()); ++f)
         for (int j = 0; j < BetriebMaxPeriods; ++j)
             (d.*fields[f])[j] = r.Int32(kBetriebOffWholes + 20 * f + 4 * j);
+    BetriebState figures;
+    ApplyBetriebRecord(figures, d);
+    if (!BetriebFiguresFinite(figures))
+        return std::nullopt;
     return d;
 }
 

@@ -75,6 +75,12 @@ QString BetriebTurnoverCell(const QString& quantity, const QString& price);
 
 void ComputeBetriebKennzahlen(BetriebState& s);
 
+// Whether the inputs of the periods in use and every figure derived from
+// them (key figures, ROI sensitivity rows) are finite. Inputs whose
+// figures overflow are refused like any invalid figure, by the grid check
+// and by the file reader, so no table or chart meets an infinite value.
+bool BetriebFiguresFinite(const BetriebState& s);
+
 // Each table with the title its panel shows.
 struct BetriebTable {
     QString title;
@@ -137,8 +143,8 @@ struct TBetriebDatei {
 
 TBetriebDatei BetriebRecordOf(const BetriebState& s);
 QByteArray EncodeBetriebDatei(const TBetriebDatei& record);
-// The last complete record of the bytes; none when there is none or its
-// count lies outside 1 … 5.
+// The last complete record of the bytes; none when there is none, its
+// count lies outside 1 … 5 or its figures are not finite.
 std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes);
 void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 

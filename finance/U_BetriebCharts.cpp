@@ -24,6 +24,12 @@ void betriebRefuse(const BetriebChartContext& c)
         c.noChartPossible();
 }
 
+// Extremes that are not finite give no scale (its loops would never end).
+bool betriebScalable(std::initializer_list<double> extremes)
+{
+    return std::all_of(extremes.begin(), extremes.end(), [](double v) { return std::isfinite(v); });
+}
+
 enum class BetriebHalf { Top, Bottom };
 
 // One half of the productivity chart: a bar per period from 0 to its
@@ -65,7 +71,9 @@ void DrawProductivityChart(const BetriebChartContext& c)
     const BetriebState& s = c.state;
     const bool productivity = s.MaxProduktivitaet != 0 || s.MinProduktivitaet != 0;
     const bool efficiency = s.MaxWirtschaftlichkeit != 0 || s.MinWirtschaftlichkeit != 0;
-    if (s.BetriebPeriodCount < 1 || (!productivity && !efficiency)) {
+    if (s.BetriebPeriodCount < 1 || (!productivity && !efficiency) ||
+        !betriebScalable({s.MaxProduktivitaet, s.MinProduktivitaet, s.MaxWirtschaftlichkeit,
+                          s.MinWirtschaftlichkeit})) {
         betriebRefuse(c);
         return;
     }
@@ -83,7 +91,7 @@ void DrawReturnsChart(const BetriebChartContext& c)
     const double top = std::max(s.MaxEigenkapitalrent, s.MaxUmsatzrent);
     const double low = std::min(s.MinEigenkapitalrent, s.MinUmsatzrent);
     const double lowest = low < 0 ? low : 0;
-    if (n < 1 || (top == 0 && lowest == 0)) {
+    if (n < 1 || (top == 0 && lowest == 0) || !betriebScalable({top, low})) {
         betriebRefuse(c);
         return;
     }
@@ -118,7 +126,8 @@ void DrawRoiSensitivityChart(const BetriebChartContext& c)
     // The range of the period drawn: the chart window steps the period
     // without a new table.
     const RoiExtremes extremes = BetriebRoiExtremes(s, k);
-    if (extremes.max == 0 && extremes.min == 0) {
+    if ((extremes.max == 0 && extremes.min == 0) ||
+        !betriebScalable({extremes.max, extremes.min})) {
         betriebRefuse(c);
         return;
     }

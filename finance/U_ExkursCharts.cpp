@@ -1,5 +1,6 @@
 #include "finance/U_ExkursCharts.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
 
@@ -25,13 +26,11 @@ struct InvRange {
 
 double invLeading(double v)
 {
+    if (!std::isfinite(v))
+        return 0;
     if (v <= 100)
         return double(rtl::Round(v / 10));
-    int k = 0;
-    while (v > 100) {
-        v /= 10;
-        ++k;
-    }
+    const int k = TensDown(v, 100);
     return double(rtl::Round(v)) * std::pow(10.0, k - 1);
 }
 
@@ -45,7 +44,7 @@ void invRefuse(const InvChartContext& c)
 // give no range.
 std::optional<InvRange> invRange(double largest, double smallest)
 {
-    if (largest == 0 && smallest == 0)
+    if ((largest == 0 && smallest == 0) || !std::isfinite(largest) || !std::isfinite(smallest))
         return std::nullopt;
     const InvRange r{InvChartTop(largest), InvChartBottom(smallest)};
     if (r.top == 0 && r.bottom == 0)

@@ -1,5 +1,6 @@
 #include "finance/U_abschr.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 
@@ -185,11 +186,7 @@ double MachineStockChartStep(double m)
         const double s = std::nearbyint(m / 10);
         return s == 0 ? 1 : s;
     }
-    int k = 0;
-    while (m > 10) {
-        m /= 10;
-        ++k;
-    }
+    const int k = TensDown(m, 10);
     double s = std::nearbyint(m);
     for (int n = 1; n < k; ++n)
         s *= 10;

@@ -136,11 +136,7 @@ double BilanzChartUnit(double v, bool oneDecimal)
         return 0;
     if (v <= 10)
         return v / 10;
-    int divisions = 0;
-    while (v > 10) {
-        v /= 10;
-        ++divisions;
-    }
+    const int divisions = TensDown(v, 10);
     const double rounded = oneDecimal ? double(rtl::Round(10 * v)) / 10 : double(rtl::Round(v));
     return rounded * PowerN(divisions - 1, 10);
 }
@@ -176,19 +172,24 @@ void DrawExpenseStructureChart(const BilanzChartContext& c)
     double u = BilanzChartUnit(m);
     if (m > 10 && m / 10 > u)
         u = m / 10;
-    if (n == 0 || m == 0 || u == 0) {
+    const std::vector<BilPart> parts = {
+        {bilSlotValues(s, SlotMaterialaufwand), kBilRed, 7, "  Material"},
+        {bilSlotValues(s, SlotPersonalaufwand), kBilBlue, 5, "  Personal"},
+        {bilSlotValues(s, SlotAbschreibungen), kBilGreen, 4, "  Abschreib."},
+        {bilSlotValues(s, SlotSonstigerAufwand), kBilGray, 6, "  Sonst.Aufw."},
+        {bilSlotValues(s, SlotZinsaufwand), kBilLime, 2, "  Zinsen"},
+        {bilSlotValues(s, SlotAusserbetrAufwand), kBilPurple, 3, "  a.o.Aufw."}};
+    // Expenses entered as sums only leave every item 0: there is no
+    // structure to draw, just empty axes.
+    const bool anyItem = std::any_of(parts.begin(), parts.end(), [](const BilPart& p) {
+        return std::any_of(p.values.begin(), p.values.end(), [](double v) { return v != 0; });
+    });
+    if (n == 0 || m == 0 || u == 0 || !anyItem) {
         bilRefuse(c);
         return;
     }
     bilAmountFrame(c, 0, u, QStringLiteral("Aufwandsstruktur"));
-    bilStackedBars(c.sheet,
-                   {{bilSlotValues(s, SlotMaterialaufwand), kBilRed, 7, "  Material"},
-                    {bilSlotValues(s, SlotPersonalaufwand), kBilBlue, 5, "  Personal"},
-                    {bilSlotValues(s, SlotAbschreibungen), kBilGreen, 4, "  Abschreib."},
-                    {bilSlotValues(s, SlotSonstigerAufwand), kBilGray, 6, "  Sonst.Aufw."},
-                    {bilSlotValues(s, SlotZinsaufwand), kBilLime, 2, "  Zinsen"},
-                    {bilSlotValues(s, SlotAusserbetrAufwand), kBilPurple, 3, "  a.o.Aufw."}},
-                   n);
+    bilStackedBars(c.sheet, parts, n);
 }
 
 void DrawEquityReturnChart(const BilanzChartContext& c)

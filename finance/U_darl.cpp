@@ -385,18 +385,14 @@ FinanzTable LoanComparisonTable(const LoanTypesState& l)
 
 double LoanChartUnit(double m)
 {
-    if (m <= 0)
+    if (!(m > 0) || !std::isfinite(m))
         return 0;
     // Tiny amounts would round to a unit of 0: an empty y range.
     if (m < 0.5)
         return 1;
     if (m <= 100)
         return double(rtl::Round(m));
-    int b = 0;
-    while (m > 100) {
-        m /= 10;
-        ++b;
-    }
+    const int b = TensDown(m, 100);
     return double(rtl::Round(m)) * PowerN(b - 1, 10);
 }
 

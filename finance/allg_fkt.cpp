@@ -19,6 +19,18 @@ double PowerN(int n, double x)
     return result;
 }
 
+int TensDown(double& v, double bound)
+{
+    int divisions = 0;
+    if (!std::isfinite(v))
+        return 0;
+    while (v > bound) {
+        v /= 10;
+        ++divisions;
+    }
+    return divisions;
+}
+
 bool AtLeastNearly(double a, double b)
 {
     return a >= b - 1e-9 * std::max(std::fabs(a), std::fabs(b));

@@ -12,6 +12,12 @@ double Power(double base, double exponent);
 // accounting computations.
 double PowerN(int n, double x);
 
+// Divides v by 10 while it is above bound and returns how often: the
+// charts' scale rules reduce a value to its leading digits this way. A
+// value that is not finite is left as it is (0 divisions), so that no
+// scale loop runs forever on it; the callers refuse such a value.
+int TensDown(double& v, double bound);
+
 // Greatest common divisor of two positive whole numbers held as reals.
 // The tolerance and the rounded remainder keep representation errors
 // (1.5 * 2 = 2.9999...) from breaking the division.

@@ -391,7 +391,23 @@ void TFormDiagramm::drawGroup(ChartRegistry::ChartGroup group)
             g->SetCaption(caption);
     }
     Blatt->show();
+    if (g->ItemIndex() < 0) {
+        askForChoice();
+        return;
+    }
     ChartRegistry::DrawGroupChart(group, g->ItemIndex(), ModuleNo, *Blatt);
+}
+
+void TFormDiagramm::askForChoice()
+{
+    // The sheet covers its panel: it carries the panel's request itself,
+    // centred, instead of staying blank.
+    const QString text = PanelBlatt->Caption();
+    Blatt->SetScale(-5, 5, -5, 5);
+    Blatt->ClearArea();
+    Blatt->Canvas().Font.Color = Qt::black;
+    const double width = Blatt->XScale > 0 ? Blatt->Canvas().TextWidth(text) / Blatt->XScale : 0;
+    Blatt->TextAt(text, -width / 2, 0);
 }
 
 void TFormDiagramm::RadioGroupAnnuiClick() { drawGroup(ChartRegistry::ChartGroup::Annui); }

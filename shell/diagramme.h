@@ -103,7 +103,10 @@ private:
     void userChoice(void (TFormDiagramm::*handler)());
     QWidget* groupWidget(ChartRegistry::ChartGroup group) const;
     TRadioGroup* radioGroup(ChartRegistry::ChartGroup group) const;
+    // Draws the chosen item's chart; a group shown without a chosen item
+    // asks for one on the sheet.
     void drawGroup(ChartRegistry::ChartGroup group);
+    void askForChoice();
     const ChartRegistry::ChartTopic* topic() const;
     void hideChartChoices();
     void step(int direction);

@@ -4,6 +4,8 @@
 
 #include "shell/Kurs03.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -110,6 +112,22 @@ TEST_F(BetriebChartsTest, ChartsWithoutFiguresRefuse)
         EXPECT_EQ(refused, 1);
         EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
     }
+}
+
+TEST_F(BetriebChartsTest, ChartsOfFiguresThatAreNotFiniteRefuse)
+{
+    // A turnover of 1e308: every return is infinite, and so is the turnover
+    // varied to 125 %.
+    period(1, 1e308, 8000, 50000, 30000);
+    s.SensitivityPeriod = 1;
+    for (auto routine : {DrawReturnsChart, DrawRoiSensitivityChart}) {
+        draw(routine);
+        EXPECT_EQ(refused, 1);
+        EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
+    }
+    s.MaxProduktivitaet = std::numeric_limits<double>::infinity();
+    draw(DrawProductivityChart);
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(BetriebChartsTest, ProductivityBarsInTwoHalves)

@@ -1,11 +1,14 @@
 // Operational key figures: reading the input grid, the key figures, the
 // ROI sensitivity, the chart scales and the file "*.bkz".
 #include "finance/U_Betrieb.h"
+#include "finance/tests/BetriebTestData.h"
 
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
 
 #include <QTemporaryDir>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,54 @@ TEST_F(BetriebTest, ChartScales)
     EXPECT_DOUBLE_EQ(BetriebReturnsLower(-7.4), -7);
     EXPECT_DOUBLE_EQ(BetriebReturnsLower(-45), -4.5);  // one decimal of the leading digit
     EXPECT_DOUBLE_EQ(BetriebReturnsLower(-0.3), -0.3);
+
+    // Extremes that are not finite end every scale loop (the charts refuse them).
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {inf, -inf, nan}) {
+        BetriebRoiChartRange({v, 0});
+        BetriebRoiChartRange({0, v});
+        BetriebBarUnit(v, 0);
+        BetriebBarUnit(0, v);
+        BetriebReturnsLower(v);
+    }
+}
+
+// Inputs whose figures overflow are refused like any invalid figure: in the
+// grid and in a file (the record of 1 000 pieces at 1e305 and a turnover
+// of 1e308 makes every return infinite).
+TEST_F(BetriebTest, FiguresThatOverflowAreRefused)
+{
+    struct Case {
+        const char* price;
+        const char* turnover;
+        qint32 expense;
+        bool finite;
+    };
+    const Case cases[] = {
+        {"1e305", "1e308", 8000, false}, {"0", "1e308", 8000, false}, {"1e305", "0", 8000, false},
+        {"0", "1e300", 8000, true},      {"2,5", "0", 8000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " " + c.turnover);
+        BetriebState in;
+        in.BetriebPeriodCount = 1;
+        const BetriebReadResult r = ReadBetriebInputGrid(
+            in, {{"1", "1000", "500", QString::fromLatin1(c.price), QString::fromLatin1(c.turnover),
+                  QString::number(c.expense), "50000", "30000"}});
+        EXPECT_EQ(r.ok, c.finite);
+        EXPECT_EQ(in.BetriebInputOk, c.finite);
+    }
+
+    TBetriebDatei record = OverflowingBetriebRecord();
+    const QByteArray bytes = EncodeBetriebDatei(record);
+    ASSERT_EQ(bytes.size(), 184);
+    EXPECT_FALSE(DecodeBetriebFile(bytes));
+    record.Umsatz[0] = std::numeric_limits<double>::quiet_NaN();
+    record.Stueckpreis[0] = 0;
+    EXPECT_FALSE(DecodeBetriebFile(EncodeBetriebDatei(record)));
+    record.Umsatz[0] = 1e6;
+    EXPECT_TRUE(DecodeBetriebFile(EncodeBetriebDatei(record)));
 }
 
 TEST_F(BetriebTest, FileRoundTripByteExactAndBadFilesChangeNothing)

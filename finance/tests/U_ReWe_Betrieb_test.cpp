@@ -4,7 +4,9 @@
 #include "costs/ReWeQuit.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
+#include "finance/tests/BetriebTestData.h"
 #include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
@@ -150,12 +152,16 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->PanelBetrZahl->Visible());
 
-    // From the summary the key-figure table comes first, then the bar charts.
+    // From the summary the key-figure table comes first, then the bar charts:
+    // with no chart chosen yet the sheet asks for one.
     form->BitBtnBetriebZusamen->Click();
+    canvas.ClearRecord();
     form->SpeedButtonlBetriebGrafik->Click();
     processEvents();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Auswertung der betrieblichen Kennzahlen ");
     EXPECT_FALSE(FormDiagramm->RadioGroupReWe->isHidden());
+    EXPECT_EQ(FormDiagramm->RadioGroupReWe->ItemIndex(), -1);
+    EXPECT_EQ(canvas.Texts().value(canvas.Texts().size() - 1), "Bitte Grafik auswählen! ");
     EXPECT_FALSE(FormDiagramm->SpeedButtonDynV->Visible());
     const char* barTitles[2] = {"Produktivität", "Eigenkapital- und Umsatzrentabilität"};
     for (int item = 0; item < 2; ++item) {
@@ -261,6 +267,10 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
           "Eingabe überprüfen!"}},
         {"100", "1,5", "2,50", "0", {"Eingabe überprüfen!"}},
         {"100", "50", "zwei", "0", {"Eingabe überprüfen!"}},
+        // Figures that overflow: a turnover computed far beyond the bound,
+        // one typed so large that its returns are infinite.
+        {"1000", "50", "1e305", "0", {"Eingabe überprüfen!"}},
+        {"1000", "50", "0", "1e308", {"Eingabe überprüfen!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turnover);
@@ -279,6 +289,8 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         EXPECT_FALSE(form->BitBtnBetriebAus->Visible());
     }
     // Umsatz 0 beside price and quantity: the turnover is computed.
+    form->StringGrid->SetCells(1, 3, QStringLiteral("100"));
+    form->StringGrid->SetCells(4, 3, QStringLiteral("0"));
     form->StringGrid->SetCells(2, 3, QStringLiteral("50"));
     form->StringGrid->SetCells(3, 3, QStringLiteral("2,50"));
     script.clearShown();
@@ -330,19 +342,20 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     EXPECT_TRUE(form->BitBtnBetriebAus->Visible());
     EXPECT_FALSE(form->StringGrid->HasOption(goEditing));
 
-    // Count 9 at offset 0: refused, the loaded data stay.
-    QByteArray bytes = bytesOf(path);
-    bytes[0] = 9;
-    const QString bad = QDir(folder).filePath(QStringLiteral("neun.bkz"));
-    QFile f(bad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    script.fileName(bad);
-    form->BitBtnlBetriebLaden->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
-    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
-    EXPECT_EQ(ReWe.Betrieb.BetriebFileName, path);
+    // Count 9 at offset 0, or figures that overflow (1 000 pieces at 1e305,
+    // turnover 1e308): refused, the loaded data stay.
+    QByteArray countNine = bytesOf(path);
+    countNine[0] = 9;
+    for (const QByteArray& bytes : {countNine, EncodeBetriebDatei(OverflowingBetriebRecord())}) {
+        const QString bad = QDir(folder).filePath(QStringLiteral("falsch.bkz"));
+        ASSERT_TRUE(rtl::WriteFileBytes(bad, bytes));
+        script.fileName(bad);
+        form->BitBtnlBetriebLaden->Click();
+        EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+        EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
+        EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[0], 250);
+        EXPECT_EQ(ReWe.Betrieb.BetriebFileName, path);
+    }
     script.cancel();
     form->BitBtnlBetriebLaden->Click();
     EXPECT_EQ(script.texts().last(), "Datei wurde nicht geladen!");

@@ -212,6 +212,9 @@ TEST_F(ReWeBilanzTest, GrafikOffersTheChartsOfTheDataAndDrawsEachItem)
     EXPECT_TRUE(FormDiagramm->RadioGroupGuv->isVisible());
     EXPECT_FALSE(FormDiagramm->RadioGroupBilanz->isVisible());
     EXPECT_EQ(FormDiagramm->RadioGroupGuv->ItemIndex(), -1);
+    // Not a blank sheet: it asks for a choice (at every redraw).
+    ASSERT_FALSE(canvas.Texts().isEmpty());
+    EXPECT_EQ(canvas.Texts().count("Bitte Grafik auswählen! "), canvas.Texts().size());
     const char* texts[6] = {"Umlaufvermögen",    "Aufwandsstruktur",     "Leverage-Effekt",
                             "Umsatz und Gewinn", "Return on Investment", "ISO-ROI-Kurve"};
     for (int item = 0; item < 6; ++item) {
@@ -243,6 +246,28 @@ TEST_F(ReWeBilanzTest, GrafikOffersTheChartsOfTheDataAndDrawsEachItem)
     FormDiagramm->RadioGroupBilanz->SetItemIndex(1);
     FormDiagramm->RadioGroupBilanz->OnClick();
     EXPECT_NE(canvas.FirstText("Leverage-Effekt"), nullptr);
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+
+    // Expenses entered as sums only: every item is 0, no structure to draw.
+    openBalanceGrids(1);
+    enterBalanceExample(1);
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtnGuV->Click();
+    form->RadioGroupGuVEin->SetItemIndex(1);
+    form->RadioGroupGuVEin->OnClick();
+    form->StringGridGuVAufw->SetCells(1, 7, QStringLiteral("733"));
+    form->StringGridGuVErtr->SetCells(1, 5, QStringLiteral("1000"));
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+    EXPECT_DOUBLE_EQ(ReWe.Bilanz.slot(SlotSummeAufwand, 1), 733);
+    form->SpeedButton28->Click();
+    processEvents();
+    script.clearShown();
+    FormDiagramm->RadioGroupGuv->SetItemIndex(1);
+    FormDiagramm->RadioGroupGuv->OnClick();
+    EXPECT_EQ(script.texts().value(0), "Mit diesen Daten keine Grafik möglich!");
+    EXPECT_EQ(canvas.FirstText("Aufwandsstruktur"), nullptr);
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,25 @@ TEST(AllgFkt, PowerAndGcd)
     EXPECT_DOUBLE_EQ(Gcd(7, 5), 1);
     // A quotient a hair below a whole number still counts as whole.
     EXPECT_NEAR(Gcd(6, 3 - 1e-12), 3, 1e-9);
+}
+
+TEST(AllgFkt, TensDownStopsAtTheBoundAndOnValuesThatAreNotFinite)
+{
+    struct Case {
+        double v, bound;
+        int divisions;
+        double left;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c :
+         {Case{12345, 10, 4, 1.2345}, Case{100, 100, 0, 100}, Case{101, 100, 1, 10.1},
+          Case{-5e6, 10, 0, -5e6}, Case{inf, 10, 0, inf}, Case{-inf, 10, 0, -inf}}) {
+        double v = c.v;
+        EXPECT_EQ(TensDown(v, c.bound), c.divisions) << c.v;
+        EXPECT_DOUBLE_EQ(v, c.left) << c.v;
+    }
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(TensDown(nan, 10), 0);
 }
 
 TEST(AllgFkt, AtLeastNearlyTakesRoundingNoiseAsEqual)
