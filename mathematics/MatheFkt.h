@@ -9,7 +9,8 @@
 namespace MatheFkt {
 
 // base^exponent. An exponent within 1e-7 of a whole number is taken as that
-// number and multiplied out in extended precision (negative bases too);
+// number and multiplied out in extended precision (negative bases too;
+// beyond 65 536 factors by repeated squaring);
 // a fractional exponent of a base that is not positive gives 0, and so
 // does 0^0.
 double Power(double base, double exponent);

@@ -1,33 +1,39 @@
 #include "mathematics/rentenCharts.h"
 
+#include "mathematics/MatheChartText.h"
 #include "mathematics/MatheFkt.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The value the y axis is scaled by: the solved or the given end or present value.
+double rentenReference(const AnnuityState& s)
+{
+    using C = AnnuityCase;
+    const bool advance = s.PaymentTiming == 1;
+    if (s.Case == C::CaseEndValue)
+        return advance ? s.EndValueAdvance : s.EndValueArrears;
+    if (s.Case == C::CasePresentValue)
+        return advance ? s.PresentValueAdvance : s.PresentValueArrears;
+    return s.EndBasis() ? s.AnnuityEndValue : s.AnnuityPresentValue;
+}
 
 void rentenCurve(TBlatt& sheet, const AnnuityState& s, const QString& yTitle, int xStep,
                  const std::function<void()>& noChart)
 {
-    if (s.ChartTerm < 1) {
+    double c = rentenReference(s);
+    // An infinite value has no scale: dividing it down would never end.
+    if (s.ChartTerm < 1 || !std::isfinite(c)) {
         if (noChart)
             noChart();
         return;
     }
-    using C = AnnuityCase;
-    const bool advance = s.PaymentTiming == 1;
-    double c = 0;
-    double startValue = 0;
-    if (s.Case == C::CaseEndValue)
-        c = advance ? s.EndValueAdvance : s.EndValueArrears;
-    else if (s.Case == C::CasePresentValue)
-        c = startValue = advance ? s.PresentValueAdvance : s.PresentValueArrears;
-    else if (s.EndBasis())
-        c = s.AnnuityEndValue;
-    else
-        c = startValue = s.AnnuityPresentValue;
+    // The present-value cases start at the present value, the others at 0.
+    const double startValue = s.EndBasis() ? 0 : c;
 
     double e = 0;
     if (c > 100) {
@@ -59,7 +65,7 @@ void rentenCurve(TBlatt& sheet, const AnnuityState& s, const QString& yTitle, in
         const double y = s.ChartSeries[int(a)];
         sheet.Line(x0, y0, x, y);
         if (a == 5)
-            sheet.TextAt(QStringLiteral("Kapitalentwicklung"), x, y);
+            MatheCurveLabel(sheet, QStringLiteral("Kapitalentwicklung"), x, y);
         x0 = x;
         y0 = y;
     }

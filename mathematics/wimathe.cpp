@@ -154,9 +154,8 @@ void TFormMathe::buildAreas()
     StringGrid->SetRowCount(150);
     StringGrid->SetFixedRows(2);
     StringGrid->SetFixedCols(0);
-    const int widths[] = {66, 150, 150, 150, 150, 150};
-    for (int c = 0; c < 6; ++c)
-        StringGrid->SetColWidths(c, widths[c]);
+    StringGrid->SetDefaultColWidth(matheui::kTableColWidth);
+    StringGrid->SetColWidths(0, matheui::kPeriodTableCol0);
     StringGrid->SetAlign(alClient);
     StringGrid->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { StringGridMouseDown(b, s, x, y); };
     StringGrid->Hide();
@@ -388,6 +387,23 @@ void TFormMathe::printSummaryAndGrid(const QString& title)
 {
     ForceLandscape = true;
     PrintPairsAndGrid(15, title, SummaryPairs, *StringGrid);
+}
+
+void TFormMathe::showTable(const AnnuityPeriodTable& table, int rowCount, int firstColWidth)
+{
+    TStringGrid& g = *StringGrid;
+    g.Show();
+    g.SetColCount(table.colCount);
+    g.SetRowCount(rowCount);
+    g.SetFixedRows(2);
+    g.SetColWidths(0, firstColWidth);
+    for (int c = 1; c < table.colCount; ++c)
+        g.SetColWidths(c, matheui::kTableColWidth);
+    g.SetRows(0, table.titles0);
+    g.SetRows(1, table.titles1);
+    for (int r = 0; r < table.rows.size(); ++r)
+        g.SetRows(r + 2, table.rows[r]);
+    g.WidenColsToText();
 }
 
 void TFormMathe::showMatheChart(const QString& title, int chartNo)

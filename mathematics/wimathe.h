@@ -270,7 +270,10 @@ private:
     // Summary lines on a sheet of the scale's y range, with an optional title.
     static void drawSummary(TBlatt& sheet, const QList<AnnuitySummaryLine>& lines, double yMin,
                             const QString& title = QString());
-    void showPeriodTable(const AnnuityPeriodTable& table);
+    // Writes a table into the grid with its own column widths: column 0
+    // firstColWidth, every other column kTableColWidth, each wider where a
+    // text of the table needs it.
+    void showTable(const AnnuityPeriodTable& table, int rowCount, int firstColWidth);
     // Shows which of end and present value is given, the other set to "0".
     void showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,
                         TEdit* presentEdit);

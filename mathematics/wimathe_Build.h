@@ -9,6 +9,13 @@
 
 namespace matheui {
 
+// Grid column widths by table: column 0 of the annuity period tables, of
+// the interest tables and of the comparison; every other column.
+inline constexpr int kPeriodTableCol0 = 66;
+inline constexpr int kInterestTableCol0 = 50;
+inline constexpr int kComparisonCol0 = 150;
+inline constexpr int kTableColWidth = 150;
+
 inline TLabel* Label(QWidget* parent, const QString& name, const QString& caption, int left, int top)
 {
     auto* l = ui::NewControl<TLabel>(parent, name);

@@ -209,7 +209,9 @@ void TFormMathe::EvaluateConstantAnnuity()
         dropTooLongTerm();
         return;
     }
-    showPeriodTable(ConstantAnnuityTable(Annuity, Mathe.MatheCurrencySuffix));
+    // The table counts its rows first.
+    const AnnuityPeriodTable table = ConstantAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
+    showTable(table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
 }
 
 void TFormMathe::showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,
@@ -262,19 +264,6 @@ void TFormMathe::drawSummary(TBlatt& b, const QList<AnnuitySummaryLine>& lines, 
         }
     }
     b.update();
-}
-
-void TFormMathe::showPeriodTable(const AnnuityPeriodTable& table)
-{
-    TStringGrid& g = *StringGrid;
-    g.Show();
-    g.SetColCount(table.colCount);
-    g.SetRowCount(Annuity.PeriodRowCount + 2);
-    g.SetFixedRows(2);
-    g.SetRows(0, table.titles0);
-    g.SetRows(1, table.titles1);
-    for (int r = 0; r < table.rows.size(); ++r)
-        g.SetRows(r + 2, table.rows[r]);
 }
 
 void TFormMathe::SpeedButton1Click()

@@ -208,7 +208,9 @@ void TFormMathe::EvaluateVariableAnnuity()
         dropTooLongTerm();
         return;
     }
-    showPeriodTable(VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix));
+    // The table counts its rows first.
+    const AnnuityPeriodTable table = VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
+    showTable(table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
 }
 
 void TFormMathe::SpeedButtonmatheDruckClick()

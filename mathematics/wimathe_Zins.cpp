@@ -282,7 +282,6 @@ bool TFormMathe::readInterest(bool comparison)
 
 void TFormMathe::BitBtnZ1Click()
 {
-    StringGrid->SetColWidths(0, 50);
     EvaluateInterest(RadioGroupVerzinsungsart->ItemIndex());
 }
 
@@ -346,7 +345,7 @@ void TFormMathe::showInterestResult(int kind)
     if (!zinsSummary_.timingLine.isEmpty())
         BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
 
-    if (kind != 0 && InterestTableTooLarge(Interest, kind == 2)) {
+    if (InterestTableTooLarge(Interest, kind)) {
         StringGrid->Hide();
         BitBtnZ1Gr->Hide();
         ui::ShowMessage(InterestTableTooLargeMessage());
@@ -356,14 +355,7 @@ void TFormMathe::showInterestResult(int kind)
     const AnnuityPeriodTable t = kind == 0   ? SimpleInterestTable(Interest, Mathe.MatheCurrencySuffix)
                                  : kind == 1 ? CompoundInterestTable(Interest, Mathe.MatheCurrencySuffix)
                                              : ContinuousInterestTable(Interest, Mathe.MatheCurrencySuffix);
-    TStringGrid& g = *StringGrid;
-    g.SetColCount(t.colCount);
-    g.SetRowCount(int(t.rows.size()) + 2);
-    g.SetFixedRows(2);
-    g.SetRows(0, t.titles0);
-    g.SetRows(1, t.titles1);
-    for (int r = 0; r < t.rows.size(); ++r)
-        g.SetRows(r + 2, t.rows[r]);
+    showTable(t, int(t.rows.size()) + 2, matheui::kInterestTableCol0);
 }
 
 void TFormMathe::SpeedButton6Click()
@@ -381,7 +373,6 @@ void TFormMathe::SpeedButton13Click()
 
 void TFormMathe::BitBtnZ2Click()
 {
-    StringGrid->SetColWidths(0, 150);
     EvaluateInterestComparison();
 }
 
@@ -397,16 +388,7 @@ void TFormMathe::EvaluateInterestComparison()
     PanelZ2Ein->Hide();
     PanelZ2Aus->Show();
     PanelZ2A->SetCaption(QStringLiteral("ZUSAMMENFASSENDE ÜBERSICHT"));
-    const AnnuityPeriodTable t = ComparisonOverview(Interest);
-    TStringGrid& g = *StringGrid;
-    g.Show();
-    g.SetColCount(5);
-    g.SetRowCount(9);
-    g.SetFixedRows(2);
-    g.SetRows(0, t.titles0);
-    g.SetRows(1, t.titles1);
-    for (int r = 0; r < t.rows.size(); ++r)
-        g.SetRows(r + 2, t.rows[r]);
+    showTable(ComparisonOverview(Interest), 9, matheui::kComparisonCol0);
     BitBtnZ2Neu->SetFocus();
 }
 

@@ -18,14 +18,21 @@ namespace {
 
 const bool zinsResetRegistered = (RegisterStateReset([] { Interest.Reset(); }), true);
 
+// Beyond this many years a term's days are lost in the number's precision.
+constexpr double kZinsDaysShowBelow = 1e12;
+
 // Years, months and days of a term in years: whole months of the rest,
-// the rest of those as rounded days, carried upwards.
-void zinsSplit(double n, qint32& years, qint32& months, qint32& days)
+// the rest of those as rounded days, carried upwards. A term too long for
+// its days to show keeps its whole years alone.
+void zinsSplit(double n, qint64& years, qint64& months, qint64& days)
 {
-    years = qint32(rtl::Trunc(n));
-    const double restMonths = 12 * (n - years);
-    months = qint32(rtl::Trunc(restMonths));
-    days = qint32(rtl::Round(30 * (restMonths - months)));
+    years = rtl::Trunc(n);
+    months = days = 0;
+    if (!(std::fabs(n) < kZinsDaysShowBelow))
+        return;
+    const double restMonths = 12 * (n - double(years));
+    months = rtl::Trunc(restMonths);
+    days = rtl::Round(30 * (restMonths - double(months)));
     if (days >= 30) {
         months += days / 30;
         days %= 30;
@@ -245,7 +252,8 @@ bool SolveContinuousInterest(InterestState& s)
             s.InterestPeriods = s.InterestYears;
         }
     }
-    return true;
+    return std::isfinite(s.FinalCapital) && std::isfinite(s.InitialCapital) &&
+           std::isfinite(s.InterestYears);
 }
 
 bool MixedInterestOffered(const InterestState& s)
@@ -324,10 +332,12 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
     t.titles1 = {QStringLiteral(" "), QStringLiteral("     (") + S + QStringLiteral(")"),
                  QStringLiteral(" Periode (") + S + QStringLiteral(")"), QStringLiteral("  Jahr (") + S + QStringLiteral(")"),
                  QStringLiteral("      (") + S + QStringLiteral(")"), QStringLiteral("     (") + S + QStringLiteral(")")};
+    if (InterestTableTooLarge(s, SimpleInterestKind))
+        return t;
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
     double lastEnd = K0;
-    for (int a = 1; a <= s.InterestTermYears; ++a) {
+    for (qint64 a = 1; a <= s.InterestTermYears; ++a) {
         lastEnd = K0 * (1 + j * p * a);
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(K0), zinsCell(K0 * j), zinsCell(K0 * j * p),
                        zinsCell(K0 * j * p * a), zinsCell(lastEnd)});
@@ -338,10 +348,14 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
     return t;
 }
 
-bool InterestTableTooLarge(const InterestState& s, bool continuous)
+bool InterestTableTooLarge(const InterestState& s, int kind)
 {
-    // The chart series has 151 entries: 150 periods (years) at most.
-    return continuous ? s.InterestYears >= 150 : rtl::Round(s.CompoundingsPerYear * s.InterestYears) >= 150;
+    // One row per period (compound) or per year, and the chart series has
+    // 151 entries: 150 rows at most. The compound periods count rounded
+    // (149.5 and more make 150); not a number counts as too large.
+    if (kind == CompoundInterestKind)
+        return !(s.CompoundingsPerYear * s.InterestYears < 149.5);
+    return !(s.InterestYears < 150);
 }
 
 namespace {
@@ -360,7 +374,7 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     t.titles1 = {QStringLiteral(" "), QStringLiteral(" ") + S, QStringLiteral(" ") + S, QStringLiteral(" ") + S,
                  QStringLiteral(" ") + S};
     s.InterestChartSeries.fill(0);
-    if (InterestTableTooLarge(s, continuous))
+    if (InterestTableTooLarge(s, continuous ? ContinuousInterestKind : CompoundInterestKind))
         return t;
     const double K0 = s.InitialCapital, Kn = s.FinalCapital, n = s.InterestYears;
     const auto row = [&](int k, double start, double interest, double sum, double end) {
@@ -473,6 +487,9 @@ bool CompareInterestKinds(InterestState& s)
             r.term = r.periods = term;
             zinsSplit(term, r.termYears, r.termMonths, r.termDays);
         }
+        for (double v : {r.initialCapital, r.finalCapital, r.rate, r.term})
+            if (!std::isfinite(v))
+                return false;
     }
     return true;
 }

@@ -15,7 +15,7 @@
 // One kind of the comparison.
 struct ComparisonRecord {
     double initialCapital = 0, finalCapital = 0, periods = 0, periodRate = 0, rate = 0, term = 0;
-    qint32 termYears = 0, termMonths = 0, termDays = 0;
+    qint64 termYears = 0, termMonths = 0, termDays = 0;
 };
 
 struct InterestState {
@@ -23,7 +23,9 @@ struct InterestState {
     double FinalCapital = 0;      // Kn
     double InterestPercent = 0;   // i per interest period
     qint32 CompoundingsPerYear = 1;  // p
-    qint32 InterestTermYears = 0, InterestTermMonths = 0, InterestTermDays = 0;
+    // Wider than the fields: a term of the most years each field takes
+    // still has its years, and so has any solved term.
+    qint64 InterestTermYears = 0, InterestTermMonths = 0, InterestTermDays = 0;
     double InterestYears = 0;     // n
     double InterestPeriods = 0;   // N = p * n (continuous: years)
     double WholePeriods = 0, BrokenPeriod = 0;
@@ -78,12 +80,16 @@ InterestSummary SimpleInterestSummary(const InterestState& s);
 InterestSummary CompoundInterestSummary(const InterestState& s);
 InterestSummary ContinuousInterestSummary(const InterestState& s);
 
-// Tables; an empty row list with the compound or continuous kind means
-// "too large" (150 periods or years or more). Write InterestChartSeries.
+// The kinds of interest, as "Verzinsungsart" lists them.
+enum InterestKind { SimpleInterestKind = 0, CompoundInterestKind = 1, ContinuousInterestKind = 2 };
+
+// Tables; an empty row list means "too large" (150 periods, or for simple
+// and continuous interest 150 years, or more). The compound and continuous
+// tables write InterestChartSeries.
 AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& currencySuffix);
 AnnuityPeriodTable CompoundInterestTable(InterestState& s, const QString& currencySuffix);
 AnnuityPeriodTable ContinuousInterestTable(InterestState& s, const QString& currencySuffix);
-bool InterestTableTooLarge(const InterestState& s, bool continuous);
+bool InterestTableTooLarge(const InterestState& s, int kind);
 
 // The comparison: one set of inputs, four kinds, one period a year,
 // interest at the end.

@@ -1,5 +1,6 @@
 #include "mathematics/zinsCharts.h"
 
+#include "mathematics/MatheChartText.h"
 #include "mathematics/MatheFkt.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
@@ -30,7 +31,7 @@ void zinsChart(TBlatt& sheet, double xMax, double yStep, double xStep, const QSt
         const double y = value(k);
         sheet.Line(x0, y0, k, y);
         if (k == labelAt)
-            sheet.TextAt(QStringLiteral("Kapitalentwicklung"), k, y);
+            MatheCurveLabel(sheet, QStringLiteral("Kapitalentwicklung"), k, y);
         x0 = k;
         y0 = y;
     }
@@ -43,7 +44,9 @@ void zinsChart(TBlatt& sheet, double xMax, double yStep, double xStep, const QSt
 void DrawSimpleInterestChart(TBlatt& sheet, const InterestState& s, const QString& S,
                              const std::function<void()>& noChart)
 {
-    if (s.InterestTermYears < 1) {
+    // A curve of more years than the table shows is not drawn either.
+    if (s.InterestTermYears < 1 || InterestTableTooLarge(s, SimpleInterestKind) ||
+        !std::isfinite(s.FinalCapital)) {
         if (noChart)
             noChart();
         return;
@@ -64,9 +67,11 @@ void DrawSimpleInterestChart(TBlatt& sheet, const InterestState& s, const QStrin
         v = 0.1;
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
-    zinsChart(sheet, s.InterestTermYears, v, TBlatt::LabelStep(s.InterestTermYears),
-              QStringLiteral("Kapitalentwicklung: Einfache Verzinsung"), QStringLiteral("Kapital ") + S,
-              QStringLiteral("Jahre"), s, s.InterestTermYears, 3, [&](int k) { return K0 * (1 + k * p * j); });
+    const int years = int(s.InterestTermYears);
+    zinsChart(sheet, years, v, TBlatt::LabelStep(years),
+              QStringLiteral("Kapitalentwicklung: Einfache Verzinsung"),
+              QStringLiteral("Kapital ") + S, QStringLiteral("Jahre"), s, years, 3,
+              [&](int k) { return K0 * (1 + k * p * j); });
 }
 
 void DrawCompoundInterestChart(TBlatt& sheet, const InterestState& s, const QString& S)

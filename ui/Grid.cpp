@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,15 @@
 #include <QScrollBar>
 
 #include <algorithm>
+
+namespace {
+
+// A cell's text starts this far in from the cell's left edge; a column
+// made to fit its text leaves a little room after it too.
+constexpr int kCellTextInset = 2;
+constexpr int kCellTextRoom = 4;
+
+}  // namespace
 
 // The cell editor: a line edit whose keys go through the grid's handlers
 // first, so that Enter and the arrows act on the grid.
@@ -155,6 +165,24 @@ void TStringGrid::SetColWidths(int c, int w)
         return;
     colWidths_[c] = std::max(0, w);
     resizeStorage();
+}
+
+void TStringGrid::WidenColsToText()
+{
+    const QFontMetrics metrics(font());
+    bool changed = false;
+    for (int c = 0; c < colCount_; ++c) {
+        int widest = 0;
+        for (const QString& text : cells_[c])
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        const int needed = widest + kCellTextInset + kCellTextRoom;
+        if (widest > 0 && colWidths_[c] < needed) {
+            colWidths_[c] = needed;
+            changed = true;
+        }
+    }
+    if (changed)
+        resizeStorage();
 }
 
 void TStringGrid::SetRowHeights(int r, int h)
@@ -749,8 +777,8 @@ void TStringGrid::paintEvent(QPaintEvent*)
             }
             p.fillRect(rect, bg);
             p.setPen(fg);
-            p.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       cells_[c][r]);
+            p.drawText(rect.adjusted(kCellTextInset, 2, 0, 0),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cells_[c][r]);
             if (current && !highlight && c == col_) {
                 p.setPen(QPen(fg, 1, Qt::DotLine));
                 p.drawRect(rect.adjusted(0, 0, -1, -1));

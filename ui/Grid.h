@@ -62,6 +62,9 @@ public:
     int ColWidths(int c) const;
     int RowHeights(int r) const;
     void SetColWidths(int c, int w);
+    // Widens every column narrower than its widest text (at the grid's
+    // font, with the room a cell leaves around its text); never narrows.
+    void WidenColsToText();
     void SetRowHeights(int r, int h);
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int w);

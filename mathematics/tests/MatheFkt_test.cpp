@@ -31,6 +31,27 @@ TEST(MatheFktPower, WholeExponentsMultiplyFractionalOnesUseTheLogarithm)
     EXPECT_DOUBLE_EQ(MatheFkt::PowerByLog(1.05, 10), std::exp(10 * std::log(1.05)));
 }
 
+TEST(MatheFktPower, TermsOfBillionsOfPeriodsStillComeOutRight)
+{
+    const double most = 2147483647;  // the most years a term field takes
+    struct Case {
+        double base, exponent, expected;
+    };
+    const Case cases[] = {
+        {1.0000001, most, std::exp(most * std::log(1.0000001))},
+        {1.0001, 65537, std::exp(65537 * std::log(1.0001))},  // just past multiplying out
+        {1.0000001, -most, std::exp(-most * std::log(1.0000001))},
+        {-1, most, -1},
+        {-1, most - 1, 1},
+        {1, 360 * most, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(MatheFkt::Power(c.base, c.exponent) / c.expected, 1, 1e-9)
+            << c.base << "^" << c.exponent;
+    EXPECT_EQ(MatheFkt::Power(1.05, most), HUGE_VAL);
+    EXPECT_EQ(MatheFkt::Power(2, -most), 0);
+}
+
 TEST(MatheFktRoundUp, RaisesTheLeadingDigitAndKeepsSmallAxesUsable)
 {
     struct Case {
@@ -43,6 +64,8 @@ TEST(MatheFktRoundUp, RaisesTheLeadingDigitAndKeepsSmallAxesUsable)
         {0, 1}, {0.4, 1}, {7.9, 8}, {10, 11},
         // beyond 32 bits
         {5e12, 6000000000000LL},
+        // no magnitude to an infinite value (dividing it would never end)
+        {HUGE_VAL, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MatheFkt::RoundUpMagnitude(c.x), c.expected) << c.x;

@@ -554,3 +554,195 @@ TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
 }
 
 }  // namespace
+
+namespace {
+
+class FormMatheTableTest : public FormMatheTest {
+protected:
+    void Comparison(const QString& years)
+    {
+        form->ButtonZins->Click();
+        form->PageControlZins->SetActivePage(form->TabSheetZvergl);
+        form->PageControlZinsChange();
+        form->EditZ2_0->SetText("1000");
+        form->EditZ2_2->SetText("5");
+        form->EditZ2_5->SetText(years);
+        form->BitBtnZ2->Click();
+    }
+
+    void Variable(const QString& years)
+    {
+        form->ButtonRente->Click();
+        form->PageControlRente->SetActivePage(form->TabSheetRveraend);
+        form->PageControlRenteChange();
+        form->EditR2_0->SetText("1000");
+        form->EditR2_2->SetText("5");
+        form->EditR2_5->SetText(years);
+        form->BitBtnRente2->Click();
+    }
+
+    void Interest(int kind, const QString& years)
+    {
+        form->ButtonZins->Click();
+        form->PageControlZins->SetActivePage(form->TabSheetZTabelle);
+        form->PageControlZinsChange();
+        form->RadioGroupVerzinsungsart->SetItemIndex(kind);
+        form->EditZ1_0->SetText("1000");
+        form->EditZ1_2->SetText("5");
+        form->EditZ1_5->SetText(years);
+        form->BitBtnZ1->Click();
+    }
+
+    QList<int> Widths() const
+    {
+        QList<int> w;
+        for (int c = 0; c < form->StringGrid->ColCount(); ++c)
+            w << form->StringGrid->ColWidths(c);
+        return w;
+    }
+
+    // Every text of the grid within its column, as the grid draws it.
+    void ExpectEveryTextFits() const
+    {
+        const TStringGrid& g = *form->StringGrid;
+        const QFontMetrics metrics(g.font());
+        for (int c = 0; c < g.ColCount(); ++c)
+            for (int r = 0; r < g.RowCount(); ++r)
+                EXPECT_LE(metrics.horizontalAdvance(g.Cells(c, r)) + 2, g.ColWidths(c))
+                    << c << "/" << r << " " << g.Cells(c, r).toStdString();
+    }
+};
+
+TEST_F(FormMatheTableTest, EachTableSetsItsOwnColumnsAndPrintsItsHeadsApart)
+{
+    ui::DialogScript script;
+    Comparison("10");
+    EXPECT_EQ(Widths(), QList<int>({150, 150, 150, 150, 150}));
+
+    // The monthly table after the comparison: its own widths, the last
+    // column whole.
+    Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "0,5"}, {form->EditR1_5, "10"}});
+    form->ComboBoxR1_1->SetText("12");
+    form->ComboBoxR1_3->SetText("12");
+    form->BitBtnRente1->Click();
+    ASSERT_EQ(form->StringGrid->ColCount(), 6);
+    EXPECT_EQ(GridRow(0).mid(4), QStringList({"ENDKAPITAL", "MONATSZINSEN"}));
+    EXPECT_EQ(Widths(), QList<int>({66, 150, 150, 150, 150, 150}));
+    ExpectEveryTextFits();
+
+    // On paper the two heads stand apart.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButton4->Click();
+    const ui::CanvasOp* end = printer.Canvas().FirstText("ENDKAPITAL");
+    const ui::CanvasOp* month = printer.Canvas().FirstText("MONATSZINSEN");
+    ASSERT_TRUE(end && month);
+    EXPECT_LT(end->P1.x() + QFontMetrics(ui::ToQFont(end->Font)).horizontalAdvance(end->Text),
+              month->P1.x());
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    // The variable table has five columns, the simple-interest table six
+    // with its narrow first column, whatever came before.
+    Comparison("10");
+    Variable("10");
+    EXPECT_EQ(Widths(), QList<int>({66, 150, 150, 150, 150}));
+    Interest(0, "3");
+    EXPECT_EQ(Widths(), QList<int>({50, 150, 150, 150, 150, 150}));
+    EXPECT_EQ(GridRow(4).value(5), "1.150,00");
+    ExpectEveryTextFits();
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // Figures of the largest size widen their columns instead of being cut.
+    form->BitBtnZ1Neu->Click();
+    form->EditZ1_0->SetText("100000000000000000000");
+    form->BitBtnZ1->Click();
+    EXPECT_GT(form->StringGrid->ColWidths(5), 150);
+    ExpectEveryTextFits();
+}
+
+TEST_F(FormMatheTableTest, TheLongestTermAnswersAtOnceAndNoTableGoesBeyondItsBound)
+{
+    const QString most = "2147483647";
+    ui::DialogScript script;
+    // Simple interest: the summary, no table, no chart.
+    Interest(0, most);
+    EXPECT_EQ(script.texts(), QStringList{InterestTableTooLargeMessage()});
+    EXPECT_TRUE(form->PanelZ1Aus->isVisible());
+    EXPECT_FALSE(form->StringGrid->isVisible());
+    EXPECT_FALSE(form->BitBtnZ1Gr->isVisible());
+    EXPECT_EQ(form->SummaryPairs.value(9).trimmed(), "2147483647 Jahre  0 Monate  0 Tage");
+    // A table that fits brings the chart button back.
+    form->BitBtnZ1Neu->Click();
+    form->EditZ1_5->SetText("3");
+    form->BitBtnZ1->Click();
+    EXPECT_TRUE(form->StringGrid->isVisible());
+    EXPECT_TRUE(form->BitBtnZ1Gr->isVisible());
+
+    // Every other tab with a term: a message, no table. Capitals beyond
+    // what a number holds are no solution ("INF" is no result).
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        QString message;
+    };
+    const Case cases[] = {
+        {"compound", [&] { Interest(1, most); }, AnnuityNotSolvableMessage()},
+        {"continuous", [&] { Interest(2, most); }, AnnuityNotSolvableMessage()},
+        {"comparison", [&] { Comparison(most); }, AnnuityNotSolvableMessage()},
+        {"constant annuity",
+         [&] {
+             Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "5"}, {form->EditR1_5, most}});
+             form->BitBtnRente1->Click();
+         },
+         AnnuityTermTooLongMessage()},
+        {"variable annuity", [&] { Variable(most); }, AnnuityTermTooLongMessage()},
+    };
+    for (const Case& c : cases) {
+        script.clearShown();
+        c.run();
+        EXPECT_EQ(script.texts(), QStringList{c.message}) << c.what;
+        EXPECT_FALSE(form->StringGrid->isVisible()) << c.what;
+    }
+}
+
+TEST_F(FormMatheTableTest, TheCurveLabelStaysOnTheSheetWhereTheCurveEnds)
+{
+    CreateChartWindow();
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().SetRecording(true);
+    // Terms whose labelled point is the last one, at the sheet's right edge.
+    const std::pair<const char*, std::function<void()>> charts[] = {
+        {"simple interest, 3 years",
+         [&] {
+             Interest(0, "3");
+             form->BitBtnZ1Gr->Click();
+         }},
+        {"constant annuity, 5 years",
+         [&] {
+             Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "5"}, {form->EditR1_5, "5"}});
+             form->BitBtnRente1->Click();
+             form->BitBtnR1Gr->Click();
+         }},
+    };
+    for (const auto& [what, open] : charts) {
+        open();
+        processEvents();
+        const QList<ui::CanvasOp> labels = sheet.Canvas().FindTexts("Kapitalentwicklung");
+        ASSERT_FALSE(labels.isEmpty()) << what;
+        const ui::CanvasOp& label = labels.last();
+        const int width = QFontMetrics(ui::ToQFont(label.Font)).horizontalAdvance(label.Text);
+        EXPECT_GE(label.P1.x(), 0) << what;
+        EXPECT_LE(label.P1.x() + width, sheet.width()) << what;
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+        sheet.Canvas().ClearRecord();
+    }
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+}  // namespace

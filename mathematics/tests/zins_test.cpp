@@ -118,14 +118,42 @@ TEST_F(ZinsTest, TablesAndTheirLimit)
     EXPECT_EQ(t.titles0[2], "  JAHRESZINSEN  ");
     EXPECT_NEAR(s.InterestChartSeries[10], 1628.89, 0.005);
 
-    // 150 periods: refused; continuous interest alike at 150 years.
-    read(1000, 0, 0.5, 12, 12, 6);
-    SolveCompoundInterest(s);
-    EXPECT_TRUE(InterestTableTooLarge(s, false));
-    EXPECT_TRUE(CompoundInterestTable(s, " €").rows.isEmpty());
-    read(1000, 0, 1, 1, 150);
-    SolveContinuousInterest(s);
-    EXPECT_TRUE(ContinuousInterestTable(s, " €").rows.isEmpty());
+    // 150 periods (compound) or 150 years: refused, by every kind, up to
+    // the most years the field takes.
+    struct Limit {
+        int kind, perYear, years, months;
+        double rate;
+        bool tooLarge;
+    };
+    const Limit limits[] = {
+        {CompoundInterestKind, 12, 12, 5, 0.5, false},
+        {CompoundInterestKind, 12, 12, 6, 0.5, true},
+        {CompoundInterestKind, 360, 2147483647, 0, 1e-12, true},
+        {SimpleInterestKind, 1, 149, 11, 5, false},
+        {SimpleInterestKind, 1, 150, 0, 5, true},
+        {SimpleInterestKind, 4, 2147483647, 0, 5, true},
+        {ContinuousInterestKind, 1, 149, 0, 5, false},
+        {ContinuousInterestKind, 1, 150, 0, 5, true},
+    };
+    for (const Limit& l : limits) {
+        read(1000, 0, l.rate, l.perYear, l.years, l.months);
+        const bool solved = l.kind == SimpleInterestKind     ? SolveSimpleInterest(s)
+                            : l.kind == CompoundInterestKind ? SolveCompoundInterest(s)
+                                                             : SolveContinuousInterest(s);
+        const AnnuityPeriodTable table = l.kind == SimpleInterestKind ? SimpleInterestTable(s, " €")
+                                         : l.kind == CompoundInterestKind
+                                             ? CompoundInterestTable(s, " €")
+                                             : ContinuousInterestTable(s, " €");
+        const std::string where = std::to_string(l.kind) + ": " + std::to_string(l.years);
+        EXPECT_TRUE(solved) << where;
+        EXPECT_EQ(InterestTableTooLarge(s, l.kind), l.tooLarge) << where;
+        EXPECT_EQ(table.rows.isEmpty(), l.tooLarge) << where;
+    }
+    // Months carried beyond the most years still count as years.
+    read(1000, 0, 5, 1, 2147483647, 2147483647);
+    ASSERT_TRUE(SolveSimpleInterest(s));
+    EXPECT_EQ(s.InterestTermYears, 2147483647LL + 2147483647LL / 12);
+    EXPECT_EQ(s.InterestTermMonths, 2147483647 % 12);
 
     read(1000, 0, 5, 1, 10);
     ASSERT_TRUE(SolveContinuousInterest(s));

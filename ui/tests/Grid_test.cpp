@@ -4,6 +4,7 @@
 #include "ui/Forms.h"
 #include "testsupport/ControlsTestSupport.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -268,4 +269,26 @@ TEST(TStringGrid, EnterThatMovesTheFocusAwayLeavesNoEditorBehind)
         EXPECT_FALSE(f.grid->EditorMode()) << typed;
     }
     EXPECT_EQ(f.grid->Cells(2, 3), QStringLiteral("4"));
+}
+
+TEST(TStringGrid, ColumnsWidenToTheirWidestTextAndNeverNarrow)
+{
+    TStringGrid g;
+    g.SetColCount(3);
+    g.SetRowCount(3);
+    g.SetDefaultColWidth(40);
+    g.SetColWidths(2, 300);
+    g.SetCells(0, 0, QStringLiteral("ENDKAPITAL"));
+    g.SetCells(0, 2, QStringLiteral("   1.000.000.000.000.000,00"));  // the widest of column 0
+    g.SetCells(1, 1, QStringLiteral("7"));
+    g.SetCells(2, 1, QStringLiteral("MONATSZINSEN"));
+    g.WidenColsToText();
+    const QFontMetrics metrics(g.font());
+    const int widest = metrics.horizontalAdvance(g.Cells(0, 2));
+    EXPECT_GT(g.ColWidths(0), widest);
+    EXPECT_LE(g.ColWidths(0), widest + 10);
+    EXPECT_EQ(g.ColWidths(1), 40);   // "7" fits
+    EXPECT_EQ(g.ColWidths(2), 300);  // never narrower
+    // The whole text lies inside its cell as it is drawn.
+    EXPECT_GE(g.CellRect(0, 2).width(), widest + 2);
 }
