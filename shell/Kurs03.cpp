@@ -45,6 +45,11 @@ TBlatt::TBlatt(QWidget* parent) : QWidget(parent)
     EnsurePicture();
 }
 
+TBlatt::~TBlatt()
+{
+    ui::CheckRecordedSheet(canvas_, this);
+}
+
 // --- published properties ------------------------------------------------
 
 namespace {

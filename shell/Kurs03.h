@@ -39,6 +39,8 @@ class TBlatt : public QWidget {
     Q_OBJECT
 public:
     explicit TBlatt(QWidget* parent = nullptr);
+    // A recording sheet hands its record to the tests' check (ui/Canvas.h).
+    ~TBlatt() override;
 
     // --- world range; the six published properties ---
     double x_min = 0;

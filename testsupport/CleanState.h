@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
+#include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,22 @@ inline void ResetAllState()
 }
 
 // Base of a test fixture: the state is reset before and after each test.
+// The visible forms are audited for readability after each processEvents()
+// of the test, the chart window's recorded sheet at the end.
 class CleanState : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAllState(); }
-    void TearDown() override { ResetAllState(); }
+    void SetUp() override
+    {
+        ResetAllState();
+        WatchScreens(true);
+    }
+    void TearDown() override
+    {
+        WatchScreens(false);
+        if (FormDiagramm && FormDiagramm->Blatt)
+            CheckLastingSheet(FormDiagramm->Blatt->Canvas(), FormDiagramm->Blatt);
+        ResetAllState();
+    }
 };
 
 }  // namespace testsupport

@@ -2,6 +2,8 @@
 // Helpers of the widget tests: keys and clicks as the user makes them,
 // sent to the widget that has the focus.
 
+#include "testsupport/Readability.h"
+
 #include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,10 +14,13 @@
 
 namespace testing_ui {
 
+// Lets queued events run; the screens a test watches are then audited for
+// readability (testsupport/Readability.h).
 inline void processEvents()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    testsupport::CheckWatchedScreens();
 }
 
 // Shows a window and makes it the active one, so focus changes happen as

@@ -49,6 +49,7 @@ protected:
 
     void TearDown() override
     {
+        CheckAtTearDown();  // the last screen, before the form goes
         quitByte_ = true;  // lets the form go without a question
         delete form.data();
         if (setUp_.deletesChartWindow) {

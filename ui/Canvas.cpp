@@ -460,4 +460,25 @@ QStringList TCanvas::Texts() const
     return out;
 }
 
+namespace {
+
+RecordedSheetCheck& recordedSheetCheck()
+{
+    static RecordedSheetCheck check;
+    return check;
+}
+
+}  // namespace
+
+void SetRecordedSheetCheck(RecordedSheetCheck check)
+{
+    recordedSheetCheck() = std::move(check);
+}
+
+void CheckRecordedSheet(const TCanvas& canvas, const QWidget* sheet)
+{
+    if (recordedSheetCheck() && canvas.Recording())
+        recordedSheetCheck()(canvas, sheet);
+}
+
 }  // namespace ui

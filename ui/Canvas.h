@@ -29,6 +29,7 @@
 class QFont;
 class QPainter;
 class QPaintDevice;
+class QWidget;
 
 namespace ui {
 
@@ -185,5 +186,11 @@ private:
     bool recording_ = false;
     QList<CanvasOp> record_;
 };
+
+// Tests check every recorded drawing: a sheet hands its recording canvas
+// to the check when it goes. The program sets none, so nothing happens.
+using RecordedSheetCheck = std::function<void(const TCanvas& canvas, const QWidget* sheet)>;
+void SetRecordedSheetCheck(RecordedSheetCheck check);
+void CheckRecordedSheet(const TCanvas& canvas, const QWidget* sheet);
 
 }  // namespace ui

@@ -22,6 +22,12 @@ namespace ui {
 
 namespace {
 
+std::function<void(const TPrinter&)>& recordedDocumentCheck()
+{
+    static std::function<void(const TPrinter&)> check;
+    return check;
+}
+
 // The canvas font starts as the canvas default at 8 points, the usual
 // size of a printer canvas before anyone sets it.
 constexpr int kDefaultFontPoints = 8;
@@ -299,8 +305,11 @@ bool TPrinter::EndDoc()
         return true;
     printing_ = false;
     canvas_.AttachPainter(nullptr);
-    if (!painter_)
+    if (!painter_) {
+        if (recordingOnly_ && canvas_.Recording() && recordedDocumentCheck())
+            recordedDocumentCheck()(*this);
         return true;
+    }
     bool ok = painter_->end();
     painter_.reset();
     if (pdfScratch_) {
@@ -318,6 +327,11 @@ bool TPrinter::EndDoc()
     if (!lastOutputFile_.isEmpty())
         writtenFiles_.append(lastOutputFile_);
     return true;
+}
+
+void SetRecordedDocumentCheck(std::function<void(const TPrinter&)> check)
+{
+    recordedDocumentCheck() = std::move(check);
 }
 
 TPrinter& Printer()

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -136,6 +137,10 @@ private:
     QStringList writtenFiles_;   // PDF files written in this run
     QList<int> pageStarts_;
 };
+
+// Tests check every recorded document: the recording-only printer hands
+// itself to the check when a document ends (the program sets none).
+void SetRecordedDocumentCheck(std::function<void(const TPrinter&)> check);
 
 // The one printer object of the process (created on first use; needs a
 // QApplication).

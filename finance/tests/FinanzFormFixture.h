@@ -36,6 +36,7 @@ protected:
 
     void TearDown() override
     {
+        testsupport::CheckAtTearDown();  // the last screen, before the form goes
         QuitConfirmed = true;  // lets the form go without a question
         delete form.data();
         delete FormDiagramm;

@@ -33,8 +33,7 @@ inline void ResetGameState()
 
 inline void ProcessEvents()
 {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    testing_ui::processEvents();  // audits the screens too
 }
 
 class GameFixture : public ::testing::Test {
@@ -42,6 +41,7 @@ protected:
     void SetUp() override
     {
         ResetGameState();
+        testsupport::WatchScreens(true);
         oldDir_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(start_.path()));
         startDir_ = QDir::currentPath();
@@ -85,6 +85,7 @@ protected:
     }
     void TearDown() override
     {
+        testsupport::CheckAtTearDown();  // the last screen, before the form goes
         GameQuitConfirmed = true;
         delete f;
         GameFixture::TearDown();

@@ -1,0 +1,165 @@
+// The readability audit itself: what it must report and what it must not.
+#include "testsupport/ControlsTestSupport.h"
+#include "testsupport/PrintQString.h"
+#include "testsupport/Readability.h"
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/Grid.h"
+#include "ui/Printer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::Finding;
+
+// The findings about one control.
+QList<Finding> about(const QList<Finding>& all, const QString& control)
+{
+    QList<Finding> out;
+    for (const Finding& f : all)
+        if (f.control == control)
+            out.append(f);
+    return out;
+}
+
+TLabel* label(TForm& form, const QString& name, const QString& caption, QRect at,
+              bool autoSize = false)
+{
+    auto* l = new TLabel(caption, &form);
+    l->SetName(name);
+    l->SetAutoSize(autoSize);
+    if (autoSize)
+        l->move(at.topLeft());
+    else
+        l->SetBounds(at.x(), at.y(), at.width(), at.height());
+    return l;
+}
+
+TEST(ReadabilityAudit, FindsClippedOverlappingAndTooNarrowOnAWindow)
+{
+    TForm form;
+    form.SetCaption(QStringLiteral("Prüfung"));
+    form.resize(400, 300);
+    label(form, "Narrow", "Deckungsbeitrag je Stück", QRect(10, 10, 40, 20));
+    label(form, "Under", "Umsatzerlöse", QRect(10, 50, 0, 0), true);
+    label(form, "Over", "Kosten gesamt", QRect(30, 52, 0, 0), true);
+    label(form, "Wrapped", "Ein langer Hinweis, der in mehreren Zeilen steht",
+          QRect(10, 90, 60, 80))
+        ->SetWordWrap(true);
+    label(form, "Hidden", "Deckungsbeitrag je Stück", QRect(200, 10, 30, 20))->Hide();
+    auto* grid = new TStringGrid(&form);
+    grid->SetName("Grid");
+    grid->SetBounds(100, 90, 290, 150);
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->setProperty(testsupport::kShortTextColumns, QVariantList{0});
+    grid->SetColWidths(0, 40);
+    grid->SetColWidths(1, 50);       // too narrow for the number
+    grid->SetColWidths(2, 120);      // wide enough
+    grid->SetCells(0, 1, "Summen");  // a text the design lets be cut
+    grid->SetCells(1, 1, "1.302.061.332");
+    grid->SetCells(2, 1, "1.302.061.332");
+    testing_ui::showActive(&form);
+
+    const QList<Finding> all = testsupport::AuditWindow(&form);
+    const QList<Finding> narrow = about(all, "Narrow");
+    ASSERT_EQ(narrow.size(), 1);
+    EXPECT_EQ(narrow[0].form, "Prüfung");
+    EXPECT_EQ(narrow[0].className, "TLabel");
+    EXPECT_EQ(narrow[0].text, "Deckungsbeitrag je Stück");
+    EXPECT_EQ(narrow[0].problem, "text wider than its control");
+    EXPECT_NEAR(narrow[0].missing,
+                form.fontMetrics().horizontalAdvance("Deckungsbeitrag je Stück") - 40, 1);
+
+    const QList<Finding> covered = about(all, "Under");
+    ASSERT_EQ(covered.size(), 1);
+    EXPECT_TRUE(covered[0].problem.startsWith("covered by Over"))
+        << covered[0].problem.toStdString();
+
+    const QList<Finding> cells = about(all, "Grid");
+    ASSERT_EQ(cells.size(), 1) << cells.value(1).Line().toStdString();
+    EXPECT_EQ(cells[0].text, "1.302.061.332");
+    EXPECT_TRUE(cells[0].problem.startsWith("column 1 ")) << cells[0].problem.toStdString();
+    EXPECT_GT(cells[0].missing, 0);
+
+    for (const char* clean : {"Wrapped", "Hidden", "Over"})
+        EXPECT_TRUE(about(all, clean).isEmpty()) << about(all, clean).value(0).Line().toStdString();
+    EXPECT_EQ(all.size(), 3);
+}
+
+TEST(ReadabilityAudit, FindsControlsOutsideTheirPanelAndCoveredCaptions)
+{
+    TForm form;
+    form.resize(400, 300);
+    auto* panel = new TPanel(&form);
+    panel->SetName("Panel");
+    panel->SetBounds(10, 10, 200, 60);
+    panel->SetCaption("Handelskalkulation");
+    auto* field = new TEdit(panel);
+    field->SetName("Field");
+    field->SetBounds(10, 40, 80, 30);  // across the bottom edge
+    auto* button = new TButton("Auswertung", &form);
+    button->SetName("Button");
+    button->SetBounds(60, 25, 80, 20);  // over the panel's caption
+    testing_ui::showActive(&form);
+
+    const QList<Finding> all = testsupport::AuditWindow(&form);
+    const QList<Finding> outside = about(all, "Field");
+    ASSERT_EQ(outside.size(), 1);
+    EXPECT_EQ(outside[0].problem, "lies outside Panel");
+    EXPECT_EQ(outside[0].missing, 10);
+    const QList<Finding> caption = about(all, "Panel");
+    ASSERT_EQ(caption.size(), 1);
+    EXPECT_TRUE(caption[0].problem.startsWith("covered by Button"))
+        << caption[0].problem.toStdString();
+}
+
+// Texts on a recorded page (tenths of a millimetre, y upwards) and what
+// the audit says of them.
+TEST(ReadabilityAudit, FindsOverlappingAndCutTextsOnARecordedPage)
+{
+    testsupport::ReadabilityExempt drawnOnPurpose;  // the printer's own check reports them too
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    ASSERT_TRUE(printer.BeginDoc());
+    ui::TCanvas& c = printer.Canvas();
+    const int width = printer.PageWidthMm() * 10;
+    c.TextOut(100, -100, "Einlagen");
+    c.TextOut(150, -100, "während des Jahres");             // into "Einlagen"
+    c.TextOut(100, -300, "Privatentnahme");                 // alone: readable
+    c.TextOut(width - 50, -500, "Gesamtkapital");           // past the right edge
+    c.TextRect(QRect(100, -700, 60, 50), "ENDKAPITAL", 0);  // cut by its box
+    c.TextOut(100, -900, "Zwischensumme");
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect(QRect(0, -1000, width, 200));  // erases it
+    c.TextOut(120, -900, "Endsumme");
+    printer.NewPage();
+    c.TextOut(100, -100, "Seite 2");
+    printer.EndDoc();
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+
+    QStringList seen;
+    for (const Finding& f : testsupport::AuditPages(printer))
+        seen.append(f.control + ": " + f.text + " " + f.problem);
+    EXPECT_EQ(seen, QStringList({"page 1: ENDKAPITAL cut by the box it is drawn into",
+                                 "page 1: während des Jahres overlaps \"Einlagen\"",
+                                 "page 1: Gesamtkapital runs past the right edge"}));
+}
+
+TEST(ReadabilityAudit, ModeFollowsTheEnvironment)
+{
+    const QByteArray before = qgetenv("READABILITY_FAIL");
+    qputenv("READABILITY_FAIL", "1");
+    EXPECT_TRUE(testsupport::ReadabilityFails());
+    qputenv("READABILITY_FAIL", "0");
+    EXPECT_FALSE(testsupport::ReadabilityFails());
+    qunsetenv("READABILITY_FAIL");
+    EXPECT_EQ(testsupport::ReadabilityFails(), testsupport::kReadabilityFailsTests);
+    if (!before.isNull())
+        qputenv("READABILITY_FAIL", before);
+}
+
+}  // namespace
