@@ -55,6 +55,9 @@ protected:
             return;
         default:
             QLineEdit::keyPressEvent(k);
+            // A key the line edit leaves alone goes on up to the grid.
+            if (!e->isAccepted())
+                grid_->keyLeftByEditor_ = e;
         }
     }
 
@@ -521,8 +524,9 @@ void TStringGrid::hideEditor()
     if (!editor_ || editor_->isHidden())
         return;
     // Hand the focus to the grid first, or Qt would pass it to the next
-    // control when the focused editor disappears.
-    if (editor_->hasFocus()) {
+    // control when the focused editor disappears (and in a window that is
+    // not active, keys would go on into the hidden editor).
+    if (editor_->hasFocus() || window()->focusWidget() == editor_) {
         hidingEditor_ = true;
         setFocus(Qt::OtherFocusReason);
         hidingEditor_ = false;
@@ -608,8 +612,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
 {
     // The focus came back to the grid while its editor stayed open (a cell
     // check's message box closed and nobody activated the form again): the
-    // key goes on into the editor, which keeps what was typed so far.
-    if (EditorMode()) {
+    // key goes on into the editor, which keeps what was typed so far. A key
+    // the editor leaves alone comes back up here and is handled as usual.
+    const bool fromEditor = e == keyLeftByEditor_;
+    keyLeftByEditor_ = nullptr;
+    if (EditorMode() && !fromEditor) {
         editor_->setFocus(Qt::OtherFocusReason);
         QApplication::sendEvent(editor_, e);
         return;

@@ -172,5 +172,6 @@ private:
     int editRow_ = -1;
     bool settingEditor_ = false;
     bool hidingEditor_ = false;
+    const QKeyEvent* keyLeftByEditor_ = nullptr;  // on its way up from the editor
     ui::FocusTracker focus_;
 };

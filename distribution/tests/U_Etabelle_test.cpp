@@ -150,11 +150,15 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
         EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
     }
     EXPECT_EQ(Cell(2, 5), "-5");
+    // Enter takes it and moves on; the next weight goes into the next cell.
+    for (const QChar key : QStringLiteral("\r40\r"))
+        testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(), QString(key));
+    EXPECT_EQ(Cell(2, 6), "40");
+    EXPECT_EQ(Cell(2, 1), "    35");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
     EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
-    EXPECT_EQ(ETabelle.Weights[3], 0);
 }
 
 TEST_F(FormETabelleTest, SaveClearOpenByteForByte)

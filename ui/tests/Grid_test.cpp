@@ -292,3 +292,14 @@ TEST(TStringGrid, ColumnsWidenToTheirWidestTextAndNeverNarrow)
     // The whole text lies inside its cell as it is drawn.
     EXPECT_GE(g.CellRect(0, 2).width(), widest + 2);
 }
+
+TEST(TStringGrid, AKeyTheEditorLeavesAloneComesToTheGridOnce)
+{
+    GridForm f;
+    type(QStringLiteral("7"));
+    ASSERT_TRUE(f.grid->EditorMode());
+    pressKey(QApplication::focusWidget(), Qt::Key_F2);  // the line edit does not take F2
+    EXPECT_TRUE(f.grid->EditorMode());
+    type(QStringLiteral("\b4"));
+    EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("4"));
+}
