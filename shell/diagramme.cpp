@@ -34,6 +34,51 @@ int loanYears()
     return int(std::clamp<std::int64_t>(rtl::Round(LoanYears), 0, LoanSlots - 1));
 }
 
+// The amounts of the interest/repayment chart at the ticks DrawTicks would
+// set, labelled left of the axis where the bars leave the room, in thousands,
+// millions or billions when whole amounts are wider than that room. Returns
+// the unit for the axis caption ("" for whole amounts).
+QString drawLoanAmountTicks(TBlatt& blatt, double step)
+{
+    ui::TCanvas& c = blatt.Canvas();
+    const int axis = blatt.XToPixel(blatt.AxisX);
+    QList<double> ticks;
+    const int most = std::max(0, blatt.AreaBottom - blatt.AreaTop);
+    for (double y = blatt.AxisY + step; y < blatt.y_max - step / 10 && ticks.size() < most;
+         y += step)
+        ticks << y;
+    for (double y = blatt.AxisY - step; y > blatt.y_min + step / 10 && ticks.size() < 2 * most;
+         y -= step)
+        ticks << y;
+
+    struct Unit {
+        double divisor;
+        const char* name;
+    };
+    static const Unit units[] = {{1, ""}, {1e3, " Tsd."}, {1e6, " Mio."}, {1e9, " Mrd."}};
+    const int room = axis - 6 - blatt.AreaLeft;  // 4 pixels off the axis, 2 off the edge
+    QStringList labels;
+    const Unit* unit = units;
+    for (const Unit& u : units) {
+        unit = &u;
+        labels.clear();
+        int widest = 0;
+        for (double y : ticks) {
+            labels << TBlatt::TickLabel(y / u.divisor, step / u.divisor).trimmed();
+            widest = std::max(widest, c.TextWidth(labels.last()));
+        }
+        if (widest <= room)
+            break;
+    }
+    for (int i = 0; i < ticks.size(); ++i) {
+        const int py = blatt.YToPixel(ticks[i]);
+        c.MoveTo(axis + 2, py);
+        c.LineTo(axis - 2, py);
+        c.TextOut(axis - 4 - c.TextWidth(labels[i]), py - 6, labels[i]);
+    }
+    return QString::fromLatin1(unit->name);
+}
+
 void drawInterestRepayment(TBlatt& blatt)
 {
     const int n = loanYears();
@@ -55,17 +100,21 @@ void drawInterestRepayment(TBlatt& blatt)
 
     double yStep = TBlatt::LeadingDigitStep(top);
     double yTickStep = double(rtl::Round(yStep));
-    double labelY = 10 * yStep;
     if (yStep <= 0) {
         yStep = (blatt.y_max - blatt.y_min) / 10;
         yTickStep = 1;
-        labelY = blatt.y_max;
     }
     const double xStep = std::max(1.0, TBlatt::LeadingDigitStep(n));
     blatt.DrawAxes();
-    blatt.DrawTicks(double(rtl::Round(xStep)), yTickStep);
-    blatt.TextAt(rtl::LoanChartCurrencyLabel(), 0.1, labelY);
-    blatt.TextAt(QStringLiteral("Jahre"), n + 0.5, -0.3 * yStep);
+    // The amounts go left of the axis (right of it the first bar would
+    // cover them), so the currency stands at the top of the axis, over no
+    // amount, and "Jahre" below the year numbers.
+    blatt.DrawTicks(double(rtl::Round(xStep)), 0);
+    const QString unit = drawLoanAmountTicks(blatt, yTickStep);
+    blatt.YAxisTitle(unit + rtl::LoanChartCurrencyLabel());
+    const int belowYears = blatt.YToPixel(blatt.AxisY) + 3 + c.TextHeight() + 1;
+    c.TextOut(blatt.XToPixel(n + 0.5), std::max(blatt.YToPixel(-0.3 * yStep), belowYears),
+              QStringLiteral("Jahre"));
 
     const int middle = picture.width() / 2;
     c.Font.Color = kRed;

@@ -11,6 +11,8 @@
 
 #include "testsupport/PrintQString.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 using testing_ui::processEvents;
@@ -442,6 +444,48 @@ TEST_F(FremdFinanzTest, EnterMovesThroughTheFields)
     EXPECT_TRUE(form->EditZeit->hasFocus());
     testing_ui::type("\r");
     EXPECT_TRUE(form->BitBtnTab1->hasFocus());
+}
+
+TEST_F(FremdFinanzTest, AnnuityChartKeepsEveryTextApartUpToTheLargestLoans)
+{
+    // A payment of 10 000 a year (a tick at 10 000), the longest term with
+    // the largest sum, the largest payment.
+    struct Case {
+        const char* sum;
+        const char* rate;
+        const char* initial;
+    };
+    const Case cases[] = {
+        {"100000", "8", "2"}, {"9999999", "20", "0,0026"}, {"9999999", "99,99", "100"}};
+    ui::DialogScript script;
+    for (const Case& k : cases) {
+        enterAnnuity(k.sum, k.rate, "100", k.initial);
+        openChart(form->SpeedButtonAnnuiGrafik);
+        TBlatt& sheet = *FormDiagramm->Blatt;
+        // The texts of the last drawing: after the last fill of the whole sheet.
+        QList<std::pair<QString, QRect>> boxes;
+        for (const ui::CanvasOp& op : sheet.Canvas().Record()) {
+            if (op.Kind == ui::CanvasOpKind::FillRect && op.Rect == sheet.rect())
+                boxes.clear();
+            if (op.Kind != ui::CanvasOpKind::Text)
+                continue;
+            const QFontMetrics metrics(ui::ToQFont(op.Font));
+            boxes.append({op.Text, QRect(op.P1, QSize(metrics.horizontalAdvance(op.Text),
+                                                      metrics.height()))});
+        }
+        ASSERT_FALSE(boxes.isEmpty()) << k.sum;
+        for (int a = 0; a < boxes.size(); ++a) {
+            EXPECT_TRUE(sheet.rect().contains(boxes[a].second))
+                << k.sum << ": " << boxes[a].first.toStdString();
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].second.intersects(boxes[b].second))
+                    << k.sum << ": " << boxes[a].first.toStdString() << " / "
+                    << boxes[b].first.toStdString();
+        }
+        backFromChart();
+        form->SpeedButtonAnnuiNeu->Click();
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 }  // namespace

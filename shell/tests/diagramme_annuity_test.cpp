@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 using ui::CanvasOp;
 using ui::CanvasOpKind;
 
@@ -92,8 +94,13 @@ TEST_F(AnnuityChart, InterestRepaymentStacksBarsOnTheScaleOfTheLargestPayment)
         EXPECT_EQ(b.Brush.Style, ui::bsFDiagonal);
     }
 
-    EXPECT_EQ(textAt(QStringLiteral(" €")), world(0.1, 1000));
-    EXPECT_EQ(textAt(QStringLiteral("Jahre")), world(3.5, -30));
+    // The currency at the top of the axis; "Jahre" at n + 0.5 below the
+    // year numbers.
+    EXPECT_EQ(textAt(QStringLiteral(" €")), QPoint(world(0, 0).x() + 5, world(0, 1320).y()));
+    EXPECT_EQ(textAt(QStringLiteral("Jahre")).x(), world(3.5, 0).x());
+    EXPECT_GE(textAt(QStringLiteral("Jahre")).y(), world(3.5, -30).y());
+    EXPECT_GE(textAt(QStringLiteral("Jahre")).y(),
+              textAt(QStringLiteral("1")).y() + sheet.Canvas().TextHeight());
     const CanvasOp* tilgung = sheet.Canvas().FirstText(QStringLiteral("Tilgung"));
     const CanvasOp* zinsen = sheet.Canvas().FirstText(QStringLiteral("Zinsen"));
     ASSERT_TRUE(tilgung && zinsen);
@@ -142,7 +149,9 @@ TEST_F(AnnuityChart, EmptyOrTinyAmountsStillGiveAUsableScale)
         DrawAnnuityLoanChart(sheet, 0);
         EXPECT_LT(sheet.y_min, sheet.y_max) << k.name;
         EXPECT_DOUBLE_EQ(sheet.y_max, k.yMax) << k.name;
-        EXPECT_EQ(textAt(QStringLiteral(" €")), world(0.1, sheet.y_max)) << k.name;
+        EXPECT_EQ(textAt(QStringLiteral(" €")),
+                  QPoint(world(0, 0).x() + 5, world(0, sheet.y_max).y()))
+            << k.name;
     }
     // The tiny case labels its y ticks 1 … 3 (the top of the range stays bare).
     for (const char* label : {"1", "3"})
@@ -156,4 +165,50 @@ TEST_F(AnnuityChart, YearsBeyondTheFiftySlotsAreCut)
     DrawAnnuityLoanChart(sheet, 0);
     EXPECT_DOUBLE_EQ(sheet.x_max, 50);
     EXPECT_EQ(rectsIn(kRed).size(), 50);
+}
+
+TEST_F(AnnuityChart, AmountsStandLeftOfTheAxisInUnitsThatFitAndNoTextCoversAnother)
+{
+    struct Case {
+        const char* name;
+        int years;
+        double payment;  // each year, the first half repayment
+        QString caption;
+    };
+    // A payment of 10 000 puts a tick at 10 000, where the currency stood;
+    // the most the plan takes (99 999 999.9 a year, 49 years) needs thousands.
+    const Case cases[] = {
+        {"tick at 10 000", 20, 10000, QStringLiteral(" €")},
+        {"largest, longest", 49, 99999999.9, QStringLiteral(" Tsd. €")},
+        {"largest, one year", 1, 99999999.9, QStringLiteral(" €")},
+    };
+    for (const Case& k : cases) {
+        ClearLoanData();
+        sheet.Canvas().ClearRecord();
+        LoanYears = k.years;
+        for (int i = 0; i < k.years; ++i) {
+            LoanRepayment[size_t(i)] = k.payment / 2;
+            LoanInterest[size_t(i)] = k.payment / 2;
+        }
+        DrawAnnuityLoanChart(sheet, 0);
+        EXPECT_NE(sheet.Canvas().FirstText(k.caption), nullptr) << k.name;
+        const int axis = world(0, 0).x();
+        QList<std::pair<QString, QRect>> boxes;
+        for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Text)) {
+            const QFontMetrics metrics(ui::ToQFont(op.Font));
+            boxes.append({op.Text, QRect(op.P1, QSize(metrics.horizontalAdvance(op.Text),
+                                                      metrics.height()))});
+        }
+        for (int a = 0; a < boxes.size(); ++a) {
+            const auto& [text, box] = boxes[a];
+            EXPECT_TRUE(sheet.rect().contains(box)) << k.name << ": " << text.toStdString();
+            // Amounts end left of the axis, clear of the bars.
+            if (text.front().isDigit() && box.top() < world(0, 0).y() - 6)
+                EXPECT_LT(box.right(), axis) << k.name << ": " << text.toStdString();
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(box.intersects(boxes[b].second))
+                    << k.name << ": " << text.toStdString() << " / "
+                    << boxes[b].first.toStdString();
+        }
+    }
 }
