@@ -74,7 +74,22 @@ struct Caption {
     QRect room;
     QRect box;
     bool wraps = false;
+    bool centred = true;  // vertically in its room (else from the top)
 };
+
+// How many pixel rows of a caption's glyphs lie outside its room: a single
+// line counts by its glyphs (a text without descenders needs no descent).
+int cutRows(const QFontMetrics& fm, const Caption& c)
+{
+    if (c.text.contains(QLatin1Char('\n')))
+        return c.need.height() - c.room.height();
+    const QRect ink = fm.boundingRect(c.text);  // relative to the baseline
+    const int lineTop =
+        c.centred ? c.room.top() + (c.room.height() - fm.height()) / 2 : c.room.top();
+    const int top = lineTop + fm.ascent() + ink.top();
+    const int bottom = lineTop + fm.ascent() + ink.bottom();
+    return std::max(c.room.top() - top, bottom - c.room.bottom());
+}
 
 Caption labelCaption(const QLabel* l)
 {
@@ -87,6 +102,7 @@ Caption labelCaption(const QLabel* l)
     c.room = l->contentsRect().adjusted(m, m, -m, -m);
     c.wraps = l->wordWrap();
     c.need = c.wraps ? c.room.size() : l->fontMetrics().size(Qt::TextExpandTabs, c.text);
+    c.centred = (l->alignment() & Qt::AlignVCenter) != 0;
     c.box = QStyle::alignedRect(l->layoutDirection(), l->alignment(), c.need, c.room)
                 .intersected(l->rect());
     return c;
@@ -172,6 +188,7 @@ Caption groupCaption(const QGroupBox* g)
     const QRect label =
         g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     c.need = g->fontMetrics().size(Qt::TextShowMnemonic, c.text);
+    c.centred = false;
     const int margin = std::max(0, label.left());
     c.room = QRect(margin, label.top(), std::max(0, g->width() - 2 * margin), label.height());
     c.box = QRect(label.topLeft(), c.need).intersected(g->rect());
@@ -316,20 +333,27 @@ private:
             return;
         if (const int by = c.need.width() - c.room.width(); by > 0)
             add(w, c.text, QStringLiteral("text wider than its control"), by);
-        if (const int by = c.need.height() - c.room.height(); by > 0)
+        if (const int by = cutRows(w->fontMetrics(), c); by > 0)
             add(w, c.text, QStringLiteral("text taller than its control"), by);
     }
 
+    // Measured against what of the parent the window shows, so that a
+    // control in the cut-off part of a panel too large for its own parent
+    // counts, and the panel itself only by its caption: a container's empty
+    // part lying outside hides nothing.
     void checkInside(const QWidget* w, const QWidget* parent, const Caption& c)
     {
         if (dynamic_cast<const TStringGrid*>(w))
             return;  // checkGrid looks at what of it can be seen
-        // A label counts by its glyphs, everything else by its rectangle.
-        const QRect r = qobject_cast<const QLabel*>(w) && !c.text.isEmpty()
-                            ? c.box.translated(w->pos())
-                            : w->geometry();
-        const int by = std::max({r.right() - (parent->width() - 1),
-                                 r.bottom() - (parent->height() - 1), -r.left(), -r.top()});
+        const bool byText = qobject_cast<const QLabel*>(w) || dynamic_cast<const TPanel*>(w) ||
+                            qobject_cast<const QStackedWidget*>(w) ||
+                            dynamic_cast<const TTabSheet*>(w);
+        if (byText && c.text.isEmpty())
+            return;
+        const QRect r = byText ? c.box.translated(w->pos()) : w->geometry();
+        const QRect room = shownPart(parent);
+        const int by = std::max({r.right() - room.right(), r.bottom() - room.bottom(),
+                                 room.left() - r.left(), room.top() - r.top()});
         if (by > 0)
             add(w, c.text, QStringLiteral("lies outside %1").arg(controlName(parent)), by);
     }

@@ -99,6 +99,13 @@ TEST(ReadabilityAudit, FindsControlsOutsideTheirPanelAndCoveredCaptions)
     auto* field = new TEdit(panel);
     field->SetName("Field");
     field->SetBounds(10, 40, 80, 30);  // across the bottom edge
+    auto* inner = new TPanel(panel);   // wider than its panel: its empty part hides nothing ...
+    inner->SetName("Inner");
+    inner->SetBevelOuter(bvNone);
+    inner->SetBounds(100, 2, 200, 20);
+    auto* cut = new TLabel("Gewinnzuschlag", inner);  // ... but a label there is cut off
+    cut->SetName("Cut");
+    cut->move(150, 2);
     auto* button = new TButton("Auswertung", &form);
     button->SetName("Button");
     button->SetBounds(60, 25, 80, 20);  // over the panel's caption
@@ -109,6 +116,10 @@ TEST(ReadabilityAudit, FindsControlsOutsideTheirPanelAndCoveredCaptions)
     ASSERT_EQ(outside.size(), 1);
     EXPECT_EQ(outside[0].problem, "lies outside Panel");
     EXPECT_EQ(outside[0].missing, 10);
+    EXPECT_TRUE(about(all, "Inner").isEmpty());
+    const QList<Finding> cutOff = about(all, "Cut");
+    ASSERT_EQ(cutOff.size(), 1);
+    EXPECT_EQ(cutOff[0].problem, "lies outside Inner");
     const QList<Finding> caption = about(all, "Panel");
     ASSERT_EQ(caption.size(), 1);
     EXPECT_TRUE(caption[0].problem.startsWith("covered by Button"))
