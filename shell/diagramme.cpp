@@ -79,6 +79,30 @@ QString drawLoanAmountTicks(TBlatt& blatt, double step)
     return QString::fromLatin1(unit->name);
 }
 
+// "Jahre" at (x, y) or lower, below the year numbers; where the sheet ends
+// below them, on their line after the last one (DrawTicks puts them 3
+// pixels under the axis, one every xStep).
+void drawLoanYearsCaption(TBlatt& blatt, double x, double y, double xStep)
+{
+    ui::TCanvas& c = blatt.Canvas();
+    const QString text = QStringLiteral("Jahre");
+    const int numbers = blatt.YToPixel(blatt.AxisY) + 3;
+    int left = blatt.XToPixel(x);
+    int top = std::max(blatt.YToPixel(y), numbers + c.TextHeight() + 1);
+    if (top + c.TextHeight() > blatt.height()) {
+        top = numbers;
+        double last = 0;
+        for (double t = blatt.AxisX + xStep; t < blatt.x_max - xStep / 10 && t <= LoanSlots;
+             t += xStep)
+            last = t;
+        if (last > 0)
+            left = std::max(left, blatt.XToPixel(last) - 2 +
+                                      c.TextWidth(TBlatt::TickLabel(last, xStep)) + 6);
+        left = std::min(left, blatt.width() - c.TextWidth(text) - 2);
+    }
+    c.TextOut(left, top, text);
+}
+
 void drawInterestRepayment(TBlatt& blatt)
 {
     const int n = loanYears();
@@ -112,9 +136,7 @@ void drawInterestRepayment(TBlatt& blatt)
     blatt.DrawTicks(double(rtl::Round(xStep)), 0);
     const QString unit = drawLoanAmountTicks(blatt, yTickStep);
     blatt.YAxisTitle(unit + rtl::LoanChartCurrencyLabel());
-    const int belowYears = blatt.YToPixel(blatt.AxisY) + 3 + c.TextHeight() + 1;
-    c.TextOut(blatt.XToPixel(n + 0.5), std::max(blatt.YToPixel(-0.3 * yStep), belowYears),
-              QStringLiteral("Jahre"));
+    drawLoanYearsCaption(blatt, n + 0.5, -0.3 * yStep, double(rtl::Round(xStep)));
 
     const int middle = picture.width() / 2;
     c.Font.Color = kRed;
