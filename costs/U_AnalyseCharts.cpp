@@ -1,5 +1,7 @@
 #include "costs/U_AnalyseCharts.h"
 
+#include "costs/ChartLines.h"
+
 #include "shell/Kurs03.h"
 
 #include <QColor>
@@ -31,15 +33,21 @@ bool QuantityFrame(const BreakEvenChartContext& c, Half half, double yMin, doubl
                    double yStep, const QString& title, const QString& yCaption)
 {
     const double xMax = 13 * c.state.TableStep;
-    if (!(yMin < yMax) || c.state.TableStep <= 0 || !std::isfinite(yMin) || !std::isfinite(yMax)
-        || !std::isfinite(xMax))
+    if (!(yMin < yMax) || c.state.TableStep <= 0 || !std::isfinite(yMin) || !std::isfinite(yMax) ||
+        !std::isfinite(xMax))
         return false;
     TBlatt& b = c.sheet;
     SetColour(b, Qt::black);
     switch (half) {
-    case Half::Whole: b.SetScale(0, xMax, yMin, yMax); break;
-    case Half::Top: b.SetScaleTop(0, xMax, yMin, yMax); break;
-    case Half::Bottom: b.SetScaleBottom(0, xMax, yMin, yMax); break;
+    case Half::Whole:
+        b.SetScale(0, xMax, yMin, yMax);
+        break;
+    case Half::Top:
+        b.SetScaleTop(0, xMax, yMin, yMax);
+        break;
+    case Half::Bottom:
+        b.SetScaleBottom(0, xMax, yMin, yMax);
+        break;
     }
     b.DrawAxes();
     b.DrawTicks(c.state.TableStep, yStep);
@@ -50,10 +58,22 @@ bool QuantityFrame(const BreakEvenChartContext& c, Half half, double yMin, doubl
     return true;
 }
 
-double CostAt(const BreakEvenState& s, double x) { return s.FixedCost + x * s.VariableUnitCost; }
-double RevenueAt(const BreakEvenState& s, double x) { return x * s.UnitPrice; }
-double ProfitAt(const BreakEvenState& s, double x) { return RevenueAt(s, x) - CostAt(s, x); }
-double UnitCostAt(const BreakEvenState& s, double x) { return s.FixedCost / x + s.VariableUnitCost; }
+double CostAt(const BreakEvenState& s, double x)
+{
+    return s.FixedCost + x * s.VariableUnitCost;
+}
+double RevenueAt(const BreakEvenState& s, double x)
+{
+    return x * s.UnitPrice;
+}
+double ProfitAt(const BreakEvenState& s, double x)
+{
+    return RevenueAt(s, x) - CostAt(s, x);
+}
+double UnitCostAt(const BreakEvenState& s, double x)
+{
+    return s.FixedCost / x + s.VariableUnitCost;
+}
 
 // A total-value line from x = 0 through the 12 table steps, labelled at
 // the given point. Segments starting above top are left out.
@@ -68,9 +88,9 @@ void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, co
     for (int k = 1; k <= 12; ++k) {
         const double x = k * step, y = value(x);
         if (py <= top)
-            b.Line(px, py, x, y);
+            chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            b.TextAt(label, x, y);
+            chartlines::LabelInRange(b, label, x, y);
         px = x;
         py = y;
     }
@@ -89,9 +109,9 @@ void UnitCostCurve(const BreakEvenChartContext& c, double m, Test drawSegment)
     for (int k = 1; k <= 144; ++k) {
         const double x = k * s.TableStep / 12, y = UnitCostAt(s, x);
         if (drawSegment(py, m))
-            b.Line(px, py, x, y);
+            chartlines::LineInRange(b, px, py, x, y);
         if (k == 25)
-            b.TextAt(QStringLiteral("Stückkosten"), x, y);
+            chartlines::LabelInRange(b, QStringLiteral("Stückkosten"), x, y);
         px = x;
         py = y;
     }
@@ -104,9 +124,9 @@ void BreakEvenMarkers(const BreakEvenChartContext& c, double capacityTop)
     const double xbe = s.BreakEvenQuantity;
     const double cost = CostAt(s, xbe);
     SetColour(b, Purple);
-    b.Line(xbe, 0, xbe, cost);
-    b.Line(0, cost, xbe, cost);
-    b.Line(s.Capacity, 0, s.Capacity, capacityTop);
+    chartlines::LineInRange(b, xbe, 0, xbe, cost);
+    chartlines::LineInRange(b, 0, cost, xbe, cost);
+    chartlines::LineInRange(b, s.Capacity, 0, s.Capacity, capacityTop);
 }
 
 double CostReference(const BreakEvenState& s)
@@ -122,15 +142,17 @@ bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bo
     const BreakEvenState& s = c.state;
     const double g = CostReference(s);
     const double m = g != 0 ? ChartTick(g) : 0;
-    if (g == 0
-        || !QuantityFrame(c, Half::Top, 0, 12 * m, 2 * m, title, QStringLiteral("Kosten/Umsatz "))) {
+    if (g == 0 ||
+        !QuantityFrame(c, Half::Top, 0, 12 * m, 2 * m, title, QStringLiteral("Kosten/Umsatz "))) {
         c.noChartPossible();
         return false;
     }
     const double top = clip ? 12 * m : std::numeric_limits<double>::infinity();
-    TotalLine(c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top);
-    TotalLine(c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"),
-              8, top);
+    TotalLine(
+        c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top);
+    TotalLine(
+        c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"), 8,
+        top);
     BreakEvenMarkers(c, capacityTop * m);
     SetColour(c.sheet, Qt::black);
     return true;
@@ -148,19 +170,19 @@ bool UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& tit
     if (g < p)
         g = priceFactor * p;
     const double m = g != 0 ? ChartTick(g) : 0;
-    if (g == 0
-        || !QuantityFrame(c, half, 0, 12 * m, m, title, QStringLiteral("Stückkosten/Preis "))) {
+    if (g == 0 ||
+        !QuantityFrame(c, half, 0, 12 * m, m, title, QStringLiteral("Stückkosten/Preis "))) {
         c.noChartPossible();
         return false;
     }
     TBlatt& b = c.sheet;
     UnitCostCurve(c, m, drawSegment);
     SetColour(b, RevenueColour);
-    b.Line(0, p, 12 * s.TableStep, p);
-    b.TextAt(QStringLiteral("Preis"), 9 * s.TableStep, p + m);
+    chartlines::LineInRange(b, 0, p, 12 * s.TableStep, p);
+    chartlines::LabelInRange(b, QStringLiteral("Preis"), 9 * s.TableStep, p + m);
     SetColour(b, Purple);
-    b.Line(s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
-    b.Line(s.Capacity, 0, s.Capacity, 11 * m);
+    chartlines::LineInRange(b, s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
+    chartlines::LineInRange(b, s.Capacity, 0, s.Capacity, 11 * m);
     SetColour(b, Qt::black);
     return true;
 }
@@ -186,29 +208,31 @@ bool ProfitHalf(const BreakEvenChartContext& c)
         c.noChartPossible();
         return false;
     }
-    TotalLine(c, [&](double x) { return ProfitAt(s, x); }, ProfitColour,
-              QStringLiteral("Gewinn/Verlust"), 3);
+    TotalLine(
+        c, [&](double x) { return ProfitAt(s, x); }, ProfitColour, QStringLiteral("Gewinn/Verlust"),
+        3);
     SetColour(c.sheet, Purple);
-    c.sheet.Line(s.Capacity, 0, s.Capacity, 11 * m2);
+    chartlines::LineInRange(c.sheet, s.Capacity, 0, s.Capacity, 11 * m2);
     SetColour(c.sheet, Qt::black);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void DrawBreakEvenCostChart(const BreakEvenChartContext& c)
 {
     const BreakEvenState& s = c.state;
     const double g = CostReference(s);
     const double m = g != 0 ? ChartTick(g) : 0;
-    if (g == 0
-        || !QuantityFrame(c, Half::Whole, 0, 12 * m, m, QStringLiteral("Gewinnschwellenanalyse"),
-                          QStringLiteral("Kosten "))) {
+    if (g == 0 ||
+        !QuantityFrame(c, Half::Whole, 0, 12 * m, m, QStringLiteral("Gewinnschwellenanalyse"),
+                       QStringLiteral("Kosten "))) {
         c.noChartPossible();
         return;
     }
-    TotalLine(c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"),
-              c.variant.costLabelPoint);
+    TotalLine(
+        c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"),
+        c.variant.costLabelPoint);
     BreakEvenMarkers(c, 11 * m);
     SetColour(c.sheet, Qt::black);
 }
@@ -233,10 +257,9 @@ void DrawBreakEvenTotalsAndUnitsChart(const BreakEvenChartContext& c)
     // Lower half first, as in the profit chart. Unit-cost segments stay
     // inside the lower half's own range.
     const bool below = c.variant.unitSegmentsBelowTop;
-    const bool lower = UnitCostChart(c, Half::Bottom, QStringLiteral("Stückgrößen"), 2,
-                                     [below](double start, double m) {
-                                         return below ? start < 12 * m : start <= 12 * m;
-                                     });
+    const bool lower = UnitCostChart(
+        c, Half::Bottom, QStringLiteral("Stückgrößen"), 2,
+        [below](double start, double m) { return below ? start < 12 * m : start <= 12 * m; });
     if (lower)
         CostAndRevenueHalf(c, QStringLiteral("Gesamtgrößen"), c.variant.clipTotalsSegments, 10);
 }
@@ -275,14 +298,15 @@ void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
             if (be && *be < 0)
                 be.reset();
             if (be && prev)
-                b.Line(v - 10, *prev, v, *be);
+                chartlines::LineInRange(b, v - 10, *prev, v, *be);
             if (be && v == labelPct)
-                b.TextAt(label, v, *be);
+                chartlines::LabelInRange(b, label, v, *be);
             prev = be;
         }
     };
     series(BreakEvenVaried::FixedCost, CostColour, QStringLiteral("Fixkostenvariation"), 60);
-    series(BreakEvenVaried::VariableCost, RevenueColour, QStringLiteral("var. Kostenvariation"), 120);
+    series(BreakEvenVaried::VariableCost, RevenueColour, QStringLiteral("var. Kostenvariation"),
+           120);
 
     // Price: values out of the range (too high or negative) stand at 15 Y;
     // only falling segments are drawn.
@@ -293,9 +317,9 @@ void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
         if (be && (*be > 12 * Y || *be < 0))
             be = 15 * Y;
         if (be && prev && *prev > *be)
-            b.Line(v - 10, *prev, v, *be);
+            chartlines::LineInRange(b, v - 10, *prev, v, *be);
         if (be && v == 80)
-            b.TextAt(QStringLiteral("Preisvariation"), v, *be);
+            chartlines::LabelInRange(b, QStringLiteral("Preisvariation"), v, *be);
         prev = be;
     }
 }
@@ -303,11 +327,22 @@ void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
 void DrawBreakEvenChartItem(int item, const BreakEvenChartContext& c)
 {
     switch (item) {
-    case 0: DrawBreakEvenCostChart(c); break;
-    case 1: DrawBreakEvenProfitChart(c); break;
-    case 2: DrawBreakEvenUnitCostChart(c); break;
-    case 3: DrawBreakEvenTotalsAndUnitsChart(c); break;
-    case 4: DrawBreakEvenSensitivityChart(c); break;
-    default: break;
+    case 0:
+        DrawBreakEvenCostChart(c);
+        break;
+    case 1:
+        DrawBreakEvenProfitChart(c);
+        break;
+    case 2:
+        DrawBreakEvenUnitCostChart(c);
+        break;
+    case 3:
+        DrawBreakEvenTotalsAndUnitsChart(c);
+        break;
+    case 4:
+        DrawBreakEvenSensitivityChart(c);
+        break;
+    default:
+        break;
     }
 }

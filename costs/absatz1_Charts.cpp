@@ -2,6 +2,8 @@
 // the turnover.
 #include "costs/absatz1.h"
 
+#include "costs/ChartLines.h"
+
 #include "shell/Kurs03.h"
 
 #include <QColor>
@@ -16,7 +18,8 @@ void AbsatzSetColour(TBlatt& b, const QColor& colour)
     b.Canvas().Font.Color = colour;
 }
 
-// One cost line from (0, fixed) through the 12 turnover steps.
+// One cost line from (0, fixed) through the 12 turnover steps, ending
+// where it leaves the chart.
 void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, double rate,
                     const QColor& colour, const QString& label, int labelPoint)
 {
@@ -24,15 +27,15 @@ void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, doub
     double px = 0, py = fixed;
     for (int k = 1; k <= 12; ++k) {
         const double x = k * s.TurnoverStep, y = fixed + x * rate / 100;
-        b.Line(px, py, x, y);
+        chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            b.TextAt(label, x, y);
+            chartlines::LabelInRange(b, label, x, y);
         px = x;
         py = y;
     }
 }
 
-} // namespace
+}  // namespace
 
 void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QString& suffix,
                              const std::function<void()>& noChartPossible)
@@ -53,10 +56,11 @@ void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QSt
     b.Title(QStringLiteral("Kostenvergleich: Reisender - Vertreter"));
     b.YAxisTitle(QStringLiteral("Kosten in ") + suffix);
     b.XAxisTitle(QStringLiteral("Umsatz in ") + suffix);
-    AbsatzCostLine(b, s, s.SalesmanFixedCost, s.SalesmanRate, Qt::blue, QStringLiteral("Reisender"), 3);
+    AbsatzCostLine(b, s, s.SalesmanFixedCost, s.SalesmanRate, Qt::blue, QStringLiteral("Reisender"),
+                   3);
     AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8);
     AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
-    b.Line(s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
-    b.Line(0, criticalCost, s.CriticalTurnover, criticalCost);
+    chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
+    chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);
     AbsatzSetColour(b, Qt::black);
 }

@@ -201,17 +201,31 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         dyLabel = -5;
     }
 
-    auto xTick = [&](double x, int labelShift) {
+    // Labels too wide for the room between two ticks are shortened to
+    // thousands, millions, … and, where they still do not fit, only every
+    // n-th tick gets one; a label past the sheet's edge is left out.
+    const bool xShort = !tickLabelsFit(xStep, true, false);
+    const bool yShort = !tickLabelsFit(yStep, false, false);
+    const int xStride = tickLabelStride(xStep, true, xShort);
+    const int yStride = tickLabelStride(yStep, false, yShort);
+    auto label = [](double v, double step, bool shortened) {
+        return shortened ? ShortTickLabel(v, step) : TickLabel(v, step);
+    };
+    auto xTick = [&](double x, int labelShift, int k) {
         const int px = XToPixel(x);
         c.MoveTo(px, axisYPix - 2);
         c.LineTo(px, axisYPix + 2);
-        c.TextOut(px - labelShift, axisYPix + dyLabel, TickLabel(x, xStep));
+        const QString text = label(x, xStep, xShort);
+        const int left = px - labelShift;
+        if ((k + 1) % xStride == 0 && left >= 0 && left + c.TextWidth(text) <= width())
+            c.TextOut(left, axisYPix + dyLabel, text);
     };
-    auto yTick = [&](double y) {
+    auto yTick = [&](double y, int k) {
         const int py = YToPixel(y);
         c.MoveTo(axisXPix + 2, py);
         c.LineTo(axisXPix - 2, py);
-        c.TextOut(axisXPix - dxLabel + 7, py - 6, TickLabel(y, yStep));
+        if ((k + 1) % yStride == 0)
+            c.TextOut(axisXPix - dxLabel + 7, py - 6, label(y, yStep, yShort));
     };
 
     // More ticks than the area has pixels cannot be told apart; a step that
@@ -222,22 +236,85 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         int k = 0;
         for (double x = AxisX + xStep, prev = AxisX;
              x < x_max - xStep / 10 && x != prev && k < maxX; prev = x, x += xStep, ++k)
-            xTick(x, 2);
+            xTick(x, 2, k);
         k = 0;
         for (double x = AxisX - xStep, prev = AxisX;
              x > x_min + xStep / 10 && x != prev && k < maxX; prev = x, x -= xStep, ++k)
-            xTick(x, 4);
+            xTick(x, 4, k);
     }
     if (usableStep(yStep)) {
         int k = 0;
         for (double y = AxisY + yStep, prev = AxisY;
              y < y_max - yStep / 10 && y != prev && k < maxY; prev = y, y += yStep, ++k)
-            yTick(y);
+            yTick(y, k);
         k = 0;
         for (double y = AxisY - yStep, prev = AxisY;
              y > y_min + yStep / 10 && y != prev && k < maxY; prev = y, y -= yStep, ++k)
-            yTick(y);
+            yTick(y, k);
     }
+}
+
+// The widest label along an axis, and the room one tick gives it.
+std::pair<int, int> TBlatt::tickLabelNeed(double step, bool xAxis, bool shortened)
+{
+    ui::TCanvas& c = Canvas();
+    const double lo = xAxis ? x_min : y_min;
+    const double hi = xAxis ? x_max : y_max;
+    int need = 0;
+    for (double v : {lo, hi, step}) {
+        const QString text = shortened ? ShortTickLabel(v, step) : TickLabel(v, step);
+        need = std::max(need, xAxis ? c.TextWidth(text) : c.TextHeight(text));
+    }
+    const int room = xAxis ? std::abs(XToPixel(AxisX + step) - XToPixel(AxisX))
+                           : std::abs(YToPixel(AxisY + step) - YToPixel(AxisY));
+    return {need + (xAxis ? 6 : 2), room};
+}
+
+bool TBlatt::tickLabelsFit(double step, bool xAxis, bool shortened)
+{
+    if (!usableStep(step))
+        return true;
+    // A label of more than a dozen digits is no longer read as a number.
+    if (TickLabel(std::max(std::abs(x_max), std::abs(y_max)), step).trimmed().size() > 12
+        && std::abs(step) >= 1e12)
+        return false;
+    const auto [need, room] = tickLabelNeed(step, xAxis, shortened);
+    return !xAxis || need <= room;
+}
+
+int TBlatt::tickLabelStride(double step, bool xAxis, bool shortened)
+{
+    if (!usableStep(step))
+        return 1;
+    const auto [need, room] = tickLabelNeed(step, xAxis, shortened);
+    return room > 0 && need > room ? (need + room - 1) / room : 1;
+}
+
+QString TBlatt::ShortTickLabel(double value, double step)
+{
+    rtl::TFormatSettings point = rtl::FormatSettings();
+    point.DecimalSeparator = u'.';
+    auto number = [&point](double v, double unitStep) {
+        // A step of a whole number of units gives whole labels, 2.5 units one decimal.
+        const int decimals = std::abs(unitStep - std::round(unitStep)) < 1e-9 ? 0 : 1;
+        return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {v}, point);
+    };
+    step = std::abs(step);
+    if (step >= 1e15) {
+        // Beyond the named units: the step's power of ten after an "E".
+        const int e = int(std::floor(std::log10(step)));
+        const double unit = std::pow(10.0, e);
+        return number(value / unit, step / unit) + QStringLiteral("E") + QString::number(e);
+    }
+    struct Unit {
+        double size;
+        const char* name;
+    };
+    static constexpr Unit units[] = {{1e12, " Bio."}, {1e9, " Mrd."}, {1e6, " Mio."}, {1e3, " Tsd."}};
+    for (const Unit& u : units)
+        if (step >= u.size)
+            return number(value / u.size, step / u.size) + QString::fromLatin1(u.name);
+    return TickLabel(value, step);
 }
 
 QString TBlatt::TickLabel(double value, double step)

@@ -17,6 +17,10 @@
 //   less (or not a number); arrows are drawn all the same. A positive step
 //   so small that the ticks would outnumber the area's pixels (or would no
 //   longer change the value) stops after that many ticks.
+// - Tick labels too wide for the room between two ticks (or of more than a
+//   dozen digits) are shortened (ShortTickLabel); where they still do not
+//   fit, only every n-th tick is labelled, and a label that would run past
+//   the sheet's edge is left out.
 // - XAxisTitle moves a title that would run past the area's right edge to
 //   the left, so that it ends at that edge.
 // - The ready-made charts widen an empty y range (all values 0, or all
@@ -34,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 
 class TBlatt : public QWidget {
     Q_OBJECT
@@ -93,6 +98,10 @@ public:
     void DrawAxes();
     void DrawTicks(double xStep, double yStep);
     static QString TickLabel(double value, double step);
+    // A tick label in thousands ("Tsd."), millions ("Mio."), "Mrd.", "Bio."
+    // or, for steps from 10^15 on, as the value over the step's power of ten
+    // ("8E27"); used where TickLabel's labels do not fit their axis.
+    static QString ShortTickLabel(double value, double step);
     void XAxisTitle(const QString& text);
     void YAxisTitle(const QString& text);
 
@@ -150,6 +159,10 @@ private:
     void chartFrame(int n, std::span<const double> a, std::span<const double> b,
                     double& yTop, double& yBot);
     void chartYStep(double yTop, double yBot, double& yStep, double& yTickStep) const;
+    // Tick labels: {pixels the widest one needs, pixels between two ticks}.
+    std::pair<int, int> tickLabelNeed(double step, bool xAxis, bool shortened);
+    bool tickLabelsFit(double step, bool xAxis, bool shortened);
+    int tickLabelStride(double step, bool xAxis, bool shortened);
 
     QImage picture_;
     ui::TCanvas canvas_;

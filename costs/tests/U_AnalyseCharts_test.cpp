@@ -149,7 +149,8 @@ TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
     EXPECT_EQ(refusals, 0);
     EXPECT_NE(sheet->Canvas().FirstText("Kosten/Umsatz (€)"), nullptr);
     EXPECT_NE(sheet->Canvas().FirstText("Umsatz"), nullptr);
-    EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 12);
+    // The revenue leaves the top at 108: its last segment is not drawn.
+    EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 11);
 
     // Upper half (drawn last): tick 90, y up to 1080.
     EXPECT_EQ(sheet->AreaTop, 0);
@@ -174,8 +175,14 @@ TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
     DrawBreakEvenUnitCostChart(Context());
     EXPECT_EQ(sheet->y_max, 36);
     const double x1 = 10.0 / 12;
-    EXPECT_TRUE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
-    EXPECT_EQ(LinesIn(TBlatt::ColorOf(4)).size(), 144);
+    // The curve comes in through the top of the range: from there on all
+    // of it is drawn, nothing above it.
+    const auto curve = LinesIn(TBlatt::ColorOf(4));
+    ASSERT_FALSE(curve.isEmpty());
+    EXPECT_EQ(curve.first().P1.y(), sheet->YToPixel(36));
+    EXPECT_EQ(curve.last().P2, Pixel(120, 200.0 / 120 + 6));
+    for (const auto& op : curve)
+        EXPECT_GE(std::min(op.P1.y(), op.P2.y()), sheet->YToPixel(36));
     EXPECT_NE(sheet->Canvas().FirstText("Stückkosten"), nullptr);
     EXPECT_NE(sheet->Canvas().FirstText("Preis"), nullptr);
 
@@ -190,10 +197,37 @@ TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
     sheet->SetScaleBottom(0, 130, 0, 36);
     EXPECT_FALSE(HasLine(Pixel(x1, 60), Pixel(x1, 200 / x1 + 6)));
     for (const auto& op : LinesIn(TBlatt::ColorOf(4))) {
-        if (op.P1.y() >= sheet->AreaTop) {   // lower half
+        if (op.P1.y() >= sheet->AreaTop) {  // lower half
             EXPECT_GT(op.P1.y(), sheet->YToPixel(36));
         }
     }
+}
+
+// At the largest inputs the fields take, every text stays on the sheet and
+// clear of every other, and every line inside its range.
+TEST_F(BreakEvenCharts, LargestInputsKeepTextsApartAndLinesInRange)
+{
+    Evaluate("1e15", "1", "1e15", "1e15");
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE(item);
+        sheet->Canvas().ClearRecord();
+        DrawBreakEvenChartItem(item, Context());
+        QList<QRect> boxes;
+        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Text)) {
+            const QRect box(op.P1, QSize(sheet->Canvas().TextWidth(op.Text),
+                                         sheet->Canvas().TextHeight(op.Text)));
+            EXPECT_TRUE(sheet->rect().contains(box)) << op.Text.toStdString();
+            // A tick label is read as a number: no dozens of digits.
+            if (op.Text.trimmed().front().isDigit())
+                EXPECT_LE(op.Text.trimmed().size(), 12) << op.Text.toStdString();
+            for (const QRect& other : boxes)
+                EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(other)) << op.Text.toStdString();
+            boxes.append(box);
+        }
+        for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
+            EXPECT_TRUE(sheet->rect().contains(op.P1) && sheet->rect().contains(op.P2));
+    }
+    EXPECT_EQ(refusals, 0);
 }
 
 TEST_F(BreakEvenCharts, SensitivityChartDrawsThreeSeries)
@@ -255,4 +289,4 @@ TEST_F(BreakEvenCharts, ChartItemsFollowTheRadioGroupOrder)
     EXPECT_EQ(refusals, 0);
 }
 
-} // namespace
+}  // namespace

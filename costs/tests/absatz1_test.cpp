@@ -101,11 +101,11 @@ TEST_F(AbsatzComputation, CriticalTurnoverAndItsStep)
     };
     const Case cases[] = {
         {kAgentDefaults, 15000, 2000},
-        {{"3000", "10", "1500", "30", "30000"}, 7500, 1400},   // 4,500 -> 800 alike
+        {{"3000", "10", "1500", "30", "30000"}, 7500, 1400},  // 4,500 -> 800 alike
         {{"900", "10", "0", "30", "30000"}, 4500, 800},
-        {{"3000", "10", "0", "10", "30000"}, 0, 6000},          // equal commissions
-        {{"3000", "10", "5000", "30", "30000"}, 0, 6000},       // quotient negative
-        {{"1", "10", "0", "30", "30000"}, 5, 6000},             // below 10: step as for none
+        {{"3000", "10", "0", "10", "30000"}, 0, 6000},     // equal commissions
+        {{"3000", "10", "5000", "30", "30000"}, 0, 6000},  // quotient negative
+        {{"1", "10", "0", "30", "30000"}, 5, 6000},        // below 10: step as for none
         {{"2", "10", "0", "30", "1000"}, 10, 2},
         {{"3000000000", "0", "0", "1", "30000"}, 300000000000, 60000000000},
     };
@@ -148,7 +148,7 @@ TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)
     EXPECT_EQ(t.agent.rows[0][1], " Fixkosten");
     EXPECT_EQ(t.salesman.rows[1][0].trimmed(), "2.000 €");
     EXPECT_EQ(t.salesman.rows[12][0].trimmed(), "24.000 €");
-    EXPECT_EQ(t.salesman.rows[12][3].trimmed(), "5.400 €");   // 3000 + 10 % of 24,000
+    EXPECT_EQ(t.salesman.rows[12][3].trimmed(), "5.400 €");  // 3000 + 10 % of 24,000
     EXPECT_EQ(t.agent.rows[12][3].trimmed(), "7.200 €");
     EXPECT_EQ(t.salesman.fixedCols, 0);
     EXPECT_EQ(t.salesman.colWidths, (QList<int>{80}));
@@ -163,7 +163,7 @@ TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)
     s = Agent({"0", "0", "0", "10", "30000000000"});
     t = AgentCostTablesOf(s);
     EXPECT_TRUE(t.tooLarge);
-    EXPECT_EQ(t.salesman.rowCount(), 2);   // 6e9 fits, 12e9 does not
+    EXPECT_EQ(t.salesman.rowCount(), 2);  // 6e9 fits, 12e9 does not
     EXPECT_EQ(t.agent.rowCount(), 1);
 }
 
@@ -182,9 +182,12 @@ TEST_F(AbsatzComputation, ChartDrawsBothCostLinesAndTheCriticalTurnover)
         red += op.Pen.Color == QColor(Qt::red);
         critical |= op.P1 == QPoint(sheet->XToPixel(15000), sheet->YToPixel(0)) && op.P2 == top;
     }
-    EXPECT_EQ(blue, 12);
-    EXPECT_EQ(red, 12);
+    // Each line runs through the ten steps of the x range and ends at its end.
+    EXPECT_EQ(blue, 10);
+    EXPECT_EQ(red, 10);
     EXPECT_TRUE(critical);
+    for (const auto& op : sheet->Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        EXPECT_LE(std::max(op.P1.x(), op.P2.x()), sheet->XToPixel(sheet->x_max));
     QStringList texts;
     for (const auto& op : sheet->Canvas().Record())
         texts << op.Text;
@@ -296,10 +299,10 @@ TEST_F(AbsatzComputation, SensitivityNamesEachCaseWithoutBreakEven)
     BreakEvenTable t = BreakEvenSensitivityTable(s, SalesBreakEvenVariant());
     EXPECT_EQ(t.rows[2][1], rtl::Format("%17.0m", {320000.0}));
     EXPECT_EQ(t.rows[2][2], " entfällt");
-    EXPECT_EQ(t.rows[7][4], "entfällt");   // kv' = p
+    EXPECT_EQ(t.rows[7][4], "entfällt");  // kv' = p
     EXPECT_EQ(t.rows[7][5], rtl::Format("%13.2m", {12.0}));
-    EXPECT_EQ(t.rows[7][6], "entfällt");   // p' = kv
-    EXPECT_EQ(t.rows[2][6], "entfällt");   // negative break-even
+    EXPECT_EQ(t.rows[7][6], "entfällt");  // p' = kv
+    EXPECT_EQ(t.rows[2][6], "entfällt");  // negative break-even
 }
 
 TEST_F(AbsatzComputation, SalesTablesEndAtTheFirstRowTooLarge)
@@ -333,4 +336,4 @@ TEST_F(AbsatzComputation, SalesChartVariant)
     EXPECT_EQ(v.sensitivityReferenceFactor, 3);
 }
 
-} // namespace
+}  // namespace

@@ -98,9 +98,11 @@ TEST_F(AfaChartsTest, LinearBarsStandOnTheUnitScale)
 TEST_F(AfaChartsTest, LongLivesThinOutTheTicks)
 {
     // a = 60: u = 90; a life of 40 ticks every 18, one of 10 every 90.
+    // Ticks every 18 lie closer than a label is high: every fourth is labelled.
     single(60 * 40, 40);
     draw(DrawLinearDepreciationChart);
-    EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("54")).isEmpty());
+    EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("72")).isEmpty());
+    EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("54")).isEmpty());
     single(60 * 10, 10);
     draw(DrawLinearDepreciationChart);
     EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("54")).isEmpty());

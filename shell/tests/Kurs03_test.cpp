@@ -166,6 +166,40 @@ TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
     }
 }
 
+TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    struct Case { double value, step; const char* text; };
+    for (const Case c : {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."},
+                         Case{2.5e9, 5e8, "2500 Mio."}, Case{2e14, 1e14, "200 Bio."},
+                         Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
+                         Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3.0E15"}}) {
+        EXPECT_EQ(TBlatt::ShortTickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
+    }
+}
+
+// Labels of ticks closer than a label needs: shortened, then only every
+// n-th one, none over another or past the sheet.
+TEST(TBlattRules, TickLabelsThatDoNotFitAreShortenedAndThinned)
+{
+    TBlatt sheet;
+    sheet.resize(400, 300);
+    sheet.Canvas().SetRecording(true);
+    sheet.SetScale(0, 1.3e15, 0, 2.4e15);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1e14, 1e13);
+    QList<QRect> boxes;
+    for (const auto& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Text)) {
+        const QRect box(op.P1, QSize(sheet.Canvas().TextWidth(op.Text), sheet.Canvas().TextHeight(op.Text)));
+        EXPECT_TRUE(sheet.rect().contains(box)) << op.Text.toStdString();
+        for (const QRect& other : boxes)
+            EXPECT_FALSE(box.adjusted(1, 1, -1, -1).intersects(other)) << op.Text.toStdString();
+        boxes.append(box);
+    }
+    EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("200 Bio.")).isEmpty());
+    EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("200000000000000")).isEmpty());
+}
+
 TEST(TBlattRules, StepRules)
 {
     EXPECT_EQ(TBlatt::LabelStep(30), 2);
