@@ -236,6 +236,8 @@ void TFormKosten::writeGridRows(const KostenGridTable& t, int fromRow)
     for (int r = fromRow; r < rows; ++r)
         for (int c = 0; c < t.colCount; ++c)
             StringGrid->SetCells(c, r, t.rows[r].value(c));
+    // A width the table gives is the least a column gets.
+    StringGrid->WidenColsToText();
 }
 
 // --- cost-centre sheet routines --------------------------------------------------------

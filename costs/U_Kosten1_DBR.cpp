@@ -162,6 +162,7 @@ void TFormKosten::ShowDbrGrid()
     StringGrid->SetRowCount(std::max(StringGrid->RowCount(), d.Count + 2));
     for (int i = 1; i <= d.Count; ++i)
         StringGrid->SetRows(i + 1, DbrEntryRow(d, i));
+    StringGrid->WidenColsToText();
     PanelStringGrid->Show();
     StringGrid->Show();
 }

@@ -27,6 +27,8 @@ void TFormKosten::buildTradePanel()
     PanelHKalkEin = ui::NewPanel(PanelHkalk, QStringLiteral("PanelHKalkEin"), alTop, 226);
     PanelHKalkTitel = ui::NewPanel(PanelHKalkEin, QStringLiteral("PanelHKalkTitel"), alTop, 28);
     PanelHKalkTitel->SetCaption(HKalkUi("Handelskalkulation"));
+    // The title stands left of "Auswertung", which would cover it centred.
+    PanelHKalkTitel->SetAlignment(taLeftJustify);
     BitBtnHKalkAusgabe =
         ui::NewButton<TBitBtn>(PanelHKalkTitel, QStringLiteral("BitBtnHKalkAusgabe"),
                                HKalkUi("Auswertung"), 620, 1, 130, 26);

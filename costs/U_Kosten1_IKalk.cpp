@@ -79,6 +79,8 @@ void TFormKosten::buildIndustryPanel()
     TPanel* ein = PanelIKalkEin;
     PanelIKalkTitel = ui::NewPanel(ein, QStringLiteral("PanelIKalkTitel"), alTop, 28);
     PanelIKalkTitel->SetCaption(IKalkUi("Industriekalkulation"));
+    // The title stands left of "Auswertung", which would cover it centred.
+    PanelIKalkTitel->SetAlignment(taLeftJustify);
     BitBtnAusgabe = ui::NewButton<TBitBtn>(PanelIKalkTitel, QStringLiteral("BitBtnAusgabe"),
                                            IKalkUi("Auswertung"), 620, 1, 130, 26);
     BitBtnAusgabe->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));

@@ -358,6 +358,8 @@ void TFormProduktion::showGridRows(const QString& title, const QList<QStringList
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < cols; ++c)
             StringGrid->SetCells(c, r, rows[r].value(c));
+    // A width given above is the least a column gets.
+    StringGrid->WidenColsToText();
     PanelStringGrid->Show();
 }
 

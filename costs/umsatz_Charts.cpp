@@ -5,7 +5,9 @@
 #include "ui/Canvas.h"
 
 #include <QColor>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,12 +59,24 @@ void DrawAbcCurve(TBlatt& b, const QString& yCaption, const std::array<double, 1
     UmsatzChartColour(b, Qt::black);
 }
 
+namespace {
+
+// A bar's colour for its name on the white sheet: a light one (yellow)
+// darkened until it reads.
+QColor UmsatzTextColour(const QColor& c)
+{
+    const int luminance = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luminance > 150 ? c.darker(100 * luminance / 75) : c;
+}
+
+}  // namespace
+
 void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
                             const std::function<void()>& noChartPossible)
 {
     // Without turnover there are no shares and no minimum ratio.
-    if (!(m.Turnover > 0) || !std::isfinite(m.Minimum) || !std::isfinite(m.Maximum)
-        || !std::isfinite(m.Mean) || !std::isfinite(m.MinRatio)) {
+    if (!(m.Turnover > 0) || !std::isfinite(m.Minimum) || !std::isfinite(m.Maximum) ||
+        !std::isfinite(m.Mean) || !std::isfinite(m.MinRatio)) {
         noChartPossible();
         return;
     }
@@ -74,13 +88,25 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
     b.TextAt(QStringLiteral("Deckungsbeitrag/Umsatz (%)"), double(rtl::Round(m.Maximum - 5)), -2);
     b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "));
 
+    // Thin bars near the top would stack their names over each other: a
+    // name that would cover one already written is left out.
+    QList<QRect> names;
     for (int r = 1; r <= m.Bars.size(); ++r) {
         const MarginProfileBar& bar = m.Bars[r - 1];
-        const int style = r % 3 == 1 ? ui::bsFDiagonal : r % 3 == 2 ? ui::bsDiagCross : ui::bsBDiagonal;
+        const int style = r % 3 == 1   ? ui::bsFDiagonal
+                          : r % 3 == 2 ? ui::bsDiagCross
+                                       : ui::bsBDiagonal;
         const QColor colour = TBlatt::ColorOf(r);
         b.Bar(colour, style, 0, bar.Bottom, bar.Bottom + bar.Share, bar.Ratio);
-        b.Canvas().Font.Color = colour;
-        b.TextAt(bar.Name, bar.Ratio, bar.Bottom + bar.Share / 2);
+        const double y = bar.Bottom + bar.Share / 2;
+        const QRect box(b.XToPixel(bar.Ratio), b.YToPixel(y), b.Canvas().TextWidth(bar.Name),
+                        b.Canvas().TextHeight(bar.Name));
+        if (std::any_of(names.begin(), names.end(),
+                        [&box](const QRect& n) { return n.intersects(box); }))
+            continue;
+        names.append(box);
+        b.Canvas().Font.Color = UmsatzTextColour(colour);
+        b.TextAt(bar.Name, bar.Ratio, y);
     }
 
     UmsatzChartColour(b, Qt::red);

@@ -116,8 +116,9 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
         EXPECT_EQ(p.ErrorMessage,
                   QStringLiteral("Netzplan kann nicht berechnet werden!\n") + QString::fromUtf8(c.reason))
             << c.what;
-        if (c.reason == tooLong)
+        if (c.reason == tooLong) {
             EXPECT_EQ(p.ProjectEnd, 0) << c.what;
+        }
     }
     // The limit itself is a plan.
     NetworkPlanState p;
