@@ -33,7 +33,7 @@ void TFormKosten::buildFullCostPanel()
         PanelVoll, QStringLiteral("RadioGroupVK"), QString(), 4,
         {QStringLiteral("Betriebsabrechnungsbogen"), QStringLiteral("Normalkostenrechnung"),
          QStringLiteral("Kostenträgerrechnung"), QStringLiteral("Vollkosten/Deckungsbeitrag")});
-    RadioGroupVK->SetHeight(28);
+    RadioGroupVK->SetHeight(30);  // room for the items' full height
     RadioGroupVK->SetAlign(alTop);
     RadioGroupVK->OnClick = [this] { RadioGroupVKClick(); };
 

@@ -86,12 +86,12 @@ void TFormKosten::buildTradePanel()
     PanelHKalkAus = ui::NewPanel(PanelHkalk, QStringLiteral("PanelHKalkAus"), alTop, 26);
     Panel6 = ui::NewPanel(PanelHKalkAus, QStringLiteral("Panel6"), alRight);
     Panel6->SetWidth(230);
-    BitBtn11 = ui::NewButton<TBitBtn>(Panel6, QStringLiteral("BitBtn11"), HKalkUi("Drucken"), 4, 1,
+    BitBtn11 = ui::NewButton<TBitBtn>(Panel6, QStringLiteral("BitBtn11"), HKalkUi("Drucken"), 4, 0,
                                       110, 24);
     BitBtn11->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
     BitBtn11->SetHint(HKalkUi("Ausgabe der Tabelle auf dem Drucker"));
     BitBtn12 = ui::NewButton<TBitBtn>(Panel6, QStringLiteral("BitBtn12"), HKalkUi("Export "), 116,
-                                      1, 110, 24);
+                                      0, 110, 24);
     BitBtn12->SetHint(HKalkUi("Export der Tabelle in eine Excel-Tabelle"));
     BitBtnHEingabe = ui::NewButton<TBitBtn>(PanelHKalkAus, QStringLiteral("BitBtnHEingabe"),
                                             HKalkUi("Neue Eingabe"), 2, 1, 118, 24);

@@ -31,7 +31,7 @@ void TFormAbsatz::buildBreakEvenPanel()
     PanelGSADruck = ui::NewPanel(PanelGSAAus, QStringLiteral("PanelGSADruck"), alRight);
     PanelGSADruck->SetWidth(120);
     SpeedButtonDruckGSA = ui::NewButton<TSpeedButton>(PanelGSADruck, QStringLiteral("SpeedButtonDruckGSA"),
-                                                      QStringLiteral("Drucken"), 6, 1, 108, 25);
+                                                      QStringLiteral("Drucken"), 6, 0, 108, 23);
     SpeedButton4 = ui::NewButton<TSpeedButton>(PanelGSAAus, QStringLiteral("SpeedButton4"),
                                                QStringLiteral("Neue Eingabe"), 2, 1, 110, 25);
     BitBtn1 = ui::NewButton<TBitBtn>(PanelGSAAus, QStringLiteral("BitBtn1"),

@@ -33,7 +33,8 @@ void DrawAbcCurve(TBlatt& b, const QString& yCaption, const std::array<double, 1
     b.DrawAxes();
     b.Title(QStringLiteral("ABC-Analyse"));
     b.DrawTicks(5, 5);
-    b.YAxisTitle(yCaption);
+    // Right of the top tick's label, which the axis title would cover.
+    b.TextAt(yCaption, 5, 104);
     b.TextAt(QStringLiteral(" % der Gesamtmenge aller Artikel"), 63, 5);
 
     UmsatzChartColour(b, Qt::blue);
@@ -85,7 +86,10 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
     b.DrawAxes();
     b.DrawTicks(5, 10);
     b.YAxisTitle(QStringLiteral("kumulierte Umsatzanteile in %"));
-    b.TextAt(QStringLiteral("Deckungsbeitrag/Umsatz (%)"), double(rtl::Round(m.Maximum - 5)), -2);
+    // The x caption ends at the sheet's right edge at the latest.
+    const QString xCaption = QStringLiteral("Deckungsbeitrag/Umsatz (%)");
+    const int captionRight = b.width() - b.Canvas().TextWidth(xCaption) - 2;
+    b.TextAt(xCaption, std::min(double(rtl::Round(m.Maximum - 5)), b.PixelToX(captionRight)), -2);
     b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "));
 
     // Thin bars near the top would stack their names over each other: a
