@@ -358,6 +358,76 @@ void TBlatt::YAxisTitle(const QString& text)
     Canvas().TextOut(XToPixel(AxisX) + 5, YToPixel(y_max), text);
 }
 
+// --- amounts over years ---------------------------------------------------------
+
+void TBlatt::AmountAxis(double yStep, const QString& currency)
+{
+    ui::TCanvas& c = Canvas();
+    const int axis = XToPixel(AxisX);
+    QList<double> ticks;
+    if (usableStep(yStep)) {
+        const int most = std::max(0, AreaBottom - AreaTop);
+        for (double y = AxisY + yStep; y < y_max - yStep / 10 && ticks.size() < most; y += yStep)
+            ticks << y;
+        for (double y = AxisY - yStep; y > y_min + yStep / 10 && ticks.size() < 2 * most;
+             y -= yStep)
+            ticks << y;
+    }
+    struct Unit {
+        double divisor;
+        const char* name;
+    };
+    static const Unit units[] = {{1, ""}, {1e3, "Tsd."}, {1e6, "Mio."}, {1e9, "Mrd."}};
+    const int room = axis - 6 - AreaLeft;  // 4 pixels off the axis, 2 off the edge
+    QStringList labels;
+    const Unit* unit = units;
+    for (const Unit& u : units) {
+        unit = &u;
+        labels.clear();
+        int widest = 0;
+        for (double y : ticks) {
+            labels << TickLabel(y / u.divisor, yStep / u.divisor).trimmed();
+            widest = std::max(widest, c.TextWidth(labels.last()));
+        }
+        if (widest <= room)
+            break;
+    }
+    for (int i = 0; i < ticks.size(); ++i) {
+        const int py = YToPixel(ticks[i]);
+        c.MoveTo(axis + 2, py);
+        c.LineTo(axis - 2, py);
+        c.TextOut(axis - 4 - c.TextWidth(labels[i]), py - 6, labels[i]);
+    }
+    const QString caption =
+        *unit->name ? QString::fromLatin1(unit->name) + QLatin1Char(' ') + currency.trimmed()
+                    : currency;
+    const int top = std::max(0, YToPixel(y_max) - 2 - c.TextHeight());
+    c.TextOut(std::max(0, axis - 4 - c.TextWidth(caption)), top, caption);
+}
+
+void TBlatt::YearsCaption(double x, double y, double xStep)
+{
+    ui::TCanvas& c = Canvas();
+    const QString text = QStringLiteral("Jahre");
+    const int numbers = YToPixel(AxisY) + 3;
+    int left = XToPixel(x);
+    int top = std::max(YToPixel(y), numbers + c.TextHeight() + 1);
+    if (top + c.TextHeight() > height()) {
+        top = numbers;
+        if (usableStep(xStep)) {
+            double last = 0;
+            const int most = std::max(0, AreaRight - AreaLeft);
+            int k = 0;
+            for (double t = AxisX + xStep; t < x_max - xStep / 10 && k < most; t += xStep, ++k)
+                last = t;
+            if (k > 0)
+                left = std::max(left, XToPixel(last) - 2 + c.TextWidth(TickLabel(last, xStep)) + 6);
+        }
+        left = std::min(left, width() - c.TextWidth(text) - 2);
+    }
+    c.TextOut(left, top, text);
+}
+
 // --- text ----------------------------------------------------------------------
 
 void TBlatt::setFontStyle(bool bold, int size)
@@ -560,9 +630,9 @@ void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<cons
     chartFrame(n, first, second, yTop, yBot);
     double yStep = 0, yTickStep = 0;
     chartYStep(yTop, yBot, yStep, yTickStep);
-    DrawTicks(LabelStep(n + 1), yTickStep);
-    TextAt(unit, AxisX + 0.1, y_max - yStep);
-    TextAt(QStringLiteral("Jahre"), x_max - n / 10.0, AxisY - 0.3 * yStep);
+    DrawTicks(LabelStep(n + 1), 0);
+    AmountAxis(yTickStep, unit);
+    YearsCaption(x_max - n / 10.0, AxisY - 0.3 * yStep, LabelStep(n + 1));
 
     ui::TCanvas& c = Canvas();
     c.Pen.Width = 2;
@@ -597,9 +667,9 @@ void TBlatt::BarChart(int n, std::span<const double> values)
     double yStep = 0, yTickStep = 0;
     chartYStep(yTop, yBot, yStep, yTickStep);
     const double xStep = std::max(1.0, LeadingDigitStep(n));
-    DrawTicks(double(rtl::Round(xStep)), yTickStep);
-    TextAt(unit, AxisX + 0.1, y_max - yStep);
-    TextAt(QStringLiteral("Jahre"), x_max - 1, AxisY - 0.3 * yStep);
+    DrawTicks(double(rtl::Round(xStep)), 0);
+    AmountAxis(yTickStep, unit);
+    YearsCaption(x_max - 1, AxisY - 0.3 * yStep, double(rtl::Round(xStep)));
 
     ui::TCanvas& c = Canvas();
     c.Pen.Width = 1;

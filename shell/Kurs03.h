@@ -129,6 +129,18 @@ public:
     // A value that is not finite gives 0 here and in RoundUpLeading: no step.
     static double LeadingDigitStep(double v);
 
+    // --- amounts over years (the ready-made charts and the annuity loan's
+    // interest and repayment chart); call DrawTicks with a y step of 0 first ---
+    // The y ticks DrawTicks would set at yStep, their amounts right-aligned
+    // left of the axis, where the first bar leaves them room, in thousands,
+    // millions or billions when whole ones are wider than that room; the
+    // currency, after that unit, above the amounts over the axis's arrow.
+    void AmountAxis(double yStep, const QString& currency);
+    // "Jahre" at (x, y) or lower, below the year numbers DrawTicks wrote one
+    // every xStep; where the sheet ends below them, on their line after the
+    // last one.
+    void YearsCaption(double x, double y, double xStep);
+
     // --- ready-made charts; entry i - 1 belongs to year i, entries 0 .. n
     // are read (positions beyond the arrays are drawn as 0) ---
     void PairedBarChart(int n, std::span<const double> first, std::span<const double> second);

@@ -34,75 +34,6 @@ int loanYears()
     return int(std::clamp<std::int64_t>(rtl::Round(LoanYears), 0, LoanSlots - 1));
 }
 
-// The amounts of the interest/repayment chart at the ticks DrawTicks would
-// set, labelled left of the axis where the bars leave the room, in thousands,
-// millions or billions when whole amounts are wider than that room. Returns
-// the unit for the axis caption ("" for whole amounts).
-QString drawLoanAmountTicks(TBlatt& blatt, double step)
-{
-    ui::TCanvas& c = blatt.Canvas();
-    const int axis = blatt.XToPixel(blatt.AxisX);
-    QList<double> ticks;
-    const int most = std::max(0, blatt.AreaBottom - blatt.AreaTop);
-    for (double y = blatt.AxisY + step; y < blatt.y_max - step / 10 && ticks.size() < most;
-         y += step)
-        ticks << y;
-    for (double y = blatt.AxisY - step; y > blatt.y_min + step / 10 && ticks.size() < 2 * most;
-         y -= step)
-        ticks << y;
-
-    struct Unit {
-        double divisor;
-        const char* name;
-    };
-    static const Unit units[] = {{1, ""}, {1e3, " Tsd."}, {1e6, " Mio."}, {1e9, " Mrd."}};
-    const int room = axis - 6 - blatt.AreaLeft;  // 4 pixels off the axis, 2 off the edge
-    QStringList labels;
-    const Unit* unit = units;
-    for (const Unit& u : units) {
-        unit = &u;
-        labels.clear();
-        int widest = 0;
-        for (double y : ticks) {
-            labels << TBlatt::TickLabel(y / u.divisor, step / u.divisor).trimmed();
-            widest = std::max(widest, c.TextWidth(labels.last()));
-        }
-        if (widest <= room)
-            break;
-    }
-    for (int i = 0; i < ticks.size(); ++i) {
-        const int py = blatt.YToPixel(ticks[i]);
-        c.MoveTo(axis + 2, py);
-        c.LineTo(axis - 2, py);
-        c.TextOut(axis - 4 - c.TextWidth(labels[i]), py - 6, labels[i]);
-    }
-    return QString::fromLatin1(unit->name);
-}
-
-// "Jahre" at (x, y) or lower, below the year numbers; where the sheet ends
-// below them, on their line after the last one (DrawTicks puts them 3
-// pixels under the axis, one every xStep).
-void drawLoanYearsCaption(TBlatt& blatt, double x, double y, double xStep)
-{
-    ui::TCanvas& c = blatt.Canvas();
-    const QString text = QStringLiteral("Jahre");
-    const int numbers = blatt.YToPixel(blatt.AxisY) + 3;
-    int left = blatt.XToPixel(x);
-    int top = std::max(blatt.YToPixel(y), numbers + c.TextHeight() + 1);
-    if (top + c.TextHeight() > blatt.height()) {
-        top = numbers;
-        double last = 0;
-        for (double t = blatt.AxisX + xStep; t < blatt.x_max - xStep / 10 && t <= LoanSlots;
-             t += xStep)
-            last = t;
-        if (last > 0)
-            left = std::max(left, blatt.XToPixel(last) - 2 +
-                                      c.TextWidth(TBlatt::TickLabel(last, xStep)) + 6);
-        left = std::min(left, blatt.width() - c.TextWidth(text) - 2);
-    }
-    c.TextOut(left, top, text);
-}
-
 void drawInterestRepayment(TBlatt& blatt)
 {
     const int n = loanYears();
@@ -130,13 +61,11 @@ void drawInterestRepayment(TBlatt& blatt)
     }
     const double xStep = std::max(1.0, TBlatt::LeadingDigitStep(n));
     blatt.DrawAxes();
-    // The amounts go left of the axis (right of it the first bar would
-    // cover them), so the currency stands at the top of the axis, over no
-    // amount, and "Jahre" below the year numbers.
+    // The amounts go left of the axis, where the first bar cannot cover
+    // them, the currency above them; "Jahre" below the year numbers.
     blatt.DrawTicks(double(rtl::Round(xStep)), 0);
-    const QString unit = drawLoanAmountTicks(blatt, yTickStep);
-    blatt.YAxisTitle(unit + rtl::LoanChartCurrencyLabel());
-    drawLoanYearsCaption(blatt, n + 0.5, -0.3 * yStep, double(rtl::Round(xStep)));
+    blatt.AmountAxis(yTickStep, rtl::LoanChartCurrencyLabel());
+    blatt.YearsCaption(n + 0.5, -0.3 * yStep, double(rtl::Round(xStep)));
 
     const int middle = picture.width() / 2;
     c.Font.Color = kRed;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 using ui::CanvasOp;
 using ui::CanvasOpKind;
 
@@ -43,6 +45,36 @@ protected:
         const QList<CanvasOp> found = sheet.Canvas().FindTexts(text);
         EXPECT_EQ(found.size(), 1) << text.toStdString();
         return found.isEmpty() ? QPoint(-999, -999) : found[0].P1;
+    }
+
+    // Box of the only text op with this text, as the canvas's font draws it.
+    QRect textBox(const QString& text)
+    {
+        const QList<CanvasOp> found = sheet.Canvas().FindTexts(text);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        if (found.isEmpty())
+            return QRect();
+        const QFontMetrics metrics(ui::ToQFont(found[0].Font));
+        return QRect(found[0].P1, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    }
+
+    // Amounts left of the axis, the currency above them over the arrow,
+    // "Jahre" on the sheet and clear of every other text.
+    void expectAmountAxis(const QString& topAmount)
+    {
+        const int axis = sheet.XToPixel(sheet.AxisX);
+        EXPECT_LT(textBox(topAmount).right(), axis - 3);
+        EXPECT_LT(textBox("  \u20AC").right(), axis - 3);
+        EXPECT_LT(textBox("  \u20AC").bottom(), sheet.YToPixel(sheet.y_max));
+        const QRect years = textBox("Jahre");
+        EXPECT_TRUE(sheet.rect().contains(years));
+        for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Text)) {
+            const QFontMetrics metrics(ui::ToQFont(op.Font));
+            if (op.Text != "Jahre")
+                EXPECT_FALSE(years.intersects(
+                    QRect(op.P1, QSize(metrics.horizontalAdvance(op.Text), metrics.height()))))
+                    << op.Text.toStdString();
+        }
     }
 
     QList<CanvasOp> rects()
@@ -340,8 +372,7 @@ TEST_F(Sheet, BarChartOfThreeYearsStepsYearsByOne)
     EXPECT_FALSE(texts.contains("4"));
     EXPECT_TRUE(texts.contains("30"));
     EXPECT_TRUE(texts.contains("300"));
-    EXPECT_EQ(textAt("  \u20AC"), QPoint(sheet.XToPixel(0.1), sheet.YToPixel(300)));
-    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(3), sheet.YToPixel(-9)));
+    expectAmountAxis("300");
 
     // Four bar positions, the fourth from entry 3.
     const QList<CanvasOp> bars = rects();
@@ -361,7 +392,7 @@ TEST_F(Sheet, PairedBarChartDrawsTwoSeriesAndLinesForZeros)
     sheet.PairedBarChart(2, first, second);
     EXPECT_DOUBLE_EQ(sheet.y_max, 22);   // 1.1 * 20: entries 0 .. n - 1 set the range
     EXPECT_TRUE(sheet.Canvas().Texts().contains("20"));   // y step 2
-    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(2.8), sheet.YToPixel(-0.6)));
+    expectAmountAxis("20");
 
     const QList<CanvasOp> bars = rects();
     ASSERT_EQ(bars.size(), 4);   // red 1, 2, 3 and blue 2
@@ -404,7 +435,7 @@ TEST_F(Sheet, GuardsKeepZeroStepsAndEmptyRangesFinite)
     sheet.Canvas().ClearRecord();
     sheet.BarChart(3, small);   // y 0 .. 3: ticks at 1 and 2, texts a tenth of the range off
     EXPECT_EQ(sheet.Canvas().Texts(), (QStringList{"1", "2", "3", "1", "2", "  \u20AC", "Jahre"}));
-    EXPECT_EQ(textAt("Jahre"), QPoint(sheet.XToPixel(3), sheet.YToPixel(-0.09)));
+    EXPECT_TRUE(sheet.rect().contains(textBox("Jahre")));
     sheet.BarChart(3, std::span<const double>(small.data(), 2));   // shorter than n + 1
     EXPECT_EQ(rects().last().P2.y(), sheet.YToPixel(2));
 }

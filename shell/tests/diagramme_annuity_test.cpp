@@ -94,9 +94,13 @@ TEST_F(AnnuityChart, InterestRepaymentStacksBarsOnTheScaleOfTheLargestPayment)
         EXPECT_EQ(b.Brush.Style, ui::bsFDiagonal);
     }
 
-    // The currency at the top of the axis; "Jahre" at n + 0.5 below the
-    // year numbers.
-    EXPECT_EQ(textAt(QStringLiteral(" €")), QPoint(world(0, 0).x() + 5, world(0, 1320).y()));
+    // The currency above the amounts over the axis's arrow; "Jahre" at
+    // n + 0.5 below the year numbers.
+    const CanvasOp* currency = sheet.Canvas().FirstText(QStringLiteral(" €"));
+    ASSERT_NE(currency, nullptr);
+    const QFontMetrics metrics(ui::ToQFont(currency->Font));
+    EXPECT_EQ(currency->P1.x() + metrics.horizontalAdvance(currency->Text), world(0, 0).x() - 4);
+    EXPECT_LT(currency->P1.y() + metrics.height(), world(0, 1320).y());
     EXPECT_EQ(textAt(QStringLiteral("Jahre")).x(), world(3.5, 0).x());
     EXPECT_GE(textAt(QStringLiteral("Jahre")).y(), world(3.5, -30).y());
     EXPECT_GE(textAt(QStringLiteral("Jahre")).y(),
@@ -149,9 +153,7 @@ TEST_F(AnnuityChart, EmptyOrTinyAmountsStillGiveAUsableScale)
         DrawAnnuityLoanChart(sheet, 0);
         EXPECT_LT(sheet.y_min, sheet.y_max) << k.name;
         EXPECT_DOUBLE_EQ(sheet.y_max, k.yMax) << k.name;
-        EXPECT_EQ(textAt(QStringLiteral(" €")),
-                  QPoint(world(0, 0).x() + 5, world(0, sheet.y_max).y()))
-            << k.name;
+        EXPECT_LT(textAt(QStringLiteral(" €")).y(), world(0, sheet.y_max).y()) << k.name;
     }
     // The tiny case labels its y ticks 1 … 3 (the top of the range stays bare).
     for (const char* label : {"1", "3"})
@@ -179,7 +181,7 @@ TEST_F(AnnuityChart, AmountsStandLeftOfTheAxisInUnitsThatFitAndNoTextCoversAnoth
     // the most the plan takes (99 999 999.9 a year, 49 years) needs thousands.
     const Case cases[] = {
         {"tick at 10 000", 20, 10000, QStringLiteral(" €")},
-        {"largest, longest", 49, 99999999.9, QStringLiteral(" Tsd. €")},
+        {"largest, longest", 49, 99999999.9, QStringLiteral("Tsd. €")},
         {"largest, one year", 1, 99999999.9, QStringLiteral(" €")},
         {"tiny amounts, no room under the axis", 3, 4, QStringLiteral(" €")},
     };
