@@ -64,4 +64,9 @@ std::int64_t RoundUpMagnitude(double x)
     return rtl::Round((rtl::Trunc(x) + 1) * Power(10, divisions));
 }
 
+double CoveringStep(double step, double largest)
+{
+    return 12 * step < largest ? double(RoundUpMagnitude(largest)) / 10 : step;
+}
+
 }  // namespace MatheFkt

@@ -23,4 +23,9 @@ double PowerByLog(double base, double exponent);
 // Trunc(x) + 1, so a small capital still gets an axis of its own.
 std::int64_t RoundUpMagnitude(double x);
 
+// The y step of a capital chart scaled to 12 steps: step, unless 12 of them
+// stay under the largest capital (the step rules round small capitals
+// down); then a tenth of the largest's rounded-up magnitude.
+double CoveringStep(double step, double largest);
+
 }  // namespace MatheFkt

@@ -34,6 +34,7 @@ void rentenCurve(TBlatt& sheet, const AnnuityState& s, const QString& yTitle, in
     }
     // The present-value cases start at the present value, the others at 0.
     const double startValue = s.EndBasis() ? 0 : c;
+    const double largest = c;
 
     double e = 0;
     if (c > 100) {
@@ -46,6 +47,7 @@ void rentenCurve(TBlatt& sheet, const AnnuityState& s, const QString& yTitle, in
     } else {
         e = double(std::max<qint64>(rtl::Round(c / 10), 1));
     }
+    e = MatheFkt::CoveringStep(e, largest);
 
     ui::TCanvas& canvas = sheet.Canvas();
     canvas.Pen.Color = Qt::black;

@@ -65,6 +65,7 @@ void DrawSimpleInterestChart(TBlatt& sheet, const InterestState& s, const QStrin
     v = double(rtl::Round(v)) * MatheFkt::Power(10, c - 1);
     if (v == 0)
         v = 0.1;
+    v = MatheFkt::CoveringStep(v, s.FinalCapital);
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
     const int years = int(s.InterestTermYears);
@@ -83,6 +84,7 @@ void DrawCompoundInterestChart(TBlatt& sheet, const InterestState& s, const QStr
     double g = double(rtl::Round(double(MatheFkt::RoundUpMagnitude(s.FinalCapital)) / 10));
     if (g == 0)
         g = 0.1;
+    g = MatheFkt::CoveringStep(g, s.FinalCapital);
     const int last = std::min<int>(int(rtl::Trunc(pn)), int(s.InterestChartSeries.size()) - 1);
     zinsChart(sheet, 1.2 * pn, g, pn > 25 ? double(rtl::Round(pn / 25)) : 1,
               QStringLiteral("Kapitalentwicklung bei Zinseszinsen"), QStringLiteral("Kapital ") + S,

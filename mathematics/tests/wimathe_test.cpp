@@ -581,13 +581,13 @@ protected:
         form->BitBtnRente2->Click();
     }
 
-    void Interest(int kind, const QString& years)
+    void Interest(int kind, const QString& years, const QString& capital = "1000")
     {
         form->ButtonZins->Click();
         form->PageControlZins->SetActivePage(form->TabSheetZTabelle);
         form->PageControlZinsChange();
         form->RadioGroupVerzinsungsart->SetItemIndex(kind);
-        form->EditZ1_0->SetText("1000");
+        form->EditZ1_0->SetText(capital);
         form->EditZ1_2->SetText("5");
         form->EditZ1_5->SetText(years);
         form->BitBtnZ1->Click();
@@ -740,6 +740,55 @@ TEST_F(FormMatheTableTest, TheCurveLabelStaysOnTheSheetWhereTheCurveEnds)
         FormDiagramm->SpeedButtonzurueck->Click();
         processEvents();
         sheet.Canvas().ClearRecord();
+    }
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+TEST_F(FormMatheTableTest, SmallCapitalsStayUnderTheTopOfTheirChart)
+{
+    CreateChartWindow();
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().SetRecording(true);
+    // The step rules round these capitals' steps down: 12 steps would stay
+    // under the largest capital.
+    const std::pair<const char*, std::function<void()>> charts[] = {
+        {"simple interest, 3,45 at the end",
+         [&] {
+             Interest(0, "3", "3");
+             form->BitBtnZ1Gr->Click();
+         }},
+        {"simple interest, 13,80 at the end",
+         [&] {
+             Interest(0, "3", "12");
+             form->BitBtnZ1Gr->Click();
+         }},
+        {"compound interest, 4,89 at the end",
+         [&] {
+             Interest(1, "10", "3");
+             form->BitBtnZ1Gr->Click();
+         }},
+        {"constant annuity, 13,21 at the end",
+         [&] {
+             Constant(0, {{form->EditR1_0, "1"}, {form->EditR1_2, "5"}, {form->EditR1_5, "10"}});
+             form->BitBtnRente1->Click();
+             form->BitBtnR1Gr->Click();
+         }},
+    };
+    for (const auto& [what, open] : charts) {
+        sheet.Canvas().ClearRecord();
+        open();
+        processEvents();
+        int curves = 0;
+        for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line)) {
+            if (op.Pen.Color != QColor(Qt::blue))
+                continue;
+            ++curves;
+            EXPECT_GE(std::min(op.P1.y(), op.P2.y()), sheet.YToPixel(sheet.y_max)) << what;
+        }
+        EXPECT_GT(curves, 0) << what;
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
     }
     delete FormDiagramm;
     FormDiagramm = nullptr;
