@@ -18,7 +18,7 @@ namespace {
 struct Bookkeeping {
     QSet<QString> printed;  // lines printed in the running test
     bool watching = false;
-    int exempt = 0;
+    bool exempt = false;
 };
 
 Bookkeeping& book()
@@ -48,7 +48,7 @@ class PerTest : public ::testing::EmptyTestEventListener {
     {
         book().printed.clear();
         book().watching = false;
-        book().exempt = 0;
+        book().exempt = false;
     }
 };
 
@@ -73,7 +73,7 @@ bool ReadabilityFails()
 
 void Report(const QList<Finding>& findings)
 {
-    const bool exempt = book().exempt > 0;
+    const bool exempt = book().exempt;
     for (const Finding& f : findings) {
         const QString line = f.Line();
         if (book().printed.contains(line))
@@ -112,14 +112,9 @@ void CheckLastingSheet(ui::TCanvas& canvas, const QWidget* sheet)
     canvas.ClearRecord();
 }
 
-ReadabilityExempt::ReadabilityExempt()
+void ExemptRunningTest(const char*)
 {
-    ++book().exempt;
-}
-
-ReadabilityExempt::~ReadabilityExempt()
-{
-    --book().exempt;
+    book().exempt = true;
 }
 
 void InstallReadabilityHooks()

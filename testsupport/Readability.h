@@ -41,8 +41,9 @@
 //  - when a sheet whose canvas records goes (form sheets, the chart tests'
 //    sheets);
 //  - when the recording-only printer ends a document: each page.
-// A test that draws something unreadable on purpose (an edge case of a
-// step rule) opens a ReadabilityExempt for its scope.
+// A test that draws something unreadable on purpose (texts placed by their
+// rules only to check the places, an edge case of a step rule) calls
+// ExemptRunningTest: its findings are still printed, marked "(exempt)".
 //
 // Mode: each finding is printed as one line on stderr starting with
 // "READABILITY" (form | control (class) | "text" | what is wrong | missing
@@ -101,7 +102,7 @@ QList<Finding> AuditPages(const ui::TPrinter& printer);
 // Whether findings fail the running test (the constant, or READABILITY_FAIL).
 bool ReadabilityFails();
 // Prints each finding once per test; fails the running test when
-// ReadabilityFails() and no ReadabilityExempt is open.
+// ReadabilityFails() and the test is not exempt.
 void Report(const QList<Finding>& findings);
 
 // Screens are audited after each testing_ui::processEvents() while on.
@@ -114,14 +115,10 @@ void CheckAtTearDown();
 // are audited and the record cleared, so the next test starts afresh.
 void CheckLastingSheet(ui::TCanvas& canvas, const QWidget* sheet);
 
-// Findings in its scope are printed with "(exempt)" and fail nothing.
-class ReadabilityExempt {
-public:
-    ReadabilityExempt();
-    ~ReadabilityExempt();
-    ReadabilityExempt(const ReadabilityExempt&) = delete;
-    ReadabilityExempt& operator=(const ReadabilityExempt&) = delete;
-};
+// From here to the end of the running test (its fixture's sheets going
+// too) findings are printed with "(exempt)" and fail nothing; why: for the
+// reader of the test.
+void ExemptRunningTest(const char* why);
 
 // Installs the sheet and printer hooks and the per-test bookkeeping; the
 // widget tests' main calls it once.

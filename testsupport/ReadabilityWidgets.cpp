@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -333,7 +334,8 @@ private:
             return;
         if (const int by = c.need.width() - c.room.width(); by > 0)
             add(w, c.text, QStringLiteral("text wider than its control"), by);
-        if (const int by = cutRows(w->fontMetrics(), c); by > 0)
+        // A row of slack: centring rounds differently from this measure.
+        if (const int by = cutRows(w->fontMetrics(), c); by > 1)
             add(w, c.text, QStringLiteral("text taller than its control"), by);
     }
 
@@ -348,14 +350,16 @@ private:
         const bool byText = qobject_cast<const QLabel*>(w) || dynamic_cast<const TPanel*>(w) ||
                             qobject_cast<const QStackedWidget*>(w) ||
                             dynamic_cast<const TTabSheet*>(w);
-        if (byText && c.text.isEmpty())
-            return;
+        if ((byText && c.text.isEmpty()) || outside_.contains(parent))
+            return;  // a parent found outside already tells of what it holds
         const QRect r = byText ? c.box.translated(w->pos()) : w->geometry();
         const QRect room = shownPart(parent);
         const int by = std::max({r.right() - room.right(), r.bottom() - room.bottom(),
                                  room.left() - r.left(), room.top() - r.top()});
-        if (by > 0)
+        if (by > 0) {
             add(w, c.text, QStringLiteral("lies outside %1").arg(controlName(parent)), by);
+            outside_.insert(w);
+        }
     }
 
     // Where siblings' texts lie (parent coordinates); empty: no text.
@@ -469,6 +473,7 @@ private:
 
     const QWidget* window_;
     QList<Finding>& out_;
+    QSet<const QWidget*> outside_;  // controls found lying outside their parent
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "testsupport/Readability.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -276,6 +278,7 @@ TEST(TBlattRules, PaletteWrapsAtSixteen)
 
 TEST_F(Sheet, TitleAndCaptionsSitWhereTheRulesPutThem)
 {
+    testsupport::ExemptRunningTest("each text at its rule's place, over each other");
     sheet.SetScale(0, 10, 0, 10);   // x -> 20 + 36 x, y -> 15 + 27 (10 - y)
     ui::TCanvas& c = sheet.Canvas();
     c.Font.Size = 15;

@@ -130,7 +130,7 @@ TEST(ReadabilityAudit, FindsControlsOutsideTheirPanelAndCoveredCaptions)
 // the audit says of them.
 TEST(ReadabilityAudit, FindsOverlappingAndCutTextsOnARecordedPage)
 {
-    testsupport::ReadabilityExempt drawnOnPurpose;  // the printer's own check reports them too
+    testsupport::ExemptRunningTest("the printer's own check meets these texts too");
     ui::TPrinter& printer = ui::Printer();
     printer.SetRecordingOnly(true);
     printer.Canvas().SetRecording(true);
