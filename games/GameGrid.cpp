@@ -2,6 +2,10 @@
 
 #include "ui/Grid.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace marwendo {
 
 QString GameGrid::cell(int col, int row) const
@@ -33,6 +37,16 @@ void FillGrid(TStringGrid& grid, const GameGrid& table)
     for (int r = 0; r < table.rowCount; ++r)
         for (int c = 0; c < table.colCount; ++c)
             grid.SetCells(c, r, table.cell(c, r));
+    // A column the table gives too narrow for one of its texts grows as far
+    // as that text needs (cells draw their text 2 pixels in).
+    const QFontMetrics fm = grid.fontMetrics();
+    for (int c = 0; c < table.colCount; ++c) {
+        int widest = 0;
+        for (int r = 0; r < table.rowCount; ++r)
+            widest = std::max(widest, fm.horizontalAdvance(table.cell(c, r)));
+        if (widest + 4 > grid.ColWidths(c))
+            grid.SetColWidths(c, widest + 4);
+    }
 }
 
 }  // namespace marwendo

@@ -26,7 +26,8 @@ struct GameGrid {
     void set(int col, int row, const QString& text);
 };
 
-// Shape, column 0 width and cells; every other cell is emptied.
+// Shape, column widths and cells; every other cell is emptied. A column
+// grows where one of its texts needs more than the table's width.
 void FillGrid(TStringGrid& grid, const GameGrid& table);
 
 }  // namespace marwendo

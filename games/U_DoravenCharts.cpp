@@ -30,13 +30,16 @@ DoravenSeries field(std::int64_t DoravenPeriod::*value)
 }
 
 struct DoravenRange {
-    double lo = 0, hi = 0, step = 1;
+    double lo = 0, top = 0, step = 1;  // top: the highest value shown
+    double hi = 0;                     // the sheet's top, a step above it
 };
 
 // The range of the series over periods 1 … CurrentPeriod, with 0 in it; the
 // tick step a tenth of it rounded up at its leading digit (whole numbers
 // unless the values are real). A step that comes out 0 becomes 1, an empty
-// range 0 … 10: the sheet needs both to draw ticks and axes.
+// range 0 … 10: the sheet needs both to draw ticks and axes. One step above
+// the highest value keeps the title and the axis caption clear of the
+// curves, the legends and the period labels of an axis at the top.
 DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bool realValues)
 {
     const PriceGameState& g = Doraven;
@@ -52,14 +55,17 @@ DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bo
     r.step = double(TBlatt::RoundUpLeading(tenth));
     if (r.step <= 0)
         r.step = 1;
+    r.top = r.hi;
+    r.hi = r.top + r.step;
     return r;
 }
 
-// Legend k of n at k × step above 0; when the highest one would leave the
-// chart (a range mostly below 0), the legends run down from its top instead.
+// Legend k of n at k × step above 0; when the highest one would rise above
+// the highest value (a range mostly below 0), the legends run down from
+// there instead.
 double legendY(const DoravenRange& r, int k, int n)
 {
-    return n * r.step <= r.hi ? k * r.step : r.hi - (k - 1) * r.step;
+    return n * r.step <= r.top ? k * r.step : r.top - (k - 1) * r.step;
 }
 
 void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const QString& yCaption)
@@ -71,7 +77,9 @@ void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const
     blatt.DrawAxes();
     blatt.DrawTicks(1, r.step);
     blatt.Title(title);
-    blatt.YAxisTitle(yCaption);
+    // The axis caption goes on the line below the title, which a long title
+    // would run over on a narrow sheet.
+    c.TextOut(blatt.XToPixel(0) + 5, blatt.YToPixel(r.hi) + c.TextHeight(), yCaption);
     blatt.XAxisTitle(QStringLiteral("Periode"));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace marwendo {
@@ -56,6 +57,13 @@ TPanel* chartChoicePanel(QWidget* parent, const QString& name, const QString& gr
     spin->SetValue(1);
     spin->SetBounds(652, 30, 50, 22);
     spin->Hide();
+    // A window narrower than the choice gives the group what is left beside
+    // the spin edit, so that both stay inside the panel.
+    panel->OnResize = [panel, group, spin] {
+        const int groupWidth = std::clamp(panel->contentsRect().width() - 4 - 8 - 50 - 4, 0, 640);
+        group->SetBounds(4, 2, groupWidth, 56);
+        spin->SetBounds(4 + groupWidth + 8, 30, 50, 22);
+    };
     return panel;
 }
 

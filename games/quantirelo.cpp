@@ -137,6 +137,7 @@ void TFormQuantirelo::placeGridPanel()
     if (!Panelinfo1->isHidden()) {
         Panelinfo1->setGeometry(area.x(), top, area.width(), kQuantireloInfoHeight);
         top += kQuantireloInfoHeight;
+        placeInfoLabels();
     }
     StringGrid->setGeometry(area.x(), top, area.width(), std::max(0, area.bottom() + 1 - top));
 }
@@ -327,10 +328,25 @@ void TFormQuantirelo::BitBtnGesamtErgClick()
     for (int i = 0; i < 3 && i < total.info.size(); ++i) {
         labels[i]->SetCaption(total.info[i].caption);
         labels[i]->adjustSize();
-        labels[i]->move(total.info[i].left, (kQuantireloInfoHeight - labels[i]->height()) / 2);
+        infoLeft_[std::size_t(i)] = total.info[i].left;
     }
     Panelinfo1->Show();
     placeGridPanel();
+}
+
+void TFormQuantirelo::placeInfoLabels()
+{
+    constexpr int gap = 8;
+    TLabel* const labels[] = {LabelInfo1, LabelInfo2, LabelInfo3};
+    // From the last label back: each ends inside the line and before the
+    // one after it.
+    int end = Panelinfo1->contentsRect().right() + 1 - gap;
+    for (int i = 2; i >= 0; --i) {
+        TLabel* label = labels[i];
+        const int left = std::max(0, std::min(infoLeft_[std::size_t(i)], end - label->width()));
+        label->move(left, (kQuantireloInfoHeight - label->height()) / 2);
+        end = left - gap;
+    }
 }
 
 void TFormQuantirelo::BitBtnDruck1Click()

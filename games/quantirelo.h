@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace marwendo {
 
 class TFormQuantirelo : public TGameForm {
@@ -75,12 +77,16 @@ private:
     void buildControls();
     void buildGridPanel();
     void placeGridPanel();
+    // The information line's labels at their places, moved left only as far
+    // as the line needs to hold them.
+    void placeInfoLabels();
     void hideGrid();
     void showGrid(const GameGrid& table);
     void showChoiceOverview();
     bool saveGame() override;
 
     bool rewritingCell_ = false;
+    std::array<int, 3> infoLeft_{};  // where the table puts the information labels
 };
 
 extern TFormQuantirelo* FormQuantirelo;

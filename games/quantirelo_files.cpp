@@ -46,6 +46,8 @@ void TFormQuantirelo::BitBtnOeffnenClick()
         showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     } else {
+        // The grid panel shows the game kept in memory, not what it last held.
+        showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
     }
     Quantirelo.GameHasData = true;

@@ -206,15 +206,21 @@ TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
     blatt.Canvas().ClearRecord();
     DrawPriceGameShareChart(blatt);
     EXPECT_EQ(blatt.y_min, 0);
-    EXPECT_EQ(blatt.y_max, 10);
+    EXPECT_EQ(blatt.y_max, 12);  // a step above the highest value, 10
     EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Unternehmen 2")));
 
     // A range under 10 ticks every 1.
     Doraven.at(1, 1).OfferPrice = 7;
     blatt.Canvas().ClearRecord();
     DrawCompanyPriceCostChart(blatt, 1);
-    EXPECT_EQ(blatt.y_max, 7);
-    EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Preis und Stückkosten des Unternehmens 1")));
+    EXPECT_EQ(blatt.y_max, 8);
+    const ui::CanvasOp* title =
+        blatt.Canvas().FirstText(QStringLiteral("Preis und Stückkosten des Unternehmens 1"));
+    const ui::CanvasOp* caption =
+        blatt.Canvas().FirstText(QStringLiteral("Preis/Stückkosten in  €"));
+    ASSERT_TRUE(title && caption);
+    // The long title and the axis caption each have a line of their own.
+    EXPECT_GT(caption->P1.y(), title->P1.y());
     EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Stückkosten in  €")));
     ResetPriceGame(Doraven);
 }

@@ -134,8 +134,17 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
     f->BitBtnGesamtErg->Click();
     EXPECT_TRUE(f->Panelinfo1->isVisible());
     EXPECT_EQ(f->LabelInfo2->Caption(), QStringLiteral("Summe Gewinne/Verluste in 1000 €"));
-    EXPECT_EQ(f->LabelInfo2->x(), 520);
     EXPECT_GE(f->LabelInfo3->width(), f->LabelInfo3->sizeHint().width());
+    // On a narrow window the labels move left only as far as the line
+    // needs to hold them; on a wide one they stand at their places.
+    EXPECT_LE(f->LabelInfo3->geometry().right(), f->Panelinfo1->contentsRect().right());
+    EXPECT_LT(f->LabelInfo2->geometry().right(), f->LabelInfo3->x());
+    EXPECT_LE(f->LabelInfo2->x(), 520);
+    f->SetWindowState(wsNormal);
+    f->resize(1280, f->height());
+    testing_ui::processEvents();
+    EXPECT_EQ(f->LabelInfo2->x(), 520);
+    EXPECT_EQ(f->LabelInfo3->x(), 100 + 8 * 80);
     EXPECT_EQ(f->StringGrid->ColWidths(1), 80);
     const QList<QStringList> total = allRows();
     ASSERT_EQ(total.size(), 4);
@@ -242,6 +251,8 @@ TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
     EXPECT_TRUE(f->PanelEingabe->isVisible());
     EXPECT_FALSE(f->PanelAusgabe->isVisible());
     EXPECT_TRUE(f->PanelGrid->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("STRATEGIEÜBERSICHT"));
+    EXPECT_EQ(f->StringGrid->Cells(3, 1), QStringLiteral("     ") + Quantirelo.at(1, 3).ChoiceMark);
 
     script.no().cancel();
     f->BitBtnOeffnen->Click();
