@@ -4,6 +4,7 @@
 #include "games/drucken.h"
 
 #include "games/tests/GameFixture.h"
+#include "testsupport/Readability.h"
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
@@ -104,6 +105,8 @@ TEST_F(GamePrintJobs, OrientationOnlyByForceLandscapeEvenForWideGrids)
 {
     const auto wide = gameGrid("w", 4, 2);   // 800 pixels
     ASSERT_GT(wide->GridWidth(), 750);
+    testsupport::ExemptRunningTest("without ForceLandscape the wide grid runs past the portrait page "
+                                   "on purpose; the forms set the flag for such grids");
     for (const bool force : {false, true}) {
         SCOPED_TRACE(force);
         ForceLandscape = force;
