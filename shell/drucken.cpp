@@ -225,14 +225,73 @@ void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body
     EndPrintPage();
 }
 
-// Cells of one grid row from column `from` to `to`; when the range starts
-// after column 0, column 0 comes first, always left-aligned. Returns the
-// width in mm of the columns printed.
-int printRowCells(const TStringGrid& grid, int row, int from, int to)
+// Room between a printed text and its column's far edge, in mm.
+constexpr int kPrintCellGapMm = 2;
+
+// Each column's width on paper in mm: the grid's width (4 pixels make
+// 1 mm), or as much as its texts need as printed (header rows in bold, the
+// second column's indent when it is left-aligned), so that no text runs
+// into a neighbour's text. A text may reach over the blank cells next to it
+// on the side it grows to (a heading over several columns). The columns
+// printed (from ... to, and column 0 before a later range) grow no further
+// than the page is wide.
+QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
+{
+    const int cols = grid.ColCount();
+    QList<int> base;
+    for (int col = 0; col < cols; ++col)
+        base << grid.ColWidths(col) / 4;
+    QList<int> widths = base;
+    const bool wasBold = canvas().Font.Bold;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        setBold(row < grid.FixedRows());
+        const auto blank = [&](int col) { return grid.Cells(col, row).trimmed().isEmpty(); };
+        for (int col = 0; col < cols; ++col) {
+            if (blank(col))
+                continue;
+            const bool toTheRight = (col == 0 && FirstColLeft) || (col == 1 && SecondColLeft);
+            const int indent = col == 1 && SecondColLeft ? 5 : 0;
+            const int need = indent + (canvas().TextWidth(grid.Cells(col, row)) + 9) / 10 + kPrintCellGapMm;
+            int room = base[col];
+            for (int k = toTheRight ? col + 1 : col - 1; k >= 0 && k < cols && blank(k); k += toTheRight ? 1 : -1)
+                room += base[k];
+            if (need > room)
+                widths[col] = std::max(widths[col], base[col] + need - room);
+        }
+    }
+    setBold(wasBold);
+
+    QList<int> printed;
+    if (from > 0)
+        printed << 0;
+    for (int col = std::max(from, 0); col <= to && col < grid.ColCount(); ++col)
+        printed << col;
+    int total = 0, grown = 0;
+    for (int col : printed) {
+        total += widths[col];
+        grown += widths[col] - base[col];
+    }
+    const int pageRoom = int(PageWidthMm) - 2 * LeftMargin;
+    if (PageWidthMm > 0 && total > pageRoom && grown > 0) {
+        // Each grown column gives back its share of the excess (rounded up,
+        // so that the row fits), never more than it grew.
+        const int excess = std::min(total - pageRoom, grown);
+        for (int col : printed) {
+            const int extra = widths[col] - base[col];
+            widths[col] -= std::min(extra, (extra * excess + grown - 1) / grown);
+        }
+    }
+    return widths;
+}
+
+// Cells of one grid row from column `from` to `to`, the columns widthsMm
+// wide; when the range starts after column 0, column 0 comes first, always
+// left-aligned. Returns the width in mm of the columns printed.
+int printRowCells(const TStringGrid& grid, const QList<int>& widthsMm, int row, int from, int to)
 {
     int acc = 0;
     auto cell = [&](int col, bool alwaysLeft) {
-        const int w = grid.ColWidths(col) / 4;
+        const int w = widthsMm.value(col);
         acc += w;
         const QString text = grid.Cells(col, row);
         if (alwaysLeft || (col == 0 && FirstColLeft))
@@ -354,9 +413,10 @@ void PrintGridHeaderCols(int from, int to, const TStringGrid& grid)
     // The rule ends at the right edge of the last fixed row; with no fixed
     // row it runs from the text start back to the margin.
     int ruleEnd = LeftMargin;
+    const QList<int> widths = printColWidthsMm(grid, from, to);
     for (int row = 0; row < grid.FixedRows(); ++row) {
         setBold(true);
-        ruleEnd = 2 * LeftMargin + printRowCells(grid, row, from, to);
+        ruleEnd = 2 * LeftMargin + printRowCells(grid, widths, row, from, to);
         nextLine();
     }
     ui::TCanvas& c = canvas();
@@ -368,6 +428,7 @@ void PrintGridHeaderCols(int from, int to, const TStringGrid& grid)
 
 void PrintGridBodyCols(int from, int to, const TStringGrid& grid)
 {
+    const QList<int> widths = printColWidthsMm(grid, from, to);
     for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
         if (PrintLineY < BottomMargin - int(PageHeightMm)) {
             ui::Printer().NewPage();
@@ -375,7 +436,7 @@ void PrintGridBodyCols(int from, int to, const TStringGrid& grid)
             PrintGridHeaderCols(from, to, grid);
         }
         setNormal();
-        printRowCells(grid, row, from, to);
+        printRowCells(grid, widths, row, from, to);
         nextLine();
     }
 }

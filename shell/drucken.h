@@ -80,6 +80,9 @@ void ResetPrintLine();
 void PrintHeading(const QString& title);
 
 // --- grid blocks (4 screen pixels of column width make 1 mm) ---------------
+// A column whose widest text needs more room on paper than its width
+// gives is printed as wide as that text needs (and a gap), so that
+// right-aligned neighbours never run into each other.
 
 void PrintGridHeader(const TStringGrid& grid);
 void PrintGridBody(const TStringGrid& grid);

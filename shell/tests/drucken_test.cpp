@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/DiskFull.h"
+#include "testsupport/Readability.h"
 
 #include <functional>
 #include <memory>
@@ -272,6 +273,54 @@ TEST_F(PrintJobs, FirstAndSecondColumnAlignment)
             EXPECT_EQ(rightEdge(textOp("c2" + row)), 950);
         }
     }
+}
+
+TEST_F(PrintJobs, AColumnTooNarrowForItsPrintedTextsIsAsWideAsTheyNeed)
+{
+    // 10 mm, 10 mm and 50 mm; two header rows printed in bold.
+    const auto grid = makeGrid({40, 40, 200}, 4, 2);
+    grid->SetCells(0, 1, QStringLiteral("während des Jahres"));
+    grid->SetCells(1, 3, QStringLiteral("1.000.000.000.000.000,00 €"));
+    for (const bool secondLeft : {false, true}) {
+        SecondColLeft = secondLeft;
+        script.ok();
+        PrintGrid(*grid);
+        const CanvasOp wide = textOp("während des Jahres");
+        const CanvasOp number = textOp("1.000.000.000.000.000,00 €");
+        EXPECT_TRUE(wide.Font.Bold);
+        EXPECT_GE(rightEdge(wide), 200);  // right-aligned, starting at the text start or later
+        // Each column ends at least 2 mm after its widest text; the next
+        // column's texts start after it.
+        EXPECT_GE(number.P1.x(), rightEdge(wide) + 20) << secondLeft;
+        EXPECT_GE(textOp("c2r0").P1.x(), rightEdge(number) + 20) << secondLeft;
+        // A column wide enough keeps its width: column 2 ends 50 mm after column 1.
+        const int col1Right = secondLeft ? rightEdge(number) + 20 : rightEdge(number);
+        EXPECT_LE(rightEdge(textOp("c2r0")) - col1Right, 500 + 10) << secondLeft;
+        EXPECT_GE(rightEdge(textOp("c2r0")) - col1Right, 500) << secondLeft;
+        printer().Canvas().ClearRecord();
+    }
+    EXPECT_EQ(grid->ColWidths(0), 40);  // the grid itself stays as it was
+
+    // A heading reaches over the blank cells before it: nothing grows.
+    const auto heading = makeGrid({120, 120, 40}, 2, 1);  // 30, 30 and 10 mm
+    heading->SetCells(0, 0, QStringLiteral(" "));
+    heading->SetCells(1, 0, QString());
+    heading->SetCells(2, 0, QStringLiteral("ENTSCHEIDUNGSALTERNATIVEN"));
+    SecondColLeft = false;
+    script.ok();
+    PrintGrid(*heading);
+    EXPECT_EQ(rightEdge(textOp("ENTSCHEIDUNGSALTERNATIVEN")), 200 + 700);
+    printer().Canvas().ClearRecord();
+
+    // Never past the page: a column gives back what it would grow beyond it
+    // (its text then runs over the page's margin, as it would have anyway).
+    testsupport::ExemptRunningTest("a text too long for any page, printed on purpose");
+    const auto tooWide = makeGrid({200, 200, 200}, 2, 1);  // 50 mm each, portrait
+    tooWide->SetCells(0, 1, QString(60, QLatin1Char('W')));
+    script.ok();
+    PrintGrid(*tooWide);
+    EXPECT_LE(rightEdge(textOp("c2r0")), PageWidthMm * 10);
+    EXPECT_GT(rightEdge(textOp("c1r0")), 1200);  // column 0 grew as far as there was room
 }
 
 TEST_F(PrintJobs, SplitGridRepeatsColumnZeroLeftAligned)
