@@ -61,6 +61,14 @@ QString Finding::Line() const
         .arg(missing);
 }
 
+QStringList Lines(const QList<Finding>& findings)
+{
+    QStringList lines;
+    for (const Finding& f : findings)
+        lines << f.Line();
+    return lines;
+}
+
 bool ReadabilityFails()
 {
     const QByteArray env = qgetenv("READABILITY_FAIL");

@@ -55,6 +55,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 namespace ui {
@@ -81,6 +82,10 @@ struct Finding {
     // The report line, "READABILITY form | control (class) | ...".
     QString Line() const;
 };
+
+// The report lines of findings (a test that expects none compares them
+// with an empty list, so that a failure names each finding).
+QStringList Lines(const QList<Finding>& findings);
 
 // A window's findings; with a valid screen size also a window larger than
 // that screen.

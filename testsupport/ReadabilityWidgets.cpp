@@ -196,19 +196,6 @@ Caption groupCaption(const QGroupBox* g)
     return c;
 }
 
-Qt::Alignment panelAlignment(const TPanel* p)
-{
-    switch (p->Alignment()) {
-    case taRightJustify:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case taCenter:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case taLeftJustify:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 Caption panelCaption(const TPanel* p)
 {
     Caption c;
@@ -217,7 +204,7 @@ Caption panelCaption(const TPanel* p)
         return c;
     c.room = p->contentsRect().adjusted(2, 0, -2, 0);
     c.need = p->fontMetrics().size(Qt::TextSingleLine, c.text);
-    c.box = QStyle::alignedRect(p->layoutDirection(), panelAlignment(p), c.need, c.room)
+    c.box = QStyle::alignedRect(p->layoutDirection(), p->CaptionAlignment(), c.need, c.room)
                 .intersected(c.room);
     return c;
 }

@@ -44,6 +44,25 @@ void TPanel::SetAlignment(TAlignment a)
     update();
 }
 
+void TPanel::SetVerticalAlignment(TVerticalAlignment a)
+{
+    verticalAlignment_ = a;
+    update();
+}
+
+Qt::Alignment TPanel::CaptionAlignment() const
+{
+    switch (verticalAlignment_) {
+    case taAlignTop:
+        return horizontal(alignment_) | Qt::AlignTop;
+    case taAlignBottom:
+        return horizontal(alignment_) | Qt::AlignBottom;
+    case taVerticalCenter:
+        break;
+    }
+    return horizontal(alignment_) | Qt::AlignVCenter;
+}
+
 void TPanel::SetBevelOuter(TBevelCut b)
 {
     outer_ = b;
@@ -84,8 +103,7 @@ void TPanel::paintEvent(QPaintEvent* e)
         return;
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect().adjusted(2, 0, -2, 0), horizontal(alignment_) | Qt::AlignVCenter | Qt::TextSingleLine,
-               caption_);
+    p.drawText(contentsRect().adjusted(2, 0, -2, 0), CaptionAlignment() | Qt::TextSingleLine, caption_);
 }
 
 void TPanel::resizeEvent(QResizeEvent* e)

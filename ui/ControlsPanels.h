@@ -11,10 +11,12 @@
 #include <QTabWidget>
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
-// A panel: container with bevels whose caption is drawn in the middle
-// (seen where no child covers it). Children align inside the bevels.
+// A panel: container with bevels whose caption is drawn in the middle, or
+// at the top or bottom (seen where no child covers it). Children align
+// inside the bevels.
 class TPanel : public TClickOnRelease<TControlOf<QFrame>>, public ui::Container {
 public:
     explicit TPanel(QWidget* parent = nullptr);
@@ -23,6 +25,10 @@ public:
     void SetCaption(const QString& caption);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
+    TVerticalAlignment VerticalAlignment() const { return verticalAlignment_; }
+    void SetVerticalAlignment(TVerticalAlignment a);
+    // Where the caption stands in the panel, both ways.
+    Qt::Alignment CaptionAlignment() const;
     TBevelCut BevelOuter() const { return outer_; }
     TBevelCut BevelInner() const { return inner_; }
     int BevelWidth() const { return bevelWidth_; }
@@ -44,6 +50,7 @@ private:
     void updateFrame();
     QString caption_;
     TAlignment alignment_ = taCenter;
+    TVerticalAlignment verticalAlignment_ = taVerticalCenter;
     TBevelCut outer_ = bvRaised;
     TBevelCut inner_ = bvNone;
     int bevelWidth_ = 1;
