@@ -109,9 +109,9 @@ void TFormNetz::buildBars()
          QStringLiteral("Ungewichtete Quotienten/Produkte"), QStringLiteral("Gewichtete Quotienten/Produkte"),
          QStringLiteral("Rückkopplungsbilanz"), QStringLiteral("Zusammenfassung")});
     RadioGroupTabelle->SetFontBold(false);
-    RadioGroupTabelle->SetBounds(104, 2, 612, 72);
+    RadioGroupTabelle->SetBounds(104, 2, 590, 72);
     RadioGroupTabelle->SetItemIndex(0);
-    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 722, 27, 64, 23);
+    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 698, 27, 64, 23);
     PanelAusgabe->Hide();
 
     PanelEingabe = ui::NewPanel(this, QStringLiteral("PanelEingabe"), alTop, 32);
@@ -127,6 +127,7 @@ void TFormNetz::buildBars()
     PanelZGzahl = ui::NewPanel(this, QStringLiteral("PanelZGzahl"), alTop, 58);
     PanelZGzahl->SetCaption(QStringLiteral("  Wieviele Einflussgrößen (Zeilen/Spalten) soll die Tabelle umfassen?"));
     PanelZGzahl->SetAlignment(taLeftJustify);
+    PanelZGzahl->SetVerticalAlignment(taAlignTop);  // the question's line, above the target row
     SpinEditZzahl = ui::NewControl<TSpinEdit>(PanelZGzahl, QStringLiteral("SpinEditZzahl"));
     SpinEditZzahl->SetMinValue(1);
     SpinEditZzahl->SetMaxValue(NetzMaxElements);

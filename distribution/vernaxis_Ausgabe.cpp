@@ -27,6 +27,8 @@ void TFormNetz::showTable(const NetzTable& t)
         StringGrid->SetRowHeights(r, t.rowHeights.value(r) > 0 ? t.rowHeights[r] : t.rowHeight);
         StringGrid->SetRows(r, t.rows[r]);
     }
+    // Loop counts run to ten digits and headings are bold: no text is cut.
+    StringGrid->WidenColsToText();
     if (!t.label3.isEmpty())
         Label3->SetCaption(t.label3);
     if (!t.label4.isEmpty())

@@ -60,6 +60,7 @@ void TFormNetz::BuildMatrixGrid()
             StringGrid->SetCells(j, i, i == j ? QString()
                                               : rtl::Format(QStringLiteral("%6d"), {Netz.working.matrix[i - 1][j - 1]}));
     }
+    StringGrid->WidenColsToText();  // names of up to 40 characters
 }
 
 void TFormNetz::ShowMatrixWithSums()
@@ -129,6 +130,7 @@ void TFormNetz::BitBtnPeriodeClick()
     // at the next rebuild.
     for (int r = std::max(shown, 0) + 1; r <= n; ++r)
         StringGrid->SetCells(0, r, QString());
+    StringGrid->WidenColsToText();
     StringGrid->SetOption(goEditing, true);
     StringGrid->SetOption(goTabs, true);
     EditMode = 1;

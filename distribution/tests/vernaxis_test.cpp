@@ -7,6 +7,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
+#include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "ui/Printer.h"
 #include "testsupport/TopicFormFixture.h"
@@ -279,19 +280,48 @@ QStringList NetzVisibleCaptions(const TFormNetz& form)
     return texts;
 }
 
+// Twelve elements with names of 40 characters, each acting on every other
+// one, stabilising and destabilising links mixed: 1.3 billion loops.
+QString NetzFullyLinkedFile(const QTemporaryDir& dir)
+{
+    CrossImpactData twelve;
+    twelve.count = 12;
+    for (int i = 0; i < NetzMaxElements; ++i) {
+        twelve.names[i] = QStringLiteral("%1 Kundenzufriedenheit und Servicequalität").arg(i + 1).left(40);
+        for (int j = 0; j < NetzMaxElements; ++j)
+            twelve.matrix[i][j] = std::int8_t(i == j ? 0 : ((i * 5 + j * 7) % 7 - 3) | 1);
+    }
+    twelve.target = twelve.names[8];
+    const QString file = dir.filePath("zwoelf.ntz");
+    testsupport::WriteAll(file, NetzRecordBytes(twelve));
+    return file;
+}
+
+TEST_F(FormNetzTest, EveryViewOfAFullyLinkedTwelveByTwelveMatrixReadsWhole)
+{
+    QTemporaryDir dir;
+    ui::DialogScript script;
+    script.fileName(NetzFullyLinkedFile(dir));
+    form->BitBtnOeffnen->Click();
+    const auto findings = [this](const char* view) {
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditWindow(form)), QStringList()) << view;
+    };
+    findings("Wert der Elemente");
+    form->BitBtnPeriode->Click();
+    findings("Einflussgrößen");
+    form->BitBtnAusgabe->Click();
+    for (int item = 0; item < form->RadioGroupTabelle->Items().size(); ++item) {
+        form->RadioGroupTabelle->SetItemIndex(item);
+        findings(form->RadioGroupTabelle->Items()[item].toUtf8().constData());
+    }
+    form->RadioGroupTabelle->SetItemIndex(4);
+    EXPECT_EQ(Cell(1, 14), "1302061332");  // all loops of the system, in full
+}
+
 TEST_F(FormNetzTest, NoResultOfTheEvaluatedMatrixShowsWithTheNextOne)
 {
     QTemporaryDir dir;
-    CrossImpactData twelve;
-    twelve.count = 12;
-    twelve.target = QStringLiteral("E1");
-    for (int i = 0; i < NetzMaxElements; ++i) {
-        twelve.names[i] = QStringLiteral("E%1").arg(i + 1);
-        for (int j = 0; j < NetzMaxElements; ++j)
-            twelve.matrix[i][j] = std::int8_t(i == j ? 0 : 1);
-    }
-    const QString file = dir.filePath("zwoelf.ntz");
-    testsupport::WriteAll(file, NetzRecordBytes(twelve));
+    const QString file = NetzFullyLinkedFile(dir);
 
     // Each way to the next matrix, taken from the verdict of the last one
     // ("Neu" first: it leaves nothing evaluated for the next round's "Neu").
