@@ -231,6 +231,7 @@ void TFormAG::showRows(const QList<QStringList>& rows)
     ClearResultGrid();
     for (int r = 0; r < rows.size(); ++r)
         StringGrid->SetRows(r, rows[r]);
+    StringGrid->WidenColsToText();  // headings and amounts up to 1e15 whole
 }
 
 bool TFormAG::readNumberField(TEdit* edit, double& value, bool rate)

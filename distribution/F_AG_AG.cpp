@@ -356,6 +356,7 @@ void TFormAG::showAgTable()
         for (int r = 0; r < int(table.size()); ++r)
             for (int c = 0; c < 4; ++c)
                 StringGrid->SetCells(c, r, table[r][c]);
+        StringGrid->WidenColsToText();
     };
     fill();
     if (!AgOffersDissolution(Ag))

@@ -86,14 +86,16 @@ void TFormAG::buildKgPanel()
     RadioGroupKGArt->SetItemIndex(0);
     NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGEinZahl"),
                 QStringLiteral("Anzahl der Einlagen während des Jahres: "), 396, 42);
-    SpinEditKGEinZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEinZahl"), 640, 42, 0, 12);
+    // Count and list button close up to their labels, so that the buttons
+    // have room for their captions inside the panel.
+    SpinEditKGEinZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEinZahl"), 620, 42, 0, 12);
     BitBtnKGEinlagen = ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEinlagen"),
-                                              QStringLiteral("     Eingabe Einlagen"), 684, 40, 94);
+                                              QStringLiteral("     Eingabe Einlagen"), 664, 40, 116);
     NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGEntZahl"),
                 QStringLiteral("Zahl der Entnahmen während des Jahres: "), 396, 66);
-    SpinEditKGEntZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEntZahl"), 640, 66, 0, 12);
+    SpinEditKGEntZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEntZahl"), 620, 66, 0, 12);
     BitBtnKGEntnahmen = ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEntnahmen"),
-                                               QStringLiteral("Eingabe Entnahmen"), 684, 64, 94);
+                                               QStringLiteral("Eingabe Entnahmen"), 664, 64, 116);
     NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGAnteil"),
                 QStringLiteral("Anteil des Gesellschafters am Restgewinn/Verlust: "), 396, 90);
     EditKGAnteil = NewRowEdit(PanelKGGnr, QStringLiteral("EditKGAnteil"), 692, 90);

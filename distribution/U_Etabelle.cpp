@@ -12,6 +12,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 
+#include <QVariant>
+
 ETabelleState ETabelle;
 bool ETabelleQuitConfirmed = false;
 TFormETabelle* FormETabelle = nullptr;
@@ -141,6 +143,9 @@ void TFormETabelle::buildTable()
     StringGrid1->SetDefaultColWidth(50);
     StringGrid1->SetAlign(alLeft);
     StringGrid1->SetWidth(566);
+    // The criteria keep the width the headings above are laid out for: a
+    // longer name shows whole in the cell editor and on the printed page.
+    StringGrid1->setProperty("shortTextColumns", QVariantList{1});
     StringGrid2 = ui::NewControl<TStringGrid>(PanelGrids, QStringLiteral("StringGrid2"));
     StringGrid2->SetColCount(ETabelleAlternatives);
     StringGrid2->SetRowCount(ETabelleRows);

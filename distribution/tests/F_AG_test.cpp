@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
+#include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -426,6 +428,85 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     EXPECT_FALSE(form->PanelGrid->isVisible());
 }
 
+// Amounts of a quadrillion, a deposit and a withdrawal with their dates:
+// every result reads whole on the screen and on the printed page.
+TEST_F(FormAGTest, ResultsOfAQuadrillionReadWholeOnScreenAndPaper)
+{
+    ui::DialogScript script;
+    const QString big = QStringLiteral("1000000000000000");
+    const auto listEntry = [](TPartnerList& list, TBitBtn* open, TSpinEdit* count, QDate date) {
+        count->SetValue(1);
+        open->Click();
+        list.Picker->SetDate(date);
+        list.Amount->SetText(QStringLiteral("1000000000000"));
+        list.Ok->Click();
+    };
+    const struct {
+        const char* topic;
+        std::function<void()> evaluate;
+        TBitBtn* print;
+    } topics[] = {
+        {"AG",
+         [&] {
+             form->ButtonAG->Click();
+             for (TEdit* e : {form->EditAG1, form->EditAG3})
+                 e->SetText(big);
+             form->EditStueck->SetText(QStringLiteral("1000000"));
+             form->BitBtnAGAus->Click();
+         },
+         form->BitBtnAGDruck},
+        {"OHG",
+         [&] {
+             form->ButtonOHG->Click();
+             form->EditOHGJahr->SetText(QStringLiteral("2025"));
+             form->EditOHGJahr->OnExit();
+             form->EditOHGGewinn->SetText(big);
+             form->EditOHGKap->SetText(big);
+             form->EditOHGausstehendeEinlagen->SetText(big);
+             listEntry(*form->OhgDeposits, form->Einlagen, form->SpinEditOHGEinzahl, {2025, 4, 1});
+             listEntry(*form->OhgWithdrawals, form->BitBtnEntnahmen, form->SpinEditOHGEntzahl,
+                       {2025, 10, 1});
+             form->BitBtnOHGAusgabe->Click();
+         },
+         form->BitBtnOHG},
+        {"KG",
+         [&] {
+             form->Button1->Click();
+             form->EditKGJahr->SetText(QStringLiteral("2025"));
+             form->EditKGJahr->OnExit();
+             form->EditKG1->SetText(big);
+             form->EditKG5->SetText(big);
+             listEntry(*form->KgWithdrawals, form->BitBtnKGEntnahmen, form->SpinEditKGEntZahl,
+                       {2025, 10, 1});
+             form->SpeedButtonKGGnrVor->Click();
+             form->RadioGroupKGArt->SetItemIndex(1);
+             form->EditKG5->SetText(big);
+             form->EditKG6->SetText(big);
+             listEntry(*form->KgDeposits, form->BitBtnKGEinlagen, form->SpinEditKGEinZahl,
+                       {2025, 4, 1});
+             form->BitBtnKGAus->Click();
+         },
+         form->BitBtnKGDruck},
+    };
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    for (const auto& t : topics) {
+        SCOPED_TRACE(t.topic);
+        t.evaluate();
+        processEvents();
+        ASSERT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditWindow(form)), QStringList());
+        printer.Canvas().ClearRecord();
+        t.print->Click();
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditPages(printer)), QStringList());
+    }
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+}
+
 TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
 {
     ui::DialogScript script;
@@ -459,6 +540,7 @@ TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
                     if (w->isVisible())
                         EXPECT_LE(w->geometry().right(), p->width())
                             << w->objectName().toStdString();
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditWindow(form)), QStringList());
     }
 }
 

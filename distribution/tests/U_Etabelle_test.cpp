@@ -4,6 +4,7 @@
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/U_Etabelle.h"
 #include "shell/drucken.h"
+#include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
@@ -159,6 +160,32 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
     EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
+}
+
+TEST_F(FormETabelleTest, ALongCriterionIsPrintedClearOfItsWeight)
+{
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    TypeCell(1, 2, "Kundenzufriedenheit und Servicequalität im Außendienst und am Telefon");
+    TypeCell(2, 2, "100");
+    TypeCell(3, 2, "7");
+    form->BitBtnEndeEin->Click();
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->SpeedButton6->Click();
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditPages(printer)), QStringList());
+    const ui::CanvasOp* criterion = printer.Canvas().FirstText(Cell(1, 2));
+    const ui::CanvasOp* weight = printer.Canvas().FirstText(QStringLiteral("100"));
+    ASSERT_TRUE(criterion && weight);
+    ui::TCanvas measure;
+    measure.Font = criterion->Font;
+    EXPECT_LT(criterion->P1.x() + measure.TextWidth(criterion->Text), weight->P1.x());
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
 }
 
 TEST_F(FormETabelleTest, SaveClearOpenByteForByte)
