@@ -451,11 +451,11 @@ void TBlatt::BoldTextAt(const QString& text, double x, double y)
     setFontStyle(false, s);
 }
 
-void TBlatt::Title(const QString& text)
+void TBlatt::Title(const QString& text, int leftLimit)
 {
     const int s = Canvas().Font.Size;
     setFontStyle(true, int(rtl::Round(1.2 * s)));
-    const int x = XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10;
+    const int x = std::max(leftLimit, XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10);
     Canvas().TextOut(x, YToPixel(y_max), text);
     setFontStyle(false, s);
 }

@@ -108,7 +108,9 @@ public:
     // --- text (top-left reference point) ---
     void TextAt(const QString& text, double x, double y);
     void BoldTextAt(const QString& text, double x, double y);
-    void Title(const QString& text);
+    // Centred over the area by the length rule; never left of leftLimit
+    // (pixels), so that it keeps clear of a caption at the top of the y axis.
+    void Title(const QString& text, int leftLimit = 0);
     void TextRightIn(const QString& text, double x, double y, double w);
 
     // --- figures ---

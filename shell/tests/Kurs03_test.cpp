@@ -289,6 +289,8 @@ TEST_F(Sheet, TitleAndCaptionsSitWhereTheRulesPutThem)
     EXPECT_EQ(ops()[0].Font.Size, 18);
     EXPECT_FALSE(c.Font.Bold);
     EXPECT_EQ(c.Font.Size, 15);
+    sheet.Title("Tilgungen", 190);  // kept clear of a caption ending at 190
+    EXPECT_EQ(ops().last().P1, QPoint(190, 15));
 
     sheet.BoldTextAt("fett", 5, 5);
     EXPECT_EQ(ops().last().P1, QPoint(200, 150));
