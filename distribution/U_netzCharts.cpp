@@ -4,6 +4,9 @@
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 
+#include <QList>
+#include <QRect>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -128,9 +131,27 @@ void DrawElementImpacts(TBlatt& sheet, const NetzState& s, int element)
 
 namespace {
 
-// The relative chart; false (and noChart) when a largest intensity is 0.
+// A text at its world place (moved left where it would run past the
+// area's right edge), or as many lines lower as it takes to keep clear of
+// the texts placed before it (elements of equal intensities share a point).
+void netzPlaceLabel(TBlatt& sheet, QList<QRect>& placed, const QString& text, double x, double y)
+{
+    ui::TCanvas& c = sheet.Canvas();
+    QRect box(QPoint(sheet.XToPixel(x), sheet.YToPixel(y)), QSize(c.TextWidth(text), c.TextHeight(text)));
+    if (box.right() >= sheet.AreaRight)
+        box.moveRight(sheet.AreaRight - 1);
+    while (std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(box); }))
+        box.translate(0, box.height());
+    placed << box;
+    c.TextOut(box.x(), box.y(), text);
+}
+
+// The relative chart with every element's label but the one of element
+// `unlabelled` (1-based; the detail names it); false (and noChart) when a
+// largest intensity is 0.
 bool netzRelativeChart(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
-                       const std::function<void()>& noChart, double& largestActive, double& largestPassive)
+                       const std::function<void()>& noChart, double& largestActive, double& largestPassive,
+                       QList<QRect>& placed, int unlabelled = 0)
 {
     RankByQuotient(s);
     RankByProduct(s);
@@ -151,9 +172,12 @@ bool netzRelativeChart(TBlatt& sheet, NetzState& s, const std::function<void()>&
     sheet.SetScale(-10, 110, -10, 110);
     sheet.DrawAxes();
     sheet.DrawTicks(10, 10);
-    sheet.Title(QStringLiteral("RELATIVE AKTIV- UND PASSIVINTENSITÄTEN IM ÜBERBLICK"));
+    const QString yTitle = QStringLiteral("PASSIVINTENSITÄT");
+    // On a narrow sheet the title starts right of the y axis's caption.
+    sheet.Title(QStringLiteral("RELATIVE AKTIV- UND PASSIVINTENSITÄTEN IM ÜBERBLICK"),
+                sheet.XToPixel(0) + 5 + c.TextWidth(yTitle) + 10);
     sheet.TextAt(QStringLiteral("AKTIVINTENSITÄT in %"), 90, -6);
-    sheet.YAxisTitle(QStringLiteral("PASSIVINTENSITÄT"));
+    sheet.YAxisTitle(yTitle);
     sheet.TextAt(QStringLiteral("in %"), 3, 108);
     sheet.TextAt(QStringLiteral("träge"), 25, -10);
     sheet.TextAt(QStringLiteral("aktiv/unabhängig"), 70, -10);
@@ -163,9 +187,11 @@ bool netzRelativeChart(TBlatt& sheet, NetzState& s, const std::function<void()>&
     sheet.Line(50, 0, 50, 100);
     sheet.Line(0, 50, 100, 50);
     c.Font.Color = Qt::blue;
+    placed.clear();
     for (int i = 0; i < netzChartCount(s); ++i)
-        sheet.TextAt(s.working.names[i].left(3), s.intensity.AI[i] * 100 / largestActive,
-                     s.intensity.PI[i] * 100 / largestPassive + 3);
+        if (i + 1 != unlabelled)
+            netzPlaceLabel(sheet, placed, s.working.names[i].left(3), s.intensity.AI[i] * 100 / largestActive,
+                           s.intensity.PI[i] * 100 / largestPassive + 3);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
     return true;
@@ -177,16 +203,18 @@ void DrawRelativeIntensities(TBlatt& sheet, NetzState& s, const std::function<vo
                              const std::function<void()>& noChart)
 {
     double active = 0, passive = 0;
-    netzRelativeChart(sheet, s, beforeDraw, noChart, active, passive);
+    QList<QRect> placed;
+    netzRelativeChart(sheet, s, beforeDraw, noChart, active, passive, placed);
 }
 
 void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
                                    const std::function<void()>& noChart)
 {
     double active = 0, passive = 0;
-    if (!netzRelativeChart(sheet, s, beforeDraw, noChart, active, passive))
-        return;
+    QList<QRect> placed;
     const int k = s.DetailIndex;
+    if (!netzRelativeChart(sheet, s, beforeDraw, noChart, active, passive, placed, k))
+        return;
     if (k < 1 || k > netzChartCount(s))
         return;
     const double x = s.intensity.AI[k - 1] * 100 / active;
@@ -194,9 +222,12 @@ void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s, const std::funct
     ui::TCanvas& c = sheet.Canvas();
     c.Font.Color = Qt::red;
     c.Pen.Color = Qt::red;
-    sheet.TextAt(rtl::Format(QStringLiteral("%4.1f"), {x}) + QStringLiteral("  ") +
-                     rtl::Format(QStringLiteral("%4.1f"), {y}) + QStringLiteral("  ") + s.working.names[k - 1].left(10),
-                 x, y + 3);
+    // In place of the element's own label, which it names.
+    netzPlaceLabel(sheet, placed,
+                   rtl::Format(QStringLiteral("%4.1f"), {x}) + QStringLiteral("  ") +
+                       rtl::Format(QStringLiteral("%4.1f"), {y}) + QStringLiteral("  ") +
+                       s.working.names[k - 1].left(10),
+                   x, y + 3);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
 }

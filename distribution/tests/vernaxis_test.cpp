@@ -316,6 +316,25 @@ TEST_F(FormNetzTest, EveryViewOfAFullyLinkedTwelveByTwelveMatrixReadsWhole)
     }
     form->RadioGroupTabelle->SetItemIndex(4);
     EXPECT_EQ(Cell(1, 14), "1302061332");  // all loops of the system, in full
+
+    CreateChartWindow();
+    ui::TCanvas& sheet = FormDiagramm->Blatt->Canvas();
+    sheet.SetRecording(true);
+    form->BitBtnGraf1->Click();
+    for (int item : {0, 1, 2}) {
+        sheet.ClearRecord();
+        FormDiagramm->RadioGroupGrafik->SetItemIndex(item);
+        processEvents();
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)), QStringList()) << item;
+    }
+    for (int element = 1; element <= 12; ++element) {  // "Detail", element by element
+        sheet.ClearRecord();
+        FormDiagramm->BitBtnDetail->Click();
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)), QStringList()) << element;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
 }
 
 TEST_F(FormNetzTest, NoResultOfTheEvaluatedMatrixShowsWithTheNextOne)
@@ -391,6 +410,7 @@ TEST_F(FormNetzTest, EveryTextShowsInFullAt800x600)
     TRadioGroup* g = form->RadioGroupTabelle;
     for (int i = 0; i < g->Items().size(); ++i)
         EXPECT_EQ(g->Button(i)->text(), g->Items()[i]);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditWindow(form)), QStringList());
 }
 
 TEST_F(FormNetzTest, CreationHelpAndLeaving)
