@@ -3,6 +3,7 @@
 // Rdat_fkt, the print pages in U_Druck, the charts in U_bilanzCharts.
 #include "finance/BalanceScreen.h"
 
+#include "finance/FinanzGrid.h"
 #include "finance/Rdat_fkt.h"
 #include "finance/U_Druck.h"
 #include "finance/U_bilanzCharts.h"
@@ -51,22 +52,6 @@ void balanceWriteCells(TStringGrid& grid, const Cells& cells)
     for (int r = 0; r < int(cells.size()) && r + 1 < grid.RowCount(); ++r)
         for (int j = 0; j + 1 < grid.ColCount() && j < BilanzMaxCompanies; ++j)
             grid.SetCells(j + 1, r + 1, cells[r][j]);
-}
-
-void balanceFillTable(TStringGrid& grid, const FinanzTable& t)
-{
-    grid.SetFixedRows(0);
-    grid.SetFixedCols(0);
-    grid.SetColCount(t.colCount);
-    grid.SetRowCount(t.rowCount);
-    grid.SetFixedRows(t.fixedRows);
-    grid.SetFixedCols(1);
-    grid.SetDefaultColWidth(t.defaultColWidth);
-    for (const auto& [col, width] : t.colWidths)
-        grid.SetColWidths(col, width);
-    for (int r = 0; r < t.rowCount; ++r)
-        for (int c = 0; c < t.colCount; ++c)
-            grid.SetCells(c, r, t.rows.value(r).value(c));
 }
 
 void balanceClearCells(TStringGrid& grid)
@@ -317,8 +302,8 @@ void BalanceScreen::fillInputGrids()
 // The balance result grids from the analysis state.
 void BalanceScreen::showResultGrids()
 {
-    balanceFillTable(*c_.StringGridBilAktiv, BalanceAssetsTable(*t_.state));
-    balanceFillTable(*c_.StringGridBilPassiv, BalanceLiabilitiesTable(*t_.state));
+    FillFinanzGrid(*c_.StringGridBilAktiv, BalanceAssetsTable(*t_.state), 1);
+    FillFinanzGrid(*c_.StringGridBilPassiv, BalanceLiabilitiesTable(*t_.state), 1);
     for (TStringGrid* grid : {c_.StringGridBilAktiv, c_.StringGridBilPassiv})
         grid->SetOption(goEditing, false);
 }
@@ -502,7 +487,7 @@ void BalanceScreen::BitBtn6Click()
     // The entry grids turn into the result grids.
     showResultGrids();
     if (s.GuvPresent) {
-        balanceFillTable(*c_.StringGridGuV, GuvResultTable(s));
+        FillFinanzGrid(*c_.StringGridGuV, GuvResultTable(s), 1);
         c_.StringGridGuV->SetColWidths(0, 200);
         c_.PanelGuVTitel->SetCaption(GuvResultTitle(t_.currency()));
     }

@@ -36,7 +36,24 @@ int afaTickDivisor(int life)
     return life < 20 ? 1 : life < 40 ? 2 : 5;
 }
 
-// Range of the half, axes (which clear it first), ticks and captions.
+// The years under the area, each below its tick on the axis: bars of a
+// loss reach below the axis, where the tick labels would stand on them.
+void afaYearsBelow(TBlatt& sheet, int n)
+{
+    ui::TCanvas& canvas = sheet.Canvas();
+    const int axis = sheet.YToPixel(sheet.AxisY);
+    const int bottom = sheet.YToPixel(sheet.y_min);
+    for (int k = 1; k <= n; ++k) {
+        const int x = sheet.XToPixel(k);
+        canvas.MoveTo(x, axis - 2);
+        canvas.LineTo(x, axis + 2);
+        const QString year = QString::number(k);
+        canvas.TextOut(x - canvas.TextWidth(year) / 2, bottom + 2, year);
+    }
+}
+
+// Range of the half, axes (which clear it first), ticks and captions. The
+// y caption makes room for a tick label at the very top.
 void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, double yMax,
                    double unit, const QString& title, const QString& xTitle)
 {
@@ -47,9 +64,15 @@ void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, d
     else
         sheet.SetScaleBottom(0, n + 1, yMin, yMax);
     sheet.DrawAxes();
-    sheet.DrawTicks(1, double(rtl::Round(unit / afaTickDivisor(c.state.AfaLife))));
+    const double yStep = double(rtl::Round(unit / afaTickDivisor(c.state.AfaLife)));
+    if (yMin < 0) {
+        sheet.DrawTicks(0, yStep);
+        afaYearsBelow(sheet, n);
+    } else {
+        sheet.DrawTicks(1, yStep);
+    }
     sheet.Title(title);
-    sheet.YAxisTitle(c.currency);
+    sheet.YAxisTitleClear(c.currency);
     sheet.XAxisTitle(xTitle);
 }
 

@@ -97,9 +97,10 @@ void TFormInv::buildGridPanel()
                                         QStringLiteral(">"), 34, 1, 30, 23);
 
     // One entry panel per entry kind: number, edits, kind group, "<" ">",
-    // "Eingabe beenden".
+    // "Eingabe beenden". The kind group stacks its two items, so that each
+    // is read whole beside the edits.
     auto entryPanel = [this](TPanel*& panel, TLabel*& number, const QString& name) {
-        panel = ui::NewPanel(PanelStringGrid, name, alTop, 48);
+        panel = ui::NewPanel(PanelStringGrid, name, alTop, 62);
         number = ui::NewControl<TLabel>(panel, name + QStringLiteral("Nr"));
         number->SetBounds(6, 4, 30, 18);
         TLabel* caption = ui::NewControl<TLabel>(panel, name + QStringLiteral("Alt"));
@@ -114,18 +115,18 @@ void TFormInv::buildGridPanel()
         e->SetBounds(left, 22, 110, 22);
         return e;
     };
-    auto group = [](TPanel* parent, const char* name, const char* caption, int left,
+    auto group = [](TPanel* parent, const char* name, const char* caption, int left, int width,
                     const QStringList& items) {
         TRadioGroup* g = ui::NewRadioGroup(parent, QString::fromLatin1(name),
-                                           QString::fromUtf8(caption), 2, items);
-        g->SetBounds(left, 0, 290, 46);
+                                           QString::fromUtf8(caption), 1, items);
+        g->SetBounds(left, 0, width, 60);
         g->SetItemIndex(0);
         return g;
     };
     auto steps = [](TPanel* parent, const char* back, const char* next, TBitBtn*& b, TBitBtn*& n) {
-        b = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(back), QStringLiteral("<"), 560, 12,
+        b = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(back), QStringLiteral("<"), 610, 18,
                                    30, 25);
-        n = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(next), QStringLiteral(">"), 592, 12,
+        n = ui::NewButton<TBitBtn>(parent, QString::fromLatin1(next), QStringLiteral(">"), 642, 18,
                                    30, 25);
     };
     const QStringList unitItems{QStringLiteral("Fixkosten und Stückgrößen"),
@@ -134,33 +135,31 @@ void TFormInv::buildGridPanel()
     entryPanel(PanelInvEin, LabelInvNr, QStringLiteral("PanelInvEin"));
     EditInvSumme = edit(PanelInvEin, QStringLiteral("EditInvSumme"), "Investitionssumme:", 160);
     EditInvRestwert = edit(PanelInvEin, QStringLiteral("EditInvRestwert"), "Restwert: ", 275);
-    RadioGroupDynArt = group(PanelInvEin, "RadioGroupDynArt", "Eingabe von: ", 390,
+    RadioGroupDynArt = group(PanelInvEin, "RadioGroupDynArt", "Eingabe von: ", 390, 215,
                              {QStringLiteral("Ein-/Auszahlungen"), QStringLiteral("Überschüsse")});
-    RadioGroupDynArt->SetWidth(165);
     steps(PanelInvEin, "BitBtnInvZurueck", "BitBtnInvVor", BitBtnInvZurueck, BitBtnInvVor);
     ButtonInvEin = ui::NewButton<TButton>(PanelInvEin, QStringLiteral("ButtonInvEin"),
-                                          QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+                                          QStringLiteral("Eingabe beenden"), 676, 18, 114, 25);
 
     entryPanel(PanelInvStatEin, LabelInvStatNr, QStringLiteral("PanelInvStatEin"));
     EditStatSumme =
         edit(PanelInvStatEin, QStringLiteral("EditStatSumme"), "Investitionssumme:", 160);
-    RadioGroupStatArt = group(PanelInvStatEin, "RadioGroupStatArt", "Eingabe von", 275, unitItems);
+    RadioGroupStatArt =
+        group(PanelInvStatEin, "RadioGroupStatArt", "Eingabe von", 275, 215, unitItems);
     steps(PanelInvStatEin, "BitBtnStatInvZurueck", "BitBtnStatInvVor", BitBtnStatInvZurueck,
           BitBtnStatInvVor);
     ButtonInvStatEin = ui::NewButton<TButton>(PanelInvStatEin, QStringLiteral("ButtonInvStatEin"),
-                                              QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+                                              QStringLiteral("Eingabe beenden"), 676, 18, 114, 25);
 
     entryPanel(PanelInvVerglEin, LabelInvVerglNr, QStringLiteral("PanelInvVerglEin"));
     EditVerglSumme =
         edit(PanelInvVerglEin, QStringLiteral("EditVerglSumme"), "Investitionssumme:", 160);
     EditVerglRestwert =
         edit(PanelInvVerglEin, QStringLiteral("EditVerglRestwert"), "Restwert: ", 275);
-    RadioGroup1 = group(PanelInvVerglEin, "RadioGroup1", "Eingabe von", 390, unitItems);
-    RadioGroup1->SetWidth(165);
-    RadioGroup1->SetColumns(1);
+    RadioGroup1 = group(PanelInvVerglEin, "RadioGroup1", "Eingabe von", 390, 215, unitItems);
     steps(PanelInvVerglEin, "BitBtn3", "BitBtn2", BitBtn3, BitBtn2);
     Button1 = ui::NewButton<TButton>(PanelInvVerglEin, QStringLiteral("Button1"),
-                                     QStringLiteral("Eingabe beenden"), 626, 12, 120, 25);
+                                     QStringLiteral("Eingabe beenden"), 676, 18, 114, 25);
 
     StringGrid = NewResultGrid(PanelStringGrid);
     PanelStringGrid->Hide();

@@ -6,6 +6,7 @@
 
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
+#include "finance/FinanzGrid.h"
 #include "finance/allg_fkt.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
@@ -175,18 +176,7 @@ void TFormReWe::ClearGridCells(TStringGrid& grid)
 void TFormReWe::showGridTable(const QString& title, const FinanzTable& t, int fixedCols)
 {
     PanelStringGridTitel->SetCaption(title);
-    StringGrid->SetFixedRows(0);
-    StringGrid->SetFixedCols(0);
-    StringGrid->SetColCount(t.colCount);
-    StringGrid->SetRowCount(t.rowCount);
-    StringGrid->SetFixedRows(t.fixedRows);
-    StringGrid->SetFixedCols(fixedCols);
-    StringGrid->SetDefaultColWidth(t.defaultColWidth);
-    for (const auto& [col, width] : t.colWidths)
-        StringGrid->SetColWidths(col, width);
-    for (int r = 0; r < t.rowCount; ++r)
-        for (int c = 0; c < t.colCount; ++c)
-            StringGrid->SetCells(c, r, t.rows.value(r).value(c));
+    FillFinanzGrid(*StringGrid, t, fixedCols);
     PanelStringGrid->Show();
 }
 

@@ -369,6 +369,13 @@ void TFormReWe::showDepreciationTable()
     LabelAfaAus2a->SetCaption(QStringLiteral(" Abschreibungsbetrag:"));
     LabelAfaAus3a->SetCaption(QStringLiteral(" Abschreibungssatz: "));
     PanelAfaAus->SetHeight(165 - RadioGroupAfaWirk->Height());
+    // The six summary pairs of the comparison and the effect take the place
+    // of the single method's labels: those, with their values of an earlier
+    // plan, give way.
+    const bool summary = item == AfaItemComparison || item == AfaItemEffect;
+    for (TLabel* l :
+         {LabelAfaAus1a, LabelAfaAus1, LabelAfaAus4a, LabelAfaAus4, LabelAfaAus3a, LabelAfaAus3})
+        l->SetVisible(!summary);
     if (item == AfaItemLinear || item == AfaItemOutput) {
         LabelAfaAus2a->Show();
         LabelAfaAus2->Show();

@@ -6,6 +6,7 @@
 #include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 
+#include "finance/FinanzGrid.h"
 #include "finance/allg_fkt.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
@@ -192,16 +193,7 @@ void TFormFinanz::showResultTable(const QString& title, const FinanzTable& t)
     PanelStringGrid->Show();
     StringGrid->Show();
     PanelStringGridTitel->SetCaption(title);
-    StringGrid->SetColCount(t.colCount);
-    StringGrid->SetRowCount(t.rowCount);
-    StringGrid->SetFixedRows(t.fixedRows);
-    StringGrid->SetFixedCols(0);
-    StringGrid->SetDefaultColWidth(t.defaultColWidth);
-    for (const auto& [col, width] : t.colWidths)
-        StringGrid->SetColWidths(col, width);
-    for (int r = 0; r < t.rowCount; ++r)
-        for (int c = 0; c < t.colCount; ++c)
-            StringGrid->SetCells(c, r, t.rows.value(r).value(c));
+    FillFinanzGrid(*StringGrid, t, 0);
 }
 
 void TFormFinanz::showMemo(const QStringList& lines)

@@ -220,12 +220,15 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         if ((k + 1) % xStride == 0 && left >= 0 && left + c.TextWidth(text) <= width())
             c.TextOut(left, axisYPix + dyLabel, text);
     };
+    yLabelsTop_ = AreaBottom;
     auto yTick = [&](double y, int k) {
         const int py = YToPixel(y);
         c.MoveTo(axisXPix + 2, py);
         c.LineTo(axisXPix - 2, py);
-        if ((k + 1) % yStride == 0)
+        if ((k + 1) % yStride == 0) {
             c.TextOut(axisXPix - dxLabel + 7, py - 6, label(y, yStep, yShort));
+            yLabelsTop_ = std::min(yLabelsTop_, py - 6);
+        }
     };
 
     // More ticks than the area has pixels cannot be told apart; a step that
@@ -426,6 +429,13 @@ void TBlatt::YearsCaption(double x, double y, double xStep)
         left = std::min(left, width() - c.TextWidth(text) - 2);
     }
     c.TextOut(left, top, text);
+}
+
+void TBlatt::YAxisTitleClear(const QString& text)
+{
+    ui::TCanvas& c = Canvas();
+    const int y = std::min(YToPixel(y_max), yLabelsTop_ - c.TextHeight(text) - 1);
+    c.TextOut(XToPixel(AxisX) + 5, std::max(y, AreaTop), text);
 }
 
 // --- text ----------------------------------------------------------------------

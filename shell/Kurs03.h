@@ -104,6 +104,11 @@ public:
     static QString ShortTickLabel(double value, double step);
     void XAxisTitle(const QString& text);
     void YAxisTitle(const QString& text);
+    // The y caption at the top of the axis like YAxisTitle, moved up into
+    // the margin above as far as the topmost y tick label DrawTicks wrote
+    // last needs: a label that lies at the very top of the range stays
+    // readable. It never leaves the current area's margin.
+    void YAxisTitleClear(const QString& text);
 
     // --- text (top-left reference point) ---
     void TextAt(const QString& text, double x, double y);
@@ -180,4 +185,5 @@ private:
 
     QImage picture_;
     ui::TCanvas canvas_;
+    int yLabelsTop_ = 0;  // top edge of the highest y tick label DrawTicks wrote last
 };

@@ -2,6 +2,7 @@
 // bars and labels as recorded on a sheet.
 #include "finance/U_AfaCharts.h"
 
+#include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,36 @@ TEST_F(AfaChartsTest, ComparisonDrawsThreeSeriesAYear)
                      .FindTexts(QStringLiteral("Steuerminderung bei verschiedenen "
                                                "Abschreibungsverfahren"))
                      .isEmpty());
+}
+
+// The loss years' bars reach below the axis: the year numbers stand under
+// the lowest bar, and no text lies on the currency.
+TEST_F(AfaChartsTest, EffectChartKeepsYearsOffTheBarsAndTheCurrencyOffTheTopTick)
+{
+    comparison(10000, 10, 20, 50, true);
+    draw(DrawDepreciationEffectChart);
+    ASSERT_EQ(refused, 0);
+    int lowestBar = 0;
+    for (int colour : {2, 3, 4})
+        for (const ui::CanvasOp& bar : bars(colour))
+            if (bar.P1.y() < sheet.height() / 2)  // the upper half
+                lowestBar = std::max({lowestBar, bar.P1.y(), bar.P2.y()});
+    const ui::TCanvas& canvas = sheet.Canvas();
+    for (int k = 1; k <= 10; ++k) {
+        const QList<ui::CanvasOp> years = canvas.FindTexts(QString::number(k));
+        ASSERT_EQ(years.size(), 2) << k;  // once a half
+        EXPECT_GT(years.first().P1.y(), lowestBar) << k;
+    }
+    // No tick label under the currency, the top one included.
+    const QList<ui::CanvasOp> currency = canvas.FindTexts(QStringLiteral(" \u20AC"));
+    ASSERT_EQ(currency.size(), 2);
+    for (const ui::CanvasOp& op : canvas.OpsOfKind(ui::CanvasOpKind::Text)) {
+        bool number = false;
+        op.Text.trimmed().toInt(&number);
+        for (const ui::CanvasOp& c : currency)
+            if (number)
+                EXPECT_FALSE(InkBox(op).intersects(InkBox(c))) << op.Text.toStdString();
+    }
 }
 
 TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)

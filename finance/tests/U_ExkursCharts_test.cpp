@@ -4,6 +4,7 @@
 #include "finance/U_InvDyn.h"
 #include "finance/tests/InvTestData.h"
 
+#include "finance/tests/InkBox.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 
@@ -95,6 +96,24 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_FALSE(texts.contains(" Restschuld"));
     // Steps of the surpluses: year 0, its riser, year 1 and the last riser.
     EXPECT_EQ(linesIn(4), 4);
+}
+
+// 100 000 paid back by 30 000 a year: the range comes from the first year's
+// debt of 85 238, so the tick 100 000 lies at the very top of the axis. The
+// currency stands above that label, not on it.
+TEST_F(InvCharts, TheCurrencyCaptionClearsTheTopTickLabel)
+{
+    const InvestData d = evaluated({{100000, {30000, 30000, 30000, 30000, 30000}}});
+    InvDetailData x;
+    ShowInternalRateTable(d, x);
+    ASSERT_FALSE(draw(DrawInternalRateChart, d, x));
+    const ui::TCanvas& canvas = sheet.Canvas();
+    const QList<ui::CanvasOp> caption = canvas.FindTexts(QStringLiteral("  €"));
+    const QList<ui::CanvasOp> top = canvas.FindTexts(QStringLiteral("100000"));
+    ASSERT_EQ(caption.size(), 1);
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_LT(sheet.YToPixel(100000) - sheet.YToPixel(sheet.y_max), canvas.TextHeight());
+    EXPECT_FALSE(InkBox(caption[0]).intersects(InkBox(top[0])));
 }
 
 TEST_F(InvCharts, CapitalValueChartScalesOverTheWholeTerm)

@@ -674,6 +674,15 @@ TEST_F(FormInvTest, SwitchingToVaryingPaymentsStartsFromTheConstantOnes)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// The entry kinds beside the edits are read whole, none cut to "…".
+TEST_F(FormInvTest, EntryKindItemsAreShownWhole)
+{
+    testing_ui::showActive(form);
+    for (TRadioGroup* g : {form->RadioGroupDynArt, form->RadioGroupStatArt, form->RadioGroup1})
+        for (int i = 0; i < g->Items().size(); ++i)
+            EXPECT_EQ(g->Button(i)->text(), g->Items().at(i)) << g->Name().toStdString();
+}
+
 TEST_F(FormInvTest, LeavingTheComparisonPaymentsGroupStartsTheEntry)
 {
     testing_ui::showActive(form);

@@ -6,6 +6,7 @@
 #include "costs/U_Kosten1.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
+#include "finance/tests/GridFit.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
@@ -239,6 +240,8 @@ TEST_F(FormReWeTest, ComparisonSwitchesBetweenItsTablesAndPrintsWiderColumns)
     EXPECT_EQ(form->LabelAfa6a[0]->Caption().trimmed(), "10.000,00 \u20AC");
     form->BitBtnAfaSteuer->Click();
     EXPECT_EQ(form->StringGrid->ColCount(), 10);
+    EXPECT_EQ(form->StringGrid->Cells(2, 0).trimmed(), "AB-");
+    EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());  // "DEGRESSIVE", "SCHREIBUNG" whole
     form->BitBtn5->Click();
     EXPECT_EQ(form->StringGrid->ColCount(), 7);
 
@@ -259,6 +262,29 @@ TEST_F(FormReWeTest, ComparisonSwitchesBetweenItsTablesAndPrintsWiderColumns)
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(form->StringGrid->ColWidths(c), widths[c]) << c;
     EXPECT_TRUE(form->PanelStringGrid->Visible());
+}
+
+// The comparison and the effect show six summary pairs where a single
+// method shows its four labels: only the pairs of the view on screen are
+// visible, none with the values of an earlier plan beneath them.
+TEST_F(FormReWeTest, SummaryPairsAndSingleMethodLabelsTakeTurns)
+{
+    const QList<TLabel*> single = {form->LabelAfaAus1a, form->LabelAfaAus1,  form->LabelAfaAus4a,
+                                   form->LabelAfaAus4,  form->LabelAfaAus3a, form->LabelAfaAus3};
+    struct Case {
+        int item;
+        bool summary;
+    };
+    for (const Case& c :
+         {Case{AfaItemLinear, false}, Case{AfaItemComparison, true}, Case{AfaItemDegressive, false},
+          Case{AfaItemEffect, true}, Case{AfaItemLinear, false}}) {
+        SCOPED_TRACE(c.item);
+        evaluate(c.item, "10000", "10", "20", "40", "5");
+        ASSERT_TRUE(form->PanelAfaAus->Visible());
+        EXPECT_EQ(form->PanelAfa6->Visible(), c.summary);
+        for (TLabel* l : single)
+            EXPECT_EQ(l->Visible(), !c.summary) << l->Name().toStdString();
+    }
 }
 
 TEST_F(FormReWeTest, EffectTableFollowsEachSituation)

@@ -3,6 +3,7 @@
 // instalment credit with its sheet and print, and the loan types with
 // their tables and charts.
 #include "finance/tests/FinanzFormFixture.h"
+#include "finance/tests/GridFit.h"
 
 #include "shell/LoanData.h"
 #include "shell/ModuleNo.h"
@@ -152,6 +153,8 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     form->BitBtnTab2->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Barwertvergleich");
     EXPECT_EQ(form->StringGrid->Cells(0, 23), "Summen");
+    EXPECT_GE(form->StringGrid->ColWidths(0), 40);  // the given width stays the least
+    EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
     EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "100000.00");
 
     openChart(form->SpeedButtonAnnuiGrafik);
@@ -368,6 +371,8 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_EQ(form->LabelLA2->Caption(), "0 %");
     EXPECT_EQ(g.Cells(2, 2).trimmed(), "1.500,00 \u20AC");
     EXPECT_EQ(g.Cells(6, 6).trimmed(), "1.000,00 \u20AC");
+    EXPECT_EQ(g.Cells(0, 5), "Summen:");
+    EXPECT_EQ(CellsCutOff(g), QStringList());
 
     openChart(form->SpeedButtonLeasingGrafik);
     EXPECT_EQ(FormDiagramm->ChartNo, 303);
