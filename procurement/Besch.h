@@ -556,6 +556,7 @@ private:
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1
     void takeOverEndStocks();
     void focusFirstKennzahlField();
+    void layoutKennzahlRows();
     void setupKennzahlFileDialog(ui::TFileDialog& d) const;
     void showBeschTable(TStringGrid* grid, const BeschTable& table);
     QWidget* optBestFieldWidget(OptField field) const;

@@ -575,7 +575,7 @@ void TFormBeschaffung::runAbcStep(int mode)
         if (step.Overflow)
             ui::ShowMessage(*step.Overflow);
     }
-    PanelABC->SetHeight(PanelABCAus->Height() + PanelABCTitel->Height());
+    PanelABC->SetHeight(PanelABCAus->Height() + PanelABCTitel->Height() + 2);
 }
 
 void TFormBeschaffung::SpeedButtonABCneuClick()
@@ -599,7 +599,7 @@ void TFormBeschaffung::ButtonDetailClick()
     ButtonA->SetFocus();
     BlattABC->hide();
     PanelABCAus->SetHeight(3 * PanelABCDetailButton->Height());
-    PanelABC->SetHeight(PanelABCAus->Height() + PanelABCTitel->Height());
+    PanelABC->SetHeight(PanelABCAus->Height() + PanelABCTitel->Height() + 2);
 }
 
 void TFormBeschaffung::ButtonAClick()

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kAngebotClosedHeight = 27;
+constexpr int kAngebotButtonRowHeight = 25;  // inside the closed panel's border
 constexpr int kAngebotOpenHeight = 270;
 
 const char* const kAngebotLabels[7] = {
@@ -25,9 +26,9 @@ void TFormBeschaffung::buildAngebotPanel()
     PanelAngebot = ui::NewPanel(this, QStringLiteral("PanelAngebot"), alTop, kAngebotClosedHeight);
     PanelAngebot->SetHelpContext(270);
     PanelAngebotButton = ui::NewPanel(PanelAngebot, QStringLiteral("PanelAngebotButton"), alTop,
-                                      kAngebotClosedHeight);
+                                      kAngebotButtonRowHeight);
     NewBeschButtonRow(
-        PanelAngebotButton, 1, 25,
+        PanelAngebotButton, 0, kAngebotButtonRowHeight,
         {
             {BitBtnAngebotEin1, "BitBtnAngebotEin1", "Angebot 1", "Eingabe des ersten Angebots", 2,
              100},

@@ -39,9 +39,12 @@ const KennzahlRow kKennzahlRows[] = {
     {10, "Handlungskosten in %"},
     {11, "Gewinnzuschlag in %"},
 };
-constexpr int kKennzahlRowTop = 62;
-constexpr int kKennzahlRowStep = 26;
-constexpr int kKennzahlEditLeft = 250;
+constexpr int kKennzahlRowTop = 58;
+constexpr int kKennzahlRowStep = 24;
+constexpr int kKennzahlEditLeft = 250;  // in the first column
+constexpr int kKennzahlEditWidth = 110;
+constexpr int kKennzahlBesideWidth = 80;
+constexpr int kKennzahlPanelWidth = 460;  // "bekannt" and "Berechnen" right of their field
 
 QString KennzahlSummaryText(const QStringList& lines)
 {
@@ -199,7 +202,7 @@ void TFormBeschaffung::buildKennzahlChoice()
 void TFormBeschaffung::buildKennzahlEntry()
 {
     PanelKennzahlPerioden = ui::NewPanel(this, QStringLiteral("PanelKennzahlPerioden"), alLeft);
-    PanelKennzahlPerioden->SetWidth(440);
+    PanelKennzahlPerioden->SetWidth(kKennzahlPanelWidth);
     BitBtnKennzahlZurueck =
         ui::NewButton<TBitBtn>(PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlZurueck"),
                                QStringLiteral("<"), 10, 4, 30, 27);
@@ -222,33 +225,29 @@ void TFormBeschaffung::buildKennzahlEntry()
     LabelKennzahlNr->SetLeft(10);
     LabelKennzahlNr->SetTop(38);
 
-    int top = kKennzahlRowTop;
     for (const KennzahlRow& row : kKennzahlRows) {
         auto* label = ui::NewControl<TLabel>(PanelKennzahlPerioden,
                                              QStringLiteral("LabelKennzahlEin%1").arg(row.field));
         label->SetCaption(QString::fromUtf8(row.caption));
-        label->SetLeft(10);
-        label->SetTop(top + 3);
         auto* edit = ui::NewControl<TEdit>(PanelKennzahlPerioden,
                                            QStringLiteral("EditKennzahlEin%1").arg(row.field));
-        edit->SetBounds(kKennzahlEditLeft, top, 110, 22);
         const int field = row.field;
         edit->OnKeyPress = [this, field](QChar& key) { EditKennzahlEinKeyPress(field, key); };
         if (field == 3) {
             BitBtnKennzahlEndBestand = ui::NewButton<TBitBtn>(
                 PanelKennzahlPerioden, QStringLiteral("BitBtnKennzahlEndBestand"),
-                QStringLiteral("Berechnen"), kKennzahlEditLeft, top - 1, 110, 24);
+                QStringLiteral("Berechnen"), 0, 0, kKennzahlBesideWidth, 24);
             BitBtnKennzahlEndBestand->OnClick = [this] { BitBtnKennzahlEndBestandClick(); };
         }
         if (field == 12) {
             CheckBoxPreis =
                 ui::NewControl<TCheckBox>(PanelKennzahlPerioden, QStringLiteral("CheckBoxPreis"));
             CheckBoxPreis->SetCaption(QStringLiteral("bekannt"));
-            CheckBoxPreis->SetBounds(kKennzahlEditLeft + 118, top, 80, 22);
             CheckBoxPreis->OnClick = [this] { CheckBoxPreisClick(); };
         }
-        top += kKennzahlRowStep;
     }
+    layoutKennzahlRows();
+    PanelKennzahlPerioden->OnResize = [this] { layoutKennzahlRows(); };
     KennzahlEdit(1)->OnExit = [this] { EditKennzahlEin1Exit(); };
     KennzahlEdit(2)->OnExit = [this] { EditKennzahlEin2Exit(); };
     KennzahlEdit(10)->OnExit = [this] { EditKennzahlEin10Exit(); };
@@ -259,6 +258,50 @@ void TFormBeschaffung::buildKennzahlEntry()
     BitBtnKennzahlOK->OnClick = [this] { BitBtnKennzahlOKClick(); };
     PanelKennzahlPerioden->OnEnter = [this] { PanelKennzahlPeriodenEnter(); };
     PanelKennzahlPerioden->Hide();
+}
+
+// The rows the choices show, top to bottom without gaps; where the panel is
+// too low for them (a small screen), the rest goes on in a second column
+// and the panel widens to hold it. The field a row asks for stands right of
+// its label, "bekannt" and "Berechnen" right of their field.
+void TFormBeschaffung::layoutKennzahlRows()
+{
+    const int perColumn =
+        std::max(1, (PanelKennzahlPerioden->Height() - kKennzahlRowTop) / kKennzahlRowStep);
+    QList<QList<int>> columns{{}};
+    for (const KennzahlRow& row : kKennzahlRows) {
+        if (KennzahlLabel(row.field)->isHidden())
+            continue;
+        if (columns.last().size() == perColumn)
+            columns.append(QList<int>());
+        columns.last().append(row.field);
+    }
+    int left = 0;
+    for (const QList<int>& column : columns) {
+        int labelWidth = 0;
+        for (int field : column)
+            labelWidth = std::max(labelWidth, KennzahlLabel(field)->fontMetrics().horizontalAdvance(
+                                                  KennzahlLabel(field)->Caption()));
+        const int editLeft =
+            left == 0 ? std::max(kKennzahlEditLeft, 10 + labelWidth + 8) : left + labelWidth + 18;
+        int right = editLeft + kKennzahlEditWidth;
+        int top = kKennzahlRowTop;
+        for (int field : column) {
+            KennzahlLabel(field)->SetLeft(left + 10);
+            KennzahlLabel(field)->SetTop(top + 3);
+            KennzahlEdit(field)->SetBounds(editLeft, top, kKennzahlEditWidth, 22);
+            const int besideLeft = editLeft + kKennzahlEditWidth + 8;
+            if (field == 12)
+                CheckBoxPreis->SetBounds(besideLeft, top, kKennzahlBesideWidth, 22);
+            if (field == 3)
+                BitBtnKennzahlEndBestand->SetBounds(besideLeft, top - 1, kKennzahlBesideWidth, 24);
+            if (field == 12 || (field == 3 && !BitBtnKennzahlEndBestand->isHidden()))
+                right = std::max(right, besideLeft + kKennzahlBesideWidth);
+            top += kKennzahlRowStep;
+        }
+        left = right;
+    }
+    PanelKennzahlPerioden->SetWidth(std::max(kKennzahlPanelWidth, left + 10));
 }
 
 TEdit* TFormBeschaffung::KennzahlEdit(int field) const
@@ -354,9 +397,8 @@ void TFormBeschaffung::RadioGroupKennzahlBestandClick()
     if (!compute) {
         KennzahlEdit(1)->SetText(QStringLiteral("0"));
         KennzahlEdit(3)->Show();
-    } else {
-        BitBtnKennzahlEndBestand->raise();
     }
+    layoutKennzahlRows();
     focusFirstKennzahlField();
 }
 
@@ -394,6 +436,7 @@ void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
             setRow(f, false, true);
         setRow(8, true, false);
     }
+    layoutKennzahlRows();
     if (!PanelKennzahlPerioden->Visible())
         return;
     if (!k.QuantityMode) {
@@ -444,6 +487,7 @@ void TFormBeschaffung::RadioGroupKennzahlHaKostenClick()
             k.OverheadRate[a] = 0;
         }
     }
+    layoutKennzahlRows();
     focusFirstKennzahlField();
 }
 
@@ -653,10 +697,18 @@ void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
         fields = 1;
     fields = std::clamp(fields, 1, KennzahlMaxArticles);
     // Beside the entry panel, from 35 pixels below the key-figure panel's
-    // bottom edge (the top bar lies above that panel).
+    // bottom edge (the top bar lies above that panel). Where the panel is
+    // too wide for that (its rows in two columns on a small screen), they
+    // stay on the form: below the rows they would cover, as far as the
+    // form's height lets them.
     ui::Realign(this);
-    const int left = PanelKennzahlPerioden->Width() + 25;
-    const int firstTop = PanelKennZahl->y() + PanelKennZahl->Height() + 35;
+    const int left = std::max(0, std::min(PanelKennzahlPerioden->Width() + 25, Width() - 230));
+    int firstTop = PanelKennZahl->y() + PanelKennZahl->Height() + 35;
+    for (const QWidget* w :
+         PanelKennzahlPerioden->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w->x() + w->width() > left)
+            firstTop = std::max(firstTop, PanelKennzahlPerioden->y() + w->y() + w->height() + 8);
+    firstTop = std::max(0, std::min(firstTop, Height() - 2 - fields * 20));
     for (int j = 1; j <= fields; ++j) {
         const int top = firstTop + (j - 1) * 20;
         auto* label = findChild<TLabel*>(QStringLiteral("la_%1").arg(j));

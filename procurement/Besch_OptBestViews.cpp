@@ -44,20 +44,6 @@ void ShowOptResultsTooLarge()
 
 }  // namespace
 
-void DrawOptSheet(TBlatt& blatt, const OptSheet& sheet)
-{
-    if (!sheet.drawn)
-        return;
-    blatt.SetScale(sheet.xMin, sheet.xMax, sheet.yMin, sheet.yMax);
-    blatt.ClearArea();
-    for (const OptSheetText& t : sheet.texts) {
-        if (t.rightAligned)
-            blatt.TextRightIn(t.text, t.x, t.y, t.boxWidth);
-        else
-            blatt.TextAt(t.text, t.x, t.y);
-    }
-}
-
 // The cost table of the model around its optimum.
 void TFormBeschaffung::ShowOptCostTable()
 {

@@ -1,5 +1,6 @@
 #include "procurement/U_BestellCharts.h"
 
+#include "procurement/ChartText.h"
 #include "procurement/U_Bestell.h"
 #include "shell/Kurs03.h"
 
@@ -20,23 +21,24 @@ void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int fir
     sheet.DrawTicks(1, c);
     if (first == 1)
         sheet.Title(QStringLiteral("Lagerbestandsentwicklung"));
-    sheet.YAxisTitle(QStringLiteral("Menge"));
+    YAxisTitleAbove(sheet, QStringLiteral("Menge"));
     sheet.XAxisTitle(QStringLiteral("Tage"));
     const auto stock = [&s](int day) { return s.StockHistory[size_t(day - 1)]; };
     BestellChartColour(sheet, Qt::blue);
     sheet.PlotPoint(first, stock(first));
     for (int k = first + 1; k <= last; ++k)
         sheet.Line(k - 1, stock(k - 1), k, stock(k));
-    sheet.TextAt(QStringLiteral("  Lagerbestand"), first + 2, stock(first + 2));
+    ChartLabels labels(sheet);
+    labels.Add(QStringLiteral("  Lagerbestand"), first + 2, stock(first + 2));
     if (s.ReorderLevel > 0 && 12 * c >= s.ReorderLevel) {
         BestellChartColour(sheet, Qt::red);
         sheet.Line(levelFrom, s.ReorderLevel, last + 1, s.ReorderLevel);
-        sheet.TextAt(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
+        labels.Add(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
     }
     if (s.SafetyStock > 0) {
         BestellChartColour(sheet, QColor(0xC0, 0xC0, 0xC0));
         sheet.Line(levelFrom, s.SafetyStock, last + 1, s.SafetyStock);
-        sheet.TextAt(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
+        labels.Add(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
     }
     BestellChartColour(sheet, Qt::black);
 }

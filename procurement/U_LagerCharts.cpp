@@ -1,5 +1,6 @@
 #include "procurement/U_LagerCharts.h"
 
+#include "procurement/ChartText.h"
 #include "procurement/U_Lager.h"
 #include "shell/Kurs03.h"
 
@@ -22,9 +23,10 @@ void DrawStorageCostChart(TBlatt& sheet, const WarehouseState& s, const QString&
     sheet.DrawAxes();
     sheet.DrawTicks(step, c);
     sheet.Title(QStringLiteral("Kostenvergleich: Eigenlager - Fremdlager"));
-    sheet.YAxisTitle(QStringLiteral("Kosten in ") + currency);
+    YAxisTitleAbove(sheet, QStringLiteral("Kosten in ") + currency);
     sheet.XAxisTitle(QStringLiteral("Lagermenge"));
 
+    ChartLabels labels(sheet);
     double ownY = s.OwnFixedCost, outY = s.OutsideFixedCost;
     for (int k = 1; k <= 12; ++k) {
         const double x0 = (k - 1) * step, x = k * step;
@@ -33,11 +35,11 @@ void DrawStorageCostChart(TBlatt& sheet, const WarehouseState& s, const QString&
         LagerChartColour(sheet, Qt::blue);
         sheet.Line(x0, ownY, x, own);
         if (k == 3)
-            sheet.TextAt(QStringLiteral("Eigenlager"), x, own);
+            labels.Add(QStringLiteral("Eigenlager"), x, own);
         LagerChartColour(sheet, Qt::darkGreen);
         sheet.Line(x0, outY, x, out);
         if (k == 8)
-            sheet.TextAt(QStringLiteral("Fremdlager"), x, out);
+            labels.Add(QStringLiteral("Fremdlager"), x, out);
         ownY = own;
         outY = out;
     }

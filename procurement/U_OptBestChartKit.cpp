@@ -46,7 +46,7 @@ bool OptChartScales(double step, double yMin, double yMax)
 void OptChartCaptions(TBlatt& b, const QString& yCaption)
 {
     b.Title(QStringLiteral("Optimale Bestellmenge"));
-    b.YAxisTitle(yCaption);
+    YAxisTitleAbove(b, yCaption);
     b.XAxisTitle(QStringLiteral("Bestellmenge"));
 }
 
@@ -96,7 +96,7 @@ bool LowerFrame(const OptChartContext& c, double step, const LowerScale& l,
     return true;
 }
 
-void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves)
+void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, ChartLabels& labels)
 {
     std::vector<double> prevY;
     for (const Curve& curve : curves)
@@ -131,7 +131,7 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves)
                 sheet.Line(sx, sy, x, y);
             }
             if (k == curve.labelAt)
-                sheet.TextAt(curve.label, x, y);
+                labels.Add(curve.label, x, y);
             prevY[i] = y;
         }
     }

@@ -3,6 +3,7 @@
 // halves, the range of the lower halves, both frames and the curves drawn
 // sample by sample. Sample k (1 … 144) lies at s + (k - 1) * s / 12 for
 // the table step s; every chart spans 0 to 13 * s with a tick every s.
+#include "procurement/ChartText.h"
 #include "procurement/U_OptBest.h"
 #include "procurement/U_OptBestCharts.h"
 
@@ -100,8 +101,10 @@ struct CurveRun {
     std::array<double, 3> discountQty{};  // levels 1 and 2; 0: none
 };
 
-// Draws the curves drawn, sample by sample in the order given.
-void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves);
+// Draws the curves drawn, sample by sample in the order given; their
+// labels go among the chart's labels.
+void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves,
+                ChartLabels& labels);
 
 // Optimum marker: up from floor to top at q, and across from the y axis
 // when across is set.

@@ -62,6 +62,11 @@ Curve OptCharts15TotalCurve(double step, const SampleArray& total, const char* l
             .labelAt = labelAt};
 }
 
+bool OptCharts15CapacityShown(const OptBestState& s)
+{
+    return s.OptCapacity > 0 && s.OptCapacity < 13 * s.TableStep;
+}
+
 // Models 1 and 2; model 2 whose capacity binds shows the sum alone and
 // the capacity in place of the optimum.
 bool OptCharts15BasicUpper(const OptChartContext& c, bool capacityModel)
@@ -91,7 +96,8 @@ bool OptCharts15BasicUpper(const OptChartContext& c, bool capacityModel)
                                 : QStringLiteral(" Fix- + Lagerkosten"),
          .labelAt = capBinds ? 15 : 82},
     };
-    DrawCurves(c.sheet, {.step = s.TableStep}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep}, curves, labels);
     if (capBinds)
         Marker(c.sheet, Purple, s.OptCapacity, 0, 10 * unit, false);
     else
@@ -114,7 +120,8 @@ bool OptCharts15BasicLower(const OptChartContext& c, bool capacityModel)
     const OptCharts15Basic v = OptCharts15BasicSamples(s);
     std::vector<Curve> curves{
         OptCharts15TotalCurve(s.TableStep, v.total, "Gesamtkosten", capBinds ? 15 : 90)};
-    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves, labels);
     if (capBinds)
         Marker(c.sheet, Red, s.OptCapacity, l->floor, l->max - l->tick() / 1.8, false);
     else
@@ -170,7 +177,8 @@ bool OptCharts15ShortageUpper(const OptChartContext& c, const OptCharts15Shortag
          .label = QStringLiteral("Summe Fix+Lager+Verzug"),
          .labelAt = look.sumAlone ? 30 : 70},
     };
-    DrawCurves(c.sheet, {.step = s.TableStep}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep}, curves, labels);
     if (look.marker && !s.ServiceLevelGiven)
         Marker(c.sheet, Fuchsia, s.TableOptimumQty, 0, s.OptimumCostSum);
     SetColour(c.sheet, Black);
@@ -186,7 +194,8 @@ bool OptCharts15ShortageLower(const OptChartContext& c, double threshold,
     if (!l || !LowerFrame(c, s.TableStep, *l, caption))
         return Refuse(c);
     std::vector<Curve> curves{OptCharts15TotalCurve(s.TableStep, s.SampleTotal, label, labelAt)};
-    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves, labels);
     if (marker && !s.ServiceLevelGiven)
         Marker(c.sheet, markerColour, s.TableOptimumQty, l->floor, l->y(s.OptimumTotalCost));
     SetColour(c.sheet, Black);
@@ -251,10 +260,14 @@ bool DrawCostCurvesModel3(const OptChartContext& c)
          .label = QStringLiteral("Summe Fix+Lagerkosten"),
          .labelAt = 85},
     };
-    DrawCurves(c.sheet, {.step = s.TableStep}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep}, curves, labels);
     TBlatt& b = c.sheet;
-    Marker(b, Purple, s.OptCapacity, 0, 12 * unit, false);
-    b.TextAt(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, 10 * unit);
+    // A capacity beyond the chart's quantities has no line on it.
+    if (OptCharts15CapacityShown(s)) {
+        Marker(b, Purple, s.OptCapacity, 0, 12 * unit, false);
+        labels.Add(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, 10 * unit);
+    }
     Marker(b, Purple, s.TableOptimumQty, 0, OptCharts15Model3OptimumCost(s));
     SetColour(b, Black);
     return true;
@@ -268,10 +281,13 @@ bool DrawTotalCostModel3(const OptChartContext& c)
         return Refuse(c);
     std::vector<Curve> curves{
         OptCharts15TotalCurve(s.TableStep, s.SampleTotal, "Gesamtkosten", 92)};
-    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves);
+    ChartLabels labels(c.sheet);
+    DrawCurves(c.sheet, {.step = s.TableStep, .div = l->div}, curves, labels);
     TBlatt& b = c.sheet;
-    Marker(b, Red, s.OptCapacity, l->floor, l->max - l->tick() / 1.5, false);
-    b.TextAt(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, l->max - l->tick() / 1.2);
+    if (OptCharts15CapacityShown(s)) {
+        Marker(b, Red, s.OptCapacity, l->floor, l->max - l->tick() / 1.5, false);
+        labels.Add(QString::fromUtf8(" Lagerkapazität"), s.OptCapacity, l->max - l->tick() / 1.2);
+    }
     Marker(b, Red, s.TableOptimumQty, l->floor,
            l->y(OptCharts15Model3OptimumCost(s) + s.OptPurchaseCost));
     SetColour(b, Black);

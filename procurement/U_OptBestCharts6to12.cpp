@@ -75,12 +75,13 @@ bool OptCharts612DrawUpper(const OptChartContext& c, const OptCharts612Upper& u,
     if (!UpperFrame(c, s.TableStep, unit))
         return Refuse(c);
     TBlatt& b = c.sheet;
-    DrawCurves(b, OptCharts612Run(s, u.optQty, u.insert), curves);
+    ChartLabels labels(b);
+    DrawCurves(b, OptCharts612Run(s, u.optQty, u.insert), curves, labels);
     if (u.marker)
         Marker(b, u.markerColour, u.optQty, 0, s.OptimumCostSum);
     if (u.capacityTop > 0 && OptCharts612CapacityShown(s)) {
         Marker(b, u.markerColour, s.OptCapacity, 0, u.capacityTop * unit, false);
-        b.TextAt(QStringLiteral(" Kapazität"), s.OptCapacity, 9.75 * unit);
+        labels.Add(QStringLiteral(" Kapazität"), s.OptCapacity, 9.75 * unit);
     }
     SetColour(b, Black);
     return true;
@@ -116,12 +117,13 @@ bool OptCharts612DrawLower(const OptChartContext& c, const OptCharts612Lower& u)
                                .label = QStringLiteral(" Gesamtkosten"),
                                .labelAt = u.labelAt,
                                .optimumY = s.OptimumTotalCost}};
-    DrawCurves(b, OptCharts612Run(s, u.optQty, u.insert, l->div), curves);
+    ChartLabels labels(b);
+    DrawCurves(b, OptCharts612Run(s, u.optQty, u.insert, l->div), curves, labels);
     if (u.marker)
         Marker(b, u.markerColour, u.optQty, l->floor, l->y(s.OptimumTotalCost));
     if (u.capacity && OptCharts612CapacityShown(s)) {
         Marker(b, u.markerColour, s.OptCapacity, l->floor, l->max - l->tick() / 1.3, false);
-        b.TextAt(QStringLiteral(" Kapazität"), s.OptCapacity, l->max - l->tick() / 1.1);
+        labels.Add(QStringLiteral(" Kapazität"), s.OptCapacity, l->max - l->tick() / 1.1);
     }
     SetColour(b, Black);
     return true;

@@ -1,5 +1,7 @@
 #include "procurement/U_beschaffungCharts.h"
 
+#include "procurement/ChartText.h"
+
 #include "costs/umsatz.h"
 #include "shell/Kurs03.h"
 
@@ -28,19 +30,19 @@ void DrawAbcCurve(TBlatt& sheet, const std::array<double, 10>& g)
     sheet.DrawAxes();
     sheet.Title(QStringLiteral("ABC-Analyse"));
     sheet.DrawTicks(5, 5);
-    sheet.YAxisTitle(QStringLiteral(" % des Gesamtverbrauchswertes"));
-    sheet.TextAt(QStringLiteral(" % der Gesamtmenge"), 95, 5);
-
+    YAxisTitleAbove(sheet, QStringLiteral(" % des Gesamtverbrauchswertes"));
+    ChartLabels labels(sheet);
+    labels.Add(QStringLiteral(" % der Gesamtmenge"), 95, 5);
     c.Pen.Width = 2;
     AbcCurveColour(sheet, Qt::blue);
     sheet.Line(0, 0, qA, vA);
-    sheet.TextAt(QStringLiteral("A-Güter"), qA / 3, vA / 4);
+    labels.Add(QStringLiteral("A-Güter"), qA / 3, vA / 4);
     AbcCurveColour(sheet, Qt::red);
     sheet.Line(qA, vA, qB2, vB2);
-    sheet.TextAt(QStringLiteral("B-Güter"), qA + qB / 4, vA + 2);
+    labels.Add(QStringLiteral("B-Güter"), qA + qB / 4, vA + 2);
     AbcCurveColour(sheet, Qt::magenta);
     sheet.Line(qB2, vB2, qC3, vC3);
-    sheet.TextAt(QStringLiteral("C-Güter"), qA + qB + qC / 2, vB2 + 2);
+    labels.Add(QStringLiteral("C-Güter"), qA + qB + qC / 2, vB2 + 2);
 
     // Guides: A's horizontal one runs to B's quantity mark, B's to C's.
     AbcCurveColour(sheet, Qt::black);

@@ -414,7 +414,7 @@ bool StartDispo2(DispoState& s, const QStringList& pastList, BeschTable& grid)
     grid.rowCount = std::max(m + 1, n) + 2;
     grid.fixedRows = 2;
     grid.defaultWidth = 100;
-    grid.colWidths = {{0, 75}, {3, 75}};
+    grid.colWidths = {{0, 80}, {3, 75}};  // column 0 as wide as "VERGANGEN-"
     for (int r = 0; r < grid.rowCount; ++r)
         grid.rows.append(QStringList(8));
     grid.rows[0] = {QStringLiteral("VERGANGEN-"), QStringLiteral("HEIT"),

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "procurement/tests/BeschPrintRecording.h"
+#include "procurement/tests/BeschReadable.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -229,6 +230,15 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
     Edit(2)->SetText(QStringLiteral("0"));
     form->BitBtnKennzahlEndBestand->Click();
     EXPECT_EQ(script.texts().value(0), "Erst Zahl der Endbestände eintragen");
+
+    // Every row the choices show, and the end-stock fields, on this small
+    // form too: no row below the panel's edge, no field off the form.
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(1);
+    Edit(2)->SetText(QStringLiteral("3"));
+    form->BitBtnKennzahlEndBestand->Click();
+    ASSERT_NE(RunTimeEdit(3), nullptr);
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // comparison and cost-detail toggles, another service level, the charts
 // and the print.
 #include "procurement/tests/BeschFormFixture.h"
+#include "procurement/tests/BeschReadable.h"
 
 #include "shell/Kurs03.h"
 #include "shell/diagramme.h"
@@ -56,6 +57,11 @@ protected:
 TEST_F(BeschViews, ModelSixFromSheetsToComparisonAndPrint)
 {
     evaluateModel(6, kViewsModel6);
+    // Both sheets readable at the form's width: labels apart from their values.
+    for (TBlatt* sheet : {form->BlattOptBest, form->BlattOptBest1})
+        EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(sheet->Canvas(), sheet)),
+                  QStringList())
+            << sheet->objectName().toStdString();
     ui::TCanvas& optimum = form->BlattOptBest1->Canvas();
     EXPECT_NE(form->BlattOptBest->Canvas().FirstText("Das Fremdlager wird in Anspruch genommen."),
               nullptr);

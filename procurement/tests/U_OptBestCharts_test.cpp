@@ -2,6 +2,7 @@
 #include "procurement/U_OptBestCharts.h"
 
 #include "procurement/U_OptBestChartKit.h"
+#include "procurement/tests/BeschReadable.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 #include "testsupport/RecordedLines.h"
@@ -293,6 +294,23 @@ TEST_F(OptCharts, ChartsWithoutCostsAreRefusedAndSmallCostsStillScale)
     EXPECT_EQ(refusals, 0);
 }
 
+// Both halves of every model leave each text readable: the y captions clear
+// of the top tick labels, curve labels off the tick labels, on the sheet
+// and apart from each other.
+TEST_F(OptCharts, EveryModelsTextsCanBeRead)
+{
+    FillSamples();
+    s.OptCapacity = 400;
+    s.TableStartValue = 90;
+    for (int model = 1; model <= 5; ++model) {
+        sheet->Canvas().ClearRecord();
+        DrawOptBestCharts(model, Context());
+        EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(sheet->Canvas(), sheet.get())),
+                  QStringList())
+            << model;
+    }
+}
+
 // --- models 6 to 12 ---------------------------------------------------------------------
 
 // Step 120: samples at 120, 130, … 1 550. The optimum 455 lies between
@@ -463,6 +481,19 @@ TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
             EXPECT_EQ(LinesIn(optchart::Red).size(), c.given ? 0 : 4) << what();
             EXPECT_EQ(LinesIn(optchart::Blue).size(), c.given ? 288 : 290) << what();
         }
+    }
+}
+
+TEST_F(OptDiscountCharts, EveryModelsTextsCanBeRead)
+{
+    s.OptCapacity = 400;
+    for (int model = 6; model <= 12; ++model) {
+        sheet->Canvas().ClearRecord();
+        s.OptModel = quint16(model);
+        DrawOptBestCharts(model, Context());
+        EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(sheet->Canvas(), sheet.get())),
+                  QStringList())
+            << model;
     }
 }
 

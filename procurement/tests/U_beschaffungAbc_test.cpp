@@ -3,6 +3,7 @@
 // the guard, the summary and the curve.
 #include "procurement/U_beschaffungAbc.h"
 #include "procurement/U_beschaffungCharts.h"
+#include "procurement/tests/BeschReadable.h"
 
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
@@ -198,6 +199,8 @@ TEST_F(UBeschAbc, CurveRunsThroughTheGroupMarksWithDottedGuides)
     EXPECT_GE(dotted, 6);  // the guides, then the ticks drawn again
     EXPECT_EQ(thick, 3);
     EXPECT_EQ(c.Pen.Style, ui::psSolid);
+    // The captions clear of the tick labels, all on the sheet.
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(c, &sheet)), QStringList());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "procurement/ChartText.h"
+
+#include "shell/Kurs03.h"
+
+#include <algorithm>
+
+void YAxisTitleAbove(TBlatt& sheet, const QString& text)
+{
+    ui::TCanvas& c = sheet.Canvas();
+    const int top = std::max(sheet.AreaTop, sheet.YToPixel(sheet.y_max) - c.TextHeight(text));
+    c.TextOut(sheet.XToPixel(sheet.AxisX) + 5, top, text);
+}
+
+void ChartLabels::Add(const QString& text, double x, double y)
+{
+    ui::TCanvas& c = sheet_.Canvas();
+    const int w = c.TextWidth(text);
+    const int h = c.TextHeight(text);
+    // Between the row of the title and caption and the tick labels under
+    // the x axis; short of the sheet's right edge.
+    const int minTop = sheet_.YToPixel(sheet_.y_max) + h + 1;
+    const int maxTop = std::max(minTop, sheet_.YToPixel(sheet_.AxisY) + 2 - h);
+    const int maxLeft = std::max(0, sheet_.width() - 2 - w);
+    const int px = sheet_.XToPixel(x);
+    const int py = sheet_.YToPixel(y);
+    auto fit = [&](int left, int top) {
+        return QRect(std::clamp(left, 0, maxLeft), std::clamp(top, minTop, maxTop), w, h);
+    };
+    auto free = [&](const QRect& r) {
+        return std::none_of(placed_.begin(), placed_.end(),
+                            [&r](const QRect& p) { return p.intersects(r); });
+    };
+    // Where TextAt would put it, then above its point, then beside each
+    // label in the way.
+    QList<QRect> candidates{fit(px, py), fit(px, py - h)};
+    for (const QRect& p : placed_) {
+        candidates.append(fit(px, p.top() - h - 1));
+        candidates.append(fit(px, p.bottom() + 2));
+    }
+    const auto chosen = std::find_if(candidates.begin(), candidates.end(), free);
+    const QRect at = chosen != candidates.end() ? *chosen : candidates.first();
+    c.TextOut(at.left(), at.top(), text);
+    placed_.append(at);
+}
