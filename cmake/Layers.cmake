@@ -92,7 +92,7 @@ function(quarvel_tests)
   # would double the time to compile it and gain nothing.
   # A unity build includes the test files into one source, so GCC takes their
   # anonymous-namespace fixtures for types of a header and warns wrongly.
-  target_compile_options(${_n} PRIVATE -O0 -Wno-subobject-linkage)
+  target_compile_options(${_n} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # ctest lists the program's tests when it reads the test files (see
   # TestDiscovery.cmake); every test gets this environment.
   set(_caller ${CMAKE_CURRENT_BINARY_DIR}/${_n}_discovery.cmake)

@@ -383,7 +383,7 @@ void TFormKosten::StringGridKeyPress(QChar& key)
 void TFormKosten::BitBtn8Click()
 {
     if (PanelStringGrid->Visible())
-        ExportGridToExcel(*StringGrid);
+        ExportGridToExcel(*StringGrid, PanelStringGridTitel->Caption());
 }
 
 void TFormKosten::StringGridMouseDown(TMouseButton, TShiftState shift, int, int)

@@ -327,9 +327,9 @@ void PrintBabSheetItems(const BabSheet& sheet)
 
 void TFormKosten::PrintOverheadRatePage()
 {
-    if (!BeginPrintPage(ui::poLandscape))
-        return;
     const BabSheet rates = OverheadRateSheet(Voll().Bab);
+    if (!BeginPrintPage(ui::poLandscape, rates.title))
+        return;
     SetPrintScaleTop(rates.xMin, rates.xMax, rates.yMin, rates.yMax);
     PrintBabSheetItems(rates);
     Voll().Bab.CostCentreSheetDone = true;

@@ -497,7 +497,7 @@ void TFormProduktion::BitBtnNetzplanDruckClick()
 void TFormProduktion::BitBtnNetzplanExcelClick()
 {
     if (PanelStringGrid->Visible())
-        ExportGridToExcel(*StringGrid);
+        ExportGridToExcel(*StringGrid, PanelStringGridTitel->Caption());
 }
 
 void TFormProduktion::BitBtn2Click()

@@ -201,7 +201,7 @@ void TFormAG::BitBtnAGDruckClick()
 void TFormAG::BitBtnAGExcelClick()
 {
     if (PanelGrid->Visible())
-        ExportGridToExcel(*StringGrid);
+        ExportGridToExcel(*StringGrid, PanelGridTitel->Caption());
 }
 
 void TFormAG::printPartnership(const QString& yearCaption, double P, double iK, double iE,

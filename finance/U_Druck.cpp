@@ -5,6 +5,8 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 
+#include <optional>
+
 void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
 {
     if (l.upperHalf)
@@ -93,21 +95,44 @@ SheetLayout AbcSummaryLayout(std::span<const double> shares)
     return l;
 }
 
+namespace {
+
+// The document name of a drawn page: its caption, else its first text.
+QString DocumentNameOf(const SheetLayout& l)
+{
+    for (const SheetItem& it : l.items)
+        if (it.kind == SheetItem::Caption)
+            return it.text;
+    for (const SheetItem& it : l.items)
+        if (it.kind == SheetItem::Text)
+            return it.text;
+    return QString();
+}
+
+}  // namespace
+
 void PrintTableByCode(qint32 code, const CapitalIncreaseState& eigen,
                       std::span<const double> abcGroupShares)
 {
-    if (!BeginPrintPage(ForcedOrientation()))
-        return;
+    std::optional<SheetLayout> layout;
     if (code == 104)
-        PrintSheetLayout(AbcSummaryLayout(abcGroupShares));
-    else if (const auto layout = CapitalIncreaseLayoutOfCode(code, eigen))
+        layout = AbcSummaryLayout(abcGroupShares);
+    else
+        layout = CapitalIncreaseLayoutOfCode(code, eigen);
+    // The rights-trading table has no caption to go by.
+    const QString name = code == 101 ? QStringLiteral("Bezugsrechtshandel")
+                         : layout    ? DocumentNameOf(*layout)
+                                     : QString();
+    if (!BeginPrintPage(ForcedOrientation(), name))
+        return;
+    if (layout)
         PrintSheetLayout(*layout);
     EndPrintPage();
 }
 
 void PrintSheetPage(const SheetLayout& layout)
 {
-    if (!BeginPrintPage(ForcedOrientation()))
+    if (!BeginPrintPage(ForcedOrientation(), DocumentNameOf(layout)))
         return;
     PrintSheetLayout(layout);
     EndPrintPage();
@@ -115,7 +140,7 @@ void PrintSheetPage(const SheetLayout& layout)
 
 void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves)
 {
-    if (!BeginPrintPage(ForcedOrientation()))
+    if (!BeginPrintPage(ForcedOrientation(), title))
         return;
     SetPrintScaleTop(-10, 10, -5, 10);
     PrintTitle(title);

@@ -151,5 +151,5 @@ void TFormInv::BitBtnDruckClick()
 void TFormInv::BitBtnExcelClick()
 {
     if (PanelStringGrid->Visible())
-        ExportGridToExcel(*StringGrid);
+        ExportGridToExcel(*StringGrid, PanelStringGridTitel->Caption());
 }

@@ -135,7 +135,7 @@ void TFormFinanz::buildLeasingPanel()
         {EditLKKaufpreis, BitBtnLeasing},    {EditLKGewinnStSatz, EditLKKalkZins},
         {EditLKKalkZins, BitBtnKalk}};
     for (const auto& [edit, next] : chain)
-        edit->OnKeyPress = [next](QChar& key) { ui::FocusOnEnter(next, key); };
+        edit->OnKeyPress = [next = next](QChar& key) { ui::FocusOnEnter(next, key); };
 }
 
 void TFormFinanz::resetLeasingScreen()

@@ -16,7 +16,7 @@ bool beginGameJob(const QString& documentName)
     ui::Printer().SetDocumentName(documentName);
     if (!RunPrintDialog())
         return false;
-    return BeginPrintPage(ForcedOrientation());
+    return BeginPrintPage(ForcedOrientation(), documentName);
 }
 
 void printGameGrid(const TStringGrid& grid)

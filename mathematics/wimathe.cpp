@@ -411,7 +411,8 @@ void TFormMathe::showMatheChart(const QString& title, int chartNo)
     if (!FormDiagramm)
         return;
     Hide();
-    FormDiagramm->ShowChart({.module = Module::Wirtschaftsmathematik, .title = title, .chartNo = chartNo});
+    FormDiagramm->ShowChart(
+        {.module = Module::Wirtschaftsmathematik, .title = title, .chartNo = quint16(chartNo)});
 }
 
 // --- grid, memo, help, leaving ----------------------------------------------------

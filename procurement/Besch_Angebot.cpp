@@ -184,5 +184,5 @@ void TFormBeschaffung::BitBtnExcelClick()
 {
     PanelAngebot->SetHeight(kAngebotClosedHeight);
     if (PanelGrid1->Visible())
-        ExportGridToExcel(*StringGrid1);
+        ExportGridToExcel(*StringGrid1, QStringLiteral("Angebotsvergleich"));
 }

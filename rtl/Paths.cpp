@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace rtl {
 
@@ -23,7 +25,30 @@ QString SpellingOnDisk(const QString& dir, const QString& part)
     return part;
 }
 
+// Letters a file name cannot hold on any of the usual file systems.
+QString AsFileName(QString name)
+{
+    static const QRegularExpression bad(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    name.replace(bad, QStringLiteral("_"));
+    return name.trimmed();
+}
+
 }  // namespace
+
+QString FreshDocumentsFile(const QString& name, const QString& suffix, const QString& fallback)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        dir = QDir::homePath();
+    QString base = AsFileName(name);
+    if (base.isEmpty())
+        base = AsFileName(fallback);
+    const QDir folder(dir);
+    QString path = folder.filePath(base + u'.' + suffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix));
+    return path;
+}
 
 QString JoinPath(const QString& folder, const QString& name)
 {

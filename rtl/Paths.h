@@ -13,6 +13,12 @@ namespace rtl {
 // Parts that do not exist yet are kept as written. folder is taken as is.
 QString JoinPath(const QString& folder, const QString& name);
 
+// A name for a file the program writes for the user to find: in the
+// user's documents folder (the home folder without one), named after name
+// (letters no file name may hold made "_"; fallback when nothing is left),
+// with the suffix, numbered "-2", "-3", ... past files that exist.
+QString FreshDocumentsFile(const QString& name, const QString& suffix, const QString& fallback);
+
 bool FileExists(const QString& path);  // an existing file, not a folder
 bool DirectoryExists(const QString& path);
 // Creates the folder and any missing parents; true when it exists after.

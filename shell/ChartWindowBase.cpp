@@ -151,7 +151,7 @@ void TChartWindowBase::FitToScreen(QSize screen)
 
 void TChartWindowBase::SpeedButtonDruckenClick()
 {
-    PrintPicture(Blatt->Picture());
+    PrintPicture(Blatt->Picture(), PanelDiagrammTitel->Caption());
 }
 
 void TChartWindowBase::BitBtnKopieClick()

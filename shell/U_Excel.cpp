@@ -2,6 +2,7 @@
 
 #include "rtl/CurrencyText.h"
 #include "rtl/Format.h"
+#include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 #include "ui/Dialogs.h"
@@ -10,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -20,6 +22,7 @@
 namespace {
 
 const QString kStartFailed = QStringLiteral("Excel konnte nicht gestartet werden");
+const QString kKeptAt = QStringLiteral("%1.\n\nDie Tabelle wurde gespeichert:\n%2");
 const QString kNotWritten = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.");
 const char kSheetMimeType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
@@ -90,6 +93,52 @@ void RemoveQuietly(const QString& path)
         QFile::remove(path);
 }
 
+// A workbook nothing could open stays for the user: in the documents
+// folder, named after the grid's title. Where it is now (the export
+// folder when it cannot be moved).
+QString KeepForTheUser(const QString& path, const QString& title)
+{
+    const QString kept =
+        rtl::FreshDocumentsFile(title, QStringLiteral("xlsx"), QStringLiteral("Tabelle"));
+    return QFile::rename(path, kept) ? kept : path;
+}
+
+// The workbook library is loaded when the first workbook is written, so
+// the program starts without it and the libraries it brings along.
+struct XlsxLibrary {
+    decltype(&workbook_new) workbookNew = nullptr;
+    decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&worksheet_write_number) writeNumber = nullptr;
+    decltype(&worksheet_write_string) writeString = nullptr;
+    decltype(&workbook_close) close = nullptr;
+};
+
+template <class F>
+void Resolve(QLibrary& library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(library.resolve(name));
+}
+
+// Null when the library cannot be loaded.
+const XlsxLibrary* Xlsx()
+{
+    static const XlsxLibrary* loaded = []() -> const XlsxLibrary* {
+        static QLibrary library(QStringLiteral(XLSXWRITER_LIBRARY));
+        static XlsxLibrary x;
+        if (!library.load())
+            return nullptr;
+        Resolve(library, "workbook_new", x.workbookNew);
+        Resolve(library, "workbook_add_worksheet", x.addWorksheet);
+        Resolve(library, "worksheet_write_number", x.writeNumber);
+        Resolve(library, "worksheet_write_string", x.writeString);
+        Resolve(library, "workbook_close", x.close);
+        const bool all =
+            x.workbookNew && x.addWorksheet && x.writeNumber && x.writeString && x.close;
+        return all ? &x : nullptr;
+    }();
+    return loaded;
+}
+
 }  // namespace
 
 ExcelCell ConvertGridCell(const QString& cell, bool dataCell, const QString& currencyText,
@@ -143,11 +192,14 @@ bool EndsAsZip(const QString& path)
 
 bool WriteWorkbookFile(const QList<QList<ExcelCell>>& cells, const QString& path)
 {
+    const XlsxLibrary* xlsx = Xlsx();
+    if (!xlsx)
+        return false;
     const QByteArray fileName = QFile::encodeName(path);
-    lxw_workbook* workbook = workbook_new(fileName.constData());
+    lxw_workbook* workbook = xlsx->workbookNew(fileName.constData());
     if (!workbook)
         return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Tabelle1");
+    lxw_worksheet* sheet = xlsx->addWorksheet(workbook, "Tabelle1");
     bool ok = sheet != nullptr;
     for (qsizetype r = 0; ok && r < cells.size(); ++r) {
         const QList<ExcelCell>& row = cells[r];
@@ -155,16 +207,17 @@ bool WriteWorkbookFile(const QList<QList<ExcelCell>>& cells, const QString& path
             const ExcelCell& cell = row[c];
             lxw_error err = LXW_NO_ERROR;
             if (cell.IsNumber) {
-                err = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.Number, nullptr);
+                err = xlsx->writeNumber(sheet, lxw_row_t(r), lxw_col_t(c), cell.Number, nullptr);
             } else if (!cell.Text.isEmpty()) {
                 const QByteArray utf8 = cell.Text.toUtf8();
-                err = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), utf8.constData(), nullptr);
+                err =
+                    xlsx->writeString(sheet, lxw_row_t(r), lxw_col_t(c), utf8.constData(), nullptr);
             }
             ok = err == LXW_NO_ERROR;
         }
     }
     // Closing writes the file and frees the workbook, also after a failure.
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = xlsx->close(workbook);
     return ok && closed == LXW_NO_ERROR && EndsAsZip(path);
 }
 
@@ -197,7 +250,7 @@ ExcelGridSource GridSourceOf(const TStringGrid& grid)
     return source;
 }
 
-void ExportGridToExcel(const ExcelGridSource& grid)
+void ExportGridToExcel(const ExcelGridSource& grid, const QString& title)
 {
     const QList<QList<ExcelCell>> cells = GridToExcelCells(grid, rtl::FormatSettings());
     const QString folder = ExportFolder();
@@ -208,21 +261,14 @@ void ExportGridToExcel(const ExcelGridSource& grid)
         ui::ShowMessage(kNotWritten.arg(QDir::toNativeSeparators(name)));
         return;
     }
-    if (!OpenWorkbook(path)) {
-        RemoveQuietly(path);
-        ui::ShowMessage(kStartFailed);
-    }
+    if (!OpenWorkbook(path))
+        ui::ShowMessage(
+            kKeptAt.arg(kStartFailed, QDir::toNativeSeparators(KeepForTheUser(path, title))));
 }
 
-void ExportGridToExcel(const TStringGrid& grid)
+void ExportGridToExcel(const TStringGrid& grid, const QString& title)
 {
-    ExportGridToExcel(GridSourceOf(grid));
-}
-
-void ExportGridToExcel(const TStringGrid* grid)
-{
-    if (grid)
-        ExportGridToExcel(*grid);
+    ExportGridToExcel(GridSourceOf(grid), title);
 }
 
 double IntToReal(std::int32_t n)

@@ -4,9 +4,10 @@
 //
 // The export builds a new workbook cell by cell, writes it to a fresh file
 // in the user's cache folder and opens it with the desktop's spreadsheet
-// program. The cell rules are kept apart (ConvertGridCell, GridToExcelCells)
-// so they can be checked without a file, and WriteExcelWorkbook writes to a
-// given path without opening anything.
+// program (without one, the workbook is kept in the documents folder). The
+// cell rules are kept apart (ConvertGridCell, GridToExcelCells) so they can
+// be checked without a file, and WriteExcelWorkbook writes to a given path
+// without opening anything.
 
 #include "rtl/Regional.h"
 
@@ -69,11 +70,12 @@ ExcelOpener SetExcelOpener(ExcelOpener opener);
 
 // Exports the grid under the regional settings in force: writes a fresh
 // workbook in the user's cache folder and opens it. A workbook that cannot
-// be written is reported with its name; when nothing opens it: "Excel
-// konnte nicht gestartet werden".
-void ExportGridToExcel(const TStringGrid& grid);
-void ExportGridToExcel(const TStringGrid* grid);  // nullptr: nothing happens
-void ExportGridToExcel(const ExcelGridSource& grid);
+// be written is reported with its name. When nothing opens it, it moves to
+// the user's documents folder, named after the grid's title ("Tabelle"
+// without one) and numbered past files that exist, and the message
+// "Excel konnte nicht gestartet werden" says where it is.
+void ExportGridToExcel(const TStringGrid& grid, const QString& title);
+void ExportGridToExcel(const ExcelGridSource& grid, const QString& title);
 
 // Exact: every 32-bit value has a double of the same value.
 double IntToReal(std::int32_t n);

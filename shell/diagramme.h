@@ -1,6 +1,6 @@
 #pragma once
 // The chart window of the program (TFormDiagramm, FormDiagramm): created
-// hidden at start next to the menu, alive for the whole run. A topic
+// hidden before the first topic opens, alive for the rest of the run. A topic
 // hides its form and calls ShowChart with its module number, the title
 // and either a radio group of chart choices or a chart number. From then
 // on the window redraws by itself on every resize, through the visible
@@ -122,8 +122,8 @@ private:
 
 extern TFormDiagramm* FormDiagramm;
 
-// Creates FormDiagramm hidden (start-up, next to the menu); it is destroyed
-// when the application quits.
+// Creates FormDiagramm hidden (before the first topic opens); it is
+// destroyed when the application quits.
 TFormDiagramm* CreateChartWindow();
 
 // The window's NoChartPossible, for the topics' chart routines.

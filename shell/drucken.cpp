@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -341,16 +342,24 @@ bool RunPrintDialog()
 
 // --- documents -----------------------------------------------------------------
 
-bool BeginPrintPage(ui::TPrinterOrientation orientation)
+bool BeginPrintPage(ui::TPrinterOrientation orientation, const QString& documentName)
 {
     ui::Printer().SetOrientation(orientation);
+    ui::Printer().SetDocumentName(documentName);
     return beginDocument();
 }
 
 void EndPrintPage()
 {
-    if (!ui::Printer().EndDoc())
-        ui::ShowError(ui::Printer().LastError());
+    ui::TPrinter& printer = ui::Printer();
+    if (!printer.EndDoc()) {
+        ui::ShowError(printer.LastError());
+        return;
+    }
+    // Jobs without a dialog choose no file: the user learns where it went.
+    if (!printer.LastOutputFile().isEmpty())
+        ui::ShowNotice(QStringLiteral("Gedruckt in die Datei ") +
+                       QDir::toNativeSeparators(printer.LastOutputFile()));
 }
 
 ui::TPrinterOrientation ForcedOrientation()
@@ -747,17 +756,26 @@ void PrintQuadColumnsPortrait(int c1, int c2, int c3, const QString& title, cons
     });
 }
 
-void PrintPicture(const QImage& bitmap)
+void PrintPicture(const QImage& bitmap, const QString& documentName)
 {
-    runJob(ui::poLandscape, QString(), [&] {
+    runJob(ui::poLandscape, documentName, [&] {
         PageWidthMm = std::uint16_t(rtl::Round(0.9 * PageWidthMm));
         ResetPrintLine();
         if (bitmap.isNull() || bitmap.width() <= 0 || PageWidthMm == 0)
             return;
-        const int heightMm = int(rtl::Round(bitmap.height() / (double(bitmap.width()) / PageWidthMm)));
+        int widthMm = PageWidthMm;
+        int heightMm = int(rtl::Round(bitmap.height() / (double(bitmap.width()) / PageWidthMm)));
+        // A picture taller than the page's proportion keeps its bottom on
+        // the page: as high as the room below the top margin allows.
+        const int room = std::max(1, int(PageHeightMm) - TopMargin - BottomMargin);
+        if (heightMm > room) {
+            heightMm = room;
+            widthMm = std::max(1, int(rtl::Round(double(bitmap.width()) * room / bitmap.height())));
+        }
+        const int leftMm = LeftMargin + (PageWidthMm - widthMm) / 2;
         // The canvas maps y upwards; the picture is handed over bottom row
         // first so that it stands upright on the page.
-        const QRect target(LeftMargin * 10, -(TopMargin + heightMm) * 10, PageWidthMm * 10, heightMm * 10);
+        const QRect target(leftMm * 10, -(TopMargin + heightMm) * 10, widthMm * 10, heightMm * 10);
         canvas().StretchDraw(target, bitmap.mirrored(false, true));
     });
 }

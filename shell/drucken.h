@@ -61,12 +61,14 @@ bool RunPrintDialog();
 
 // --- documents -----------------------------------------------------------------
 
-// Sets the orientation, begins the document on ui::Printer(), takes
-// PageWidthMm/PageHeightMm from it, resets the print line and the font
-// style. False (after a message naming the cause) when the printer cannot
-// be opened.
-bool BeginPrintPage(ui::TPrinterOrientation orientation);
-// Ends the document; a document that could not be completed is reported.
+// Sets the orientation and the document's name (its title: the print
+// queue and a PDF file go by it), begins the document on ui::Printer(),
+// takes PageWidthMm/PageHeightMm from it, resets the print line and the
+// font style. False (after a message naming the cause) when the printer
+// cannot be opened.
+bool BeginPrintPage(ui::TPrinterOrientation orientation, const QString& documentName);
+// Ends the document; a document that could not be completed is reported,
+// a PDF file written is named in a short notice.
 void EndPrintPage();
 // The orientation of the world-coordinate pages: landscape when ForceLandscape.
 ui::TPrinterOrientation ForcedOrientation();
@@ -142,8 +144,13 @@ void PrintQuadColumnsAndGrid(int c1, int c2, int c3, const QString& title, const
 void PrintQuadColumns(int c1, int c2, int c3, const QString& title, const QStringList& list);
 void PrintQuadColumnsPortrait(int c1, int c2, int c3, const QString& title, const QStringList& list);
 
-// The picture on a landscape page, 90 % of the page width wide, proportions kept.
-void PrintPicture(const QImage& bitmap);
+// The picture on a landscape page (the print dialog may turn it), 90 % of
+// the page width wide, proportions kept, 20 mm below the top. A picture
+// that would then reach lower than 10 mm above the bottom is as high as
+// that allows, as wide as its proportions give, and centred in the
+// width it would have had. documentName: the document's name (the chart's
+// title).
+void PrintPicture(const QImage& bitmap, const QString& documentName = QString());
 
 // --- world coordinates -------------------------------------------------------------
 

@@ -264,6 +264,8 @@ void TAboutBox::OpenTopic(const QString& caption)
 {
     const auto it = topics().constFind(caption);
     if (it == topics().constEnd()) return;
+    if (BeforeTopic)
+        BeforeTopic();
     RunMenuTopic(*this, it.value(), showsMenuAgain(caption));
 }
 

@@ -11,7 +11,7 @@ void TAnimate::SetFileName(const QString& path)
 {
     fileName_ = path;
     ui::LoadAviClip(path, clip_);  // failure leaves the clip empty: blank area
-    current_ = qBound(0, startFrame_ - 1, qMax(0, int(clip_.frames.size()) - 1));
+    current_ = qBound(0, startFrame_ - 1, qMax(0, clip_.FrameCount() - 1));
     updateTimer();
     update();
 }
@@ -31,7 +31,7 @@ void TAnimate::SetStartFrame(int frame)
 
 int TAnimate::lastIndex() const
 {
-    const int count = int(clip_.frames.size());
+    const int count = clip_.FrameCount();
     return stopFrame_ > 0 ? qMin(stopFrame_, count) - 1 : count - 1;
 }
 
@@ -57,7 +57,8 @@ void TAnimate::updateTimer()
 void TAnimate::paintEvent(QPaintEvent*)
 {
     if (!Loaded()) return;
-    const QImage& frame = clip_.frames[current_];
+    // Decoded here, when shown: playing in order decodes one frame per step.
+    const QImage frame = clip_.Frame(current_);
     QPainter p(this);
     p.drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
 }

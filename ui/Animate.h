@@ -16,7 +16,7 @@ public:
     QString FileName() const { return fileName_; }
     // Loads the clip at once; the shown frame goes back to StartFrame.
     void SetFileName(const QString& path);
-    bool Loaded() const { return !clip_.frames.isEmpty(); }
+    bool Loaded() const { return !clip_.IsEmpty(); }
 
     bool Active() const { return active_; }
     void SetActive(bool active);
@@ -26,7 +26,7 @@ public:
     // 0: the clip's last frame.
     int StopFrame() const { return stopFrame_; }
     void SetStopFrame(int frame) { stopFrame_ = frame; }
-    int FrameCount() const { return int(clip_.frames.size()); }
+    int FrameCount() const { return clip_.FrameCount(); }
     // The frame shown now, counted from 1 (0 when nothing is loaded).
     int CurrentFrame() const { return Loaded() ? current_ + 1 : 0; }
     // Advances by one frame as the timer does (for tests and the timer).
@@ -47,5 +47,5 @@ private:
     bool active_ = false;
     int startFrame_ = 1;
     int stopFrame_ = 0;
-    int current_ = 0;  // index into clip_.frames
+    int current_ = 0;  // index of the frame shown
 };

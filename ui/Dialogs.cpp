@@ -14,15 +14,21 @@
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHBoxLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -103,6 +109,52 @@ void germanButtons(QWidget* dialog)
     }
 }
 
+// The box fits its longest line. The standard box wraps every text wider
+// than half the screen (at most 500 pixels) a second time, and a text whose
+// lines are broken on purpose then breaks mid-phrase.
+class TFittedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            fitToLongestLine();
+        return done;
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        fitToLongestLine();
+    }
+
+private:
+    // After the standard sizing: a wrapped text whose lines fit the screen
+    // goes unwrapped and the box takes their width.
+    void fitToLongestLine()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap() || !layout())
+            return;
+        const QScreen* s = screen();
+        const int room = s ? s->availableGeometry().width() - 40 : width();
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize unwrapped = layout()->totalMinimumSize();
+        if (unwrapped.width() > room) {
+            label->setWordWrap(true);  // a line wider than the screen: wrapped after all
+        } else {
+            setFixedSize(qMax(unwrapped.width(), minimumWidth()), unwrapped.height());
+        }
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
+// The one note on screen and its lines.
+QPointer<QLabel> g_notice;
+
 TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
 {
     if (g_script) {
@@ -113,7 +165,7 @@ TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
         return quietAnswer(rec.buttons);
     DepthGuard guard;
 
-    QMessageBox box(dialogParent());
+    TFittedMessageBox box(dialogParent());
     box.setWindowTitle(rec.caption);
     box.setText(rec.text);
     switch (type) {
@@ -293,6 +345,43 @@ void ShowError(const QString& text)
 void ShowWarning(const QString& text)
 {
     MessageDlg(text, mtWarning, mbOKOnly);
+}
+
+void ShowNotice(const QString& text)
+{
+    if (g_script) {
+        g_script->recordNotice(text);
+        return;
+    }
+    QWidget* window = dialogParent();
+    const bool joining = !g_notice.isNull();
+    if (!joining) {
+        g_notice = new QLabel(window, Qt::ToolTip | Qt::FramelessWindowHint);
+        g_notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        g_notice->setAttribute(Qt::WA_DeleteOnClose);
+        g_notice->setObjectName(QStringLiteral("Notice"));
+        g_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+        g_notice->setMargin(6);
+        g_notice->setAutoFillBackground(true);
+        g_notice->setPalette(QToolTip::palette());
+    }
+    g_notice->setText(joining ? g_notice->text() + u'\n' + text : text);
+    g_notice->adjustSize();
+    const QRect area = window ? window->frameGeometry()
+                              : (QGuiApplication::primaryScreen()
+                                     ? QGuiApplication::primaryScreen()->availableGeometry()
+                                     : QRect(0, 0, 800, 600));
+    g_notice->move(area.center().x() - g_notice->width() / 2,
+                   area.bottom() - g_notice->height() - 24);
+    g_notice->show();
+    // Each note gives the next few seconds: a burst of notes stays together.
+    auto* timer = g_notice->findChild<QTimer*>();
+    if (!timer) {
+        timer = new QTimer(g_notice);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, g_notice.data(), &QWidget::close);
+    }
+    timer->start(8000);
 }
 
 bool DialogShowing()

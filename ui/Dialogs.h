@@ -37,6 +37,8 @@ void ShowMessage(const QString& text);
 
 // Message with an icon per type (caption "Warnung", "Fehler", "Information",
 // "Bestätigen" or the program title for mtCustom) and the given buttons.
+// A box is as wide as its longest line, so the text's own line breaks are
+// its only ones; only a line wider than the screen leaves it is wrapped.
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Message box with a caption of the caller's choice.
@@ -48,6 +50,12 @@ TModalResult MessageBox(const QString& text, const QString& caption,
 bool ConfirmYesNo(const QString& text);   // mtConfirmation, Yes/No; true on Yes
 void ShowError(const QString& text);      // mtError, OK
 void ShowWarning(const QString& text);    // mtWarning, OK
+
+// A short note that asks nothing (where a file was written): shown for a
+// few seconds at the foot of the active window without taking the focus;
+// notes given while one shows join it as further lines. Under a
+// DialogScript it is only recorded (notices()).
+void ShowNotice(const QString& text);
 
 // True while a message box or dialog of this service is open. A nested
 // call (e.g. from a focus handler the open box triggered) shows nothing and
@@ -156,6 +164,8 @@ public:
     DialogScript& font(const QFont& font);
 
     const QList<DialogRecord>& shown() const { return shown_; }
+    // The notes of ShowNotice, in order (they are no dialogs: not in shown()).
+    const QStringList& notices() const { return notices_; }
     QStringList texts() const;          // the text of each record, in order
     const DialogRecord& last() const;   // aborts when nothing was shown
     void clearShown() { shown_.clear(); }
@@ -172,9 +182,11 @@ public:
     };
     Answer take(const DialogRecord& asked);
     void record(const DialogRecord& rec) { shown_.append(rec); }
+    void recordNotice(const QString& text) { notices_.append(text); }
 
 private:
     QList<DialogRecord> shown_;
+    QStringList notices_;
     QList<Answer> answers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCharFormat>
@@ -194,8 +196,16 @@ bool ShowHelp(const QString& file, int context)
     }
     for (const HelpSection& s : sections) {
         if (s.context != context) continue;
-        if (!viewer()) viewer() = new HelpViewer;
+        if (!viewer()) {
+            QWidget* asking = QApplication::activeWindow();
+            viewer() = new HelpViewer;
+            const QScreen* screen = asking ? asking->screen() : QGuiApplication::primaryScreen();
+            const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+            viewer()->move(HelpWindowPlace(asking ? asking->frameGeometry() : QRect(),
+                                           viewer()->size(), area));
+        }
         viewer()->showSection(path, s);
+        viewer()->setWindowState(viewer()->windowState() & ~Qt::WindowMinimized);
         viewer()->show();
         viewer()->raise();
         viewer()->activateWindow();
@@ -205,6 +215,27 @@ bool ShowHelp(const QString& file, int context)
                     .arg(context)
                     .arg(name));
     return false;
+}
+
+QPoint HelpWindowPlace(const QRect& asking, const QSize& help, const QRect& area)
+{
+    const auto centredOver = [&](const QRect& r) {
+        return QPoint(r.x() + (r.width() - help.width()) / 2,
+                      r.y() + (r.height() - help.height()) / 2);
+    };
+    QPoint at;
+    if (!asking.isValid())
+        at = centredOver(area);
+    else if (area.right() - asking.right() >= help.width())
+        at = QPoint(asking.right() + 1, asking.top());
+    else if (asking.left() - area.left() >= help.width())
+        at = QPoint(asking.left() - help.width(), asking.top());
+    else
+        at = centredOver(asking);
+    // Inside the area; a window larger than it keeps its top-left corner there.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - help.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - help.height())));
+    return at;
 }
 
 void HelpQuit()

@@ -26,6 +26,9 @@
 // folder is looked for in the current folder, then in the help folder.
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QTextDocument;
@@ -51,10 +54,17 @@ void SetHelpFolder(const QString& folder);
 // The path ShowHelp would open for this name ('\' counts as a separator).
 QString ResolveHelpFile(const QString& file);
 
-// Shows the section in the help window (one window, not modal, reused).
-// A missing or unreadable file or a missing context shows a message
-// through the dialog service instead; returns false then.
+// Shows the section in the help window (one window, not modal, reused,
+// brought to the front). A new window opens beside the window that asked
+// (the active one), else centred over it (HelpWindowPlace). A missing or
+// unreadable file or a missing context shows a message through the dialog
+// service instead; returns false then.
 bool ShowHelp(const QString& file, int context);
+// Top-left corner of a help window of this size: to the right of the
+// window that asked, else to its left, where the screen area has room for
+// it beside; else centred over that window. Always within the area (as far
+// as the size allows); without a window that asked, centred in the area.
+QPoint HelpWindowPlace(const QRect& asking, const QSize& help, const QRect& area);
 // Closes the help window, if open.
 void HelpQuit();
 // The open help window, or nullptr (for tests).

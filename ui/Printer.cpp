@@ -1,5 +1,6 @@
 #include "ui/Printer.h"
 
+#include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
 #include "rtl/SaveFile.h"
@@ -13,7 +14,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -47,14 +47,6 @@ bool IsCompletePdf(const QByteArray& pdf)
     bool ok = false;
     const qsizetype xref = m.captured(1).toLongLong(&ok);
     return ok && xref < pdf.size() && pdf.mid(xref, 4) == "xref";
-}
-
-// Letters a file name cannot hold on any of the usual file systems.
-QString FileNameOf(QString job)
-{
-    static const QRegularExpression bad(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
-    job.replace(bad, QStringLiteral("_"));
-    return job.trimmed();
 }
 
 }  // namespace
@@ -113,6 +105,7 @@ QString TPrinter::PrinterName() const
 
 void TPrinter::SetOutputFileName(const QString& fileName)
 {
+    fileSet_ = !fileName.isEmpty();
     if (fileName.isEmpty()) {
         SetPrinterIndex(-1);
         return;
@@ -133,23 +126,20 @@ bool TPrinter::PrintsToFile() const
 
 QString TPrinter::ProposedOutputFileName(const QString& jobName)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QFileInfo(dir).isDir())
-        dir = QDir::homePath();
-    QString base = FileNameOf(jobName);
-    if (base.isEmpty())
-        base = FileNameOf(QCoreApplication::applicationName());
-    if (base.isEmpty())
-        base = QStringLiteral("Ausdruck");
-    QString name = QDir(dir).filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = QDir(dir).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
-    return name;
+    const QString program = QCoreApplication::applicationName();
+    return rtl::FreshDocumentsFile(
+        jobName.trimmed().isEmpty() ? program : jobName, QStringLiteral("pdf"),
+        program.trimmed().isEmpty() ? QStringLiteral("Ausdruck") : program);
 }
 
 void TPrinter::SetDocumentName(const QString& name)
 {
-    printer_->setDocName(name.trimmed());
+    const QString docName = name.trimmed();
+    // The file of the document before belongs to that document; the same
+    // name again keeps it, numbered past the files written.
+    if (PrintsToFile() && !fileSet_ && docName != printer_->docName())
+        printer_->setOutputFileName(ProposedOutputFileName(docName));
+    printer_->setDocName(docName);
 }
 
 void TPrinter::SetRecordingOnly(bool on)
@@ -201,8 +191,10 @@ int TPrinter::PageHeightMm() const
 
 void TPrinter::ensureOutput()
 {
-    if (PrintsToFile() ? OutputFileName().isEmpty() : printer_->printerName().isEmpty())
-        SetOutputFileName(ProposedOutputFileName(printer_->docName()));
+    if (PrintsToFile() ? OutputFileName().isEmpty() : printer_->printerName().isEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(ProposedOutputFileName(printer_->docName()));
+    }
 }
 
 // The name the user chose stays the name to print to (a numbered file is

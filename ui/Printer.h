@@ -50,7 +50,8 @@ public:
     // The current printer's entry in Printers(): never a file path.
     QString PrinterName() const;
 
-    // PDF output into this file (empty: back to the default printer).
+    // PDF output into this file for the documents that follow, whatever
+    // their names (empty: back to the default printer).
     void SetOutputFileName(const QString& fileName);
     QString OutputFileName() const;
     bool PrintsToFile() const;
@@ -59,7 +60,10 @@ public:
     // when empty), numbered "-2", "-3", ... past files that exist.
     static QString ProposedOutputFileName(const QString& jobName = QString());
     // The document's name: shown in the print queue, and the base of the
-    // proposed PDF file name.
+    // proposed PDF file name. Printing to PDF, a document named otherwise
+    // than the one before gets a file proposed after its own name (unless
+    // SetOutputFileName chose one): no document goes to a file named after
+    // an earlier one.
     void SetDocumentName(const QString& name);
 
     // Recording only: documents open and close, the canvas records, nothing
@@ -134,6 +138,7 @@ private:
     QString lastError_;
     QString lastOutputFile_;
     QString chosenFile_;
+    bool fileSet_ = false;       // SetOutputFileName chose the file
     QStringList writtenFiles_;   // PDF files written in this run
     QList<int> pageStarts_;
 };

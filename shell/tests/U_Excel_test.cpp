@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/DiskFull.h"
+#include "testsupport/TempDocuments.h"
 #include "testsupport/TestFiles.h"
 
 #include <climits>
@@ -206,23 +207,21 @@ TEST_F(ExcelExport, UnwritableWorkbookReportsFailure)
                                     path(QStringLiteral("no/such/folder/t.xlsx"))));
 }
 
-// The export writes a fresh workbook and hands it to the opener; when the
-// opener fails the user is told and the workbook does not linger.
-TEST_F(ExcelExport, ExportOpensFreshWorkbookOrReportsThatNoProgramStarted)
+// The export writes a fresh workbook and hands it to the opener.
+TEST_F(ExcelExport, ExportOpensAFreshWorkbookEachTime)
 {
     QStandardPaths::setTestModeEnabled(true);
     const ExcelGridSource grid = SourceOf({{QStringLiteral("A"), QStringLiteral("1,5")}}, 1, 0);
 
     QStringList opened;
-    bool openerResult = true;
     const ExcelOpener previous = SetExcelOpener([&](const QString& p) {
         opened.append(p);
-        return openerResult;
+        return true;
     });
     {
         ui::DialogScript script;
-        ExportGridToExcel(grid);
-        ExportGridToExcel(grid);
+        ExportGridToExcel(grid, QStringLiteral("Umsatz"));
+        ExportGridToExcel(grid, QStringLiteral("Umsatz"));
         EXPECT_TRUE(script.shown().isEmpty());
     }
     ASSERT_EQ(opened.size(), 2);
@@ -231,16 +230,50 @@ TEST_F(ExcelExport, ExportOpensFreshWorkbookOrReportsThatNoProgramStarted)
         EXPECT_TRUE(QFileInfo(p).size() > 0) << p.toStdString();
         QFile::remove(p);
     }
+    SetExcelOpener(previous);
+}
 
-    openerResult = false;
-    {
+// Nothing opens workbooks: each export stays in the documents folder,
+// named after the grid's title and numbered, and the message says where.
+TEST_F(ExcelExport, WithoutAnOpenerTheWorkbookStaysWhereTheMessageSays)
+{
+    ASSERT_TRUE(HaveReader());
+    const testsupport::TempDocuments home;
+    const ExcelOpener previous = SetExcelOpener([](const QString&) { return false; });
+    TStringGrid grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetFixedRows(1);
+    grid.SetCells(0, 0, QStringLiteral("Anlage"));
+    grid.SetCells(1, 0, QStringLiteral("Kosten"));
+    grid.SetCells(0, 1, QStringLiteral("Presse"));
+    grid.SetCells(1, 1, QStringLiteral("1.250,00 \u20AC"));
+    struct Case {
+        QString title, file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("KOSTENVERGLEICH"), QStringLiteral("KOSTENVERGLEICH.xlsx")},
+        {QStringLiteral("KOSTENVERGLEICH"),
+         QStringLiteral("KOSTENVERGLEICH-2.xlsx")},  // the first stays
+        {QStringLiteral("Soll/Ist"), QStringLiteral("Soll_Ist.xlsx")},
+        {QString(), QStringLiteral("Tabelle.xlsx")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         ui::DialogScript script;
-        ExportGridToExcel(grid);
+        ExportGridToExcel(grid, c.title);
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, QStringLiteral("Excel konnte nicht gestartet werden"));
+        const QString file = home.Documents().filePath(c.file);
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Excel konnte nicht gestartet werden.\n\nDie Tabelle wurde "
+                                 "gespeichert:\n") +
+                      QDir::toNativeSeparators(file));
+        const auto sheet = ReadBack(python_, file);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->at({1, 2}).text, QStringLiteral("Kosten"));
+        EXPECT_EQ(sheet->at({2, 1}).text, QStringLiteral("Presse"));
+        EXPECT_DOUBLE_EQ(sheet->at({2, 2}).number, 1250.0);
     }
-    ASSERT_EQ(opened.size(), 3);
-    EXPECT_FALSE(QFile::exists(opened[2]));
     SetExcelOpener(previous);
 }
 
@@ -265,7 +298,8 @@ TEST_F(ExcelExport, FullDiskKeepsTheOldWorkbookAndNamesTheFile)
     {
         ui::DialogScript script;
         testsupport::DiskFull full(300);
-        ExportGridToExcel(SourceOf({{QStringLiteral("A"), QStringLiteral("1,5")}}, 1, 0));
+        ExportGridToExcel(SourceOf({{QStringLiteral("A"), QStringLiteral("1,5")}}, 1, 0),
+                          QStringLiteral("Umsatz"));
         ASSERT_EQ(script.shown().size(), 1);
         const QString text = script.last().text;
         EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei "))) << text.toStdString();

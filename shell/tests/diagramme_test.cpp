@@ -316,7 +316,8 @@ TEST_F(ChartWindow, DispatchRunsEveryVisibleGroupInItsOrder)
         {ChartGroup::Inv, "Inv"},     {ChartGroup::Kosten, "Kosten"}, {ChartGroup::ReWe, "ReWe"},
         {ChartGroup::Grafik, "Grafik"}};
     for (const auto& [group, name] : groups)
-        RegisterGroupChart(group, 0, [&drawn, name](TBlatt&) { drawn << QString::fromLatin1(name); });
+        RegisterGroupChart(group, 0,
+                           [&drawn, name = name](TBlatt&) { drawn << QString::fromLatin1(name); });
     int byNumber = 0;
     RegisterChart(501, counts(byNumber));
 

@@ -9,6 +9,7 @@
 #include "ui/Printer.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 
 #include "testsupport/DiskFull.h"
 #include "testsupport/Readability.h"
+#include "testsupport/TempDocuments.h"
 
 #include <functional>
 #include <memory>
@@ -336,19 +338,42 @@ TEST_F(PrintJobs, SplitGridRepeatsColumnZeroLeftAligned)
     EXPECT_EQ(col0[1].P1.y(), col0[0].P1.y() - 150);  // two rows and one step lower
 }
 
-TEST_F(PrintJobs, PictureFillsNinetyPercentOfTheLandscapeWidth)
+// The picture is 90 % of the page width wide, 20 mm below the top; one
+// taller than the page's proportion ends 10 mm above the bottom instead,
+// narrower and centred in that width, in either orientation.
+TEST_F(PrintJobs, PictureFitsItsPage)
 {
     printer().SetPaperSizeMm(QSizeF(190, 270));
-    script.ok();
-    PrintPicture(QImage(800, 400, QImage::Format_RGB32));
-    EXPECT_EQ(PageWidthMm, 243);
-    const QList<CanvasOp> images = page().OpsOfKind(CanvasOpKind::Image);
-    ASSERT_EQ(images.size(), 1);
-    const QRect r = images[0].Rect;
-    EXPECT_EQ(r.left(), 100);
-    EXPECT_EQ(r.width(), 2430);
-    EXPECT_EQ(r.height(), 1220);
-    EXPECT_EQ(r.top() + r.height(), -200);  // top edge 20 mm below the top, extending downwards
+    struct Case {
+        const char* name;
+        ui::TPrinterOrientation chosen;  // in the print dialog
+        QSize picture;
+        QRect mm;  // left, top, width, height
+    };
+    const Case cases[] = {
+        {"wide chart, landscape (90 % of 270 mm)", ui::poLandscape, {800, 400}, {10, 20, 243, 122}},
+        {"tall window, landscape", ui::poLandscape, {1000, 800}, {31, 20, 200, 160}},
+        {"wide chart, portrait", ui::poPortrait, {800, 400}, {10, 20, 171, 86}},
+        {"tall window, portrait", ui::poPortrait, {400, 800}, {35, 20, 120, 240}},
+    };
+    for (const Case& c : cases) {
+        SetPrintDialogOwner([&](QPrinter*) {
+            printer().SetOrientation(c.chosen);
+            return true;
+        });
+        PrintPicture(QImage(c.picture, QImage::Format_RGB32));
+        const QList<CanvasOp> images = page().OpsOfKind(CanvasOpKind::Image);
+        ASSERT_EQ(images.size(), 1) << c.name;
+        const QRect r = images[0].Rect;
+        EXPECT_EQ(
+            QRect(r.left() / 10, -(r.top() + r.height()) / 10, r.width() / 10, r.height() / 10),
+            c.mm)
+            << c.name;
+        EXPECT_LE(-r.top(), (PageHeightMm - BottomMargin) * 10)
+            << c.name << ": the bottom stays on the page";
+    }
+    EXPECT_EQ(PageWidthMm, 171);  // the reduced width stays until the next document
+    SetPrintDialogOwner({});
 }
 
 TEST_F(PrintJobs, CancelPrintsNothingAndKeepsOnlyWhatCameBeforeTheDialog)
@@ -607,7 +632,7 @@ TEST_F(PrintJobs, WorldRangesMapWithTheFivePercentMargin)
 TEST_F(PrintJobs, WorldPagePrintsWithoutDialog)
 {
     // No answer queued: a dialog would abort the test.
-    ASSERT_TRUE(BeginPrintPage(ForcedOrientation()));
+    ASSERT_TRUE(BeginPrintPage(ForcedOrientation(), QStringLiteral("Bilanz- und Ergebnisanalyse")));
     EXPECT_EQ(PrintLineY, -TopMargin);
     SetPrintScaleTop(-10, 10, -5, 10);
     PrintTitle(QStringLiteral("Bilanz- und Ergebnisanalyse"));
@@ -683,6 +708,44 @@ TEST_F(PdfJobs, PrintedJobIsReadableText)
     for (const char* expected :
          {"Kostenübersicht", "Umsatz", "9.876,50", "Hinweis zur Größe", "Artikel", "Menge", "Schrauben", "1.250"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// Every job names its own document: printing to "PDF-Datei", the files of
+// jobs with and without the dialog go by each job's title, never by the
+// job before, and a notice names each file written.
+TEST_F(PdfJobs, EachJobsFileIsNamedAfterItsOwnTitle)
+{
+    const testsupport::TempDocuments home;
+    printer().SetOutputFileName(QString());
+    ASSERT_TRUE(printer().SetPrinterIndex(int(printer().Printers().size()) - 1));
+    const auto grid = makeGrid({200}, 2, 1);
+    const auto pageWithoutDialog = [](const QString& title) {
+        ASSERT_TRUE(BeginPrintPage(ForcedOrientation(), title));
+        PrintLeft(10, title);
+        EndPrintPage();
+    };
+    script.ok();
+    PrintGridTitled(QStringLiteral("Barwertvergleich"), *grid);
+    pageWithoutDialog(QStringLiteral("Effektivverzinsung eines Ratenkredits"));
+    for (int i = 0; i < 3; ++i)
+        pageWithoutDialog(QStringLiteral("Bilanz- und Ergebnisanalyse"));
+    script.ok();
+    PrintPicture(QImage(80, 40, QImage::Format_RGB32), QStringLiteral("ABC-Analyse"));
+
+    const QStringList files{"Barwertvergleich.pdf",
+                            "Effektivverzinsung eines Ratenkredits.pdf",
+                            "Bilanz- und Ergebnisanalyse.pdf",
+                            "Bilanz- und Ergebnisanalyse-2.pdf",
+                            "Bilanz- und Ergebnisanalyse-3.pdf",
+                            "ABC-Analyse.pdf"};
+    QStringList notices;
+    for (const QString& f : files) {
+        const QString path = home.Documents().filePath(f);
+        EXPECT_TRUE(QFile::exists(path)) << f.toStdString();
+        notices << QStringLiteral("Gedruckt in die Datei ") + QDir::toNativeSeparators(path);
+    }
+    EXPECT_EQ(home.Documents().entryList(QDir::Files).size(), files.size());
+    EXPECT_EQ(script.notices(), notices);
 }
 
 TEST_F(PdfJobs, UnwritableFileIsReportedAndNothingStaysOpen)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace ui;
 
 namespace {
@@ -40,9 +42,11 @@ QByteArray list(const char* kind, const QByteArray& body)
     return chunk("LIST", QByteArray(kind, 4) + body);
 }
 
-// A one-stream AVI with the given frame format and frame chunks.
+// A one-stream AVI with the given frame format and frame chunks; a palette
+// change chunk (its body) goes before the frame of the given index.
 QByteArray makeAvi(int w, int h, int bits, int compression, const QList<QRgb>& palette,
-                   const QList<QByteArray>& frames)
+                   const QList<QByteArray>& frames,
+                   std::pair<int, QByteArray> paletteChange = {-1, {}})
 {
     QByteArray avih = le32(50000) + QByteArray(12, '\0') + le32(quint32(frames.size()))
                       + QByteArray(12, '\0') + le32(quint32(w)) + le32(quint32(h))
@@ -54,7 +58,11 @@ QByteArray makeAvi(int w, int h, int bits, int compression, const QList<QRgb>& p
     for (QRgb c : palette)
         strf += QByteArray(1, char(qBlue(c))) + char(qGreen(c)) + char(qRed(c)) + '\0';
     QByteArray movi;
-    for (const QByteArray& f : frames) movi += chunk(compression ? "00dc" : "00db", f);
+    for (int i = 0; i < frames.size(); ++i) {
+        if (i == paletteChange.first)
+            movi += chunk("00pc", paletteChange.second);
+        movi += chunk(compression ? "00dc" : "00db", frames[i]);
+    }
     const QByteArray body = QByteArray("AVI ")
                             + list("hdrl", chunk("avih", avih)
                                                + list("strl", chunk("strh", strh) + chunk("strf", strf)))
@@ -80,15 +88,15 @@ TEST(AviClip, ShippedAnimation)
     ASSERT_TRUE(LoadAviClip(shippedClip(), clip));
     EXPECT_EQ(clip.width, 200);
     EXPECT_EQ(clip.height, 148);
-    EXPECT_EQ(clip.frames.size(), 121);
+    EXPECT_EQ(clip.FrameCount(), 121);
     EXPECT_EQ(clip.microSecPerFrame / 1000, 66);
-    EXPECT_EQ(clip.frames[0].pixel(0, 0), kWhite);
-    EXPECT_NE(clip.frames[0], clip.frames[30]);  // the chart turns
+    EXPECT_EQ(clip.Frame(0).pixel(0, 0), kWhite);
+    EXPECT_NE(clip.Frame(0), clip.Frame(30));  // the chart turns
     // Later frames draw only what changed; the turn is smooth, so every
     // step (and the step from the last frame back to the first) is small.
-    for (int i = 0; i < clip.frames.size(); ++i) {
-        const QImage& a = clip.frames[i];
-        const QImage& b = clip.frames[(i + 1) % clip.frames.size()];
+    for (int i = 0; i < clip.FrameCount(); ++i) {
+        const QImage a = clip.Frame(i);
+        const QImage b = clip.Frame((i + 1) % clip.FrameCount());
         int changed = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
@@ -118,16 +126,16 @@ TEST(AviClip, UncompressedFrames)
     AviClip clip;
     ASSERT_TRUE(ParseAviClip(
         makeAvi(3, 2, 8, 0, {kRed, kGreen, kBlue}, {bytes({0, 1, 2, 0, 2, 2, 2, 0})}), clip));
-    ASSERT_EQ(clip.frames.size(), 1);
-    EXPECT_EQ(clip.frames[0].pixel(0, 1), kRed);
-    EXPECT_EQ(clip.frames[0].pixel(2, 1), kBlue);
-    EXPECT_EQ(clip.frames[0].pixel(1, 0), kBlue);
+    ASSERT_EQ(clip.FrameCount(), 1);
+    EXPECT_EQ(clip.Frame(0).pixel(0, 1), kRed);
+    EXPECT_EQ(clip.Frame(0).pixel(2, 1), kBlue);
+    EXPECT_EQ(clip.Frame(0).pixel(1, 0), kBlue);
 
     // 24 bit: 1 x 2, BGR, each row padded to 4 bytes.
     ASSERT_TRUE(ParseAviClip(
         makeAvi(1, 2, 24, 0, {}, {bytes({0, 0, 255, 0, 255, 0, 0, 0})}), clip));
-    EXPECT_EQ(clip.frames[0].pixel(0, 1), kRed);
-    EXPECT_EQ(clip.frames[0].pixel(0, 0), kBlue);
+    EXPECT_EQ(clip.Frame(0).pixel(0, 1), kRed);
+    EXPECT_EQ(clip.Frame(0).pixel(0, 0), kBlue);
 }
 
 TEST(AviClip, Rle8DrawsOverThePreviousFrame)
@@ -139,16 +147,42 @@ TEST(AviClip, Rle8DrawsOverThePreviousFrame)
     const QByteArray f2 = bytes({0, 2, 2, 1, 1, 2, 0, 1});
     AviClip clip;
     ASSERT_TRUE(ParseAviClip(makeAvi(4, 2, 8, 1, pal, {f1, f2, QByteArray()}), clip));
-    ASSERT_EQ(clip.frames.size(), 3);  // an empty chunk repeats the frame
-    const QImage& a = clip.frames[0];
-    const QImage& b = clip.frames[1];
+    ASSERT_EQ(clip.FrameCount(), 3);  // an empty chunk repeats the frame
+    const QImage a = clip.Frame(0);
+    const QImage b = clip.Frame(1);
     EXPECT_EQ(a.pixel(3, 1), kRed);
     EXPECT_EQ(a.pixel(0, 0), kRed);
     EXPECT_EQ(a.pixel(2, 0), kBlue);
     EXPECT_EQ(b.pixel(2, 0), kGreen);
     EXPECT_EQ(b.pixel(1, 0), a.pixel(1, 0));
     EXPECT_EQ(b.pixel(0, 1), kRed);
-    EXPECT_EQ(clip.frames[2], b);
+    EXPECT_EQ(clip.Frame(2), b);
+}
+
+// Frames become pictures when asked for: any order of asking gives the
+// pictures of the playing order, palette changes included.
+TEST(AviClip, FramesAskedInAnyOrderAreThoseOfThePlay)
+{
+    AviClip clip;
+    ASSERT_TRUE(LoadAviClip(shippedClip(), clip));
+    QList<QImage> played;
+    for (int i = 0; i < clip.FrameCount(); ++i)
+        played << clip.Frame(i);
+    for (int i : {120, 0, 60, 59, 61, 61, 3, 120})
+        EXPECT_EQ(clip.Frame(i), played[i]) << "frame " << i;
+    EXPECT_TRUE(clip.Frame(-1).isNull());
+    EXPECT_TRUE(clip.Frame(121).isNull());
+
+    // Colour 1 turns from red to green before the second frame.
+    const QByteArray fill = bytes({2, 1, 0, 0, 2, 1, 0, 1});  // 2 x 2 of colour 1
+    const QByteArray unchanged = bytes({0, 1});
+    const QByteArray toGreen = bytes({1, 1, 0, 0, 0, 255, 0, 0});
+    AviClip changing;
+    ASSERT_TRUE(ParseAviClip(makeAvi(2, 2, 8, 1, {kWhite, kRed}, {fill, unchanged}, {1, toGreen}),
+                             changing));
+    EXPECT_EQ(changing.Frame(1).pixel(0, 0), kGreen);
+    EXPECT_EQ(changing.Frame(0).pixel(0, 0), kRed);
+    EXPECT_EQ(changing.Frame(1).pixel(1, 1), kGreen);
 }
 
 TEST(AviClip, MissingOrDamagedFilesGiveNoClip)
@@ -165,7 +199,7 @@ TEST(AviClip, MissingOrDamagedFilesGiveNoClip)
     for (const QByteArray& bad : {good.left(2000), QByteArray("RIFF"), QByteArray(500, 'x'),
                                   wrongFormat, shortFrame, badChunk}) {
         EXPECT_FALSE(ParseAviClip(bad, clip));
-        EXPECT_TRUE(clip.frames.isEmpty());
+        EXPECT_TRUE(clip.IsEmpty());
     }
     EXPECT_TRUE(ParseAviClip(hugeSize, clip));  // ...so a wrong total size alone does no harm
     EXPECT_FALSE(LoadAviClip(QStringLiteral("/nonexistent/mini.avi"), clip));
@@ -193,10 +227,10 @@ TEST(AviClip, Rle8PositionsStayInsideTheFrame)
     for (const auto& c : cases) {
         AviClip clip;
         ASSERT_TRUE(ParseAviClip(makeAvi(2, 2, 8, 1, pal, {fill, c.frame}), clip)) << c.what;
-        ASSERT_EQ(clip.frames.size(), 2) << c.what;
+        ASSERT_EQ(clip.FrameCount(), 2) << c.what;
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 2; ++x)
-                EXPECT_EQ(clip.frames[1].pixel(x, y), c.bottomRowWhite && y == 1 ? kWhite : kRed)
+                EXPECT_EQ(clip.Frame(1).pixel(x, y), c.bottomRowWhite && y == 1 ? kWhite : kRed)
                     << c.what << " at " << x << "," << y;
     }
 }
@@ -214,7 +248,7 @@ TEST(AviClip, DeeplyNestedListsGiveNoClip)
     AviClip clip;
     const QByteArray file = QByteArray("RIFF") + le32(quint32(body.size())) + body;
     EXPECT_FALSE(ParseAviClip(file, clip));
-    EXPECT_TRUE(clip.frames.isEmpty());
+    EXPECT_TRUE(clip.IsEmpty());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mini.avi"));

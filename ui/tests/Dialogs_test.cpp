@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -159,6 +161,72 @@ TEST(DialogsProduction, GermanButtonsAndNoNestedBoxes)
     EXPECT_EQ(MessageDlg(QStringLiteral("Weiter?"), mtWarning, mbOKCancel), mrCancel);
     texts.sort();
     EXPECT_EQ(texts, (QStringList{"Abbrechen", "OK"}));
+}
+
+// A box is as wide as its longest line, so the text's own line breaks are
+// its only ones (the standard box wraps past half the screen); a line wider
+// than the screen is wrapped after all and the box stays on the screen.
+TEST(DialogsProduction, MessageBoxFitsItsLongestLine)
+{
+    const QString phrase =
+        QStringLiteral("Der Kalkulationszinssatz ist für die Kapitalwertmethode anzugeben");
+    struct Case {
+        const char* name;
+        QString longest;
+        bool wrapped;
+    };
+    const Case cases[] = {
+        {"longer than half the screen", phrase + QStringLiteral(" (Kalku-"), false},
+        {"longer than the screen", (phrase + QLatin1Char(' ')).repeated(4), true},
+    };
+    for (const Case& c : cases) {
+        bool wraps = !c.wrapped;
+        int labelWidth = 0, needed = 0, boxRight = 0, screenWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            wraps = label->wordWrap();
+            labelWidth = label->width();
+            needed = label->fontMetrics().horizontalAdvance(c.longest);
+            boxRight = box->geometry().right() - box->screen()->availableGeometry().left();
+            screenWidth = box->screen()->availableGeometry().width();
+            box->buttons().first()->click();
+        });
+        ShowMessage(QStringLiteral("Bitte prüfen Sie die Eingaben.\n") + c.longest +
+                    QStringLiteral("\nlationszinssatz) und wiederholen Sie die Berechnung."));
+        EXPECT_EQ(wraps, c.wrapped) << c.name;
+        ASSERT_GT(needed, screenWidth / 2)
+            << c.name << ": the case needs a line past half the screen";
+        if (!c.wrapped) {
+            EXPECT_GE(labelWidth, needed) << c.name;
+        }
+        EXPECT_LE(boxRight, screenWidth) << c.name;
+    }
+}
+
+// A notice asks nothing: it shows at once at the foot of the window without
+// taking the focus, and a second one joins it as a further line.
+TEST(DialogsProduction, NoticeShowsWithoutTakingTheFocusAndNoticesJoin)
+{
+    QWidget window;
+    window.setGeometry(20, 20, 400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ShowNotice(QStringLiteral("Gedruckt in die Datei /tmp/a.pdf"));
+    ShowNotice(QStringLiteral("Gedruckt in die Datei /tmp/b.pdf"));
+    const QList<QLabel*> notices = window.findChildren<QLabel*>(QStringLiteral("Notice"));
+    ASSERT_EQ(notices.size(), 1);
+    QLabel* notice = notices.first();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              QStringLiteral("Gedruckt in die Datei /tmp/a.pdf\nGedruckt in die Datei /tmp/b.pdf"));
+    EXPECT_TRUE(window.frameGeometry().contains(notice->geometry().center()));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_FALSE(DialogShowing());
+    notice->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The real save dialog opens in the topic's folder, made when still missing;

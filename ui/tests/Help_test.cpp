@@ -2,10 +2,12 @@
 #include "ui/Help.h"
 #include "testsupport/PrintQString.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -183,4 +185,57 @@ TEST(HelpViewer, ShowsOneWindowAndReportsMissingFileOrContext)
     EXPECT_EQ(HelpWindow(), nullptr);
     HelpQuit();  // nothing open: no harm
     SetHelpFolder(QString());
+}
+
+TEST(HelpViewer, PlaceBesideOrCentredOverTheAskingWindow)
+{
+    const QRect area(0, 0, 1280, 1024);
+    const QSize help(620, 460);
+    struct Case {
+        const char* name;
+        QRect asking;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"room on the right", {0, 0, 600, 400}, {600, 0}},
+        {"room on the left only", {700, 100, 580, 400}, {80, 100}},
+        {"no room beside: centred over it", {0, 0, 1280, 1024}, {330, 282}},
+        {"beside, but kept above the bottom", {0, 800, 400, 200}, {400, 564}},
+        {"no window asked: centred on the screen", {}, {330, 282}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpWindowPlace(c.asking, help, area), c.at) << c.name;
+}
+
+// The help window opens beside the window that asked, not in the screen's
+// corner over its top bar; asked again it comes back to the front where
+// the user left it, also from the task bar.
+TEST(HelpViewer, OpensBesideTheAskingWindowAndComesToTheFront)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("qwix.hlp")),
+              "[1000] Menü\nHilfe zum Menü\n[500] Kosten\nHilfe\n");
+    QWidget topic;
+    topic.setGeometry(10, 10, 150, 300);
+    topic.show();
+    QApplication::setActiveWindow(&topic);
+    ASSERT_TRUE(ShowHelp(dir.filePath(QStringLiteral("qwix.hlp")), 1000));
+    QWidget* help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    const QScreen* screen = topic.screen();
+    EXPECT_EQ(help->pos(),
+              HelpWindowPlace(topic.frameGeometry(), help->size(), screen->availableGeometry()));
+    EXPECT_GE(help->x(), topic.frameGeometry().right()) << "beside the window that asked";
+
+    help->move(50, 60);
+    help->showMinimized();
+    QApplication::setActiveWindow(&topic);
+    ASSERT_TRUE(ShowHelp(dir.filePath(QStringLiteral("qwix.hlp")), 500));
+    EXPECT_EQ(HelpWindow(), help);
+    EXPECT_FALSE(help->isMinimized());
+    EXPECT_EQ(help->pos(), QPoint(50, 60));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), help);
+    HelpQuit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

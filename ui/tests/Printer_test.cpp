@@ -5,6 +5,7 @@
 #include "ui/Printer.h"
 
 #include "testsupport/DiskFull.h"
+#include "testsupport/TempDocuments.h"
 #include "testsupport/TestFiles.h"
 
 #include <QCoreApplication>
@@ -97,13 +98,8 @@ TEST(Printer, PdfOutputHasOneFixedName)
 
 TEST(Printer, ProposedPdfIsNamedAfterTheJobInTheDocumentsFolder)
 {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-    const QDir docs(home.filePath(QStringLiteral("Documents")));
+    const testsupport::TempDocuments home;
+    const QDir docs = home.Documents();
     QFile(docs.filePath(QStringLiteral("Bilanz.pdf"))).open(QIODevice::WriteOnly);
     const QString app = QCoreApplication::applicationName();
     struct Case {
@@ -116,12 +112,8 @@ TEST(Printer, ProposedPdfIsNamedAfterTheJobInTheDocumentsFolder)
         {QString(), app + QStringLiteral(".pdf")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TPrinter::ProposedOutputFileName(c.job), docs.filePath(c.file)) << c.job.toStdString();
-    qputenv("HOME", oldHome);
-    if (oldConfig.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oldConfig);
+        EXPECT_EQ(TPrinter::ProposedOutputFileName(c.job), docs.filePath(c.file))
+            << c.job.toStdString();
 }
 
 TEST(Printer, FontSizeStaysWithinTheDialogsSizes)
