@@ -225,8 +225,10 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         const int py = YToPixel(y);
         c.MoveTo(axisXPix + 2, py);
         c.LineTo(axisXPix - 2, py);
+        // Right of an axis at the sheet's right edge a label ends at the edge.
+        const QString text = label(y, yStep, yShort);
         if ((k + 1) % yStride == 0) {
-            c.TextOut(axisXPix - dxLabel + 7, py - 6, label(y, yStep, yShort));
+            c.TextOut(std::min(axisXPix - dxLabel + 7, width() - c.TextWidth(text)), py - 6, text);
             yLabelsTop_ = std::min(yLabelsTop_, py - 6);
         }
     };

@@ -20,7 +20,8 @@
 // - Tick labels too wide for the room between two ticks (or of more than a
 //   dozen digits) are shortened (ShortTickLabel); where they still do not
 //   fit, only every n-th tick is labelled, and a label that would run past
-//   the sheet's edge is left out.
+//   the sheet's edge is left out; a y label right of an axis at the right
+//   edge (all x negative) ends at the edge instead.
 // - XAxisTitle moves a title that would run past the area's right edge to
 //   the left, so that it ends at that edge.
 // - The ready-made charts widen an empty y range (all values 0, or all

@@ -170,6 +170,8 @@ TEST_F(Sheet, AllNegativeXPutsTheAxisRightAndTheArrowLeft)
     EXPECT_FALSE(hasLine({380, 150}, {375, 147}));
     EXPECT_TRUE(hasLine({380, 15}, {377, 20}));    // y arrow still at the top
     EXPECT_EQ(textAt("1"), QPoint(380 + 12, 123 - 6)) << "y labels 12 pixels right of the axis";
+    EXPECT_EQ(textAt("-1"), QPoint(400 - sheet.Canvas().TextWidth("-1"), 177 - 6)) << "at the edge";
+    EXPECT_TRUE(testsupport::AuditSheet(sheet.Canvas(), &sheet).isEmpty());
     EXPECT_EQ(textAt("-6"), QPoint(200 - 4, 150 + 3));
     EXPECT_EQ(sheet.Canvas().FindTexts("0").size(), 0);
 }
