@@ -6,6 +6,7 @@
 #include "procurement/tests/BeschReadable.h"
 #include "shell/Kurs03.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,9 @@ TEST(OptSheetDrawing, ANarrowerSheetDrawsItsLinesAnew)
     const OptSheet sheet = OptSheetOf(
         25, {{QStringLiteral("Lagerkostensatz für das Fremdlager je Periode (%) :"), -15, 5},
              {QStringLiteral("       20,00"), 2, 5, true, 11}});
+    // The record keeps the wider drawing's texts, which the narrower
+    // picture no longer holds; only the texts drawn anew are audited here.
+    testsupport::ExemptRunningTest("the record keeps the wider drawing's texts");
     TBlatt blatt;
     blatt.resize(700, 260);
     blatt.show();
