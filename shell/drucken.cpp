@@ -235,7 +235,8 @@ constexpr int kPrintCellGapMm = 2;
 // into a neighbour's text. A text may reach over the blank cells next to it
 // on the side it grows to (a heading over several columns). The columns
 // printed (from ... to, and column 0 before a later range) grow no further
-// than the page is wide.
+// than the page is wide, and columns wider than the paper holds give up
+// blank room until the row ends on the page.
 QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
 {
     const int cols = grid.ColCount();
@@ -243,6 +244,7 @@ QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
     for (int col = 0; col < cols; ++col)
         base << grid.ColWidths(col) / 4;
     QList<int> widths = base;
+    QList<int> ownNeed(cols, 0);  // the widest text of each column, in its own cell
     const bool wasBold = canvas().Font.Bold;
     for (int row = 0; row < grid.RowCount(); ++row) {
         setBold(row < grid.FixedRows());
@@ -253,6 +255,7 @@ QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
             const bool toTheRight = (col == 0 && FirstColLeft) || (col == 1 && SecondColLeft);
             const int indent = col == 1 && SecondColLeft ? 5 : 0;
             const int need = indent + (canvas().TextWidth(grid.Cells(col, row)) + 9) / 10 + kPrintCellGapMm;
+            ownNeed[col] = std::max(ownNeed[col], need);
             int room = base[col];
             for (int k = toTheRight ? col + 1 : col - 1; k >= 0 && k < cols && blank(k); k += toTheRight ? 1 : -1)
                 room += base[k];
@@ -280,6 +283,21 @@ QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
         for (int col : printed) {
             const int extra = widths[col] - base[col];
             widths[col] -= std::min(extra, (extra * excess + grown - 1) / grown);
+        }
+        total = 0;
+        for (int col : printed)
+            total += widths[col];
+    }
+    // A row still running past the page's edge (columns wider on screen than
+    // the paper holds) gives up the blank room of its columns, each its share.
+    int slack = 0;
+    for (int col : printed)
+        slack += std::max(0, widths[col] - ownNeed[col]);
+    if (PageWidthMm > 0 && total > pageRoom && slack > 0) {
+        const int excess = std::min(total - pageRoom, slack);
+        for (int col : printed) {
+            const int spare = std::max(0, widths[col] - ownNeed[col]);
+            widths[col] -= std::min(spare, (spare * excess + slack - 1) / slack);
         }
     }
     return widths;

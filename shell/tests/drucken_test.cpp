@@ -323,6 +323,15 @@ TEST_F(PrintJobs, AColumnTooNarrowForItsPrintedTextsIsAsWideAsTheyNeed)
     PrintGrid(*tooWide);
     EXPECT_LE(rightEdge(textOp("c2r0")), PageWidthMm * 10);
     EXPECT_GT(rightEdge(textOp("c1r0")), 1200);  // column 0 grew as far as there was room
+    printer().Canvas().ClearRecord();
+
+    // Columns wider on screen than the paper holds give up their blank room
+    // in proportion, so the row ends on the page and keeps its order.
+    const auto screenWide = makeGrid({374, 374}, 2, 1);  // 93 mm each, portrait: 6 mm over
+    script.ok();
+    PrintGrid(*screenWide);
+    EXPECT_EQ(rightEdge(textOp("c1r1")), PageWidthMm * 10);
+    EXPECT_EQ(rightEdge(textOp("c0r1")), 200 + (PageWidthMm * 10 - 200) / 2);
 }
 
 TEST_F(PrintJobs, SplitGridRepeatsColumnZeroLeftAligned)
