@@ -28,6 +28,9 @@ namespace {
 
 const QString AtValue = QStringLiteral("@");
 
+// Room between a printed text and its column's far edge, in mm.
+constexpr int kPrintCellGapMm = 2;
+
 TPrintDialogOwner& dialogOwner()
 {
     static TPrintDialogOwner owner;
@@ -118,14 +121,32 @@ void pairLine(int labelMm, int valueMm, int atMm, bool atRule, const QString& la
     rightAt(valueMm, value);
 }
 
-// Pairs from a flat list: label at L, value right at L + 10 * c1. Without
-// lastSingleSkipped a missing last value counts as blank.
+// The column the values of pairs from i = 0 to last end at: valueMm, or
+// further right where a label would run into its value.
+int pairValueMm(const QStringList& list, int last, int labelMm, int valueMm)
+{
+    int need = valueMm;
+    for (int i = 0; i <= last; i += 2) {
+        const QString& label = list.at(i);
+        const QString value = entry(list, i + 1);
+        if (value == AtValue || value.trimmed().isEmpty() || label.trimmed().isEmpty())
+            continue;
+        const int textsMm = (canvas().TextWidth(label) + canvas().TextWidth(value) + 9) / 10;
+        need = std::max(need, labelMm + textsMm + kPrintCellGapMm);
+    }
+    return need;
+}
+
+// Pairs from a flat list: label at L, value right at L + 10 * c1 (or where
+// the widest pair needs it). Without lastSingleSkipped a missing last value
+// counts as blank.
 void pairLines(const QStringList& list, int c1, bool lastSingleSkipped)
 {
     const int n = int(list.size());
     const int last = lastSingleSkipped ? n - 2 : n - 1;
+    const int valueMm = pairValueMm(list, last, textStart(), textStart() + 10 * c1);
     for (int i = 0; i <= last; i += 2) {
-        pairLine(textStart(), textStart() + 10 * c1, textStart(), true, list.at(i), entry(list, i + 1));
+        pairLine(textStart(), valueMm, textStart(), true, list.at(i), entry(list, i + 1));
         nextLine();
     }
 }
@@ -226,8 +247,6 @@ void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body
     EndPrintPage();
 }
 
-// Room between a printed text and its column's far edge, in mm.
-constexpr int kPrintCellGapMm = 2;
 
 // Each column's width on paper in mm: the grid's width (4 pixels make
 // 1 mm), or as much as its texts need as printed (header rows in bold, the

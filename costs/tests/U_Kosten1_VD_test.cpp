@@ -79,6 +79,13 @@ protected:
         EnterColumn(2, 1, {"250", "400"});
     }
 
+    static void ExpectWholeChoices(std::initializer_list<TRadioGroup*> groups)
+    {
+        for (TRadioGroup* g : groups)
+            for (int i = 0; i < g->Items().size(); ++i)
+                EXPECT_EQ(g->Button(i)->text(), g->Items()[i]);
+    }
+
     // The result lines drawn on the bottom sheet.
     QStringList ResultLines() const { return form->BlattU->Canvas().Texts(); }
 };
@@ -105,12 +112,8 @@ TEST_F(FormKostenVDTest, StartOffersEntryAndOpenOnly)
 
     // Every choice shows its whole text (a group shortens what does not fit).
     testing_ui::showActive(form);
-    form->PanelVDAus->Show();
     testing_ui::processEvents();
-    for (TRadioGroup* g : {form->RadioGroupVD, form->RadioGroupVDEingabe, form->RadioGroupVDAus,
-                           form->RadioGroupVDAendern})
-        for (int i = 0; i < g->Items().size(); ++i)
-            EXPECT_EQ(g->Button(i)->text(), g->Items()[i]);
+    ExpectWholeChoices({form->RadioGroupVD, form->RadioGroupVDEingabe});
 }
 
 TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
@@ -121,6 +124,9 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
 
     Output(0);
     EXPECT_EQ(Cell(1, 1), "A");
+    testing_ui::showActive(form);
+    testing_ui::processEvents();
+    ExpectWholeChoices({form->RadioGroupVDAus, form->RadioGroupVDAendern});
     Output(1);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), " VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)");
     Output(2);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/Readability.h"
 
 namespace {
 
@@ -212,6 +213,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
                                                   form->LabelKostenVergleichAus2->Caption(),
                                                   form->LabelKostenVergleichAus4->Caption()}));
     EXPECT_TRUE(PrintedTexts().contains(form->LabelKostenVergleichAus3->Caption()));
+    // The right-hand results stand clear of the long left-hand ones.
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditPages(ui::Printer())), QStringList());
     form->BitBtnExcel->Click();
     EXPECT_EQ(exported.size(), 1);
 
