@@ -17,33 +17,46 @@
 
 namespace {
 
-// Each topic registers its form for its menu button here; a button
-// without an entry stays disabled.
-void registerTopics()
-{
-    RegisterPrinterSetup();
-    RegisterKostenrechnung();
-    RegisterFinanzierung();
-    RegisterInvestition();
-    RegisterRechnungswesen();
-    RegisterProduktion();
-    RegisterAbsatz();
-    RegisterWirtschaftsmathematik();
-    RegisterBeschaffung();
-    RegisterVernaxis();
-    RegisterEntscheidungstabelle();
-    RegisterGewinnverteilung();
-}
+struct Topic {
+    const char* caption;  // of its menu button
+    void (*registerTopic)();
+};
+
+// Each topic registers its form for its menu button and its charts; a
+// button without an entry stays disabled.
+const Topic kTopics[] = {
+    {"Kostenrechnung", RegisterKostenrechnung},
+    {"Finanzierung", RegisterFinanzierung},
+    {"Investition", RegisterInvestition},
+    {"Rechnungswesen", RegisterRechnungswesen},
+    {"Produktion", RegisterProduktion},
+    {"Absatz", RegisterAbsatz},
+    {"Wirtschaftsmathematik", RegisterWirtschaftsmathematik},
+    {"Beschaffung", RegisterBeschaffung},
+    {"Vernaxis", RegisterVernaxis},
+    {"Entscheidungstabelle", RegisterEntscheidungstabelle},
+    {"Gewinnverteilung", RegisterGewinnverteilung},
+};
 
 }  // namespace
 
 void StartQuarvel()
 {
-    registerTopics();
+    RegisterPrinterSetup();
+    // The menu only needs to know which buttons lead to a topic: a stand-in
+    // entry enables each button, and the topics register themselves when the
+    // first one opens, so the start runs none of their code.
+    for (const Topic& topic : kTopics)
+        RegisterMenuTopicSlot(QString::fromUtf8(topic.caption), MenuTopic{});
     CreateForm<TAboutBox>();
     // The chart window, hidden until a topic shows a chart, is created when
-    // the first topic opens: the menu comes up without it.
-    AboutBox->BeforeTopic = [] {
+    // the first topic opens, after the topics' charts are registered.
+    AboutBox->BeforeTopic = [registered = false]() mutable {
+        if (!registered) {
+            for (const Topic& topic : kTopics)
+                topic.registerTopic();
+            registered = true;
+        }
         if (!FormDiagramm)
             CreateChartWindow();
     };

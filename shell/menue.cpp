@@ -262,11 +262,10 @@ void TAboutBox::FormHide()
 
 void TAboutBox::OpenTopic(const QString& caption)
 {
-    const auto it = topics().constFind(caption);
-    if (it == topics().constEnd()) return;
+    if (!topics().contains(caption)) return;
     if (BeforeTopic)
-        BeforeTopic();
-    RunMenuTopic(*this, it.value(), showsMenuAgain(caption));
+        BeforeTopic();  // may register the topic's own entry in place of a stand-in
+    RunMenuTopic(*this, topics().value(caption), showsMenuAgain(caption));
 }
 
 void TAboutBox::Button1Click() { OpenTopic(QStringLiteral("Absatz")); }

@@ -80,7 +80,8 @@ public:
     std::function<bool(QPrinter*)> pdia;
 
     // Runs before a topic button opens its form: what the program creates
-    // only once a topic needs it (the chart window), so the start stays light.
+    // only once a topic needs it (the topics' own registrations, the chart
+    // window), so the start stays light.
     std::function<void()> BeforeTopic;
 
     // The buttons from top to bottom, named Button1 .. Button14 by their

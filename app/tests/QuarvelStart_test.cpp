@@ -1,5 +1,6 @@
-// quarvel's start: the menu comes up without the chart window, which is
-// there as soon as a topic opens, so that the topic's charts can show.
+// quarvel's start: the menu comes up without the chart window and before
+// the topics register themselves; both are there as soon as a topic opens,
+// so that the topic and its charts can show.
 #include "app/QuarvelStart.h"
 
 #include "shell/diagramme.h"
@@ -48,6 +49,12 @@ TEST_F(QuarvelStartTest, ChartWindowComesWithTheFirstTopic)
     ASSERT_NE(AboutBox, nullptr);
     EXPECT_TRUE(AboutBox->isVisible());
     EXPECT_EQ(FormDiagramm, nullptr) << "the menu comes up without the chart window";
+    // The topics register themselves with the first one opened; every
+    // button leads somewhere from the start.
+    for (const char* caption : {"Absatz", "Beschaffung", "Finanzierung", "Investition", "Kostenrechnung",
+                                "Produktion", "Rechnungswesen", "Wirtschaftsmathematik", "Vernaxis",
+                                "Entscheidungstabelle", "Gewinnverteilung", "Drucker einrichten"})
+        EXPECT_TRUE(AboutBox->ButtonByCaption(QString::fromUtf8(caption))->isEnabled()) << caption;
 
     bool chartWindowDuringTopic = false;
     QTimer::singleShot(0, [&] {
