@@ -180,7 +180,7 @@ void TFormKosten::buildResultArea()
     PanelBlattGrid->Hide();
     BlattGrid = new TBlatt(PanelBlattGrid);
     BlattGrid->setObjectName(QStringLiteral("BlattGrid"));
-    ui::SetAlign(BlattGrid, alClient);
+    ui::SetAlign(BlattGrid, alTop);
     PanelBalken = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelBalken"), alBottom, 120);
     PanelBalken->Hide();
     // Result lines under a table.
@@ -195,6 +195,7 @@ void TFormKosten::buildResultArea()
     StringGrid->OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) {
         StringGridMouseDown(b, s, x, y);
     };
+    PanelStringGrid->OnResize = [this] { placeNotesUnderGrid(); };
     PanelStringGrid->Hide();
 
     Blatt = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alClient, 0,

@@ -360,6 +360,7 @@ private:
     void showGridTable(const KostenGridTable& table);
     void showDbrCount();
     void showDbrNotes(const DbrNotes& notes);
+    void placeNotesUnderGrid();
 
     // "Handelskalkulation"
     void buildTradePanel();

@@ -11,6 +11,7 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -199,13 +200,27 @@ void TFormKosten::showDbrNotes(const DbrNotes& notes)
 {
     if (notes.lines.isEmpty())
         return;
-    PanelBlattGrid->SetHeight(notes.panelHeight);
+    BlattGrid->resize(BlattGrid->width(), notes.panelHeight);
     PanelBlattGrid->Show();
     BlattGrid->show();
+    placeNotesUnderGrid();
     BlattGrid->SetScale(DbrNotesXMin, DbrNotesXMax, notes.yMin, notes.yMax);
     BlattGrid->ClearArea();
     for (const DbrNoteLine& l : notes.lines)
         BlattGrid->TextAt(l.text, l.x, l.y);
+}
+
+// The notes stand right under the grid's last row, not at the foot of the
+// result area: their panel takes the room the rows leave free.
+void TFormKosten::placeNotesUnderGrid()
+{
+    if (PanelBlattGrid->isHidden())
+        return;
+    const int area = PanelBlattGrid->geometry().bottom() + 1 - StringGrid->y();
+    int rows = StringGrid->GridHeight() + 2 * StringGrid->frameWidth();
+    if (StringGrid->horizontalScrollBar()->isVisible())
+        rows += StringGrid->horizontalScrollBar()->height();
+    PanelBlattGrid->SetHeight(std::max(BlattGrid->height(), area - rows));
 }
 
 // --- entry bar ------------------------------------------------------------
@@ -537,8 +552,8 @@ void TFormKosten::ShowProgrammeAbsolute()
     DbrState& d = Kosten.KostenDbr;
     ComputeAbsoluteProgramme(d);
     ComputeRelativeProgramme(d);
-    showDbrNotes(DbrProgrammeAbsoluteNotes(d));
     showGridTable(DbrProgrammeAbsoluteTable(d));
+    showDbrNotes(DbrProgrammeAbsoluteNotes(d));
 }
 
 void TFormKosten::ShowProgrammeRelative()

@@ -247,7 +247,6 @@ void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body
     EndPrintPage();
 }
 
-
 // Each column's width on paper in mm: the grid's width (4 pixels make
 // 1 mm), or as much as its texts need as printed (header rows in bold, the
 // second column's indent when it is left-aligned), so that no text runs

@@ -118,7 +118,13 @@ TEST_F(FormKostenDbrTest, EntryOfTwoProductsThroughTheReports)
         EXPECT_EQ(form->PanelBlattGrid->Visible(), r.item == 2) << r.item;
     }
     form->RadioGroupDBRReport->SetItemIndex(2);
-    EXPECT_EQ(form->PanelBlattGrid->Height(), 75);
+    EXPECT_EQ(form->BlattGrid->height(), 75);
+    // The notes stand right under the grid's last row, not at the area's foot.
+    testing_ui::showActive(form);
+    testing_ui::processEvents();
+    EXPECT_EQ(form->StringGrid->height(),
+              form->StringGrid->GridHeight() + 2 * form->StringGrid->frameWidth());
+    EXPECT_EQ(form->PanelBlattGrid->y(), form->StringGrid->geometry().bottom() + 1);
     EXPECT_NE(
         form->BlattGrid->Canvas().FirstText(
             "Dazu ist eine Orientierung an den relativen Deckungsbeiträgen je Stück nötig.  "),
