@@ -27,7 +27,9 @@
 // pages of the recording-only printer): a text running past the sheet's or
 // page's edge, a text cut by the box it is drawn into, and two texts whose
 // boxes overlap. Texts erased by a later fill (a cleared chart area) or
-// drawn over by the same text at the same place no longer count. The canvas
+// drawn over by the same text at the same place no longer count; a fill
+// erases what it covers of a text's part on the surface, so a sheet drawn
+// wide, narrowed and drawn anew leaves only the new drawing. The canvas
 // records no rotation, so every text is measured upright.
 //
 // Where it runs (the hooks are installed by the test main of every widget

@@ -112,8 +112,16 @@ QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool
     for (int i = std::max(0, from); i < to; ++i) {
         const ui::CanvasOp& op = ops[i];
         if (isFill(op)) {
+            // What lies past the surface is not there to be read (a sheet
+            // narrowed after it was drawn keeps only its top-left part): a
+            // fill takes a text whose part on the surface it covers, and
+            // one wholly off the surface when it covers all of it.
             const QRect filled = toReader(op.Rect, yUp);
-            live.removeIf([&](const LiveText& t) { return filled.contains(t.ink); });
+            const bool whole = filled.contains(surface);
+            live.removeIf([&](const LiveText& t) {
+                const QRect seen = t.ink & surface;
+                return seen.isEmpty() ? whole : filled.contains(seen);
+            });
             continue;
         }
         if (op.Kind != ui::CanvasOpKind::Text && op.Kind != ui::CanvasOpKind::TextRect)

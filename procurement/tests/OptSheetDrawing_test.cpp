@@ -23,11 +23,10 @@ OptSheet OptSheetOf(double xMax, QList<OptSheetText> texts)
     return sheet;
 }
 
-QStringList OptSheetUnreadable(TBlatt& blatt, int from = 0)
+QStringList OptSheetUnreadable(TBlatt& blatt)
 {
-    return beschtest::Unreadable(testsupport::AuditCanvas(blatt.Canvas(), blatt.rect(), false,
-                                                          QStringLiteral("Test"),
-                                                          QStringLiteral("Blatt"), from));
+    return beschtest::Unreadable(testsupport::AuditCanvas(
+        blatt.Canvas(), blatt.rect(), false, QStringLiteral("Test"), QStringLiteral("Blatt")));
 }
 
 TEST(OptSheetDrawing, LinesMoveApartOrShrinkOnlyWhereTheyCannotBeRead)
@@ -74,9 +73,6 @@ TEST(OptSheetDrawing, ANarrowerSheetDrawsItsLinesAnew)
     const OptSheet sheet = OptSheetOf(
         25, {{QStringLiteral("Lagerkostensatz für das Fremdlager je Periode (%) :"), -15, 5},
              {QStringLiteral("       20,00"), 2, 5, true, 11}});
-    // The record keeps the wider drawing's texts, which the narrower
-    // picture no longer holds; only the texts drawn anew are audited here.
-    testsupport::ExemptRunningTest("the record keeps the wider drawing's texts");
     TBlatt blatt;
     blatt.resize(700, 260);
     blatt.show();
@@ -88,7 +84,9 @@ TEST(OptSheetDrawing, ANarrowerSheetDrawsItsLinesAnew)
     testing_ui::processEvents();
     ASSERT_GT(blatt.Canvas().Record().size(), from);
     EXPECT_LT(blatt.x_max, 25);
-    EXPECT_EQ(OptSheetUnreadable(blatt, from), QStringList());
+    // What the narrowed picture shows: the lines drawn anew, nothing of the
+    // wide drawing.
+    EXPECT_EQ(OptSheetUnreadable(blatt), QStringList());
 }
 
 }  // namespace

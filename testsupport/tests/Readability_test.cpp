@@ -160,6 +160,42 @@ TEST(ReadabilityAudit, FindsOverlappingAndCutTextsOnARecordedPage)
                                  "page 1: Gesamtkapital runs past the right edge"}));
 }
 
+// A sheet drawn wide keeps, once narrowed, only the part of its picture
+// left of the new edge: a redraw that clears it leaves nothing of the wide
+// drawing to read, one that does not leaves the cut texts.
+TEST(ReadabilityAudit, ANarrowedSheetShowsOnlyWhatItDrewAnew)
+{
+    const QRect narrow(0, 0, 300, 200);
+    struct Case {
+        const char* what;
+        QRect fill;
+        QStringList seen;
+    };
+    const Case cases[] = {
+        {"cleared", narrow, {}},
+        {"a band cleared", QRect(0, 40, 300, 60), {"       73,61 runs past the right edge"}},
+        {"not cleared",
+         QRect(),
+         {"       73,61 runs past the right edge", "Lagerkosten runs past the right edge",
+          "Kosten overlaps \"Lagerkosten\""}},
+    };
+    for (const Case& c : cases) {
+        ui::TCanvas canvas;
+        canvas.SetRecording(true);
+        canvas.TextOut(420, 20, "       73,61");  // wholly past the new edge
+        canvas.TextOut(260, 60, "Lagerkosten");   // across it
+        canvas.Brush.Style = ui::bsSolid;
+        if (!c.fill.isNull())
+            canvas.FillRect(c.fill);
+        canvas.Brush.Style = ui::bsClear;
+        canvas.TextOut(240, 60, "Kosten");  // the redraw's text
+        QStringList seen;
+        for (const Finding& f : testsupport::AuditCanvas(canvas, narrow, false, "Test", "Blatt"))
+            seen.append(f.text + " " + f.problem);
+        EXPECT_EQ(seen, c.seen) << c.what;
+    }
+}
+
 TEST(ReadabilityAudit, ModeFollowsTheEnvironment)
 {
     const QByteArray before = qgetenv("READABILITY_FAIL");
