@@ -1,5 +1,6 @@
 #include "finance/U_BetriebCharts.h"
 
+#include "costs/ChartLines.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
@@ -163,8 +164,9 @@ void DrawRoiSensitivityChart(const BetriebChartContext& c)
             previous = roi;
         }
         sheet.Canvas().Font.Color = curve.colour;
-        sheet.TextAt(QString::fromLatin1(curve.label), curve.labelAt,
-                     BetriebRoiVariation(s, k, curve.labelAt).*curve.roi);
+        // Curves near 0 would put their labels on the tick labels.
+        chartlines::LabelInRange(sheet, QString::fromLatin1(curve.label), curve.labelAt,
+                                 BetriebRoiVariation(s, k, curve.labelAt).*curve.roi);
     }
     betriebChartBlack(sheet);
 }

@@ -5,7 +5,11 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 
+#include <QMap>
+
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
 {
@@ -16,12 +20,21 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
     else
         sheet.SetScale(l.xMin, l.xMax, l.yMin, l.yMax);
     sheet.ClearArea();
+    // Where the texts of a row end: on a narrow sheet a text runs into the
+    // place of the next one, which then starts after it.
+    QMap<double, std::pair<int, int>> rowTexts;  // left and end of the row's last text
     for (const SheetItem& it : l.items) {
         sheet.Canvas().Font.Color = it.red ? Qt::red : Qt::black;
         switch (it.kind) {
-        case SheetItem::Text:
-            sheet.TextAt(it.text, it.x, it.y);
+        case SheetItem::Text: {
+            int left = sheet.XToPixel(it.x);
+            if (const auto last = rowTexts.constFind(it.y);
+                last != rowTexts.cend() && last->first <= left)
+                left = std::max(left, last->second);
+            sheet.Canvas().TextOut(left, sheet.YToPixel(it.y), it.text);
+            rowTexts[it.y] = {left, left + sheet.Canvas().TextWidth(it.text + QLatin1Char(' '))};
             break;
+        }
         case SheetItem::RightText:
             sheet.TextRightIn(it.text, it.x, it.y, it.w);
             break;

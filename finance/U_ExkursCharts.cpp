@@ -1,5 +1,6 @@
 #include "finance/U_ExkursCharts.h"
 
+#include "costs/ChartLines.h"
 #include "finance/allg_fkt.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
@@ -64,18 +65,42 @@ void invColour(TBlatt& sheet, int colour)
     sheet.Canvas().Font.Color = TBlatt::ColorOf(colour);
 }
 
-// Scale, axes (which clear the area), ticks, title and captions.
-void invFrame(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax, double xStep,
-              double yStep, const QString& title, const QString& yCaption,
-              const QString& xCaption = QStringLiteral(" Jahre"))
+void invScale(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax)
 {
-    invBlack(sheet);
     if (half == InvHalf::Top)
         sheet.SetScaleTop(0, xMax, yMin, yMax);
     else if (half == InvHalf::Bottom)
         sheet.SetScaleBottom(0, xMax, yMin, yMax);
     else
         sheet.SetScale(0, xMax, yMin, yMax);
+}
+
+// The top of a range with nothing above 0: there the x axis would lie at
+// the area's top, under the title, with its caption past the sheet's edge
+// and its tick labels across the line. The range reaches up by whole y steps
+// until the axis lies two text lines below the top of the area.
+double invRoomAbove(TBlatt& sheet, double yMin, double yStep)
+{
+    const double height = 0.9 * (sheet.AreaBottom - sheet.AreaTop);
+    const double need = 2.0 * sheet.Canvas().TextHeight();
+    if (yMin >= 0 || !(yStep > 0) || height <= 2 * need)
+        return 0;
+    // The axis lies height * top / (top - yMin) below the range's top.
+    const double top = need * -yMin / (height - need);
+    return std::ceil(top / yStep) * yStep;
+}
+
+// Scale, axes (which clear the area), ticks, title and captions.
+void invFrame(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax, double xStep,
+              double yStep, const QString& title, const QString& yCaption,
+              const QString& xCaption = QStringLiteral(" Jahre"))
+{
+    invBlack(sheet);
+    invScale(sheet, half, xMax, yMin, yMax);
+    if (yMax <= 0) {
+        yMax = invRoomAbove(sheet, yMin, yStep);
+        invScale(sheet, half, xMax, yMin, yMax);
+    }
     sheet.DrawAxes();
     sheet.DrawTicks(xStep, yStep);
     if (!title.isEmpty())
@@ -127,11 +152,12 @@ void invCurve(TBlatt& sheet, int n, const InvSeries& s)
         sheet.Line(t - 1, s[t - 1], t, s[t]);
 }
 
-// A label of year t; a label of year 0 is not written.
+// A label of year t, kept on the chart and off the tick labels; a label
+// of year 0 is not written.
 void invYearLabel(TBlatt& sheet, int t, const QString& text, double x, double y)
 {
     if (t >= 1)
-        sheet.TextAt(text, x, y);
+        chartlines::LabelInRange(sheet, text, x, y);
 }
 
 QString invNumbered(const char* pattern, int a)
@@ -252,7 +278,7 @@ void DrawFinalValueChart(const InvChartContext& c)
     if (b[t + 1] < 0)
         invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t + 0.5, b[t + 1] - top / 2);
     if (n >= 1 && b[n] > 0)
-        c.sheet.TextAt(QStringLiteral(" Guthaben"), n - 0.5, b[n] - top / 2);
+        chartlines::LabelInRange(c.sheet, QStringLiteral(" Guthaben"), n - 0.5, b[n] - top / 2);
 }
 
 void DrawAnnuityMethodChart(const InvChartContext& c)
@@ -270,7 +296,8 @@ void DrawAnnuityMethodChart(const InvChartContext& c)
                  chart->balance[t + 1] + top / 2);
     invColour(c.sheet, kInvAqua);
     c.sheet.Line(0, d.InvAnnuity[a], n + 0.5, d.InvAnnuity[a]);
-    c.sheet.TextAt(QStringLiteral("Annuität"), n / 4.0, d.InvAnnuity[a] + top / 2);
+    chartlines::LabelInRange(c.sheet, QStringLiteral("Annuität"), n / 4.0,
+                             d.InvAnnuity[a] + top / 2);
 }
 
 void DrawInternalRateChart(const InvChartContext& c)
@@ -393,7 +420,8 @@ void DrawAnnuityMethodComparisonChart(const InvChartContext& c)
     for (int i = 1; i <= alts; ++i) {
         invColour(c.sheet, kInvAltColours[i]);
         c.sheet.Line(0, d.InvAnnuity[i], n + 0.5, d.InvAnnuity[i]);
-        c.sheet.TextAt(invNumbered("Annuität Nr.%1", i), i * n / 4.0, d.InvAnnuity[i] + unit / 2);
+        chartlines::LabelInRange(c.sheet, invNumbered("Annuität Nr.%1", i), i * n / 4.0,
+                                 d.InvAnnuity[i] + unit / 2);
     }
 }
 
@@ -463,8 +491,8 @@ void DrawCapitalValueFunctionChart(const InvChartContext& c)
             py = qy;
         }
         const int k = labelAt[i];
-        c.sheet.TextAt(invNumbered("  Inv. %1", i), x.IrrTableRate[i][k],
-                       x.IrrTableCapitalValue[i][k]);
+        chartlines::LabelInRange(c.sheet, invNumbered("  Inv. %1", i), x.IrrTableRate[i][k],
+                                 x.IrrTableCapitalValue[i][k]);
     }
 }
 

@@ -38,8 +38,8 @@ void TFormReWe::buildBilanzPanel()
                        {BitBtnGuV, "BitBtnGuV", "Eingabe GuV-Daten", 132, 120},
                        {BitBtn2, "BitBtn2", "Öffnen", 254, 70},
                        {BitBtn4, "BitBtn4", "Speichern", 326, 80},
-                       {BitBtn6, "BitBtn6", "Auswertung", 408, 85},
-                       {BitBtnBilLoeschen, "BitBtnBilLoeschen", "Löschen", 495, 70}});
+                       {BitBtn6, "BitBtn6", "Auswertung", 408, 90},
+                       {BitBtnBilLoeschen, "BitBtnBilLoeschen", "Löschen", 500, 70}});
     BitBtn6->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
     PanelBilanzAus = ui::NewPanel(PanelBilanz, QStringLiteral("PanelBilanzAus"), alTop, 34);

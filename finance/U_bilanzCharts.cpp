@@ -1,5 +1,6 @@
 #include "finance/U_bilanzCharts.h"
 
+#include "costs/ChartLines.h"
 #include "finance/allg_fkt.h"
 #include "rtl/Rounding.h"
 #include "shell/ChartRegistry.h"
@@ -251,7 +252,11 @@ void DrawLeverageChart(const BilanzChartContext& c)
     bilStepLine(sheet, gearing);
     if (bilMiddle(n) >= 1) {
         sheet.Canvas().Font.Color = bilColour(kBilBlue);
-        sheet.TextAt(QStringLiteral("Verschuldungsgrad"), n / 2.0, step);
+        // The step is at least 10, far above gearings of a few units: the
+        // label then stands at the middle company's line, on the chart.
+        const double y =
+            step <= hi ? step : gearing[std::min<size_t>(bilMiddle(n), gearing.size()) - 1];
+        chartlines::LabelInRange(sheet, QStringLiteral("Verschuldungsgrad"), n / 2.0, y);
     }
     bilBlack(sheet);
 }

@@ -467,7 +467,13 @@ void TBlatt::Title(const QString& text, int leftLimit)
 {
     const int s = Canvas().Font.Size;
     setFontStyle(true, int(rtl::Round(1.2 * s)));
-    const int x = std::max(leftLimit, XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10);
+    // The limit holds for the first letter: leading blanks may reach left of it.
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    const int lead = blanks > 0 ? Canvas().TextWidth(text.left(blanks)) : 0;
+    const int x =
+        std::max(leftLimit - lead, XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10);
     Canvas().TextOut(x, YToPixel(y_max), text);
     setFontStyle(false, s);
 }

@@ -114,8 +114,9 @@ public:
     // --- text (top-left reference point) ---
     void TextAt(const QString& text, double x, double y);
     void BoldTextAt(const QString& text, double x, double y);
-    // Centred over the area by the length rule; never left of leftLimit
-    // (pixels), so that it keeps clear of a caption at the top of the y axis.
+    // Centred over the area by the length rule; its first letter never left
+    // of leftLimit (pixels), so that it keeps clear of a caption at the top
+    // of the y axis.
     void Title(const QString& text, int leftLimit = 0);
     void TextRightIn(const QString& text, double x, double y, double w);
 

@@ -4,6 +4,7 @@
 
 #include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
+#include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,9 @@ TEST_F(AfaChartsTest, EffectChartKeepsYearsOffTheBarsAndTheCurrencyOffTheTopTick
         ASSERT_EQ(years.size(), 2) << k;  // once a half
         EXPECT_GT(years.first().P1.y(), lowestBar) << k;
     }
-    // No tick label under the currency, the top one included.
+    // No tick label under the currency, the top one included, and the
+    // title after the currency where that moved up into the title's row.
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(canvas, &sheet)), QStringList());
     const QList<ui::CanvasOp> currency = canvas.FindTexts(QStringLiteral(" \u20AC"));
     ASSERT_EQ(currency.size(), 2);
     for (const ui::CanvasOp& op : canvas.OpsOfKind(ui::CanvasOpKind::Text)) {

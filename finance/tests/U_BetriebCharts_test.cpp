@@ -3,6 +3,7 @@
 #include "finance/U_BetriebCharts.h"
 
 #include "shell/Kurs03.h"
+#include "testsupport/Readability.h"
 
 #include <limits>
 
@@ -82,6 +83,9 @@ TEST_F(BetriebChartsTest, SensitivityChartScalesToThePeriodDrawn)
         EXPECT_TRUE(drawn(RoiSensitivityCaption(c.k)));
         for (const char* label : {"Umsatzvariation", "Aufwandsvariation", "Kapitalvariation"})
             EXPECT_TRUE(drawn(QString::fromLatin1(label))) << label;
+        // Curves along the axis (period 3) keep their labels off the tick labels.
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                  QStringList());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "finance/tests/InkBox.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,11 @@ protected:
     static InvestData evaluated(std::initializer_list<std::pair<qint32, QList<qint32>>> alts)
     {
         return InvEvaluated(10, 0, alts);
+    }
+
+    QStringList unreadable()
+    {
+        return testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet));
     }
 
     // Lines drawn in a palette colour.
@@ -129,6 +135,8 @@ TEST_F(InvCharts, CapitalValueChartScalesOverTheWholeTerm)
     InvDetailData x;  // extremes left at 0: the surpluses decide
     ASSERT_FALSE(draw(DrawCapitalValueMethodChart, d, x));
     EXPECT_DOUBLE_EQ(sheet.y_max, 1200);
+    // Surpluses of 10 just over the axis: their label clear of the years.
+    EXPECT_EQ(unreadable(), QStringList());
 }
 
 TEST_F(InvCharts, ComparisonChartsTakeEveryAlternativeInUse)
@@ -182,6 +190,12 @@ TEST_F(InvCharts, PaybackChartsOfOneAndOfAllAlternatives)
     ShowPaybackTable(never, x);
     ASSERT_FALSE(draw(DrawPaybackComparisonChart, never, x));
     EXPECT_TRUE(sheet.Canvas().Texts().contains("Amortisatzionszeit"));
+    // With nothing above 0 the x axis leaves room above it for the title
+    // and "Jahre"; the years stand below it.
+    EXPECT_GT(sheet.y_max, 0);
+    EXPECT_EQ(unreadable(), QStringList());
+    ASSERT_FALSE(draw(DrawPaybackChart, never, x));
+    EXPECT_EQ(unreadable(), QStringList());
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
-#include "testsupport/TopicFormFixture.h"
 #include "shell/drucken.h"
+#include "testsupport/Readability.h"
+#include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
@@ -67,6 +68,8 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 6), "0");
     EXPECT_TRUE(form->BitBtn6->Visible());
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditWindow(form)),
+              QStringList());  // "Auswertung" whole
 
     form->BitBtnGuV->Click();
     EXPECT_TRUE(form->PanelGUV->Visible());

@@ -3,6 +3,7 @@
 #include "finance/U_bilanzCharts.h"
 
 #include "shell/Kurs03.h"
+#include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,13 @@ TEST_F(BilanzChartsTest, LeverageHalvesAndTheirStepLines)
     company(3, 300, 30);
     draw(DrawLeverageChart);
     EXPECT_EQ(refused, 0);
-    EXPECT_NE(sheet.Canvas().FirstText("Verschuldungsgrad"), nullptr);
+    // Gearings of 1.5 under a step of 10: the curve's label on the chart,
+    // not a step above it.
+    const QList<ui::CanvasOp> labels = sheet.Canvas().FindTexts("Verschuldungsgrad");
+    ASSERT_EQ(labels.size(), 2);  // the y caption and the curve's label
+    EXPECT_EQ(labels[1].P1.x(), sheet.XToPixel(1.5));
+    EXPECT_GT(labels[1].P1.y(), sheet.YToPixel(sheet.y_max));
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
     s.Verschuldungsgrad = {};
     draw(DrawLeverageChart);
     EXPECT_EQ(refused, 1);

@@ -14,6 +14,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/Readability.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -179,6 +180,9 @@ TEST_F(FormFinanzTest, CapitalIncreaseTablesAndTheirPrint)
     EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 101);
     const QStringList screen = form->Blatt->Canvas().Texts();
     EXPECT_TRUE(screen.contains("Kauf             BEZUGSRECHTSSPITZEN "));
+    // "Verkauf" after the heading where the sheet is too narrow for its place.
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(form->Blatt->Canvas(), form->Blatt)),
+              QStringList());
 
     ui::Printer().Canvas().ClearRecord();
     form->BitBtnEigenDruck->Click();
