@@ -84,24 +84,40 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
     b.SetScale(double(rtl::Round(m.Minimum)), double(rtl::Round(m.Maximum + 5)), 0, 105);
     UmsatzChartColour(b, Qt::black);
     b.DrawAxes();
-    b.DrawTicks(5, 10);
-    b.YAxisTitle(QStringLiteral("kumulierte Umsatzanteile in %"));
-    // The x caption ends at the sheet's right edge at the latest.
-    const QString xCaption = QStringLiteral("Deckungsbeitrag/Umsatz (%)");
-    const int captionRight = b.width() - b.Canvas().TextWidth(xCaption) - 2;
-    b.TextAt(xCaption, std::min(double(rtl::Round(m.Maximum - 5)), b.PixelToX(captionRight)), -2);
-    b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "));
-
-    // Thin bars near the top would stack their names over each other: a
-    // name that would cover one already written is left out.
-    QList<QRect> names;
+    // Bars and lines first; every text goes on a white ground over them, so
+    // that no later bar hides a name and no line runs through the title.
     for (int r = 1; r <= m.Bars.size(); ++r) {
         const MarginProfileBar& bar = m.Bars[r - 1];
         const int style = r % 3 == 1   ? ui::bsFDiagonal
                           : r % 3 == 2 ? ui::bsDiagCross
                                        : ui::bsBDiagonal;
-        const QColor colour = TBlatt::ColorOf(r);
-        b.Bar(colour, style, 0, bar.Bottom, bar.Bottom + bar.Share, bar.Ratio);
+        b.Bar(TBlatt::ColorOf(r), style, 0, bar.Bottom, bar.Bottom + bar.Share, bar.Ratio);
+    }
+    UmsatzChartColour(b, Qt::red);
+    b.Line(m.Mean, 0, m.Mean, 105);
+    b.Line(m.MinRatio, 0, m.MinRatio, 105);
+
+    b.Canvas().Brush.Color = Qt::white;
+    b.Canvas().Brush.Style = ui::bsSolid;
+    UmsatzChartColour(b, Qt::black);
+    b.DrawTicks(5, 10);  // the y labels stand inside the bars' room
+    const QString yCaption = QStringLiteral("kumulierte Umsatzanteile in %");
+    b.YAxisTitle(yCaption);
+    // The x caption ends at the sheet's right edge at the latest and stands
+    // below the tick labels (on a low sheet y -2 is among them).
+    const QString xCaption = QStringLiteral("Deckungsbeitrag/Umsatz (%)");
+    ui::TCanvas& c = b.Canvas();
+    const int captionLeft = std::min(b.XToPixel(double(rtl::Round(m.Maximum - 5))),
+                                     b.width() - c.TextWidth(xCaption) - 2);
+    const int belowLabels = b.YToPixel(0) + 3 + c.TextHeight(QStringLiteral("0")) + 1;
+    const int captionTop =
+        std::min(std::max(b.YToPixel(-2), belowLabels), b.height() - c.TextHeight(xCaption));
+    c.TextOut(captionLeft, captionTop, xCaption);
+    // Thin bars near the top would stack their names over each other: a
+    // name that would cover one already written is left out.
+    QList<QRect> names;
+    for (int r = 1; r <= m.Bars.size(); ++r) {
+        const MarginProfileBar& bar = m.Bars[r - 1];
         const double y = bar.Bottom + bar.Share / 2;
         const QRect box(b.XToPixel(bar.Ratio), b.YToPixel(y), b.Canvas().TextWidth(bar.Name),
                         b.Canvas().TextHeight(bar.Name));
@@ -109,14 +125,15 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
                         [&box](const QRect& n) { return n.intersects(box); }))
             continue;
         names.append(box);
-        b.Canvas().Font.Color = UmsatzTextColour(colour);
+        b.Canvas().Font.Color = UmsatzTextColour(TBlatt::ColorOf(r));
         b.TextAt(bar.Name, bar.Ratio, y);
     }
-
     UmsatzChartColour(b, Qt::red);
-    b.Line(m.Mean, 0, m.Mean, 105);
     b.TextAt(QStringLiteral(" mittlerer-DB"), m.Mean, 4);
-    b.Line(m.MinRatio, 0, m.MinRatio, 105);
     b.TextAt(QStringLiteral("Mindest-DB"), m.MinRatio, 6);
     UmsatzChartColour(b, Qt::black);
+    // The title stands at the same height as the y caption: right of it.
+    const int yCaptionRight = b.XToPixel(b.AxisX) + 5 + b.Canvas().TextWidth(yCaption);
+    b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "),
+            yCaptionRight + 4);
 }

@@ -150,6 +150,40 @@ TEST_F(UmsatzAuswertung, MarginProfileChartDrawsBarsOrRefuses)
     EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
 }
 
+TEST_F(UmsatzAuswertung, MarginProfileChartWritesOverItsBarsAndLines)
+{
+    // Two thin bars at the top, the lower one the longer: the upper one's
+    // name lies on the lower one's bar.
+    TBlatt sheet;
+    sheet.resize(800, 600);
+    sheet.Canvas().SetRecording(true);
+    const QList<TArtikelSatz> articles = {UmsatzTestArticle("Breit", 100, 100, 80),
+                                          UmsatzTestArticle("Lang", 1, 10, 5),
+                                          UmsatzTestArticle("Kurz", 1, 10, 8)};
+    DrawMarginProfileChart(sheet, MarginProfileOf(articles, {{1, 0}, {2, 0}, {3, 0}}, 100), [] {});
+    const QList<ui::CanvasOp>& ops = sheet.Canvas().Record();
+    qsizetype lastFigure = -1, firstText = ops.size();
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        const ui::CanvasOp& op = ops[i];
+        if (op.Kind == ui::CanvasOpKind::Rectangle ||
+            (op.Kind == ui::CanvasOpKind::Line && op.Pen.Color == QColor(Qt::red)))
+            lastFigure = i;
+        if (op.Kind == ui::CanvasOpKind::Text && firstText == ops.size())
+            firstText = i;
+    }
+    EXPECT_LT(lastFigure, firstText);
+
+    // The title stands right of the y caption, not over it.
+    const ui::CanvasOp* caption = sheet.Canvas().FirstText("kumulierte Umsatzanteile in %");
+    const ui::CanvasOp* title = nullptr;
+    for (const ui::CanvasOp& op : ops)
+        if (op.Kind == ui::CanvasOpKind::Text && op.Text.contains("Profil des Sortiments"))
+            title = &op;
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->P1.x(), caption->P1.x() + sheet.Canvas().TextWidth(caption->Text));
+}
+
 TEST_F(UmsatzAuswertung, AbcCurveDrawsTheThreeSegments)
 {
     TBlatt sheet;
