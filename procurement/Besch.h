@@ -525,6 +525,7 @@ private:
     void buildOptBestPanel();
     void buildOptBestInputs();
     void buildOptBestOutputs();
+    void hideOptResults();  // the result parts of "Opt. Bestellmenge", for a new entry
     void buildDiscountPanel();
 
     // "Dispo-Planspiele"

@@ -233,6 +233,8 @@ QWidget* TFormBeschaffung::optBestFieldWidget(OptField field) const
 void TFormBeschaffung::ButtonOptBestClick()
 {
     HideAllPanels();
+    // The results of an earlier evaluation lie inside the panel, above the entry.
+    hideOptResults();
     for (TEdit* e : {EditRabatt1, EditRabatt1a, EditRabatt2, EditRabatt2a})
         e->SetText(QStringLiteral(" "));
     for (TCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
@@ -400,13 +402,18 @@ void TFormBeschaffung::BitBtnOptBestClick()
     StringGrid->Show();
 }
 
-void TFormBeschaffung::BitBtnOptBestNeuClick()
+void TFormBeschaffung::hideOptResults()
 {
-    PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
     for (QWidget* w : std::initializer_list<QWidget*>{
              PanelRabatt, PanelBlattOptBest, BitBtnBMKostVergl, PanelOptBestAus, BlattOptBest1,
              BlattOptBest, BitBtnOptBestDetail, PanelStringGrid})
         w->hide();
+}
+
+void TFormBeschaffung::BitBtnOptBestNeuClick()
+{
+    PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
+    hideOptResults();
     SetupOptModel();
     PanelOptBestEin->Show();
     EditOptBestEin1->SetFocus();

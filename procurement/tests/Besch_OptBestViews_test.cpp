@@ -246,6 +246,28 @@ TEST_F(BeschViews, SheetWidthsBesideEachOtherAndAlone)
 
 namespace {
 
+// "Opt. Bestellmenge" opens the entry afresh, also over the results of an
+// earlier evaluation, straight away or after another sub-program.
+TEST_F(BeschViews, OpeningAgainShowsTheEntryNotTheLastResults)
+{
+    for (TButton* between : {static_cast<TButton*>(nullptr), form->ButtonABC}) {
+        evaluateModel(12, kViewsDiscount, kViewsScale);
+        form->BitBtnBMKostVergl->Click();
+        ASSERT_TRUE(form->PanelBlattOptBest->isVisible());
+        if (between)
+            between->Click();
+        form->ButtonOptBest->Click();
+        testing_ui::processEvents();
+        EXPECT_TRUE(form->PanelOptBestEin->isVisible()) << !!between;
+        for (QWidget* result : std::initializer_list<QWidget*>{
+                 form->PanelOptBestAus, form->PanelBlattOptBest, form->PanelStringGrid})
+            EXPECT_FALSE(result->isVisible()) << result->objectName().toStdString() << !!between;
+        EXPECT_EQ(form->PanelOptBest->Height(),
+                  form->PanelOptBestTitel->Height() + form->PanelOptBestEin->Height() + 2);
+        EXPECT_EQ(Focused(), form->EditOptBestEin1);
+    }
+}
+
 // The evaluation fills the grid with the cost table around the optimum.
 TEST_F(BeschViews, EvaluationShowsTheCostTableAroundTheOptimum)
 {
