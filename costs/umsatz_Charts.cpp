@@ -132,8 +132,15 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
     b.TextAt(QStringLiteral(" mittlerer-DB"), m.Mean, 4);
     b.TextAt(QStringLiteral("Mindest-DB"), m.MinRatio, 6);
     UmsatzChartColour(b, Qt::black);
-    // The title stands at the same height as the y caption: right of it.
-    const int yCaptionRight = b.XToPixel(b.AxisX) + 5 + b.Canvas().TextWidth(yCaption);
-    b.Title(QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          "),
-            yCaptionRight + 4);
+    // The title stands at the same height as the y caption: right of it,
+    // its leading blanks too (on white they would wipe out the caption's end).
+    const QString title =
+        QStringLiteral("          Umsatz-Deckungsbeitrags-Profil des Sortiments          ");
+    const ui::TFont font = c.Font;
+    c.Font.Bold = true;
+    c.Font.Size = int(rtl::Round(1.2 * font.Size));
+    const int blanks = c.TextWidth(title.left(title.indexOf(QLatin1Char('U'))));
+    c.Font = font;
+    const int yCaptionRight = b.XToPixel(b.AxisX) + 5 + c.TextWidth(yCaption);
+    b.Title(title, yCaptionRight + 4 + blanks);
 }
