@@ -17,7 +17,7 @@ namespace {
 // A cell's text starts this far in from the cell's left edge; a column
 // made to fit its text leaves a little room after it too.
 constexpr int kCellTextInset = 2;
-constexpr int kCellTextRoom = 4;
+constexpr int kCellTextRoom = 8;
 
 }  // namespace
 

@@ -453,6 +453,8 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     form->BitBtnTabelle->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Netzplan");
     EXPECT_EQ(g->Rows(3), QStringList({"3", "Einkauf", "3", "5", "5", "7", "2", "2"}));
+    // A column widened for its heading leaves clear room before its right edge.
+    EXPECT_GE(g->ColWidths(6) - g->fontMetrics().horizontalAdvance("Puffer gesamt"), 8);
     form->BitBtnKritWeg->Click();
     EXPECT_EQ(g->RowCount(), 4);
     EXPECT_EQ(g->Cells(0, 3), "4");
