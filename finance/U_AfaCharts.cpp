@@ -71,11 +71,7 @@ void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, d
     } else {
         sheet.DrawTicks(1, yStep);
     }
-    // The caption may move up into the title's row: the title starts after
-    // it (and is drawn first, its blanks would paint over the caption).
-    const int captionEnd = sheet.XToPixel(sheet.AxisX) + 5 + sheet.Canvas().TextWidth(c.currency);
-    sheet.Title(title, captionEnd + sheet.Canvas().TextWidth(QStringLiteral("  ")));
-    sheet.YAxisTitleClear(c.currency);
+    sheet.TitleAndYCaption(title, c.currency);
     sheet.XAxisTitle(xTitle);
 }
 

@@ -103,12 +103,9 @@ void invFrame(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax
     }
     sheet.DrawAxes();
     sheet.DrawTicks(xStep, yStep);
-    if (!title.isEmpty())
-        sheet.Title(title);
     // A tick label may lie at the very top (the range comes from the years'
     // values, not from the start value): the caption makes room for it.
-    if (!yCaption.isEmpty())
-        sheet.YAxisTitleClear(yCaption);
+    sheet.TitleAndYCaption(title, yCaption);
     sheet.XAxisTitle(xCaption);
 }
 

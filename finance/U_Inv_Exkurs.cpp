@@ -20,7 +20,8 @@ namespace {
 // The height of an output panel with and without its method group below.
 constexpr int kInvDynOutputHeight = 95;
 constexpr int kInvVerglOutputHeight = 80;
-constexpr int kInvMethodGroupHeight = 62;
+// The method group holds three rows of items, each as high as a radio button.
+constexpr int kInvMethodGroupHeight = 78;
 
 }  // namespace
 

@@ -436,8 +436,23 @@ void TBlatt::YearsCaption(double x, double y, double xStep)
 void TBlatt::YAxisTitleClear(const QString& text)
 {
     ui::TCanvas& c = Canvas();
-    const int y = std::min(YToPixel(y_max), yLabelsTop_ - c.TextHeight(text) - 1);
+    const int h = c.TextHeight(text);
+    const int y = std::min(YToPixel(y_max) - h, yLabelsTop_ - h - 1);
     c.TextOut(XToPixel(AxisX) + 5, std::max(y, AreaTop), text);
+}
+
+void TBlatt::TitleAndYCaption(const QString& title, const QString& yCaption)
+{
+    // The title first: its leading blanks would paint over the caption.
+    if (!title.isEmpty()) {
+        const int captionEnd = yCaption.trimmed().isEmpty()
+                                   ? 0
+                                   : XToPixel(AxisX) + 5 + Canvas().TextWidth(yCaption) +
+                                         Canvas().TextWidth(QStringLiteral("  "));
+        Title(title, captionEnd);
+    }
+    if (!yCaption.isEmpty())
+        YAxisTitleClear(yCaption);
 }
 
 // --- text ----------------------------------------------------------------------

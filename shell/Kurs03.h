@@ -105,11 +105,13 @@ public:
     static QString ShortTickLabel(double value, double step);
     void XAxisTitle(const QString& text);
     void YAxisTitle(const QString& text);
-    // The y caption at the top of the axis like YAxisTitle, moved up into
-    // the margin above as far as the topmost y tick label DrawTicks wrote
-    // last needs: a label that lies at the very top of the range stays
-    // readable. It never leaves the current area's margin.
+    // The y caption right of the axis, above its top (where no value is
+    // drawn over it), and higher where the topmost y tick label DrawTicks
+    // wrote last reaches up there. It never leaves the current area's margin.
     void YAxisTitleClear(const QString& text);
+    // Title, then the y caption as YAxisTitleClear puts it; the title's first
+    // letter starts after the caption (which may stand in the title's row).
+    void TitleAndYCaption(const QString& title, const QString& yCaption);
 
     // --- text (top-left reference point) ---
     void TextAt(const QString& text, double x, double y);

@@ -137,6 +137,11 @@ TEST_F(InvCharts, CapitalValueChartScalesOverTheWholeTerm)
     EXPECT_DOUBLE_EQ(sheet.y_max, 1200);
     // Surpluses of 10 just over the axis: their label clear of the years.
     EXPECT_EQ(unreadable(), QStringList());
+    // The currency above the top of the axis, where no line of a value up
+    // to the range's top can cross it.
+    const QList<ui::CanvasOp> caption = sheet.Canvas().FindTexts(QStringLiteral("  €"));
+    ASSERT_EQ(caption.size(), 1);
+    EXPECT_LE(InkBox(caption[0]).bottom(), sheet.YToPixel(sheet.y_max));
 }
 
 TEST_F(InvCharts, ComparisonChartsTakeEveryAlternativeInUse)

@@ -414,6 +414,12 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
     EXPECT_GE(form->RadioGroupExkurs->Top(), form->LabelDynKapital->Top() + 18);
     EXPECT_LE(form->RadioGroupExkurs->Top() + form->RadioGroupExkurs->Height(),
               form->PanelDynAus->Height());
+    // Its three rows each as high as a radio button: the first one stays
+    // clear of the group's frame.
+    for (int i = 0; i < 5; ++i) {
+        const QRadioButton* item = form->RadioGroupExkurs->Button(i);
+        EXPECT_GE(item->height(), item->sizeHint().height()) << i;
+    }
 
     const QString titles[] = {"BERECHNUNGEN ZUR KAPITALWERTMETHODE",
                               "BERECHNUNGEN ZUR ENDWERTBERECHNUNG",
