@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -250,6 +251,8 @@ namespace {
 // earlier evaluation, straight away or after another sub-program.
 TEST_F(BeschViews, OpeningAgainShowsTheEntryNotTheLastResults)
 {
+    QTemporaryDir data;  // the ABC analysis makes its folder on opening
+    Besch.BeschDataDir = data.path();
     for (TButton* between : {static_cast<TButton*>(nullptr), form->ButtonABC}) {
         evaluateModel(12, kViewsDiscount, kViewsScale);
         form->BitBtnBMKostVergl->Click();
