@@ -24,8 +24,14 @@ const QString kAbsatzLeaveQuestion =
 constexpr int kAbsatzDesignWidth = 792;
 constexpr int kAbsatzDesignHeight = 540;
 
-QString AbsatzDataDir() { return AboutBox ? AboutBox->DataDir : QString(); }
-QString AbsatzProgramDir() { return AboutBox ? AboutBox->ProgramDir : QString(); }
+QString AbsatzDataDir()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+QString AbsatzProgramDir()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
 
 TStringGrid* NewResultGrid(QWidget* parent, const QString& name)
 {
@@ -36,12 +42,11 @@ TStringGrid* NewResultGrid(QWidget* parent, const QString& name)
     return g;
 }
 
-} // namespace
+}  // namespace
 
 // --- construction ---------------------------------------------------------------
 
-TFormAbsatz::TFormAbsatz(QWidget* owner)
-    : TForm(owner)
+TFormAbsatz::TFormAbsatz(QWidget* owner) : TForm(owner)
 {
     SetName(QStringLiteral("FormAbsatz"));
     SetCaption(QStringLiteral("Absatz"));
@@ -80,8 +85,9 @@ void TFormAbsatz::buildTopBar()
     ButtonGSA = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonGSA"),
                                        QStringLiteral("Gewinnschwellenanalyse"), 258, 4, 190);
     ButtonGSA->SetHint(QStringLiteral("Kosten und Leistungstabellen"));
-    ButtonUBR = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonUBR"),
-                                       QStringLiteral("Umsatzdeckungsbeitragsrechnung"), 452, 4, 250);
+    ButtonUBR =
+        ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonUBR"),
+                               QStringLiteral("Umsatzdeckungsbeitragsrechnung"), 452, 4, 250);
     ButtonUBR->SetHint(
         QStringLiteral("Einteilung betriebswirtschaftlicher Größen in verschiedene Gruppen"));
 
@@ -102,8 +108,8 @@ void TFormAbsatz::buildResultArea()
     // The salesman/agent comparison and the article analysis's summary or
     // profit sheet are written again at the sheet's new size.
     Blatt->OnResize = [this] {
-        if (PanelAbsatz->Visible() && PanelAbsatzAus->Visible() && PanelBlatt->Visible()
-            && Absatz.Agent.TurnoverStep > 0)
+        if (PanelAbsatz->Visible() && PanelAbsatzAus->Visible() && PanelBlatt->Visible() &&
+            Absatz.Agent.TurnoverStep > 0)
             ShowAgentComparisonSheet();
         else if (PanelUBR->Visible() && PanelBlatt->Visible())
             redrawArticleSheet();
@@ -126,7 +132,8 @@ void TFormAbsatz::buildResultArea()
     Panel2StringGrid->Hide();
 
     PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
-    PanelStringGridTitel = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 25);
     StringGrid = NewResultGrid(PanelStringGrid, QStringLiteral("StringGrid"));
     PanelStringGrid->Hide();
 
@@ -148,7 +155,10 @@ void TFormAbsatz::buildResultArea()
 
 // --- creation -----------------------------------------------------------------------
 
-void TFormAbsatz::ScaleToScreen(QSize screen) { FitSmallScreen(screen); }
+void TFormAbsatz::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
 
 void TFormAbsatz::FormCreate()
 {
@@ -184,12 +194,14 @@ void TFormAbsatz::FormCreate()
 void TFormAbsatz::alignPanels()
 {
     SetFontName(QStringLiteral("Arial"));
-    SetFontPixelSize(11);   // 8 point
+    SetFontPixelSize(11);  // 8 point
     SetFontBold(true);
     Memo1->SetFontName(QStringLiteral("Arial"));
     Memo1->SetFontPixelSize(11);
     Memo1->SetFontBold(true);
-    BlattGSA->resize(PanelGSAAus->Width(), PanelGSAAus->Height() - PanelGSATitel->Height());
+    // The sheet leaves the row of buttons above it its full height.
+    const int buttonRow = SpeedButton4->geometry().bottom() + 2;
+    BlattGSA->resize(PanelGSAAus->Width(), PanelGSAAus->contentsRect().height() - buttonRow);
     ui::SetAlign(BlattGSA, alBottom);
     PanelGSADruck->SetAlign(alRight);
     PanelBlatt->SetHeight(300);
@@ -223,7 +235,6 @@ void TFormAbsatz::showMemo(const QStringList& lines)
     Memo1->Show();
 }
 
-
 // --- leaving ----------------------------------------------------------------------------
 
 bool TFormAbsatz::confirmLeave()
@@ -241,7 +252,8 @@ void TFormAbsatz::SpeedButtonEndeClick()
 
 void TFormAbsatz::FormClose(TCloseAction& action)
 {
-    if (TopicCloseAllowed(AbsatzQuitConfirmed, [this] { return confirmLeave(); }, action))
+    if (TopicCloseAllowed(
+            AbsatzQuitConfirmed, [this] { return confirmLeave(); }, action))
         TForm::FormClose(action);
 }
 
@@ -253,9 +265,15 @@ void TFormAbsatz::FormHide()
 
 // --- help, grids ------------------------------------------------------------------------
 
-void TFormAbsatz::SpeedButtonHelpClick() { ui::InvokeHelp(HelpFile(), 100); }
+void TFormAbsatz::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(HelpFile(), 100);
+}
 
-void TFormAbsatz::SpeedButton3Click() { ui::InvokeHelp(HelpFile(), 10); }
+void TFormAbsatz::SpeedButton3Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
 
 void TFormAbsatz::GridMouseDown(TStringGrid* grid, TShiftState shift)
 {

@@ -123,8 +123,8 @@ TEST_F(FormAbsatzTest, HelpButtonsAndGridFonts)
 TEST_F(FormAbsatzTest, HelpFileHasATextForEveryContextOfTheForm)
 {
     QList<ui::HelpSection> sections;
-    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                                     + QStringLiteral("/data/program/qwix1.hlp"),
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                     QStringLiteral("/data/program/qwix1.hlp"),
                                  sections));
     QList<int> contexts;
     for (const auto& s : sections) {
@@ -144,7 +144,7 @@ TEST_F(FormAbsatzTest, UserComparesSalesmanAndAgentTypingFigures)
     EXPECT_TRUE(form->Memo1->isVisible());
     ASSERT_EQ(Focused(), form->Edit1Absmitt);
     EXPECT_EQ(form->Edit5Absmitt->Text(), "30000");
-    ui::DialogScript script;   // nothing may be asked
+    ui::DialogScript script;  // nothing may be asked
     for (int i = 0; i < 5; ++i)
         enter();
     ASSERT_EQ(Focused(), form->BitBtnZ2);
@@ -197,10 +197,9 @@ TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit3Absmitt);
     EvaluateAgent({"3000", "10", "0", "30", "999,99"});
     EXPECT_EQ(Focused(), form->Edit5Absmitt);
-    EXPECT_EQ(script.texts(),
-              (QStringList{"Nur positive Eingaben erlaubt!",
-                           "Der Umsatz muß mindestens 1000  € betragen !\n"
-                           "                Bitte korrigieren"}));
+    EXPECT_EQ(script.texts(), (QStringList{"Nur positive Eingaben erlaubt!",
+                                           "Der Umsatz muß mindestens 1000  € betragen !\n"
+                                           "                Bitte korrigieren"}));
     EXPECT_FALSE(form->PanelAbsatzAus->Visible());
     EXPECT_TRUE(form->PanelAbsatzEin->Visible());
 
@@ -292,7 +291,7 @@ TEST_F(FormAbsatzTest, UserRunsTheBreakEvenAnalysisThroughEveryTable)
     form->BlattGSA->Canvas().SetRecording(true);
     form->ButtonGSA->Click();
     ASSERT_EQ(Focused(), form->Edit1GSA);
-    ui::DialogScript script;   // nothing may be asked
+    ui::DialogScript script;  // nothing may be asked
     retype("18,50");
     retype("12");
     retype("640000");
@@ -305,6 +304,14 @@ TEST_F(FormAbsatzTest, UserRunsTheBreakEvenAnalysisThroughEveryTable)
     EXPECT_TRUE(form->PanelGSAAus->isVisible());
     EXPECT_FALSE(form->PanelGSAEin->isVisible());
     EXPECT_TRUE(form->SpeedButton9->isVisible());
+    // The row of buttons stands whole above the summary sheet, "Drucken" too.
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{form->SpeedButton4, form->SpeedButtonDruckGSA}) {
+        const QRect r(b->mapTo(form->PanelGSAAus, QPoint(0, 0)), b->size());
+        EXPECT_LE(r.bottom(), form->BlattGSA->y() - 1) << b->objectName().toStdString();
+        EXPECT_LE(b->geometry().bottom(), b->parentWidget()->height() - 1)
+            << b->objectName().toStdString();
+    }
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Gesamtgrößen");
     TStringGrid* g = form->StringGrid;
     EXPECT_EQ(g->RowCount(), 2 + 11);
@@ -350,10 +357,10 @@ TEST_F(FormAbsatzTest, BreakEvenInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit1GSA);
     EvaluateBreakEven({"18,50", "12", "640000", "9,5"});
     EXPECT_EQ(Focused(), form->Edit4GSA);
-    EXPECT_EQ(script.texts(), (QStringList{"Nur positive Eingaben erlaubt!",
-                                           "Die Kapazitätsgrenze muß mindestens\n"
-                                           "   10 Mengeneinheiten betragen !\n"
-                                           "        Bitte korrigieren! "}));
+    EXPECT_EQ(script.texts(),
+              (QStringList{"Nur positive Eingaben erlaubt!", "Die Kapazitätsgrenze muß mindestens\n"
+                                                             "   10 Mengeneinheiten betragen !\n"
+                                                             "        Bitte korrigieren! "}));
     EXPECT_FALSE(form->PanelGSAAus->Visible());
 
     // The label's click checks too.
@@ -437,4 +444,4 @@ TEST_F(FormAbsatzTest, TheTopicStateIsResetWithEveryOtherState)
     EXPECT_EQ(ChartRegistry::FindTopic(Module::Absatz), nullptr);
 }
 
-} // namespace
+}  // namespace
