@@ -49,9 +49,9 @@
 //
 // Mode: each finding is printed as one line on stderr starting with
 // "READABILITY" (form | control (class) | "text" | what is wrong | missing
-// pixels | test). It fails the running test only when kReadabilityFailsTests
-// is true, or for one run with the environment variable READABILITY_FAIL=1
-// (READABILITY_FAIL=0 turns failing off again).
+// pixels | test), and fails the running test (kReadabilityFailsTests; the
+// environment variable READABILITY_FAIL=0 turns failing off for one run,
+// READABILITY_FAIL=1 on).
 
 #include <QList>
 #include <QRect>
@@ -68,7 +68,7 @@ class TPrinter;
 namespace testsupport {
 
 // The switch: whether a finding fails the test it appears in.
-inline constexpr bool kReadabilityFailsTests = false;
+inline constexpr bool kReadabilityFailsTests = true;
 
 // The grid property that marks columns whose texts may be cut (see above).
 inline constexpr char kShortTextColumns[] = "shortTextColumns";
