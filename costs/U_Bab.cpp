@@ -443,8 +443,11 @@ BabSheet OverheadRateSheet(const CostCentreSheet& s)
         sheet.items.append(BabText(QString::fromUtf8(f.numerator), -7, f.y + 1));
         sheet.items.append(BabText(QString::fromUtf8(f.name), -9, f.y));
         sheet.items.append(BabLine(-7, f.y - 0.4, -3, f.y - 0.4));
-        sheet.items.append(BabRight(
-            QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6, f.y, 5));
+        // A rate too long for its box starts after the fraction line.
+        BabSheetItem value = BabRight(
+            QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6, f.y, 5);
+        value.leftLimit = -2.9;
+        sheet.items.append(value);
         sheet.items.append(BabText(QString::fromUtf8(f.denominator), -7, f.y - 1));
     }
     return sheet;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // --- cost-centre sheet ---------------------------------------------------
 
@@ -241,6 +242,9 @@ struct BabSheetItem {
     double x2 = 0;     // end of a line
     double y2 = 0;
     bool bold = false;
+    // RightIn: where a text too long for its box may start at the furthest
+    // left (it then starts there and runs right); empty: no limit.
+    std::optional<double> leftLimit;
 };
 
 struct BabSheet {

@@ -291,7 +291,13 @@ void TFormKosten::drawSheetItems(TBlatt& target, const BabSheet& sheet)
         font.Bold = i.bold;
         switch (i.kind) {
         case BabSheetItem::Kind::Text: target.TextAt(i.text, i.x, i.y); break;
-        case BabSheetItem::Kind::RightIn: target.TextRightIn(i.text, i.x, i.y, i.width); break;
+        case BabSheetItem::Kind::RightIn:
+            if (i.leftLimit && target.XToPixel(i.x + i.width) - target.Canvas().TextWidth(i.text) <
+                                   target.XToPixel(*i.leftLimit))
+                target.TextAt(i.text, *i.leftLimit, i.y);
+            else
+                target.TextRightIn(i.text, i.x, i.y, i.width);
+            break;
         case BabSheetItem::Kind::Line: target.Line(i.x, i.y, i.x2, i.y2); break;
         }
     }
@@ -317,7 +323,13 @@ void PrintBabSheetItems(const BabSheet& sheet)
     for (const BabSheetItem& i : sheet.items) {
         switch (i.kind) {
         case BabSheetItem::Kind::Text: PrintTextAt(i.text, i.x, i.y); break;
-        case BabSheetItem::Kind::RightIn: PrintTextRightIn(i.text, i.x, i.y, i.width); break;
+        case BabSheetItem::Kind::RightIn:
+            if (i.leftLimit && (PrintXToMm(i.x + i.width) - PrintXToMm(*i.leftLimit)) * 10 <
+                                   ui::Printer().Canvas().TextWidth(i.text))
+                PrintTextAt(i.text, *i.leftLimit, i.y);
+            else
+                PrintTextRightIn(i.text, i.x, i.y, i.width);
+            break;
         case BabSheetItem::Kind::Line: PrintLine(i.x, i.y, i.x2, i.y2); break;
         }
     }

@@ -156,6 +156,43 @@ TEST_F(FormKostenBabTest, PrintPagePutsBothSheetsOnOneLandscapePageWithoutDialog
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
+TEST_F(FormKostenBabTest, HugeRatesStartAfterTheirFractionLineOnSheetAndPage)
+{
+    // A kind of 10^15 on material only: MGKZ 10^14 %, a rate far wider
+    // than the box its fraction gives it.
+    OpenEntry(1);
+    SetReferences({"1000", "400", "0", "0", "0"});
+    SetKind(1, {"Hilfslöhne", "1000000000000000", "1", "0", "0", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const QString rate = QStringLiteral("=  100.000.000.000.000,00 %");
+    // The rate's text starts right of the fraction line beside it.
+    auto check = [&rate](const ui::TCanvas& canvas) {
+        QPoint text(INT_MAX, 0);
+        for (const CanvasOp& op : canvas.Record()) {
+            if (op.Kind == CanvasOpKind::Text && op.Text == rate)
+                text = op.P1;
+            else if (op.Kind == CanvasOpKind::TextRect && op.Text == rate)
+                text = QPoint(op.Rect.right() - canvas.TextWidth(rate), op.Rect.top());
+        }
+        ASSERT_NE(text.x(), INT_MAX);
+        const int near = 2 * canvas.TextHeight(rate);
+        for (const CanvasOp& op : canvas.OpsOfKind(CanvasOpKind::Line))
+            if (op.P1.y() == op.P2.y() && std::abs(op.P1.y() - text.y()) <= near)
+                EXPECT_GT(text.x(), std::max(op.P1.x(), op.P2.x()));
+    };
+    form->Blatt->Canvas().SetRecording(true);
+    form->BitBtnBabZuschlag->Click();
+    check(form->Blatt->Canvas());
+
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    printer.Canvas().ClearRecord();
+    form->BitBtnBABDruck->Click();
+    check(printer.Canvas());
+}
+
 TEST_F(FormKostenBabTest, ReferenceEditsRoundAndRefuseWithFocusOnTheFirst)
 {
     testing_ui::showActive(form);
