@@ -81,6 +81,25 @@ void afaChartLabel(TBlatt& sheet, int colour, const QString& text, double x, dou
     sheet.TextAt(text, x, y);
 }
 
+// "gemischt" at half the height of the last mixed bar (right of it, not
+// over its hatching), and under the axis where it would run into the x
+// caption over the axis's end.
+void afaMixedLabel(TBlatt& sheet, int n, double lastMixed)
+{
+    ui::TCanvas& c = sheet.Canvas();
+    const QString text = QStringLiteral("gemischt");
+    const int h = c.TextHeight(text);
+    const int axis = sheet.YToPixel(sheet.AxisY);
+    const int captionTop = axis - 16;  // where XAxisTitle writes
+    const int captionLeft = sheet.XToPixel(sheet.x_max) - 40;
+    const int left = sheet.XToPixel(n + 0.4) + 3;
+    int top = sheet.YToPixel(lastMixed / 2);
+    if (top < captionTop + h && top + h > captionTop && left + c.TextWidth(text) > captionLeft)
+        top = axis + 3;
+    c.Font.Color = TBlatt::ColorOf(kAfaSilver);
+    c.TextOut(left, top, text);
+}
+
 // Upper half: the yearly amounts (index k - 1 = year k) as bars; lower
 // half: the book value from K through the given values at the end of each
 // year (index k - 1).
@@ -459,8 +478,7 @@ void DrawDepreciationEffectChart(const AfaChartContext& c)
                                   -labelOffset);
             }
             if (k == n)
-                afaChartLabel(sheet, kAfaSilver, QStringLiteral("gemischt"), n + 0.3,
-                              mixed[n - 1] / 2);
+                afaMixedLabel(sheet, n, mixed[n - 1]);
         }
         afaChartBlack(sheet);
     }

@@ -21,7 +21,7 @@ namespace {
 constexpr int kInvDynOutputHeight = 95;
 constexpr int kInvVerglOutputHeight = 80;
 // The method group holds three rows of items, each as high as a radio button.
-constexpr int kInvMethodGroupHeight = 78;
+constexpr int kInvMethodGroupHeight = 82;
 
 }  // namespace
 

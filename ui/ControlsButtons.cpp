@@ -277,9 +277,12 @@ void TRadioGroup::arrange()
     const int usedCols = (count + perCol - 1) / perCol;
     const int textHeight = fontMetrics().height();
     const int avail = std::max(0, width() - 10);
-    const int space = std::max(0, height() - textHeight - 5);
+    // The rows start below the frame's top line, which the style may draw
+    // lower than the title's height: a row over it would be crossed by it.
+    const int top = std::max(textHeight, contentsRect().top()) + 1;
+    const int space = std::max(0, height() - top - 4);
     const int buttonHeight = space / perCol;
-    const int topMargin = textHeight + 1 + (space % perCol) / 2;
+    const int topMargin = top + (space % perCol) / 2;
 
     QVector<ItemWidth> itemWidths(count);
     QVector<int> need(usedCols, 0);

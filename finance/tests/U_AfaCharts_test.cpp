@@ -213,6 +213,28 @@ TEST_F(AfaChartsTest, EffectChartKeepsYearsOffTheBarsAndTheCurrencyOffTheTopTick
     }
 }
 
+TEST_F(AfaChartsTest, EffectChartWritesMixedBesideItsBarAndClearOfTheCaption)
+{
+    const struct {
+        double rate;
+        bool loss;
+    } cases[] = {{20, true}, {20, false}, {30, true}, {30, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.rate << (k.loss ? " loss" : " profit"));
+        comparison(10000, 10, k.rate, 50, k.loss);
+        draw(DrawDepreciationEffectChart);
+        ASSERT_EQ(refused, 0);
+        const QList<ui::CanvasOp> labels = sheet.Canvas().FindTexts(QStringLiteral("gemischt"));
+        ASSERT_EQ(labels.size(), 2);
+        for (const ui::CanvasOp& label : labels) {
+            for (const ui::CanvasOp& caption : sheet.Canvas().FindTexts(QStringLiteral(" Jahre")))
+                EXPECT_FALSE(InkBox(label).intersects(InkBox(caption)));
+            for (const ui::CanvasOp& bar : bars(3))
+                EXPECT_FALSE(InkBox(label).intersects(QRect(bar.P1, bar.P2).normalized()));
+        }
+    }
+}
+
 TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
 {
     // K 10 000, n 10, r 20 %: loss situation R 15 000, S 14 250, first
@@ -227,7 +249,8 @@ TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
     };
     EXPECT_EQ(xOf("degressiv"), sheet.XToPixel(0.75));
     EXPECT_EQ(xOf("linear"), sheet.XToPixel(4.75));
-    EXPECT_EQ(xOf("gemischt"), sheet.XToPixel(10.3));
+    // Right of the last mixed bar (10.2 to 10.4), off its hatching.
+    EXPECT_EQ(xOf("gemischt"), sheet.XToPixel(10.4) + 3);
 
     comparison(10000, 10, 20, 50, false);
     draw(DrawDepreciationEffectChart);

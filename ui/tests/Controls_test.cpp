@@ -525,6 +525,20 @@ TEST(Controls, RadioGroupKeepsLongItemsReadableWhenNarrow)
     EXPECT_EQ(g.Button(1)->toolTip(), items[1]);
 }
 
+TEST(Controls, RadioGroupRowsStartBelowTheFrameLine)
+{
+    // Three rows in a low group: the first one is not crossed by the frame.
+    TRadioGroup g;
+    g.SetCaption(QStringLiteral("Abschreibungsart:"));
+    g.SetColumns(2);
+    g.SetItems({QStringLiteral("LINEAR"), QStringLiteral("DEGRESSIV"), QStringLiteral("GEMISCHT"),
+                QStringLiteral("NACH LEISTUNGSEINHEITEN"), QStringLiteral("SONSTIGE VERFAHREN")});
+    g.show();
+    g.resize(500, 62);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GT(g.Button(i)->y(), g.contentsRect().top()) << i;
+}
+
 TEST(Controls, PanelsAndRadioGroupsSeeTheFocusComeAndGo)
 {
     TForm form;
