@@ -6,7 +6,8 @@
 
 class TStringGrid;
 
-// Lays out the grid as the table says and writes its rows. rowCount -1:
+// Lays out the grid as the table says (a column narrower than its widest
+// text grows to it) and writes its rows, the grid emptied first. rowCount -1:
 // the grid gets the table's rows; else it keeps that many rows and those
 // the table does not hold are emptied. Each row that does not fit shows
 // tooLargeMessage, before or after the row as the table says (a table

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 namespace ui {
@@ -170,6 +172,9 @@ public:
     const DialogRecord& last() const;   // aborts when nothing was shown
     void clearShown() { shown_.clear(); }
     int pending() const { return int(answers_.size()); }
+    // Called as each dialog is shown, while the code that raised it waits
+    // for it: a test looks at the screen the user sees behind the box.
+    std::function<void(const DialogRecord&)> onShown;
 
     static DialogScript* current();
 
@@ -181,7 +186,12 @@ public:
         QFont font;
     };
     Answer take(const DialogRecord& asked);
-    void record(const DialogRecord& rec) { shown_.append(rec); }
+    void record(const DialogRecord& rec)
+    {
+        shown_.append(rec);
+        if (onShown)
+            onShown(rec);
+    }
     void recordNotice(const QString& text) { notices_.append(text); }
 
 private:

@@ -8,13 +8,14 @@
 #include "rtl/Regional.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
-#include "shell/ModuleNo.h"
 #include "shell/menue.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "testsupport/Readability.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
-#include "testsupport/ControlsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,51 @@ TEST_F(FormKostenTest, RowsTooLargeAreReportedOneByOneAndShownAnyway)
     EXPECT_EQ(script.texts(), QStringList(10, BreakEvenTooLargeMessage()));
     EXPECT_EQ(form->StringGrid->RowCount(), 13);
     EXPECT_EQ(form->StringGrid->Cells(6, 12), "200.000.000.000 €");
+}
+
+// The largest inputs, after the cost-centre sheet's entry left its cells in
+// the shared grid: while each message stands over the table, the grid shows
+// only this table's rows, and no amount is cut by its column.
+TEST_F(FormKostenTest, TotalsAtTheLargestInputsShowWholeAmountsAndNoStaleCells)
+{
+    ShowForm();
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    form->SpinEditVoll1->SetValue(2);
+    form->BitBtnBab1->Click();
+    form->StringGrid->SetCells(1, 1, "Alpha");
+    form->StringGrid->SetCells(2, 1, "1000");
+    form->StringGrid->SetCells(1, 2, "Beta");
+
+    auto gridFindings = [this] {
+        QStringList lines;
+        for (const testsupport::Finding& f : testsupport::AuditWindow(form))
+            if (f.control == form->StringGrid->objectName())
+                lines << f.Line();
+        return lines;
+    };
+    auto staleCells = [this] {
+        QStringList stale;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            for (int c = 0; c < form->StringGrid->ColCount(); ++c)
+                if (form->StringGrid->Cells(c, r) == "Alpha" ||
+                    form->StringGrid->Cells(c, r) == "Beta")
+                    stale << QStringLiteral("%1,%2").arg(c).arg(r);
+        return stale;
+    };
+    ui::DialogScript script;
+    int messages = 0;
+    script.onShown = [&](const ui::DialogRecord&) {
+        ++messages;
+        EXPECT_EQ(staleCells(), QStringList()) << "message " << messages;
+        EXPECT_EQ(gridFindings(), QStringList()) << "message " << messages;
+    };
+    const QString big = "1000000000000000";
+    Evaluate(big, "1", big, big);
+    ASSERT_GT(messages, 0);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
+    EXPECT_EQ(gridFindings(), QStringList());
+    EXPECT_EQ(staleCells(), QStringList());
 }
 
 TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)
