@@ -2,7 +2,8 @@
 // Lines and labels of the topic's charts that stay inside the sheet's
 // world range: a cost line that would run past an axis ends at it, and a
 // label is kept inside the plotting area, clear of the tick labels under
-// the x axis.
+// the x axis, and by its line where the line leaves the chart.
+#include "rtl/SegmentClip.h"
 #include "shell/Kurs03.h"
 
 #include <QString>
@@ -16,22 +17,8 @@ namespace chartlines {
 // when none is).
 inline void LineInRange(TBlatt& b, double x1, double y1, double x2, double y2)
 {
-    double t0 = 0, t1 = 1;
+    const auto [t0, t1] = rtl::StretchInside(x1, y1, x2, y2, b.x_min, b.x_max, b.y_min, b.y_max);
     const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - b.x_min, b.x_max - x1, y1 - b.y_min, b.y_max - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
     // A segment that only touches the range draws nothing.
     if (!(t0 < t1) || !std::isfinite(t0) || !std::isfinite(t1))
         return;
@@ -51,6 +38,31 @@ inline void LabelInRange(TBlatt& b, const QString& text, double x, double y)
         py = py - bandTop < bandBottom - py || bandBottom + h > b.YToPixel(b.y_min) ? bandTop
                                                                                     : bandBottom;
     b.TextAt(text, std::clamp(x, b.x_min, b.x_max), b.PixelToY(py));
+}
+
+// A straight line's label at its point (x2, y2), the line starting at
+// (x1, y1). Where that point lies outside the range, the label goes where
+// the line leaves it: right of the line, and below the top row (where the y
+// caption stands) when it leaves at the top.
+inline void LabelByLine(TBlatt& b, const QString& text, double x1, double y1, double x2, double y2)
+{
+    const bool inside = x2 >= b.x_min && x2 <= b.x_max && y2 >= b.y_min && y2 <= b.y_max;
+    if (inside || y2 == y1 || !std::isfinite(y2) || !(y1 >= b.y_min && y1 <= b.y_max)) {
+        LabelInRange(b, text, x2, y2);
+        return;
+    }
+    // Where the line crosses the top (or bottom) edge of the range.
+    const double edge = y2 > b.y_max ? b.y_max : b.y_min;
+    double t = (edge - y1) / (y2 - y1);
+    int py = b.YToPixel(edge);
+    if (y2 > b.y_max) {
+        py += b.Canvas().TextHeight(text) + 2;
+        t = (b.PixelToY(py) - y1) / (y2 - y1);
+    } else {
+        py -= 2 * b.Canvas().TextHeight(text);
+    }
+    const double x = x1 + std::clamp(t, 0.0, 1.0) * (x2 - x1);
+    LabelInRange(b, text, b.PixelToX(b.XToPixel(x) + 4), b.PixelToY(py));
 }
 
 }  // namespace chartlines

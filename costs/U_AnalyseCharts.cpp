@@ -90,7 +90,7 @@ void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, co
         if (py <= top)
             chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            chartlines::LabelInRange(b, label, x, y);
+            chartlines::LabelByLine(b, label, 0, value(0.0), x, y);
         px = x;
         py = y;
     }

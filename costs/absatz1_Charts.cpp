@@ -29,7 +29,7 @@ void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, doub
         const double x = k * s.TurnoverStep, y = fixed + x * rate / 100;
         chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            chartlines::LabelInRange(b, label, x, y);
+            chartlines::LabelByLine(b, label, 0, fixed, x, y);
         px = x;
         py = y;
     }

@@ -4,9 +4,11 @@
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/SegmentClip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +95,7 @@ void TBlatt::setArea(int top, int bottom, double xMin, double xMax, double yMin,
     YScale = (AreaBottom - AreaTop) / (y_max - y_min);
     AxisX = x_max < 0 ? x_max : (x_min > 0 ? x_min : 0.0);
     AxisY = y_max < 0 ? y_max : (y_min > 0 ? y_min : 0.0);
+    axisTextBoxes_.clear();
 }
 
 void TBlatt::SetScale(double xMin, double xMax, double yMin, double yMax)
@@ -221,6 +224,7 @@ void TBlatt::DrawTicks(double xStep, double yStep)
             c.TextOut(left, axisYPix + dyLabel, text);
     };
     yLabelsTop_ = AreaBottom;
+    axisTextBoxes_.clear();
     auto yTick = [&](double y, int k) {
         const int py = YToPixel(y);
         c.MoveTo(axisXPix + 2, py);
@@ -228,8 +232,10 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         // Right of an axis at the sheet's right edge a label ends at the edge.
         const QString text = label(y, yStep, yShort);
         if ((k + 1) % yStride == 0) {
-            c.TextOut(std::min(axisXPix - dxLabel + 7, width() - c.TextWidth(text)), py - 6, text);
+            const int left = std::min(axisXPix - dxLabel + 7, width() - c.TextWidth(text));
+            c.TextOut(left, py - 6, text);
             yLabelsTop_ = std::min(yLabelsTop_, py - 6);
+            axisTextBoxes_.append(QRect(left, py - 6, c.TextWidth(text), c.TextHeight(text)));
         }
     };
 
@@ -305,8 +311,9 @@ QString TBlatt::ShortTickLabel(double value, double step)
         return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {v}, point);
     };
     step = std::abs(step);
-    if (step >= 1e15) {
-        // Beyond the named units: the step's power of ten after an "E".
+    if (step >= 1e16) {
+        // Steps under 10^16 still read in "Bio." (a few digits, as the other
+        // units give); beyond that the step's power of ten after an "E".
         const int e = int(std::floor(std::log10(step)));
         const double unit = std::pow(10.0, e);
         return number(value / unit, step / unit) + QStringLiteral("E") + QString::number(e);
@@ -360,7 +367,10 @@ void TBlatt::XAxisTitle(const QString& text)
 
 void TBlatt::YAxisTitle(const QString& text)
 {
-    Canvas().TextOut(XToPixel(AxisX) + 5, YToPixel(y_max), text);
+    ui::TCanvas& c = Canvas();
+    const QPoint at(XToPixel(AxisX) + 5, YToPixel(y_max));
+    c.TextOut(at.x(), at.y(), text);
+    axisTextBoxes_.append(QRect(at, QSize(c.TextWidth(text), c.TextHeight(text))));
 }
 
 // --- amounts over years ---------------------------------------------------------
@@ -438,7 +448,9 @@ void TBlatt::YAxisTitleClear(const QString& text)
     ui::TCanvas& c = Canvas();
     const int h = c.TextHeight(text);
     const int y = std::min(YToPixel(y_max) - h, yLabelsTop_ - h - 1);
-    c.TextOut(XToPixel(AxisX) + 5, std::max(y, AreaTop), text);
+    const QPoint at(XToPixel(AxisX) + 5, std::max(y, AreaTop));
+    c.TextOut(at.x(), at.y(), text);
+    axisTextBoxes_.append(QRect(at, QSize(c.TextWidth(text), h)));
 }
 
 void TBlatt::TitleAndYCaption(const QString& title, const QString& yCaption)
@@ -512,7 +524,32 @@ void TBlatt::PlotPoint(double x, double y)
 
 void TBlatt::Line(double x1, double y1, double x2, double y2)
 {
-    Canvas().Line(XToPixel(x1), YToPixel(y1), XToPixel(x2), YToPixel(y2));
+    const QPoint a(XToPixel(x1), YToPixel(y1)), b(XToPixel(x2), YToPixel(y2));
+    // A line drawn after the ticks (a reference value at a tick's height, a
+    // curve rising along the axis) leaves a gap where it would cross a y
+    // tick label or the y caption, so the text stays readable.
+    QList<std::pair<double, double>> gaps;
+    for (const QRect& label : axisTextBoxes_) {
+        // Lines hold whole pixels; a box's bottom row is top + height - 1.
+        const auto gap = rtl::StretchInside(a.x(), a.y(), b.x(), b.y(), label.left() - 2,
+                                            label.right() + 2, label.top(), label.bottom());
+        if (gap.first < gap.second)
+            gaps << gap;
+    }
+    if (gaps.isEmpty()) {
+        Canvas().Line(a.x(), a.y(), b.x(), b.y());
+        return;
+    }
+    std::sort(gaps.begin(), gaps.end());
+    const QPointF d = b - a;
+    auto at = [&](double t) { return (QPointF(a) + t * d).toPoint(); };
+    double from = 0;
+    gaps << std::pair<double, double>{1, 1};
+    for (const auto& [gapFrom, gapTo] : gaps) {
+        if (gapFrom > from && at(from) != at(gapFrom))
+            Canvas().Line(at(from).x(), at(from).y(), at(gapFrom).x(), at(gapFrom).y());
+        from = std::max(from, gapTo);
+    }
 }
 
 void TBlatt::Rect(double x1, double y1, double x2, double y2)

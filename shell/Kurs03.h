@@ -33,6 +33,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -100,7 +102,7 @@ public:
     void DrawTicks(double xStep, double yStep);
     static QString TickLabel(double value, double step);
     // A tick label in thousands ("Tsd."), millions ("Mio."), "Mrd.", "Bio."
-    // or, for steps from 10^15 on, as the value over the step's power of ten
+    // or, for steps from 10^16 on, as the value over the step's power of ten
     // ("8E27"); used where TickLabel's labels do not fit their axis.
     static QString ShortTickLabel(double value, double step);
     void XAxisTitle(const QString& text);
@@ -124,6 +126,9 @@ public:
 
     // --- figures ---
     void PlotPoint(double x, double y);
+    // A line leaves a gap where it would cross a y tick label or the y
+    // caption written in the current area (a reference line at a tick's
+    // height, a curve along the axis would strike the text through).
     void Line(double x1, double y1, double x2, double y2);
     void Rect(double x1, double y1, double x2, double y2);
     // style: brush style number 0..7 (ui::TBrushStyle).
@@ -190,4 +195,7 @@ private:
     QImage picture_;
     ui::TCanvas canvas_;
     int yLabelsTop_ = 0;  // top edge of the highest y tick label DrawTicks wrote last
+    // The y tick labels DrawTicks and the y caption YAxisTitle(Clear) wrote
+    // in the current area: lines leave them free.
+    QList<QRect> axisTextBoxes_;
 };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -176,10 +178,11 @@ TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)
     EXPECT_EQ(sheet->y_max, 36);
     const double x1 = 10.0 / 12;
     // The curve comes in through the top of the range: from there on all
-    // of it is drawn, nothing above it.
+    // of it is drawn (but for the gap at the y caption it crosses there),
+    // nothing above it.
     const auto curve = LinesIn(TBlatt::ColorOf(4));
     ASSERT_FALSE(curve.isEmpty());
-    EXPECT_EQ(curve.first().P1.y(), sheet->YToPixel(36));
+    EXPECT_LE(curve.first().P1.y(), sheet->YToPixel(36) + sheet->Canvas().TextHeight() + 1);
     EXPECT_EQ(curve.last().P2, Pixel(120, 200.0 / 120 + 6));
     for (const auto& op : curve)
         EXPECT_GE(std::min(op.P1.y(), op.P2.y()), sheet->YToPixel(36));
@@ -249,9 +252,13 @@ TEST_F(BreakEvenCharts, SensitivityChartDrawsThreeSeries)
     EXPECT_EQ(fix->P1, Pixel(60, 30));
 
     // Price: 50 % is below kv (negative, stands at 15 Y), 60 % equals kv
-    // (no point); from 70 % on the curve falls and its segments are drawn.
+    // (no point); from 70 % on the curve falls and its segments are drawn,
+    // the first one with a gap where it crosses the y caption.
     const double Y = sheet->y_max;
-    EXPECT_TRUE(HasLine(Pixel(70, 200), Pixel(80, 100)));
+    const auto lines = sheet->Canvas().OpsOfKind(CanvasOpKind::Line);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& op) {
+        return op.P2 == Pixel(80, 100) && op.P1.x() < op.P2.x() && op.P1.y() < op.P2.y();
+    }));
     for (const auto& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Line))
         EXPECT_NE(op.P1, Pixel(50, 15 * Y));
     const auto* price = sheet->Canvas().FirstText("Preisvariation");

@@ -14,6 +14,7 @@
 #include "shell/menue.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "testsupport/Readability.h"
+#include "testsupport/RecordedLines.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "testsupport/PrintQString.h"
@@ -484,6 +487,51 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     EXPECT_EQ(form->Edit3Ana->Text().trimmed(), "200");
     EXPECT_TRUE(script.shown().isEmpty());
 
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
+// The charts of the largest inputs: no level line strikes a tick label
+// through, and "Umsatz" stands by its line, which leaves the chart at the
+// top close to the y axis.
+TEST_F(FormKostenTest, BreakEvenChartsAtTheLargestInputsKeepLabelsReadableAndByTheirLines)
+{
+    ShowForm();
+    ui::DialogScript script;  // the rows too large are reported
+    const QString big = "1000000000000000";
+    Evaluate(big, "1", big, big);
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnAnaGrafik->Click();
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    // The window opens at the first item: each other one, then back to it.
+    for (int item : {1, 2, 3, 0}) {
+        SCOPED_TRACE(item);
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        FormDiagramm->RadioGroupKosten->Button(item)->click();
+        processEvents();
+        ASSERT_FALSE(chart.OpsOfKind(ui::CanvasOpKind::Text).isEmpty());
+        EXPECT_EQ(testsupport::TickLabelsStruckThrough(chart), QStringList());
+        const ui::CanvasOp* label = chart.FirstText("Umsatz");
+        if (!label)
+            continue;
+        const QPointF centre =
+            QRectF(label->P1, QSizeF(chart.TextWidth(label->Text), chart.TextHeight(label->Text)))
+                .center();
+        double nearest = 1e9;
+        for (const ui::CanvasOp& line : testsupport::LinesIn(chart, TBlatt::ColorOf(2))) {
+            const QPointF a = line.P1, b = line.P2, d = b - a;
+            const double len2 = QPointF::dotProduct(d, d);
+            const double t =
+                len2 > 0 ? std::clamp(QPointF::dotProduct(centre - a, d) / len2, 0.0, 1.0) : 0.0;
+            const QPointF off = centre - (a + t * d);
+            nearest = std::min(nearest, std::hypot(off.x(), off.y()));
+        }
+        EXPECT_LT(nearest, 40) << "Umsatz at " << label->P1.x() << "," << label->P1.y();
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
     delete FormDiagramm;
     FormDiagramm = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/RecordedLines.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
@@ -283,6 +284,31 @@ TEST_F(FormAbsatzTest, AgentChartIsRedrawnAfterAResize)
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
     EXPECT_TRUE(form->isVisible());
+}
+
+// The largest figures: the critical turnover's level line leaves its tick
+// label readable, and both axes shorten their labels to the same unit.
+TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;  // the rows too large are reported
+    EvaluateAgent({"1000000000000000", "10", "0", "30", "30000"});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButton8->Click();
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    EXPECT_EQ(testsupport::TickLabelsStruckThrough(chart), QStringList());
+    QStringList tickLabels;
+    for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Text))
+        if (op.Text.trimmed().front().isDigit())
+            tickLabels << op.Text.trimmed();
+    EXPECT_TRUE(tickLabels.contains("1500 Bio.")) << tickLabels.join(" | ").toStdString();
+    EXPECT_TRUE(tickLabels.contains("1000 Bio.")) << tickLabels.join(" | ").toStdString();
+    for (const QString& text : tickLabels)
+        EXPECT_TRUE(text.endsWith(" Bio.")) << text.toStdString();
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 }
 
 TEST_F(FormAbsatzTest, UserRunsTheBreakEvenAnalysisThroughEveryTable)

@@ -100,8 +100,9 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_TRUE(texts.contains(" Guthaben"));         // at t = n
     EXPECT_FALSE(texts.contains("  Überschüsse"));   // at Int(n/2) = year 0
     EXPECT_FALSE(texts.contains(" Restschuld"));
-    // Steps of the surpluses: year 0, its riser, year 1 and the last riser.
-    EXPECT_EQ(linesIn(4), 4);
+    // Steps of the surpluses: year 0, its riser, year 1 and the last riser;
+    // year 1's step at 150 leaves a gap at that tick's label.
+    EXPECT_EQ(linesIn(4), 5);
 }
 
 // 100 000 paid back by 30 000 a year: the range comes from the first year's

@@ -197,7 +197,7 @@ TEST_F(UBeschAbc, CurveRunsThroughTheGroupMarksWithDottedGuides)
         thick += op.Pen.Width == 2;
     }
     EXPECT_GE(dotted, 6);  // the guides, then the ticks drawn again
-    EXPECT_EQ(thick, 3);
+    EXPECT_EQ(thick, 4);  // three, one with a gap at a tick label it crosses
     EXPECT_EQ(c.Pen.Style, ui::psSolid);
     // The captions clear of the tick labels, all on the sheet.
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(c, &sheet)), QStringList());

@@ -206,10 +206,11 @@ TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());
     struct Case { double value, step; const char* text; };
-    for (const Case c : {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."},
-                         Case{2.5e9, 5e8, "2500 Mio."}, Case{2e14, 1e14, "200 Bio."},
-                         Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
-                         Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3.0E15"}}) {
+    for (const Case c :
+         {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."}, Case{2.5e9, 5e8, "2500 Mio."},
+          Case{2e14, 1e14, "200 Bio."}, Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
+          Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3000 Bio."},
+          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3.0E16"}}) {
         EXPECT_EQ(TBlatt::ShortTickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
 }
