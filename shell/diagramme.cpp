@@ -37,6 +37,8 @@ int loanYears()
 void drawInterestRepayment(TBlatt& blatt)
 {
     const int n = loanYears();
+    // A term with a fraction pays the rest in the year after the whole ones.
+    const int last = LoanRepayment[size_t(n)] + LoanInterest[size_t(n)] != 0 ? n + 1 : n;
     ui::TCanvas& c = blatt.Canvas();
     c.Pen.Color = Qt::black;
     c.Brush.Color = Qt::white;
@@ -45,12 +47,13 @@ void drawInterestRepayment(TBlatt& blatt)
     c.FillRect(QRect(0, 0, picture.width(), picture.height()));
 
     double largest = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < last; ++i)
         largest = std::max(largest, LoanRepayment[size_t(i)] + LoanInterest[size_t(i)]);
     const double top = 1.1 * largest;
     const double yMin = -double(rtl::Round(0.1 * top));
     const double yMax = double(rtl::Round(top));
-    blatt.SetScale(-1, n + 1, yMin, yMax > yMin ? yMax : yMin + 1);
+    // One year more than there are bars: the last one stands before the arrow.
+    blatt.SetScale(-1, last + 1, yMin, yMax > yMin ? yMax : yMin + 1);
     c.Font.Color = Qt::black;
 
     double yStep = TBlatt::LeadingDigitStep(top);
@@ -59,13 +62,13 @@ void drawInterestRepayment(TBlatt& blatt)
         yStep = (blatt.y_max - blatt.y_min) / 10;
         yTickStep = 1;
     }
-    const double xStep = std::max(1.0, TBlatt::LeadingDigitStep(n));
+    const double xStep = std::max(1.0, TBlatt::LeadingDigitStep(last));
     blatt.DrawAxes();
     // The amounts go left of the axis, where the first bar cannot cover
     // them, the currency above them; "Jahre" below the year numbers.
     blatt.DrawTicks(double(rtl::Round(xStep)), 0);
     blatt.AmountAxis(yTickStep, rtl::LoanChartCurrencyLabel());
-    blatt.YearsCaption(n + 0.5, -0.3 * yStep, double(rtl::Round(xStep)));
+    blatt.YearsCaption(last + 0.5, -0.3 * yStep, double(rtl::Round(xStep)));
 
     const int middle = picture.width() / 2;
     c.Font.Color = kRed;
@@ -73,7 +76,7 @@ void drawInterestRepayment(TBlatt& blatt)
     c.Font.Color = kBlue;
     c.TextOut(middle + 100, 10, QStringLiteral("Zinsen"));
 
-    for (int i = 1; i <= n + 1; ++i) {
+    for (int i = 1; i <= last; ++i) {
         const double repayment = LoanRepayment[size_t(i - 1)];
         const double interest = LoanInterest[size_t(i - 1)];
         c.Pen.Color = kRed;

@@ -5,6 +5,7 @@
 #include "finance/tests/FinanzFormFixture.h"
 #include "finance/tests/GridFit.h"
 
+#include "shell/Kurs03.h"
 #include "shell/LoanData.h"
 #include "shell/ModuleNo.h"
 #include "shell/drucken.h"
@@ -13,6 +14,9 @@
 #include "testsupport/PrintQString.h"
 
 #include <QFontMetrics>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +173,32 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     EXPECT_TRUE(form->PanelEin->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->EditSumme->Text(), "100000");
+}
+
+// A term of 20,91 years: year 21 pays the rest, and its bar stands before
+// the x axis's arrow like every other.
+TEST_F(FremdFinanzTest, AnnuityChartKeepsTheLastYearsBarBeforeTheArrow)
+{
+    ui::DialogScript script;
+    enterAnnuity("100000", "8", "100", "2");
+    openChart(form->SpeedButtonAnnuiGrafik);
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    const int arrowBase = sheet.XToPixel(sheet.x_max) - 5;
+    QSet<int> years;
+    int rightmost = 0;
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle)) {
+        if (op.Brush.Style == ui::bsSolid || op.Brush.Style == ui::bsClear || op.Rect.height() <= 0)
+            continue;
+        if (op.Brush.Color == QColor(Qt::red))
+            years.insert(op.Rect.left());
+        rightmost = std::max(rightmost, op.Rect.right());
+    }
+    EXPECT_EQ(years.size(), 21);
+    EXPECT_LT(rightmost, arrowBase);
+    backFromChart();
 }
 
 TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)

@@ -73,17 +73,18 @@ TEST_F(AnnuityChart, InterestRepaymentStacksBarsOnTheScaleOfTheLargestPayment)
     EXPECT_DOUBLE_EQ(sheet.y_max, 1320);
     EXPECT_TRUE(sheet.AxesDrawn);
 
-    // Year step 1: labels 1 … 3 on the x axis; 4 bar positions (years 1 to 4).
+    // Year step 1: labels 1 … 3 on the x axis; 3 bars (the zero year after
+    // the last payment gets none).
     for (const char* label : {"1", "2", "3"})
         EXPECT_NE(sheet.Canvas().FirstText(QString::fromLatin1(label)), nullptr) << label;
     EXPECT_EQ(sheet.Canvas().FirstText(QStringLiteral("4")), nullptr);
     const QList<CanvasOp> red = rectsIn(kRed);
     const QList<CanvasOp> blue = rectsIn(kBlue);
-    ASSERT_EQ(red.size(), 4);
-    ASSERT_EQ(blue.size(), 4);
-    const double repayment[] = {900, 990, 1089, 0};
-    const double interest[] = {300, 210, 111, 0};
-    for (int i = 1; i <= 4; ++i) {
+    ASSERT_EQ(red.size(), 3);
+    ASSERT_EQ(blue.size(), 3);
+    const double repayment[] = {900, 990, 1089};
+    const double interest[] = {300, 210, 111};
+    for (int i = 1; i <= 3; ++i) {
         const CanvasOp& r = red[i - 1];
         EXPECT_EQ(r.P1, world(i - 0.2, 0)) << i;
         EXPECT_EQ(r.P2, world(i + 0.2, repayment[i - 1])) << i;
@@ -165,7 +166,9 @@ TEST_F(AnnuityChart, YearsBeyondTheFiftySlotsAreCut)
     LoanYears = 80;
     LoanRepayment.fill(10);
     DrawAnnuityLoanChart(sheet, 0);
-    EXPECT_DOUBLE_EQ(sheet.x_max, 50);
+    // 49 whole years and the rest in the last slot; the axis runs a year
+    // further, so that the last bar stands before its arrow.
+    EXPECT_DOUBLE_EQ(sheet.x_max, 51);
     EXPECT_EQ(rectsIn(kRed).size(), 50);
 }
 
