@@ -652,15 +652,19 @@ double TBlatt::LeadingDigitStep(double v)
 
 // Steps 2 to 4 shared by both charts. An all-zero series would give the
 // empty range 0 .. 0; the range is then widened to one unit upwards.
-void TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double> b,
-                        double& yTop, double& yBot)
+int TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double> b, double& yTop,
+                       double& yBot)
 {
     ui::TCanvas& c = Canvas();
     c.Brush.Color = Qt::white;
     c.Brush.Style = ui::bsSolid;
+    // Year n + 1 (a broken term's rest) counts only where it holds a value;
+    // the axis then runs a year further, so that its bars stand before the
+    // arrow.
+    const int last = entry(a, n) != 0 || entry(b, n) != 0 ? n + 1 : n;
     double hi = 0.1;
     double lo = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < last; ++i) {
         for (std::span<const double> s : {a, b}) {
             if (s.empty())
                 continue;
@@ -672,10 +676,11 @@ void TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double
     yBot = 1.1 * lo;
     const double top = double(rtl::Round(yTop));
     const double bottom = double(rtl::Round(yBot));
-    SetScale(-1, n + 1, bottom, top > bottom ? top : bottom + 1);
+    SetScale(-1, last + 1, bottom, top > bottom ? top : bottom + 1);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
     DrawAxes();
+    return last;
 }
 
 // The y step places the ticks and, as an offset, the unit and "Jahre"
@@ -697,7 +702,7 @@ void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<cons
     n = std::max(n, 0);
     const QString unit = rtl::ChartCurrencyLabel();
     double yTop = 0, yBot = 0;
-    chartFrame(n, first, second, yTop, yBot);
+    const int last = chartFrame(n, first, second, yTop, yBot);
     double yStep = 0, yTickStep = 0;
     chartYStep(yTop, yBot, yStep, yTickStep);
     DrawTicks(LabelStep(n + 1), 0);
@@ -706,7 +711,7 @@ void TBlatt::PairedBarChart(int n, std::span<const double> first, std::span<cons
 
     ui::TCanvas& c = Canvas();
     c.Pen.Width = 2;
-    for (int i = 1; i <= n + 1; ++i) {
+    for (int i = 1; i <= last; ++i) {
         c.Pen.Color = kSheetRed;
         c.Brush.Color = kSheetRed;
         c.Brush.Style = ui::bsBDiagonal;
@@ -733,7 +738,7 @@ void TBlatt::BarChart(int n, std::span<const double> values)
     n = std::max(n, 0);
     const QString unit = rtl::ChartCurrencyLabel();
     double yTop = 0, yBot = 0;
-    chartFrame(n, values, {}, yTop, yBot);
+    const int last = chartFrame(n, values, {}, yTop, yBot);
     double yStep = 0, yTickStep = 0;
     chartYStep(yTop, yBot, yStep, yTickStep);
     const double xStep = std::max(1.0, LeadingDigitStep(n));
@@ -746,7 +751,7 @@ void TBlatt::BarChart(int n, std::span<const double> values)
     c.Pen.Color = kSheetGreen;
     c.Brush.Color = kSheetGreen;
     c.Brush.Style = ui::bsBDiagonal;
-    for (int i = 1; i <= n + 1; ++i) {
+    for (int i = 1; i <= last; ++i) {
         const double v = entry(values, i - 1);
         if (v != 0)
             Rect(i - 0.25, 0, i + 0.25, v);

@@ -158,7 +158,8 @@ public:
     void YearsCaption(double x, double y, double xStep);
 
     // --- ready-made charts; entry i - 1 belongs to year i, entries 0 .. n
-    // are read (positions beyond the arrays are drawn as 0) ---
+    // are read (positions beyond the arrays are drawn as 0); year n + 1 is
+    // drawn only where it holds a value, the x axis then a year longer ---
     void PairedBarChart(int n, std::span<const double> first, std::span<const double> second);
     void BarChart(int n, std::span<const double> values);
 
@@ -184,8 +185,9 @@ private:
     void setArea(int top, int bottom, double xMin, double xMax, double yMin, double yMax);
     void setFontStyle(bool bold, int size);
     QString unitLabel() const;
-    void chartFrame(int n, std::span<const double> a, std::span<const double> b,
-                    double& yTop, double& yBot);
+    // Scale and axes of a ready-made chart; the last year that gets a bar.
+    int chartFrame(int n, std::span<const double> a, std::span<const double> b, double& yTop,
+                   double& yBot);
     void chartYStep(double yTop, double yBot, double& yStep, double& yTickStep) const;
     // Tick labels: {pixels the widest one needs, pixels between two ticks}.
     std::pair<int, int> tickLabelNeed(double step, bool xAxis, bool shortened);

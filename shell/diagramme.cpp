@@ -103,7 +103,8 @@ void drawBalance(TBlatt& blatt)
 void drawOutflow(TBlatt& blatt)
 {
     const int n = loanYears();
-    for (int i = 0; i < n; ++i)
+    // Slot n: the rest paid in the year after the whole ones.
+    for (int i = 0; i <= n; ++i)
         LoanOutflowBeforeTax[size_t(i)] = LoanRepayment[size_t(i)] + LoanInterest[size_t(i)];
     blatt.PairedBarChart(n, LoanOutflowBeforeTax, LoanOutflowAfterTax);
     blatt.Canvas().Font.Color = Qt::black;

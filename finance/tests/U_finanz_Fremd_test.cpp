@@ -175,29 +175,37 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     EXPECT_EQ(form->EditSumme->Text(), "100000");
 }
 
-// A term of 20,91 years: year 21 pays the rest, and its bar stands before
-// the x axis's arrow like every other.
-TEST_F(FremdFinanzTest, AnnuityChartKeepsTheLastYearsBarBeforeTheArrow)
+// A term of 20,91 years: year 21 pays the rest. In each chart its bars
+// stand before the x axis's arrow, and the outflow chart shows that year
+// before and after tax.
+TEST_F(FremdFinanzTest, AnnuityChartsKeepTheLastYearsBarsBeforeTheArrow)
 {
     ui::DialogScript script;
     enterAnnuity("100000", "8", "100", "2");
     openChart(form->SpeedButtonAnnuiGrafik);
     TBlatt& sheet = *FormDiagramm->Blatt;
-    sheet.Canvas().ClearRecord();
-    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
-    processEvents();
-    const int arrowBase = sheet.XToPixel(sheet.x_max) - 5;
-    QSet<int> years;
-    int rightmost = 0;
-    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle)) {
-        if (op.Brush.Style == ui::bsSolid || op.Brush.Style == ui::bsClear || op.Rect.height() <= 0)
-            continue;
-        if (op.Brush.Color == QColor(Qt::red))
-            years.insert(op.Rect.left());
-        rightmost = std::max(rightmost, op.Rect.right());
+    // Interest and repayment, balance, outflow before (red) and after tax.
+    for (int item : {2, 1, 0}) {
+        SCOPED_TRACE(item);
+        sheet.Canvas().ClearRecord();
+        FormDiagramm->RadioGroupAnnui->Button(item)->click();
+        processEvents();
+        const int arrowBase = sheet.XToPixel(sheet.x_max) - 5;
+        QSet<int> redYears;
+        int rightmost = 0;
+        for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle)) {
+            if (op.Brush.Style == ui::bsSolid || op.Brush.Style == ui::bsClear ||
+                op.Rect.height() <= 0)
+                continue;
+            if (op.Brush.Color == QColor(Qt::red))
+                redYears.insert(op.Rect.left());
+            rightmost = std::max(rightmost, op.Rect.right());
+        }
+        ASSERT_GT(rightmost, 0);
+        EXPECT_LT(rightmost, arrowBase);
+        if (item != 1)
+            EXPECT_EQ(redYears.size(), 21);
     }
-    EXPECT_EQ(years.size(), 21);
-    EXPECT_LT(rightmost, arrowBase);
     backFromChart();
 }
 

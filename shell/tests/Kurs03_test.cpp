@@ -371,22 +371,34 @@ TEST_F(Sheet, BarChartOfThreeYearsStepsYearsByOne)
 {
     const std::array<double, 50> values{100, 200, 300, 400};
     sheet.BarChart(3, values);
-    // y range 0 .. 1.1 * 300 = 330, y step 30; x range -1 .. 4.
-    EXPECT_DOUBLE_EQ(sheet.y_max, 330);
-    EXPECT_DOUBLE_EQ(sheet.x_max, 4);
+    // Entry 3 holds a value (a broken term's rest): it counts for the range
+    // and gets the fourth bar, before the arrow. y range 0 .. 1.1 * 400 =
+    // 440, y step 40; x range -1 .. 5.
+    EXPECT_DOUBLE_EQ(sheet.y_max, 440);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 5);
     const QStringList texts = sheet.Canvas().Texts();
-    for (const char* year : {"1", "2", "3"})
+    for (const char* year : {"1", "2", "3", "4"})
         EXPECT_TRUE(texts.contains(year)) << year;
-    EXPECT_FALSE(texts.contains("4"));
-    EXPECT_TRUE(texts.contains("30"));
-    EXPECT_TRUE(texts.contains("300"));
-    expectAmountAxis("300");
+    EXPECT_TRUE(texts.contains("40"));
+    EXPECT_TRUE(texts.contains("400"));
+    expectAmountAxis("400");
 
-    // Four bar positions, the fourth from entry 3.
     const QList<CanvasOp> bars = rects();
     ASSERT_EQ(bars.size(), 4);
     EXPECT_EQ(bars[3].P1, QPoint(sheet.XToPixel(3.75), sheet.YToPixel(0)));
     EXPECT_EQ(bars[3].P2, QPoint(sheet.XToPixel(4.25), sheet.YToPixel(400)));
+    EXPECT_LT(bars[3].Rect.right(), sheet.XToPixel(sheet.x_max) - 5);
+
+    // Without a value in entry 3 the axis ends after year 3, and year 4
+    // gets nothing.
+    sheet.Canvas().ClearRecord();
+    const std::array<double, 50> whole{100, 200, 300};
+    sheet.BarChart(3, whole);
+    EXPECT_DOUBLE_EQ(sheet.y_max, 330);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 4);
+    EXPECT_FALSE(sheet.Canvas().Texts().contains("4"));
+    EXPECT_EQ(rects().size(), 3);
+    expectAmountAxis("300");
     EXPECT_EQ(bars[0].Pen.Color, QColor(0, 128, 0));
     EXPECT_EQ(bars[0].Brush.Style, ui::bsBDiagonal);
     EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
@@ -398,9 +410,12 @@ TEST_F(Sheet, PairedBarChartDrawsTwoSeriesAndLinesForZeros)
     const std::array<double, 50> first{10, 20, 30};
     const std::array<double, 50> second{0, 5};
     sheet.PairedBarChart(2, first, second);
-    EXPECT_DOUBLE_EQ(sheet.y_max, 22);   // 1.1 * 20: entries 0 .. n - 1 set the range
-    EXPECT_TRUE(sheet.Canvas().Texts().contains("20"));   // y step 2
-    expectAmountAxis("20");
+    // 1.1 * 30: entry n holds a value, so it sets the range too and gets
+    // its bar before the arrow.
+    EXPECT_DOUBLE_EQ(sheet.y_max, 33);
+    EXPECT_DOUBLE_EQ(sheet.x_max, 4);
+    EXPECT_TRUE(sheet.Canvas().Texts().contains("30"));  // y step 3
+    expectAmountAxis("30");
 
     const QList<CanvasOp> bars = rects();
     ASSERT_EQ(bars.size(), 4);   // red 1, 2, 3 and blue 2

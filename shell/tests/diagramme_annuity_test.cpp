@@ -127,11 +127,11 @@ TEST_F(AnnuityChart, BalanceAndOutflowUseTheReadyMadeChartsWithTheirTitles)
     EXPECT_DOUBLE_EQ(sheet.y_max, 2287);   // Round(1.1 * 2079)
 
     sheet.Canvas().ClearRecord();
-    LoanOutflowBeforeTax[3] = 77;   // the window fills years 1 … n only
+    LoanOutflowBeforeTax[3] = 77;  // slot n: the rest of a broken term (none here)
     DrawAnnuityLoanChart(sheet, 2);
     EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[0], 1200);
     EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[2], 1200);
-    EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[3], 77);
+    EXPECT_DOUBLE_EQ(LoanOutflowBeforeTax[3], 0);
     EXPECT_NE(sheet.Canvas().FirstText(QStringLiteral("Liquiditätsbelastung vor und nach Steuern")),
               nullptr);
     EXPECT_DOUBLE_EQ(sheet.y_max, 1320);
