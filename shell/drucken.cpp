@@ -247,6 +247,28 @@ void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body
     EndPrintPage();
 }
 
+// The widest text of each column as printed in its own cell (header rows
+// in bold, the second column's indent when it is left-aligned), in mm with
+// the gap after it.
+QList<int> ownTextNeedsMm(const TStringGrid& grid)
+{
+    QList<int> needs(grid.ColCount(), 0);
+    const bool wasBold = canvas().Font.Bold;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        setBold(row < grid.FixedRows());
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            if (grid.Cells(col, row).trimmed().isEmpty())
+                continue;
+            const int indent = col == 1 && SecondColLeft ? 5 : 0;
+            needs[col] =
+                std::max(needs[col], indent + (canvas().TextWidth(grid.Cells(col, row)) + 9) / 10 +
+                                         kPrintCellGapMm);
+        }
+    }
+    setBold(wasBold);
+    return needs;
+}
+
 // Each column's width on paper in mm: the grid's width (4 pixels make
 // 1 mm), or as much as its texts need as printed (header rows in bold, the
 // second column's indent when it is left-aligned), so that no text runs
@@ -262,7 +284,7 @@ QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
     for (int col = 0; col < cols; ++col)
         base << grid.ColWidths(col) / 4;
     QList<int> widths = base;
-    QList<int> ownNeed(cols, 0);  // the widest text of each column, in its own cell
+    const QList<int> ownNeed = ownTextNeedsMm(grid);
     const bool wasBold = canvas().Font.Bold;
     for (int row = 0; row < grid.RowCount(); ++row) {
         setBold(row < grid.FixedRows());
@@ -272,8 +294,8 @@ QList<int> printColWidthsMm(const TStringGrid& grid, int from, int to)
                 continue;
             const bool toTheRight = (col == 0 && FirstColLeft) || (col == 1 && SecondColLeft);
             const int indent = col == 1 && SecondColLeft ? 5 : 0;
-            const int need = indent + (canvas().TextWidth(grid.Cells(col, row)) + 9) / 10 + kPrintCellGapMm;
-            ownNeed[col] = std::max(ownNeed[col], need);
+            const int need =
+                indent + (canvas().TextWidth(grid.Cells(col, row)) + 9) / 10 + kPrintCellGapMm;
             int room = base[col];
             for (int k = toTheRight ? col + 1 : col - 1; k >= 0 && k < cols && blank(k); k += toTheRight ? 1 : -1)
                 room += base[k];
@@ -345,16 +367,30 @@ int printRowCells(const TStringGrid& grid, const QList<int>& widthsMm, int row, 
     return acc;
 }
 
-void printGrid(const TStringGrid& grid)
-{
-    PrintGridHeader(grid);
-    PrintGridBody(grid);
-}
-
 void printGridCols(int from, int to, const TStringGrid& grid)
 {
     PrintGridHeaderCols(from, to, grid);
     PrintGridBodyCols(from, to, grid);
+}
+
+// A grid whose texts need more room than the page is wide is printed in
+// blocks of columns, one under the other, each after the first with
+// column 0 again, so that no text runs past the page's edge.
+void printGrid(const TStringGrid& grid)
+{
+    const int pageRoom = int(PageWidthMm) - 2 * LeftMargin;
+    const QList<int> needs = ownTextNeedsMm(grid);
+    int from = 0, used = 0;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        if (PageWidthMm > 0 && col > std::max(from, 1) && used + needs[col] > pageRoom) {
+            printGridCols(from, col - 1, grid);
+            nextLine();
+            from = col;
+            used = needs[0];
+        }
+        used += needs[col];
+    }
+    printGridCols(from, grid.ColCount() - 1, grid);
 }
 
 }  // namespace

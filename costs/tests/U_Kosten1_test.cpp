@@ -371,6 +371,18 @@ TEST_F(FormKostenTest, TotalsAtTheLargestInputsShowWholeAmountsAndNoStaleCells)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
     EXPECT_EQ(gridFindings(), QStringList());
     EXPECT_EQ(staleCells(), QStringList());
+
+    // The widened table on paper: the audit reads each recorded page.
+    script.onShown = nullptr;
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnAnaDruck->Click();
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditPages(printer)), QStringList());
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
 }
 
 TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)
