@@ -108,10 +108,32 @@ struct BilPart {
     const char* label;
 };
 
+struct BilName {
+    QString text;
+    int colour;
+    int top;  // pixel row of the name's top
+};
+
+// Names of thin parts would stand over each other: going up the bar, each
+// name stays at least a line above the one below it; where that pushes the
+// top names over the chart's top, they go down again from there.
+void bilNamesApart(TBlatt& sheet, std::vector<BilName>& names)
+{
+    if (names.empty())
+        return;
+    const int h = sheet.Canvas().TextHeight(QStringLiteral("Ag"));
+    for (size_t i = 1; i < names.size(); ++i)
+        names[i].top = std::min(names[i].top, names[i - 1].top - h);
+    names.back().top = std::max(names.back().top, sheet.YToPixel(sheet.y_max));
+    for (size_t i = names.size() - 1; i > 0; --i)
+        names[i - 1].top = std::max(names[i - 1].top, names[i].top + h);
+}
+
 // Stacked 3D bars of width 0.5; parts of 0 are left out. The last company
 // names each part in its colour beside the middle of the part.
 void bilStackedBars(TBlatt& sheet, const std::vector<BilPart>& parts, int n)
 {
+    std::vector<BilName> names;
     for (int j = 1; j <= n; ++j) {
         double base = 0;
         for (const BilPart& p : parts) {
@@ -119,12 +141,16 @@ void bilStackedBars(TBlatt& sheet, const std::vector<BilPart>& parts, int n)
             if (v == 0)
                 continue;
             sheet.Bar3D(bilColour(p.colour), p.style, j, base, base + v, 0.5);
-            if (j == n) {
-                sheet.Canvas().Font.Color = bilColour(p.colour);
-                sheet.TextAt(QString::fromUtf8(p.label), j + 0.55, base + v / 2);
-            }
+            if (j == n)
+                names.push_back(
+                    {QString::fromUtf8(p.label), p.colour, sheet.YToPixel(base + v / 2)});
             base += v;
         }
+    }
+    bilNamesApart(sheet, names);
+    for (const BilName& name : names) {
+        sheet.Canvas().Font.Color = bilColour(name.colour);
+        sheet.TextAt(name.text, n + 0.55, sheet.PixelToY(name.top));
     }
     bilBlack(sheet);
 }

@@ -11,6 +11,7 @@
 #include "finance/tests/BalanceScreenDriver.h"
 #include "shell/ModuleNo.h"
 #include "shell/drucken.h"
+#include "testsupport/Readability.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -346,6 +347,35 @@ TEST_F(FinanzBilanzTest, PrintingTheKeyFigurePagesAndTheBalanceGrids)
     EXPECT_EQ(printer.Orientation(), ui::poPortrait);
     EXPECT_FALSE(ForceLandscape);
     stopPrinterRecord();
+}
+
+// Small items at the top of the expense bar (interest, extraordinary
+// expenses) keep their names apart beside it, each still by its part.
+TEST_F(FinanzBilanzTest, ExpenseStructureNamesOfThinPartsStandApart)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    enterBalance(1);
+    form->BitBtnGuV->Click();
+    const char* expenses[6] = {"300000", "250000", "60000", "20000", "40000", "5000"};
+    for (int r = 0; r < 6; ++r)
+        form->StringGridGuVAufw->SetCells(1, r + 1, QString::fromLatin1(expenses[r]));
+    form->StringGridGuVErtr->SetCells(1, 1, QStringLiteral("750000"));
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+    ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    chart.SetRecording(true);
+    form->SpeedButton28->Click();
+    processEvents();
+    chart.ClearRecord();
+    FormDiagramm->RadioGroupGuv->SetItemIndex(1);
+    FormDiagramm->RadioGroupGuv->OnClick();
+    const ui::CanvasOp* interest = chart.FirstText(QStringLiteral("  Zinsen"));
+    const ui::CanvasOp* extra = chart.FirstText(QStringLiteral("  a.o.Aufw."));
+    ASSERT_NE(interest, nullptr);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_GE(interest->P1.y() - extra->P1.y(), chart.TextHeight(extra->Text));
+    EXPECT_TRUE(testsupport::AuditSheet(chart, FormDiagramm->Blatt).isEmpty());
 }
 
 TEST_F(FinanzBilanzTest, EnterWalksThroughTheGridsAndShiftOrCtrlClickSwitchesTheFont)
