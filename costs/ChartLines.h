@@ -40,6 +40,15 @@ inline void LabelInRange(TBlatt& b, const QString& text, double x, double y)
     b.TextAt(text, std::clamp(x, b.x_min, b.x_max), b.PixelToY(py));
 }
 
+// A curve's label at its point (x, y), on the side the curve leaves free
+// to the right of it: under a rising curve, over a falling one.
+inline void LabelBesideCurve(TBlatt& b, const QString& text, double x, double y, bool falling)
+{
+    if (falling)
+        y = b.PixelToY(b.YToPixel(y) - b.Canvas().TextHeight(text) - 1);
+    LabelInRange(b, text, x, y);
+}
+
 // A straight line's label at its point (x2, y2), the line starting at
 // (x1, y1). Where that point lies outside the range, the label goes where
 // the line leaves it: right of the line, and below the top row (where the y

@@ -1,5 +1,7 @@
 #include "costs/U_Los.h"
 
+#include "costs/ChartLines.h"
+
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
@@ -222,9 +224,11 @@ void DrawLotSizeChart(TBlatt& b, const LotSizeState& state, const QString& curre
             const double x = step + (j - 1) * step / 12;
             ComputeLotSizeRow(s, x);
             const double y = s.*c.value;
-            b.Line(px, py, x, y);
+            // The set-up and total costs start above the chart: their
+            // curves begin at its top.
+            chartlines::LineInRange(b, px, py, x, y);
             if (j == c.labelPoint)
-                b.TextAt(c.label, x, y);
+                chartlines::LabelBesideCurve(b, c.label, x, y, y < py);
             px = x;
             py = y;
         }

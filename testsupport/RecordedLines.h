@@ -32,6 +32,19 @@ inline bool HasLine(const ui::TCanvas& canvas, QPoint a, QPoint b)
     return false;
 }
 
+// Whether a recorded line crosses the inside of the text op's box.
+inline bool LineCrossesText(const ui::TCanvas& canvas, const ui::CanvasOp& text,
+                            const ui::CanvasOp& line)
+{
+    const QRectF inside =
+        QRectF(text.P1, QSizeF(canvas.TextWidth(text.Text), canvas.TextHeight(text.Text)))
+            .adjusted(1, 1, -1, -1);
+    const auto [t0, t1] =
+        rtl::StretchInside(line.P1.x(), line.P1.y(), line.P2.x(), line.P2.y(), inside.left(),
+                           inside.right(), inside.top(), inside.bottom());
+    return t0 < t1;
+}
+
 // The tick labels (texts that start with a figure) that a line drawn after
 // them crosses (through the inside of the label's box), each once, in
 // drawing order.
@@ -45,20 +58,29 @@ inline QStringList TickLabelsStruckThrough(const ui::TCanvas& canvas)
             !(label.front().isDigit() ||
               (label.size() > 1 && label[0] == u'-' && label[1].isDigit())))
             continue;
-        const QRectF inside =
-            QRectF(ops[i].P1, QSizeF(canvas.TextWidth(ops[i].Text), canvas.TextHeight(ops[i].Text)))
-                .adjusted(1, 1, -1, -1);
         for (int j = i + 1; j < ops.size(); ++j) {
-            if (ops[j].Kind != ui::CanvasOpKind::Line)
-                continue;
-            const auto [t0, t1] =
-                rtl::StretchInside(ops[j].P1.x(), ops[j].P1.y(), ops[j].P2.x(), ops[j].P2.y(),
-                                   inside.left(), inside.right(), inside.top(), inside.bottom());
-            if (t0 < t1) {
+            if (ops[j].Kind == ui::CanvasOpKind::Line && LineCrossesText(canvas, ops[i], ops[j])) {
                 struck << label;
                 break;
             }
         }
+    }
+    return struck;
+}
+
+// Which of the given texts (curve labels, captions) any recorded line
+// crosses, drawn before or after them, each once, in drawing order.
+inline QStringList TextsStruckThrough(const ui::TCanvas& canvas, const QStringList& texts)
+{
+    QStringList struck;
+    const QList<ui::CanvasOp> lines = canvas.OpsOfKind(ui::CanvasOpKind::Line);
+    for (const ui::CanvasOp& op : canvas.OpsOfKind(ui::CanvasOpKind::Text)) {
+        if (!texts.contains(op.Text) || struck.contains(op.Text))
+            continue;
+        if (std::any_of(lines.begin(), lines.end(), [&](const ui::CanvasOp& line) {
+                return LineCrossesText(canvas, op, line);
+            }))
+            struck << op.Text;
     }
     return struck;
 }

@@ -16,6 +16,7 @@
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/RecordedLines.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
@@ -33,7 +34,9 @@ namespace {
 
 class FormProduktionTest : public AnalysisFormFixture<TFormProduktion> {
 protected:
-    FormProduktionTest() : AnalysisFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed) {}
+    FormProduktionTest()
+        : AnalysisFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed)
+    {}
 };
 
 TEST_F(FormProduktionTest, CreationPreparesTheTopic)
@@ -387,6 +390,46 @@ TEST_F(FormProduktionTest, UserComputesTheOptimalBatchSizeInBothModes)
     FormDiagramm = nullptr;
 }
 
+TEST_F(FormProduktionTest, BatchSizeChartKeepsItsCurvesAndLabelsReadable)
+{
+    // Typical figures: the set-up and total cost curves start far above
+    // the chart's top and the set-up cost curve falls at its label.
+    ShowForm();
+    form->Button1->Click();
+    for (const char* text : {"12000", "250", "40", "12"}) {
+        testing_ui::type(QString::fromLatin1(text));
+        testing_ui::enter();
+    }
+    ui::DialogScript script;  // nothing may be asked
+    form->BitBtnLosAus->Click();
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnLosGrafik->Click();
+    testing_ui::processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 601);
+    // The chart as last drawn (the window redraws it as it settles).
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    testing_ui::processEvents();
+    TBlatt& b = *FormDiagramm->Blatt;
+    const ui::TCanvas& chart = b.Canvas();
+
+    // No curve runs above the top of the y axis into the title's row.
+    const int top = b.YToPixel(b.y_max);
+    for (int colour : {4, 2, 5})
+        for (const ui::CanvasOp& line : testsupport::LinesIn(chart, TBlatt::ColorOf(colour)))
+            EXPECT_GE(std::min(line.P1.y(), line.P2.y()), top) << colour;
+    // No curve strikes a label or the y caption through.
+    EXPECT_EQ(testsupport::TextsStruckThrough(chart, {QStringLiteral("Rüstkosten"),
+                                                      QStringLiteral("Lagerkosten"),
+                                                      QStringLiteral("Summe Rüst- u. Lagerkosten"),
+                                                      QStringLiteral("Kosten in €")}),
+              QStringList());
+    EXPECT_TRUE(script.shown().isEmpty());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
 TEST_F(FormProduktionTest, BatchTableTooLargeEndsWithEmptyRows)
 {
     form->Button1->Click();
@@ -561,8 +604,8 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     EXPECT_TRUE(script.shown().isEmpty());
 
     // Too long a project, typed or opened, is refused with the limit named.
-    const QString tooLong = QStringLiteral(
-        "Netzplan kann nicht berechnet werden!\nDie Projektdauer darf höchstens 10.000 Tage betragen.");
+    const QString tooLong = QStringLiteral("Netzplan kann nicht berechnet werden!\nDie "
+                                           "Projektdauer darf höchstens 10.000 Tage betragen.");
     form->BitBtnEingabeNeu->Click();
     form->BitBtnEingabe->Click();
     enterActivity("Abnahme", "2147483647", {});
