@@ -50,12 +50,21 @@ inline void LabelBesideCurve(TBlatt& b, const QString& text, double x, double y,
 }
 
 // A straight line's label at its point (x2, y2), the line starting at
-// (x1, y1). Where that point lies outside the range, the label goes where
-// the line leaves it: right of the line, and below the top row (where the y
+// (x1, y1): under the line, right of the point, or with above over it,
+// left of the point (a line rising to the right stays clear of it either
+// way). Where that point lies outside the range, the label goes where the
+// line leaves it: right of the line, and below the top row (where the y
 // caption stands) when it leaves at the top.
-inline void LabelByLine(TBlatt& b, const QString& text, double x1, double y1, double x2, double y2)
+inline void LabelByLine(TBlatt& b, const QString& text, double x1, double y1, double x2, double y2,
+                        bool above = false)
 {
     const bool inside = x2 >= b.x_min && x2 <= b.x_max && y2 >= b.y_min && y2 <= b.y_max;
+    if (inside && above) {
+        const int px = b.XToPixel(x2) - b.Canvas().TextWidth(text) - 2;
+        const int py = b.YToPixel(y2) - b.Canvas().TextHeight(text) - 1;
+        LabelInRange(b, text, b.PixelToX(px), b.PixelToY(py));
+        return;
+    }
     if (inside || y2 == y1 || !std::isfinite(y2) || !(y1 >= b.y_min && y1 <= b.y_max)) {
         LabelInRange(b, text, x2, y2);
         return;

@@ -76,10 +76,12 @@ double UnitCostAt(const BreakEvenState& s, double x)
 }
 
 // A total-value line from x = 0 through the 12 table steps, labelled at
-// the given point. Segments starting above top are left out.
+// the given point: over the line where another line runs under it there
+// (labelAbove), else under it. Segments starting above top are left out.
 template <class F>
 void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, const QString& label,
-               int labelPoint, double top = std::numeric_limits<double>::infinity())
+               int labelPoint, double top = std::numeric_limits<double>::infinity(),
+               bool labelAbove = false)
 {
     TBlatt& b = c.sheet;
     const double step = c.state.TableStep;
@@ -90,7 +92,7 @@ void TotalLine(const BreakEvenChartContext& c, F value, const QColor& colour, co
         if (py <= top)
             chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            chartlines::LabelByLine(b, label, 0, value(0.0), x, y);
+            chartlines::LabelByLine(b, label, 0, value(0.0), x, y, labelAbove);
         px = x;
         py = y;
     }
@@ -110,8 +112,8 @@ void UnitCostCurve(const BreakEvenChartContext& c, double m, Test drawSegment)
         const double x = k * s.TableStep / 12, y = UnitCostAt(s, x);
         if (drawSegment(py, m))
             chartlines::LineInRange(b, px, py, x, y);
-        if (k == 25)
-            chartlines::LabelInRange(b, QStringLiteral("Stückkosten"), x, y);
+        if (k == 25)  // over the falling curve
+            chartlines::LabelBesideCurve(b, QStringLiteral("Stückkosten"), x, y, true);
         px = x;
         py = y;
     }
@@ -148,11 +150,15 @@ bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bo
         return false;
     }
     const double top = clip ? 12 * m : std::numeric_limits<double>::infinity();
+    // Each label on the side of its line away from the other line, which
+    // may run just under it (near the break-even point).
+    const double costPoint = 3 * s.TableStep, revenuePoint = 8 * s.TableStep;
     TotalLine(
-        c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top);
+        c, [&](double x) { return CostAt(s, x); }, CostColour, QStringLiteral("Kosten"), 3, top,
+        CostAt(s, costPoint) >= RevenueAt(s, costPoint));
     TotalLine(
         c, [&](double x) { return RevenueAt(s, x); }, RevenueColour, QStringLiteral("Umsatz"), 8,
-        top);
+        top, RevenueAt(s, revenuePoint) > CostAt(s, revenuePoint));
     BreakEvenMarkers(c, capacityTop * m);
     SetColour(c.sheet, Qt::black);
     return true;

@@ -37,7 +37,8 @@ using testing_ui::type;
 
 class FormKostenTest : public AnalysisFormFixture<TFormKosten> {
 protected:
-    FormKostenTest() : AnalysisFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed) {}
+    FormKostenTest() : AnalysisFormFixture(&RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed)
+    {}
 };
 
 TEST_F(FormKostenTest, CreationPreparesTheSubPrograms)
@@ -81,7 +82,7 @@ TEST_F(FormKostenTest, TheTopicStateIsResetWithEveryOtherState)
     EXPECT_EQ(Kosten.KostenBreakEven.TableStep, 0);
     EXPECT_FALSE(ReWeQuitConfirmed);
     EXPECT_EQ(ChartRegistry::FindTopic(Module::Kostenrechnung), nullptr);
-    ReWeQuitConfirmed = true;   // lets the form go without a question
+    ReWeQuitConfirmed = true;  // lets the form go without a question
 }
 
 TEST_F(FormKostenTest, CurrencySignComesFromTheRegionalMoneyFormat)
@@ -171,8 +172,8 @@ TEST_F(FormKostenTest, HelpButtonsOpenContextsFiveHundredAndTen)
 TEST_F(FormKostenTest, HelpFileHasATextForEveryContextOfTheForm)
 {
     QList<ui::HelpSection> sections;
-    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                                     + QStringLiteral("/data/program/qwix5.hlp"),
+    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                     QStringLiteral("/data/program/qwix5.hlp"),
                                  sections));
     QList<int> contexts;
     for (const auto& s : sections) {
@@ -286,12 +287,17 @@ TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
         TEdit* focus;
     };
     const Case cases[] = {
-        {{"zehn", "6", "200", "100"}, "Eingabefehler beim Preis\nBitte korrigieren!", form->Edit1Ana},
-        {{"10", "", "200", "100"}, "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
+        {{"zehn", "6", "200", "100"},
+         "Eingabefehler beim Preis\nBitte korrigieren!",
+         form->Edit1Ana},
+        {{"10", "", "200", "100"},
+         "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
          form->Edit2Ana},
-        {{"10", "6", "2x", "100"}, "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
+        {{"10", "6", "2x", "100"},
+         "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
          form->Edit3Ana},
-        {{"10", "6", "200", " "}, "Eingabefehler bei der Kapazität\nBitte korrigieren!",
+        {{"10", "6", "200", " "},
+         "Eingabefehler bei der Kapazität\nBitte korrigieren!",
          form->Edit4Ana},
     };
     for (const auto& c : cases) {
@@ -431,7 +437,7 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     type("100");
     enter();
     ASSERT_EQ(Focused(), form->BitBtnAna);
-    ui::DialogScript script;   // nothing may be asked
+    ui::DialogScript script;  // nothing may be asked
     enter();
     processEvents();
 
@@ -503,6 +509,36 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
+// Typical figures with the break-even point between the labels' points:
+// the revenue line runs just under the cost line where "Kosten" stands,
+// and the unit cost curve falls steeply where its label stands.
+TEST_F(FormKostenTest, BreakEvenChartsKeepTheCurveLabelsClearOfTheLines)
+{
+    ShowForm();
+    ui::DialogScript script;  // nothing may be asked
+    Evaluate("120", "70", "200000", "10000");
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnAnaGrafik->Click();
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    // "Kosten/Umsatz und Gewinn/Verlust", "Stückkosten" and "Gesamtgrößen
+    // und Stückgrößen".
+    const QStringList labels = {QStringLiteral("Kosten"), QStringLiteral("Umsatz"),
+                                QStringLiteral("Stückkosten"), QStringLiteral("Preis")};
+    for (int item : {1, 2, 3}) {
+        SCOPED_TRACE(item);
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        FormDiagramm->RadioGroupKosten->Button(item)->click();
+        processEvents();
+        ASSERT_NE(chart.FirstText(item == 2 ? "Stückkosten" : "Umsatz"), nullptr);
+        EXPECT_EQ(testsupport::TextsStruckThrough(chart, labels), QStringList());
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
+}
+
 // The charts of the largest inputs: no level line strikes a tick label
 // through, and "Umsatz" stands by its line, which leaves the chart at the
 // top close to the y axis.
@@ -560,7 +596,7 @@ TEST_F(FormKostenTest, ChartWindowLeavesTheTopicThroughTheSharedByte)
     script.yes();
     FormDiagramm->SpeedButtonEnde->Click();
     processEvents();
-    EXPECT_EQ(script.shown().size(), 1);   // the form closes without asking
+    EXPECT_EQ(script.shown().size(), 1);  // the form closes without asking
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(ReWeQuitConfirmed);
     EXPECT_TRUE(menu->isVisible());
@@ -568,4 +604,4 @@ TEST_F(FormKostenTest, ChartWindowLeavesTheTopicThroughTheSharedByte)
     FormDiagramm = nullptr;
 }
 
-} // namespace
+}  // namespace
