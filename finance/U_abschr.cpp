@@ -208,13 +208,17 @@ void DrawMachineStockChart(TBlatt& sheet, const DepreciationState& s,
     ui::TCanvas& canvas = sheet.Canvas();
     canvas.Font.Color = Qt::black;
     canvas.Pen.Color = Qt::black;
-    sheet.SetScale(0, DepreciationState::Years, 0, 12 * step);
+    // The axis runs a year past the last one, so that year's bar and tick
+    // label stand before the arrow.
+    sheet.SetScale(0, DepreciationState::Years + 1, 0, 12 * step);
     sheet.ClearArea();
     sheet.DrawAxes();
     sheet.DrawTicks(1, step);
     sheet.Title(QStringLiteral("Entwicklung des Maschinenbestandes"));
     sheet.YAxisTitle(QStringLiteral("Stück"));
-    sheet.XAxisTitle(QStringLiteral("Jahre"));
+    // Under the axis beside the last year's number: above it the last
+    // bars would cover the caption.
+    sheet.YearsCaption(DepreciationState::Years + 0.5, -0.3 * step, 1);
     sheet.Canvas().Font.Color = Qt::blue;
     for (int i = 1; i <= DepreciationState::Years; ++i) {
         sheet.Bar(Qt::blue, ui::bsDiagCross, i - 0.25, 0, s.N[i], 0.5);

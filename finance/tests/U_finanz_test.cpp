@@ -279,6 +279,16 @@ TEST_F(FormFinanzTest, DepreciationGridChartAndPrint)
     processEvents();
     EXPECT_GT(bars(), 0);
     EXPECT_EQ(bars() % 30, 0);
+    // Year 30's bar and number stand before the x axis's arrow; the caption
+    // "Jahre" stands under the axis, where no bar covers it.
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    const ui::CanvasOp* caption = sheet.Canvas().FirstText(QStringLiteral("Jahre"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GT(caption->P1.y(), sheet.YToPixel(0));
+    for (const ui::CanvasOp& op : sheet.Canvas().Record())
+        if (op.Kind == ui::CanvasOpKind::Rectangle && op.Brush.Style == ui::bsDiagCross)
+            EXPECT_LT(op.Rect.right(), sheet.XToPixel(sheet.x_max) - 5);
+    EXPECT_NE(sheet.Canvas().FirstText(QStringLiteral("30")), nullptr);
 
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
