@@ -19,9 +19,10 @@ void AbsatzSetColour(TBlatt& b, const QColor& colour)
 }
 
 // One cost line from (0, fixed) through the 12 turnover steps, ending
-// where it leaves the chart.
+// where it leaves the chart; its label over the line where labelAbove
+// (the other line runs under it there), else under it.
 void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, double rate,
-                    const QColor& colour, const QString& label, int labelPoint)
+                    const QColor& colour, const QString& label, int labelPoint, bool labelAbove)
 {
     AbsatzSetColour(b, colour);
     double px = 0, py = fixed;
@@ -29,7 +30,7 @@ void AbsatzCostLine(TBlatt& b, const AgentComparisonState& s, double fixed, doub
         const double x = k * s.TurnoverStep, y = fixed + x * rate / 100;
         chartlines::LineInRange(b, px, py, x, y);
         if (k == labelPoint)
-            chartlines::LabelByLine(b, label, 0, fixed, x, y);
+            chartlines::LabelByLine(b, label, 0, fixed, x, y, labelAbove);
         px = x;
         py = y;
     }
@@ -56,9 +57,15 @@ void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QSt
     b.Title(QStringLiteral("Kostenvergleich: Reisender - Vertreter"));
     b.YAxisTitle(QStringLiteral("Kosten in ") + suffix);
     b.XAxisTitle(QStringLiteral("Umsatz in ") + suffix);
+    // Each label on the side of its line away from the other line.
+    auto salesman = [&](int k) {
+        return s.SalesmanFixedCost + k * s.TurnoverStep * s.SalesmanRate / 100;
+    };
+    auto agent = [&](int k) { return s.AgentFixedCost + k * s.TurnoverStep * s.AgentRate / 100; };
     AbsatzCostLine(b, s, s.SalesmanFixedCost, s.SalesmanRate, Qt::blue, QStringLiteral("Reisender"),
-                   3);
-    AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8);
+                   3, salesman(3) >= agent(3));
+    AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8,
+                   agent(8) > salesman(8));
     AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
     chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
     chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);

@@ -286,6 +286,30 @@ TEST_F(FormAbsatzTest, AgentChartIsRedrawnAfterAResize)
     EXPECT_TRUE(form->isVisible());
 }
 
+// The figures the form offers: the critical turnover lies between the
+// labels' points, so the other line runs close by each label.
+TEST_F(FormAbsatzTest, AgentChartKeepsEachLabelClearOfBothLines)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;  // nothing may be asked
+    EvaluateAgent({"3000", "10", "0", "30", "30000"});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButton8->Click();
+    processEvents();
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    ASSERT_NE(chart.FirstText("Vertreter"), nullptr);
+    EXPECT_EQ(testsupport::TextsStruckThrough(
+                  chart, {QStringLiteral("Reisender"), QStringLiteral("Vertreter")}),
+              QStringList());
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+}
+
 // The largest figures: the critical turnover's level line leaves its tick
 // label readable, and both axes shorten their labels to the same unit.
 TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
