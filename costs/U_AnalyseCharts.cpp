@@ -324,8 +324,8 @@ void DrawBreakEvenSensitivityChart(const BreakEvenChartContext& c)
             be = 15 * Y;
         if (be && prev && *prev > *be)
             chartlines::LineInRange(b, v - 10, *prev, v, *be);
-        if (be && v == 80)
-            chartlines::LabelInRange(b, QStringLiteral("Preisvariation"), v, *be);
+        if (be && v == 80)  // over the falling curve
+            chartlines::LabelBesideCurve(b, QStringLiteral("Preisvariation"), v, *be, true);
         prev = be;
     }
 }

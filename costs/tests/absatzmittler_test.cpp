@@ -428,6 +428,31 @@ TEST_F(FormAbsatzTest, ABreakEvenTableEndsBeforeTheRowTooLarge)
     EXPECT_EQ(form->StringGrid->RowCount(), 2 + 1);
 }
 
+// The figures the form offers: at 120 % the fixed-cost line runs just under
+// the variable-cost curve, and the price curve falls steeply at 80 %.
+TEST_F(FormAbsatzTest, SensitivityChartKeepsItsLabelsClearOfTheCurves)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;  // nothing may be asked
+    EvaluateBreakEven({"18,50", "12", "640000", "200000"});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->SpeedButton9->Click();
+    processEvents();
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->RadioGroupKosten->SetItemIndex(4);
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    ASSERT_NE(chart.FirstText("Sensitivitätsanalyse"), nullptr);
+    EXPECT_EQ(testsupport::TextsStruckThrough(chart, {QStringLiteral("Fixkostenvariation"),
+                                                      QStringLiteral("var. Kostenvariation"),
+                                                      QStringLiteral("Preisvariation")}),
+              QStringList());
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+}
+
 TEST_F(FormAbsatzTest, BreakEvenChartsAndPrint)
 {
     testing_ui::showActive(form);
