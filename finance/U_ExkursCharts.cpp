@@ -121,7 +121,8 @@ void invYearFrame(const InvChartContext& c, InvHalf half, const InvRange& r, dou
 using InvSeries = std::array<double, InvMaxYears + 2>;
 
 template <class T>
-InvSeries invSeries(double start, const std::array<T, InvMaxYears + 1>& years, bool absolute = false)
+InvSeries invSeries(double start, const std::array<T, InvMaxYears + 1>& years,
+                    bool absolute = false)
 {
     InvSeries s{};
     s[0] = start;
@@ -225,8 +226,7 @@ std::optional<InvSingleChart> invSingleChart(const InvChartContext& c, double la
 {
     const InvestData& d = c.data;
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
-    const auto r =
-        invRange(largest, std::min(double(d.PurchaseOutlay[a]), c.detail.SeriesMin[a]));
+    const auto r = invRange(largest, std::min(double(d.PurchaseOutlay[a]), c.detail.SeriesMin[a]));
     if (!r) {
         invRefuse(c);
         return std::nullopt;
@@ -248,11 +248,11 @@ void DrawCapitalValueMethodChart(const InvChartContext& c)
     // Over the whole term.
     double largest = c.detail.SeriesMax[a];
     for (int t = 1; t <= n; ++t)
-        largest = std::max(
-            {largest, std::abs(c.detail.DetailBalance[a][t]), double(d.InvSurplus[a][t])});
-    const auto chart = invSingleChart(c, largest, "Investition %1: Kapitalwertmethode",
-                                      "  " + c.currency, n / 2,
-                                      std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
+        largest =
+            std::max({largest, std::abs(c.detail.DetailBalance[a][t]), double(d.InvSurplus[a][t])});
+    const auto chart =
+        invSingleChart(c, largest, "Investition %1: Kapitalwertmethode", "  " + c.currency, n / 2,
+                       std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
     if (!chart)
         return;
     const int t = n / 4;
@@ -282,9 +282,8 @@ void DrawAnnuityMethodChart(const InvChartContext& c)
 {
     const InvestData& d = c.data;
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
-    const auto chart =
-        invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
-                       "     " + c.currency, n / 2, d.InvestSum[a], false);
+    const auto chart = invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
+                                      "     " + c.currency, n / 2, d.InvestSum[a], false);
     if (!chart)
         return;
     const double top = chart->range.top;
@@ -391,10 +390,10 @@ void DrawFinalValueComparisonChart(const InvChartContext& c)
     const auto r = invComparisonRange(c);
     if (!r)
         return invRefuse(c);
-    invYearFrame(c, InvHalf::Whole, *r, r->tickStep(), QStringLiteral("Vergleich der ENDWERTE"),
-                 (r->top > 0 ? QStringLiteral(" Restschuld/Guthaben ")
-                             : QStringLiteral(" Restschuld ")) +
-                     c.currency);
+    invYearFrame(
+        c, InvHalf::Whole, *r, r->tickStep(), QStringLiteral("Vergleich der ENDWERTE"),
+        (r->top > 0 ? QStringLiteral(" Restschuld/Guthaben ") : QStringLiteral(" Restschuld ")) +
+            c.currency);
     invComparisonSteps(
         c, *r, " Nr. %1", [&d = c.data](int i) { return double(d.PurchaseOutlay[i]); }, false);
 }
@@ -427,8 +426,8 @@ void DrawPaybackComparisonChart(const InvChartContext& c)
     const InvestData& d = c.data;
     const InvDetailData& x = c.detail;
     const int n = InvYearsInUse(d), alts = InvAlternativesInUse(d);
-    const auto upper = invRange(invMaxOver(x.PaybackStaticMax, alts, 0),
-                                invMinOver(x.PaybackStaticMin, alts, 0));
+    const auto upper =
+        invRange(invMaxOver(x.PaybackStaticMax, alts, 0), invMinOver(x.PaybackStaticMin, alts, 0));
     const auto lower = invRange(invMaxOver(x.PaybackDynamicMax, alts, 0),
                                 invMinOver(x.PaybackDynamicMin, alts, 0));
     if (!upper || !lower)
@@ -483,7 +482,8 @@ void DrawCapitalValueFunctionChart(const InvChartContext& c)
         double px = 0, py = d.SurplusTotal[i];
         for (int k = 1; k <= InvMaxYears; ++k) {
             const double qx = x.IrrTableRate[i][k], qy = x.IrrTableCapitalValue[i][k];
-            c.sheet.Line(px, py, qx, qy);
+            // The table of rates runs on past the chart's range.
+            chartlines::LineInRange(c.sheet, px, py, qx, qy);
             px = qx;
             py = qy;
         }

@@ -4,11 +4,11 @@
 #include "finance/U_Exkurs.h"
 #include "finance/U_Inv.h"
 #include "finance/tests/FinanzFormFixture.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
-#include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
 #include <QTemporaryDir>
@@ -421,11 +421,10 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
         EXPECT_GE(item->height(), item->sizeHint().height()) << i;
     }
 
-    const QString titles[] = {"BERECHNUNGEN ZUR KAPITALWERTMETHODE",
-                              "BERECHNUNGEN ZUR ENDWERTBERECHNUNG",
-                              "BERECHNUNGEN ZUR ANNUITÄTENMETHODE",
-                              "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)",
-                              "BERECHNUNGEN ZUM INTERNEN ZINSFUSS"};
+    const QString titles[] = {
+        "BERECHNUNGEN ZUR KAPITALWERTMETHODE", "BERECHNUNGEN ZUR ENDWERTBERECHNUNG",
+        "BERECHNUNGEN ZUR ANNUITÄTENMETHODE", "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)",
+        "BERECHNUNGEN ZUM INTERNEN ZINSFUSS"};
     for (int item : {4, 3, 2, 1, 0}) {
         form->RadioGroupExkurs->SetItemIndex(item);
         EXPECT_EQ(form->PanelStringGridTitel->Caption(), titles[item]);
@@ -435,9 +434,10 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
     form->BlattDyn->Canvas().SetRecording(true);
     form->RadioGroupExkurs->SetItemIndex(1);
     EXPECT_TRUE(form->PanelBlatt->Visible());
-    EXPECT_NE(form->BlattDyn->Canvas().FirstText(
-                  "Bei einem Kalkulationszinsfuß von 10,00 % beträgt das Endkapital einschließlich"),
-              nullptr);
+    EXPECT_NE(
+        form->BlattDyn->Canvas().FirstText(
+            "Bei einem Kalkulationszinsfuß von 10,00 % beträgt das Endkapital einschließlich"),
+        nullptr);
     EXPECT_EQ(form->LabelDynKapital->Caption(), "Endwert:");
     form->BitBtnAVor->Click();
     EXPECT_EQ(InvData.CurrentAlternative, 2);
@@ -520,6 +520,10 @@ TEST_F(FormInvTest, MethodChartsInTheChartWindow)
     sheet.Canvas().ClearRecord();
     FormDiagramm->RadioGroupInv->SetItemIndex(1);
     EXPECT_NE(sheet.Canvas().FirstText("Kapitalwertfunktion"), nullptr);
+    // The curves end at the x axis's arrow, also where the table of rates
+    // goes on past the chart's range.
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        EXPECT_LE(std::max(op.P1.x(), op.P2.x()), sheet.XToPixel(sheet.x_max));
     FormDiagramm->RadioGroupInv->SetItemIndex(0);
     sheet.Canvas().ClearRecord();
     FormDiagramm->SpeedButtonDynVClick();
