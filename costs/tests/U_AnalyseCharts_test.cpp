@@ -263,7 +263,8 @@ TEST_F(BreakEvenCharts, SensitivityChartDrawsThreeSeries)
         EXPECT_NE(op.P1, Pixel(50, 15 * Y));
     const auto* price = sheet->Canvas().FirstText("Preisvariation");
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->P1, Pixel(80, 100));
+    // Over the falling curve, its bottom-left corner at the point.
+    EXPECT_EQ(price->P1, Pixel(80, 100) - QPoint(0, sheet->Canvas().TextHeight(price->Text) + 1));
 }
 
 TEST_F(BreakEvenCharts, VariantsMoveTheCostLabelAndNarrowTheSensitivityRange)
