@@ -5,12 +5,32 @@
 #include "costs/umsatz.h"
 #include "shell/Kurs03.h"
 
+#include <algorithm>
+
 namespace {
 
 void AbcCurveColour(TBlatt& sheet, const QColor& colour)
 {
     sheet.Canvas().Pen.Color = colour;
     sheet.Canvas().Font.Color = colour;
+}
+
+// Where "A-Güter" starts: a third along A's quantity, clear of A's line;
+// where A's share of the quantity is too narrow for it, right of the first
+// quantity guide (A's, B's) it then clears, as the guides run up through
+// its height.
+double AbcLabelA(TBlatt& sheet, const QString& text, const std::array<double, 10>& g)
+{
+    const double qA = g[AbcQuantityA];
+    const int width = sheet.Canvas().TextWidth(text);
+    int left = std::max(sheet.XToPixel(qA / 3), sheet.XToPixel(qA / 4) + 3);
+    for (double guide : {qA, g[AbcQuantityUpToB]}) {
+        const int at = sheet.XToPixel(guide);
+        if (left + width + 2 < at)
+            break;
+        left = std::max(left, at + 3);
+    }
+    return sheet.PixelToX(left);
 }
 
 }  // namespace
@@ -36,7 +56,7 @@ void DrawAbcCurve(TBlatt& sheet, const std::array<double, 10>& g)
     c.Pen.Width = 2;
     AbcCurveColour(sheet, Qt::blue);
     sheet.Line(0, 0, qA, vA);
-    labels.Add(QStringLiteral("A-Güter"), qA / 3, vA / 4);
+    labels.Add(QStringLiteral("A-Güter"), AbcLabelA(sheet, QStringLiteral("A-Güter"), g), vA / 4);
     AbcCurveColour(sheet, Qt::red);
     sheet.Line(qA, vA, qB2, vB2);
     labels.Add(QStringLiteral("B-Güter"), qA + qB / 4, vA + 2);

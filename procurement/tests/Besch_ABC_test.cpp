@@ -10,6 +10,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
+#include "testsupport/RecordedLines.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
@@ -36,8 +37,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Besch.BeschDataDir = dir.path();
         ASSERT_TRUE(QDir().mkpath(abc()));
-        demo = testsupport::ReadAll(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                                    + QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat"));
+        demo = testsupport::ReadAll(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                    QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat"));
         testsupport::WriteAll(path("demoABC.dat"), demo);
         form->ButtonABC->Click();
     }
@@ -112,7 +113,8 @@ TEST_F(BeschAbcForm, NewFileThroughTheRecordPanelToCurveAndPrint)
     EXPECT_EQ(Focused(), form->Edit1Satz);
     const double values[] = {50, 30, 10, 5, 3, 2};
     for (int i = 0; i < 6; ++i) {
-        enter(QStringLiteral("Teil %1").arg(i + 1), QStringLiteral("10"), rtl::FloatToStr(values[i] / 10));
+        enter(QStringLiteral("Teil %1").arg(i + 1), QStringLiteral("10"),
+              rtl::FloatToStr(values[i] / 10));
         (i < 5 ? form->BitBtnSatzOk : form->BitBtnSatzEnde)->Click();
     }
     EXPECT_FALSE(form->PanelSatz->isVisible());
@@ -123,15 +125,17 @@ TEST_F(BeschAbcForm, NewFileThroughTheRecordPanelToCurveAndPrint)
 
     choose(7);
     EXPECT_TRUE(form->PanelABCAus->isVisible());
-    EXPECT_EQ(form->LabelAusgabe->Caption(), "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
+    EXPECT_EQ(form->LabelAusgabe->Caption(),
+              "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
     EXPECT_EQ(letters(), "ABBBCC");
     EXPECT_EQ(Focused(), form->ButtonDetail);
 
     form->ButtonDetail->Click();
     EXPECT_TRUE(form->PanelABCDetailButton->isVisible());
     form->ButtonB->Click();
-    EXPECT_EQ(form->LabelAnteil->Caption(),
-              "GRUPPE B:   50,0% aller Materialien machen   45,0% des Gesamtverbrauchswertes aus !");
+    EXPECT_EQ(
+        form->LabelAnteil->Caption(),
+        "GRUPPE B:   50,0% aller Materialien machen   45,0% des Gesamtverbrauchswertes aus !");
     EXPECT_EQ(Focused(), form->ButtonC);
 
     // The summary runs the groups still missing.
@@ -168,11 +172,38 @@ TEST_F(BeschAbcForm, NewFileThroughTheRecordPanelToCurveAndPrint)
     form->SpeedButtonABCDruck->Click();
     ui::TCanvas& page = ui::Printer().Canvas();
     EXPECT_NE(page.FirstText("(Tabellarische Zusammenfassung der Ergebnisse)"), nullptr);
-    EXPECT_NE(page.FirstText(rtl::Format("%13.1n", {95.0})), nullptr);  // B's cumulative value share
+    EXPECT_NE(page.FirstText(rtl::Format("%13.1n", {95.0})),
+              nullptr);  // B's cumulative value share
     EXPECT_EQ(ui::Printer().Orientation(), ui::poPortrait);
     EXPECT_FALSE(ForceLandscape);
     ui::Printer().Canvas().SetRecording(false);
     ui::Printer().SetRecordingOnly(false);
+}
+
+// The example data: group A holds under 2 % of the quantity, too narrow
+// between the axis and its quantity's guide for "A-Güter".
+TEST_F(BeschAbcForm, ExampleCurveKeepsTheGroupLabelsClearOfItsLines)
+{
+    ui::DialogScript script;  // nothing may be asked
+    choose(0);
+    choose(7);
+    form->ButtonDetail->Click();
+    for (TButton* group : {form->ButtonA, form->ButtonB, form->ButtonC})
+        group->Click();
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnABCGrafik->Click();
+    processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 201);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    ASSERT_NE(chart.FirstText("A-Güter"), nullptr);
+    EXPECT_EQ(testsupport::TextsStruckThrough(chart, {QStringLiteral("A-Güter")}), QStringList());
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 }
 
 TEST_F(BeschAbcForm, ExampleDataAreCopiedAfreshAndNeverWritten)
