@@ -60,18 +60,6 @@ void DrawAbcCurve(TBlatt& b, const QString& yCaption, const std::array<double, 1
     UmsatzChartColour(b, Qt::black);
 }
 
-namespace {
-
-// A bar's colour for its name on the white sheet: a light one (yellow)
-// darkened until it reads.
-QColor UmsatzTextColour(const QColor& c)
-{
-    const int luminance = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
-    return luminance > 150 ? c.darker(100 * luminance / 75) : c;
-}
-
-}  // namespace
-
 void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
                             const std::function<void()>& noChartPossible)
 {
@@ -125,7 +113,7 @@ void DrawMarginProfileChart(TBlatt& b, const MarginProfile& m,
                         [&box](const QRect& n) { return n.intersects(box); }))
             continue;
         names.append(box);
-        b.Canvas().Font.Color = UmsatzTextColour(TBlatt::ColorOf(r));
+        b.Canvas().Font.Color = TBlatt::TextColourOnWhite(TBlatt::ColorOf(r));
         b.TextAt(bar.Name, bar.Ratio, y);
     }
     UmsatzChartColour(b, Qt::red);

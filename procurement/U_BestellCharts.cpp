@@ -29,15 +29,23 @@ void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int fir
     for (int k = first + 1; k <= last; ++k)
         sheet.Line(k - 1, stock(k - 1), k, stock(k));
     ChartLabels labels(sheet);
-    labels.Add(QStringLiteral("  Lagerbestand"), first + 2, stock(first + 2));
+    // Over the stock line where it falls on from the label's day, under it
+    // where it rises (an order arriving), so the line leaves the label free.
+    const QString stockLabel = QStringLiteral("  Lagerbestand");
+    double labelY = stock(first + 2);
+    if (stock(first + 3) < labelY)
+        labelY = sheet.PixelToY(sheet.YToPixel(labelY) - sheet.Canvas().TextHeight(stockLabel) - 1);
+    labels.Add(stockLabel, first + 2, labelY);
     if (s.ReorderLevel > 0 && 12 * c >= s.ReorderLevel) {
         BestellChartColour(sheet, Qt::red);
         sheet.Line(levelFrom, s.ReorderLevel, last + 1, s.ReorderLevel);
         labels.Add(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
     }
     if (s.SafetyStock > 0) {
-        BestellChartColour(sheet, QColor(0xC0, 0xC0, 0xC0));
+        const QColor silver(0xC0, 0xC0, 0xC0);
+        BestellChartColour(sheet, silver);
         sheet.Line(levelFrom, s.SafetyStock, last + 1, s.SafetyStock);
+        sheet.Canvas().Font.Color = TBlatt::TextColourOnWhite(silver);
         labels.Add(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
     }
     BestellChartColour(sheet, Qt::black);

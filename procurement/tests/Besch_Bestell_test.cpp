@@ -6,6 +6,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/RecordedLines.h"
 #include "ui/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,34 @@ TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
     EXPECT_EQ(script.texts(), QStringList{"Der Tagesbedarf ist nicht korrekt!"});
     EXPECT_EQ(Focused(), form->EditBestell2);
     EXPECT_TRUE(form->PanelBestellEin->isVisible());
+}
+
+// Typical figures: the stock falls from the first day on, and a safety
+// stock draws its level in silver.
+TEST_F(BeschBestellForm, OrderPointChartLabelsReadOnTheirLines)
+{
+    ui::DialogScript script;  // nothing may be asked
+    form->ButtonBestell->Click();
+    processEvents();
+    typeFigures({"600", "20", "10", "100"});
+    form->BitBtnBestell->Click();
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnBestellGrafik->Click();
+    processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 202);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    EXPECT_EQ(testsupport::TextsStruckThrough(chart, {QStringLiteral("  Lagerbestand")}),
+              QStringList());
+    const ui::CanvasOp* safety = chart.FirstText("Mindestbestand");
+    ASSERT_NE(safety, nullptr);
+    EXPECT_LE(qGray(safety->Font.Color.rgb()), 128) << safety->Font.Color.name().toStdString();
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 }
 
 TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
