@@ -65,54 +65,18 @@ void setPublished(double& field, const QString& text)
 
 }  // namespace
 
-QString TBlatt::Get_x_min() const
-{
-    return rtl::FloatToStr(x_min);
-}
-QString TBlatt::Get_x_max() const
-{
-    return rtl::FloatToStr(x_max);
-}
-QString TBlatt::Get_y_min() const
-{
-    return rtl::FloatToStr(y_min);
-}
-QString TBlatt::Get_y_max() const
-{
-    return rtl::FloatToStr(y_max);
-}
-QString TBlatt::Get_x_sk() const
-{
-    return rtl::FloatToStr(x_sk);
-}
-QString TBlatt::Get_y_sk() const
-{
-    return rtl::FloatToStr(y_sk);
-}
-void TBlatt::Set_x_min(const QString& text)
-{
-    setPublished(x_min, text);
-}
-void TBlatt::Set_x_max(const QString& text)
-{
-    setPublished(x_max, text);
-}
-void TBlatt::Set_y_min(const QString& text)
-{
-    setPublished(y_min, text);
-}
-void TBlatt::Set_y_max(const QString& text)
-{
-    setPublished(y_max, text);
-}
-void TBlatt::Set_x_sk(const QString& text)
-{
-    setPublished(x_sk, text);
-}
-void TBlatt::Set_y_sk(const QString& text)
-{
-    setPublished(y_sk, text);
-}
+QString TBlatt::Get_x_min() const { return rtl::FloatToStr(x_min); }
+QString TBlatt::Get_x_max() const { return rtl::FloatToStr(x_max); }
+QString TBlatt::Get_y_min() const { return rtl::FloatToStr(y_min); }
+QString TBlatt::Get_y_max() const { return rtl::FloatToStr(y_max); }
+QString TBlatt::Get_x_sk() const { return rtl::FloatToStr(x_sk); }
+QString TBlatt::Get_y_sk() const { return rtl::FloatToStr(y_sk); }
+void TBlatt::Set_x_min(const QString& text) { setPublished(x_min, text); }
+void TBlatt::Set_x_max(const QString& text) { setPublished(x_max, text); }
+void TBlatt::Set_y_min(const QString& text) { setPublished(y_min, text); }
+void TBlatt::Set_y_max(const QString& text) { setPublished(y_max, text); }
+void TBlatt::Set_x_sk(const QString& text) { setPublished(x_sk, text); }
+void TBlatt::Set_y_sk(const QString& text) { setPublished(y_sk, text); }
 
 // --- scale and mapping -----------------------------------------------------
 
@@ -172,8 +136,8 @@ double TBlatt::PixelToX(int px) const
 
 double TBlatt::PixelToY(int py) const
 {
-    return double(y_max - (py - AreaTop) * 10.0L / 9.0L / YScale +
-                  (static_cast<long double>(y_max) - y_min) / 18.0L);
+    return double(y_max - (py - AreaTop) * 10.0L / 9.0L / YScale
+                  + (static_cast<long double>(y_max) - y_min) / 18.0L);
 }
 
 // --- area and axes -----------------------------------------------------------
@@ -322,8 +286,8 @@ bool TBlatt::tickLabelsFit(double step, bool xAxis, bool shortened)
     if (!usableStep(step))
         return true;
     // A label of more than a dozen digits is no longer read as a number.
-    if (TickLabel(std::max(std::abs(x_max), std::abs(y_max)), step).trimmed().size() > 12 &&
-        std::abs(step) >= 1e12)
+    if (TickLabel(std::max(std::abs(x_max), std::abs(y_max)), step).trimmed().size() > 12
+        && std::abs(step) >= 1e12)
         return false;
     const auto [need, room] = tickLabelNeed(step, xAxis, shortened);
     return !xAxis || need <= room;
@@ -358,8 +322,7 @@ QString TBlatt::ShortTickLabel(double value, double step)
         double size;
         const char* name;
     };
-    static constexpr Unit units[] = {
-        {1e12, " Bio."}, {1e9, " Mrd."}, {1e6, " Mio."}, {1e3, " Tsd."}};
+    static constexpr Unit units[] = {{1e12, " Bio."}, {1e9, " Mrd."}, {1e6, " Mio."}, {1e3, " Tsd."}};
     for (const Unit& u : units)
         if (step >= u.size)
             return number(value / u.size, step / u.size) + QString::fromLatin1(u.name);
@@ -632,10 +595,10 @@ QColor TBlatt::TextColourOnWhite(const QColor& c)
 QColor TBlatt::ColorOf(int i)
 {
     static const QColor palette[16] = {
-        {0, 0, 255},   {0, 128, 0},     {255, 0, 0},     {192, 192, 192},
-        {255, 0, 255}, {128, 0, 0},     {0, 0, 128},     {128, 0, 128},
-        {255, 255, 0}, {128, 128, 0},   {0, 255, 0},     {128, 128, 128},
-        {0, 255, 255}, {128, 128, 128}, {192, 192, 192}, {0, 0, 0}};
+        {0, 0, 255},     {0, 128, 0},     {255, 0, 0},   {192, 192, 192},
+        {255, 0, 255},   {128, 0, 0},     {0, 0, 128},   {128, 0, 128},
+        {255, 255, 0},   {128, 128, 0},   {0, 255, 0},   {128, 128, 128},
+        {0, 255, 255},   {128, 128, 128}, {192, 192, 192}, {0, 0, 0}};
     int k = i % 16;
     if (k < 0)
         k += 16;
@@ -830,7 +793,7 @@ void TBlatt::EnsurePicture()
     const QSize want = size();
     if (picture_.size() == want)
         return;
-    canvas_.EndPaint();  // the old picture is read and then replaced
+    canvas_.EndPaint();   // the old picture is read and then replaced
     if (want.isEmpty()) {
         picture_ = QImage();
         canvas_.SetDevice(nullptr);

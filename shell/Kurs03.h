@@ -55,7 +55,7 @@ public:
     double x_max = 0;
     double y_min = 0;
     double y_max = 0;
-    double x_sk = 0;  // scale steps: stored, never read by an operation
+    double x_sk = 0;   // scale steps: stored, never read by an operation
     double y_sk = 0;
 
     // Published text form: reading gives the value as a decimal number,
@@ -75,15 +75,15 @@ public:
     void Set_y_sk(const QString& text);
 
     // --- scale state ---
-    int AreaLeft = 0;  // always 0
+    int AreaLeft = 0;   // always 0
     int AreaTop = 0;
     int AreaRight = 0;
     int AreaBottom = 0;
-    double XScale = 0;  // pixels per world unit
+    double XScale = 0;   // pixels per world unit
     double YScale = 0;
-    double AxisX = 0;        // world x of the vertical axis
-    double AxisY = 0;        // world y of the horizontal axis
-    bool AxesDrawn = false;  // set by DrawAxes, never cleared
+    double AxisX = 0;    // world x of the vertical axis
+    double AxisY = 0;    // world y of the horizontal axis
+    bool AxesDrawn = false;   // set by DrawAxes, never cleared
 
     // Whole sheet, upper half, lower half. x_min < x_max and y_min < y_max
     // are the caller's duty.
@@ -171,13 +171,13 @@ public:
     // paint, Picture(), PictureRef() and resizes end it first, so they see
     // every operation.
     ui::TCanvas& Canvas();
-    QImage Picture() const;  // a copy of the picture (print, clipboard, file)
+    QImage Picture() const;   // a copy of the picture (print, clipboard, file)
     const QImage& PictureRef() const;
     // Brings the picture to the widget's size (see above).
     void EnsurePicture();
 
-    std::function<void()> OnResize;                 // after the picture followed a resize
-    std::function<void(int x, int y)> OnMouseMove;  // pixel position over the sheet
+    std::function<void()> OnResize;                  // after the picture followed a resize
+    std::function<void(int x, int y)> OnMouseMove;   // pixel position over the sheet
 
 protected:
     void paintEvent(QPaintEvent* event) override;
