@@ -1,5 +1,6 @@
 #include "procurement/U_LagerCharts.h"
 
+#include "costs/ChartLines.h"
 #include "procurement/ChartText.h"
 #include "procurement/U_Lager.h"
 #include "shell/Kurs03.h"
@@ -32,12 +33,13 @@ void DrawStorageCostChart(TBlatt& sheet, const WarehouseState& s, const QString&
         const double x0 = (k - 1) * step, x = k * step;
         const double own = s.OwnFixedCost + x * s.OwnUnitCost;
         const double out = s.OutsideFixedCost + x * s.OutsideUnitCost;
+        // A line leaving the chart at the top ends there.
         LagerChartColour(sheet, Qt::blue);
-        sheet.Line(x0, ownY, x, own);
+        chartlines::LineInRange(sheet, x0, ownY, x, own);
         if (k == 3)
             labels.Add(QStringLiteral("Eigenlager"), x, own);
         LagerChartColour(sheet, Qt::darkGreen);
-        sheet.Line(x0, outY, x, out);
+        chartlines::LineInRange(sheet, x0, outY, x, out);
         if (k == 8)
             labels.Add(QStringLiteral("Fremdlager"), x, out);
         ownY = own;

@@ -3,6 +3,7 @@
 // new entry; a refused figure keeps the entry open on its field.
 #include "procurement/tests/BeschFormFixture.h"
 
+#include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "testsupport/ControlsTestSupport.h"
@@ -143,6 +144,35 @@ TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
     EXPECT_TRUE(form->PanelLagerEin->isVisible());
     EXPECT_EQ(Focused(), form->EditLagerEin1);
     EXPECT_EQ(form->EditLagerEin4->Text(), "6");
+}
+
+// Outside storage dearer per piece: its cost line leaves the chart at the
+// top long before the last quantity, and ends there.
+TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
+{
+    ui::DialogScript script;  // nothing may be asked
+    form->ButtonFremd->Click();
+    processEvents();
+    form->EditLagerEin3->SetText(QString());
+    typeFigures({"20000", "2", "0", "6", "8000"});
+    form->BitBtnLager->Click();
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnLagerGraf->Click();
+    processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 203);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    processEvents();
+    TBlatt& b = *FormDiagramm->Blatt;
+    const int top = b.YToPixel(b.y_max);
+    ASSERT_FALSE(testsupport::LinesIn(b.Canvas(), Qt::darkGreen).isEmpty());
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::darkGreen)})
+        for (const ui::CanvasOp& line : testsupport::LinesIn(b.Canvas(), colour))
+            EXPECT_GE(std::min(line.P1.y(), line.P2.y()), top) << colour.name().toStdString();
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
 }
 
 }  // namespace
