@@ -76,10 +76,9 @@ void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const
     blatt.SetScale(0, 4.5, r.lo, r.hi);
     blatt.DrawAxes();
     blatt.DrawTicks(1, r.step);
-    blatt.Title(title);
-    // The axis caption goes on the line below the title, which a long title
-    // would run over on a narrow sheet.
-    c.TextOut(blatt.XToPixel(0) + 5, blatt.YToPixel(r.hi) + c.TextHeight(), yCaption);
+    // The caption above the highest tick label, the title right of it: on
+    // the line below the title it covered the top label.
+    blatt.TitleAndYCaption(title, yCaption);
     blatt.XAxisTitle(QStringLiteral("Periode"));
 }
 

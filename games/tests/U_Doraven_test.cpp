@@ -219,8 +219,9 @@ TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
     const ui::CanvasOp* caption =
         blatt.Canvas().FirstText(QStringLiteral("Preis/Stückkosten in  €"));
     ASSERT_TRUE(title && caption);
-    // The long title and the axis caption each have a line of their own.
-    EXPECT_GT(caption->P1.y(), title->P1.y());
+    // The long title and the axis caption each have a line of their own,
+    // the caption above the title's.
+    EXPECT_LE(caption->P1.y() + blatt.Canvas().TextHeight(caption->Text), title->P1.y());
     EXPECT_TRUE(blatt.Canvas().FirstText(QStringLiteral("Stückkosten in  €")));
     ResetPriceGame(Doraven);
 }

@@ -9,6 +9,7 @@
 #include "games/tests/GameFixture.h"
 #include "shell/Kurs03.h"
 #include "testsupport/PrintQString.h"
+#include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "ui/ControlsButtons.h"
 #include "ui/ControlsEdits.h"
@@ -461,6 +462,32 @@ TEST_F(DoravenForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
     f->close();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(script.texts(), QStringList(3, kDoravenEndQuestion));
+}
+
+// Four companies over two periods: the turnover, cost and one-company
+// charts keep their axis caption clear of the highest tick label.
+TEST_F(DoravenForm, ChartCaptionsStandClearOfTheTopTickLabel)
+{
+    newGame(4);
+    decide({"12", "1000", "11", "1200", "13", "900", "12", "1100"});
+    endEntry(1, 1);
+    f->BitBtnPeriode->Click();
+    endEntry(2, 1);
+    decide({"14", "600", "12", "700", "15", "500", "13", "600"});
+    endEntry(2, 1);
+    f->BitBtnAusgabe->Click();
+    table(2);
+    f->BitBtnGraphik->Click();
+    testing_ui::processEvents();
+    ASSERT_TRUE(FormDiagramm->isVisible());
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    for (int item = 0; item < 4; ++item) {
+        canvas.ClearRecord();
+        FormDiagramm->RadioGroupDoraven->SetItemIndex(item);
+        EXPECT_FALSE(canvas.FindTextsContaining(QStringLiteral(" in ")).isEmpty()) << item;
+        EXPECT_TRUE(testsupport::AuditSheet(canvas, FormDiagramm->Blatt).isEmpty()) << item;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
 }
 
 TEST_F(DoravenForm, FromTheMenuAndEndedInTheChartWindowWithOneQuestion)
