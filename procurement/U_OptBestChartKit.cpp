@@ -1,10 +1,12 @@
 #include "procurement/U_OptBestChartKit.h"
 
 #include "rtl/Rounding.h"
+#include "rtl/SegmentClip.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace optchart {
 
@@ -96,6 +98,23 @@ bool LowerFrame(const OptChartContext& c, double step, const LowerScale& l,
     return true;
 }
 
+namespace {
+
+// The part of a segment under the top of the chart's range: a curve
+// coming down from above starts at the top instead of running up to the
+// sheet's edge through the caption.
+void LineBelowTop(TBlatt& sheet, double x1, double y1, double x2, double y2)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto [t0, t1] = rtl::StretchInside(x1, y1, x2, y2, -inf, inf, -inf, sheet.y_max);
+    if (!(t0 < t1))
+        return;
+    const double dx = x2 - x1, dy = y2 - y1;
+    sheet.Line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
+}
+
+}  // namespace
+
 void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, ChartLabels& labels)
 {
     std::vector<double> prevY;
@@ -123,15 +142,22 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, 
             const double y = curve.values[size_t(k - 1)] / run.div;
             SetColour(sheet, curve.colour);
             const double q = run.optQty;
+            // A curve coming down from above the chart starts at its top.
             if (run.insertOptimum && sx <= q && x >= q) {
                 const double yq = curve.optimumY / run.div;
-                sheet.Line(sx, sy, q, yq);
-                sheet.Line(q, yq, x, y);
+                LineBelowTop(sheet, sx, sy, q, yq);
+                LineBelowTop(sheet, q, yq, x, y);
             } else {
-                sheet.Line(sx, sy, x, y);
+                LineBelowTop(sheet, sx, sy, x, y);
             }
-            if (k == curve.labelAt)
-                labels.Add(curve.label, x, y);
+            // Over a curve that falls there, so the curve leaves it free.
+            if (k == curve.labelAt) {
+                const double labelY =
+                    y < sy ? sheet.PixelToY(sheet.YToPixel(y) -
+                                            sheet.Canvas().TextHeight(curve.label) - 1)
+                           : y;
+                labels.Add(curve.label, x, labelY);
+            }
             prevY[i] = y;
         }
     }

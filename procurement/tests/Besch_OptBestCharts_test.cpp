@@ -89,6 +89,35 @@ TEST_F(BeschOptCharts, ModelOneChartShowsBothHalvesAndRedrawsTheSame)
     EXPECT_TRUE(form->isVisible());
 }
 
+// Typical figures: the ordering and total costs of the first quantities
+// lie far above the upper half, and the ordering costs fall at their label.
+TEST_F(BeschOptCharts, ModelOneCurvesStayInsideTheUpperHalfAndClearOfTheirLabels)
+{
+    ui::DialogScript script;  // nothing may be asked
+    evaluateModel(1, {"12000", "250", "", "40", "12", nullptr, nullptr});
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnOptBestGrafik->Click();
+    processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 204);
+    drawnAt(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    // The upper half's caption stands over its axis's top.
+    const ui::CanvasOp* caption = chart.FirstText(QStringLiteral("Kosten in €"));
+    ASSERT_NE(caption, nullptr);
+    const int top = caption->P1.y() + chart.TextHeight(caption->Text);
+    for (const QColor& colour : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)})
+        for (const ui::CanvasOp& line : testsupport::LinesIn(chart, colour))
+            EXPECT_GE(std::min(line.P1.y(), line.P2.y()), top) << colour.name().toStdString();
+    EXPECT_EQ(testsupport::TextsStruckThrough(
+                  chart, {QStringLiteral("Bestellfixe Kosten"), QStringLiteral("Lagerkosten"),
+                          QStringLiteral(" Fix- + Lagerkosten"), QStringLiteral("Kosten in €")}),
+              QStringList());
+    EXPECT_TRUE(script.shown().isEmpty());
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+}
+
 // Model 10 after another service level and the comparison: the charts of
 // that level, without the optimum's marker, and the same after a resize.
 TEST_F(BeschOptCharts, DiscountModelChartAfterAServiceLevelAndTheComparison)

@@ -104,17 +104,21 @@ TEST_F(OptCharts, ModelOneUpperHalfScalesByTheCostAtTheFirstStep)
     for (const char* text : {"Optimale Bestellmenge", "Kosten in €", "Bestellmenge", "500"})
         EXPECT_NE(sheet->Canvas().FirstText(QString::fromUtf8(text)), nullptr) << text;
 
-    // Sample 85 lies at 640: ordering cost 642,5.
+    // Sample 85 lies at 640: ordering cost 642,5; the label stands over
+    // the falling curve.
     const CanvasOp* label = sheet->Canvas().FirstText("Bestellfixe Kosten");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->P1, Pixel(640, 642.5));
+    EXPECT_EQ(label->P1,
+              Pixel(640, 642.5) - QPoint(0, sheet->Canvas().TextHeight(label->Text) + 1));
     EXPECT_EQ(label->Font.Color, optchart::Blue);
     ASSERT_NE(sheet->Canvas().FirstText(" Fix- + Lagerkosten"), nullptr);
 
-    // The curves come in from 20 units above the axis; 144 segments each.
+    // The curves come in from 20 units above the axis, starting where they
+    // cross the top of the range; 144 segments each.
     const auto ordering = LinesIn(optchart::Blue);
     ASSERT_EQ(ordering.size(), 144);
-    EXPECT_EQ(ordering.first().P1, Pixel(0, 10000));
+    EXPECT_EQ(ordering.first().P1.y(), Pixel(0, 6000).y());
+    EXPECT_GT(ordering.first().P1.x(), Pixel(0, 6000).x());
     EXPECT_EQ(LinesIn(optchart::Red).first().P1, Pixel(0, 0));
 
     // The optimum: one vertical line up to the costs there.
@@ -171,7 +175,8 @@ TEST_F(OptCharts, ModelTwoWithABindingCapacityShowsOneCurveAndTheCapacity)
     const double unit = sheet->y_max / 12;
     EXPECT_TRUE(LinesIn(optchart::Blue).isEmpty());
     EXPECT_TRUE(LinesIn(optchart::Red).isEmpty());
-    EXPECT_EQ(LinesIn(optchart::Green).size(), 144);
+    // The first two segments lie wholly above the chart and are left out.
+    EXPECT_EQ(LinesIn(optchart::Green).size(), 142);
     ASSERT_NE(sheet->Canvas().FirstText("Fix- + Lagerkosten"), nullptr);
     EXPECT_EQ(LinesIn(optchart::Purple).size(), 1);
     EXPECT_TRUE(HasLine(Pixel(300, 0), Pixel(300, 10 * unit)));
@@ -476,12 +481,16 @@ TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
         EXPECT_EQ(refusals, 0);
         const auto what = [&c] { return std::to_string(c.model) + " " + std::to_string(c.level); };
         const bool split = c.model != 6 && !c.given;
-        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.level < 100 ? 144 + split : 0) << what();
+        // Model 6's upper curves start above the chart: their first 24
+        // segments lie wholly above it and are left out.
+        const int above = c.model == 6 ? 24 : 0;
+        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.level < 100 ? 144 + split - above : 0)
+            << what();
         EXPECT_EQ(sheet->Canvas().FindTexts("Verzugskosten").size(), c.level < 100 ? 1 : 0);
         if (c.model == 6) {
             // Markers blue above, green below; the curves never split.
-            EXPECT_EQ(LinesIn(optchart::Blue).size(), 288 + (c.given ? 0 : 2)) << what();
-            EXPECT_EQ(LinesIn(optchart::Green).size(), 144 + (c.given ? 0 : 2)) << what();
+            EXPECT_EQ(LinesIn(optchart::Blue).size(), 288 - above + (c.given ? 0 : 2)) << what();
+            EXPECT_EQ(LinesIn(optchart::Green).size(), 144 - above + (c.given ? 0 : 2)) << what();
         } else {
             // Without the optimum neither marker nor split.
             EXPECT_EQ(LinesIn(optchart::Red).size(), c.given ? 0 : 4) << what();
