@@ -336,6 +336,11 @@ QString TBlatt::TickLabel(double value, double step)
     if (!usableStep(step)) {
         // No width or decimals follow from such a step; plain whole number.
     } else if (step >= 1) {
+        // A step that is not a whole number (1.2, 2.5) keeps the decimals
+        // its ticks need: 3.6 would otherwise read "4".
+        for (double scaled = step; decimals < 2 && std::abs(scaled - std::round(scaled)) > 1e-9 * scaled;
+             scaled *= 10)
+            ++decimals;
         while (step > 10) {
             step /= 10;
             ++width;

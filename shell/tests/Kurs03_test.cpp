@@ -197,7 +197,9 @@ TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
     for (const Case c : {Case{0.5, 0.5, " 0.5"}, Case{1.5, 0.5, " 1.5"}, Case{-1, 0.5, "-1.0"},
                          Case{0.05, 0.05, " 0.05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
                          Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"},
-                         Case{3, 0, "3"}, Case{3, -1, "3"}}) {
+                         Case{3, 0, "3"}, Case{3, -1, "3"},
+                         // a step of no whole number keeps the decimals its ticks need
+                         Case{3.6, 1.2, "3.6"}, Case{5, 2.5, "5.0"}, Case{2.5, 1.25, "2.50"}}) {
         EXPECT_EQ(TBlatt::TickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
 }
