@@ -10,6 +10,11 @@
 //
 //   start_bench [pairs]     (default 12, after one pair to warm the caches)
 
+#include "rtl/SaveFile.h"
+
+#include <QByteArray>
+#include <QString>
+
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <signal.h>
 #include <string>
 #include <vector>
@@ -123,8 +127,12 @@ int main(int argc, char** argv)
     }
     const fs::path folder = pattern;
     const std::string programFiles = QUARVEL_SOURCE_DIR "/data/program";
-    std::ofstream(folder / "QwixVerz.ini", std::ios::binary) << programFiles << "\r\n"
-                                                             << folder.string() << "\r\n";
+    const std::string ini = programFiles + "\r\n" + folder.string() + "\r\n";
+    if (!rtl::WriteFileBytes(QString::fromStdString((folder / "QwixVerz.ini").string()),
+                             QByteArray::fromStdString(ini))) {
+        std::fputs("cannot write the folder file\n", stderr);
+        return 1;
+    }
 
     Series menu, empty, text;
     bool ok = true;
