@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::StartLoadingFonts();
     QApplication app(argc, argv);
     ui::PrepareProgram(QStringLiteral("Marwendo"));
     // Each game registers its menu button here; a button without an entry

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::StartLoadingFonts();
     QApplication app(argc, argv);
     ui::PrepareProgram(QStringLiteral("Quarvel"));
     StartQuarvel();

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::StartLoadingFonts();
     QApplication app(argc, argv);
     ExitAfterFirstPaint probe;
     ui::PrepareProgram(QStringLiteral("Quarvel"));

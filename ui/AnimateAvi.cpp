@@ -134,9 +134,10 @@ bool ReadAt(QIODevice& source, qint64 pos, qint64 size, QByteArray& into)
     return source.seek(pos) && (size == 0 || source.read(into.data(), size) == size);
 }
 
-// Fills the chunk list of a clip, checking every frame on the way (so a
-// damaged clip is no clip) without keeping any picture or the source's
-// bytes: they are read chunk by chunk into one buffer.
+// Fills the chunk list of a clip, checking its structure and the size of
+// every frame on the way (so a damaged clip is no clip) without keeping any
+// picture or the source's bytes. RLE8 frames are read only when shown: a
+// damaged one then shows as a blank area.
 class Parser {
 public:
     Parser(QIODevice& source, AviClip& clip) : source_(source), clip_(clip) {}
@@ -266,7 +267,6 @@ private:
                 const auto* c = reinterpret_cast<const unsigned char*>(pal + 4 * i);
                 layout_.palette[i] = qRgb(c[2], c[1], c[0]);
             }
-            scratch_.assign(size_t(w) * size_t(absH), 0);
         }
         haveFormat_ = true;
         return true;
@@ -298,12 +298,8 @@ private:
             }
             if (size < rgb24Stride(shape_) * shape_.h)
                 return false;
-        } else if (!dropped) {
-            if (size == 0 && !layout_.rle)
-                return false;
-            const char* p = data(body, size);
-            if (!p || !draw8(shape_, layout_.rle, scratch_.data(), p, size))
-                return false;
+        } else if (!dropped && !layout_.rle && size < raw8Stride(shape_) * shape_.h) {
+            return false;
         }
         layout_.chunks.push_back({body, size, false});
         frames.push_back(int(layout_.chunks.size()) - 1);
@@ -320,7 +316,6 @@ private:
     bool currentIsVideo_ = false;
     bool haveFormat_ = false;
     qint64 pixels_ = 0;
-    std::vector<unsigned char> scratch_;
 };
 
 // Reads the clip from the source, which it keeps for the frames.
@@ -400,7 +395,7 @@ bool AviClip::replayTo(int index) const
     for (; nextChunk_ <= target; ++nextChunk_) {
         const Chunk& c = layout_.chunks[nextChunk_];
         const char* data = c.size > 0 ? read(c) : "";
-        // Checked when read; fails only when the file changed since.
+        // RLE8 frames are checked here, when read.
         const bool ok =
             data && (c.paletteChange ? changePalette(palette_, data, c.size)
                                      : draw8(shape, layout_.rle, indices_.data(), data, c.size));

@@ -21,7 +21,10 @@ void InstallFontSubstitutes()
 QFont MakePixelFont(const QString& name, int pixelSize, bool bold, bool italic)
 {
     InstallFontSubstitutes();
-    QFont f(name);
+    // Asked for by the installed look-alike's own name: under a name no
+    // installed font has, the font database first has every font sorted
+    // for a fallback, which costs milliseconds per family.
+    QFont f(QFont::substitute(name));
     f.setPixelSize(pixelSize > 0 ? pixelSize : 1);
     f.setBold(bold);
     f.setItalic(italic);

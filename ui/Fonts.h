@@ -11,7 +11,8 @@ namespace ui {
 // main and the test mains call it at start; the canvas calls it lazily.
 void InstallFontSubstitutes();
 
-// A font of the given family with a size in pixels (not points).
+// A font of the given family with a size in pixels (not points); its
+// family() is the installed look-alike's name ("Liberation Sans" for "Arial").
 QFont MakePixelFont(const QString& name, int pixelSize, bool bold = false, bool italic = false);
 
 }  // namespace ui

@@ -9,7 +9,32 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <dlfcn.h>
+
+#include <future>
+
 namespace ui {
+
+namespace {
+
+std::future<int>& fontLoading()
+{
+    static std::future<int> loading;
+    return loading;
+}
+
+}  // namespace
+
+void StartLoadingFonts()
+{
+    // The font configuration library comes with Qt's GUI library, so it is
+    // looked up rather than linked; it loads its configuration once per
+    // process, and safely when two threads ask at once.
+    using InitFonts = int (*)();
+    const auto init = reinterpret_cast<InitFonts>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (init && !fontLoading().valid())
+        fontLoading() = std::async(std::launch::async, init);
+}
 
 void PrepareProgram(const QString& applicationName)
 {
@@ -26,6 +51,8 @@ void PrepareProgram(const QString& applicationName)
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtGerman);
 
+    if (fontLoading().valid())
+        fontLoading().wait();
     InstallFontSubstitutes();
     SetHelpHandler([](const QString& file, int context) { ShowHelp(file, context); });
 }

@@ -7,7 +7,13 @@
 
 namespace ui {
 
-// Call once, after the application object exists.
+// Call first in main, before the application object: the system's font
+// configuration (some milliseconds of reading and parsing) then loads on a
+// side thread while the application connects to the display.
+void StartLoadingFonts();
+
+// Call once, after the application object exists; waits for the font
+// configuration started above.
 void PrepareProgram(const QString& applicationName);
 
 }  // namespace ui

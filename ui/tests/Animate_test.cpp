@@ -205,6 +205,21 @@ TEST(AviClip, MissingOrDamagedFilesGiveNoClip)
     EXPECT_FALSE(LoadAviClip(QStringLiteral("/nonexistent/mini.avi"), clip));
 }
 
+// RLE8 frames are read when shown: one cut short shows as a blank area,
+// the frames before it play.
+TEST(AviClip, CutRle8FrameIsBlankWhenShown)
+{
+    const QByteArray fill = bytes({2, 1, 0, 0, 2, 1, 0, 1});  // 2 x 2 red
+    const QByteArray cut = bytes({0, 9, 1});                 // 9 literal bytes, 1 there
+    AviClip clip;
+    ASSERT_TRUE(ParseAviClip(makeAvi(2, 2, 8, 1, {kWhite, kRed}, {fill, cut, fill}), clip));
+    ASSERT_EQ(clip.FrameCount(), 3);
+    EXPECT_EQ(clip.Frame(0).pixel(1, 1), kRed);
+    EXPECT_TRUE(clip.Frame(1).isNull());
+    EXPECT_TRUE(clip.Frame(2).isNull()) << "it draws over the cut one";
+    EXPECT_EQ(clip.Frame(0).pixel(1, 1), kRed);
+}
+
 // RLE8 jumps and runs that leave the frame draw nothing there; the pixels
 // inside stay as the previous frame left them.
 TEST(AviClip, Rle8PositionsStayInsideTheFrame)
