@@ -151,7 +151,10 @@ void TChartWindowBase::FitToScreen(QSize screen)
 
 void TChartWindowBase::SpeedButtonDruckenClick()
 {
-    PrintPicture(Blatt->Picture(), PanelDiagrammTitel->Caption());
+    // The print is named after the window's title panel; where that stays
+    // blank (the game program's), after the chart's own title.
+    const QString panel = PanelDiagrammTitel->Caption();
+    PrintPicture(Blatt->Picture(), panel.trimmed().isEmpty() ? Blatt->LastTitle() : panel);
 }
 
 void TChartWindowBase::BitBtnKopieClick()

@@ -508,6 +508,7 @@ void TBlatt::Title(const QString& text, int leftLimit)
         std::max(leftLimit - lead, XToPixel((x_min + x_max) / 2) - int(text.length() / 2) * 10);
     Canvas().TextOut(x, YToPixel(y_max), text);
     setFontStyle(false, s);
+    lastTitle_ = text.trimmed();
 }
 
 void TBlatt::TextRightIn(const QString& text, double x, double y, double w)

@@ -122,6 +122,9 @@ public:
     // of leftLimit (pixels), so that it keeps clear of a caption at the top
     // of the y axis.
     void Title(const QString& text, int leftLimit = 0);
+    // The text Title wrote last (without its outer blanks): what the chart
+    // is called where nothing else names it.
+    const QString& LastTitle() const { return lastTitle_; }
     void TextRightIn(const QString& text, double x, double y, double w);
 
     // --- figures ---
@@ -203,4 +206,5 @@ private:
     // The y tick labels DrawTicks and the y caption YAxisTitle(Clear) wrote
     // in the current area: lines leave them free.
     QList<QRect> axisTextBoxes_;
+    QString lastTitle_;
 };

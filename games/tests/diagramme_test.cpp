@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 
 #include <QMouseEvent>
+#include <QPrinter>
 
 #include <map>
 #include <memory>
@@ -245,13 +246,17 @@ TEST_F(GameChartWindow, PrintGoesThroughTheGameMenusDialog)
     ui::DialogScript script;
     TAboutBoxPlan* m = menu();
     int asked = 0;
-    m->pdia = [&](QPrinter*) {
+    QString document;
+    m->pdia = [&](QPrinter* printer) {
         ++asked;
+        document = printer->docName();
         return false;
     };
+    RegisterGameChart(10, 0, [](TBlatt& b) { b.Title(QStringLiteral(" Gewinnentwicklung ")); });
     showChart(10);
     w->SpeedButtonDrucken->Click();
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(document, QStringLiteral("Gewinnentwicklung")) << "the chart's title: the panel stays blank";
     EXPECT_FALSE(ui::Printer().Printing());
     EXPECT_TRUE(ui::Printer().Canvas().Record().isEmpty());
 }
