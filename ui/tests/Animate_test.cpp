@@ -97,6 +97,7 @@ TEST(AviClip, ShippedAnimation)
     for (int i = 0; i < clip.FrameCount(); ++i) {
         const QImage a = clip.Frame(i);
         const QImage b = clip.Frame((i + 1) % clip.FrameCount());
+        ASSERT_EQ(a.size(), QSize(200, 148)) << "frame " << i << " decodes";
         int changed = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
