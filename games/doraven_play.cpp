@@ -22,7 +22,14 @@ void TFormDoraven::BitBtnNeuClick()
 {
     if (!dataQuestion(doraven::Doraven.GameHasData, false))
         return;
-    PanelGrid->Hide();
+    // Nothing of the old game stays on screen: its tables, its period
+    // choice and its elasticity go with it.
+    InputMode = 0;
+    ShownTable = 0;
+    hidePanels();
+    PanelTabellen->Hide();
+    SpinEditPeriode->SetValue(1);
+    RadioGroupElastizitaet->SetItemIndex(-1);
     emptyGrids();
     PanelZahl->Show();
     ResetPriceGame(doraven::Doraven);

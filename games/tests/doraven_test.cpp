@@ -291,6 +291,37 @@ TEST_F(DoravenForm, PrintsOneGridOrTwoUnderTwoOrThreeHeadings)
         QStringLiteral("Nachfrageelastizität in Periode 1 mittel")));
 }
 
+TEST_F(DoravenForm, ANewGameShowsNothingOfTheOldOne)
+{
+    // "Neu" from the evaluation: the new game's steps stand alone.
+    firstPeriod();
+    secondPeriod();
+    f->BitBtnAusgabe->Click();
+    script.no();
+    newGame(4);
+    testing_ui::processEvents();
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_FALSE(f->PanelTabellen->isVisible());
+    EXPECT_FALSE(f->PanelGrid->isVisible());
+
+    // "Neu" in the middle of a decision entry: the old period choice goes.
+    f->BitBtnPeriode->Click();
+    endEntry(2, 2);
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    script.no();
+    f->BitBtnNeu->Click();
+    testing_ui::processEvents();
+    EXPECT_FALSE(f->PanelPeriode->isVisible());
+    EXPECT_FALSE(f->PanelGrid->isVisible());
+    EXPECT_EQ(f->InputMode, 0);
+    f->SpeedButtonUzahl->Click();
+    f->BitBtnEntscheidung->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 1);
+    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), -1);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Entscheidungseingabe in Periode 1"));
+}
+
 TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
 {
     newGame(3);
