@@ -226,7 +226,10 @@ void TFormTalvo::SpeedButtonUzahlClick()
     PanelZahl->Hide();
     GenerateMarketDemand(Talvo);
     PanelEingabe->Show();
+    // The period choice offers the new game's first period, not the
+    // period the last game ended with.
     Talvo.CurrentPeriod = 1;
+    SpinEditPeriode->SetValue(1);
 }
 
 void TFormTalvo::BitBtnPeriodeClick()

@@ -92,7 +92,8 @@ TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
     EXPECT_EQ(f->SpinEditU->MaxValue(), 2);
     EXPECT_EQ(f->StringGrid->Cells(5, 2), QStringLiteral("     0 €"));
     f->SpinEditU->SetValue(2);
-    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Periode 1: Marktinformationen für Unternehmen 2"));
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral(" Periode 1: Marktinformationen für Unternehmen 2"));
     EXPECT_EQ(f->StringGrid->Cells(1, 2), QStringLiteral("   500"));
 
     f->BitBtnTabelle->Click();
@@ -100,9 +101,10 @@ TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
     EXPECT_FALSE(f->PanelEingabe->isVisible());
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Spielleiterübersicht für Periode 1"));
     EXPECT_TRUE(f->PanelP->isVisible());
-    const QStringList titles{" Unternehmen 1   LAGERBESTÄNDE (Stück), LAGERKOSTEN ( € ), WARENEINSATZ ( € )",
-                             " Unternehmen 1   ERGEBNISRECHNUNG (Gewinn/Verlust) ", "Entwicklung der Umsätze",
-                             "Entwicklung der durchschnittlichen Lagerbestände (Stück)"};
+    const QStringList titles{
+        " Unternehmen 1   LAGERBESTÄNDE (Stück), LAGERKOSTEN ( € ), WARENEINSATZ ( € )",
+        " Unternehmen 1   ERGEBNISRECHNUNG (Gewinn/Verlust) ", "Entwicklung der Umsätze",
+        "Entwicklung der durchschnittlichen Lagerbestände (Stück)"};
     for (int item = 1; item <= 4; ++item) {
         f->RadioGroupTabellen->SetItemIndex(item);
         EXPECT_EQ(f->ShownTable, item);
@@ -110,12 +112,13 @@ TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
         EXPECT_EQ(f->StringGrid2->isVisible(), item >= 3);
         EXPECT_EQ(f->PanelU->isVisible(), item <= 2);
     }
-    EXPECT_EQ(f->StringGrid2->Cells(1, 1), QStringLiteral(" 900"));   // profit of company 1
+    EXPECT_EQ(f->StringGrid2->Cells(1, 1), QStringLiteral(" 900"));  // profit of company 1
 
     script.ok();
     f->BitBtnDruck1->Click();
     EXPECT_EQ(script.last().kind, ui::DialogKind::Print);
-    EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral("Entwicklung der durchschnittlichen Lagerbestände (Stück)")));
+    EXPECT_TRUE(ui::Printer().Canvas().FirstText(
+        QStringLiteral("Entwicklung der durchschnittlichen Lagerbestände (Stück)")));
     EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral(" Entwicklung der Gewinne ( € )")));
     EXPECT_FALSE(ForceLandscape);
 
@@ -148,8 +151,8 @@ TEST_F(TalvoForm, YesToTheDataQuestionWithoutASaveKeepsTheGame)
 {
     newGame(2);
     const auto demand = Talvo.MarketDemand;
-    const QString question = QStringLiteral(
-        "Bei der Eröffnung eines neuen Spiels\ngehen die aktuellen Daten verloren\nAktuelle Daten speichern?");
+    const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                            "aktuellen Daten verloren\nAktuelle Daten speichern?");
     script.yes().cancel();
     f->BitBtnNeu->Click();
     EXPECT_EQ(script.shown()[script.shown().size() - 2].text, question);
@@ -316,7 +319,26 @@ TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Spielleiterübersicht für Periode 2"));
     f->BitBtnZurueck->Click();
     f->BitBtnRueckmeldung->Click();
-    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral(" Periode 2: Marktinformationen für Unternehmen 1"));
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral(" Periode 2: Marktinformationen für Unternehmen 1"));
+}
+
+TEST_F(TalvoForm, ANewGameOffersItsFirstPeriod)
+{
+    // The last game went on to period 3 before "Neu".
+    newGame(2);
+    f->BitBtnPeriode->Click();
+    f->SpinEditPeriode->SetValue(3);
+    f->SpeedButtonPeriode->Click();
+    script.no();
+    f->BitBtnNeu->Click();
+    f->SpeedButtonUzahl->Click();
+    f->BitBtnPeriode->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 1);
+    f->SpeedButtonPeriode->Click();
+    f->BitBtnEntscheidung->Click();
+    EXPECT_EQ(Talvo.CurrentPeriod, 1);
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen für die Periode 1"));
 }
 
 TEST_F(TalvoForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
@@ -332,7 +354,9 @@ TEST_F(TalvoForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
     f->close();
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(GameQuitConfirmed);
-    EXPECT_EQ(script.texts(), QStringList(3, QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")));
+    EXPECT_EQ(
+        script.texts(),
+        QStringList(3, QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")));
 }
 
 TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
@@ -342,7 +366,7 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
     RegisterTalvo();
     TAboutBoxPlan* m = menu();
     delete m;
-    m = menu();   // the button is enabled once registered before the menu exists
+    m = menu();  // the button is enabled once registered before the menu exists
     ASSERT_TRUE(m->ButtonByCaption(QStringLiteral("TALVO"))->isEnabled());
     m->Show();
     for (int round = 0; round < 2; ++round) {
@@ -357,7 +381,8 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
         script.clearShown();
         m->ButtonTalvoClick();
         EXPECT_TRUE(freshGame);
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Wollen Sie den Programmteil TALVO wirklich beenden?")});
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral(
+                                      "Wollen Sie den Programmteil TALVO wirklich beenden?")});
         EXPECT_EQ(FormTalvo, nullptr);
         EXPECT_TRUE(m->isVisible());
     }
