@@ -166,6 +166,7 @@ void TFormBeschaffung::BitBtnAngebotAusgabeClick()
     const QList<QStringList> rows = OfferComparisonRows(Besch.Angebot);
     for (int r = 0; r < rows.size(); ++r)
         StringGrid1->SetRows(r, rows[r]);
+    StringGrid1->WidenColsToText();  // orders in the billions give amounts past 150 pixels
 }
 
 void TFormBeschaffung::BitBtnDruckClick()

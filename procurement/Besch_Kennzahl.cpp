@@ -911,6 +911,7 @@ void TFormBeschaffung::showBeschTable(TStringGrid* grid, const BeschTable& table
             grid->SetCells(c, r, QString());
     for (int r = 0; r < table.rows.size(); ++r)
         grid->SetRows(r, table.rows[r]);
+    grid->WidenColsToText();  // amounts up to the tables' overflow bounds stay whole
     if (!table.message.isEmpty())
         ui::ShowMessage(table.message);
 }

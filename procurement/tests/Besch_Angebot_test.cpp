@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "procurement/tests/BeschPrintRecording.h"
+#include "procurement/tests/BeschReadable.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -97,6 +98,20 @@ TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
     form->ButtonAngebot->Click();
     form->BitBtnAngebotAusgabe->Click();
     EXPECT_EQ(form->StringGrid1->Cells(2, 10).trimmed(), "25.065,63 €");
+}
+
+// An order of a billion pieces at a billion each: every amount of the
+// comparison stands whole in its column.
+TEST_F(AngebotForm, AmountsInTheTrillionsStayWhole)
+{
+    ui::DialogScript script;
+    form->ButtonAngebot->Click();
+    form->BitBtnAngebotEin1->Click();
+    typeOffer({"1000000000", "1000000000", "5", "10", "2", "56", "23,89"});
+    form->BitBtnAngebotEinEnde->Click();
+    form->BitBtnAngebotAusgabe->Click();
+    EXPECT_EQ(form->StringGrid1->Cells(1, 5).trimmed(), "1.050.000.000.000.000.000,00 €");
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
 }
 
 }  // namespace

@@ -241,4 +241,30 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
 }
 
+// Stocks and goods used in the billions: the row that overflows stays on
+// screen under its message, and both tables show every amount whole.
+TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupKennzahlBestand->SetItemIndex(1);
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+    script.input(QStringLiteral("9"));
+    form->RadioGroupKennzahlZins->SetItemIndex(0);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("666666666666700"));
+    Edit(4)->SetText(QStringLiteral("1000000000000000"));
+    Edit(9)->SetText(QStringLiteral("180"));
+    Edit(11)->SetText(QStringLiteral("5"));
+    form->BitBtnKennzahlOK->Click();
+    script.clearShown();
+
+    form->BitBtnKennzahl->Click();
+    EXPECT_TRUE(script.last().text.startsWith("Die Ergebnisse sind zu groß"));
+    EXPECT_EQ(Cell(5, 2).trimmed(), "40.000.000.000.004,00 €");
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
+    form->BitBtnEinsatz->Click();
+    EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
+}
+
 }  // namespace
