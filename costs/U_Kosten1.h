@@ -288,6 +288,8 @@ public:
     void BitBtnEingabeEndeClick();
     void BitBtnTraegerNeuClick();
     void ShowProductGrid(bool editable);
+    // The editable product grid under the entry title of the current mode.
+    void ShowProductEntryGrid();
     void ShowProductionProgramme();
     void ShowUnitCostTable();
     void ShowPeriodCostTable();
@@ -569,6 +571,8 @@ private:
     };
     ProgrammeInput buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& names);
     void setPerUnitMode(bool perUnit);
+    // A table that cannot be shown yet: the message, and no grid under it.
+    void refuseCostUnitTable(const QString& message);
     // "Öffnen" and "Speichern" of either sub-program.
     void openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate);
     void saveProgrammeFile(const CostUnitFileKind& kind);

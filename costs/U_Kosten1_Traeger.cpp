@@ -329,6 +329,14 @@ void TFormKosten::ShowProductGrid(bool editable)
     Programme().KeepProductData = true;
 }
 
+void TFormKosten::ShowProductEntryGrid()
+{
+    // Reached from "Eingabe" or straight from the "Eingabe: " group: either
+    // way the grid gets the entry title of the mode it is typed in.
+    setPerUnitMode(Programme().PerUnitMode);
+    ShowProductGrid(true);
+}
+
 void TFormKosten::ShowProductionProgramme()
 {
     showCostUnitGrid(ProductionProgrammeTable(Programme(), Kosten.KostenCurrencyParen));
@@ -343,13 +351,21 @@ void TFormKosten::ShowUnitCostTable()
 {
     const UnitCostResult r = UnitCostTable(Programme());
     if (!r.message.isEmpty()) {
-        ui::ShowMessage(r.message);
         StringGrid->SetColCount(r.table.colCount);
-    } else {
-        SetGridReadOnly();
-        showCostUnitGrid(r.table);
+        refuseCostUnitTable(r.message);
+        return;
     }
+    SetGridReadOnly();
+    showCostUnitGrid(r.table);
     PanelStringGrid->Show();
+}
+
+void TFormKosten::refuseCostUnitTable(const QString& message)
+{
+    // The grid goes before the message: the table chosen has no figures
+    // yet, and the one shown before must not stand under the new choice.
+    PanelStringGrid->Hide();
+    ui::ShowMessage(message);
 }
 
 void TFormKosten::ShowPeriodCostTable()
@@ -431,7 +447,7 @@ void TFormKosten::RadioGroupEinArtClick()
     }
     Memo->Hide();
     PanelStringGrid->Show();
-    ShowProductGrid(true);
+    ShowProductEntryGrid();
     BitBtntraegerEingabe->Hide();
     RadioGroupEinArt->Hide();
     BitBtnDatenEin->Show();
@@ -608,11 +624,11 @@ void TFormKosten::RadioGroupTraegerAusClick()
         if (p.PerUnitMode || p.QuantitiesValid)
             ShowUnitCostTable();
         else
-            ui::ShowMessage(QStringLiteral("Erst Produktionsmengen eingeben!"));
+            refuseCostUnitTable(QStringLiteral("Erst Produktionsmengen eingeben!"));
         break;
     case 2:
         if (p.PerUnitMode && !p.QuantitiesValid) {
-            ui::ShowMessage(QStringLiteral("Erst Produktionsmengen eingeben!"));
+            refuseCostUnitTable(QStringLiteral("Erst Produktionsmengen eingeben!"));
         } else {
             PanelStringGrid->Show();
             ShowPeriodCostTable();

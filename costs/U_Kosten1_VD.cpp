@@ -76,7 +76,7 @@ QStringList VdDeletionNote()
 // The product-data grid, editable, the cursor in its first cell.
 void VdOpenProductEntry(TFormKosten& f)
 {
-    f.ShowProductGrid(true);
+    f.ShowProductEntryGrid();
     f.BitBtnDatenEin->Show();
     f.StringGrid->MoveTo(1, 1);
     f.StringGrid->SetFocus();
@@ -304,12 +304,12 @@ void TFormKosten::ShowUnitContributionScreen()
     const UnitCostResult r = UnitContributionTable(VdProgramme(), VdVoll().Contribution);
     if (!r.message.isEmpty()) {
         PanelStringGridTitel->SetCaption(r.table.title);
-        ui::ShowMessage(r.message);
         StringGrid->SetColCount(r.table.colCount);
-    } else {
-        SetGridReadOnly();
-        showCostUnitGrid(r.table);
+        refuseCostUnitTable(r.message);
+        return;
     }
+    SetGridReadOnly();
+    showCostUnitGrid(r.table);
     PanelStringGrid->Show();
 }
 
@@ -359,25 +359,25 @@ void TFormKosten::RadioGroupVDAusClick()
         if (unitsPossible)
             ShowUnitCostTable();
         else
-            ui::ShowMessage(noQuantities);
+            refuseCostUnitTable(noQuantities);
         break;
     case 2:
         if (totalsPossible)
             ShowPeriodCostTable();
         else
-            ui::ShowMessage(noQuantities);
+            refuseCostUnitTable(noQuantities);
         break;
     case 3:
         if (unitsPossible)
             ShowUnitContributionScreen();
         else
-            ui::ShowMessage(noQuantities);
+            refuseCostUnitTable(noQuantities);
         break;
     case 4:
         if (totalsPossible)
             ShowTotalContributionScreen();
         else
-            ui::ShowMessage(noQuantities);
+            refuseCostUnitTable(noQuantities);
         break;
     default:
         PanelStringGrid->Hide();

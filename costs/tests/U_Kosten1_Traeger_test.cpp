@@ -183,6 +183,7 @@ TEST_F(FormKostenTraegerTest, QuantityZeroPerProductTypeGivesTheMissingQuantityM
     EXPECT_EQ(script.texts()[0], QStringLiteral("Für die Berechnung der Stückgrößen fehlen die "
                                                 "Produktionsmengen !\nBitte Mengen und Stückpreis "
                                                 "eingeben oder \nKostenträgerzeitrechnung wählen !"));
+    EXPECT_FALSE(form->PanelStringGrid->Visible());  // no table under the message
 }
 
 TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
@@ -378,6 +379,46 @@ TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts
     EXPECT_TRUE(P().PerUnitMode);
     EXPECT_EQ(P().Slot(2).FmType, 0);
     EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+}
+
+TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
+{
+    // A plant comparison leaves its table's title on the grid panel.
+    form->ButtonKostenVergleich->Click();
+    TEdit* plants[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                       form->EditKostenVergleich3, form->EditKostenVergleich4,
+                       form->EditKostenVergleich5};
+    const char* figures[] = {"1000", "5000", "3", "2000", "6"};
+    for (int i = 0; i < 5; ++i)
+        plants[i]->SetText(QString::fromLatin1(figures[i]));
+    form->BitBtnKostenVergleichAusgabe->Click();
+    ASSERT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("Kostenvergleich von Produktionsanlagen"));
+
+    // "PRODUKTDATEN" chosen straight away, without "Eingabe" first.
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    form->SpinEdittraeger->SetValue(1);
+    form->RadioGroupEinArt->SetItemIndex(0);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in €"));
+    for (int c = 0; c < 5; ++c)
+        form->StringGrid->SetCells(c + 1, 1, QStringList{"A", "100", "50", "0", "0"}[c]);
+    form->BitBtnDatenEin->Click();
+    EnterRates({"10", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+
+    // The unit table, then the period table that needs quantities first:
+    // the unit table must not stay under the period choice.
+    Output(1);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    script.clearShown();
+    Output(2);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    Output(1);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
 }
 
 } // namespace

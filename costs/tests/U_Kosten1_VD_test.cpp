@@ -116,6 +116,49 @@ TEST_F(FormKostenVDTest, StartOffersEntryAndOpenOnly)
     ExpectWholeChoices({form->RadioGroupVD, form->RadioGroupVDEingabe});
 }
 
+TEST_F(FormKostenVDTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
+{
+    // A plant comparison leaves its table's title on the grid panel.
+    form->ButtonKostenVergleich->Click();
+    TEdit* plants[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                       form->EditKostenVergleich3, form->EditKostenVergleich4,
+                       form->EditKostenVergleich5};
+    const char* figures[] = {"1000", "5000", "3", "2000", "6"};
+    for (int i = 0; i < 5; ++i)
+        plants[i]->SetText(QString::fromLatin1(figures[i]));
+    form->BitBtnKostenVergleichAusgabe->Click();
+    ASSERT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("Kostenvergleich von Produktionsanlagen"));
+
+    // "PRODUKTDATEN" chosen straight away, without "Eingabe" first.
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(3);
+    form->SpinEditVD->SetValue(1);
+    form->RadioGroupVDEingabe->SetItemIndex(0);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in €"));
+    for (int c = 0; c < 5; ++c)
+        form->StringGrid->SetCells(c + 1, 1, QStringList{"A", "100", "50", "0", "0"}[c]);
+    form->BitBtnDatenEin->Click();
+    form->RadioGroupVDEingabe->SetItemIndex(1);
+    TEdit* edits[] = {form->EdittraegerEin1, form->EdittraegerEin2, form->EdittraegerEin3,
+                      form->EdittraegerEin4};
+    for (TEdit* e : edits)
+        e->SetText(QStringLiteral("10"));
+    form->BitBtnZuschlag->Click();
+    form->BitBtnVDAus->Click();
+
+    // Per unit without quantities: the full costs per unit show, the totals
+    // refuse, and the unit table must not stay under the totals' choice.
+    Output(1);
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    script.clearShown();
+    Output(2);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+}
+
 TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
 {
     TwoProducts();
