@@ -144,6 +144,8 @@ void TFormQuantirelo::placeGridPanel()
 
 void TFormQuantirelo::hideGrid()
 {
+    // The next step's grid takes no choices until "Entscheidung" asks again.
+    BitBtnEinEnde->Hide();
     PanelGrid->Hide();
     Panelinfo1->Hide();
     StringGrid->SetDefaultColWidth(kQuantireloColWidth);

@@ -42,6 +42,10 @@ void TFormQuantirelo::BitBtnOeffnenClick()
         return;
     }
     SaveFileName = OpenDialog.FileName;
+    // An entry still running ends: the overview shown next takes no input.
+    StringGrid->SetEditorMode(false);
+    StringGrid->SetOption(goEditing, false);
+    BitBtnEinEnde->Hide();
     if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
         showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));

@@ -261,6 +261,34 @@ TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
     EXPECT_EQ(Quantirelo.LastPeriod, 3);
 }
 
+TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
+{
+    playThreePeriods();
+    script.fileName(QStringLiteral("drei"));
+    f->BitBtnSpeichern->Click();
+    // "Neu" in the middle of an entry, then the saved game opened.
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    script.no();
+    f->BitBtnNeu->Click();
+    script.no().fileName(dataFile(QStringLiteral("drei.qro")));
+    f->BitBtnOeffnen->Click();
+    testing_ui::processEvents();
+    EXPECT_TRUE(f->PanelGrid->isVisible());
+    EXPECT_FALSE(f->BitBtnEinEnde->isVisible());
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+
+    // Opened straight from an entry.
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    script.no().fileName(dataFile(QStringLiteral("drei.qro")));
+    f->BitBtnOeffnen->Click();
+    testing_ui::processEvents();
+    EXPECT_TRUE(f->PanelEingabe->isVisible());
+    EXPECT_FALSE(f->BitBtnEinEnde->isVisible());
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+}
+
 TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
 {
     QList<int> contexts;
