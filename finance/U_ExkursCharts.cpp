@@ -103,8 +103,8 @@ void invFrame(TBlatt& sheet, InvHalf half, double xMax, double yMin, double yMax
     }
     sheet.DrawAxes();
     sheet.DrawTicks(xStep, yStep);
-    // A tick label may lie at the very top (the range comes from the years'
-    // values, not from the start value): the caption makes room for it.
+    // A tick label may lie at the very top of the range: the caption makes
+    // room for it.
     sheet.TitleAndYCaption(title, yCaption);
     sheet.XAxisTitle(xCaption);
 }
@@ -226,7 +226,10 @@ std::optional<InvSingleChart> invSingleChart(const InvChartContext& c, double la
 {
     const InvestData& d = c.data;
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
-    const auto r = invRange(largest, std::min(double(d.PurchaseOutlay[a]), c.detail.SeriesMin[a]));
+    // The balance line's start counts too, so that it does not start above
+    // the chart.
+    const auto r = invRange(std::max(largest, start),
+                            std::min(double(d.PurchaseOutlay[a]), c.detail.SeriesMin[a]));
     if (!r) {
         invRefuse(c);
         return std::nullopt;
@@ -346,12 +349,16 @@ void DrawPaybackChart(const InvChartContext& c)
 
 namespace {
 
-// The balance range of all alternatives in use.
-std::optional<InvRange> invComparisonRange(const InvChartContext& c)
+// The balance range of all alternatives in use; the step lines' start
+// values count too, so that no line starts above the chart.
+std::optional<InvRange> invComparisonRange(const InvChartContext& c,
+                                           const std::function<double(int)>& start)
 {
     const int alts = InvAlternativesInUse(c.data);
-    return invRange(invMaxOver(c.detail.BalanceMax, alts, 0),
-                    invMinOver(c.detail.SeriesMin, alts, 0));
+    double largest = invMaxOver(c.detail.BalanceMax, alts, 0);
+    for (int i = 1; i <= alts; ++i)
+        largest = std::max(largest, start(i));
+    return invRange(largest, invMinOver(c.detail.SeriesMin, alts, 0));
 }
 
 // A step line per alternative from its start over its balances, labelled
@@ -373,29 +380,30 @@ void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char*
 
 void DrawCapitalValueBalanceComparisonChart(const InvChartContext& c)
 {
-    const auto r = invComparisonRange(c);
+    const auto start = [&d = c.data](int i) {
+        return std::abs(d.PurchaseOutlay[i] - d.CapitalValue[i]);
+    };
+    const auto r = invComparisonRange(c, start);
     if (!r)
         return invRefuse(c);
     invYearFrame(c, InvHalf::Whole, *r, r->tickStep(),
                  QStringLiteral("KAPITALWERTMETHODE: Restschuldentwicklung"),
                  r->top > 0 ? " Restschuld " + c.currency : QString(), 2);
-    invComparisonSteps(
-        c, *r, " Nr. %1",
-        [&d = c.data](int i) { return std::abs(d.PurchaseOutlay[i] - d.CapitalValue[i]); }, true);
+    invComparisonSteps(c, *r, " Nr. %1", start, true);
 }
 
 void DrawFinalValueComparisonChart(const InvChartContext& c)
 {
+    const auto start = [&d = c.data](int i) { return double(d.PurchaseOutlay[i]); };
     // The range of every alternative in use, not of the first alone.
-    const auto r = invComparisonRange(c);
+    const auto r = invComparisonRange(c, start);
     if (!r)
         return invRefuse(c);
     invYearFrame(
         c, InvHalf::Whole, *r, r->tickStep(), QStringLiteral("Vergleich der ENDWERTE"),
         (r->top > 0 ? QStringLiteral(" Restschuld/Guthaben ") : QStringLiteral(" Restschuld ")) +
             c.currency);
-    invComparisonSteps(
-        c, *r, " Nr. %1", [&d = c.data](int i) { return double(d.PurchaseOutlay[i]); }, false);
+    invComparisonSteps(c, *r, " Nr. %1", start, false);
 }
 
 void DrawAnnuityMethodComparisonChart(const InvChartContext& c)
@@ -403,14 +411,14 @@ void DrawAnnuityMethodComparisonChart(const InvChartContext& c)
     const InvestData& d = c.data;
     const InvDetailData& x = c.detail;
     const int n = InvYearsInUse(d), alts = InvAlternativesInUse(d);
-    const auto r = invComparisonRange(c);
+    const auto start = [&d](int i) { return double(d.InvestSum[i]); };
+    const auto r = invComparisonRange(c, start);
     const double unit = InvChartTop(x.AnnuityMax);
     if (!r || r->top == r->bottom || unit == 0)
         return invRefuse(c);
     invYearFrame(c, InvHalf::Top, *r, r->tickStep(), QStringLiteral("Annuitätenmethode"),
                  r->top > 0 ? " Restschuld " + c.currency : QString());
-    invComparisonSteps(
-        c, *r, " Rest Nr. %1", [&d](int i) { return double(d.InvestSum[i]); }, false);
+    invComparisonSteps(c, *r, " Rest Nr. %1", start, false);
     invFrame(c.sheet, InvHalf::Bottom, n + 1, 0, 12 * unit, 1, unit,
              QStringLiteral("Annuitätenmethode"), " Annuität " + c.currency);
     for (int i = 1; i <= alts; ++i) {

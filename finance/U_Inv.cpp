@@ -281,6 +281,8 @@ void TFormInv::showTable(const InvGridTable& t)
     for (int r = 0; r < t.rowCount(); ++r)
         for (int c = 0; c < t.colCount; ++c)
             StringGrid->SetCells(c, r, t.rows[r].value(c));
+    // Large figures need more room than the table's widths give.
+    StringGrid->WidenColsToText();
     PanelStringGrid->Show();
 }
 

@@ -105,15 +105,15 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_EQ(linesIn(4), 5);
 }
 
-// 100 000 paid back by 30 000 a year: the range comes from the first year's
-// debt of 85 238, so the tick 100 000 lies at the very top of the axis. The
-// currency stands above that label, not on it.
+// 100 000 paid back by 23 000 a year: the range of the capital value chart
+// puts the tick 100 000 at the very top of the axis. The currency stands
+// above that label, not on it.
 TEST_F(InvCharts, TheCurrencyCaptionClearsTheTopTickLabel)
 {
-    const InvestData d = evaluated({{100000, {30000, 30000, 30000, 30000, 30000}}});
+    const InvestData d = evaluated({{100000, {23000, 23000, 23000, 23000, 23000}}});
     InvDetailData x;
-    ShowInternalRateTable(d, x);
-    ASSERT_FALSE(draw(DrawInternalRateChart, d, x));
+    ShowCapitalValueTable(d, x);
+    ASSERT_FALSE(draw(DrawCapitalValueMethodChart, d, x));
     const ui::TCanvas& canvas = sheet.Canvas();
     const QList<ui::CanvasOp> caption = canvas.FindTexts(QStringLiteral("  €"));
     const QList<ui::CanvasOp> top = canvas.FindTexts(QStringLiteral("100000"));

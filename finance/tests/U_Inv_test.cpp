@@ -4,6 +4,7 @@
 #include "finance/U_Exkurs.h"
 #include "finance/U_Inv.h"
 #include "finance/tests/FinanzFormFixture.h"
+#include "finance/tests/GridFit.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
@@ -364,6 +365,25 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     stopPrinterRecord();
 }
 
+// Costs in the trillions: the table's columns take the whole figures.
+TEST_F(FormInvTest, PlantComparisonTableShowsLargeCostsWhole)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonKostenVergleich->Click();
+    form->EditKostenVergleich1->SetText("1000000000");
+    form->EditKostenVergleich2->SetText("1000000000000000");
+    form->EditKostenVergleich3->SetText("20");
+    form->EditKostenVergleich4->SetText("20000");
+    form->EditKostenVergleich5->SetText("1000000000");
+    form->BitBtnKostenVergleichAusgabe->Click();
+    processEvents();
+    ASSERT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.000.003.000.000,00 €");
+    EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 TEST_F(FormInvTest, EnterInTheFirstDataRowFillsTheEmptyCellsBelow)
 {
     testing_ui::showActive(form);
@@ -562,6 +582,59 @@ TEST_F(FormInvTest, MethodChartsInTheChartWindow)
     sheet.Canvas().ClearRecord();
     form->BitBtnVerglGraf->Click();
     EXPECT_NE(sheet.Canvas().FirstText("Investition 1: Endwertentwicklung"), nullptr);
+}
+
+// VERGLEICH, one alternative of 150 000 over three years: its debt at the
+// start lies above every later value of the charts, and still no coloured
+// line of a method chart starts above the top of the chart's range.
+TEST_F(FormInvTest, DebtLinesStartInsideTheMethodCharts)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZahl->SetValue(1);
+    form->SpinEditVerglZeit->SetValue(3);
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    enterStatic(form->EditVerglSumme, {"1000", "10000", "20", "80"});
+    form->EditVerglSumme->SetText("150000");
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    form->BitBtnVerglExkurs->Click();
+
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().SetRecording(true);
+    const auto linesAboveTheTop = [&sheet] {
+        QStringList above;
+        for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+            if (op.Pen.Color != QColor(Qt::black) &&
+                std::min(op.P1.y(), op.P2.y()) < sheet.YToPixel(sheet.y_max))
+                above << QStringLiteral("%1: y %2")
+                             .arg(op.Pen.Color.name())
+                             .arg(std::min(op.P1.y(), op.P2.y()));
+        return above;
+    };
+    // The charts on the whole sheet: each method's chart of the alternative,
+    // and the comparisons of the capital value method and of the rates.
+    for (int method : {0, 2, 4}) {
+        SCOPED_TRACE(method);
+        form->RadioGroupVerglExkurs->SetItemIndex(method);
+        sheet.Canvas().ClearRecord();
+        form->BitBtnVerglGraf->Click();
+        processEvents();
+        EXPECT_EQ(linesAboveTheTop(), QStringList());
+        if (method != 2) {
+            sheet.Canvas().ClearRecord();
+            FormDiagramm->RadioGroupInv->SetItemIndex(1);
+            processEvents();
+            EXPECT_EQ(linesAboveTheTop(), QStringList());
+            FormDiagramm->RadioGroupInv->SetItemIndex(0);
+        }
+        FormDiagramm->SpeedButtonzurueckClick();
+        processEvents();
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 // The chart window's "<" ">" step the alternative on view: back on the
