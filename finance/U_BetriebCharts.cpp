@@ -135,9 +135,12 @@ void DrawRoiSensitivityChart(const BetriebChartContext& c)
     const RoiChartRange range = BetriebRoiChartRange(extremes);
     TBlatt& sheet = c.sheet;
     betriebChartBlack(sheet);
-    sheet.SetScale(75, 130, 12 * range.lower, 12 * range.upper);
+    const double tickStep = std::max(std::abs(range.lower), range.upper);
+    // Without a positive ROI the x axis would run along the top edge, its
+    // labels under the title: one tick step above it keeps them apart.
+    sheet.SetScale(75, 130, 12 * range.lower, range.upper > 0 ? 12 * range.upper : tickStep);
     sheet.DrawAxes();
-    sheet.DrawTicks(5, std::max(std::abs(range.lower), range.upper));
+    sheet.DrawTicks(5, tickStep);
     sheet.Title(RoiSensitivityCaption(k));
     sheet.YAxisTitle(QStringLiteral("ROI (%)"));
     sheet.XAxisTitle(QStringLiteral("Variation in %"));

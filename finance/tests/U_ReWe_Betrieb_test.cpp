@@ -248,6 +248,35 @@ TEST_F(ReWeBetriebTest, OnePeriodWithAPriceInCents)
     EXPECT_EQ(cell(2, 7), "entfällt");
 }
 
+// A period with a loss at every variation: the ROI axis runs at the top of
+// the chart, and the title stands clear of the axis labels.
+TEST_F(ReWeBetriebTest, SensitivityChartOfALossKeepsTitleOffTheAxisLabels)
+{
+    ui::DialogScript script;
+    openEntry(1);
+    typeColumns({{"9000000"}, {"5000"}, {"100"}});
+    form->StringGrid->FocusCell(5, 3);
+    for (const char* text : {"2000000000", "2000000000", "1000000000"})
+        testing_ui::type(QString::fromLatin1(text) + QStringLiteral("\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_TRUE(script.texts().isEmpty());
+    form->BitBtnBetriebAus->Click();
+    form->BitBtnBetriebAus1->Click();
+    form->BitBtn8->Click();
+    EXPECT_EQ(cell(2, 2), "-44,17");
+
+    CreateChartWindow();
+    ui::TCanvas& sheet = FormDiagramm->Blatt->Canvas();
+    sheet.SetRecording(true);
+    form->SpeedButtonlBetriebGrafik->Click();
+    processEvents();
+    ASSERT_TRUE(FormDiagramm->isVisible());
+    ASSERT_NE(sheet.FirstText(QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1")),
+              nullptr);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)),
+              QStringList());
+}
+
 TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
 {
     ui::DialogScript script;
