@@ -330,6 +330,9 @@ private:
     // "Auswertung", "Speichern", "Öffnen", "Eingabe" of the screen.
     QList<TBitBtn*> entryScreenButtons(bool comparison) const;
     bool finishStaticEntry(bool comparison);
+    // The outputs of the whole comparison take away what the method detail
+    // showed of one alternative.
+    void hideComparisonDetail();
     void prepareComparisonDynamics();
 
     // method detail

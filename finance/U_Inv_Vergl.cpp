@@ -191,10 +191,8 @@ void TFormInv::BitBtnVerglAusClick()
     HideOutputs();
     PanelVerglEin->Hide();
     PanelVerglAus->Show();
-    fitVerglOutput();
+    hideComparisonDetail();
     LabelVerglNr->SetCaption(QStringLiteral("0."));
-    LabelVerglNr->Hide();
-    LabelVerglAlt->Hide();
     InvData.CurrentAlternative = 0;
     applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     ComputeStaticResults(InvData);
@@ -205,17 +203,25 @@ void TFormInv::BitBtnVerglAusClick()
 void TFormInv::BitBtn1Click()
 {
     HideOutputs();
+    hideComparisonDetail();
     showTable(StaticTable(InvData, InvForm.InvCurrency));
     PanelStringGridTitel->SetCaption(kVerglTitle);
 }
 
+void TFormInv::hideComparisonDetail()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             RadioGroupVerglExkurs, BitBtnVerglGraf, LabelVerglNr, LabelVerglAlt, BitBtnAzurueck,
+             BitBtnAVor, LabelVerglSumme, LabelVerglSummeWert, LabelVerglKapital,
+             LabelVerglKapitalWert})
+        w->hide();
+    LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
+    fitVerglOutput();
+}
+
 void TFormInv::prepareComparisonDynamics()
 {
-    RadioGroupVerglExkurs->Hide();
-    BitBtnVerglGraf->Hide();
-    LabelVerglNr->Hide();
-    LabelVerglAlt->Hide();
-    LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
+    hideComparisonDetail();
     // Fresh surpluses each time: the residual value goes in once.
     SurplusFromStaticData(InvData);
     ComputeDynamicResults(InvData);

@@ -515,6 +515,45 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// After the method detail of one alternative, the outputs of the whole
+// comparison show no method group, chart button, steps or figures of that
+// alternative, on the screen or in the print, and the screen panel shrinks
+// back to the buttons.
+TEST_F(FormInvTest, ComparisonOutputsLeaveTheMethodDetailBehind)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    enterTwoComparisonAlternatives("80", "90");
+    form->BitBtnVerglAus->Click();
+    processEvents();
+    const int outputHeight = form->PanelVergl->Height();
+    TBitBtn* outputs[] = {form->BitBtn1, form->BitBtnverglAus1, form->BitBtnVergl2};
+    for (TBitBtn* output : outputs) {
+        SCOPED_TRACE(output->Caption().toStdString());
+        form->BitBtnVerglExkurs->Click();
+        form->RadioGroupVerglExkurs->SetItemIndex(1);
+        processEvents();
+        ASSERT_TRUE(form->LabelVerglKapitalWert->Visible());
+        output->Click();
+        processEvents();
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 form->RadioGroupVerglExkurs, form->BitBtnVerglGraf, form->LabelVerglNr,
+                 form->LabelVerglAlt, form->BitBtnAzurueck, form->BitBtnAVor,
+                 form->LabelVerglKapital, form->LabelVerglKapitalWert})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(form->PanelVergl->Height(), outputHeight);
+
+        startPrinterRecord();
+        SetPrintDialogOwner([](QPrinter*) { return true; });
+        form->BitBtnVerglDruck->Click();
+        SetPrintDialogOwner(nullptr);
+        EXPECT_EQ(ui::Printer().Canvas().FirstText("Endwert: "), nullptr);
+        EXPECT_EQ(ui::Printer().Canvas().FirstText(" 1. Investitionsalternative"), nullptr);
+        stopPrinterRecord();
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 TEST_F(FormInvTest, MethodChartsInTheChartWindow)
 {
     testing_ui::showActive(form);
