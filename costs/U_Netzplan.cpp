@@ -458,6 +458,26 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
 
 // --- chart ------------------------------------------------------------------------------
 
+namespace {
+
+// The time grid's step: every 5 days, or every 10, 25, 50, 100, ... days
+// where the day numbers of a long plan would run into each other (and
+// the lines into a black area).
+int NetzplanGridStep(TBlatt& b, int projectEnd)
+{
+    const int widest = b.Canvas().TextWidth(QString::number(std::max(projectEnd, 5)));
+    const int steps[] = {5, 10, 25, 50};
+    for (int scale = 1;; scale *= 10) {
+        for (int s : steps) {
+            const int step = s * scale;
+            if (b.XToPixel(step) - b.XToPixel(0) >= widest + 6 || step >= projectEnd)
+                return step;
+        }
+    }
+}
+
+}  // namespace
+
 void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
 {
     const QList<ActivityRecord>& acts = plan.Activities;
@@ -466,16 +486,29 @@ void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
     const double xMax = std::max(plan.ProjectEnd, 50);
     ui::TCanvas& c = b.Canvas();
     b.SetScale(-1, xMax, -1, rowsTop + 1);
+    // The activity numbers stand left of the bars and of the connectors'
+    // stubs 10 pixels before them: a long plan gets the room they need.
+    const int numberRoom = c.TextWidth(QString::number(count)) + 14;
+    double xMin = -1;
+    if (b.XToPixel(0) - b.XToPixel(-1) < numberRoom) {
+        const int width = b.XToPixel(xMax) - b.XToPixel(-1);
+        xMin = -xMax * numberRoom / std::max(1, width - numberRoom);
+        b.SetScale(xMin, xMax, -1, rowsTop + 1);
+    }
     b.ClearArea();
     c.Pen.Color = Qt::black;
     c.Font.Color = Qt::black;
     b.Title(QStringLiteral("Netzplan"));
 
-    for (int t = 5; t <= std::max(plan.ProjectEnd, 5); t += 5) {
+    const int gridStep = NetzplanGridStep(b, plan.ProjectEnd);
+    for (int t = gridStep; t <= std::max(plan.ProjectEnd, gridStep); t += gridStep) {
         c.Pen.Color = Qt::black;
         b.Line(t, 1, t, rowsTop);
         c.Brush.Style = ui::bsClear;
-        b.TextAt(QString::number(t), t, 0.5);
+        // A number that would run past the sheet's right edge is left out.
+        const QString day = QString::number(t);
+        if (b.XToPixel(t) + c.TextWidth(day) <= b.width())
+            b.TextAt(day, t, 0.5);
     }
 
     auto rowOf = [rowsTop](int i) { return double(rowsTop - i); };  // i 0-based
@@ -484,7 +517,7 @@ void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
         const double y = rowOf(i);
         c.Font.Color = Qt::black;
         c.Brush.Style = ui::bsClear;
-        b.TextAt(QString::number(a.Nr), -1, y + 0.25);
+        b.TextAt(QString::number(a.Nr), xMin, y + 0.25);
         b.Bar(Qt::gray, ui::bsDiagCross, a.EarliestStart, y - 0.25, y + 0.25, a.Duration);
         if (a.LatestStart == a.EarliestStart) {
             b.Bar(Qt::gray, ui::bsFDiagonal, a.EarliestStart, y - 0.25, y + 0.25, a.Duration);
@@ -495,15 +528,19 @@ void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
         }
     }
 
+    // Swatches two days wide, and at least 20 pixels wide on a long plan,
+    // where two days would leave no swatch to see.
     const double e = std::round(xMax / 3);
-    b.Bar(QColor(192, 192, 192), ui::bsBDiagonal, 0, -0.75, -0.25, 2);
-    b.Bar(Qt::gray, ui::bsDiagCross, e, -0.75, -0.25, 2);
-    b.Bar(Qt::red, ui::bsSolid, 2 * e, -0.55, -0.45, 2);
+    const double swatch = std::max(2.0, b.PixelToX(b.XToPixel(0) + 20) - b.PixelToX(b.XToPixel(0)));
+    const double textAfter = swatch + swatch / 4;
+    b.Bar(QColor(192, 192, 192), ui::bsBDiagonal, 0, -0.75, -0.25, swatch);
+    b.Bar(Qt::gray, ui::bsDiagCross, e, -0.75, -0.25, swatch);
+    b.Bar(Qt::red, ui::bsSolid, 2 * e, -0.55, -0.45, swatch);
     c.Font.Color = Qt::black;
     c.Brush.Style = ui::bsClear;
-    b.TextAt(QStringLiteral("Gesamtpuffer"), 2.5, -0.25);
-    b.TextAt(QStringLiteral("Tätigkeitsdauer"), e + 2.5, -0.25);
-    b.TextAt(QStringLiteral("kritischer Weg"), 2 * e + 2.5, -0.25);
+    b.TextAt(QStringLiteral("Gesamtpuffer"), textAfter, -0.25);
+    b.TextAt(QStringLiteral("Tätigkeitsdauer"), e + textAfter, -0.25);
+    b.TextAt(QStringLiteral("kritischer Weg"), 2 * e + textAfter, -0.25);
 
     // Connectors: 10 pixels beside the bars' ends.
     c.Pen.Color = Qt::blue;

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -626,6 +627,83 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);
     EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());
+}
+
+TEST_F(FormProduktionTest, LongNetworkPlanChartKeepsItsDayNumbersAndLegendReadable)
+{
+    ShowForm();
+    ui::DialogScript script;  // nothing may be asked
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    struct Entry {
+        const char* name;
+        const char* duration;
+        QStringList successors;
+    };
+    const Entry entries[] = {{"Planung", "5", {"2", "3"}},
+                             {"Bau", "10", {"4"}},
+                             {"Einkauf", "9000", {"4"}},
+                             {"Abnahme", "2", {}}};
+    for (int i = 0; i < 4; ++i) {
+        form->EditBezeichnung->SetText(QString::fromUtf8(entries[i].name));
+        form->EditDauer->SetText(QString::fromLatin1(entries[i].duration));
+        for (int k = 0; k < ActivityListSize; ++k)
+            form->SuccessorEdits[k]->SetText(entries[i].successors.value(k));
+        if (i < 3)
+            form->BitBtnVor->Click();
+    }
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtn5->Click();
+    form->BitBtnKritWeg->Click();
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnDiagramm->Click();
+    testing_ui::processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 602);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+    testing_ui::processEvents();
+    TBlatt& b = *FormDiagramm->Blatt;
+    ui::TCanvas& chart = b.Canvas();
+
+    // The day numbers under the time grid stand apart and on the sheet (the
+    // window may have drawn the chart more than once: each place counts once).
+    QMap<int, QString> days;
+    for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Text)) {
+        bool number = false;
+        op.Text.toInt(&number);
+        if (number && op.P1.x() > b.XToPixel(0))
+            days.insert(op.P1.x(), op.Text);
+        // The activity numbers end before the connectors' stubs left of the bars.
+        if (number && op.P1.x() < b.XToPixel(0))
+            EXPECT_LE(op.P1.x() + chart.TextWidth(op.Text), b.XToPixel(0) - 10)
+                << op.Text.toStdString();
+    }
+    ASSERT_FALSE(days.isEmpty());
+    int freeFrom = 0;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        EXPECT_GE(it.key(), freeFrom) << it.value().toStdString();
+        freeFrom = it.key() + chart.TextWidth(it.value());
+        EXPECT_LE(freeFrom, b.width()) << it.value().toStdString();
+    }
+    // The grid's lines leave white between them.
+    QList<int> gridX;
+    for (const ui::CanvasOp& line : chart.OpsOfKind(ui::CanvasOpKind::Line))
+        if (line.Pen.Color == QColor(Qt::black) && line.P1.x() == line.P2.x() &&
+            line.P1.x() > b.XToPixel(0) && !gridX.contains(line.P1.x()))
+            gridX.append(line.P1.x());
+    std::sort(gridX.begin(), gridX.end());
+    for (int i = 1; i < gridX.size(); ++i)
+        EXPECT_GE(gridX[i] - gridX[i - 1], 4) << i;
+    // The legend's swatches can be seen: the red one is the last red bar.
+    QRect swatch;
+    for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Rectangle))
+        if (op.Brush.Color == QColor(Qt::red))
+            swatch = op.Rect;
+    EXPECT_GE(swatch.width(), 10);
+    EXPECT_TRUE(script.shown().isEmpty());
+    delete FormDiagramm;
+    FormDiagramm = nullptr;
 }
 
 }  // namespace
