@@ -175,6 +175,11 @@ void TFormDoraven::hidePanels()
 {
     PanelPeriode->Hide();
     PanelGrid->Hide();
+    hideGridChoices();
+}
+
+void TFormDoraven::hideGridChoices()
+{
     PanelU->Hide();
     PanelP->Hide();
     Panelinfo1->Hide();

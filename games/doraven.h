@@ -80,6 +80,9 @@ private:
     // Of two grids the first is 200 pixels high.
     void placeGrids() override;
     void hidePanels();
+    // The company and period choices and the information line, which belong
+    // to the feedback and the tables only.
+    void hideGridChoices();
     void showTables(const GameGrid& first, const QString& info, const GameGrid& second);
     void stopInput();
     // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.

@@ -63,6 +63,9 @@ void TFormDoraven::BitBtnEntscheidungClick()
         doraven::Doraven.CurrentPeriod = 1;
     PanelPeriode->Show();
     ConfirmPriceGamePeriod(doraven::Doraven);
+    // The decision grid is for all companies: no company choice over it.
+    ShownTable = 0;
+    hideGridChoices();
     emptyGrids();
     OneGridLayout();
     PanelGrid->Show();
@@ -152,6 +155,9 @@ void TFormDoraven::BitBtnNachfrageClick()
     if (!periodDecided())
         return;
     PanelPeriode->Hide();
+    // The demand split is of all companies: no company choice over it.
+    ShownTable = 0;
+    hideGridChoices();
     SplitPriceGameDemand(doraven::Doraven);
     ComputePriceGamePeriod(doraven::Doraven);
     OneGridLayout();

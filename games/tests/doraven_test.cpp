@@ -322,6 +322,25 @@ TEST_F(DoravenForm, ANewGameShowsNothingOfTheOldOne)
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Entscheidungseingabe in Periode 1"));
 }
 
+TEST_F(DoravenForm, TheCompanyChoiceOfTheFeedbackGoesWithIt)
+{
+    firstPeriod();
+    // From the feedback to the demand split and to the decisions, which
+    // are of all companies.
+    for (TBitBtn* next : {f->BitBtnNachfrage, f->BitBtnEntscheidung}) {
+        f->BitBtnRueckmeldung->Click();
+        EXPECT_TRUE(f->PanelU->isVisible());
+        next->Click();
+        testing_ui::processEvents();
+        const QString title = f->PanelGridTitel->Caption();
+        EXPECT_FALSE(f->PanelU->isVisible()) << title.toStdString();
+        f->SpinEditU->SetValue(2);
+        EXPECT_EQ(f->PanelGridTitel->Caption(), title);
+    }
+    EXPECT_EQ(f->StringGrid->Cells(0, 0), QStringLiteral("Unternehmen Nr."));
+    EXPECT_EQ(f->StringGrid->Cells(1, 0), QStringLiteral("Angebotspreise"));
+}
+
 TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
 {
     newGame(3);
