@@ -257,6 +257,10 @@ void TFormTalvo::BitBtnNachfrageClick()
 
 void TFormTalvo::BitBtnEntscheidungClick()
 {
+    // The decision grid is for all companies and its title bar holds
+    // "Eingabe beenden" where the feedback's company choice stood.
+    PanelU->Hide();
+    PanelP->Hide();
     PanelGrid->Show();
     OneGridLayout();
     showGrid(ShowOrderInput(Talvo));

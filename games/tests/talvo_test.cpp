@@ -341,6 +341,22 @@ TEST_F(TalvoForm, ANewGameOffersItsFirstPeriod)
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen für die Periode 1"));
 }
 
+TEST_F(TalvoForm, TheDecisionGridFollowsTheFeedbackWithoutItsCompanyChoice)
+{
+    newGame(2);
+    decide(
+        {QStringLiteral("100"), QStringLiteral("j"), QStringLiteral("300"), QStringLiteral("n")});
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_TRUE(f->PanelU->isVisible());
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();  // audits the screen: nothing over "Eingabe beenden"
+    EXPECT_TRUE(f->BitBtnEinEnde->isVisible());
+    EXPECT_FALSE(f->PanelU->isVisible());
+    f->BitBtnEinEnde->Click();
+    EXPECT_FALSE(f->PanelU->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen"));
+}
+
 TEST_F(TalvoForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
 {
     script.no();
