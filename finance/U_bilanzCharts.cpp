@@ -115,13 +115,15 @@ struct BilName {
 };
 
 // Names of thin parts would stand over each other: going up the bar, each
-// name stays at least a line above the one below it; where that pushes the
-// top names over the chart's top, they go down again from there.
+// name stays at least a line above the one below it, the lowest one above
+// the x axis; where that pushes the top names over the chart's top, they go
+// down again from there.
 void bilNamesApart(TBlatt& sheet, std::vector<BilName>& names)
 {
     if (names.empty())
         return;
     const int h = sheet.Canvas().TextHeight(QStringLiteral("Ag"));
+    names.front().top = std::min(names.front().top, sheet.YToPixel(0) - h);
     for (size_t i = 1; i < names.size(); ++i)
         names[i].top = std::min(names[i].top, names[i - 1].top - h);
     names.back().top = std::max(names.back().top, sheet.YToPixel(sheet.y_max));

@@ -275,4 +275,37 @@ TEST_F(ReWeBilanzTest, GrafikOffersTheChartsOfTheDataAndDrawsEachItem)
     processEvents();
 }
 
+// The last company's expenses are tiny beside the first one's: the names of
+// its parts stand above the x axis, none across it.
+TEST_F(ReWeBilanzTest, ExpenseNamesOfAThinLastBarStayAboveTheAxis)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    openBalanceGrids(2);
+    for (int j = 1; j <= 2; ++j)
+        enterBalanceExample(j);
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtnGuV->Click();
+    enterGuv(1, "300000000000000", "900000000000000");
+    enterGuv(2, "300000", "800000");
+    form->StringGridGuVAufw->SetCells(2, 2, QStringLiteral("200000"));
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+    form->SpeedButton28->Click();
+    processEvents();
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    ui::TCanvas& canvas = sheet.Canvas();
+    canvas.SetRecording(true);
+    FormDiagramm->RadioGroupGuv->SetItemIndex(1);
+    FormDiagramm->RadioGroupGuv->OnClick();
+    const int axis = sheet.YToPixel(0);
+    for (const char* name : {"  Material", "  Personal", "  Zinsen"}) {
+        const ui::CanvasOp* op = canvas.FirstText(QString::fromLatin1(name));
+        ASSERT_NE(op, nullptr) << name;
+        EXPECT_LE(op->P1.y() + canvas.TextHeight(op->Text), axis) << name;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+}
+
 }  // namespace
