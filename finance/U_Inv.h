@@ -333,7 +333,10 @@ private:
     // The outputs of the whole comparison take away what the method detail
     // showed of one alternative.
     void hideComparisonDetail();
-    void prepareComparisonDynamics();
+    // The surpluses of the static figures and the dynamic results; false
+    // (with the message) when the figures give surpluses too large to hold.
+    bool comparisonSurpluses();
+    bool prepareComparisonDynamics();
 
     // method detail
     void placeMethodGroups();

@@ -61,12 +61,14 @@ struct InvestData {
     InvPerAlt<qint32> StaticPaybackYear{}, DynamicPaybackYear{};
     InvPerAlt<double> StaticPayback{}, DynamicPayback{};
     InvPerAlt<double> DepreciationBase{};
-    InvPerAlt<qint32> OutputTotal{};
+    InvPerAlt<qint64> OutputTotal{};  // up to ten years of whole-number outputs
     InvPerAlt<double> UnitCost{}, UnitProfit{}, MeanCost{}, MeanProfit{}, Profitability{};
 
     // per alternative and year: dynamic
     InvPerYear<qint32> InvReceipts{}, InvPayments{}, EnteredSurplus{};
-    InvPerYear<qint32> InvSurplus{}, GrossSurplus{}, CumSurplus{};
+    InvPerYear<qint32> InvSurplus{}, GrossSurplus{};
+    // Sums of up to ten whole-number surpluses.
+    InvPerYear<qint64> CumSurplus{};
     InvPerYear<double> PresentValue{}, CumPresentValue{};
     InvPerYear<double> ReceiptsAsIncome{}, TaxDepreciation{}, SurplusTax{};
     InvPerYear<qint32> PaymentsAsExpense{};  // the tax table's own copy of InvPayments

@@ -4,6 +4,8 @@
 #include "rtl/Rounding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -132,11 +134,11 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
     return t;
 }
 
-void SurplusFromStaticData(InvestData& d)
+bool SurplusFromStaticData(InvestData& d)
 {
     const int n = std::clamp(d.InvYears, 0, InvMaxYears);
     if (n <= 0)
-        return;
+        return true;
     for (int i = 1; i <= invStatAlts(d); ++i) {
         const double a = double(d.InvestSum[i]) / n;
         const double z = (d.InvestSum[i] / 2.0) * d.CalcRate / 100;
@@ -144,11 +146,19 @@ void SurplusFromStaticData(InvestData& d)
             // Depreciation and imputed interest covering the cost leave no
             // cash cost: the surplus is then the revenue.
             const double cashCost = std::max(0.0, d.InvTotalCost[i][j] - a - z);
-            d.InvSurplus[i][j] = static_cast<qint32>(rtl::Round(d.InvRevenue[i][j] - cashCost));
+            const std::int64_t surplus = rtl::Round(d.InvRevenue[i][j] - cashCost);
+            if (surplus < std::numeric_limits<qint32>::min() ||
+                surplus > std::numeric_limits<qint32>::max()) {
+                for (auto& years : d.InvSurplus)
+                    years.fill(0);
+                return false;
+            }
+            d.InvSurplus[i][j] = static_cast<qint32>(surplus);
         }
     }
     if (d.PaymentsVary == 0)
         for (int i = 1; i <= InvMaxAlternatives; ++i)
             for (int j = 2; j <= n; ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
+    return true;
 }

@@ -9,5 +9,7 @@ void ComputeStaticResults(InvestData& d);
 // column titles ("€"). The caller captions the grid.
 InvGridTable StaticTable(const InvestData& d, const QString& currency);
 // Yearly surpluses: revenue less the cash part of the cost (the cost
-// without depreciation and imputed interest on half the sum).
-void SurplusFromStaticData(InvestData& d);
+// without depreciation and imputed interest on half the sum). False when a
+// surplus lies beyond the whole numbers the surpluses hold; the surpluses
+// are then all 0.
+bool SurplusFromStaticData(InvestData& d);

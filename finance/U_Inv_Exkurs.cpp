@@ -111,6 +111,8 @@ void TFormInv::RadioGroupExkursClick()
 
 void TFormInv::BitBtnVerglExkursClick()
 {
+    if (!comparisonSurpluses())
+        return;
     LabelVerglNr->Show();
     LabelVerglAlt->Show();
     HideOutputs();
@@ -120,9 +122,6 @@ void TFormInv::BitBtnVerglExkursClick()
     BitBtnVerglGraf->Show();
     fitVerglOutput();
     InvData.CurrentAlternative = 1;
-    // Fresh surpluses from the static figures: the residual value once.
-    SurplusFromStaticData(InvData);
-    ComputeDynamicResults(InvData);
     RadioGroupVerglExkursClick();
 }
 

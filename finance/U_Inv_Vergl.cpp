@@ -219,24 +219,36 @@ void TFormInv::hideComparisonDetail()
     fitVerglOutput();
 }
 
-void TFormInv::prepareComparisonDynamics()
+bool TFormInv::comparisonSurpluses()
+{
+    // Fresh surpluses each time: the residual value goes in once.
+    if (!SurplusFromStaticData(InvData)) {
+        // No dynamic results of wrapped-around figures: the static table,
+        // which holds them whole, stays in view.
+        ui::ShowMessage(QStringLiteral("Eingabe bitte überprüfen!"));
+        BitBtn1Click();
+        return false;
+    }
+    ComputeDynamicResults(InvData);
+    return true;
+}
+
+bool TFormInv::prepareComparisonDynamics()
 {
     hideComparisonDetail();
-    // Fresh surpluses each time: the residual value goes in once.
-    SurplusFromStaticData(InvData);
-    ComputeDynamicResults(InvData);
+    return comparisonSurpluses();
 }
 
 void TFormInv::BitBtnverglAus1Click()
 {
-    prepareComparisonDynamics();
-    showDynamicTable();
+    if (prepareComparisonDynamics())
+        showDynamicTable();
 }
 
 void TFormInv::BitBtnVergl2Click()
 {
-    prepareComparisonDynamics();
-    showPayoffTable();
+    if (prepareComparisonDynamics())
+        showPayoffTable();
 }
 
 void TFormInv::BitBtnVerglNeuClick()

@@ -89,8 +89,14 @@ TEST_F(InvStat, SurplusIsRevenueLessTheCashCost)
     EXPECT_EQ(d.InvSurplus[1][3], 0);
 
     d.PaymentsVary = 0;
-    SurplusFromStaticData(d);
+    EXPECT_TRUE(SurplusFromStaticData(d));
     EXPECT_EQ(d.InvSurplus[1][5], 34000);
+
+    // A surplus beyond the whole numbers held is refused, not wrapped.
+    year(d, 1, 1, 0, 50000, 3e9);
+    EXPECT_FALSE(SurplusFromStaticData(d));
+    EXPECT_EQ(d.InvSurplus[1][1], 0);
+    EXPECT_EQ(d.InvSurplus[1][5], 0);
 }
 
 }  // namespace

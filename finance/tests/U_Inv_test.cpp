@@ -554,6 +554,51 @@ TEST_F(FormInvTest, ComparisonOutputsLeaveTheMethodDetailBehind)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// Surpluses of two billion a year: their running sums in the payback table
+// go on past the range of one surplus.
+TEST_F(FormInvTest, PaybackTableSumsLargeSurplusesWhole)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 3, false);
+    enterPayments("1000000000", {"2000000000"});
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    form->BitBtnDynAus2->Click();
+    const int year3 = rowWith(0, QStringLiteral("  3"));
+    ASSERT_GE(year3, 0);
+    EXPECT_EQ(form->StringGrid->Cells(2, year3).trimmed(), "6.000.000.000 €");
+    EXPECT_EQ(InvData.StaticPayback[1], 0.5);
+}
+
+// VERGLEICH with figures whose yearly surplus (over three billion) goes
+// beyond the whole numbers the surpluses hold: the dynamic outputs refuse
+// instead of showing wrapped-around figures, and the static table stays.
+TEST_F(FormInvTest, ComparisonRefusesSurplusesTooLargeToHold)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZahl->SetValue(1);
+    form->SpinEditVerglZeit->SetValue(3);
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    enterStatic(form->EditVerglSumme, {"2000000", "500000000", "300", "1800"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    for (TBitBtn* output : {form->BitBtnverglAus1, form->BitBtnVergl2, form->BitBtnVerglExkurs}) {
+        SCOPED_TRACE(output->Caption().toStdString());
+        script.clearShown();
+        output->Click();
+        processEvents();
+        EXPECT_EQ(script.texts(), QStringList{"Eingabe bitte überprüfen!"});
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+        EXPECT_EQ(form->StringGrid->Cells(1, 0).trimmed(), "ALTERNATIVE");
+        EXPECT_FALSE(form->RadioGroupVerglExkurs->isVisible());
+    }
+}
+
 TEST_F(FormInvTest, MethodChartsInTheChartWindow)
 {
     testing_ui::showActive(form);
