@@ -62,10 +62,32 @@ DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bo
 
 // Legend k of n at k × step above 0; when the highest one would rise above
 // the highest value (a range mostly below 0), the legends run down from
-// there instead.
-double legendY(const DoravenRange& r, int k, int n)
+// there instead: a legend that would stand on the horizontal axis goes just
+// under it, and the legends close up where the room down to the lowest
+// value would not hold them a step apart.
+QList<double> legendYs(TBlatt& blatt, const DoravenRange& r, int n)
 {
-    return n * r.step <= r.top ? k * r.step : r.top - (k - 1) * r.step;
+    QList<double> ys;
+    if (n * r.step <= r.top) {
+        for (int k = 1; k <= n; ++k)
+            ys.append(k * r.step);
+        return ys;
+    }
+    const int textHeight = blatt.Canvas().TextHeight();
+    const int axis = blatt.YToPixel(0);
+    // A legend's reference point is the top of its text.
+    const auto onAxis = [&](int top) { return top <= axis && top + textHeight + 2 > axis; };
+    const int first = onAxis(blatt.YToPixel(r.top)) ? axis + 3 : blatt.YToPixel(r.top);
+    const int stepPx = blatt.YToPixel(r.top - r.step) - blatt.YToPixel(r.top);
+    const int room = blatt.YToPixel(r.lo) - textHeight - first;
+    const int gap = n > 1 ? std::min(stepPx, std::max(textHeight + 2, room / (n - 1))) : stepPx;
+    int top = first;
+    for (int k = 1; k <= n; ++k, top += gap) {
+        if (onAxis(top))
+            top = axis + 3;
+        ys.append(blatt.PixelToY(top));
+    }
+    return ys;
 }
 
 void drawFrame(TBlatt& blatt, const DoravenRange& r, const QString& title, const QString& yCaption)
@@ -105,10 +127,10 @@ void allCompaniesChart(TBlatt& blatt, const DoravenSeries& value, bool realValue
         series.append({k, value});
     const DoravenRange r = doravenRange(series, realValues);
     drawFrame(blatt, r, title, yCaption);
+    const QList<double> legends = legendYs(blatt, r, g.CompanyCount);
     for (int k = 1; k <= g.CompanyCount; ++k)
         drawSeries(blatt, k, value, companyColour(k),
-                   QStringLiteral("Unternehmen ") + QString::number(k),
-                   legendY(r, k, g.CompanyCount));
+                   QStringLiteral("Unternehmen ") + QString::number(k), legends[k - 1]);
 }
 
 void oneCompanyChart(TBlatt& blatt, int company, const DoravenSeries& blueValue,
@@ -118,8 +140,9 @@ void oneCompanyChart(TBlatt& blatt, int company, const DoravenSeries& blueValue,
     company = std::clamp(company, 1, MaxCompanies);
     const DoravenRange r = doravenRange({{company, blueValue}, {company, redValue}}, false);
     drawFrame(blatt, r, title, yCaption);
-    drawSeries(blatt, company, blueValue, Qt::blue, blueLegend, legendY(r, 1, 2));
-    drawSeries(blatt, company, redValue, Qt::red, redLegend, legendY(r, 2, 2));
+    const QList<double> legends = legendYs(blatt, r, 2);
+    drawSeries(blatt, company, blueValue, Qt::blue, blueLegend, legends[0]);
+    drawSeries(blatt, company, redValue, Qt::red, redLegend, legends[1]);
 }
 
 QString inCurrency(const char* text)

@@ -540,6 +540,38 @@ TEST_F(DoravenForm, ChartCaptionsStandClearOfTheTopTickLabel)
     FormDiagramm->SpeedButtonzurueck->Click();
 }
 
+TEST_F(DoravenForm, LegendsOfAChartOfLossesStandUnderTheAxis)
+{
+    // Every company loses in both periods: the axis is the chart's top line.
+    newGame(3);
+    decide({"20", "3000", "25", "3000", "30", "3000"});
+    endEntry(1, 1);
+    f->BitBtnPeriode->Click();
+    endEntry(2, 1);
+    decide({"20", "3000", "25", "3000", "30", "3000"});
+    endEntry(2, 1);
+    f->BitBtnAusgabe->Click();
+    table(3);
+    for (int k = 1; k <= 3; ++k)
+        ASSERT_LT(game().at(k, 2).GrossResult, 0);
+    f->BitBtnGraphik->Click();
+    testing_ui::processEvents();
+    ASSERT_TRUE(FormDiagramm->isVisible());
+    TBlatt& blatt = *FormDiagramm->Blatt;
+    const int axis = blatt.YToPixel(0);
+    const int textHeight = blatt.Canvas().TextHeight();
+    int lastTop = axis;
+    for (int k = 1; k <= 3; ++k) {
+        const ui::CanvasOp* legend =
+            blatt.Canvas().FirstText(QStringLiteral("Unternehmen ") + QString::number(k));
+        ASSERT_TRUE(legend) << k;
+        EXPECT_GT(legend->P1.y(), lastTop) << k;  // under the axis and the legend before
+        EXPECT_LE(legend->P1.y() + textHeight, blatt.YToPixel(blatt.y_min)) << k;
+        lastTop = legend->P1.y();
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+}
+
 TEST_F(DoravenForm, FromTheMenuAndEndedInTheChartWindowWithOneQuestion)
 {
     delete f;
