@@ -273,8 +273,9 @@ void TFormKosten::BitBtnVDAusClick()
     PanelVDEin->Hide();
     PanelVDAus->Show();
     RadioGroupVDAus->Show();
+    // The output chosen shows the grid; without a choice yet the entry grid
+    // would stand there under an empty title.
     RadioGroupVDAusClick();
-    PanelStringGrid->Show();
 }
 
 void TFormKosten::BitBtnVDLadenClick()

@@ -148,6 +148,8 @@ TEST_F(FormKostenVDTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
         e->SetText(QStringLiteral("10"));
     form->BitBtnZuschlag->Click();
     form->BitBtnVDAus->Click();
+    // No output chosen yet: the entry grid does not stay under an empty title.
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
 
     // Per unit without quantities: the full costs per unit show, the totals
     // refuse, and the unit table must not stay under the totals' choice.
