@@ -328,6 +328,13 @@ void TFormInv::writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residu
                 StringGrid->SetCells(c, r, t.cells[r][c]);
 }
 
+void TFormInv::toFirstEntryCell()
+{
+    // Both are held to the first cell that is not fixed.
+    StringGrid->SetRow(0);
+    StringGrid->SetCol(0);
+}
+
 bool TFormInv::stepAlternative(int direction)
 {
     const int next = InvData.CurrentAlternative + direction;

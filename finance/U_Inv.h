@@ -285,6 +285,9 @@ private:
     // Entry grid texts out of and back into StringGrid.
     InvEntryTexts entryTexts(TEdit* sum, TEdit* residual) const;
     void writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residual);
+    // An alternative's entry begins at its first year's first open cell,
+    // not where the last table or alternative left the grid's cursor.
+    void toFirstEntryCell();
     // The entry's cells of every column: the kind of entry narrows the
     // grid, and the columns it hides keep their texts here.
     void resetEntryCells(int width);

@@ -239,6 +239,7 @@ void TFormInv::showDynamicEntry()
     InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
     ShowDynamicEntry(InvData, t);
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
+    toFirstEntryCell();
 }
 
 void TFormInv::stepDynamicEntry(int direction)

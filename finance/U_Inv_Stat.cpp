@@ -178,6 +178,7 @@ void TFormInv::showStaticEntry(bool comparison)
     InvEntryTexts t = entryTexts(sum, residual);
     ShowStaticEntry(InvData, t);
     writeEntryTexts(t, sum, residual);
+    toFirstEntryCell();
 }
 
 bool TFormInv::finishStaticEntry(bool comparison)

@@ -599,6 +599,46 @@ TEST_F(FormInvTest, ComparisonRefusesSurplusesTooLargeToHold)
     }
 }
 
+// The entry of each alternative begins in the first year's first open cell,
+// where Enter from the edits above lands: not in the column where typing
+// through the last alternative, or the last table, left the grid's cursor.
+TEST_F(FormInvTest, EachEntryBeginsInItsFirstCell)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    const auto expectFirstCell = [this](int col) {
+        EXPECT_EQ(form->StringGrid->Col(), col);
+        EXPECT_EQ(form->StringGrid->Row(), 2);
+    };
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZahl->SetValue(2);
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    expectFirstCell(1);
+    enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+    form->StringGrid->SetCol(4);  // typed through the row
+    form->BitBtn2->Click();
+    expectFirstCell(1);
+    enterStatic(form->EditVerglSumme, {"1000", "30000", "20", "90"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    form->BitBtnVergl2->Click();
+    form->StringGrid->SetCol(3);  // a cell of the payback table chosen
+
+    form->BitBtnVerglNeu->Click();
+    form->BitBtnVerglEin->Click();
+    expectFirstCell(1);
+    form->BitBtn2->Click();
+    expectFirstCell(1);
+
+    startDynamicEntry(2, 3, true);
+    expectFirstCell(1);
+    form->StringGrid->SetCol(2);
+    form->BitBtnInvVor->Click();
+    expectFirstCell(1);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 TEST_F(FormInvTest, MethodChartsInTheChartWindow)
 {
     testing_ui::showActive(form);
