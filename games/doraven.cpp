@@ -161,7 +161,11 @@ void TFormDoraven::placeGrids()
         y += GameTitleHeight;
     }
     const int rest = std::max(0, area.bottom() + 1 - y);
-    const int firstHeight = twoGrids_ ? std::min(kDoravenFirstGridHeight, rest) : rest;
+    // Of two grids the first is at least 200 pixels high and higher where
+    // its rows (two header rows and six companies) need it.
+    const int firstRows = StringGrid->GridHeight() + 2 * StringGrid->frameWidth();
+    const int firstHeight =
+        twoGrids_ ? std::min(std::max(kDoravenFirstGridHeight, firstRows), rest) : rest;
     StringGrid->setGeometry(area.x(), y, w, firstHeight);
     y += firstHeight;
     Panel2GridTitel->setGeometry(area.x(), y, w, GameTitleHeight);
@@ -191,6 +195,7 @@ void TFormDoraven::showTables(const GameGrid& first, const QString& info, const 
     showGrid(first);
     Panelinfo1->SetCaption(info);
     showSecondGrid(second);
+    placeGrids();
 }
 
 // --- creation, leaving -------------------------------------------------------------

@@ -77,7 +77,7 @@ private:
     void buildControls();
     void buildInputPanels();
     void buildGridPanel();
-    // Of two grids the first is 200 pixels high.
+    // Of two grids the first is 200 pixels high, or as high as its rows.
     void placeGrids() override;
     void hidePanels();
     // The company and period choices and the information line, which belong

@@ -341,6 +341,24 @@ TEST_F(DoravenForm, TheCompanyChoiceOfTheFeedbackGoesWithIt)
     EXPECT_EQ(f->StringGrid->Cells(1, 0), QStringLiteral("Angebotspreise"));
 }
 
+TEST_F(DoravenForm, TheFirstOfTwoTablesShowsAllSixCompanies)
+{
+    newGame(6);
+    decide(
+        {"100", "1000", "110", "1000", "120", "1000", "130", "1000", "140", "1000", "150", "1000"});
+    endEntry(1, 1);
+    f->BitBtnAusgabe->Click();
+    table(2);  // turnover and shares: two header rows over the six companies
+    testing_ui::processEvents();
+    EXPECT_EQ(f->StringGrid->RowCount(), 8);
+    EXPECT_GE(f->StringGrid->height(),
+              f->StringGrid->GridHeight() + 2 * f->StringGrid->frameWidth());
+    EXPECT_GE(f->Panel2GridTitel->y(), f->StringGrid->geometry().bottom());
+    // Fewer rows keep the first grid at its 200 pixels.
+    table(3);
+    EXPECT_EQ(f->StringGrid->height(), 200);
+}
+
 TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
 {
     newGame(3);
