@@ -338,6 +338,8 @@ void TFormTalvo::BitBtnRueckmeldungClick()
     OneGridLayout();
     ComputeMarketPeriod(Talvo);
     SpinEditU->SetMaxValue(Talvo.CompanyCount);
+    // A new or opened game starts again at company 1: the choice says so.
+    SpinEditU->SetValue(Talvo.SelectedCompany);
     showGrid(ShowMarketFeedback(Talvo));
     PanelGrid->Show();
     PanelU->Show();

@@ -357,6 +357,24 @@ TEST_F(TalvoForm, TheDecisionGridFollowsTheFeedbackWithoutItsCompanyChoice)
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen"));
 }
 
+TEST_F(TalvoForm, TheFeedbackOfANewGameNamesTheCompanyItsChoiceShows)
+{
+    newGame(4);
+    decide({"100", "j", "200", "n", "300", "j", "400", "n"});
+    f->BitBtnRueckmeldung->Click();
+    f->SpinEditU->SetValue(3);
+    script.no();
+    f->BitBtnNeu->Click();
+    f->SpeedButtonUzahl->Click();
+    script.input(QStringLiteral("400"));
+    f->BitBtnNachfrage->Click();
+    decide({"100", "j", "200", "n", "300", "j", "400", "n"});
+    f->BitBtnRueckmeldung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(),
+              QStringLiteral(" Periode 1: Marktinformationen für Unternehmen ") +
+                  QString::number(f->SpinEditU->Value()));
+}
+
 TEST_F(TalvoForm, LeavingAsksOnceAndTheCloseBoxAsksToo)
 {
     script.no();
