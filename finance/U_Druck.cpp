@@ -35,9 +35,21 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
             rowTexts[it.y] = {left, left + sheet.Canvas().TextWidth(it.text + QLatin1Char(' '))};
             break;
         }
-        case SheetItem::RightText:
-            sheet.TextRightIn(it.text, it.x, it.y, it.w);
+        case SheetItem::RightText: {
+            // A figure wider than its box on a narrow sheet is not cut at the
+            // box's left edge (the column's rule): it starts just right of it,
+            // in the room the column leaves right of the box.
+            const QString shown = it.text.trimmed();
+            const int left = sheet.XToPixel(it.x);
+            const int need = sheet.Canvas().TextWidth(shown);
+            if (need > sheet.XToPixel(it.x + it.w) - left) {
+                const double x = sheet.PixelToX(left + 3);
+                sheet.TextRightIn(shown, x, it.y, sheet.PixelToX(left + 3 + need + 2) - x);
+            } else {
+                sheet.TextRightIn(it.text, it.x, it.y, it.w);
+            }
             break;
+        }
         case SheetItem::Line:
             sheet.Line(it.x, it.y, it.x2, it.y2);
             break;

@@ -308,4 +308,27 @@ TEST_F(ReWeBilanzTest, ExpenseNamesOfAThinLastBarStayAboveTheAxis)
     processEvents();
 }
 
+// Fixed assets of a quadrillion beside small current assets: on a screen of
+// 1024 x 768 the asset-structure figure stands whole, not cut at its box.
+TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
+{
+    ui::DialogScript script;
+    form->resize(1024, 768);
+    processEvents();
+    openBalanceGrids(2);
+    for (int j = 1; j <= 2; ++j)
+        enterBalanceExample(j);
+    form->StringGridBilAktiv->SetCells(1, 1, QStringLiteral("1000000000000000"));
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtn6->Click();
+    form->BitBtnAnalyse->Click();
+    ui::TCanvas& canvas = form->BlattGuV->Canvas();
+    canvas.SetRecording(true);
+    form->RadioGroupGuv->SetItemIndex(0);
+    form->RadioGroupGuv->OnClick();
+    processEvents();
+    ASSERT_TRUE(canvas.Texts().filter(QStringLiteral("2.500.000.000.000,25")).size() == 1);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(canvas, form->BlattGuV)), QStringList());
+}
+
 }  // namespace
