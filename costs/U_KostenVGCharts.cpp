@@ -4,6 +4,7 @@
 #include "shell/Kurs03.h"
 
 #include <QColor>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -68,9 +69,12 @@ void KostenVGCrossing(TBlatt& b, double x, double y)
 
 // A cost line from (0, fixed) to (c, end), labelled near its end. A line
 // that leaves the chart through its top (the range follows the crossing,
-// not the lines) is labelled where it is still inside.
-void KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, int c,
-                      const QString& label, int e)
+// not the lines) is labelled where it is still inside. A label that would
+// lie on the other line's label (lines ending close together) moves past
+// it: under it when it stands lower, else over it. Returns where the label
+// stands, in pixels.
+QRect KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, int c,
+                       const QString& label, int e, const QRect& other = QRect())
 {
     KostenVGChartColour(b, colour);
     b.Line(0, fixed, c, end);
@@ -80,7 +84,15 @@ void KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end,
         y = 0.9 * b.y_max;
         x = (y - fixed) * c / (end - fixed);
     }
+    QRect box(b.XToPixel(x), b.YToPixel(y), b.Canvas().TextWidth(label),
+              b.Canvas().TextHeight(label));
+    if (!other.isNull() && box.intersects(other.adjusted(0, -1, 0, 1))) {
+        const bool lower = box.top() >= other.top();
+        box.moveTop(lower ? other.bottom() + 2 : other.top() - box.height() - 2);
+        y = b.PixelToY(box.top());
+    }
     b.TextAt(label, x, y);
+    return box;
 }
 
 }  // namespace
@@ -102,9 +114,10 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
     const int e = std::max(1, c / 10);
     KostenVGChartFrame(b, c, h, e, double(rtl::Round(h / 10.0)),
                        QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
-    KostenVGCostLine(b, Qt::blue, 0, buyEnd, c, QStringLiteral("Fremdfertigung"), e);
+    const QRect buyLabel =
+        KostenVGCostLine(b, Qt::blue, 0, buyEnd, c, QStringLiteral("Fremdfertigung"), e);
     KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, ownEnd, c, QStringLiteral("Eigenfertigung"),
-                     e);
+                     e, buyLabel);
     KostenVGCrossing(b, x, y);
 }
 
@@ -123,7 +136,9 @@ void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
     }
     const int e = c / 10;
     KostenVGChartFrame(b, c, h, e, h / 10, QStringLiteral("Vergleich von Produktionsanlagen"));
-    KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, c, QStringLiteral("Anlage 2"), e);
-    KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, c, QStringLiteral("Anlage 1"), e);
+    const QRect label2 =
+        KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, c, QStringLiteral("Anlage 2"), e);
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, c, QStringLiteral("Anlage 1"), e,
+                     label2);
     KostenVGCrossing(b, x, in.VariableCost1 * x + in.FixedCost1);
 }

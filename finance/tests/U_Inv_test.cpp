@@ -5,6 +5,7 @@
 #include "finance/U_Inv.h"
 #include "finance/tests/FinanzFormFixture.h"
 #include "finance/tests/GridFit.h"
+#include "finance/tests/InkBox.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
@@ -381,6 +382,32 @@ TEST_F(FormInvTest, PlantComparisonTableShowsLargeCostsWhole)
     ASSERT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.000.003.000.000,00 €");
     EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+// Two plants whose cost lines end almost together: both line labels stay
+// readable beside each other in the chart.
+TEST_F(FormInvTest, PlantChartLabelsOfCloseLinesKeepApart)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    form->ButtonKostenVergleich->Click();
+    form->EditKostenVergleich1->SetText("100");
+    form->EditKostenVergleich2->SetText("1000");
+    form->EditKostenVergleich3->SetText("10");
+    form->EditKostenVergleich4->SetText("1100");
+    form->EditKostenVergleich5->SetText("9,99");
+    form->BitBtnKostenVergleichAusgabe->Click();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnKostenVergleichGrafik->Click();
+    processEvents();
+    const ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    const QList<ui::CanvasOp> plant1 = canvas.FindTexts(QStringLiteral("Anlage 1"));
+    const QList<ui::CanvasOp> plant2 = canvas.FindTexts(QStringLiteral("Anlage 2"));
+    ASSERT_FALSE(plant1.isEmpty());
+    ASSERT_FALSE(plant2.isEmpty());
+    EXPECT_FALSE(InkBox(plant1.last()).intersects(InkBox(plant2.last())));
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
