@@ -136,6 +136,8 @@ void TFormInv::RadioGroupVerglExkursClick()
     PanelBlatt->Hide();
     if (item >= 0 && item < 5)
         LabelVerglKapital->SetCaption(captions[item]);
+    else if (item < 0)  // the final value is what shows then
+        LabelVerglKapital->SetCaption(captions[1]);
     const InvDetailView v = ShowDetailTable(InvData, InvDetail, item);
     showDetail(v);
     if (item < 0)

@@ -525,6 +525,10 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     EXPECT_TRUE(form->RadioGroupVerglExkurs->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->LabelVerglNr->Caption(), " ");
+    // The final value stands there, under its own caption.
+    EXPECT_EQ(form->LabelVerglKapital->Caption(), "Endwert: ");
+    EXPECT_EQ(form->LabelVerglKapitalWert->Caption().trimmed(),
+              rtl::Format("%14.0m", {InvDetail.FinalValue[1]}).trimmed());
     form->RadioGroupVerglExkurs->SetItemIndex(4);
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUM INTERNEN ZINSFUSS");
