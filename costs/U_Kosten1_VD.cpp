@@ -338,6 +338,9 @@ void TFormKosten::RadioGroupVDAusClick()
     CostUnitProgramme& p = VdProgramme();
     Memo->Hide();
     PanelStringGridTitel->SetCaption(QString());
+    // Only the contribution totals print result lines above their table:
+    // no other output prints the lines an earlier one left behind.
+    KostenPrintList.clear();
     PanelStringGrid->Show();
     Panel4->Show();
     PanelBlatt->Hide();

@@ -161,6 +161,28 @@ TEST_F(FormKostenVDTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
     EXPECT_FALSE(form->PanelStringGrid->Visible());
 }
 
+TEST_F(FormKostenVDTest, PrintOfAnotherOutputCarriesNoEarlierResultLines)
+{
+    TwoProducts();
+    script.input(QStringLiteral("50"));
+    Output(4);
+    ASSERT_FALSE(form->KostenPrintList.isEmpty());
+
+    // The full costs in total, printed after the contribution totals.
+    Output(2);
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    SetPrintDialogOwner([](QPrinter*) { return true; });
+    form->BitBtnVDDruck->Click();
+    EXPECT_NE(printer.Canvas().FirstText("VOLLKOSTENRECHNUNG (GESAMTGRÖSSEN) "), nullptr);
+    for (const char* line : {"Deckungsbeitrag:", "- FIXE KOSTEN ", "= BETRIEBSERGEBNIS"})
+        EXPECT_EQ(printer.Canvas().FirstText(QString::fromUtf8(line)), nullptr) << line;
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+}
+
 TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
 {
     TwoProducts();
