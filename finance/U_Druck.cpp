@@ -61,6 +61,31 @@ void DrawSheetLayout(TBlatt& sheet, const SheetLayout& l)
     sheet.Canvas().Font.Color = Qt::black;
 }
 
+namespace {
+
+constexpr double kRuleGapMm = 1.5;  // room between a column rule and a figure moved past it
+
+// The rightmost vertical rule of its row that a right-aligned text would
+// run across on paper (world x), if any.
+std::optional<double> ruleCrossedBy(const SheetLayout& l, const SheetItem& text)
+{
+    const ui::TCanvas& paper = ui::Printer().Canvas();
+    const int right = PrintXToMm(text.x + text.w) * 10;
+    const int left = right - paper.TextWidth(text.text.trimmed());
+    std::optional<double> crossed;
+    for (const SheetItem& rule : l.items) {
+        if (rule.kind != SheetItem::Line || rule.x != rule.x2 ||
+            text.y < std::min(rule.y, rule.y2) || text.y > std::max(rule.y, rule.y2))
+            continue;
+        const int at = PrintXToMm(rule.x) * 10;
+        if (at > left && at < right && (!crossed || rule.x > *crossed))
+            crossed = rule.x;
+    }
+    return crossed;
+}
+
+}  // namespace
+
 void PrintSheetLayout(const SheetLayout& l)
 {
     if (l.upperHalf)
@@ -74,9 +99,16 @@ void PrintSheetLayout(const SheetLayout& l)
         case SheetItem::Text:
             PrintTextAt(it.text, it.x, it.y);
             break;
-        case SheetItem::RightText:
-            PrintTextRightIn(it.text, it.x, it.y, it.w);
+        case SheetItem::RightText: {
+            // A figure that would run left across a column rule of its row
+            // starts right of that rule instead.
+            const std::optional<double> rule = ruleCrossedBy(l, it);
+            if (rule)
+                PrintTextAt(it.text.trimmed(), *rule + kRuleGapMm / PrintScale.XScale, it.y);
+            else
+                PrintTextRightIn(it.text, it.x, it.y, it.w);
             break;
+        }
         case SheetItem::Line:
             PrintLine(it.x, it.y, it.x2, it.y2);
             break;

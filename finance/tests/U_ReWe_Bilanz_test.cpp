@@ -329,6 +329,43 @@ TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
     processEvents();
     ASSERT_TRUE(canvas.Texts().filter(QStringLiteral("2.500.000.000.000,25")).size() == 1);
     EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(canvas, form->BlattGuV)), QStringList());
+
+    // On paper the figure stays clear of the column rules too: each page of
+    // the three documents is looked at when its document ends.
+    const QString figure = QStringLiteral("2.500.000.000.000,25");
+    int figuresPrinted = 0;
+    QStringList crossings;
+    ui::SetRecordedDocumentCheck([&](const ui::TPrinter& p) {
+        testsupport::Report(testsupport::AuditPages(p));
+        const ui::TCanvas& paper = p.Canvas();
+        for (const ui::CanvasOp& text : paper.Record()) {
+            if (text.Kind != ui::CanvasOpKind::Text || text.Text.trimmed() != figure)
+                continue;
+            ++figuresPrinted;
+            const int right = text.P1.x() + paper.TextWidth(text.Text);
+            const int left = right - paper.TextWidth(figure);
+            for (const ui::CanvasOp& rule : paper.Record())
+                if (rule.Kind == ui::CanvasOpKind::Line && rule.P1.x() == rule.P2.x() &&
+                    rule.P1.x() > left && rule.P1.x() < right &&
+                    std::min(rule.P1.y(), rule.P2.y()) <= text.P1.y() &&
+                    std::max(rule.P1.y(), rule.P2.y()) >= text.P1.y())
+                    crossings << QStringLiteral("rule at %1 in %2..%3")
+                                     .arg(rule.P1.x())
+                                     .arg(left)
+                                     .arg(right);
+        }
+    });
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    form->SpeedButton27->Click();
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
+    ui::SetRecordedDocumentCheck([](const ui::TPrinter& p) {
+        testsupport::Report(testsupport::AuditPages(p));
+    });
+    EXPECT_EQ(figuresPrinted, 1);
+    EXPECT_EQ(crossings, QStringList());
 }
 
 }  // namespace
