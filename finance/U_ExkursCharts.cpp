@@ -5,6 +5,9 @@
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
 
+#include <QList>
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -362,17 +365,31 @@ std::optional<InvRange> invComparisonRange(const InvChartContext& c,
 }
 
 // A step line per alternative from its start over its balances, labelled
-// at years n/4, n/2 and 3n/4.
+// at years n/4, n/2 and 3n/4. Over a short term two of these years are the
+// same one; a label that would lie on an earlier one (equal balances)
+// stands over it.
 void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char* label,
                         const std::function<double(int)>& start, bool absolute)
 {
     const int n = InvYearsInUse(c.data);
+    QList<QRect> placed;
     for (int i = 1; i <= InvAlternativesInUse(c.data); ++i) {
         const InvSeries b = invSeries(start(i), c.detail.DetailBalance[i], absolute);
         invColour(c.sheet, kInvAltColours[i]);
         invStepLine(c.sheet, n, b);
         const int t = invQuarterYear(n, i);
-        invYearLabel(c.sheet, t, invNumbered(label, i), t + 0.5, b[t + 1] + r.top / 2);
+        const QString text = invNumbered(label, i);
+        double y = b[t + 1] + r.top / 2;
+        QRect box(c.sheet.XToPixel(t + 0.5), c.sheet.YToPixel(y),
+                  c.sheet.Canvas().TextWidth(text), c.sheet.Canvas().TextHeight(text));
+        for (qsizetype pass = 0; pass < placed.size(); ++pass)
+            for (const QRect& other : placed)
+                if (box.intersects(other))
+                    box.moveBottom(other.top() - 2);
+        if (t >= 1)
+            placed.append(box);
+        y = c.sheet.PixelToY(box.top());
+        invYearLabel(c.sheet, t, text, t + 0.5, y);
     }
 }
 

@@ -792,6 +792,48 @@ TEST_F(FormInvTest, DebtLinesStartInsideTheMethodCharts)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// Three alternatives over two years whose debts run alike: the labels of
+// the second and third stand at the same year on the comparison charts,
+// and still apart.
+TEST_F(FormInvTest, ComparisonChartLabelsOfTheSameYearKeepApart)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    form->ButtonVergl->Click();
+    form->SpinEditVerglZahl->SetValue(3);
+    form->SpinEditVerglZeit->SetValue(2);
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    for (const char* sum : {"100000", "102000", "104000"}) {
+        enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+        form->EditVerglSumme->SetText(QString::fromLatin1(sum));
+        form->BitBtn2->Click();
+    }
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    form->BitBtnVerglExkurs->Click();
+    TBlatt& sheet = *FormDiagramm->Blatt;
+    sheet.Canvas().SetRecording(true);
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        form->RadioGroupVerglExkurs->SetItemIndex(method);
+        form->BitBtnVerglGraf->Click();
+        sheet.Canvas().ClearRecord();
+        FormDiagramm->RadioGroupInv->SetItemIndex(1);
+        processEvents();
+        const QList<ui::CanvasOp> second = sheet.Canvas().FindTexts(QStringLiteral(" Nr. 2"));
+        const QList<ui::CanvasOp> third = sheet.Canvas().FindTexts(QStringLiteral(" Nr. 3"));
+        ASSERT_FALSE(second.isEmpty());
+        ASSERT_FALSE(third.isEmpty());
+        EXPECT_FALSE(InkBox(second.last()).intersects(InkBox(third.last())));
+        FormDiagramm->RadioGroupInv->SetItemIndex(0);
+        FormDiagramm->SpeedButtonzurueckClick();
+        processEvents();
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 // The chart window's "<" ">" step the alternative on view: back on the
 // form, the number, the table and the print all show the chart's last one.
 TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
