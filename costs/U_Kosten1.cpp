@@ -425,6 +425,10 @@ void TFormKosten::BitBtn4Click()
 
 void TFormKosten::BitBtn5Click()
 {
+    // A table refused or not chosen yet leaves no grid on the screen, and
+    // the one hidden there belongs to an earlier choice.
+    if (!PanelStringGrid->Visible())
+        return;
     ForceLandscape = true;
     PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
 }

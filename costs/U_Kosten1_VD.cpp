@@ -507,6 +507,9 @@ void TFormKosten::BitBtnVDNeuClick()
 
 void TFormKosten::BitBtnVDDruckClick()
 {
+    // As for the cost-unit print: no grid on the screen, nothing to print.
+    if (!PanelStringGrid->Visible())
+        return;
     ForceLandscape = true;
     PrintTriplesAndGrid(15, 5, PanelStringGridTitel->Caption(), KostenPrintList, *StringGrid);
     ForceLandscape = false;

@@ -6,9 +6,11 @@
 #include "costs/U_Kosten1.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
+#include "shell/drucken.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "ui/Printer.h"
 
 #include <gtest/gtest.h>
 
@@ -417,8 +419,22 @@ TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
     Output(2);
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
     EXPECT_FALSE(form->PanelStringGrid->Visible());
+    // "Drucken" does not print the unit table hidden under the refused choice.
+    ui::TPrinter& printer = ui::Printer();
+    printer.SetRecordingOnly(true);
+    printer.Canvas().SetRecording(true);
+    int printJobs = 0;
+    SetPrintDialogOwner([&printJobs](QPrinter*) { return ++printJobs, true; });
+    form->BitBtn5->Click();
+    EXPECT_EQ(printJobs, 0);
+    EXPECT_EQ(printer.Canvas().FirstText(QStringLiteral("+ MGK   10,00 %")), nullptr);
     Output(1);
     EXPECT_TRUE(form->PanelStringGrid->Visible());
+    form->BitBtn5->Click();
+    EXPECT_EQ(printJobs, 1);
+    SetPrintDialogOwner(nullptr);
+    printer.Canvas().SetRecording(false);
+    printer.SetRecordingOnly(false);
 }
 
 } // namespace
