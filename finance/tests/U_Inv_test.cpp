@@ -73,15 +73,21 @@ protected:
         form->BitBtnDynAus->Click();
     }
 
+    // VERGLEICH at 8 %: the entry of count alternatives over years opened.
+    void startComparisonEntry(int count, int years)
+    {
+        form->ButtonVergl->Click();
+        form->SpinEditVerglZahl->SetValue(count);
+        form->SpinEditVerglZeit->SetValue(years);
+        form->Edit2Vergl->SetText("8");
+        form->BitBtnVerglEin->Click();
+    }
+
     // VERGLEICH at 8 % over five years: two alternatives of 100 000 with
     // 1 000 pieces at the given prices, the first with a residual value.
     void enterTwoComparisonAlternatives(const QString& price1, const QString& price2)
     {
-        form->ButtonVergl->Click();
-        form->SpinEditVerglZahl->SetValue(2);
-        form->SpinEditVerglZeit->SetValue(5);
-        form->Edit2Vergl->SetText("8");
-        form->BitBtnVerglEin->Click();
+        startComparisonEntry(2, 5);
         enterStatic(form->EditVerglSumme, {"1000", "20000", "30", price1});
         form->EditVerglRestwert->SetText("5000");
         form->BitBtn2->Click();
@@ -609,11 +615,7 @@ TEST_F(FormInvTest, ComparisonRefusesSurplusesTooLargeToHold)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
-    form->ButtonVergl->Click();
-    form->SpinEditVerglZahl->SetValue(1);
-    form->SpinEditVerglZeit->SetValue(3);
-    form->Edit2Vergl->SetText("8");
-    form->BitBtnVerglEin->Click();
+    startComparisonEntry(1, 3);
     enterStatic(form->EditVerglSumme, {"2000000", "500000000", "300", "1800"});
     form->Button1->Click();
     form->BitBtnVerglAus->Click();
@@ -747,11 +749,7 @@ TEST_F(FormInvTest, DebtLinesStartInsideTheMethodCharts)
     testing_ui::showActive(form);
     ui::DialogScript script;
     CreateChartWindow();
-    form->ButtonVergl->Click();
-    form->SpinEditVerglZahl->SetValue(1);
-    form->SpinEditVerglZeit->SetValue(3);
-    form->Edit2Vergl->SetText("8");
-    form->BitBtnVerglEin->Click();
+    startComparisonEntry(1, 3);
     enterStatic(form->EditVerglSumme, {"1000", "10000", "20", "80"});
     form->EditVerglSumme->SetText("150000");
     form->Button1->Click();
@@ -800,11 +798,7 @@ TEST_F(FormInvTest, ComparisonChartLabelsOfTheSameYearKeepApart)
     testing_ui::showActive(form);
     ui::DialogScript script;
     CreateChartWindow();
-    form->ButtonVergl->Click();
-    form->SpinEditVerglZahl->SetValue(3);
-    form->SpinEditVerglZeit->SetValue(2);
-    form->Edit2Vergl->SetText("8");
-    form->BitBtnVerglEin->Click();
+    startComparisonEntry(3, 2);
     for (const char* sum : {"100000", "102000", "104000"}) {
         enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
         form->EditVerglSumme->SetText(QString::fromLatin1(sum));
