@@ -4,7 +4,9 @@
 #include "shell/Kurs03.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,40 @@ void betriebRefuse(const BetriebChartContext& c)
 bool betriebScalable(std::initializer_list<double> extremes)
 {
     return std::all_of(extremes.begin(), extremes.end(), [](double v) { return std::isfinite(v); });
+}
+
+// A bar of the returns chart: centre x and value; 0.2 wide, with the 3D
+// face of Bar3D above and right of it.
+struct BetriebBar {
+    double x;
+    double value;
+};
+constexpr int kBetriebBarDepth = 10;  // pixels, as Bar3D draws it
+
+// A bar's label at (x, value + unit / 2), its top-left corner. Where it
+// would lie on a bar it shares columns with, it goes above those bars (a
+// value of 0 or more) or below them (a loss), kept on the sheet.
+void betriebLabelOffBars(TBlatt& sheet, const QString& text, double x, double value, double unit,
+                         const std::vector<BetriebBar>& bars)
+{
+    const int h = sheet.Canvas().TextHeight(text);
+    const int left = sheet.XToPixel(x);
+    const int right = left + sheet.Canvas().TextWidth(text);
+    int top = sheet.YToPixel(value + unit / 2);
+    int barsTop = INT_MAX, barsBottom = INT_MIN;
+    for (const BetriebBar& b : bars) {
+        const int bl = sheet.XToPixel(b.x - 0.1);
+        const int br = sheet.XToPixel(b.x + 0.1) + kBetriebBarDepth;
+        if (br <= left || bl >= right)
+            continue;
+        const int a = sheet.YToPixel(0), v = sheet.YToPixel(b.value);
+        barsTop = std::min(barsTop, std::min(a, v) - kBetriebBarDepth);
+        barsBottom = std::max(barsBottom, std::max(a, v));
+    }
+    if (barsTop <= barsBottom && top < barsBottom && top + h > barsTop)
+        top = value >= 0 ? barsTop - h - 1 : barsBottom + 2;
+    top = std::clamp(top, sheet.YToPixel(sheet.y_max) + 1, sheet.YToPixel(sheet.y_min) - h);
+    sheet.TextAt(text, x, sheet.PixelToY(top));
 }
 
 enum class BetriebHalf { Top, Bottom };
@@ -113,10 +149,15 @@ void DrawReturnsChart(const BetriebChartContext& c)
         sheet.Bar3D(sales, kBetriebBackDiagonal, k, 0, s.Umsatzrentabilitaet[k - 1], 0.2);
     }
     // The labels after every bar, so that a higher neighbour bar cannot hatch over them.
+    const std::vector<BetriebBar> first = {{0.75, s.Eigenkapitalrentabilitaet[0]},
+                                           {1, s.Umsatzrentabilitaet[0]}};
+    const std::vector<BetriebBar> last = {{double(n), s.Umsatzrentabilitaet[n - 1]}};
     sheet.Canvas().Font.Color = equity;
-    sheet.TextAt(QStringLiteral("Eigenkapitalrentab."), 0.75, s.Eigenkapitalrentabilitaet[0] + unit / 2);
+    betriebLabelOffBars(sheet, QStringLiteral("Eigenkapitalrentab."), 0.75,
+                        s.Eigenkapitalrentabilitaet[0], unit, first);
     sheet.Canvas().Font.Color = sales;
-    sheet.TextAt(QStringLiteral(" Umsatzrentab."), n, s.Umsatzrentabilitaet[n - 1] + unit / 2);
+    betriebLabelOffBars(sheet, QStringLiteral(" Umsatzrentab."), n, s.Umsatzrentabilitaet[n - 1],
+                        unit, last);
     betriebChartBlack(sheet);
 }
 

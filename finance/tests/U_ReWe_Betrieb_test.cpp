@@ -277,6 +277,43 @@ TEST_F(ReWeBetriebTest, SensitivityChartOfALossKeepsTitleOffTheAxisLabels)
               QStringList());
 }
 
+// A loss in period 1 and a profit in period 2: the names of the returns
+// stand beside the bars, not on them.
+TEST_F(ReWeBetriebTest, ReturnsChartKeepsItsNamesOffTheBars)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    openEntry(2);
+    typeColumns({{"9000000", "1200"}, {"5000", "6000"}, {"100", "10"}});
+    form->StringGrid->FocusCell(5, 3);
+    for (const char* text : {"2000000000", "2000000000", "1000000000", "11000", "5000", "7000"})
+        testing_ui::type(QString::fromLatin1(text) + QStringLiteral("\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_TRUE(script.texts().isEmpty());
+    form->BitBtnBetriebAus->Click();
+    form->SpeedButtonlBetriebGrafik->Click();
+    processEvents();
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    canvas.ClearRecord();
+    FormDiagramm->RadioGroupReWe->SetItemIndex(1);
+    FormDiagramm->RadioGroupReWe->OnClick();
+    QList<QRect> bars;
+    for (const ui::CanvasOp& op : canvas.Record())
+        if (op.Kind == ui::CanvasOpKind::Rectangle)
+            bars << QRect(op.P1, op.P2).normalized();
+    ASSERT_FALSE(bars.isEmpty());
+    for (const char* name : {"Eigenkapitalrentab.", " Umsatzrentab."}) {
+        const ui::CanvasOp* op = canvas.FirstText(QString::fromLatin1(name));
+        ASSERT_NE(op, nullptr) << name;
+        const QRect label(op->P1, QSize(canvas.TextWidth(op->Text), canvas.TextHeight(op->Text)));
+        for (const QRect& bar : bars)
+            EXPECT_FALSE(label.intersects(bar)) << name;
+    }
+    FormDiagramm->SpeedButtonzurueck->Click();
+    processEvents();
+}
+
 TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
 {
     ui::DialogScript script;
