@@ -181,6 +181,38 @@ struct AfaComparisonHalf {
     double mixedLabelY = 0;
 };
 
+// A series name at (x, y), its top-left corner. Where it would lie on bars
+// of the comparison (three a year, 0.25 wide from k - 0.25), it goes just
+// above the highest of the bars under it, kept on the sheet.
+void afaLabelOffBars(TBlatt& sheet, int colour, const QString& text, double x, double y,
+                     const AfaThreeMethods& m)
+{
+    ui::TCanvas& c = sheet.Canvas();
+    const int h = c.TextHeight(text);
+    const int left = sheet.XToPixel(x);
+    const int right = left + c.TextWidth(text);
+    int top = sheet.YToPixel(y);
+    int barsTop = top;
+    bool onBar = false;
+    for (size_t i = 0; i < m.linear.size(); ++i) {
+        const double k = double(i + 1);
+        const std::pair<double, double> bars[3] = {
+            {k - 0.25, m.degressive[i]}, {k, m.mixed[i]}, {k + 0.25, m.linear[i]}};
+        for (const auto& [barLeft, value] : bars) {
+            if (sheet.XToPixel(barLeft + 0.25) <= left || sheet.XToPixel(barLeft) >= right)
+                continue;
+            const int barTop = sheet.YToPixel(std::max(0.0, value));
+            const int barBottom = sheet.YToPixel(std::min(0.0, value));
+            onBar = onBar || (top < barBottom && top + h > barTop);
+            barsTop = std::min(barsTop, barTop);
+        }
+    }
+    if (onBar)
+        top = std::max(barsTop - h - 1, sheet.YToPixel(sheet.y_max) + 1);
+    c.Font.Color = TBlatt::ColorOf(colour);
+    c.TextOut(left, top, text);
+}
+
 bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparisonHalf& h,
                        double linearLabelY)
 {
@@ -193,21 +225,19 @@ bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparis
     afaChartFrame(c, half, n, 0, 12 * u, u, h.title, QStringLiteral(" Jahre"));
     const int life = c.state.AfaLife;
     for (int k = 1; k <= n; ++k) {
-        sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.25, 0,
-                  m.degressive[k - 1], 0.25);
-        sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, m.mixed[k - 1], 0.25);
-        sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.25, 0, m.linear[k - 1],
+        sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.25, 0, m.degressive[k - 1],
                   0.25);
-        if (k == 1)
-            afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75,
-                          h.degressiveLabelY + u);
-        if (k == h.mixedLabelYear)
-            afaChartLabel(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX,
-                          h.mixedLabelY);
-        if (k == life - 1)
-            afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), life - 1,
-                          linearLabelY + u);
+        sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, m.mixed[k - 1], 0.25);
+        sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.25, 0, m.linear[k - 1], 0.25);
     }
+    // The names after all bars, clear of them.
+    afaLabelOffBars(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75, h.degressiveLabelY + u,
+                    m);
+    if (h.mixedLabelYear >= 1 && h.mixedLabelYear <= n)
+        afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY,
+                        m);
+    if (life - 1 >= 1 && life - 1 <= n)
+        afaLabelOffBars(sheet, kAfaSilver, QStringLiteral("linear"), life - 1, linearLabelY + u, m);
     afaChartBlack(sheet);
     return true;
 }

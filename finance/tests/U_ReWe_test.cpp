@@ -305,6 +305,42 @@ TEST_F(FormReWeTest, EffectTableFollowsEachSituation)
     EXPECT_EQ(cell(4, 2), "3.500 \u20AC");
 }
 
+// A degressive rate equal to the linear one: the bars of the first years
+// are equally high. The names of the comparison charts, with and without
+// the taxes, stand clear of every bar.
+TEST_F(FormReWeTest, ComparisonChartsKeepTheirNamesOffTheBars)
+{
+    CreateChartWindow();
+    ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
+    canvas.SetRecording(true);
+    evaluate(AfaItemComparison, "1000000000000000", "10", "10", "40", "8");
+    for (bool taxes : {false, true}) {
+        if (taxes)
+            form->BitBtnAfaSteuer->Click();
+        form->SpeedButtonAfaGrafik->Click();
+        processEvents();
+        // One drawing at one size: the record of a redraw after a resize.
+        canvas.ClearRecord();
+        FormDiagramm->resize(FormDiagramm->width() - 20, FormDiagramm->height());
+        processEvents();
+        QList<QRect> bars;
+        for (const ui::CanvasOp& op : canvas.Record())
+            if (op.Kind == ui::CanvasOpKind::Rectangle)
+                bars << QRect(op.P1, op.P2).normalized().adjusted(1, 1, -1, -1);
+        ASSERT_FALSE(bars.isEmpty());
+        for (const ui::CanvasOp& op : canvas.Record()) {
+            if (op.Kind != ui::CanvasOpKind::Text ||
+                !QStringList({"degressiv", "gemischt", "linear"}).contains(op.Text))
+                continue;
+            const QRect name(op.P1, QSize(canvas.TextWidth(op.Text), canvas.TextHeight(op.Text)));
+            for (const QRect& bar : bars)
+                EXPECT_FALSE(name.intersects(bar)) << op.Text.toStdString() << " taxes " << taxes;
+        }
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+    }
+}
+
 TEST_F(FormReWeTest, GrafikDrawsTheChartOfEachMethodAndRedrawsOnResize)
 {
     CreateChartWindow();
