@@ -493,6 +493,8 @@ void BalanceScreen::BitBtn6Click()
     }
     c_.BitBtn7->SetVisible(s.GuvPresent);
     c_.PanelBilanzAus->Show();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(c_.PanelBilanzAus);
 }
 
 void BalanceScreen::BitBtnAnalyseClick()

@@ -280,6 +280,8 @@ void TFormReWe::BitBtnBetriebAusClick()
     PanelBetriebAus->Show();
     ComputeBetriebKennzahlen(ReWe.Betrieb);
     showBetriebTable(BetriebSummaryTable(ReWe.Betrieb, ReWe.ReWeCurrencyLabel));
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelBetriebAus);
 }
 
 void TFormReWe::SpeedButtonBetriebNeuClick()

@@ -571,6 +571,8 @@ void TFormBeschaffung::startDispo1Game()
     PanelStringGrid->Show();
     StringGrid->Show();
     BitBtnStFelder->Show();
+    // The panel that held the focus has gone; keep it in the output.
+    ui::FocusFirstIn(PanelDispo1Aus);
 }
 
 void TFormBeschaffung::startDispo2Game()
@@ -586,6 +588,8 @@ void TFormBeschaffung::startDispo2Game()
     PanelStringGrid->Show();
     StringGrid->Show();
     BitBtn2STFelder->Show();
+    // The panel that held the focus has gone; keep it in the output.
+    ui::FocusFirstIn(PanelDispo2Aus);
 }
 
 // --- results -------------------------------------------------------------------------------

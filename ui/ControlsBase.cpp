@@ -286,6 +286,24 @@ void SetFocusTo(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
+bool FocusFirstIn(QWidget* container)
+{
+    if (!container)
+        return false;
+    // The focus chain runs round the whole window; the part of it inside
+    // container is what Tab would visit there.
+    for (QWidget* w = container->nextInFocusChain(); w && w != container;
+         w = w->nextInFocusChain()) {
+        if (!container->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (w->isEnabled() && w->isVisibleTo(w->window())) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDown,
                           const TKeyPressEvent& onKeyPress, std::unique_ptr<QKeyEvent>& holder)
 {

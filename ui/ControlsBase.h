@@ -84,6 +84,12 @@ bool IsClickRelease(const QWidget* self, const QMouseEvent* e);
 // Focusing a hidden or disabled control does nothing (no error), so a
 // chain of Enter handlers never fails on a control that is not shown.
 void SetFocusTo(QWidget* w);
+// Focuses the first control inside container, in tab order, that takes the
+// focus by Tab and is shown and enabled; false when there is none. For an
+// output panel shown when the input panel that held the focus hides: Qt
+// would pass the focus on to the next control of the window, often a top
+// button that the next Enter or Space would press.
+bool FocusFirstIn(QWidget* container);
 // For a field's key handler: Enter moves the focus to next and is used up;
 // any other key is left alone.
 void FocusOnEnter(QWidget* next, QChar& key);

@@ -220,6 +220,28 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     EXPECT_TRUE(script.texts().isEmpty());
 }
 
+// Evaluated with the keyboard: the focus goes from "Auswertung" into the
+// output, never onto a top button that the next Enter or Space would press.
+TEST_F(ReWeBetriebTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    ui::DialogScript script;  // nothing may be asked
+    enterTwoPeriods();
+    ASSERT_EQ(Focused(), form->BitBtnGridEingabeEnde);
+    testing_ui::enter();
+    processEvents();
+    // The entry ended in the grid, which keeps the focus; on to "Auswertung".
+    EXPECT_EQ(Focused(), form->StringGrid);
+    form->BitBtnBetriebAus->SetFocus();
+    testing_ui::enter();
+    processEvents();
+    EXPECT_TRUE(form->PanelBetriebAus->Visible());
+    EXPECT_EQ(cell(2, 3), "600");
+    // The speed buttons of the output take no focus; "Datenübersicht" is
+    // its first button that does.
+    EXPECT_EQ(Focused(), form->BitBtnBetriebZusamen) << Focused()->objectName().toStdString();
+    EXPECT_TRUE(script.texts().isEmpty());
+}
+
 TEST_F(ReWeBetriebTest, OnePeriodWithAPriceInCents)
 {
     ui::DialogScript script;

@@ -144,6 +144,26 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     EXPECT_TRUE(form->BitBtn6->Visible());
 }
 
+// Entry ended and evaluated with the keyboard: the focus goes from
+// "Auswertung" into the output ("Ergebnis", its first button that takes the
+// focus), never onto a top button that the next Enter or Space would press.
+TEST_F(ReWeBilanzTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    ui::DialogScript script;  // nothing may be asked
+    openBalanceGrids(1);
+    enterBalanceExample(1);
+    form->BitBtnBilanzEinEnde->SetFocus();
+    testing_ui::enter();
+    testing_ui::processEvents();
+    ASSERT_EQ(Focused(), form->BitBtn6);
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000");
+    EXPECT_EQ(Focused(), form->BitBtnAnalyse) << Focused()->objectName().toStdString();
+    EXPECT_TRUE(script.texts().isEmpty());
+}
+
 TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
 {
     ui::DialogScript script;

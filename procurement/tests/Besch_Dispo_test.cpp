@@ -415,6 +415,78 @@ TEST_F(Dispo2Form, NoOrderFieldStaysOpenWhileTheLastOrdersAreConfirmed)
     EXPECT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
 }
 
+// Either game evaluated with the keyboard, the demands drawn or typed: when
+// the game starts the focus goes to the output's first button, so the next
+// Enter or Space starts no other sub-program.
+TEST_F(DispoForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    struct Case {
+        int game;
+        QStringList typed;    // in the order Enter steps through the fields
+        QStringList demands;  // typed into the demand fields; none: drawn
+        TRadioGroup* TFormBeschaffung::*demandChoice;
+        TBitBtn* TFormBeschaffung::*evaluate;
+        TPanel* TFormBeschaffung::*output;
+        TBitBtn* TFormBeschaffung::*first;
+    };
+    const QStringList game1 = {"3", "50", "0,5"}, game2 = {"3", "4", "100", "1000", "1"};
+    const Case cases[] = {
+        {0,
+         game1,
+         {},
+         &TFormBeschaffung::RadioGroupDispo1Zufall,
+         &TFormBeschaffung::BitBtnDispo1,
+         &TFormBeschaffung::PanelDispo1Aus,
+         &TFormBeschaffung::BitBtnDispo1Neu},
+        {0,
+         game1,
+         {"10", "20", "30"},
+         &TFormBeschaffung::RadioGroupDispo1Zufall,
+         &TFormBeschaffung::BitBtnDispo1,
+         &TFormBeschaffung::PanelDispo1Aus,
+         &TFormBeschaffung::BitBtnDispo1Neu},
+        {1,
+         game2,
+         {},
+         &TFormBeschaffung::RadioGroupDispo2Zufall,
+         &TFormBeschaffung::BitBtnDispo2,
+         &TFormBeschaffung::PanelDispo2Aus,
+         &TFormBeschaffung::BitBtnDispo2Neu},
+        {1,
+         game2,
+         {"100", "200", "300"},
+         &TFormBeschaffung::RadioGroupDispo2Zufall,
+         &TFormBeschaffung::BitBtnDispo2,
+         &TFormBeschaffung::PanelDispo2Aus,
+         &TFormBeschaffung::BitBtnDispo2Neu},
+    };
+    ui::DialogScript script;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        SCOPED_TRACE(c.demands.join(u' ').toStdString());
+        startGame(c.game);
+        (form->*c.demandChoice)->SetItemIndex(c.demands.isEmpty() ? 1 : 0);
+        (c.game == 0 ? form->Dispo1Edit(1) : form->Dispo2Edit(0))->SetFocus();
+        for (const QString& text : c.typed)
+            enterInFocused(text);
+        ASSERT_EQ(Focused(), form->*c.evaluate);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        for (int i = 0; i < c.demands.size(); ++i) {
+            ASSERT_EQ(Focused(), Field(i + 1));
+            if (i == c.demands.size() - 1)
+                script.yes();  // "Werte übernehmen?"
+            enterInFocused(c.demands[i]);
+        }
+        testing_ui::processEvents();
+        EXPECT_TRUE((form->*c.output)->Visible());
+        EXPECT_TRUE(form->StringGrid->Visible());
+        EXPECT_EQ(Focused(), form->*c.first) << Focused()->objectName().toStdString();
+    }
+    // Nothing but the confirmations of the typed demands was asked.
+    EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Werte übernehmen?")));
+}
+
 TEST_F(Dispo2Form, PastDemandFieldsTakeOnlyWholeNumbersFrom100To500)
 {
     ui::DialogScript script;

@@ -100,6 +100,42 @@ TEST(Controls, EnterWalksTheChainSkippingHiddenEdits)
     EXPECT_EQ(QApplication::focusWidget(), f.Edit4);
 }
 
+TEST(Controls, FocusFirstInSkipsControlsThatTakeNoTabFocus)
+{
+    TForm f;
+    f.resize(400, 300);
+    auto* top = new TBitBtn(QStringLiteral("Thema"), &f);
+    top->SetBounds(10, 10, 100, 25);
+    auto* input = new TPanel(&f);
+    input->SetBounds(0, 40, 400, 60);
+    auto* evaluate = new TBitBtn(QStringLiteral("Auswertung"), input);
+    auto* output = new TPanel(&f);
+    output->SetBounds(0, 100, 400, 60);
+    auto* speed = new TSpeedButton(output);  // takes no focus
+    auto* hidden = new TBitBtn(QStringLiteral("Tabelle"), output);
+    auto* disabled = new TBitBtn(QStringLiteral("Grafik"), output);
+    auto* first = new TBitBtn(QStringLiteral("Neue Eingabe"), output);
+    new TBitBtn(QStringLiteral("Drucken"), output);
+    hidden->Hide();
+    disabled->SetEnabled(false);
+    auto* empty = new TPanel(&f);
+    output->Hide();
+    showActive(&f);
+    evaluate->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), evaluate);
+
+    // The panel with the focus gives way to the output, as "Auswertung" does.
+    input->Hide();
+    output->Show();
+    EXPECT_TRUE(ui::FocusFirstIn(output));
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(QApplication::focusWidget(), top);
+    EXPECT_FALSE(speed->hasFocus());
+    // Nothing to focus: false, the focus stays where it is.
+    EXPECT_FALSE(ui::FocusFirstIn(empty));
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
 TEST(Controls, FailingExitCheckShowsItsMessageAndKeepsTheFocus)
 {
     TFormInput f;
