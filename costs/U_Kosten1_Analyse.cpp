@@ -64,6 +64,8 @@ void TFormKosten::BitBtnAnaClick()
     ShowBreakEvenSummary();
     PanelStringGrid->Show();
     ShowBreakEvenTotals();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelAnaAus);
 }
 
 void TFormKosten::BitBtnAnaNeuClick()

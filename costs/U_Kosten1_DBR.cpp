@@ -297,6 +297,8 @@ void TFormKosten::BitBtnDBRAusClick()
         RadioGroupDBRClick();
     else
         RadioGroupDBR->SetItemIndex(0);
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelDBRAus);
 }
 
 void TFormKosten::BitBtnDBRNeuClick()
@@ -499,6 +501,8 @@ void TFormKosten::BitBtnEngpassClick()
     PanelReport->Show();
     ComputeRankings(d);
     RadioGroupDBRReportClick();
+    // The entry went with its panel; the focus goes to the report choice.
+    ui::FocusFirstIn(PanelReport);
 }
 
 void TFormKosten::Button1Click()

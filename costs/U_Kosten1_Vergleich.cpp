@@ -278,6 +278,8 @@ void TFormKosten::showCostCompareOutput(const CostCompareScreen& s, const QStrin
         s.labels[i]->SetCaption(labels.value(i));
     showGridTable(table);
     s.panel->SetHeight(s.output->Height() + VergleichTitleHeight);
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(s.output);
 }
 
 void TFormKosten::backToCostCompareEntry(const CostCompareScreen& s)

@@ -67,6 +67,8 @@ void TFormProduktion::BitBtnAnaClick()
     ComputeBreakEven(KAnaBreakEven);
     ShowBreakEvenSummary();
     ShowBreakEvenTotals();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelAnaAus);
 }
 
 void TFormProduktion::BitBtnAnaNeuClick()

@@ -463,6 +463,8 @@ void TFormProduktion::BitBtnFeiertagEndeClick()
     PanelNP->SetHeight(PanelNetzplanAusgabe->Height() + 26);
     PanelNetzplanAusgabe->Show();
     BitBtnPlanablauf->Show();
+    // The date entry went with its panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelNetzplanAusgabe);
 }
 
 void TFormProduktion::BitBtnPlanablaufClick()

@@ -127,6 +127,9 @@ void TFormAbsatz::BitBtnZ2Click()
     Panel2StringGrid->Show();
     ShowAgentComparisonSheet();
     ShowAgentCostTables();
+    // "Auswertung" went with the input panel; the output's buttons take no
+    // focus, so the tables do.
+    ui::FocusFirstIn(Panel2StringGrid);
 }
 
 void TFormAbsatz::SpeedButton5Click()

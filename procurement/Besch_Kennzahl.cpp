@@ -939,6 +939,8 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a)
             KeyPriceMode = KeyPriceMode && k.PricePerUnit[a] > 0;
     }
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelKennzahlAus);
 }
 
 void TFormBeschaffung::BitBtnKennzahlNeuClick()

@@ -400,6 +400,8 @@ void TFormBeschaffung::BitBtnOptBestClick()
     ShowOptCostTable();
     PanelStringGrid->Show();
     StringGrid->Show();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelOptBestAus);
 }
 
 void TFormBeschaffung::hideOptResults()

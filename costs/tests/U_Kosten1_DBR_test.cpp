@@ -320,4 +320,33 @@ TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)
     EXPECT_EQ(Focused(), form->BitBtnDatenEin);
 }
 
+// "Auswertung" and the bottleneck's "Eingabe beenden" pressed from the
+// keyboard: the focus stays in what they show, never on a top button that
+// the next Enter or Space would press.
+TEST_F(FormKostenDbrTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    script.input(QStringLiteral("800"));
+    form->BitBtnDBRAus->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnDBRAus);
+    enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelDBRAus->Visible());
+    // The print button stands first in the output's tab order.
+    EXPECT_EQ(Focused(), form->BitBtnDBRDruck) << Focused()->objectName().toStdString();
+
+    form->RadioGroupDBR->SetItemIndex(2);
+    form->EditEngpass->SetText(QStringLiteral("100"));
+    TypeCell(5, 2, QStringLiteral("2"));
+    TypeCell(5, 3, QStringLiteral("1"));
+    form->BitBtnEngpass->SetFocus();
+    enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelReport->Visible());
+    QWidget* focused = Focused();
+    EXPECT_TRUE(focused && form->RadioGroupDBRReport->isAncestorOf(focused))
+        << (focused ? focused->objectName().toStdString() : "none");
+}
+
 }  // namespace

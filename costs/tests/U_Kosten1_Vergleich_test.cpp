@@ -343,4 +343,46 @@ TEST(KostenVGCharts, CostsBeyondAScaleStepAreRefused)
     EXPECT_LE(sheet.y_max, 2460000);
 }
 
+// Make-or-buy and plant comparison evaluated with the keyboard: the focus
+// goes to "Neue Eingabe" of the output, never onto a top button that the
+// next Enter or Space would press.
+TEST_F(FormKostenVergleichTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    struct Case {
+        TButton* TFormKosten::*open;
+        QList<TEdit * TFormKosten::*> edits;
+        QStringList texts;
+        TBitBtn* TFormKosten::*evaluate;
+        TBitBtn* TFormKosten::*first;
+    };
+    const Case cases[] = {
+        {&TFormKosten::ButtonEigenFremd,
+         {&TFormKosten::EditEigenFremd1, &TFormKosten::EditEigenFremd2,
+          &TFormKosten::EditEigenFremd3, &TFormKosten::EditEigenFremd4},
+         {"10", "23000", "153", "246"},
+         &TFormKosten::BitBtnEigenFremdAusgabe,
+         &TFormKosten::BitBtnEigenFremdEin},
+        {&TFormKosten::ButtonKostenVergleich,
+         {&TFormKosten::EditKostenVergleich1, &TFormKosten::EditKostenVergleich2,
+          &TFormKosten::EditKostenVergleich3, &TFormKosten::EditKostenVergleich4,
+          &TFormKosten::EditKostenVergleich5},
+         {"10", "23000", "153", "0", "246"},
+         &TFormKosten::BitBtnKostenVergleichAusgabe,
+         &TFormKosten::BitBtnKostenVergleichNeu},
+    };
+    ui::DialogScript script;  // nothing may be asked
+    for (const Case& c : cases) {
+        (form->*c.open)->Click();
+        for (int i = 0; i < c.edits.size(); ++i)
+            (form->*c.edits[i])->SetText(c.texts[i]);
+        (form->*c.evaluate)->SetFocus();
+        ASSERT_EQ(Focused(), form->*c.evaluate);
+        testing_ui::enter();
+        processEvents();
+        EXPECT_TRUE(form->PanelStringGrid->isVisible());
+        EXPECT_EQ(Focused(), form->*c.first) << Focused()->objectName().toStdString();
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 }  // namespace

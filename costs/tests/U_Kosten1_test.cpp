@@ -197,6 +197,27 @@ TEST_F(FormKostenTest, HelpFileHasATextForEveryContextOfTheForm)
     EXPECT_EQ(opened, 520);
 }
 
+// Break-even evaluated with the keyboard: the focus stays in the output,
+// never on a top button that the next Enter or Space would press.
+TEST_F(FormKostenTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    ShowForm();
+    ui::DialogScript script;  // nothing may be asked
+    form->ButtonKosten->Click();
+    ASSERT_EQ(Focused(), form->Edit1Ana);
+    for (const char* text : {"10", "6", "200", "100"}) {
+        testing_ui::type(QString::fromLatin1(text));
+        testing_ui::enter();
+    }
+    ASSERT_EQ(Focused(), form->BitBtnAna);
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
+    EXPECT_EQ(Focused(), form->BitBtnAnaDruck) << Focused()->objectName().toStdString();
+    EXPECT_TRUE(script.texts().isEmpty());
+}
+
 TEST_F(FormKostenTest, SummaryFollowsTheWidthOfItsPanel)
 {
     ShowForm();

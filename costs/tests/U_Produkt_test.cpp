@@ -215,6 +215,9 @@ TEST_F(FormProduktionTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
 
     EXPECT_FALSE(form->Memo->isVisible());
     EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    // The focus stays in the output: the next Enter changes no sub-topic.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnAnaDruck)
+        << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
     EXPECT_EQ(form->StringGrid->Rows(7),
               QStringList({"      50", "   50,00", "         200", "         100", "         300",
@@ -514,8 +517,11 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     form->SpeedButton1->Click();
     EXPECT_EQ(form->ListBoxFeiertag->Items(), QStringList({"Mo, 10.03.2003"}));
     EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Di, 11.03.2003");
+    form->BitBtnFeiertagEnde->SetFocus();
     form->BitBtnFeiertagEnde->Click();
     EXPECT_TRUE(form->BitBtnPlanablauf->isVisible());
+    // The date entry's panel went; its focus stays in the output.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnEingabeNeu);
     form->BitBtnPlanablauf->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
     EXPECT_EQ(g->RowCount(), 9);

@@ -155,6 +155,9 @@ TEST_F(FormAbsatzTest, UserComparesSalesmanAndAgentTypingFigures)
     EXPECT_FALSE(form->Memo1->isVisible());
     EXPECT_TRUE(form->PanelAbsatzAus->isVisible());
     EXPECT_TRUE(form->Panel2StringGrid->isVisible());
+    // The output's buttons take no focus: it goes to the first table, not
+    // to a top button that the next Enter would press.
+    EXPECT_EQ(Focused(), form->StringGridL);
     EXPECT_DOUBLE_EQ(Absatz.Agent.CriticalTurnover, 15000);
     EXPECT_EQ(Absatz.Agent.TurnoverStep, 2000);
     TStringGrid* l = form->StringGridL;

@@ -267,4 +267,19 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
 }
 
+// Evaluated with the keyboard: the focus goes into the output ("Neue
+// Eingabe"), never onto a top button that the next Enter or Space would press.
+TEST_F(KennzahlForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    ui::DialogScript script;
+    enterExample(script);
+    form->BitBtnKennzahl->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnKennzahl);
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelKennzahlAus->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "LAGERKENNZAHLEN");
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlNeu) << Focused()->objectName().toStdString();
+}
+
 }  // namespace

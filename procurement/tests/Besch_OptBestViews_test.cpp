@@ -285,4 +285,20 @@ TEST_F(BeschViews, EvaluationShowsTheCostTableAroundTheOptimum)
     EXPECT_EQ(form->StringGrid->Cells(0, 8).trimmed(), "7");
 }
 
+// Evaluated with the keyboard: the focus goes into the output ("Neue
+// Eingabe"), never onto a top button that the next Enter or Space would press.
+TEST_F(BeschViews, KeyboardEvaluationLeavesTheFocusInTheOutput)
+{
+    openModel(6);
+    for (int field = 1; field <= 7; ++field)
+        form->OptBestEdit(field)->SetText(QString::fromLatin1(kViewsModel6[field - 1]));
+    form->BitBtnOptBest->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnOptBest);
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_TRUE(form->PanelOptBestAus->Visible());
+    EXPECT_TRUE(form->StringGrid->Visible());
+    EXPECT_EQ(Focused(), form->BitBtnOptBestNeu) << Focused()->objectName().toStdString();
+}
+
 }  // namespace
