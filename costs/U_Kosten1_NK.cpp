@@ -151,6 +151,8 @@ void TFormKosten::BitBtnNormal1Click()
     ComputeNormalCosts(NkVoll().Bab, NkVoll().Normal);
     PanelStringGrid->Show();
     BitBtn2Click();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelNormalAus);
 }
 
 void TFormKosten::BitBtn2Click()

@@ -561,6 +561,8 @@ void TFormKosten::BitBtntraegerAusgabeClick()
     RadioGroupTraegerAus->SetItemIndex(-1);
     RadioGroupTraegerAus->Show();
     RadioGroupTraegerAusClick();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelTraegerAus);
 }
 
 void TFormKosten::BitBtntraegerLadenClick()
@@ -735,6 +737,8 @@ void TFormKosten::BitBtnEingabeEndeClick()
     RadioGroupTraegerAusClick();
     refitCostUnitPanel(PanelTraegerAus);
     BitBtnTraegerNeu->Show();
+    // "Eingabe beenden" went; keep the focus in the output.
+    ui::FocusFirstIn(PanelTraegerAus);
 }
 
 void TFormKosten::BitBtnTraegerNeuClick()

@@ -276,6 +276,8 @@ void TFormKosten::BitBtnVDAusClick()
     // The output chosen shows the grid; without a choice yet the entry grid
     // would stand there under an empty title.
     RadioGroupVDAusClick();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelVDAus);
 }
 
 void TFormKosten::BitBtnVDLadenClick()
@@ -487,6 +489,8 @@ void TFormKosten::BitBtnVDEinEndeClick()
         w->show();
     RadioGroupVDAusClick();
     BitBtnVDNeu->Show();
+    // "Eingabe beenden" went; keep the focus in the output.
+    ui::FocusFirstIn(PanelVDAus);
 }
 
 void TFormKosten::BitBtnVDNeuClick()

@@ -140,6 +140,8 @@ void TFormAbsatz::BitBtn7Click()
     SpeedButton9->Hide();
     PanelGSAAus->Show();
     BitBtn1Click();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelGSAAus);
 }
 
 void TFormAbsatz::showBreakEvenScreen(const QString& title, void (TFormAbsatz::*showTable)())

@@ -528,6 +528,8 @@ void TFormBeschaffung::BitBtnSatzEndeClick()
         return;
     PanelSatz->Hide();
     PanelABCEin->Show();
+    // The record panel went; the focus goes to the choice of the next action.
+    ui::FocusFirstIn(PanelABCEin);
 }
 
 void TFormBeschaffung::BitBtnESCClick()

@@ -162,6 +162,8 @@ void TFormBeschaffung::BitBtnBestellClick()
     DrawSheetLayout(*Blatt, sheet.Sheet);
     PrintList1 = sheet.PrintList;
     ShowGridTable(*StringGrid, ShowStockTable(Besch.Bestell));
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelBestellAus);
 }
 
 void TFormBeschaffung::BitBtnBestellNeuClick()

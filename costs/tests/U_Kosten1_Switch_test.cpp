@@ -122,6 +122,7 @@ TEST_F(FormKostenSwitchTest, EveryOrderOfTheSubProgramsKeepsTheProducts)
 
 TEST_F(FormKostenSwitchTest, ALeftoverEntryButtonNeverReadsAnOutputTable)
 {
+    testing_ui::showActive(form);  // the focus is followed too
     const QString vkd = WriteProgramme(QStringLiteral("VKdbr"), QStringLiteral("drei.vkd"),
                                        {{"Alpha", 10, 5}, {"Beta", 20, 6}, {"Gamma", 30, 7}});
     form->ButtonVK->Click();
@@ -136,11 +137,16 @@ TEST_F(FormKostenSwitchTest, ALeftoverEntryButtonNeverReadsAnOutputTable)
     form->BitBtnVDLaden->Click();
     form->RadioGroupVDEingabe->SetItemIndex(1);
     EnterRates({"10", "100", "20", "5"});
+    form->BitBtnVDAus->SetFocus();
     form->BitBtnVDAus->Click();
+    // Evaluated and ended: the focus stays in the output, not on a top button.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnVDNeu);
     form->RadioGroupVDAendern->SetItemIndex(0);
     for (int r = 2; r <= 4; ++r)
         form->StringGrid->SetCells(2, r, QStringLiteral("100"));
+    form->BitBtnVDEinEnde->SetFocus();
     form->BitBtnVDEinEnde->Click();
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnVDNeu);
     script.input(QStringLiteral("50"));
     form->RadioGroupVDAus->SetItemIndex(4);
     EXPECT_FALSE(form->BitBtnDatenEin->Visible());

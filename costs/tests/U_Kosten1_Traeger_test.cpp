@@ -79,6 +79,7 @@ protected:
 
 TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
 {
+    testing_ui::showActive(form);  // the focus is followed too
     // A cost-centre sheet first: FM 1000, Materialgemeinkosten 100 -> 10 %.
     form->ButtonVK->Click();
     form->RadioGroupVK->SetItemIndex(0);
@@ -117,8 +118,11 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     EXPECT_TRUE(P().RatesEntered);
     EXPECT_FALSE(form->PanelZuschlag->Visible());
 
+    form->BitBtntraegerAusgabe->SetFocus();
     form->BitBtntraegerAusgabe->Click();
     EXPECT_TRUE(form->PanelTraegerAus->Visible());
+    // The focus stays in the output ("Drucken" first in its tab order).
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn5);
     Output(1);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral(" VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)"));
     EXPECT_EQ(form->StringGrid->ColCount(), 3);
@@ -136,8 +140,10 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("PRODUKTIONSMENGEN"));
     form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
     form->StringGrid->SetCells(2, 3, QStringLiteral("1"));
+    form->BitBtnEingabeEnde->SetFocus();
     form->BitBtnEingabeEnde->Click();
     EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn5);
     Output(2);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("KOSTENTRÄGERZEITRECHNUNG  "));
     EXPECT_EQ(form->StringGrid->ColCount(), 4);

@@ -357,6 +357,9 @@ TEST_F(FormAbsatzTest, UserRunsTheBreakEvenAnalysisThroughEveryTable)
     EXPECT_TRUE(form->PanelGSAAus->isVisible());
     EXPECT_FALSE(form->PanelGSAEin->isVisible());
     EXPECT_TRUE(form->SpeedButton9->isVisible());
+    // The focus stays in the output ("Neue Eingabe" takes none), not on a
+    // top button that the next Enter would press.
+    EXPECT_EQ(Focused(), form->BitBtn1);
     // The row of buttons stands whole above the summary sheet, "Drucken" too.
     for (QWidget* b :
          std::initializer_list<QWidget*>{form->SpeedButton4, form->SpeedButtonDruckGSA}) {

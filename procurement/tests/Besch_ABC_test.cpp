@@ -219,7 +219,10 @@ TEST_F(BeschAbcForm, ExampleDataAreCopiedAfreshAndNeverWritten)
     script.input(QStringLiteral("1"));
     choose(5);
     form->Edit2Satz->SetText(QStringLiteral("1"));
+    form->BitBtnSatzEnde->SetFocus();
     form->BitBtnSatzEnde->Click();
+    // The record panel went; its focus goes to the choice, not a top button.
+    EXPECT_TRUE(form->PanelABCEin->isAncestorOf(Focused()));
     EXPECT_NE(testsupport::ReadAll(path("abctemp.dat")), demo);
     choose(0);
     EXPECT_EQ(testsupport::ReadAll(path("abctemp.dat")), demo);

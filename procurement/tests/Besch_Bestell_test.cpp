@@ -63,6 +63,8 @@ TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
     EXPECT_EQ(Focused(), form->BitBtnBestell);
     form->BitBtnBestell->Click();
     EXPECT_TRUE(form->PanelBestellAus->isVisible());
+    // The focus stays in the output: the next Enter changes no sub-program.
+    EXPECT_EQ(Focused(), form->BitBtnBestellNeu);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BESTANDSENTWICKLUNG");
     EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "220");
     EXPECT_EQ(form->StringGrid->Cells(1, 20).trimmed(), "30");
