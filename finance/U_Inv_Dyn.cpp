@@ -378,6 +378,8 @@ void TFormInv::BitBtnDynAusClick()
     LabelDynNr->SetCaption(alternativeNumber());
     showDynamicOutputPanel();
     PanelStringGrid->Hide();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelDynAus);
 }
 
 void TFormInv::showDynamicOutputPanel()

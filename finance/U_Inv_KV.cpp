@@ -121,6 +121,8 @@ void TFormInv::showPlantComparison(const QString& title)
     showTable(out.Table);
     PanelStringGridTitel->SetCaption(title);
     PanelKV->SetHeight(PanelKVAus->Height() + 27);
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelKVAus);
 }
 
 void TFormInv::BitBtnKostenVergleichNeuClick()

@@ -198,6 +198,8 @@ void TFormInv::BitBtnVerglAusClick()
     ComputeStaticResults(InvData);
     showTable(StaticTable(InvData, InvForm.InvCurrency));
     PanelStringGridTitel->SetCaption(kVerglTitle);
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelVerglAus);
 }
 
 void TFormInv::BitBtn1Click()

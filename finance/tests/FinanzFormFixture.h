@@ -13,6 +13,7 @@
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Printer.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -71,6 +72,8 @@ protected:
         ui::Printer().Canvas().SetRecording(false);
         ui::Printer().SetRecordingOnly(false);
     }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
 
     QTemporaryDir programDir;
     TAboutBox* menu = nullptr;

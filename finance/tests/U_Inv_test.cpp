@@ -144,9 +144,15 @@ TEST_F(FormInvTest, DynamicScreenFromEntryToPrint)
     for (int j = 1; j <= 5; ++j)
         EXPECT_EQ(InvData.GrossSurplus[1][j], 30000);
 
-    form->BitBtnDynAus->Click();
+    // Evaluated with the keyboard: the focus goes into the output, never
+    // onto a top button that the next Enter or Space would press.
+    form->BitBtnDynAus->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnDynAus);
+    testing_ui::enter();
+    processEvents();
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->PanelDynAus->Visible());
+    EXPECT_EQ(Focused(), form->BitBtnDynNeu) << Focused()->objectName().toStdString();
     EXPECT_FALSE(form->BitBtn4->Visible());  // no tax
 
     form->BitBtnDynAus1->Click();
@@ -288,9 +294,14 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     EXPECT_EQ(script.last().text, "EingabeFehler");
     EXPECT_TRUE(form->PanelVerglEin->Visible());
     form->Edit2Vergl->SetText("8");
-    form->BitBtnVerglAus->Click();
+    // Evaluated with the keyboard: the focus stays in the output.
+    form->BitBtnVerglAus->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnVerglAus);
+    testing_ui::enter();
+    processEvents();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(),
               "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(Focused(), form->BitBtnVerglNeu) << Focused()->objectName().toStdString();
     form->BitBtnverglAus1->Click();
     const double cv = InvData.CapitalValue[1];
     EXPECT_EQ(InvData.InvSurplus[1][5], InvData.InvSurplus[1][1] + 5000);
@@ -344,9 +355,15 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     form->EditKostenVergleich3->SetText("153");
     form->EditKostenVergleich4->SetText("13000");
     form->EditKostenVergleich5->SetText("246");
-    form->BitBtnKostenVergleichAusgabe->Click();
+    // Evaluated with the keyboard: the focus stays in the output.
+    form->BitBtnKostenVergleichAusgabe->SetFocus();
+    ASSERT_EQ(Focused(), form->BitBtnKostenVergleichAusgabe);
+    testing_ui::enter();
+    processEvents();
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Kostenvergleich von Produktionsanlagen");
+    EXPECT_EQ(Focused(), form->BitBtnKostenVergleichNeu)
+        << Focused()->objectName().toStdString();
     EXPECT_EQ(form->StringGrid->RowCount(), 21);
     EXPECT_TRUE(form->LabelKostenVergleichAus[0]->Caption().startsWith("Kritische Stückzahl: "));
 
