@@ -338,6 +338,8 @@ void TFormAG::BitBtnAGAusClick()
     ClearResultGrid();
     showResultGrid();
     showAgTable();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelAGAus);
 }
 
 void TFormAG::showAgTable()

@@ -237,6 +237,9 @@ void TFormFinanz::BitBtnAbschreibungClick()
         FinanzPrintList << LabelAbschrAusCaption[i]->Caption() << values[i];
     }
     fillMachineStockGrid();
+    // "Auswertung" went with the input panel; keep the focus in the output,
+    // whose buttons take none: the table does.
+    ui::FocusFirstIn(PanelStringGrid);
 }
 
 void TFormFinanz::fillMachineStockGrid()

@@ -185,6 +185,8 @@ void TFormFinanz::BitBtnTab1Click()
     Finanz.Annui.DisagioOverTerm = RadioGroup7->ItemIndex() == 0;
     PanelAus->Show();
     BitBtn9Click();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelAus);
 }
 
 // Terms, labels and print list of the current entries; the effective rate

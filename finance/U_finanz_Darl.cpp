@@ -126,6 +126,8 @@ void TFormFinanz::BitBtnDarlClick()
     PanelDarlAus->Show();
     RadioGroupDarlehenArtClick();
     EvaluateLoanTypes();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelDarlAus);
 }
 
 void TFormFinanz::RadioGroupDarlehenArtClick()

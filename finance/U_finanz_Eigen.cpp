@@ -432,6 +432,8 @@ void TFormFinanz::BitBtnAltAktienClick()
     ComputeCapitalIncrease(s);
     s.EigenPrintCode = 101;
     showSheetLayout(RightsTradingTable(s));
+    // "Eingabe beenden" went with its panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelEigenAusButton);
 }
 
 void TFormFinanz::BitBtnEigenDruckClick()

@@ -224,6 +224,8 @@ void TFormFinanz::BitBtnLeasingClick()
     PanelLeasingEin->Hide();
     PanelLeasingAus->Show();
     EvaluateLeasingScreen();
+    // "Auswertung" went with the input panel; keep the focus in the output.
+    ui::FocusFirstIn(PanelLeasingAus);
 }
 
 void TFormFinanz::EvaluateLeasingScreen()

@@ -66,10 +66,13 @@ TEST_F(FormAGTest, WorkedExampleThroughTheTable)
     EXPECT_FALSE(form->EditStueck->isVisible());
     EXPECT_EQ(Focused(), form->BitBtnAGAus);  // AG6 hidden: on to "Auswertung"
     EXPECT_TRUE(script.texts().isEmpty());
-    form->BitBtnAGAus->Click();
+    enter();
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_TRUE(form->PanelGrid->isVisible());
     EXPECT_TRUE(form->PanelAGAus->isVisible());
+    // The focus goes from "Auswertung" into the output, never onto a top
+    // button that the next Enter or Space would press.
+    EXPECT_EQ(Focused(), form->BitBtn1) << Focused()->objectName().toStdString();
     EXPECT_FALSE(form->PanelAGEin->isVisible());
     EXPECT_FALSE(form->Memo->isVisible());
     EXPECT_EQ(form->PanelAG->Height(), 51);

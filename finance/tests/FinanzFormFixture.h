@@ -74,6 +74,14 @@ protected:
     }
 
     QWidget* Focused() const { return QApplication::focusWidget(); }
+    // The user's way to a button: focus it and press Enter.
+    void pressWithEnter(QWidget* button)
+    {
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(Focused(), button);
+        testing_ui::enter();
+        testing_ui::processEvents();
+    }
 
     QTemporaryDir programDir;
     TAboutBox* menu = nullptr;

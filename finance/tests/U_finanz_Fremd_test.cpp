@@ -34,14 +34,23 @@ protected:
 
     void enterAnnuity(const char* sum, const char* rate, const char* payout, const char* initial)
     {
+        typeAnnuity(sum, rate, payout, initial);
+        form->BitBtnTab1->Click();
+    }
+    void typeAnnuity(const char* sum, const char* rate, const char* payout, const char* initial)
+    {
         choose(0);
         form->EditSumme->SetText(sum);
         form->EditZinssatz->SetText(rate);
         form->EditKurs->SetText(payout);
         form->EditAnfang->SetText(initial);
-        form->BitBtnTab1->Click();
     }
     void enterLoanTypes(const char* sum, const char* tax = "0")
+    {
+        typeLoanTypes(sum, tax);
+        form->BitBtnDarl->Click();
+    }
+    void typeLoanTypes(const char* sum, const char* tax)
     {
         choose(3);
         form->EditDarlSumme->SetText(sum);
@@ -49,7 +58,6 @@ protected:
         form->EditDarlSt->SetText(tax);
         form->EditDarlZeit->SetText("4");
         form->EditDarlKalk->SetText("0");
-        form->BitBtnDarl->Click();
     }
     // AK 10 000, ND 5, i 10, n 5, GMZ 3, R 3 000, KP 2 000 (the rest blank).
     void typeLeasingBaseContract()
@@ -123,9 +131,13 @@ TEST_F(FremdFinanzTest, ChoicesKeepTheirEntriesAndTheButtonBlanksThem)
 TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
 {
     ui::DialogScript script;
-    enterAnnuity("100000", "8", "100", "2");
+    // Evaluated with the keyboard: the focus stays in the output, never on
+    // a top button that the next Enter or Space would press.
+    typeAnnuity("100000", "8", "100", "2");
+    pressWithEnter(form->BitBtnTab1);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->PanelAus->Visible());
+    EXPECT_EQ(Focused(), form->BitBtn9) << Focused()->objectName().toStdString();
     EXPECT_FALSE(form->PanelEin->Visible());
     EXPECT_FALSE(form->Memo->Visible());
     EXPECT_EQ(form->LabelLaufzeit->Caption(), "20,91 Jahre");
@@ -296,9 +308,14 @@ TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
 TEST_F(FremdFinanzTest, LoanTypesTablesChartsAndResize)
 {
     ui::DialogScript script;
-    enterLoanTypes("10000");
+    // Evaluated with the keyboard: the focus goes to the loan kinds of the
+    // output, never onto a top button.
+    typeLoanTypes("10000", "0");
+    pressWithEnter(form->BitBtnDarl);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->PanelDarlAus->Visible());
+    EXPECT_TRUE(form->RadioGroupDarlehenArt->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Abzahlungsdarlehen");
     EXPECT_EQ(form->StringGrid->RowCount(), 7);
     EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "2.500,00 \u20AC");
@@ -384,10 +401,12 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
     script.clearShown();
     typeLeasingBaseContract();
-    form->BitBtnLeasing->Click();
+    // Evaluated with the keyboard: the focus stays in the output.
+    pressWithEnter(form->BitBtnLeasing);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_EQ(form->EditLKSonder->Text(), "0");
     EXPECT_TRUE(form->PanelLeasingAus->Visible());
+    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Leasing - Kredit");
     const TStringGrid& g = *form->StringGrid;
     EXPECT_EQ(g.RowCount(), 9);
@@ -402,8 +421,10 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_TRUE(form->EditLKGewinnStSatz->hasFocus());
     form->EditLKGewinnStSatz->SetText("50");
     form->EditLKKalkZins->SetText("0");
-    form->BitBtnKalk->Click();
+    // Ended with the keyboard: the focus stays in the output.
+    pressWithEnter(form->BitBtnKalk);
     EXPECT_FALSE(form->Panel6->Visible());
+    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
     EXPECT_TRUE(form->LabelLA1->Visible());
     EXPECT_EQ(form->LabelLA1->Caption(), "50 %");
     EXPECT_EQ(form->LabelLA2->Caption(), "0 %");

@@ -46,13 +46,17 @@ protected:
 
     void enterDepreciationExample()
     {
+        typeDepreciationExample();
+        form->BitBtnAbschreibung->Click();
+    }
+    void typeDepreciationExample()
+    {
         form->ButtonSelbst->Click();
         form->RadioGroupAbschrArt->SetItemIndex(0);
         form->EditAbschr1->SetText("10");
         form->EditAbschr2->SetText("10000");
         form->EditAbschr3->SetText("5");
         form->EditAbschr5->SetText("0");
-        form->BitBtnAbschreibung->Click();
     }
 };
 
@@ -174,9 +178,13 @@ TEST_F(FormFinanzTest, CapitalIncreaseTablesAndTheirPrint)
     EXPECT_EQ(script.last().text, "Eingabe nicht korrekt, bitte korrigieren!");
     form->EditAltAktien->SetText("7");
     form->Blatt->Canvas().ClearRecord();
-    form->BitBtnAltAktien->Click();
+    // Ended with the keyboard: the focus stays on the output's buttons,
+    // never on a top button that the next Enter or Space would press.
+    pressWithEnter(form->BitBtnAltAktien);
     EXPECT_FALSE(form->PanelAltAktien->Visible());
     EXPECT_TRUE(form->PanelEigenAusButton->Visible());
+    EXPECT_TRUE(form->PanelEigenAusButton->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
     EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 101);
     const QStringList screen = form->Blatt->Canvas().Texts();
     EXPECT_TRUE(screen.contains("Kauf             BEZUGSRECHTSSPITZEN "));
@@ -229,10 +237,14 @@ TEST_F(FormFinanzTest, DepreciationGridChartAndPrint)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
-    enterDepreciationExample();
+    // Evaluated with the keyboard: the output's speed buttons take no
+    // focus, so the table keeps it rather than a top button.
+    typeDepreciationExample();
+    pressWithEnter(form->BitBtnAbschreibung);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->PanelAbschrAus->Visible());
     EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(Focused(), form->StringGrid) << Focused()->objectName().toStdString();
     const TStringGrid& g = *form->StringGrid;
     EXPECT_EQ(g.ColCount(), 9);
     EXPECT_EQ(g.RowCount(), 33);
