@@ -392,14 +392,7 @@ TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts
 TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
 {
     // A plant comparison leaves its table's title on the grid panel.
-    form->ButtonKostenVergleich->Click();
-    TEdit* plants[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
-                       form->EditKostenVergleich3, form->EditKostenVergleich4,
-                       form->EditKostenVergleich5};
-    const char* figures[] = {"1000", "5000", "3", "2000", "6"};
-    for (int i = 0; i < 5; ++i)
-        plants[i]->SetText(QString::fromLatin1(figures[i]));
-    form->BitBtnKostenVergleichAusgabe->Click();
+    RunPlantComparison();
     ASSERT_EQ(form->PanelStringGridTitel->Caption(),
               QStringLiteral("Kostenvergleich von Produktionsanlagen"));
 

@@ -48,6 +48,19 @@ protected:
         return dir.path() + QStringLiteral("/daten/kosten/") + folder_ + QStringLiteral("/") + name;
     }
 
+    // "Kostenvergleich" of two plants, evaluated.
+    void RunPlantComparison()
+    {
+        form->ButtonKostenVergleich->Click();
+        TEdit* plants[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                           form->EditKostenVergleich3, form->EditKostenVergleich4,
+                           form->EditKostenVergleich5};
+        const char* figures[] = {"1000", "5000", "3", "2000", "6"};
+        for (int i = 0; i < 5; ++i)
+            plants[i]->SetText(QString::fromLatin1(figures[i]));
+        form->BitBtnKostenVergleichAusgabe->Click();
+    }
+
     // "Vollkostenrechnung" -> "Betriebsabrechnungsbogen" -> n kinds -> "Eingabe".
     void OpenEntry(int kinds)
     {
