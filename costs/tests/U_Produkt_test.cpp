@@ -38,6 +38,20 @@ protected:
     FormProduktionTest()
         : AnalysisFormFixture(&RegisterProduktion, FormProduktion, ChartQuitConfirmed)
     {}
+
+    // The chart the button shows, as the window redraws it once it has
+    // settled at a smaller size; the chart number it set.
+    int ShowChartSmaller(TBitBtn* button)
+    {
+        CreateChartWindow();
+        FormDiagramm->Blatt->Canvas().SetRecording(true);
+        button->Click();
+        testing_ui::processEvents();
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
+        testing_ui::processEvents();
+        return FormDiagramm->ChartNo;
+    }
 };
 
 TEST_F(FormProduktionTest, CreationPreparesTheTopic)
@@ -406,15 +420,8 @@ TEST_F(FormProduktionTest, BatchSizeChartKeepsItsCurvesAndLabelsReadable)
     }
     ui::DialogScript script;  // nothing may be asked
     form->BitBtnLosAus->Click();
-    CreateChartWindow();
-    FormDiagramm->Blatt->Canvas().SetRecording(true);
-    form->BitBtnLosGrafik->Click();
-    testing_ui::processEvents();
-    ASSERT_EQ(FormDiagramm->ChartNo, 601);
     // The chart as last drawn (the window redraws it as it settles).
-    FormDiagramm->Blatt->Canvas().ClearRecord();
-    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
-    testing_ui::processEvents();
+    ASSERT_EQ(ShowChartSmaller(form->BitBtnLosGrafik), 601);
     TBlatt& b = *FormDiagramm->Blatt;
     const ui::TCanvas& chart = b.Canvas();
 
@@ -661,14 +668,7 @@ TEST_F(FormProduktionTest, LongNetworkPlanChartKeepsItsDayNumbersAndLegendReadab
     form->BitBtnEingabeEnde->Click();
     form->BitBtn5->Click();
     form->BitBtnKritWeg->Click();
-    CreateChartWindow();
-    FormDiagramm->Blatt->Canvas().SetRecording(true);
-    form->BitBtnDiagramm->Click();
-    testing_ui::processEvents();
-    ASSERT_EQ(FormDiagramm->ChartNo, 602);
-    FormDiagramm->Blatt->Canvas().ClearRecord();
-    FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
-    testing_ui::processEvents();
+    ASSERT_EQ(ShowChartSmaller(form->BitBtnDiagramm), 602);
     TBlatt& b = *FormDiagramm->Blatt;
     ui::TCanvas& chart = b.Canvas();
 
