@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -132,6 +133,28 @@ QString TRecord::ShortString(int offset, int maxLen) const
     return FromWindows1252(QByteArray(p + 1, len));
 }
 
+bool TRecord::ShortStringSound(int offset, int maxLen) const
+{
+    if (maxLen < 0 || maxLen > 255)
+        throw std::out_of_range("short string longer than 255");
+    const char* p = at(offset, 1 + maxLen);
+    const int len = static_cast<unsigned char>(p[0]);
+    if (len > maxLen)
+        return false;
+    for (int i = 1; i <= len; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (b < 0x20 || b == 0x7F || undefined)
+            return false;
+    }
+    return true;
+}
+
+bool SoundDouble(double v, double low, double high)
+{
+    return std::isfinite(v) && v >= low && v <= high;
+}
+
 bool ReadFileBytes(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
@@ -152,7 +175,7 @@ bool ReadRecords(const QString& path, int recordSize, std::vector<TRecord>& reco
     if (recordSize <= 0)
         return false;
     QByteArray bytes;
-    if (!ReadFileBytes(path, bytes))
+    if (!ReadFileBytes(path, bytes) || bytes.size() % recordSize != 0)
         return false;
     const qsizetype count = bytes.size() / recordSize;
     records.reserve(static_cast<size_t>(count));

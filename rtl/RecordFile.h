@@ -41,6 +41,10 @@ public:
     double Double(int offset) const;
     // A length byte above maxLen (a damaged file) is taken as maxLen.
     QString ShortString(int offset, int maxLen) const;
+    // What a save can have written: a length byte within maxLen and text
+    // bytes that are characters of the code page (no control characters,
+    // none of its five undefined bytes). Loaders refuse a record without it.
+    bool ShortStringSound(int offset, int maxLen) const;
 
 private:
     char* at(int offset, int width);
@@ -52,8 +56,8 @@ private:
 // Writing is WriteFileBytes (rtl/SaveFile.h).
 bool ReadFileBytes(const QString& path, QByteArray& bytes);
 
-// A file of fixed-size records one after another; the record count is the
-// file size div the record size (a cut-off last record is ignored).
+// A file of fixed-size records one after another; false also when the file
+// is not whole records (a cut-off last record: no save writes one).
 bool ReadRecords(const QString& path, int recordSize, std::vector<TRecord>& records);
 bool WriteRecords(const QString& path, const std::vector<TRecord>& records);
 
@@ -63,5 +67,9 @@ bool WriteRecords(const QString& path, const std::vector<TRecord>& records);
 // false (a file that is not whole records, no out of range, a failed save)
 // leaves it as it was.
 bool StoreRecordAt(const QString& path, int no, const TRecord& record);
+
+// A double a save can have written for a field the entry bounds to
+// [low, high]: finite and within them.
+bool SoundDouble(double v, double low, double high);
 
 }  // namespace rtl

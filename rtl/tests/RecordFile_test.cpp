@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -77,6 +78,27 @@ TEST(RecordFile, ShortStringsAreCutAndDamagedLengthsClamped)
     EXPECT_EQ(r.ShortString(0, 10).size(), 10);
 }
 
+TEST(RecordFile, ShortStringsAndDoublesNoSaveWritesAreNotSound)
+{
+    TRecord r(11);
+    r.SetShortString(0, 10, QStringLiteral("Größe €"));
+    EXPECT_TRUE(r.ShortStringSound(0, 10));
+    const struct {
+        int at;
+        std::uint8_t byte;
+    } damages[] = {{0, 11}, {0, 255}, {2, 0x00}, {2, 0x0A}, {2, 0x7F}, {2, 0x81}, {2, 0x9D}};
+    for (const auto& d : damages) {
+        TRecord damaged = r;
+        damaged.SetByte(d.at, d.byte);
+        EXPECT_FALSE(damaged.ShortStringSound(0, 10)) << int(d.at) << " " << int(d.byte);
+    }
+    EXPECT_TRUE(SoundDouble(0.0, 0.0, 1e9));
+    EXPECT_TRUE(SoundDouble(1e9, 0.0, 1e9));
+    for (double bad : {-1e-9, 1e9 + 1, std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(SoundDouble(bad, 0.0, 1e9)) << bad;
+}
+
 TEST(RecordFile, FieldsOutsideTheRecordThrow)
 {
     TRecord r(8);
@@ -86,14 +108,17 @@ TEST(RecordFile, FieldsOutsideTheRecordThrow)
     EXPECT_NO_THROW(r.SetShortString(0, 7, QStringLiteral("x")));
 }
 
-TEST(RecordFile, CountIsSizeDivRecordSizeAndFailuresAreReported)
+TEST(RecordFile, OnlyWholeRecordsAreReadAndFailuresAreReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.dat"));
-    ASSERT_TRUE(WriteFileBytes(path, QByteArray(25, 'x')));
+    ASSERT_TRUE(WriteFileBytes(path, QByteArray(20, 'x')));
     std::vector<TRecord> records;
     ASSERT_TRUE(ReadRecords(path, 10, records));
     EXPECT_EQ(records.size(), 2u);
+    ASSERT_TRUE(WriteFileBytes(path, QByteArray(25, 'x')));
+    EXPECT_FALSE(ReadRecords(path, 10, records));
+    EXPECT_TRUE(records.empty());
     EXPECT_FALSE(ReadRecords(dir.filePath(QStringLiteral("missing.dat")), 10, records));
     EXPECT_TRUE(records.empty());
     EXPECT_FALSE(WriteRecords(dir.filePath(QStringLiteral("no/such/x.dat")), {TRecord(4)}));
