@@ -188,7 +188,7 @@ void DrawLotSizeChart(TBlatt& b, const LotSizeState& state, const QString& curre
         noChartPossible();
         return;
     }
-    const int m = TBlatt::NiceStepInt(s.MinimumCost) / 10;
+    const double m = double(TBlatt::NiceStepInt(s.MinimumCost) / 10);
     if (m <= 0) {
         noChartPossible();
         return;

@@ -37,6 +37,26 @@ bool usableStep(double step)
     return std::isfinite(step) && step > 0;
 }
 
+// The decimals a tick label needs so that it reads its tick's value: those
+// down to the step's leading digit (0.5 -> 1, 0.05 -> 2), and up to two
+// more for the digits after it (2.5 -> 1, 0.25 -> 2, 0.125 -> 3); a step of
+// more digits is shown to three of them (0.3333 -> "0.333").
+int tickDecimals(double step)
+{
+    if (!usableStep(step))
+        return 0;
+    int decimals = 0;
+    while (step < 1) {
+        step *= 10;
+        ++decimals;
+    }
+    for (int more = 0; more < 2 && std::abs(step - std::round(step)) > 1e-9 * step; ++more) {
+        step *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
 }  // namespace
 
 TBlatt::TBlatt(QWidget* parent) : QWidget(parent)
@@ -115,17 +135,42 @@ void TBlatt::SetScaleBottom(double xMin, double xMax, double yMin, double yMax)
 
 // The bracketed product is stored as a double before the rest is computed
 // in extended precision; pixel positions at exact halves depend on it.
-int TBlatt::XToPixel(double x) const
+long double TBlatt::exactXPixel(double x) const
 {
     const double product = static_cast<double>((static_cast<long double>(x) - x_min) * XScale);
-    return int(rtl::Round(0.05L * AreaRight + 0.9L * product));
+    return 0.05L * AreaRight + 0.9L * product;
+}
+
+long double TBlatt::exactYPixel(double y) const
+{
+    const double product = static_cast<double>((static_cast<long double>(y_max) - y) * YScale);
+    const long double margin = 0.05L * YScale * (static_cast<long double>(y_max) - y_min);
+    return margin + 0.9L * product + AreaTop;
+}
+
+namespace {
+
+// Pixels this far off the sheet are all "off the sheet": a value far
+// outside the range must not wrap around to a pixel on it.
+constexpr std::int64_t kFarPixel = 1 << 22;
+
+int farClamped(std::int64_t pixel)
+{
+    return int(std::clamp(pixel, -kFarPixel, kFarPixel));
+}
+
+}  // namespace
+
+int TBlatt::XToPixel(double x) const
+{
+    return farClamped(rtl::Round(exactXPixel(x)));
 }
 
 int TBlatt::YToPixel(double y) const
 {
     const double product = static_cast<double>((static_cast<long double>(y_max) - y) * YScale);
     const long double margin = 0.05L * YScale * (static_cast<long double>(y_max) - y_min);
-    return int(rtl::Round(margin + 0.9L * product)) + AreaTop;
+    return farClamped(rtl::Round(margin + 0.9L * product) + AreaTop);
 }
 
 double TBlatt::PixelToX(int px) const
@@ -306,9 +351,9 @@ QString TBlatt::ShortTickLabel(double value, double step)
     rtl::TFormatSettings point = rtl::FormatSettings();
     point.DecimalSeparator = u'.';
     auto number = [&point](double v, double unitStep) {
-        // A step of a whole number of units gives whole labels, 2.5 units one decimal.
-        const int decimals = std::abs(unitStep - std::round(unitStep)) < 1e-9 ? 0 : 1;
-        return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {v}, point);
+        // A step of a whole number of units gives whole labels, 2.5 units
+        // one decimal, 1.25 units two.
+        return rtl::Format(QStringLiteral("%%1.%1f").arg(tickDecimals(unitStep)), {v}, point);
     };
     step = std::abs(step);
     if (step >= 1e16) {
@@ -331,27 +376,19 @@ QString TBlatt::ShortTickLabel(double value, double step)
 
 QString TBlatt::TickLabel(double value, double step)
 {
+    // The width grows with the digits before the point for steps of 10 and
+    // more, and with the decimals for steps under 1 (0.5 -> " 0.5").
     int width = 1;
-    int decimals = 0;
+    const int decimals = tickDecimals(step);
     if (!usableStep(step)) {
-        // No width or decimals follow from such a step; plain whole number.
+        // No width follows from such a step; plain whole number.
     } else if (step >= 1) {
-        // A step that is not a whole number (1.2, 2.5) keeps the decimals
-        // its ticks need: 3.6 would otherwise read "4".
-        for (double scaled = step; decimals < 2 && std::abs(scaled - std::round(scaled)) > 1e-9 * scaled;
-             scaled *= 10)
-            ++decimals;
         while (step > 10) {
             step /= 10;
             ++width;
         }
     } else {
-        width = 3;
-        while (step < 1) {
-            step *= 10;
-            ++width;
-            ++decimals;
-        }
+        width = 3 + decimals;
     }
     // Always a point, whatever the regional settings say.
     rtl::TFormatSettings point = rtl::FormatSettings();
@@ -530,7 +567,23 @@ void TBlatt::PlotPoint(double x, double y)
 
 void TBlatt::Line(double x1, double y1, double x2, double y2)
 {
-    const QPoint a(XToPixel(x1), YToPixel(y1)), b(XToPixel(x2), YToPixel(y2));
+    QPoint a(XToPixel(x1), YToPixel(y1)), b(XToPixel(x2), YToPixel(y2));
+    // An end far off the sheet: the part of the line near it, in its own
+    // direction (clamped ends would turn it).
+    const long double far = kFarPixel;
+    if (std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) >= far) {
+        const long double ax = exactXPixel(x1), ay = exactYPixel(y1);
+        const long double bx = exactXPixel(x2), by = exactYPixel(y2);
+        if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+            return;
+        const auto [t0, t1] =
+            rtl::StretchInside(double(ax), double(ay), double(bx), double(by), double(-far + 1),
+                               double(far - 1), double(-far + 1), double(far - 1));
+        if (!(t0 < t1))
+            return;
+        a = QPoint(int(rtl::Round(ax + t0 * (bx - ax))), int(rtl::Round(ay + t0 * (by - ay))));
+        b = QPoint(int(rtl::Round(ax + t1 * (bx - ax))), int(rtl::Round(ay + t1 * (by - ay))));
+    }
     // A line drawn after the ticks (a reference value at a tick's height, a
     // curve rising along the axis) leaves a gap where it would cross a y
     // tick label or the y caption, so the text stays readable.
@@ -611,13 +664,13 @@ QColor TBlatt::ColorOf(int i)
     return palette[k];
 }
 
-int TBlatt::NiceStepInt(double x)
+std::int64_t TBlatt::NiceStepInt(double x)
 {
     const std::int64_t e = rtl::Round(std::log10(std::abs(2.0L * x)));
     const long double p = power10(e);
     const std::int64_t b = rtl::Round(2.0L * x / p + 0.5L);
     const std::int64_t r = rtl::Round(p * b) / 10;
-    return int(10 * std::max<std::int64_t>(1, r));
+    return 10 * std::max<std::int64_t>(1, r);
 }
 
 double TBlatt::NiceStep(double x)

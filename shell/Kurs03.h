@@ -22,6 +22,9 @@
 //   fit, only every n-th tick is labelled, and a label that would run past
 //   the sheet's edge is left out; a y label right of an axis at the right
 //   edge (all x negative) ends at the edge instead.
+// - A world value far outside the range maps to a pixel at most 2^22 off
+//   the sheet (a 32-bit pixel would wrap around onto it), and a line to
+//   such a value keeps its direction.
 // - XAxisTitle moves a title that would run past the area's right edge to
 //   the left, so that it ends at that edge.
 // - The ready-made charts widen an empty y range (all values 0, or all
@@ -100,6 +103,8 @@ public:
     void ClearArea();
     void DrawAxes();
     void DrawTicks(double xStep, double yStep);
+    // The tick's value with a point, as many decimals as the step needs to
+    // tell its ticks apart (0.25 -> "1.25", 2.5 -> "5.0", 250 -> "500").
     static QString TickLabel(double value, double step);
     // A tick label in thousands ("Tsd."), millions ("Mio."), "Mrd.", "Bio."
     // or, for steps from 10^16 on, as the value over the step's power of ten
@@ -143,7 +148,9 @@ public:
     // A colour for a text on the white sheet: a light one (yellow, silver)
     // darkened until it reads; a darker one as it is.
     static QColor TextColourOnWhite(const QColor& c);
-    static int NiceStepInt(double x);
+    // A whole number (64 bits: a range of a few billions gives a step past
+    // the 32-bit limit).
+    static std::int64_t NiceStepInt(double x);
     static double NiceStep(double x);
     static int LabelStep(double x);
     static std::int64_t RoundUpLeading(double x);
@@ -189,6 +196,10 @@ protected:
 
 private:
     void setArea(int top, int bottom, double xMin, double xMax, double yMin, double yMax);
+    // XToPixel and YToPixel before rounding (and before a value far off the
+    // sheet is held at kFarPixel).
+    long double exactXPixel(double x) const;
+    long double exactYPixel(double y) const;
     void setFontStyle(bool bold, int size);
     QString unitLabel() const;
     // Scale and axes of a ready-made chart; the last year that gets a bar.

@@ -194,13 +194,46 @@ TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());   // the comma must not appear
     struct Case { double value, step; const char* text; };
-    for (const Case c : {Case{0.5, 0.5, " 0.5"}, Case{1.5, 0.5, " 1.5"}, Case{-1, 0.5, "-1.0"},
-                         Case{0.05, 0.05, " 0.05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
-                         Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"},
-                         Case{3, 0, "3"}, Case{3, -1, "3"},
-                         // a step of no whole number keeps the decimals its ticks need
-                         Case{3.6, 1.2, "3.6"}, Case{5, 2.5, "5.0"}, Case{2.5, 1.25, "2.50"}}) {
+    for (const Case c :
+         {Case{0.5, 0.5, " 0.5"}, Case{1.5, 0.5, " 1.5"}, Case{-1, 0.5, "-1.0"},
+          Case{0.05, 0.05, " 0.05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
+          Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"}, Case{3, 0, "3"},
+          Case{3, -1, "3"},
+          // a step of no whole number keeps the decimals its ticks need
+          Case{3.6, 1.2, "3.6"}, Case{5, 2.5, "5.0"}, Case{2.5, 1.25, "2.50"},
+          // so does a step under 1: 0.25 apart is not "0.3, 0.5, 0.8"
+          Case{0.25, 0.25, " 0.25"}, Case{0.75, 0.25, " 0.75"}, Case{1.25, 0.25, " 1.25"},
+          Case{0.125, 0.125, " 0.125"}, Case{0.375, 0.125, " 0.375"}, Case{0.3, 0.1, " 0.3"},
+          Case{0.15, 0.05, " 0.15"}, Case{0.075, 0.025, " 0.075"}, Case{1.0 / 3, 1.0 / 3, " 0.333"},
+          Case{0.6000000000000001, 0.2, " 0.6"}}) {
         EXPECT_EQ(TBlatt::TickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
+    }
+}
+
+// Every tick label DrawTicks writes reads its tick's value, whatever the
+// step (the key-figure charts tick 0.25 and 0.125 apart).
+TEST(TBlattRules, EveryTickLabelReadsItsTicksValue)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    for (const double step : {0.125, 0.25, 0.5, 0.1, 0.05, 0.2, 1.0, 2.5, 1.25, 1000.0, 2500.0}) {
+        SCOPED_TRACE(step);
+        TBlatt sheet;
+        sheet.resize(500, 900);
+        sheet.Canvas().SetRecording(true);
+        sheet.SetScale(-1, 1, -3 * step, 12 * step);
+        sheet.DrawAxes();
+        sheet.DrawTicks(10, step);
+        QList<double> read;
+        for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Text)) {
+            bool ok = false;
+            const double value = op.Text.trimmed().toDouble(&ok);
+            ASSERT_TRUE(ok) << op.Text.toStdString();
+            // The tick at the label's height: labels stand 6 pixels above it.
+            const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / step) * step;
+            EXPECT_NEAR(value, tick, step * 1e-9) << op.Text.toStdString();
+            read << value;
+        }
+        EXPECT_EQ(read.size(), 11 + 2) << "every tick but the origin is labelled";
     }
 }
 
@@ -212,7 +245,10 @@ TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
          {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."}, Case{2.5e9, 5e8, "2500 Mio."},
           Case{2e14, 1e14, "200 Bio."}, Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
           Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3000 Bio."},
-          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3.0E16"}}) {
+          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3.0E16"},
+          // the unit's step keeps the decimals its ticks need
+          Case{3.75e6, 1.25e6, "3.75 Mio."}, Case{7.5e3, 2.5e3, "7.5 Tsd."},
+          Case{3.75e16, 1.25e16, "3.75E16"}}) {
         EXPECT_EQ(TBlatt::ShortTickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
 }
@@ -239,6 +275,28 @@ TEST(TBlattRules, TickLabelsThatDoNotFitAreShortenedAndThinned)
     EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("200000000000000")).isEmpty());
 }
 
+// Values far outside the range (a gearing of billions on a scale of a few
+// units) stay off the sheet, in their direction, instead of wrapping around.
+TEST_F(Sheet, FarValuesStayOffTheSheetInTheirDirection)
+{
+    sheet.SetScale(0, 10, 0, 10);  // x -> 20 + 36 x, y -> 15 + 27 (10 - y)
+    EXPECT_LT(sheet.YToPixel(1e12), 0);
+    EXPECT_GT(sheet.YToPixel(-1e12), 300);
+    EXPECT_GT(sheet.XToPixel(1e15), 400);
+    EXPECT_LT(sheet.XToPixel(-1e300), 0);
+    sheet.Line(5, 5, 5, 1e12);     // straight up, off the top
+    sheet.Line(0, 0, 1e15, 1e15);  // the diagonal, on beyond the corner
+    const QList<CanvasOp> lines = sheet.Canvas().OpsOfKind(CanvasOpKind::Line);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].P1, QPoint(200, 150));
+    EXPECT_EQ(lines[0].P2.x(), 200);
+    EXPECT_LT(lines[0].P2.y(), 0);
+    EXPECT_EQ(lines[1].P1, QPoint(20, 285));
+    const QPoint d = lines[1].P2 - lines[1].P1;
+    EXPECT_GT(d.x(), 400);
+    EXPECT_NEAR(double(-d.y()) / d.x(), 27.0 / 36.0, 1e-3) << "the diagonal's slope";
+}
+
 TEST(TBlattRules, StepRules)
 {
     EXPECT_EQ(TBlatt::LabelStep(30), 2);
@@ -250,6 +308,9 @@ TEST(TBlattRules, StepRules)
     EXPECT_EQ(TBlatt::NiceStepInt(5), 20);
     EXPECT_EQ(TBlatt::NiceStepInt(0.3), 10) << "at least 10";
     EXPECT_EQ(TBlatt::NiceStepInt(0), 10);
+    // Ranges of billions (a gearing of 1111111111) give steps past 2^31.
+    EXPECT_EQ(TBlatt::NiceStepInt(1111111111.0), 3000000000);
+    EXPECT_EQ(TBlatt::NiceStepInt(1e15), 2000000000000000);
     EXPECT_DOUBLE_EQ(TBlatt::NiceStep(37), 100);
     EXPECT_DOUBLE_EQ(TBlatt::NiceStep(5), 20);
     EXPECT_DOUBLE_EQ(TBlatt::NiceStep(0.3), 1);
