@@ -87,6 +87,11 @@ void TChartWindowBase::BuildSheetArea()
     PanelBlatt->OnResize = [this] { PanelBlattResize(); };
 }
 
+void TChartWindowBase::HelpRequested()
+{
+    SpeedButtonHelp->Click();
+}
+
 void TChartWindowBase::FormActivate()
 {
     PanelBlatt->Show();

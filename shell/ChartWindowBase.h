@@ -41,6 +41,8 @@ public:
     // FormCreate passes the real screen.
     void FitToScreen(QSize screen);
 
+    // F1 does what the help button does, wherever the focus is.
+    void HelpRequested() override;
     void FormActivate() override;
     void FormResize() override;
     void PanelBlattResize();

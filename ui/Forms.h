@@ -143,8 +143,9 @@ public:
     TKeyEvent OnKeyDown;
 
     // F1: the help viewer with the form's help file and the context of the
-    // focused control (or of the nearest container that has one).
-    void HelpRequested();
+    // focused control (or of the nearest container that has one). A window
+    // whose help depends on more than that (the chart windows) overrides it.
+    virtual void HelpRequested();
 
 protected:
     void showEvent(QShowEvent* e) override;

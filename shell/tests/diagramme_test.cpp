@@ -602,6 +602,18 @@ TEST_F(ChartWindow, HelpByCallingTopicInTheProgramFolder)
     const QList<std::pair<QString, int>> expected{
         {"/opt/qwix/qwix.hlp", 1000}, {"/opt/qwix/qwix.hlp", 1000}, {"/opt/qwix/qwix3.hlp", 300}};
     EXPECT_EQ(opened, expected);
+
+    // F1 opens what the button opens, on the window and on a focused control.
+    opened.clear();
+    ui::DialogScript script;
+    showChart(3, 0, w->RadioGroupGuv);
+    QKeyEvent onWindow(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w, &onWindow);
+    QKeyEvent onGroup(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w->RadioGroupGuv, &onGroup);
+    EXPECT_EQ(opened, (QList<std::pair<QString, int>>{{"/opt/qwix/qwix3.hlp", 300},
+                                                      {"/opt/qwix/qwix3.hlp", 300}}));
+    EXPECT_TRUE(script.shown().isEmpty()) << "no \"keine Hilfe\"";
 }
 
 TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
