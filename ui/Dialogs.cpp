@@ -31,6 +31,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -366,13 +367,25 @@ void ShowNotice(const QString& text)
         g_notice->setPalette(QToolTip::palette());
     }
     g_notice->setText(joining ? g_notice->text() + u'\n' + text : text);
-    g_notice->adjustSize();
     const QRect area = window ? window->frameGeometry()
                               : (QGuiApplication::primaryScreen()
                                      ? QGuiApplication::primaryScreen()->availableGeometry()
                                      : QRect(0, 0, 800, 600));
-    g_notice->move(area.center().x() - g_notice->width() / 2,
-                   area.bottom() - g_notice->height() - 24);
+    // As wide as its longest line (adjustSize would stop at two thirds of
+    // the screen and cut a file's path); only a line wider than the screen
+    // is wrapped, at its blanks.
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen ? screen->availableGeometry() : area;
+    g_notice->setWordWrap(false);
+    QSize size = g_notice->sizeHint();
+    if (size.width() > screenArea.width()) {
+        g_notice->setWordWrap(true);
+        size = QSize(screenArea.width(), g_notice->heightForWidth(screenArea.width()));
+    }
+    g_notice->resize(size);
+    const int left = std::clamp(area.center().x() - size.width() / 2, screenArea.left(),
+                                std::max(screenArea.left(), screenArea.right() + 1 - size.width()));
+    g_notice->move(left, area.bottom() - size.height() - 24);
     g_notice->show();
     // Each note gives the next few seconds: a burst of notes stays together.
     auto* timer = g_notice->findChild<QTimer*>();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -225,6 +226,36 @@ TEST(DialogsProduction, NoticeShowsWithoutTakingTheFocusAndNoticesJoin)
     EXPECT_TRUE(window.frameGeometry().contains(notice->geometry().center()));
     EXPECT_EQ(QApplication::activeWindow(), &window);
     EXPECT_FALSE(DialogShowing());
+    notice->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Two notices with a long file's path each: both lines show whole (the
+// label stopped at two thirds of the screen and cut the first one).
+TEST(DialogsProduction, NoticeShowsLongLinesWhole)
+{
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(screen);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QString folder = QStringLiteral("Gedruckt in die Datei /home/benutzer/Dokumente/");
+    QString first =
+        folder +
+        QStringLiteral("Gesamte Materialliste nach fallenden Verbrauchswerten sortiert.pdf");
+    const QString second = folder + QStringLiteral("ABC-Analyse.pdf");
+    QFontMetrics metrics(window.font());
+    while (metrics.horizontalAdvance(first) < screen.width() * 3 / 4)
+        first.insert(first.size() - 4, QStringLiteral(" weiter"));
+    ShowNotice(first);
+    ShowNotice(second);
+    QLabel* notice = window.findChild<QLabel*>(QStringLiteral("Notice"));
+    ASSERT_NE(notice, nullptr);
+    const QFontMetrics shown(notice->font());
+    const int inner = notice->contentsRect().width() - 2 * notice->margin();
+    EXPECT_GE(inner, shown.horizontalAdvance(first));
+    EXPECT_GE(notice->contentsRect().height() - 2 * notice->margin(), 2 * shown.lineSpacing() - 2);
+    EXPECT_TRUE(screen.contains(notice->geometry())) << "on the screen";
     notice->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
