@@ -2,7 +2,9 @@
 
 #include "rtl/RecordFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -20,6 +22,26 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
         return false;
     }
     return f.commit();
+}
+
+QString ReserveNewFile(const QString& pathTemplate)
+{
+    const qsizetype at = pathTemplate.lastIndexOf(QStringLiteral("XXXXXX"));
+    if (at < 0)
+        return {};
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString path = pathTemplate;
+        for (qsizetype i = 0; i < 6; ++i)
+            path[at + i] = QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        // Made new here, not found: the mode is 0666 less the umask.
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!QFileInfo::exists(path))
+            return {};  // no folder, no rights: another name will not help
+    }
+    return {};
 }
 
 std::unique_ptr<QTemporaryFile> ScratchFileBeside(const QString& path)

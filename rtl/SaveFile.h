@@ -23,6 +23,13 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 using FileProducer = std::function<bool(const QString& scratchPath)>;
 bool WriteFileProducedBy(const QString& path, const FileProducer& produce);
 
+// A fresh, empty file for a writer to fill through WriteFileBytes: the
+// template's "XXXXXX" replaced by letters and digits no file there has.
+// It gets the permissions of every new file of the user (the umask); a
+// temporary file would be its owner's only, and a save over a file keeps
+// that file's permissions. Empty when none can be made.
+QString ReserveNewFile(const QString& pathTemplate);
+
 // For a writer that works over several calls (a print document): an empty
 // scratch file in path's folder, closed, removed with the object; what it
 // receives goes to path through WriteFileBytes. Null when none can be made.

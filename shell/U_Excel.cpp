@@ -14,7 +14,6 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 
 #include <xlsxwriter.h>
@@ -80,11 +79,7 @@ QString FreshWorkbookPath(const QString& folder)
 {
     if (!QDir().mkpath(folder))
         return {};
-    QTemporaryFile reserve(folder + QStringLiteral("/Tabelle-XXXXXX.xlsx"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open())
-        return {};
-    return reserve.fileName();
+    return rtl::ReserveNewFile(folder + QStringLiteral("/Tabelle-XXXXXX.xlsx"));
 }
 
 void RemoveQuietly(const QString& path)

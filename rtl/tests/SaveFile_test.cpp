@@ -101,3 +101,32 @@ TEST(SaveFile, ProducerFailureKeepsTheOldFile)
     EXPECT_FALSE(WriteFileProducedBy(dir.filePath(QStringLiteral("no/such/x.xlsx")),
                                      [](const QString&) { return true; }));
 }
+
+// Files the program writes new get the user's usual permissions (the
+// umask), however they are made: a reserved name filled later too.
+TEST(SaveFile, NewFilesGetThePermissionsOfTheUmask)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions readable =
+        ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const bool open : {true, false}) {
+        testsupport::Umask mask(open ? 022 : 077);
+        const QFileDevice::Permissions expected = open ? readable : ownerOnly;
+        for (const Writer& w : kWriters) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("neu.dat"));
+            ASSERT_TRUE(w.write(path, 100)) << w.name;
+            EXPECT_EQ(testsupport::FileMode(path), expected) << w.name << " " << open;
+        }
+        QTemporaryDir dir;
+        const QString reserved =
+            ReserveNewFile(dir.filePath(QStringLiteral("Tabelle-XXXXXX.xlsx")));
+        ASSERT_FALSE(reserved.isEmpty());
+        EXPECT_TRUE(QFileInfo(reserved).fileName().startsWith(QStringLiteral("Tabelle-")));
+        EXPECT_NE(ReserveNewFile(dir.filePath(QStringLiteral("Tabelle-XXXXXX.xlsx"))), reserved);
+        ASSERT_TRUE(WriteFileBytes(reserved, QByteArray(100, 'x')));
+        EXPECT_EQ(testsupport::FileMode(reserved), expected) << "reserved, then written " << open;
+    }
+    QTemporaryDir dir;
+    EXPECT_TRUE(ReserveNewFile(dir.filePath(QStringLiteral("no/such/T-XXXXXX.xlsx"))).isEmpty());
+}

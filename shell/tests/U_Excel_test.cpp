@@ -218,7 +218,10 @@ TEST_F(ExcelExport, ExportOpensAFreshWorkbookEachTime)
         opened.append(p);
         return true;
     });
+    const QFileDevice::Permissions asOtherFiles = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther;
     {
+        testsupport::Umask mask(022);
         ui::DialogScript script;
         ExportGridToExcel(grid, QStringLiteral("Umsatz"));
         ExportGridToExcel(grid, QStringLiteral("Umsatz"));
@@ -228,6 +231,7 @@ TEST_F(ExcelExport, ExportOpensAFreshWorkbookEachTime)
     EXPECT_NE(opened[0], opened[1]) << "each export gets its own file";
     for (const QString& p : opened) {
         EXPECT_TRUE(QFileInfo(p).size() > 0) << p.toStdString();
+        EXPECT_EQ(testsupport::FileMode(p), asOtherFiles) << "readable as a PDF is, not 0600";
         QFile::remove(p);
     }
     SetExcelOpener(previous);
@@ -258,6 +262,7 @@ TEST_F(ExcelExport, WithoutAnOpenerTheWorkbookStaysWhereTheMessageSays)
         {QStringLiteral("Soll/Ist"), QStringLiteral("Soll_Ist.xlsx")},
         {QString(), QStringLiteral("Tabelle.xlsx")},
     };
+    const testsupport::Umask mask(022);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         ui::DialogScript script;
@@ -273,6 +278,8 @@ TEST_F(ExcelExport, WithoutAnOpenerTheWorkbookStaysWhereTheMessageSays)
         EXPECT_EQ(sheet->at({1, 2}).text, QStringLiteral("Kosten"));
         EXPECT_EQ(sheet->at({2, 1}).text, QStringLiteral("Presse"));
         EXPECT_DOUBLE_EQ(sheet->at({2, 2}).number, 1250.0);
+        EXPECT_EQ(testsupport::FileMode(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     SetExcelOpener(previous);
 }
