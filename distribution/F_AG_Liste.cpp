@@ -4,6 +4,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <utility>
+
 TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
 {
     Panel = ui::NewControl<TPanel>(parent, QString::fromLatin1(n.panel));
@@ -134,6 +136,40 @@ void TPartnerList::pickerExit()
         ui::ShowMessage(*message);
         Picker->SetFocus();
     }
+}
+
+bool PartnerBox::Commit()
+{
+    for (TEdit* e : numbers) {
+        if (rtl::Trim(e->Text()).isEmpty())
+            e->SetText(QStringLiteral("0"));
+        double v = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(e->Text()), v)) {
+            ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+            e->SetFocus();
+            return false;
+        }
+    }
+    store(*current);
+    return true;
+}
+
+bool PartnerBox::MoveTo(int k, QWidget* focus)
+{
+    if (!Commit())
+        return false;
+    std::vector<TNotifyEvent> kept;
+    kept.reserve(exits.size());
+    for (TNotifyEvent* e : exits)
+        kept.push_back(std::exchange(*e, nullptr));
+    *current = k;
+    label->SetCaption(QString::number(k));
+    show(k);
+    if (focus)
+        ui::SetFocusTo(focus);
+    for (std::size_t i = 0; i < exits.size(); ++i)
+        *exits[i] = std::move(kept[i]);
+    return true;
 }
 
 int GewinnProposedYear()
