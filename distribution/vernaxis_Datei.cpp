@@ -79,18 +79,13 @@ void TFormNetz::BitBtnSpeichernClick()
 
 void TFormNetz::BitBtnOeffnenClick()
 {
-    if (Netz.CrossImpactEvaluated) {
-        if (netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.",
-                         "Aktuelle Daten speichern?")) {
-            if (!saveWithDialog())
-                return;
-        } else {
-            Netz.ResetWorking();
-            ClearNetzGrids();
-            hideResults();
-            Netz.CrossImpactEvaluated = false;
-        }
-    }
+    // "No" gives the current data up only for a file that is read: a
+    // cancelled dialog or a refused file leaves them on screen.
+    if (Netz.CrossImpactEvaluated &&
+        netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.",
+                     "Aktuelle Daten speichern?") &&
+        !saveWithDialog())
+        return;
     ui::TOpenDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei öffnen"), DataFolder);
     // An unreadable or unsound file is taken over in no part.
@@ -98,6 +93,7 @@ void TFormNetz::BitBtnOeffnenClick()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
         return;
     }
+    ClearNetzGrids();
     Netz.CrossImpactEvaluated = true;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     hideResults();

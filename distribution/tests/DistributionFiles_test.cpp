@@ -14,10 +14,17 @@
 #include "testsupport/ControlsTestSupport.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "testsupport/PrintQString.h"
 
@@ -117,7 +124,35 @@ struct FilesCase {
     // Opens the file (answering what is asked before the file dialog).
     std::function<void(DistributionFilesTest&, const QString& file)> openAndEvaluate;
     std::function<void(DistributionFilesTest&)> otherCase;  // another case evaluated
+    // Opening a file that is refused, and the evaluation of what is on screen.
+    std::function<void(DistributionFilesTest&, const QString& file)> open;
+    std::function<void()> evaluate;
+    const char* refusal;
+    // A damage of the kind's own: a value no entry takes.
+    std::function<QByteArray(QByteArray)> damage;
+    bool randomRefused;  // random bytes of the file's size are no file of the kind
 };
+
+QByteArray FilesAt(QByteArray bytes, int offset, const QByteArray& with)
+{
+    return bytes.replace(offset, with.size(), with);
+}
+
+QByteArray FilesInfinity()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return QByteArray(reinterpret_cast<const char*>(&inf), 8);
+}
+
+// A partnership's "Öffnen" from the input, the output left first.
+void FilesPartnershipOpen(DistributionFilesTest& t, TBitBtn* newInput, TBitBtn* open,
+                          const QString& file)
+{
+    if (FormAG->PanelGrid->isVisible())
+        newInput->Click();
+    t.script.fileName(file);
+    open->Click();
+}
 
 const FilesCase filesCases[] = {
     {"AG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonAG->Click(); },
@@ -176,7 +211,12 @@ const FilesCase filesCases[] = {
          FormAG->EditStueck->SetText(QStringLiteral("1000"));
          FormAG->EditAG6->SetText(QStringLiteral("4"));
          FormAG->BitBtnAGAus->Click();
-     }},
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtn1, FormAG->BitBtnAGLaden, file);
+     },
+     [] { FormAG->BitBtnAGAus->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false},
     {"OHG",
      [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonOHG->Click(); },
      [](DistributionFilesTest&) {
@@ -214,7 +254,12 @@ const FilesCase filesCases[] = {
          FormAG->EditOHGGewinn->SetText(QStringLiteral("1000"));
          FormAG->EditOHGKap->SetText(QStringLiteral("10"));
          FormAG->BitBtnOHGAusgabe->Click();
-     }},
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtnOHGEin, FormAG->BitBtnLaden, file);
+     },
+     [] { FormAG->BitBtnOHGAusgabe->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true},
     {"KG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->Button1->Click(); },
      [](DistributionFilesTest&) {
          TFormAG& f = *FormAG;
@@ -254,7 +299,12 @@ const FilesCase filesCases[] = {
          FormAG->SpeedButtonKGGnrVor->Click();
          FormAG->RadioGroupKGArt->SetItemIndex(1);
          FormAG->BitBtnKGAus->Click();
-     }},
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtnKGEin, FormAG->BitBtnKGLaden, file);
+     },
+     [] { FormAG->BitBtnKGAus->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true},
     {"Vernaxis", [](DistributionFilesTest& t) { t.Restart(FormNetz, Netz.NetzQuitConfirmed); },
      [](DistributionFilesTest&) {
          TFormNetz& f = *FormNetz;
@@ -281,8 +331,10 @@ const FilesCase filesCases[] = {
          QStringList texts;
          for (int item = 0; item < f.RadioGroupTabelle->Items().size(); ++item) {
              f.RadioGroupTabelle->SetItemIndex(item);
-             texts << f.PanelGridTitel->Caption() << f.Panelinfo1->Caption()
-                   << f.PanelInfo2->Caption() << FilesGridRows(f.StringGrid);
+             texts << f.PanelGridTitel->Caption() << FilesGridRows(f.StringGrid);
+             for (TPanel* p : {f.Panelinfo1, f.PanelInfo2})
+                 if (p->isVisible())
+                     texts << p->Caption();
              for (TLabel* l : {f.Label3, f.Label4, f.Label5, f.Label6})
                  if (l->isVisible())
                      texts << l->Caption();
@@ -307,7 +359,13 @@ const FilesCase filesCases[] = {
          f.BitBtnAusgabe->SetFocus();
          processEvents();
          f.BitBtnAusgabe->Click();
-     }},
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         t.script.no().fileName(file);  // not saved first
+         FormNetz->BitBtnOeffnen->Click();
+     },
+     [] { FormNetz->BitBtnAusgabe->Click(); }, "Datei konnte nicht geöffnet werden!",
+     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true},
     {"Entscheidungstabelle",
      [](DistributionFilesTest& t) {
          t.Restart(FormETabelle, ETabelleQuitConfirmed)->ButtonTabelle->Click();
@@ -345,7 +403,15 @@ const FilesCase filesCases[] = {
          f.StringGrid1->FocusCell(2, 2);
          FilesTypeEnter(QStringLiteral("10"));
          f.BitBtnEndeEin->Click();
-     }},
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (ETabelle.DecisionDataEntered)
+             t.script.no();
+         t.script.fileName(file);
+         FormETabelle->BitBtnLaden->Click();
+     },
+     [] { FormETabelle->BitBtnEndeEin->Click(); }, "Datei nicht geladen",
+     [](QByteArray b) { return b.insert(0, '\x01'); }, true},
 };
 
 TEST_F(DistributionFilesTest, EveryFileShowsTheSavedFiguresAfterARestartAndOverAnotherCase)
@@ -374,6 +440,56 @@ TEST_F(DistributionFilesTest, EveryFileShowsTheSavedFiguresAfterARestartAndOverA
         processEvents();
         EXPECT_EQ(c.screens(), before) << "over another case";
         EXPECT_EQ(script.pending(), 0);
+    }
+}
+
+// A file no save writes is refused and what is on screen stays: the
+// evaluation shows the figures it showed before.
+TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScreen)
+{
+    QTemporaryDir dir;
+    for (const FilesCase& c : filesCases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        c.start(*this);
+        c.enterAndEvaluate(*this);
+        processEvents();
+        const QStringList before = c.screens();
+        script.fileName(file);
+        c.save(*this);
+        // The dialog adds the kind's extension.
+        const QFileInfoList written =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(c.name) + QStringLiteral(".*")});
+        ASSERT_EQ(written.size(), 1);
+        QFile saved(written[0].filePath());
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray good = saved.readAll();
+        saved.close();
+        std::mt19937 gen(7);
+        QByteArray random(good.size(), '\0');
+        for (char& ch : random)
+            ch = char(gen() & 0xff);
+        std::vector<std::pair<const char*, QByteArray>> damaged = {
+            {"cut off", good.left(good.size() - 2)}, {"damaged", c.damage(good)}};
+        if (c.randomRefused)
+            damaged.push_back({"random bytes", random});
+        for (const auto& [what, bytes] : damaged) {
+            SCOPED_TRACE(what);
+            QFile bad(saved.fileName() + QStringLiteral("x"));
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write(bytes);
+            bad.close();
+            script.clearShown();
+            c.open(*this, bad.fileName());
+            QStringList said = script.texts();
+            said.removeAll(QString());  // the file dialog
+            ASSERT_FALSE(said.isEmpty());
+            EXPECT_EQ(said.last(), QString::fromUtf8(c.refusal));
+            c.evaluate();
+            processEvents();
+            EXPECT_EQ(c.screens(), before);
+            EXPECT_EQ(script.pending(), 0);
+        }
     }
 }
 
