@@ -88,8 +88,31 @@ void TPartnerList::showEntry()
     Picker->SetFocus();
 }
 
+bool TPartnerList::entrySound()
+{
+    if (rtl::Trim(Amount->Text()).isEmpty())
+        Amount->SetText(QStringLiteral("0"));
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+        Amount->SetFocus();
+        return false;
+    }
+    if (CheckDate) {
+        if (const auto message = CheckDate(current_, Picker->Date())) {
+            ui::ShowMessage(*message);
+            Picker->SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TPartnerList::StepForward()
 {
+    // The entry shown is checked and stored before the next one shows.
+    if (!entrySound())
+        return;
     store();
     if (current_ < count_)
         ++current_;
@@ -98,6 +121,8 @@ void TPartnerList::StepForward()
 
 void TPartnerList::StepBack()
 {
+    if (!entrySound())
+        return;
     store();
     if (current_ > 1)
         --current_;

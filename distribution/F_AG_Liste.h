@@ -62,6 +62,9 @@ public:
     }
 
 private:
+    // The amount converts and the date passes CheckDate; false (message,
+    // focus on the field) otherwise.
+    bool entrySound();
     void store();
     void showEntry();
     void amountExit();

@@ -233,4 +233,33 @@ TEST_F(GewinnPartnerTest, KgSharesSplitTheRemainderTwoToOne)
     EXPECT_EQ(Cell(8, 3), "12.000,00 €");
 }
 
+// The entries of a deposit list follow the same rule: the amount typed
+// stays with its entry, an unreadable one keeps the entry shown.
+TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->SpinEditOHGEinzahl->SetValue(2);
+    form->Einlagen->Click();
+    TPartnerList& list = *form->OhgDeposits;
+    list.Picker->SetDate(list.Picker->MinDate().addMonths(3));
+    TypeInto(list.Amount, "12a");
+    list.Forward->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(list.Current(), 1);
+    EXPECT_EQ(Focused(), list.Amount);
+    TypeInto(list.Amount, "700");
+    list.Forward->Click();
+    EXPECT_EQ(list.Current(), 2);
+    EXPECT_EQ(list.Amount->Text(), "0");
+    TypeInto(list.Amount, "300");
+    list.Back->Click();
+    EXPECT_EQ(list.Amount->Text(), "700");
+    list.Forward->Click();
+    EXPECT_EQ(list.Amount->Text(), "300");
+    list.Ok->Click();
+    EXPECT_EQ(Ohg.Partner[0].DepositAmounts[0], 700);
+    EXPECT_EQ(Ohg.Partner[0].DepositAmounts[1], 300);
+}
+
 }  // namespace
