@@ -1,6 +1,8 @@
 #include "distribution/Etabelle_Rules.h"
 
+#include "rtl/CodePage.h"
 #include "rtl/Format.h"
+#include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
 
 #include <QRegularExpression>
@@ -182,8 +184,19 @@ bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid)
 
 bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted)
 {
-    QStringList lines;
-    if (!rtl::LoadLines(path, lines) || lines.size() < ETabelleFileLines)
+    // A save writes the 98 cells as lines of characters of the code page:
+    // anything else (control bytes, undefined bytes, another number of
+    // lines) is no table and leaves the grid as it was.
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(path, bytes) || !bytes.endsWith("\r\n"))
+        return false;  // every line a save writes ends with CR LF: cut off
+    // The code page's undefined bytes decode to control characters too.
+    const QString text = rtl::FromWindows1252(bytes);
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n')
+            return false;
+    const QStringList lines = rtl::SplitLines(text);
+    if (lines.size() != ETabelleFileLines)
         return false;
     for (int col = 0; col < ETabelleCols; ++col)
         for (int row = 0; row < ETabelleRows; ++row)

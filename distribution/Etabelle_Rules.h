@@ -75,8 +75,9 @@ void ClearETabelle(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGrid& w
 
 // "*.eta": line 14 * c + r is cell (c, r). Saving writes aside and keeps the
 // old file on failure. Loading reads the whole file first: a file that
-// cannot be read or has fewer than 98 lines leaves the grid unchanged and
-// returns false; on success the headings are written again.
+// cannot be read, is cut off, has not exactly 98 lines or holds control
+// characters or bytes the code page leaves undefined leaves the grid
+// unchanged and returns false; on success the headings are written again.
 bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid);
 bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted);
 

@@ -105,6 +105,7 @@ public:
     std::unique_ptr<TPartnerList> OhgWithdrawals;  // PanelEntnahme
     PartnerInputArea OhgArea;
     int OhgCurrent = 1;
+    PartnerBox OhgBox;
 
     // --- limited partnership ---------------------------------------------------------
     TPanel* PanelKG;
@@ -143,6 +144,7 @@ public:
     std::unique_ptr<TPartnerList> KgWithdrawals;  // PanelKGKapEnt
     PartnerInputArea KgArea;
     int KgCurrent = 1;
+    PartnerBox KgBox;
 
     // --- result area -----------------------------------------------------------------
     TPanel* PanelGrid;

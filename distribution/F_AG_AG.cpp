@@ -8,6 +8,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int agEditLeft = 440;
@@ -157,7 +159,14 @@ void TFormAG::buildAgPanel()
     next(EditAG2, [this] { return EditAG8; });
     next(EditAG8, [this] { return EditAG9; });
     next(EditAG9, [this]() -> QWidget* {
-        return RadioGroupAktienArt->ItemIndex() == 0 ? EditStueck : EditNennwert;
+        switch (RadioGroupAktienArt->ItemIndex()) {
+        case 0:
+            return EditStueck;
+        case 1:
+            return EditNennwert;
+        default:
+            return RadioGroupAktienArt->Button(0);  // not chosen yet
+        }
     });
     next(EditStueck, [this] { return EditAG5; });
     next(EditNennwert, [this] { return EditAG5; });
@@ -214,6 +223,10 @@ TEdit* TFormAG::AgEdit(AgField field) const
 void TFormAG::ButtonAGClick()
 {
     HideAllPanels();
+    // A fresh input: a choice an opened file left open takes its default.
+    for (TRadioGroup* g : {RadioGroupAktienArt, RadioGroupDivi})
+        if (g->ItemIndex() < 0)
+            g->SetItemIndex(0);
     for (const AgRow& row : agRows)
         AgEdit(row.field)->SetText(QStringLiteral("0"));
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil"), QStringLiteral("können Sie"),
@@ -229,12 +242,14 @@ void TFormAG::ButtonAGClick()
 
 void TFormAG::RadioGroupAktienArtClick()
 {
+    // Neither field while no kind is chosen (after opening a file).
     const bool perPiece = RadioGroupAktienArt->ItemIndex() == 0;
-    Ag.ParValueShares = !perPiece;
+    const bool parValue = RadioGroupAktienArt->ItemIndex() == 1;
+    Ag.ParValueShares = parValue;
     LabelStueck->SetVisible(perPiece);
     EditStueck->SetVisible(perPiece);
-    LabelNennwert->SetVisible(!perPiece);
-    EditNennwert->SetVisible(!perPiece);
+    LabelNennwert->SetVisible(parValue);
+    EditNennwert->SetVisible(parValue);
 }
 
 void TFormAG::RadioGroupDiviClick()
@@ -251,6 +266,9 @@ void TFormAG::BitBtn1Click()
     showTopicPart(PanelAG, PanelAGEin);
     RadioGroupAktienArtClick();
     RadioGroupDiviClick();
+    // The output bar went with the focus: on to the first field, not to a
+    // top button that the next key would press.
+    EditAG1->SetFocus();
 }
 
 // --- fields
@@ -321,6 +339,15 @@ void TFormAG::applyAgCheck(const AgCheck& check)
 
 void TFormAG::BitBtnAGAusClick()
 {
+    // A file holds neither choice: the evaluation asks for what is not chosen.
+    for (const auto& [group, question] : {std::pair{RadioGroupAktienArt, &AgChooseShareKindMessage},
+                                          std::pair{RadioGroupDivi, &AgChooseDividendMessage}}) {
+        if (group->ItemIndex() < 0) {
+            ui::ShowMessage(*question);
+            ui::SetFocusTo(group->Button(0));
+            return;
+        }
+    }
     if (const auto bad = readAgInputs()) {
         ui::ShowMessage(AgInputErrorMessage);
         AgEdit(*bad)->SetFocus();
@@ -403,6 +430,13 @@ void TFormAG::BitBtnAGLadenClick()
             QStringLiteral("Daten/AG"), QStringLiteral("ag"),
             QStringLiteral("AG-Dateien (*.ag)|*.ag"),
             [](const QString& path) { return ReadAgFile(path, Ag); },
-            QStringLiteral("Daten gelesen!")))
+            QStringLiteral("Daten gelesen!"))) {
+        // The file holds neither the kind of shares nor whether the dividend
+        // is given: no choice left from another case may decide its figures.
+        RadioGroupAktienArt->SetItemIndex(-1);
+        RadioGroupDivi->SetItemIndex(-1);
+        RadioGroupAktienArtClick();
+        RadioGroupDiviClick();
         showAgValues();
+    }
 }

@@ -8,6 +8,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kgNoWithdrawalsMessage =
@@ -89,8 +91,9 @@ void TFormAG::buildKgPanel()
     // Count and list button close up to their labels, so that the buttons
     // have room for their captions inside the panel.
     SpinEditKGEinZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEinZahl"), 620, 42, 0, 12);
-    BitBtnKGEinlagen = ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEinlagen"),
-                                              QStringLiteral("     Eingabe Einlagen"), 664, 40, 116);
+    BitBtnKGEinlagen =
+        ui::NewButton<TBitBtn>(PanelKGGnr, QStringLiteral("BitBtnKGEinlagen"),
+                               QStringLiteral("     Eingabe Einlagen"), 664, 40, 116);
     NewRowLabel(PanelKGGnr, QStringLiteral("LabelKGEntZahl"),
                 QStringLiteral("Zahl der Entnahmen während des Jahres: "), 396, 66);
     SpinEditKGEntZahl = NewRowSpin(PanelKGGnr, QStringLiteral("SpinEditKGEntZahl"), 620, 66, 0, 12);
@@ -160,6 +163,13 @@ void TFormAG::buildKgPanel()
             EditKGAnteil->SetText(QStringLiteral("0"));
         Kg.Partner[KgCurrent - 1].Share = NumberOrZero(EditKGAnteil);
     };
+    KgBox = {{EditKG5, EditKG6, EditKG7, EditKGAnteil},
+             {&EditKG5->OnExit, &EditKG6->OnExit, &EditKG7->OnExit, &EditKGAnteil->OnExit,
+              &SpinEditKGEinZahl->OnExit, &SpinEditKGEntZahl->OnExit},
+             LabelKGGnr,
+             &KgCurrent,
+             [this](int k) { StoreKgPartner(k); },
+             [this](int k) { ShowKgPartner(k); }};
     SpinEditKGGanz->OnChange = [this] { SpinEditKGGanzChange(); };
     SpinEditKGGanz->OnExit = [this] { SpinEditKGGanzChange(); };
     SpinEditKGEinZahl->OnChange = [this] {
@@ -218,6 +228,8 @@ void TFormAG::kgYearExit()
 
 void TFormAG::Button1Click()
 {
+    // The partner shown before belongs to the last use: nothing is stored for it.
+    KgCurrent = 1;
     HideAllPanels();
     for (TEdit* e : {EditKG1, EditKG5, EditKG6, EditKG7, KgDeposits->Amount, KgWithdrawals->Amount})
         e->SetText(QStringLiteral("0"));
@@ -251,11 +263,12 @@ void TFormAG::Button1Click()
 
 void TFormAG::SpinEditKGGanzChange()
 {
-    Kg.Partners = SpinEditKGGanz->Value();
-    if (Kg.Partners < KgCurrent) {
-        KgCurrent = Kg.Partners;
-        ShowKgPartner(KgCurrent);
+    const int count = SpinEditKGGanz->Value();
+    if (count < KgCurrent && !KgBox.MoveTo(count)) {
+        SpinEditKGGanz->SetValue(Kg.Partners);  // the partner shown keeps its place
+        return;
     }
+    Kg.Partners = count;
     LabelKGGnr->SetCaption(QString::number(KgCurrent));
 }
 
@@ -314,24 +327,15 @@ void TFormAG::ShowKgPartner(int k)
 
 void TFormAG::SpeedButtonKGGnrVorClick()
 {
-    StoreKgPartner(KgCurrent);
-    if (KgCurrent < SpinEditKGGanz->Value()) {
-        ++KgCurrent;
-        EditKG5->SetFocus();
-    } else {
-        BitBtnKGAus->SetFocus();
-    }
-    ShowKgPartner(KgCurrent);
-    LabelKGGnr->SetCaption(QString::number(KgCurrent));
+    if (KgCurrent < SpinEditKGGanz->Value())
+        KgBox.MoveTo(KgCurrent + 1, EditKG5);
+    else
+        KgBox.MoveTo(KgCurrent, BitBtnKGAus);
 }
 
 void TFormAG::SpeedButtonKGGnrzurueckClick()
 {
-    StoreKgPartner(KgCurrent);
-    if (KgCurrent > 1)
-        --KgCurrent;
-    LabelKGGnr->SetCaption(QString::number(KgCurrent));
-    ShowKgPartner(KgCurrent);
+    KgBox.MoveTo(std::max(KgCurrent - 1, 1));
 }
 
 void TFormAG::BitBtnKGEinlagenClick()

@@ -4,6 +4,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <utility>
+
 TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
 {
     Panel = ui::NewControl<TPanel>(parent, QString::fromLatin1(n.panel));
@@ -86,8 +88,31 @@ void TPartnerList::showEntry()
     Picker->SetFocus();
 }
 
+bool TPartnerList::entrySound()
+{
+    if (rtl::Trim(Amount->Text()).isEmpty())
+        Amount->SetText(QStringLiteral("0"));
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+        Amount->SetFocus();
+        return false;
+    }
+    if (CheckDate) {
+        if (const auto message = CheckDate(current_, Picker->Date())) {
+            ui::ShowMessage(*message);
+            Picker->SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TPartnerList::StepForward()
 {
+    // The entry shown is checked and stored before the next one shows.
+    if (!entrySound())
+        return;
     store();
     if (current_ < count_)
         ++current_;
@@ -96,6 +121,8 @@ void TPartnerList::StepForward()
 
 void TPartnerList::StepBack()
 {
+    if (!entrySound())
+        return;
     store();
     if (current_ > 1)
         --current_;
@@ -134,6 +161,40 @@ void TPartnerList::pickerExit()
         ui::ShowMessage(*message);
         Picker->SetFocus();
     }
+}
+
+bool PartnerBox::Commit()
+{
+    for (TEdit* e : numbers) {
+        if (rtl::Trim(e->Text()).isEmpty())
+            e->SetText(QStringLiteral("0"));
+        double v = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(e->Text()), v)) {
+            ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+            e->SetFocus();
+            return false;
+        }
+    }
+    store(*current);
+    return true;
+}
+
+bool PartnerBox::MoveTo(int k, QWidget* focus)
+{
+    if (!Commit())
+        return false;
+    std::vector<TNotifyEvent> kept;
+    kept.reserve(exits.size());
+    for (TNotifyEvent* e : exits)
+        kept.push_back(std::exchange(*e, nullptr));
+    *current = k;
+    label->SetCaption(QString::number(k));
+    show(k);
+    if (focus)
+        ui::SetFocusTo(focus);
+    for (std::size_t i = 0; i < exits.size(); ++i)
+        *exits[i] = std::move(kept[i]);
+    return true;
 }
 
 int GewinnProposedYear()

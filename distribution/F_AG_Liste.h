@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct PartnerListNames {
     const char* panel;
@@ -61,6 +62,9 @@ public:
     }
 
 private:
+    // The amount converts and the date passes CheckDate; false (message,
+    // focus on the field) otherwise.
+    bool entrySound();
     void store();
     void showEntry();
     void amountExit();
@@ -88,6 +92,29 @@ struct PartnerInputArea {
     QWidget* evaluate;
     void OpenList();
     void ListFinished();
+};
+
+// The partner box of a partnership screen and the one way of moving from
+// partner to partner ("<", ">", the partner count). What the box shows
+// belongs to the partner shown: before a move its number fields are
+// checked (a text that does not convert is refused with the focus on it,
+// and the move does not happen) and everything is stored for that partner;
+// then the partner arrived at is shown from its own record. The fields'
+// exit handlers stay quiet during the move: a field that the focus leaves
+// then would otherwise store what it shows for the partner arrived at.
+struct PartnerBox {
+    std::vector<TEdit*> numbers;
+    std::vector<TNotifyEvent*> exits;
+    TLabel* label;
+    int* current;
+    std::function<void(int k)> store;
+    std::function<void(int k)> show;
+
+    // The partner shown stored; false when a number field is refused.
+    bool Commit();
+    // Partner k shown (k may be the current one), then focus on focus when
+    // given; false when refused.
+    bool MoveTo(int k, QWidget* focus = nullptr);
 };
 
 // Opens partner k's deposits (or withdrawals) in list, closing other first;

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 void TFormAG::buildOhgPanel()
 {
     PanelOHG = ui::NewPanel(this, QStringLiteral("PanelOHG"), alTop, 251);
@@ -107,6 +109,13 @@ void TFormAG::buildOhgPanel()
     OhgArea = {PanelOHG, PanelOHGEin, PanelGnr, BitBtnOHGAusgabe};
     for (TPartnerList* list : {OhgDeposits.get(), OhgWithdrawals.get()})
         list->OnFinished = [this] { OhgArea.ListFinished(); };
+    OhgBox = {{EditOHGKap, EditOHGausstehendeEinlagen, EditOHGVerg},
+              {&EditOHGKap->OnExit, &EditOHGausstehendeEinlagen->OnExit, &EditOHGVerg->OnExit,
+               &SpinEditOHGEinzahl->OnExit, &SpinEditOHGEntzahl->OnExit},
+              LabelGnr,
+              &OhgCurrent,
+              [this](int k) { StoreOhgPartner(k); },
+              [this](int k) { ShowOhgPartner(k); }};
     PanelOHGEin->Hide();
     PanelOHG->Hide();
 
@@ -177,6 +186,8 @@ void TFormAG::ohgYearExit()
 
 void TFormAG::ButtonOHGClick()
 {
+    // The partner shown before belongs to the last use: nothing is stored for it.
+    OhgCurrent = 1;
     HideAllPanels();
     for (TEdit* e : {EditOHGGewinn, EditOHGKap, EditOHGVerg, OhgDeposits->Amount,
                      OhgWithdrawals->Amount, EditOHGausstehendeEinlagen})
@@ -210,11 +221,12 @@ void TFormAG::ButtonOHGClick()
 
 void TFormAG::SpinEditOHGGanzChange()
 {
-    Ohg.Partners = SpinEditOHGGanz->Value();
-    if (Ohg.Partners < OhgCurrent) {
-        OhgCurrent = Ohg.Partners;
-        ShowOhgPartner(OhgCurrent);
+    const int count = SpinEditOHGGanz->Value();
+    if (count < OhgCurrent && !OhgBox.MoveTo(count)) {
+        SpinEditOHGGanz->SetValue(Ohg.Partners);  // the partner shown keeps its place
+        return;
     }
+    Ohg.Partners = count;
     LabelGnr->SetCaption(QString::number(OhgCurrent));
 }
 
@@ -246,22 +258,15 @@ void TFormAG::ShowOhgPartner(int k)
 
 void TFormAG::SpeedButtonVorClick()
 {
-    StoreOhgPartner(OhgCurrent);
-    if (OhgCurrent < SpinEditOHGGanz->Value()) {
-        ++OhgCurrent;
-        EditOHGKap->SetFocus();
-    }
-    ShowOhgPartner(OhgCurrent);
-    LabelGnr->SetCaption(QString::number(OhgCurrent));
+    if (OhgCurrent < SpinEditOHGGanz->Value())
+        OhgBox.MoveTo(OhgCurrent + 1, EditOHGKap);
+    else
+        OhgBox.MoveTo(OhgCurrent);
 }
 
 void TFormAG::SpeedButtonZurueckClick()
 {
-    StoreOhgPartner(OhgCurrent);
-    if (OhgCurrent > 1)
-        --OhgCurrent;
-    LabelGnr->SetCaption(QString::number(OhgCurrent));
-    ShowOhgPartner(OhgCurrent);
+    OhgBox.MoveTo(std::max(OhgCurrent - 1, 1));
 }
 
 void TFormAG::EinlagenClick()

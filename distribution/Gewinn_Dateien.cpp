@@ -35,6 +35,21 @@ void GewinnWriteHead(rtl::TRecord& r, const State& s)
     r.SetDouble(32, s.iE);
 }
 
+constexpr double gewinnHuge = std::numeric_limits<double>::max();
+
+// Amounts are any finite number, rates finite and not negative: what the
+// fields take.
+bool GewinnAmountSound(double v)
+{
+    return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge);
+}
+
+bool GewinnRateSound(double v)
+{
+    return rtl::SoundDouble(v, 0, gewinnHuge);
+}
+
+// A year field holds a year a date can have; the count 1 to 5 partners.
 template <class State>
 bool GewinnReadHead(const rtl::TRecord& r, State& s)
 {
@@ -44,7 +59,15 @@ bool GewinnReadHead(const rtl::TRecord& r, State& s)
     s.iK = r.Double(16);
     s.iA = r.Double(24);
     s.iE = r.Double(32);
-    return s.Partners >= 1 && s.Partners <= 5;
+    return s.Year >= 100 && s.Year <= 9999 && s.Partners >= 1 && s.Partners <= 5 &&
+           GewinnAmountSound(s.P) && GewinnRateSound(s.iK) && GewinnRateSound(s.iA) &&
+           GewinnRateSound(s.iE);
+}
+
+// A flag a save writes as 0 or 1.
+bool GewinnFlagSound(const rtl::TRecord& r, int offset)
+{
+    return r.Byte(offset) <= 1;
 }
 
 template <class Partner>
@@ -60,8 +83,8 @@ void GewinnWriteLists(rtl::TRecord& r, int base, const GewinnListOffsets& o, con
     }
 }
 
-// The counts must be set already; false when a count or a used date of a
-// partner who takes part (checkDates) is unsound.
+// The counts must be set already; false when a count, an amount, a date
+// text or a used date of a partner who takes part (checkDates) is unsound.
 template <class Partner>
 bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o, Partner& p,
                      bool checkDates)
@@ -69,12 +92,17 @@ bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o
     if (p.Deposits < 0 || p.Deposits > 12 || p.Withdrawals < 0 || p.Withdrawals > 12)
         return false;
     for (int j = 0; j < 12; ++j) {
+        if (!r.ShortStringSound(base + o.depositDates + gewinnDateSize * j, gewinnDateLength) ||
+            !r.ShortStringSound(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength))
+            return false;
         p.DepositAmounts[j] = r.Double(base + o.depositAmounts + 8 * j);
         p.DepositDates[j] =
             r.ShortString(base + o.depositDates + gewinnDateSize * j, gewinnDateLength);
         p.WithdrawalAmounts[j] = r.Double(base + o.withdrawalAmounts + 8 * j);
         p.WithdrawalDates[j] =
             r.ShortString(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength);
+        if (!GewinnAmountSound(p.DepositAmounts[j]) || !GewinnAmountSound(p.WithdrawalAmounts[j]))
+            return false;
     }
     return !checkDates || PartnerDatesReadable(p);
 }
@@ -109,6 +137,10 @@ bool ReadAgFile(const QString& path, AgState& s)
     rtl::TRecord r;
     if (!GewinnReadExact(path, AgFileSize, r))
         return false;
+    // Every field takes any finite number: nothing else is read.
+    for (int i = 0; i < 11; ++i)
+        if (!GewinnAmountSound(r.Double(8 * i)))
+            return false;
     double* const inputs[] = {&s.GK, &s.RL, &s.JU, &s.V,   &s.p5,      &s.p6,
                               &s.HV, &s.KR, &s.GR, &s.p10, &s.ParValue};
     for (int i = 0; i < 11; ++i)
@@ -152,7 +184,9 @@ bool ReadOhgFile(const QString& path, OhgState& s)
         p.Deposits = r.UInt16(base + 24);
         p.Withdrawals = r.UInt16(base + 26);
         p.FeePaidOut = r.Boolean(base + 28);
-        if (!GewinnReadLists(r, base, gewinnOhgLists, p, i < read.Partners))
+        if (!GewinnAmountSound(p.Capital) || !GewinnAmountSound(p.Fee) ||
+            !GewinnAmountSound(p.Outstanding) || !GewinnFlagSound(r, base + 28) ||
+            !GewinnReadLists(r, base, gewinnOhgLists, p, i < read.Partners))
             return false;
     }
     s = read;
@@ -199,7 +233,10 @@ bool ReadKgFile(const QString& path, KgState& s)
         if (kind > 1)
             return false;
         p.Limited = kind == 1;
-        if (!GewinnReadLists(r, base, gewinnKgLists, p, i < read.Partners))
+        if (!GewinnAmountSound(p.Share) || !GewinnAmountSound(p.Capital) ||
+            !GewinnAmountSound(p.Fee) || !GewinnAmountSound(p.Outstanding) ||
+            !GewinnFlagSound(r, base + 24) ||
+            !GewinnReadLists(r, base, gewinnKgLists, p, i < read.Partners))
             return false;
     }
     s = read;

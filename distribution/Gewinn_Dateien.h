@@ -5,9 +5,11 @@
 // byte and 10 Windows-1252 characters, padding is written as 0.
 //
 // Writing goes through a side file: a failure keeps the old file. Reading
-// takes the whole file into a copy and checks it (length, number of
-// partners 1..5, list counts 0..12, kind of partner 0 or 1, readable dates
-// of the used entries); only a sound file replaces the values.
+// takes the whole file into a copy and checks it against what the fields
+// take (length, finite numbers, rates not negative, a year 100..9999,
+// number of partners 1..5, list counts 0..12, flags and kind of partner 0
+// or 1, date texts of at most 10 characters of the code page, readable
+// dates of the used entries); only a sound file replaces the values.
 #include "distribution/U_AG.h"
 #include "distribution/U_KG.h"
 #include "distribution/U_OHG.h"

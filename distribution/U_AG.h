@@ -40,6 +40,11 @@ struct AgState {
 };
 
 inline const QString AgInputErrorMessage = QStringLiteral("Fehler bei der Eingabe");
+// Asked by the evaluation when an opened file left the choice open.
+inline const QString AgChooseShareKindMessage =
+    QStringLiteral("Bitte wählen Sie die Art der Aktien!");
+inline const QString AgChooseDividendMessage =
+    QStringLiteral("Bitte wählen Sie, ob die Dividende bekannt oder zu berechnen ist!");
 
 // Reads a field's text: blank counts as 0; whole numbers only for the
 // number of shares and the par-value field. Nothing means the text does

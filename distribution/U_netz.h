@@ -121,8 +121,9 @@ QString StabilityClass(double stabilityValue);
 // twelve rows of twelve signed bytes, three bytes of padding.
 inline constexpr int NetzRecordSize = 684;
 QByteArray NetzRecordBytes(const CrossImpactData& data);
-// False, with out untouched, for a record that is short, holds more than
-// 12 elements, a link outside -3 ... 3 or a name longer than 40 characters.
+// False, with out untouched, for bytes that are not one record, a count
+// outside 0 ... 12, a link outside -3 ... 3 or a name that is longer than 40
+// characters or holds bytes that are no characters of the code page.
 // The diagonal is taken as 0.
 bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out);
 

@@ -29,15 +29,16 @@ QByteArray NetzRecordBytes(const CrossImpactData& data)
 
 bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out)
 {
-    if (bytes.size() < NetzRecordSize)
+    // One record, as a save writes it: nothing else is taken in any part.
+    if (bytes.size() != NetzRecordSize)
         return false;
-    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(NetzRecordSize));
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     CrossImpactData d;
     d.count = r.Int32(kNetzCountAt);
-    if (d.count > NetzMaxElements)
+    if (d.count < 0 || d.count > NetzMaxElements)
         return false;
     auto nameAt = [&r](int offset, QString& name) {
-        if (r.Byte(offset) > NetzMaxNameLength)
+        if (!r.ShortStringSound(offset, NetzMaxNameLength))
             return false;
         name = r.ShortString(offset, NetzMaxNameLength);
         return true;

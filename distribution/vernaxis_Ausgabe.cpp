@@ -58,6 +58,8 @@ void TFormNetz::BitBtnAusgabeClick()
     BitBtnTabelleClick();
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetOption(goTabs, true);
+    // The input bar went with the focus: keep it in the output, off "Neu".
+    ui::FocusFirstIn(PanelAusgabe);
 }
 
 void TFormNetz::BitBtnZurEingabeClick()
@@ -65,6 +67,7 @@ void TFormNetz::BitBtnZurEingabeClick()
     HideNetzPanels();
     PanelAusgabe->Hide();
     PanelEingabe->Show();
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormNetz::BitBtnTabelleClick()
@@ -84,9 +87,15 @@ void TFormNetz::BitBtnTabelleClick()
         RankByProduct(Netz);
         ShowMatrixTable();
         break;
-    case 1: ranked(IntensityRankingTable); break;
-    case 2: ranked(UnweightedRankingTable); break;
-    case 3: ranked(WeightedRankingTable); break;
+    case 1:
+        ranked(IntensityRankingTable);
+        break;
+    case 2:
+        ranked(UnweightedRankingTable);
+        break;
+    case 3:
+        ranked(WeightedRankingTable);
+        break;
     case 4: {
         Label5->Hide();
         Label6->Hide();
@@ -110,7 +119,8 @@ void TFormNetz::BitBtnTabelleClick()
         PanelAP->Hide();
         break;
     }
-    default: break;
+    default:
+        break;
     }
     PanelGrid->Show();
 }
@@ -141,7 +151,8 @@ void TFormNetz::BitBtnDruckClick()
     };
     switch (RadioGroupTabelle->ItemIndex()) {
     case 0:
-        PrintHeaderLines << QStringLiteral("AI: Aktivitätsintensität") << QStringLiteral("AH: Aktivitätshäufigkeit")
+        PrintHeaderLines << QStringLiteral("AI: Aktivitätsintensität")
+                         << QStringLiteral("AH: Aktivitätshäufigkeit")
                          << QStringLiteral("QI: Intensitätsquoate (Summe AI)/(Summe PI)");
         break;
     case 1:
@@ -149,8 +160,11 @@ void TFormNetz::BitBtnDruckClick()
     case 3:
         PrintHeaderLines << pair(Label3, Label4, "%100s") << pair(Label5, Label6, "%100s");
         break;
-    case 4: PrintHeaderLines << pair(Label3, Label4, "%80s"); break;
-    default: break;
+    case 4:
+        PrintHeaderLines << pair(Label3, Label4, "%80s");
+        break;
+    default:
+        break;
     }
     PrintLinesAndGrid(PanelGridTitel->Caption(), PrintHeaderLines, *StringGrid);
 }

@@ -16,8 +16,8 @@ void netzDateiPrepare(ui::TFileDialog& dialog, const QString& title, const QStri
 
 bool netzDateiAsk(const char* first, const char* second, const char* third)
 {
-    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') + QString::fromUtf8(second) + QLatin1Char('\n') +
-                         QString::fromUtf8(third);
+    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') + QString::fromUtf8(second) +
+                         QLatin1Char('\n') + QString::fromUtf8(third);
     return ui::MessageDlg(text, ui::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes;
 }
 
@@ -53,7 +53,8 @@ void TFormNetz::BitBtnNeuClick()
 
 void TFormNetz::BitBtnLoeschenClick()
 {
-    if (netzDateiAsk("Beim Löschen der Tabelle", "gehen die aktuellen Daten verloren.", "Aktuelle Daten wirklich löschen?"))
+    if (netzDateiAsk("Beim Löschen der Tabelle", "gehen die aktuellen Daten verloren.",
+                     "Aktuelle Daten wirklich löschen?"))
         startEmptyMatrix();
 }
 
@@ -61,7 +62,9 @@ bool TFormNetz::saveWithDialog()
 {
     ui::TSaveDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei speichern"), DataFolder);
-    if (!dialog.Execute() || !WriteNetzFile(Netz, dialog.FileName)) {
+    if (!dialog.Execute())
+        return false;  // cancelled: nothing to tell
+    if (!WriteNetzFile(Netz, dialog.FileName)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
         return false;
     }
@@ -76,17 +79,13 @@ void TFormNetz::BitBtnSpeichernClick()
 
 void TFormNetz::BitBtnOeffnenClick()
 {
-    if (Netz.CrossImpactEvaluated) {
-        if (netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.", "Aktuelle Daten speichern?")) {
-            if (!saveWithDialog())
-                return;
-        } else {
-            Netz.ResetWorking();
-            ClearNetzGrids();
-            hideResults();
-            Netz.CrossImpactEvaluated = false;
-        }
-    }
+    // "No" gives the current data up only for a file that is read: a
+    // cancelled dialog or a refused file leaves them on screen.
+    if (Netz.CrossImpactEvaluated &&
+        netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.",
+                     "Aktuelle Daten speichern?") &&
+        !saveWithDialog())
+        return;
     ui::TOpenDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei öffnen"), DataFolder);
     // An unreadable or unsound file is taken over in no part.
@@ -94,6 +93,7 @@ void TFormNetz::BitBtnOeffnenClick()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
         return;
     }
+    ClearNetzGrids();
     Netz.CrossImpactEvaluated = true;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     hideResults();

@@ -57,8 +57,10 @@ void TFormNetz::BuildMatrixGrid()
         StringGrid->SetCells(0, i, Netz.working.names[i - 1]);
         StringGrid->SetCells(i, 0, Netz.working.names[i - 1].left(3));
         for (int j = 1; j <= n; ++j)
-            StringGrid->SetCells(j, i, i == j ? QString()
-                                              : rtl::Format(QStringLiteral("%6d"), {Netz.working.matrix[i - 1][j - 1]}));
+            StringGrid->SetCells(
+                j, i,
+                i == j ? QString()
+                       : rtl::Format(QStringLiteral("%6d"), {Netz.working.matrix[i - 1][j - 1]}));
     }
     StringGrid->WidenColsToText();  // names of up to 40 characters
 }
@@ -89,9 +91,12 @@ void TFormNetz::FillRightGrid()
     const int n = netzEingabeCount();
     netzEnsureSize(StringGridRechts, 2, n + 1);
     for (int i = 1; i <= n; ++i) {
-        StringGridRechts->SetCells(0, i, rtl::Format(QStringLiteral("%6d"), {Netz.intensity.AI[i - 1]}));
-        StringGridRechts->SetCells(1, i, NetzQuotientText(QStringLiteral("%6.1f"), Netz.intensity.QI[i - 1],
-                                                          rtl::Format(QStringLiteral("%6s"), {"*"})));
+        StringGridRechts->SetCells(0, i,
+                                   rtl::Format(QStringLiteral("%6d"), {Netz.intensity.AI[i - 1]}));
+        StringGridRechts->SetCells(1, i,
+                                   NetzQuotientText(QStringLiteral("%6.1f"),
+                                                    Netz.intensity.QI[i - 1],
+                                                    rtl::Format(QStringLiteral("%6s"), {"*"})));
     }
 }
 
@@ -101,8 +106,10 @@ void TFormNetz::FillBottomGrid()
     const int n = netzEingabeCount();
     netzEnsureSize(StringGridUnten, n + 1, 2);
     for (int i = 1; i <= n; ++i) {
-        StringGridUnten->SetCells(i, 0, rtl::Format(QStringLiteral("%4d"), {Netz.intensity.PI[i - 1]}));
-        StringGridUnten->SetCells(i, 1, rtl::Format(QStringLiteral("%4d"), {Netz.intensity.P[i - 1]}));
+        StringGridUnten->SetCells(i, 0,
+                                  rtl::Format(QStringLiteral("%4d"), {Netz.intensity.PI[i - 1]}));
+        StringGridUnten->SetCells(i, 1,
+                                  rtl::Format(QStringLiteral("%4d"), {Netz.intensity.P[i - 1]}));
     }
 }
 
@@ -233,6 +240,10 @@ void TFormNetz::StringGridKeyPress(QChar& key)
 
 void TFormNetz::StringGridExit()
 {
+    // In the output the grid holds a table: leaving it must not put the
+    // input matrix under that table's title.
+    if (PanelAusgabe->isVisible())
+        return;
     StringGrid->SetOption(goEditing, false);
     Netz.CommitWorkingData();
     ComboBoxZG->SetText(Netz.working.target);

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+
 namespace {
 
 class EtabelleRulesTest : public ::testing::Test {
@@ -149,10 +152,30 @@ TEST_F(EtabelleRulesTest, ShortOrMissingFileLeavesGridUnchanged)
     QByteArray shortFile;
     for (int i = 0; i < ETabelleFileLines - 1; ++i)
         shortFile += "x\r\n";
-    testsupport::WriteAll(path, shortFile);
+    std::mt19937 gen(4);
+    QByteArray random(ETabelleFileLines * 6, '\0');
+    for (char& c : random)
+        c = char(gen() & 0xff);
+    // What no save writes: another number of lines, bytes that are no
+    // characters of the code page, random bytes.
+    const std::pair<const char*, QByteArray> files[] = {
+        {"97 lines", shortFile},
+        {"99 lines", shortFile + "x\r\nx\r\n"},
+        {"a control byte", shortFile + "\x01\r\n"},
+        {"an undefined byte", shortFile + "\x9d\r\n"},
+        {"random bytes", random},
+        {"the last line cut", shortFile + "x"},
+    };
     FillExample();
     const ETabelleGrid before = grid;
-    EXPECT_FALSE(LoadETabelleFile(path, grid, weighted));
+    for (const auto& [what, bytes] : files) {
+        testsupport::WriteAll(path, bytes);
+        EXPECT_FALSE(LoadETabelleFile(path, grid, weighted)) << what;
+        EXPECT_EQ(grid.cells, before.cells) << what;
+    }
+    testsupport::WriteAll(path, shortFile + "x\r\n");
+    EXPECT_TRUE(LoadETabelleFile(path, grid, weighted));  // 98 lines of text
+    grid = before;
     EXPECT_FALSE(LoadETabelleFile(dir.filePath("none.eta"), grid, weighted));
     EXPECT_EQ(grid.cells, before.cells);
 }

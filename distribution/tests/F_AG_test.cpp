@@ -90,6 +90,7 @@ TEST_F(FormAGTest, WorkedExampleThroughTheTable)
     // "Neue Eingabe": the input as it was.
     form->BitBtn1->Click();
     EXPECT_TRUE(form->PanelAGEin->isVisible());
+    EXPECT_EQ(Focused(), form->EditAG1);  // not a top button that resets every field
     EXPECT_FALSE(form->PanelGrid->isVisible());
     EXPECT_EQ(form->EditAG1->Text(), "160000000");
     EXPECT_TRUE(form->EditNennwert->isVisible());

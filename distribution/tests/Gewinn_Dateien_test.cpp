@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -193,6 +196,118 @@ TEST_F(GewinnDateienTest, UnsoundFilesChangeNothing)
     a.GK = 7;
     EXPECT_FALSE(ReadAgFile(Path("kurz.ag"), a));
     EXPECT_EQ(a.GK, 7);
+}
+
+QByteArray GewinnDoubleBytes(double v)
+{
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &v, 8);
+    return b;
+}
+
+QByteArray GewinnRandomBytes(int size, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    QByteArray b(size, '\0');
+    for (char& c : b)
+        c = char(gen() & 0xff);
+    return b;
+}
+
+// What no save writes, for each of the three files: refused, nothing read.
+TEST_F(GewinnDateienTest, EveryLoaderRefusesWhatNoSaveWrites)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    AgState a;
+    a.GK = 1000000;
+    a.JU = 50000;
+    a.ParValue = 5;
+    OhgState o;
+    o.Year = 2025;
+    o.Partners = 2;
+    o.Partner[0].Deposits = 1;
+    o.Partner[0].DepositDates[0] = "01.04.2025";
+    KgState k;
+    k.Year = 2025;
+    k.Partners = 2;
+    k.Partner[1].Limited = true;
+    ASSERT_TRUE(WriteAgFile(Path("gut.ag"), a));
+    ASSERT_TRUE(WriteOhgFile(Path("gut.ohg"), o));
+    ASSERT_TRUE(WriteKgFile(Path("gut.kg"), k));
+    const QByteArray ag = testsupport::ReadAll(Path("gut.ag"));
+    const QByteArray ohg = testsupport::ReadAll(Path("gut.ohg"));
+    const QByteArray kg = testsupport::ReadAll(Path("gut.kg"));
+    const auto at = [](QByteArray bytes, int offset, const QByteArray& with) {
+        return bytes.replace(offset, with.size(), with);
+    };
+    const int p1 = 40;             // first partner record
+    const int p5o = 40 + 4 * 488;  // fifth partner of a general partnership
+    struct Case {
+        const char* kind;
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"ag", "share capital +inf", at(ag, 0, GewinnDoubleBytes(inf))},
+        {"ag", "net income NaN", at(ag, 16, GewinnDoubleBytes(nan))},
+        {"ag", "par value -inf", at(ag, 80, GewinnDoubleBytes(-inf))},
+        {"ag", "cut off", ag.left(91)},
+        {"ag", "one byte more", ag + '\0'},
+        {"ohg", "profit +inf", at(ohg, 8, GewinnDoubleBytes(inf))},
+        {"ohg", "capital rate NaN", at(ohg, 16, GewinnDoubleBytes(nan))},
+        {"ohg", "negative rate", at(ohg, 32, GewinnDoubleBytes(-1))},
+        {"ohg", "year 0", at(ohg, 0, QByteArray(4, '\0'))},
+        {"ohg", "partner count -1", at(ohg, 4, QByteArray(4, '\xff'))},
+        {"ohg", "fifth partner's capital -inf", at(ohg, p5o, GewinnDoubleBytes(-inf))},
+        {"ohg", "deposit amount NaN", at(ohg, p1 + 32 + 8 * 11, GewinnDoubleBytes(nan))},
+        {"ohg", "paid-out flag 2", at(ohg, p1 + 28, QByteArray("\x02"))},
+        {"ohg", "unused date with a control byte", at(ohg, p5o + 356, QByteArray("\x03a\x01b"))},
+        {"ohg", "unused date with an undefined byte", at(ohg, p5o + 128, QByteArray("\x01\x81"))},
+        {"ohg", "date of 11 characters", at(ohg, p1 + 128 + 11, QByteArray("\x0b"))},
+        {"ohg", "cut off", ohg.left(2479)},
+        {"ohg", "random bytes", GewinnRandomBytes(2480, 1)},
+        {"kg", "share +inf", at(kg, p1, GewinnDoubleBytes(inf))},
+        {"kg", "outstanding NaN", at(kg, p1 + 500 + 28, GewinnDoubleBytes(nan))},
+        {"kg", "withdrawal rate -4", at(kg, 32, GewinnDoubleBytes(-4))},
+        {"kg", "year 10000", at(kg, 0, QByteArray("\x10\x27\0\0", 4))},
+        {"kg", "paid-out flag 255", at(kg, p1 + 24, QByteArray("\xff"))},
+        {"kg", "kind 2", at(kg, p1 + 40, QByteArray("\x02"))},
+        {"kg", "withdrawals 13", at(kg, p1 + 38, QByteArray("\x0d\0", 2))},
+        {"kg", "cut off", kg.left(2539)},
+        {"kg", "random bytes", GewinnRandomBytes(2540, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + ": " + c.what);
+        const QString path = Path("bad.") + QString::fromLatin1(c.kind);
+        testsupport::WriteAll(path, c.bytes);
+        if (QByteArray(c.kind) == "ag") {
+            AgState mine;
+            mine.GK = 7;
+            EXPECT_FALSE(ReadAgFile(path, mine));
+            EXPECT_EQ(mine.GK, 7);
+            EXPECT_EQ(mine.JU, 0);
+        } else if (QByteArray(c.kind) == "ohg") {
+            OhgState mine;
+            mine.Year = 1999;
+            EXPECT_FALSE(ReadOhgFile(path, mine));
+            EXPECT_EQ(mine.Year, 1999);
+            EXPECT_EQ(mine.Partner[0].Deposits, 0);
+        } else {
+            KgState mine;
+            mine.Year = 1999;
+            EXPECT_FALSE(ReadKgFile(path, mine));
+            EXPECT_EQ(mine.Year, 1999);
+            EXPECT_FALSE(mine.Partner[1].Limited);
+        }
+    }
+    // The sound files themselves are read.
+    AgState ra;
+    OhgState ro;
+    KgState rk;
+    EXPECT_TRUE(ReadAgFile(Path("gut.ag"), ra));
+    EXPECT_TRUE(ReadOhgFile(Path("gut.ohg"), ro));
+    EXPECT_TRUE(ReadKgFile(Path("gut.kg"), rk));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -41,10 +42,11 @@ TEST_F(NetzDatei, RecordLayoutFieldByField)
     ASSERT_EQ(b.size(), 684);
     EXPECT_EQ(b.left(4), QByteArray::fromHex("05000000"));
     EXPECT_EQ(b.mid(4, 7), QByteArray("\x06Gewinn"));
-    EXPECT_EQ(b.mid(45, 8), QByteArray("\x07Gr\xf6\xdf" "e 1"));  // Windows-1252
+    EXPECT_EQ(b.mid(45, 8), QByteArray("\x07Gr\xf6\xdf"
+                                       "e 1"));  // Windows-1252
     EXPECT_EQ(quint8(b[45 + 11 * 41]), 40);
-    EXPECT_EQ(b[537], 0);                        // diagonal
-    EXPECT_EQ(qint8(b[537 + 1]), 1 % 7 - 3);     // element 1 on element 2
+    EXPECT_EQ(b[537], 0);                     // diagonal
+    EXPECT_EQ(qint8(b[537 + 1]), 1 % 7 - 3);  // element 1 on element 2
     EXPECT_EQ(qint8(b[537 + 12 * 11 + 10]), (11 * 5 + 10) % 7 - 3);
     EXPECT_EQ(b.right(3), QByteArray(3, '\0'));
 }
@@ -69,8 +71,7 @@ TEST_F(NetzDatei, NoElementsGivesOneAndTheDiagonalIsZero)
 {
     NetzState s = netzDateiSample();
     QByteArray b = NetzRecordBytes(s.working);
-    b[0] = char(0xff);  // count -1 ...
-    b[1] = b[2] = b[3] = char(0xff);
+    b[0] = 0;         // no elements ...
     b[537 + 13] = 2;  // ... and element 2 on itself
     testsupport::WriteAll(path("c.ntz"), b);
     NetzState read;
@@ -86,15 +87,34 @@ TEST_F(NetzDatei, AnUnsoundFileChangesNothing)
         const char* what;
         QByteArray bytes;
     };
-    QByteArray tooMany = good, strongLink = good, weakLink = good, longName = good, longTarget = good;
+    QByteArray tooMany = good, strongLink = good, weakLink = good, longName = good,
+               longTarget = good;
+    QByteArray negative = good, controlName = good, undefinedTarget = good;
     tooMany[0] = 13;
     strongLink[537 + 5] = 4;
     weakLink[537 + 140] = char(-4);
     longName[45 + 3 * 41] = 41;
     longTarget[4] = char(200);
-    const Case cases[] = {{"short", good.left(683)}, {"empty", QByteArray()}, {"13 elements", tooMany},
-                          {"link 4", strongLink},   {"link -4", weakLink},   {"name of 41", longName},
-                          {"target of 200", longTarget}};
+    negative.replace(0, 4, QByteArray(4, '\xff'));
+    controlName[45 + 11 * 41 + 2] = '\x07';  // within the twelfth name
+    undefinedTarget[4 + 1] = '\x8d';
+    std::mt19937 gen(3);
+    QByteArray random(NetzRecordSize, '\0');
+    for (char& c : random)
+        c = char(gen() & 0xff);
+    const Case cases[] = {{"short", good.left(683)},
+                          {"one byte more", good + '\0'},
+                          {"two records", good + good},
+                          {"empty", QByteArray()},
+                          {"13 elements", tooMany},
+                          {"-1 elements", negative},
+                          {"link 4", strongLink},
+                          {"link -4", weakLink},
+                          {"name of 41", longName},
+                          {"target of 200", longTarget},
+                          {"name with a control byte", controlName},
+                          {"target with an undefined byte", undefinedTarget},
+                          {"random bytes", random}};
     NetzState s = netzDateiSample();
     s.CommitWorkingData();
     s.working.names[0] = QStringLiteral("in Arbeit");

@@ -13,6 +13,7 @@
 #include "testsupport/TopicFormFixture.h"
 
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -242,9 +243,23 @@ TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
     EnterLoopMatrix();
     form->BitBtnAusgabe->Click();
     const CrossImpactData before = Netz.committed;
+    // A cancelled save dialog says nothing and changes nothing, from
+    // "Speichern" and from the questions of "Neu" and "Öffnen".
+    const auto said = [&script] { return script.texts().filter(QRegularExpression(QStringLiteral("."))); };
+    script.cancel();
+    form->BitBtnSpeichern->Click();
+    EXPECT_EQ(said(), QStringList());
     script.yes().cancel();  // save first: the dialog cancelled
     form->BitBtnNeu->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gespeichert werden!");
+    EXPECT_EQ(said(), QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
+                                          "Daten verloren\nAktuelle Daten speichern?"});
+    EXPECT_EQ(Netz.committed, before);
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    script.clearShown();
+    script.yes().cancel();
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(said(), QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
+                                          "Aktuelle Daten speichern?"});
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.yes().fileName("/no/such/folder/x.ntz");  // a save that fails
@@ -394,6 +409,49 @@ TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
     script.cancel();
     form->BitBtnOeffnen->Click();
     EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+}
+
+// Every table button shows its own table however often it is pressed,
+// also with the focus coming from the table (leaving it must not put the
+// input matrix under the table's title); "Drucken" prints what is shown.
+TEST_F(FormNetzTest, EachTableButtonShowsItsOwnTableEveryTime)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    EnterLoopMatrix();
+    form->BitBtnAusgabe->Click();
+    // The focus stays in the output: no key presses "Neu".
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(form->PanelAusgabe->isAncestorOf(Focused())) << Focused()->objectName().toStdString();
+    const auto snapshot = [this] {
+        QStringList cells{form->PanelGridTitel->Caption(), form->PanelInfo2->Caption()};
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            cells << form->StringGrid->Rows(r).join('|');
+        return cells;
+    };
+    for (int item = 0; item < form->RadioGroupTabelle->Items().size(); ++item) {
+        SCOPED_TRACE(item);
+        form->RadioGroupTabelle->SetItemIndex(item);
+        const QStringList shown = snapshot();
+        for (int again = 0; again < 3; ++again) {
+            form->StringGrid->SetFocus();
+            processEvents();
+            ASSERT_EQ(Focused(), form->StringGrid);
+            QRadioButton* button = form->RadioGroupTabelle->Button(item);
+            button->setFocus(Qt::MouseFocusReason);  // as the click gives it
+            testing_ui::mousePress(button, button->rect().center());
+            processEvents();
+            ASSERT_EQ(Focused(), button);
+            EXPECT_EQ(snapshot(), shown);
+            form->StringGrid->SetFocus();
+            processEvents();
+            form->BitBtnTabelle->SetFocus();
+            form->BitBtnTabelle->Click();
+            processEvents();
+            EXPECT_EQ(snapshot(), shown);
+        }
+    }
+    EXPECT_EQ(script.texts(), QStringList());
 }
 
 TEST_F(FormNetzTest, EveryTextShowsInFullAt800x600)

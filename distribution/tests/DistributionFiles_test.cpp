@@ -1,0 +1,496 @@
+// Every file kind of the folder saved after an evaluation and opened in a
+// program started anew, and over another case: every output screen shows
+// the figures it showed before saving.
+#include "distribution/Entscheidungstabelle.h"
+#include "distribution/F_AG.h"
+#include "distribution/Gewinnverteilung.h"
+#include "distribution/U_Etabelle.h"
+#include "distribution/Vernaxis.h"
+#include "distribution/vernaxis.h"
+#include "rtl/Regional.h"
+#include "shell/TopicState.h"
+#include "shell/menue.h"
+#include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::enter;
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class DistributionFilesTest : public testsupport::CleanState {
+protected:
+    void SetUp() override
+    {
+        CleanState::SetUp();
+        rtl::SetFormatSettings(rtl::GermanSettings());
+        menu = new TAboutBox();
+        menu->ProgramDir = QStringLiteral("/opt/quarvel");
+        menu->DataDir = QStringLiteral("/home/lern/quarvel");
+        AboutBox = menu;
+        RegisterGewinnverteilung();
+        RegisterVernaxis();
+        RegisterEntscheidungstabelle();
+    }
+
+    void TearDown() override
+    {
+        closeForm();
+        delete menu;
+        AboutBox = nullptr;
+        CleanState::TearDown();
+    }
+
+public:
+    // The program started anew: the form gone, every topic value reset, a
+    // new form shown.
+    template <class Form>
+    Form* Restart(Form*& reference, bool& quitByte)
+    {
+        closeForm();
+        ResetTopicStates();
+        reference = CreateForm<Form>();
+        testing_ui::showActive(reference);
+        form_ = reference;
+        quit_ = &quitByte;
+        return reference;
+    }
+
+    ui::DialogScript script;
+
+private:
+    void closeForm()
+    {
+        if (!form_)
+            return;
+        testsupport::CheckAtTearDown();
+        *quit_ = true;
+        delete form_.data();
+    }
+
+    TAboutBox* menu = nullptr;
+    QPointer<QWidget> form_;
+    bool* quit_ = nullptr;
+};
+
+QStringList FilesGridRows(const TStringGrid* grid)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->RowCount(); ++r)
+        rows << grid->Rows(r).join(QLatin1Char('|'));
+    return rows;
+}
+
+// Typed into the focused field, then Enter.
+void FilesTypeEnter(const QString& text)
+{
+    type(text);
+    enter();
+}
+
+// One list entry of a partnership: count 1, opened, date and amount, finished.
+void FilesListEntry(TPartnerList& list, TBitBtn* open, TSpinEdit* count, QDate date,
+                    const char* amount)
+{
+    count->SetValue(1);
+    open->Click();
+    list.Picker->SetDate(date);
+    list.Amount->SetText(QString::fromLatin1(amount));
+    list.Ok->Click();
+}
+
+struct FilesCase {
+    const char* name;
+    std::function<void(DistributionFilesTest&)> start;  // a new program, the sub-program opened
+    std::function<void(DistributionFilesTest&)> enterAndEvaluate;
+    std::function<QStringList()> screens;              // the figures of every output screen
+    std::function<void(DistributionFilesTest&)> save;  // from the output, the file name queued
+    // Opens the file (answering what is asked before the file dialog).
+    std::function<void(DistributionFilesTest&, const QString& file)> openAndEvaluate;
+    std::function<void(DistributionFilesTest&)> otherCase;  // another case evaluated
+    // Opening a file that is refused, and the evaluation of what is on screen.
+    std::function<void(DistributionFilesTest&, const QString& file)> open;
+    std::function<void()> evaluate;
+    const char* refusal;
+    // A damage of the kind's own: a value no entry takes.
+    std::function<QByteArray(QByteArray)> damage;
+    bool randomRefused;  // random bytes of the file's size are no file of the kind
+};
+
+QByteArray FilesAt(QByteArray bytes, int offset, const QByteArray& with)
+{
+    return bytes.replace(offset, with.size(), with);
+}
+
+QByteArray FilesInfinity()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return QByteArray(reinterpret_cast<const char*>(&inf), 8);
+}
+
+// A partnership's "Öffnen" from the input, the output left first.
+void FilesPartnershipOpen(DistributionFilesTest& t, TBitBtn* newInput, TBitBtn* open,
+                          const QString& file)
+{
+    if (FormAG->PanelGrid->isVisible())
+        newInput->Click();
+    t.script.fileName(file);
+    open->Click();
+}
+
+const FilesCase filesCases[] = {
+    {"AG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonAG->Click(); },
+     [](DistributionFilesTest&) {
+         // Par-value shares, the dividend to be computed.
+         FormAG->RadioGroupAktienArt->SetItemIndex(1);
+         FormAG->RadioGroupDivi->SetItemIndex(1);
+         const std::pair<TEdit*, const char*> values[] = {
+             {FormAG->EditAG1, "160000000"}, {FormAG->EditAG3, "13500000"},
+             {FormAG->EditAG4, "800000"},    {FormAG->EditAG2, "3215200"},
+             {FormAG->EditAG8, "12540000"},  {FormAG->EditNennwert, "5"},
+             {FormAG->EditAG7, "550000"}};
+         for (const auto& [edit, text] : values)
+             edit->SetText(QString::fromLatin1(text));
+         FormAG->BitBtnAGAus->Click();
+     },
+     [] {
+         return QStringList{FormAG->PanelGridTitel->Caption()} + FilesGridRows(FormAG->StringGrid);
+     },
+     [](DistributionFilesTest&) {
+         FormAG->BitBtn1->Click();
+         FormAG->BitBtnAGspeichern->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (FormAG->PanelGrid->isVisible())
+             FormAG->BitBtn1->Click();  // "Neue Eingabe": the input with its file buttons
+         t.script.fileName(file);
+         FormAG->BitBtnAGLaden->Click();
+         // The file holds neither choice: none is left standing, the
+         // evaluation asks for each before it computes.
+         EXPECT_EQ(FormAG->RadioGroupAktienArt->ItemIndex(), -1);
+         EXPECT_EQ(FormAG->RadioGroupDivi->ItemIndex(), -1);
+         EXPECT_FALSE(FormAG->EditStueck->isVisible());
+         EXPECT_FALSE(FormAG->EditNennwert->isVisible());
+         EXPECT_FALSE(FormAG->EditAG6->isVisible());
+         t.script.clearShown();
+         FormAG->BitBtnAGAus->Click();
+         EXPECT_EQ(t.script.texts(), QStringList{"Bitte wählen Sie die Art der Aktien!"});
+         EXPECT_FALSE(FormAG->PanelGrid->isVisible());
+         EXPECT_EQ(QApplication::focusWidget(), FormAG->RadioGroupAktienArt->Button(0));
+         FormAG->RadioGroupAktienArt->SetItemIndex(1);
+         EXPECT_TRUE(FormAG->EditNennwert->isVisible());
+         EXPECT_EQ(FormAG->EditNennwert->Text(), "5");
+         FormAG->BitBtnAGAus->Click();
+         EXPECT_EQ(t.script.texts().last(),
+                   "Bitte wählen Sie, ob die Dividende bekannt oder zu berechnen ist!");
+         EXPECT_FALSE(FormAG->PanelGrid->isVisible());
+         FormAG->RadioGroupDivi->SetItemIndex(1);
+         FormAG->BitBtnAGAus->Click();
+     },
+     [](DistributionFilesTest&) {
+         // Shares per piece and a given dividend: the choices the saved case did not have.
+         FormAG->BitBtn1->Click();
+         FormAG->RadioGroupAktienArt->SetItemIndex(0);
+         FormAG->RadioGroupDivi->SetItemIndex(0);
+         FormAG->EditStueck->SetText(QStringLiteral("1000"));
+         FormAG->EditAG6->SetText(QStringLiteral("4"));
+         FormAG->BitBtnAGAus->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtn1, FormAG->BitBtnAGLaden, file);
+     },
+     [] { FormAG->BitBtnAGAus->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false},
+    {"OHG",
+     [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonOHG->Click(); },
+     [](DistributionFilesTest&) {
+         TFormAG& f = *FormAG;
+         f.EditOHGJahr->SetText(QStringLiteral("2025"));
+         f.EditOHGJahr->OnExit();
+         f.EditOHGGewinn->SetText(QStringLiteral("30000"));
+         f.EditOHGKap->SetText(QStringLiteral("100000"));
+         f.EditOHGausstehendeEinlagen->SetText(QStringLiteral("5000"));
+         FilesListEntry(*f.OhgDeposits, f.Einlagen, f.SpinEditOHGEinzahl, {2025, 4, 1}, "10000");
+         FilesListEntry(*f.OhgWithdrawals, f.BitBtnEntnahmen, f.SpinEditOHGEntzahl, {2025, 10, 1},
+                        "2000");
+         f.SpeedButtonVor->Click();
+         f.EditOHGKap->SetText(QStringLiteral("50000"));
+         f.EditOHGVerg->SetText(QStringLiteral("6000"));
+         f.CheckBoxVerguetung->SetChecked(true);
+         f.BitBtnOHGAusgabe->Click();
+     },
+     [] {
+         return QStringList{FormAG->PanelGridTitel->Caption()} + FilesGridRows(FormAG->StringGrid);
+     },
+     [](DistributionFilesTest&) {
+         FormAG->BitBtnOHGEin->Click();
+         FormAG->BitBtnSpeichern->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (FormAG->PanelGrid->isVisible())
+             FormAG->BitBtnOHGEin->Click();  // "Neue Eingabe": the input with its file buttons
+         t.script.fileName(file);
+         FormAG->BitBtnLaden->Click();
+         FormAG->BitBtnOHGAusgabe->Click();
+     },
+     [](DistributionFilesTest&) {
+         FormAG->ButtonOHG->Click();
+         FormAG->EditOHGGewinn->SetText(QStringLiteral("1000"));
+         FormAG->EditOHGKap->SetText(QStringLiteral("10"));
+         FormAG->BitBtnOHGAusgabe->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtnOHGEin, FormAG->BitBtnLaden, file);
+     },
+     [] { FormAG->BitBtnOHGAusgabe->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true},
+    {"KG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->Button1->Click(); },
+     [](DistributionFilesTest&) {
+         TFormAG& f = *FormAG;
+         f.EditKGJahr->SetText(QStringLiteral("2025"));
+         f.EditKGJahr->OnExit();
+         f.EditKG1->SetText(QStringLiteral("36000"));
+         f.EditKGAnteil->SetText(QStringLiteral("2"));
+         f.EditKG5->SetText(QStringLiteral("100000"));
+         FilesListEntry(*f.KgWithdrawals, f.BitBtnKGEntnahmen, f.SpinEditKGEntZahl, {2025, 10, 1},
+                        "3000");
+         f.SpeedButtonKGGnrVor->Click();
+         f.RadioGroupKGArt->SetItemIndex(1);
+         f.EditKGAnteil->SetText(QStringLiteral("1"));
+         f.EditKG5->SetText(QStringLiteral("50000"));
+         f.EditKG6->SetText(QStringLiteral("20000"));
+         FilesListEntry(*f.KgDeposits, f.BitBtnKGEinlagen, f.SpinEditKGEinZahl, {2025, 4, 1},
+                        "5000");
+         f.BitBtnKGAus->Click();
+     },
+     [] {
+         return QStringList{FormAG->PanelGridTitel->Caption()} + FilesGridRows(FormAG->StringGrid);
+     },
+     [](DistributionFilesTest&) {
+         FormAG->BitBtnKGEin->Click();
+         FormAG->BitBtnKGSpeichern->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (FormAG->PanelGrid->isVisible())
+             FormAG->BitBtnKGEin->Click();  // "Neue Eingabe": the input with its file buttons
+         t.script.fileName(file);
+         FormAG->BitBtnKGLaden->Click();
+         FormAG->BitBtnKGAus->Click();
+     },
+     [](DistributionFilesTest&) {
+         FormAG->Button1->Click();
+         FormAG->EditKG1->SetText(QStringLiteral("1000"));
+         FormAG->SpeedButtonKGGnrVor->Click();
+         FormAG->RadioGroupKGArt->SetItemIndex(1);
+         FormAG->BitBtnKGAus->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         FilesPartnershipOpen(t, FormAG->BitBtnKGEin, FormAG->BitBtnKGLaden, file);
+     },
+     [] { FormAG->BitBtnKGAus->Click(); }, "Datei konnte nicht gelesen werden!",
+     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true},
+    {"Vernaxis", [](DistributionFilesTest& t) { t.Restart(FormNetz, Netz.NetzQuitConfirmed); },
+     [](DistributionFilesTest&) {
+         TFormNetz& f = *FormNetz;
+         f.BitBtnNeu->Click();
+         f.BitBtnPeriode->Click();
+         f.SpinEditZzahl->SetValue(3);
+         f.StringGrid->FocusCell(0, 1);
+         for (const char* name : {"Preis", "Absatz", "Kosten"})
+             FilesTypeEnter(QString::fromUtf8(name));
+         f.ComboBoxZG->SetText(QStringLiteral("Absatz"));
+         f.SpeedButtonPeriode->Click();
+         f.BitBtnEntscheidung->Click();
+         for (const auto& [col, row, value] :
+              {std::tuple{2, 1, "2"}, {3, 2, "1"}, {1, 3, "-2"}, {3, 1, "-1"}}) {
+             f.StringGrid->FocusCell(col, row);
+             FilesTypeEnter(QString::fromLatin1(value));
+         }
+         f.BitBtnAusgabe->SetFocus();
+         processEvents();
+         f.BitBtnAusgabe->Click();
+     },
+     [] {
+         TFormNetz& f = *FormNetz;
+         QStringList texts;
+         for (int item = 0; item < f.RadioGroupTabelle->Items().size(); ++item) {
+             f.RadioGroupTabelle->SetItemIndex(item);
+             texts << f.PanelGridTitel->Caption() << FilesGridRows(f.StringGrid);
+             for (TPanel* p : {f.Panelinfo1, f.PanelInfo2})
+                 if (p->isVisible())
+                     texts << p->Caption();
+             for (TLabel* l : {f.Label3, f.Label4, f.Label5, f.Label6})
+                 if (l->isVisible())
+                     texts << l->Caption();
+         }
+         f.RadioGroupTabelle->SetItemIndex(0);
+         return texts;
+     },
+     [](DistributionFilesTest&) { FormNetz->BitBtnSpeichern->Click(); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (Netz.CrossImpactEvaluated)
+             t.script.no();  // the case on screen is not saved first
+         t.script.fileName(file);
+         FormNetz->BitBtnOeffnen->Click();
+         FormNetz->BitBtnAusgabe->Click();
+     },
+     [](DistributionFilesTest&) {
+         TFormNetz& f = *FormNetz;
+         f.BitBtnZurEingabe->Click();
+         f.BitBtnEntscheidung->Click();
+         f.StringGrid->FocusCell(2, 1);
+         FilesTypeEnter(QStringLiteral("3"));
+         f.BitBtnAusgabe->SetFocus();
+         processEvents();
+         f.BitBtnAusgabe->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         t.script.no().fileName(file);  // not saved first
+         FormNetz->BitBtnOeffnen->Click();
+     },
+     [] { FormNetz->BitBtnAusgabe->Click(); }, "Datei konnte nicht geöffnet werden!",
+     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true},
+    {"Entscheidungstabelle",
+     [](DistributionFilesTest& t) {
+         t.Restart(FormETabelle, ETabelleQuitConfirmed)->ButtonTabelle->Click();
+     },
+     [](DistributionFilesTest&) {
+         TFormETabelle& f = *FormETabelle;
+         f.BitBtnEingabe->Click();
+         for (const auto& [col, row, text] : {std::tuple{1, 2, "Preis"},
+                                              {2, 2, "50"},
+                                              {3, 2, "3"},
+                                              {4, 2, "2"},
+                                              {1, 3, "Lage"},
+                                              {2, 3, "30"},
+                                              {3, 3, "1"},
+                                              {4, 3, "4"},
+                                              {6, 3, "10"}}) {
+             f.StringGrid1->FocusCell(col, row);
+             FilesTypeEnter(QString::fromUtf8(text));
+         }
+         f.BitBtnEndeEin->Click();
+     },
+     [] {
+         return FilesGridRows(FormETabelle->StringGrid1) + FilesGridRows(FormETabelle->StringGrid2);
+     },
+     [](DistributionFilesTest&) { FormETabelle->BitBtnSpeichern->Click(); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (ETabelle.DecisionDataEntered)
+             t.script.no();  // not saved first
+         t.script.fileName(file);
+         FormETabelle->BitBtnLaden->Click();
+     },
+     [](DistributionFilesTest&) {
+         TFormETabelle& f = *FormETabelle;
+         f.BitBtnEingabe->Click();
+         f.StringGrid1->FocusCell(2, 2);
+         FilesTypeEnter(QStringLiteral("10"));
+         f.BitBtnEndeEin->Click();
+     },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (ETabelle.DecisionDataEntered)
+             t.script.no();
+         t.script.fileName(file);
+         FormETabelle->BitBtnLaden->Click();
+     },
+     [] { FormETabelle->BitBtnEndeEin->Click(); }, "Datei nicht geladen",
+     [](QByteArray b) { return b.insert(0, '\x01'); }, true},
+};
+
+TEST_F(DistributionFilesTest, EveryFileShowsTheSavedFiguresAfterARestartAndOverAnotherCase)
+{
+    QTemporaryDir dir;
+    for (const FilesCase& c : filesCases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        c.start(*this);
+        c.enterAndEvaluate(*this);
+        processEvents();
+        const QStringList before = c.screens();
+        ASSERT_GT(before.size(), 3);
+        script.fileName(file);
+        c.save(*this);
+
+        c.start(*this);
+        c.openAndEvaluate(*this, file);
+        processEvents();
+        EXPECT_EQ(c.screens(), before) << "after a restart";
+
+        c.otherCase(*this);
+        processEvents();
+        EXPECT_NE(c.screens(), before) << "the other case";
+        c.openAndEvaluate(*this, file);
+        processEvents();
+        EXPECT_EQ(c.screens(), before) << "over another case";
+        EXPECT_EQ(script.pending(), 0);
+    }
+}
+
+// A file no save writes is refused and what is on screen stays: the
+// evaluation shows the figures it showed before.
+TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScreen)
+{
+    QTemporaryDir dir;
+    for (const FilesCase& c : filesCases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        c.start(*this);
+        c.enterAndEvaluate(*this);
+        processEvents();
+        const QStringList before = c.screens();
+        script.fileName(file);
+        c.save(*this);
+        // The dialog adds the kind's extension.
+        const QFileInfoList written =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(c.name) + QStringLiteral(".*")});
+        ASSERT_EQ(written.size(), 1);
+        QFile saved(written[0].filePath());
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray good = saved.readAll();
+        saved.close();
+        std::mt19937 gen(7);
+        QByteArray random(good.size(), '\0');
+        for (char& ch : random)
+            ch = char(gen() & 0xff);
+        std::vector<std::pair<const char*, QByteArray>> damaged = {
+            {"cut off", good.left(good.size() - 2)}, {"damaged", c.damage(good)}};
+        if (c.randomRefused)
+            damaged.push_back({"random bytes", random});
+        for (const auto& [what, bytes] : damaged) {
+            SCOPED_TRACE(what);
+            QFile bad(saved.fileName() + QStringLiteral("x"));
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write(bytes);
+            bad.close();
+            script.clearShown();
+            c.open(*this, bad.fileName());
+            QStringList said = script.texts();
+            said.removeAll(QString());  // the file dialog
+            ASSERT_FALSE(said.isEmpty());
+            EXPECT_EQ(said.last(), QString::fromUtf8(c.refusal));
+            c.evaluate();
+            processEvents();
+            EXPECT_EQ(c.screens(), before);
+            EXPECT_EQ(script.pending(), 0);
+        }
+    }
+}
+
+}  // namespace

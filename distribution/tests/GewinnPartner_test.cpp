@@ -1,0 +1,265 @@
+// The partnership screens moving from partner to partner as a user does:
+// figures typed into a partner field and not confirmed, then "<", ">" or
+// the partner count. What was typed belongs to the partner it was typed
+// for; the partner arrived at shows only its own figures.
+#include "distribution/F_AG.h"
+#include "distribution/Gewinnverteilung.h"
+#include "rtl/Format.h"
+#include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
+
+#include <QLineEdit>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+using testing_ui::processEvents;
+using testing_ui::type;
+
+class GewinnPartnerTest : public testsupport::TopicFormFixture<TFormAG> {
+protected:
+    GewinnPartnerTest() : TopicFormFixture(&RegisterGewinnverteilung, FormAG, AGQuitConfirmed) {}
+
+    // Clicked into the field and typed over, no Enter.
+    void TypeInto(TEdit* edit, const char* text)
+    {
+        edit->SetFocus();
+        processEvents();
+        ASSERT_EQ(Focused(), edit);
+        edit->selectAll();
+        type(QString::fromUtf8(text));
+    }
+
+    QString Cell(int c, int r) const { return rtl::Trim(form->StringGrid->Cells(c, r)); }
+};
+
+// One screen's way of moving between partners: the open handler, the
+// partner shown, "<", ">" and the partner count.
+struct GewinnScreen {
+    const char* name;
+    std::function<void(TFormAG&)> open;
+    std::function<int(TFormAG&)> current;
+    std::function<void(TFormAG&)> back;
+    std::function<void(TFormAG&)> forward;
+    std::function<TSpinEdit*(TFormAG&)> count;
+};
+
+struct GewinnField {
+    const char* screen;
+    const char* name;
+    std::function<TEdit*(TFormAG&)> edit;
+    std::function<double(int k)> stored;  // partner k, 1-based
+};
+
+const GewinnScreen gewinnScreens[] = {
+    {"OHG", [](TFormAG& f) { f.ButtonOHG->Click(); }, [](TFormAG& f) { return f.OhgCurrent; },
+     [](TFormAG& f) { f.SpeedButtonZurueck->Click(); },
+     [](TFormAG& f) { f.SpeedButtonVor->Click(); }, [](TFormAG& f) { return f.SpinEditOHGGanz; }},
+    {"KG", [](TFormAG& f) { f.Button1->Click(); }, [](TFormAG& f) { return f.KgCurrent; },
+     [](TFormAG& f) { f.SpeedButtonKGGnrzurueck->Click(); },
+     [](TFormAG& f) { f.SpeedButtonKGGnrVor->Click(); },
+     [](TFormAG& f) { return f.SpinEditKGGanz; }},
+};
+
+const GewinnField gewinnFields[] = {
+    {"OHG", "Kapital", [](TFormAG& f) { return f.EditOHGKap; },
+     [](int k) { return Ohg.Partner[k - 1].Capital; }},
+    {"OHG", "Ausstehende Einlagen", [](TFormAG& f) { return f.EditOHGausstehendeEinlagen; },
+     [](int k) { return Ohg.Partner[k - 1].Outstanding; }},
+    {"OHG", "Tätigkeitsvergütung", [](TFormAG& f) { return f.EditOHGVerg; },
+     [](int k) { return Ohg.Partner[k - 1].Fee; }},
+    {"KG", "Kapital", [](TFormAG& f) { return f.EditKG5; },
+     [](int k) { return Kg.Partner[k - 1].Capital; }},
+    {"KG", "Ausstehende Einlagen", [](TFormAG& f) { return f.EditKG6; },
+     [](int k) { return Kg.Partner[k - 1].Outstanding; }},
+    {"KG", "Tätigkeitsvergütung", [](TFormAG& f) { return f.EditKG7; },
+     [](int k) { return Kg.Partner[k - 1].Fee; }},
+    {"KG", "Anteil", [](TFormAG& f) { return f.EditKGAnteil; },
+     [](int k) { return Kg.Partner[k - 1].Share; }},
+};
+
+const GewinnScreen& GewinnScreenNamed(const char* name)
+{
+    for (const GewinnScreen& s : gewinnScreens)
+        if (QString::fromLatin1(s.name) == QString::fromLatin1(name))
+            return s;
+    return gewinnScreens[0];
+}
+
+// Every partner field, every way of moving: partner 2's figure typed and
+// not confirmed stays partner 2's; partners 1 and 3 show their own 0.
+TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
+{
+    ui::DialogScript script;
+    enum class Move { Forward, Back, Count };
+    for (const GewinnField& field : gewinnFields) {
+        const GewinnScreen& screen = GewinnScreenNamed(field.screen);
+        for (Move move : {Move::Forward, Move::Back, Move::Count}) {
+            SCOPED_TRACE(std::string(field.screen) + " " + field.name + " move " +
+                         std::to_string(static_cast<int>(move)));
+            screen.open(*form);
+            screen.count(*form)->SetValue(3);
+            screen.forward(*form);
+            ASSERT_EQ(screen.current(*form), 2);
+            TEdit* edit = field.edit(*form);
+            TypeInto(edit, "4321");
+
+            int arrived = 0;
+            switch (move) {
+            case Move::Forward:
+                screen.forward(*form);
+                arrived = 3;
+                break;
+            case Move::Back:
+                screen.back(*form);
+                arrived = 1;
+                break;
+            case Move::Count:
+                screen.count(*form)->SetValue(1);  // the wheel: the field keeps the focus
+                arrived = 1;
+                break;
+            }
+            processEvents();
+            ASSERT_EQ(screen.current(*form), arrived);
+            EXPECT_EQ(edit->Text(), "0");
+            EXPECT_EQ(field.stored(2), 4321);
+            EXPECT_EQ(field.stored(arrived), 0);
+
+            // Away from the field and back to partner 2: its own figure again.
+            form->EditOHGGewinn->SetFocus();
+            form->EditKG1->SetFocus();
+            processEvents();
+            EXPECT_EQ(field.stored(arrived), 0);
+            if (move == Move::Count)
+                screen.count(*form)->SetValue(3);
+            if (arrived == 1)
+                screen.forward(*form);
+            else
+                screen.back(*form);
+            EXPECT_EQ(edit->Text(), "4321");
+            EXPECT_EQ(field.stored(2), 4321);
+        }
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+// A text that does not convert is refused before the move: partner and
+// focus stay.
+TEST_F(GewinnPartnerTest, UnreadableTextKeepsThePartner)
+{
+    ui::DialogScript script;
+    for (const GewinnScreen& screen : gewinnScreens) {
+        SCOPED_TRACE(screen.name);
+        screen.open(*form);
+        TEdit* edit = QString::fromLatin1(screen.name) == "OHG" ? form->EditOHGKap : form->EditKG5;
+        TypeInto(edit, "12a");
+        script.clearShown();
+        screen.forward(*form);
+        EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+        EXPECT_EQ(screen.current(*form), 1);
+        EXPECT_EQ(Focused(), edit);
+        EXPECT_EQ(edit->Text(), "12a");
+        edit->SetText(QStringLiteral("7"));
+    }
+}
+
+// The walk of the general partnership: partner 1's outstanding
+// contributions typed without Enter, ">" — partner 2 owes nothing and is
+// charged no interest for it; back and forth keeps each capital.
+TEST_F(GewinnPartnerTest, OhgOutstandingContributionsStayWithPartnerOne)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    TypeInto(form->EditOHGKap, "100000");
+    TypeInto(form->EditOHGausstehendeEinlagen, "5000");
+    form->SpeedButtonVor->Click();
+    EXPECT_EQ(form->LabelGnr->Caption(), "2");
+    EXPECT_EQ(form->EditOHGKap->Text(), "0");
+    EXPECT_EQ(form->EditOHGausstehendeEinlagen->Text(), "0");
+
+    TypeInto(form->EditOHGKap, "2222");
+    form->SpeedButtonZurueck->Click();
+    EXPECT_EQ(form->EditOHGKap->Text(), "100000");
+    EXPECT_EQ(form->EditOHGausstehendeEinlagen->Text(), "5000");
+    form->SpeedButtonVor->Click();
+    EXPECT_EQ(form->EditOHGKap->Text(), "2222");
+    EXPECT_EQ(form->EditOHGausstehendeEinlagen->Text(), "0");
+
+    form->EditOHGGewinn->SetText(QStringLiteral("30000"));
+    form->BitBtnOHGAusgabe->Click();
+    ASSERT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Cell(0, 2), "Nr. 1");
+    EXPECT_EQ(Cell(2, 2), "5.000,00 €");
+    EXPECT_EQ(Cell(6, 2), "200,00 €");  // 5 000 at 4 % for the year
+    EXPECT_EQ(Cell(0, 3), "Nr. 2");
+    EXPECT_EQ(Cell(1, 3), "2.222,00 €");
+    EXPECT_EQ(Cell(2, 3), "0,00 €");
+    EXPECT_EQ(Cell(6, 3), "0,00 €");
+}
+
+// The walk of the limited partnership: the general partner's share 2
+// typed without Enter, ">", the limited partner's share 1, "<" and ">":
+// the remainder is split 2 : 1.
+TEST_F(GewinnPartnerTest, KgSharesSplitTheRemainderTwoToOne)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    form->EditKG1->SetText(QStringLiteral("36000"));
+    TypeInto(form->EditKG5, "100000");
+    TypeInto(form->EditKGAnteil, "2");
+    form->SpeedButtonKGGnrVor->Click();
+    EXPECT_EQ(form->LabelKGGnr->Caption(), "2");
+    EXPECT_EQ(form->EditKGAnteil->Text(), "0");
+    EXPECT_EQ(form->EditKG5->Text(), "0");
+    form->RadioGroupKGArt->SetItemIndex(1);
+    TypeInto(form->EditKG5, "50000");
+    TypeInto(form->EditKGAnteil, "1");
+    form->SpeedButtonKGGnrzurueck->Click();
+    EXPECT_EQ(form->EditKGAnteil->Text(), "2");
+    EXPECT_EQ(form->EditKG5->Text(), "100000");
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
+    form->SpeedButtonKGGnrVor->Click();
+    EXPECT_EQ(form->EditKGAnteil->Text(), "1");
+    EXPECT_EQ(form->EditKG5->Text(), "50000");
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 1);
+    form->BitBtnKGAus->Click();
+    ASSERT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Cell(7, 2), "20.000,00 €");  // (36 000 − 6 000) / 3 × 2
+    EXPECT_EQ(Cell(8, 2), "24.000,00 €");
+    EXPECT_EQ(Cell(7, 3), "10.000,00 €");
+    EXPECT_EQ(Cell(8, 3), "12.000,00 €");
+}
+
+// The entries of a deposit list follow the same rule: the amount typed
+// stays with its entry, an unreadable one keeps the entry shown.
+TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->SpinEditOHGEinzahl->SetValue(2);
+    form->Einlagen->Click();
+    TPartnerList& list = *form->OhgDeposits;
+    list.Picker->SetDate(list.Picker->MinDate().addMonths(3));
+    TypeInto(list.Amount, "12a");
+    list.Forward->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(list.Current(), 1);
+    EXPECT_EQ(Focused(), list.Amount);
+    TypeInto(list.Amount, "700");
+    list.Forward->Click();
+    EXPECT_EQ(list.Current(), 2);
+    EXPECT_EQ(list.Amount->Text(), "0");
+    TypeInto(list.Amount, "300");
+    list.Back->Click();
+    EXPECT_EQ(list.Amount->Text(), "700");
+    list.Forward->Click();
+    EXPECT_EQ(list.Amount->Text(), "300");
+    list.Ok->Click();
+    EXPECT_EQ(Ohg.Partner[0].DepositAmounts[0], 700);
+    EXPECT_EQ(Ohg.Partner[0].DepositAmounts[1], 300);
+}
+
+}  // namespace
