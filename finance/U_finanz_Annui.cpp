@@ -304,6 +304,9 @@ void TFormFinanz::SpeedButtonAnnuiNeuClick()
 {
     HideOutputPanels();
     fitFremdPanel(PanelAnnui, PanelAnnuiTitel, PanelEin);
+    // A rate asked for and not given goes with the output it was asked for.
+    PanelKalkulZins->Hide();
+    PanelT1Druck->Show();
     PanelAus->Hide();
     PanelEin->Show();
 }

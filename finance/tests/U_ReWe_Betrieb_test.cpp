@@ -412,9 +412,12 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
     const QString path = QDir(folder).filePath(QStringLiteral("zwei.bkz"));
     EXPECT_EQ(QFileInfo(path).size(), BetriebRecordSize);
+    // A cancel says nothing.
+    script.clearShown();
     script.cancel();
     form->BitBtnBetriebSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Datei wurde nicht gespeichert!");
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.texts().last().isEmpty());
 
     // A fresh screen, then the file: the grid shows both periods again.
     form->ButtonBetrieb->Click();

@@ -401,12 +401,18 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
     script.clearShown();
     typeLeasingBaseContract();
-    // Evaluated with the keyboard: the focus stays in the output.
+    // Evaluated with the keyboard: the focus goes to the table, where
+    // Enter and Space neither evaluate again nor leave.
     pressWithEnter(form->BitBtnLeasing);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_EQ(form->EditLKSonder->Text(), "0");
     EXPECT_TRUE(form->PanelLeasingAus->Visible());
-    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid) << Focused()->objectName().toStdString();
+    testing_ui::enter();
+    testing_ui::pressKey(Focused(), Qt::Key_Space, QStringLiteral(" "));
+    processEvents();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Leasing - Kredit");
     const TStringGrid& g = *form->StringGrid;
     EXPECT_EQ(g.RowCount(), 9);
@@ -424,7 +430,7 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     // Ended with the keyboard: the focus stays in the output.
     pressWithEnter(form->BitBtnKalk);
     EXPECT_FALSE(form->Panel6->Visible());
-    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid) << Focused()->objectName().toStdString();
     EXPECT_TRUE(form->LabelLA1->Visible());
     EXPECT_EQ(form->LabelLA1->Caption(), "50 %");
     EXPECT_EQ(form->LabelLA2->Caption(), "0 %");
