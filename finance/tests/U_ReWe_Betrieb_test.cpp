@@ -114,6 +114,9 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     form->BitBtn8->Click();
     EXPECT_TRUE(form->PanelBetrZahl->Visible());
     EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1");
+    // Its own title, not the one of the table shown before.
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "Betriebliche Kennzahlen: SENSITIVITÄTSANALYSE DES ROI");
     EXPECT_EQ(cell(2, 2), "-1,25");  // 75 % of the turnover
     EXPECT_EQ(cell(2, 7), "5,00");
     form->BitBtBetrMinus->Click();

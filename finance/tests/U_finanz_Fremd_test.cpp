@@ -261,6 +261,34 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_GT(form->LabelEffZins->Caption(), "8,00 %");
 }
 
+// A sum of 10^15 at 90 %: the amounts of the third column stand whole with
+// their "€" at 1024 x 768 (the audit reads every label); a rate asked for
+// and not given goes with its output at "Neue Eingabe".
+TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
+{
+    ui::DialogScript script;
+    form->resize(1024, 768);
+    form->EditStSatz->SetText("30");
+    enterAnnuity("1000000000000000", "8", "90", "2");
+    processEvents();
+    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000.000 \u20AC");
+    EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761.904,76 \u20AC");
+    for (TLabel* l : {form->LabelSumme, form->LabelDisagio, form->LabelDisanno}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width());
+        EXPECT_LE(l->geometry().right(), form->PanelAus->width());
+    }
+
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(script.last().text, "Erst KalkulationsZinssatz eingeben");
+    EXPECT_TRUE(form->PanelKalkulZins->Visible());
+    form->SpeedButtonAnnuiNeu->Click();
+    form->BitBtnTab1->Click();
+    EXPECT_TRUE(form->PanelAus->Visible());
+    EXPECT_FALSE(form->PanelKalkulZins->Visible());
+    EXPECT_TRUE(form->PanelT1Druck->Visible());
+}
+
 TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
 {
     ui::DialogScript script;
