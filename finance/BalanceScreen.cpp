@@ -608,20 +608,20 @@ void BalanceScreen::ButtonSpeichernClick()
     BalanceAnalysisState& s = *t_.state;
     if (!balanceCellsReadable())
         return;
+    ui::TSaveDialog& dialog = *t_.saveDialog;
+    prepareFileDialog(dialog);
+    if (t_.clearSaveFileName)
+        dialog.FileName.clear();
+    // A cancel says nothing and changes nothing: the grids are read only
+    // for a save that goes ahead.
+    if (!dialog.Execute())
+        return;
     c_.RadioGroupGuVEin->Hide();
     const BilanzEntryGrids g = EntryGrids();
     if (t_.balanceFromGrids)
         ReadBalanceGrids(s, g);
     ReadGuvGridsForSave(s, g);
     clientAligned();
-    ui::TSaveDialog& dialog = *t_.saveDialog;
-    prepareFileDialog(dialog);
-    if (t_.clearSaveFileName)
-        dialog.FileName.clear();
-    if (!dialog.Execute()) {
-        ui::ShowMessage(t_.cancelledText);
-        return;
-    }
     ui::ShowMessage(WriteBilanzFile(dialog.FileName, s) ? t_.savedText : t_.failedText);
 }
 

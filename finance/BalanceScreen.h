@@ -99,9 +99,9 @@ struct BalanceScreenTopic {
     std::function<TMemo*()> memo;              // the explanation memo
     std::function<TStringGrid*()> resultGrid;  // the form's general grid
     // Saving: the messages, and whether the dialog starts without a name.
+    // A cancelled dialog says nothing.
     QString savedText = QStringLiteral("Datei wurde gespeichert");
     QString failedText;
-    QString cancelledText;
     bool clearSaveFileName = false;
     // The save takes the balance as the grids show it (absolute values);
     // saving and evaluating refuse balance cells that hold no number.

@@ -3,6 +3,8 @@
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 
+#include <cmath>
+
 namespace {
 
 int bilSlotOffset(int slot, int j)
@@ -25,7 +27,7 @@ QByteArray EncodeBilanzDatei(const TBilanzDatei& record)
 std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
 {
     const int records = int(bytes.size() / BilanzRecordSize);
-    if (records == 0)
+    if (records == 0 || bytes.size() % BilanzRecordSize != 0)
         return std::nullopt;
     const rtl::TRecord r = rtl::TRecord::FromBytes(
         bytes.mid(qsizetype(records - 1) * BilanzRecordSize, BilanzRecordSize));
@@ -33,9 +35,17 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
     record.count = r.Int32(0);
     if (record.count < 0 || record.count > BilanzMaxCompanies)
         return std::nullopt;
+    // Every entry and result a save writes is finite (the slot no one
+    // fills carries whatever bytes and is not read).
     for (int k = 0; k < BilanzSlotCount; ++k)
-        for (int j = 1; j <= BilanzMaxCompanies; ++j)
-            record.slot[k][j - 1] = k == SlotReserved ? 0.0 : r.Double(bilSlotOffset(k, j));
+        for (int j = 1; j <= BilanzMaxCompanies; ++j) {
+            if (k == SlotReserved)
+                continue;
+            const double v = r.Double(bilSlotOffset(k, j));
+            if (!std::isfinite(v))
+                return std::nullopt;
+            record.slot[k][j - 1] = v;
+        }
     return record;
 }
 

@@ -21,8 +21,9 @@ struct TBilanzDatei {
 };
 
 QByteArray EncodeBilanzDatei(const TBilanzDatei& record);
-// The last complete record of the file's bytes; none when there is no
-// complete record or its count lies outside 0 … 5.
+// The record of a file of one or more whole records (the last counts);
+// none when the bytes are not whole records, or the count lies outside
+// 0 … 5, or a value read is not finite: no save writes such a record.
 std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes);
 
 // The record of an analysis state (slot 13 zeros) ...

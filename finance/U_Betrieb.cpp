@@ -352,6 +352,11 @@ RoiExtremes BetriebRoiExtremes(const BetriebState& s, int k)
     return e;
 }
 
+QString RoiSensitivityGridTitle()
+{
+    return QStringLiteral("Betriebliche Kennzahlen: SENSITIVITÄTSANALYSE DES ROI");
+}
+
 QString RoiSensitivityCaption(int k)
 {
     return QStringLiteral("SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. ") + QString::number(k);
@@ -492,7 +497,7 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record)
 std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
 {
     const qsizetype records = bytes.size() / BetriebRecordSize;
-    if (records == 0)
+    if (records == 0 || bytes.size() % BetriebRecordSize != 0)
         return std::nullopt;
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid((records - 1) * BetriebRecordSize, BetriebRecordSize));
@@ -508,6 +513,20 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
     for (int f = 0; f < int(fields.size()); ++f)
         for (int j = 0; j < BetriebMaxPeriods; ++j)
             (d.*fields[f])[j] = r.Int32(kBetriebOffWholes + 20 * f + 4 * j);
+    // What the entry lets through: finite figures, and a turnover that is
+    // quantity times price in whole cents (within the bound) where both are given.
+    for (int j = 0; j < BetriebMaxPeriods; ++j)
+        if (!std::isfinite(d.Stueckpreis[j]) || !std::isfinite(d.Umsatz[j]))
+            return std::nullopt;
+    for (int j = 0; j < d.count; ++j) {
+        const double quantity = d.Produktion[j];
+        const double price = d.Stueckpreis[j];
+        const double product = quantity * price;
+        if (product * d.Umsatz[j] != 0 && !betriebSameCents(product, d.Umsatz[j]))
+            return std::nullopt;
+        if (price > 0 && quantity > 0 && d.Umsatz[j] > BetriebMaxTurnover)
+            return std::nullopt;
+    }
     BetriebState figures;
     ApplyBetriebRecord(figures, d);
     if (!BetriebFiguresFinite(figures))

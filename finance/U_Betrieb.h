@@ -107,6 +107,8 @@ struct RoiExtremes {
 };
 RoiExtremes BetriebRoiExtremes(const BetriebState& s, int k);
 
+// The title over the sensitivity grid, and the caption of its period bar.
+QString RoiSensitivityGridTitle();
 QString RoiSensitivityCaption(int k);
 // The table of SensitivityPeriod; refreshes SensitivityRoiMax/Min.
 BetriebTable RoiSensitivityTable(BetriebState& s, const QString& curLabel);
@@ -143,8 +145,10 @@ struct TBetriebDatei {
 
 TBetriebDatei BetriebRecordOf(const BetriebState& s);
 QByteArray EncodeBetriebDatei(const TBetriebDatei& record);
-// The last complete record of the bytes; none when there is none, its
-// count lies outside 1 … 5 or its figures are not finite.
+// The record of bytes that are one or more whole records (the last
+// counts); none when they are not, or the record holds what the entry
+// refuses: a count outside 1 … 5, figures that are not finite or give no
+// finite key figure, a turnover other than quantity times price.
 std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes);
 void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 

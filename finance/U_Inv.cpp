@@ -48,7 +48,7 @@ TFormInv::TFormInv(QWidget* owner) : TForm(owner)
     placeMethodGroups();
 
     BlattDyn = NewSheetPanel(this, PanelBlatt, QStringLiteral("PanelBlatt"), alBottom, 200,
-                          QStringLiteral("BlattDyn"));
+                             QStringLiteral("BlattDyn"));
 
     buildGridPanel();
     Memo = NewTopicMemo(this, [this] { MemoClick(); });
@@ -380,13 +380,13 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
     return r.ok;
 }
 
-void TFormInv::saveInvestFile(const QString& kind, const QString& ext)
+void TFormInv::saveInvestFile(const QString& kind, const QString& ext,
+                              const std::function<void()>& takeScreen)
 {
     prepareFileDialog(SaveDialog, kind, ext);
-    if (!SaveDialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei kann nicht gespeichert werden!"));
-        return;
-    }
+    if (!SaveDialog.Execute())
+        return;  // a cancel says nothing and changes nothing
+    takeScreen();
     InvData.InvFileName = SaveDialog.FileName;
     ui::ShowMessage(SaveInvestFile(InvData, SaveDialog.FileName).message);
 }

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TBlatt;
 struct InvDetailView;
 
@@ -302,7 +304,10 @@ private:
     // Open and save of the screen's file kind ("Dynamisch", "dyn").
     void prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, const QString& ext);
     bool openInvestFile(const QString& kind, const QString& ext);
-    void saveInvestFile(const QString& kind, const QString& ext);
+    // takeScreen copies the screen's counts and rates into the data once
+    // the dialog went ahead: a cancel changes nothing.
+    void saveInvestFile(const QString& kind, const QString& ext,
+                        const std::function<void()>& takeScreen);
     // Reads a rate edit: empty counts as "0"; false when it does not convert.
     static bool readRate(TEdit* edit, double& value);
     // The "Ein-/Auszahlungen während der Laufzeit " group with the term.

@@ -517,11 +517,23 @@ void invFromRecord(const rtl::TRecord& r, InvestData& d)
         [&](int off, quint8& v) { v = r.Byte(off); });
 }
 
-// The counts a record must hold for the arrays and the entry grid.
-bool invCountsFit(const InvestData& d)
+// What a save can have written: counts that fit the arrays and the entry
+// grid, a payments choice of the radio group, and finite rates and figures
+// (every double is typed or computed from typed whole numbers).
+bool invRecordSound(const InvestData& d)
 {
-    return d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives && d.InvYears >= 1 &&
-           d.InvYears <= InvMaxYears && (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
+    const bool counts = d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives &&
+                        d.InvYears >= 1 && d.InvYears <= InvMaxYears &&
+                        (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
+    if (!counts || d.PaymentsVary > 1 || !std::isfinite(d.CalcRate) || !std::isfinite(d.TaxRate))
+        return false;
+    bool finite = true;
+    invForEachCell([&](int i, int j) {
+        for (double v :
+             {d.InvRevenue[i][j], d.UnitVarCost[i][j], d.InvTotalCost[i][j], d.UnitPrice[i][j]})
+            finite = finite && std::isfinite(v);
+    });
+    return finite;
 }
 
 }  // namespace
@@ -553,9 +565,13 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path)
         return {false, refused};
     InvestData loaded = d;
     invFromRecord(records.back(), loaded);
-    if (!invCountsFit(loaded))
+    if (!invRecordSound(loaded))
         return {false, refused};
     loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
+    // The record holds no depreciation kind: none is taken from the case
+    // shown before, a taxed evaluation asks for it.
+    loaded.DepreciationMethod = InvDepreciationUnchosen;
+    loaded.DepreciationText.clear();
     d = loaded;
     return {true, QString()};
 }

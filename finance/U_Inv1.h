@@ -19,6 +19,7 @@
 
 inline constexpr int InvMaxAlternatives = 3;
 inline constexpr int InvMaxYears = 10;
+inline constexpr int InvDepreciationUnchosen = 0;
 
 template <class T>
 using InvPerAlt = std::array<T, InvMaxAlternatives + 1>;
@@ -46,7 +47,9 @@ struct InvestData {
     double TaxRate = 0;
     double NetCalcRate = 0;
     quint8 TaxActive = 0;
-    qint32 DepreciationMethod = 1;  // 1 linear, 2 geometric-degressive
+    // 1 linear, 2 geometric-degressive, InvDepreciationUnchosen after a
+    // file was opened (the file holds none) until the user picks one.
+    qint32 DepreciationMethod = 1;
     QString DepreciationText{};
     quint8 InvInputOk = 0;
     quint8 UnitFiguresValid = 0;
@@ -165,8 +168,10 @@ struct InvFileResult {
     QString message{};
 };
 InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
-// Takes the last complete record. A missing file, a file without a whole
-// record and a record whose counts do not fit are refused with their
-// message; the data then stay as they were. Success has no message.
+// Takes the last complete record. A missing file, a file that is not whole
+// records and a record no save can have written (counts that do not fit,
+// a payments choice other than 0 or 1, a rate or figure not finite) are
+// refused with their message; the data then stay as they were. Success has
+// no message and leaves the depreciation kind unchosen.
 InvFileResult LoadInvestFile(InvestData& d, const QString& path);
 bool InvestFileExists(const QString& path);

@@ -315,6 +315,10 @@ void TFormInv::BitBtnDynLadenClick()
     Edit2Dyn->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.CalcRate}));
     Edit1Dyn->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.TaxRate}));
     applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+    // The file holds no depreciation kind: the choice of the case shown
+    // before does not belong to it.
+    RadioGroupAbschr->SetItemIndex(-1);
+    LabelDynAbschrWert->SetCaption(QStringLiteral(" "));
     BitBtnDynAus->Show();
     BitBtnDynSpeichern->Show();
     InvData.InvSurplus = InvData.GrossSurplus;
@@ -322,15 +326,16 @@ void TFormInv::BitBtnDynLadenClick()
 
 void TFormInv::BitBtnDynSpeichernClick()
 {
-    InvData.AlternativeCount = SpinEditInvZahl->Value();
-    InvData.InvYears = SpinEditInvZeit->Value();
-    applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
-    for (auto [edit, rate] :
-         {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
-        double v = 0;
-        *rate = readRate(edit, v) ? v : 0;
-    }
-    saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"));
+    saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), [this] {
+        InvData.AlternativeCount = SpinEditInvZahl->Value();
+        InvData.InvYears = SpinEditInvZeit->Value();
+        applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+        for (auto [edit, rate] :
+             {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
+            double v = 0;
+            *rate = readRate(edit, v) ? v : 0;
+        }
+    });
 }
 
 // --- evaluation -------------------------------------------------------------------
@@ -352,6 +357,13 @@ void TFormInv::BitBtnDynAusClick()
     if (!readRate(Edit1Dyn, tax) || tax < 0 || tax >= 100) {
         ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe des Steuersatzes"));
         Edit1Dyn->SetFocus();
+        return;
+    }
+    // Taxes bring in the depreciation; an opened file does not hold its kind.
+    if (tax > 0 && RadioGroupAbschr->ItemIndex() < 0 &&
+        InvData.DepreciationMethod == InvDepreciationUnchosen) {
+        ui::ShowMessage(QStringLiteral("Bitte Abschreibungsart wählen!"));
+        RadioGroupAbschr->SetFocus();
         return;
     }
     InvData.TaxRate = tax;

@@ -300,8 +300,9 @@ void TFormInv::BitBtnStatLadenClick()
 
 void TFormInv::BitBtnStatspeichernClick()
 {
-    InvData.AlternativeCount = SpinEditStat1->Value();
-    InvData.InvYears = SpinEditStat2->Value();
-    applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
-    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"));
+    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), [this] {
+        InvData.AlternativeCount = SpinEditStat1->Value();
+        InvData.InvYears = SpinEditStat2->Value();
+        applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
+    });
 }

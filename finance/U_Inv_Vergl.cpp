@@ -305,13 +305,14 @@ void TFormInv::BitBtnVerglLadenClick()
 
 void TFormInv::BitBtnVerglSpeichernClick()
 {
-    InvData.AlternativeCount = SpinEditVerglZahl->Value();
-    InvData.InvYears = SpinEditVerglZeit->Value();
-    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
-    for (auto [edit, rate] :
-         {std::pair{Edit2Vergl, &InvData.CalcRate}, std::pair{Edit1Vergl, &InvData.TaxRate}}) {
-        double v = 0;
-        *rate = readRate(edit, v) ? v : 0;
-    }
-    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"));
+    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
+        InvData.AlternativeCount = SpinEditVerglZahl->Value();
+        InvData.InvYears = SpinEditVerglZeit->Value();
+        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+        for (auto [edit, rate] :
+             {std::pair{Edit2Vergl, &InvData.CalcRate}, std::pair{Edit1Vergl, &InvData.TaxRate}}) {
+            double v = 0;
+            *rate = readRate(edit, v) ? v : 0;
+        }
+    });
 }

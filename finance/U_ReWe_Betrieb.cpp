@@ -183,13 +183,14 @@ void TFormReWe::showBetriebTable(const BetriebTable& t)
     showGridTable(t.title, t.table, 1);
 }
 
-// The table of SensitivityPeriod; its title goes on the period bar.
+// The table of SensitivityPeriod under its own title; the period goes on
+// the period bar.
 void TFormReWe::showBetriebSensitivity()
 {
     const BetriebTable t = RoiSensitivityTable(ReWe.Betrieb, ReWe.ReWeCurrencyLabel);
     PanelBetrZahl->SetCaption(t.title);
     Memo->Hide();
-    showGridTable(PanelStringGridTitel->Caption(), t.table, 1);
+    showGridTable(RoiSensitivityGridTitle(), t.table, 1);
 }
 
 // --- handlers ----------------------------------------------------------------------
@@ -407,10 +408,8 @@ void TFormReWe::BitBtnlBetriebLadenClick()
 void TFormReWe::BitBtnBetriebSpeichernClick()
 {
     auto dialog = betriebFileDialog<ui::TSaveDialog>();
-    if (!dialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
-        return;
-    }
+    if (!dialog.Execute())
+        return;  // a cancel says nothing and changes nothing
     ReWe.Betrieb.BetriebFileName = dialog.FileName;
     ui::ShowMessage(SaveBetriebFile(ReWe.Betrieb)
                         ? QStringLiteral("Datei wurde gespeichert!")

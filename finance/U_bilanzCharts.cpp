@@ -157,6 +157,16 @@ void bilStackedBars(TBlatt& sheet, const std::vector<BilPart>& parts, int n)
     bilBlack(sheet);
 }
 
+// The sheet's whole-number nice step (a multiple of 10, at least 10) for
+// any span: a gearing in the billions has a step beyond a 32-bit int,
+// which turned negative there and turned the half upside down.
+double bilLeverageStep(double span)
+{
+    if (std::abs(span) < 1e8)
+        return TBlatt::NiceStepInt(span);
+    return std::max(10.0, 10 * std::floor(TBlatt::NiceStep(span) / 10));
+}
+
 }  // namespace
 
 double BilanzChartUnit(double v, bool oneDecimal)
@@ -268,7 +278,7 @@ void DrawLeverageChart(const BilanzChartContext& c)
         bilRefuse(c);
         return;
     }
-    const double step = TBlatt::NiceStepInt(hi - lo > 0 ? hi - lo : hi);
+    const double step = bilLeverageStep(hi - lo > 0 ? hi - lo : hi);
     bilBlack(sheet);
     sheet.SetScaleTop(0, n + 1, lo - step / 10, hi + step / 10);
     sheet.DrawAxes();

@@ -73,6 +73,7 @@ void TFormFinanz::buildAnnuiPanel()
         const char* text;
         int left, top;
     };
+    constexpr int kThird = 516;
     const Row rows[] = {
         {LabelSumme, nullptr, "LabelSumme", "Kreditsumme:", 8, 40},
         {LabelKurs, nullptr, "LabelKurs", "Auszahlungskurs:", 8, 62},
@@ -81,14 +82,20 @@ void TFormFinanz::buildAnnuiPanel()
         {LabelTilgung, nullptr, "LabelTilgung", "Anfangstilgung:", 290, 40},
         {LabelLaufzeit, nullptr, "LabelLaufzeit", "Laufzeit:", 290, 62},
         {LabelEffZins, nullptr, "LabelEffZins", "Effektivzinssatz:", 290, 84},
-        {LabelDisagio, &LabelA7, "LabelDisagio", "Disagio: ", 530, 40},
-        {LabelDisanno, &LabelA9, "LabelDisanno", "Disagio pro Jahr: ", 530, 62},
-        {LabelKalkulZins, &LabelA10, "LabelKalkulZins", "Kalkulationszinssatz", 530, 84},
+        {LabelDisagio, &LabelA7, "LabelDisagio", "Disagio: ", kThird, 40},
+        {LabelDisanno, &LabelA9, "LabelDisanno", "Disagio pro Jahr: ", kThird, 62},
+        {LabelKalkulZins, &LabelA10, "LabelKalkulZins", "Kalkulationszinssatz", kThird, 84},
     };
+    // The third column holds the widest amounts (a disagio of a sum in the
+    // quadrillions with its cents and "€"); the second only rates and years.
     for (const Row& r : rows)
-        r.value = finanz::ValueLabel(
-            PanelAus, QString::fromLatin1(r.name), QString::fromUtf8(r.text), r.left, r.top,
-            r.left == 530 ? 140 : 120, r.left == 530 ? 110 : 140, r.caption);
+        r.value =
+            finanz::ValueLabel(PanelAus, QString::fromLatin1(r.name), QString::fromUtf8(r.text),
+                               r.left, r.top, r.left == kThird ? 128 : 120,
+                               r.left == kThird ? 136
+                               : r.left == 290  ? 96
+                                                : 140,
+                               r.caption);
     LabelA7->SetName(QStringLiteral("LabelA7"));
     LabelA9->SetName(QStringLiteral("LabelA9"));
     LabelA10->SetName(QStringLiteral("LabelA10"));
@@ -304,6 +311,9 @@ void TFormFinanz::SpeedButtonAnnuiNeuClick()
 {
     HideOutputPanels();
     fitFremdPanel(PanelAnnui, PanelAnnuiTitel, PanelEin);
+    // A rate asked for and not given goes with the output it was asked for.
+    PanelKalkulZins->Hide();
+    PanelT1Druck->Show();
     PanelAus->Hide();
     PanelEin->Show();
 }

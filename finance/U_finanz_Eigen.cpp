@@ -432,8 +432,9 @@ void TFormFinanz::BitBtnAltAktienClick()
     ComputeCapitalIncrease(s);
     s.EigenPrintCode = 101;
     showSheetLayout(RightsTradingTable(s));
-    // "Eingabe beenden" went with its panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelEigenAusButton);
+    // "Eingabe beenden" went with its panel; the focus goes back to the
+    // button of this output, not to "Drucken", which one key would press.
+    BitBtnEigenA2->SetFocus();
 }
 
 void TFormFinanz::BitBtnEigenDruckClick()

@@ -224,8 +224,10 @@ void TFormFinanz::BitBtnLeasingClick()
     PanelLeasingEin->Hide();
     PanelLeasingAus->Show();
     EvaluateLeasingScreen();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelLeasingAus);
+    // "Auswertung" went with the input panel; the focus goes to the table.
+    // The first button of the output ("Vergleich") evaluates again, so a
+    // key there would bring the evaluation's messages back each time.
+    StringGrid->SetFocus();
 }
 
 void TFormFinanz::EvaluateLeasingScreen()

@@ -6,11 +6,32 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
 
 namespace {
+
+// The bytes of record with one value replaced (no save writes it).
+QByteArray bilRecordWith(const TBilanzDatei& record, int slot, int company, double v)
+{
+    rtl::TRecord r = rtl::TRecord::FromBytes(EncodeBilanzDatei(record));
+    r.SetDouble(4 + 40 * slot + 8 * company, v);
+    return r.Bytes();
+}
+
+// The bytes of record with every value but the reserved slot's replaced.
+QByteArray bilRecordOfEvery(const TBilanzDatei& record, double v)
+{
+    rtl::TRecord r = rtl::TRecord::FromBytes(EncodeBilanzDatei(record));
+    for (int k = 0; k < BilanzSlotCount; ++k)
+        for (int j = 0; j < BilanzMaxCompanies; ++j)
+            if (k != SlotReserved)
+                r.SetDouble(4 + 40 * k + 8 * j, v);
+    return r.Bytes();
+}
 
 class BilanzFileTest : public testing::Test {
 protected:
@@ -35,7 +56,7 @@ TEST_F(BilanzFileTest, RecordIsWrittenFieldByFieldAndReadBack)
     ASSERT_EQ(bytes.size(), 1164);
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     EXPECT_EQ(r.Int32(0), 3);
-    EXPECT_DOUBLE_EQ(r.Double(764), 190.5);          // slot 19, company 1
+    EXPECT_DOUBLE_EQ(r.Double(764), 190.5);               // slot 19, company 1
     EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 28 + 32), 284.5);  // slot 28, company 5
     for (int j = 0; j < 5; ++j)
         EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 13 + 8 * j), 0);  // slot 13 written as zeros
@@ -59,13 +80,16 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
     TBilanzDatei second = first;
     second.count = 0;  // a save from an untouched screen
     second.slot[SlotUeberschuss] = {};
-    const QByteArray two = EncodeBilanzDatei(first) + EncodeBilanzDatei(second) + "tail";
+    const QByteArray two = EncodeBilanzDatei(first) + EncodeBilanzDatei(second);
     const auto decoded = DecodeBilanzFile(two);
     ASSERT_TRUE(decoded);
     BalanceAnalysisState t;
     ApplyBilanzRecord(t, *decoded);
     EXPECT_EQ(t.BilanzCount, 1);
     EXPECT_FALSE(t.GuvPresent);
+    // The slot no one fills may carry any bytes of an older writer.
+    EXPECT_TRUE(DecodeBilanzFile(
+        bilRecordWith(first, SlotReserved, 2, std::numeric_limits<double>::quiet_NaN())));
 
     TBilanzDatei badCount = first;
     badCount.count = 6;
@@ -75,12 +99,29 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
     };
     const Case cases[] = {
         {"count 6", EncodeBilanzDatei(badCount)},
-        {"count -1", [&] {
+        {"count -1",
+         [&] {
              TBilanzDatei r = first;
              r.count = -1;
              return EncodeBilanzDatei(r);
          }()},
         {"shorter than a record", EncodeBilanzDatei(first).left(1163)},
+        {"two records and a cut-off tail", two + "tail"},
+        {"every value +inf", bilRecordOfEvery(first, std::numeric_limits<double>::infinity())},
+        {"NaN in one value",
+         bilRecordWith(first, SlotUmsatzerloese, 4, std::numeric_limits<double>::quiet_NaN())},
+        {"-inf in one value",
+         bilRecordWith(first, SlotSachanlagen, 0, -std::numeric_limits<double>::infinity())},
+        {"random bytes of a record",
+         [] {
+             QByteArray b(BilanzRecordSize, '\0');
+             quint32 seed = 4711;
+             for (char& c : b) {
+                 seed = seed * 1103515245u + 12345u;
+                 c = char(seed >> 24);
+             }
+             return b;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

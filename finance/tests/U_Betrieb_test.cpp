@@ -79,8 +79,8 @@ TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
 {
     BetriebState st;
     st.BetriebPeriodCount = 1;
-    ASSERT_TRUE(ReadBetriebInputGrid(st, {row(QStringLiteral("50"), QStringLiteral("19,99"),
-                                              QStringLiteral("0"))})
+    ASSERT_TRUE(ReadBetriebInputGrid(
+                    st, {row(QStringLiteral("50"), QStringLiteral("19,99"), QStringLiteral("0"))})
                     .ok);
     EXPECT_EQ(st.Umsatz[0], 999.5);
     ComputeBetriebKennzahlen(st);
@@ -200,12 +200,16 @@ TEST_F(BetriebTest, ChartScales)
         double max, min, upper, lower;
     };
     const RoiCase roi[] = {
-        {8, 0, 8, 0},                       // axis top 96
-        {35, 0, 4, 0},                      // axis top 48
-        {12, -35, 1, -4},  {0.4, -3, 1, -1},  // empty range
+        {8, 0, 8, 0},   // axis top 96
+        {35, 0, 4, 0},  // axis top 48
+        {12, -35, 1, -4},
+        {0.4, -3, 1, -1},  // empty range
         {0.4, 0, 1, 0},
         // Rounded down below the extreme: one step out, so no curve leaves the sheet.
-        {250, -8, 30, -10}, {14, -14, 2, -2}, {3, -0.3, 3, -1}, {0.3, -25, 1, -3},
+        {250, -8, 30, -10},
+        {14, -14, 2, -2},
+        {3, -0.3, 3, -1},
+        {0.3, -25, 1, -3},
     };
     for (const RoiCase& c : roi) {
         const RoiChartRange r = BetriebRoiChartRange({c.max, c.min});
@@ -310,12 +314,13 @@ TEST_F(BetriebTest, FileRoundTripByteExactAndBadFilesChangeNothing)
     ASSERT_TRUE(rtl::ReadFileBytes(loaded.BetriebFileName, again));
     EXPECT_EQ(again, bytes);
 
-    // The last complete record counts; a cut-off tail is ignored.
+    // The last record counts; a cut-off tail is no file a save writes.
     TBetriebDatei second = BetriebRecordOf(s);
-    second.count = 5;
-    const QByteArray two = bytes + EncodeBetriebDatei(second) + QByteArray(10, '\x7f');
+    second.count = 1;
+    const QByteArray two = bytes + EncodeBetriebDatei(second);
     ASSERT_TRUE(DecodeBetriebFile(two));
-    EXPECT_EQ(DecodeBetriebFile(two)->count, 5);
+    EXPECT_EQ(DecodeBetriebFile(two)->count, 1);
+    EXPECT_FALSE(DecodeBetriebFile(two + QByteArray(10, '\x7f')));
 
     // Counts outside 1 … 5 and short files leave the state as it was.
     for (qint32 count : {0, 6, -1}) {
@@ -330,6 +335,69 @@ TEST_F(BetriebTest, FileRoundTripByteExactAndBadFilesChangeNothing)
     EXPECT_FALSE(LoadBetriebFile(kept));
     EXPECT_EQ(kept.Produktion, s.Produktion);
     EXPECT_EQ(kept.BetriebPeriodCount, 2);
+}
+
+// What no save writes is refused and the figures on screen stay: each
+// case differs from a sound record in one respect.
+TEST_F(BetriebTest, FileTheEntryCouldNotHaveMadeIsRefused)
+{
+    TBetriebDatei sound;
+    sound.count = 2;
+    sound.Stueckpreis = {2.5, 0, 0, 0, 0};
+    sound.Umsatz = {250, 700, 0, 0, 0};
+    sound.Produktion = {100, 30, 0, 0, 0};
+    sound.Faktoreinsatz = {10, 20, 0, 0, 0};
+    sound.Gesamtaufwand = {200, 600, 0, 0, 0};
+    sound.Eigenkapital = {1000, 2000, 0, 0, 0};
+    sound.Fremdkapital = {500, 500, 0, 0, 0};
+    ASSERT_TRUE(DecodeBetriebFile(EncodeBetriebDatei(sound)));
+
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    auto with = [&](auto change) {
+        TBetriebDatei r = sound;
+        change(r);
+        return EncodeBetriebDatei(r);
+    };
+    QByteArray random(BetriebRecordSize, '\0');
+    quint32 seed = 99;
+    for (char& c : random) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"price inf", with([&](TBetriebDatei& r) { r.Stueckpreis[0] = inf; })},
+        {"turnover NaN", with([&](TBetriebDatei& r) { r.Umsatz[1] = nan; })},
+        {"turnover -inf beyond the count", with([&](TBetriebDatei& r) { r.Umsatz[4] = -inf; })},
+        {"turnover other than quantity times price",
+         with([&](TBetriebDatei& r) { r.Umsatz[0] = 251; })},
+        {"turnover above the bound", with([&](TBetriebDatei& r) {
+             r.Stueckpreis[0] = 1e6;
+             r.Produktion[0] = 2000000;
+             r.Umsatz[0] = 2e12;
+         })},
+        {"count 0", with([&](TBetriebDatei& r) { r.count = 0; })},
+        {"count 6", with([&](TBetriebDatei& r) { r.count = 6; })},
+        {"cut off", EncodeBetriebDatei(sound).left(BetriebRecordSize - 1)},
+        {"a record and a tail", EncodeBetriebDatei(sound) + QByteArray(8, '\0')},
+        {"random bytes of a record", random},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(DecodeBetriebFile(c.bytes));
+        BetriebState kept;
+        ApplyBetriebRecord(kept, sound);
+        kept.BetriebFileName = dir.filePath(QStringLiteral("bad.bkz"));
+        ASSERT_TRUE(rtl::WriteFileBytes(kept.BetriebFileName, c.bytes));
+        EXPECT_FALSE(LoadBetriebFile(kept));
+        EXPECT_EQ(kept.BetriebPeriodCount, 2);
+        EXPECT_EQ(kept.Umsatz, sound.Umsatz);
+    }
 }
 
 }  // namespace

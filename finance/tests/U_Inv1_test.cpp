@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -137,14 +140,42 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         qToLittleEndian(v, b.data() + off);
         return b;
     };
+    auto withDouble = [&](int off, double v) {
+        QByteArray b = good;
+        qToLittleEndian(v, b.data() + off);
+        return b;
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    QByteArray payments = good;
+    payments[0] = 2;
+    // Random bytes of a whole record, with the counts they give.
+    QByteArray random(InvestRecordSize, '\0');
+    quint32 seed = 12345;
+    for (char& c : random) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
     struct Case {
         const char* name;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"short", good.left(100)},          {"empty", QByteArray()},
-        {"no alternatives", withInt(4, 0)}, {"four alternatives", withInt(4, 4)},
-        {"eleven years", withInt(8, 11)},   {"entry rows neither 1 nor the term", withInt(12, 3)},
+        {"short", good.left(100)},
+        {"empty", QByteArray()},
+        {"a record and a cut-off tail", good + good.left(100)},
+        {"random bytes of a record", random},
+        {"no alternatives", withInt(4, 0)},
+        {"four alternatives", withInt(4, 4)},
+        {"eleven years", withInt(8, 11)},
+        {"entry rows neither 1 nor the term", withInt(12, 3)},
+        {"payments neither constant nor varying", payments},
+        {"calculation rate inf", withDouble(16, inf)},
+        {"tax rate NaN", withDouble(24, nan)},
+        {"revenue -inf", withDouble(776 + 8, -inf)},
+        {"unit variable cost NaN", withDouble(1016 + 29 * 8, nan)},
+        {"total cost inf", withDouble(1256, inf)},
+        {"unit price NaN", withDouble(1496 + 8 * 8, nan)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,6 +199,25 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
     const InvFileResult unwritable = SaveInvestFile(d, path("no/such/folder/x.dyn"));
     EXPECT_FALSE(unwritable.ok);
     EXPECT_EQ(unwritable.message, QStringLiteral("Fehler beim Schreiben der Datei!"));
+}
+
+// The record holds no depreciation kind: an opened file does not take the
+// one of the case before, whatever that was.
+TEST_F(InvData1, AnOpenedFileLeavesTheDepreciationKindUnchosen)
+{
+    ASSERT_TRUE(SaveInvestFile(inv1Filled(), path("a.dyn")).ok);
+    InvestData d;
+    d.DepreciationMethod = 2;
+    d.DepreciationText = QStringLiteral("geom.-degressiv mit Übergang zu linearer AfA");
+    ASSERT_TRUE(LoadInvestFile(d, path("a.dyn")).ok);
+    EXPECT_EQ(d.DepreciationMethod, InvDepreciationUnchosen);
+    EXPECT_TRUE(d.DepreciationText.isEmpty());
+
+    // A refused file keeps the kind with the rest of the case.
+    testsupport::WriteAll(path("b.dyn"), QByteArray(10, 'x'));
+    d.DepreciationMethod = 2;
+    EXPECT_FALSE(LoadInvestFile(d, path("b.dyn")).ok);
+    EXPECT_EQ(d.DepreciationMethod, 2);
 }
 
 TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)

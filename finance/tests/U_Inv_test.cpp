@@ -13,6 +13,7 @@
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -245,6 +246,16 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     startDynamicEntry(1, 5, false);
     enterPayments("100000", {"30000"}, "10000");
     form->ButtonInvEin->Click();
+    // A cancelled save says nothing and takes nothing from the screen.
+    form->SpinEditInvZeit->SetValue(7);
+    script.cancel();
+    form->BitBtnDynSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown().at(0).filter, "Dynamisch|*.dyn");
+    EXPECT_EQ(InvData.InvYears, 5);
+    EXPECT_TRUE(QDir(data.path()).isEmpty());
+    form->SpinEditInvZeit->SetValue(5);
+    script.clearShown();
     script.fileName("projekt");
     form->BitBtnDynSpeichern->Click();
     EXPECT_EQ(script.shown().at(0).filter, "Dynamisch|*.dyn");
@@ -264,6 +275,80 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     form->BitBtnDynAus->Click();
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_NEAR(InvData.CapitalValue[1], 19932.82, 0.01);
+}
+
+// The file holds no depreciation kind: opened over a case with "degressiv",
+// or after a start, the choice is open and a taxed evaluation asks for it
+// instead of showing figures of a kind the saved case did not have.
+TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    auto evaluateFiveYears = [&](int kind) {
+        startDynamicEntry(1, 5, false, "10", "40");
+        enterPayments("100000", {"30000"}, "10000");
+        form->ButtonInvEin->Click();
+        form->RadioGroupAbschr->SetItemIndex(kind);
+        script.clearShown();
+        form->BitBtnDynAus->Click();
+        return InvData.CapitalValue[1];
+    };
+    const double linear = evaluateFiveYears(0);
+    const double degressive = evaluateFiveYears(1);
+    ASSERT_NE(linear, degressive);
+    EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
+    form->BitBtnDynNeu->Click();
+    script.fileName("steuer");
+    form->BitBtnDynSpeichern->Click();
+    ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
+
+    // Opened over the degressive case on screen: the choice is cleared ...
+    script.clearShown();
+    script.fileName("steuer.dyn");
+    form->BitBtnDynLaden->Click();
+    EXPECT_EQ(form->RadioGroupAbschr->ItemIndex(), -1);
+    // ... and the evaluation asks for it, computing nothing.
+    InvData.CapitalValue[1] = 0;
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
+    EXPECT_TRUE(form->PanelDynEin->Visible());
+    EXPECT_FALSE(form->PanelDynAus->Visible());
+    EXPECT_EQ(InvData.CapitalValue[1], 0);
+    EXPECT_TRUE(form->RadioGroupAbschr->isAncestorOf(Focused()));
+    // The user's choice gives that kind's figures.
+    form->RadioGroupAbschr->SetItemIndex(1);
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_TRUE(form->PanelDynAus->Visible());
+    EXPECT_DOUBLE_EQ(InvData.CapitalValue[1], degressive);
+    EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
+
+    // In a fresh form (a new start) the same question, and linear when chosen.
+    createForm();
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    form->ButtonDyn->Click();
+    script.fileName("steuer.dyn");
+    form->BitBtnDynLaden->Click();
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
+    form->RadioGroupAbschr->SetItemIndex(0);
+    form->BitBtnDynAus->Click();
+    EXPECT_DOUBLE_EQ(InvData.CapitalValue[1], linear);
+    EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "linear");
+
+    // Without taxes the kind plays no part: no question.
+    form->BitBtnDynNeu->Click();
+    script.fileName("steuer.dyn");
+    form->BitBtnDynLaden->Click();
+    form->Edit1Dyn->SetText("0");
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_TRUE(form->PanelDynAus->Visible());
+    EXPECT_FALSE(script.texts().contains("Bitte Abschreibungsart wählen!"));
 }
 
 TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
@@ -362,8 +447,7 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     processEvents();
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Kostenvergleich von Produktionsanlagen");
-    EXPECT_EQ(Focused(), form->BitBtnKostenVergleichNeu)
-        << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->BitBtnKostenVergleichNeu) << Focused()->objectName().toStdString();
     EXPECT_EQ(form->StringGrid->RowCount(), 21);
     EXPECT_TRUE(form->LabelKostenVergleichAus[0]->Caption().startsWith("Kritische Stückzahl: "));
 

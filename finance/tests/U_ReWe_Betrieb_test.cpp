@@ -114,6 +114,9 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     form->BitBtn8->Click();
     EXPECT_TRUE(form->PanelBetrZahl->Visible());
     EXPECT_EQ(form->PanelBetrZahl->Caption(), "SENSITIVITÄTSANALYSE:     Periode / Betrieb Nr. 1");
+    // Its own title, not the one of the table shown before.
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              "Betriebliche Kennzahlen: SENSITIVITÄTSANALYSE DES ROI");
     EXPECT_EQ(cell(2, 2), "-1,25");  // 75 % of the turnover
     EXPECT_EQ(cell(2, 7), "5,00");
     form->BitBtBetrMinus->Click();
@@ -412,9 +415,12 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
     const QString path = QDir(folder).filePath(QStringLiteral("zwei.bkz"));
     EXPECT_EQ(QFileInfo(path).size(), BetriebRecordSize);
+    // A cancel says nothing.
+    script.clearShown();
     script.cancel();
     form->BitBtnBetriebSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Datei wurde nicht gespeichert!");
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.texts().last().isEmpty());
 
     // A fresh screen, then the file: the grid shows both periods again.
     form->ButtonBetrieb->Click();

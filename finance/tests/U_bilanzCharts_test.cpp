@@ -99,6 +99,38 @@ TEST_F(BilanzChartsTest, LeverageHalvesAndTheirStepLines)
     EXPECT_EQ(refused, 1);
 }
 
+// A gearing in the billions (equity of 1 against debt of 1 111 111 111,22)
+// beside one of 1,11: the half keeps its way up, each company's step on its
+// own side of the axis within the range, and tick labels that can be read.
+TEST_F(BilanzChartsTest, LeverageAtAGearingInTheBillions)
+{
+    company(1, 300);
+    company(2, 300);
+    s.Verschuldungsgrad[0] = 1111111111.22;
+    s.Verschuldungsgrad[1] = 500.0 / 450;
+    draw(DrawLeverageChart);
+    EXPECT_EQ(refused, 0);
+    EXPECT_LT(sheet.y_min, 0);
+    EXPECT_GT(sheet.y_max, s.Verschuldungsgrad[0]);
+    const int axis = sheet.YToPixel(0);
+    QList<ui::CanvasOp> flat;  // the companies' horizontal steps
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
+        if (op.Pen.Color == TBlatt::ColorOf(0) && op.P1.y() == op.P2.y())
+            flat << op;
+    ASSERT_EQ(flat.size(), 2);
+    EXPECT_GT(flat[0].P1.y(), sheet.YToPixel(sheet.y_max));
+    EXPECT_LT(flat[0].P1.y(), axis);
+    EXPECT_LE(flat[1].P1.y(), axis);  // 1,11 lies on the axis at this scale
+    EXPECT_GT(flat[1].P1.y(), sheet.YToPixel(s.Verschuldungsgrad[0] / 2));
+    int tickLabels = 0;
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Text))
+        if (op.P1.x() < sheet.XToPixel(0.5) && op.P1.y() < axis - 10 && !op.Text.isEmpty() &&
+            op.Text.trimmed().at(0).isDigit())
+            ++tickLabels;
+    EXPECT_GE(tickLabels, 3);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
+}
+
 TEST_F(BilanzChartsTest, IsoRoiRefusesAZeroRoi)
 {
     company(1, 300, 10, 9);

@@ -224,12 +224,13 @@ TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
     EXPECT_DOUBLE_EQ(Finanz.Bilanz.Kapitalumschlag[0], 0);
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 
-    // A cancelled save of a complete entry.
+    // A cancelled save of a complete entry says nothing.
     enterBalance(1);
     script.clearShown();
     script.cancel();
     form->BitBtn2->Click();
-    EXPECT_EQ(script.last().text, "Speichern abgebrochen");
+    ASSERT_EQ(script.shown().size(), 1);  // the dialog alone
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
 
 TEST_F(FinanzBilanzTest, AfterAnIncomeStatementTheClearedScreenEvaluatesTheBalanceOnly)

@@ -261,6 +261,34 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_GT(form->LabelEffZins->Caption(), "8,00 %");
 }
 
+// A sum of 10^15 at 90 %: the amounts of the third column stand whole with
+// their "€" at 1024 x 768 (the audit reads every label); a rate asked for
+// and not given goes with its output at "Neue Eingabe".
+TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
+{
+    ui::DialogScript script;
+    form->resize(1024, 768);
+    form->EditStSatz->SetText("30");
+    enterAnnuity("1000000000000000", "8", "90", "2");
+    processEvents();
+    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000.000 \u20AC");
+    EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761.904,76 \u20AC");
+    for (TLabel* l : {form->LabelSumme, form->LabelDisagio, form->LabelDisanno}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width());
+        EXPECT_LE(l->geometry().right(), form->PanelAus->width());
+    }
+
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(script.last().text, "Erst KalkulationsZinssatz eingeben");
+    EXPECT_TRUE(form->PanelKalkulZins->Visible());
+    form->SpeedButtonAnnuiNeu->Click();
+    form->BitBtnTab1->Click();
+    EXPECT_TRUE(form->PanelAus->Visible());
+    EXPECT_FALSE(form->PanelKalkulZins->Visible());
+    EXPECT_TRUE(form->PanelT1Druck->Visible());
+}
+
 TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
 {
     ui::DialogScript script;
@@ -401,12 +429,18 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
     script.clearShown();
     typeLeasingBaseContract();
-    // Evaluated with the keyboard: the focus stays in the output.
+    // Evaluated with the keyboard: the focus goes to the table, where
+    // Enter and Space neither evaluate again nor leave.
     pressWithEnter(form->BitBtnLeasing);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_EQ(form->EditLKSonder->Text(), "0");
     EXPECT_TRUE(form->PanelLeasingAus->Visible());
-    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid) << Focused()->objectName().toStdString();
+    testing_ui::enter();
+    testing_ui::pressKey(Focused(), Qt::Key_Space, QStringLiteral(" "));
+    processEvents();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Leasing - Kredit");
     const TStringGrid& g = *form->StringGrid;
     EXPECT_EQ(g.RowCount(), 9);
@@ -424,7 +458,7 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     // Ended with the keyboard: the focus stays in the output.
     pressWithEnter(form->BitBtnKalk);
     EXPECT_FALSE(form->Panel6->Visible());
-    EXPECT_EQ(Focused(), form->BitBtnLKVergl) << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->StringGrid) << Focused()->objectName().toStdString();
     EXPECT_TRUE(form->LabelLA1->Visible());
     EXPECT_EQ(form->LabelLA1->Caption(), "50 %");
     EXPECT_EQ(form->LabelLA2->Caption(), "0 %");

@@ -178,13 +178,12 @@ TEST_F(FormFinanzTest, CapitalIncreaseTablesAndTheirPrint)
     EXPECT_EQ(script.last().text, "Eingabe nicht korrekt, bitte korrigieren!");
     form->EditAltAktien->SetText("7");
     form->Blatt->Canvas().ClearRecord();
-    // Ended with the keyboard: the focus stays on the output's buttons,
-    // never on a top button that the next Enter or Space would press.
+    // Ended with the keyboard: the focus goes back to this output's own
+    // button, never to "Drucken" or a top button that one key would press.
     pressWithEnter(form->BitBtnAltAktien);
     EXPECT_FALSE(form->PanelAltAktien->Visible());
     EXPECT_TRUE(form->PanelEigenAusButton->Visible());
-    EXPECT_TRUE(form->PanelEigenAusButton->isAncestorOf(Focused()))
-        << Focused()->objectName().toStdString();
+    EXPECT_EQ(Focused(), form->BitBtnEigenA2) << Focused()->objectName().toStdString();
     EXPECT_EQ(Finanz.Eigen.EigenPrintCode, 101);
     const QStringList screen = form->Blatt->Canvas().Texts();
     EXPECT_TRUE(screen.contains("Kauf             BEZUGSRECHTSSPITZEN "));
