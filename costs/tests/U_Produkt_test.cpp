@@ -229,8 +229,9 @@ TEST_F(FormProduktionTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
 
     EXPECT_FALSE(form->Memo->isVisible());
     EXPECT_TRUE(form->PanelAnaAus->isVisible());
-    // The focus stays in the output: the next Enter changes no sub-topic.
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnAnaDruck)
+    // The focus stays in the output, on "Neue Eingabe": the next Enter
+    // changes no sub-topic and prints nothing.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnAnaNeu)
         << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
     EXPECT_EQ(form->StringGrid->Rows(7),
