@@ -364,6 +364,104 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     EXPECT_EQ(script.last().text, QStringLiteral("Datei \nkonnte nicht geladen werden"));
 }
 
+// Quantities turn per-product-type costs into per-unit costs; every later
+// visit of the input shows "Gegeben:" as the figures are taken, in both
+// sub-programs that share the programme.
+TEST_F(FormKostenTraegerTest, GivenChoiceAlwaysShowsHowTheFiguresAreTaken)
+{
+    EnterProducts(false, {{"A", "1000", "500", "0", "0"}});
+    EnterRates({"10", "0", "0", "0"});
+    form->BitBtntraegerAusgabe->Click();
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
+    form->BitBtnEingabeEnde->Click();
+    ASSERT_TRUE(P().PerUnitMode);
+    form->BitBtnTraegerNeu->Click();
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+
+    // "Vollkostenrechnung" again starts an empty programme per unit.
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupEinArt->SetItemIndex(0);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in €"));
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+    form->StringGrid->SetCells(1, 1, QStringLiteral("B"));
+    form->StringGrid->SetCells(2, 1, QStringLiteral("7"));
+    form->BitBtnDatenEin->Click();
+    EXPECT_DOUBLE_EQ(P().Slot(1).FmUnit, 7);
+    form->RadioGroupVK->SetItemIndex(3);
+    EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 0);
+
+    // Chosen per product type, the grid and the figures follow the choice.
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupTraeger->SetItemIndex(1);
+    form->RadioGroupTraegerClick();
+    form->BitBtntraegerEingabe->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in €"));
+    EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 1);
+}
+
+// A file holds neither the mode nor which figures were given: opening it
+// takes them from its figures, never from the case on screen, and the
+// quantities it holds count as entered.
+TEST_F(FormKostenTraegerTest, OpenedFileTakesItsModeAndQuantitiesFromItsFigures)
+{
+    FourProducts();
+    Change(0);
+    for (int r = 2; r <= 5; ++r)
+        form->StringGrid->SetCells(2, r, QString::number(r));
+    form->BitBtnEingabeEnde->Click();
+    Output(2);
+    const QList<QStringList> periodTable = [this] {
+        QList<QStringList> rows;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            rows << form->StringGrid->Rows(r);
+        return rows;
+    }();
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("mengen.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+
+    // A per-product-type programme without quantities, saved too.
+    form->ButtonVK->Click();
+    EnterProducts(false, {{"X", "500", "0", "0", "0"}, {"Y", "300", "0", "0", "0"}});
+    script.fileName(KtrPath("art.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+
+    // Opened over the per-product-type case: per unit, quantities given.
+    script.fileName(KtrPath("mengen.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_TRUE(P().PerUnitMode);
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+    EnterRates({"10", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    script.clearShown();
+    Output(2);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    ASSERT_EQ(form->StringGrid->RowCount(), periodTable.size());
+    for (int r = 0; r < periodTable.size(); ++r)
+        EXPECT_EQ(form->StringGrid->Rows(r), periodTable[r]) << r;
+
+    // Opened over the per-unit case: per product type, no quantities.
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("art.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_FALSE(P().PerUnitMode);
+    EXPECT_FALSE(P().QuantitiesGiven);
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 1);
+    EXPECT_EQ(Cell(2, 1).trimmed(), QStringLiteral("500,00"));
+
+    // A cancelled save says nothing and changes nothing.
+    script.clearShown();
+    script.cancel();
+    form->BitBtntraegerSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+    EXPECT_EQ(Cell(2, 1).trimmed(), QStringLiteral("500,00"));
+}
+
 TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
 {
     EnterProducts(
