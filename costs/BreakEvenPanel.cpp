@@ -112,13 +112,21 @@ void DrawSheetTexts(TBlatt& sheet, const QList<BreakEvenSheetText>& texts)
 void ShowBreakEvenTableOn(TStringGrid& grid, TPanel& gridPanel, TPanel& titlePanel,
                           const BreakEvenTable& t, bool reportTooLarge)
 {
-    titlePanel.SetCaption(t.title);
-    gridPanel.Show();
-    if (reportTooLarge) {
-        ShowTableInGrid(grid, t, BreakEvenTooLargeMessage());
+    // Figures with digits the program does not hold are no result: the
+    // table is refused once, and no grid stands under the title.
+    if (t.beyondPrecision) {
+        gridPanel.Hide();
+        titlePanel.SetCaption(QString());
+        ui::ShowMessage(BreakEvenTooLargeMessage());
         return;
     }
-    BreakEvenTable quiet = t;
-    quiet.tooLargeRows.clear();
-    ShowTableInGrid(grid, quiet, QString());
+    titlePanel.SetCaption(t.title);
+    gridPanel.Show();
+    // One report for the table, at its first row that does not fit.
+    BreakEvenTable shown = t;
+    if (!reportTooLarge)
+        shown.tooLargeRows.clear();
+    else if (shown.tooLargeRows.size() > 1)
+        shown.tooLargeRows = {shown.tooLargeRows.first()};
+    ShowTableInGrid(grid, shown, reportTooLarge ? BreakEvenTooLargeMessage() : QString());
 }

@@ -82,7 +82,7 @@ BreakEvenTable QuantityTableFrame(const QString& title, int cols, const QStringL
     return t;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const QString& price,
                                                        const QString& variableCost,
@@ -90,7 +90,8 @@ std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const 
                                                        const QString& capacity)
 {
     if (!ReadAbs(price, s.UnitPrice))
-        return BreakEvenInputError{CorrectMessage("Eingabefehler beim Preis"), BreakEvenField::Price};
+        return BreakEvenInputError{CorrectMessage("Eingabefehler beim Preis"),
+                                   BreakEvenField::Price};
     if (!ReadAbs(variableCost, s.VariableUnitCost))
         return BreakEvenInputError{CorrectMessage("Eingabefehler bei den var. Kosten"),
                                    BreakEvenField::VariableCost};
@@ -117,7 +118,10 @@ void ComputeBreakEven(BreakEvenState& s)
     s.ProfitAtCapacity = margin * s.Capacity - s.FixedCost;
 }
 
-BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s) { return BreakEvenSummaryOf(s, {}); }
+BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
+{
+    return BreakEvenSummaryOf(s, {});
+}
 
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVariant& v)
 {
@@ -154,8 +158,8 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     QStringList& pl = r.printList;
     pl << QStringLiteral("Stückpreis:") << Fmt("%12.2m", p)
        << QStringLiteral("Variable Stückkosten:") << Fmt("%12.2m", kv)
-       << QStringLiteral("Fixkosten:") << Fmt("%12.2m", kf)
-       << QStringLiteral("Kapazitätsgrenze:") << Fmt("%12.0n", s.Capacity);
+       << QStringLiteral("Fixkosten:") << Fmt("%12.2m", kf) << QStringLiteral("Kapazitätsgrenze:")
+       << Fmt("%12.0n", s.Capacity);
     if (xbe > 0)
         pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << Fmt("%12.0m", xbe * p);
@@ -164,29 +168,34 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << QStringLiteral(" ");
 
     if (s.ProfitAtCapacity > 0) {
-        r.resultSentence = QStringLiteral("Gewinnmaximum: ") + Fmt("%12.0n", s.Capacity)
-            + QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", s.ProfitAtCapacity)
-            + QStringLiteral(" Gewinn.");
+        r.resultSentence = QStringLiteral("Gewinnmaximum: ") + Fmt("%12.0n", s.Capacity) +
+                           QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", s.ProfitAtCapacity) +
+                           QStringLiteral(" Gewinn.");
         pl << QStringLiteral("Gewinnmaximum (Stück):") << Fmt("%12.0n", s.Capacity)
            << QStringLiteral("Gewinnmaximum (Umsatz):") << Fmt("%12.0m", s.ProfitAtCapacity);
     } else if (p - kv < 0) {
-        r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") + Fmt("%6.2m", kf)
-            + QStringLiteral(" Verlust.");
+        r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") + Fmt("%6.2m", kf) +
+                           QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << rtl::Format(QStringLiteral("%12d"), {0})
            << QStringLiteral("Verlust:") << Fmt("%12.0m", kf);
     } else {
         const double loss = std::fabs(s.ProfitAtCapacity);
-        r.resultSentence = QStringLiteral("Verlustminimum: ") + Fmt("%12.0n", s.Capacity)
-            + QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", loss) + QStringLiteral(" Verlust.");
+        r.resultSentence = QStringLiteral("Verlustminimum: ") + Fmt("%12.0n", s.Capacity) +
+                           QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", loss) +
+                           QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << Fmt("%12.0n", s.Capacity)
            << QStringLiteral("Verlust:") << Fmt("%12.0m", loss);
     }
     label(r.resultSentence, -10, 1);
     if (v.printSheetPairs) {
-        pl = {QStringLiteral("Stückpreis: "), Fmt("%12.2m", p),
-              QStringLiteral("Variable Stückkosten: "), Fmt("%12.2m", kv),
-              QStringLiteral("Fixkosten: "), Fmt("%12.2m", kf),
-              QStringLiteral("Kapazitätsgrenze (Stück): "), Fmt("%12.0n", s.Capacity)};
+        pl = {QStringLiteral("Stückpreis: "),
+              Fmt("%12.2m", p),
+              QStringLiteral("Variable Stückkosten: "),
+              Fmt("%12.2m", kv),
+              QStringLiteral("Fixkosten: "),
+              Fmt("%12.2m", kf),
+              QStringLiteral("Kapazitätsgrenze (Stück): "),
+              Fmt("%12.0n", s.Capacity)};
         if (xbe > 0)
             pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
                << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << Fmt("%12.0n", xbe * p);
@@ -196,6 +205,24 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     }
     return r;
 }
+
+namespace {
+
+// The text of value in pattern; notes on t when the text would show more
+// significant digits than a double holds (or no number at all).
+QString BreakEvenHeldFmt(BreakEvenTable& t, const QString& pattern, double value)
+{
+    const qsizetype dot = pattern.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = dot + 1; dot >= 0 && i < pattern.size() && pattern[i].isDigit(); ++i)
+        decimals = decimals * 10 + pattern[i].digitValue();
+    const bool held = std::isfinite(value) && std::fabs(value) * std::pow(10.0, decimals) < 1e15;
+    if (!held && pattern.contains(u'%'))
+        t.beyondPrecision = true;
+    return rtl::Format(pattern, {value});
+}
+
+}  // namespace
 
 QList<double> BreakEvenTableQuantities(const BreakEvenState& s)
 {
@@ -232,11 +259,13 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     const QString m16 = !v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
                         : v.moneyInTables               ? QStringLiteral("%16.0m")
                                                         : QStringLiteral("%16.0n");
-    auto fmt = [](const QString& pattern, double value) { return rtl::Format(pattern, {value}); };
+    auto fmt = [&t](const QString& pattern, double value) {
+        return BreakEvenHeldFmt(t, pattern, value);
+    };
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeTotalsRow(s, x);
-        if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0
-            || s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0) {
+        if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0 ||
+            s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0) {
             t.tooLargeRows.append(t.rowCount());
             if (v.endAtTooLarge)
                 break;
@@ -266,7 +295,9 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
     const QString m18 = !v.unitsMoneyPattern.isEmpty() ? v.unitsMoneyPattern
                         : v.moneyInTables              ? QStringLiteral("%18.2m")
                                                        : QStringLiteral("%18.2n");
-    auto fmt = [](const QString& pattern, double value) { return rtl::Format(pattern, {value}); };
+    auto fmt = [&t](const QString& pattern, double value) {
+        return BreakEvenHeldFmt(t, pattern, value);
+    };
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeUnitsRow(s, x);
         QStringList row;
@@ -297,9 +328,12 @@ double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct)
     // that meets the price (70 % of 12 against 8,40) is recognised as such;
     // 0.7 * 12 would miss it and give an absurd break-even.
     switch (what) {
-    case BreakEvenVaried::FixedCost: return pct * s.FixedCost / 100;
-    case BreakEvenVaried::VariableCost: return pct * s.VariableUnitCost / 100;
-    case BreakEvenVaried::Price: return pct * s.UnitPrice / 100;
+    case BreakEvenVaried::FixedCost:
+        return pct * s.FixedCost / 100;
+    case BreakEvenVaried::VariableCost:
+        return pct * s.VariableUnitCost / 100;
+    case BreakEvenVaried::Price:
+        return pct * s.UnitPrice / 100;
     }
     return 0;
 }
@@ -309,9 +343,15 @@ std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried w
     double kf = s.FixedCost, kv = s.VariableUnitCost, p = s.UnitPrice;
     const double varied = VariedInput(s, what, pct);
     switch (what) {
-    case BreakEvenVaried::FixedCost: kf = varied; break;
-    case BreakEvenVaried::VariableCost: kv = varied; break;
-    case BreakEvenVaried::Price: p = varied; break;
+    case BreakEvenVaried::FixedCost:
+        kf = varied;
+        break;
+    case BreakEvenVaried::VariableCost:
+        kv = varied;
+        break;
+    case BreakEvenVaried::Price:
+        p = varied;
+        break;
     }
     // A varied amount computed from decimals (60 % of 0,13) lands a few ulps
     // beside the price it meets; treating that as a margin would show a
@@ -328,8 +368,9 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
     t.colCount = 7;
     t.defaultColWidth = 80;
     t.colWidths = {80, 120, 80, 120, 80, 120};
-    t.rows = {{QStringLiteral(" VARIATION"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" GEWINN-"),
-               QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GEWINN-"), QStringLiteral(" STÜCKPREIS"),
+    t.rows = {{QStringLiteral(" VARIATION"), QStringLiteral(" FIXKOSTEN"),
+               QStringLiteral(" GEWINN-"), QStringLiteral(" VAR. STÜCK-"),
+               QStringLiteral(" GEWINN-"), QStringLiteral(" STÜCKPREIS"),
                QStringLiteral(" GEWINN-")},
               {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" SCHWELLE"),
                QStringLiteral(" KOSTEN"), QStringLiteral(" SCHWELLE"), QStringLiteral(" "),
@@ -343,8 +384,8 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
             const BreakEvenSensitivityColumns& cols = v.sensitivityColumns[i];
             const double input = VariedInput(s, varied[i], pct);
             const auto be = VariedBreakEven(s, varied[i], pct);
-            row << rtl::Format(be ? cols.input : cols.inputNoMargin, {input})
-                << (be && *be >= 0 ? rtl::Format(cols.breakEven, {*be}) : cols.none);
+            row << BreakEvenHeldFmt(t, be ? cols.input : cols.inputNoMargin, input)
+                << (be && *be >= 0 ? BreakEvenHeldFmt(t, cols.breakEven, *be) : cols.none);
         }
         t.rows.append(row);
     }
@@ -366,25 +407,29 @@ double ChartTick(double g)
 
 QString BreakEvenTooLargeMessage()
 {
-    return QStringLiteral("       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
-                          "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
+    return QStringLiteral(
+        "       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+        "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
 }
 
 QStringList BreakEvenSensitivityExplanation()
 {
-    return {QStringLiteral(" "),
-            QStringLiteral("Wenn Unsicherheit hinsichtlich der künftigen Preis- und Kostenentwicklung"),
-            QStringLiteral("besteht, können durch eine"),
-            QStringLiteral(" "),
-            QStringLiteral("SENSITIVITÄTSANALYSE"),
-            QStringLiteral(" "),
-            QStringLiteral("die Auswirkungen von Datenänderungen auf die Gewinnschwelle ermittelt werden."),
-            QStringLiteral("Dazu wird jeweils eine der drei Größen"),
-            QStringLiteral(" "),
-            QStringLiteral("Fixkosten, variable Stückkosten, Preis"),
-            QStringLiteral(" "),
-            QStringLiteral("bei Konstanz der beiden anderen um bis zu +/-50% variiert. Die sich"),
-            QStringLiteral("dabei ergebende Veränderung der Gewinnschwelle muß als Ergebnis unsicherer"),
-            QStringLiteral("Zukunftserwartungen interpretiert und analysiert werden."),
-            QStringLiteral(" ")};
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("Wenn Unsicherheit hinsichtlich der künftigen Preis- und Kostenentwicklung"),
+        QStringLiteral("besteht, können durch eine"),
+        QStringLiteral(" "),
+        QStringLiteral("SENSITIVITÄTSANALYSE"),
+        QStringLiteral(" "),
+        QStringLiteral(
+            "die Auswirkungen von Datenänderungen auf die Gewinnschwelle ermittelt werden."),
+        QStringLiteral("Dazu wird jeweils eine der drei Größen"),
+        QStringLiteral(" "),
+        QStringLiteral("Fixkosten, variable Stückkosten, Preis"),
+        QStringLiteral(" "),
+        QStringLiteral("bei Konstanz der beiden anderen um bis zu +/-50% variiert. Die sich"),
+        QStringLiteral(
+            "dabei ergebende Veränderung der Gewinnschwelle muß als Ergebnis unsicherer"),
+        QStringLiteral("Zukunftserwartungen interpretiert und analysiert werden."),
+        QStringLiteral(" ")};
 }

@@ -18,25 +18,25 @@
 // BreakEvenQuantity, ProfitAtCapacity and TableStep carry meaning between
 // calls. All fields start at zero.
 struct BreakEvenState {
-    double FixedCost = 0;          // Kf, made non-negative
-    double Capacity = 0;           // units, non-negative and whole; at least 10
-    double UnitPrice = 0;          // p, made non-negative
-    double VariableUnitCost = 0;   // kv, made non-negative
-    double FixedCostPerUnit = 0;   // Kf / x
-    double UnitTotalCost = 0;      // FixedCostPerUnit + kv
-    double TotalCost = 0;          // Kf + VariableCost
-    double UnitProfit = 0;         // p - UnitTotalCost
-    double VariableCost = 0;       // x * kv
-    double Revenue = 0;            // x * p
-    double UtilisationPct = 0;     // x * 100 / Capacity
-    double UsefulCost = 0;         // Kf * UtilisationPct / 100
-    double UnitContribution = 0;   // p - kv
-    double ContributionMargin = 0; // Revenue - VariableCost
-    double BreakEvenQuantity = 0;  // x_BE, 0 when there is none
-    double ProfitAtCapacity = 0;   // (p - kv) * Capacity - Kf
-    double TableStep = 0;          // quantity step of tables and charts
-    double Quantity = 0;           // x of the current row or chart point
-    double Profit = 0;             // Revenue - TotalCost
+    double FixedCost = 0;           // Kf, made non-negative
+    double Capacity = 0;            // units, non-negative and whole; at least 10
+    double UnitPrice = 0;           // p, made non-negative
+    double VariableUnitCost = 0;    // kv, made non-negative
+    double FixedCostPerUnit = 0;    // Kf / x
+    double UnitTotalCost = 0;       // FixedCostPerUnit + kv
+    double TotalCost = 0;           // Kf + VariableCost
+    double UnitProfit = 0;          // p - UnitTotalCost
+    double VariableCost = 0;        // x * kv
+    double Revenue = 0;             // x * p
+    double UtilisationPct = 0;      // x * 100 / Capacity
+    double UsefulCost = 0;          // Kf * UtilisationPct / 100
+    double UnitContribution = 0;    // p - kv
+    double ContributionMargin = 0;  // Revenue - VariableCost
+    double BreakEvenQuantity = 0;   // x_BE, 0 when there is none
+    double ProfitAtCapacity = 0;    // (p - kv) * Capacity - Kf
+    double TableStep = 0;           // quantity step of tables and charts
+    double Quantity = 0;            // x of the current row or chart point
+    double Profit = 0;              // Revenue - TotalCost
 };
 
 // The four entry fields, in the order they are read.
@@ -95,7 +95,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s);
 
 // The contents and layout of one table for the shared result grid.
 struct BreakEvenTable {
-    QString title;            // caption of the grid's title panel
+    QString title;  // caption of the grid's title panel
     int colCount = 0;
     int fixedRows = 2;
     int fixedCols = 1;
@@ -107,6 +107,9 @@ struct BreakEvenTable {
     QList<int> tooLargeRows;
     // True: the report comes before the row is written, false: after it.
     bool reportBeforeRow = true;
+    // A figure has more digits before and after the point than a double
+    // holds (15): its text would show digits the program does not have.
+    bool beyondPrecision = false;
 
     int rowCount() const { return int(rows.size()); }
 };

@@ -527,12 +527,21 @@ QByteArray EncodeBabRecord(const CostCentreSheet& s)
 
 bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
 {
-    if (bytes.size() < BabRecordSize)
+    if (bytes.size() != BabRecordSize)
         return false;
-    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(BabRecordSize));
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const std::int32_t count = r.Int32(kBabCount);
     if (count < 1 || count > BabMaxKinds)
         return false;
+    // Only what a save writes: names of the code page, finite amounts.
+    const double most = std::numeric_limits<double>::max();
+    for (int i = 0; i < BabMaxKinds; ++i) {
+        if (!r.ShortStringSound(kBabNames + i * kNameSize, BabNameLength))
+            return false;
+        for (const BabDoubleArray& a : kBabDoubles)
+            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
+                return false;
+    }
     s.OverheadKindCount = count;
     for (int i = 0; i < BabMaxKinds; ++i) {
         s.Kinds[i].Name = r.ShortString(kBabNames + i * kNameSize, BabNameLength);
@@ -542,8 +551,55 @@ bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
     return true;
 }
 
-QByteArray EncodeTraegerRecord(const CostUnitProgramme& p)
+namespace {
+
+// The costs of the mode not in use, as the mode in use derives them
+// (ComputeUnitCosts step 1, ComputePeriodCosts step 2), without the switch.
+CostUnitProgramme KtrStoredForm(const CostUnitProgramme& p)
 {
+    CostUnitProgramme c = p;
+    const int n = std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
+    for (int k = 1; k <= n; ++k) {
+        ProductSlot& s = c.Slot(k);
+        if (p.PerUnitMode) {
+            s.FmType = s.Quantity * s.FmUnit;
+            s.FlType = s.Quantity * s.FlUnit;
+            s.SekFtType = s.Quantity * s.SekFtUnit;
+            s.SekVtType = s.Quantity * s.SekVtUnit;
+        } else if (s.Quantity >= 1) {
+            s.FmUnit = s.FmType / s.Quantity;
+            s.FlUnit = s.FlType / s.Quantity;
+            s.SekFtUnit = s.SekFtType / s.Quantity;
+            s.SekVtUnit = s.SekVtType / s.Quantity;
+            s.UnitPrice = s.Revenue / s.Quantity;
+        } else {
+            s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = s.UnitPrice = 0;
+        }
+    }
+    return c;
+}
+
+bool KtrRecordSound(const rtl::TRecord& r)
+{
+    const std::int32_t count = r.Int32(kKtrCount);
+    if (count < 0 || count > CostUnitMaxProducts)
+        return false;
+    const double most = std::numeric_limits<double>::max();
+    for (int i = 0; i < CostUnitSlots; ++i) {
+        if (!r.ShortStringSound(kKtrNames + i * kNameSize, BabNameLength))
+            return false;
+        for (const KtrDoubleArray& a : kKtrDoubles)
+            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
+{
+    const CostUnitProgramme p = KtrStoredForm(programme);
     rtl::TRecord r(TraegerRecordSize);
     r.SetInt32(kKtrCount, p.ProductCount);
     for (int i = 0; i < CostUnitSlots; ++i) {
@@ -560,14 +616,16 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p)
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
 {
     const int records = int(bytes.size() / TraegerRecordSize);
-    if (records < 1)
+    if (records < 1 || bytes.size() % TraegerRecordSize != 0)
         return false;
+    // Every record must be one a save can have written; the last one counts.
+    for (int i = 0; i < records; ++i)
+        if (!KtrRecordSound(
+                rtl::TRecord::FromBytes(bytes.mid(i * TraegerRecordSize, TraegerRecordSize))))
+            return false;
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid((records - 1) * TraegerRecordSize, TraegerRecordSize));
-    const std::int32_t count = r.Int32(kKtrCount);
-    if (count < 0 || count > CostUnitMaxProducts)
-        return false;
-    p.ProductCount = count;
+    p.ProductCount = r.Int32(kKtrCount);
     for (int i = 0; i < CostUnitSlots; ++i) {
         ProductSlot& s = p.Slots[i];
         s.Name = r.ShortString(kKtrNames + i * kNameSize, BabNameLength);
@@ -575,6 +633,29 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
             s.*a.field = r.Double(a.offset + i * 8);
         s.Quantity = r.Int32(kKtrQuantity + i * 4);
         s.StockChange = r.Int32(kKtrStockChange + i * 4);
+        s.Revenue = 0;  // not held; derived from the price in per-unit mode
     }
+    TakeStoredProgrammeChoices(p);
     return true;
+}
+
+void TakeStoredProgrammeChoices(CostUnitProgramme& p)
+{
+    const int n = std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
+    bool perUnitFigures = false, perTypeFigures = false;
+    bool quantities = false, prices = false, stockChanges = false;
+    for (int k = 1; k <= n; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        perUnitFigures = perUnitFigures || s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 ||
+                         s.SekVtUnit != 0 || s.UnitPrice != 0;
+        perTypeFigures = perTypeFigures || s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 ||
+                         s.SekVtType != 0;
+        quantities = quantities || s.Quantity != 0;
+        prices = prices || s.UnitPrice != 0;
+        stockChanges = stockChanges || s.StockChange != 0;
+    }
+    p.PerUnitMode = perUnitFigures || !perTypeFigures;
+    p.QuantitiesGiven = p.QuantitiesValid = quantities;
+    p.PricesGiven = prices;
+    p.StockChangesGiven = stockChanges;
 }

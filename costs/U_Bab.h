@@ -21,9 +21,9 @@ inline constexpr int BabMaxKinds = 12;
 inline constexpr int BabNameLength = 50;
 
 struct OverheadKind {
-    QString Name;              // at most 50 characters
-    double Total = 0;          // "Gesamtbetrag"
-    double Material = 0;       // distribution as entered (amounts or keys)
+    QString Name;         // at most 50 characters
+    double Total = 0;     // "Gesamtbetrag"
+    double Material = 0;  // distribution as entered (amounts or keys)
     double Fertigung = 0;
     double Verwaltung = 0;
     double Vertrieb = 0;
@@ -35,7 +35,7 @@ struct OverheadKind {
 };
 
 struct CostCentreSheet {
-    std::int32_t OverheadKindCount = 0;      // 1..12, 0 after a reset
+    std::int32_t OverheadKindCount = 0;             // 1..12, 0 after a reset
     std::array<OverheadKind, BabMaxKinds> Kinds{};  // kind k is element k - 1
     double SumTotal = 0;
     double SumMaterial = 0;
@@ -49,7 +49,7 @@ struct CostCentreSheet {
     std::int32_t StockChange = 0;  // positive = Bestandserhöhung
     std::int32_t StockDecrease = 0;
     std::int32_t StockIncrease = 0;
-    double IstMGKZ = 0;            // Ist-Zuschlagssätze in %
+    double IstMGKZ = 0;  // Ist-Zuschlagssätze in %
     double IstFGKZ = 0;
     double IstVwGKZ = 0;
     double IstVtGKZ = 0;
@@ -225,7 +225,7 @@ void ResetFullCostState(FullCostState& f);
 
 // Rows [row][col] of the entry grid; editable: plain decimals, else formatted.
 KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
-                                  const QString& currencyParen);
+                                   const QString& currencyParen);
 // Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid;
 // a cell that does not convert gives 0.
 void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
@@ -265,15 +265,28 @@ inline constexpr int BabRecordSize = 1096;
 inline constexpr int TraegerRecordSize = 1972;
 
 QByteArray EncodeBabRecord(const CostCentreSheet& s);
-// The first record of a file's bytes; false (s unchanged) when the file is
-// short or the count is outside 1..12.
+// The one record of a file's bytes; false (s unchanged) when the file is
+// not one record or holds what no save writes (a count outside 1..12, a
+// name not of the code page, an amount that is not finite).
 bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s);
 
+// The costs of the mode not in use are written as the mode in use derives
+// them (per unit from per product type, or the reverse), so that a file
+// tells by itself in which mode its figures were given.
 QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
-// The last complete record of a file's bytes; replaces only the count, the
-// names and the eleven stored arrays. False (p unchanged) when there is no
-// complete record or the count is outside 0..5.
+// The last record of a file's bytes; replaces the count, the names and the
+// eleven stored arrays, and sets what the record tells but does not hold
+// (see TakeStoredProgrammeChoices). False (p unchanged) when the file is
+// not whole records or holds what no save writes: a count outside 0..5, a
+// name longer than 50 characters or not in the code page, a figure that is
+// not finite.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
+// The mode and the given-flags of a programme just read, from its figures
+// alone (never from the case on screen before): per product type when only
+// per-product-type costs are held, else per unit; quantities, prices and
+// stock changes count as given (and the quantities as entered) when any of
+// the products holds one.
+void TakeStoredProgrammeChoices(CostUnitProgramme& p);
 
 // --- normal costing -------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "rtl/RankSort.h"
 #include "rtl/RecordFile.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -574,7 +575,7 @@ QByteArray DbrFileBytes(const DbrState& s)
 bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
 {
     const int records = int(bytes.size() / DbrRecordSize);
-    if (records == 0)
+    if (records == 0 || bytes.size() % DbrRecordSize != 0)
         return false;
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid(qsizetype(records - 1) * DbrRecordSize, DbrRecordSize));
@@ -582,6 +583,16 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
     // The rankings hold five products; programs save counts below 2 after deletions.
     if (count < 0 || count > DbrMaxProducts)
         return false;
+    // Only what a save writes: names of the code page, finite figures,
+    // bottleneck units not below 0 (as their entry takes them).
+    const double most = std::numeric_limits<double>::max();
+    for (int i = 0; i < DbrSlots; ++i) {
+        if (!r.ShortStringSound(DbrNamesAt + i * DbrNameSize, 255) ||
+            !rtl::SoundDouble(r.Double(DbrPricesAt + i * 8), -most, most) ||
+            !rtl::SoundDouble(r.Double(DbrVarCostsAt + i * 8), -most, most) ||
+            !rtl::SoundDouble(r.Double(DbrUnitsAt + i * 8), 0, most))
+            return false;
+    }
     std::array<DbrProduct, DbrSlots> products;
     for (int i = 0; i < DbrSlots; ++i) {
         DbrProduct& p = products[i];

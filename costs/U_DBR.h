@@ -176,6 +176,8 @@ DbrNotes DbrProgrammeRelativeNotes(const DbrState& s);
 
 inline constexpr int DbrRecordSize = 4264;
 QByteArray DbrFileBytes(const DbrState& s);
-// Takes the last complete record into the products and Count; false (and
-// nothing changed) when there is none or its count lies outside 0..5.
+// Takes the last record into the products and Count; false (and nothing
+// changed) when the file is not whole records or the record holds what no
+// save writes (a count outside 0..5, a name not of the code page, a figure
+// that is not finite, bottleneck units below 0).
 bool TakeDbrFile(DbrState& s, const QByteArray& bytes);

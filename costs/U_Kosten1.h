@@ -29,17 +29,17 @@ class TBlatt;
 // The topic's unit-level values. They live for the whole run: the chart
 // window redraws from the break-even state after the form is hidden.
 struct KostenState {
-    QString KostenFolder;          // DataDir + "\daten\kosten", set at each creation of the form
-    QString KostenCurrencySign;    // at most 4 characters: "€", "DM"
-    QString KostenCurrencyParen;   // "(" + sign + ")"
-    QString KostenMessage;         // scratch text of the sub-programs' messages
+    QString KostenFolder;             // DataDir + "\daten\kosten", set at each creation of the form
+    QString KostenCurrencySign;       // at most 4 characters: "€", "DM"
+    QString KostenCurrencyParen;      // "(" + sign + ")"
+    QString KostenMessage;            // scratch text of the sub-programs' messages
     BreakEvenState KostenBreakEven;   // "Kostenanalyse"
-    MakeOrBuyInput KostenEigenFremd;      // "Eigen-/Fremdfertigung", kept for chart redraws
+    MakeOrBuyInput KostenEigenFremd;  // "Eigen-/Fremdfertigung", kept for chart redraws
     PlantComparisonInput KostenVergleich;  // "Kostenvergleich", likewise
-    FullCostState KostenVoll;         // "Vollkostenrechnung"
-    DbrState KostenDbr;               // "Deckungsbeitragsrechnung"
-    TradeScheme KostenTrade;          // "Handelskalkulation", the last evaluation
-    IndustryScheme KostenIndustry;    // "Industriekalkulation", the last evaluation
+    FullCostState KostenVoll;              // "Vollkostenrechnung"
+    DbrState KostenDbr;                    // "Deckungsbeitragsrechnung"
+    TradeScheme KostenTrade;               // "Handelskalkulation", the last evaluation
+    IndustryScheme KostenIndustry;         // "Industriekalkulation", the last evaluation
 
     // Back to the program-start state (empty texts, zero figures).
     void Reset();
@@ -72,13 +72,13 @@ public:
     TButton* ButtonInduKalk;
 
     // --- sub-program panels -----------------------------------------------
-    TPanel* PanelDBR;          // contribution-margin ranking
+    TPanel* PanelDBR;  // contribution-margin ranking
     TPanel* PanelDBREin;
     TPanel* PanelDBRAus;
-    TPanel* PanelVoll;         // full-cost accounting
+    TPanel* PanelVoll;  // full-cost accounting
     TPanel* PanelVollTitel;
     TRadioGroup* RadioGroupVK;
-    TPanel* PanelBAB;          // cost-centre sheet
+    TPanel* PanelBAB;  // cost-centre sheet
     TPanel* PanelBABEin;
     TPanel* PanelBABButton;
     TLabel* LabelBabTitel;
@@ -95,21 +95,21 @@ public:
     TLabel* LabelVoll16;
     TLabel* LabelVoll17;
     TLabel* LabelVoll18;
-    TEdit* EditVoll11;         // Fertigungsmaterial
-    TEdit* EditVoll12;         // Fertigungslöhne
-    TEdit* EditVoll13;         // Bestandsveränderungen
-    TEdit* EditVoll14;         // Sondereinzelkosten der Fertigung
-    TEdit* EditVoll15;         // Sondereinzelkosten des Vertriebs
+    TEdit* EditVoll11;  // Fertigungsmaterial
+    TEdit* EditVoll12;  // Fertigungslöhne
+    TEdit* EditVoll13;  // Bestandsveränderungen
+    TEdit* EditVoll14;  // Sondereinzelkosten der Fertigung
+    TEdit* EditVoll15;  // Sondereinzelkosten des Vertriebs
     TPanel* PanelBabAus;
     TBitBtn* BitBtnBabNeu;
-    TBitBtn* BitBtnBab;        // "  BAB"
+    TBitBtn* BitBtnBab;  // "  BAB"
     TBitBtn* BitBtnBabZuschlag;
     TBitBtn* BitBtnBabSelbst;
     TBitBtn* BitBtnBABDruck;
     TPanel* PanelNK;
     TPanel* PanelKT;
     TPanel* PanelVD;
-    TPanel* PaneltraegerEin;   // cost-unit accounting: input
+    TPanel* PaneltraegerEin;  // cost-unit accounting: input
     TBitBtn* BitBtntraegerEingabe;
     TBitBtn* BitBtntraegerLaden;
     TBitBtn* BitBtntraegerSpeichern;
@@ -118,11 +118,11 @@ public:
     TSpinEdit* SpinEdittraeger;
     TRadioGroup* RadioGroupTraeger;
     TRadioGroup* RadioGroupEinArt;
-    TPanel* PanelTraegerAus;   // cost-unit accounting: output
+    TPanel* PanelTraegerAus;  // cost-unit accounting: output
     TBitBtn* BitBtnTraegerNeu;
     TRadioGroup* RadioGroupTraegerAus;
     TRadioGroup* RadioGroupTraegerAendern;
-    TBitBtn* BitBtn5;          // "Drucken"
+    TBitBtn* BitBtn5;            // "Drucken"
     TLabel* LabelZuschlagTitel;  // rate panel
     TLabel* LabeltraegerEin1;
     TLabel* LabeltraegerEin2;
@@ -134,23 +134,23 @@ public:
     TEdit* EdittraegerEin4;
     TBitBtn* BitBtnZuschlag;     // "Eingabeende"
     TBitBtn* BitBtnZuschlagBAB;  // "Zuschlag BAB"
-    TPanel* PanelEigenFremd;   // make or buy
+    TPanel* PanelEigenFremd;     // make or buy
     TPanel* PanelEigenFremdEin;
     TPanel* PanelEigenFremdAus;
-    TPanel* PanelKV;           // plant comparison
+    TPanel* PanelKV;  // plant comparison
     TPanel* PanelKostenVergleichEin;
     TPanel* PanelKostenVergleichAus;
-    TPanel* PanelHkalk;        // trade calculation
+    TPanel* PanelHkalk;  // trade calculation
     TPanel* PanelHKalkEin;
     TPanel* PanelHKalkAus;
-    TPanel* PanelIKalk;        // industrial calculation
+    TPanel* PanelIKalk;  // industrial calculation
     TPanel* PanelIKalkEin;
     TPanel* PanelIKalkAus;
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelStringGrid;
     TPanel* PanelStringGridTitel;
-    TBitBtn* BitBtnDatenEin;     // "Eingabe beenden" of the grid entries
+    TBitBtn* BitBtnDatenEin;  // "Eingabe beenden" of the grid entries
     TBitBtn* BitBtnEingabeEnde;
     TBitBtn* BitBtnVDEinEnde;
     TPanel* PanelReport;
@@ -191,8 +191,8 @@ public:
     void StringGridKeyPress(QChar& key);
     void StringGridMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void PanelBlattResize();
-    void BitBtn4Click();   // "Drucken" of the normal-cost output
-    void BitBtn5Click();   // "Drucken" of the cost-unit output
+    void BitBtn4Click();  // "Drucken" of the normal-cost output
+    void BitBtn5Click();  // "Drucken" of the cost-unit output
 
     // "Kostenanalyse" (U_Kosten1_Analyse.cpp)
     void ButtonKostenClick();
@@ -250,20 +250,20 @@ public:
     TLabel* LabelNormal2;
     TLabel* LabelNormal3;
     TLabel* LabelNormal4;
-    TEdit* EditNormal1a;       // Ist rates lt. BAB
+    TEdit* EditNormal1a;  // Ist rates lt. BAB
     TEdit* EditNormal2a;
     TEdit* EditNormal3a;
     TEdit* EditNormal4a;
-    TEdit* EditNormal1b;       // normal rates
+    TEdit* EditNormal1b;  // normal rates
     TEdit* EditNormal2b;
     TEdit* EditNormal3b;
     TEdit* EditNormal4b;
-    TBitBtn* BitBtnNormal1;    // "Auswertung"
+    TBitBtn* BitBtnNormal1;  // "Auswertung"
     TPanel* PanelNormalAus;
-    TBitBtn* BitBtn1;          // "Neue Eingabe"
-    TBitBtn* BitBtn2;          // "Kostenabweichung"
-    TBitBtn* BitBtn3;          // "Gesamtkalkulation"
-    TBitBtn* BitBtn4;          // "Drucken"
+    TBitBtn* BitBtn1;  // "Neue Eingabe"
+    TBitBtn* BitBtn2;  // "Kostenabweichung"
+    TBitBtn* BitBtn3;  // "Gesamtkalkulation"
+    TBitBtn* BitBtn4;  // "Drucken"
     void BitBtnNormal1Click();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -305,7 +305,7 @@ public:
     };
     CostUnitFileKind CostUnitFile() const;
     void SaveCostUnitFile(const CostUnitFileKind& kind);
-    void LoadCostUnitFile(const CostUnitFileKind& kind);
+    bool LoadCostUnitFile(const CostUnitFileKind& kind);  // true when a file was read
 
     // The break-even routines on this form's controls.
     void ShowBreakEvenSummary();
@@ -388,7 +388,7 @@ public:
     TLabel* LabelEngpass2;
     TEdit* EditEngpass;
     TRadioGroup* RadioGroupDBRReport;
-    TButton* Button1;          // "Engpässe verändern"
+    TButton* Button1;  // "Engpässe verändern"
 
     void ButtonDBRClick();
     void SpinEditDBRZahlChange();
@@ -420,16 +420,16 @@ public:
     void ShowProgrammeRelative();
     void ShowResultComparison();
     void SaveDbrFile();
-    void LoadDbrFile();
+    bool LoadDbrFile();  // true when a file was read
 
     // "Eigen-/Fremdfertigung" (U_Kosten1_EigenFremd.cpp)
     TPanel* PanelEigenFremdTitel;
     TLabel* LabelEigenfertigung;
     TLabel* LabelFremdfertigung;
-    TEdit* EditEigenFremd1;    // Stückzahl
-    TEdit* EditEigenFremd2;    // own fixed costs
-    TEdit* EditEigenFremd3;    // own variable cost per unit
-    TEdit* EditEigenFremd4;    // bought-in cost per unit
+    TEdit* EditEigenFremd1;  // Stückzahl
+    TEdit* EditEigenFremd2;  // own fixed costs
+    TEdit* EditEigenFremd3;  // own variable cost per unit
+    TEdit* EditEigenFremd4;  // bought-in cost per unit
     TBitBtn* BitBtnEigenFremdAusgabe;
     TLabel* LabelEigenFremdAus1;
     TLabel* LabelEigenFremdAus2;
@@ -437,8 +437,8 @@ public:
     TLabel* LabelEigenfremdAus4;
     TBitBtn* BitBtnEigenFremdEin;  // "Neue Eingabe"
     TBitBtn* BitBtnGrafik;
-    TBitBtn* BitBtn7;          // "Drucken"
-    TBitBtn* BitBtn8;          // "Export "
+    TBitBtn* BitBtn7;  // "Drucken"
+    TBitBtn* BitBtn8;  // "Export "
 
     void ButtonEigenFremdClick();
     void EditEigenFremd1KeyPress(QChar& key);
@@ -503,7 +503,7 @@ public:
     TBitBtn* BitBtnVDNeu;
     TRadioGroup* RadioGroupVDAus;
     TRadioGroup* RadioGroupVDAendern;
-    TBitBtn* BitBtn6;          // fixed share after a deletion, explained
+    TBitBtn* BitBtn6;  // fixed share after a deletion, explained
     TPanel* Panel4;
     TBitBtn* BitBtnVDDruck;
 
@@ -530,7 +530,7 @@ private:
         TPanel* panel;
         TPanel* entry;
         TPanel* output;
-        QList<TEdit*> edits;  // edit order, the quantity first
+        QList<TEdit*> edits;    // edit order, the quantity first
         QList<TLabel*> labels;  // result lines 1 .. 4
     };
     CostCompareScreen makeOrBuyScreen() const;
@@ -571,10 +571,14 @@ private:
     };
     ProgrammeInput buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& names);
     void setPerUnitMode(bool perUnit);
+    // Both "Gegeben:" groups show the mode the figures are taken in.
+    void showPerUnitChoice();
+    // The output panel's first key: "Neue Eingabe" (or the output choice).
+    void focusCostUnitOutput();
     // A table that cannot be shown yet: the message, and no grid under it.
     void refuseCostUnitTable(const QString& message);
     // "Öffnen" and "Speichern" of either sub-program.
-    void openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate);
+    bool openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate);  // true when read
     void saveProgrammeFile(const CostUnitFileKind& kind);
     // Choosing either sub-program: count, mode and the reset of the programme.
     void startProgramme(const TSpinEdit* count, bool contributionMode);
@@ -623,8 +627,8 @@ public:
     TEdit* EditLVPb;
     TBitBtn* BitBtnHEingabe;
     TPanel* Panel6;
-    TBitBtn* BitBtn11;         // "Drucken"
-    TBitBtn* BitBtn12;         // "Export "
+    TBitBtn* BitBtn11;  // "Drucken"
+    TBitBtn* BitBtn12;  // "Export "
 
     void ButtonHandKalkClick();
     void RadioGroupHKalkArtClick();
@@ -637,7 +641,7 @@ public:
 
     // "Industriekalkulation" (U_Kosten1_IKalk.cpp)
     TPanel* PanelIKalkTitel;
-    TBitBtn* BitBtnAusgabe;    // "Auswertung"
+    TBitBtn* BitBtnAusgabe;  // "Auswertung"
     TRadioGroup* RadioGroupKalkArt;
     TRadioGroup* RadioGroupGemischt;
     TRadioGroup* RadioGroupMGK;
@@ -654,10 +658,10 @@ public:
     TEdit *EditFM, *EditMGK, *EditMK1, *EditMK1a, *EditMK1b, *EditFEK1, *EditFGK1;
     TEdit *EditMK2, *EditMk2a, *EditMK2b, *EditFEK2, *EditFGK2;
     TEdit *EditSKF, *EditVWGK, *EditVGK, *EditSKV, *EditGZ, *EditVP, *EditKS, *EditKR, *EditLVP;
-    TBitBtn* BitBtnIEingabe;   // "Neue Eingabe"
+    TBitBtn* BitBtnIEingabe;  // "Neue Eingabe"
     TPanel* Panel7;
-    TBitBtn* BitBtn13;         // "Drucken"
-    TBitBtn* BitBtn14;         // "Export "
+    TBitBtn* BitBtn13;  // "Drucken"
+    TBitBtn* BitBtn14;  // "Export "
 
     void ButtonInduKalkClick();
     void RadioGroupKalkArtClick();

@@ -47,8 +47,8 @@ void TFormKosten::ButtonKostenClick()
 
 void TFormKosten::BitBtnAnaClick()
 {
-    const auto error = ReadBreakEvenInputs(Kosten.KostenBreakEven, Edit1Ana->Text(), Edit2Ana->Text(),
-                                           Edit3Ana->Text(), Edit4Ana->Text());
+    const auto error = ReadBreakEvenInputs(Kosten.KostenBreakEven, Edit1Ana->Text(),
+                                           Edit2Ana->Text(), Edit3Ana->Text(), Edit4Ana->Text());
     if (error) {
         if (error->focus)
             editOf(*error->focus)->SetFocus();
@@ -64,8 +64,10 @@ void TFormKosten::BitBtnAnaClick()
     ShowBreakEvenSummary();
     PanelStringGrid->Show();
     ShowBreakEvenTotals();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelAnaAus);
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", not to "Drucken" (first in the panel), which one key
+    // would press.
+    BitBtnAnaNeu->SetFocus();
 }
 
 void TFormKosten::BitBtnAnaNeuClick()
@@ -77,13 +79,25 @@ void TFormKosten::BitBtnAnaNeuClick()
     Edit1Ana->SetFocus();
 }
 
-void TFormKosten::Edit1AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit2Ana, key); }
+void TFormKosten::Edit1AnaKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(Edit2Ana, key);
+}
 
-void TFormKosten::Edit2AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit3Ana, key); }
+void TFormKosten::Edit2AnaKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(Edit3Ana, key);
+}
 
-void TFormKosten::Edit3AnaKeyPress(QChar& key) { ui::FocusOnEnter(Edit4Ana, key); }
+void TFormKosten::Edit3AnaKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(Edit4Ana, key);
+}
 
-void TFormKosten::Edit4AnaKeyPress(QChar& key) { ui::FocusOnEnter(BitBtnAna, key); }
+void TFormKosten::Edit4AnaKeyPress(QChar& key)
+{
+    ui::FocusOnEnter(BitBtnAna, key);
+}
 
 void TFormKosten::BitBtnAnaGesamtClick()
 {
@@ -121,6 +135,9 @@ void TFormKosten::BitBtnAnaGrafikClick()
 
 void TFormKosten::BitBtnAnaDruckClick()
 {
+    // A refused table leaves no grid on the screen: nothing to print.
+    if (!PanelStringGrid->Visible())
+        return;
     ForceLandscape = true;
     PrintPairsAndGrid(14, PanelStringGridTitel->Caption(), KostenPrintList, *StringGrid);
     ForceLandscape = false;

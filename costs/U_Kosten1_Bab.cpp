@@ -15,11 +15,14 @@
 
 namespace {
 
-FullCostState& Voll() { return Kosten.KostenVoll; }
+FullCostState& Voll()
+{
+    return Kosten.KostenVoll;
+}
 
 constexpr TGridOptions kBabGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
 
-} // namespace
+}  // namespace
 
 // --- building -------------------------------------------------------------------
 
@@ -92,10 +95,12 @@ void TFormKosten::buildCostCentrePanel()
     TEdit** edits[] = {&EditVoll11, &EditVoll12, &EditVoll13, &EditVoll14, &EditVoll15};
     for (int i = 0; i < 5; ++i) {
         const int top = 30 + 26 * i;
-        *labels[i] = ui::NewControl<TLabel>(PanelEingabeBAB, QStringLiteral("LabelVoll%1").arg(14 + i));
+        *labels[i] =
+            ui::NewControl<TLabel>(PanelEingabeBAB, QStringLiteral("LabelVoll%1").arg(14 + i));
         (*labels[i])->SetAutoSize(false);
         (*labels[i])->SetBounds(8, top + 3, 500, 18);
-        *edits[i] = ui::NewControl<TEdit>(PanelEingabeBAB, QStringLiteral("EditVoll%1").arg(11 + i));
+        *edits[i] =
+            ui::NewControl<TEdit>(PanelEingabeBAB, QStringLiteral("EditVoll%1").arg(11 + i));
         (*edits[i])->SetBounds(512, top, 130, 23);
     }
     EditVoll11->OnKeyPress = [this](QChar& key) { EditVoll11KeyPress(key); };
@@ -261,7 +266,10 @@ void TFormKosten::ShowOverheadEntry()
     ShowOverheadValues();
 }
 
-void TFormKosten::ReadOverheadGrid() { ::ReadOverheadGrid(Voll().Bab, gridCells()); }
+void TFormKosten::ReadOverheadGrid()
+{
+    ::ReadOverheadGrid(Voll().Bab, gridCells());
+}
 
 void TFormKosten::ShowCostCentreSheet()
 {
@@ -277,7 +285,10 @@ void TFormKosten::showBlattSheet(const BabSheet& sheet)
     drawBlattItems(sheet);
 }
 
-void TFormKosten::drawBlattItems(const BabSheet& sheet) { drawSheetItems(*Blatt, sheet); }
+void TFormKosten::drawBlattItems(const BabSheet& sheet)
+{
+    drawSheetItems(*Blatt, sheet);
+}
 
 void TFormKosten::drawSheetItems(TBlatt& target, const BabSheet& sheet)
 {
@@ -290,7 +301,9 @@ void TFormKosten::drawSheetItems(TBlatt& target, const BabSheet& sheet)
     for (const BabSheetItem& i : sheet.items) {
         font.Bold = i.bold;
         switch (i.kind) {
-        case BabSheetItem::Kind::Text: target.TextAt(i.text, i.x, i.y); break;
+        case BabSheetItem::Kind::Text:
+            target.TextAt(i.text, i.x, i.y);
+            break;
         case BabSheetItem::Kind::RightIn:
             if (i.leftLimit && target.XToPixel(i.x + i.width) - target.Canvas().TextWidth(i.text) <
                                    target.XToPixel(*i.leftLimit))
@@ -298,7 +311,9 @@ void TFormKosten::drawSheetItems(TBlatt& target, const BabSheet& sheet)
             else
                 target.TextRightIn(i.text, i.x, i.y, i.width);
             break;
-        case BabSheetItem::Kind::Line: target.Line(i.x, i.y, i.x2, i.y2); break;
+        case BabSheetItem::Kind::Line:
+            target.Line(i.x, i.y, i.x2, i.y2);
+            break;
         }
     }
     font.Bold = false;
@@ -322,7 +337,9 @@ void PrintBabSheetItems(const BabSheet& sheet)
     PrintTitle(sheet.title);
     for (const BabSheetItem& i : sheet.items) {
         switch (i.kind) {
-        case BabSheetItem::Kind::Text: PrintTextAt(i.text, i.x, i.y); break;
+        case BabSheetItem::Kind::Text:
+            PrintTextAt(i.text, i.x, i.y);
+            break;
         case BabSheetItem::Kind::RightIn:
             if (i.leftLimit && (PrintXToMm(i.x + i.width) - PrintXToMm(*i.leftLimit)) * 10 <
                                    ui::Printer().Canvas().TextWidth(i.text))
@@ -330,12 +347,14 @@ void PrintBabSheetItems(const BabSheet& sheet)
             else
                 PrintTextRightIn(i.text, i.x, i.y, i.width);
             break;
-        case BabSheetItem::Kind::Line: PrintLine(i.x, i.y, i.x2, i.y2); break;
+        case BabSheetItem::Kind::Line:
+            PrintLine(i.x, i.y, i.x2, i.y2);
+            break;
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 void TFormKosten::PrintOverheadRatePage()
 {
@@ -361,18 +380,17 @@ void PrepareBabDialog(ui::TFileDialog& d)
     d.FileName.clear();
 }
 
-} // namespace
+}  // namespace
 
 void TFormKosten::SaveCostCentreFile()
 {
     PrepareBabDialog(SaveDialog);
-    QString message = QStringLiteral("Datei wurde nicht gespeichert!");
-    if (SaveDialog.Execute()) {
-        message = rtl::WriteFileBytes(SaveDialog.FileName, EncodeBabRecord(Voll().Bab))
-                      ? QStringLiteral("Datei wurde gespeichert!")
-                      : QStringLiteral("Fehler beim Speichern!");
-    }
-    ui::ShowMessage(message);
+    // A cancelled dialog says nothing and changes nothing.
+    if (!SaveDialog.Execute())
+        return;
+    ui::ShowMessage(rtl::WriteFileBytes(SaveDialog.FileName, EncodeBabRecord(Voll().Bab))
+                        ? QStringLiteral("Datei wurde gespeichert!")
+                        : QStringLiteral("Fehler beim Speichern!"));
 }
 
 bool TFormKosten::LoadCostCentreFile()
@@ -381,12 +399,13 @@ bool TFormKosten::LoadCostCentreFile()
     QString message = QStringLiteral("Datei nicht geladen");
     bool ok = false;
     if (OpenDialog.Execute()) {
-        // A short file or an impossible count keeps the working data.
+        // A file no save can have written keeps the working data.
         QByteArray bytes;
         ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes) && DecodeBabRecord(bytes, Voll().Bab);
         message = ok ? QStringLiteral("Datei wurde geladen") : QStringLiteral("Fehler beim Laden");
     }
-    SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
+    if (ok)
+        SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
     ui::ShowMessage(message);
     return ok;
 }
@@ -409,13 +428,25 @@ void TFormKosten::BitBtnBab1Click()
     EditVoll11->SetFocus();
 }
 
-void TFormKosten::EditVoll11KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll12, key); }
+void TFormKosten::EditVoll11KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditVoll12, key);
+}
 
-void TFormKosten::EditVoll12KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll13, key); }
+void TFormKosten::EditVoll12KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditVoll13, key);
+}
 
-void TFormKosten::EditVoll13KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll14, key); }
+void TFormKosten::EditVoll13KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditVoll14, key);
+}
 
-void TFormKosten::EditVoll14KeyPress(QChar& key) { ui::FocusOnEnter(EditVoll15, key); }
+void TFormKosten::EditVoll14KeyPress(QChar& key)
+{
+    ui::FocusOnEnter(EditVoll15, key);
+}
 
 void TFormKosten::EditVoll15KeyPress(QChar& key)
 {
@@ -457,7 +488,8 @@ void TFormKosten::BitBtnBab2Click()
 {
     PanelBAB->SetHeight(PanelBabAus->Height());
     PanelBABEin->Hide();
-    PanelVoll->SetHeight(PanelBAB->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
+    PanelVoll->SetHeight(PanelBAB->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() +
+                         2);
     PanelBabAus->Show();
     ComputeCostCentreSheet(Voll().Bab);
     ShowCostCentreSheet();
@@ -465,14 +497,13 @@ void TFormKosten::BitBtnBab2Click()
 
 void TFormKosten::BitBtnBab3Click()
 {
+    // A loaded sheet opens in its entry, ready for the reference figures;
+    // without one, the screen and the sheet stay as they were.
+    if (!LoadCostCentreFile())
+        return;
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     Memo->Hide();
-    Voll().Bab.OverheadKindCount = SpinEditVoll1->Value();
-    // A loaded sheet opens in its entry, ready for the reference figures.
-    if (LoadCostCentreFile())
-        BitBtnBab1Click();
-    else
-        ShowOverheadValues();
+    BitBtnBab1Click();
 }
 
 void TFormKosten::BitBtnBab4Click()
@@ -482,7 +513,10 @@ void TFormKosten::BitBtnBab4Click()
     SetGridReadOnly();
 }
 
-void TFormKosten::BitBtnBabNeuClick() { RadioGroupVKClick(); }
+void TFormKosten::BitBtnBabNeuClick()
+{
+    RadioGroupVKClick();
+}
 
 void TFormKosten::BitBtnBabClick()
 {

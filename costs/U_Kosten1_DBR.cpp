@@ -297,8 +297,9 @@ void TFormKosten::BitBtnDBRAusClick()
         RadioGroupDBRClick();
     else
         RadioGroupDBR->SetItemIndex(0);
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelDBRAus);
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", not to "Drucken" (first in the panel).
+    BitBtnDBRNeu->SetFocus();
 }
 
 void TFormKosten::BitBtnDBRNeuClick()
@@ -325,42 +326,43 @@ void TFormKosten::BitBtnDBRSpeichernClick()
 
 void TFormKosten::BitBtnDBRLadenClick()
 {
-    LoadDbrFile();
-    ShowDbrProductList();
+    // Without a file read, the programme on screen stays as it is.
+    if (LoadDbrFile())
+        ShowDbrProductList();
 }
 
 void TFormKosten::SaveDbrFile()
 {
     DbrPrepareFileDialog(SaveDialog);
-    if (!SaveDialog.Execute()) {
-        ui::ShowMessage(DbrUi("Datei wurde nicht gespeichert!"));
+    // A cancelled dialog says nothing and changes nothing.
+    if (!SaveDialog.Execute())
         return;
-    }
     if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr)))
         ui::ShowMessage(DbrUi("Datei wurde gespeichert!"));
     else
         ui::ShowMessage(DbrUi("Fehler beim Speichern!"));
 }
 
-void TFormKosten::LoadDbrFile()
+bool TFormKosten::LoadDbrFile()
 {
     DbrPrepareFileDialog(OpenDialog);
     if (!OpenDialog.Execute()) {
         ui::ShowMessage(DbrUi("Datei nicht vorhanden!"));
-        return;
+        return false;
     }
     QByteArray bytes;
     // A file without a complete record, or with a count the rankings cannot
     // hold, changes nothing.
     if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !TakeDbrFile(Kosten.KostenDbr, bytes)) {
         ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!"));
-        return;
+        return false;
     }
     showDbrCount();
     ui::ShowMessage(DbrUi("Datei wurde geladen!"));
     BitBtnDBRSpeichern->Show();
     BitBtnDBRAus->Show();
     showDbrCount();
+    return true;
 }
 
 // --- actions --------------------------------------------------------------

@@ -199,10 +199,20 @@ std::optional<TFormKosten::ProgrammeChange> TFormKosten::TraegerChange(int item)
 void TFormKosten::setPerUnitMode(bool perUnit)
 {
     Programme().PerUnitMode = perUnit;
+    showPerUnitChoice();
     PanelStringGridTitel->SetCaption(
         (perUnit ? QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in ")
                  : QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in ")) +
         Kosten.KostenCurrencySign);
+}
+
+void TFormKosten::showPerUnitChoice()
+{
+    // Entering quantities, opening a file or a reset can change the mode;
+    // what the group shows is how the next figures are taken.
+    const int item = Programme().PerUnitMode ? 0 : 1;
+    RadioGroupTraeger->SetItemIndex(item);
+    RadioGroupVD->SetItemIndex(item);
 }
 
 bool TFormKosten::openProgrammeChange(ProgrammeChange change)
@@ -390,6 +400,7 @@ void TFormKosten::startProgramme(const TSpinEdit* count, bool contributionMode)
     if (p.KeepProductData)
         showProductCount();
     ResetCostUnitState(Kosten.KostenVoll, p.KeepProductData ? p.ProductCount : count->Value());
+    showPerUnitChoice();
 }
 
 void TFormKosten::showProductCount()
@@ -561,8 +572,9 @@ void TFormKosten::BitBtntraegerAusgabeClick()
     RadioGroupTraegerAus->SetItemIndex(-1);
     RadioGroupTraegerAus->Show();
     RadioGroupTraegerAusClick();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelTraegerAus);
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", not to "Drucken" (first in the panel).
+    focusCostUnitOutput();
 }
 
 void TFormKosten::BitBtntraegerLadenClick()
@@ -575,15 +587,18 @@ void TFormKosten::BitBtntraegerSpeichernClick()
     saveProgrammeFile(CostUnitFile());
 }
 
-void TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
+bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
 {
-    LoadCostUnitFile(kind);
+    // Without a file read, the programme on screen stays as it is.
+    if (!LoadCostUnitFile(kind))
+        return false;
     HideResultPanels();
     Memo->Hide();
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
     evaluate->Show();
+    return true;
 }
 
 void TFormKosten::saveProgrammeFile(const CostUnitFileKind& kind)
@@ -737,8 +752,17 @@ void TFormKosten::BitBtnEingabeEndeClick()
     RadioGroupTraegerAusClick();
     refitCostUnitPanel(PanelTraegerAus);
     BitBtnTraegerNeu->Show();
-    // "Eingabe beenden" went; keep the focus in the output.
-    ui::FocusFirstIn(PanelTraegerAus);
+    // "Eingabe beenden" went; the focus goes to the output's "Neue Eingabe",
+    // not to "Drucken" (first in the panel).
+    focusCostUnitOutput();
+}
+
+void TFormKosten::focusCostUnitOutput()
+{
+    if (BitBtnTraegerNeu->isVisibleTo(this))
+        BitBtnTraegerNeu->SetFocus();
+    else
+        ui::FocusFirstIn(RadioGroupTraegerAus);
 }
 
 void TFormKosten::BitBtnTraegerNeuClick()
@@ -757,6 +781,7 @@ void TFormKosten::BitBtnTraegerNeuClick()
     PanelStringGridTitel->SetCaption(QString());
     PanelTraegerAus->Hide();
     PaneltraegerEin->Show();
+    showPerUnitChoice();
 }
 
 // --- files ---------------------------------------------------------------------------------
@@ -784,10 +809,9 @@ void PrepareCostUnitDialog(ui::TFileDialog& d, const TFormKosten::CostUnitFileKi
 void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
 {
     PrepareCostUnitDialog(SaveDialog, kind);
-    if (!SaveDialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
+    // A cancelled dialog says nothing and changes nothing.
+    if (!SaveDialog.Execute())
         return;
-    }
     if (!rtl::WriteFileBytes(SaveDialog.FileName, EncodeTraegerRecord(Programme()))) {
         ui::ShowMessage(QStringLiteral("Fehler beim Speichern!"));
         return;
@@ -797,21 +821,24 @@ void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
         w->show();
 }
 
-void TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
+bool TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
 {
     PrepareCostUnitDialog(OpenDialog, kind);
     if (!OpenDialog.Execute()) {
         ui::ShowMessage(QStringLiteral("Datei ") + OpenDialog.FileName +
                         QStringLiteral("\nkonnte nicht geladen werden"));
-        return;
+        return false;
     }
     QByteArray bytes;
     if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
         !DecodeTraegerRecords(bytes, Programme())) {
         ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
-        return;
+        return false;
     }
     Programme().PreviousProductCount = Programme().ProductCount;
     showProductCount();
+    // The mode comes from the file, not from the case shown before.
+    showPerUnitChoice();
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
+    return true;
 }

@@ -282,8 +282,8 @@ void TFormKosten::BitBtnVDAusClick()
 
 void TFormKosten::BitBtnVDLadenClick()
 {
-    openProgrammeFile(FullCostFile(), BitBtnVDAus);
-    PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
+    if (openProgrammeFile(FullCostFile(), BitBtnVDAus))
+        PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
 }
 
 void TFormKosten::BitBtnVDSpeichernClick()
@@ -507,6 +507,7 @@ void TFormKosten::BitBtnVDNeuClick()
     PanelStringGridTitel->SetCaption(QString());
     PanelVDAus->Hide();
     PanelVDEin->Show();
+    showPerUnitChoice();
 }
 
 void TFormKosten::BitBtnVDDruckClick()

@@ -442,9 +442,20 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
             a.Successors[k] = r.UInt16(kNpdSuccessors + 2 * k);
             a.Predecessors[k] = r.UInt16(kNpdPredecessors + 2 * k);
         }
+        // Only what the entry and a save write: the activity's own number,
+        // a name of the code page, lists packed to the front with zeros
+        // after them.
+        if (a.Nr != i + 1 || !r.ShortStringSound(kNpdName, ActivityNameLength))
+            return std::nullopt;
         if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0 ||
             a.PredecessorCount > ActivityListSize)
             return std::nullopt;
+        for (int k = a.SuccessorCount; k < ActivityListSize; ++k)
+            if (a.Successors[k] != 0)
+                return std::nullopt;
+        for (int k = a.PredecessorCount; k < ActivityListSize; ++k)
+            if (a.Predecessors[k] != 0)
+                return std::nullopt;
         for (int k = 0; k < a.SuccessorCount; ++k)
             if (a.Successors[k] < 1 || a.Successors[k] > count)
                 return std::nullopt;

@@ -67,8 +67,10 @@ void TFormProduktion::BitBtnAnaClick()
     ComputeBreakEven(KAnaBreakEven);
     ShowBreakEvenSummary();
     ShowBreakEvenTotals();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelAnaAus);
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", not to "Drucken" (first in the panel), which one key
+    // would press.
+    BitBtnAnaNeu->SetFocus();
 }
 
 void TFormProduktion::BitBtnAnaNeuClick()
@@ -136,6 +138,9 @@ void TFormProduktion::BitBtnAnaGrafikClick()
 
 void TFormProduktion::BitBtnAnaDruckClick()
 {
+    // A refused table leaves no grid on the screen: nothing to print.
+    if (!PanelStringGrid->Visible())
+        return;
     // Landscape stays set for the jobs that follow.
     ForceLandscape = true;
     PrintPairsAndGrid(10, PanelStringGridTitel->Caption(), ProduktionPrintList, *StringGrid);

@@ -411,8 +411,12 @@ void TFormProduktion::BitBtnBeginnClick()
     PanelNP->Show();
     PanelBeginn->Show();
     PanelStringGrid->Hide();
-    if (!NetworkPlan.StartDate.isValid())
-        DateTimePicker1->SetDate(QDate::currentDate());
+    // "Startdatum" went with the output panel; the focus goes to the date.
+    ui::FocusFirstIn(PanelBeginn);
+    // The picker is the form's and starts anew with it; the date kept
+    // for the run (or today before the first calendar) is the one shown.
+    DateTimePicker1->SetDate(NetworkPlan.StartDate.isValid() ? NetworkPlan.StartDate
+                                                             : QDate::currentDate());
     if (NetworkPlan.ProjectEnd <= 0)
         ComputeNetworkPlan(NetworkPlan);
     if (NetworkPlan.ProjectEnd <= 0) {

@@ -49,21 +49,22 @@ void TFormAbsatz::buildRecordPanel()
     LabelDatei = label(QStringLiteral("LabelDatei"), QString(), 10, 32, 540);
     Label1Satz = label(QStringLiteral("Label1Satz"),
                        QStringLiteral("Artikelnummer bzw. Artikelbezeichnung: "), 10, 63, 285);
-    Label2Satz = label(QStringLiteral("Label2Satz"), QStringLiteral("Absatz pro Periode (Stück):"), 10,
-                       93, 285);
-    Label3Satz = label(QStringLiteral("Label3Satz"), QStringLiteral("Verkaufspreis je Stück "), 10, 123,
-                       285);
-    Label4Satz = label(QStringLiteral("Label4Satz"), QStringLiteral("Variable Kosten je Stück "), 10,
-                       153, 285);
+    Label2Satz = label(QStringLiteral("Label2Satz"), QStringLiteral("Absatz pro Periode (Stück):"),
+                       10, 93, 285);
+    Label3Satz = label(QStringLiteral("Label3Satz"), QStringLiteral("Verkaufspreis je Stück "), 10,
+                       123, 285);
+    Label4Satz = label(QStringLiteral("Label4Satz"), QStringLiteral("Variable Kosten je Stück "),
+                       10, 153, 285);
     Edit1Satz = edit(QStringLiteral("Edit1Satz"), 60);
     Edit2Satz = edit(QStringLiteral("Edit2Satz"), 90);
     Edit3Satz = edit(QStringLiteral("Edit3Satz"), 120);
     Edit4Satz = edit(QStringLiteral("Edit4Satz"), 150);
-    BitBtnSatzWeiter = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzWeiter"),
-                                              QStringLiteral("weitere Datensätze eingeben"), 10, 190,
-                                              210, 27);
-    BitBtnSatzEnde = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzEnde"),
-                                            QStringLiteral("Datenübernahme beenden"), 226, 190, 190, 27);
+    BitBtnSatzWeiter =
+        ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzWeiter"),
+                               QStringLiteral("weitere Datensätze eingeben"), 10, 190, 210, 27);
+    BitBtnSatzEnde =
+        ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzEnde"),
+                               QStringLiteral("Datenübernahme beenden"), 226, 190, 190, 27);
     BitBtnSatzEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
     BitBtnSatzAbbruch = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzAbbruch"),
                                                QStringLiteral("Abbruch"), 422, 190, 118, 27);
@@ -87,9 +88,9 @@ void TFormAbsatz::NewArticleFile()
     if (!SaveDialog1.Execute())
         return;
     const QString name = SaveDialog1.FileName;
-    if (rtl::FileExists(name)
-        && !ui::ConfirmYesNo(QStringLiteral("Datei: ") + name
-                             + QStringLiteral(" bereits vorhanden. Überschreiben ?")))
+    if (rtl::FileExists(name) &&
+        !ui::ConfirmYesNo(QStringLiteral("Datei: ") + name +
+                          QStringLiteral(" bereits vorhanden. Überschreiben ?")))
         return;
     if (!WriteArticleFile(name, {})) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
@@ -97,9 +98,10 @@ void TFormAbsatz::NewArticleFile()
     }
     Umsatz.ArticleFileName = name;
     Umsatz.ArticleFileOpen = true;
-    if (ui::ConfirmYesNo(QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name
-                         + QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine "
-                                          "Datensätze.\nWollen Sie jetzt Datensätze eingeben ?")))
+    Umsatz.FixedCostsSet = false;  // a new assortment: its fixed costs are asked
+    if (ui::ConfirmYesNo(QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name +
+                         QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine "
+                                        "Datensätze.\nWollen Sie jetzt Datensätze eingeben ?")))
         AppendArticle();
 }
 
@@ -119,8 +121,9 @@ void TFormAbsatz::ChangeArticle()
     QList<TArtikelSatz> articles;
     if (!readArticles(articles))
         return;
-    const int no = askRecordNumber(QStringLiteral("ÄNDERN"),
-                                   QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+    const int no =
+        askRecordNumber(QStringLiteral("ÄNDERN"),
+                        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
     if (no < 1 || no > articles.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
         return;
@@ -156,8 +159,8 @@ int TFormAbsatz::askRecordNumber(const QString& caption, const QString& prompt)
 {
     for (;;) {
         int no = 0;
-        if (rtl::TryStrToInt(ui::InputBox(caption, prompt, QStringLiteral("0")).trimmed(), no)
-            && no >= 0)
+        if (rtl::TryStrToInt(ui::InputBox(caption, prompt, QStringLiteral("0")).trimmed(), no) &&
+            no >= 0)
             return no;
     }
 }
@@ -190,8 +193,8 @@ bool TFormAbsatz::SaveArticleEntry()
     double values[3] = {};
     for (int i = 0; i < 3; ++i) {
         // The quantity is a whole number of pieces.
-        const bool ok = SatzAmount(amounts[i]->Text(), values[i])
-                        && (i > 0 || values[i] == std::trunc(values[i]));
+        const bool ok = SatzAmount(amounts[i]->Text(), values[i]) &&
+                        (i > 0 || values[i] == std::trunc(values[i]));
         if (!ok) {
             amounts[i]->SetFocus();
             ui::ShowMessage(kSatzInputError);
@@ -225,4 +228,7 @@ void TFormAbsatz::BitBtnSatzEndeClick()
         closeRecordPanel();
 }
 
-void TFormAbsatz::BitBtnSatzAbbruchClick() { closeRecordPanel(); }
+void TFormAbsatz::BitBtnSatzAbbruchClick()
+{
+    closeRecordPanel();
+}

@@ -50,8 +50,9 @@ void TFormAbsatz::buildArticlePanel()
     PanelUmsatzAus = ui::NewPanel(PanelUBR, QStringLiteral("PanelUmsatzAus"), alTop, areaHeight);
     PanelUBRDruck = ui::NewPanel(PanelUmsatzAus, QStringLiteral("PanelUBRDruck"), alRight);
     PanelUBRDruck->SetWidth(110);
-    SpeedButtonDruckUmsatz = ui::NewButton<TSpeedButton>(
-        PanelUBRDruck, QStringLiteral("SpeedButtonDruckUmsatz"), QStringLiteral("Drucken"), 8, 4, 94, 27);
+    SpeedButtonDruckUmsatz =
+        ui::NewButton<TSpeedButton>(PanelUBRDruck, QStringLiteral("SpeedButtonDruckUmsatz"),
+                                    QStringLiteral("Drucken"), 8, 4, 94, 27);
     auto aus = [this]<class B>(B*& button, const char* name, const char* caption, int left, int top,
                                int width) {
         button = ui::NewButton<B>(PanelUmsatzAus, QString::fromLatin1(name),
@@ -68,25 +69,31 @@ void TFormAbsatz::buildArticlePanel()
     LabelGruppe = ui::NewControl<TLabel>(PanelDBUFall, QStringLiteral("LabelGruppe"));
     LabelGruppe->SetBounds(6, 7, 60, 18);
     LabelGruppe->SetCaption(QStringLiteral("Gruppe: "));
-    ButtonA = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonA"), QStringLiteral("A"), 70, 3, 34);
-    ButtonB = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonB"), QStringLiteral("B"), 108, 3, 34);
-    ButtonC = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonC"), QStringLiteral("C"), 146, 3, 34);
+    ButtonA = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonA"), QStringLiteral("A"),
+                                     70, 3, 34);
+    ButtonB = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonB"), QStringLiteral("B"),
+                                     108, 3, 34);
+    ButtonC = ui::NewButton<TButton>(PanelDBUFall, QStringLiteral("ButtonC"), QStringLiteral("C"),
+                                     146, 3, 34);
     PanelDBUFall->Hide();
-    RadioGroupDBU = ui::NewRadioGroup(
-        PanelUmsatzAus, QStringLiteral("RadioGroupDBU"),
-        QStringLiteral("jeweils fallende Sortierung nach: "), 1,
-        {QStringLiteral("UMSATZ"), QStringLiteral("DECKUNGSBEITRÄGEN"),
-         QStringLiteral("DECKUNGSBEITRAG je UMSATZ    (DB*100/U)"), QStringLiteral("GEWINNERMITTLUNG")});
+    RadioGroupDBU =
+        ui::NewRadioGroup(PanelUmsatzAus, QStringLiteral("RadioGroupDBU"),
+                          QStringLiteral("jeweils fallende Sortierung nach: "), 1,
+                          {QStringLiteral("UMSATZ"), QStringLiteral("DECKUNGSBEITRÄGEN"),
+                           QStringLiteral("DECKUNGSBEITRAG je UMSATZ    (DB*100/U)"),
+                           QStringLiteral("GEWINNERMITTLUNG")});
     RadioGroupDBU->SetBounds(310, 2, 300, areaHeight - 6);
     RadioGroupDBU->SetItemIndex(0);
     PanelUmsatzAus->Hide();
 
     PanelUmsatzEin = ui::NewPanel(PanelUBR, QStringLiteral("PanelUmsatzEin"), alTop, areaHeight);
     RadioGroupUmsatz = ui::NewRadioGroup(
-        PanelUmsatzEin, QStringLiteral("RadioGroupUmsatz"), QStringLiteral("Bitte wählen Sie aus:  "), 2,
+        PanelUmsatzEin, QStringLiteral("RadioGroupUmsatz"),
+        QStringLiteral("Bitte wählen Sie aus:  "), 2,
         {QStringLiteral("BEISPIELDATEN "), QStringLiteral("ARTIKELDATEI NEU ANLEGEN"),
-         QStringLiteral("VORHANDENE ARTIKELDATEI BENUTZEN"), QStringLiteral("ARTIKEL EINGEBEN / HINZUFüGEN"),
-         QStringLiteral("ARTIKEL LÖSCHEN"), QStringLiteral("ARTIKEL ANZEIGEN / ÄNDERN"),
+         QStringLiteral("VORHANDENE ARTIKELDATEI BENUTZEN"),
+         QStringLiteral("ARTIKEL EINGEBEN / HINZUFüGEN"), QStringLiteral("ARTIKEL LÖSCHEN"),
+         QStringLiteral("ARTIKEL ANZEIGEN / ÄNDERN"),
          QStringLiteral("ARTIKELLISTE UNGEORDNET AUSGEBEN"),
          QStringLiteral("UMSATZ-DECKUNGSBEITRAGS-ANALYSE")});
     RadioGroupUmsatz->SetBounds(4, 2, 560, areaHeight - 6);
@@ -133,7 +140,10 @@ void TFormAbsatz::ButtonUBRClick()
     showMemo(ArticleMemoText());
 }
 
-void TFormAbsatz::SpeedButton2Click() { ui::InvokeHelp(HelpFile(), 130); }
+void TFormAbsatz::SpeedButton2Click()
+{
+    ui::InvokeHelp(HelpFile(), 130);
+}
 
 // --- choosing an option ---------------------------------------------------------------
 
@@ -228,12 +238,13 @@ bool TFormAbsatz::ensureArticleFile()
 bool TFormAbsatz::CopyDemoToTemp()
 {
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(rtl::JoinPath(Absatz.AbsatzFolder, DemoArticleFile), bytes)) {
+    const QString demo = rtl::JoinPath(Absatz.AbsatzFolder, DemoArticleFile);
+    if (!rtl::ReadFileBytes(demo, bytes)) {
         ui::ShowMessage(QStringLiteral("Pfad nicht richtig, bitte Datei selbst öffnen!"));
         return false;
     }
     const QString copy = rtl::JoinPath(Absatz.AbsatzFolder, DemoArticleCopy);
-    if (bytes.size() % ArticleRecordSize != 0 || !rtl::WriteFileBytes(copy, bytes)) {
+    if (ReadArticleFile(demo).Error || !rtl::WriteFileBytes(copy, bytes)) {
         ui::ShowMessage(QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"));
         return false;
     }
@@ -261,6 +272,9 @@ bool TFormAbsatz::OpenArticleFile()
     }
     Umsatz.ArticleFileName = OpenDialog1.FileName;
     Umsatz.ArticleFileOpen = true;
+    // The file holds no fixed costs: those of another file must not be
+    // taken for it, so the next analysis asks for them.
+    Umsatz.FixedCostsSet = false;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     return true;
 }
@@ -302,9 +316,9 @@ void TFormAbsatz::AskFixedCosts()
 
 void TFormAbsatz::BitBtn8Click()
 {
-    Umsatz.FixedCosts = UbrFixedCostsAnswer(ui::InputBox(QStringLiteral("Fixkosten Ändern/Eingeben"),
-                                                         QStringLiteral("Neue Fixkosten:"),
-                                                         QString::number(Umsatz.FixedCosts)));
+    Umsatz.FixedCosts = UbrFixedCostsAnswer(
+        ui::InputBox(QStringLiteral("Fixkosten Ändern/Eingeben"), QStringLiteral("Neue Fixkosten:"),
+                     QString::number(Umsatz.FixedCosts)));
     RadioGroupDBUClick();
 }
 
@@ -385,9 +399,15 @@ void TFormAbsatz::RunAnalysis()
     }
 }
 
-void TFormAbsatz::RunTurnoverAnalysis() { runAbcPass(TurnoverAbcInstance()); }
+void TFormAbsatz::RunTurnoverAnalysis()
+{
+    runAbcPass(TurnoverAbcInstance());
+}
 
-void TFormAbsatz::RunMarginAnalysis() { runAbcPass(MarginAbcInstance()); }
+void TFormAbsatz::RunMarginAnalysis()
+{
+    runAbcPass(MarginAbcInstance());
+}
 
 // The whole list, a group or the summary of the instance by AnalysisMode.
 void TFormAbsatz::runAbcPass(const AbcInstance& inst)
@@ -494,7 +514,8 @@ void TFormAbsatz::ShowProfitSheet()
     QList<TArtikelSatz> articles;
     if (!readArticles(articles))
         return;
-    const ProfitStatement p = ProfitStatementOf(articles, Umsatz.FixedCosts, Umsatz.ShowNegativeMargins);
+    const ProfitStatement p =
+        ProfitStatementOf(articles, Umsatz.FixedCosts, Umsatz.ShowNegativeMargins);
     showGridTable(p.Grid);
     PanelBlatt->SetHeight(150);
     PanelBlatt->Show();
@@ -527,9 +548,18 @@ void TFormAbsatz::runGroup(int group)
     StringGrid->SetFixedRows(StringGrid->RowCount() >= 4 ? 2 : 1);
 }
 
-void TFormAbsatz::ButtonAClick() { runGroup(0); }
-void TFormAbsatz::ButtonBClick() { runGroup(1); }
-void TFormAbsatz::ButtonCClick() { runGroup(2); }
+void TFormAbsatz::ButtonAClick()
+{
+    runGroup(0);
+}
+void TFormAbsatz::ButtonBClick()
+{
+    runGroup(1);
+}
+void TFormAbsatz::ButtonCClick()
+{
+    runGroup(2);
+}
 
 void TFormAbsatz::ButtonZusammenClick()
 {

@@ -2,6 +2,9 @@
 
 #include "rtl/SaveFile.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 enum UmsatzArtikelOffset {
@@ -71,6 +74,40 @@ void DeriveArticleFigures(TArtikelSatz& a)
     a.MarginRatio2 = a.MarginRatio;
 }
 
+namespace {
+
+// What the record panel can have saved: a name of the code page, a finite
+// whole quantity, a finite price and variable unit cost; the figures that
+// follow from them finite (or, where huge entries overflow, what they give).
+bool ArticleRecordSound(const rtl::TRecord& r)
+{
+    if (!r.ShortStringSound(ArtName, ArtNameLength))
+        return false;
+    const double most = std::numeric_limits<double>::max();
+    const TArtikelSatz a = ArticleFromRecord(r);
+    if (!rtl::SoundDouble(a.Quantity, -most, most) || a.Quantity != std::trunc(a.Quantity) ||
+        !rtl::SoundDouble(a.UnitPrice, -most, most) ||
+        !rtl::SoundDouble(a.VariableUnitCost, -most, most) ||
+        !rtl::SoundDouble(a.Share, -most, most))
+        return false;
+    const QChar letter = a.GroupLetter;
+    if (letter != QLatin1Char(' ') && letter != QLatin1Char('A') && letter != QLatin1Char('B') &&
+        letter != QLatin1Char('C') && letter != QChar(0))
+        return false;
+    TArtikelSatz derived = a;
+    DeriveArticleFigures(derived);
+    auto follows = [](double stored, double computed) {
+        return std::isfinite(stored) || stored == computed ||
+               (std::isnan(stored) && std::isnan(computed));
+    };
+    return follows(a.Turnover, derived.Turnover) && follows(a.UnitMargin, derived.UnitMargin) &&
+           follows(a.Margin, derived.Margin) && follows(a.VariableCost, derived.VariableCost) &&
+           follows(a.MarginRatio, derived.MarginRatio) &&
+           follows(a.MarginRatio2, derived.MarginRatio2);
+}
+
+}  // namespace
+
 ArticleFileRead ReadArticleFile(const QString& path)
 {
     ArticleFileRead result;
@@ -83,9 +120,15 @@ ArticleFileRead ReadArticleFile(const QString& path)
         result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
         return result;
     }
-    for (qsizetype at = 0; at < bytes.size(); at += ArticleRecordSize)
-        result.Articles.append(
-            ArticleFromRecord(rtl::TRecord::FromBytes(bytes.mid(at, ArticleRecordSize))));
+    for (qsizetype at = 0; at < bytes.size(); at += ArticleRecordSize) {
+        const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.mid(at, ArticleRecordSize));
+        if (!ArticleRecordSound(r)) {
+            result.Articles.clear();
+            result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
+            return result;
+        }
+        result.Articles.append(ArticleFromRecord(r));
+    }
     return result;
 }
 

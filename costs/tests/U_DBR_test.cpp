@@ -284,7 +284,7 @@ TEST_F(Dbr, FileRoundTripAndRefusals)
     // Two records: the second wins.
     DbrState second = other;
     second.Count = 1;
-    ASSERT_TRUE(TakeDbrFile(other, bytes + DbrFileBytes(second) + QByteArray(10, 'x')));
+    ASSERT_TRUE(TakeDbrFile(other, bytes + DbrFileBytes(second)));
     EXPECT_EQ(other.Count, 1);
 
     QByteArray seven = bytes;

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -290,8 +293,21 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
 
     QByteArray badCount = bytes;
     badCount[0] = 13;
+    QByteArray infinite = bytes;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::memcpy(infinite.data() + 616, &inf, 8);  // the first kind's total
     const QMap<QString, QByteArray> bad = {{"zaehler.bab", badCount},
-                                           {"kurz.bab", bytes.left(1000)}};
+                                           {"kurz.bab", bytes.left(1000)},
+                                           {"unendlich.bab", infinite},
+                                           {"doppelt.bab", bytes + bytes}};
+    auto screen = [this] {
+        QList<QStringList> rows;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            rows << form->StringGrid->Rows(r);
+        return rows;
+    };
+    const QList<QStringList> shown = screen();
+    const QString title = form->PanelStringGridTitel->Caption();
     for (auto it = bad.begin(); it != bad.end(); ++it) {
         QFile f(BabPath(it.key()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -303,7 +319,16 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
         EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
         EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
         EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+        EXPECT_EQ(screen(), shown) << it.key().toStdString();
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(), title);
     }
+
+    // A cancelled save says nothing and writes nothing.
+    script.clearShown();
+    script.cancel();
+    form->BitBtnBab4->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
 }
 
 } // namespace

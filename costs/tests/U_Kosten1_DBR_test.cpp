@@ -307,9 +307,12 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
     script.cancel();
     form->BitBtnDBRLaden->Click();
     EXPECT_EQ(script.texts().last(), "Datei nicht vorhanden!");
+    // A cancelled save says nothing.
+    script.clearShown();
     script.cancel();
     form->BitBtnDBRSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Datei wurde nicht gespeichert!");
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
 }
 
 TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)
@@ -333,8 +336,8 @@ TEST_F(FormKostenDbrTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
     enter();
     testing_ui::processEvents();
     EXPECT_TRUE(form->PanelDBRAus->Visible());
-    // The print button stands first in the output's tab order.
-    EXPECT_EQ(Focused(), form->BitBtnDBRDruck) << Focused()->objectName().toStdString();
+    // On "Neue Eingabe", not on "Drucken" (first in the tab order).
+    EXPECT_EQ(Focused(), form->BitBtnDBRNeu) << Focused()->objectName().toStdString();
 
     form->RadioGroupDBR->SetItemIndex(2);
     form->EditEngpass->SetText(QStringLiteral("100"));

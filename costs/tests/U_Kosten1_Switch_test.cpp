@@ -25,6 +25,7 @@ protected:
                            const QList<std::tuple<QString, double, double>>& products)
     {
         CostUnitProgramme p;
+        p.PerUnitMode = true;  // the figures are per unit
         p.ProductCount = int(products.size());
         for (int k = 1; k <= p.ProductCount; ++k) {
             const auto& [n, fm, fl] = products[k - 1];

@@ -22,8 +22,8 @@
 
 #include <ostream>
 
-#include "testsupport/PrintQString.h"
 #include "costs/tests/VollkostenFormFixture.h"
+#include "testsupport/PrintQString.h"
 
 namespace {
 
@@ -74,7 +74,6 @@ protected:
 
     void Change(int item) { form->RadioGroupTraegerAendern->SetItemIndex(item); }
     void Output(int item) { form->RadioGroupTraegerAus->SetItemIndex(item); }
-
 };
 
 TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
@@ -88,7 +87,8 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     form->EditVoll11->SetText(QStringLiteral("1000"));
     form->EditVoll12->SetText(QStringLiteral("400"));
     for (int c = 1; c <= 6; ++c)
-        form->StringGrid->SetCells(c, 2, QStringList{"Strom", "300", "100", "200", "0", "0"}[c - 1]);
+        form->StringGrid->SetCells(c, 2,
+                                   QStringList{"Strom", "300", "100", "200", "0", "0"}[c - 1]);
     form->BitBtnDatenEin->Click();
     form->BitBtnBab2->Click();
 
@@ -121,13 +121,14 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     form->BitBtntraegerAusgabe->SetFocus();
     form->BitBtntraegerAusgabe->Click();
     EXPECT_TRUE(form->PanelTraegerAus->Visible());
-    // The focus stays in the output ("Drucken" first in its tab order).
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn5);
+    // The focus goes to the output's "Neue Eingabe", never to "Drucken".
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnTraegerNeu);
     Output(1);
-    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral(" VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)"));
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral(" VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)"));
     EXPECT_EQ(form->StringGrid->ColCount(), 3);
-    EXPECT_EQ(Cell(1, 3), QStringLiteral("         10,00 €"));   // MGK 10 % of 100
-    EXPECT_EQ(Cell(1, 7), QStringLiteral("        185,00 €"));   // HEKO 100+10+50+25
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("         10,00 €"));  // MGK 10 % of 100
+    EXPECT_EQ(Cell(1, 7), QStringLiteral("        185,00 €"));  // HEKO 100+10+50+25
     EXPECT_EQ(Cell(0, 3), QStringLiteral("+ MGK   10,00 %"));
 
     // Per unit without quantities there is no period table yet.
@@ -143,7 +144,7 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     form->BitBtnEingabeEnde->SetFocus();
     form->BitBtnEingabeEnde->Click();
     EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn5);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnTraegerNeu);
     Output(2);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("KOSTENTRÄGERZEITRECHNUNG  "));
     EXPECT_EQ(form->StringGrid->ColCount(), 4);
@@ -188,9 +189,10 @@ TEST_F(FormKostenTraegerTest, QuantityZeroPerProductTypeGivesTheMissingQuantityM
     script.clearShown();
     Output(1);
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_EQ(script.texts()[0], QStringLiteral("Für die Berechnung der Stückgrößen fehlen die "
-                                                "Produktionsmengen !\nBitte Mengen und Stückpreis "
-                                                "eingeben oder \nKostenträgerzeitrechnung wählen !"));
+    EXPECT_EQ(script.texts()[0],
+              QStringLiteral("Für die Berechnung der Stückgrößen fehlen die "
+                             "Produktionsmengen !\nBitte Mengen und Stückpreis "
+                             "eingeben oder \nKostenträgerzeitrechnung wählen !"));
     EXPECT_FALSE(form->PanelStringGrid->Visible());  // no table under the message
 }
 
@@ -243,7 +245,8 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     for (const QString& answer : {QString(), QStringLiteral("zwei"), QStringLiteral("9")}) {
         script.input(answer);
         Change(6);
-        EXPECT_EQ(script.last().text, QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
         EXPECT_EQ(P().ProductCount, 3);
     }
     script.cancel();
@@ -267,8 +270,9 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
 
     script.clearShown();
     Change(4);
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral(
-                                  "Das Produktionsprogramm umfaßt bereits fünf Produkte.\nKapazität erschöpft !")});
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral(
+                  "Das Produktionsprogramm umfaßt bereits fünf Produkte.\nKapazität erschöpft !")});
     form->BitBtnEingabeEnde->Click();  // nothing to read
     EXPECT_EQ(P().ProductCount, 5);
 
@@ -340,7 +344,8 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
 
     QByteArray badCount = saved;
     badCount[0] = 6;
-    const QMap<QString, QByteArray> bad = {{"zaehler.ktr", badCount}, {"kurz.ktr", saved.left(1971)}};
+    const QMap<QString, QByteArray> bad = {{"zaehler.ktr", badCount},
+                                           {"kurz.ktr", saved.left(1971)}};
     for (auto it = bad.begin(); it != bad.end(); ++it) {
         QFile f(KtrPath(it.key()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -348,7 +353,8 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
         f.close();
         script.fileName(KtrPath(it.key()));
         form->BitBtntraegerLaden->Click();
-        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Öffnen der Datei!")) << it.key().toStdString();
+        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Öffnen der Datei!"))
+            << it.key().toStdString();
         EXPECT_EQ(P().ProductCount, 4);
         EXPECT_EQ(P().Slot(4).Name, QStringLiteral("D"));
     }
@@ -358,10 +364,108 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     EXPECT_EQ(script.last().text, QStringLiteral("Datei \nkonnte nicht geladen werden"));
 }
 
+// Quantities turn per-product-type costs into per-unit costs; every later
+// visit of the input shows "Gegeben:" as the figures are taken, in both
+// sub-programs that share the programme.
+TEST_F(FormKostenTraegerTest, GivenChoiceAlwaysShowsHowTheFiguresAreTaken)
+{
+    EnterProducts(false, {{"A", "1000", "500", "0", "0"}});
+    EnterRates({"10", "0", "0", "0"});
+    form->BitBtntraegerAusgabe->Click();
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
+    form->BitBtnEingabeEnde->Click();
+    ASSERT_TRUE(P().PerUnitMode);
+    form->BitBtnTraegerNeu->Click();
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+
+    // "Vollkostenrechnung" again starts an empty programme per unit.
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupEinArt->SetItemIndex(0);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N  je Stück in €"));
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+    form->StringGrid->SetCells(1, 1, QStringLiteral("B"));
+    form->StringGrid->SetCells(2, 1, QStringLiteral("7"));
+    form->BitBtnDatenEin->Click();
+    EXPECT_DOUBLE_EQ(P().Slot(1).FmUnit, 7);
+    form->RadioGroupVK->SetItemIndex(3);
+    EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 0);
+
+    // Chosen per product type, the grid and the figures follow the choice.
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupTraeger->SetItemIndex(1);
+    form->RadioGroupTraegerClick();
+    form->BitBtntraegerEingabe->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in €"));
+    EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 1);
+}
+
+// A file holds neither the mode nor which figures were given: opening it
+// takes them from its figures, never from the case on screen, and the
+// quantities it holds count as entered.
+TEST_F(FormKostenTraegerTest, OpenedFileTakesItsModeAndQuantitiesFromItsFigures)
+{
+    FourProducts();
+    Change(0);
+    for (int r = 2; r <= 5; ++r)
+        form->StringGrid->SetCells(2, r, QString::number(r));
+    form->BitBtnEingabeEnde->Click();
+    Output(2);
+    const QList<QStringList> periodTable = [this] {
+        QList<QStringList> rows;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            rows << form->StringGrid->Rows(r);
+        return rows;
+    }();
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("mengen.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+
+    // A per-product-type programme without quantities, saved too.
+    form->ButtonVK->Click();
+    EnterProducts(false, {{"X", "500", "0", "0", "0"}, {"Y", "300", "0", "0", "0"}});
+    script.fileName(KtrPath("art.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+
+    // Opened over the per-product-type case: per unit, quantities given.
+    script.fileName(KtrPath("mengen.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_TRUE(P().PerUnitMode);
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+    EnterRates({"10", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    script.clearShown();
+    Output(2);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    ASSERT_EQ(form->StringGrid->RowCount(), periodTable.size());
+    for (int r = 0; r < periodTable.size(); ++r)
+        EXPECT_EQ(form->StringGrid->Rows(r), periodTable[r]) << r;
+
+    // Opened over the per-unit case: per product type, no quantities.
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("art.ktr"));
+    form->BitBtntraegerLaden->Click();
+    EXPECT_FALSE(P().PerUnitMode);
+    EXPECT_FALSE(P().QuantitiesGiven);
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 1);
+    EXPECT_EQ(Cell(2, 1).trimmed(), QStringLiteral("500,00"));
+
+    // A cancelled save says nothing and changes nothing.
+    script.clearShown();
+    script.cancel();
+    form->BitBtntraegerSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+    EXPECT_EQ(Cell(2, 1).trimmed(), QStringLiteral("500,00"));
+}
+
 TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
 {
-    EnterProducts(false, {{"Alpha", "10000", "5000", "1000", "500"},
-                          {"Beta", "20000", "8000", "0", "1000"}});
+    EnterProducts(
+        false, {{"Alpha", "10000", "5000", "1000", "500"}, {"Beta", "20000", "8000", "0", "1000"}});
     EnterRates({"10", "100", "20", "5"});
     form->BitBtntraegerAusgabe->Click();
     Output(2);
@@ -373,7 +477,8 @@ TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts
     form->BitBtnEingabeEnde->Click();
     ASSERT_EQ(script.shown().size(), 1);
     const QString question = script.last().text;
-    EXPECT_TRUE(question.contains(QStringLiteral("Produkt 2 \u201EBeta\u201C (Produktionsmenge 0)")))
+    EXPECT_TRUE(
+        question.contains(QStringLiteral("Produkt 2 \u201EBeta\u201C (Produktionsmenge 0)")))
         << question.toStdString();
     EXPECT_FALSE(question.contains(QStringLiteral("Alpha")));
     // Not going on keeps every figure and the entry open.
@@ -436,4 +541,4 @@ TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
     printer.SetRecordingOnly(false);
 }
 
-} // namespace
+}  // namespace

@@ -214,7 +214,8 @@ TEST_F(FormKostenTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
     testing_ui::processEvents();
     EXPECT_TRUE(form->PanelAnaAus->isVisible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
-    EXPECT_EQ(Focused(), form->BitBtnAnaDruck) << Focused()->objectName().toStdString();
+    // On "Neue Eingabe", not on "Drucken": one key must not print.
+    EXPECT_EQ(Focused(), form->BitBtnAnaNeu) << Focused()->objectName().toStdString();
     EXPECT_TRUE(script.texts().isEmpty());
 }
 
@@ -346,19 +347,20 @@ TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
     EXPECT_FALSE(form->PanelAnaAus->Visible());
 }
 
-TEST_F(FormKostenTest, RowsTooLargeAreReportedOneByOneAndShownAnyway)
+TEST_F(FormKostenTest, RowsTooLargeForTheScreenAreReportedOnceAndShown)
 {
     ui::DialogScript script;
     Evaluate("1000000", "1", "1", "200000");
-    EXPECT_EQ(script.texts(), QStringList(10, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
     EXPECT_EQ(form->StringGrid->RowCount(), 13);
     EXPECT_EQ(form->StringGrid->Cells(6, 12), "200.000.000.000 €");
 }
 
 // The largest inputs, after the cost-centre sheet's entry left its cells in
-// the shared grid: while each message stands over the table, the grid shows
-// only this table's rows, and no amount is cut by its column.
-TEST_F(FormKostenTest, TotalsAtTheLargestInputsShowWholeAmountsAndNoStaleCells)
+// the shared grid: figures with more digits than the program holds are no
+// result. Each table is refused with one message, no grid stands under the
+// title, and "Drucken" prints nothing.
+TEST_F(FormKostenTest, TablesBeyondThePrecisionHeldAreRefusedOnce)
 {
     ShowForm();
     form->ButtonVK->Click();
@@ -369,47 +371,43 @@ TEST_F(FormKostenTest, TotalsAtTheLargestInputsShowWholeAmountsAndNoStaleCells)
     form->StringGrid->SetCells(2, 1, "1000");
     form->StringGrid->SetCells(1, 2, "Beta");
 
-    auto gridFindings = [this] {
-        QStringList lines;
-        for (const testsupport::Finding& f : testsupport::AuditWindow(form))
-            if (f.control == form->StringGrid->objectName())
-                lines << f.Line();
-        return lines;
-    };
-    auto staleCells = [this] {
-        QStringList stale;
-        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
-            for (int c = 0; c < form->StringGrid->ColCount(); ++c)
-                if (form->StringGrid->Cells(c, r) == "Alpha" ||
-                    form->StringGrid->Cells(c, r) == "Beta")
-                    stale << QStringLiteral("%1,%2").arg(c).arg(r);
-        return stale;
-    };
     ui::DialogScript script;
-    int messages = 0;
-    script.onShown = [&](const ui::DialogRecord&) {
-        ++messages;
-        EXPECT_EQ(staleCells(), QStringList()) << "message " << messages;
-        EXPECT_EQ(gridFindings(), QStringList()) << "message " << messages;
-    };
     const QString big = "1000000000000000";
     Evaluate(big, "1", big, big);
-    ASSERT_GT(messages, 0);
-    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
-    EXPECT_EQ(gridFindings(), QStringList());
-    EXPECT_EQ(staleCells(), QStringList());
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    for (TBitBtn* table : {form->BitBtnAnaStueck, form->BitBtnAnaGesamt}) {
+        script.clearShown();
+        table->Click();
+        EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()))
+            << table->objectName().toStdString();
+        EXPECT_FALSE(form->PanelStringGrid->isVisible());
+    }
 
-    // The widened table on paper: the audit reads each recorded page.
-    script.onShown = nullptr;
     ui::TPrinter& printer = ui::Printer();
     printer.SetRecordingOnly(true);
     printer.Canvas().SetRecording(true);
-    SetPrintDialogOwner([](QPrinter*) { return true; });
+    int dialogs = 0;
+    SetPrintDialogOwner([&dialogs](QPrinter*) { return ++dialogs, true; });
     form->BitBtnAnaDruck->Click();
-    EXPECT_EQ(testsupport::Lines(testsupport::AuditPages(printer)), QStringList());
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(printer.Canvas().FirstText("Alpha"), nullptr);
     SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
+
+    // Inputs within the precision held show their table again.
+    script.clearShown();
+    form->BitBtnAnaNeu->Click();
+    form->Edit1Ana->SetText("10");
+    form->Edit2Ana->SetText("6");
+    form->Edit3Ana->SetText("200");
+    form->Edit4Ana->SetText("100");
+    form->BitBtnAna->Click();
+    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
 }
 
 TEST_F(FormKostenTest, PrintingTakesSummaryAndTableOnALandscapePage)

@@ -229,8 +229,9 @@ TEST_F(FormProduktionTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
 
     EXPECT_FALSE(form->Memo->isVisible());
     EXPECT_TRUE(form->PanelAnaAus->isVisible());
-    // The focus stays in the output: the next Enter changes no sub-topic.
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnAnaDruck)
+    // The focus stays in the output, on "Neue Eingabe": the next Enter
+    // changes no sub-topic and prints nothing.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnAnaNeu)
         << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "GESAMTGRÖSSEN");
     EXPECT_EQ(form->StringGrid->Rows(7),
@@ -640,6 +641,50 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);
     EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());
+}
+
+// The picker belongs to the form, which goes when the topic is left; the
+// start date lives for the run. Every visit shows today before the first
+// calendar and the kept date after it, and builds the work days from it.
+TEST_F(FormProduktionTest, NetworkPlanStartDateIsTodayOrTheKeptDateOnEveryVisit)
+{
+    ui::DialogScript script;
+    auto planToCalendar = [this] {
+        form->ButtonNetzplan->Click();
+        form->BitBtnEingabe->Click();
+        form->EditBezeichnung->SetText(QStringLiteral("Bau"));
+        form->EditDauer->SetText(QStringLiteral("2"));
+        form->BitBtnEingabeEnde->Click();
+        form->BitBtn5->Click();
+        form->BitBtnBeginn->Click();
+    };
+    auto comeBack = [this] {
+        ChartQuitConfirmed = true;
+        delete form.data();
+        FormProduktion = CreateForm<TFormProduktion>();
+        form = FormProduktion;
+        ShowForm();
+    };
+    const QDate today = QDate::currentDate();
+    ShowForm();
+    planToCalendar();
+    EXPECT_EQ(form->DateTimePicker1->Date(), today);
+    comeBack();
+    planToCalendar();
+    EXPECT_EQ(form->DateTimePicker1->Date(), today);
+    EXPECT_TRUE(form->ListBoxArbeitstage->Item(0).endsWith(today.toString("dd.MM.yyyy")) ||
+                today.dayOfWeek() >= 6);
+
+    static_cast<QDateEdit*>(form->DateTimePicker1)->setDate(QDate(2003, 3, 7));
+    form->BitBtnFeiertagEnde->Click();
+    comeBack();
+    planToCalendar();
+    EXPECT_EQ(form->DateTimePicker1->Date(), QDate(2003, 3, 7));
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(0), "Fr, 07.03.2003");
+    EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 10.03.2003");
+    // The output's "Startdatum" went with its panel; the focus is on the date.
+    EXPECT_EQ(QApplication::focusWidget(), form->DateTimePicker1);
+    EXPECT_TRUE(script.texts().isEmpty());
 }
 
 TEST_F(FormProduktionTest, LongNetworkPlanChartKeepsItsDayNumbersAndLegendReadable)

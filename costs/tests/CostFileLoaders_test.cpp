@@ -1,0 +1,262 @@
+// Every file kind of the three topics read back: a file a save wrote
+// opens, and whatever no save can have written (figures that are not
+// finite or outside what the entry takes, counts out of range, texts
+// outside the code page, cut or padded files, random bytes of a whole
+// record's size) is refused and changes nothing.
+#include "costs/U_Bab.h"
+#include "costs/U_DBR.h"
+#include "costs/U_Netzplan.h"
+#include "costs/umsatz_Artikel.h"
+#include "rtl/RecordFile.h"
+#include "rtl/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QByteArray WithDouble(QByteArray bytes, int offset, double v)
+{
+    std::memcpy(bytes.data() + offset, &v, 8);
+    return bytes;
+}
+
+QByteArray WithInt32(QByteArray bytes, int offset, std::int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char((v >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+QByteArray WithByte(QByteArray bytes, int offset, int v)
+{
+    bytes[offset] = char(v);
+    return bytes;
+}
+
+// The same random bytes on every run.
+QByteArray RandomBytes(int size)
+{
+    QRandomGenerator gen(20261215);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = char(gen.bounded(256));
+    return bytes;
+}
+
+struct LoaderCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+// Runs read on every case: refused, and the data read before unchanged
+// (same as read from the good bytes).
+void ExpectRefused(const char* kind, const QByteArray& good, const QList<LoaderCase>& cases,
+                   const std::function<bool(const QByteArray&, QByteArray& state)>& read)
+{
+    QByteArray before;
+    ASSERT_TRUE(read(good, before)) << kind << ": the saved file opens";
+    for (const LoaderCase& c : cases) {
+        QByteArray state = before;
+        EXPECT_FALSE(read(c.bytes, state)) << kind << ": " << c.name;
+        EXPECT_EQ(state, before) << kind << ": " << c.name << " changed the data";
+    }
+}
+
+TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
+{
+    CostUnitProgramme p;
+    p.PerUnitMode = true;
+    p.ProductCount = 2;
+    p.Slot(1).Name = QStringLiteral("Tür");
+    p.Slot(1).FmUnit = 20;
+    p.Slot(1).Quantity = 10;
+    p.Slot(2).Name = QStringLiteral("Stuhl");
+    p.Slot(2).FlUnit = 5;
+    const QByteArray good = EncodeTraegerRecord(p);
+    const QList<LoaderCase> cases = {
+        {"FM per unit +inf", WithDouble(good, 772, kInf)},
+        {"FM per type NaN", WithDouble(good, 892, kNaN)},
+        {"price -inf in slot 15", WithDouble(good, 1732 + 14 * 8, -kInf)},
+        {"count 6", WithInt32(good, 0, 6)},
+        {"count -1", WithInt32(good, 0, -1)},
+        {"name longer than 50", WithByte(good, 4, 51)},
+        {"name with a control character", WithByte(good, 5, 0x01)},
+        {"name with a byte the code page lacks", WithByte(good, 5, 0x81)},
+        {"cut by one byte", good.left(TraegerRecordSize - 1)},
+        {"bytes behind the record", good + QByteArray(10, 'x')},
+        {"a sound record after a damaged one", WithDouble(good, 772, kInf) + good},
+        {"random bytes of one record", RandomBytes(TraegerRecordSize)},
+    };
+    ExpectRefused("ktr/vkd", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+        CostUnitProgramme q;
+        if (!state.isEmpty())
+            DecodeTraegerRecords(state, q);
+        if (!DecodeTraegerRecords(bytes, q))
+            return false;
+        state = EncodeTraegerRecord(q);
+        return true;
+    });
+}
+
+TEST(CostFileLoaders, CostCentreSheetFile)
+{
+    CostCentreSheet s;
+    s.OverheadKindCount = 2;
+    s.Kinds[0].Name = QStringLiteral("Strom");
+    s.Kinds[0].Total = 300;
+    s.Kinds[1].Name = QStringLiteral("Miete");
+    s.Kinds[1].Total = 1200;
+    const QByteArray good = EncodeBabRecord(s);
+    const QList<LoaderCase> cases = {
+        {"total +inf", WithDouble(good, 616, kInf)},
+        {"material NaN", WithDouble(good, 712, kNaN)},
+        {"sales -inf in kind 12", WithDouble(good, 1000 + 11 * 8, -kInf)},
+        {"count 0", WithInt32(good, 0, 0)},
+        {"count 13", WithInt32(good, 0, 13)},
+        {"name longer than 50", WithByte(good, 4, 51)},
+        {"name with a control character", WithByte(good, 5, 0x1f)},
+        {"cut by one byte", good.left(BabRecordSize - 1)},
+        {"two records", good + good},
+        {"random bytes of one record", RandomBytes(BabRecordSize)},
+    };
+    ExpectRefused("bab", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+        CostCentreSheet q;
+        if (!state.isEmpty())
+            DecodeBabRecord(state, q);
+        if (!DecodeBabRecord(bytes, q))
+            return false;
+        state = EncodeBabRecord(q);
+        return true;
+    });
+}
+
+TEST(CostFileLoaders, ContributionRankingFile)
+{
+    DbrState s;
+    s.Count = 2;
+    s.Products[0].Name = QStringLiteral("Tisch");
+    s.Products[0].Price = 250;
+    s.Products[0].VarCost = 150;
+    s.Products[0].BottleneckUnits = 2;
+    s.Products[0].Quantity = 400;
+    s.Products[1].Name = QStringLiteral("Stuhl");
+    s.Products[1].Price = 60;
+    const QByteArray good = DbrFileBytes(s);
+    const QList<LoaderCase> cases = {
+        {"price +inf", WithDouble(good, 3844, kInf)},
+        {"variable cost NaN", WithDouble(good, 3964, kNaN)},
+        {"bottleneck units below 0", WithDouble(good, 4084, -1)},
+        {"bottleneck units +inf", WithDouble(good, 4084 + 8, kInf)},
+        {"count 6", WithInt32(good, 0, 6)},
+        {"count -1", WithInt32(good, 0, -1)},
+        {"name with a control character", WithByte(good, 5, 0x02)},
+        {"cut by one byte", good.left(DbrRecordSize - 1)},
+        {"bytes behind the record", good + QByteArray(10, 'x')},
+        {"random bytes of one record", RandomBytes(DbrRecordSize)},
+    };
+    ExpectRefused("dbr", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+        DbrState q;
+        if (!state.isEmpty())
+            TakeDbrFile(q, state);
+        if (!TakeDbrFile(q, bytes))
+            return false;
+        state = DbrFileBytes(q);
+        return true;
+    });
+}
+
+TEST(CostFileLoaders, NetworkPlanFile)
+{
+    QList<ActivityRecord> acts(2);
+    acts[0] = ActivityFromTexts(1, QStringLiteral("Planung"), QStringLiteral("3"), {"2"}, {});
+    acts[1] = ActivityFromTexts(2, QStringLiteral("Abnahme"), QStringLiteral("1"), {}, {});
+    BuildPredecessorLists(acts);
+    const QByteArray good = EncodeNetworkPlan(acts);
+    const int second = 4 + ActivityRecordSize;
+    const QList<LoaderCase> cases = {
+        {"count 3 for two records", WithInt32(good, 0, 3)},
+        {"count -1", WithInt32(good, 0, -1)},
+        {"activity numbered 5 at place 2", WithInt32(good, second, 5)},
+        {"name longer than 100", WithByte(good, 4 + 4, 101)},
+        {"name with a control character", WithByte(good, 4 + 5, 0x07)},
+        {"successor count 11", WithInt32(good, 4 + 112, 11)},
+        {"successor naming no activity", WithByte(good, 4 + 136, 9)},
+        {"unused successor entry not 0", WithByte(good, 4 + 136 + 2, 2)},
+        {"cut by one byte", good.left(good.size() - 1)},
+        {"random bytes of a two-activity file", RandomBytes(good.size())},
+    };
+    ExpectRefused("npd", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+        const auto plan = DecodeNetworkPlan(bytes);
+        if (!plan)
+            return false;
+        state = EncodeNetworkPlan(*plan);
+        return true;
+    });
+}
+
+TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
+{
+    QTemporaryDir dir;
+    TArtikelSatz a;
+    a.Name = QStringLiteral("Tisch");
+    a.Quantity = 400;
+    a.UnitPrice = 250;
+    a.VariableUnitCost = 150;
+    DeriveArticleFigures(a);
+    TArtikelSatz b = a;
+    b.Name = QStringLiteral("Stuhl");
+    b.Quantity = 2000;
+    b.UnitPrice = 60;
+    b.VariableUnitCost = 70;
+    DeriveArticleFigures(b);
+    const QString path = dir.filePath(QStringLiteral("artikel.udb"));
+    ASSERT_TRUE(WriteArticleFile(path, {a, b}));
+    QByteArray good;
+    ASSERT_TRUE(rtl::ReadFileBytes(path, good));
+    TArtikelSatz huge = a;  // overflowing figures follow from what was typed
+    huge.Quantity = 1e200;
+    huge.UnitPrice = 1e200;
+    huge.VariableUnitCost = -1e200;
+    DeriveArticleFigures(huge);
+    ASSERT_TRUE(WriteArticleFile(path, {huge}));
+    ASSERT_FALSE(ReadArticleFile(path).Error);
+
+    const QList<LoaderCase> cases = {
+        {"price +inf", WithDouble(good, 268, kInf)},
+        {"quantity NaN", WithDouble(good, 276, kNaN)},
+        {"quantity 1,5", WithDouble(good, 276, 1.5)},
+        {"variable cost -inf", WithDouble(good, 344 + 296, -kInf)},
+        {"turnover NaN", WithDouble(good, 260, kNaN)},
+        {"name with a control character", WithByte(good, 2, 0x03)},
+        {"group letter not A, B, C or blank", WithByte(good, 284, 'Q')},
+        {"cut by one byte", good.left(good.size() - 1)},
+        {"random bytes of three records", RandomBytes(3 * ArticleRecordSize)},
+    };
+    ExpectRefused("udb", good, cases, [&dir](const QByteArray& bytes, QByteArray& state) {
+        const QString file = dir.filePath(QStringLiteral("fall.udb"));
+        if (!rtl::WriteFileBytes(file, bytes))
+            return false;
+        const ArticleFileRead read = ReadArticleFile(file);
+        if (read.Error) {
+            EXPECT_EQ(*read.Error, "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+            EXPECT_TRUE(read.Articles.isEmpty());
+            return false;
+        }
+        state = bytes;
+        return true;
+    });
+}
+
+}  // namespace
