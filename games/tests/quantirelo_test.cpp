@@ -217,10 +217,13 @@ TEST_F(QuantireloForm, YesToTheDataQuestionWithoutASaveKeepsTheGame)
     const QByteArray before = OligopolyGameFileBytes(Quantirelo);
     const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
                                             "aktuellen Daten verloren\nAktuelle Daten speichern?");
+    // A cancelled save dialog says nothing more and keeps everything.
+    script.clearShown();
     script.yes().cancel();
     f->BitBtnNeu->Click();
-    EXPECT_EQ(script.shown()[script.shown().size() - 3].text, question);
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[0].text, question);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
     EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
     EXPECT_TRUE(f->PanelEingabe->isVisible());
 
