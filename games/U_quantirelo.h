@@ -101,10 +101,12 @@ GameGrid ShowChoiceOverview(const OligopolyGameState& game);
 GameGrid ShowChoiceCombinations(const OligopolyGameState& game);
 GameGrid ShowOligopolyPeriodResult(const OligopolyGameState& game);
 
-// A label of the information line above the grid, left edge in pixels.
+// A label of the information line above the grid, left edge in pixels,
+// and the last grid column of the group it heads (a print puts it there).
 struct OligopolyInfoLabel {
     QString caption;
     int left = 0;
+    int overCol = 0;
 };
 struct OligopolyTotalResult {
     GameGrid grid;

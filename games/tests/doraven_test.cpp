@@ -282,13 +282,18 @@ TEST_F(DoravenForm, PrintsOneGridOrTwoUnderTwoOrThreeHeadings)
         EXPECT_TRUE(ui::Printer().Canvas().FirstText(
             f->StringGrid->Cells(0, f->StringGrid->RowCount() - 1)));
     }
-    // The master overview prints its title only, not the information line.
+    // The master overview prints its elasticity line under its title.
     table(0);
     ui::Printer().Canvas().ClearRecord();
     script.ok();
     f->BitBtnDruck2->Click();
-    EXPECT_FALSE(ui::Printer().Canvas().FirstText(
-        QStringLiteral("Nachfrageelastizität in Periode 1 mittel")));
+    const ui::CanvasOp* title =
+        ui::Printer().Canvas().FirstText(QStringLiteral(" Spielleiterübersicht für Periode 1"));
+    const ui::CanvasOp* info = ui::Printer().Canvas().FirstText(
+        QStringLiteral("Nachfrageelastizität in Periode 1 mittel"));
+    ASSERT_TRUE(title && info);
+    EXPECT_LT(info->P1.y(), title->P1.y());
+    EXPECT_LT(ui::Printer().Canvas().FirstText(QStringLiteral("U Nr."))->P1.y(), info->P1.y());
 }
 
 TEST_F(DoravenForm, ANewGameShowsNothingOfTheOldOne)
