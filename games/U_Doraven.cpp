@@ -146,4 +146,15 @@ void ConfirmPriceGamePeriod(PriceGameState& game)
     ComputePriceGamePeriod(game);
 }
 
+void ComputePriceGamePeriods(PriceGameState& game, int last)
+{
+    const int current = game.CurrentPeriod;
+    for (int p = 1; p <= std::min(last, MaxPeriods); ++p) {
+        game.CurrentPeriod = p;
+        SplitPriceGameDemand(game);
+        ComputePriceGamePeriod(game);
+    }
+    game.CurrentPeriod = current;
+}
+
 }  // namespace marwendo::doraven

@@ -93,6 +93,9 @@ void SplitPriceGameDemand(PriceGameState& game);
 void ComputePriceGamePeriod(PriceGameState& game);
 // Marks CurrentPeriod decided, splits the demand and computes the period.
 void ConfirmPriceGamePeriod(PriceGameState& game);
+// Splits and computes periods 1 … last in ascending order, as opening a
+// game does; CurrentPeriod stays.
+void ComputePriceGamePeriods(PriceGameState& game, int last);
 // The tax on a result before tax, by bracket.
 std::int64_t ProfitTaxOf(std::int64_t grossResult);
 

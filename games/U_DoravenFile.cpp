@@ -70,11 +70,7 @@ bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game)
     // later ones stay at zero, and no period counts as decided until the
     // game master confirms it again.
     SetMarketParameters(read);
-    for (int p = 1; p <= played; ++p) {
-        read.CurrentPeriod = p;
-        SplitPriceGameDemand(read);
-        ComputePriceGamePeriod(read);
-    }
+    ComputePriceGamePeriods(read, played);
     read.CurrentPeriod = played;
     read.GameHasData = true;
     game = read;

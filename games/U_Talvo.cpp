@@ -142,6 +142,12 @@ void ComputeMarketPeriod(MarketGameState& game)
     ComputeMarketPeriod(game, game.CurrentPeriod);
 }
 
+void ComputeMarketPeriods(MarketGameState& game, int last)
+{
+    for (int p = 1; p <= std::min(last, MaxPeriods); ++p)
+        ComputeMarketPeriod(game, p);
+}
+
 void ComputeMarketPeriod(MarketGameState& game, int p)
 {
     if (p < 1 || p > MaxPeriods)
@@ -228,6 +234,11 @@ bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game)
     const int last = r.Byte(1);
     if (count < 1 || count > MaxCompanies || last < 1 || last > MaxPeriods)
         return false;
+    // A save writes the rush decision as 0 or 1; any other byte is damage.
+    for (int c = 1; c <= MaxCompanies; ++c)
+        for (int p = 1; p <= MaxPeriods; ++p)
+            if (r.Byte(talvoEntryOffset(c, p)) > 1)
+                return false;
     MarketGameState read;
     read.CurrencySuffix = game.CurrencySuffix;
     read.CompanyCount = count;
@@ -240,6 +251,10 @@ bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game)
             read.at(c, p).OrderQty = r.UInt16(talvoEntryOffset(c, p) + 1);
         }
     }
+    // Every period played is computed as the evaluation computes it, so
+    // that each screen of the opened game shows its true figures.
+    ComputeMarketPeriods(read, last);
+    read.CurrentPeriod = last;
     read.GameHasData = true;
     game = read;
     return true;

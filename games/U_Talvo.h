@@ -92,6 +92,8 @@ void AskMarketDemand(MarketGameState& game);
 // previous period's results; computing a period twice gives the same result.
 void ComputeMarketPeriod(MarketGameState& game);
 void ComputeMarketPeriod(MarketGameState& game, int period);
+// Periods 1 … last in ascending order; CurrentPeriod stays.
+void ComputeMarketPeriods(MarketGameState& game, int last);
 
 // The unit price of an order of this size.
 int PriceTierOf(int orderQty);
@@ -116,10 +118,12 @@ TwoGameGrids ShowSalesAndCosts(const MarketGameState& game);
 // are written whatever the count.
 inline constexpr int MarketGameFileSize = 202;
 QByteArray MarketGameFileBytes(const MarketGameState& game);
-// Takes a game from the first 202 bytes: a new game holding the saved
-// decisions (the currency suffix kept), with GameHasData set. False, and
-// game unchanged, when there are fewer bytes, the company count is not
-// 1 … 6 or the last period not 1 … 10. A rush byte other than 0 is "J".
+// Takes a game from the first 202 bytes (an older save may have left
+// bytes of a longer file after them): a new game holding the saved
+// decisions (the currency suffix kept), periods 1 … last computed,
+// CurrentPeriod the last period, GameHasData set. False, and game
+// unchanged, when there are fewer bytes, the company count is not 1 … 6,
+// the last period not 1 … 10 or a rush byte not 0 or 1.
 bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game);
 
 // The rush decision as the grids show it: "    J" or "    N".

@@ -249,10 +249,11 @@ OligopolyTotalResult ShowOligopolyTotalResult(const OligopolyGameState& g)
         t.set(9, p, quantireloInt("%12d", g.ConsumerBenefit[p - 1]));
     }
     r.info = {
-        {QStringLiteral("Entscheidung"), firstWidth + 50},
+        {QStringLiteral("Entscheidung"), firstWidth + 50, Firms},
         {QStringLiteral("Summe Gewinne/Verluste in 1000") + g.CurrencySuffix,
-         firstWidth + 4 * colWidth + 100},
-        {QStringLiteral("Konsumentennutzen in 1000") + g.CurrencySuffix, firstWidth + 8 * colWidth},
+         firstWidth + 4 * colWidth + 100, 2 * Firms},
+        {QStringLiteral("Konsumentennutzen in 1000") + g.CurrencySuffix, firstWidth + 8 * colWidth,
+         2 * Firms + 1},
     };
     return r;
 }

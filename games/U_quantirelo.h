@@ -84,11 +84,11 @@ std::int32_t OligopolyAfterTaxShown(const OligopolyGameState& game, int firm, in
 // "B". All ten periods are written.
 inline constexpr int OligopolyGameFileSize = 41;
 QByteArray OligopolyGameFileBytes(const OligopolyGameState& game);
-// Takes a game from the first 41 bytes: a new game (the currency suffix
-// kept) holding the saved choices, periods 1 … 10 computed, CurrentPeriod
-// the last period, GameHasData set. A choice byte other than 1 is "B".
-// False, and the game unchanged, when there are fewer bytes or the last
-// period is not 1 … 10.
+// Takes a game from a file of exactly 41 bytes: a new game (the currency
+// suffix kept) holding the saved choices, periods 1 … 10 computed,
+// CurrentPeriod the last period, GameHasData set. False, and the game
+// unchanged, when the size is another, the last period is not 1 … 10 or a
+// choice byte is not 0 or 1.
 bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game);
 // The file on disk: saving replaces it whole or leaves it as it was
 // (false); opening is false, the game unchanged, when the file cannot be
@@ -101,10 +101,12 @@ GameGrid ShowChoiceOverview(const OligopolyGameState& game);
 GameGrid ShowChoiceCombinations(const OligopolyGameState& game);
 GameGrid ShowOligopolyPeriodResult(const OligopolyGameState& game);
 
-// A label of the information line above the grid, left edge in pixels.
+// A label of the information line above the grid, left edge in pixels,
+// and the last grid column of the group it heads (a print puts it there).
 struct OligopolyInfoLabel {
     QString caption;
     int left = 0;
+    int overCol = 0;
 };
 struct OligopolyTotalResult {
     GameGrid grid;

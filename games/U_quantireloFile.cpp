@@ -28,12 +28,17 @@ QByteArray OligopolyGameFileBytes(const OligopolyGameState& game)
 
 bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game)
 {
-    if (bytes.size() < OligopolyGameFileSize)
+    // A save writes the one record and nothing else, each choice as 0 or 1.
+    if (bytes.size() != OligopolyGameFileSize)
         return false;
-    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(OligopolyGameFileSize));
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const int last = r.Byte(0);
     if (last < 1 || last > Periods)
         return false;
+    for (int f = 1; f <= Firms; ++f)
+        for (int p = 1; p <= Periods; ++p)
+            if (r.Byte(quantireloChoiceOffset(f, p)) > 1)
+                return false;
     OligopolyGameState read;
     read.CurrencySuffix = game.CurrencySuffix;
     read.LastPeriod = last;

@@ -88,6 +88,8 @@ private:
     // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.
     bool periodDecided();
     bool saveGame() override;
+
+    bool rewritingCell_ = false;
 };
 
 extern TFormDoraven* FormDoraven;

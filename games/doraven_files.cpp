@@ -15,10 +15,9 @@ bool TFormDoraven::saveGame()
     if (!doraven::Doraven.GameHasData)
         return false;
     SaveDialog.InitialDir = DataFolder;
-    if (!SaveDialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    // A cancelled dialog says nothing and changes nothing.
+    if (!SaveDialog.Execute())
         return false;
-    }
     SaveFileName = SaveDialog.FileName;
     // The file is replaced whole, or not at all.
     if (!rtl::WriteFileBytes(SaveFileName, PriceGameFileBytes(doraven::Doraven))) {
@@ -51,6 +50,10 @@ void TFormDoraven::BitBtnOeffnenClick()
     InputMode = 0;
     ShownTable = 0;
     hidePanels();
+    // The period choice starts again at the opened game's period with no
+    // elasticity chosen, so that confirming it keeps what the file holds.
+    SpinEditPeriode->SetValue(doraven::Doraven.CurrentPeriod);
+    RadioGroupElastizitaet->SetItemIndex(-1);
     // The company count of the opened game stands; confirming another one
     // would wipe it.
     PanelZahl->Hide();

@@ -98,25 +98,32 @@ void TFormDoraven::SpeedButtonPeriodeClick()
     StringGridExit();
     stopInput();
     ConfirmPriceGamePeriod(doraven::Doraven);
+    // The periods after it start from its stock: they follow a change.
+    ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.PeriodsPlayed);
 }
 
 void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
 {
-    if (InputMode != 1)
+    if (InputMode != 1 || rewritingCell_)
         return;
     const QString text = value.trimmed();
     const int company = row - 1;
     if (text.isEmpty() || company < 1 || company > doraven::Doraven.CompanyCount ||
         doraven::Doraven.CurrentPeriod < 1 || (col != 1 && col != 2))
         return;
+    doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
+    std::int64_t& held = col == 1 ? decision.OfferPrice : decision.ProductionQty;
     // More than the game file holds is refused like any bad entry.
     int number = 0;
     if (!rtl::TryStrToInt(text, number) || number < 0 || number > doraven::MaxDecision) {
         ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
+        // The cell shows what the game holds, not the refused text.
+        rewritingCell_ = true;
+        StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%6d"), {held}));
+        rewritingCell_ = false;
         return;
     }
-    doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
-    (col == 1 ? decision.OfferPrice : decision.ProductionQty) = number;
+    held = number;
 }
 
 void TFormDoraven::StringGridKeyPress(QChar& key)
@@ -158,8 +165,7 @@ void TFormDoraven::BitBtnNachfrageClick()
     // The demand split is of all companies: no company choice over it.
     ShownTable = 0;
     hideGridChoices();
-    SplitPriceGameDemand(doraven::Doraven);
-    ComputePriceGamePeriod(doraven::Doraven);
+    ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.CurrentPeriod);
     OneGridLayout();
     ClearGridCells(*StringGrid);
     showGrid(ShowDemandSplit(doraven::Doraven));
@@ -176,8 +182,7 @@ void TFormDoraven::BitBtnRueckmeldungClick()
     PanelGrid->Show();
     PanelU->Show();
     ShownTable = 1;
-    SplitPriceGameDemand(doraven::Doraven);
-    ComputePriceGamePeriod(doraven::Doraven);
+    ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.CurrentPeriod);
     doraven::Doraven.SelectedCompany = 1;
     SpinEditU->SetValue(1);
     showGrid(ShowPriceGameFeedback(doraven::Doraven));
@@ -198,6 +203,8 @@ void TFormDoraven::BitBtnAusgabeClick()
 {
     SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
     doraven::Doraven.GameHasData = true;
+    // The tables show the periods played as an opened game computes them.
+    ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.PeriodsPlayed);
     hidePanels();
     PanelEingabe->Hide();
     PanelTabellen->Show();

@@ -16,6 +16,9 @@ void TFormDoraven::BitBtnDruck1Click()
         PrintThreeHeadingsTwoGrids(PanelGridTitel->Caption(),
                                    Panelinfo1->isHidden() ? QString() : Panelinfo1->Caption(),
                                    Panel2GridTitel->Caption(), *StringGrid, *StringGrid2);
+    else if (!Panelinfo1->isHidden())
+        // The master overview's elasticity line belongs to its page.
+        PrintTwoHeadingsGrid(PanelGridTitel->Caption(), Panelinfo1->Caption(), *StringGrid);
     else
         PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
 }

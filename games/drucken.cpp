@@ -40,8 +40,20 @@ void PrintTwoGridsTitled(const QString& heading1, const QString& heading2, const
     EndPrintPage();
 }
 
-void PrintThreeHeadingsTwoGrids(const QString& heading1, const QString& heading2, const QString& heading3,
-                                const TStringGrid& grid1, const TStringGrid& grid2)
+void PrintTwoHeadingsGrid(const QString& heading1, const QString& heading2, const TStringGrid& grid)
+{
+    if (!beginGameJob(heading1))
+        return;
+    PrintHeading(heading1);
+    PrintLineY -= 1;
+    PrintHeading(heading2);
+    printGameGrid(grid);
+    EndPrintPage();
+}
+
+void PrintThreeHeadingsTwoGrids(const QString& heading1, const QString& heading2,
+                                const QString& heading3, const TStringGrid& grid1,
+                                const TStringGrid& grid2)
 {
     if (!beginGameJob(heading1))
         return;

@@ -15,8 +15,12 @@ namespace marwendo {
 // heading1 above grid1, 1 mm, heading2 above grid2.
 void PrintTwoGridsTitled(const QString& heading1, const QString& heading2, const TStringGrid& grid1,
                          const TStringGrid& grid2);
+// heading1, 1 mm, heading2 above grid.
+void PrintTwoHeadingsGrid(const QString& heading1, const QString& heading2,
+                          const TStringGrid& grid);
 // heading1, 1 mm, heading2 above grid1, 1 mm, heading3 above grid2.
-void PrintThreeHeadingsTwoGrids(const QString& heading1, const QString& heading2, const QString& heading3,
-                                const TStringGrid& grid1, const TStringGrid& grid2);
+void PrintThreeHeadingsTwoGrids(const QString& heading1, const QString& heading2,
+                                const QString& heading3, const TStringGrid& grid1,
+                                const TStringGrid& grid2);
 
 }  // namespace marwendo

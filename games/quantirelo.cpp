@@ -290,7 +290,8 @@ void TFormQuantirelo::BitBtnRueckmeldungClick()
 {
     hideGrid();
     PanelGrid->Show();
-    ComputeOligopolyPeriod(Quantirelo);
+    // The periods before it too: its result starts from theirs.
+    ComputeOligopolyPeriods(Quantirelo, Quantirelo.CurrentPeriod);
     showGrid(ShowOligopolyPeriodResult(Quantirelo));
 }
 
@@ -331,6 +332,7 @@ void TFormQuantirelo::BitBtnGesamtErgClick()
         labels[i]->SetCaption(total.info[i].caption);
         labels[i]->adjustSize();
         infoLeft_[std::size_t(i)] = total.info[i].left;
+        infoCol_[std::size_t(i)] = total.info[i].overCol;
     }
     Panelinfo1->Show();
     placeGridPanel();
@@ -356,7 +358,34 @@ void TFormQuantirelo::BitBtnDruck1Click()
     if (PanelGrid->isHidden())
         return;
     ForceLandscape = StringGrid->GridWidth() > 750;
-    PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+    if (Panelinfo1->isHidden()) {
+        PrintGridTitled(PanelGridTitel->Caption(), *StringGrid);
+        return;
+    }
+    // The page is read without the screen: the headings over the column
+    // groups go with it.
+    TStringGrid printed;
+    fillPrintGrid(printed);
+    PrintGridTitled(PanelGridTitel->Caption(), printed);
+}
+
+void TFormQuantirelo::fillPrintGrid(TStringGrid& printed) const
+{
+    const int cols = StringGrid->ColCount();
+    printed.SetColCount(cols);
+    printed.SetRowCount(StringGrid->RowCount() + 1);
+    printed.SetFixedRows(StringGrid->FixedRows() + 1);
+    printed.SetFixedCols(StringGrid->FixedCols());
+    for (int c = 0; c < cols; ++c) {
+        printed.SetColWidths(c, StringGrid->ColWidths(c));
+        for (int r = 0; r < StringGrid->RowCount(); ++r)
+            printed.SetCells(c, r + 1, StringGrid->Cells(c, r));
+    }
+    // Each caption ends over the last column of its group and reaches left
+    // over the blank cells of that row.
+    const TLabel* const labels[] = {LabelInfo1, LabelInfo2, LabelInfo3};
+    for (int i = 0; i < 3; ++i)
+        printed.SetCells(infoCol_[std::size_t(i)], 0, labels[i]->Caption());
 }
 
 void RegisterQuantirelo()

@@ -83,10 +83,14 @@ private:
     void hideGrid();
     void showGrid(const GameGrid& table);
     void showChoiceOverview();
+    // The shown grid with the information line's captions as a header row
+    // over their column groups, for the print.
+    void fillPrintGrid(TStringGrid& printed) const;
     bool saveGame() override;
 
     bool rewritingCell_ = false;
     std::array<int, 3> infoLeft_{};  // where the table puts the information labels
+    std::array<int, 3> infoCol_{};   // the last column of the group each heads
 };
 
 extern TFormQuantirelo* FormQuantirelo;

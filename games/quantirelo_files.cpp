@@ -14,10 +14,9 @@ using namespace marwendo::quantirelo;
 bool TFormQuantirelo::saveGame()
 {
     SaveDialog.InitialDir = DataFolder;
-    if (!SaveDialog.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    // A cancelled dialog says nothing and changes nothing.
+    if (!SaveDialog.Execute())
         return false;
-    }
     SaveFileName = SaveDialog.FileName;
     Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
     Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, 1);

@@ -280,10 +280,15 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
     if (col == 1) {
         // More than the game file holds is refused like any bad entry.
         int qty = 0;
-        if (rtl::TryStrToInt(text, qty) && qty >= 0 && qty <= MaxQuantity)
+        if (rtl::TryStrToInt(text, qty) && qty >= 0 && qty <= MaxQuantity) {
             decision.OrderQty = qty;
-        else
+        } else {
             ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
+            // The cell shows the order the game holds, not the refused text.
+            rewritingCell_ = true;
+            StringGrid->SetCells(1, row, QString::number(decision.OrderQty));
+            rewritingCell_ = false;
+        }
     } else if (col == 2) {
         decision.RushOrder = value.toUpper().contains(u'J');
         rewritingCell_ = true;
@@ -311,10 +316,15 @@ void TFormTalvo::stopInput()
     StringGrid->SetFixedCols(1);
 }
 
+void TFormTalvo::computePlayed()
+{
+    ComputeMarketPeriods(Talvo, std::max(Talvo.LastPeriod, Talvo.CurrentPeriod));
+}
+
 void TFormTalvo::StringGridExit()
 {
     stopInput();
-    ComputeMarketPeriod(Talvo);
+    computePlayed();
     if (BitBtnEinEnde->isVisible()) {
         BitBtnEinEnde->Hide();
         BitBtnEinEndeClick();
@@ -324,7 +334,7 @@ void TFormTalvo::StringGridExit()
 void TFormTalvo::BitBtnEinEndeClick()
 {
     stopInput();
-    ComputeMarketPeriod(Talvo);
+    computePlayed();
     BitBtnEinEnde->Hide();
     TwoGridLayout();
     PanelEingabe->Show();
@@ -336,7 +346,7 @@ void TFormTalvo::BitBtnRueckmeldungClick()
 {
     ShownTable = -1;
     OneGridLayout();
-    ComputeMarketPeriod(Talvo);
+    computePlayed();
     SpinEditU->SetMaxValue(Talvo.CompanyCount);
     // A new or opened game starts again at company 1: the choice says so.
     SpinEditU->SetValue(Talvo.SelectedCompany);
@@ -350,9 +360,7 @@ void TFormTalvo::BitBtnTabelleClick()
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
-    const int current = Talvo.CurrentPeriod;
-    for (int p = 1; p <= current; ++p)
-        ComputeMarketPeriod(Talvo, p);
+    computePlayed();
     PanelEingabe->Hide();
     if (PanelPeriode->isVisible())
         SpeedButtonPeriodeClick();
@@ -377,7 +385,7 @@ void TFormTalvo::BitBtnAusgabeClick()
         showGrid(ShowMarketMasterTable(Talvo));
         break;
     case 1:
-        ComputeMarketPeriod(Talvo);
+        computePlayed();
         ShownTable = 1;
         Talvo.SelectedCompany = 1;
         SpinEditU->SetValue(1);
@@ -387,7 +395,7 @@ void TFormTalvo::BitBtnAusgabeClick()
         showGrid(ShowStockAccount(Talvo));
         break;
     case 2:
-        ComputeMarketPeriod(Talvo);
+        computePlayed();
         ShownTable = 2;
         SpinEditU->SetValue(Talvo.SelectedCompany);
         OneGridLayout();

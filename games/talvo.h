@@ -79,6 +79,9 @@ private:
     void placeGrids() override;
     void showTwoGrids(const GameGrid& first, const GameGrid& second);
     void stopInput();
+    // Every period played, in order: a period's figures rest on all the
+    // periods before it, and a changed decision changes the later ones.
+    void computePlayed();
     bool saveGame() override;
     void showOverview();
     // A game with data that differ from the file last saved or opened.

@@ -280,10 +280,21 @@ TEST_F(DoravenRules, GameFileThatDoesNotFitIsRefused)
         b[offset] = value;
         return b;
     };
+    QByteArray random(PriceGameFileSize, '\0');
+    std::uint32_t seed = 815;
+    for (char& b : random) {
+        seed = seed * 1103515245u + 12345u;
+        b = char(seed >> 16);
+    }
+    random[0] = 2;  // counts that fit: the codes still give it away
+    random[1] = 3;
     const std::pair<const char*, QByteArray> bad[] = {
-        {"short", good.left(101)},       {"long", good + '\0'},       {"no companies", changed(1, 0)},
-        {"seven companies", changed(1, 7)}, {"no period", changed(0, 0)}, {"period 5", changed(0, 5)},
-        {"code 4", changed(3, 4)},          {"empty", QByteArray()},
+        {"short", good.left(101)},       {"long", good + '\0'},
+        {"no companies", changed(1, 0)}, {"seven companies", changed(1, 7)},
+        {"no period", changed(0, 0)},    {"period 5", changed(0, 5)},
+        {"code 4", changed(3, 4)},       {"code 0", changed(5, 0)},
+        {"empty", QByteArray()},         {"two records", good + good},
+        {"random bytes", random},
     };
     for (const auto& [what, bytes] : bad) {
         PriceGameState kept = g;

@@ -358,6 +358,7 @@ TEST_F(TalvoRules, GameFileLayoutAndChecks)
 
     MarketGameState back;
     back.CurrencySuffix = QStringLiteral(" €");
+    // An older save over a longer file left its bytes after the game.
     ASSERT_TRUE(MarketGameFromBytes(bytes + "mehr", back));
     EXPECT_TRUE(back.GameHasData);
     EXPECT_EQ(back.CurrencySuffix, QStringLiteral(" €"));
@@ -365,26 +366,65 @@ TEST_F(TalvoRules, GameFileLayoutAndChecks)
     EXPECT_EQ(back.at(2, 3).OrderQty, 300);
     EXPECT_FALSE(back.at(2, 3).RushOrder);
 
-    QByteArray rushTwo = bytes;
-    rushTwo[22 + 12 * 3] = 2;   // any byte but 0 counts as "J"
-    ASSERT_TRUE(MarketGameFromBytes(rushTwo, back));
-    EXPECT_TRUE(back.at(2, 3).RushOrder);
-
+    // What no save writes is refused: counts out of their limits, a rush
+    // byte other than 0 or 1 (also of a company the game does not count),
+    // a cut file, random bytes of the file's size.
     struct Bad {
         const char* name;
         QByteArray bytes;
     };
-    QByteArray noCompany = bytes, sevenCompanies = bytes, period11 = bytes, period0 = bytes;
-    noCompany[0] = 0;
-    sevenCompanies[0] = 7;
-    period11[1] = 11;
-    period0[1] = 0;
-    const Bad bad[] = {{"short", bytes.left(201)}, {"empty", QByteArray()}, {"no company", noCompany},
-                       {"seven companies", sevenCompanies}, {"period 11", period11}, {"period 0", period0}};
+    const auto changed = [&](int offset, char value) {
+        QByteArray b = bytes;
+        b[offset] = value;
+        return b;
+    };
+    QByteArray random(MarketGameFileSize, '\0');
+    std::uint32_t seed = 12345;
+    for (char& b : random) {
+        seed = seed * 1103515245u + 12345u;
+        b = char(seed >> 16);
+    }
+    random[0] = 2;  // counts that fit: the rest still gives it away
+    random[1] = 3;
+    const Bad bad[] = {{"short", bytes.left(201)},
+                       {"empty", QByteArray()},
+                       {"no company", changed(0, 0)},
+                       {"seven companies", changed(0, 7)},
+                       {"period 11", changed(1, 11)},
+                       {"period 0", changed(1, 0)},
+                       {"rush byte 2", changed(22 + 12 * 3, 2)},
+                       {"rush byte 255 of company 6", changed(22 + 59 * 3, char(255))},
+                       {"random bytes", random}};
     for (const Bad& b : bad) {
         MarketGameState kept = g;
         EXPECT_FALSE(MarketGameFromBytes(b.bytes, kept)) << b.name;
         EXPECT_EQ(MarketGameFileBytes(kept), bytes) << b.name;
         EXPECT_EQ(kept.CompanyCount, 2) << b.name;
     }
+}
+
+// An opened game shows every screen with the figures the periods played
+// give, not with periods never computed.
+TEST_F(TalvoRules, AnOpenedGameIsComputedUpToItsLastPeriod)
+{
+    g.CompanyCount = 2;
+    g.LastPeriod = 3;
+    for (int p = 1; p <= MaxPeriods; ++p)
+        g.MarketDemand[p - 1] = 300 + 20 * p;
+    g.at(1, 1).OrderQty = 300;
+    g.at(2, 2).OrderQty = 500;
+    g.at(2, 2).RushOrder = false;
+    computeUpTo(3);
+    MarketGameState opened;
+    ASSERT_TRUE(MarketGameFromBytes(MarketGameFileBytes(g), opened));
+    EXPECT_EQ(opened.CurrentPeriod, 3);
+    for (int c = 1; c <= 2; ++c)
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(opened.at(c, p), g.at(c, p)) << c << "/" << p;
+    // The next period's feedback starts from the last one played.
+    g.CurrentPeriod = opened.CurrentPeriod = 4;
+    ComputeMarketPeriod(g);
+    ComputeMarketPeriod(opened);
+    EXPECT_EQ(ShowMarketFeedback(opened).rows, ShowMarketFeedback(g).rows);
+    EXPECT_NE(g.at(1, 3).PeriodProfit, 0);
 }

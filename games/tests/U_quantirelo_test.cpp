@@ -358,7 +358,7 @@ TEST_F(QuantireloRules, GameFileByteForByte)
     EXPECT_EQ(ShowOligopolyTotalResult(read).grid.rowCount, 4);
 }
 
-TEST_F(QuantireloRules, GameFileThatIsRefusedOrReadByItsFirstBytes)
+TEST_F(QuantireloRules, GameFileThatNoSaveWritesIsRefused)
 {
     choose(2, "ABAB");
     g.LastPeriod = 2;
@@ -371,11 +371,25 @@ TEST_F(QuantireloRules, GameFileThatIsRefusedOrReadByItsFirstBytes)
         const char* name;
         QByteArray bytes;
     };
+    // Only what a save writes: one record, each choice 0 or 1.
+    const auto changed = [&](int offset, char value) {
+        QByteArray b = good;
+        b[offset] = value;
+        return b;
+    };
+    QByteArray random(OligopolyGameFileSize, '\0');
+    std::uint32_t seed = 4711;
+    for (char& b : random) {
+        seed = seed * 1103515245u + 12345u;
+        b = char(seed >> 16);
+    }
+    random[0] = 4;  // a last period that fits: the choices still give it away
     const Case refused[] = {
-        {"empty", QByteArray()},
-        {"40 bytes", good.left(40)},
-        {"last period 0", QByteArray(1, '\0') + good.mid(1)},
-        {"last period 11", QByteArray(1, '\13') + good.mid(1)},
+        {"empty", QByteArray()},          {"40 bytes", good.left(40)},
+        {"two records", good + good},     {"42 bytes", good + '\1'},
+        {"last period 0", changed(0, 0)}, {"last period 11", changed(0, 11)},
+        {"choice byte 2", changed(2, 2)}, {"choice byte 255 of firm 4", changed(40, char(255))},
+        {"random bytes", random},
     };
     for (const Case& c : refused) {
         EXPECT_FALSE(OligopolyGameFromBytes(c.bytes, g)) << c.name;
@@ -383,16 +397,15 @@ TEST_F(QuantireloRules, GameFileThatIsRefusedOrReadByItsFirstBytes)
         EXPECT_EQ(g.LastPeriod, 2) << c.name;
     }
 
-    // A longer file is read by its first 41 bytes; only 1 is "A".
-    QByteArray longer = good + QByteArray(9, '\1');
-    longer[1] = 1;
-    longer[2] = 2;
-    ASSERT_TRUE(OligopolyGameFromBytes(longer, g));
+    // 1 is "A", 0 is "B".
+    QByteArray read = good;
+    read[1] = 1;
+    ASSERT_TRUE(OligopolyGameFromBytes(read, g));
     EXPECT_EQ(g.LastPeriod, 5);
     EXPECT_TRUE(g.at(1, 1).PlaysA);
     EXPECT_FALSE(g.at(1, 2).PlaysA);
     EXPECT_EQ(g.at(1, 2).ChoiceMark, u'B');
-    EXPECT_EQ(OligopolyGameFileBytes(g).size(), OligopolyGameFileSize);
+    EXPECT_EQ(OligopolyGameFileBytes(g), read);
 }
 
 TEST_F(QuantireloRules, GameFileOnDisk)

@@ -92,7 +92,7 @@ protected:
         for (int item = 0; item < 5; ++item) {
             table(item);
             for (const TStringGrid* grid : {f->StringGrid, f->StringGrid2})
-                for (int r = 0; r < grid->RowCount(); ++r)
+                for (int r = 0; r < grid->RowCount() && !grid->isHidden(); ++r)
                     texts.append(row(*grid, r));
         }
         return texts;
@@ -282,13 +282,18 @@ TEST_F(DoravenForm, PrintsOneGridOrTwoUnderTwoOrThreeHeadings)
         EXPECT_TRUE(ui::Printer().Canvas().FirstText(
             f->StringGrid->Cells(0, f->StringGrid->RowCount() - 1)));
     }
-    // The master overview prints its title only, not the information line.
+    // The master overview prints its elasticity line under its title.
     table(0);
     ui::Printer().Canvas().ClearRecord();
     script.ok();
     f->BitBtnDruck2->Click();
-    EXPECT_FALSE(ui::Printer().Canvas().FirstText(
-        QStringLiteral("Nachfrageelastizität in Periode 1 mittel")));
+    const ui::CanvasOp* title =
+        ui::Printer().Canvas().FirstText(QStringLiteral(" Spielleiterübersicht für Periode 1"));
+    const ui::CanvasOp* info = ui::Printer().Canvas().FirstText(
+        QStringLiteral("Nachfrageelastizität in Periode 1 mittel"));
+    ASSERT_TRUE(title && info);
+    EXPECT_LT(info->P1.y(), title->P1.y());
+    EXPECT_LT(ui::Printer().Canvas().FirstText(QStringLiteral("U Nr."))->P1.y(), info->P1.y());
 }
 
 TEST_F(DoravenForm, ANewGameShowsNothingOfTheOldOne)
@@ -428,13 +433,24 @@ TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
     EXPECT_EQ(editorAtCheck, f->StringGrid->CellRect(1, 3));  // company 2's price
     EXPECT_EQ(f->PanelGridTitel->Caption(), title);
     EXPECT_EQ(f->InputMode, 1);
-    before[3][1] = QStringLiteral("x");
+    // The cell shows the price the game holds, as it did before the key.
     for (int r = 0; r < f->StringGrid->RowCount(); ++r)
         EXPECT_EQ(row(*f->StringGrid, r), before.value(r)) << r;
 
+    // A price past what the game holds: its last key is refused and the
+    // cell shows the price taken before it.
+    script.clearShown();
+    testing_ui::type(QStringLiteral("99999"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_EQ(game().at(2, 3).OfferPrice, 9999);
+    EXPECT_EQ(f->StringGrid->Cells(1, 3).trimmed(), QStringLiteral("9999"));
+    EXPECT_EQ(f->StringGrid->EditorText().trimmed(), QStringLiteral("9999"));
+    for (int i = 0; i < 4; ++i)
+        testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
+
     // The same cell takes the corrected price, also from keys that reach the
     // grid itself (the form not activated again after the box).
-    testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
     for (const QChar digit : QStringLiteral("130"))
         testing_ui::pressKey(f->StringGrid, digit.unicode(), QString(digit));
     testing_ui::pressKey(f->StringGrid, Qt::Key_Return, QStringLiteral("\r"));
@@ -478,6 +494,33 @@ TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)
     EXPECT_EQ(f->StringGrid->Cells(5, 2), QStringLiteral("   170"));
 }
 
+// A period choice left open does not reach an opened game: the panel
+// starts at the opened game's period with no elasticity chosen, so that
+// "Eingabe beenden" keeps what the file holds.
+TEST_F(DoravenForm, AnOpenedGameIsNotRewrittenByThePeriodChoiceLeftOpen)
+{
+    firstPeriod();
+    secondPeriod();  // period 2 "stark"
+    script.fileName(QStringLiteral("stark"));
+    f->BitBtnSpeichern->Click();
+    f->BitBtnAusgabe->Click();
+    const QList<QStringList> tables = allTables();
+
+    f->BitBtnZurEingabe->Click();
+    f->BitBtnPeriode->Click();
+    f->SpinEditPeriode->SetValue(1);
+    f->RadioGroupElastizitaet->SetItemIndex(0);  // "gering", not confirmed
+    script.no().fileName(QStringLiteral("stark.dvn"));
+    f->BitBtnOeffnen->Click();
+    f->BitBtnPeriode->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 2);
+    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), -1);
+    f->BitBtnEinEnde->Click();
+    EXPECT_EQ(game().ElasticityCode, (std::array<int, 4>{3, 5, 3, 3}));
+    f->BitBtnAusgabe->Click();
+    EXPECT_EQ(allTables(), tables);
+}
+
 TEST_F(DoravenForm, TheDataQuestionStopsWhenTheSaveDoesNotHappen)
 {
     newGame(1);
@@ -487,12 +530,20 @@ TEST_F(DoravenForm, TheDataQuestionStopsWhenTheSaveDoesNotHappen)
     const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
                                             "aktuellen Daten verloren\nAktuelle Daten speichern?");
 
+    // A cancelled save dialog says nothing more and keeps everything.
+    script.clearShown();
     script.yes().cancel();
     f->BitBtnNeu->Click();
+    ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown()[0].text, question);
     EXPECT_EQ(script.shown()[0].kind, ui::DialogKind::Warning);
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
     EXPECT_FALSE(f->PanelZahl->isVisible());
+    EXPECT_EQ(doraven::PriceGameFileBytes(game()), before);
+    script.clearShown();
+    script.cancel();
+    f->BitBtnSpeichern->Click();
+    EXPECT_EQ(script.shown().size(), 1);
 
     // A save that fails is told, without a success message, and stops the open.
     script.clearShown();

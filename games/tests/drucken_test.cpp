@@ -78,6 +78,14 @@ TEST_F(GamePrintJobs, HeadingsGridsAndOneMillimetreSteps)
     EXPECT_EQ(yOf("Zweiter"), -570);
     EXPECT_EQ(yOf("bc0r0"), -670);
 
+    ui::Printer().Canvas().ClearRecord();
+    script.ok();
+    PrintTwoHeadingsGrid(QStringLiteral("Titel"), QStringLiteral("Info"), *g1);
+    EXPECT_EQ(yOf("Titel"), -200);
+    EXPECT_EQ(yOf("Info"), -310);
+    EXPECT_EQ(yOf("ac0r0"), -410);
+    EXPECT_EQ(yOf("ac1r2"), -510);
+
     // An empty heading takes no line; the 1 mm steps stay.
     ui::Printer().Canvas().ClearRecord();
     script.ok();
@@ -92,6 +100,7 @@ TEST_F(GamePrintJobs, CancelPrintsNothingAndLeavesNoDocumentOpen)
     const std::function<void()> jobs[] = {
         [&] { PrintTwoGridsTitled(QStringLiteral("A"), QStringLiteral("B"), *g, *g); },
         [&] { PrintThreeHeadingsTwoGrids(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), *g, *g); },
+        [&] { PrintTwoHeadingsGrid(QStringLiteral("A"), QStringLiteral("B"), *g); },
     };
     for (const auto& job : jobs) {
         script.cancel();

@@ -159,6 +159,28 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
     EXPECT_TRUE(
         ui::Printer().Canvas().FirstText(QStringLiteral(" ERGEBNISRECHNUNG (Gewinn/Verlust) ")));
     EXPECT_TRUE(ui::Printer().Canvas().FirstText(QStringLiteral("Spielrunde")));
+    // The page reads alone: the information line's captions stand one line
+    // above the grid's header, each over its own group of columns.
+    {
+        const ui::TCanvas& page = ui::Printer().Canvas();
+        const ui::CanvasOp* decision = page.FirstText(QStringLiteral("Entscheidung"));
+        const ui::CanvasOp* sums =
+            page.FirstText(QStringLiteral("Summe Gewinne/Verluste in 1000 €"));
+        const ui::CanvasOp* benefit = page.FirstText(QStringLiteral("Konsumentennutzen in 1000 €"));
+        ASSERT_TRUE(decision && sums && benefit);
+        const QList<ui::CanvasOp> u1 = page.FindTexts(QStringLiteral("    U 1"));
+        const QList<ui::CanvasOp> u4 = page.FindTexts(QStringLiteral("    U 4"));
+        ASSERT_EQ(u1.size(), 2);
+        ASSERT_EQ(u4.size(), 2);
+        const int headerY = page.FirstText(QStringLiteral("Spielrunde"))->P1.y();
+        for (const ui::CanvasOp* op : {decision, sums, benefit})
+            EXPECT_EQ(op->P1.y(), headerY + 50) << op->Text.toStdString();
+        EXPECT_GT(decision->P1.x(), u1[0].P1.x());
+        EXPECT_LT(decision->P1.x(), u1[1].P1.x());
+        EXPECT_GT(sums->P1.x(), u4[0].P1.x());
+        EXPECT_LT(sums->P1.x(), u4[1].P1.x());
+        EXPECT_GT(benefit->P1.x(), u4[1].P1.x());
+    }
 
     script.fileName(QStringLiteral("spiel"));
     f->BitBtnSpeichern->Click();
@@ -217,10 +239,13 @@ TEST_F(QuantireloForm, YesToTheDataQuestionWithoutASaveKeepsTheGame)
     const QByteArray before = OligopolyGameFileBytes(Quantirelo);
     const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
                                             "aktuellen Daten verloren\nAktuelle Daten speichern?");
+    // A cancelled save dialog says nothing more and keeps everything.
+    script.clearShown();
     script.yes().cancel();
     f->BitBtnNeu->Click();
-    EXPECT_EQ(script.shown()[script.shown().size() - 3].text, question);
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[0].text, question);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
     EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
     EXPECT_TRUE(f->PanelEingabe->isVisible());
 

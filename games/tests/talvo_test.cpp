@@ -294,6 +294,8 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
         f->StringGridSetEditText(1, 1, QString::fromLatin1(bad));
         EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")}) << bad;
         EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200) << bad;
+        // The cell shows the order the game holds.
+        EXPECT_EQ(f->StringGrid->Cells(1, 1), QStringLiteral("1200")) << bad;
     }
     f->StringGridSetEditText(2, 1, QStringLiteral("ja"));
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    J"));
