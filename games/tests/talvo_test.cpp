@@ -62,7 +62,6 @@ protected:
     ui::DialogScript script;
 };
 
-
 // The focus after a step the game master took with the mouse (the button
 // took the focus): inside the game's steps or output, never on the top bar.
 template <class Button>
