@@ -287,8 +287,11 @@ TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
     testsupport::WriteAll(dataFile(QStringLiteral("kurz.qro")), shortFile);
 
     f->BitBtnAusgabe->Click();
+    f->BitBtnGesamtErg->Click();
     script.no().fileName(QStringLiteral("kurz.qro"));
     f->BitBtnOeffnen->Click();
+    // Without the total result's headings over the overview.
+    EXPECT_FALSE(f->Panelinfo1->isVisible());
     EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
     EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.qro"))), shortFile);
