@@ -46,6 +46,8 @@ void TFormDoraven::SpeedButtonUzahlClick()
     SetMarketParameters(doraven::Doraven);
     PanelZahl->Hide();
     PanelEingabe->Show();
+    // The steps of the game, not a top button that one key would press.
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormDoraven::BitBtnPeriodeClick()
@@ -100,6 +102,8 @@ void TFormDoraven::SpeedButtonPeriodeClick()
     ConfirmPriceGamePeriod(doraven::Doraven);
     // The periods after it start from its stock: they follow a change.
     ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.PeriodsPlayed);
+    // The period panel that held the focus is gone: on to the demand split.
+    ui::SetFocusTo(BitBtnNachfrage);
 }
 
 void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
@@ -209,6 +213,8 @@ void TFormDoraven::BitBtnAusgabeClick()
     PanelEingabe->Hide();
     PanelTabellen->Show();
     BitBtnAnzeigeClick();
+    // Into the table shown: the entry bar that held the focus is gone.
+    ui::SetFocusTo(StringGrid);
 }
 
 void TFormDoraven::BitBtnAnzeigeClick()
@@ -278,6 +284,7 @@ void TFormDoraven::BitBtnZurEingabeClick()
     hidePanels();
     PanelTabellen->Hide();
     PanelEingabe->Show();
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormDoraven::BitBtnGraphikClick()

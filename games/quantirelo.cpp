@@ -203,6 +203,7 @@ void TFormQuantirelo::BitBtnPeriodeClick()
     SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
     PanelEingabe->Hide();
     PanelPeriode->Show();
+    ui::FocusFirstIn(PanelPeriode);
 }
 
 void TFormQuantirelo::SpeedButtonPeriodeClick()
@@ -211,6 +212,8 @@ void TFormQuantirelo::SpeedButtonPeriodeClick()
     PanelPeriode->Hide();
     PanelEingabe->Show();
     Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, Quantirelo.CurrentPeriod);
+    // The steps of the game, not a top button that one key would press.
+    ui::SetFocusTo(BitBtnEntscheidung);
 }
 
 void TFormQuantirelo::BitBtnEntscheidungClick()
@@ -303,6 +306,7 @@ void TFormQuantirelo::BitBtnAusgabeClick()
     Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
     Quantirelo.LastPeriod = std::max(Quantirelo.LastPeriod, 1);
     PanelAusgabe->Show();
+    ui::SetFocusTo(BitBtnPeriodeErg);
 }
 
 void TFormQuantirelo::BitBtnZurEingabeClick()
@@ -310,6 +314,7 @@ void TFormQuantirelo::BitBtnZurEingabeClick()
     hideGrid();
     PanelAusgabe->Hide();
     PanelEingabe->Show();
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormQuantirelo::BitBtnPeriodeErgClick()

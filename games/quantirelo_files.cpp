@@ -44,7 +44,9 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     // An entry still running ends: the overview shown next takes no input.
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
-    BitBtnEinEnde->Hide();
+    // Nor does the information line of a result table stay over it.
+    hideGrid();
+    PanelGrid->Show();
     if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
         showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));

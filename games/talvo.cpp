@@ -130,8 +130,9 @@ void TFormTalvo::buildInputPanels()
 
 void TFormTalvo::buildGridPanel()
 {
-    // The title stands over its grid, right of the company and period choices.
-    buildGridTitle(MaxCompanies, MaxPeriods, 240);
+    // The title stands over its grid, right of the company or the period
+    // choice; the two never show together, so both stand at the left edge.
+    buildGridTitle(MaxCompanies, MaxPeriods, 0);
     BitBtnEinEnde = NewGameButton(PanelGridTitel, QStringLiteral("BitBtnEinEnde"),
                                   QStringLiteral("Eingabe beenden"), QString(), 4, 0, 130);
     BitBtnEinEnde->Hide();
@@ -230,6 +231,8 @@ void TFormTalvo::SpeedButtonUzahlClick()
     // period the last game ended with.
     Talvo.CurrentPeriod = 1;
     SpinEditPeriode->SetValue(1);
+    // The steps of the game, not a top button that one key would press.
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormTalvo::BitBtnPeriodeClick()
@@ -245,6 +248,7 @@ void TFormTalvo::SpeedButtonPeriodeClick()
     Talvo.CurrentPeriod = SpinEditPeriode->Value();
     Talvo.LastPeriod = std::max(Talvo.LastPeriod, Talvo.CurrentPeriod);
     PanelPeriode->Hide();
+    ui::SetFocusTo(BitBtnEntscheidung);
 }
 
 void TFormTalvo::BitBtnNachfrageClick()
@@ -340,6 +344,7 @@ void TFormTalvo::BitBtnEinEndeClick()
     PanelEingabe->Show();
     PanelGrid->Show();
     showOverview();
+    ui::SetFocusTo(BitBtnRueckmeldung);
 }
 
 void TFormTalvo::BitBtnRueckmeldungClick()
@@ -366,6 +371,8 @@ void TFormTalvo::BitBtnTabelleClick()
         SpeedButtonPeriodeClick();
     PanelTabelle->Show();
     BitBtnAusgabeClick();
+    // Into the table shown: the entry bar that held the focus is gone.
+    ui::SetFocusTo(StringGrid);
 }
 
 void TFormTalvo::BitBtnAusgabeClick()
@@ -433,6 +440,7 @@ void TFormTalvo::BitBtnZurueckClick()
     PanelP->Hide();
     PanelTabelle->Hide();
     PanelEingabe->Show();
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormTalvo::SpinEditUChange()

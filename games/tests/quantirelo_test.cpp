@@ -60,6 +60,26 @@ protected:
     ui::DialogScript script;
 };
 
+// The focus after a step the game master took with the mouse (the button
+// took the focus): inside the game's steps or output, never on the top bar.
+template <class Button>
+void pressQuantirelo(Button* button)
+{
+    button->setFocus();
+    testing_ui::processEvents();
+    button->Click();
+    testing_ui::processEvents();
+}
+
+void expectFocusOffTopBarQuantirelo(const TGameForm* f, const char* step)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << step;
+    EXPECT_TRUE(focus->isVisible()) << step;
+    EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
+        << step << ": " << focus->objectName().toStdString();
+}
+
 }  // namespace
 
 TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
@@ -267,8 +287,11 @@ TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
     testsupport::WriteAll(dataFile(QStringLiteral("kurz.qro")), shortFile);
 
     f->BitBtnAusgabe->Click();
+    f->BitBtnGesamtErg->Click();
     script.no().fileName(QStringLiteral("kurz.qro"));
     f->BitBtnOeffnen->Click();
+    // Without the total result's headings over the overview.
+    EXPECT_FALSE(f->Panelinfo1->isVisible());
     EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
     EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.qro"))), shortFile);
@@ -353,4 +376,23 @@ TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
         EXPECT_EQ(FormQuantirelo, nullptr);
         EXPECT_TRUE(m->isVisible());
     }
+}
+
+TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
+{
+    f->BitBtnNeu->Click();
+    pressQuantirelo(f->BitBtnPeriode);
+    expectFocusOffTopBarQuantirelo(f, "period panel");
+    pressQuantirelo(f->SpeedButtonPeriode);
+    expectFocusOffTopBarQuantirelo(f, "period confirmed");
+    decide({"A", "B", "A", "B"});
+    expectFocusOffTopBarQuantirelo(f, "entry ended");
+    pressQuantirelo(f->BitBtnRueckmeldung);
+    expectFocusOffTopBarQuantirelo(f, "feedback");
+    pressQuantirelo(f->BitBtnAusgabe);
+    expectFocusOffTopBarQuantirelo(f, "evaluation");
+    pressQuantirelo(f->BitBtnGesamtErg);
+    expectFocusOffTopBarQuantirelo(f, "total result");
+    pressQuantirelo(f->BitBtnZurEingabe);
+    expectFocusOffTopBarQuantirelo(f, "new entry");
 }

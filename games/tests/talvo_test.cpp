@@ -62,6 +62,26 @@ protected:
     ui::DialogScript script;
 };
 
+// The focus after a step the game master took with the mouse (the button
+// took the focus): inside the game's steps or output, never on the top bar.
+template <class Button>
+void pressTalvo(Button* button)
+{
+    button->setFocus();
+    testing_ui::processEvents();
+    button->Click();
+    testing_ui::processEvents();
+}
+
+void expectFocusOffTopBarTalvo(const TGameForm* f, const char* step)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << step;
+    EXPECT_TRUE(focus->isVisible()) << step;
+    EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
+        << step << ": " << focus->objectName().toStdString();
+}
+
 }  // namespace
 
 TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
@@ -422,4 +442,27 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
         EXPECT_EQ(FormTalvo, nullptr);
         EXPECT_TRUE(m->isVisible());
     }
+}
+
+TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
+{
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(2);
+    pressTalvo(f->SpeedButtonUzahl);
+    expectFocusOffTopBarTalvo(f, "company count");
+    pressTalvo(f->BitBtnPeriode);
+    expectFocusOffTopBarTalvo(f, "period panel");
+    pressTalvo(f->SpeedButtonPeriode);
+    expectFocusOffTopBarTalvo(f, "period confirmed");
+    pressTalvo(f->BitBtnEntscheidung);
+    testing_ui::type(QStringLiteral("100"));
+    pressTalvo(f->BitBtnEinEnde);
+    expectFocusOffTopBarTalvo(f, "entry ended");
+    pressTalvo(f->BitBtnRueckmeldung);
+    expectFocusOffTopBarTalvo(f, "feedback");
+    pressTalvo(f->BitBtnTabelle);
+    expectFocusOffTopBarTalvo(f, "evaluation");
+    EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
+    pressTalvo(f->BitBtnZurueck);
+    expectFocusOffTopBarTalvo(f, "new entry");
 }
