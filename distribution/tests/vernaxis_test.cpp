@@ -9,8 +9,8 @@
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
-#include "ui/Printer.h"
 #include "testsupport/TopicFormFixture.h"
+#include "ui/Printer.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -142,10 +142,13 @@ TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
     EXPECT_EQ(Cell(5, 0), "AI");
     EXPECT_EQ(Cell(5, 3), "     2");
 
-    const QString titles[] = {"Vernetzungsmatrix", "Sortierte Rangfolge der Aktiv- und Passivintensitäten",
-                              "Sortierte Rangfolge der ungewichteten Intensitätsquotienten und Intensitätsprodukte",
-                              "Sortierte Rangfolge der gewichteten Intensitätsquotienten und Intensitätsprodukte",
-                              "Rückkopplungsbilanz", "Zusammenfassende Übersicht"};
+    const QString titles[] = {
+        "Vernetzungsmatrix",
+        "Sortierte Rangfolge der Aktiv- und Passivintensitäten",
+        "Sortierte Rangfolge der ungewichteten Intensitätsquotienten und Intensitätsprodukte",
+        "Sortierte Rangfolge der gewichteten Intensitätsquotienten und Intensitätsprodukte",
+        "Rückkopplungsbilanz",
+        "Zusammenfassende Übersicht"};
     for (int item : {1, 2, 3, 4, 5}) {
         form->RadioGroupTabelle->SetItemIndex(item);
         EXPECT_EQ(form->PanelGridTitel->Caption(), titles[item]);
@@ -222,8 +225,9 @@ TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
     EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
     script.no();
     form->BitBtnNeu->Click();
-    EXPECT_EQ(script.last().text, "Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen Daten verloren\n"
-                                  "Aktuelle Daten speichern?");
+    EXPECT_EQ(script.last().text,
+              "Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen Daten verloren\n"
+              "Aktuelle Daten speichern?");
     EXPECT_EQ(Netz.committed.count, 0);
     script.fileName(file);
     form->BitBtnOeffnen->Click();
@@ -245,21 +249,23 @@ TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
     const CrossImpactData before = Netz.committed;
     // A cancelled save dialog says nothing and changes nothing, from
     // "Speichern" and from the questions of "Neu" and "Öffnen".
-    const auto said = [&script] { return script.texts().filter(QRegularExpression(QStringLiteral("."))); };
+    const auto said = [&script] {
+        return script.texts().filter(QRegularExpression(QStringLiteral(".")));
+    };
     script.cancel();
     form->BitBtnSpeichern->Click();
     EXPECT_EQ(said(), QStringList());
     script.yes().cancel();  // save first: the dialog cancelled
     form->BitBtnNeu->Click();
     EXPECT_EQ(said(), QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
-                                          "Daten verloren\nAktuelle Daten speichern?"});
+                                  "Daten verloren\nAktuelle Daten speichern?"});
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.clearShown();
     script.yes().cancel();
     form->BitBtnOeffnen->Click();
     EXPECT_EQ(said(), QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
-                                          "Aktuelle Daten speichern?"});
+                                  "Aktuelle Daten speichern?"});
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.yes().fileName("/no/such/folder/x.ntz");  // a save that fails
@@ -302,7 +308,8 @@ QString NetzFullyLinkedFile(const QTemporaryDir& dir)
     CrossImpactData twelve;
     twelve.count = 12;
     for (int i = 0; i < NetzMaxElements; ++i) {
-        twelve.names[i] = QStringLiteral("%1 Kundenzufriedenheit und Servicequalität").arg(i + 1).left(40);
+        twelve.names[i] =
+            QStringLiteral("%1 Kundenzufriedenheit und Servicequalität").arg(i + 1).left(40);
         for (int j = 0; j < NetzMaxElements; ++j)
             twelve.matrix[i][j] = std::int8_t(i == j ? 0 : ((i * 5 + j * 7) % 7 - 3) | 1);
     }
@@ -340,12 +347,16 @@ TEST_F(FormNetzTest, EveryViewOfAFullyLinkedTwelveByTwelveMatrixReadsWhole)
         sheet.ClearRecord();
         FormDiagramm->RadioGroupGrafik->SetItemIndex(item);
         processEvents();
-        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)), QStringList()) << item;
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)),
+                  QStringList())
+            << item;
     }
     for (int element = 1; element <= 12; ++element) {  // "Detail", element by element
         sheet.ClearRecord();
         FormDiagramm->BitBtnDetail->Click();
-        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)), QStringList()) << element;
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet, FormDiagramm->Blatt)),
+                  QStringList())
+            << element;
     }
     FormDiagramm->SpeedButtonzurueck->Click();
     delete FormDiagramm;
@@ -422,7 +433,8 @@ TEST_F(FormNetzTest, EachTableButtonShowsItsOwnTableEveryTime)
     form->BitBtnAusgabe->Click();
     // The focus stays in the output: no key presses "Neu".
     ASSERT_NE(Focused(), nullptr);
-    EXPECT_TRUE(form->PanelAusgabe->isAncestorOf(Focused())) << Focused()->objectName().toStdString();
+    EXPECT_TRUE(form->PanelAusgabe->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
     const auto snapshot = [this] {
         QStringList cells{form->PanelGridTitel->Caption(), form->PanelInfo2->Caption()};
         for (int r = 0; r < form->StringGrid->RowCount(); ++r)
@@ -452,6 +464,13 @@ TEST_F(FormNetzTest, EachTableButtonShowsItsOwnTableEveryTime)
         }
     }
     EXPECT_EQ(script.texts(), QStringList());
+    // Back to the input: the focus goes with it, not to "Neu".
+    form->BitBtnZurEingabe->SetFocus();
+    form->BitBtnZurEingabe->Click();
+    processEvents();
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_TRUE(form->PanelEingabe->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
 }
 
 TEST_F(FormNetzTest, EveryTextShowsInFullAt800x600)
@@ -492,7 +511,8 @@ TEST_F(FormNetzTest, CreationHelpAndLeaving)
     processEvents();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Netz.NetzQuitConfirmed);
-    EXPECT_EQ(script.texts(), QStringList(2, "Wollen Sie den Programmteil Vernaxis wirklich beenden?"));
+    EXPECT_EQ(script.texts(),
+              QStringList(2, "Wollen Sie den Programmteil Vernaxis wirklich beenden?"));
 }
 
 }  // namespace
