@@ -147,6 +147,9 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
               QStringList({"   1", "       10", "       30", "       20", "       30",
                            "       20"}));
     EXPECT_EQ(Besch.Dispo.UserOrderCount, 1);
+    // The last order field went: the focus waits on the next output step,
+    // not on a field whose Enter would check an order again.
+    EXPECT_EQ(Focused(), form->ButtonD1Ges) << Focused()->objectName().toStdString();
 
     const QStringList summary = sheetTexts([&] { form->ButtonD1Ges->Click(); });
     EXPECT_TRUE(form->PanelDispoBlatt->Visible());
