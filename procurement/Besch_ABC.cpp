@@ -668,6 +668,10 @@ void TFormBeschaffung::ButtonZusammenClick()
     }
     showAbcOutputArea();
     runAbcStep(0);
+    // The output part was hidden and shown again; as after the analysis,
+    // the focus goes to its next step.
+    if (isVisible())
+        ButtonDetail->SetFocus();
 }
 
 void TFormBeschaffung::SpeedButtonABCgrafikClick()

@@ -360,6 +360,7 @@ TEST_F(BeschAbcForm, PrintTakesOnlyWhatIsOnScreen)
     EXPECT_TRUE(form->LabelAusgabe->isVisible());
     EXPECT_EQ(form->LabelAusgabe->Caption(),
               "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
+    EXPECT_EQ(Focused(), form->ButtonDetail);
 
     form->BitBtnABCNeu->Click();
     EXPECT_TRUE(form->PanelABCEin->isAncestorOf(Focused()));

@@ -280,6 +280,13 @@ TEST_F(KennzahlForm, OlderAndDamagedFilesOverAnotherCase)
     form->BitBtnKennzahlNeu->Click();
     EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
 
+    // A cancelled save says nothing.
+    script.clearShown();
+    script.cancel();
+    form->BitBtnKennzahlSpeichern->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("alt.lkz"));
     script.fileName(path);
