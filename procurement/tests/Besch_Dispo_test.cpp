@@ -170,6 +170,12 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     form->ButtonD1Tab->Click();
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_FALSE(form->PanelDispoBlatt->Visible());
+
+    // "Spielart wechseln" leaves the focus in the game choice.
+    form->BitBtnArt1->SetFocus();
+    form->BitBtnArt1->Click();
+    EXPECT_TRUE(form->PanelDispoWahl->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
 }
 
 TEST_F(DispoForm, Dispo1DemandFieldsRefuseAndAskForSkippedFields)
