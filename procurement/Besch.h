@@ -494,6 +494,8 @@ public:
     void BitBtnAngebotEinClick(int offer);  // "Angebot 1" … "Angebot 3"
     void BitBtnAngebotEinEndeClick();
     void BitBtnAngebotAusgabeClick();
+    bool storeOpenOffer();
+    void showOfferFields(int offer);
     void BitBtnDruckClick();
     void BitBtnExcelClick();
 

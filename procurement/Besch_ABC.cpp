@@ -572,6 +572,9 @@ void TFormBeschaffung::runAbcStep(int mode)
         const MaterialAbcStep step = RunAbcStep(materials, Besch.Abc, mode);
         PanelStringGridTitel->Hide();
         showMaterialGrid(step.Grid);
+        // The summary hid the list's title lines; a list shows them again.
+        LabelAusgabe->Show();
+        LabelAnteil->Show();
         LabelAusgabe->SetCaption(step.Ausgabe);
         LabelAnteil->SetCaption(step.Anteil);
         if (step.Overflow)
@@ -590,6 +593,8 @@ void TFormBeschaffung::SpeedButtonABCneuClick()
     StringGrid->Hide();
     BlattABC->hide();
     PanelABCAus->SetHeight(3 * PanelABCDetailButton->Height());
+    // The output's buttons went; the focus goes to the choice of actions.
+    ui::FocusFirstIn(PanelABCEin);
 }
 
 void TFormBeschaffung::ButtonDetailClick()
@@ -663,6 +668,10 @@ void TFormBeschaffung::ButtonZusammenClick()
     }
     showAbcOutputArea();
     runAbcStep(0);
+    // The output part was hidden and shown again; as after the analysis,
+    // the focus goes to its next step.
+    if (isVisible())
+        ButtonDetail->SetFocus();
 }
 
 void TFormBeschaffung::SpeedButtonABCgrafikClick()
@@ -683,12 +692,15 @@ void TFormBeschaffung::SpeedButtonABCgrafikClick()
 
 // --- print ---------------------------------------------------------------------------------
 
+// Prints what the output part shows: the summary sheet or the list under
+// its title. With neither on screen (only the group buttons after the
+// summary) the grid still holds a list no longer shown: nothing is printed.
 void TFormBeschaffung::SpeedButtonABCDruckClick()
 {
     ForceLandscape = false;
     if (BlattABC->isVisible()) {
         PrintTableByCode(104, CapitalIncreaseState{}, Besch.Abc.Abc.GroupShares);
-    } else {
+    } else if (PanelStringGrid->isVisible() && StringGrid->isVisible()) {
         ForceLandscape = true;
         PrintGridTitled(LabelAusgabe->Caption(), *StringGrid);
     }

@@ -115,25 +115,13 @@ void TFormBeschaffung::ButtonAngebotClick()
     BitBtnAngebotEin1->SetFocus();
 }
 
-void TFormBeschaffung::BitBtnAngebotEinClick(int offer)
+// What stands in the open entry belongs to the offer it was typed for: it
+// is checked and stored there before another offer or the table is shown.
+// False (a field that does not convert) keeps the entry open on that offer.
+bool TFormBeschaffung::storeOpenOffer()
 {
-    AngebotState& a = Besch.Angebot;
-    PanelAngebot->SetHeight(kAngebotOpenHeight);
-    PanelGrid1->Hide();
-    a.CurrentOffer = offer;
-    if (a.OfferEntered[offer]) {
-        const AngebotFields f = ShowOffer(a, offer);
-        CheckBoxAngebot1->SetChecked(f.packingIsPct);
-        CheckBoxAngebot2->SetChecked(f.transportIsPct);
-        for (int i = 0; i < 7; ++i)
-            AngebotEdit(i + 1)->SetText(f.text[i]);
-    }
-    PanelAngebotEin->Show();
-    AngebotEdit(1)->SetFocus();
-}
-
-void TFormBeschaffung::BitBtnAngebotEinEndeClick()
-{
+    if (!PanelAngebotEin->Visible())
+        return true;
     AngebotState& a = Besch.Angebot;
     AngebotFields f;
     for (int i = 0; i < 7; ++i)
@@ -142,16 +130,49 @@ void TFormBeschaffung::BitBtnAngebotEinEndeClick()
     f.transportIsPct = CheckBoxAngebot2->Checked();
     if (!ReadOffer(a, a.CurrentOffer, f)) {
         ui::ShowMessage(QString::fromUtf8(AngebotInputError));
+        PanelAngebot->SetHeight(kAngebotOpenHeight);
         AngebotEdit(1)->SetFocus();
-        return;
+        return false;
     }
-    PanelAngebotEin->Hide();
     a.OfferEntered[a.CurrentOffer] = true;
+    return true;
+}
+
+// Each offer shows its own figures; one never entered shows zeros.
+void TFormBeschaffung::showOfferFields(int offer)
+{
+    const AngebotFields f = ShowOffer(Besch.Angebot, offer);
+    CheckBoxAngebot1->SetChecked(f.packingIsPct);
+    CheckBoxAngebot2->SetChecked(f.transportIsPct);
+    for (int i = 0; i < 7; ++i)
+        AngebotEdit(i + 1)->SetText(f.text[i]);
+}
+
+void TFormBeschaffung::BitBtnAngebotEinClick(int offer)
+{
+    if (!storeOpenOffer())
+        return;
+    AngebotState& a = Besch.Angebot;
+    PanelAngebot->SetHeight(kAngebotOpenHeight);
+    PanelGrid1->Hide();
+    a.CurrentOffer = offer;
+    showOfferFields(offer);
+    PanelAngebotEin->Show();
+    AngebotEdit(1)->SetFocus();
+}
+
+void TFormBeschaffung::BitBtnAngebotEinEndeClick()
+{
+    if (!storeOpenOffer())
+        return;
+    PanelAngebotEin->Hide();
     PanelAngebot->SetHeight(kAngebotClosedHeight);
 }
 
 void TFormBeschaffung::BitBtnAngebotAusgabeClick()
 {
+    if (!storeOpenOffer())
+        return;
     PanelAngebotEin->Hide();
     PanelAngebot->SetHeight(kAngebotClosedHeight);
     Memo->Hide();  // the table takes the client area

@@ -172,8 +172,11 @@ void TFormBeschaffung::BitBtnBestellNeuClick()
     PanelBestell->SetHeight(PanelBestellTitel->Height() + PanelBestellEin->Height() + 2);
     PanelBestellEin->Show();
     EditBestell1->SetFocus();
+    // The entry stands alone: the last results and the grid's title strip
+    // go until the next evaluation draws them anew.
     PanelBlatt->Hide();
-    StringGrid->Hide();
+    Blatt->hide();
+    PanelStringGrid->Hide();
 }
 
 void TFormBeschaffung::BitBtnBestellGrafikClick()
@@ -298,11 +301,14 @@ void TFormBeschaffung::EvaluateWarehouseComparison()
     BitBtnLagerNeu->SetFocus();
 }
 
+// As for the order point, the last results do not stay under the entry.
 void TFormBeschaffung::BitBtnLagerNeuClick()
 {
     Blatt->hide();
     PanelLager->SetHeight(PanelLagerTitel->Height() + PanelLagerEin->Height() + 2);
     PanelStringGrid->Hide();
+    PanelBlatt->Hide();
+    Panel2Grid->Hide();
     PanelLagerAus->Hide();
     PanelLagerEin->Show();
     EditLagerEin1->SetFocus();

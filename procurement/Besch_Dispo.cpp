@@ -718,6 +718,8 @@ void TFormBeschaffung::BitBtnArt1Click()
     PanelDispo->SetHeight(PanelDispoWahl->Height() + kDispoTitleHeight + 2);
     PanelDispoWahl->Show();
     Memo->Show();
+    // The output's button went with its panel; the focus goes to the choice.
+    ui::FocusFirstIn(PanelDispoWahl);
 }
 
 void TFormBeschaffung::BitBtnArt2Click()
@@ -733,4 +735,5 @@ void TFormBeschaffung::BitBtnArt2Click()
     PanelDispoWahl->Show();
     Memo->SetAlignment(taCenter);
     Memo->Show();
+    ui::FocusFirstIn(PanelDispoWahl);
 }

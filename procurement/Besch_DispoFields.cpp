@@ -260,6 +260,9 @@ void TFormBeschaffung::EditFeld1Exit(int field)
         ButtonD1Tab->Show();
         ButtonD1Ges->Show();
         ButtonD1TabClick();
+        // The last order field went: the focus goes to the next output
+        // step, not to a field or button that the next key would misuse.
+        ButtonD1Ges->SetFocus();
         return;
     }
     // Again from period 1: the remaining demand as before the orders.

@@ -949,6 +949,8 @@ void TFormBeschaffung::BitBtnKennzahlNeuClick()
     PanelKennZahl->SetHeight(PanelKennzahlTitel->Height() + PanelKennzahlEin->Height() + 2);
     PanelKennzahlAus->Hide();
     PanelKennzahlEin->Show();
+    // The output row held the focus; the next key starts the entry.
+    BitBtnKennzahlDaten->SetFocus();
 }
 
 void TFormBeschaffung::BitBtnUmschlagClick()

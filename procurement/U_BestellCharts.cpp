@@ -4,6 +4,8 @@
 #include "procurement/U_Bestell.h"
 #include "shell/Kurs03.h"
 
+#include <algorithm>
+
 namespace {
 
 void BestellChartColour(TBlatt& sheet, const QColor& colour)
@@ -36,15 +38,18 @@ void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int fir
     if (stock(first + 3) < labelY)
         labelY = sheet.PixelToY(sheet.YToPixel(labelY) - sheet.Canvas().TextHeight(stockLabel) - 1);
     labels.Add(stockLabel, first + 2, labelY);
+    // The levels run one day past the stock line, but never past the
+    // x axis's arrow.
+    const double levelTo = std::min<double>(last + 1, sheet.x_max);
     if (s.ReorderLevel > 0 && 12 * c >= s.ReorderLevel) {
         BestellChartColour(sheet, Qt::red);
-        sheet.Line(levelFrom, s.ReorderLevel, last + 1, s.ReorderLevel);
+        sheet.Line(levelFrom, s.ReorderLevel, levelTo, s.ReorderLevel);
         labels.Add(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
     }
     if (s.SafetyStock > 0) {
         const QColor silver(0xC0, 0xC0, 0xC0);
         BestellChartColour(sheet, silver);
-        sheet.Line(levelFrom, s.SafetyStock, last + 1, s.SafetyStock);
+        sheet.Line(levelFrom, s.SafetyStock, levelTo, s.SafetyStock);
         sheet.Canvas().Font.Color = TBlatt::TextColourOnWhite(silver);
         labels.Add(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
     }

@@ -1,11 +1,13 @@
 #include "procurement/U_Kennzahl.h"
 
 #include "rtl/Format.h"
+#include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -459,26 +461,51 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
         if (!values.contains(key))
             values.insert(key, line.mid(eq + 1));
     }
-    auto flag = [&](const char* key) {
-        return values.value(QLatin1String(key)) == QLatin1String("T");
+    // A flag is "T" or "F" as a save writes it; a missing one is off.
+    auto flag = [&](const QString& key, bool& v) {
+        const QString t = values.value(key, QStringLiteral("F"));
+        v = t == QLatin1String("T");
+        return v || t == QLatin1String("F");
     };
     auto whole = [&](const QString& key, int& v) {
         return values.contains(key) && rtl::TryStrToInt(values.value(key), v);
     };
     auto number = [&](const QString& key, double& v) {
-        return values.contains(key) && KennzahlFileNumber(values.value(key), v);
+        return values.contains(key) && KennzahlFileNumber(values.value(key), v) &&
+               rtl::SoundDouble(v, -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::max());
+    };
+    // A value newer files hold: absent, it stays cleared; present, it must
+    // be one the entry takes.
+    auto optionalNumber = [&](const QString& key, double& v, double low, double high) {
+        return !values.contains(key) || (number(key, v) && v >= low && v <= high);
     };
 
+    // Nothing of the case on screen stays: what the file does not hold is
+    // cleared, not taken from the case before.
     KennzahlState s = target;
+    s.ResetKeyFigures();
     s.QuantityMode = false;
     if (!whole(QStringLiteral("durchlaeufe"), s.ArticleCount) || s.ArticleCount < 1 ||
         s.ArticleCount > KennzahlMaxArticles)
         return false;
-    if (lines.size() > 1 && lines[1].section(u'=', 0, 0) == QLatin1String("Mengeneinheit"))
-        s.QuantityMode = lines[1].section(u'=', 1) == QLatin1String("T");
-    s.AvgStockComputed = flag("lagerbestandberechnen");
-    s.GoodsUsedComputed = flag("wareneinsatzberechnen");
-    s.GoodsUsedGiven = flag("we_vorhanden");
+    if (lines.size() > 1 && lines[1].section(u'=', 0, 0) == QLatin1String("Mengeneinheit")) {
+        const QString unit = lines[1].section(u'=', 1);
+        if (unit != QLatin1String("T") && unit != QLatin1String("F"))
+            return false;
+        s.QuantityMode = unit == QLatin1String("T");
+    }
+    if (!flag(QStringLiteral("lagerbestandberechnen"), s.AvgStockComputed) ||
+        !flag(QStringLiteral("wareneinsatzberechnen"), s.GoodsUsedComputed) ||
+        !flag(QStringLiteral("we_vorhanden"), s.GoodsUsedGiven) ||
+        !flag(QStringLiteral("we_umschlag"), s.GoodsUsedFromTurnover))
+        return false;
+    // The three ways to the Wareneinsatz are one choice. Older files lack
+    // the third: it is the one chosen when neither of the others is.
+    if (!values.contains(QStringLiteral("we_umschlag")))
+        s.GoodsUsedFromTurnover = !s.GoodsUsedGiven && !s.GoodsUsedComputed;
+    if (int(s.GoodsUsedGiven) + int(s.GoodsUsedComputed) + int(s.GoodsUsedFromTurnover) != 1)
+        return false;
 
     for (int i = 1; i <= s.ArticleCount; ++i) {
         if (!whole(QStringLiteral("endwert(%1)").arg(i), s.EndStockCount[i]) ||
@@ -499,21 +526,25 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
             if (!number(QStringLiteral("bestand(%1,%2)").arg(j).arg(i), s.StockMatrix[j][i]))
                 return false;
 
-    // Files of older versions lack these lines: their values stay as they were.
-    if (values.contains(QStringLiteral("we_umschlag")))
-        s.GoodsUsedFromTurnover = flag("we_umschlag");
-    int choice = 0;
-    if (whole(QStringLiteral("handlungskostenart"), choice) && choice >= 0 && choice <= 2) {
-        s.OverheadChoice = choice;
-        s.OverheadKnown = choice != 2;
-    }
-    number(QStringLiteral("zinssatz"), s.YearInterestPercent);
+    // Older files lack the overhead, the markup and the rate: then overhead
+    // and markup are "nicht bekannt" and no rate is taken, never the values
+    // of the case on screen.
+    s.OverheadChoice = 2;
+    if (values.contains(QStringLiteral("handlungskostenart")) &&
+        (!whole(QStringLiteral("handlungskostenart"), s.OverheadChoice) || s.OverheadChoice < 0 ||
+         s.OverheadChoice > 2))
+        return false;
+    s.OverheadKnown = s.OverheadChoice != 2;
+    const double most = std::numeric_limits<double>::max();
+    if (!optionalNumber(QStringLiteral("zinssatz"), s.YearInterestPercent, -most, most))
+        return false;
     for (int i = 1; i <= s.ArticleCount; ++i) {
         double overhead = 0, rate = 0, markup = 0;
-        if (!number(QStringLiteral("handlungskosten(%1)").arg(i), overhead) ||
-            !number(QStringLiteral("hkz(%1)").arg(i), rate) ||
-            !number(QStringLiteral("gewinnzuschlag(%1)").arg(i), markup))
-            continue;
+        // The entry takes a rate below 100 % and no negative markup.
+        if (!optionalNumber(QStringLiteral("handlungskosten(%1)").arg(i), overhead, -most, most) ||
+            !optionalNumber(QStringLiteral("hkz(%1)").arg(i), rate, 0, 100) || rate == 100 ||
+            !optionalNumber(QStringLiteral("gewinnzuschlag(%1)").arg(i), markup, 0, most))
+            return false;
         s.EnteredOverhead[i] = s.Overhead[i] = overhead;
         s.EnteredOverheadRate[i] = rate;
         s.OverheadRate[i] = overhead > 0 ? 0 : rate;
@@ -523,8 +554,27 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
     return true;
 }
 
+namespace {
+
+// A save writes text of the code page in lines: no control characters
+// but the line ends, none of the code page's five undefined bytes.
+bool KeyFigureBytesSound(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if ((b < 0x20 && b != '\r' && b != '\n') || b == 0x7F || undefined)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool LoadKeyFigureFile(KennzahlState& s, const QString& path)
 {
+    QByteArray bytes;
     QStringList lines;
-    return rtl::LoadLines(path, lines) && ReadKeyFigureLines(s, lines);
+    return rtl::ReadFileBytes(path, bytes) && KeyFigureBytesSound(bytes) &&
+           rtl::LoadLines(path, lines) && ReadKeyFigureLines(s, lines);
 }

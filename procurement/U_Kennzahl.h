@@ -87,8 +87,14 @@ QString InterestRateCaption(const KennzahlState& s);
 // mode, so that a reloaded file evaluates as the saved data did.
 QStringList KeyFigureFileLines(const KennzahlState& s);
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path);
-// Takes the lines over only when all of them fit (false otherwise, the
-// state unchanged). Numbers are read with "," or "." as decimal separator.
+// Takes the lines over only when all of them hold what a save writes
+// (false otherwise, the state unchanged): counts within their limits,
+// finite numbers, a markup and overhead rate the entry takes, flags "T" or
+// "F", one way to the Wareneinsatz. What an older file lacks is cleared
+// (overhead and markup not known, no rate), never kept from the case
+// before. Numbers are read with "," or "." as decimal separator.
 bool ReadKeyFigureLines(KennzahlState& s, const QStringList& lines);
+// Also refuses bytes a save never writes (control characters, bytes
+// outside the code page).
 bool LoadKeyFigureFile(KennzahlState& s, const QString& path);
 inline const char* const KennzahlFileRefused = "Keine passende Datei gewählt!";

@@ -3,6 +3,10 @@
 #include "rtl/Format.h"
 #include "rtl/SaveFile.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 enum MaterialOffset {
@@ -18,6 +22,27 @@ constexpr int MatNameLength = 255;
 bool MaterialBytes(const QString& path, QByteArray& bytes)
 {
     return rtl::ReadFileBytes(path, bytes) && bytes.size() % MaterialRecordSize == 0;
+}
+
+// What the record panel can have written: flag 0 (1 only while a delete
+// runs), a name in the code page, a finite price, a consumption that is a
+// whole number the entry takes, and the value as their product (to the
+// rounding of a writer that multiplied in higher precision).
+bool MaterialRecordSound(const rtl::TRecord& r)
+{
+    const double price = r.Double(MatPrice);
+    const double consumption = r.Double(MatConsumption);
+    const double value = r.Double(MatValue);
+    if (r.Byte(MatFlag) > 1 || !r.ShortStringSound(MatName, MatNameLength) ||
+        !rtl::SoundDouble(price, -std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::max()) ||
+        !rtl::SoundDouble(consumption, std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::max()) ||
+        consumption != std::trunc(consumption))
+        return false;
+    const double product = consumption * price;
+    return value == product ||
+           (std::isfinite(product) && std::fabs(value - product) <= 1e-12 * std::fabs(product));
 }
 
 QString MaterialFmt(const char* pattern, double value)
@@ -57,9 +82,19 @@ MaterialFileRead ReadMaterialFile(const QString& path)
         result.Error = MaterialReadError;
         return result;
     }
-    for (qsizetype at = 0; at < bytes.size(); at += MaterialRecordSize)
-        result.Materials.append(
-            MaterialFromRecord(rtl::TRecord::FromBytes(bytes.mid(at, MaterialRecordSize))));
+    if (bytes.size() / MaterialRecordSize > MaxMaterialRecords) {
+        result.Error = MaterialReadError;
+        return result;
+    }
+    for (qsizetype at = 0; at < bytes.size(); at += MaterialRecordSize) {
+        const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.mid(at, MaterialRecordSize));
+        if (!MaterialRecordSound(r)) {
+            result.Materials.clear();
+            result.Error = MaterialReadError;
+            return result;
+        }
+        result.Materials.append(MaterialFromRecord(r));
+    }
     return result;
 }
 
@@ -89,7 +124,8 @@ bool DeleteMaterialRecord(const QString& path, const QString& scratchPath, int n
 bool CopyMaterialFile(const QString& fromPath, const QString& copyPath)
 {
     QByteArray bytes;
-    return MaterialBytes(fromPath, bytes) && rtl::WriteFileBytes(copyPath, bytes);
+    return !ReadMaterialFile(fromPath).Error && MaterialBytes(fromPath, bytes) &&
+           rtl::WriteFileBytes(copyPath, bytes);
 }
 
 KostenGridTable MaterialListTable(const QList<TMaterialSatz>& materials)

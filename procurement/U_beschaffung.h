@@ -17,7 +17,7 @@
 #include <optional>
 
 inline constexpr int MaterialRecordSize = 296;
-// Appending stops here; a longer file written elsewhere is still analysed.
+// Appending stops here, so no file holds more: a longer one is not read.
 inline constexpr int MaxMaterialRecords = 15;
 
 inline const QString DemoMaterialFile = QStringLiteral("demoABC.dat");
@@ -39,7 +39,9 @@ TMaterialSatz MaterialFromRecord(const rtl::TRecord& r);
 inline const QString MaterialReadError = QStringLiteral("Datei kann nicht gelesen werden!");
 
 // The whole file: its records, or MaterialReadError when it cannot be read
-// or does not hold whole records.
+// or holds what no save writes (not whole records, more than
+// MaxMaterialRecords, a record whose name, amounts or value the record
+// panel cannot have written).
 struct MaterialFileRead {
     QList<TMaterialSatz> Materials;
     std::optional<QString> Error;

@@ -17,6 +17,7 @@
 #include "ui/Printer.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -292,6 +293,78 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     ASSERT_EQ(records("lager.abc").size(), 1);
     EXPECT_EQ(records("lager.abc")[0].Materialart, "Blech");
     EXPECT_EQ(cell(1, 2), "Blech");
+}
+
+// A damaged file (random bytes three records long) is refused; the file
+// bound before stays, with its list and analysis.
+TEST_F(BeschAbcForm, DamagedFileKeepsTheListOnScreen)
+{
+    ui::DialogScript script;
+    choose(0);
+    const QStringList shown = form->StringGrid->Rows(2);
+    QByteArray random(3 * MaterialRecordSize, '\0');
+    QRandomGenerator gen(11);
+    for (char& c : random)
+        c = char(gen.bounded(256));
+    testsupport::WriteAll(path("kaputt.abc"), random);
+    script.fileName(QStringLiteral("kaputt.abc"));
+    choose(2);
+    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_EQ(Besch.Abc.MaterialFileName, path("abctemp.dat"));
+    choose(6);
+    EXPECT_EQ(form->StringGrid->Rows(2), shown);
+    choose(7);
+    EXPECT_EQ(form->StringGrid->RowCount(), 3 + int(demo.size() / MaterialRecordSize));
+}
+
+// "Drucken" prints what is on screen: after the summary "Detailausgabe"
+// shows only the group buttons, and nothing is printed until a group's
+// list is shown, which then prints under its title. "Auswahlmenü" hands
+// the focus to the choice.
+TEST_F(BeschAbcForm, PrintTakesOnlyWhatIsOnScreen)
+{
+    ui::DialogScript script;
+    choose(0);
+    choose(7);
+    form->ButtonZusammen->Click();
+    ASSERT_TRUE(form->BlattABC->isVisible());
+    form->ButtonDetail->Click();
+    ASSERT_FALSE(form->BlattABC->isVisible());
+    ASSERT_FALSE(form->PanelStringGrid->isVisible());
+
+    int printed = 0;
+    ui::Printer().SetRecordingOnly(true);
+    ui::Printer().Canvas().SetRecording(true);
+    SetPrintDialogOwner([&printed](QPrinter*) {
+        ++printed;
+        return true;
+    });
+    form->SpeedButtonABCDruck->Click();
+    EXPECT_EQ(printed, 0);
+    form->ButtonA->Click();
+    // The list's title lines come back with the list.
+    EXPECT_TRUE(form->LabelAusgabe->isVisible());
+    EXPECT_FALSE(form->LabelAusgabe->Caption().trimmed().isEmpty());
+    ui::Printer().Canvas().ClearRecord();
+    form->SpeedButtonABCDruck->Click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_NE(ui::Printer().Canvas().FirstText(form->LabelAusgabe->Caption()), nullptr);
+    SetPrintDialogOwner(nullptr);
+    ui::Printer().Canvas().SetRecording(false);
+    ui::Printer().SetRecordingOnly(false);
+
+    // Summary, then the whole list again: its title stands over it.
+    form->ButtonZusammen->Click();
+    ASSERT_TRUE(form->BlattABC->isVisible());
+    form->ButtonZusammen->Click();
+    EXPECT_TRUE(form->LabelAusgabe->isVisible());
+    EXPECT_EQ(form->LabelAusgabe->Caption(),
+              "Gesamte Materialliste nach fallenden Verbrauchswerten sortiert");
+    EXPECT_EQ(Focused(), form->ButtonDetail);
+
+    form->BitBtnABCNeu->Click();
+    EXPECT_TRUE(form->PanelABCEin->isAncestorOf(Focused()));
+    EXPECT_TRUE(script.shown().isEmpty() || script.shown().last().kind != ui::DialogKind::Message);
 }
 
 TEST_F(BeschAbcForm, FifteenRecordsAreTheLimitForAppending)

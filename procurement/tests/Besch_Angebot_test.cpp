@@ -55,9 +55,10 @@ TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
     EXPECT_FALSE(form->PanelAngebotEin->Visible());
     EXPECT_EQ(form->PanelAngebot->Height(), 27);
 
-    // Offer 2 was never entered: the edits keep offer 1's values.
+    // Offer 2 was never entered: it shows its own zeros, not offer 1's values.
     form->BitBtnAngebotEin2->Click();
-    EXPECT_EQ(form->AngebotEdit(2)->Text(), "15,6");
+    EXPECT_EQ(form->AngebotEdit(2)->Text(), "0");
+    typeOffer({"1000", "15,6", "5", "10", "2", "56", "23,89"});
     form->CheckBoxAngebot1->SetChecked(true);
     // An emptied field reads 0 when it is left; Enter walks to the end button.
     form->AngebotEdit(7)->SetFocus();
@@ -98,6 +99,57 @@ TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
     form->ButtonAngebot->Click();
     form->BitBtnAngebotAusgabe->Click();
     EXPECT_EQ(form->StringGrid1->Cells(2, 10).trimmed(), "25.065,63 €");
+}
+
+// Moving to another offer or to the table without "Eingabe beenden" keeps
+// what was typed with the offer it was typed for; each offer shows its own
+// figures and boxes. A field that does not convert keeps the entry on its
+// offer.
+TEST_F(AngebotForm, TypedFiguresStayWithTheirOfferOnEveryMove)
+{
+    ui::DialogScript script;
+    form->ButtonAngebot->Click();
+    form->BitBtnAngebotEin1->Click();
+    typeOffer({"1000", "15,6", "5", "10", "2", "56", "23,89"});
+    form->CheckBoxAngebot1->SetChecked(true);
+    form->AngebotEdit(7)->SetFocus();
+    testing_ui::type(QStringLiteral("1"));  // typed, not confirmed: "23,891"
+
+    form->BitBtnAngebotEin2->Click();
+    EXPECT_EQ(Besch.Angebot.CurrentOffer, 2);
+    for (int f = 1; f <= 7; ++f)
+        EXPECT_EQ(form->AngebotEdit(f)->Text(), "0") << f;
+    EXPECT_FALSE(form->CheckBoxAngebot1->Checked());
+    EXPECT_EQ(Focused(), form->AngebotEdit(1));
+    typeOffer({"500", "20", "0", "0", "0", "10", "5"});
+    form->CheckBoxAngebot2->SetChecked(true);
+
+    form->BitBtnAngebotEin1->Click();
+    EXPECT_EQ(form->AngebotEdit(1)->Text(), "1000");
+    EXPECT_EQ(form->AngebotEdit(7)->Text(), "23,891");
+    EXPECT_TRUE(form->CheckBoxAngebot1->Checked());
+    EXPECT_FALSE(form->CheckBoxAngebot2->Checked());
+    form->BitBtnAngebotEin2->Click();
+    EXPECT_EQ(form->AngebotEdit(1)->Text(), "500");
+    EXPECT_TRUE(form->CheckBoxAngebot2->Checked());
+
+    // A bad field: the entry stays on offer 2 with what was typed.
+    form->AngebotEdit(2)->SetText(QStringLiteral("x"));
+    form->BitBtnAngebotEin3->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nBitte überprüfen!"});
+    EXPECT_EQ(Besch.Angebot.CurrentOffer, 2);
+    EXPECT_EQ(form->AngebotEdit(2)->Text(), "x");
+    EXPECT_EQ(Besch.Angebot.OfferListPrice[2], 20);
+    form->AngebotEdit(2)->SetText(QStringLiteral("21"));
+
+    // The table straight from the open entry takes offer 2 as typed.
+    form->BitBtnAngebotAusgabe->Click();
+    ASSERT_TRUE(form->PanelGrid1->Visible());
+    EXPECT_EQ(form->StringGrid1->Cells(1, 1).trimmed(), "1000");
+    EXPECT_EQ(form->StringGrid1->Cells(1, 8).trimmed(), "8.989,34 €");
+    EXPECT_EQ(form->StringGrid1->Cells(2, 2).trimmed(), "10.500,00 €");
+    EXPECT_EQ(form->StringGrid1->Cells(2, 9).trimmed(), "525,00 €");
+    EXPECT_EQ(form->StringGrid1->Cells(3, 11), "   ---   ");
 }
 
 // An order of a billion pieces at a billion each: every amount of the

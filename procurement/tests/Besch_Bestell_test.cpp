@@ -81,6 +81,9 @@ TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
     // A new entry keeps the figures; a wrong one is refused on its field.
     form->BitBtnBestellNeu->Click();
     EXPECT_EQ(form->EditBestell1->Text(), "200");
+    // The old results and the grid's title strip do not stay under the entry.
+    EXPECT_FALSE(form->Blatt->isVisible());
+    EXPECT_FALSE(form->PanelStringGrid->isVisible());
     form->EditBestell2->SetText(QStringLiteral("x"));
     ui::DialogScript script;
     form->BitBtnBestell->Click();
@@ -112,6 +115,15 @@ TEST_F(BeschBestellForm, OrderPointChartLabelsReadOnTheirLines)
     const ui::CanvasOp* safety = chart.FirstText("Mindestbestand");
     ASSERT_NE(safety, nullptr);
     EXPECT_LE(qGray(safety->Font.Color.rgb()), 128) << safety->Font.Color.name().toStdString();
+    // Both levels end at the x axis's arrow in either half, never past it.
+    TBlatt& b = *FormDiagramm->Blatt;
+    for (const QColor colour : {QColor(Qt::red), QColor(0xC0, 0xC0, 0xC0)}) {
+        const QList<ui::CanvasOp> levels = testsupport::LinesIn(chart, colour);
+        ASSERT_FALSE(levels.isEmpty()) << colour.name().toStdString();
+        for (const ui::CanvasOp& line : levels)
+            EXPECT_LE(std::max(line.P1.x(), line.P2.x()), b.XToPixel(b.x_max))
+                << colour.name().toStdString();
+    }
     EXPECT_TRUE(script.shown().isEmpty());
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
@@ -146,6 +158,8 @@ TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
     EXPECT_TRUE(form->PanelLagerEin->isVisible());
     EXPECT_EQ(Focused(), form->EditLagerEin1);
     EXPECT_EQ(form->EditLagerEin4->Text(), "6");
+    EXPECT_FALSE(form->PanelBlatt->isVisible());
+    EXPECT_FALSE(form->Panel2Grid->isVisible());
 }
 
 // Outside storage dearer per piece: its cost line leaves the chart at the

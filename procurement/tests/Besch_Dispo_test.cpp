@@ -147,6 +147,9 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
               QStringList({"   1", "       10", "       30", "       20", "       30",
                            "       20"}));
     EXPECT_EQ(Besch.Dispo.UserOrderCount, 1);
+    // The last order field went: the focus waits on the next output step,
+    // not on a field whose Enter would check an order again.
+    EXPECT_EQ(Focused(), form->ButtonD1Ges) << Focused()->objectName().toStdString();
 
     const QStringList summary = sheetTexts([&] { form->ButtonD1Ges->Click(); });
     EXPECT_TRUE(form->PanelDispoBlatt->Visible());
@@ -167,6 +170,12 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     form->ButtonD1Tab->Click();
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_FALSE(form->PanelDispoBlatt->Visible());
+
+    // "Spielart wechseln" leaves the focus in the game choice.
+    form->BitBtnArt1->SetFocus();
+    form->BitBtnArt1->Click();
+    EXPECT_TRUE(form->PanelDispoWahl->isAncestorOf(Focused()))
+        << Focused()->objectName().toStdString();
 }
 
 TEST_F(DispoForm, Dispo1DemandFieldsRefuseAndAskForSkippedFields)

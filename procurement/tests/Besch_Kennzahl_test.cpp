@@ -269,6 +269,55 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
 
 // Evaluated with the keyboard: the focus goes into the output ("Neue
 // Eingabe"), never onto a top button that the next Enter or Space would press.
+// "Neue Eingabe" leaves the focus on "Eingabe". A file of an older version
+// opened over a case with overhead and rate shows neither (it holds
+// none), and a damaged file leaves the tables on screen as they were.
+TEST_F(KennzahlForm, OlderAndDamagedFilesOverAnotherCase)
+{
+    ui::DialogScript script;
+    enterExample(script);
+    form->BitBtnKennzahl->Click();
+    form->BitBtnKennzahlNeu->Click();
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
+
+    // A cancelled save says nothing.
+    script.clearShown();
+    script.cancel();
+    form->BitBtnKennzahlSpeichern->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alt.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    // One article: five header lines, ten article lines, thirteen stocks.
+    QStringList older =
+        QString::fromLatin1(testsupport::ReadAll(path)).split(QStringLiteral("\r\n"));
+    testsupport::WriteAll(path, older.mid(0, 28).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    script.fileName(path);
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Open);
+    EXPECT_EQ(form->RadioGroupKennzahlHaKosten->ItemIndex(), 2);
+    EXPECT_EQ(form->RadioGroupKennzahlZins->ItemIndex(), 1);
+    form->BitBtnKennzahl->Click();
+    EXPECT_FALSE(form->LabelKennzahlAus1->Visible());
+    form->BitBtnEinsatz->Click();
+    const QStringList economy = form->StringGrid->Rows(2);
+    EXPECT_EQ(economy.value(4), " ");  // no overhead rate
+    EXPECT_EQ(economy.value(7), " ");  // no profit
+
+    const QString damaged = dir.filePath(QStringLiteral("kaputt.lkz"));
+    testsupport::WriteAll(damaged, testsupport::ReadAll(path).replace("=", "=\x01"));
+    script.fileName(damaged);
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().text, "Keine passende Datei gewählt!");
+    EXPECT_TRUE(form->StringGrid->Visible());
+    EXPECT_EQ(form->StringGrid->Rows(2), economy);
+    form->BitBtnEinsatz->Click();
+    EXPECT_EQ(form->StringGrid->Rows(2), economy);
+}
+
 TEST_F(KennzahlForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
 {
     ui::DialogScript script;

@@ -8,6 +8,7 @@
 #include "testsupport/TestFiles.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -260,13 +261,26 @@ TEST_F(KennzahlFile, OtherDecimalSettingAndOlderFilesLoad)
     // An older file: the specified lines only, and no unit line second.
     lines = lines.mid(0, 5 + 30 + 39);
     lines.swapItemsAt(1, 2);
-    KennzahlState loaded;
+    // The case on screen had other choices and figures: none of them stays.
+    KennzahlState loaded = example();
+    loaded.GoodsUsedGiven = false;
     loaded.GoodsUsedFromTurnover = true;
+    loaded.ProfitMarkup[1] = loaded.EnteredProfitMarkup[1] = 7;
     ASSERT_TRUE(ReadKeyFigureLines(loaded, lines));
     EXPECT_EQ(loaded.AvgStock[3], 1250.5);
     EXPECT_FALSE(loaded.QuantityMode);
-    EXPECT_TRUE(loaded.GoodsUsedFromTurnover);  // not in the file: kept
+    EXPECT_TRUE(loaded.GoodsUsedGiven);
+    EXPECT_FALSE(loaded.GoodsUsedFromTurnover);
+    EXPECT_FALSE(loaded.OverheadKnown);  // not in the file: not known
+    EXPECT_EQ(loaded.OverheadChoice, 2);
     EXPECT_EQ(loaded.Overhead[1], 0);
+    EXPECT_EQ(loaded.ProfitMarkup[1], 0);
+    EXPECT_EQ(loaded.YearInterestPercent, 0);
+
+    // Neither of the two older ways: the file was saved with the third.
+    lines.replaceInStrings(QStringLiteral("we_vorhanden=T"), QStringLiteral("we_vorhanden=F"));
+    ASSERT_TRUE(ReadKeyFigureLines(loaded, lines));
+    EXPECT_TRUE(loaded.GoodsUsedFromTurnover);
 }
 
 TEST_F(KennzahlFile, BadFilesChangeNothing)
@@ -286,6 +300,19 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("endwert(1)=2", "endwert(1)=13"),
         replaced("endwert(1)=2", "endwert(1)=-1"),
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=viel"),
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=INF"),
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=NAN"),
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1e999"),
+        replaced("bestand(2,1)=0", "bestand(2,1)=-1e400"),
+        replaced("zinssatz=9", "zinssatz=INF"),
+        replaced("hkz(1)=0", "hkz(1)=100"),
+        replaced("hkz(1)=0", "hkz(1)=-1"),
+        replaced("gewinnzuschlag(1)=5", "gewinnzuschlag(1)=-5"),
+        replaced("handlungskostenart=0", "handlungskostenart=3"),
+        replaced("Mengeneinheit=F", "Mengeneinheit=X"),
+        replaced("lagerbestandberechnen=T", "lagerbestandberechnen=1"),
+        replaced("wareneinsatzberechnen=F", "wareneinsatzberechnen=T"),  // two ways at once
+        good.mid(0, good.size() / 2),                                    // cut off
         {},
     };
     for (const QStringList& lines : bad) {
@@ -295,6 +322,36 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         EXPECT_EQ(s.AvgStock[1], 77);
         EXPECT_EQ(s.ArticleCount, 0);
     }
+}
+
+// Bytes no save writes: control characters, bytes outside the code page,
+// random bytes; the state stays as it was.
+TEST_F(KennzahlFile, FilesOfBytesNoSaveWritesAreRefused)
+{
+    const QString file = dir.filePath(QStringLiteral("k.lkz"));
+    ASSERT_TRUE(SaveKeyFigureFile(example(), file));
+    const QByteArray good = testsupport::ReadAll(file);
+    QRandomGenerator gen(7);
+    QByteArray random(1000, '\0');
+    for (char& c : random)
+        c = char(gen.bounded(256));
+    const QByteArray bad[] = {
+        QByteArray(good).replace("lagerbestand(3)=1250,5", "lagerbestand(3)=1250,5\x01"),
+        QByteArray(good).replace("Mengeneinheit=F", "Mengeneinheit=F\x81"),
+        QByteArray(good).replace("we_vorhanden=T", QByteArray("we_vorhanden=T\0", 15)),
+        random,
+        good.left(good.size() / 3),
+    };
+    for (const QByteArray& bytes : bad) {
+        testsupport::WriteAll(file, bytes);
+        KennzahlState s;
+        s.AvgStock[1] = 77;
+        EXPECT_FALSE(LoadKeyFigureFile(s, file)) << bytes.left(60).toStdString();
+        EXPECT_EQ(s.AvgStock[1], 77);
+    }
+    testsupport::WriteAll(file, good);
+    KennzahlState s;
+    EXPECT_TRUE(LoadKeyFigureFile(s, file));
 }
 
 }  // namespace

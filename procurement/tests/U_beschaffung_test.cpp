@@ -6,10 +6,12 @@
 #include "testsupport/TestFiles.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,72 @@ TEST_F(UBeschFile, FilesReloadByteExactAndBrokenFilesAreRefused)
     testsupport::WriteAll(file, QByteArray());
     EXPECT_FALSE(ReadMaterialFile(file).Error);
     EXPECT_TRUE(ReadMaterialFile(file).Materials.isEmpty());
+}
+
+// Whatever the record panel cannot have written is refused as a whole
+// file, never shown as materials.
+TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
+{
+    const QByteArray good = MaterialToRecord(UBeschMaterial("Blech", 10, 4.25)).Bytes();
+    auto withDouble = [&good](int offset, double v) {
+        QByteArray b = good;
+        quint64 raw = 0;
+        std::memcpy(&raw, &v, sizeof raw);
+        qToLittleEndian(raw, b.data() + offset);
+        return b;
+    };
+    auto withByte = [&good](int offset, char v) {
+        QByteArray b = good;
+        b[offset] = v;
+        return b;
+    };
+    auto random = [](int size, quint32 seed) {
+        QRandomGenerator gen(seed);
+        QByteArray b(size, '\0');
+        for (char& c : b)
+            c = char(gen.bounded(256));
+        return b;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"price inf", withDouble(268, inf)},
+        {"price NaN", withDouble(268, nan)},
+        {"consumption NaN", withDouble(276, nan)},
+        {"consumption not whole", withDouble(276, 10.5)},
+        {"consumption beyond a whole number the entry takes", withDouble(276, 1e10)},
+        {"value inf", withDouble(260, inf)},
+        {"value not the product", withDouble(260, 43)},
+        {"flag neither 0 nor 1", withByte(0, 2)},
+        {"name with a control character", withByte(3, '\x07')},
+        {"name with a byte outside the code page", withByte(3, char(0x81))},
+        {"second record damaged", good + withDouble(268, -inf)},
+        {"truncated record", good + good.left(200)},
+        {"16 records", good.repeated(16)},
+        {"random 888 bytes (three records)", random(888, 1)},
+        {"random 888 bytes, another draw", random(888, 2)},
+        {"random 296 bytes", random(296, 3)},
+        {"random 1000 bytes", random(1000, 4)},
+    };
+    const QString file = path("kaputt.abc");
+    for (const auto& c : cases) {
+        testsupport::WriteAll(file, c.bytes);
+        const MaterialFileRead read = ReadMaterialFile(file);
+        EXPECT_EQ(read.Error, MaterialReadError) << c.what;
+        EXPECT_TRUE(read.Materials.isEmpty()) << c.what;
+        EXPECT_FALSE(CopyMaterialFile(file, path("abctemp.dat"))) << c.what;
+    }
+    // What a save writes reads: 15 records, a flag left by a delete, a
+    // negative consumption, bytes after the fields.
+    const QByteArray negative = MaterialToRecord(UBeschMaterial("Blech", -3, 4.25)).Bytes();
+    for (const QByteArray& sound :
+         {good.repeated(15), withByte(0, 1), negative, withByte(290, 'x')}) {
+        testsupport::WriteAll(file, sound);
+        EXPECT_FALSE(ReadMaterialFile(file).Error) << sound.size();
+    }
 }
 
 TEST_F(UBeschFile, RecordsAreStoredAndDeletedThroughTheScratchFile)
