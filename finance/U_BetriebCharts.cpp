@@ -144,20 +144,24 @@ void DrawReturnsChart(const BetriebChartContext& c)
     sheet.XAxisTitle(QStringLiteral("   Jahre/Betriebe"));
     const QColor equity = TBlatt::ColorOf(kBetriebFuchsia);
     const QColor sales = TBlatt::ColorOf(kBetriebRed);
+    // The two bars stand either side of the period's tick, so that its
+    // number under the axis stays readable beside a loss's bars.
+    constexpr double equityAt = -0.25, salesAt = 0.2;
     for (int k = 1; k <= n; ++k) {
-        sheet.Bar3D(equity, kBetriebBackDiagonal, k - 0.25, 0, s.Eigenkapitalrentabilitaet[k - 1], 0.2);
-        sheet.Bar3D(sales, kBetriebBackDiagonal, k, 0, s.Umsatzrentabilitaet[k - 1], 0.2);
+        sheet.Bar3D(equity, kBetriebBackDiagonal, k + equityAt, 0,
+                    s.Eigenkapitalrentabilitaet[k - 1], 0.2);
+        sheet.Bar3D(sales, kBetriebBackDiagonal, k + salesAt, 0, s.Umsatzrentabilitaet[k - 1], 0.2);
     }
     // The labels after every bar, so that a higher neighbour bar cannot hatch over them.
-    const std::vector<BetriebBar> first = {{0.75, s.Eigenkapitalrentabilitaet[0]},
-                                           {1, s.Umsatzrentabilitaet[0]}};
-    const std::vector<BetriebBar> last = {{double(n), s.Umsatzrentabilitaet[n - 1]}};
+    const std::vector<BetriebBar> first = {{1 + equityAt, s.Eigenkapitalrentabilitaet[0]},
+                                           {1 + salesAt, s.Umsatzrentabilitaet[0]}};
+    const std::vector<BetriebBar> last = {{n + salesAt, s.Umsatzrentabilitaet[n - 1]}};
     sheet.Canvas().Font.Color = equity;
-    betriebLabelOffBars(sheet, QStringLiteral("Eigenkapitalrentab."), 0.75,
+    betriebLabelOffBars(sheet, QStringLiteral("Eigenkapitalrentab."), 1 + equityAt,
                         s.Eigenkapitalrentabilitaet[0], unit, first);
     sheet.Canvas().Font.Color = sales;
-    betriebLabelOffBars(sheet, QStringLiteral(" Umsatzrentab."), n, s.Umsatzrentabilitaet[n - 1],
-                        unit, last);
+    betriebLabelOffBars(sheet, QStringLiteral(" Umsatzrentab."), n + salesAt,
+                        s.Umsatzrentabilitaet[n - 1], unit, last);
     betriebChartBlack(sheet);
 }
 

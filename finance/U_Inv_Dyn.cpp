@@ -363,7 +363,7 @@ void TFormInv::BitBtnDynAusClick()
     if (tax > 0 && RadioGroupAbschr->ItemIndex() < 0 &&
         InvData.DepreciationMethod == InvDepreciationUnchosen) {
         ui::ShowMessage(QStringLiteral("Bitte Abschreibungsart wählen!"));
-        RadioGroupAbschr->SetFocus();
+        ui::FocusFirstIn(RadioGroupAbschr);  // on "linear": a key chooses
         return;
     }
     InvData.TaxRate = tax;

@@ -2,8 +2,11 @@
 // curves and bars below 0, empty ranges and the refusals.
 #include "finance/U_BetriebCharts.h"
 
+#include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
 #include "testsupport/Readability.h"
+
+#include <QPolygon>
 
 #include <limits>
 
@@ -175,7 +178,8 @@ TEST_F(BetriebChartsTest, NegativeFiguresGetAPositiveUnitAndRoomBelowZero)
     const QList<ui::CanvasOp>& ops = sheet.Canvas().Record();
     int lastBar = -1, firstLabel = -1;
     for (int i = 0; i < ops.size(); ++i) {
-        if (ops[i].Kind == ui::CanvasOpKind::Rectangle || ops[i].Kind == ui::CanvasOpKind::Polygon) lastBar = i;
+        if (ops[i].Kind == ui::CanvasOpKind::Rectangle || ops[i].Kind == ui::CanvasOpKind::Polygon)
+            lastBar = i;
         if (firstLabel < 0 && ops[i].Kind == ui::CanvasOpKind::Text &&
             ops[i].Text.contains(QStringLiteral("rentab.")))
             firstLabel = i;
@@ -187,6 +191,39 @@ TEST_F(BetriebChartsTest, NegativeFiguresGetAPositiveUnitAndRoomBelowZero)
     EXPECT_TRUE(drawn("Produktivität"));
     EXPECT_LT(sheet.y_min, 0);  // lower half: the negative efficiency
     EXPECT_GT(sheet.y_max, 0);
+}
+
+// A loss hangs both bars of its period below the axis: the period's number
+// under the axis stays clear of them, in every period.
+TEST_F(BetriebChartsTest, PeriodNumbersStandBesideTheReturnBars)
+{
+    period(1, 600, 500, 400, 600);
+    period(2, 700, 500, 500, 600);
+    period(3, 300, 900, 400, 600);
+    period(4, 800, 500, 500, 600);
+    period(5, 200, 900, 400, 600);
+    draw(DrawReturnsChart);
+    ASSERT_EQ(refused, 0);
+    QList<QRect> bars;
+    for (const ui::CanvasOp& op : sheet.Canvas().Record()) {
+        if (op.Kind == ui::CanvasOpKind::Rectangle)
+            bars << QRect(op.P1, op.P2).normalized();
+        if (op.Kind == ui::CanvasOpKind::Polygon)
+            bars << QPolygon(QList<QPoint>(op.Points)).boundingRect();
+    }
+    ASSERT_FALSE(bars.isEmpty());
+    for (const char* k : {"1", "2", "3", "4", "5"}) {
+        SCOPED_TRACE(k);
+        const ui::CanvasOp* number = nullptr;
+        for (const ui::CanvasOp& op : sheet.Canvas().FindTexts(QString::fromLatin1(k)))
+            if (op.P1.y() > sheet.YToPixel(0))
+                number = &op;
+        ASSERT_NE(number, nullptr);
+        const QRect box = InkBox(*number);
+        for (const QRect& bar : bars)
+            EXPECT_FALSE(box.intersects(bar)) << bar.x() << "," << bar.y();
+    }
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
 }
 
 }  // namespace

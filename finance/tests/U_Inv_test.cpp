@@ -316,7 +316,7 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     EXPECT_TRUE(form->PanelDynEin->Visible());
     EXPECT_FALSE(form->PanelDynAus->Visible());
     EXPECT_EQ(InvData.CapitalValue[1], 0);
-    EXPECT_TRUE(form->RadioGroupAbschr->isAncestorOf(Focused()));
+    EXPECT_EQ(Focused(), form->RadioGroupAbschr->Button(0));  // a key chooses
     // The user's choice gives that kind's figures.
     form->RadioGroupAbschr->SetItemIndex(1);
     script.clearShown();
@@ -335,7 +335,9 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     script.clearShown();
     form->BitBtnDynAus->Click();
     EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
-    form->RadioGroupAbschr->SetItemIndex(0);
+    testing_ui::pressKey(Focused(), Qt::Key_Space, QStringLiteral(" "));
+    processEvents();
+    ASSERT_EQ(form->RadioGroupAbschr->ItemIndex(), 0);
     form->BitBtnDynAus->Click();
     EXPECT_DOUBLE_EQ(InvData.CapitalValue[1], linear);
     EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "linear");
