@@ -392,6 +392,20 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
     return t;
 }
 
+bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v)
+{
+    BreakEvenTable summary;  // the summary's money figures with two decimals
+    for (double money : {s.UnitPrice, s.VariableUnitCost, s.FixedCost, s.ProfitAtCapacity,
+                         s.BreakEvenQuantity * s.UnitPrice})
+        BreakEvenHeldFmt(summary, QStringLiteral("%12.2n"), money);
+    for (double quantity : {s.Capacity, s.BreakEvenQuantity})
+        BreakEvenHeldFmt(summary, QStringLiteral("%12.0n"), quantity);
+    BreakEvenState scratch = s;  // the tables compute their rows in it
+    return summary.beyondPrecision || BreakEvenTotalsTable(scratch, v).beyondPrecision ||
+           BreakEvenUnitsTable(scratch, v).beyondPrecision ||
+           BreakEvenSensitivityTable(scratch, v).beyondPrecision;
+}
+
 double ChartTick(double g)
 {
     // An infinite value would never get below 10; no tick, no chart.

@@ -181,6 +181,11 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v 
 // Break-even under variations of 50 … 150 % ("SENSITIVITÄTSANALYSE").
 BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEvenVariant& v = {});
 
+// True when the evaluated state's summary or one of its tables would show
+// a figure with more digits than a double holds (15 significant digits, the
+// decimals shown counted): such inputs give no result to show.
+bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v = {});
+
 // The quantities of the totals and unit tables: from 0 by TableStep, the
 // capacity itself as the last row, at most 12 rows.
 QList<double> BreakEvenTableQuantities(const BreakEvenState& s);

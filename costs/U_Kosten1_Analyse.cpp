@@ -55,12 +55,19 @@ void TFormKosten::BitBtnAnaClick()
         ui::ShowMessage(error->message);
         return;
     }
+    ComputeBreakEven(Kosten.KostenBreakEven);
+    // Results with more digits than the program holds are no results: one
+    // message, and the entry stays for smaller inputs.
+    if (BreakEvenBeyondPrecision(Kosten.KostenBreakEven)) {
+        ui::ShowMessage(BreakEvenTooLargeMessage());
+        Edit1Ana->SetFocus();
+        return;
+    }
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);
     PanelAnaAus->Show();
     // Cut off under the output anyway; hidden so Tab cannot reach it.
     PanelAnaEin->Hide();
-    ComputeBreakEven(Kosten.KostenBreakEven);
     ShowBreakEvenSummary();
     PanelStringGrid->Show();
     ShowBreakEvenTotals();

@@ -579,7 +579,13 @@ void TFormKosten::BitBtntraegerAusgabeClick()
 
 void TFormKosten::BitBtntraegerLadenClick()
 {
-    openProgrammeFile(CostUnitFile(), BitBtntraegerAusgabe);
+    // The file holds no rates: their entry must be at hand, also when the
+    // product entry had hidden it.
+    if (openProgrammeFile(CostUnitFile(), BitBtntraegerAusgabe)) {
+        BitBtntraegerEingabe->Show();
+        RadioGroupEinArt->SetItemIndex(-1);
+        RadioGroupEinArt->Show();
+    }
 }
 
 void TFormKosten::BitBtntraegerSpeichernClick()

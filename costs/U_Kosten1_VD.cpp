@@ -282,8 +282,13 @@ void TFormKosten::BitBtnVDAusClick()
 
 void TFormKosten::BitBtnVDLadenClick()
 {
-    if (openProgrammeFile(FullCostFile(), BitBtnVDAus))
-        PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
+    if (!openProgrammeFile(FullCostFile(), BitBtnVDAus))
+        return;
+    PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
+    // The file holds no rates: their entry must be at hand.
+    BitBtnVDEin->Show();
+    RadioGroupVDEingabe->SetItemIndex(-1);
+    RadioGroupVDEingabe->Show();
 }
 
 void TFormKosten::BitBtnVDSpeichernClick()

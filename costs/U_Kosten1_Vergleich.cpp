@@ -287,6 +287,9 @@ void TFormKosten::backToCostCompareEntry(const CostCompareScreen& s)
     s.output->Hide();
     s.entry->Show();
     s.panel->SetHeight(s.entry->Height() + VergleichTitleHeight);
+    // "Neue Eingabe" went with the output; the focus goes to the first
+    // field, not to a top button the next key would press.
+    s.edits.first()->SetFocus();
 }
 
 void TFormKosten::showCostCompareChart(quint16 chartNo)

@@ -59,12 +59,19 @@ void TFormProduktion::BitBtnAnaClick()
         ui::ShowMessage(error->message);
         return;
     }
+    ComputeBreakEven(KAnaBreakEven);
+    // Results with more digits than the program holds are no results: one
+    // message, and the entry stays for smaller inputs.
+    if (BreakEvenBeyondPrecision(KAnaBreakEven, ProduktionBreakEvenVariant())) {
+        ui::ShowMessage(BreakEvenTooLargeMessage());
+        Edit1Ana->SetFocus();
+        return;
+    }
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);
     PanelAnaAus->Show();
     // Cut off under the output anyway; hidden so Tab cannot reach it.
     PanelAnaEin->Hide();
-    ComputeBreakEven(KAnaBreakEven);
     ShowBreakEvenSummary();
     ShowBreakEvenTotals();
     // "Auswertung" went with the input panel; the focus goes to the output's

@@ -26,8 +26,8 @@
 
 #include <ostream>
 
-#include "testsupport/PrintQString.h"
 #include "costs/tests/VollkostenFormFixture.h"
+#include "testsupport/PrintQString.h"
 
 namespace {
 
@@ -67,7 +67,6 @@ protected:
                 texts.append(op.Text);
         return texts;
     }
-
 };
 
 TEST_F(FormKostenBabTest, SwitchShowsTheSheetPanelWithEntryAndOpenOnly)
@@ -204,7 +203,7 @@ TEST_F(FormKostenBabTest, ReferenceEditsRoundAndRefuseWithFocusOnTheFirst)
         bool valid;
         int fmValue;
     };
-    const Case cases[] = {{"12,7", true, 13}, {"12,5", true, 12}, {"13,5", true, 14},
+    const Case cases[] = {{"12,7", true, 13}, {"12,5", true, 12},  {"13,5", true, 14},
                           {"", true, 0},      {"zwölf", false, 0}, {"3000000000", false, 0}};
     for (const Case& c : cases) {
         OpenEntry(1);
@@ -315,7 +314,8 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
         f.close();
         script.fileName(BabPath(it.key()));
         form->BitBtnBab3->Click();
-        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Laden")) << it.key().toStdString();
+        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Laden"))
+            << it.key().toStdString();
         EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
         EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
         EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
@@ -331,4 +331,4 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
     EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
 }
 
-} // namespace
+}  // namespace

@@ -431,8 +431,13 @@ TEST_F(FormKostenTraegerTest, OpenedFileTakesItsModeAndQuantitiesFromItsFigures)
     form->BitBtntraegerSpeichern->Click();
 
     // Opened over the per-product-type case: per unit, quantities given.
+    // Opened from the product entry, the rates' entry is at hand again.
+    form->RadioGroupEinArt->SetItemIndex(0);
+    ASSERT_FALSE(form->RadioGroupEinArt->Visible());
     script.fileName(KtrPath("mengen.ktr"));
     form->BitBtntraegerLaden->Click();
+    EXPECT_TRUE(form->RadioGroupEinArt->Visible());
+    EXPECT_TRUE(form->BitBtntraegerEingabe->Visible());
     EXPECT_TRUE(P().PerUnitMode);
     EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
     EnterRates({"10", "50", "20", "5"});

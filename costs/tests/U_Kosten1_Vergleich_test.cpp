@@ -381,6 +381,10 @@ TEST_F(FormKostenVergleichTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
         processEvents();
         EXPECT_TRUE(form->PanelStringGrid->isVisible());
         EXPECT_EQ(Focused(), form->*c.first) << Focused()->objectName().toStdString();
+        // "Neue Eingabe" by key: the focus goes to the first field.
+        testing_ui::enter();
+        processEvents();
+        EXPECT_EQ(Focused(), form->*c.edits[0]) << Focused()->objectName().toStdString();
     }
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
 }

@@ -357,10 +357,10 @@ TEST_F(FormKostenTest, RowsTooLargeForTheScreenAreReportedOnceAndShown)
 }
 
 // The largest inputs, after the cost-centre sheet's entry left its cells in
-// the shared grid: figures with more digits than the program holds are no
-// result. Each table is refused with one message, no grid stands under the
-// title, and "Drucken" prints nothing.
-TEST_F(FormKostenTest, TablesBeyondThePrecisionHeldAreRefusedOnce)
+// the shared grid: results with more digits than the program holds are no
+// results. One message, the entry stays for smaller inputs, and no summary,
+// table or grid shows figures the program does not have.
+TEST_F(FormKostenTest, ResultsBeyondThePrecisionHeldAreRefusedOnce)
 {
     ShowForm();
     form->ButtonVK->Click();
@@ -368,42 +368,29 @@ TEST_F(FormKostenTest, TablesBeyondThePrecisionHeldAreRefusedOnce)
     form->SpinEditVoll1->SetValue(2);
     form->BitBtnBab1->Click();
     form->StringGrid->SetCells(1, 1, "Alpha");
-    form->StringGrid->SetCells(2, 1, "1000");
-    form->StringGrid->SetCells(1, 2, "Beta");
 
     ui::DialogScript script;
     const QString big = "1000000000000000";
     Evaluate(big, "1", big, big);
     EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
-    EXPECT_TRUE(form->PanelAnaAus->isVisible());
+    EXPECT_FALSE(form->PanelAnaAus->isVisible());
+    EXPECT_TRUE(form->PanelAnaEin->isVisible());
     EXPECT_FALSE(form->PanelStringGrid->isVisible());
-    for (TBitBtn* table : {form->BitBtnAnaStueck, form->BitBtnAnaGesamt}) {
-        script.clearShown();
-        table->Click();
-        EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()))
-            << table->objectName().toStdString();
-        EXPECT_FALSE(form->PanelStringGrid->isVisible());
-    }
+    EXPECT_EQ(Focused(), form->Edit1Ana);
 
-    ui::TPrinter& printer = ui::Printer();
-    printer.SetRecordingOnly(true);
-    printer.Canvas().SetRecording(true);
-    int dialogs = 0;
-    SetPrintDialogOwner([&dialogs](QPrinter*) { return ++dialogs, true; });
-    form->BitBtnAnaDruck->Click();
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(printer.Canvas().FirstText("Alpha"), nullptr);
-    SetPrintDialogOwner(nullptr);
-    printer.Canvas().SetRecording(false);
-    printer.SetRecordingOnly(false);
-
-    // Inputs within the precision held show their table again.
+    // A fixed cost alone that big leaves the profit maximum beyond them too.
     script.clearShown();
-    form->BitBtnAnaNeu->Click();
     form->Edit1Ana->SetText("10");
     form->Edit2Ana->SetText("6");
-    form->Edit3Ana->SetText("200");
+    form->Edit3Ana->SetText("100000000000000");
     form->Edit4Ana->SetText("100");
+    form->BitBtnAna->Click();
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_FALSE(form->PanelAnaAus->isVisible());
+
+    // Inputs within the precision held show their results.
+    script.clearShown();
+    form->Edit3Ana->SetText("200");
     form->BitBtnAna->Click();
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_TRUE(form->PanelStringGrid->isVisible());

@@ -168,6 +168,17 @@ TEST_F(FormProduktionTest, BreakEvenTablesShowNumbersAndNoTooLargeMessage)
     EXPECT_EQ(form->StringGrid->Cells(6, 12), " 200.000.000.000");
 }
 
+TEST_F(FormProduktionTest, BreakEvenBeyondThePrecisionHeldIsRefusedOnce)
+{
+    ShowForm();
+    ui::DialogScript script;
+    const QString big = "1000000000000000";
+    Evaluate(big, "1", big, big);
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_FALSE(form->PanelAnaAus->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1Ana);
+}
+
 TEST_F(FormProduktionTest, SummaryPrintListCarriesTheSheetLabels)
 {
     Evaluate("10", "6", "200", "100");
