@@ -40,7 +40,8 @@ bool usableStep(double step)
 // The decimals a tick label needs so that it reads its tick's value: those
 // down to the step's leading digit (0.5 -> 1, 0.05 -> 2), and up to two
 // more for the digits after it (2.5 -> 1, 0.25 -> 2, 0.125 -> 3); a step of
-// more digits is shown to three of them (0.3333 -> "0.333").
+// more digits is shown to three of them (0.3333 -> "0.333"), one within a
+// millionth of a round step as that (a tenth of 3.000000003E-9).
 int tickDecimals(double step)
 {
     if (!usableStep(step))
@@ -50,7 +51,7 @@ int tickDecimals(double step)
         step *= 10;
         ++decimals;
     }
-    for (int more = 0; more < 2 && std::abs(step - std::round(step)) > 1e-9 * step; ++more) {
+    for (int more = 0; more < 2 && std::abs(step - std::round(step)) > 1e-6 * step; ++more) {
         step *= 10;
         ++decimals;
     }

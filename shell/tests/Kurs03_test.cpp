@@ -205,6 +205,7 @@ TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
           Case{0.25, 0.25, " 0.25"}, Case{0.75, 0.25, " 0.75"}, Case{1.25, 0.25, " 1.25"},
           Case{0.125, 0.125, " 0.125"}, Case{0.375, 0.125, " 0.375"}, Case{0.3, 0.1, " 0.3"},
           Case{0.15, 0.05, " 0.15"}, Case{0.075, 0.025, " 0.075"}, Case{1.0 / 3, 1.0 / 3, " 0.333"},
+          Case{6.000000006e-10, 3.000000003e-10, " 0.0000000006"},
           Case{0.6000000000000001, 0.2, " 0.6"}}) {
         EXPECT_EQ(TBlatt::TickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
