@@ -654,6 +654,8 @@ void TakeStoredProgrammeChoices(CostUnitProgramme& p)
         prices = prices || s.UnitPrice != 0;
         stockChanges = stockChanges || s.StockChange != 0;
     }
+    // A deletion in the case shown before keeps no fixed costs for this one.
+    p.ProductDeleted = false;
     p.PerUnitMode = perUnitFigures || !perTypeFigures;
     p.QuantitiesGiven = p.QuantitiesValid = quantities;
     p.PricesGiven = prices;

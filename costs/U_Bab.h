@@ -285,7 +285,7 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
 // alone (never from the case on screen before): per product type when only
 // per-product-type costs are held, else per unit; quantities, prices and
 // stock changes count as given (and the quantities as entered) when any of
-// the products holds one.
+// the products holds one; no deletion of the case before is pending.
 void TakeStoredProgrammeChoices(CostUnitProgramme& p);
 
 // --- normal costing -------------------------------------------------------------

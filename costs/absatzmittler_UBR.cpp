@@ -334,6 +334,9 @@ void TFormAbsatz::startAnalysis()
         RadioGroupDBUClick();
     else
         RadioGroupDBU->SetItemIndex(UbrTurnover);
+    // The choice that started it went with the entry; the focus goes to the
+    // analysis choice, not to a top button the next key would press.
+    ui::FocusFirstIn(RadioGroupDBU);
 }
 
 void TFormAbsatz::RadioGroupDBUClick()

@@ -3,11 +3,14 @@
 // state: each output screen shows the same figures as before saving. What
 // a file does not hold (rates, reference figures, capacity, fixed costs)
 // is typed or answered again as the user would.
+#include "costs/Absatz.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
 #include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
 #include "costs/U_Produkt.h"
+#include "costs/absatz1.h"
+#include "costs/absatzmittler.h"
 #include "rtl/Regional.h"
 #include "shell/TopicState.h"
 #include "shell/diagramme.h"
@@ -44,6 +47,7 @@ protected:
         AboutBox = menu;
         RegisterKostenrechnung();
         RegisterProduktion();
+        RegisterAbsatz();
     }
 
     void TearDown() override
@@ -60,6 +64,8 @@ protected:
         delete kosten.data();
         ChartQuitConfirmed = true;
         delete produktion.data();
+        AbsatzQuitConfirmed = true;
+        delete absatz.data();
     }
 
     // The program started again: no form, every topic's state as at start.
@@ -83,6 +89,21 @@ protected:
         produktion = FormProduktion;
         testing_ui::showActive(produktion);
         return produktion;
+    }
+
+    TFormAbsatz* NewAbsatz()
+    {
+        FormAbsatz = CreateForm<TFormAbsatz>();
+        absatz = FormAbsatz;
+        testing_ui::showActive(absatz);
+        absatz->ButtonUBR->Click();
+        return absatz;
+    }
+
+    void ChooseArticleAction(int item)
+    {
+        absatz->RadioGroupUmsatz->SetItemIndex(-1);
+        absatz->RadioGroupUmsatz->SetItemIndex(item);
     }
 
     static RoundTripScreen Screen(TPanel* gridPanel, TPanel* title, TStringGrid* grid,
@@ -135,6 +156,7 @@ protected:
     TAboutBox* menu = nullptr;
     QPointer<TFormKosten> kosten;
     QPointer<TFormProduktion> produktion;
+    QPointer<TFormAbsatz> absatz;
     ui::DialogScript script;
 };
 
@@ -414,7 +436,56 @@ TEST_F(CostFileRoundTripTest, EveryOutputScreenShowsTheSameFiguresAfterReopening
         },
         FilePath(QStringLiteral("Netzplan"), QStringLiteral("runde.npd"))};
 
-    for (const RoundTripCase& c : {ktr, vkd, bab, dbr, npd}) {
+    // --- article file of the turnover and margin analysis (".udb") ---------------
+    // Each record is written as the record panel takes it; the file holds no
+    // fixed costs, which the analysis asks for.
+    const QString udbPath = FilePath(QStringLiteral("absatz"), QStringLiteral("runde.udb"));
+    const RoundTripCase udb{
+        "udb",
+        [&] {
+            NewAbsatz();
+            script.fileName(udbPath).yes();
+            ChooseArticleAction(1);
+            const QList<QStringList> articles = {{"Tisch", "400", "250", "150"},
+                                                 {"Stuhl", "2000", "60", "70"},
+                                                 {"Regal", "500", "120", "80"},
+                                                 {"Lampe", "1000", "40", "25"}};
+            for (int i = 0; i < articles.size(); ++i) {
+                TEdit* edits[] = {absatz->Edit1Satz, absatz->Edit2Satz, absatz->Edit3Satz,
+                                  absatz->Edit4Satz};
+                for (int k = 0; k < 4; ++k)
+                    edits[k]->SetText(articles[i][k]);
+                (i + 1 < articles.size() ? absatz->BitBtnSatzWeiter : absatz->BitBtnSatzEnde)
+                    ->Click();
+            }
+            script.input(QStringLiteral("20000"));
+            ChooseArticleAction(7);
+        },
+        [](const QString&) {},  // written record by record
+        [&](const QString& path) {
+            NewAbsatz();
+            script.fileName(path);
+            ChooseArticleAction(2);
+            script.input(QStringLiteral("20000"));
+            ChooseArticleAction(7);
+        },
+        [&] {
+            QList<RoundTripScreen> screens;
+            for (int item : {0, 1, 2, 3}) {
+                absatz->Blatt->Canvas().SetRecording(true);
+                absatz->Blatt->Canvas().ClearRecord();
+                if (absatz->RadioGroupDBU->ItemIndex() == item)
+                    absatz->RadioGroupDBUClick();
+                else
+                    absatz->RadioGroupDBU->SetItemIndex(item);
+                screens << Screen(absatz->PanelStringGrid, absatz->PanelStringGridTitel,
+                                  absatz->StringGrid, {absatz->Blatt});
+            }
+            return screens;
+        },
+        udbPath};
+
+    for (const RoundTripCase& c : {ktr, vkd, bab, dbr, npd, udb}) {
         SCOPED_TRACE(c.kind);
         Restart();
         c.enterAndEvaluate();

@@ -365,7 +365,9 @@ TEST_F(CostUnitTest, TraegerRecordTakesTheLastCompleteRecordAndRefusesBadCounts)
     CostUnitProgramme loaded;
     loaded.MGKZ = 33;
     loaded.Slot(1).Revenue = 77;
+    loaded.ProductDeleted = true;  // another case's deletion
     ASSERT_TRUE(DecodeTraegerRecords(two, loaded));
+    EXPECT_FALSE(loaded.ProductDeleted);
     EXPECT_EQ(loaded.ProductCount, 1);
     EXPECT_EQ(loaded.Slot(1).Name, QStringLiteral("Zweiter"));
     EXPECT_EQ(loaded.Slot(2).StockChange, -500);

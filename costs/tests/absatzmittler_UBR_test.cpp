@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QTemporaryDir>
 
 #include "testsupport/PrintQString.h"
@@ -147,6 +149,8 @@ TEST_F(UmsatzFormTest, ExampleDataThroughTheTurnoverAnalysisSummaryPrintAndChart
     Choose(7);
     EXPECT_TRUE(form->PanelUmsatzAus->isVisible());
     EXPECT_FALSE(form->PanelUmsatzEin->isVisible());
+    // The choice went with the entry; the focus is on the analysis choice.
+    EXPECT_TRUE(form->RadioGroupDBU->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(Title(), "UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)");
     EXPECT_EQ(form->StringGrid->RowCount(), 12 + 2);
     EXPECT_EQ(Cell(3, 2), "Stuhl");   // the largest turnover
