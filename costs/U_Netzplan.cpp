@@ -456,8 +456,11 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
         for (int k = a.PredecessorCount; k < ActivityListSize; ++k)
             if (a.Predecessors[k] != 0)
                 return std::nullopt;
+        // A successor is larger than its activity, as the entry asks; it may
+        // name an activity not entered yet (a plan saved half-way), which the
+        // evaluation refuses, so the file must still open.
         for (int k = 0; k < a.SuccessorCount; ++k)
-            if (a.Successors[k] < 1 || a.Successors[k] > count)
+            if (a.Successors[k] <= a.Nr)
                 return std::nullopt;
         for (int k = 0; k < a.PredecessorCount; ++k)
             if (a.Predecessors[k] < 1 || a.Predecessors[k] > count)

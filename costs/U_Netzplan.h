@@ -124,8 +124,10 @@ void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
 QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
 // Nothing when the bytes are no plan: a length other than 4 + 176 · count,
 // a negative count, an activity not numbered by its place, a name not of
-// the code page, list counts outside 0 … 10, used entries that name no
-// activity or unused entries that are not 0.
+// the code page, list counts outside 0 … 10, a successor not larger than
+// its activity, a predecessor that names no activity, or unused entries
+// that are not 0. A successor beyond the last activity (a plan saved
+// half-way) opens; the evaluation refuses it.
 std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes);
 
 // --- chart (ChartNo 602) ----------------------------------------------------------

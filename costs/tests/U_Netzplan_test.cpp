@@ -230,7 +230,7 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
     EXPECT_TRUE(DecodeNetworkPlan(QByteArray("\0\0\0\0", 4))->isEmpty());
 
     QByteArray badSuccessor = bytes;
-    badSuccessor[4 + 136] = 9;
+    badSuccessor[4 + 136] = 1;  // activity 1 as its own successor
     QByteArray badCount = bytes;
     badCount[4 + 112] = 11;
     QByteArray negative = bytes;
@@ -239,6 +239,14 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
                                   QByteArray("\x05\0\0\0", 4) + bytes.mid(4), badSuccessor,
                                   badCount, negative, QByteArray("\1\0", 2)})
         EXPECT_FALSE(DecodeNetworkPlan(bad)) << bad.size();
+
+    // Saved half-way: activity 2 names activity 5, not entered yet. The file
+    // opens as saved; the evaluation refuses the plan until 5 exists.
+    const QList<ActivityRecord> halfWay = NetzplanOf({{3, {2}}, {4, {5}}});
+    const auto reopened = DecodeNetworkPlan(EncodeNetworkPlan(halfWay));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(*reopened, halfWay);
+    EXPECT_FALSE(NetworkPlanIsValid(*reopened));
 }
 
 TEST_F(NetzplanTest, ChartShowsBarsFloatsAndTheCriticalPath)
