@@ -125,6 +125,48 @@ void evaluateDynamicThenNewEntry()
     pressByKeyboard(f->BitBtnDynNeu);  // "Neue Eingabe"
 }
 
+// The static figures of one alternative in the entry grid.
+void enterStaticRow(TEdit* sum, const QStringList& row)
+{
+    sum->SetText(QStringLiteral("100000"));
+    for (int c = 0; c < row.size(); ++c)
+        FormInv->StringGrid->SetCells(c + 1, 2, row[c]);
+}
+
+void evaluateComparisonThenNewEntry()
+{
+    TFormInv* f = FormInv;
+    f->ButtonVergl->Click();
+    f->SpinEditVerglZahl->SetValue(2);
+    f->SpinEditVerglZeit->SetValue(5);
+    f->Edit2Vergl->SetText(QStringLiteral("8"));
+    f->BitBtnVerglEin->Click();
+    enterStaticRow(f->EditVerglSumme, {QStringLiteral("1000"), QStringLiteral("20000"),
+                                       QStringLiteral("30"), QStringLiteral("50")});
+    f->EditVerglRestwert->SetText(QStringLiteral("5000"));
+    f->BitBtn2->Click();
+    enterStaticRow(f->EditVerglSumme, {QStringLiteral("1000"), QStringLiteral("30000"),
+                                       QStringLiteral("20"), QStringLiteral("60")});
+    f->Button1->Click();
+    processEvents();
+    pressByKeyboard(f->BitBtnVerglAus);
+    pressByKeyboard(f->BitBtnVerglNeu);  // "Neue Eingabe"
+}
+
+void evaluatePlantCostsThenNewEntry()
+{
+    TFormInv* f = FormInv;
+    f->ButtonKostenVergleich->Click();
+    TEdit* edits[] = {f->EditKostenVergleich1, f->EditKostenVergleich2, f->EditKostenVergleich3,
+                      f->EditKostenVergleich4, f->EditKostenVergleich5};
+    const char* figures[] = {"100", "640000", "153", "13000", "246"};
+    for (int i = 0; i < 5; ++i)
+        edits[i]->SetText(QString::fromLatin1(figures[i]));
+    processEvents();
+    pressByKeyboard(f->BitBtnKostenVergleichAusgabe);
+    pressByKeyboard(f->BitBtnKostenVergleichNeu);  // "Neue Eingabe"
+}
+
 void evaluateInstalmentCredit()
 {
     TFormFinanz* f = FormFinanz;
@@ -259,6 +301,22 @@ TEST_F(TopBarFocusWalk, EnterAndSpaceAfterAnOutputOrNewEntryStayInTheSubProgram)
                                FormInv->EditInvSumme->Text() == QStringLiteral("100000") &&
                                FormInv->Edit2Dyn->Text().startsWith(QStringLiteral("10")),
                            "the dynamic appraisal");
+         }},
+        {"Investition: VERGLEICH, Auswertung, Neue Eingabe",
+         topic("Investition", RegisterInvestition, FormInv, ChartQuitConfirmed),
+         evaluateComparisonThenNewEntry,
+         [] {
+             return unless(FormInv->PanelVergl->Visible() && FormInv->PanelVerglEin->Visible() &&
+                               FormInv->Edit2Vergl->Text().startsWith(QStringLiteral("8")),
+                           "the comparison entry");
+         }},
+        {"Investition: KOSTENVERGLEICH, Auswertung, Neue Eingabe",
+         topic("Investition", RegisterInvestition, FormInv, ChartQuitConfirmed),
+         evaluatePlantCostsThenNewEntry,
+         [] {
+             return unless(FormInv->PanelKV->Visible() && FormInv->PanelKVEin->Visible() &&
+                               FormInv->EditKostenVergleich1->Text() == QStringLiteral("100"),
+                           "the plant cost comparison entry");
          }},
         {"Finanzierung: Fremdfinanzierung, Normierter Ratenkredit, Auswertung",
          topic("Finanzierung", RegisterFinanzierung, FormFinanz, FinanzQuitConfirmed),
