@@ -6,6 +6,7 @@
 #include "ui/Grid.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,26 @@ TEST(FocusGuard, AFocusQtHandsToATopBarButtonGoesIntoTheScreenShown)
     testing_ui::processEvents();
     EXPECT_EQ(focused(), f.Edit);
     f.Evaluate->SetEnabled(true);
+}
+
+TEST(FocusGuard, ABoxAskedAfterTheHidingDelaysTheMoveUntilItCloses)
+{
+    TFormGuarded f;
+    testing_ui::showActive(&f);
+    // The last field of an entry hides, then a box asks whether to take the
+    // values over: the focus comes back to the form after the box.
+    f.Evaluate->OnClick = [&f] {
+        f.Input->Hide();
+        f.Output->Show();
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        QMessageBox::question(&f, QStringLiteral("Frage"), QStringLiteral("Werte übernehmen?"));
+    };
+    f.Evaluate->SetFocus();
+    testing_ui::enter();
+    testing_ui::showActive(&f);  // the desktop activates the form again
+    EXPECT_EQ(focused(), f.Grid) << (focused() ? focused()->objectName().toStdString() : "none");
+    EXPECT_EQ(f.topicClicks, 0);
 }
 
 TEST(FocusGuard, AClickOrATabOntoATopBarButtonStays)
