@@ -4,7 +4,10 @@
 // sub-program on screen and its work, never pressing a top-bar button.
 #include "app/tests/TopicForm.h"
 #include "costs/Absatz.h"
+#include "costs/Kostenrechnung.h"
 #include "costs/Produktion.h"
+#include "costs/ReWeQuit.h"
+#include "costs/U_Kosten1.h"
 #include "costs/U_Produkt.h"
 #include "costs/absatz1.h"
 #include "costs/absatzmittler.h"
@@ -19,6 +22,7 @@
 #include "finance/U_Inv.h"
 #include "finance/U_finanz.h"
 #include "rtl/Regional.h"
+#include "shell/U_Excel.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
@@ -167,6 +171,20 @@ void evaluatePlantCostsThenNewEntry()
     pressByKeyboard(f->BitBtnKostenVergleichNeu);  // "Neue Eingabe"
 }
 
+void evaluateMakeOrBuyThenNewEntry()
+{
+    TFormKosten* f = FormKosten;
+    f->ButtonEigenFremd->Click();
+    TEdit* edits[] = {f->EditEigenFremd1, f->EditEigenFremd2, f->EditEigenFremd3,
+                      f->EditEigenFremd4};
+    const char* figures[] = {"5000", "23000", "153", "246"};
+    for (int i = 0; i < 4; ++i)
+        edits[i]->SetText(QString::fromLatin1(figures[i]));
+    processEvents();
+    pressByKeyboard(f->BitBtnEigenFremdAusgabe);
+    pressByKeyboard(f->BitBtnEigenFremdEin);  // "Neue Eingabe"
+}
+
 void evaluateInstalmentCredit()
 {
     TFormFinanz* f = FormFinanz;
@@ -275,6 +293,8 @@ TEST_F(TopBarFocusWalk, EnterAndSpaceAfterAnOutputOrNewEntryStayInTheSubProgram)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // A grid handed to the spreadsheet program goes nowhere here.
+    const ExcelOpener previousOpener = SetExcelOpener([](const QString&) { return true; });
     const KeyboardWalk walks[] = {
         {"Produktion: Netzplan, Auswertung, Startdatum",
          topic("Produktion", RegisterProduktion, FormProduktion, ChartQuitConfirmed),
@@ -317,6 +337,15 @@ TEST_F(TopBarFocusWalk, EnterAndSpaceAfterAnOutputOrNewEntryStayInTheSubProgram)
              return unless(FormInv->PanelKV->Visible() && FormInv->PanelKVEin->Visible() &&
                                FormInv->EditKostenVergleich1->Text() == QStringLiteral("100"),
                            "the plant cost comparison entry");
+         }},
+        {"Kostenrechnung: Eigen-/Fremdfertigung, Auswertung, Neue Eingabe",
+         topic("Kostenrechnung", RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed),
+         evaluateMakeOrBuyThenNewEntry,
+         [] {
+             return unless(FormKosten->PanelEigenFremd->Visible() &&
+                               FormKosten->PanelEigenFremdEin->Visible() &&
+                               FormKosten->EditEigenFremd1->Text() == QStringLiteral("5000"),
+                           "the make-or-buy entry");
          }},
         {"Finanzierung: Fremdfinanzierung, Normierter Ratenkredit, Auswertung",
          topic("Finanzierung", RegisterFinanzierung, FormFinanz, FinanzQuitConfirmed),
@@ -379,6 +408,7 @@ TEST_F(TopBarFocusWalk, EnterAndSpaceAfterAnOutputOrNewEntryStayInTheSubProgram)
         walk.topic.release();
         processEvents();
     }
+    SetExcelOpener(previousOpener);
 }
 
 }  // namespace
