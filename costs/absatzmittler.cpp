@@ -68,6 +68,7 @@ TFormAbsatz::~TFormAbsatz()
 void TFormAbsatz::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 36);
+    ui::MarkTopBar(PanelButton);
     auto speed = [this](const QString& name, QStyle::StandardPixmap icon, int left,
                         const QString& hint) {
         return ui::NewSpeedButton(PanelButton, name, left, 4, 27, hint, ui::StandardIcon(icon));

@@ -7,6 +7,7 @@
 
 TopicBarButtons NewTopicBarButtons(QWidget* bar)
 {
+    ui::MarkTopBar(bar);
     TopicBarButtons b;
     b.ende = ui::NewSpeedButton(bar, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
                                 QStringLiteral("Zurück zum Hauptmenü"),

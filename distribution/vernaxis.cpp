@@ -70,6 +70,7 @@ TFormNetz::~TFormNetz()
 void TFormNetz::buildTopBar()
 {
     PanelTop = ui::NewPanel(this, QStringLiteral("PanelTop"), alTop, 30);
+    ui::MarkTopBar(PanelTop);
     SpeedButtonEnde = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
                                          QStringLiteral("Zurück zum Hauptmenü"), ui::StandardIcon(QStyle::SP_ArrowBack));
     SpeedButtonHelp = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,

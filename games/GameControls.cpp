@@ -21,6 +21,7 @@ GameTopBar NewGameTopBar(QWidget* form)
     GameTopBar bar;
     bar.panel = ui::NewPanel(form, QStringLiteral("PanelMarwendoButton"), alTop, 31);
     bar.panel->SetCaption(QString());
+    ui::MarkTopBar(bar.panel);
     bar.ende = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonEnde"), 3, 3, 25,
                                   QStringLiteral("Zurück zum Hauptmenü"),
                                   ui::StandardIcon(QStyle::SP_DialogCloseButton));

@@ -77,6 +77,7 @@ TFormMathe::~TFormMathe()
 void TFormMathe::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 25);
+    ui::MarkTopBar(PanelButton);
     SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
                                          QStringLiteral("Zurück zum Hauptmenü"), ui::StandardIcon(QStyle::SP_ArrowBack));
     SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,

@@ -80,6 +80,7 @@ TFormBeschaffung::~TFormBeschaffung()
 void TFormBeschaffung::buildTopBar()
 {
     PanelButton = ui::NewPanel(this, QStringLiteral("PanelButton"), alTop, 62);
+    ui::MarkTopBar(PanelButton);
     SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 6, 4, 27,
                                          QStringLiteral("Zurück zum Hauptmenü"),
                                          ui::StandardIcon(QStyle::SP_ArrowBack));

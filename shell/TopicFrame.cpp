@@ -36,6 +36,7 @@ void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicB
                         const TopicBarButton& help, TSpeedButton*& exercises,
                         std::function<void()> onExercises)
 {
+    ui::MarkTopBar(bar);
     const TopicBarButton third{
         exercises, QStringLiteral("SpeedButton3"),
         QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),

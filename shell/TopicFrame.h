@@ -38,7 +38,7 @@ struct TopicBarButton {
 };
 
 // The leave and help buttons a form names itself, then "SpeedButton3", the
-// help on working the exercises.
+// help on working the exercises; bar is marked as the form's top bar.
 void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicBarButton& leave,
                         const TopicBarButton& help, TSpeedButton*& exercises,
                         std::function<void()> onExercises);

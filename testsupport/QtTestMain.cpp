@@ -1,4 +1,5 @@
 #include "testsupport/Readability.h"
+#include "testsupport/TopBarFocusCheck.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::InstallReadabilityHooks();
+    testsupport::InstallTopBarFocusCheck();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // the per-test bookkeeping and the hooks into sheets and printer.
 #include "testsupport/Readability.h"
 
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Canvas.h"
 #include "ui/Printer.h"
 
@@ -103,8 +104,10 @@ void WatchScreens(bool on)
 
 void CheckWatchedScreens()
 {
-    if (book().watching)
-        Report(AuditOpenWindows());
+    if (!book().watching)
+        return;
+    Report(AuditOpenWindows());
+    CheckTopBarFocus();
 }
 
 void CheckAtTearDown()

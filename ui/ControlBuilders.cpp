@@ -11,6 +11,7 @@ QIcon StandardIcon(QStyle::StandardPixmap which)
 
 void NewBarButtons(QWidget* bar, std::span<const BarButtonSpec> specs)
 {
+    MarkTopBar(bar);
     for (const BarButtonSpec& s : specs) {
         s.button =
             NewButton<TButton>(bar, QString::fromLatin1(s.name), QString::fromUtf8(s.caption),

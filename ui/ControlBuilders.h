@@ -3,6 +3,7 @@
 // each form does not grow its own copies. Every control gets its name first:
 // tests and the help contexts find controls by name.
 #include "ui/Controls.h"
+#include "ui/FocusGuard.h"
 
 #include <QIcon>
 #include <QStringList>
@@ -72,7 +73,8 @@ struct BarButtonSpec {
     int left, top, width, height;
 };
 
-// The buttons of a bar, each stored where its spec points.
+// The buttons of a form's top bar, each stored where its spec points; the
+// bar is marked as a top bar (ui/FocusGuard.h).
 void NewBarButtons(QWidget* bar, std::span<const BarButtonSpec> specs);
 
 // A radio group with its caption, columns and items.

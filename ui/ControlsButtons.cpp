@@ -25,10 +25,26 @@ TButton::TButton(const QString& caption, QWidget* parent)
     setText(caption);
 }
 
+namespace {
+ui::ClickObserver& clickObserver()
+{
+    static ui::ClickObserver observer;
+    return observer;
+}
+}  // namespace
+
+void ui::SetClickObserver(ClickObserver observer)
+{
+    clickObserver() = std::move(observer);
+}
+
 void TButton::Click()
 {
-    if (isEnabled())
-        clicked();
+    if (!isEnabled())
+        return;
+    if (clickObserver())
+        clickObserver()(this);
+    clicked();
 }
 
 void TButton::clicked()

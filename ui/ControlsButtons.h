@@ -35,6 +35,14 @@ private:
     ui::TModalResult modalResult_ = ui::mrNone;
 };
 
+namespace ui {
+// Tests learn which button a Click() pressed (a click by code leaves the
+// focus where it was, where the user's click would have moved it onto the
+// button). The program sets none.
+using ClickObserver = std::function<void(QWidget* button)>;
+void SetClickObserver(ClickObserver observer);
+}  // namespace ui
+
 // A button with a picture (Glyph) beside its caption.
 class TBitBtn : public TButton {
 public:

@@ -1,0 +1,84 @@
+// A game played by keyboard only: after "Eingabe beenden" and "Ausgabe" the
+// panel that held the focus hides; Enter and Space then stay in the game
+// instead of pressing "Neu" (which would ask to drop the game).
+
+#include "games/doraven.h"
+
+#include "games/U_Doraven.h"
+#include "games/diagramme.h"
+#include "games/tests/GameFixture.h"
+#include "ui/FocusGuard.h"
+
+#include <QApplication>
+
+#include <functional>
+
+using namespace marwendo;
+
+namespace {
+
+class DoravenByKeyboard : public marwendo::testing::GameFormFixture<TFormDoraven> {
+protected:
+    void SetUp() override
+    {
+        GameFormFixture::SetUp();
+        RegisterDoraven();
+        FormDiagramm = CreateForm<TFormDiagramm>();
+    }
+    void TearDown() override
+    {
+        delete FormDiagramm;
+        GameFormFixture::TearDown();
+    }
+
+    static void keyboardPress(QWidget* button)
+    {
+        button->setFocus(Qt::TabFocusReason);
+        marwendo::testing::ProcessEvents();
+        testing_ui::enter();
+        marwendo::testing::ProcessEvents();
+    }
+
+    // Enter, then Space on whatever holds the focus; each time the game
+    // and the screen shown must stay.
+    void enterAndSpaceKeep(const std::function<bool()>& shown)
+    {
+        const struct {
+            int key;
+            const char* text;
+        } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
+        for (const auto& k : keys) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused);
+            const std::string on = focused->objectName().toStdString();
+            EXPECT_FALSE(ui::InTopBar(focused)) << on;
+            testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
+            marwendo::testing::ProcessEvents();
+            EXPECT_TRUE(shown()) << "after key " << k.key << " on " << on;
+            EXPECT_EQ(doraven::Doraven.PeriodsPlayed, 1) << on;
+        }
+    }
+
+    ui::DialogScript script;
+};
+
+TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
+{
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(3);
+    f->SpeedButtonUzahl->Click();
+    f->BitBtnEntscheidung->Click();
+    typeCells({"100", "1000", "140", "900", "200", "800"});
+    f->SpinEditPeriode->SetValue(1);
+    f->RadioGroupElastizitaet->SetItemIndex(1);
+    keyboardPress(f->BitBtnEinEnde);  // "Eingabe beenden"
+    EXPECT_FALSE(f->PanelPeriode->isVisible());
+    enterAndSpaceKeep([this] { return f->PanelEingabe->isVisible(); });
+
+    keyboardPress(f->BitBtnAusgabe);
+    EXPECT_TRUE(f->PanelTabellen->isVisible());
+    enterAndSpaceKeep([this] { return f->PanelTabellen->isVisible(); });
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+}  // namespace

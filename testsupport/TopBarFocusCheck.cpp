@@ -1,0 +1,165 @@
+// The focus check of the widget tests (see TopBarFocusCheck.h).
+#include "testsupport/TopBarFocusCheck.h"
+
+#include "ui/Controls.h"
+#include "ui/FocusGuard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace testsupport {
+
+namespace {
+
+struct WindowArrival {
+    QPointer<QWidget> last;  // the control the focus last came to
+    bool had = false;        // the window had a focused control before
+    bool chosen = true;      // whether last, a top-bar button, was chosen
+};
+
+class TopBarFocusWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    QPointer<QWidget> clicked;  // the button a Click() of this step pressed
+    QPointer<QWidget> choice;   // ChooseTopBarFocus
+    QSet<QString> printed;      // lines printed in the running test
+
+    bool chosen(QWidget* w) const
+    {
+        auto it = windows_.find(w->window());
+        return it == windows_.end() || it->last != w || it->chosen;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                tabSent_ = true;
+            break;
+        }
+        case QEvent::KeyRelease:
+            tabSent_ = false;
+            break;
+        case QEvent::FocusIn:
+            if (watched->isWidgetType())
+                arrived(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e)->reason());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void arrived(QWidget* w, Qt::FocusReason reason)
+    {
+        QWidget* window = w->window();
+        auto it = windows_.find(window);
+        if (it == windows_.end()) {
+            it = windows_.insert(window, WindowArrival{});
+            connect(window, &QObject::destroyed, this, [this, window] { windows_.remove(window); });
+        }
+        if (ui::InTopBar(w) && it->last != w) {
+            const bool byTab =
+                tabSent_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+            it->chosen =
+                !it->had || reason == Qt::MouseFocusReason || byTab || w == clicked || w == choice;
+        }
+        if (w == choice)
+            choice = nullptr;
+        it->last = w;
+        it->had = true;
+    }
+
+    QHash<QWidget*, WindowArrival> windows_;
+    bool tabSent_ = false;
+};
+
+TopBarFocusWatch* watch = nullptr;
+
+QString barButtonCaption(const QWidget* w)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+
+QString focusCheckTestName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? QStringLiteral("%1.%2").arg(QString::fromUtf8(info->test_suite_name()),
+                                              QString::fromUtf8(info->name()))
+                : QStringLiteral("(outside a test)");
+}
+
+class TopBarFocusPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (watch) {
+            watch->printed.clear();
+            watch->clicked = nullptr;
+            watch->choice = nullptr;
+        }
+    }
+};
+
+}  // namespace
+
+void InstallTopBarFocusCheck()
+{
+    if (watch)
+        return;
+    watch = new TopBarFocusWatch(qApp);
+    qApp->installEventFilter(watch);
+    ui::SetClickObserver([](QWidget* button) {
+        if (watch)
+            watch->clicked = button;
+    });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TopBarFocusPerTest);
+}
+
+void CheckTopBarFocus()
+{
+    if (!watch)
+        return;
+    QWidget* f = QApplication::focusWidget();
+    // A window closed keeps its focus widget for the next showing; the
+    // window's focus is checked when it is shown again.
+    if (f && f->window()->isVisible() && ui::InTopBar(f) && !watch->chosen(f)) {
+        const QWidget* window = f->window();
+        const QString line =
+            QStringLiteral("TOPBAR-FOCUS %1 | %2 | \"%3\" | holds the focus, and the step did not "
+                           "choose it: the next Enter or Space presses it")
+                .arg(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle(),
+                     f->objectName(), barButtonCaption(f));
+        if (!watch->printed.contains(line)) {
+            watch->printed.insert(line);
+            std::fprintf(stderr, "%s | %s\n", line.toUtf8().constData(),
+                         focusCheckTestName().toUtf8().constData());
+            std::fflush(stderr);
+            ADD_FAILURE() << line.toStdString();
+        }
+    }
+    watch->clicked = nullptr;  // the next step starts
+}
+
+void ChooseTopBarFocus(QWidget* button)
+{
+    if (watch)
+        watch->choice = button;
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace testsupport

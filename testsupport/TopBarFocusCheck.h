@@ -1,0 +1,30 @@
+#pragma once
+// Focus check of the widget tests: after every step a test drives, the
+// focus must not stand on a top-bar button (ui/FocusGuard.h) that the step
+// did not choose, since the user's next Enter or Space would press it and
+// leave the sub-program.
+//
+// The check watches every focus arrival on a top-bar button. Chosen are: a
+// mouse press on it (testing_ui::mousePress), a Tab or Shift+Tab the test
+// sends (testing_ui::tab, pressKey), a Click() on that button in the same
+// step, an explicit ChooseTopBarFocus, the first focus of a window just
+// shown, and the same button getting the focus back when its window is
+// active again. Any other arrival (Qt passing the focus on from a control
+// that hid or was disabled, a form's code focusing the button) is not.
+//
+// It runs with the readability audit: after each testing_ui::processEvents()
+// while a fixture watches the screens (testsupport::CleanState, the game
+// fixtures). A finding is a line on stderr starting with "TOPBAR-FOCUS"
+// (form | button | caption | test) and fails the running test.
+class QWidget;
+
+namespace testsupport {
+
+// Installs the watch; the widget tests' main calls it once.
+void InstallTopBarFocusCheck();
+// The check itself (CheckWatchedScreens calls it while screens are watched).
+void CheckTopBarFocus();
+// A test that puts the focus on a top-bar button on purpose does it here.
+void ChooseTopBarFocus(QWidget* button);
+
+}  // namespace testsupport
