@@ -58,8 +58,6 @@ void TFormNetz::BitBtnAusgabeClick()
     BitBtnTabelleClick();
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetOption(goTabs, true);
-    // The input bar went with the focus: keep it in the output, off "Neu".
-    ui::FocusFirstIn(PanelAusgabe);
 }
 
 void TFormNetz::BitBtnZurEingabeClick()

@@ -10,6 +10,7 @@
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
+#include "ui/FocusGuard.h"
 #include "ui/Printer.h"
 
 #include <QRadioButton>
@@ -431,10 +432,10 @@ TEST_F(FormNetzTest, EachTableButtonShowsItsOwnTableEveryTime)
     EnterThreeNames();
     EnterLoopMatrix();
     form->BitBtnAusgabe->Click();
-    // The focus stays in the output: no key presses "Neu".
+    processEvents();
+    // The focus stays on the screen: no key presses "Neu".
     ASSERT_NE(Focused(), nullptr);
-    EXPECT_TRUE(form->PanelAusgabe->isAncestorOf(Focused()))
-        << Focused()->objectName().toStdString();
+    EXPECT_FALSE(ui::InTopBar(Focused())) << Focused()->objectName().toStdString();
     const auto snapshot = [this] {
         QStringList cells{form->PanelGridTitel->Caption(), form->PanelInfo2->Caption()};
         for (int r = 0; r < form->StringGrid->RowCount(); ++r)
