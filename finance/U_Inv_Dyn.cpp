@@ -411,7 +411,10 @@ void TFormInv::showDynamicOutputPanel()
 
 void TFormInv::BitBtnDynNeuClick()
 {
+    // "Grafik" belongs to the method detail: left standing, it would draw a
+    // method that is no longer on screen after the next evaluation.
     RadioGroupExkurs->Hide();
+    BitBtnDynGraf->Hide();
     BitBtnAzurueck->Hide();
     BitBtnAVor->Hide();
     PanelDynAus->Hide();

@@ -623,6 +623,43 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// After a method detail, "Neue Eingabe" and "Auswertung" show the plain
+// output: no "Grafik" of the method left behind, which drew a method no
+// longer on screen and came back to a table the user had not asked for.
+TEST_F(FormInvTest, NewEntryAfterAMethodDetailLeavesNoChartButton)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    evaluateTwoDynamicAlternatives();
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(InvInternalRateMethod);
+    form->BitBtnAVor->Click();
+    ASSERT_TRUE(form->BitBtnDynGraf->Visible());
+    pressWithEnter(form->BitBtnDynGraf);
+    FormDiagramm->SpeedButtonzurueckClick();
+    processEvents();
+    ASSERT_TRUE(form->isVisible());
+
+    pressWithEnter(form->BitBtnDynNeu);
+    EXPECT_FALSE(form->BitBtnDynGraf->Visible());
+    form->BitBtnDynAus->Click();
+    processEvents();
+    EXPECT_FALSE(form->BitBtnDynGraf->Visible());
+    EXPECT_FALSE(form->RadioGroupExkurs->Visible());
+    // No caption of a method without its value.
+    EXPECT_FALSE(form->LabelDynKapital->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+
+    // The detail again: its own value under its own caption.
+    form->BitBtnDynAus3->Click();
+    EXPECT_EQ(form->LabelDynKapital->Caption(), "Interner Zinsfuß:");
+    EXPECT_EQ(form->LabelDynKapitalWert->Caption(),
+              rtl::Format("%14.2n", {InvData.InternalRate[1]}) + " %");
+    EXPECT_TRUE(form->BitBtnDynGraf->Visible());
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
 {
     testing_ui::showActive(form);
