@@ -321,6 +321,7 @@ private:
     void showDynamicEntry();
     void showTaxTable();
     void showTaxTableRows();
+    void hideValueLabels();
     void showDynamicTable();
     void showPayoffTable();
     void warnDifferentSums();

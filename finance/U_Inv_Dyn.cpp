@@ -457,8 +457,20 @@ void TFormInv::showTaxTableRows()
         rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[InvData.CurrentAlternative]}));
 }
 
+// The tables of all alternatives have no value of one alternative above them.
+void TFormInv::hideValueLabels()
+{
+    for (TLabel* l : {LabelDynSumme, LabelDynSummeWert, LabelDynKapital, LabelDynKapitalWert,
+                      LabelDynNr, LabelDynAlt, LabelVerglSumme, LabelVerglSummeWert,
+                      LabelVerglKapital, LabelVerglKapitalWert, LabelVerglNr, LabelVerglAlt})
+        l->Hide();
+}
+
 void TFormInv::showDynamicTable()
 {
+    // Hidden before the hint: behind it no caption of the last method
+    // detail may stand without its value.
+    hideValueLabels();
     warnDifferentSums();
     if (InvData.TaxActive) {
         ClearUnusedDynamic(InvData, InvData.InvYears);
@@ -466,10 +478,6 @@ void TFormInv::showDynamicTable()
         LabelDynSteuerWert->SetCaption(rtl::Format(QStringLiteral("%6.2n"), {InvData.TaxRate}));
         LabelDynAbschrWert->SetCaption(DepreciationWording(InvData.DepreciationMethod));
     }
-    for (TLabel* l : {LabelDynSumme, LabelDynSummeWert, LabelDynKapital, LabelDynKapitalWert,
-                      LabelDynNr, LabelDynAlt, LabelVerglSumme, LabelVerglSummeWert,
-                      LabelVerglKapital, LabelVerglKapitalWert, LabelVerglNr, LabelVerglAlt})
-        l->Hide();
     showTable(DynamicResultTable(InvData, InvForm.InvCurrency));
     if (InvData.TaxActive)
         UseNetSurplus(InvData);
@@ -484,10 +492,7 @@ void TFormInv::showPayoffTable()
                                            ? QStringLiteral("geom.-degressiv")
                                            : QStringLiteral("linear"));
     }
-    for (TLabel* l : {LabelDynSumme, LabelDynSummeWert, LabelDynKapital, LabelDynKapitalWert,
-                      LabelDynNr, LabelDynAlt, LabelVerglSumme, LabelVerglSummeWert,
-                      LabelVerglKapital, LabelVerglKapitalWert, LabelVerglNr, LabelVerglAlt})
-        l->Hide();
+    hideValueLabels();
     showTable(PayoffTable(InvData, InvForm.InvCurrency, !dynamicScreen));
 }
 
@@ -506,6 +511,7 @@ void TFormInv::ButtonDynAus2Click()
     BitBtnDynGraf->Hide();
     HideOutputs();
     fitDynOutput();
+    hideValueLabels();
     warnDifferentSums();
     showPayoffTable();
 }

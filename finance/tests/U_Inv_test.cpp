@@ -660,6 +660,49 @@ TEST_F(FormInvTest, NewEntryAfterAMethodDetailLeavesNoChartButton)
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
+// Alternatives of different sums: behind the hint of "Auswertung 1" and
+// "Auswertung 2" after an internal-rate detail no "Interner Zinsfuß:"
+// stands without its value, whether the form was left in the detail or a
+// new case was begun on DYNAMISCH.
+TEST_F(FormInvTest, NoMethodCaptionWithoutItsValueBehindTheSumsHint)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    QStringList behindHint;
+    script.onShown = [&](const ui::DialogRecord&) {
+        if (form->LabelDynKapital->isVisible())
+            behindHint << form->LabelDynKapital->Caption() + "|" +
+                              form->LabelDynKapitalWert->Caption().trimmed();
+    };
+    const auto evaluateDifferentSums = [this] {
+        startDynamicEntry(2, 3, false);
+        enterPayments("1000", {"600"});
+        form->BitBtnInvVor->Click();
+        enterPayments("1200", {"600"});
+        form->ButtonInvEin->Click();
+        form->BitBtnDynAus->Click();
+    };
+    for (const bool newCase : {false, true}) {
+        for (TButton* output : {form->BitBtnDynAus1, form->BitBtnDynAus2}) {
+            evaluateDifferentSums();
+            form->BitBtnDynAus3->Click();
+            form->RadioGroupExkurs->SetItemIndex(InvInternalRateMethod);
+            ASSERT_EQ(form->LabelDynKapital->Caption(), "Interner Zinsfuß:");
+            if (newCase)
+                evaluateDifferentSums();
+            script.clearShown();
+            behindHint.clear();
+            output->Click();
+            processEvents();
+            ASSERT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
+            EXPECT_TRUE(script.last().text.contains("Investitionssummen"))
+                << script.last().text.toStdString();
+            EXPECT_TRUE(behindHint.isEmpty()) << newCase << behindHint.join(", ").toStdString();
+            EXPECT_FALSE(form->LabelDynKapital->Visible());
+        }
+    }
+}
+
 TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
 {
     testing_ui::showActive(form);
