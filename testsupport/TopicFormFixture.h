@@ -8,6 +8,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/StandByMenu.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,9 +17,10 @@ namespace testsupport {
 
 // How a fixture sets up and leaves its form.
 struct TopicFormSetUp {
-    bool shown = true;               // the form shown and active after SetUp
-    bool quitLeftOver = false;       // the quit byte true before creation, a leftover of an earlier visit
-    bool deletesChartWindow = false; // the chart window the tests opened goes with the form
+    bool shown = true;  // the form shown and active after SetUp
+    bool quitLeftOver =
+        false;  // the quit byte true before creation, a leftover of an earlier visit
+    bool deletesChartWindow = false;  // the chart window the tests opened goes with the form
 };
 
 // Form: the topic's form class; registerTopic: its registration; reference:
@@ -26,18 +28,15 @@ struct TopicFormSetUp {
 template <class Form>
 class TopicFormFixture : public CleanState {
 protected:
-    TopicFormFixture(void (*registerTopic)(), Form*& reference, bool& quitByte, TopicFormSetUp setUp = {})
+    TopicFormFixture(void (*registerTopic)(), Form*& reference, bool& quitByte,
+                     TopicFormSetUp setUp = {})
         : registerTopic_(registerTopic), reference_(reference), quitByte_(quitByte), setUp_(setUp)
     {}
 
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu();
         registerTopic_();
         if (setUp_.quitLeftOver)
             quitByte_ = true;
@@ -50,14 +49,13 @@ protected:
     void TearDown() override
     {
         CheckAtTearDown();  // the last screen, before the form goes
-        quitByte_ = true;  // lets the form go without a question
+        quitByte_ = true;   // lets the form go without a question
         delete form.data();
         if (setUp_.deletesChartWindow) {
             delete FormDiagramm;
             FormDiagramm = nullptr;
         }
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 

@@ -27,6 +27,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/StandByMenu.h"
 #include "testsupport/TestFiles.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
@@ -271,18 +272,13 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu();
     }
     void TearDown() override
     {
         delete FormDiagramm;
         FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 

@@ -33,6 +33,7 @@
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "testsupport/Readability.h"
+#include "testsupport/StandByMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +64,13 @@ protected:
     {
         CleanState::SetUp();
         testsupport::WatchScreens(false);  // audited below, once per screen size
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu();
     }
     void TearDown() override
     {
         delete FormDiagramm;
         FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/StandByMenu.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = QStringLiteral("/opt/quarvel");
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu();
         RegisterGewinnverteilung();
         RegisterVernaxis();
         RegisterEntscheidungstabelle();
@@ -52,8 +49,7 @@ protected:
     void TearDown() override
     {
         closeForm();
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 

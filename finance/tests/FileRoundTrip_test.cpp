@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/StandByMenu.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ protected:
     {
         closeForms();
         testsupport::ResetAllState();
-        menu = new TAboutBox();
-        menu->ProgramDir = programDir.path();
-        menu->DataDir = data.path();
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu(programDir.path(), data.path());
         RegisterInvestition();
         RegisterRechnungswesen();
         RegisterFinanzierung();
@@ -94,9 +92,7 @@ protected:
         FormFinanz = nullptr;
         delete FormDiagramm;
         FormDiagramm = nullptr;
-        delete menu;
-        menu = nullptr;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
     }
     template <class Form>
     Form& show(Form*& global)

@@ -11,6 +11,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/StandByMenu.h"
 #include "ui/Printer.h"
 
 #include <QApplication>
@@ -25,12 +26,8 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
         Register();
-        menu = new TAboutBox();
-        menu->ProgramDir = programDir.path();
-        menu->DataDir = QStringLiteral("/home/lern/quarvel");
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu(programDir.path(), QStringLiteral("/home/lern/quarvel"));
         writeAfa({"Höchstsatz", "25", "Vielfaches", "2", "Wortlaut", "das Doppelte"});
         createForm();
     }
@@ -38,12 +35,11 @@ protected:
     void TearDown() override
     {
         testsupport::CheckAtTearDown();  // the last screen, before the form goes
-        QuitConfirmed = true;  // lets the form go without a question
+        QuitConfirmed = true;            // lets the form go without a question
         delete form.data();
         delete FormDiagramm;
         FormDiagramm = nullptr;
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 
