@@ -1,6 +1,7 @@
 // A game played by keyboard only: after "Eingabe beenden" and "Ausgabe" the
 // panel that held the focus hides; Enter and Space then stay in the game
-// instead of pressing "Neu" (which would ask to drop the game).
+// instead of pressing "Neu" (which would ask to drop the game), and Tab
+// goes on within the game.
 
 #include "games/doraven.h"
 
@@ -40,7 +41,7 @@ protected:
     }
 
     // Enter, then Space on whatever holds the focus; each time the game
-    // and the screen shown must stay.
+    // and the screen shown must stay. Then Tab stays off the top bar.
     void enterAndSpaceKeep(const std::function<bool()>& shown)
     {
         const struct {
@@ -57,6 +58,7 @@ protected:
             EXPECT_TRUE(shown()) << "after key " << k.key << " on " << on;
             EXPECT_EQ(doraven::Doraven.PeriodsPlayed, 1) << on;
         }
+        marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, "Tab");
     }
 
     ui::DialogScript script;

@@ -80,6 +80,7 @@ void expectFocusOffTopBarTalvo(const TGameForm* f, const char* step)
     EXPECT_TRUE(focus->isVisible()) << step;
     EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
         << step << ": " << focus->objectName().toStdString();
+    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, step);
 }
 
 }  // namespace
