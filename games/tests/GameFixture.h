@@ -9,6 +9,7 @@
 #include "rtl/Regional.h"
 #include "shell/drucken.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Grid.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace marwendo::testing {
@@ -86,6 +88,15 @@ inline void ExpectTabStaysInGame(const QWidget* topBar, const char* step)
         << to->objectName().toStdString();
     EXPECT_FALSE(to->objectName().startsWith(QStringLiteral("BitBtnDruck")))
         << step << ": Tab from " << from->objectName().toStdString();
+}
+
+// A top-bar button pressed by keyboard: the focus on it, then its click.
+inline void PressTopBarButton(QWidget* button, const std::function<void()>& click)
+{
+    testsupport::ChooseTopBarFocus(button);
+    testing_ui::processEvents();
+    click();
+    testing_ui::processEvents();
 }
 
 // A game form F created and shown as the menu opens it, with the menu and

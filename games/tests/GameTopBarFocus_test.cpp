@@ -81,6 +81,16 @@ TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
     EXPECT_TRUE(f->PanelTabellen->isVisible());
     enterAndSpaceKeep([this] { return f->PanelTabellen->isVisible(); });
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    // Saved and opened again: the opened game holds the focus, not "Öffnen".
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern, [] { testing_ui::enter(); });
+    script.no().fileName(QStringLiteral("tasten.dvn"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [] { testing_ui::enter(); });
+    ASSERT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    script.clearShown();
+    enterAndSpaceKeep([this] { return f->PanelEingabe->isVisible(); });
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 }  // namespace

@@ -396,4 +396,11 @@ TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
     expectFocusOffTopBarQuantirelo(f, "total result");
     pressQuantirelo(f->BitBtnZurEingabe);
     expectFocusOffTopBarQuantirelo(f, "new entry");
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
+                                         [this] { f->BitBtnSpeichern->Click(); });
+    script.no().fileName(QStringLiteral("tasten.qro"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    expectFocusOffTopBarQuantirelo(f, "opened");
 }

@@ -466,4 +466,11 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
     pressTalvo(f->BitBtnZurueck);
     expectFocusOffTopBarTalvo(f, "new entry");
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
+                                         [this] { f->BitBtnSpeichern->Click(); });
+    script.fileName(QStringLiteral("tasten.tav"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
+    EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei öffnen"));
+    expectFocusOffTopBarTalvo(f, "opened");
 }
