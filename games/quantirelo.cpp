@@ -195,6 +195,9 @@ void TFormQuantirelo::BitBtnNeuClick()
     Quantirelo.GameHasData = true;
     ComputeOligopolyPeriod(Quantirelo);
     PanelEingabe->Show();
+    // Into the steps of the new game: on "Neu" the next key would ask to
+    // drop it.
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormQuantirelo::BitBtnPeriodeClick()

@@ -66,7 +66,8 @@ protected:
 
 TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
 {
-    f->BitBtnNeu->Click();
+    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [] { testing_ui::enter(); });
+    EXPECT_EQ(QApplication::focusWidget(), f->SpinEditZahl);
     f->SpinEditZahl->SetValue(3);
     f->SpeedButtonUzahl->Click();
     f->BitBtnEntscheidung->Click();

@@ -381,7 +381,8 @@ TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
 
 TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
 {
-    f->BitBtnNeu->Click();
+    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
+    expectFocusOffTopBarQuantirelo(f, "new game");
     pressQuantirelo(f->BitBtnPeriode);
     expectFocusOffTopBarQuantirelo(f, "period panel");
     pressQuantirelo(f->SpeedButtonPeriode);

@@ -447,7 +447,8 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
 
 TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
 {
-    f->BitBtnNeu->Click();
+    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
+    expectFocusOffTopBarTalvo(f, "new game");
     f->SpinEditZahl->SetValue(2);
     pressTalvo(f->SpeedButtonUzahl);
     expectFocusOffTopBarTalvo(f, "company count");
