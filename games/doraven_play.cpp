@@ -34,8 +34,6 @@ void TFormDoraven::BitBtnNeuClick()
     PanelZahl->Show();
     ResetPriceGame(doraven::Doraven);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
-    // On to the company count: on "Neu" the next key would start anew again.
-    ui::SetFocusTo(SpinEditZahl);
 }
 
 void TFormDoraven::SpeedButtonUzahlClick()

@@ -202,8 +202,6 @@ void TFormTalvo::BitBtnNeuClick()
     ResetMarketGame(Talvo);
     savedGame_.clear();
     PanelZahl->Show();
-    // On to the company count: on "Neu" the next key would start anew again.
-    ui::SetFocusTo(SpinEditZahl);
 }
 
 bool TFormTalvo::unsavedData() const

@@ -66,8 +66,7 @@ protected:
 
 TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
 {
-    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [] { testing_ui::enter(); });
-    EXPECT_EQ(QApplication::focusWidget(), f->SpinEditZahl);
+    f->BitBtnNeu->Click();
     f->SpinEditZahl->SetValue(3);
     f->SpeedButtonUzahl->Click();
     f->BitBtnEntscheidung->Click();

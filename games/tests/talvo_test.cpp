@@ -447,8 +447,7 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
 
 TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
 {
-    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
-    expectFocusOffTopBarTalvo(f, "new game");
+    f->BitBtnNeu->Click();
     f->SpinEditZahl->SetValue(2);
     pressTalvo(f->SpeedButtonUzahl);
     expectFocusOffTopBarTalvo(f, "company count");
