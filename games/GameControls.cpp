@@ -5,7 +5,8 @@
 
 namespace marwendo {
 
-void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size, int helpContext)
+void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size,
+                   int helpContext)
 {
     form->SetName(name);
     form->SetCaption(caption);
@@ -37,6 +38,15 @@ GameTopBar NewGameTopBar(QWidget* form)
         NewGameButton(bar.panel, QStringLiteral("BitBtnSpeichern"), QStringLiteral("Speichern"),
                       QStringLiteral("Spiel speichern"), 272, 3, 100);
     return bar;
+}
+
+TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
+                                   const QString& hint)
+{
+    TSpeedButton* b = ui::NewSpeedButton(parent, name, left, 5, 24, hint,
+                                         ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
 }
 
 TPanel* NewGameBar(QWidget* parent, const QString& name, int height)

@@ -26,7 +26,8 @@ struct GameTopBar {
 
 // Name, caption, font (Arial 11 px bold), size and help context every game
 // form starts with.
-void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size, int helpContext);
+void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size,
+                   int helpContext);
 
 // The top bar of a game form: "Zurück zum Hauptmenü", help, "Neu",
 // "Öffnen", "Speichern".
@@ -37,6 +38,11 @@ TBitBtn* NewGameButton(QWidget* parent, const QString& name, const QString& capt
                        const QString& hint, int left, int top, int width = 120);
 TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, int value,
                        const QRect& at);
+// The tick that confirms the number of a spin edit beside it; Tab reaches
+// it from the spin edit and Space presses it, so the keyboard alone can
+// confirm.
+TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
+                                   const QString& hint);
 // "<GAME>-Datei öffnen" / "<GAME>-Datei speichern", filter
 // "<GAME>-Dateien|*.<ext>".
 void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,

@@ -68,6 +68,31 @@ bool TGameForm::dataQuestion(bool hasData, bool sayDeleted)
     return true;
 }
 
+void TGameForm::tabTopBarBefore(QWidget* gridPanel)
+{
+    const auto tabbable = [](const QWidget* w) { return bool(w->focusPolicy() & Qt::TabFocus); };
+    QList<QWidget*> bar;
+    QWidget* firstInGrid = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (!tabbable(w))
+            continue;
+        if (PanelMarwendoButton->isAncestorOf(w))
+            bar.append(w);
+        else if (!firstInGrid && gridPanel->isAncestorOf(w))
+            firstInGrid = w;
+    }
+    if (bar.isEmpty() || !firstInGrid)
+        return;
+    // Qt links only controls that take the focus at all.
+    QWidget* before = firstInGrid->previousInFocusChain();
+    while (before != this && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    for (QWidget* w : bar) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
 void TTwoGridGameForm::buildGridTitle(int companies, int periods, int periodLeft)
 {
     PanelGrid = ui::NewPanel(this, QStringLiteral("PanelGrid"), alClient);

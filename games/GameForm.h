@@ -60,6 +60,10 @@ protected:
     // first, and a save that did not happen keeps it; true to go on. With
     // sayDeleted, going on unsaved says "Daten werden gelöscht".
     bool dataQuestion(bool hasData, bool sayDeleted);
+    // Puts the top bar's buttons in the tab order right before the first
+    // control of gridPanel: Tab from the grid, the last control of a
+    // screen, then goes on to the game's own bars instead of "Neu".
+    void tabTopBarBefore(QWidget* gridPanel);
 
 private:
     QString game_;

@@ -29,6 +29,7 @@ TFormDoraven::TFormDoraven(QWidget* owner)
 {
     FormDoraven = this;
     buildControls();
+    tabTopBarBefore(PanelGrid);
 }
 
 TFormDoraven::~TFormDoraven()
@@ -99,9 +100,8 @@ void TFormDoraven::buildInputPanels()
     PanelZahl->SetAlignment(taLeftJustify);
     SpinEditZahl = NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, doraven::MaxCompanies,
                                4, QRect(300, 5, 50, 24));
-    SpeedButtonUzahl = ui::NewSpeedButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356, 5, 24,
-                                          QStringLiteral("Zahl auswählen und bestätigen"),
-                                          ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButtonUzahl = NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
+                                            QStringLiteral("Zahl auswählen und bestätigen"));
 
     // The buttons above the table choice, which takes the whole width.
     PanelTabellen = NewGameBar(this, QStringLiteral("PanelTabellen"), 96);

@@ -65,6 +65,8 @@ void TFormDoraven::BitBtnOeffnenClick()
     PanelGrid->Show();
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     PanelEingabe->Show();
+    // Into the opened game: on "Öffnen" the next key would ask again.
+    ui::SetFocusTo(StringGrid);
 }
 
 }  // namespace marwendo

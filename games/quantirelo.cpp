@@ -36,6 +36,7 @@ TFormQuantirelo::TFormQuantirelo(QWidget* owner)
 {
     FormQuantirelo = this;
     buildControls();
+    tabTopBarBefore(PanelGrid);
 }
 
 TFormQuantirelo::~TFormQuantirelo()
@@ -84,9 +85,8 @@ void TFormQuantirelo::buildControls()
     PanelPeriode->SetAlignment(taLeftJustify);
     SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, Periods, 1,
                                   QRect(160, 5, 50, 24));
-    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 216,
-                                            5, 24, QStringLiteral("Periodennummer bestätigen"),
-                                            ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButtonPeriode = NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"),
+                                              216, QStringLiteral("Periodennummer bestätigen"));
     buildGridPanel();
 
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
@@ -195,6 +195,9 @@ void TFormQuantirelo::BitBtnNeuClick()
     Quantirelo.GameHasData = true;
     ComputeOligopolyPeriod(Quantirelo);
     PanelEingabe->Show();
+    // Into the steps of the new game: on "Neu" the next key would ask to
+    // drop it.
+    ui::FocusFirstIn(PanelEingabe);
 }
 
 void TFormQuantirelo::BitBtnPeriodeClick()
@@ -323,6 +326,8 @@ void TFormQuantirelo::BitBtnPeriodeErgClick()
     PanelGrid->Show();
     ComputeOligopolyPeriods(Quantirelo, Periods);
     showGrid(ShowOligopolyPeriodResult(Quantirelo));
+    // Into the result: Tab from its button went on to "Drucken".
+    ui::SetFocusTo(StringGrid);
 }
 
 void TFormQuantirelo::BitBtnGesamtErgClick()
@@ -341,6 +346,7 @@ void TFormQuantirelo::BitBtnGesamtErgClick()
     }
     Panelinfo1->Show();
     placeGridPanel();
+    ui::SetFocusTo(StringGrid);
 }
 
 void TFormQuantirelo::placeInfoLabels()

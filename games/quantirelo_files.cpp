@@ -61,6 +61,8 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     PanelPeriode->Hide();
     PanelEingabe->Show();
     PanelGrid->Show();
+    // Into the game shown: on "Öffnen" the next key would ask again.
+    ui::SetFocusTo(StringGrid);
 }
 
 }  // namespace marwendo

@@ -28,6 +28,7 @@ TFormTalvo::TFormTalvo(QWidget* owner)
 {
     FormTalvo = this;
     buildControls();
+    tabTopBarBefore(PanelGrid);
 }
 
 TFormTalvo::~TFormTalvo()
@@ -113,9 +114,8 @@ void TFormTalvo::buildInputPanels()
     PanelZahl->SetAlignment(taLeftJustify);
     SpinEditZahl =
         NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
-    SpeedButtonUzahl = ui::NewSpeedButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356, 5, 24,
-                                          QStringLiteral("Zahl auswählen und bestätigen"),
-                                          ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButtonUzahl = NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
+                                            QStringLiteral("Zahl auswählen und bestätigen"));
 
     PanelPeriode = NewGameBar(this, QStringLiteral("PanelPeriode"), 34);
     auto* periodLabel = ui::NewControl<TLabel>(PanelPeriode, QStringLiteral("LabelPeriode"));
@@ -123,9 +123,8 @@ void TFormTalvo::buildInputPanels()
     periodLabel->SetBounds(8, 9, 200, 16);
     SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
                                   QRect(220, 5, 50, 24));
-    SpeedButtonPeriode = ui::NewSpeedButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
-                                            5, 24, QStringLiteral("Periodennummer bestätigen"),
-                                            ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButtonPeriode = NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"),
+                                              276, QStringLiteral("Periodennummer bestätigen"));
 }
 
 void TFormTalvo::buildGridPanel()

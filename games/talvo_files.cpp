@@ -52,6 +52,8 @@ void TFormTalvo::BitBtnOeffnenClick()
     showOverview();
     Talvo.CurrentPeriod = Talvo.LastPeriod;
     SpinEditPeriode->SetValue(Talvo.LastPeriod);
+    // Into the game shown: on "Öffnen" the next key would ask again.
+    ui::SetFocusTo(StringGrid);
 }
 
 }  // namespace marwendo

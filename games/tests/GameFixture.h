@@ -9,6 +9,7 @@
 #include "rtl/Regional.h"
 #include "shell/drucken.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Grid.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace marwendo::testing {
@@ -69,6 +71,33 @@ protected:
     QTemporaryDir start_;
     QString startDir_, oldDir_;
 };
+
+// Tab from the focus of a step goes on within the game: not to the top bar
+// ("Neu", "Öffnen": the next Enter would ask to drop the game) and not to a
+// "Drucken" that the next Enter would press.
+inline void ExpectTabStaysInGame(const QWidget* topBar, const char* step)
+{
+    QWidget* from = QApplication::focusWidget();
+    ASSERT_NE(from, nullptr) << step;
+    testing_ui::pressKey(from, Qt::Key_Tab, QStringLiteral("\t"));
+    testing_ui::processEvents();
+    const QWidget* to = QApplication::focusWidget();
+    ASSERT_NE(to, nullptr) << step;
+    EXPECT_FALSE(topBar->isAncestorOf(to))
+        << step << ": Tab from " << from->objectName().toStdString() << " to "
+        << to->objectName().toStdString();
+    EXPECT_FALSE(to->objectName().startsWith(QStringLiteral("BitBtnDruck")))
+        << step << ": Tab from " << from->objectName().toStdString();
+}
+
+// A top-bar button pressed by keyboard: the focus on it, then its click.
+inline void PressTopBarButton(QWidget* button, const std::function<void()>& click)
+{
+    testsupport::ChooseTopBarFocus(button);
+    testing_ui::processEvents();
+    click();
+    testing_ui::processEvents();
+}
 
 // A game form F created and shown as the menu opens it, with the menu and
 // the games' data folder in place; the form is released without asking.

@@ -1,6 +1,7 @@
 // A game played by keyboard only: after "Eingabe beenden" and "Ausgabe" the
 // panel that held the focus hides; Enter and Space then stay in the game
-// instead of pressing "Neu" (which would ask to drop the game).
+// instead of pressing "Neu" (which would ask to drop the game), and Tab
+// goes on within the game.
 
 #include "games/doraven.h"
 
@@ -40,7 +41,7 @@ protected:
     }
 
     // Enter, then Space on whatever holds the focus; each time the game
-    // and the screen shown must stay.
+    // and the screen shown must stay. Then Tab stays off the top bar.
     void enterAndSpaceKeep(const std::function<bool()>& shown)
     {
         const struct {
@@ -57,6 +58,7 @@ protected:
             EXPECT_TRUE(shown()) << "after key " << k.key << " on " << on;
             EXPECT_EQ(doraven::Doraven.PeriodsPlayed, 1) << on;
         }
+        marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, "Tab");
     }
 
     ui::DialogScript script;
@@ -78,6 +80,16 @@ TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
     keyboardPress(f->BitBtnAusgabe);
     EXPECT_TRUE(f->PanelTabellen->isVisible());
     enterAndSpaceKeep([this] { return f->PanelTabellen->isVisible(); });
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    // Saved and opened again: the opened game holds the focus, not "Öffnen".
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern, [] { testing_ui::enter(); });
+    script.no().fileName(QStringLiteral("tasten.dvn"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [] { testing_ui::enter(); });
+    ASSERT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    script.clearShown();
+    enterAndSpaceKeep([this] { return f->PanelEingabe->isVisible(); });
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 

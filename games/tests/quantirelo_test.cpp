@@ -78,6 +78,7 @@ void expectFocusOffTopBarQuantirelo(const TGameForm* f, const char* step)
     EXPECT_TRUE(focus->isVisible()) << step;
     EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
         << step << ": " << focus->objectName().toStdString();
+    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, step);
 }
 
 }  // namespace
@@ -380,7 +381,8 @@ TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
 
 TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
 {
-    f->BitBtnNeu->Click();
+    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
+    expectFocusOffTopBarQuantirelo(f, "new game");
     pressQuantirelo(f->BitBtnPeriode);
     expectFocusOffTopBarQuantirelo(f, "period panel");
     pressQuantirelo(f->SpeedButtonPeriode);
@@ -395,4 +397,11 @@ TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
     expectFocusOffTopBarQuantirelo(f, "total result");
     pressQuantirelo(f->BitBtnZurEingabe);
     expectFocusOffTopBarQuantirelo(f, "new entry");
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
+                                         [this] { f->BitBtnSpeichern->Click(); });
+    script.no().fileName(QStringLiteral("tasten.qro"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    expectFocusOffTopBarQuantirelo(f, "opened");
 }

@@ -80,6 +80,7 @@ void expectFocusOffTopBarTalvo(const TGameForm* f, const char* step)
     EXPECT_TRUE(focus->isVisible()) << step;
     EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
         << step << ": " << focus->objectName().toStdString();
+    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, step);
 }
 
 }  // namespace
@@ -465,4 +466,11 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
     pressTalvo(f->BitBtnZurueck);
     expectFocusOffTopBarTalvo(f, "new entry");
+    script.fileName(QStringLiteral("tasten"));
+    marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
+                                         [this] { f->BitBtnSpeichern->Click(); });
+    script.fileName(QStringLiteral("tasten.tav"));
+    marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
+    EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei öffnen"));
+    expectFocusOffTopBarTalvo(f, "opened");
 }
