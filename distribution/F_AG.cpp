@@ -236,14 +236,9 @@ void TFormAG::showRows(const QList<QStringList>& rows)
 
 bool TFormAG::readNumberField(TEdit* edit, double& value, bool rate)
 {
-    if (rtl::Trim(edit->Text()).isEmpty())
-        edit->SetText(QStringLiteral("0"));
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
-        edit->SetFocus();
+    if (!ReadNumberField(edit, v))
         return false;
-    }
     if (rate && v < 0) {
         ui::ShowMessage(QStringLiteral("Zinssatz muss positiv sein!"));
         edit->SetFocus();

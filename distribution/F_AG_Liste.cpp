@@ -90,14 +90,9 @@ void TPartnerList::showEntry()
 
 bool TPartnerList::entrySound()
 {
-    if (rtl::Trim(Amount->Text()).isEmpty())
-        Amount->SetText(QStringLiteral("0"));
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v)) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
-        Amount->SetFocus();
+    if (!ReadNumberField(Amount, v))
         return false;
-    }
     if (CheckDate) {
         if (const auto message = CheckDate(current_, Picker->Date())) {
             ui::ShowMessage(*message);
@@ -163,17 +158,26 @@ void TPartnerList::pickerExit()
     }
 }
 
+bool ReadNumberField(TEdit* edit, double& value)
+{
+    if (rtl::Trim(edit->Text()).isEmpty())
+        edit->SetText(QStringLiteral("0"));
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
+        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+        edit->SetFocus();
+        return false;
+    }
+    value = v;
+    return true;
+}
+
 bool PartnerBox::Commit()
 {
     for (TEdit* e : numbers) {
-        if (rtl::Trim(e->Text()).isEmpty())
-            e->SetText(QStringLiteral("0"));
         double v = 0;
-        if (!rtl::TryStrToFloat(rtl::Trim(e->Text()), v)) {
-            ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
-            e->SetFocus();
+        if (!ReadNumberField(e, v))
             return false;
-        }
     }
     store(*current);
     return true;

@@ -94,6 +94,11 @@ struct PartnerInputArea {
     void ListFinished();
 };
 
+// The number in edit as value; an empty field counts as 0 (and shows it).
+// A text that is no number is refused with "Fehler bei der Eingabe!" and
+// the focus on the field.
+bool ReadNumberField(TEdit* edit, double& value);
+
 // The partner box of a partnership screen and the one way of moving from
 // partner to partner ("<", ">", the partner count). What the box shows
 // belongs to the partner shown: before a move its number fields are
