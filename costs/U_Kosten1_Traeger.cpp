@@ -603,6 +603,8 @@ bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evalu
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
+    // The file holds no rates: the case shown before must not lend it its.
+    Programme().RatesEntered = false;
     evaluate->Show();
     return true;
 }
