@@ -603,7 +603,7 @@ bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evalu
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
-    // The file holds no rates: the case shown before must not lend it its.
+    // The file holds no rates: those of the case shown before are not its own.
     Programme().RatesEntered = false;
     evaluate->Show();
     return true;
