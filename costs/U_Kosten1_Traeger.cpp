@@ -603,6 +603,8 @@ bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evalu
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
+    // The file holds no rates: those of the case shown before are not its own.
+    Programme().RatesEntered = false;
     evaluate->Show();
     return true;
 }

@@ -528,6 +528,11 @@ void TFormProduktion::BitBtn2Click()
     ui::ShowMessage(QString::number(ActivityCount) + QStringLiteral(" Datensätze gelesen!"));
     CurrentActivity = 1;
     ShowActivity(1);
+    // A list left from the plan before would stand for this one.
+    if (PanelStringGrid->Visible()) {
+        PanelStringGridTitel->SetCaption(QStringLiteral("Tätigkeiten"));
+        ShowActivityList();
+    }
 }
 
 void TFormProduktion::BitBtn3Click()

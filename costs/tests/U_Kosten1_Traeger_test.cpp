@@ -467,6 +467,32 @@ TEST_F(FormKostenTraegerTest, OpenedFileTakesItsModeAndQuantitiesFromItsFigures)
     EXPECT_EQ(Cell(2, 1).trimmed(), QStringLiteral("500,00"));
 }
 
+// A file holds no rates: opened over a case whose rates were entered, the
+// evaluation asks for them instead of computing the file's programme with
+// the rates of the case shown before.
+TEST_F(FormKostenTraegerTest, OpenedFileAsksForRatesInsteadOfTakingThoseOfTheCaseBefore)
+{
+    FourProducts();
+    form->BitBtnTraegerNeu->Click();
+    script.fileName(KtrPath("raten.ktr"));
+    form->BitBtntraegerSpeichern->Click();
+
+    // Another case's rates, then the file opened over it.
+    EnterRates({"30", "30", "30", "30"});
+    ASSERT_TRUE(P().RatesEntered);
+    script.fileName(KtrPath("raten.ktr"));
+    form->BitBtntraegerLaden->Click();
+    script.clearShown();
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte erst Zuschlagssätze eingeben!")});
+    EXPECT_FALSE(form->PanelTraegerAus->Visible());
+
+    // With the rates typed again, the evaluation runs.
+    EnterRates({"10", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_TRUE(form->PanelTraegerAus->Visible());
+}
+
 TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
 {
     EnterProducts(

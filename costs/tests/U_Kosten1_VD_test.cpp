@@ -387,6 +387,30 @@ TEST_F(FormKostenVDTest, VkdSavedReopenedSavedAgainMatchesTheCostUnitRecord)
     EXPECT_EQ(form->SpinEditVD->Value(), 1);
 }
 
+// The file holds no rates: opened over a case with rates of its own, the
+// evaluation asks for them again.
+TEST_F(FormKostenVDTest, OpenedFileAsksForRatesInsteadOfTakingThoseOfTheCaseBefore)
+{
+    TwoProducts();
+    form->BitBtnVDNeu->Click();
+    script.fileName(DataPath("raten.vkd"));
+    form->BitBtnVDSpeichern->Click();
+
+    form->RadioGroupVDEingabe->SetItemIndex(-1);
+    form->RadioGroupVDEingabe->SetItemIndex(1);
+    for (TEdit* e : {form->EdittraegerEin1, form->EdittraegerEin2, form->EdittraegerEin3,
+                     form->EdittraegerEin4})
+        e->SetText(QStringLiteral("30"));
+    form->BitBtnZuschlag->Click();
+    ASSERT_TRUE(P().RatesEntered);
+    script.fileName(DataPath("raten.vkd"));
+    form->BitBtnVDLaden->Click();
+    script.clearShown();
+    form->BitBtnVDAus->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte erst Zuschlagssätze eingeben!")});
+    EXPECT_FALSE(form->PanelVDAus->Visible());
+}
+
 // A programme entered in the cost-unit accounting is evaluated here
 // without typing it again.
 TEST_F(FormKostenVDTest, ProgrammeOfTheCostUnitAccountingIsKept)

@@ -591,6 +591,47 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     EXPECT_EQ(form->ActivityCount, 4);
 }
 
+// A plan opened while the list of another plan stands under the buttons:
+// the list shows the opened plan's activities, not those of the one before.
+TEST_F(FormProduktionTest, OpenedPlanReplacesTheListOfThePlanBefore)
+{
+    ShowForm();
+    ui::DialogScript script;
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    auto enter = [&](const char* name, const char* duration, const QStringList& succ) {
+        form->EditBezeichnung->SetText(QString::fromUtf8(name));
+        form->EditDauer->SetText(QString::fromLatin1(duration));
+        for (int k = 0; k < ActivityListSize; ++k)
+            form->SuccessorEdits[k]->SetText(succ.value(k));
+    };
+    enter("Start", "3", {"2"});
+    form->BitBtnVor->Click();
+    enter("Ende", "5", {});
+    form->BitBtnEingabeEnde->Click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zwei.npd"));
+    script.fileName(path);
+    form->BitBtn3->Click();
+
+    // Another plan of three activities, its list on screen.
+    form->BitBtnEingabe->Click();
+    form->BitBtnVor->Click();
+    enter("Extra", "7", {});
+    form->BitBtnEingabeEnde->Click();
+    TStringGrid* g = form->StringGrid;
+    ASSERT_EQ(g->RowCount(), 4);
+
+    script.fileName(path);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "2 Datensätze gelesen!");
+    ASSERT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Tätigkeiten");
+    EXPECT_EQ(g->RowCount(), 3);
+    EXPECT_EQ(g->Rows(1), QStringList({"1", "Start", "3", "", "2"}));
+    EXPECT_EQ(g->Rows(2), QStringList({"2", "Ende", "5", "1", ""}));
+}
+
 TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
 {
     ShowForm();
