@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/StandByMenu.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = dir.path();
-        menu->DataDir = dir.path();
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu(dir.path(), dir.path());
         RegisterKostenrechnung();
         RegisterProduktion();
         RegisterAbsatz();
@@ -53,8 +50,7 @@ protected:
     void TearDown() override
     {
         CloseForms();
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 

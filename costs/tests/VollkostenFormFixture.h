@@ -8,6 +8,7 @@
 #include "rtl/Regional.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
+#include "testsupport/StandByMenu.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
@@ -22,11 +23,7 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        rtl::SetFormatSettings(rtl::GermanSettings());
-        menu = new TAboutBox();
-        menu->ProgramDir = dir.path();
-        menu->DataDir = dir.path();
-        AboutBox = menu;
+        menu = testsupport::NewStandByMenu(dir.path(), dir.path());
         RegisterKostenrechnung();
         FormKosten = CreateForm<TFormKosten>();
         form = FormKosten;
@@ -37,8 +34,7 @@ protected:
     {
         ReWeQuitConfirmed = true;
         delete form.data();
-        delete menu;
-        AboutBox = nullptr;
+        testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
 
