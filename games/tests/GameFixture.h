@@ -90,6 +90,29 @@ inline void ExpectTabStaysInGame(const QWidget* topBar, const char* step)
         << step << ": Tab from " << from->objectName().toStdString();
 }
 
+// A step the game master takes with the mouse: the button takes the
+// focus, then its click.
+template <class Button>
+void PressAsGameMaster(Button* button)
+{
+    button->setFocus();
+    testing_ui::processEvents();
+    button->Click();
+    testing_ui::processEvents();
+}
+
+// After a step the focus stands inside the game's steps or output, never on
+// the top bar; with tabStays, Tab from it goes on within the game too.
+inline void ExpectFocusOffTopBar(const QWidget* topBar, const char* step, bool tabStays = true)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << step;
+    EXPECT_TRUE(focus->isVisible()) << step;
+    EXPECT_FALSE(topBar->isAncestorOf(focus)) << step << ": " << focus->objectName().toStdString();
+    if (tabStays)
+        ExpectTabStaysInGame(topBar, step);
+}
+
 // A top-bar button pressed by keyboard: the focus on it, then its click.
 inline void PressTopBarButton(QWidget* button, const std::function<void()>& click)
 {

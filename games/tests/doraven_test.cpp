@@ -101,26 +101,6 @@ protected:
     ui::DialogScript script;
 };
 
-// The focus after a step the game master took with the mouse (the button
-// took the focus): inside the game's steps or output, never on the top bar.
-template <class Button>
-void pressDoraven(Button* button)
-{
-    button->setFocus();
-    testing_ui::processEvents();
-    button->Click();
-    testing_ui::processEvents();
-}
-
-void expectFocusOffTopBarDoraven(const TGameForm* f, const char* step)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << step;
-    EXPECT_TRUE(focus->isVisible()) << step;
-    EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
-        << step << ": " << focus->objectName().toStdString();
-}
-
 }  // namespace
 
 TEST_F(DoravenForm, ATwoPeriodGameFromNewToTablesChartsSaveAndOpen)
@@ -698,18 +678,18 @@ TEST_F(DoravenForm, AfterEveryStepOneKeyStaysInTheGame)
 {
     f->BitBtnNeu->Click();
     f->SpinEditZahl->SetValue(3);
-    pressDoraven(f->SpeedButtonUzahl);
-    expectFocusOffTopBarDoraven(f, "company count");
-    pressDoraven(f->BitBtnEntscheidung);
+    marwendo::testing::PressAsGameMaster(f->SpeedButtonUzahl);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "company count", false);
+    marwendo::testing::PressAsGameMaster(f->BitBtnEntscheidung);
     typeCells({"100", "1000", "140", "900", "200", "800"});
     f->RadioGroupElastizitaet->SetItemIndex(1);
-    pressDoraven(f->BitBtnEinEnde);
-    expectFocusOffTopBarDoraven(f, "entry ended");
-    pressDoraven(f->BitBtnNachfrage);
-    expectFocusOffTopBarDoraven(f, "demand split");
-    pressDoraven(f->BitBtnAusgabe);
-    expectFocusOffTopBarDoraven(f, "evaluation");
+    marwendo::testing::PressAsGameMaster(f->BitBtnEinEnde);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "entry ended", false);
+    marwendo::testing::PressAsGameMaster(f->BitBtnNachfrage);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "demand split", false);
+    marwendo::testing::PressAsGameMaster(f->BitBtnAusgabe);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "evaluation", false);
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
-    pressDoraven(f->BitBtnZurEingabe);
-    expectFocusOffTopBarDoraven(f, "new entry");
+    marwendo::testing::PressAsGameMaster(f->BitBtnZurEingabe);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new entry", false);
 }

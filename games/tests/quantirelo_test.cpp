@@ -60,27 +60,6 @@ protected:
     ui::DialogScript script;
 };
 
-// The focus after a step the game master took with the mouse (the button
-// took the focus): inside the game's steps or output, never on the top bar.
-template <class Button>
-void pressQuantirelo(Button* button)
-{
-    button->setFocus();
-    testing_ui::processEvents();
-    button->Click();
-    testing_ui::processEvents();
-}
-
-void expectFocusOffTopBarQuantirelo(const TGameForm* f, const char* step)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << step;
-    EXPECT_TRUE(focus->isVisible()) << step;
-    EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
-        << step << ": " << focus->objectName().toStdString();
-    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, step);
-}
-
 }  // namespace
 
 TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
@@ -382,26 +361,26 @@ TEST_F(QuantireloForm, HelpAndLeavingFromTheMenu)
 TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
 {
     marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
-    expectFocusOffTopBarQuantirelo(f, "new game");
-    pressQuantirelo(f->BitBtnPeriode);
-    expectFocusOffTopBarQuantirelo(f, "period panel");
-    pressQuantirelo(f->SpeedButtonPeriode);
-    expectFocusOffTopBarQuantirelo(f, "period confirmed");
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new game");
+    marwendo::testing::PressAsGameMaster(f->BitBtnPeriode);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "period panel");
+    marwendo::testing::PressAsGameMaster(f->SpeedButtonPeriode);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "period confirmed");
     decide({"A", "B", "A", "B"});
-    expectFocusOffTopBarQuantirelo(f, "entry ended");
-    pressQuantirelo(f->BitBtnRueckmeldung);
-    expectFocusOffTopBarQuantirelo(f, "feedback");
-    pressQuantirelo(f->BitBtnAusgabe);
-    expectFocusOffTopBarQuantirelo(f, "evaluation");
-    pressQuantirelo(f->BitBtnGesamtErg);
-    expectFocusOffTopBarQuantirelo(f, "total result");
-    pressQuantirelo(f->BitBtnZurEingabe);
-    expectFocusOffTopBarQuantirelo(f, "new entry");
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "entry ended");
+    marwendo::testing::PressAsGameMaster(f->BitBtnRueckmeldung);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "feedback");
+    marwendo::testing::PressAsGameMaster(f->BitBtnAusgabe);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "evaluation");
+    marwendo::testing::PressAsGameMaster(f->BitBtnGesamtErg);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "total result");
+    marwendo::testing::PressAsGameMaster(f->BitBtnZurEingabe);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new entry");
     script.fileName(QStringLiteral("tasten"));
     marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
                                          [this] { f->BitBtnSpeichern->Click(); });
     script.no().fileName(QStringLiteral("tasten.qro"));
     marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
-    expectFocusOffTopBarQuantirelo(f, "opened");
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");
 }

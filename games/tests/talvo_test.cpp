@@ -62,27 +62,6 @@ protected:
     ui::DialogScript script;
 };
 
-// The focus after a step the game master took with the mouse (the button
-// took the focus): inside the game's steps or output, never on the top bar.
-template <class Button>
-void pressTalvo(Button* button)
-{
-    button->setFocus();
-    testing_ui::processEvents();
-    button->Click();
-    testing_ui::processEvents();
-}
-
-void expectFocusOffTopBarTalvo(const TGameForm* f, const char* step)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << step;
-    EXPECT_TRUE(focus->isVisible()) << step;
-    EXPECT_FALSE(f->PanelMarwendoButton->isAncestorOf(focus))
-        << step << ": " << focus->objectName().toStdString();
-    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, step);
-}
-
 }  // namespace
 
 TEST_F(TalvoForm, APeriodFromNewGameToTablesPrintSaveAndOpen)
@@ -449,28 +428,28 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
 {
     f->BitBtnNeu->Click();
     f->SpinEditZahl->SetValue(2);
-    pressTalvo(f->SpeedButtonUzahl);
-    expectFocusOffTopBarTalvo(f, "company count");
-    pressTalvo(f->BitBtnPeriode);
-    expectFocusOffTopBarTalvo(f, "period panel");
-    pressTalvo(f->SpeedButtonPeriode);
-    expectFocusOffTopBarTalvo(f, "period confirmed");
-    pressTalvo(f->BitBtnEntscheidung);
+    marwendo::testing::PressAsGameMaster(f->SpeedButtonUzahl);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "company count");
+    marwendo::testing::PressAsGameMaster(f->BitBtnPeriode);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "period panel");
+    marwendo::testing::PressAsGameMaster(f->SpeedButtonPeriode);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "period confirmed");
+    marwendo::testing::PressAsGameMaster(f->BitBtnEntscheidung);
     testing_ui::type(QStringLiteral("100"));
-    pressTalvo(f->BitBtnEinEnde);
-    expectFocusOffTopBarTalvo(f, "entry ended");
-    pressTalvo(f->BitBtnRueckmeldung);
-    expectFocusOffTopBarTalvo(f, "feedback");
-    pressTalvo(f->BitBtnTabelle);
-    expectFocusOffTopBarTalvo(f, "evaluation");
+    marwendo::testing::PressAsGameMaster(f->BitBtnEinEnde);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "entry ended");
+    marwendo::testing::PressAsGameMaster(f->BitBtnRueckmeldung);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "feedback");
+    marwendo::testing::PressAsGameMaster(f->BitBtnTabelle);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "evaluation");
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
-    pressTalvo(f->BitBtnZurueck);
-    expectFocusOffTopBarTalvo(f, "new entry");
+    marwendo::testing::PressAsGameMaster(f->BitBtnZurueck);
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new entry");
     script.fileName(QStringLiteral("tasten"));
     marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
                                          [this] { f->BitBtnSpeichern->Click(); });
     script.fileName(QStringLiteral("tasten.tav"));
     marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
     EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei öffnen"));
-    expectFocusOffTopBarTalvo(f, "opened");
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");
 }
