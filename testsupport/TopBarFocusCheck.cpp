@@ -1,6 +1,7 @@
 // The focus check of the widget tests (see TopBarFocusCheck.h).
 #include "testsupport/TopBarFocusCheck.h"
 
+#include "testsupport/ControlsTestSupport.h"
 #include "ui/Controls.h"
 #include "ui/FocusGuard.h"
 
@@ -160,6 +161,23 @@ void ChooseTopBarFocus(QWidget* button)
     if (watch)
         watch->choice = button;
     button->setFocus(Qt::OtherFocusReason);
+}
+
+void PressEnterThenSpace(const std::function<void(const std::string& on, int key)>& kept)
+{
+    const struct {
+        int key;
+        const char* text;
+    } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
+    for (const auto& k : keys) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        const std::string on = focused->objectName().toStdString();
+        EXPECT_FALSE(ui::InTopBar(focused)) << on;
+        testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
+        testing_ui::processEvents();
+        kept(on, k.key);
+    }
 }
 
 }  // namespace testsupport

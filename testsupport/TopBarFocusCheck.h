@@ -16,6 +16,9 @@
 // while a fixture watches the screens (testsupport::CleanState, the game
 // fixtures). A finding is a line on stderr starting with "TOPBAR-FOCUS"
 // (form | button | caption | test) and fails the running test.
+#include <functional>
+#include <string>
+
 class QWidget;
 
 namespace testsupport {
@@ -26,5 +29,11 @@ void InstallTopBarFocusCheck();
 void CheckTopBarFocus();
 // A test that puts the focus on a top-bar button on purpose does it here.
 void ChooseTopBarFocus(QWidget* button);
+
+// Enter, then Space, sent to whatever holds the focus (which must not be a
+// top-bar button), the events processed after each; kept(on, key) then
+// checks that the screen and its work are still there (on: the name of the
+// control the key went to).
+void PressEnterThenSpace(const std::function<void(const std::string& on, int key)>& kept);
 
 }  // namespace testsupport

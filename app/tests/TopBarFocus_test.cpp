@@ -29,6 +29,7 @@
 #include "testsupport/ControlsTestSupport.h"
 #include "testsupport/StandByMenu.h"
 #include "testsupport/TestFiles.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
 
@@ -387,19 +388,9 @@ TEST_F(TopBarFocusWalk, EnterAndSpaceAfterAnOutputOrNewEntryStayInTheSubProgram)
         EXPECT_FALSE(ui::InTopBar(QApplication::focusWidget()))
             << QApplication::focusWidget()->objectName().toStdString();
         EXPECT_EQ(walk.lost(), QString());
-        const struct {
-            int key;
-            const char* text;
-        } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
-        for (const auto& k : keys) {
-            QWidget* focused = QApplication::focusWidget();
-            ASSERT_TRUE(focused);
-            const std::string on = focused->objectName().toStdString();
-            EXPECT_FALSE(ui::InTopBar(focused)) << on;
-            testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
-            processEvents();
-            EXPECT_EQ(walk.lost(), QString()) << "after key " << k.key << " on " << on;
-        }
+        testsupport::PressEnterThenSpace([&walk](const std::string& on, int key) {
+            EXPECT_EQ(walk.lost(), QString()) << "after key " << key << " on " << on;
+        });
         EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
         walk.topic.release();
         processEvents();

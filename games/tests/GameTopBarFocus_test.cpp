@@ -44,20 +44,10 @@ protected:
     // and the screen shown must stay. Then Tab stays off the top bar.
     void enterAndSpaceKeep(const std::function<bool()>& shown)
     {
-        const struct {
-            int key;
-            const char* text;
-        } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}};
-        for (const auto& k : keys) {
-            QWidget* focused = QApplication::focusWidget();
-            ASSERT_TRUE(focused);
-            const std::string on = focused->objectName().toStdString();
-            EXPECT_FALSE(ui::InTopBar(focused)) << on;
-            testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
-            marwendo::testing::ProcessEvents();
-            EXPECT_TRUE(shown()) << "after key " << k.key << " on " << on;
+        testsupport::PressEnterThenSpace([&shown](const std::string& on, int key) {
+            EXPECT_TRUE(shown()) << "after key " << key << " on " << on;
             EXPECT_EQ(doraven::Doraven.PeriodsPlayed, 1) << on;
-        }
+        });
         marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, "Tab");
     }
 
