@@ -239,10 +239,7 @@ const FilesCase filesCases[] = {
          FormAG->BitBtnSpeichern->Click();
      },
      [](DistributionFilesTest& t, const QString& file) {
-         if (FormAG->PanelGrid->isVisible())
-             FormAG->BitBtnOHGEin->Click();  // "Neue Eingabe": the input with its file buttons
-         t.script.fileName(file);
-         FormAG->BitBtnLaden->Click();
+         FilesPartnershipOpen(t, FormAG->BitBtnOHGEin, FormAG->BitBtnLaden, file);
          FormAG->BitBtnOHGAusgabe->Click();
      },
      [](DistributionFilesTest&) {
@@ -283,10 +280,7 @@ const FilesCase filesCases[] = {
          FormAG->BitBtnKGSpeichern->Click();
      },
      [](DistributionFilesTest& t, const QString& file) {
-         if (FormAG->PanelGrid->isVisible())
-             FormAG->BitBtnKGEin->Click();  // "Neue Eingabe": the input with its file buttons
-         t.script.fileName(file);
-         FormAG->BitBtnKGLaden->Click();
+         FilesPartnershipOpen(t, FormAG->BitBtnKGEin, FormAG->BitBtnKGLaden, file);
          FormAG->BitBtnKGAus->Click();
      },
      [](DistributionFilesTest&) {
