@@ -525,6 +525,26 @@ QByteArray EncodeBabRecord(const CostCentreSheet& s)
     return r.Bytes();
 }
 
+namespace {
+
+// Only what a save writes into the record's slots: names of the code page,
+// finite amounts in each of the double arrays.
+template <class DoubleArrays>
+bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleArrays& doubles)
+{
+    const double most = std::numeric_limits<double>::max();
+    for (int i = 0; i < slotCount; ++i) {
+        if (!r.ShortStringSound(namesAt + i * kNameSize, BabNameLength))
+            return false;
+        for (const auto& a : doubles)
+            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
 {
     if (bytes.size() != BabRecordSize)
@@ -533,15 +553,8 @@ bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
     const std::int32_t count = r.Int32(kBabCount);
     if (count < 1 || count > BabMaxKinds)
         return false;
-    // Only what a save writes: names of the code page, finite amounts.
-    const double most = std::numeric_limits<double>::max();
-    for (int i = 0; i < BabMaxKinds; ++i) {
-        if (!r.ShortStringSound(kBabNames + i * kNameSize, BabNameLength))
-            return false;
-        for (const BabDoubleArray& a : kBabDoubles)
-            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
-                return false;
-    }
+    if (!SlotsSound(r, BabMaxKinds, kBabNames, kBabDoubles))
+        return false;
     s.OverheadKindCount = count;
     for (int i = 0; i < BabMaxKinds; ++i) {
         s.Kinds[i].Name = r.ShortString(kBabNames + i * kNameSize, BabNameLength);
@@ -584,15 +597,7 @@ bool KtrRecordSound(const rtl::TRecord& r)
     const std::int32_t count = r.Int32(kKtrCount);
     if (count < 0 || count > CostUnitMaxProducts)
         return false;
-    const double most = std::numeric_limits<double>::max();
-    for (int i = 0; i < CostUnitSlots; ++i) {
-        if (!r.ShortStringSound(kKtrNames + i * kNameSize, BabNameLength))
-            return false;
-        for (const KtrDoubleArray& a : kKtrDoubles)
-            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
-                return false;
-    }
-    return true;
+    return SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles);
 }
 
 }  // namespace
