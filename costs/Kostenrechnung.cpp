@@ -1,11 +1,11 @@
 #include "costs/Kostenrechnung.h"
 
-#include "costs/ReWeQuit.h"
 #include "costs/U_AnalyseCharts.h"
 #include "costs/U_Kosten1.h"
-#include "costs/U_KostenVGCharts.h"
+#include "shared/U_KostenVGCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 

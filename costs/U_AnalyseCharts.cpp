@@ -1,6 +1,6 @@
 #include "costs/U_AnalyseCharts.h"
 
-#include "costs/ChartLines.h"
+#include "shared/ChartLines.h"
 
 #include "shell/Kurs03.h"
 

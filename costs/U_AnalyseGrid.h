@@ -1,8 +1,8 @@
 #pragma once
 // A table of the engine (or laid out like one) into a string grid, for
 // every topic form that shows one.
-#include "costs/KostenGridTable.h"
 #include "costs/U_Analyse.h"
+#include "shared/KostenGridTable.h"
 
 class TStringGrid;
 
@@ -14,6 +14,3 @@ class TStringGrid;
 // that ended before a row names the row after its last one).
 void ShowTableInGrid(TStringGrid& grid, const BreakEvenTable& table, const QString& tooLargeMessage,
                      int rowCount = -1);
-
-// Lays out the grid as the table says: exactly its rows, each written.
-void ShowGridTable(TStringGrid& grid, const KostenGridTable& table);

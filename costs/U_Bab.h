@@ -4,7 +4,7 @@
 // of a production programme. Plain computation on FullCostState: grid
 // texts come in as rows of cells, tables and drawn sheets go out as data,
 // files as byte records; the form puts them on screen.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include <QByteArray>
 #include <QList>

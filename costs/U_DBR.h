@@ -5,7 +5,7 @@
 //
 // Products are slots 1..15 (the file holds 15); only 1..Count are in use,
 // at most DbrMaxProducts of them. Slot i is Products[i - 1].
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 // business from the list purchase price to the list selling price,
 // forwards, backwards or mixed. Plain computation; the cost form reads the
 // entries and writes the table.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include <QString>
 

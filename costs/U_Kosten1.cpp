@@ -6,10 +6,10 @@
 #include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 
-#include "costs/ReWeQuit.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/ReWeQuit.h"
 #include "shell/TopicState.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"

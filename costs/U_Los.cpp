@@ -1,6 +1,6 @@
 #include "costs/U_Los.h"
 
-#include "costs/ChartLines.h"
+#include "shared/ChartLines.h"
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"

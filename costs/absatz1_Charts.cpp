@@ -2,7 +2,7 @@
 // the turnover.
 #include "costs/absatz1.h"
 
-#include "costs/ChartLines.h"
+#include "shared/ChartLines.h"
 
 #include "shell/Kurs03.h"
 

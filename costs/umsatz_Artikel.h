@@ -2,7 +2,7 @@
 // The article file of the sales analyses ("*.udb"): records of 344 bytes
 // without header, the record number is the 1-based position. Group letter
 // and share are scratch fields of the analyses and are kept as read.
-#include "costs/umsatz.h"
+#include "shared/umsatz.h"
 
 #include "rtl/RecordFile.h"
 

@@ -3,8 +3,8 @@
 // topic's state, the unordered list, the list by margin ratio, the profit
 // statement and the figures of the margin profile. Plain computation; the
 // sales form shows the results.
-#include "costs/umsatz.h"
 #include "costs/umsatz_Artikel.h"
+#include "shared/umsatz.h"
 
 #include <QChar>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "finance/Investition.h"
 
-#include "costs/U_KostenVGCharts.h"
 #include "finance/U_ExkursCharts.h"
 #include "finance/U_Inv.h"
+#include "shared/U_KostenVGCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"

@@ -1,12 +1,12 @@
 #include "finance/Rechnungswesen.h"
 
-#include "costs/ReWeQuit.h"
 #include "finance/U_AfaCharts.h"
 #include "finance/U_BetriebCharts.h"
 #include "finance/U_ReWe.h"
 #include "finance/U_bilanzCharts.h"
 #include "shell/ChartRegistry.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "finance/U_BetriebCharts.h"
 
-#include "costs/ChartLines.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>

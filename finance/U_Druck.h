@@ -1,6 +1,6 @@
 #pragma once
-// Fixed print tables chosen by a code, and the two surfaces of a sheet
-// layout: the screen's sheet and the printed page.
+// Fixed print tables chosen by a code, and the balance analysis's pages;
+// a sheet layout goes on screen and paper through shared/SheetLayout.h.
 //
 //   100  capital increase           103  increase from company funds without new shares
 //   101  trading of subscription rights
@@ -9,8 +9,8 @@
 //        quantity and value shares after B and after C)
 //
 // Any other code prints an empty page.
-#include "finance/SheetLayout.h"
 #include "finance/U_Eigen.h"
+#include "shared/SheetLayout.h"
 
 #include <QList>
 #include <QString>
@@ -18,27 +18,10 @@
 
 #include <span>
 
-class TBlatt;
-
 // One print job without print dialog, portrait unless ForceLandscape.
 // Reads only what it is handed.
 void PrintTableByCode(qint32 code, const CapitalIncreaseState& eigen,
                       std::span<const double> abcGroupShares = {});
-
-// One print job without print dialog that prints a sheet layout, portrait
-// unless ForceLandscape (the instalment credit's sheet).
-void PrintSheetPage(const SheetLayout& layout);
-
-// One print job without print dialog: the title above the upper half,
-// then the halves' layouts (portrait unless ForceLandscape).
-void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves);
-
-SheetLayout AbcSummaryLayout(std::span<const double> abcGroupShares);
-
-// The layout on a sheet (range, clear, items) ...
-void DrawSheetLayout(TBlatt& sheet, const SheetLayout& layout);
-// ... and on the open print page.
-void PrintSheetLayout(const SheetLayout& layout);
 
 // The balance analysis's three pages, each its own job (U_bilanz lays them out).
 struct BalanceAnalysisState;

@@ -5,7 +5,7 @@
 // (100 the increase, 103 an increase from company funds without new
 // shares, 101 the trading of subscription rights) come out as sheet
 // layouts that the screen draws and the print job prints.
-#include "finance/SheetLayout.h"
+#include "shared/SheetLayout.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -9,8 +9,8 @@
 // Files: U_Inv.cpp holds the frame (top bar, grid panel with the entry
 // panels, creation, open and save, leaving); each screen has its panel
 // and handlers in U_Inv_<screen>.cpp.
-#include "costs/U_KostenVG.h"
 #include "finance/U_Inv1.h"
+#include "shared/U_KostenVG.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"

@@ -7,7 +7,7 @@
 //
 // The transfers between the entry screen and the arrays work on the texts
 // of the edits and the grid cells, which the form copies in and back.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include <QList>
 #include <QString>

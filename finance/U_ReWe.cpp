@@ -4,13 +4,12 @@
 // (U_ReWe_<name>.cpp).
 #include "finance/U_ReWe.h"
 
-#include "costs/ReWeQuit.h"
-#include "costs/U_Kosten1.h"
 #include "finance/FinanzGrid.h"
 #include "finance/allg_fkt.h"
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
+#include "shell/ReWeQuit.h"
 #include "shell/TopicFrame.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
@@ -19,7 +18,6 @@
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 
-#include <QPointer>
 #include <QStyle>
 
 ReWeState ReWe;
@@ -203,12 +201,7 @@ void TFormReWe::ButtonKostenClick()
     HideOutputPanels();
     ResetPanels();
     Hide();
-    if (!FormKosten)
-        FormKosten = CreateForm<TFormKosten>();
-    QPointer<TFormKosten> kosten = FormKosten;
-    kosten->ShowModal();
-    delete kosten.data();
-    FormKosten = nullptr;
+    OpenRegisteredTopicForm(QStringLiteral("Kostenrechnung"));
     Show();
 }
 

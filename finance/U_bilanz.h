@@ -7,7 +7,7 @@
 // messages, result tables and the eight key-figure views as positioned
 // items. The file "*.bil" is Rdat_fkt.
 #include "finance/FinanzTable.h"
-#include "finance/SheetLayout.h"
+#include "shared/SheetLayout.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "finance/U_bilanzCharts.h"
 
-#include "costs/ChartLines.h"
 #include "finance/allg_fkt.h"
 #include "rtl/Rounding.h"
+#include "shared/ChartLines.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
 #include "shell/diagramme.h"

@@ -10,7 +10,7 @@
 // chart window redraws from the loan-type schedule).
 #include "finance/FieldError.h"
 #include "finance/FinanzTable.h"
-#include "finance/SheetLayout.h"
+#include "shared/SheetLayout.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -6,10 +6,11 @@
 
 #include "procurement/U_beschaffungCharts.h"
 
-#include "costs/U_AnalyseGrid.h"
-#include "finance/U_Druck.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
+#include "shared/KostenGridTable.h"
+#include "shared/SheetLayout.h"
+#include "shared/umsatz.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -699,7 +700,7 @@ void TFormBeschaffung::SpeedButtonABCDruckClick()
 {
     ForceLandscape = false;
     if (BlattABC->isVisible()) {
-        PrintTableByCode(104, CapitalIncreaseState{}, Besch.Abc.Abc.GroupShares);
+        PrintSheetPage(AbcSummaryLayout(Besch.Abc.Abc.GroupShares));
     } else if (PanelStringGrid->isVisible() && StringGrid->isVisible()) {
         ForceLandscape = true;
         PrintGridTitled(LabelAusgabe->Caption(), *StringGrid);

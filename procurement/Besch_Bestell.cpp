@@ -7,8 +7,8 @@
 #include "procurement/U_BestellCharts.h"
 #include "procurement/U_LagerCharts.h"
 
-#include "costs/U_AnalyseGrid.h"
-#include "finance/U_Druck.h"
+#include "shared/KostenGridTable.h"
+#include "shared/SheetLayout.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"

@@ -3,8 +3,8 @@
 // planned shortage from order quantity, daily demand, lead time and a
 // safety stock or a service level below 100 %; the stock simulated day by
 // day. Plain computation; the procurement form shows the results.
-#include "costs/KostenGridTable.h"
-#include "finance/SheetLayout.h"
+#include "shared/KostenGridTable.h"
+#include "shared/SheetLayout.h"
 
 #include <QString>
 #include <QStringList>

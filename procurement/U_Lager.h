@@ -3,8 +3,8 @@
 // the same, both cost lines over twelve quantities, the comparison at the
 // expected quantity. Plain computation; the procurement form shows the
 // results.
-#include "costs/KostenGridTable.h"
-#include "finance/SheetLayout.h"
+#include "shared/KostenGridTable.h"
+#include "shared/SheetLayout.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "procurement/U_LagerCharts.h"
 
-#include "costs/ChartLines.h"
 #include "procurement/ChartText.h"
 #include "procurement/U_Lager.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
 namespace {

@@ -7,7 +7,7 @@
 //
 // Plain computation and file access; the procurement form shows the
 // results and asks the questions.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include "rtl/RecordFile.h"
 

@@ -1,7 +1,7 @@
 #include "procurement/U_beschaffungAbc.h"
 
-#include "finance/U_Druck.h"
 #include "rtl/Format.h"
+#include "shared/umsatz.h"
 
 namespace {
 

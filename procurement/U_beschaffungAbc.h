@@ -2,13 +2,13 @@
 // The ABC analysis of a material file: ranking by falling consumption
 // value, the 75/95 classification, one list per group, the summary of the
 // three groups. The ranking, the rule and the group sums are the shared
-// engine's (costs/umsatz.h); what is this topic's own is the grid layout,
+// engine's (shared/umsatz.h); what is this topic's own is the grid layout,
 // the texts and the summary sheet. Plain computation; the procurement form
 // shows the results.
 #include "procurement/U_beschaffung.h"
 
-#include "costs/umsatz.h"
-#include "finance/SheetLayout.h"
+#include "shared/SheetLayout.h"
+#include "shared/umsatz.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "procurement/ChartText.h"
 
-#include "costs/umsatz.h"
+#include "shared/umsatz.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>

@@ -1,9 +1,11 @@
 #pragma once
-// A table for the cost form's shared result grid, built by a computation
-// unit as texts and written into the grid by the form.
+// A table for a topic form's result grid, built by a computation unit as
+// texts and written into the grid by the form (ShowGridTable).
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class TStringGrid;
 
 struct KostenGridTable {
     QString title;  // caption of the grid's title panel
@@ -16,3 +18,6 @@ struct KostenGridTable {
 
     int rowCount() const { return int(rows.size()); }
 };
+
+// Lays out the grid as the table says: exactly its rows, each written.
+void ShowGridTable(TStringGrid& grid, const KostenGridTable& table);

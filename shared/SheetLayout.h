@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class TBlatt;
+
 struct SheetItem {
     enum Kind {
         Text,       // left-aligned at (x, y)
@@ -38,3 +40,19 @@ struct SheetLayout {
         items.append({SheetItem::Caption, t, x, y});
     }
 };
+
+// The layout on a sheet (range, clear, items) ...
+void DrawSheetLayout(TBlatt& sheet, const SheetLayout& layout);
+// ... and on the open print page.
+void PrintSheetLayout(const SheetLayout& layout);
+
+// The name of a print job of the layout: its caption, else its first text.
+QString DocumentNameOf(const SheetLayout& layout);
+
+// One print job without print dialog that prints a sheet layout, portrait
+// unless ForceLandscape (e.g. the instalment credit's sheet).
+void PrintSheetPage(const SheetLayout& layout);
+
+// One print job without print dialog: the title above the upper half,
+// then the halves' layouts (portrait unless ForceLandscape).
+void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves);

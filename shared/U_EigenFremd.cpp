@@ -1,4 +1,4 @@
-#include "costs/U_EigenFremd.h"
+#include "shared/U_EigenFremd.h"
 
 #include "rtl/Format.h"
 

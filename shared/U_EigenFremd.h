@@ -2,7 +2,7 @@
 // Make-or-buy ("Eigen-/Fremdfertigung"): own production with fixed and
 // variable unit costs against buying in at a unit price. Plain computation
 // on texts; reading and step rules are those of the plant comparison.
-#include "costs/U_KostenVG.h"
+#include "shared/U_KostenVG.h"
 
 struct MakeOrBuyInput {
     int Quantity = 0;

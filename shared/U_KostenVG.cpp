@@ -1,4 +1,4 @@
-#include "costs/U_KostenVG.h"
+#include "shared/U_KostenVG.h"
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"

@@ -4,7 +4,7 @@
 // computation on texts, so every screen with such a comparison (the cost
 // form, the investment topic) reads and evaluates through the same code.
 // The make-or-buy comparison shares the reading and the step rules.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
 
 #include <QString>
 #include <QStringList>

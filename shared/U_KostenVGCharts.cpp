@@ -1,4 +1,4 @@
-#include "costs/U_KostenVGCharts.h"
+#include "shared/U_KostenVGCharts.h"
 
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"

@@ -3,8 +3,8 @@
 // plant comparison (chart 504), drawn on the sheet they are handed from
 // the inputs of the last evaluation. Every screen with a plant comparison
 // draws through the same routine.
-#include "costs/U_EigenFremd.h"
-#include "costs/U_KostenVG.h"
+#include "shared/U_EigenFremd.h"
+#include "shared/U_KostenVG.h"
 
 #include <functional>
 

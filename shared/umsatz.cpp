@@ -1,4 +1,4 @@
-#include "costs/umsatz.h"
+#include "shared/umsatz.h"
 
 #include "rtl/Format.h"
 #include "rtl/RankSort.h"
@@ -313,4 +313,37 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
         }
     }
     return s;
+}
+
+SheetLayout AbcSummaryLayout(std::span<const double> shares)
+{
+    SheetLayout l{-10, 10, -15, 6, true};
+    auto share = [&](size_t i) {
+        return rtl::Format(QStringLiteral("%13.1n"), {i < shares.size() ? shares[i] : 0.0});
+    };
+    l.text(QStringLiteral("ABC-ANALYSE"), -9, 5);
+    l.text(QStringLiteral("(Tabellarische Zusammenfassung der Ergebnisse)"), -9, 4);
+    l.text(QStringLiteral("Gruppe"), -9, 3);
+    l.right(QStringLiteral("Anteil an der Gesamtmenge (%)"), -7, 3, 8);
+    l.right(QStringLiteral("Anteil am Gesamtverbrauchswert (%)"), 1, 3, 8);
+    l.right(QStringLiteral("je Gruppe"), -7, 2, 4);
+    l.right(QStringLiteral("kumuliert"), -3, 2, 4);
+    l.right(QStringLiteral("je Gruppe"), 1, 2, 4);
+    l.right(QStringLiteral("kumuliert"), 5, 2, 4);
+    // Entries per row: quantity share, cumulative quantity share, value
+    // share, cumulative value share.
+    struct AbcRow {
+        const char* label;
+        double y;
+        size_t entries[4];
+    };
+    const AbcRow rows[] = {
+        {"  A    ", 1, {1, 1, 0, 0}}, {"  B    ", 0, {3, 6, 2, 7}}, {"  C    ", -1, {5, 8, 4, 9}}};
+    for (const AbcRow& r : rows) {
+        l.text(QString::fromLatin1(r.label), -9, r.y);
+        const double xs[] = {-7, -3, 1, 5};
+        for (int k = 0; k < 4; ++k)
+            l.right(share(r.entries[k]), xs[k], r.y, 4);
+    }
+    return l;
 }

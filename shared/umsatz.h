@@ -7,7 +7,8 @@
 // by contribution margin, the materials of procurement) is a field of
 // AbcInstance. Records are reached through AbcSource; record numbers are
 // 1-based positions in the file. Any number of records is taken.
-#include "costs/KostenGridTable.h"
+#include "shared/KostenGridTable.h"
+#include "shared/SheetLayout.h"
 
 #include <QList>
 #include <QString>
@@ -130,3 +131,8 @@ struct AbcSummary {
     QStringList PrintLines;         // other kind: one entry per line
 };
 AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state);
+
+// The printed table of the procurement topic's ABC summary, from the ten
+// group shares (value share and quantity share of A, B, C, then cumulative
+// quantity and value shares after B and after C).
+SheetLayout AbcSummaryLayout(std::span<const double> abcGroupShares);

@@ -1,4 +1,4 @@
-#include "costs/ReWeQuit.h"
+#include "shell/ReWeQuit.h"
 
 #include "shell/TopicState.h"
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 TAboutBox* AboutBox = nullptr;
@@ -81,6 +82,20 @@ void UnregisterMenuTopic(const QString& caption)
 void ClearMenuTopics()
 {
     topics().clear();
+}
+
+void OpenRegisteredTopicForm(const QString& caption)
+{
+    const MenuTopic topic = topics().value(caption);
+    if (!topic.current || !topic.create || !topic.clear)
+        return;
+    if (!topic.current())
+        topic.create();
+    QPointer<TForm> form = topic.current();
+    if (form)
+        form->ShowModal();
+    delete form.data();
+    topic.clear();
 }
 
 // --- folder file --------------------------------------------------------------------

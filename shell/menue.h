@@ -33,6 +33,13 @@ void RegisterMenuTopicSlot(const QString& caption, MenuTopic topic);
 void UnregisterMenuTopic(const QString& caption);  // tests
 void ClearMenuTopics();                             // tests
 
+// Opens the form registered under this caption modally from another
+// topic's form (the accounting form opens the cost form), so that neither
+// topic includes the other: creates the form if its reference is empty,
+// shows it, deletes it and clears the reference once it has closed. A
+// caption without a registered form opens nothing.
+void OpenRegisteredTopicForm(const QString& caption);
+
 template <class F>
 void RegisterMenuTopic(const QString& caption, F*& reference,
                        std::function<F*()> factory = nullptr)

@@ -2,11 +2,11 @@
 // entry of kinds and reference figures, evaluation, the grid and the two
 // drawn sheets, the print page, and the "*.bab" files.
 #include "costs/Kostenrechnung.h"
-#include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "shell/ReWeQuit.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"

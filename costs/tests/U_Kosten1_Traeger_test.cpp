@@ -2,10 +2,10 @@
 // unit and per product type, rates typed or taken from the cost-centre
 // sheet, both output tables, every change and the "*.ktr" files.
 #include "costs/Kostenrechnung.h"
-#include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Regional.h"
+#include "shell/ReWeQuit.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"

@@ -3,7 +3,7 @@
 // resize, back, print and export.
 #include "costs/tests/KostenFormFixture.h"
 
-#include "costs/U_KostenVGCharts.h"
+#include "shared/U_KostenVGCharts.h"
 #include "shell/Kurs03.h"
 #include "shell/U_Excel.h"
 #include "shell/diagramme.h"

@@ -2,13 +2,13 @@
 // memo, grid keys and font, and the break-even panel driven as a user
 // drives it, through to the chart window and back.
 #include "costs/Kostenrechnung.h"
-#include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
 #include "costs/tests/AnalysisFormFixture.h"
 #include "rtl/Regional.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "shell/menue.h"

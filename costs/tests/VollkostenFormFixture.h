@@ -2,10 +2,10 @@
 // A cost form on a scratch data folder with a dialog script, for the tests
 // of the full-cost sub-programs.
 #include "costs/Kostenrechnung.h"
-#include "costs/ReWeQuit.h"
 #include "costs/U_Kosten1.h"
 #include "costs/tests/KostenFormActions.h"
 #include "rtl/Regional.h"
+#include "shell/ReWeQuit.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/StandByMenu.h"

@@ -1,7 +1,6 @@
 // Every file kind of the finance topics, saved after an evaluation and
 // opened in a fresh form of a fresh session: every output screen shows the
 // figures it showed before the save.
-#include "costs/ReWeQuit.h"
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
 #include "finance/Rechnungswesen.h"
@@ -12,6 +11,7 @@
 #include "rtl/Regional.h"
 #include "rtl/TextFile.h"
 #include "shell/Kurs03.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"

@@ -1,13 +1,13 @@
 // "Betriebliche Kennzahlen" driven as a user drives it: the periods typed
 // into the grid with Enter, the check, the summary, key-figure and
 // sensitivity tables, the chart window, the print and the key-figure file.
-#include "costs/ReWeQuit.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
 #include "finance/tests/BetriebTestData.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "testsupport/TopicFormFixture.h"

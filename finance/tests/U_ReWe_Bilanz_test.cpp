@@ -1,12 +1,12 @@
 // "Jahresabschlußanalyse" driven as a user drives it: the count, the
 // balance and income statement grids, the analysis with its result grids
 // and views, and the balance file saved, cleared and opened again.
-#include "costs/ReWeQuit.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
 #include "finance/tests/BalanceScreenDriver.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"

@@ -1,13 +1,13 @@
 // The accounting form driven as a user drives it: creation, each
 // depreciation method through its fields, the units entry in the grid, the
 // comparison with its tax table and print, the effect tables, leaving, and
-// the cost form opened from here.
-#include "costs/ReWeQuit.h"
-#include "costs/U_Kosten1.h"
+// the form registered as the cost form opened from here (the real cost
+// form: app/tests/TopicHandOver_test.cpp).
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
 #include "finance/tests/GridFit.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "testsupport/TopicFormFixture.h"
@@ -430,28 +430,35 @@ TEST_F(FormReWeTest, EndButtonAsksOnceAndTheCloseBoxAsksAgainAfterNo)
                            "Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"}));
 }
 
-TEST_F(FormReWeTest, CostFormOpensModallyAndAConfirmedLeaveThereLetsThisFormClose)
+TEST_F(FormReWeTest, CostButtonOpensTheRegisteredCostFormModallyInItsPlace)
 {
-    ui::DialogScript script;
-    script.yes();
-    bool kostenShown = false;
-    QTimer::singleShot(0, qApp, [&] {
-        kostenShown = FormKosten && FormKosten->isVisible();
-        if (FormKosten)
-            FormKosten->SpeedButtonEnde->Click();
-    });
+    // Nothing registered under the cost form's caption: nothing opens.
     form->ButtonKosten->Click();
-    EXPECT_TRUE(kostenShown);
-    EXPECT_EQ(FormKosten, nullptr);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(ReWeQuitConfirmed);
-    EXPECT_EQ(script.texts(),
-              QStringList({"Wollen Sie den Programmteil Kostenrechnung wirklich beenden?"}));
+
+    TForm* costForm = nullptr;
+    RegisterMenuTopic<TForm>(QStringLiteral("Kostenrechnung"), costForm);
+    bool shownModally = false;
+    bool thisFormHidden = false;
+    QTimer::singleShot(0, qApp, [&] {
+        shownModally = costForm && costForm->isVisible() && costForm->IsModal();
+        thisFormHidden = !form->isVisible();
+        ReWeQuitConfirmed = true;  // what a confirmed leave there leaves behind
+        if (costForm)
+            costForm->Close();
+    });
+    ui::DialogScript script;
+    form->ButtonKosten->Click();
+    EXPECT_TRUE(shownModally);
+    EXPECT_TRUE(thisFormHidden);
+    EXPECT_EQ(costForm, nullptr);
+    EXPECT_TRUE(form->isVisible());
     // The shared byte lets the close box pass without a question.
     form->Close();
     processEvents();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts().isEmpty());
+    UnregisterMenuTopic(QStringLiteral("Kostenrechnung"));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // printing, and the keys and clicks on the grids.
 #include "finance/tests/FinanzFormFixture.h"
 
-#include "costs/ReWeQuit.h"
 #include "finance/Rdat_fkt.h"
 #include "finance/Rechnungswesen.h"
 #include "finance/U_ReWe.h"
 #include "finance/tests/BalanceScreenDriver.h"
 #include "shell/ModuleNo.h"
+#include "shell/ReWeQuit.h"
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "ui/Dialogs.h"

@@ -1,7 +1,7 @@
 // Make-or-buy and plant comparison: reading the edits, critical quantity,
 // table step and start, result lines, table rows and print lists.
-#include "costs/U_EigenFremd.h"
-#include "costs/U_KostenVG.h"
+#include "shared/U_EigenFremd.h"
+#include "shared/U_KostenVG.h"
 
 #include "rtl/Regional.h"
 

@@ -1,6 +1,6 @@
 // ABC classification: ranking order, the 75/95 rule with its fix-ups, both
 // sales instances, group passes, summary texts and the overflow stop.
-#include "costs/umsatz.h"
+#include "shared/umsatz.h"
 
 #include "rtl/Regional.h"
 
