@@ -160,7 +160,7 @@ void TFormDiagramm::FormShow()
     PanelBlatt->Show();
     // Chart 10 is drawn now; the groups draw when an item is chosen.
     anpassen();
-    TForm::FormShow();
+    TChartWindowBase::FormShow();
 }
 
 void TFormDiagramm::anpassen()

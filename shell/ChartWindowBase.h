@@ -7,6 +7,11 @@
 // A window builds in three steps: this constructor (title bar), its own
 // panels below the title bar, then BuildSheetArea (status bar and sheet).
 // It wires its own back, end and help buttons.
+//
+// By keyboard: every title button is reached by Tab (a click on a speed
+// button still leaves the focus where it was), Enter or Space on one
+// presses it, Escape does what "zurück" does, and the window opens with the
+// focus on "zurück".
 
 #include "shell/Kurs03.h"
 #include "ui/Controls.h"
@@ -43,6 +48,8 @@ public:
 
     // F1 does what the help button does, wherever the focus is.
     void HelpRequested() override;
+    // The focus on "zurück"; each window's FormShow ends with it.
+    void FormShow() override;
     void FormActivate() override;
     void FormResize() override;
     void PanelBlattResize();
@@ -55,6 +62,7 @@ public:
 protected:
     void BuildSheetArea();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void fitStatusPanels();

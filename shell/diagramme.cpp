@@ -297,7 +297,7 @@ void TFormDiagramm::FormShow()
         PanelDiagrammTitel->SetCaption(QStringLiteral(" "));
     ui::Realign(this);
     PanelBlatt->Show();
-    TForm::FormShow();
+    TChartWindowBase::FormShow();
 }
 
 void TFormDiagramm::ShowChart(const ChartRequest& request)

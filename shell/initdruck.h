@@ -48,7 +48,8 @@ struct TPrinterSettingsRead {
 QString PrinterSettingsPath();
 
 // A file that cannot be read gives the defaults (Loaded false). Missing
-// lines, an empty font name, sizes outside what the font dialog offers
+// lines, an empty font name or one with control characters (the font
+// dialog never gives one), sizes outside what the font dialog offers
 // (ui::TPrinter::MinFontSize ... MaxFontSize) and positions that are no
 // whole number of -1 or more take their defaults.
 TPrinterSettingsRead ReadPrinterSettings(const QString& path);

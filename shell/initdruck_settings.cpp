@@ -31,6 +31,18 @@ QString Figure(const std::optional<int>& v)
     return v ? QString::number(*v) : QStringLiteral("?");
 }
 
+// A family name as the font dialog hands it back: no control characters
+// (a line break in it would shift every later line of the file).
+bool FontNameSound(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 constexpr int kTrueColors = 1 << 24;
 constexpr int kGreyShades = 256;
 
@@ -67,7 +79,7 @@ TPrinterSettingsRead ReadPrinterSettings(const QString& path)
     TPrinterSettings& s = read.Settings;
     const TPrinterSettings defaults;
 
-    if (!lines.isEmpty() && !lines[0].trimmed().isEmpty())
+    if (!lines.isEmpty() && FontNameSound(lines[0]))
         s.FontName = lines[0];
     else
         read.Repaired = true;

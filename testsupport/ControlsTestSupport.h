@@ -4,11 +4,12 @@
 
 #include "testsupport/Readability.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,6 +79,21 @@ inline void mousePress(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods =
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), target->mapToGlobal(QPointF(pos)),
                         Qt::LeftButton, Qt::NoButton, mods);
     QApplication::sendEvent(target, &release);
+}
+
+// The object names of the controls Tab visits, from the focused one round
+// to it again (at most limit steps).
+inline QStringList tabRound(int limit = 60)
+{
+    QStringList names;
+    QWidget* start = QApplication::focusWidget();
+    for (QWidget* f = start; f && names.size() < limit; f = QApplication::focusWidget()) {
+        names << f->objectName();
+        tab();
+        if (QApplication::focusWidget() == start)
+            break;
+    }
+    return names;
 }
 
 // Clicks the default button of the next real modal message box as soon as

@@ -4,6 +4,7 @@
 
 #include "testsupport/TopBarFocusCheck.h"
 #include "ui/Canvas.h"
+#include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
 #include <QSet>
@@ -108,6 +109,7 @@ void CheckWatchedScreens()
         return;
     Report(AuditOpenWindows());
     CheckTopBarFocus();
+    CheckOutputGridKeys();
 }
 
 void CheckAtTearDown()
@@ -133,6 +135,9 @@ void InstallReadabilityHooks()
     ui::SetRecordedSheetCheck(
         [](const ui::TCanvas& canvas, const QWidget* sheet) { Report(AuditSheet(canvas, sheet)); });
     ui::SetRecordedDocumentCheck([](const ui::TPrinter& printer) { Report(AuditPages(printer)); });
+    ui::SetShownMessageCheck([](const ui::DialogRecord& box) {
+        Report(AuditMessageBox(box.caption, box.text, QSize(800, 600)));
+    });
     ::testing::UnitTest::GetInstance()->listeners().Append(new PerTest);
 }
 

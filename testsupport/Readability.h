@@ -42,7 +42,8 @@
 //    in testsupport::CleanState's tear-down: the chart window's sheet;
 //  - when a sheet whose canvas records goes (form sheets, the chart tests'
 //    sheets);
-//  - when the recording-only printer ends a document: each page.
+//  - when the recording-only printer ends a document: each page;
+//  - when a DialogScript records a message box: the box's lines.
 // A test that draws something unreadable on purpose (texts placed by their
 // rules only to check the places, an edge case of a step rule) calls
 // ExemptRunningTest: its findings are still printed, marked "(exempt)".
@@ -105,6 +106,12 @@ QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool
 QList<Finding> AuditSheet(const ui::TCanvas& canvas, const QWidget* sheet);
 // Each page of the printer's last recorded document.
 QList<Finding> AuditPages(const ui::TPrinter& printer);
+
+// A message box as the dialog service lays it out on a screen of this size
+// (ui::MessageBoxLines): a line wider than the box's room, and a box taller
+// than the screen (the question at the end of its text would not show).
+// Every box a DialogScript answers is audited at 800 x 600.
+QList<Finding> AuditMessageBox(const QString& caption, const QString& text, QSize screen);
 
 // Whether findings fail the running test (the constant, or READABILITY_FAIL).
 bool ReadabilityFails();

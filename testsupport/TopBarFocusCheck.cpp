@@ -3,7 +3,9 @@
 
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
+#include "ui/Grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -154,6 +156,86 @@ void CheckTopBarFocus()
         }
     }
     watch->clicked = nullptr;  // the next step starts
+}
+
+namespace {
+
+// What the output-grid keys must leave alone: every visible grid's cells,
+// which panels show, how many boxes were asked.
+struct ScreenState {
+    QStringList cells;
+    QStringList panels;
+    int boxes = 0;
+
+    bool operator==(const ScreenState&) const = default;
+};
+
+ScreenState screenState(const QWidget* window)
+{
+    ScreenState s;
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (const auto* grid = dynamic_cast<const TStringGrid*>(w)) {
+            for (int c = 0; c < grid->ColCount(); ++c)
+                s.cells << grid->objectName() + QLatin1Char(':') + grid->Cols(c).join(u'|');
+        } else if (dynamic_cast<const TPanel*>(w)) {
+            s.panels << w->objectName();
+        }
+    }
+    if (const ui::DialogScript* script = ui::DialogScript::current())
+        s.boxes = int(script->shown().size());
+    return s;
+}
+
+TStringGrid* focusedOutputGrid()
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !f->window()->isVisible())
+        return nullptr;
+    for (QWidget* w = f; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* grid = dynamic_cast<TStringGrid*>(w))
+            return grid->HasOption(goEditing) ? nullptr : grid;
+    return nullptr;
+}
+
+}  // namespace
+
+void CheckOutputGridKeys()
+{
+    static bool running = false;
+    TStringGrid* grid = running ? nullptr : focusedOutputGrid();
+    if (!grid)
+        return;
+    running = true;
+    const QPointer<QWidget> window(grid->window());
+    const QPointer<TStringGrid> alive(grid);
+    const ScreenState before = screenState(window);
+    const struct {
+        int key;
+        const char* text;
+        const char* name;
+    } keys[] = {{Qt::Key_Return, "\r", "Enter"},
+                {Qt::Key_Space, " ", "Space"},
+                {Qt::Key_Delete, "", "Entf"},
+                {Qt::Key_5, "5", "5"}};
+    for (const auto& k : keys) {
+        if (!alive || !window)
+            break;
+        testing_ui::pressKey(grid, k.key, QString::fromLatin1(k.text));
+        if (!window || screenState(window) == before)
+            continue;
+        const QString line =
+            QStringLiteral("OUTPUT-GRID-KEY %1 | %2 | %3 changed the results screen")
+                .arg(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle(),
+                     alive ? alive->objectName() : QStringLiteral("(gone)"), QLatin1String(k.name));
+        std::fprintf(stderr, "%s | %s\n", line.toUtf8().constData(),
+                     focusCheckTestName().toUtf8().constData());
+        std::fflush(stderr);
+        ADD_FAILURE() << line.toStdString();
+        break;
+    }
+    running = false;
 }
 
 void ChooseTopBarFocus(QWidget* button)

@@ -27,6 +27,14 @@ namespace testsupport {
 void InstallTopBarFocusCheck();
 // The check itself (CheckWatchedScreens calls it while screens are watched).
 void CheckTopBarFocus();
+// Keys on an output grid: when the focus stands on a grid that takes no
+// entry (no goEditing), Enter, Space, Delete and a digit are sent to it;
+// they must change no cell of a visible grid of its window, show or hide
+// no panel there and raise no box. A change is a line on stderr starting
+// with "OUTPUT-GRID-KEY" and fails the running test. It runs with the
+// focus check.
+void CheckOutputGridKeys();
+
 // A test that puts the focus on a top-bar button on purpose does it here.
 void ChooseTopBarFocus(QWidget* button);
 

@@ -1,5 +1,6 @@
 #include "ui/ControlsBase.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
 #include <QAbstractScrollArea>
@@ -283,7 +284,7 @@ void SetFocusTo(QWidget* w)
 {
     if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
         return;
-    w->setFocus(Qt::OtherFocusReason);
+    PlaceFocus(w);
 }
 
 bool FocusFirstIn(QWidget* container)
@@ -297,7 +298,7 @@ bool FocusFirstIn(QWidget* container)
         if (!container->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
             continue;
         if (w->isEnabled() && w->isVisibleTo(w->window())) {
-            w->setFocus(Qt::TabFocusReason);
+            PlaceFocus(w);
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/ControlsButtons.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
 #include <QResizeEvent>
@@ -50,8 +51,10 @@ void TButton::Click()
 void TButton::clicked()
 {
     QPointer<TButton> self(this);
-    if (OnClick)
+    if (OnClick) {
+        const ui::ClickRunning running(this);
         OnClick();
+    }
     if (!self || modalResult_ == ui::mrNone)
         return;
     if (auto* form = dynamic_cast<TForm*>(window()))

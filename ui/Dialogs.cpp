@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/Printer.h"
 
 #include "rtl/Paths.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -147,7 +149,18 @@ private:
         if (unwrapped.width() > room) {
             label->setWordWrap(true);  // a line wider than the screen: wrapped after all
         } else {
+            // Placed for its first size: it stays centred where it was, on the screen.
+            const QPoint centre = geometry().center();
             setFixedSize(qMax(unwrapped.width(), minimumWidth()), unwrapped.height());
+            if (s) {
+                const QRect area = s->availableGeometry();
+                QRect placed(QPoint(), size());
+                placed.moveCenter(centre);
+                move(std::clamp(placed.left(), area.left(),
+                                std::max(area.left(), area.right() + 1 - width())),
+                     std::clamp(placed.top(), area.top(),
+                                std::max(area.top(), area.bottom() + 1 - height())));
+            }
         }
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
@@ -156,10 +169,18 @@ private:
 // The one note on screen and its lines.
 QPointer<QLabel> g_notice;
 
-TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
+std::function<void(const DialogRecord&)>& shownMessageCheck()
+{
+    static std::function<void(const DialogRecord&)> check;
+    return check;
+}
+
+TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
 {
     if (g_script) {
         g_script->record(rec);
+        if (shownMessageCheck())
+            shownMessageCheck()(rec);
         return g_script->take(rec).result;
     }
     if (g_depth > 0)
@@ -168,7 +189,9 @@ TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
 
     TFittedMessageBox box(dialogParent());
     box.setWindowTitle(rec.caption);
-    box.setText(rec.text);
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+    box.setText(MessageBoxLines(rec.text, screenWidth).join(u'\n'));
     switch (type) {
     case mtWarning: box.setIcon(QMessageBox::Warning); break;
     case mtError: box.setIcon(QMessageBox::Critical); break;
@@ -199,6 +222,15 @@ TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
     for (const auto& m : made)
         if (box.clickedButton() == m.first) return m.second;
     return onEscape;
+}
+
+TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
+{
+    // Once the click's handler is done (it may place the focus itself).
+    if (QWidget* raising = ButtonClickRunning())
+        QMetaObject::invokeMethod(
+            raising, [raising] { MoveFocusOffButton(raising); }, Qt::QueuedConnection);
+    return showBoxNow(rec, type);
 }
 
 DialogRecord boxRecord(const QString& text, const QString& caption, TMsgDlgType type,
@@ -395,6 +427,42 @@ void ShowNotice(const QString& text)
         QObject::connect(timer, &QTimer::timeout, g_notice.data(), &QWidget::close);
     }
     timer->start(8000);
+}
+
+int MessageBoxTextRoom(int screenWidth)
+{
+    // The box keeps 40 pixels off the screen's edges; icon, margins and
+    // frame take about 120 more.
+    return std::max(200, screenWidth - 160);
+}
+
+QStringList MessageBoxLines(const QString& text, int screenWidth)
+{
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    const int room = MessageBoxTextRoom(screenWidth);
+    QStringList out;
+    for (QString line : text.split(u'\n')) {
+        while (metrics.horizontalAdvance(line) > room) {
+            int fits = 1;  // characters of line that fit the room, at least one
+            while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= room)
+                ++fits;
+            const int blank = line.lastIndexOf(u' ', fits);
+            if (blank > 0) {
+                out << line.left(blank);
+                line = line.mid(blank + 1);
+            } else {
+                out << line.left(fits);
+                line = line.mid(fits);
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+void SetShownMessageCheck(std::function<void(const DialogRecord&)> check)
+{
+    shownMessageCheck() = std::move(check);
 }
 
 bool DialogShowing()

@@ -18,6 +18,7 @@ class QPrinter;
 namespace ui {
 
 class TPrinter;
+struct DialogRecord;
 
 // Values as the forms know them from their modal results.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
@@ -40,7 +41,12 @@ void ShowMessage(const QString& text);
 // Message with an icon per type (caption "Warnung", "Fehler", "Information",
 // "Bestätigen" or the program title for mtCustom) and the given buttons.
 // A box is as wide as its longest line, so the text's own line breaks are
-// its only ones; only a line wider than the screen leaves it is wrapped.
+// its only ones; only a line wider than the screen leaves it is wrapped
+// (MessageBoxLines), so that a long name never pushes the question out.
+//
+// When the box closes and the focus still stands on the button whose click
+// raised it, the focus moves on (MoveFocusOffButton in ui/FocusGuard.h):
+// the next Enter or Space would raise the same box again.
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // Message box with a caption of the caller's choice.
@@ -58,6 +64,18 @@ void ShowWarning(const QString& text);    // mtWarning, OK
 // notes given while one shows join it as further lines. Under a
 // DialogScript it is only recorded (notices()).
 void ShowNotice(const QString& text);
+
+// The lines a message box shows of text on a screen screenWidth pixels
+// wide: the text's own lines; one wider than the box's room
+// (MessageBoxTextRoom) breaks at its last blank that fits, else at any
+// character (a long path or file name).
+QStringList MessageBoxLines(const QString& text, int screenWidth);
+// How wide a box's text may be on such a screen (at the message font).
+int MessageBoxTextRoom(int screenWidth);
+
+// Tests see every message box the script answers (the readability audit);
+// the program sets none.
+void SetShownMessageCheck(std::function<void(const DialogRecord&)> check);
 
 // True while a message box or dialog of this service is open. A nested
 // call (e.g. from a focus handler the open box triggered) shows nothing and

@@ -1,9 +1,13 @@
 #include "ui/FocusGuard.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +17,20 @@ namespace ui {
 namespace {
 
 constexpr char kTopBarProperty[] = "topBar";
+
+// A line edit selects its text when the focus comes by Tab, and keeps a
+// selection across a box or a window switch; a combo box or spin box holds
+// its line edit inside. No selection, the cursor at the end.
+void showTextWhole(QWidget* w)
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit && (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))
+        edit = w->findChild<QLineEdit*>();
+    if (edit) {
+        edit->deselect();
+        edit->end(false);
+    }
+}
 
 // Watches every focus arrival. A top-bar button that gets the focus
 // because the control before it hid, was disabled or went (Qt's own move,
@@ -27,8 +45,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn && watched->isWidgetType())
-            arrived(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e)->reason());
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            tabKey_ = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            break;
+        }
+        case QEvent::KeyRelease:
+            tabKey_ = false;
+            break;
+        case QEvent::FocusIn:
+            if (watched->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(watched);
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                if (passedOnIntoField(w, reason)) {
+                    // Delivered as a focus the program placed: no selection.
+                    QFocusEvent placed(QEvent::FocusIn, Qt::OtherFocusReason);
+                    QApplication::sendEvent(w, &placed);
+                    showTextWhole(w);
+                    return true;
+                }
+                arrived(w, reason);
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
@@ -80,12 +122,25 @@ private:
         if (!it->unchosen || !focused || focused->window() != window || !InTopBar(focused))
             return;
         if (QWidget* target = FocusTargetOutsideBars(window))
-            target->setFocus(Qt::OtherFocusReason);
+            PlaceFocus(target);
         else
             window->setFocus(Qt::OtherFocusReason);  // keys then press nothing
     }
 
+    // Qt hands the focus on from a control that hid or was disabled as if
+    // by Tab, and a field then selects its whole text: the next Space or
+    // digit would replace it. Only the user's own Tab selects.
+    bool passedOnIntoField(const QWidget* w, Qt::FocusReason reason) const
+    {
+        if (tabKey_ || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+            return false;
+        if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            return combo->isEditable();
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    }
+
     QHash<QWidget*, WindowFocus> windows_;
+    bool tabKey_ = false;  // a Tab or Shift+Tab of the user is under way
 };
 
 // Lower is better; see FocusTargetOutsideBars.
@@ -126,7 +181,7 @@ bool InTopBar(const QWidget* w)
     return false;
 }
 
-QWidget* FocusTargetOutsideBars(QWidget* window)
+QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except)
 {
     if (!window)
         return nullptr;
@@ -134,7 +189,7 @@ QWidget* FocusTargetOutsideBars(QWidget* window)
     int bestRank = 4;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
-            !w->isEnabled() || !w->isVisibleTo(window) || InTopBar(w))
+            !w->isEnabled() || !w->isVisibleTo(window) || InTopBar(w) || w == except)
             continue;
         const int rank = targetRank(w);
         if (rank < bestRank) {
@@ -145,6 +200,50 @@ QWidget* FocusTargetOutsideBars(QWidget* window)
         }
     }
     return best;
+}
+
+void PlaceFocus(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    showTextWhole(w);
+}
+
+namespace {
+QPointer<QWidget>& runningClick()
+{
+    static QPointer<QWidget> button;
+    return button;
+}
+}  // namespace
+
+QWidget* ButtonClickRunning()
+{
+    return runningClick();
+}
+
+ClickRunning::ClickRunning(QWidget* button) : outer_(runningClick())
+{
+    runningClick() = button;
+}
+
+ClickRunning::~ClickRunning()
+{
+    runningClick() = outer_;
+}
+
+void MoveFocusOffButton(QWidget* button)
+{
+    if (!button)
+        return;
+    QWidget* window = button->window();
+    if (window->focusWidget() != button)
+        return;
+    if (QWidget* target = FocusTargetOutsideBars(window, button))
+        PlaceFocus(target);
+    else
+        window->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

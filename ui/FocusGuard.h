@@ -11,6 +11,7 @@
 // handler has finished, moves a focus handed to a top-bar button that way
 // into the form's visible output or entry (FocusTargetOutsideBars). A
 // click or a Tab onto a top-bar button is the user's choice and stays.
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -22,9 +23,41 @@ bool InTopBar(const QWidget* w);
 
 // Where the focus goes instead of a top-bar button it was handed: in
 // window's tab order the first control that takes the focus by Tab, is
-// shown and enabled and lies in no top bar, preferring controls that Enter
-// and Space do not press: fields and grids first, then a checked radio
-// button, then push buttons, then other choices. Null when there is none.
-QWidget* FocusTargetOutsideBars(QWidget* window);
+// shown and enabled and lies in no top bar and is not except, preferring
+// controls that Enter and Space do not press: fields and grids first, then
+// a checked radio button, then push buttons, then other choices. Null when
+// there is none.
+QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except = nullptr);
+
+// The program (not the user's Tab) puts the focus on w: a field then shows
+// no selection and its cursor stands at the end of its text, so that the
+// next key adds to the text instead of replacing it. Every focus the
+// platform layer places goes through here (SetFocusTo, FocusFirstIn, the
+// guard, the focus after a message box); a field Qt passes the focus on to
+// from a control that hid gets it the same way (the guard delivers it as
+// placed, not as by Tab). Only the user's Tab selects a field's text.
+void PlaceFocus(QWidget* w);
+
+// A message box raised while a button's click ran has closed and the
+// handler is done (the dialog service queues this call): when the focus of
+// the button's window still stands on that button, the next Enter or Space
+// would raise the same box again, so the focus goes where
+// FocusTargetOutsideBars chooses (but not to that button), else to the
+// window. A handler that placed the focus elsewhere keeps its choice.
+void MoveFocusOffButton(QWidget* button);
+
+// The button whose click handler runs now (the innermost), or null; a
+// button marks its click with a ClickRunning for the handler's time.
+QWidget* ButtonClickRunning();
+class ClickRunning {
+public:
+    explicit ClickRunning(QWidget* button);
+    ~ClickRunning();
+    ClickRunning(const ClickRunning&) = delete;
+    ClickRunning& operator=(const ClickRunning&) = delete;
+
+private:
+    QPointer<QWidget> outer_;
+};
 
 }  // namespace ui

@@ -576,6 +576,30 @@ void TStringGrid::enterPressed()
 
 // --- keys, mouse, focus --------------------------------------------------------------------
 
+namespace {
+
+// Keys that enter, delete or confirm: Enter, Space, Delete, Backspace and
+// every key that types a character.
+bool isEntryKey(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = e->text();
+    return t.size() == 1 && t[0].isPrint();
+}
+
+}  // namespace
+
 bool TStringGrid::navigationKey(QKeyEvent* e, bool fromEditor)
 {
     const int page = std::max(1, verticalScrollBar()->pageStep());
@@ -621,6 +645,11 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
         QApplication::sendEvent(editor_, e);
         return;
     }
+    // A grid that takes no entry shows results: the keys that would enter
+    // or confirm something reach no handler (they were written for the
+    // grid's entry and would act on the results). Moving about still does.
+    if (!HasOption(goEditing) && isEntryKey(e))
+        return;
     std::unique_ptr<QKeyEvent> holder;
     QPointer<TStringGrid> self(this);
     QKeyEvent* k = ui::FilterKeyPress(this, e, OnKeyDown, OnKeyPress, holder);

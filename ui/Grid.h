@@ -12,6 +12,11 @@
 // handler that moves Row on Enter walks down the column. Esc closes it.
 // A message box raised from one of these handlers leaves the editor and its
 // text in place; switching to another window is not a focus exit.
+//
+// A grid without goEditing shows results: Enter, Space, Delete, Backspace
+// and typed characters reach none of its or the form's key handlers (they
+// would act on the results as if on an entry); moving keys, Escape and F1
+// do as usual.
 
 #include "ui/ControlsBase.h"
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -63,6 +64,16 @@ public:
         title_->setText(s.title);
         SetHelpDocument(body_->document(), s.text);
         body_->moveCursor(QTextCursor::Start);  // a new section is read from its top
+    }
+
+protected:
+    // Escape closes the window, wherever the focus stands in it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(e);
     }
 
 private:

@@ -56,7 +56,8 @@ QString ResolveHelpFile(const QString& file);
 
 // Shows the section in the help window (one window, not modal, reused,
 // brought to the front). A new window opens beside the window that asked
-// (the active one), else centred over it (HelpWindowPlace). A missing or
+// (the active one), else centred over it (HelpWindowPlace); Escape or
+// "Schließen" closes it. A missing or
 // unreadable file or a missing context shows a message through the dialog
 // service instead; returns false then.
 bool ShowHelp(const QString& file, int context);

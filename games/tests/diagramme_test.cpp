@@ -260,3 +260,28 @@ TEST_F(GameChartWindow, PrintGoesThroughTheGameMenusDialog)
     EXPECT_FALSE(ui::Printer().Printing());
     EXPECT_TRUE(ui::Printer().Canvas().Record().isEmpty());
 }
+
+TEST_F(GameChartWindow, KeyboardReachesEveryTitleButtonAndEscapeGoesBack)
+{
+    w->GameChart = 10;
+    testing_ui::showActive(w);
+    EXPECT_EQ(QApplication::focusWidget(), w->SpeedButtonzurueck);
+    const QStringList reached = testing_ui::tabRound();
+    for (QWidget* b : std::initializer_list<QWidget*>{w->SpeedButtonzurueck, w->SpeedButtonEnde,
+                                                      w->SpeedButtonHelp, w->SpeedButtonDrucken})
+        EXPECT_TRUE(reached.contains(b->objectName())) << b->objectName().toStdString();
+
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gameShown, 1);
+
+    // Enter on the focused end button asks, as its click does.
+    ui::DialogScript script;
+    testing_ui::showActive(w);
+    w->SpeedButtonEnde->setFocus(Qt::TabFocusReason);
+    script.no();
+    testing_ui::enter();
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Wollen Sie den Programmteil Doraven wirklich beenden?")});
+    EXPECT_TRUE(w->isVisible());
+}

@@ -10,6 +10,7 @@
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
+#include "testsupport/ControlsTestSupport.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -749,4 +750,31 @@ TEST_F(ChartWindow, FullDiskKeepsTheOldBitmap)
     EXPECT_EQ(script.last().kind, ui::DialogKind::Error);
     EXPECT_EQ(testsupport::ReadAll(file), "old picture");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("alt.bmp")});
+}
+
+// Without a window manager the keyboard is the only way out of the window.
+TEST_F(ChartWindow, KeyboardReachesEveryTitleButtonAndEscapeGoesBack)
+{
+    FakeTopic netz;
+    RegisterTopic(9, netz.entry("Vernaxis"));
+    w->ModuleNo = 9;
+    w->ChartNo = 900;
+    testing_ui::showActive(w);
+    EXPECT_EQ(QApplication::focusWidget(), w->SpeedButtonzurueck);
+    const QStringList reached = testing_ui::tabRound();
+    for (QWidget* b : std::initializer_list<QWidget*>{w->SpeedButtonzurueck, w->SpeedButtonEnde,
+                                                      w->SpeedButtonHelp, w->BitBtnSpeichern,
+                                                      w->BitBtnKopie, w->SpeedButtonDrucken})
+        EXPECT_TRUE(reached.contains(b->objectName())) << b->objectName().toStdString();
+
+    w->BitBtnKopie->setFocus(Qt::TabFocusReason);
+    testing_ui::pressKey(w->BitBtnKopie, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(netz.shown, 1);
+
+    testing_ui::showActive(w);
+    EXPECT_EQ(QApplication::focusWidget(), w->SpeedButtonzurueck) << "opened again";
+    testing_ui::enter();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(netz.shown, 2);
 }

@@ -138,6 +138,13 @@ TEST_F(PrinterSetup, ShortOrBrokenFilesFallBackToDefaults)
          QStringLiteral("Standard-Drucker"), QStringLiteral("Schriftart: Times Schriftgröße: 8"), false},
         {"largest size", "Times\r\n512\r\nStandard-Drucker\r\n-1\r\n", "Times\r\n512\r\nStandard-Drucker\r\n-1\r\n",
          QStringLiteral("Standard-Drucker"), QStringLiteral("Schriftart: Times Schriftgröße: 512"), false},
+        // The font dialog never gives one; the label would show it.
+        {"font name with control characters", "Ti\x01mes\x1b\r\n10\r\nStandard-Drucker\r\n-1\r\n",
+         "Arial\r\n10\r\nStandard-Drucker\r\n-1\r\n", QStringLiteral("Standard-Drucker"),
+         QStringLiteral("Schriftart: Arial Schriftgröße: 10"), false},
+        {"font name with a tab", "Times\tNew\r\n10\r\nStandard-Drucker\r\n-1\r\n",
+         "Arial\r\n10\r\nStandard-Drucker\r\n-1\r\n", QStringLiteral("Standard-Drucker"),
+         QStringLiteral("Schriftart: Arial Schriftgröße: 10"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +152,10 @@ TEST_F(PrinterSetup, ShortOrBrokenFilesFallBackToDefaults)
         ui::DialogScript script;
         open();
         EXPECT_EQ(ReadAll(ini()), c.after);
+        // What was kept or written reads back as it is, unrepaired.
+        const TPrinterSettingsRead again = ReadPrinterSettings(ini());
+        EXPECT_FALSE(again.Repaired);
+        EXPECT_EQ(FileOf(again.Settings), c.after);
         EXPECT_EQ(label1(), QStringLiteral("Eingestellter Drucker: ") + c.label1);
         EXPECT_EQ(label2(), c.label2);
         EXPECT_EQ(ui::Printer().PrinterName(), ui::TPrinter().PrinterName());

@@ -209,4 +209,22 @@ TEST(ReadabilityAudit, ModeFollowsTheEnvironment)
         qputenv("READABILITY_FAIL", before);
 }
 
+// A long file name in a box is broken so that the question stays on the
+// screen; a box with more lines than the screen holds is a finding.
+TEST(ReadabilityAudit, SeesMessageBoxes)
+{
+    const QSize small(800, 600);
+    const QString question = QStringLiteral("Wollen Sie jetzt Datensätze eingeben ?");
+    const QString longName =
+        QStringLiteral("Datei C:\\") + QString(200, u'W') + QStringLiteral(".DAT\n");
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditMessageBox(QStringLiteral("Bestätigen"),
+                                                              longName + question, small)),
+              QStringList());
+    const QList<Finding> tall = testsupport::AuditMessageBox(
+        QStringLiteral("Information"), QStringLiteral("Zeile\n").repeated(60) + question, small);
+    ASSERT_EQ(tall.size(), 1);
+    EXPECT_EQ(tall[0].problem, QStringLiteral("box taller than the screen"));
+    EXPECT_EQ(tall[0].text, question);
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ui;
 
 TEST(DialogScript, RecordsBoxesInOrderAndAnswersQuestions)
@@ -171,40 +173,76 @@ TEST(DialogsProduction, MessageBoxFitsItsLongestLine)
 {
     const QString phrase =
         QStringLiteral("Der Kalkulationszinssatz ist für die Kapitalwertmethode anzugeben");
+    const QString question = QStringLiteral("Wollen Sie jetzt Datensätze eingeben ?");
     struct Case {
         const char* name;
         QString longest;
-        bool wrapped;
+        bool broken;  // the service breaks the line
     };
     const Case cases[] = {
         {"longer than half the screen", phrase + QStringLiteral(" (Kalku-"), false},
         {"longer than the screen", (phrase + QLatin1Char(' ')).repeated(4), true},
+        // A path has no blank to break at.
+        {"a 200-character name",
+         QStringLiteral("Die Datei /daten/") + QString(200, u'm') +
+             QStringLiteral(".dat wird angelegt."),
+         true},
     };
     for (const Case& c : cases) {
-        bool wraps = !c.wrapped;
-        int labelWidth = 0, needed = 0, boxRight = 0, screenWidth = 0;
+        SCOPED_TRACE(c.name);
+        QStringList shown;
+        int labelWidth = 0, needed = 0, boxRight = 0, screenWidth = 0, widestShown = 0;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(label, nullptr);
-            wraps = label->wordWrap();
+            shown = label->text().split(u'\n');
             labelWidth = label->width();
             needed = label->fontMetrics().horizontalAdvance(c.longest);
+            for (const QString& line : shown)
+                widestShown = std::max(widestShown, label->fontMetrics().horizontalAdvance(line));
             boxRight = box->geometry().right() - box->screen()->availableGeometry().left();
             screenWidth = box->screen()->availableGeometry().width();
             box->buttons().first()->click();
         });
         ShowMessage(QStringLiteral("Bitte prüfen Sie die Eingaben.\n") + c.longest +
-                    QStringLiteral("\nlationszinssatz) und wiederholen Sie die Berechnung."));
-        EXPECT_EQ(wraps, c.wrapped) << c.name;
-        ASSERT_GT(needed, screenWidth / 2)
-            << c.name << ": the case needs a line past half the screen";
-        if (!c.wrapped) {
-            EXPECT_GE(labelWidth, needed) << c.name;
-        }
-        EXPECT_LE(boxRight, screenWidth) << c.name;
+                    QStringLiteral("\nlationszinssatz) und wiederholen Sie die Berechnung.\n") +
+                    question);
+        ASSERT_GT(needed, screenWidth / 2) << "the case needs a line past half the screen";
+        EXPECT_EQ(shown.size() > 4, c.broken) << shown.join(u'|').toStdString();
+        EXPECT_LE(widestShown, labelWidth);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.last(), question);
+        EXPECT_LE(boxRight, screenWidth);
     }
+}
+
+// Each line a box shows fits its room; nothing of the text is lost, and a
+// blank is the break where there is one.
+TEST(MessageBoxLines, LongLinesBreakAtABlankElseAnywhere)
+{
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    const QString name =
+        QStringLiteral("/home/lehrer/") + QString(200, u'x') + QStringLiteral("/MATERIAL.DAT");
+    const QString text =
+        QStringLiteral("Die Datei ") + name +
+        QStringLiteral(" wird neu angelegt.\nWollen Sie jetzt Datensätze eingeben ?");
+    for (int screen : {800, 1024, 1280}) {
+        SCOPED_TRACE(screen);
+        const QStringList lines = MessageBoxLines(text, screen);
+        EXPECT_GT(lines.size(), 2);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), MessageBoxTextRoom(screen))
+                << line.toStdString();
+        EXPECT_EQ(lines.first(), QStringLiteral("Die Datei"))
+            << "broken at the blank before the name";
+        EXPECT_EQ(lines.last(), QStringLiteral("Wollen Sie jetzt Datensätze eingeben ?"));
+        QString joined = lines.join(QString());
+        EXPECT_EQ(joined.remove(u' '), QString(text).remove(u'\n').remove(u' '));
+    }
+    EXPECT_EQ(MessageBoxLines(QStringLiteral("Eins\nZwei"), 800),
+              (QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")}));
 }
 
 // A notice asks nothing: it shows at once at the foot of the window without

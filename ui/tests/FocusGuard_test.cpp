@@ -2,12 +2,16 @@
 
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -165,6 +169,102 @@ TEST(FocusGuard, TargetsPreferFieldsThenTheCheckedRadioButtonThenButtons)
     EXPECT_EQ(ui::FocusTargetOutsideBars(&f), choice->Button(1));
     choice->Hide();
     EXPECT_EQ(ui::FocusTargetOutsideBars(&f), print);
+}
+
+// A note raised by "Auswertung" (a tax hint, sums that differ): once it
+// is closed, Enter and Space must not raise it again and again.
+TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
+{
+    struct Case {
+        const char* name;
+        bool handlerPlacesFocus;  // on the grid, after the box
+        bool scripted;            // else a real box, closed as the user does
+    };
+    const Case cases[] = {
+        {"nothing placed", false, true},
+        {"placed by the handler", true, true},
+        {"real box", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFormGuarded f;
+        testing_ui::showActive(&f);
+        f.Output->Show();
+        int notes = 0;
+        f.Evaluate->OnClick = [&] {
+            ++notes;
+            if (!c.scripted) {
+                testing_ui::ModalCloser closer;
+                closer.arm();
+                ui::ShowMessage(QStringLiteral("Hinweis"));
+            } else {
+                ui::ShowMessage(QStringLiteral("Hinweis"));
+            }
+            if (c.handlerPlacesFocus)
+                f.Grid->SetFocus();
+        };
+        std::unique_ptr<ui::DialogScript> script;
+        if (c.scripted)
+            script = std::make_unique<ui::DialogScript>();
+        f.Evaluate->SetFocus();
+        testing_ui::enter();
+        testing_ui::processEvents();
+        if (!c.scripted)
+            testing_ui::showActive(&f);  // the desktop activates the form again
+        EXPECT_EQ(focused(), c.handlerPlacesFocus ? static_cast<QWidget*>(f.Grid) : f.Edit);
+        testing_ui::enter();
+        testing_ui::pressKey(focused(), Qt::Key_Space, QStringLiteral(" "));
+        testing_ui::processEvents();
+        EXPECT_EQ(notes, 1);
+    }
+}
+
+// Where the program puts the focus into a field, the next key adds to its
+// text: no selection, the cursor at the end (a Tab of the user selects).
+TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
+{
+    TFormGuarded f;
+    testing_ui::showActive(&f);
+    const std::function<void()> placements[] = {
+        [&] { ui::FocusFirstIn(f.Input); },
+        [&] { f.Edit->SetFocus(); },
+        [&] {
+            QChar key(u'\r');
+            ui::FocusOnEnter(f.Edit, key);
+        },
+        [&] {  // the guard, after "Neue Eingabe" hid the focused button
+            f.Input->Hide();
+            f.Output->Show();
+            f.NewEntry->SetFocus();
+            testing_ui::enter();
+            testing_ui::processEvents();
+        },
+        [&] {  // Qt passing the focus on from a control that hid
+            f.Topic2->SetFocus();
+            f.Topic2->Hide();
+            f.Topic2->Show();
+        },
+    };
+    int n = 0;
+    for (const auto& place : placements) {
+        SCOPED_TRACE(n++);
+        f.Evaluate->SetFocus();
+        f.Edit->SetText(QStringLiteral("1000"));
+        f.Edit->selectAll();  // left from an earlier Tab
+        place();
+        ASSERT_EQ(focused(), f.Edit);
+        EXPECT_FALSE(f.Edit->hasSelectedText());
+        EXPECT_EQ(f.Edit->cursorPosition(), 4);
+        testing_ui::pressKey(f.Edit, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(f.Edit->Text(), QStringLiteral("1000 "));
+    }
+    // The user's Tab still selects the whole text.
+    f.Evaluate->SetFocus();
+    f.Edit->SetFocus();
+    testing_ui::pressKey(f.Edit, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    testing_ui::tab();
+    EXPECT_EQ(focused(), f.Edit);
+    EXPECT_TRUE(f.Edit->hasSelectedText());
 }
 
 }  // namespace

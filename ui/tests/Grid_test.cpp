@@ -303,3 +303,39 @@ TEST(TStringGrid, AKeyTheEditorLeavesAloneComesToTheGridOnce)
     type(QStringLiteral("\b4"));
     EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("4"));
 }
+
+// A results grid: the handlers written for its entry (Enter copies the cell
+// down, a typed key starts an entry) must not act on the results.
+TEST(TStringGrid, OutputGridPassesNoEntryKeyToTheHandlers)
+{
+    GridForm f;
+    f.grid->SetOption(goEditing, false);
+    f.grid->SetCells(1, 1, QStringLiteral("35.000"));
+    QStringList seen;
+    f.grid->OnKeyPress = [&](QChar& key) {
+        seen << QString(key);
+        f.grid->SetCells(1, 2, QString(key));
+    };
+    f.grid->OnKeyDown = [&](int& key, TShiftState) { seen << QString::number(key); };
+    struct Key {
+        int code;
+        const char* text;
+    };
+    const Key keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"},     {Qt::Key_Space, " "},
+                        {Qt::Key_Delete, ""},   {Qt::Key_Backspace, "\b"}, {Qt::Key_5, "5"},
+                        {Qt::Key_A, "a"}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.code);
+        pressKey(f.grid, k.code, QString::fromLatin1(k.text));
+        processEvents();
+        EXPECT_TRUE(seen.isEmpty());
+        EXPECT_FALSE(f.grid->EditorMode());
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("35.000"));
+        EXPECT_EQ(f.grid->Cells(1, 2), QString());
+        EXPECT_EQ(f.grid->Row(), 1);
+    }
+    // Moving about still reaches the handlers and the grid.
+    pressKey(f.grid, Qt::Key_Down);
+    EXPECT_EQ(seen, QStringList{QString::number(Qt::Key_Down)});
+    EXPECT_EQ(f.grid->Row(), 2);
+}

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -238,4 +240,26 @@ TEST(HelpViewer, OpensBesideTheAskingWindowAndComesToTheFront)
     EXPECT_EQ(QApplication::activeWindow(), help);
     HelpQuit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(HelpViewer, EscapeClosesTheWindowWhereverTheFocusStands)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("qwix.hlp")), "[1000] Menü\nHilfe zum Menü\n");
+    SetHelpFolder(dir.path());
+    for (const char* focus : {"HelpText", ""}) {
+        SCOPED_TRACE(focus);
+        ASSERT_TRUE(ShowHelp(QStringLiteral("qwix.hlp"), 1000));
+        QWidget* viewer = HelpWindow();
+        ASSERT_NE(viewer, nullptr);
+        // On the text, or on the "Schließen" button.
+        QWidget* target = *focus ? viewer->findChild<QWidget*>(QLatin1String(focus))
+                                 : static_cast<QWidget*>(viewer->findChild<QPushButton*>());
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(HelpWindow(), nullptr);
+    }
+    SetHelpFolder(QString());
 }
