@@ -304,11 +304,9 @@ void TFormAG::StoreKgPartner(int k)
 
 void TFormAG::ShowKgPartner(int k)
 {
-    TKgGesellschafter& stored = Kg.Partner[k - 1];
-    // A limited partner draws no fee.
-    if (stored.Limited)
-        stored.Fee = 0;
-    const TKgGesellschafter p = stored;
+    // A limited partner draws no fee: it is hidden and not counted, but kept
+    // for a switch back to "Komplementär".
+    const TKgGesellschafter p = Kg.Partner[k - 1];
     for (QWidget* w : std::initializer_list<QWidget*>{EditKG7, CheckBoxKGVerguetung, Label29})
         w->setVisible(!p.Limited);
     EditKGAnteil->SetText(rtl::FloatToStr(p.Share));
@@ -390,8 +388,6 @@ void TFormAG::BitBtnKGAusClick()
             EditKGAnteil->SetFocus();
         return;
     }
-    if (Kg.CapitalRateZeroed)
-        EditKG2->SetText(QStringLiteral("0"));
     if (const auto refusal = KgRefusalOf(Kg)) {
         EditKG2->SetText(refusal->rateText);
         EditKG2->SetFocus();

@@ -309,6 +309,10 @@ void TFormAG::BitBtnOHGAusgabeClick()
     }
     if (const auto refusal = OhgRefusalOf(Ohg)) {
         ui::ShowMessage(refusal->message);
+        if (refusal->rateText.isEmpty()) {
+            EditOHGVerg->SetFocus();  // no rate helps: the fees must come down
+            return;
+        }
         EditOHGZinsKap->SetText(refusal->rateText);
         EditOHGZinsKap->SetFocus();
         return;
