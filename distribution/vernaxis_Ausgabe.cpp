@@ -58,6 +58,9 @@ void TFormNetz::BitBtnAusgabeClick()
     BitBtnTabelleClick();
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetOption(goTabs, true);
+    // "Ausgabe" went with the input bar: the focus goes to the way back to
+    // the entry, not on to "Neu" of the top bar, which one key would press.
+    BitBtnZurEingabe->SetFocus();
 }
 
 void TFormNetz::BitBtnZurEingabeClick()

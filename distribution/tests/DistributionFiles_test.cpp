@@ -1,6 +1,7 @@
 // Every file kind of the folder saved after an evaluation and opened in a
 // program started anew, and over another case: every output screen shows
-// the figures it showed before saving.
+// the figures it showed before saving. And every sub-program evaluated
+// again after the way back to its entry: the same figures.
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/F_AG.h"
 #include "distribution/Gewinnverteilung.h"
@@ -28,6 +29,7 @@
 
 #include "testsupport/PrintQString.h"
 #include "testsupport/StandByMenu.h"
+#include "testsupport/TopBarFocusCheck.h"
 
 namespace {
 
@@ -127,6 +129,10 @@ struct FilesCase {
     // A damage of the kind's own: a value no entry takes.
     std::function<QByteArray(QByteArray)> damage;
     bool randomRefused;  // random bytes of the file's size are no file of the kind
+    // From the output back to the entry as a user goes, nothing typed: "Neue
+    // Eingabe" (unless a key took the user there), every entity stepped
+    // to and back, every list opened and finished.
+    std::function<void()> walkBack;
 };
 
 QByteArray FilesAt(QByteArray bytes, int offset, const QByteArray& with)
@@ -148,6 +154,46 @@ void FilesPartnershipOpen(DistributionFilesTest& t, TBitBtn* newInput, TBitBtn* 
         newInput->Click();
     t.script.fileName(file);
     open->Click();
+}
+
+// Every partner stepped to with ">" and back with "<"; of each, every list
+// with entries opened, stepped through both ways and finished.
+struct FilesPartnerList {
+    TBitBtn* open;
+    TSpinEdit* count;
+    TPartnerList* list;
+};
+
+void FilesWalkPartners(TSpeedButton* forward, TSpeedButton* back, TSpinEdit* partners,
+                       std::initializer_list<FilesPartnerList> lists)
+{
+    const int n = partners->Value();
+    for (int k = 1; k <= n; ++k) {
+        for (const FilesPartnerList& l : lists) {
+            const int entries = l.count->Value();
+            if (entries == 0)
+                continue;
+            l.open->Click();
+            for (int j = 1; j < entries; ++j)
+                l.list->Forward->Click();
+            for (int j = 1; j < entries; ++j)
+                l.list->Back->Click();
+            l.list->Ok->Click();
+        }
+        if (k < n)
+            forward->Click();
+    }
+    for (int k = n; k > 1; --k)
+        back->Click();
+    processEvents();
+}
+
+// "Neue Eingabe" when the output still shows.
+void FilesNewInput(TBitBtn* newInput)
+{
+    if (FormAG->PanelGrid->isVisible())
+        newInput->Click();
+    processEvents();
 }
 
 const FilesCase filesCases[] = {
@@ -212,7 +258,8 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtn1, FormAG->BitBtnAGLaden, file);
      },
      [] { FormAG->BitBtnAGAus->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false},
+     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false,
+     [] { FilesNewInput(FormAG->BitBtn1); }},
     {"OHG",
      [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonOHG->Click(); },
      [](DistributionFilesTest&) {
@@ -252,7 +299,14 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtnOHGEin, FormAG->BitBtnLaden, file);
      },
      [] { FormAG->BitBtnOHGAusgabe->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true},
+     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true,
+     [] {
+         TFormAG& f = *FormAG;
+         FilesNewInput(f.BitBtnOHGEin);
+         FilesWalkPartners(f.SpeedButtonVor, f.SpeedButtonZurueck, f.SpinEditOHGGanz,
+                           {{f.Einlagen, f.SpinEditOHGEinzahl, f.OhgDeposits.get()},
+                            {f.BitBtnEntnahmen, f.SpinEditOHGEntzahl, f.OhgWithdrawals.get()}});
+     }},
     {"KG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->Button1->Click(); },
      [](DistributionFilesTest&) {
          TFormAG& f = *FormAG;
@@ -294,7 +348,14 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtnKGEin, FormAG->BitBtnKGLaden, file);
      },
      [] { FormAG->BitBtnKGAus->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true},
+     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true,
+     [] {
+         TFormAG& f = *FormAG;
+         FilesNewInput(f.BitBtnKGEin);
+         FilesWalkPartners(f.SpeedButtonKGGnrVor, f.SpeedButtonKGGnrzurueck, f.SpinEditKGGanz,
+                           {{f.BitBtnKGEinlagen, f.SpinEditKGEinZahl, f.KgDeposits.get()},
+                            {f.BitBtnKGEntnahmen, f.SpinEditKGEntZahl, f.KgWithdrawals.get()}});
+     }},
     {"Vernaxis", [](DistributionFilesTest& t) { t.Restart(FormNetz, Netz.NetzQuitConfirmed); },
      [](DistributionFilesTest&) {
          TFormNetz& f = *FormNetz;
@@ -355,7 +416,12 @@ const FilesCase filesCases[] = {
          FormNetz->BitBtnOeffnen->Click();
      },
      [] { FormNetz->BitBtnAusgabe->Click(); }, "Datei konnte nicht geöffnet werden!",
-     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true},
+     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true,
+     [] {
+         if (FormNetz->BitBtnZurEingabe->isVisible())
+             FormNetz->BitBtnZurEingabe->Click();
+         processEvents();
+     }},
     {"Entscheidungstabelle",
      [](DistributionFilesTest& t) {
          t.Restart(FormETabelle, ETabelleQuitConfirmed)->ButtonTabelle->Click();
@@ -401,7 +467,12 @@ const FilesCase filesCases[] = {
          FormETabelle->BitBtnLaden->Click();
      },
      [] { FormETabelle->BitBtnEndeEin->Click(); }, "Datei nicht geladen",
-     [](QByteArray b) { return b.insert(0, '\x01'); }, true},
+     [](QByteArray b) { return b.insert(0, '\x01'); }, true,
+     [] {
+         if (FormETabelle->BitBtnEingabe->isVisible())
+             FormETabelle->BitBtnEingabe->Click();
+         processEvents();
+     }},
 };
 
 TEST_F(DistributionFilesTest, EveryFileShowsTheSavedFiguresAfterARestartAndOverAnotherCase)
@@ -480,6 +551,35 @@ TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScr
             EXPECT_EQ(c.screens(), before);
             EXPECT_EQ(script.pending(), 0);
         }
+    }
+}
+
+// Evaluated, then back to the entry as a user goes (Enter and Space on what
+// has the focus, "Neue Eingabe", every entity and list, nothing typed) and
+// evaluated again: every output screen shows the figures it showed.
+TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
+{
+    for (const FilesCase& c : filesCases) {
+        SCOPED_TRACE(c.name);
+        c.start(*this);
+        c.enterAndEvaluate(*this);
+        processEvents();
+        const QStringList before = c.screens();
+        ASSERT_GT(before.size(), 3);
+        testsupport::PressEnterThenSpace([](const std::string&, int) {});
+        c.walkBack();
+        c.evaluate();
+        processEvents();
+        const QStringList after = c.screens();
+        EXPECT_EQ(after, before);
+        for (int i = 0; i < std::min(before.size(), after.size()); ++i)
+            if (after[i] != before[i]) {
+                ADD_FAILURE() << "first screen line that differs: " << i << "\n"
+                              << before[i].toStdString() << "\n"
+                              << after[i].toStdString();
+                break;
+            }
+        EXPECT_EQ(script.pending(), 0);
     }
 }
 
