@@ -4,7 +4,9 @@
 // again after the way back to its entry: the same figures.
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/F_AG.h"
+#include "distribution/Gewinn_Dateien.h"
 #include "distribution/Gewinnverteilung.h"
+#include "distribution/U_netz.h"
 #include "distribution/U_Etabelle.h"
 #include "distribution/Vernaxis.h"
 #include "distribution/vernaxis.h"
@@ -580,6 +582,129 @@ TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
                 break;
             }
         EXPECT_EQ(script.pending(), 0);
+    }
+}
+
+// What a loader takes, a save from the entry writes back so that opening it
+// gives the same data: for each kind a file it takes that no fresh entry
+// makes (more digits than a field shows, amounts of lists without entries,
+// a limited partner's fee kept from when he was a general one).
+struct FilesTakenCase {
+    const char* name;  // of the kind's case in filesCases
+    std::function<QByteArray(QByteArray saved)> taken;
+    std::function<void()> saveFromInput;
+    std::function<QByteArray()> data;
+    // Opens a file from the entry; none: the kind's open of filesCases.
+    std::function<void(DistributionFilesTest&, const QString& file)> open;
+};
+
+QByteArray FilesWritten(const std::function<bool(const QString&)>& write)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daten"));
+    EXPECT_TRUE(write(path));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+QByteArray FilesDouble(double v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), 8);
+}
+
+const FilesTakenCase filesTakenCases[] = {
+    {"AG",
+     [](QByteArray b) {
+         b = FilesAt(b, 0, FilesDouble(0.1 + 0.2));
+         return FilesAt(b, 24, FilesDouble(1.0 / 3));
+     },
+     [] { FormAG->BitBtnAGspeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteAgFile(p, Ag); }); }},
+    {"OHG",
+     [](QByteArray b) {
+         b = FilesAt(b, 40, FilesDouble(100000.00000000001));
+         b = FilesAt(b, 40 + 488 + 32 + 8 * 3, FilesDouble(5));  // partner 2 has no deposits
+         return FilesAt(b, 16, FilesDouble(4.0 / 3));
+     },
+     [] { FormAG->BitBtnSpeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteOhgFile(p, Ohg); }); }},
+    {"KG",
+     [](QByteArray b) {
+         b = FilesAt(b, 8, FilesDouble(100.0 / 3));
+         b = FilesAt(b, 40 + 8, FilesDouble(2.0 / 3 * 100000));
+         return FilesAt(b, 40 + 500 + 16, FilesDouble(500));  // the limited partner's fee
+     },
+     [] { FormAG->BitBtnKGSpeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteKgFile(p, Kg); }); }},
+    {"Vernaxis", [](QByteArray b) { return b; }, [] { FormNetz->BitBtnSpeichern->Click(); },
+     [] { return NetzRecordBytes(Netz.committed); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (Netz.CrossImpactEvaluated)
+             t.script.no();  // the case on screen is not saved first
+         t.script.fileName(file);
+         FormNetz->BitBtnOeffnen->Click();
+     }},
+    {"Entscheidungstabelle", [](QByteArray b) { return b; },
+     [] { FormETabelle->BitBtnSpeichern->Click(); },
+     [] { return FilesGridRows(FormETabelle->StringGrid1).join(QLatin1Char('\n')).toUtf8(); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (ETabelle.DecisionDataEntered)
+             t.script.no();
+         t.script.fileName(file);
+         FormETabelle->BitBtnLaden->Click();
+     }},
+};
+
+TEST_F(DistributionFilesTest, WhatALoaderTakesASaveWritesBackTheSame)
+{
+    QTemporaryDir dir;
+    for (const FilesTakenCase& t : filesTakenCases) {
+        SCOPED_TRACE(t.name);
+        const FilesCase* c = nullptr;
+        for (const FilesCase& k : filesCases)
+            if (QByteArray(k.name) == t.name)
+                c = &k;
+        ASSERT_TRUE(c);
+        const QString first = dir.filePath(QString::fromLatin1(t.name));
+        c->start(*this);
+        c->enterAndEvaluate(*this);
+        processEvents();
+        script.fileName(first);
+        c->save(*this);
+        const QFileInfoList written =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(t.name) + QStringLiteral(".*")});
+        ASSERT_EQ(written.size(), 1);
+        QFile saved(written[0].filePath());
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray taken = t.taken(saved.readAll());
+        saved.close();
+        const QString takenPath = written[0].filePath() + QStringLiteral("t");
+        QFile takenFile(takenPath);
+        ASSERT_TRUE(takenFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        takenFile.write(taken);
+        takenFile.close();
+
+        c->start(*this);
+        script.clearShown();
+        const auto open = t.open ? t.open : c->open;
+        open(*this, takenPath);
+        processEvents();
+        const QStringList said = script.texts();
+        EXPECT_FALSE(said.contains(QString::fromUtf8(c->refusal))) << "the file is taken";
+        const QByteArray loaded = t.data();
+
+        const QString again = dir.filePath(QString::fromLatin1(t.name) + QStringLiteral("2"));
+        script.fileName(again);
+        t.saveFromInput();
+        processEvents();
+        const QFileInfoList second = QDir(dir.path()).entryInfoList(
+            {QString::fromLatin1(t.name) + QStringLiteral("2.*")});
+        ASSERT_EQ(second.size(), 1);
+        open(*this, second[0].filePath());
+        processEvents();
+        EXPECT_EQ(t.data(), loaded) << "opened again after the save";
+        script.clearShown();
     }
 }
 
