@@ -568,6 +568,26 @@ TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
         processEvents();
         const QStringList before = c.screens();
         ASSERT_GT(before.size(), 3);
+        // Keys on the output grids change nothing.
+        QWidget* focused = QApplication::focusWidget();
+        const QStringList targets = FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList();
+        for (TStringGrid* grid : QApplication::activeWindow()->findChildren<TStringGrid*>()) {
+            if (!grid->isVisible() || grid->HasOption(goEditing))
+                continue;
+            grid->SetFocus();
+            for (const auto& [key, text] : {std::pair{int(Qt::Key_Return), "\r"},
+                                            {int(Qt::Key_Space), " "},
+                                            {int(Qt::Key_Delete), ""},
+                                            {int(Qt::Key_5), "5"}}) {
+                testing_ui::pressKey(grid, key, QString::fromLatin1(text));
+                processEvents();
+            }
+            EXPECT_EQ(c.screens(), before) << "keys on " << grid->objectName().toStdString();
+            if (FormNetz)
+                EXPECT_EQ(FormNetz->ComboBoxZG->Items(), targets) << grid->objectName().toStdString();
+        }
+        focused->setFocus();
+        processEvents();
         testsupport::PressEnterThenSpace([](const std::string&, int) {});
         c.walkBack();
         c.evaluate();
