@@ -180,7 +180,12 @@ void TFormAG::buildKgPanel()
     };
     SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
     SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
-    RadioGroupKGArt->OnClick = [this] { RadioGroupKGArtClick(); };
+    RadioGroupKGArt->OnClick = [this] {
+        // What was typed for the partner stays his: stored before he is
+        // shown again in his new kind.
+        StoreKgPartner(KgCurrent);
+        RadioGroupKGArtClick();
+    };
     SpeedButtonKGGnrVor->OnClick = [this] { SpeedButtonKGGnrVorClick(); };
     SpeedButtonKGGnrzurueck->OnClick = [this] { SpeedButtonKGGnrzurueckClick(); };
     BitBtnKGEinlagen->OnClick = [this] { BitBtnKGEinlagenClick(); };
