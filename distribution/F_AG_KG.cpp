@@ -403,6 +403,9 @@ void TFormAG::BitBtnKGAusClick()
         ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
         return;
     }
+    const KgTable table = BuildKgTable(Kg);
+    if (refuseDigitsNotHeld(table.rows, EditKG1))
+        return;
     HideAllPanels();
     PanelGridTitel->SetCaption(QStringLiteral("Gewinnverteilung der KG"));
     showTopicPart(PanelKG, PanelKGAus);
@@ -413,7 +416,6 @@ void TFormAG::BitBtnKGAusClick()
     StringGrid->SetColWidths(0, 50);
     StringGrid->SetColWidths(1, 125);
     StringGrid->SetColWidths(10, 150);
-    const KgTable table = BuildKgTable(Kg);
     showRows(table.rows);
     for (const QString& m : table.messages)
         ui::ShowMessage(m);

@@ -317,6 +317,9 @@ void TFormAG::BitBtnOHGAusgabeClick()
         EditOHGZinsKap->SetFocus();
         return;
     }
+    const QList<QStringList> rows = BuildOhgTable(Ohg);
+    if (refuseDigitsNotHeld(rows, EditOHGGewinn))
+        return;
     HideAllPanels();
     PanelGridTitel->SetCaption(QStringLiteral("Gewinnverteilung der OHG"));
     showTopicPart(PanelOHG, PanelOHGAus);
@@ -324,7 +327,7 @@ void TFormAG::BitBtnOHGAusgabeClick()
     StringGrid->SetDefaultColWidth(100);
     StringGrid->SetColWidths(0, 50);
     StringGrid->SetColWidths(1, 125);
-    showRows(BuildOhgTable(Ohg));
+    showRows(rows);
     showResultGrid();
     BitBtnOHGEin->SetFocus();
 }
