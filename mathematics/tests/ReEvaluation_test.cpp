@@ -1,11 +1,14 @@
 // Every sub-program of the topic evaluated, then back to its entry as a user
 // goes (Enter and Space on what has the focus, "Neue Eingabe", nothing
 // typed) and evaluated again: every output screen shows the same figures.
+// And a money figure of more digits than a double holds: refused once, the
+// entry stays.
 #include "mathematics/Wirtschaftsmathematik.h"
 #include "mathematics/wimathe.h"
 #include "shell/Kurs03.h"
 #include "testsupport/TopBarFocusCheck.h"
 #include "testsupport/TopicFormFixture.h"
+#include "rtl/HeldDigits.h"
 #include "ui/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,7 @@ struct ReEvaluationCase {
     TPanel* TFormMathe::*title;
     TBitBtn* TFormMathe::*newInput;
     TBlatt* TFormMathe::*sheet;  // nullptr: the output is the grid alone
+    TEdit* TFormMathe::*money;   // a money field of the case
 };
 
 void ReEvalTexts(TFormMathe& f, std::initializer_list<std::pair<TEdit*, const char*>> texts)
@@ -67,7 +71,7 @@ const ReEvaluationCase reEvaluationCases[] = {
          ReEvalTexts(f, {{f.EditR1_0, "1000"}, {f.EditR1_2, "5"}, {f.EditR1_5, "10"}});
      },
      &TFormMathe::BitBtnRente1, &TFormMathe::PanelR1Aus, &TFormMathe::Panel1A,
-     &TFormMathe::BitBtnR1Neu, &TFormMathe::BlattR1},
+     &TFormMathe::BitBtnR1Neu, &TFormMathe::BlattR1, &TFormMathe::EditR1_0},
     {"constant annuity, term from the end value",
      [](TFormMathe& f) {
          f.ButtonRente->Click();
@@ -76,7 +80,7 @@ const ReEvaluationCase reEvaluationCases[] = {
          ReEvalTexts(f, {{f.EditR1_0, "1000"}, {f.EditR1_2, "5"}, {f.EditR1_8, "12577,89"}});
      },
      &TFormMathe::BitBtnRente1, &TFormMathe::PanelR1Aus, &TFormMathe::Panel1A,
-     &TFormMathe::BitBtnR1Neu, &TFormMathe::BlattR1},
+     &TFormMathe::BitBtnR1Neu, &TFormMathe::BlattR1, &TFormMathe::EditR1_8},
     {"variable annuity, term from the end value",
      [](TFormMathe& f) {
          ReEvalRenteTab(f, &TFormMathe::TabSheetRveraend);
@@ -89,7 +93,7 @@ const ReEvaluationCase reEvaluationCases[] = {
                          {f.EditR2_8, "14346,51"}});
      },
      &TFormMathe::BitBtnRente2, &TFormMathe::PanelR2Aus, &TFormMathe::Panel2A,
-     &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2},
+     &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2, &TFormMathe::EditR2_8},
     {"variable annuity by an amount, end value of ten and a half years",
      [](TFormMathe& f) {
          ReEvalRenteTab(f, &TFormMathe::TabSheetRveraend);
@@ -103,23 +107,23 @@ const ReEvaluationCase reEvaluationCases[] = {
                          {f.EditR2_6, "6"}});
      },
      &TFormMathe::BitBtnRente2, &TFormMathe::PanelR2Aus, &TFormMathe::Panel2A,
-     &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2},
+     &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2, &TFormMathe::EditR2_0},
     {"perpetual annuity",
      [](TFormMathe& f) {
          ReEvalRenteTab(f, &TFormMathe::TabSheetRewig);
          ReEvalTexts(f, {{f.EditR3_0, "500"}, {f.EditR3_2, "5"}});
      },
      &TFormMathe::BitBtnRente3, &TFormMathe::PanelR3Aus, &TFormMathe::Panel3A,
-     &TFormMathe::BitBtnR3Neu, &TFormMathe::BlattR3},
+     &TFormMathe::BitBtnR3Neu, &TFormMathe::BlattR3, &TFormMathe::EditR3_0},
     {"simple interest", [](TFormMathe& f) { ReEvalInterest(f, 0); }, &TFormMathe::BitBtnZ1,
      &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1},
+     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
     {"compound interest", [](TFormMathe& f) { ReEvalInterest(f, 1); }, &TFormMathe::BitBtnZ1,
      &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1},
+     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
     {"continuous interest", [](TFormMathe& f) { ReEvalInterest(f, 2); }, &TFormMathe::BitBtnZ1,
      &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1},
+     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
     {"interest compared",
      [](TFormMathe& f) {
          f.ButtonZins->Click();
@@ -129,7 +133,7 @@ const ReEvaluationCase reEvaluationCases[] = {
                      {{f.EditZ2_0, "1000"}, {f.EditZ2_2, "5"}, {f.EditZ2_5, "10"}, {f.EditZ2_6, "6"}});
      },
      &TFormMathe::BitBtnZ2, &TFormMathe::PanelZ2Aus, &TFormMathe::PanelZ2A,
-     &TFormMathe::BitBtnZ2Neu, nullptr},
+     &TFormMathe::BitBtnZ2Neu, nullptr, &TFormMathe::EditZ2_0},
 };
 
 // The title, the drawn texts and the grid of the output, one line each.
@@ -192,6 +196,20 @@ TEST_F(MatheReEvaluationTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
         EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
         (form->*c.newInput)->Click();
         processEvents();
+    }
+}
+
+TEST_F(MatheReEvaluationTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheEntryStays)
+{
+    for (const ReEvaluationCase& c : reEvaluationCases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.enter(*form);
+        (form->*c.money)->SetText(QStringLiteral("12345678901234567"));
+        ReEvalEvaluate(*form, c);
+        EXPECT_EQ(script.texts(), QStringList{rtl::ResultsTooLargeMessage()});
+        EXPECT_FALSE((form->*c.output)->isVisible());
+        EXPECT_EQ((form->*c.money)->Text(), "12345678901234567");
     }
 }
 
