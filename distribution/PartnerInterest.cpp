@@ -27,8 +27,8 @@ bool RestFallsShort(double rest, double profit)
     return rest < -1e-9 * std::max(1.0, std::fabs(profit));
 }
 
-std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt,
-                                         double profit, int decimals)
+std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt, double profit,
+                                         int decimals)
 {
     const double atZero = restAt(0);
     if (RestFallsShort(atZero, profit))

@@ -70,5 +70,5 @@ bool RestFallsShort(double rest, double profit);
 // at which restAt(rate) does not fall short; nothing when even 0 % does.
 // restAt is what is left to share at that rate: it falls linearly as the
 // rate grows, since only the capital and deposit interest depend on it.
-std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt,
-                                         double profit, int decimals);
+std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt, double profit,
+                                         int decimals);

@@ -180,13 +180,17 @@ void rentenWholeTerms(AnnuityState& s, bool fromEnd)
     const double given = fromEnd ? s.AnnuityEndValue : s.AnnuityPresentValue;
     const auto at = [&](RentenPick pick) {
         return [&s, pick](double N) {
-            return rentenFormula(s.AnnuityPayment, s.AnnuityRate, s.PaymentsPerYear, s.InterestPeriodsPerYear, N).*pick;
+            return rentenFormula(s.AnnuityPayment, s.AnnuityRate, s.PaymentsPerYear,
+                                 s.InterestPeriodsPerYear, N).*
+                   pick;
         };
     };
     s.TermAdvance = WholeTermWithinRounding(
-        s.TermAdvance, at(fromEnd ? &RentenValues::endAdvance : &RentenValues::presentAdvance), given);
+        s.TermAdvance, at(fromEnd ? &RentenValues::endAdvance : &RentenValues::presentAdvance),
+        given);
     s.TermArrears = WholeTermWithinRounding(
-        s.TermArrears, at(fromEnd ? &RentenValues::endArrears : &RentenValues::presentArrears), given);
+        s.TermArrears, at(fromEnd ? &RentenValues::endArrears : &RentenValues::presentArrears),
+        given);
 }
 
 }  // namespace
@@ -214,7 +218,8 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
     return (lo + hi) / 2;
 }
 
-double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt, double given)
+double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt,
+                               double given)
 {
     const double whole = std::round(periods);
     if (whole < 1 || whole == periods)

@@ -102,7 +102,8 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
 // A solved term (in periods) whose nearest whole number of periods gives the
 // given value to within half a cent is that whole number: the given value
 // was entered in cents, and the rest of a period it leaves is no period.
-double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt, double given);
+double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt,
+                               double given);
 
 // Summary labels: the payment by payments a year ("Jahresrente: " ...; the
 // rate case of the constant annuity without the trailing blank for 1 and

@@ -200,8 +200,9 @@ void TFormMathe::EvaluateConstantAnnuity()
     const QList<AnnuitySummaryLine> summary = ConstantAnnuitySummary(Annuity);
     // A solved term may exceed what a table can show.
     const double periods = ConstantAnnuityPeriods(Annuity);
-    const bool tooLong = periods > AnnuityMaxPeriods
-                         || periods * Annuity.InterestPeriodsPerYear / Annuity.PaymentsPerYear > AnnuityMaxPeriods;
+    const bool tooLong =
+        periods > AnnuityMaxPeriods ||
+        periods * Annuity.InterestPeriodsPerYear / Annuity.PaymentsPerYear > AnnuityMaxPeriods;
     // The table counts its rows first.
     std::optional<AnnuityPeriodTable> table;
     if (!tooLong)
@@ -222,8 +223,8 @@ void TFormMathe::EvaluateConstantAnnuity()
     showTable(*table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
 }
 
-bool TFormMathe::refuseDigitsNotHeld(const QList<AnnuitySummaryLine>& lines, const AnnuityPeriodTable* table,
-                                     QWidget* entry)
+bool TFormMathe::refuseDigitsNotHeld(const QList<AnnuitySummaryLine>& lines,
+                                     const AnnuityPeriodTable* table, QWidget* entry)
 {
     QStringList texts;
     for (const AnnuitySummaryLine& line : lines)

@@ -11,8 +11,8 @@
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
 
-#include <optional>
 #include <array>
+#include <optional>
 
 namespace {
 

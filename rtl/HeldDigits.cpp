@@ -17,8 +17,8 @@ bool ShowsDigitsNotHeld(const QString& text)
             continue;
         }
         // A separator between digits belongs to the number.
-        const bool separator = (c == u'.' || c == u',') && inNumber && i + 1 < text.size() &&
-                               text[i + 1].isDigit();
+        const bool separator =
+            (c == u'.' || c == u',') && inNumber && i + 1 < text.size() && text[i + 1].isDigit();
         if (!separator) {
             inNumber = false;
             significant = 0;

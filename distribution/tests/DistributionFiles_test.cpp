@@ -6,8 +6,8 @@
 #include "distribution/F_AG.h"
 #include "distribution/Gewinn_Dateien.h"
 #include "distribution/Gewinnverteilung.h"
-#include "distribution/U_netz.h"
 #include "distribution/U_Etabelle.h"
+#include "distribution/U_netz.h"
 #include "distribution/Vernaxis.h"
 #include "distribution/vernaxis.h"
 #include "rtl/Regional.h"
@@ -584,7 +584,8 @@ TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
             }
             EXPECT_EQ(c.screens(), before) << "keys on " << grid->objectName().toStdString();
             if (FormNetz)
-                EXPECT_EQ(FormNetz->ComboBoxZG->Items(), targets) << grid->objectName().toStdString();
+                EXPECT_EQ(FormNetz->ComboBoxZG->Items(), targets)
+                    << grid->objectName().toStdString();
         }
         focused->setFocus();
         processEvents();
@@ -718,8 +719,8 @@ TEST_F(DistributionFilesTest, WhatALoaderTakesASaveWritesBackTheSame)
         script.fileName(again);
         t.saveFromInput();
         processEvents();
-        const QFileInfoList second = QDir(dir.path()).entryInfoList(
-            {QString::fromLatin1(t.name) + QStringLiteral("2.*")});
+        const QFileInfoList second =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(t.name) + QStringLiteral("2.*")});
         ASSERT_EQ(second.size(), 1);
         open(*this, second[0].filePath());
         processEvents();

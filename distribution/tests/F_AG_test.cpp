@@ -76,7 +76,8 @@ TEST_F(FormAGTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheEntryStays)
              f.EditAG1->SetText(QStringLiteral("1000000"));
              return f.EditAG3;
          },
-         [](TFormAG& f) { f.BitBtnAGAus->Click(); }, [](TFormAG& f) -> QWidget* { return f.PanelAGEin; }},
+         [](TFormAG& f) { f.BitBtnAGAus->Click(); },
+         [](TFormAG& f) -> QWidget* { return f.PanelAGEin; }},
         {"OHG",
          [](TFormAG& f) {
              f.ButtonOHG->Click();
@@ -93,7 +94,8 @@ TEST_F(FormAGTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheEntryStays)
              f.RadioGroupKGArt->SetItemIndex(1);
              return f.EditKG1;
          },
-         [](TFormAG& f) { f.BitBtnKGAus->Click(); }, [](TFormAG& f) -> QWidget* { return f.PanelKGEin; }},
+         [](TFormAG& f) { f.BitBtnKGAus->Click(); },
+         [](TFormAG& f) -> QWidget* { return f.PanelKGEin; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

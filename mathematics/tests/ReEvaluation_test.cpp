@@ -5,10 +5,10 @@
 // entry stays.
 #include "mathematics/Wirtschaftsmathematik.h"
 #include "mathematics/wimathe.h"
+#include "rtl/HeldDigits.h"
 #include "shell/Kurs03.h"
 #include "testsupport/TopBarFocusCheck.h"
 #include "testsupport/TopicFormFixture.h"
-#include "rtl/HeldDigits.h"
 #include "ui/Dialogs.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +87,9 @@ const ReEvaluationCase reEvaluationCases[] = {
          f.RadioGroupR2Gesucht->SetItemIndex(4);
          f.RadioGroupR2Renten->SetItemIndex(0);
          f.RadioGroupGeo->SetItemIndex(1);
-         ReEvalTexts(f, {{f.EditR2_0, "1000"},
-                         {f.EditG, "2"},
-                         {f.EditR2_2, "5"},
-                         {f.EditR2_8, "14346,51"}});
+         ReEvalTexts(
+             f,
+             {{f.EditR2_0, "1000"}, {f.EditG, "2"}, {f.EditR2_2, "5"}, {f.EditR2_8, "14346,51"}});
      },
      &TFormMathe::BitBtnRente2, &TFormMathe::PanelR2Aus, &TFormMathe::Panel2A,
      &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2, &TFormMathe::EditR2_8},
@@ -116,21 +115,21 @@ const ReEvaluationCase reEvaluationCases[] = {
      &TFormMathe::BitBtnRente3, &TFormMathe::PanelR3Aus, &TFormMathe::Panel3A,
      &TFormMathe::BitBtnR3Neu, &TFormMathe::BlattR3, &TFormMathe::EditR3_0},
     {"simple interest", [](TFormMathe& f) { ReEvalInterest(f, 0); }, &TFormMathe::BitBtnZ1,
-     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
+     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu, &TFormMathe::BlattZ1,
+     &TFormMathe::EditZ1_0},
     {"compound interest", [](TFormMathe& f) { ReEvalInterest(f, 1); }, &TFormMathe::BitBtnZ1,
-     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
+     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu, &TFormMathe::BlattZ1,
+     &TFormMathe::EditZ1_0},
     {"continuous interest", [](TFormMathe& f) { ReEvalInterest(f, 2); }, &TFormMathe::BitBtnZ1,
-     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu,
-     &TFormMathe::BlattZ1, &TFormMathe::EditZ1_0},
+     &TFormMathe::PanelZ1Aus, &TFormMathe::PanelZ1A, &TFormMathe::BitBtnZ1Neu, &TFormMathe::BlattZ1,
+     &TFormMathe::EditZ1_0},
     {"interest compared",
      [](TFormMathe& f) {
          f.ButtonZins->Click();
          f.PageControlZins->SetActivePage(f.TabSheetZvergl);
          f.PageControlZinsChange();
-         ReEvalTexts(f,
-                     {{f.EditZ2_0, "1000"}, {f.EditZ2_2, "5"}, {f.EditZ2_5, "10"}, {f.EditZ2_6, "6"}});
+         ReEvalTexts(
+             f, {{f.EditZ2_0, "1000"}, {f.EditZ2_2, "5"}, {f.EditZ2_5, "10"}, {f.EditZ2_6, "6"}});
      },
      &TFormMathe::BitBtnZ2, &TFormMathe::PanelZ2Aus, &TFormMathe::PanelZ2A,
      &TFormMathe::BitBtnZ2Neu, nullptr, &TFormMathe::EditZ2_0},

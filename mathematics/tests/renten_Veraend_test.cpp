@@ -156,12 +156,12 @@ TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
     const Case cases[] = {
         {0, 2, 14346.51, 0, 1, 10},  // end value of 10 years, rounded to cents
         {0, 2, 0, 8807.51, 1, 10},   // present value of 10 years in advance
-        {300, 0, 0, 92008.83, 2, 30},
-        {0, 0, 12577.89, 0, 2, 10},  // constant payments
+        {300, 0, 0, 92008.83, 2, 30}, {0, 0, 12577.89, 0, 2, 10},  // constant payments
         {0, 2, 14346.51, 0, 2, 11},  // 10,37 years in arrears stay 11 rows
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
+        SCOPED_TRACE(testing::Message()
+                     << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
         s.EndValueWanted = c.E > 0;
         s.PresentValueWanted = c.B > 0;
         ASSERT_TRUE(evaluate(1000, c.D > 0 ? 3 : 5, 0, c.D, c.G, c.E, c.B).isEmpty());
