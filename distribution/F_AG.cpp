@@ -4,6 +4,7 @@
 
 #include "distribution/TopicBar.h"
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "shell/TopicLeave.h"
 #include "shell/TopicState.h"
@@ -220,6 +221,17 @@ void TFormAG::printPartnership(const QString& yearCaption, double P, double iK, 
     PrintList << QStringLiteral("Zinssatz für ausstehende Einlagen in % : ")
               << rtl::Format(rate, {iA});
     PrintPairsAndSplitGrid(7, 12, PanelGridTitel->Caption(), PrintList, *StringGrid);
+}
+
+bool TFormAG::refuseDigitsNotHeld(const QList<QStringList>& rows, TEdit* focus)
+{
+    for (const QStringList& row : rows)
+        if (rtl::AnyShowsDigitsNotHeld(row)) {
+            ui::ShowMessage(rtl::ResultsTooLargeMessage());
+            focus->SetFocus();
+            return true;
+        }
+    return false;
 }
 
 void TFormAG::showRows(const QList<QStringList>& rows)

@@ -221,6 +221,9 @@ private:
     void printPartnership(const QString& yearCaption, double P, double iK, double iE, double iA);
     // The result rows into the grid, sized to them first.
     void showRows(const QList<QStringList>& rows);
+    // Results that would show more digits than the program holds: the
+    // message once, the focus on focus, true (the entry stays).
+    bool refuseDigitsNotHeld(const QList<QStringList>& rows, TEdit* focus);
     // Leaving a number field: blank becomes "0"; false (message, focus back)
     // when the text does not convert; rates must not be negative.
     bool readNumberField(TEdit* edit, double& value, bool rate = false);

@@ -357,6 +357,12 @@ void TFormAG::BitBtnAGAusClick()
     applyAgCheck(check);
     if (!check.ok)
         return;
+    ComputeAgAppropriation(Ag);
+    QList<QStringList> rows;
+    for (const auto& row : BuildAgTable(Ag))
+        rows.append(QStringList(row.begin(), row.end()));
+    if (refuseDigitsNotHeld(rows, EditAG1))
+        return;
     HideAllPanels();
     PanelAGAus->Show();
     PanelAG->SetHeight(51);

@@ -180,7 +180,12 @@ void TFormAG::buildKgPanel()
     };
     SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
     SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
-    RadioGroupKGArt->OnClick = [this] { RadioGroupKGArtClick(); };
+    RadioGroupKGArt->OnClick = [this] {
+        // What was typed for the partner stays his: stored before he is
+        // shown again in his new kind.
+        StoreKgPartner(KgCurrent);
+        RadioGroupKGArtClick();
+    };
     SpeedButtonKGGnrVor->OnClick = [this] { SpeedButtonKGGnrVorClick(); };
     SpeedButtonKGGnrzurueck->OnClick = [this] { SpeedButtonKGGnrzurueckClick(); };
     BitBtnKGEinlagen->OnClick = [this] { BitBtnKGEinlagenClick(); };
@@ -304,11 +309,9 @@ void TFormAG::StoreKgPartner(int k)
 
 void TFormAG::ShowKgPartner(int k)
 {
-    TKgGesellschafter& stored = Kg.Partner[k - 1];
-    // A limited partner draws no fee.
-    if (stored.Limited)
-        stored.Fee = 0;
-    const TKgGesellschafter p = stored;
+    // A limited partner draws no fee: it is hidden and not counted, but kept
+    // for a switch back to "Komplementär".
+    const TKgGesellschafter p = Kg.Partner[k - 1];
     for (QWidget* w : std::initializer_list<QWidget*>{EditKG7, CheckBoxKGVerguetung, Label29})
         w->setVisible(!p.Limited);
     EditKGAnteil->SetText(rtl::FloatToStr(p.Share));
@@ -390,8 +393,6 @@ void TFormAG::BitBtnKGAusClick()
             EditKGAnteil->SetFocus();
         return;
     }
-    if (Kg.CapitalRateZeroed)
-        EditKG2->SetText(QStringLiteral("0"));
     if (const auto refusal = KgRefusalOf(Kg)) {
         EditKG2->SetText(refusal->rateText);
         EditKG2->SetFocus();
@@ -402,6 +403,9 @@ void TFormAG::BitBtnKGAusClick()
         ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
         return;
     }
+    const KgTable table = BuildKgTable(Kg);
+    if (refuseDigitsNotHeld(table.rows, EditKG1))
+        return;
     HideAllPanels();
     PanelGridTitel->SetCaption(QStringLiteral("Gewinnverteilung der KG"));
     showTopicPart(PanelKG, PanelKGAus);
@@ -412,7 +416,6 @@ void TFormAG::BitBtnKGAusClick()
     StringGrid->SetColWidths(0, 50);
     StringGrid->SetColWidths(1, 125);
     StringGrid->SetColWidths(10, 150);
-    const KgTable table = BuildKgTable(Kg);
     showRows(table.rows);
     for (const QString& m : table.messages)
         ui::ShowMessage(m);

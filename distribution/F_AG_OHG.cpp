@@ -309,10 +309,17 @@ void TFormAG::BitBtnOHGAusgabeClick()
     }
     if (const auto refusal = OhgRefusalOf(Ohg)) {
         ui::ShowMessage(refusal->message);
+        if (refusal->rateText.isEmpty()) {
+            EditOHGVerg->SetFocus();  // no rate helps: the fees must come down
+            return;
+        }
         EditOHGZinsKap->SetText(refusal->rateText);
         EditOHGZinsKap->SetFocus();
         return;
     }
+    const QList<QStringList> rows = BuildOhgTable(Ohg);
+    if (refuseDigitsNotHeld(rows, EditOHGGewinn))
+        return;
     HideAllPanels();
     PanelGridTitel->SetCaption(QStringLiteral("Gewinnverteilung der OHG"));
     showTopicPart(PanelOHG, PanelOHGAus);
@@ -320,7 +327,7 @@ void TFormAG::BitBtnOHGAusgabeClick()
     StringGrid->SetDefaultColWidth(100);
     StringGrid->SetColWidths(0, 50);
     StringGrid->SetColWidths(1, 125);
-    showRows(BuildOhgTable(Ohg));
+    showRows(rows);
     showResultGrid();
     BitBtnOHGEin->SetFocus();
 }

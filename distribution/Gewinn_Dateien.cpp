@@ -1,9 +1,11 @@
 #include "distribution/Gewinn_Dateien.h"
 
 #include "distribution/PartnerInterest.h"
+#include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -49,16 +51,25 @@ bool GewinnRateSound(double v)
     return rtl::SoundDouble(v, 0, gewinnHuge);
 }
 
+// A number as its field shows it (15 significant digits) and reads it back:
+// a save after the loading writes what the fields show, and opening that
+// file must give the same figures.
+double GewinnAsShown(double v)
+{
+    double shown = v;
+    return rtl::TryStrToFloat(rtl::FloatToStr(v), shown) ? shown : v;
+}
+
 // A year field holds a year a date can have; the count 1 to 5 partners.
 template <class State>
 bool GewinnReadHead(const rtl::TRecord& r, State& s)
 {
     s.Year = r.Int32(0);
     s.Partners = r.Int32(4);
-    s.P = r.Double(8);
-    s.iK = r.Double(16);
-    s.iA = r.Double(24);
-    s.iE = r.Double(32);
+    s.P = GewinnAsShown(r.Double(8));
+    s.iK = GewinnAsShown(r.Double(16));
+    s.iA = GewinnAsShown(r.Double(24));
+    s.iE = GewinnAsShown(r.Double(32));
     return s.Year >= 100 && s.Year <= 9999 && s.Partners >= 1 && s.Partners <= 5 &&
            GewinnAmountSound(s.P) && GewinnRateSound(s.iK) && GewinnRateSound(s.iA) &&
            GewinnRateSound(s.iE);
@@ -95,15 +106,20 @@ bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o
         if (!r.ShortStringSound(base + o.depositDates + gewinnDateSize * j, gewinnDateLength) ||
             !r.ShortStringSound(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength))
             return false;
-        p.DepositAmounts[j] = r.Double(base + o.depositAmounts + 8 * j);
+        p.DepositAmounts[j] = GewinnAsShown(r.Double(base + o.depositAmounts + 8 * j));
         p.DepositDates[j] =
             r.ShortString(base + o.depositDates + gewinnDateSize * j, gewinnDateLength);
-        p.WithdrawalAmounts[j] = r.Double(base + o.withdrawalAmounts + 8 * j);
+        p.WithdrawalAmounts[j] = GewinnAsShown(r.Double(base + o.withdrawalAmounts + 8 * j));
         p.WithdrawalDates[j] =
             r.ShortString(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength);
         if (!GewinnAmountSound(p.DepositAmounts[j]) || !GewinnAmountSound(p.WithdrawalAmounts[j]))
             return false;
     }
+    // A list of no entries holds no amounts, as the entry keeps it.
+    if (p.Deposits == 0)
+        p.DepositAmounts.fill(0);
+    if (p.Withdrawals == 0)
+        p.WithdrawalAmounts.fill(0);
     return !checkDates || PartnerDatesReadable(p);
 }
 
@@ -137,14 +153,19 @@ bool ReadAgFile(const QString& path, AgState& s)
     rtl::TRecord r;
     if (!GewinnReadExact(path, AgFileSize, r))
         return false;
-    // Every field takes any finite number: nothing else is read.
+    // Every field takes any finite number, the par value a whole one of 32
+    // bits: nothing else is read.
     for (int i = 0; i < 11; ++i)
         if (!GewinnAmountSound(r.Double(8 * i)))
             return false;
+    const double parValue = r.Double(80);
+    if (std::trunc(parValue) != parValue || parValue < std::numeric_limits<std::int32_t>::min() ||
+        parValue > std::numeric_limits<std::int32_t>::max())
+        return false;
     double* const inputs[] = {&s.GK, &s.RL, &s.JU, &s.V,   &s.p5,      &s.p6,
                               &s.HV, &s.KR, &s.GR, &s.p10, &s.ParValue};
     for (int i = 0; i < 11; ++i)
-        *inputs[i] = r.Double(8 * i);
+        *inputs[i] = GewinnAsShown(r.Double(8 * i));
     if (s.p10 == 10)
         s.p10 = 0;
     s.Shares = r.Int32(88);
@@ -178,9 +199,9 @@ bool ReadOhgFile(const QString& path, OhgState& s)
     for (int i = 0; i < OhgMaxPartners; ++i) {
         TOhgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnOhgPartnerSize * i;
-        p.Capital = r.Double(base);
-        p.Fee = r.Double(base + 8);
-        p.Outstanding = r.Double(base + 16);
+        p.Capital = GewinnAsShown(r.Double(base));
+        p.Fee = GewinnAsShown(r.Double(base + 8));
+        p.Outstanding = GewinnAsShown(r.Double(base + 16));
         p.Deposits = r.UInt16(base + 24);
         p.Withdrawals = r.UInt16(base + 26);
         p.FeePaidOut = r.Boolean(base + 28);
@@ -222,17 +243,19 @@ bool ReadKgFile(const QString& path, KgState& s)
     for (int i = 0; i < KgMaxPartners; ++i) {
         TKgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnKgPartnerSize * i;
-        p.Share = r.Double(base);
-        p.Capital = r.Double(base + 8);
-        p.Fee = r.Double(base + 16);
+        p.Share = GewinnAsShown(r.Double(base));
+        p.Capital = GewinnAsShown(r.Double(base + 8));
+        p.Fee = GewinnAsShown(r.Double(base + 16));
         p.FeePaidOut = r.Boolean(base + 24);
-        p.Outstanding = r.Double(base + 28);
+        p.Outstanding = GewinnAsShown(r.Double(base + 28));
         p.Deposits = r.UInt16(base + 36);
         p.Withdrawals = r.UInt16(base + 38);
         const std::uint8_t kind = r.Byte(base + 40);
         if (kind > 1)
             return false;
         p.Limited = kind == 1;
+        if (p.Limited && p.Withdrawals > 0)
+            return false;  // a limited partner makes no withdrawals
         if (!GewinnAmountSound(p.Share) || !GewinnAmountSound(p.Capital) ||
             !GewinnAmountSound(p.Fee) || !GewinnAmountSound(p.Outstanding) ||
             !GewinnFlagSound(r, base + 24) ||

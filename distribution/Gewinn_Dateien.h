@@ -8,8 +8,11 @@
 // takes the whole file into a copy and checks it against what the fields
 // take (length, finite numbers, rates not negative, a year 100..9999,
 // number of partners 1..5, list counts 0..12, flags and kind of partner 0
-// or 1, date texts of at most 10 characters of the code page, readable
-// dates of the used entries); only a sound file replaces the values.
+// or 1, no withdrawals of a limited partner, a whole par value, date texts
+// of at most 10 characters of the code page, readable dates of the used
+// entries); only a sound file replaces the values. Numbers are taken as
+// their fields show them (15 significant digits) and a list of no entries
+// holds no amounts, so that a save after loading writes the same figures.
 #include "distribution/U_AG.h"
 #include "distribution/U_KG.h"
 #include "distribution/U_OHG.h"

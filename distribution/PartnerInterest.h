@@ -6,6 +6,8 @@
 #include "distribution/U_Zinstage.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,3 +61,14 @@ PartnerInterest ComputePartnerInterest(const Partner& p, double iK, double iA, d
     }
     return r;
 }
+
+// Whether what is left to share (per head or per share unit) falls short:
+// below zero by more than the rounding of the sums that gave it.
+bool RestFallsShort(double rest, double profit);
+
+// The highest capital rate in % with the given decimals (cut, not rounded)
+// at which restAt(rate) does not fall short; nothing when even 0 % does.
+// restAt is what is left to share at that rate: it falls linearly as the
+// rate grows, since only the capital and deposit interest depend on it.
+std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt, double profit,
+                                         int decimals);

@@ -20,6 +20,13 @@ QString KgMoney0(double v)
     return rtl::Format(QStringLiteral("%15.0m"), {v});
 }
 
+// A limited partner draws no fee; one kept from when he was entered as a
+// general partner stays in his record for a switch back.
+double KgFeeOf(const TKgGesellschafter& p)
+{
+    return p.Limited ? 0 : p.Fee;
+}
+
 int KgPartnerCount(const KgState& s)
 {
     return std::clamp(s.Partners, 1, KgMaxPartners);
@@ -43,7 +50,7 @@ void KgComputeInterest(KgState& s)
         s.A[i] = interest.A;
         s.N[i] = interest.N;
         s.SumN += s.N[i];
-        s.TF += p.Fee;
+        s.TF += KgFeeOf(p);
     }
 }
 
@@ -116,11 +123,22 @@ std::optional<KgError> ComputeKgDistribution(KgState& s)
         s.Rest = (s.P - s.SumN) / s.SumShares;
         s.VPS = s.TF / s.SumShares;
     }
-    if (s.Rest < 0 && s.P - s.TF >= 0) {
-        const double rate = s.TotalCapital > 0 ? (s.P - s.TF) * 100 / s.TotalCapital : 0;
-        s.Max = static_cast<double>(rtl::Trunc(rate * 100000)) / 100000;
+    if (RestFallsShort(s.Rest, s.P) && s.P - s.TF >= 0) {
+        // The highest rate, from the same sums as the evaluation, at which
+        // it goes through, with the six decimals the field shows.
+        s.Max = HighestCoveredRate(
+                    [&s](double iK) {
+                        KgState trial = s;
+                        trial.iK = iK;
+                        KgComputeInterest(trial);
+                        return (trial.P - trial.SumN - trial.TF) / trial.SumShares;
+                    },
+                    s.P, 6)
+                    .value_or(0);
         KgComputeInterest(s);
         s.Refused = true;
+    } else if (s.P >= 0 && s.Rest < 0 && !RestFallsShort(s.Rest, s.P)) {
+        s.Rest = 0;  // a shortfall within rounding is none
     }
     return std::nullopt;
 }
@@ -204,15 +222,19 @@ KgTable BuildKgTable(const KgState& s)
             cell(r + 2 * j, 9) = KgMoney0(p.WithdrawalAmounts[j]);
             cell(r + 2 * j + 1, 9) = date;
         }
+        const double fee = KgFeeOf(p);
         const double restShare = (s.Rest - s.VPS) * p.Share;
         double G = 0;
         if (s.P >= 0)
-            G = s.N[i] + s.Rest * p.Share + p.Fee;
+            G = s.N[i] + s.Rest * p.Share + KgFeeOf(p);
         else if (p.Outstanding > 0)
             G = restShare;
         else
             G = restShare + s.N[i];
-        if (s.P >= 0 && s.TF > s.P)
+        // Fees above the profit are charged per share unit, as a loss is:
+        // the share is what the rest gives, without the partner's own fee.
+        const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
+        if (s.P >= 0 && s.CapitalRateZeroed)
             G = restShare;
         negativeShare = negativeShare || G < 0;
 
@@ -252,18 +274,21 @@ KgTable BuildKgTable(const KgState& s)
                                     QStringLiteral("\ndarf nicht mit der ausstehenden Einlage\n"
                                                    "in der Bilanz zusammengefasst werden.");
         } else {
+            // Where the share holds the fee, a fee paid out leaves the
+            // capital; where the fees were charged per share unit, the
+            // share lacks it and a fee not paid out is credited.
             capitalEnd = p.Capital + S + G - Wsum;
-            if (s.P >= 0 && p.FeePaidOut)
-                capitalEnd -= p.Fee;
-            if (s.P < 0 && !p.FeePaidOut)
-                capitalEnd += p.Fee;
-            if (p.Fee > 0)
+            if (!feesCharged && p.FeePaidOut)
+                capitalEnd -= fee;
+            if (feesCharged && !p.FeePaidOut)
+                capitalEnd += fee;
+            if (fee > 0)
                 label = p.FeePaidOut ? QStringLiteral("ausgezahlt")
                                      : QStringLiteral("nicht ausgezahlt");
         }
         cell(r, 0) = QStringLiteral("Nr. ") + number;
         cell(r, 1) = KgMoney0(p.Capital);
-        cell(r, 2) = KgMoney(p.Fee);
+        cell(r, 2) = KgMoney(fee);
         cell(r, 3) = KgMoney(s.Z[i] + depositInterest);
         cell(r, 5) = KgMoney(s.A[i]);
         cell(r, 6) = KgMoney(s.N[i]);
@@ -273,7 +298,7 @@ KgTable BuildKgTable(const KgState& s)
         cell(r, 12) = label;
         const double values[kgColumns] = {0,
                                           p.Capital,
-                                          p.Fee,
+                                          fee,
                                           s.Z[i] + depositInterest,
                                           withdrawalInterest,
                                           s.A[i],

@@ -5,6 +5,7 @@
 #include "rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -34,24 +35,17 @@ void ResetOhgPartners(OhgState& s)
     }
 }
 
-std::optional<QString> ComputeOhgDistribution(OhgState& s)
+namespace {
+
+// Interest, fees and the rest per head at the state's rates.
+void OhgShareOut(OhgState& s)
 {
     const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
-    // Every used date must be readable before anything is computed.
-    for (int i = 0; i < n; ++i)
-        if (!PartnerDatesReadable(s.Partner[i]))
-            return ZinstageNoDateMessage;
-    if (s.P < 0)
-        s.iK = 0;
     s.T = 0;
     s.F = 0;
-    s.Refused = false;
-    s.Max = 0;
-    double totalCapital = 0;
     for (int i = 0; i < n; ++i) {
         const TOhgGesellschafter& p = s.Partner[i];
         const PartnerInterest interest = ComputePartnerInterest(p, s.iK, s.iA, s.iE);
-        totalCapital += p.Capital;
         s.Z[i] = interest.Z;
         s.DepositInterest[i] = interest.Deposit;
         s.WithdrawalInterest[i] = interest.Withdrawal;
@@ -67,17 +61,44 @@ std::optional<QString> ComputeOhgDistribution(OhgState& s)
             s.F += p.Fee;
         }
     }
-    if (s.P < 0) {
-        s.Rest = s.P / n;
+    s.Rest = s.P < 0 ? s.P / n : (s.P - s.T) / n;
+}
+
+}  // namespace
+
+std::optional<QString> ComputeOhgDistribution(OhgState& s)
+{
+    const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
+    // Every used date must be readable before anything is computed.
+    for (int i = 0; i < n; ++i)
+        if (!PartnerDatesReadable(s.Partner[i]))
+            return ZinstageNoDateMessage;
+    if (s.P < 0)
+        s.iK = 0;
+    s.Refused = false;
+    s.NoRateCovers = false;
+    s.Max = 0;
+    OhgShareOut(s);
+    if (s.P < 0)
+        return std::nullopt;
+    if (!RestFallsShort(s.Rest, s.P)) {
+        s.Rest = std::max(s.Rest, 0.0);  // a shortfall within rounding is none
         return std::nullopt;
     }
-    s.Rest = (s.P - s.T) / n;
-    if (s.Rest < 0) {
-        const double rate = totalCapital > 0 ? 100 * std::max(s.P - s.F, 0.0) / totalCapital : 0;
-        s.Max = static_cast<double>(rtl::Trunc(rate * 1000000)) / 1000000;
-        s.Refused = true;
-        s.Rest = -1;
-    }
+    // The highest rate, from the same sums as the evaluation, at which it
+    // goes through: the field shows it with six decimals.
+    const auto rate = HighestCoveredRate(
+        [&s](double iK) {
+            OhgState trial = s;
+            trial.iK = iK;
+            OhgShareOut(trial);
+            return trial.Rest;
+        },
+        s.P, 6);
+    s.NoRateCovers = !rate;
+    s.Max = rate.value_or(0);
+    s.Refused = true;
+    s.Rest = -1;
     return std::nullopt;
 }
 
@@ -85,6 +106,14 @@ std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
 {
     if (!s.Refused)
         return std::nullopt;
+    if (s.NoRateCovers)
+        return OhgRefusal{
+            QStringLiteral("Der Jahresgewinn reicht auch ohne Verzinsung des Kapitals\n"
+                           "nicht für die Tätigkeitsvergütungen\n"
+                           "in Höhe von insgesamt ") +
+                rtl::Trim(rtl::Format(QStringLiteral("%12.0m"), {s.F})) +
+                QStringLiteral(".\nBitte Tätigkeitsvergütungen verringern!"),
+            QString()};
     QString message;
     if (s.F > 0)
         message = QStringLiteral("Jahresgewinn für Verzinsung und\n"
@@ -96,8 +125,11 @@ std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
     else
         message = QStringLiteral("Jahresgewinn für Verzinsung zu klein\n"
                                  "Wählen Sie Zinssatz kleiner!");
+    // The message shows four decimals: cut, so that the rate it names goes
+    // through as well (Max is a whole number of millionths).
+    const double shown = std::trunc(s.Max * 10000 + 1e-6) / 10000;
     message +=
-        QStringLiteral("\nMaximaler Zinssatz: ") + rtl::Format(QStringLiteral("%7.4f"), {s.Max});
+        QStringLiteral("\nMaximaler Zinssatz: ") + rtl::Format(QStringLiteral("%7.4f"), {shown});
     return OhgRefusal{message, rtl::Trim(rtl::Format(QStringLiteral("%9.6f"), {s.Max}))};
 }
 

@@ -46,6 +46,7 @@ struct OhgState {
     double F = 0;                            // fees taken from the profit
     double Max = 0;                          // highest capital rate the profit covers
     bool Refused = false;
+    bool NoRateCovers = false;  // refused even at 0 %: the fees exceed the profit
     void Reset() { *this = OhgState{}; }
 };
 
@@ -61,7 +62,8 @@ inline const QString OhgLossMessage =
 // a used entry (nothing computed then).
 std::optional<QString> ComputeOhgDistribution(OhgState& s);
 
-// The refusal of a profit too small: the message and the rate for the field.
+// The refusal of a profit too small: the message and the rate for the field
+// (empty when no rate covers the fees).
 struct OhgRefusal {
     QString message;
     QString rateText;

@@ -73,5 +73,8 @@ bool ReadNetzFile(NetzState& s, const QString& path)
         return false;
     s.committed = d;
     s.LoadWorkingData();
+    // A file of no element opens as one, as the entry holds at least one:
+    // a save after opening writes what was opened.
+    s.committed.count = s.working.count;
     return true;
 }

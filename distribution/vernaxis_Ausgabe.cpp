@@ -58,6 +58,10 @@ void TFormNetz::BitBtnAusgabeClick()
     BitBtnTabelleClick();
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetOption(goTabs, true);
+    // "Ausgabe" went with the input bar: the focus goes to "Tabellen" of the
+    // output, which shows the table chosen again, not on to "Neu" of the top
+    // bar, which one key would press.
+    BitBtnTabelle->SetFocus();
 }
 
 void TFormNetz::BitBtnZurEingabeClick()

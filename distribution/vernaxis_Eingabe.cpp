@@ -209,7 +209,8 @@ void TFormNetz::StringGridSetEditText(int col, int row, const QString& value)
 
 void TFormNetz::StringGridKeyPress(QChar& key)
 {
-    if (key != QChar(13))
+    // Only the entry takes names: Enter in an output table changes nothing.
+    if (key != QChar(13) || !StringGrid->HasOption(goEditing))
         return;
     const int n = netzEingabeCount();
     const int row = StringGrid->Row();

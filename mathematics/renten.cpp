@@ -174,6 +174,25 @@ bool rentenSolveTerm(AnnuityState& s, bool fromEnd)
     return true;
 }
 
+// Terms within the rounding of the given value of whole periods are whole.
+void rentenWholeTerms(AnnuityState& s, bool fromEnd)
+{
+    const double given = fromEnd ? s.AnnuityEndValue : s.AnnuityPresentValue;
+    const auto at = [&](RentenPick pick) {
+        return [&s, pick](double N) {
+            return rentenFormula(s.AnnuityPayment, s.AnnuityRate, s.PaymentsPerYear,
+                                 s.InterestPeriodsPerYear, N).*
+                   pick;
+        };
+    };
+    s.TermAdvance = WholeTermWithinRounding(
+        s.TermAdvance, at(fromEnd ? &RentenValues::endAdvance : &RentenValues::presentAdvance),
+        given);
+    s.TermArrears = WholeTermWithinRounding(
+        s.TermArrears, at(fromEnd ? &RentenValues::endArrears : &RentenValues::presentArrears),
+        given);
+}
+
 }  // namespace
 
 std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit)
@@ -197,6 +216,16 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
         (atMid < 0 ? lo : hi) = mid;
     }
     return (lo + hi) / 2;
+}
+
+double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt,
+                               double given)
+{
+    const double whole = std::round(periods);
+    if (whole < 1 || whole == periods)
+        return periods;
+    const double off = std::fabs(valueAt(whole) - given);
+    return off < 0.005 + 1e-12 * std::fabs(given) ? whole : periods;
 }
 
 QString AnnuityMoreInputMessage()
@@ -301,7 +330,10 @@ bool SolveConstantAnnuity(AnnuityState& s)
         return rentenSolveRate(s, s.Case == C::CaseRateFromEnd);
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent:
-        return rentenSolveTerm(s, s.Case == C::CaseTermFromEnd);
+        if (!rentenSolveTerm(s, s.Case == C::CaseTermFromEnd))
+            return false;
+        rentenWholeTerms(s, s.Case == C::CaseTermFromEnd);
+        return true;
     case C::None:
         break;
     }

@@ -99,6 +99,12 @@ struct ConstantAnnuityEntries {
 // the last digit; nothing when there is no such x or a value is no number.
 std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit);
 
+// A solved term (in periods) whose nearest whole number of periods gives the
+// given value to within half a cent is that whole number: the given value
+// was entered in cents, and the rest of a period it leaves is no period.
+double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt,
+                               double given);
+
 // Summary labels: the payment by payments a year ("Jahresrente: " ...; the
 // rate case of the constant annuity without the trailing blank for 1 and
 // 2), the rate by interest periods a year.

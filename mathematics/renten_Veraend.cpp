@@ -121,8 +121,11 @@ bool varSolve(AnnuityState& s)
         const auto arrears = term(arrearsPick);
         if (!advance || !arrears)
             return false;
-        s.TermAdvance = *advance;
-        s.TermArrears = *arrears;
+        const auto at = [&](VarPick pick) {
+            return [&, pick](double years) { return varFormula(s, R, p, years).*pick; };
+        };
+        s.TermAdvance = WholeTermWithinRounding(*advance, at(advancePick), given);
+        s.TermArrears = WholeTermWithinRounding(*arrears, at(arrearsPick), given);
         return true;
     }
     case C::None:

@@ -279,6 +279,10 @@ private:
                         TEdit* presentEdit);
     // A solved term longer than a table shows: no table, no chart, a message.
     void dropTooLongTerm();
+    // Results that would show more digits than the program holds: the message
+    // once, the focus on the first field of the entry, true (the entry stays).
+    bool refuseDigitsNotHeld(const QList<AnnuitySummaryLine>& lines,
+                             const AnnuityPeriodTable* table, QWidget* entry);
     // Enter after the term: to the given value while it shows, else to the evaluation.
     static void EnterToGivenOr(QChar& key, const TRadioGroup* given, TEdit* endEdit, TEdit* presentEdit,
                                QWidget* evaluate);

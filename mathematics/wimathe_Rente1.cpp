@@ -4,12 +4,15 @@
 #include "mathematics/wimathe.h"
 #include "mathematics/wimathe_Build.h"
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
+
+#include <optional>
 
 void TFormMathe::buildConstantTab()
 {
@@ -194,24 +197,46 @@ void TFormMathe::EvaluateConstantAnnuity()
         ui::ShowMessage(AnnuityNotSolvableMessage());
         return;
     }
+    const QList<AnnuitySummaryLine> summary = ConstantAnnuitySummary(Annuity);
+    // A solved term may exceed what a table can show.
+    const double periods = ConstantAnnuityPeriods(Annuity);
+    const bool tooLong =
+        periods > AnnuityMaxPeriods ||
+        periods * Annuity.InterestPeriodsPerYear / Annuity.PaymentsPerYear > AnnuityMaxPeriods;
+    // The table counts its rows first.
+    std::optional<AnnuityPeriodTable> table;
+    if (!tooLong)
+        table = ConstantAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
+    if (refuseDigitsNotHeld(summary, table ? &*table : nullptr, PanelR1Ein))
+        return;
     PanelR1Ein->Hide();
     PanelR1Aus->Show();
-    summary_ = ConstantAnnuitySummary(Annuity);
+    summary_ = summary;
     SummaryPairs = AnnuitySummaryPairs(summary_);
     Panel1A->SetCaption(ConstantAnnuityOutputCaption());
     showSummary();
     BitBtnR1Neu->SetFocus();
-
-    // A solved term may exceed what a table can show.
-    const double periods = ConstantAnnuityPeriods(Annuity);
-    if (periods > AnnuityMaxPeriods
-        || periods * Annuity.InterestPeriodsPerYear / Annuity.PaymentsPerYear > AnnuityMaxPeriods) {
+    if (!table) {
         dropTooLongTerm();
         return;
     }
-    // The table counts its rows first.
-    const AnnuityPeriodTable table = ConstantAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
-    showTable(table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
+    showTable(*table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
+}
+
+bool TFormMathe::refuseDigitsNotHeld(const QList<AnnuitySummaryLine>& lines,
+                                     const AnnuityPeriodTable* table, QWidget* entry)
+{
+    QStringList texts;
+    for (const AnnuitySummaryLine& line : lines)
+        texts << line.value;
+    if (table)
+        for (const QStringList& row : table->rows)
+            texts << row;
+    if (!rtl::AnyShowsDigitsNotHeld(texts))
+        return false;
+    ui::ShowMessage(rtl::ResultsTooLargeMessage());
+    ui::FocusFirstIn(entry);
+    return true;
 }
 
 void TFormMathe::showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,

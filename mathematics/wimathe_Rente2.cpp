@@ -10,6 +10,8 @@
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
 
+#include <optional>
+
 void TFormMathe::buildVariableTab()
 {
     using namespace matheui;
@@ -195,22 +197,26 @@ void TFormMathe::EvaluateVariableAnnuity()
         ui::ShowMessage(AnnuityNotSolvableMessage());
         return;
     }
+    const QList<AnnuitySummaryLine> summary = VariableAnnuitySummary(Annuity);
+    // A solved term may exceed what a table can show; the table counts its
+    // rows first.
+    std::optional<AnnuityPeriodTable> table;
+    if (VariableAnnuityYears(Annuity) <= AnnuityMaxPeriods)
+        table = VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
+    if (refuseDigitsNotHeld(summary, table ? &*table : nullptr, PanelR2Ein))
+        return;
     PanelR2Ein->Hide();
     PanelR2Aus->Show();
     BitBtnR2Neu->SetFocus();
-    summaryR2_ = VariableAnnuitySummary(Annuity);
+    summaryR2_ = summary;
     SummaryPairs = AnnuitySummaryPairs(summaryR2_);
     Panel2A->SetCaption(ConstantAnnuityOutputCaption());
     drawSummary(*BlattR2, summaryR2_, -2);
-
-    // A solved term may exceed what a table can show.
-    if (VariableAnnuityYears(Annuity) > AnnuityMaxPeriods) {
+    if (!table) {
         dropTooLongTerm();
         return;
     }
-    // The table counts its rows first.
-    const AnnuityPeriodTable table = VariableAnnuityTable(Annuity, Mathe.MatheCurrencySuffix);
-    showTable(table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
+    showTable(*table, Annuity.PeriodRowCount + 2, matheui::kPeriodTableCol0);
 }
 
 void TFormMathe::SpeedButtonmatheDruckClick()

@@ -110,9 +110,12 @@ void TFormMathe::EvaluatePerpetualAnnuity()
         ui::ShowMessage(AnnuityNotSolvableMessage());
         return;
     }
+    const QList<AnnuitySummaryLine> summary = PerpetualSummary(Annuity);
+    if (refuseDigitsNotHeld(summary, nullptr, PanelR3Ein))
+        return;
     PanelR3Ein->Hide();
     PanelR3Aus->Show();
-    summaryR3_ = PerpetualSummary(Annuity);
+    summaryR3_ = summary;
     SummaryPairs = QStringList{PerpetualTitle(), QStringLiteral(" ")} + AnnuitySummaryPairs(summaryR3_);
     drawSummary(*BlattR3, summaryR3_, -3, PerpetualTitle());
     BitBtnR3Neu->SetFocus();

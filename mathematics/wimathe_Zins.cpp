@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -331,13 +332,21 @@ void TFormMathe::BitBtn1Click()
 
 void TFormMathe::showInterestResult(int kind)
 {
+    const auto summary = kind == 0   ? SimpleInterestSummary(Interest)
+                         : kind == 1 ? CompoundInterestSummary(Interest)
+                                     : ContinuousInterestSummary(Interest);
+    std::optional<AnnuityPeriodTable> table;
+    if (!InterestTableTooLarge(Interest, kind))
+        table = kind == 0   ? SimpleInterestTable(Interest, Mathe.MatheCurrencySuffix)
+                : kind == 1 ? CompoundInterestTable(Interest, Mathe.MatheCurrencySuffix)
+                            : ContinuousInterestTable(Interest, Mathe.MatheCurrencySuffix);
+    if (refuseDigitsNotHeld(summary.lines, table ? &*table : nullptr, PanelZ1Ein))
+        return;
     PanelZ1Ein->Hide();
     PanelZ1Aus->Show();
     StringGrid->Show();
     BitBtnZ1Neu->SetFocus();
-    zinsSummary_ = kind == 0   ? SimpleInterestSummary(Interest)
-                   : kind == 1 ? CompoundInterestSummary(Interest)
-                               : ContinuousInterestSummary(Interest);
+    zinsSummary_ = summary;
     if (!zinsSummary_.caption.isEmpty())
         PanelZ1->SetCaption(zinsSummary_.caption);
     SummaryPairs = AnnuitySummaryPairs(zinsSummary_.lines);
@@ -345,17 +354,14 @@ void TFormMathe::showInterestResult(int kind)
     if (!zinsSummary_.timingLine.isEmpty())
         BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);
 
-    if (InterestTableTooLarge(Interest, kind)) {
+    if (!table) {
         StringGrid->Hide();
         BitBtnZ1Gr->Hide();
         ui::ShowMessage(InterestTableTooLargeMessage());
         return;
     }
     BitBtnZ1Gr->Show();
-    const AnnuityPeriodTable t = kind == 0   ? SimpleInterestTable(Interest, Mathe.MatheCurrencySuffix)
-                                 : kind == 1 ? CompoundInterestTable(Interest, Mathe.MatheCurrencySuffix)
-                                             : ContinuousInterestTable(Interest, Mathe.MatheCurrencySuffix);
-    showTable(t, int(t.rows.size()) + 2, matheui::kInterestTableCol0);
+    showTable(*table, int(table->rows.size()) + 2, matheui::kInterestTableCol0);
 }
 
 void TFormMathe::SpeedButton6Click()
@@ -384,11 +390,14 @@ void TFormMathe::EvaluateInterestComparison()
         ui::ShowMessage(AnnuityNotSolvableMessage());
         return;
     }
+    const AnnuityPeriodTable overview = ComparisonOverview(Interest);
+    if (refuseDigitsNotHeld({}, &overview, PanelZ2Ein))
+        return;
     PageControlZins->SetHeight(75);
     PanelZ2Ein->Hide();
     PanelZ2Aus->Show();
     PanelZ2A->SetCaption(QStringLiteral("ZUSAMMENFASSENDE ÜBERSICHT"));
-    showTable(ComparisonOverview(Interest), 9, matheui::kComparisonCol0);
+    showTable(overview, 9, matheui::kComparisonCol0);
     BitBtnZ2Neu->SetFocus();
 }
 

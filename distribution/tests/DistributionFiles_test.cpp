@@ -1,10 +1,13 @@
 // Every file kind of the folder saved after an evaluation and opened in a
 // program started anew, and over another case: every output screen shows
-// the figures it showed before saving.
+// the figures it showed before saving. And every sub-program evaluated
+// again after the way back to its entry: the same figures.
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/F_AG.h"
+#include "distribution/Gewinn_Dateien.h"
 #include "distribution/Gewinnverteilung.h"
 #include "distribution/U_Etabelle.h"
+#include "distribution/U_netz.h"
 #include "distribution/Vernaxis.h"
 #include "distribution/vernaxis.h"
 #include "rtl/Regional.h"
@@ -28,6 +31,7 @@
 
 #include "testsupport/PrintQString.h"
 #include "testsupport/StandByMenu.h"
+#include "testsupport/TopBarFocusCheck.h"
 
 namespace {
 
@@ -127,6 +131,10 @@ struct FilesCase {
     // A damage of the kind's own: a value no entry takes.
     std::function<QByteArray(QByteArray)> damage;
     bool randomRefused;  // random bytes of the file's size are no file of the kind
+    // From the output back to the entry as a user goes, nothing typed: "Neue
+    // Eingabe" (unless a key took the user there), every entity stepped
+    // to and back, every list opened and finished.
+    std::function<void()> walkBack;
 };
 
 QByteArray FilesAt(QByteArray bytes, int offset, const QByteArray& with)
@@ -148,6 +156,46 @@ void FilesPartnershipOpen(DistributionFilesTest& t, TBitBtn* newInput, TBitBtn* 
         newInput->Click();
     t.script.fileName(file);
     open->Click();
+}
+
+// Every partner stepped to with ">" and back with "<"; of each, every list
+// with entries opened, stepped through both ways and finished.
+struct FilesPartnerList {
+    TBitBtn* open;
+    TSpinEdit* count;
+    TPartnerList* list;
+};
+
+void FilesWalkPartners(TSpeedButton* forward, TSpeedButton* back, TSpinEdit* partners,
+                       std::initializer_list<FilesPartnerList> lists)
+{
+    const int n = partners->Value();
+    for (int k = 1; k <= n; ++k) {
+        for (const FilesPartnerList& l : lists) {
+            const int entries = l.count->Value();
+            if (entries == 0)
+                continue;
+            l.open->Click();
+            for (int j = 1; j < entries; ++j)
+                l.list->Forward->Click();
+            for (int j = 1; j < entries; ++j)
+                l.list->Back->Click();
+            l.list->Ok->Click();
+        }
+        if (k < n)
+            forward->Click();
+    }
+    for (int k = n; k > 1; --k)
+        back->Click();
+    processEvents();
+}
+
+// "Neue Eingabe" when the output still shows.
+void FilesNewInput(TBitBtn* newInput)
+{
+    if (FormAG->PanelGrid->isVisible())
+        newInput->Click();
+    processEvents();
 }
 
 const FilesCase filesCases[] = {
@@ -212,7 +260,8 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtn1, FormAG->BitBtnAGLaden, file);
      },
      [] { FormAG->BitBtnAGAus->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false},
+     [](QByteArray b) { return FilesAt(b, 16, FilesInfinity()); }, false,
+     [] { FilesNewInput(FormAG->BitBtn1); }},
     {"OHG",
      [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->ButtonOHG->Click(); },
      [](DistributionFilesTest&) {
@@ -252,7 +301,14 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtnOHGEin, FormAG->BitBtnLaden, file);
      },
      [] { FormAG->BitBtnOHGAusgabe->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true},
+     [](QByteArray b) { return FilesAt(b, 8, FilesInfinity()); }, true,
+     [] {
+         TFormAG& f = *FormAG;
+         FilesNewInput(f.BitBtnOHGEin);
+         FilesWalkPartners(f.SpeedButtonVor, f.SpeedButtonZurueck, f.SpinEditOHGGanz,
+                           {{f.Einlagen, f.SpinEditOHGEinzahl, f.OhgDeposits.get()},
+                            {f.BitBtnEntnahmen, f.SpinEditOHGEntzahl, f.OhgWithdrawals.get()}});
+     }},
     {"KG", [](DistributionFilesTest& t) { t.Restart(FormAG, AGQuitConfirmed)->Button1->Click(); },
      [](DistributionFilesTest&) {
          TFormAG& f = *FormAG;
@@ -294,7 +350,14 @@ const FilesCase filesCases[] = {
          FilesPartnershipOpen(t, FormAG->BitBtnKGEin, FormAG->BitBtnKGLaden, file);
      },
      [] { FormAG->BitBtnKGAus->Click(); }, "Datei konnte nicht gelesen werden!",
-     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true},
+     [](QByteArray b) { return FilesAt(b, 40 + 500 + 28, FilesInfinity()); }, true,
+     [] {
+         TFormAG& f = *FormAG;
+         FilesNewInput(f.BitBtnKGEin);
+         FilesWalkPartners(f.SpeedButtonKGGnrVor, f.SpeedButtonKGGnrzurueck, f.SpinEditKGGanz,
+                           {{f.BitBtnKGEinlagen, f.SpinEditKGEinZahl, f.KgDeposits.get()},
+                            {f.BitBtnKGEntnahmen, f.SpinEditKGEntZahl, f.KgWithdrawals.get()}});
+     }},
     {"Vernaxis", [](DistributionFilesTest& t) { t.Restart(FormNetz, Netz.NetzQuitConfirmed); },
      [](DistributionFilesTest&) {
          TFormNetz& f = *FormNetz;
@@ -355,7 +418,12 @@ const FilesCase filesCases[] = {
          FormNetz->BitBtnOeffnen->Click();
      },
      [] { FormNetz->BitBtnAusgabe->Click(); }, "Datei konnte nicht geöffnet werden!",
-     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true},
+     [](QByteArray b) { return FilesAt(b, 0, QByteArray("\x0d", 1)); }, true,
+     [] {
+         if (FormNetz->BitBtnZurEingabe->isVisible())
+             FormNetz->BitBtnZurEingabe->Click();
+         processEvents();
+     }},
     {"Entscheidungstabelle",
      [](DistributionFilesTest& t) {
          t.Restart(FormETabelle, ETabelleQuitConfirmed)->ButtonTabelle->Click();
@@ -401,7 +469,12 @@ const FilesCase filesCases[] = {
          FormETabelle->BitBtnLaden->Click();
      },
      [] { FormETabelle->BitBtnEndeEin->Click(); }, "Datei nicht geladen",
-     [](QByteArray b) { return b.insert(0, '\x01'); }, true},
+     [](QByteArray b) { return b.insert(0, '\x01'); }, true,
+     [] {
+         if (FormETabelle->BitBtnEingabe->isVisible())
+             FormETabelle->BitBtnEingabe->Click();
+         processEvents();
+     }},
 };
 
 TEST_F(DistributionFilesTest, EveryFileShowsTheSavedFiguresAfterARestartAndOverAnotherCase)
@@ -480,6 +553,179 @@ TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScr
             EXPECT_EQ(c.screens(), before);
             EXPECT_EQ(script.pending(), 0);
         }
+    }
+}
+
+// Evaluated, then back to the entry as a user goes (Enter and Space on what
+// has the focus, "Neue Eingabe", every entity and list, nothing typed) and
+// evaluated again: every output screen shows the figures it showed.
+TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
+{
+    for (const FilesCase& c : filesCases) {
+        SCOPED_TRACE(c.name);
+        c.start(*this);
+        c.enterAndEvaluate(*this);
+        processEvents();
+        const QStringList before = c.screens();
+        ASSERT_GT(before.size(), 3);
+        // Keys on the output grids change nothing.
+        QWidget* focused = QApplication::focusWidget();
+        const QStringList targets = FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList();
+        for (TStringGrid* grid : QApplication::activeWindow()->findChildren<TStringGrid*>()) {
+            if (!grid->isVisible() || grid->HasOption(goEditing))
+                continue;
+            grid->SetFocus();
+            for (const auto& [key, text] : {std::pair{int(Qt::Key_Return), "\r"},
+                                            {int(Qt::Key_Space), " "},
+                                            {int(Qt::Key_Delete), ""},
+                                            {int(Qt::Key_5), "5"}}) {
+                testing_ui::pressKey(grid, key, QString::fromLatin1(text));
+                processEvents();
+            }
+            EXPECT_EQ(c.screens(), before) << "keys on " << grid->objectName().toStdString();
+            if (FormNetz)
+                EXPECT_EQ(FormNetz->ComboBoxZG->Items(), targets)
+                    << grid->objectName().toStdString();
+        }
+        focused->setFocus();
+        processEvents();
+        testsupport::PressEnterThenSpace([](const std::string&, int) {});
+        c.walkBack();
+        c.evaluate();
+        processEvents();
+        const QStringList after = c.screens();
+        EXPECT_EQ(after, before);
+        for (int i = 0; i < std::min(before.size(), after.size()); ++i)
+            if (after[i] != before[i]) {
+                ADD_FAILURE() << "first screen line that differs: " << i << "\n"
+                              << before[i].toStdString() << "\n"
+                              << after[i].toStdString();
+                break;
+            }
+        EXPECT_EQ(script.pending(), 0);
+    }
+}
+
+// What a loader takes, a save from the entry writes back so that opening it
+// gives the same data: for each kind a file it takes that no fresh entry
+// makes (more digits than a field shows, amounts of lists without entries,
+// a limited partner's fee kept from when he was a general one).
+struct FilesTakenCase {
+    const char* name;  // of the kind's case in filesCases
+    std::function<QByteArray(QByteArray saved)> taken;
+    std::function<void()> saveFromInput;
+    std::function<QByteArray()> data;
+    // Opens a file from the entry; none: the kind's open of filesCases.
+    std::function<void(DistributionFilesTest&, const QString& file)> open;
+};
+
+QByteArray FilesWritten(const std::function<bool(const QString&)>& write)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daten"));
+    EXPECT_TRUE(write(path));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+QByteArray FilesDouble(double v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), 8);
+}
+
+const FilesTakenCase filesTakenCases[] = {
+    {"AG",
+     [](QByteArray b) {
+         b = FilesAt(b, 0, FilesDouble(0.1 + 0.2));
+         return FilesAt(b, 24, FilesDouble(1.0 / 3));
+     },
+     [] { FormAG->BitBtnAGspeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteAgFile(p, Ag); }); }},
+    {"OHG",
+     [](QByteArray b) {
+         b = FilesAt(b, 40, FilesDouble(100000.00000000001));
+         b = FilesAt(b, 40 + 488 + 32 + 8 * 3, FilesDouble(5));  // partner 2 has no deposits
+         return FilesAt(b, 16, FilesDouble(4.0 / 3));
+     },
+     [] { FormAG->BitBtnSpeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteOhgFile(p, Ohg); }); }},
+    {"KG",
+     [](QByteArray b) {
+         b = FilesAt(b, 8, FilesDouble(100.0 / 3));
+         b = FilesAt(b, 40 + 8, FilesDouble(2.0 / 3 * 100000));
+         return FilesAt(b, 40 + 500 + 16, FilesDouble(500));  // the limited partner's fee
+     },
+     [] { FormAG->BitBtnKGSpeichern->Click(); },
+     [] { return FilesWritten([](const QString& p) { return WriteKgFile(p, Kg); }); }},
+    {"Vernaxis", [](QByteArray b) { return b; }, [] { FormNetz->BitBtnSpeichern->Click(); },
+     [] { return NetzRecordBytes(Netz.committed); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (Netz.CrossImpactEvaluated)
+             t.script.no();  // the case on screen is not saved first
+         t.script.fileName(file);
+         FormNetz->BitBtnOeffnen->Click();
+     }},
+    {"Entscheidungstabelle", [](QByteArray b) { return b; },
+     [] { FormETabelle->BitBtnSpeichern->Click(); },
+     [] { return FilesGridRows(FormETabelle->StringGrid1).join(QLatin1Char('\n')).toUtf8(); },
+     [](DistributionFilesTest& t, const QString& file) {
+         if (ETabelle.DecisionDataEntered)
+             t.script.no();
+         t.script.fileName(file);
+         FormETabelle->BitBtnLaden->Click();
+     }},
+};
+
+TEST_F(DistributionFilesTest, WhatALoaderTakesASaveWritesBackTheSame)
+{
+    QTemporaryDir dir;
+    for (const FilesTakenCase& t : filesTakenCases) {
+        SCOPED_TRACE(t.name);
+        const FilesCase* c = nullptr;
+        for (const FilesCase& k : filesCases)
+            if (QByteArray(k.name) == t.name)
+                c = &k;
+        ASSERT_TRUE(c);
+        const QString first = dir.filePath(QString::fromLatin1(t.name));
+        c->start(*this);
+        c->enterAndEvaluate(*this);
+        processEvents();
+        script.fileName(first);
+        c->save(*this);
+        const QFileInfoList written =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(t.name) + QStringLiteral(".*")});
+        ASSERT_EQ(written.size(), 1);
+        QFile saved(written[0].filePath());
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray taken = t.taken(saved.readAll());
+        saved.close();
+        const QString takenPath = written[0].filePath() + QStringLiteral("t");
+        QFile takenFile(takenPath);
+        ASSERT_TRUE(takenFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        takenFile.write(taken);
+        takenFile.close();
+
+        c->start(*this);
+        script.clearShown();
+        const auto open = t.open ? t.open : c->open;
+        open(*this, takenPath);
+        processEvents();
+        const QStringList said = script.texts();
+        EXPECT_FALSE(said.contains(QString::fromUtf8(c->refusal))) << "the file is taken";
+        const QByteArray loaded = t.data();
+
+        const QString again = dir.filePath(QString::fromLatin1(t.name) + QStringLiteral("2"));
+        script.fileName(again);
+        t.saveFromInput();
+        processEvents();
+        const QFileInfoList second =
+            QDir(dir.path()).entryInfoList({QString::fromLatin1(t.name) + QStringLiteral("2.*")});
+        ASSERT_EQ(second.size(), 1);
+        open(*this, second[0].filePath());
+        processEvents();
+        EXPECT_EQ(t.data(), loaded) << "opened again after the save";
+        script.clearShown();
     }
 }
 

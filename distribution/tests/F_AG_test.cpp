@@ -10,6 +10,7 @@
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
+#include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
@@ -55,6 +56,66 @@ protected:
 
     QString Cell(int c, int r) const { return rtl::Trim(form->StringGrid->Cells(c, r)); }
 };
+
+// A profit with more digits than the program holds: the evaluation shows
+// nothing, says so once and keeps the entry as typed.
+TEST_F(FormAGTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheEntryStays)
+{
+    struct Case {
+        const char* name;
+        std::function<TEdit*(TFormAG&)> open;  // returns the profit field
+        std::function<void(TFormAG&)> evaluate;
+        std::function<QWidget*(TFormAG&)> input;
+    };
+    const Case cases[] = {
+        {"AG",
+         [](TFormAG& f) {
+             f.ButtonAG->Click();
+             f.RadioGroupAktienArt->SetItemIndex(0);
+             f.RadioGroupDivi->SetItemIndex(1);
+             f.EditAG1->SetText(QStringLiteral("1000000"));
+             return f.EditAG3;
+         },
+         [](TFormAG& f) { f.BitBtnAGAus->Click(); },
+         [](TFormAG& f) -> QWidget* { return f.PanelAGEin; }},
+        {"OHG",
+         [](TFormAG& f) {
+             f.ButtonOHG->Click();
+             f.EditOHGKap->SetText(QStringLiteral("100000"));
+             return f.EditOHGGewinn;
+         },
+         [](TFormAG& f) { f.BitBtnOHGAusgabe->Click(); },
+         [](TFormAG& f) -> QWidget* { return f.PanelOHGEin; }},
+        {"KG",
+         [](TFormAG& f) {
+             f.Button1->Click();
+             f.EditKG5->SetText(QStringLiteral("100000"));
+             f.SpeedButtonKGGnrVor->Click();
+             f.RadioGroupKGArt->SetItemIndex(1);
+             return f.EditKG1;
+         },
+         [](TFormAG& f) { f.BitBtnKGAus->Click(); },
+         [](TFormAG& f) -> QWidget* { return f.PanelKGEin; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        TEdit* profit = c.open(*form);
+        profit->SetText(QStringLiteral("12345678901234567"));
+        c.evaluate(*form);
+        processEvents();
+        EXPECT_EQ(script.texts().filter(QStringLiteral("zu groß")).size(), 1)
+            << script.texts().join('|').toStdString();
+        EXPECT_FALSE(form->PanelGrid->isVisible());
+        EXPECT_TRUE(c.input(*form)->isVisible());
+        EXPECT_EQ(profit->Text(), "12345678901234567");
+
+        profit->SetText(QStringLiteral("123456"));  // what the program holds goes through
+        c.evaluate(*form);
+        processEvents();
+        EXPECT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+    }
+}
 
 TEST_F(FormAGTest, WorkedExampleThroughTheTable)
 {
@@ -432,17 +493,18 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     EXPECT_FALSE(form->PanelGrid->isVisible());
 }
 
-// Amounts of a quadrillion, a deposit and a withdrawal with their dates:
-// every result reads whole on the screen and on the printed page.
-TEST_F(FormAGTest, ResultsOfAQuadrillionReadWholeOnScreenAndPaper)
+// Amounts of a trillion (the largest whose results keep within the digits
+// a double holds), a deposit and a withdrawal with their dates: every
+// result reads whole on the screen and on the printed page.
+TEST_F(FormAGTest, ResultsOfATrillionReadWholeOnScreenAndPaper)
 {
     ui::DialogScript script;
-    const QString big = QStringLiteral("1000000000000000");
+    const QString big = QStringLiteral("1000000000000");
     const auto listEntry = [](TPartnerList& list, TBitBtn* open, TSpinEdit* count, QDate date) {
         count->SetValue(1);
         open->Click();
         list.Picker->SetDate(date);
-        list.Amount->SetText(QStringLiteral("1000000000000"));
+        list.Amount->SetText(QStringLiteral("10000000000"));
         list.Ok->Click();
     };
     const struct {

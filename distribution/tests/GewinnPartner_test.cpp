@@ -233,6 +233,34 @@ TEST_F(GewinnPartnerTest, KgSharesSplitTheRemainderTwoToOne)
     EXPECT_EQ(Cell(8, 3), "12.000,00 €");
 }
 
+// Neither the kind chosen for a partner nor fees above the profit rewrite a
+// figure entered: a fee comes back with "Komplementär", the capital rate
+// stays as typed although no interest is paid.
+TEST_F(GewinnPartnerTest, KgKindAndFeesAboveTheProfitKeepTheEnteredFigures)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    form->EditKG1->SetText(QStringLiteral("30000"));
+    TypeInto(form->EditKG5, "100000");
+    TypeInto(form->EditKGAnteil, "2");
+    TypeInto(form->EditKG7, "40000");
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_FALSE(form->EditKG7->isVisible());
+    form->RadioGroupKGArt->SetItemIndex(0);
+    EXPECT_EQ(form->EditKG7->Text(), "40000");
+    form->SpeedButtonKGGnrVor->Click();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    TypeInto(form->EditKG5, "50000");
+    TypeInto(form->EditKGAnteil, "1");
+    form->SpeedButtonKGGnrzurueck->Click();
+    EXPECT_EQ(form->EditKG7->Text(), "40000");
+    form->BitBtnKGAus->Click();
+    ASSERT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Cell(10, 2), "133.333,33 €");  // the fee not paid out is credited
+    form->BitBtnKGEin->Click();
+    EXPECT_EQ(form->EditKG2->Text(), "4");
+}
+
 // The entries of a deposit list follow the same rule: the amount typed
 // stays with its entry, an unreadable one keeps the entry shown.
 TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)

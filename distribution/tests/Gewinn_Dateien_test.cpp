@@ -108,6 +108,7 @@ TEST_F(GewinnDateienTest, PartnershipFilesHoldFivePartners)
     o.Partner[1].Deposits = 1;
     o.Partner[1].DepositAmounts[0] = 10000;
     o.Partner[1].DepositDates[0] = "01.04.2025";
+    o.Partner[4].Withdrawals = 12;
     o.Partner[4].WithdrawalAmounts[11] = 7;
     const QByteArray ob = RoundTrip("o.ohg", o, &WriteOhgFile, &ReadOhgFile);
     ASSERT_EQ(ob.size(), 2480);
@@ -252,6 +253,8 @@ TEST_F(GewinnDateienTest, EveryLoaderRefusesWhatNoSaveWrites)
         {"ag", "share capital +inf", at(ag, 0, GewinnDoubleBytes(inf))},
         {"ag", "net income NaN", at(ag, 16, GewinnDoubleBytes(nan))},
         {"ag", "par value -inf", at(ag, 80, GewinnDoubleBytes(-inf))},
+        {"ag", "par value 2,5", at(ag, 80, GewinnDoubleBytes(2.5))},
+        {"ag", "par value 1e300", at(ag, 80, GewinnDoubleBytes(1e300))},
         {"ag", "cut off", ag.left(91)},
         {"ag", "one byte more", ag + '\0'},
         {"ohg", "profit +inf", at(ohg, 8, GewinnDoubleBytes(inf))},
@@ -274,6 +277,8 @@ TEST_F(GewinnDateienTest, EveryLoaderRefusesWhatNoSaveWrites)
         {"kg", "paid-out flag 255", at(kg, p1 + 24, QByteArray("\xff"))},
         {"kg", "kind 2", at(kg, p1 + 40, QByteArray("\x02"))},
         {"kg", "withdrawals 13", at(kg, p1 + 38, QByteArray("\x0d\0", 2))},
+        {"kg", "a withdrawal of a limited partner",
+         at(at(kg, p1 + 1000 + 40, QByteArray("\x01")), p1 + 1000 + 38, QByteArray("\x01\0", 2))},
         {"kg", "cut off", kg.left(2539)},
         {"kg", "random bytes", GewinnRandomBytes(2540, 2)},
     };

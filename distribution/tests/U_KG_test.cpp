@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // One general partner (share 2, capital 100 000), one limited partner
@@ -89,6 +91,48 @@ TEST_F(UKgTest, FeesAboveProfitDropTheCapitalInterest)
     EXPECT_EQ(t.rows[2][12], "ausgezahlt");
 }
 
+// Fees charged per share unit (above the profit, or with a loss) are not in
+// the share: a fee paid out takes nothing more from the capital, one not
+// paid out is credited to it.
+TEST_F(UKgTest, CapitalAtYearEndWhenFeesAreChargedPerShare)
+{
+    struct Case {
+        double profit;
+        bool paidOut;
+        const char* capitalEnd;
+        const char* label;
+    };
+    const Case cases[] = {
+        {30000, false, "133.333,33 €", "nicht ausgezahlt"},  // 100 000 - 6 666,67 + 40 000
+        {30000, true, "93.333,33 €", "ausgezahlt"},
+        {-9000, false, "107.333,33 €", "nicht ausgezahlt"},  // (-3 000 - 13 333,33) · 2 + fee
+        {-9000, true, "67.333,33 €", "ausgezahlt"},
+    };
+    for (const Case& c : cases) {
+        KgState k = s;
+        k.P = c.profit;
+        k.Partner[0].Fee = 40000;
+        k.Partner[0].FeePaidOut = c.paidOut;
+        ASSERT_FALSE(ComputeKgDistribution(k));
+        const KgTable t = BuildKgTable(k);
+        EXPECT_EQ(Cell(t, 2, 10), c.capitalEnd) << c.profit << " " << c.paidOut;
+        EXPECT_EQ(t.rows[2][12], c.label) << c.profit << " " << c.paidOut;
+    }
+}
+
+// A limited partner's fee is neither counted nor lost: it is what he had as a
+// general partner, for a switch back.
+TEST_F(UKgTest, LimitedPartnersKeptFeeCountsForNothing)
+{
+    s.Partner[1].Fee = 5000;
+    ASSERT_FALSE(ComputeKgDistribution(s));
+    EXPECT_DOUBLE_EQ(s.TF, 0);
+    const KgTable t = BuildKgTable(s);
+    EXPECT_EQ(Cell(t, 3, 2), "0,00 €");
+    EXPECT_EQ(Cell(t, 3, 8), "12.000,00 €");
+    EXPECT_EQ(s.Partner[1].Fee, 5000);
+}
+
 TEST_F(UKgTest, RefusalsAndTheHighestRate)
 {
     s.Partner[0].Limited = true;
@@ -107,19 +151,72 @@ TEST_F(UKgTest, RefusalsAndTheHighestRate)
 
     s.Partner[0].Share = 2;
     s.Partner[1].Share = 1;
-    s.P = 5000;
-    ASSERT_FALSE(ComputeKgDistribution(s));
-    ASSERT_TRUE(s.Refused);
-    EXPECT_EQ(KgRefusalOf(s)->rateText, "3,333330");
+}
 
-    s.Partner[0].Capital = 0;  // no capital, deposit interest only: rate 0, no division by 0
-    s.Partner[1].Capital = 0;
-    s.Partner[0].DepositAmounts[0] = 200000;
-    s.Partner[0].DepositDates[0] = "01.01.2025";
-    s.Partner[0].Deposits = 1;
-    ASSERT_FALSE(ComputeKgDistribution(s));
-    EXPECT_TRUE(s.Refused);
-    EXPECT_EQ(s.Max, 0);
+// The rate offered on a refusal is the highest that goes through, with every
+// interest the evaluation counts, cut to the six decimals shown.
+TEST_F(UKgTest, OfferedRateIsTheHighestThatGoesThrough)
+{
+    struct Case {
+        const char* name;
+        std::function<void(KgState&)> setUp;
+        const char* rateText;
+    };
+    const Case cases[] = {
+        {"capital only", [](KgState&) {}, "3,333333"},
+        {"rate within rounding of a whole number",
+         [](KgState& k) { k.Partner[0].Capital = 200000; },  // 5 000 / 250 000
+         "2,000000"},
+        {"deposit interest, no capital",
+         [](KgState& k) {
+             k.Partner[0].Capital = 0;
+             k.Partner[1].Capital = 0;
+             k.Partner[0].DepositAmounts[0] = 200000;
+             k.Partner[0].DepositDates[0] = "01.01.2025";
+             k.Partner[0].Deposits = 1;
+         },
+         "2,506963"},  // 5 000 · 36 000 / (200 000 · 359)
+        {"outstanding contributions and withdrawals",
+         [](KgState& k) {
+             k.P = 4000;
+             k.iA = 4;
+             k.iE = 4;
+             k.Partner[1].Outstanding = 25000;  // 1 000 a year
+             k.Partner[0].WithdrawalAmounts[0] = 30000;
+             k.Partner[0].WithdrawalDates[0] = "01.04.2025";  // 896,67
+             k.Partner[0].Withdrawals = 1;
+         },
+         "3,931111"},  // 5 896,67 / 150 000
+        {"fees within the profit",
+         [](KgState& k) {
+             k.P = 8000;
+             k.Partner[0].Fee = 3000;
+         },
+         "3,333333"},
+    };
+    for (const Case& c : cases) {
+        KgState k = s;
+        k.P = 5000;
+        c.setUp(k);
+        ASSERT_FALSE(ComputeKgDistribution(k)) << c.name;
+        ASSERT_TRUE(k.Refused) << c.name;
+        const auto refusal = KgRefusalOf(k);
+        ASSERT_TRUE(refusal) << c.name;
+        EXPECT_EQ(refusal->rateText, c.rateText) << c.name;
+        EXPECT_TRUE(refusal->message.endsWith(QStringLiteral("Maximaler Zinssatz: ") +
+                                              QString(c.rateText).rightJustified(9)))
+            << c.name << ": " << refusal->message.toStdString();
+        double rate = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(c.rateText, rate));
+        KgState again = k;
+        again.iK = rate;
+        ASSERT_FALSE(ComputeKgDistribution(again));
+        EXPECT_FALSE(again.Refused) << c.name;
+        EXPECT_GE(again.Rest, 0) << c.name;
+        again.iK = rate + 0.000001;
+        ASSERT_FALSE(ComputeKgDistribution(again));
+        EXPECT_TRUE(again.Refused) << c.name << ": a millionth more still goes through";
+    }
 }
 
 TEST_F(UKgTest, NothingOutstandingCostsNothingAfterSeveralDeposits)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class UOhgTest : public ::testing::Test {
@@ -93,14 +95,101 @@ TEST_F(UOhgTest, ProfitTooSmallIsRefusedWithTheHighestRate)
     EXPECT_EQ(refusal->message, "Jahresgewinn für Verzinsung zu klein\nWählen Sie Zinssatz "
                                 "kleiner!\nMaximaler Zinssatz:  3,3333");
 
-    s.Partner[0].Capital = 0;  // no capital: no division, rate 0
+    s.Partner[0].Capital = 0;  // no capital: no division, and no rate helps
     s.Partner[1].Capital = 0;
     s.Partner[0].Fee = 6000;
     s.Partner[0].FeePaidOut = true;
     ASSERT_FALSE(ComputeOhgDistribution(s));
     ASSERT_TRUE(s.Refused);
     EXPECT_EQ(s.Max, 0);
+    EXPECT_EQ(OhgRefusalOf(s)->rateText, "");
+
+    s.Partner[0].Capital = 100000;  // fees within the profit: the fee wording
+    s.Partner[0].Fee = 2000;
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    ASSERT_TRUE(s.Refused);
     EXPECT_TRUE(OhgRefusalOf(s)->message.startsWith("Jahresgewinn für Verzinsung und\n"));
+}
+
+// The rate offered on a refusal is the highest that goes through, with every
+// interest the evaluation counts; both the field's six decimals and the
+// message's four. Where not even 0 % goes through, no rate is offered.
+TEST_F(UOhgTest, OfferedRateIsTheHighestThatGoesThrough)
+{
+    struct Case {
+        const char* name;
+        std::function<void(OhgState&)> setUp;
+        const char* rateText;  // empty: no rate covers the fees
+        const char* shownRate;
+    };
+    const Case cases[] = {
+        {"capital only", [](OhgState& o) { o.P = 5000; }, "3,333333", " 3,3333"},
+        {"rate within rounding of a whole number",
+         [](OhgState& o) {
+             o.P = 5000;
+             o.Partner[0].Capital = 150000;
+             o.Partner[1].Capital = 50000;
+         },
+         "2,500000", " 2,5000"},
+        {"deposits and outstanding contributions",
+         [](OhgState& o) {
+             o.P = 5000;
+             o.Partner[0].Outstanding = 25000;
+             AddDeposit(o.Partner[0], 10000, "01.03.2025");
+             AddDeposit(o.Partner[0], 20000, "01.07.2025");
+             o.Partner[1].Capital = 100000;
+         },
+         "2,460226", " 2,4602"},
+        {"withdrawal interest",
+         [](OhgState& o) {
+             o.P = 5000;
+             o.Partner[1].WithdrawalAmounts[0] = 30000;
+             o.Partner[1].WithdrawalDates[0] = "01.04.2025";
+             o.Partner[1].Withdrawals = 1;
+         },
+         "3,931111", " 3,9311"},
+        {"fees", [](OhgState& o) { o.P = 8000, o.Partner[1].Fee = 3000; }, "3,333333", " 3,3333"},
+        {"fees above the profit",
+         [](OhgState& o) {
+             o.P = 8000;
+             o.Partner[0].Fee = 9000;
+             o.Partner[0].FeePaidOut = true;
+         },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        OhgState o = s;
+        c.setUp(o);
+        ASSERT_FALSE(ComputeOhgDistribution(o)) << c.name;
+        ASSERT_TRUE(o.Refused) << c.name;
+        const auto refusal = OhgRefusalOf(o);
+        ASSERT_TRUE(refusal) << c.name;
+        EXPECT_EQ(refusal->rateText, c.rateText) << c.name;
+        if (*c.rateText == 0) {
+            EXPECT_EQ(refusal->message, "Der Jahresgewinn reicht auch ohne Verzinsung des "
+                                        "Kapitals\nnicht für die Tätigkeitsvergütungen\nin Höhe "
+                                        "von insgesamt 9.000 €.\nBitte Tätigkeitsvergütungen "
+                                        "verringern!")
+                << c.name;
+            continue;
+        }
+        EXPECT_TRUE(refusal->message.endsWith(QStringLiteral("Maximaler Zinssatz: ") + c.shownRate))
+            << c.name << ": " << refusal->message.toStdString();
+        for (const QString& text : {QString(c.rateText), rtl::Trim(c.shownRate)}) {
+            double rate = 0;
+            ASSERT_TRUE(rtl::TryStrToFloat(text, rate));
+            OhgState again = o;
+            again.iK = rate;
+            ASSERT_FALSE(ComputeOhgDistribution(again));
+            EXPECT_FALSE(again.Refused) << c.name << " at " << text.toStdString();
+            EXPECT_GE(again.Rest, 0) << c.name << " at " << text.toStdString();
+        }
+        double rate = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(c.rateText, rate));
+        o.iK = rate + 0.000001;
+        ASSERT_FALSE(ComputeOhgDistribution(o));
+        EXPECT_TRUE(o.Refused) << c.name << ": a millionth more still goes through";
+    }
 }
 
 TEST_F(UOhgTest, LossIsSharedPerHeadWithoutCapitalInterest)

@@ -78,6 +78,13 @@ TEST_F(NetzDatei, NoElementsGivesOneAndTheDiagonalIsZero)
     ASSERT_TRUE(ReadNetzFile(read, path("c.ntz")));
     EXPECT_EQ(read.working.count, 1);
     EXPECT_EQ(read.working.matrix[1][1], 0);
+    // Saved and opened again: the same data.
+    const NetzState opened = read;
+    ASSERT_TRUE(WriteNetzFile(read, path("d.ntz")));
+    NetzState again;
+    ASSERT_TRUE(ReadNetzFile(again, path("d.ntz")));
+    EXPECT_EQ(again.committed, opened.committed);
+    EXPECT_EQ(again.working, opened.working);
 }
 
 TEST_F(NetzDatei, AnUnsoundFileChangesNothing)

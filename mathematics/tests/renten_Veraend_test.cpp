@@ -144,4 +144,38 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     EXPECT_LT(s.ChartTerm, 1);
 }
 
+// A solved term within the cents of the given value of a whole number of
+// years is that number: no year of 0,00 after it.
+TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
+{
+    struct Case {
+        double D, G, E, B;
+        int timing;
+        int rows;
+    };
+    const Case cases[] = {
+        {0, 2, 14346.51, 0, 1, 10},  // end value of 10 years, rounded to cents
+        {0, 2, 0, 8807.51, 1, 10},   // present value of 10 years in advance
+        {300, 0, 0, 92008.83, 2, 30}, {0, 0, 12577.89, 0, 2, 10},  // constant payments
+        {0, 2, 14346.51, 0, 2, 11},  // 10,37 years in arrears stay 11 rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
+        s.EndValueWanted = c.E > 0;
+        s.PresentValueWanted = c.B > 0;
+        ASSERT_TRUE(evaluate(1000, c.D > 0 ? 3 : 5, 0, c.D, c.G, c.E, c.B).isEmpty());
+        s.PaymentTiming = c.timing;
+        const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), c.rows);
+        EXPECT_NE(t.rows.last()[2].trimmed(), "0,00");
+        if (c.rows % 10 == 0) {
+            const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
+            EXPECT_TRUE(lines[c.timing == 1 ? 4 : 5].value.startsWith(
+                QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(c.rows, 10)))
+                << lines[4].value.toStdString();
+        }
+    }
+}
+
 }  // namespace

@@ -284,6 +284,18 @@ TEST_F(RentenTest, FractionalAndShortTerms)
     EXPECT_EQ(t.rows[10][4], rtl::Format("%17.2n", {s.EndValueArrears}));
     EXPECT_EQ(s.ChartTerm, 10.5);
 
+    // A term solved from a value rounded to cents is the whole number of
+    // periods it is within those cents of: no period of 0,00 after it.
+    for (const auto& [E, m, timing, rows] :
+         {std::tuple{1257.79, 1, 2, 10}, {1320.68, 1, 1, 10}, {16387.93, 12, 2, 120}}) {
+        SCOPED_TRACE(testing::Message() << E << " m " << m);
+        ASSERT_TRUE(evaluate(entries(100, m == 1 ? 5 : 0.5, 0, E, 0, m, m)).isEmpty());
+        EXPECT_EQ(timing == 2 ? s.TermArrears : s.TermAdvance, rows);
+        s.PaymentTiming = timing;
+        t = ConstantAnnuityTable(s, " €");
+        EXPECT_EQ(t.rows.size(), rows);
+    }
+
     // Under one period: one row.
     e = entries(100, 5, 0);
     e.months = 6;

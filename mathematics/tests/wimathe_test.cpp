@@ -4,6 +4,7 @@
 #include "mathematics/Wirtschaftsmathematik.h"
 #include "mathematics/renten.h"
 #include "mathematics/wimathe.h"
+#include "rtl/HeldDigits.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -656,11 +657,18 @@ TEST_F(FormMatheTableTest, EachTableSetsItsOwnColumnsAndPrintsItsHeadsApart)
     ExpectEveryTextFits();
     EXPECT_TRUE(script.shown().isEmpty());
 
-    // Figures of the largest size widen their columns instead of being cut.
+    // Figures of more digits than the program holds are refused once, the
+    // entry stays; the largest it holds read whole.
     form->BitBtnZ1Neu->Click();
     form->EditZ1_0->SetText("100000000000000000000");
     form->BitBtnZ1->Click();
-    EXPECT_GT(form->StringGrid->ColWidths(5), 150);
+    EXPECT_EQ(script.texts(), QStringList{rtl::ResultsTooLargeMessage()});
+    EXPECT_TRUE(form->PanelZ1Ein->isVisible());
+    EXPECT_EQ(form->EditZ1_0->Text(), "100000000000000000000");
+    form->EditZ1_0->SetText("999999999999");
+    form->BitBtnZ1->Click();
+    EXPECT_TRUE(form->PanelZ1Aus->isVisible());
+    EXPECT_EQ(GridRow(4).value(5), "1.149.999.999.998,85");
     ExpectEveryTextFits();
 }
 
