@@ -453,3 +453,67 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
     EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei öffnen"));
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");
 }
+
+// A game of more companies, then "Neu" with fewer, or an opened file of
+// fewer: the company choice of the feedback and of the company tables
+// offers the companies of the game shown and no other.
+TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
+{
+    struct Case {
+        int before, after;
+        bool opened;  // the fewer companies come from a file
+    };
+    for (const Case& c : {Case{4, 1, false}, Case{6, 1, false}, Case{6, 2, false}, Case{6, 1, true},
+                          Case{5, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.before << " -> " << c.after << " " << c.opened);
+        GameQuitConfirmed = true;
+        delete f;
+        GameQuitConfirmed = false;
+        f = CreateForm<TFormTalvo>();
+        testing_ui::showActive(f);
+        MarketGameState fewer;
+        ResetMarketGame(fewer);
+        fewer.CompanyCount = c.after;
+        fewer.LastPeriod = 1;
+        testsupport::WriteAll(dataFile(QStringLiteral("wenige.tav")), MarketGameFileBytes(fewer));
+
+        newGame(c.before);
+        decide(QStringList(2 * c.before, QStringLiteral("1")));
+        f->BitBtnRueckmeldung->Click();
+        f->SpinEditU->SetValue(c.before);
+        ASSERT_EQ(Talvo.SelectedCompany, c.before);
+        script.no();
+        if (c.opened) {
+            script.fileName(QStringLiteral("wenige.tav"));
+            f->BitBtnOeffnen->Click();
+        } else {
+            f->BitBtnNeu->Click();
+            f->SpinEditZahl->SetValue(c.after);
+            f->SpeedButtonUzahl->Click();
+            decide(QStringList(2 * c.after, QStringLiteral("1")));
+        }
+        ASSERT_EQ(Talvo.CompanyCount, c.after);
+        const std::function<void()> screens[] = {
+            [this] { f->BitBtnRueckmeldung->Click(); },
+            [this] {
+                f->BitBtnTabelle->Click();
+                f->RadioGroupTabellen->SetItemIndex(2);  // "Ergebnisrechnung"
+            },
+        };
+        for (const auto& show : screens) {
+            show();
+            f->SpinEditU->SetValue(c.before);
+            f->SpinEditU->setFocus();
+            f->SpinEditU->selectAll();
+            testing_ui::type(QString::number(c.before));
+            testing_ui::processEvents();
+            const int shown = f->SpinEditU->Value();
+            EXPECT_GE(shown, 1);
+            EXPECT_LE(shown, c.after);
+            EXPECT_EQ(Talvo.SelectedCompany, shown);
+            EXPECT_TRUE(f->PanelGridTitel->Caption().contains(QStringLiteral("Unternehmen ") +
+                                                              QString::number(shown)))
+                << f->PanelGridTitel->Caption().toStdString();
+        }
+    }
+}
