@@ -155,7 +155,7 @@ void TFormQuantirelo::hideGrid()
 void TFormQuantirelo::showGrid(const GameGrid& table)
 {
     FillGrid(*StringGrid, table);
-    PanelGridTitel->SetCaption(table.title);
+    PanelGridTitel->SetTitle(table.title);
 }
 
 void TFormQuantirelo::showChoiceOverview()
