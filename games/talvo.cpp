@@ -240,6 +240,9 @@ void TFormTalvo::BitBtnPeriodeClick()
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
+    // The choice starts at the period the game is at (the master overview
+    // may have moved it), not at the one chosen here last.
+    SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
 }
 

@@ -323,6 +323,12 @@ TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)
     f->BitBtnRueckmeldung->Click();
     EXPECT_EQ(f->PanelGridTitel->Caption(),
               QStringLiteral(" Periode 2: Marktinformationen für Unternehmen 1"));
+    // The period choice offers that period too, not the one chosen last.
+    f->BitBtnPeriode->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 2);
+    f->SpeedButtonPeriode->Click();
+    f->BitBtnEntscheidung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen für die Periode 2"));
 }
 
 TEST_F(TalvoForm, ANewGameOffersItsFirstPeriod)
