@@ -10,13 +10,17 @@
 #include "games/doraven.h"
 #include "games/quantirelo.h"
 #include "games/talvo.h"
+#include "games/tests/GameFixture.h"
 #include "rtl/Random.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/ControlsButtons.h"
 #include "ui/ControlsEdits.h"
 #include "ui/ControlsPanels.h"
 
+#include <QDir>
+
 #include <functional>
+#include <memory>
 
 namespace marwendo::testing {
 
@@ -259,5 +263,40 @@ inline Screens quantireloNext(TGameForm* form)
     quantireloPeriod(f, 4, {"B", "B", "A", "B"});
     return quantireloScreens(f);
 }
+
+// A game form at a time, created and shown as the menu opens it, with the
+// menu and the games' data folder in place; the form is released without
+// asking.
+class PlayedGameFixture : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        menu();
+        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
+    }
+    void TearDown() override
+    {
+        OnEachGrid = nullptr;
+        leave();
+        GameFixture::TearDown();
+    }
+    template <class F>
+    static TGameForm* fresh()
+    {
+        F* f = CreateForm<F>();
+        testing_ui::showActive(f);
+        return f;
+    }
+    // The form goes as the end button leaves it.
+    void leave()
+    {
+        GameQuitConfirmed = true;
+        form.reset();
+        GameQuitConfirmed = false;
+    }
+
+    std::unique_ptr<TGameForm> form;
+};
 
 }  // namespace marwendo::testing

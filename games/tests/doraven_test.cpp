@@ -825,18 +825,8 @@ TEST_F(DoravenForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
         };
         for (const auto& show : screens) {
             show();
-            f->SpinEditU->SetValue(c.before);
-            f->SpinEditU->setFocus();
-            f->SpinEditU->selectAll();
-            testing_ui::type(QString::number(c.before));
-            testing_ui::processEvents();
-            const int shown = f->SpinEditU->Value();
-            EXPECT_GE(shown, 1);
-            EXPECT_LE(shown, c.after);
-            EXPECT_EQ(game().SelectedCompany, shown);
-            EXPECT_TRUE(f->PanelGridTitel->Caption().endsWith(QStringLiteral("Unternehmen ") +
-                                                              QString::number(shown)))
-                << f->PanelGridTitel->Caption().toStdString();
+            marwendo::testing::ExpectCompanyChoiceWithin(f->SpinEditU, c.before, c.after,
+                                                         game().SelectedCompany, f->PanelGridTitel);
         }
         f->BitBtnZurEingabe->Click();
     }

@@ -29,29 +29,8 @@ struct GameCase {
     std::function<Screens(TGameForm*)> next;
 };
 
-class GameFiles : public marwendo::testing::GameFixture {
+class GameFiles : public PlayedGameFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        menu();
-        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
-    }
-    void TearDown() override
-    {
-        GameQuitConfirmed = true;
-        form.reset();
-        GameFixture::TearDown();
-    }
-    template <class F>
-    static TGameForm* fresh()
-    {
-        F* f = CreateForm<F>();
-        testing_ui::showActive(f);
-        return f;
-    }
-
-    std::unique_ptr<TGameForm> form;
     ui::DialogScript script;
 };
 
@@ -76,9 +55,7 @@ TEST_F(GameFiles, AReopenedGameShowsTheFiguresItWasSavedWith)
         script.fileName(c.file);
         form->BitBtnSpeichern->Click();
         const Screens nextBefore = c.next(form.get());
-        GameQuitConfirmed = true;
-        form.reset();
-        GameQuitConfirmed = false;
+        leave();
 
         form.reset(c.create());
         script.fileName(c.file);

@@ -115,28 +115,8 @@ struct RevisitCase {
     std::function<QByteArray()> decisions;  // what the game file holds
 };
 
-class GameRevisit : public GameFixture {
+class GameRevisit : public PlayedGameFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        menu();
-        QDir(startDir_).mkpath(QStringLiteral("daten/marwendo"));
-    }
-    void TearDown() override
-    {
-        OnEachGrid = nullptr;
-        GameQuitConfirmed = true;
-        form.reset();
-        GameFixture::TearDown();
-    }
-    template <class F>
-    static TGameForm* fresh()
-    {
-        F* f = CreateForm<F>();
-        testing_ui::showActive(f);
-        return f;
-    }
     static std::vector<RevisitCase> cases()
     {
         return {
@@ -149,8 +129,6 @@ protected:
              [] { return quantirelo::OligopolyGameFileBytes(quantirelo::Quantirelo); }},
         };
     }
-
-    std::unique_ptr<TGameForm> form;
 };
 
 // The screen a line of the record belongs to: the last title above it.
@@ -178,9 +156,7 @@ TEST_F(GameRevisit, GoingBackOverEveryPeriodChangesNoFigure)
         ASSERT_EQ(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i)
             EXPECT_EQ(after[i], before[i]) << screenOf(before, i).toStdString();
-        GameQuitConfirmed = true;
-        form.reset();
-        GameQuitConfirmed = false;
+        leave();
     }
 }
 
@@ -227,8 +203,6 @@ TEST_F(GameRevisit, OutputGridsTakeNoKeysAndMarkNoCell)
         OnEachGrid = nullptr;
         EXPECT_GE(grids, 3);
         EXPECT_EQ(c.decisions(), decisions);
-        GameQuitConfirmed = true;
-        form.reset();
-        GameQuitConfirmed = false;
+        leave();
     }
 }

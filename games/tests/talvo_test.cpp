@@ -508,18 +508,8 @@ TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
         };
         for (const auto& show : screens) {
             show();
-            f->SpinEditU->SetValue(c.before);
-            f->SpinEditU->setFocus();
-            f->SpinEditU->selectAll();
-            testing_ui::type(QString::number(c.before));
-            testing_ui::processEvents();
-            const int shown = f->SpinEditU->Value();
-            EXPECT_GE(shown, 1);
-            EXPECT_LE(shown, c.after);
-            EXPECT_EQ(Talvo.SelectedCompany, shown);
-            EXPECT_TRUE(f->PanelGridTitel->Caption().contains(QStringLiteral("Unternehmen ") +
-                                                              QString::number(shown)))
-                << f->PanelGridTitel->Caption().toStdString();
+            marwendo::testing::ExpectCompanyChoiceWithin(f->SpinEditU, c.before, c.after,
+                                                         Talvo.SelectedCompany, f->PanelGridTitel);
         }
     }
 }
