@@ -3,6 +3,8 @@
 #include "games/spmenue.h"
 #include "ui/ControlBuilders.h"
 
+#include <algorithm>
+
 namespace marwendo {
 
 void SetUpGameForm(TForm* form, const QString& name, const QString& caption, QSize size,
@@ -93,6 +95,24 @@ void ClearGridCells(TStringGrid& grid)
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)
             grid.SetCells(c, r, QString());
+}
+
+void BoundCompanyChoice(TSpinEdit& spin, int count)
+{
+    count = std::max(count, 1);
+    spin.SetMinValue(1);
+    spin.SetMaxValue(count);
+    spin.setRange(1, count);
+    if (spin.Value() > count)
+        spin.SetValue(count);
+}
+
+int ChosenCompany(TSpinEdit& spin, int count)
+{
+    const int chosen = std::clamp(spin.Value(), 1, std::max(count, 1));
+    if (chosen != spin.Value())
+        spin.SetValue(chosen);
+    return chosen;
 }
 
 bool MoveToNextDecisionCell(TStringGrid& grid)

@@ -48,6 +48,14 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
 void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,
                           const QString& ext);
 void ClearGridCells(TStringGrid& grid);
+// Bounds a company choice to the companies of the game shown, 1 to count,
+// and brings its value within them. A spin edit whose bounds are equal has
+// none, so the box itself is held to them: with one company it offers
+// company 1 only.
+void BoundCompanyChoice(TSpinEdit& spin, int count);
+// The company a bounded choice names: its value within 1 to count, written
+// back when the text named another.
+int ChosenCompany(TSpinEdit& spin, int count);
 // Enter in a decision grid of two columns: column 1 moves to column 2,
 // column 2 to column 1 of the next row. False in column 2 of the last
 // row, where the entry ends.

@@ -137,13 +137,13 @@ void TTwoGridGameForm::TwoGridLayout()
 void TTwoGridGameForm::showGrid(const GameGrid& table)
 {
     FillGrid(*StringGrid, table);
-    PanelGridTitel->SetCaption(table.title);
+    PanelGridTitel->SetTitle(table.title);
 }
 
 void TTwoGridGameForm::showSecondGrid(const GameGrid& table)
 {
     FillGrid(*StringGrid2, table);
-    Panel2GridTitel->SetCaption(table.title);
+    Panel2GridTitel->SetTitle(table.title);
 }
 
 void TTwoGridGameForm::emptyGrids()

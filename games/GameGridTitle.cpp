@@ -49,10 +49,28 @@ QRect TGameGridTitle::CaptionRect() const
     return QRect(left, bar.top(), right - left, bar.height());
 }
 
+void TGameGridTitle::SetTitle(const QString& caption)
+{
+    SetCaption(caption);
+    noteCaptionRect();
+}
+
+void TGameGridTitle::noteCaptionRect()
+{
+    setProperty("captionRect", CaptionRect());
+}
+
+void TGameGridTitle::resizeEvent(QResizeEvent* e)
+{
+    TPanel::resizeEvent(e);
+    noteCaptionRect();
+}
+
 void TGameGridTitle::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);  // the bevels; the caption goes over the grid
     drawnAt_ = CaptionRect();
+    noteCaptionRect();
     if (Caption().isEmpty())
         return;
     QPainter p(this);
@@ -64,8 +82,10 @@ bool TGameGridTitle::eventFilter(QObject* watched, QEvent* e)
 {
     const QEvent::Type t = e->type();
     if (t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize ||
-        (t == QEvent::Paint && CaptionRect() != drawnAt_))
+        (t == QEvent::Paint && CaptionRect() != drawnAt_)) {
+        noteCaptionRect();
         update();
+    }
     return TPanel::eventFilter(watched, e);
 }
 

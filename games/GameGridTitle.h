@@ -22,13 +22,21 @@ public:
     void SetGrid(TStringGrid* grid);
     // Where the caption is drawn, in the bar's coordinates.
     QRect CaptionRect() const;
+    // The caption, and where it now stands.
+    void SetTitle(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void childEvent(QChildEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Keeps the property "captionRect" at CaptionRect(), for whoever reads
+    // the layout: the caption does not stand where a panel's alignment
+    // would put it.
+    void noteCaptionRect();
+
     TStringGrid* grid_ = nullptr;
     QRect drawnAt_;  // the caption's place at the last paint
 };

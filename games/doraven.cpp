@@ -57,6 +57,7 @@ void TFormDoraven::buildControls()
     BitBtnEinEnde->OnClick = [this] { SpeedButtonPeriodeClick(); };
     SpinEditU->OnChange = [this] { SpinEditUChange(); };
     SpinEditP->OnChange = [this] { SpinEditPChange(); };
+    SpinEditPeriode->OnChange = [this] { SpinEditPeriodeChange(); };
     StringGrid->OnSetEditText = [this](int c, int r, const QString& v) {
         StringGridSetEditText(c, r, v);
     };

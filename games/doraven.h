@@ -59,6 +59,7 @@ public:
     void BitBtnPeriodeClick();
     void BitBtnEntscheidungClick();
     void SpeedButtonPeriodeClick();  // "Eingabe beenden"
+    void SpinEditPeriodeChange();
     void StringGridSetEditText(int col, int row, const QString& value);
     void StringGridKeyPress(QChar& key);
     void StringGridExit();
@@ -80,6 +81,8 @@ private:
     // Of two grids the first is 200 pixels high, or as high as its rows.
     void placeGrids() override;
     void hidePanels();
+    // The period panel at the game's period with that period's elasticity.
+    void showPeriodChoice();
     // The company and period choices and the information line, which belong
     // to the feedback and the tables only.
     void hideGridChoices();

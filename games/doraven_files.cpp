@@ -46,7 +46,7 @@ void TFormDoraven::BitBtnOeffnenClick()
     }
     SaveFileName = OpenDialog.FileName;
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
-    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     InputMode = 0;
     ShownTable = 0;
     hidePanels();

@@ -16,6 +16,17 @@ namespace {
 
 constexpr int kDoravenDecisionColWidth = 64;  // price and quantity columns once the entry ends
 
+// The elasticity items "gering", "mittel", "stark" and their exponents.
+constexpr int kElasticityCodes[] = {2, 3, 5};
+
+int elasticityItem(int code)
+{
+    for (int i = 0; i < 3; ++i)
+        if (kElasticityCodes[i] == code)
+            return i;
+    return -1;
+}
+
 }  // namespace
 
 void TFormDoraven::BitBtnNeuClick()
@@ -40,7 +51,7 @@ void TFormDoraven::SpeedButtonUzahlClick()
 {
     ResetPriceGamePeriods(doraven::Doraven);
     doraven::Doraven.CompanyCount = SpinEditZahl->Value();
-    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     // Every company count gives a game that can be saved.
     doraven::Doraven.GameHasData = true;
     SetMarketParameters(doraven::Doraven);
@@ -54,7 +65,33 @@ void TFormDoraven::BitBtnPeriodeClick()
 {
     hidePanels();
     ShownTable = 0;
+    showPeriodChoice();
+}
+
+void TFormDoraven::showPeriodChoice()
+{
+    SpinEditPeriode->SetValue(std::max(doraven::Doraven.CurrentPeriod, 1));
+    SpinEditPeriodeChange();
     PanelPeriode->Show();
+}
+
+// The elasticity shown is the one of the period chosen, and while the
+// decision grid takes input it is that period's grid: whatever "Eingabe
+// beenden" confirms belongs to the period on screen.
+void TFormDoraven::SpinEditPeriodeChange()
+{
+    int period = 0;
+    if (!SpinEditPeriode->TryValue(period) || period < 1 || period > doraven::MaxPeriods)
+        return;
+    RadioGroupElastizitaet->SetItemIndex(
+        elasticityItem(doraven::Doraven.ElasticityCode[std::size_t(period - 1)]));
+    if (InputMode != 1 || period == doraven::Doraven.CurrentPeriod)
+        return;
+    StringGrid->SetEditorMode(false);
+    doraven::Doraven.CurrentPeriod = period;
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    showGrid(ShowPriceInput(doraven::Doraven));
+    StringGrid->MoveTo(col, row);
 }
 
 void TFormDoraven::BitBtnEntscheidungClick()
@@ -63,7 +100,8 @@ void TFormDoraven::BitBtnEntscheidungClick()
         SpeedButtonUzahlClick();
     if (doraven::Doraven.CurrentPeriod == 0)
         doraven::Doraven.CurrentPeriod = 1;
-    PanelPeriode->Show();
+    InputMode = 0;
+    showPeriodChoice();
     ConfirmPriceGamePeriod(doraven::Doraven);
     // The decision grid is for all companies: no company choice over it.
     ShownTable = 0;
@@ -91,10 +129,10 @@ void TFormDoraven::SpeedButtonPeriodeClick()
     doraven::Doraven.CurrentPeriod = SpinEditPeriode->Value();
     doraven::Doraven.PeriodsPlayed =
         std::max(doraven::Doraven.PeriodsPlayed, doraven::Doraven.CurrentPeriod);
-    static const int codes[] = {2, 3, 5};
     const int item = RadioGroupElastizitaet->ItemIndex();
     if (item >= 0 && item < 3)
-        doraven::Doraven.ElasticityCode[doraven::Doraven.CurrentPeriod - 1] = codes[item];
+        doraven::Doraven.ElasticityCode[std::size_t(doraven::Doraven.CurrentPeriod - 1)] =
+            kElasticityCodes[item];
     PanelPeriode->Hide();
     // Ending the entry leaves the grid as the focus leaving it does.
     StringGridExit();
@@ -194,7 +232,7 @@ void TFormDoraven::BitBtnRueckmeldungClick()
 
 void TFormDoraven::SpinEditUChange()
 {
-    doraven::Doraven.SelectedCompany = SpinEditU->Value();
+    doraven::Doraven.SelectedCompany = ChosenCompany(*SpinEditU, doraven::Doraven.CompanyCount);
     if (ShownTable == 1) {
         showGrid(ShowPriceGameFeedback(doraven::Doraven));
     } else if (ShownTable == 3) {
@@ -205,7 +243,7 @@ void TFormDoraven::SpinEditUChange()
 
 void TFormDoraven::BitBtnAusgabeClick()
 {
-    SpinEditU->SetMaxValue(doraven::Doraven.CompanyCount);
+    BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     doraven::Doraven.GameHasData = true;
     // The tables show the periods played as an opened game computes them.
     ComputePriceGamePeriods(doraven::Doraven, doraven::Doraven.PeriodsPlayed);
@@ -275,8 +313,12 @@ void TFormDoraven::BitBtnAnzeigeClick()
 void TFormDoraven::SpinEditPChange()
 {
     doraven::Doraven.CurrentPeriod = SpinEditP->Value();
-    if (ShownTable == 2)
-        showGrid(ShowPriceGameMasterTable(doraven::Doraven).first);
+    if (ShownTable != 2)
+        return;
+    // The elasticity line is of the period shown, on screen and on paper.
+    const doraven::PriceGameTables t = ShowPriceGameMasterTable(doraven::Doraven);
+    showGrid(t.first);
+    Panelinfo1->SetCaption(t.info);
 }
 
 void TFormDoraven::BitBtnZurEingabeClick()
@@ -301,8 +343,9 @@ void TFormDoraven::BitBtnGraphikClick()
     if (!FormDiagramm)
         return;
     Hide();
-    FormDiagramm->SpinEditDoravenU->SetMaxValue(SpinEditZahl->Value());
-    FormDiagramm->SpinEditDoravenU1->SetMaxValue(SpinEditZahl->Value());
+    // The charts of one company offer the companies of the game shown.
+    BoundCompanyChoice(*FormDiagramm->SpinEditDoravenU, doraven::Doraven.CompanyCount);
+    BoundCompanyChoice(*FormDiagramm->SpinEditDoravenU1, doraven::Doraven.CompanyCount);
     FormDiagramm->GameChart = item == 2 ? 11 : item == 3 ? 10 : 12;
     FormDiagramm->Show();
 }

@@ -155,7 +155,7 @@ void TFormQuantirelo::hideGrid()
 void TFormQuantirelo::showGrid(const GameGrid& table)
 {
     FillGrid(*StringGrid, table);
-    PanelGridTitel->SetCaption(table.title);
+    PanelGridTitel->SetTitle(table.title);
 }
 
 void TFormQuantirelo::showChoiceOverview()
@@ -206,7 +206,9 @@ void TFormQuantirelo::BitBtnPeriodeClick()
     SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
     PanelEingabe->Hide();
     PanelPeriode->Show();
-    ui::FocusFirstIn(PanelPeriode);
+    // The period stands in the field as it is: a key typed next adds to
+    // it instead of replacing it.
+    ui::SetFocusTo(SpinEditPeriode);
 }
 
 void TFormQuantirelo::SpeedButtonPeriodeClick()

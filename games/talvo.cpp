@@ -222,6 +222,7 @@ void TFormTalvo::hideGameSteps()
 void TFormTalvo::SpeedButtonUzahlClick()
 {
     Talvo.CompanyCount = SpinEditZahl->Value();
+    BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     Talvo.GameHasData = true;
     PanelZahl->Hide();
     GenerateMarketDemand(Talvo);
@@ -239,6 +240,9 @@ void TFormTalvo::BitBtnPeriodeClick()
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
+    // The choice starts at the period the game is at (the master overview
+    // may have moved it), not at the one chosen here last.
+    SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
 }
 
@@ -351,7 +355,7 @@ void TFormTalvo::BitBtnRueckmeldungClick()
     ShownTable = -1;
     OneGridLayout();
     computePlayed();
-    SpinEditU->SetMaxValue(Talvo.CompanyCount);
+    BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     // A new or opened game starts again at company 1: the choice says so.
     SpinEditU->SetValue(Talvo.SelectedCompany);
     showGrid(ShowMarketFeedback(Talvo));
@@ -379,6 +383,7 @@ void TFormTalvo::BitBtnAusgabeClick()
     PanelU->Hide();
     PanelP->Hide();
     Talvo.GameHasData = true;
+    BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     ClearGridCells(*StringGrid);
     switch (RadioGroupTabellen->ItemIndex()) {
     case 0:
@@ -444,7 +449,7 @@ void TFormTalvo::BitBtnZurueckClick()
 
 void TFormTalvo::SpinEditUChange()
 {
-    Talvo.SelectedCompany = SpinEditU->Value();
+    Talvo.SelectedCompany = ChosenCompany(*SpinEditU, Talvo.CompanyCount);
     if (ShownTable == -1)
         showGrid(ShowMarketFeedback(Talvo));
     else if (ShownTable == 1)

@@ -43,6 +43,7 @@ void TFormTalvo::BitBtnOeffnenClick()
         else
             savedGame_ = MarketGameFileBytes(Talvo);
     }
+    BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     hideGameSteps();
     PanelTabelle->Hide();
     emptyGrids();

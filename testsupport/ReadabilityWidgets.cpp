@@ -206,6 +206,11 @@ Caption panelCaption(const TPanel* p)
     c.need = p->fontMetrics().size(Qt::TextSingleLine, c.text);
     c.box = QStyle::alignedRect(p->layoutDirection(), p->CaptionAlignment(), c.need, c.room)
                 .intersected(c.room);
+    // A panel that draws its caption in a place of its own says where.
+    if (const QRect drawn = p->property("captionRect").toRect(); drawn.isValid()) {
+        c.box = QStyle::alignedRect(p->layoutDirection(), Qt::AlignCenter, c.need, drawn)
+                    .intersected(p->contentsRect());
+    }
     return c;
 }
 

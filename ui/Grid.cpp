@@ -804,7 +804,10 @@ void TStringGrid::paintEvent(QPaintEvent*)
                 continue;
             const bool fixed = c < fixedCols_ || r < fixedRows_;
             const bool current = !fixed && r == row_ && (c == col_ || HasOption(goRowSelect));
-            const bool highlight = current && (focused || HasOption(goDrawFocusSelected) || HasOption(goRowSelect));
+            // A grid that takes no input marks its current cell by the focus
+            // frame only: a solid cell there would read like a marked figure.
+            const bool highlight = current && ((focused && HasOption(goEditing)) ||
+                                               HasOption(goDrawFocusSelected) || HasOption(goRowSelect));
             QColor bg = fixed ? fixedBg : pal.color(QPalette::Base);
             QColor fg = pal.color(fixed ? QPalette::ButtonText : QPalette::Text);
             if (highlight) {
@@ -815,7 +818,7 @@ void TStringGrid::paintEvent(QPaintEvent*)
             p.setPen(fg);
             p.drawText(rect.adjusted(kCellTextInset, 2, 0, 0),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cells_[c][r]);
-            if (current && !highlight && c == col_) {
+            if (current && !highlight && c == col_ && (focused || HasOption(goEditing))) {
                 p.setPen(QPen(fg, 1, Qt::DotLine));
                 p.drawRect(rect.adjusted(0, 0, -1, -1));
             }

@@ -10,6 +10,8 @@
 #include "shell/drucken.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "testsupport/TopBarFocusCheck.h"
+#include "ui/ControlsEdits.h"
+#include "ui/ControlsPanels.h"
 #include "ui/Grid.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -88,6 +90,25 @@ inline void ExpectTabStaysInGame(const QWidget* topBar, const char* step)
         << to->objectName().toStdString();
     EXPECT_FALSE(to->objectName().startsWith(QStringLiteral("BitBtnDruck")))
         << step << ": Tab from " << from->objectName().toStdString();
+}
+
+// A company that the game shown does not have, asked of its company choice
+// by code and by typing: the choice stays within 1 … count, the game's
+// selected company is the one shown, and the title names that company.
+inline void ExpectCompanyChoiceWithin(TSpinEdit* choice, int asked, int count, const int& selected,
+                                      const TPanel* title)
+{
+    choice->SetValue(asked);
+    choice->setFocus();
+    choice->selectAll();
+    testing_ui::type(QString::number(asked));
+    testing_ui::processEvents();
+    const int shown = choice->Value();
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, count);
+    EXPECT_EQ(selected, shown);
+    EXPECT_TRUE(title->Caption().contains(QStringLiteral("Unternehmen ") + QString::number(shown)))
+        << title->Caption().toStdString();
 }
 
 // A step the game master takes with the mouse: the button takes the

@@ -304,4 +304,42 @@ TEST_F(DoravenRules, GameFileThatDoesNotFitIsRefused)
     }
 }
 
+// Whatever the loader takes, a save writes back so that it opens again with
+// the same data: the extremes of every field the entry allows.
+TEST_F(DoravenRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
+{
+    const auto file = [](int played, int companies, std::array<int, 4> codes, std::int64_t price,
+                         std::int64_t quantity) {
+        PriceGameState s;
+        s.PeriodsPlayed = played;
+        s.CompanyCount = companies;
+        s.ElasticityCode = codes;
+        for (int c = 1; c <= companies; ++c)
+            for (int p = 1; p <= played; ++p)
+                s.at(c, p) = {.OfferPrice = price + c + p, .ProductionQty = quantity + c * p};
+        return PriceGameFileBytes(s);
+    };
+    const std::pair<const char*, QByteArray> accepted[] = {
+        {"one company, one period", file(1, 1, {2, 3, 3, 3}, 100, 500)},
+        {"six companies, four periods", file(4, 6, {5, 2, 3, 5}, 140, 1000)},
+        {"largest prices and quantities", file(4, 3, {3, 3, 3, 3}, 65525, 65500)},
+        {"nothing entered", file(2, 2, {3, 5, 3, 3}, -2, -4)},
+        {"a saved game", PriceGameFileBytes([this] {
+             play(1, {{100, 1000}, {140, 900}, {200, 800}});
+             return g;
+         }())},
+    };
+    for (const auto& [what, bytes] : accepted) {
+        PriceGameState first, second;
+        ASSERT_TRUE(PriceGameFromBytes(bytes, first)) << what;
+        const QByteArray saved = PriceGameFileBytes(first);
+        EXPECT_EQ(saved, bytes) << what;
+        ASSERT_TRUE(PriceGameFromBytes(saved, second)) << what;
+        EXPECT_EQ(second.CompanyCount, first.CompanyCount) << what;
+        EXPECT_EQ(second.PeriodsPlayed, first.PeriodsPlayed) << what;
+        EXPECT_EQ(second.ElasticityCode, first.ElasticityCode) << what;
+        EXPECT_EQ(second.Companies, first.Companies) << what;
+    }
+}
+
 }  // namespace marwendo::doraven

@@ -428,3 +428,42 @@ TEST_F(TalvoRules, AnOpenedGameIsComputedUpToItsLastPeriod)
     EXPECT_EQ(ShowMarketFeedback(opened).rows, ShowMarketFeedback(g).rows);
     EXPECT_NE(g.at(1, 3).PeriodProfit, 0);
 }
+
+// Whatever the loader takes, a save writes back so that it opens again with
+// the same data: the extremes of every field the entry allows, and the
+// bytes an older save over a longer file left behind.
+TEST_F(TalvoRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
+{
+    const auto file = [](int companies, int last, int demand, int order, bool rush) {
+        MarketGameState s;
+        ResetMarketGame(s);
+        s.CompanyCount = companies;
+        s.LastPeriod = last;
+        for (int p = 1; p <= MaxPeriods; ++p)
+            s.MarketDemand[p - 1] = demand == 0 ? 0 : demand - p;
+        for (int c = 1; c <= companies; ++c)
+            for (int p = 1; p <= last; ++p) {
+                s.at(c, p).OrderQty = order == 0 ? 0 : order - c * p;
+                s.at(c, p).RushOrder = rush;
+            }
+        return MarketGameFileBytes(s);
+    };
+    const std::pair<const char*, QByteArray> accepted[] = {
+        {"one company, one period", file(1, 1, 400, 300, true)},
+        {"six companies, ten periods", file(6, 10, 600, 500, false)},
+        {"largest demand and orders", file(3, 10, 65535, 65535, false)},
+        {"no demand, no orders", file(2, 4, 0, 0, true)},
+        {"bytes after the game", file(4, 3, 500, 400, false) + "mehr"},
+    };
+    for (const auto& [what, bytes] : accepted) {
+        MarketGameState first, second;
+        ASSERT_TRUE(MarketGameFromBytes(bytes, first)) << what;
+        const QByteArray saved = MarketGameFileBytes(first);
+        EXPECT_EQ(saved, bytes.left(MarketGameFileSize)) << what;
+        ASSERT_TRUE(MarketGameFromBytes(saved, second)) << what;
+        EXPECT_EQ(second.CompanyCount, first.CompanyCount) << what;
+        EXPECT_EQ(second.LastPeriod, first.LastPeriod) << what;
+        EXPECT_EQ(second.MarketDemand, first.MarketDemand) << what;
+        EXPECT_EQ(second.Companies, first.Companies) << what;
+    }
+}

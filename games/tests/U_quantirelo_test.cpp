@@ -431,3 +431,36 @@ TEST_F(QuantireloRules, GameFileOnDisk)
     EXPECT_EQ(read.at(1, 1).ChoiceMark, u'B');
     EXPECT_EQ(read.at(2, 1).ChoiceMark, u'A');
 }
+
+// Whatever the loader takes, a save writes back so that it opens again with
+// the same choices: every last period and both choices in every place.
+TEST_F(QuantireloRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
+{
+    const auto file = [](int last, char fill, int firmB, int periodB) {
+        QByteArray b(OligopolyGameFileSize, fill);
+        b[0] = char(last);
+        b[1 + (firmB - 1) * Periods + (periodB - 1)] = 0;
+        return b;
+    };
+    const std::pair<const char*, QByteArray> accepted[] = {
+        {"first period, all A", file(1, 1, 1, 10)},
+        {"tenth period, all B", file(10, 0, 4, 10)},
+        {"fifth period, one B", file(5, 1, 3, 2)},
+        {"a saved game", OligopolyGameFileBytes([this] {
+             choose(1, "AABB");
+             choose(2, "BABA");
+             g.LastPeriod = 2;
+             return g;
+         }())},
+    };
+    for (const auto& [what, bytes] : accepted) {
+        OligopolyGameState first, second;
+        ASSERT_TRUE(OligopolyGameFromBytes(bytes, first)) << what;
+        const QByteArray saved = OligopolyGameFileBytes(first);
+        EXPECT_EQ(saved, bytes) << what;
+        ASSERT_TRUE(OligopolyGameFromBytes(saved, second)) << what;
+        EXPECT_EQ(second.LastPeriod, first.LastPeriod) << what;
+        EXPECT_EQ(second.Firm, first.Firm) << what;
+        EXPECT_EQ(second.ConsumerBenefit, first.ConsumerBenefit) << what;
+    }
+}

@@ -323,7 +323,8 @@ TEST_F(DoravenForm, ANewGameShowsNothingOfTheOldOne)
     f->SpeedButtonUzahl->Click();
     f->BitBtnEntscheidung->Click();
     EXPECT_EQ(f->SpinEditPeriode->Value(), 1);
-    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), -1);
+    // The new game's elasticity of period 1, not the old game's choice.
+    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), 1);
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Entscheidungseingabe in Periode 1"));
 }
 
@@ -514,7 +515,8 @@ TEST_F(DoravenForm, AnOpenedGameIsNotRewrittenByThePeriodChoiceLeftOpen)
     f->BitBtnOeffnen->Click();
     f->BitBtnPeriode->Click();
     EXPECT_EQ(f->SpinEditPeriode->Value(), 2);
-    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), -1);
+    // The file's elasticity of period 2, not the choice left open before.
+    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), 2);
     f->BitBtnEinEnde->Click();
     EXPECT_EQ(game().ElasticityCode, (std::array<int, 4>{3, 5, 3, 3}));
     f->BitBtnAusgabe->Click();
@@ -692,4 +694,140 @@ TEST_F(DoravenForm, AfterEveryStepOneKeyStaysInTheGame)
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
     marwendo::testing::PressAsGameMaster(f->BitBtnZurEingabe);
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new entry", false);
+}
+
+// Back from the master overview of period 1 to the decisions: the period
+// panel beside the grid names the grid's period and that period's
+// elasticity, follows the grid when another period is chosen during the
+// entry, and its choice reaches that period only.
+TEST_F(DoravenForm, ThePeriodPanelBelongsToThePeriodOfTheDecisionGrid)
+{
+    firstPeriod();   // "mittel"
+    secondPeriod();  // "stark"
+    const auto demands = [this](int p) {
+        QList<int> d;
+        for (int c = 1; c <= game().CompanyCount; ++c)
+            d.append(game().at(c, p).CompanyDemand);
+        return d;
+    };
+    const QList<int> secondDemands = demands(2);
+    f->BitBtnAusgabe->Click();
+    table(0);
+    f->SpinEditP->SetValue(1);
+    f->BitBtnZurEingabe->Click();
+    f->BitBtnEntscheidung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Entscheidungseingabe in Periode 1"));
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 1);
+    EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), 1);
+
+    struct Shown {
+        int period;
+        int elasticity;
+        const char* price;  // of company 1
+    };
+    for (const Shown& s : {Shown{2, 2, "   120"}, Shown{1, 1, "   100"}}) {
+        f->SpinEditPeriode->SetValue(s.period);
+        EXPECT_EQ(f->PanelGridTitel->Caption(),
+                  QStringLiteral("Entscheidungseingabe in Periode %1").arg(s.period));
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), QString::fromLatin1(s.price)) << s.period;
+        EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), s.elasticity) << s.period;
+        EXPECT_TRUE(f->StringGrid->HasOption(goEditing)) << s.period;
+    }
+    f->RadioGroupElastizitaet->SetItemIndex(0);  // "gering"
+    f->BitBtnEinEnde->Click();
+    EXPECT_EQ(game().CurrentPeriod, 1);
+    EXPECT_EQ(game().ElasticityCode, (std::array<int, 4>{2, 5, 3, 3}));
+    EXPECT_EQ(demands(2), secondDemands);
+
+    // "Periodennummer" shows the elasticity of each period it is set to.
+    f->BitBtnPeriode->Click();
+    for (const auto& [period, item] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{3, 1}}) {
+        f->SpinEditPeriode->SetValue(period);
+        EXPECT_EQ(f->RadioGroupElastizitaet->ItemIndex(), item) << period;
+    }
+}
+
+// The elasticity line of the master overview and its printed page belong
+// to the period the overview shows.
+TEST_F(DoravenForm, TheElasticityLineFollowsThePeriodOfTheMasterOverview)
+{
+    firstPeriod();   // "mittel"
+    secondPeriod();  // "stark"
+    f->BitBtnPeriode->Click();
+    endEntry(3, 0);
+    decide({"130", "700", "160", "1500", "110", "600"});
+    endEntry(3, 0);  // "gering"
+    f->BitBtnAusgabe->Click();
+    table(0);
+    const char* names[] = {"mittel", "stark", "gering"};
+    for (int p : {1, 3, 2}) {
+        f->SpinEditP->SetValue(p);
+        const QString title = QStringLiteral(" Spielleiterübersicht für Periode %1").arg(p);
+        const QString info = QStringLiteral("Nachfrageelastizität in Periode %1 %2")
+                                 .arg(p)
+                                 .arg(QLatin1String(names[p - 1]));
+        EXPECT_EQ(f->PanelGridTitel->Caption(), title);
+        EXPECT_EQ(f->Panelinfo1->Caption(), info);
+        ui::Printer().Canvas().ClearRecord();
+        script.ok();
+        f->BitBtnDruck2->Click();
+        EXPECT_TRUE(ui::Printer().Canvas().FirstText(title)) << p;
+        EXPECT_TRUE(ui::Printer().Canvas().FirstText(info)) << p;
+    }
+}
+
+// A game of more companies, then "Neu" with fewer, or an opened file of
+// fewer: the company choice of the feedback and of the result tables offers
+// the companies of the game shown and no other.
+TEST_F(DoravenForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
+{
+    struct Case {
+        int before, after;
+        bool opened;  // the fewer companies come from a file
+    };
+    for (const Case& c : {Case{4, 1, false}, Case{6, 1, false}, Case{6, 2, false}, Case{6, 1, true},
+                          Case{5, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.before << " -> " << c.after << " " << c.opened);
+        doraven::PriceGameState fewer;
+        ResetPriceGame(fewer);
+        fewer.CompanyCount = c.after;
+        for (int k = 1; k <= c.after; ++k)
+            fewer.at(k, 1) = {.OfferPrice = 150, .ProductionQty = 500};
+        testsupport::WriteAll(dataFile(QStringLiteral("wenige.dvn")),
+                              doraven::PriceGameFileBytes(fewer));
+
+        if (game().GameHasData)
+            script.no();
+        newGame(c.before);
+        decide(QStringList(2 * c.before, QStringLiteral("150")));
+        endEntry(1, 1);
+        f->BitBtnRueckmeldung->Click();
+        f->SpinEditU->SetValue(c.before);
+        ASSERT_EQ(game().SelectedCompany, c.before);
+        script.no();
+        if (c.opened) {
+            script.fileName(QStringLiteral("wenige.dvn"));
+            f->BitBtnOeffnen->Click();
+            f->BitBtnPeriode->Click();
+            endEntry(1, 1);
+        } else {
+            newGame(c.after);
+            decide(QStringList(2 * c.after, QStringLiteral("150")));
+            endEntry(1, 1);
+        }
+        ASSERT_EQ(game().CompanyCount, c.after);
+        const std::function<void()> screens[] = {
+            [this] { f->BitBtnRueckmeldung->Click(); },
+            [this] {
+                f->BitBtnAusgabe->Click();
+                table(1);  // "Ergebnistabellen"
+            },
+        };
+        for (const auto& show : screens) {
+            show();
+            marwendo::testing::ExpectCompanyChoiceWithin(f->SpinEditU, c.before, c.after,
+                                                         game().SelectedCompany, f->PanelGridTitel);
+        }
+        f->BitBtnZurEingabe->Click();
+    }
 }

@@ -384,3 +384,23 @@ TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");
 }
+
+// "Neu", then Enter on the step it leads to and Space: the period choice
+// still names its period; the keys neither blank nor replace it.
+TEST_F(QuantireloForm, KeysAfterNewLeaveThePeriodChoiceStanding)
+{
+    marwendo::testing::PressTopBarButton(f->BitBtnNeu, [this] { f->BitBtnNeu->Click(); });
+    ASSERT_EQ(QApplication::focusWidget(), f->BitBtnPeriode);
+    testing_ui::enter();
+    testing_ui::processEvents();
+    ASSERT_TRUE(f->PanelPeriode->isVisible());
+    const QLineEdit* text = f->SpinEditPeriode->findChild<QLineEdit*>();
+    for (const QString& key : {QStringLiteral(" "), QStringLiteral("\r")}) {
+        testing_ui::type(key);
+        testing_ui::processEvents();
+        EXPECT_EQ(text->text().trimmed(), QStringLiteral("1")) << int(key[0].unicode());
+    }
+    if (f->PanelPeriode->isVisible())
+        f->SpeedButtonPeriode->Click();
+    EXPECT_EQ(Quantirelo.CurrentPeriod, 1);
+}

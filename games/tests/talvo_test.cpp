@@ -323,6 +323,12 @@ TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)
     f->BitBtnRueckmeldung->Click();
     EXPECT_EQ(f->PanelGridTitel->Caption(),
               QStringLiteral(" Periode 2: Marktinformationen für Unternehmen 1"));
+    // The period choice offers that period too, not the one chosen last.
+    f->BitBtnPeriode->Click();
+    EXPECT_EQ(f->SpinEditPeriode->Value(), 2);
+    f->SpeedButtonPeriode->Click();
+    f->BitBtnEntscheidung->Click();
+    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Bestellmengen für die Periode 2"));
 }
 
 TEST_F(TalvoForm, ANewGameOffersItsFirstPeriod)
@@ -452,4 +458,58 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
     marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
     EXPECT_EQ(script.last().caption, QStringLiteral("TALVO-Datei öffnen"));
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");
+}
+
+// A game of more companies, then "Neu" with fewer, or an opened file of
+// fewer: the company choice of the feedback and of the company tables
+// offers the companies of the game shown and no other.
+TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
+{
+    struct Case {
+        int before, after;
+        bool opened;  // the fewer companies come from a file
+    };
+    for (const Case& c : {Case{4, 1, false}, Case{6, 1, false}, Case{6, 2, false}, Case{6, 1, true},
+                          Case{5, 3, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.before << " -> " << c.after << " " << c.opened);
+        GameQuitConfirmed = true;
+        delete f;
+        GameQuitConfirmed = false;
+        f = CreateForm<TFormTalvo>();
+        testing_ui::showActive(f);
+        MarketGameState fewer;
+        ResetMarketGame(fewer);
+        fewer.CompanyCount = c.after;
+        fewer.LastPeriod = 1;
+        testsupport::WriteAll(dataFile(QStringLiteral("wenige.tav")), MarketGameFileBytes(fewer));
+
+        newGame(c.before);
+        decide(QStringList(2 * c.before, QStringLiteral("1")));
+        f->BitBtnRueckmeldung->Click();
+        f->SpinEditU->SetValue(c.before);
+        ASSERT_EQ(Talvo.SelectedCompany, c.before);
+        script.no();
+        if (c.opened) {
+            script.fileName(QStringLiteral("wenige.tav"));
+            f->BitBtnOeffnen->Click();
+        } else {
+            f->BitBtnNeu->Click();
+            f->SpinEditZahl->SetValue(c.after);
+            f->SpeedButtonUzahl->Click();
+            decide(QStringList(2 * c.after, QStringLiteral("1")));
+        }
+        ASSERT_EQ(Talvo.CompanyCount, c.after);
+        const std::function<void()> screens[] = {
+            [this] { f->BitBtnRueckmeldung->Click(); },
+            [this] {
+                f->BitBtnTabelle->Click();
+                f->RadioGroupTabellen->SetItemIndex(2);  // "Ergebnisrechnung"
+            },
+        };
+        for (const auto& show : screens) {
+            show();
+            marwendo::testing::ExpectCompanyChoiceWithin(f->SpinEditU, c.before, c.after,
+                                                         Talvo.SelectedCompany, f->PanelGridTitel);
+        }
+    }
 }
