@@ -60,6 +60,9 @@ struct CostCentreSheet {
     double CostPrice = 0;
     bool CostCentreSheetDone = false;
     bool OverheadInputValid = false;
+    // Opened from a file, which holds no reference figures: they are to be
+    // typed before the sheet is evaluated, an empty one is not taken as 0.
+    bool ReferenceFiguresAsked = false;
 };
 
 // Normal costing against the sheet's actual overheads. Cleared with the sheet.

@@ -256,6 +256,7 @@ void TFormKosten::fullCostRatesDone()
     RadioGroupVDAus->SetItemIndex(-1);
     RadioGroupVDAus->Show();
     BitBtnVDEin->Show();
+    focusAfterRates(VdProgramme().RatesFromInputPanel, BitBtnVDAus);
 }
 
 void TFormKosten::BitBtnVDAusClick()
