@@ -597,10 +597,36 @@ bool KtrRecordSound(const rtl::TRecord& r)
     const std::int32_t count = r.Int32(kKtrCount);
     if (count < 0 || count > CostUnitMaxProducts)
         return false;
-    return SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles);
+    if (!SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles))
+        return false;
+    // The figures as the entry takes them: per unit (typed, or divided from
+    // a figure per product type) within the entry's limit; per product type
+    // within it when the file gives them so, else what a quantity makes of
+    // a figure per unit.
+    CostUnitProgramme p;
+    p.ProductCount = count;
+    for (int i = 0; i < CostUnitSlots; ++i)
+        for (const KtrDoubleArray& a : kKtrDoubles)
+            p.Slots[i].*a.field = r.Double(a.offset + i * 8);
+    TakeStoredProgrammeChoices(p);
+    const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
+    for (const ProductSlot& s : p.Slots) {
+        for (double unit : {s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit, s.UnitPrice})
+            if (!CostUnitFigureHeld(unit))
+                return false;
+        for (double type : {s.FmType, s.FlType, s.SekFtType, s.SekVtType})
+            if (p.PerUnitMode ? std::fabs(type) > derivedLimit : !CostUnitFigureHeld(type))
+                return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+bool CostUnitFigureHeld(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < CostUnitFigureLimit;
+}
 
 QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
 {

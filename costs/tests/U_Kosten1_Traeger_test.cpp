@@ -511,6 +511,28 @@ TEST_F(FormKostenTraegerTest, OpenedFileAsksForRatesInsteadOfTakingThoseOfTheCas
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtnTraegerNeu);
 }
 
+// The entry takes what its file can give back: a cost of 10^13 or more (per
+// unit or per product type) is refused like a text, and the largest one
+// taken is saved and opened again.
+TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
+{
+    for (bool perUnit : {true, false}) {
+        SCOPED_TRACE(perUnit ? "per unit" : "per product type");
+        script.clearShown();
+        EnterProducts(perUnit, {{"A", "4e155", "0", "0", "0"}});
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_FALSE(P().ProductInputValid);
+        form->StringGrid->SetCells(2, 1, QStringLiteral("9999999999999,99"));
+        form->BitBtnDatenEin->Click();
+        ASSERT_TRUE(P().ProductInputValid);
+        script.fileName(KtrPath("gross.ktr"));
+        form->BitBtntraegerSpeichern->Click();
+        script.fileName(KtrPath("gross.ktr"));
+        form->BitBtntraegerLaden->Click();
+        EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    }
+}
+
 TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
 {
     EnterProducts(
