@@ -218,7 +218,9 @@ void TFormKosten::RadioGroupVDEingabeClick()
         VdOpenProductEntry(*this);
         return;
     }
+    // The rate panel takes the input panel's place, as from "Eingabe".
     PanelStringGrid->Hide();
+    PanelVDEin->Hide();
     VdOpenRateEntry(*this);
 }
 
