@@ -369,11 +369,15 @@ void TFormKosten::BitBtnAusgabeClick()
         {EditMk2a, &IndustryInputs::H2},
         {EditMK2b, &IndustryInputs::MIN2},
     };
+    // A field the chosen kind hides plays no part: whatever it holds from
+    // another kind neither counts nor stops the evaluation.
     bool ok = true;
     for (const Decimal& d : decimals)
-        ok = ok && IKalkDecimalValue(d.edit->Text(), in.*d.value);
+        if (!IKalkDecimalValue(d.edit->Text(), in.*d.value))
+            ok = ok && d.edit->isHidden();
     for (const auto& [edit, value] : wholes)
-        ok = ok && IKalkWholeValue(edit->Text(), in.*value);
+        if (!IKalkWholeValue(edit->Text(), in.*value))
+            ok = ok && edit->isHidden();
     if (!ok) {
         ui::ShowMessage(IKalkUi("Bitte Eingaben überprüfen!"));
         return;
