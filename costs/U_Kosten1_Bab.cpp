@@ -521,6 +521,9 @@ void TFormKosten::BitBtnBab2Click()
     PanelBabAus->Show();
     ComputeCostCentreSheet(Voll().Bab);
     ShowCostCentreSheet();
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", where Enter does no harm, not to "Drucken".
+    BitBtnBabNeu->SetFocus();
 }
 
 void TFormKosten::BitBtnBab3Click()

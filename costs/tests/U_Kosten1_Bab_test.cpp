@@ -331,6 +331,8 @@ TEST_F(FormKostenBabTest, OpenedSheetAsksForItsReferenceFigures)
     ASSERT_TRUE(form->BitBtnBab2->Visible());
     form->BitBtnBab2->Click();
     EXPECT_DOUBLE_EQ(Kosten.KostenVoll.Bab.IstMGKZ, savedRate);
+    // The focus waits on "Neue Eingabe", not on "Drucken".
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnBabNeu);
 
     // A new entry of the same sheet takes an empty figure as 0 again.
     form->BitBtnBabNeu->Click();
