@@ -224,17 +224,11 @@ void TFormKosten::BitBtnHKalkAusgabeClick()
 {
     double values[11];
     const QList<TEdit*> edits = tradeEdits();
-    // A field the chosen kind hides plays no part: whatever it holds from
-    // another kind neither counts nor stops the evaluation.
-    for (int i = 0; i < 11; ++i) {
-        if (rtl::TryStrToFloat(edits[i]->Text(), values[i]))
-            continue;
-        if (!edits[i]->isHidden()) {
+    for (int i = 0; i < 11; ++i)
+        if (!rtl::TryStrToFloat(edits[i]->Text(), values[i])) {
             ui::ShowMessage(HKalkUi("Bitte Eingaben überprüfen!"));
             return;
         }
-        values[i] = 0;
-    }
     const TradeInputs in{values[0], values[1], values[2], values[3], values[4], values[5],
                          values[6], values[7], values[8], values[9], values[10]};
     TradeResult result;

@@ -369,15 +369,11 @@ void TFormKosten::BitBtnAusgabeClick()
         {EditMk2a, &IndustryInputs::H2},
         {EditMK2b, &IndustryInputs::MIN2},
     };
-    // A field the chosen kind hides plays no part: whatever it holds from
-    // another kind neither counts nor stops the evaluation.
     bool ok = true;
     for (const Decimal& d : decimals)
-        if (!IKalkDecimalValue(d.edit->Text(), in.*d.value))
-            ok = ok && d.edit->isHidden();
+        ok = ok && IKalkDecimalValue(d.edit->Text(), in.*d.value);
     for (const auto& [edit, value] : wholes)
-        if (!IKalkWholeValue(edit->Text(), in.*value))
-            ok = ok && edit->isHidden();
+        ok = ok && IKalkWholeValue(edit->Text(), in.*value);
     if (!ok) {
         ui::ShowMessage(IKalkUi("Bitte Eingaben überprüfen!"));
         return;

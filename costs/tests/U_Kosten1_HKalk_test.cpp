@@ -149,26 +149,3 @@ TEST_F(FormKostenHKalkTest, BackwardsRefusesDeductionsOfAHundredPercentAndMore)
 }
 
 }  // namespace
-
-namespace {
-
-// A field the chosen kind hides plays no part: text left in it from another
-// kind neither stops the evaluation nor changes a figure.
-TEST_F(FormKostenHKalkTest, HiddenFieldOfAnotherKindPlaysNoPart)
-{
-    testing_ui::showActive(form);
-    ui::DialogScript script;
-    form->ButtonHandKalk->Click();
-    TypeExample();
-    form->BitBtnHKalkAusgabe->Click();
-    ASSERT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
-    const QString price = Amount(16);
-    form->BitBtnHEingabe->Click();
-    ASSERT_TRUE(form->EditLVPb->isHidden());
-    form->EditLVPb->SetText(QStringLiteral("abc"));
-    form->BitBtnHKalkAusgabe->Click();
-    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
-    EXPECT_EQ(Amount(16), price);
-}
-
-}  // namespace
