@@ -11,6 +11,7 @@
 #include "costs/U_Produkt.h"
 #include "costs/absatz1.h"
 #include "costs/absatzmittler.h"
+#include "costs/tests/CostTopicsFixture.h"
 #include "shell/TopicState.h"
 #include "shell/diagramme.h"
 #include "shell/menue.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -39,60 +41,9 @@ struct ReEvalScreen {
     QStringList shown;
 };
 
-class CostReEvaluationTest : public testsupport::CleanState {
+class CostReEvaluationTest : public CostTopicsFixture {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        menu = testsupport::NewStandByMenu(dir.path(), dir.path());
-        RegisterKostenrechnung();
-        RegisterProduktion();
-        RegisterAbsatz();
-    }
-
-    void TearDown() override
-    {
-        CloseForms();
-        testsupport::DeleteStandByMenu(menu);
-        CleanState::TearDown();
-    }
-
-    void CloseForms()
-    {
-        ReWeQuitConfirmed = true;
-        delete kosten.data();
-        ChartQuitConfirmed = true;
-        delete produktion.data();
-        AbsatzQuitConfirmed = true;
-        delete absatz.data();
-    }
-
-    void Restart()
-    {
-        CloseForms();
-        ResetTopicStates();
-    }
-
-    void NewKosten()
-    {
-        FormKosten = CreateForm<TFormKosten>();
-        kosten = FormKosten;
-        testing_ui::showActive(kosten);
-    }
-
-    void NewProduktion()
-    {
-        FormProduktion = CreateForm<TFormProduktion>();
-        produktion = FormProduktion;
-        testing_ui::showActive(produktion);
-    }
-
-    void NewAbsatz()
-    {
-        FormAbsatz = CreateForm<TFormAbsatz>();
-        absatz = FormAbsatz;
-        testing_ui::showActive(absatz);
-    }
+    void NewAbsatz() { NewAbsatzForm(); }
 
     static QStringList GridRows(TStringGrid* grid)
     {
@@ -152,18 +103,6 @@ protected:
         return Screen(name, kosten->PanelStringGridTitel, {kosten->StringGrid}, sheets);
     }
 
-    static void SetRow(TStringGrid* g, int row, const QStringList& texts)
-    {
-        for (int c = 0; c < texts.size(); ++c)
-            g->SetCells(c + 1, row, texts[c]);
-    }
-
-    static void SetCells(TStringGrid* g, int col, int firstRow, const QStringList& texts)
-    {
-        for (int i = 0; i < texts.size(); ++i)
-            g->SetCells(col, firstRow + i, texts[i]);
-    }
-
     static void SetTexts(std::initializer_list<TEdit*> edits, const QStringList& texts)
     {
         int i = 0;
@@ -204,13 +143,6 @@ protected:
     {
         testsupport::PressEnterThenSpace([](const std::string&, int) {});
     }
-
-    QTemporaryDir dir;
-    TAboutBox* menu = nullptr;
-    QPointer<TFormKosten> kosten;
-    QPointer<TFormProduktion> produktion;
-    QPointer<TFormAbsatz> absatz;
-    ui::DialogScript script;
 };
 
 struct ReEvalCase {
@@ -564,8 +496,46 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
             Press(absatz->BitBtn7);
         }};
 
+    // The article analysis of a file typed in record by record; the way
+    // back is the analysis chosen again, with the fixed costs it holds.
+    auto chooseArticleAction = [this](int item) { Choose(absatz->RadioGroupUmsatz, item); };
+    const ReEvalCase umsatz{
+        "Umsatzdeckungsbeitragsrechnung",
+        [&] {
+            NewAbsatz();
+            Press(absatz->ButtonUBR);
+            QDir(dir.path()).mkpath(QStringLiteral("daten/absatz"));
+            script.fileName(dir.path() + QStringLiteral("/daten/absatz/wieder.udb")).yes();
+            chooseArticleAction(1);
+            const QList<QStringList> articles = {{"Tisch", "400", "250", "150"},
+                                                 {"Stuhl", "2000", "60", "70"},
+                                                 {"Regal", "500", "120", "80"}};
+            for (int i = 0; i < articles.size(); ++i) {
+                SetTexts(
+                    {absatz->Edit1Satz, absatz->Edit2Satz, absatz->Edit3Satz, absatz->Edit4Satz},
+                    articles[i]);
+                Press(i + 1 < articles.size() ? absatz->BitBtnSatzWeiter : absatz->BitBtnSatzEnde);
+            }
+            script.input(QStringLiteral("20000"));
+            chooseArticleAction(7);
+        },
+        [&] {
+            QList<ReEvalScreen> screens;
+            for (int item : {0, 1, 2, 3}) {
+                ShowArticleAnalysis(item);
+                screens << Screen(QStringLiteral("Analyse %1").arg(item),
+                                  absatz->PanelStringGridTitel, {absatz->StringGrid},
+                                  {absatz->Blatt});
+            }
+            return screens;
+        },
+        [&] {
+            chooseArticleAction(6);
+            chooseArticleAction(7);
+        }};
+
     for (const ReEvalCase& c : {kostenanalyse, handel, bab, normal, traeger, vollDeckung, dbr,
-                                produktionsanalyse, netzplan, agent, gewinnschwelle}) {
+                                produktionsanalyse, netzplan, agent, gewinnschwelle, umsatz}) {
         SCOPED_TRACE(c.subProgram);
         Restart();
         c.enterAndEvaluate();
