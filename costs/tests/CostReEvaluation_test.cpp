@@ -118,6 +118,16 @@ protected:
         kosten->BitBtnZuschlag->Click();
     }
 
+    // An output of sentences: the captions of the labels shown in it.
+    static ReEvalScreen Sentences(const QString& name, TPanel* output)
+    {
+        ReEvalScreen s{name, {}};
+        for (TLabel* label : output->findChildren<TLabel*>())
+            if (label->isVisible())
+                s.shown << label->Caption();
+        return s;
+    }
+
     // As a keyboard user: the focus on the control first, then its action.
     template <class Button>
     static void Press(Button* button)
@@ -382,6 +392,45 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
                              Press(kosten->BitBtnEngpass);
                          }};
 
+    const ReEvalCase eigenFremd{
+        "Eigen-/Fremdfertigung",
+        [&] {
+            NewKosten();
+            Press(kosten->ButtonEigenFremd);
+            SetTexts({kosten->EditEigenFremd1, kosten->EditEigenFremd2, kosten->EditEigenFremd3,
+                      kosten->EditEigenFremd4},
+                     {"5000", "23000", "153", "246"});
+            Press(kosten->BitBtnEigenFremdAusgabe);
+        },
+        [&] {
+            return QList<ReEvalScreen>{
+                Sentences(QStringLiteral("Eigen-/Fremdfertigung"), kosten->PanelEigenFremdAus)};
+        },
+        [&] {
+            Press(kosten->BitBtnEigenFremdEin);
+            Press(kosten->BitBtnEigenFremdAusgabe);
+        }};
+
+    const ReEvalCase kostenvergleich{
+        "Kostenvergleich",
+        [&] {
+            NewKosten();
+            Press(kosten->ButtonKostenVergleich);
+            SetTexts({kosten->EditKostenVergleich1, kosten->EditKostenVergleich2,
+                      kosten->EditKostenVergleich3, kosten->EditKostenVergleich4,
+                      kosten->EditKostenVergleich5},
+                     {"5000", "640000", "153", "13000", "246"});
+            Press(kosten->BitBtnKostenVergleichAusgabe);
+        },
+        [&] {
+            return QList<ReEvalScreen>{
+                Sentences(QStringLiteral("Kostenvergleich"), kosten->PanelKostenVergleichAus)};
+        },
+        [&] {
+            Press(kosten->BitBtnKostenVergleichNeu);
+            Press(kosten->BitBtnKostenVergleichAusgabe);
+        }};
+
     // --- Produktion -------------------------------------------------------------
     const ReEvalCase produktionsanalyse{
         "Produktion: Kostenanalyse",
@@ -534,8 +583,9 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
             chooseArticleAction(7);
         }};
 
-    for (const ReEvalCase& c : {kostenanalyse, handel, bab, normal, traeger, vollDeckung, dbr,
-                                produktionsanalyse, netzplan, agent, gewinnschwelle, umsatz}) {
+    for (const ReEvalCase& c :
+         {kostenanalyse, handel, bab, normal, traeger, vollDeckung, dbr, eigenFremd,
+          kostenvergleich, produktionsanalyse, netzplan, agent, gewinnschwelle, umsatz}) {
         SCOPED_TRACE(c.subProgram);
         Restart();
         c.enterAndEvaluate();
