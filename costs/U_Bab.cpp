@@ -464,12 +464,12 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     auto first = [&](const QString& v, double y) { items.append(BabRight(v, -3, y, 3)); };
     auto second = [&](const QString& v, double y) { items.append(BabRight(v, 3, y, 4)); };
     auto line = [&](double y) { items.append(BabLine(-9, y, 7, y)); };
-    const char* wholePattern = printed ? "%9d" : "%9.0n";
 
     items.append(BabRight(currencySign, -3, 10, 3));
     items.append(BabRight(currencySign, 3, 10, 4));
     label("Fertigungsmaterial            ", 9);
-    first(printed ? BabFmtInt(wholePattern, s.FM) : BabFmt(wholePattern, s.FM), 9);
+    // Printed as on the screen, with thousands separators.
+    first(BabFmt("%9.0n", s.FM), 9);
     label("+ Materialgemeinkosten        ", 8);
     first(BabFmt("%9.0n", s.SumMaterial), 8);
     items.append(BabRight(BabRate(s.IstMGKZ), 0, 8, 3));
@@ -477,7 +477,7 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     label("= MATERIALKOSTEN              ", 6);
     second(BabFmt("%9.0n", s.MaterialCost), 6);
     label("Fertigungslöhne               ", 5);
-    first(printed ? BabFmtInt(wholePattern, s.FL) : BabFmt(wholePattern, s.FL), 5);
+    first(BabFmt("%9.0n", s.FL), 5);
     label("+ Fertigungsgemeinkosten      ", 4);
     first(BabFmt("%9.0n", s.SumFertigung), 4);
     items.append(BabRight(BabRate(s.IstFGKZ), 0, 4, 3));
@@ -597,10 +597,36 @@ bool KtrRecordSound(const rtl::TRecord& r)
     const std::int32_t count = r.Int32(kKtrCount);
     if (count < 0 || count > CostUnitMaxProducts)
         return false;
-    return SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles);
+    if (!SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles))
+        return false;
+    // The figures as the entry takes them: per unit (typed, or divided from
+    // a figure per product type) within the entry's limit; per product type
+    // within it when the file gives them so, else what a quantity makes of
+    // a figure per unit.
+    CostUnitProgramme p;
+    p.ProductCount = count;
+    for (int i = 0; i < CostUnitSlots; ++i)
+        for (const KtrDoubleArray& a : kKtrDoubles)
+            p.Slots[i].*a.field = r.Double(a.offset + i * 8);
+    TakeStoredProgrammeChoices(p);
+    const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
+    for (const ProductSlot& s : p.Slots) {
+        for (double unit : {s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit, s.UnitPrice})
+            if (!CostUnitFigureHeld(unit))
+                return false;
+        for (double type : {s.FmType, s.FlType, s.SekFtType, s.SekVtType})
+            if (p.PerUnitMode ? std::fabs(type) > derivedLimit : !CostUnitFigureHeld(type))
+                return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+bool CostUnitFigureHeld(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < CostUnitFigureLimit;
+}
 
 QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
 {

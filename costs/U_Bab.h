@@ -60,6 +60,9 @@ struct CostCentreSheet {
     double CostPrice = 0;
     bool CostCentreSheetDone = false;
     bool OverheadInputValid = false;
+    // Opened from a file, which holds no reference figures: they are to be
+    // typed before the sheet is evaluated, an empty one is not taken as 0.
+    bool ReferenceFiguresAsked = false;
 };
 
 // Normal costing against the sheet's actual overheads. Cleared with the sheet.
@@ -80,6 +83,11 @@ struct NormalCostingResults {
 // 15 slots as the file holds them; the programme uses slots 1..5.
 inline constexpr int CostUnitSlots = 15;
 inline constexpr int CostUnitMaxProducts = 5;
+// A cost or price the programme takes: its tables show it with two decimals,
+// and a double holds 15 digits. A figure per product type derived from one
+// per unit (times a quantity of up to 2^31) stays finite.
+inline constexpr double CostUnitFigureLimit = 1e13;
+bool CostUnitFigureHeld(double v);
 
 struct ProductSlot {
     QString Name;  // empty = free slot
@@ -279,7 +287,9 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
 // (see TakeStoredProgrammeChoices). False (p unchanged) when the file is
 // not whole records or holds what no save writes: a count outside 0..5, a
 // name longer than 50 characters or not in the code page, a figure that is
-// not finite.
+// not finite, a cost or price per unit the entry would not take, or one per
+// product type it would not take (when given so) or that no quantity
+// derives from a figure per unit.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
 // The mode and the given-flags of a programme just read, from its figures
 // alone (never from the case on screen before): per product type when only

@@ -27,9 +27,15 @@ QString KtrCell(const QList<QStringList>& cells, int col, int row)
     return {};
 }
 
+// A cost or price beyond the figures the programme holds converts no more
+// than a text does.
 bool KtrReadFloat(const QList<QStringList>& cells, int col, int row, double& target)
 {
-    return rtl::TryStrToFloat(rtl::Trim(KtrCell(cells, col, row)), target);
+    double v = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(KtrCell(cells, col, row)), v) || !CostUnitFigureHeld(v))
+        return false;
+    target = v;
+    return true;
 }
 
 bool KtrReadInt(const QList<QStringList>& cells, int col, int row, std::int32_t& target)

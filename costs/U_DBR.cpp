@@ -604,5 +604,9 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
     }
     s.Count = count;
     s.Products = products;
+    // The file holds neither capacity nor fixed costs: the case shown before
+    // must not lend this one its own, in the figures or in their entry.
+    s.Capacity = 0;
+    s.FixedCost = 0;
     return true;
 }

@@ -340,6 +340,8 @@ private:
     void writeGridRows(const KostenGridTable& t, int fromRow);
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
+    void forgetReferenceFigures();
+    void focusAfterRates(bool inputPanel, TBitBtn* evaluate);
     void costUnitEntryDone();
     void showCostUnitStart();
     // "Normalkostenrechnung"

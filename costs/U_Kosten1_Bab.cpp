@@ -404,10 +404,27 @@ bool TFormKosten::LoadCostCentreFile()
         ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes) && DecodeBabRecord(bytes, Voll().Bab);
         message = ok ? QStringLiteral("Datei wurde geladen") : QStringLiteral("Fehler beim Laden");
     }
-    if (ok)
+    if (ok) {
         SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
+        forgetReferenceFigures();
+    }
     ui::ShowMessage(message);
     return ok;
+}
+
+// The file holds no reference figures: those of the case shown before are
+// not its own, in the figures or in their entry; the sheet awaits them and
+// an evaluation.
+void TFormKosten::forgetReferenceFigures()
+{
+    CostCentreSheet& s = Voll().Bab;
+    s.FM = s.FL = s.SekFt = s.SekVt = s.StockChange = 0;
+    s.StockDecrease = s.StockIncrease = 0;
+    s.OverheadInputValid = false;
+    s.CostCentreSheetDone = false;
+    s.ReferenceFiguresAsked = true;
+    for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15})
+        e->SetText(QString());
 }
 
 // --- handlers -------------------------------------------------------------------------
@@ -459,6 +476,16 @@ void TFormKosten::EditVoll15KeyPress(QChar& key)
 void TFormKosten::costCentreEntryDone()
 {
     CostCentreSheet& s = Voll().Bab;
+    if (s.ReferenceFiguresAsked) {
+        for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15}) {
+            if (rtl::Trim(e->Text()).isEmpty()) {
+                ui::ShowMessage(QStringLiteral("Die Datei enthält keine Bezugsgrößen.\n"
+                                               "Bitte erst Bezugsgrößen eingeben!"));
+                e->SetFocus();
+                return;
+            }
+        }
+    }
     QStringList texts;
     for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15}) {
         if (e->Text().isEmpty() || e->Text() == QStringLiteral(" "))
@@ -472,6 +499,7 @@ void TFormKosten::costCentreEntryDone()
         EditVoll11->SetFocus();
         return;
     }
+    s.ReferenceFiguresAsked = false;
     ReadOverheadGrid();
     PanelEingabeBAB->Hide();
     PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
@@ -493,6 +521,9 @@ void TFormKosten::BitBtnBab2Click()
     PanelBabAus->Show();
     ComputeCostCentreSheet(Voll().Bab);
     ShowCostCentreSheet();
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", where Enter does no harm, not to "Drucken".
+    BitBtnBabNeu->SetFocus();
 }
 
 void TFormKosten::BitBtnBab3Click()

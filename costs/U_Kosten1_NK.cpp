@@ -151,8 +151,9 @@ void TFormKosten::BitBtnNormal1Click()
     ComputeNormalCosts(NkVoll().Bab, NkVoll().Normal);
     PanelStringGrid->Show();
     BitBtn2Click();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelNormalAus);
+    // "Auswertung" went with the input panel; the focus goes to the output's
+    // "Neue Eingabe", where Enter does no harm, not to "Drucken".
+    BitBtn1->SetFocus();
 }
 
 void TFormKosten::BitBtn2Click()

@@ -538,6 +538,20 @@ void TFormKosten::BitBtnZuschlagClick()
     PanelStringGrid->Hide();
     RadioGroupTraegerAus->SetItemIndex(-1);
     RadioGroupTraegerAus->Show();
+    focusAfterRates(p.RatesFromInputPanel, BitBtntraegerAusgabe);
+}
+
+// "Eingabeende" went with the rate panel: the focus goes where the next
+// key does no harm, the evaluation of the input panel or the output's
+// "Neue Eingabe", not onto "Drucken" (first in the output panel).
+void TFormKosten::focusAfterRates(bool inputPanel, TBitBtn* evaluate)
+{
+    if (inputPanel)
+        evaluate->SetFocus();
+    else if (RadioGroupVK->ItemIndex() == 3)
+        ui::FocusFirstIn(PanelVDAus);
+    else
+        focusCostUnitOutput();
 }
 
 void TFormKosten::BitBtnZuschlagBABClick()
@@ -603,8 +617,14 @@ bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evalu
     PanelStringGrid->Show();
     ShowProductGrid(false);
     Programme().ProductInputValid = true;
-    // The file holds no rates: those of the case shown before are not its own.
-    Programme().RatesEntered = false;
+    // The file holds no rates and no fixed share: those of the case shown
+    // before are not its own, neither in the figures nor in the entry.
+    CostUnitProgramme& p = Programme();
+    p.RatesEntered = false;
+    p.MGKZ = p.FGKZ = p.VwGKZ = p.VtGKZ = 0;
+    Kosten.KostenVoll.Contribution.FixedCostShare = 0;
+    for (TEdit* rate : {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})
+        rate->SetText(QString());
     evaluate->Show();
     return true;
 }

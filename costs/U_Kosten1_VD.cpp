@@ -218,7 +218,9 @@ void TFormKosten::RadioGroupVDEingabeClick()
         VdOpenProductEntry(*this);
         return;
     }
+    // The rate panel takes the input panel's place, as from "Eingabe".
     PanelStringGrid->Hide();
+    PanelVDEin->Hide();
     VdOpenRateEntry(*this);
 }
 
@@ -256,6 +258,7 @@ void TFormKosten::fullCostRatesDone()
     RadioGroupVDAus->SetItemIndex(-1);
     RadioGroupVDAus->Show();
     BitBtnVDEin->Show();
+    focusAfterRates(VdProgramme().RatesFromInputPanel, BitBtnVDAus);
 }
 
 void TFormKosten::BitBtnVDAusClick()

@@ -447,6 +447,9 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
         // after them.
         if (a.Nr != i + 1 || !r.ShortStringSound(kNpdName, ActivityNameLength))
             return std::nullopt;
+        // A duration as the entry takes it: a whole number not below 0.
+        if (a.Duration < 0)
+            return std::nullopt;
         if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0 ||
             a.PredecessorCount > ActivityListSize)
             return std::nullopt;

@@ -63,7 +63,9 @@ void TFormProduktion::buildNetworkPlanPanel()
     EditDauer = ui::NewControl<TEdit>(PanelEingabe, QStringLiteral("EditDauer"));
     EditDauer->SetBounds(680, 24, 60, 23);
     NetzplanLabel(PanelEingabe, QStringLiteral("Nachfolger"), 4, 58);
-    NetzplanLabel(PanelEingabe, QStringLiteral("Nachfolger eintragen oder leer lassen! "), 440, 82);
+    // Wider than the other labels: its sentence needs the room.
+    NetzplanLabel(PanelEingabe, QStringLiteral("Nachfolger eintragen oder leer lassen! "), 440, 82)
+        ->SetWidth(260);
     for (int i = 0; i < ActivityListSize; ++i) {
         SuccessorEdits[i] =
             ui::NewControl<TEdit>(PanelEingabe, QStringLiteral("Edit%1").arg(i + 1));

@@ -6,10 +6,15 @@
 #include "rtl/Rounding.h"
 #include "shell/TopicState.h"
 
+#include <cmath>
+
 AbsatzState Absatz;
 bool AbsatzQuitConfirmed = false;
 
-void AbsatzState::Reset() { *this = AbsatzState{}; }
+void AbsatzState::Reset()
+{
+    *this = AbsatzState{};
+}
 
 namespace {
 
@@ -42,9 +47,9 @@ std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
     if (!rtl::TryStrToFloat(texts[4], turnover))
         return SalesInputError{kAbsatzCheckInput, 4};
     if (turnover < 1000)
-        return SalesInputError{QStringLiteral("Der Umsatz muß mindestens 1000 ")
-                                   + Absatz.AbsatzCurrencySuffix
-                                   + QStringLiteral(" betragen !\n                Bitte korrigieren"),
+        return SalesInputError{QStringLiteral("Der Umsatz muß mindestens 1000 ") +
+                                   Absatz.AbsatzCurrencySuffix +
+                                   QStringLiteral(" betragen !\n                Bitte korrigieren"),
                                4};
     return std::nullopt;
 }
@@ -89,8 +94,8 @@ void AgentCostsAt(AgentComparisonState& s, double u)
 bool AgentRowTooLarge(const AgentComparisonState& s)
 {
     constexpr double limit = 9999999999.0;
-    return s.Turnover > limit || s.SalesmanCommission > limit || s.AgentCommission > limit
-        || s.SalesmanCost > limit || s.AgentCost > limit;
+    return s.Turnover > limit || s.SalesmanCommission > limit || s.AgentCommission > limit ||
+           s.SalesmanCost > limit || s.AgentCost > limit;
 }
 
 BreakEvenTable AgentTableFrame(const QStringList& header)
@@ -105,7 +110,7 @@ BreakEvenTable AgentTableFrame(const QStringList& header)
     return t;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<SalesInputError> CheckSalesInputs(SalesInputMode mode, QStringList& texts)
 {
@@ -126,8 +131,8 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
     if (s.AgentRate - s.SalesmanRate == 0) {
         s.CriticalTurnover = 0;
     } else {
-        s.CriticalTurnover = (s.SalesmanFixedCost - s.AgentFixedCost)
-            / (s.AgentRate / 100 - s.SalesmanRate / 100);
+        s.CriticalTurnover =
+            (s.SalesmanFixedCost - s.AgentFixedCost) / (s.AgentRate / 100 - s.SalesmanRate / 100);
         if (!(s.CriticalTurnover > 0))
             s.CriticalTurnover = 0;
     }
@@ -182,7 +187,8 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
     r.printList << QStringLiteral("KOSTENVERGLEICH ") << QStringLiteral("@") << QStringLiteral(" ");
     label(QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON"), 9);
     value(turnover, 0, 9, 12);
-    r.printList << QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON") << turnover << QStringLiteral(" ");
+    r.printList << QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON") << turnover
+                << QStringLiteral(" ");
     label(QStringLiteral("Kritischer Umsatz: "), 8);
     value(critical, 0, 8, 12);
     r.printList << QStringLiteral("Kritischer Umsatz: ") << critical << QStringLiteral(" ");
@@ -202,10 +208,12 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
 AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
 {
     AgentCostTables r;
-    r.salesman = AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten "),
-                                  QStringLiteral(" Umsatzprovision "), QStringLiteral(" Summe Kosten")});
-    r.agent = AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten"),
-                               QStringLiteral(" Umsatzprovision"), QStringLiteral(" Summe Kosten")});
+    r.salesman =
+        AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten "),
+                         QStringLiteral(" Umsatzprovision "), QStringLiteral(" Summe Kosten")});
+    r.agent =
+        AgentTableFrame({QStringLiteral(" Umsatz"), QStringLiteral(" Fixkosten"),
+                         QStringLiteral(" Umsatzprovision"), QStringLiteral(" Summe Kosten")});
     // Both tables test both representatives' figures, so the agent's table
     // cannot end before the salesman's: when his ends, the agent's stays empty.
     auto fill = [&](BreakEvenTable& t, bool salesman) {
@@ -218,7 +226,8 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
             const double fixed = salesman ? s.SalesmanFixedCost : s.AgentFixedCost;
             const double commission = salesman ? s.SalesmanCommission : s.AgentCommission;
             t.rows.append({AbsatzFmt("%10.0m", s.Turnover), AbsatzFmt("%14.0m", fixed),
-                           AbsatzFmt("%14.0m", commission), AbsatzFmt("%14.0m", fixed + commission)});
+                           AbsatzFmt("%14.0m", commission),
+                           AbsatzFmt("%14.0m", fixed + commission)});
         }
         return true;
     };
@@ -226,10 +235,25 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
     return r;
 }
 
+bool AgentBeyondPrecision(AgentComparisonState s)
+{
+    ComputeCriticalTurnover(s);
+    AgentCostsAt(s, s.ExpectedTurnover);
+    // The comparison shows whole money units: a double holds every whole
+    // number up to 2^53, beyond it the texts would show digits it has not.
+    constexpr double held = 9007199254740992.0;
+    for (double v : {s.ExpectedTurnover, s.CriticalTurnover, s.SalesmanFixedCost, s.AgentFixedCost,
+                     s.SalesmanCommission, s.AgentCommission, s.SalesmanCost, s.AgentCost})
+        if (!std::isfinite(v) || std::fabs(v) > held)
+            return true;
+    return false;
+}
+
 QString AgentTooLargeMessage()
 {
-    return QStringLiteral("       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
-                          "               Beginnen Sie nochmal mit kleineren Eingabewerten !");
+    return QStringLiteral(
+        "       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
+        "               Beginnen Sie nochmal mit kleineren Eingabewerten !");
 }
 
 // --- break-even ---------------------------------------------------------------------
@@ -238,7 +262,9 @@ BreakEvenVariant SalesBreakEvenVariant()
 {
     BreakEvenVariant v;
     v.totalsLayout = BreakEvenTableLayout{
-        0, 110, {80, 70},
+        0,
+        110,
+        {80, 70},
         {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIX- "),
          QStringLiteral(" NUTZ-"), QStringLiteral(" VARIABLE"), QStringLiteral(" GESAMT- "),
          QStringLiteral(" ERLÖSE"), QStringLiteral(" DECKUNGS-"), QStringLiteral(" GEWINN/")},
@@ -246,7 +272,9 @@ BreakEvenVariant SalesBreakEvenVariant()
          QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN "),
          QString(), QStringLiteral(" BEITRAG"), QStringLiteral(" VERLUST")}};
     v.unitsLayout = BreakEvenTableLayout{
-        0, 110, {80, 70},
+        0,
+        110,
+        {80, 70},
         {QStringLiteral(" MENGE"), QStringLiteral(" BESCH."), QStringLiteral(" FIXKOSTEN"),
          QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GESAMTE "), QStringLiteral(" STÜCK-"),
          QStringLiteral(" DECKUNGS-"), QStringLiteral(" STÜCKGEWINN")},
@@ -254,7 +282,9 @@ BreakEvenVariant SalesBreakEvenVariant()
          QStringLiteral(" KOSTEN "), QStringLiteral(" STÜCKKOSTEN "), QStringLiteral(" ERLÖS"),
          QStringLiteral(" BEITRAG"), QStringLiteral(" /-VERLUST")}};
     v.sensitivityLayout = BreakEvenTableLayout{
-        0, 115, {90, 115, 90, 115, 90, 115, 90},
+        0,
+        115,
+        {90, 115, 90, 115, 90, 115, 90},
         {QStringLiteral(" VARIATION"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" GEWINN- "),
          QStringLiteral(" VAR. STÜCK-"), QStringLiteral(" GEWINN- "), QStringLiteral(" STÜCKPREIS"),
          QStringLiteral(" GEWINN-")},
@@ -336,20 +366,21 @@ QStringList AgentMemoText()
 
 QStringList SalesBreakEvenMemoText()
 {
-    return {QStringLiteral(" "),
-            QStringLiteral("Mit diesem Programm können Sie"),
-            QStringLiteral(" "),
-            QStringLiteral("KOSTEN- und LEISTUNGSTABELLEN"),
-            QStringLiteral("erstellen und grafisch auswerten."),
-            QStringLiteral(" "),
-            QStringLiteral("Neben Gesamt- und Stückkosten bzw. Gesamt- und Stückerlösen bei unter-"),
-            QStringLiteral("   schiedlichen Ausbringungsmengen werden folgende Größen ausgewiesen:"),
-            QStringLiteral(" "),
-            QStringLiteral("- Beschäftigungsgrad,"),
-            QStringLiteral("- Nutz- bzw. Leerkosten,"),
-            QStringLiteral("- Gewinnschwelle (break-even-point),"),
-            QStringLiteral("- Deckungsbeitrag,"),
-            QStringLiteral("- Gewinnmaximum."),
-            QStringLiteral(" "),
-            QStringLiteral("Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("Mit diesem Programm können Sie"),
+        QStringLiteral(" "),
+        QStringLiteral("KOSTEN- und LEISTUNGSTABELLEN"),
+        QStringLiteral("erstellen und grafisch auswerten."),
+        QStringLiteral(" "),
+        QStringLiteral("Neben Gesamt- und Stückkosten bzw. Gesamt- und Stückerlösen bei unter-"),
+        QStringLiteral("   schiedlichen Ausbringungsmengen werden folgende Größen ausgewiesen:"),
+        QStringLiteral(" "),
+        QStringLiteral("- Beschäftigungsgrad,"),
+        QStringLiteral("- Nutz- bzw. Leerkosten,"),
+        QStringLiteral("- Gewinnschwelle (break-even-point),"),
+        QStringLiteral("- Deckungsbeitrag,"),
+        QStringLiteral("- Gewinnmaximum."),
+        QStringLiteral(" "),
+        QStringLiteral("Außerdem kann eine Sensitivitätsanalyse vorgenommen werden.")};
 }

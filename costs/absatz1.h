@@ -26,7 +26,7 @@ struct AgentComparisonState {
     double Turnover = 0;            // working turnover of the loops
     double SalesmanCommission = 0;  // Turnover * rate / 100
     double AgentCommission = 0;
-    double SalesmanCost = 0;        // fixed costs + commission
+    double SalesmanCost = 0;  // fixed costs + commission
     double AgentCost = 0;
 };
 
@@ -94,6 +94,9 @@ struct AgentCostTables {
 };
 inline constexpr int AgentTableRows = 13;
 AgentCostTables AgentCostTablesOf(AgentComparisonState& s);
+// True when the comparison of the read inputs would show a figure with more
+// digits than the program holds: such inputs give no result to show.
+bool AgentBeyondPrecision(AgentComparisonState s);
 QString AgentTooLargeMessage();
 
 // Chart 101: both cost lines over the turnover.

@@ -43,17 +43,17 @@ public:
     TPanel* PanelAbsatz;
     TPanel* PanelAbsatzTitel;
     TPanel* PanelAbsatzEin;
-    TLabel* LabelAbsmitt;      // "Reisender"
-    TLabel* Label5Absmitt;     // "Handelsvertreter"
-    TLabel* Label2Absmitt;     // fixed costs
-    TLabel* Label3Absmitt;     // commission
-    TLabel* Label4Absmitt;     // expected turnover
-    TEdit* Edit1Absmitt;       // salesman fixed costs
-    TEdit* Edit2Absmitt;       // salesman commission in %
-    TEdit* Edit3Absmitt;       // agent fixed costs
-    TEdit* Edit4Absmitt;       // agent commission in %
-    TEdit* Edit5Absmitt;       // expected turnover
-    TBitBtn* BitBtnZ2;         // "Auswertung"
+    TLabel* LabelAbsmitt;   // "Reisender"
+    TLabel* Label5Absmitt;  // "Handelsvertreter"
+    TLabel* Label2Absmitt;  // fixed costs
+    TLabel* Label3Absmitt;  // commission
+    TLabel* Label4Absmitt;  // expected turnover
+    TEdit* Edit1Absmitt;    // salesman fixed costs
+    TEdit* Edit2Absmitt;    // salesman commission in %
+    TEdit* Edit3Absmitt;    // agent fixed costs
+    TEdit* Edit4Absmitt;    // agent commission in %
+    TEdit* Edit5Absmitt;    // expected turnover
+    TBitBtn* BitBtnZ2;      // "Auswertung"
     TPanel* PanelAbsatzAus;
     TSpeedButton* SpeedButton5;  // "Neue Eingabe"
     TSpeedButton* SpeedButton8;  // "Grafik"
@@ -68,37 +68,37 @@ public:
     TLabel* Label2GSA;
     TLabel* Label3GSA;
     TLabel* Label4GSA;
-    TEdit* Edit1GSA;           // price
-    TEdit* Edit2GSA;           // variable cost per unit
-    TEdit* Edit3GSA;           // fixed costs
-    TEdit* Edit4GSA;           // capacity
+    TEdit* Edit1GSA;  // price
+    TEdit* Edit2GSA;  // variable cost per unit
+    TEdit* Edit3GSA;  // fixed costs
+    TEdit* Edit4GSA;  // capacity
     TPanel* PanelGSAButton;
-    TBitBtn* BitBtn7;          // "Auswertung"
+    TBitBtn* BitBtn7;  // "Auswertung"
     TPanel* PanelGSAAus;
     TSpeedButton* SpeedButton4;  // "Neue Eingabe"
-    TBitBtn* BitBtn1;          // totals
-    TBitBtn* BitBtn2;          // unit values
-    TBitBtn* BitBtn3;          // sensitivity
-    TBitBtn* BitBtn9;          // help on the sensitivity analysis
+    TBitBtn* BitBtn1;            // totals
+    TBitBtn* BitBtn2;            // unit values
+    TBitBtn* BitBtn3;            // sensitivity
+    TBitBtn* BitBtn9;            // help on the sensitivity analysis
     TSpeedButton* SpeedButton9;  // "Grafik"
     TPanel* PanelGSADruck;
     TSpeedButton* SpeedButtonDruckGSA;
-    TBlatt* BlattGSA;          // summary
+    TBlatt* BlattGSA;  // summary
 
     // --- "Umsatzdeckungsbeitragsrechnung" -----------------------------------
     TPanel* PanelUBR;
     TPanel* PanelUBRTitel;
     TPanel* PanelUmsatzEin;
     TRadioGroup* RadioGroupUmsatz;
-    TSpeedButton* SpeedButton2;    // help
-    TBitBtn* BitBtn4;              // "Option ausführen" (hidden)
+    TSpeedButton* SpeedButton2;  // help
+    TBitBtn* BitBtn4;            // "Option ausführen" (hidden)
     TPanel* Panel1;
-    TSpeedButton* SpeedButton1;    // "Drucken" of the article list
+    TSpeedButton* SpeedButton1;  // "Drucken" of the article list
     TPanel* PanelUmsatzAus;
-    TSpeedButton* SpeedButton11;   // "Auswahlmenü"
-    TBitBtn* BitBtn8;              // "Fixkosten"
-    TSpeedButton* SpeedButton13;   // "Grafik"
-    TBitBtn* BitBtn10;             // "Sortiment"
+    TSpeedButton* SpeedButton11;  // "Auswahlmenü"
+    TBitBtn* BitBtn8;             // "Fixkosten"
+    TSpeedButton* SpeedButton13;  // "Grafik"
+    TBitBtn* BitBtn10;            // "Sortiment"
     TButton* ButtonZusammen;
     TButton* ButtonDetail;
     TPanel* PanelDBUFall;
@@ -111,20 +111,20 @@ public:
     TSpeedButton* SpeedButtonDruckUmsatz;
     // record panel of the article file
     TPanel* PanelSatz;
-    TLabel* LabelSatz;             // "Datensatz Nr. "
+    TLabel* LabelSatz;  // "Datensatz Nr. "
     TLabel* LabelNr;
     TLabel* LabelDatei;
     TLabel* Label1Satz;
     TLabel* Label2Satz;
     TLabel* Label3Satz;
     TLabel* Label4Satz;
-    TEdit* Edit1Satz;              // name
-    TEdit* Edit2Satz;              // quantity
-    TEdit* Edit3Satz;              // unit price
-    TEdit* Edit4Satz;              // variable unit cost
-    TBitBtn* BitBtnSatzWeiter;     // "weitere Datensätze eingeben"
-    TBitBtn* BitBtnSatzEnde;       // "Datenübernahme beenden"
-    TBitBtn* BitBtnSatzAbbruch;    // "Abbruch"
+    TEdit* Edit1Satz;            // name
+    TEdit* Edit2Satz;            // quantity
+    TEdit* Edit3Satz;            // unit price
+    TEdit* Edit4Satz;            // variable unit cost
+    TBitBtn* BitBtnSatzWeiter;   // "weitere Datensätze eingeben"
+    TBitBtn* BitBtnSatzEnde;     // "Datenübernahme beenden"
+    TBitBtn* BitBtnSatzAbbruch;  // "Abbruch"
 
     // --- shared result area -------------------------------------------------
     TMemo* Memo1;
@@ -248,6 +248,7 @@ private:
     // The input check of the break-even entry; false after its message.
     bool checkBreakEvenInputs();
     bool readBreakEven();
+    bool breakEvenHeld();
     void showBreakEvenTable(const BreakEvenTable& table);
     // What the three table buttons share: check, read, compute, summary.
     void showBreakEvenScreen(const QString& title, void (TFormAbsatz::*showTable)());

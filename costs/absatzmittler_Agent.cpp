@@ -24,9 +24,9 @@ void TFormAbsatz::buildAgentPanel()
     PanelAbsatzAus = ui::NewPanel(PanelAbsatz, QStringLiteral("PanelAbsatzAus"), alTop, 34);
     PanelAbsatzDruck = ui::NewPanel(PanelAbsatzAus, QStringLiteral("PanelAbsatzDruck"), alRight);
     PanelAbsatzDruck->SetWidth(130);
-    SpeedButtonDruckAbsatz = ui::NewButton<TSpeedButton>(
-        PanelAbsatzDruck, QStringLiteral("SpeedButtonDruckAbsatz"), QStringLiteral("Drucken"), 10, 3,
-        110, 27);
+    SpeedButtonDruckAbsatz =
+        ui::NewButton<TSpeedButton>(PanelAbsatzDruck, QStringLiteral("SpeedButtonDruckAbsatz"),
+                                    QStringLiteral("Drucken"), 10, 3, 110, 27);
     SpeedButton5 = ui::NewButton<TSpeedButton>(PanelAbsatzAus, QStringLiteral("SpeedButton5"),
                                                QStringLiteral("Neue Eingabe"), 4, 3, 130, 27);
     SpeedButton8 = ui::NewButton<TSpeedButton>(PanelAbsatzAus, QStringLiteral("SpeedButton8"),
@@ -50,11 +50,12 @@ void TFormAbsatz::buildAgentPanel()
     LabelAbsmitt = label(QStringLiteral("LabelAbsmitt"), QStringLiteral("Reisender"), 300, 6, 140);
     Label5Absmitt =
         label(QStringLiteral("Label5Absmitt"), QStringLiteral("Handelsvertreter"), 460, 6, 140);
-    Label2Absmitt = label(QStringLiteral("Label2Absmitt"), QStringLiteral("Fixkosten in"), 24, 31, 270);
+    Label2Absmitt =
+        label(QStringLiteral("Label2Absmitt"), QStringLiteral("Fixkosten in"), 24, 31, 270);
     Label3Absmitt =
         label(QStringLiteral("Label3Absmitt"), QStringLiteral("Umsatzprovision in %"), 24, 60, 270);
-    Label4Absmitt =
-        label(QStringLiteral("Label4Absmitt"), QStringLiteral("Erwartete Umsatzhöhe in"), 24, 89, 270);
+    Label4Absmitt = label(QStringLiteral("Label4Absmitt"),
+                          QStringLiteral("Erwartete Umsatzhöhe in"), 24, 89, 270);
     Edit1Absmitt = edit(QStringLiteral("Edit1Absmitt"), 300, 28);
     Edit3Absmitt = edit(QStringLiteral("Edit3Absmitt"), 460, 28);
     Edit2Absmitt = edit(QStringLiteral("Edit2Absmitt"), 300, 57);
@@ -108,10 +109,19 @@ void TFormAbsatz::BitBtnZ2Click()
     TEdit* edits[] = {Edit1Absmitt, Edit2Absmitt, Edit3Absmitt, Edit4Absmitt, Edit5Absmitt};
     for (int i = 0; i < 5; ++i)
         if (edits[i]->Text() != texts[i])
-            edits[i]->SetText(texts[i]);   // an empty edit now shows its 0
+            edits[i]->SetText(texts[i]);  // an empty edit now shows its 0
     if (error) {
         edits[error->field]->SetFocus();
         ui::ShowMessage(error->message);
+        return;
+    }
+    // Results with more digits than the program holds are no results: one
+    // message, and the entry stays for smaller inputs.
+    AgentComparisonState read = Absatz.Agent;
+    ReadAgentInputs(read, texts);
+    if (AgentBeyondPrecision(read)) {
+        ui::ShowMessage(AgentTooLargeMessage());
+        Edit1Absmitt->SetFocus();
         return;
     }
     PanelAbsatz->SetHeight(PanelAbsatzTitel->Height() + PanelAbsatzAus->Height() + 2);
@@ -121,7 +131,8 @@ void TFormAbsatz::BitBtnZ2Click()
     ReadAgentInputs(Absatz.Agent, texts);
     ComputeCriticalTurnover(Absatz.Agent);
     ui::SetAlign(Blatt, alClient);
-    Panel2StringGridTitel->SetCaption(QStringLiteral("Kostenvergleich Reisender / Handelsvertreter"));
+    Panel2StringGridTitel->SetCaption(
+        QStringLiteral("Kostenvergleich Reisender / Handelsvertreter"));
     Panel2Ltitel->SetCaption(QStringLiteral("Reisender"));
     Panel2Rtitel->SetCaption(QStringLiteral("Handelsvertreter"));
     Panel2StringGrid->Show();

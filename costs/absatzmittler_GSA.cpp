@@ -30,8 +30,9 @@ void TFormAbsatz::buildBreakEvenPanel()
     BlattGSA->setObjectName(QStringLiteral("BlattGSA"));
     PanelGSADruck = ui::NewPanel(PanelGSAAus, QStringLiteral("PanelGSADruck"), alRight);
     PanelGSADruck->SetWidth(120);
-    SpeedButtonDruckGSA = ui::NewButton<TSpeedButton>(PanelGSADruck, QStringLiteral("SpeedButtonDruckGSA"),
-                                                      QStringLiteral("Drucken"), 6, 0, 108, 23);
+    SpeedButtonDruckGSA =
+        ui::NewButton<TSpeedButton>(PanelGSADruck, QStringLiteral("SpeedButtonDruckGSA"),
+                                    QStringLiteral("Drucken"), 6, 0, 108, 23);
     SpeedButton4 = ui::NewButton<TSpeedButton>(PanelGSAAus, QStringLiteral("SpeedButton4"),
                                                QStringLiteral("Neue Eingabe"), 2, 1, 110, 25);
     BitBtn1 = ui::NewButton<TBitBtn>(PanelGSAAus, QStringLiteral("BitBtn1"),
@@ -40,7 +41,8 @@ void TFormAbsatz::buildBreakEvenPanel()
                                      QStringLiteral("Stückgrössen      "), 236, 1, 120, 25);
     BitBtn3 = ui::NewButton<TBitBtn>(PanelGSAAus, QStringLiteral("BitBtn3"),
                                      QStringLiteral("Sensitivitätsanalyse"), 358, 1, 150, 25);
-    BitBtn9 = ui::NewButton<TBitBtn>(PanelGSAAus, QStringLiteral("BitBtn9"), QString(), 510, 1, 30, 25);
+    BitBtn9 =
+        ui::NewButton<TBitBtn>(PanelGSAAus, QStringLiteral("BitBtn9"), QString(), 510, 1, 30, 25);
     BitBtn9->SetGlyph(ui::StandardIcon(QStyle::SP_MessageBoxInformation));
     BitBtn9->SetHint(QStringLiteral("Hilfetext zur Sensitivitätsanalyse"));
     SpeedButton9 = ui::NewButton<TSpeedButton>(PanelGSAAus, QStringLiteral("SpeedButton9"),
@@ -129,9 +131,22 @@ bool TFormAbsatz::readBreakEven()
     return true;
 }
 
+// Results with more digits than the program holds are no results: one
+// message, and the entry stays for smaller inputs.
+bool TFormAbsatz::breakEvenHeld()
+{
+    ComputeBreakEven(Absatz.BreakEven);
+    if (!BreakEvenBeyondPrecision(Absatz.BreakEven, SalesBreakEvenVariant()))
+        return true;
+    ui::ShowMessage(SalesBreakEvenTooLargeMessage());
+    if (PanelGSAEin->Visible())
+        Edit1GSA->SetFocus();
+    return false;
+}
+
 void TFormAbsatz::BitBtn7Click()
 {
-    if (!checkBreakEvenInputs())
+    if (!readBreakEven() || !breakEvenHeld())
         return;
     PanelGSA->SetHeight(PanelGSAAus->Height() + PanelGSATitel->Height() + 2);
     PanelGSAEin->Hide();
@@ -149,12 +164,11 @@ void TFormAbsatz::showBreakEvenScreen(const QString& title, void (TFormAbsatz::*
     // Every table button hides the memo, also the one the sensitivity
     // help left over the grid.
     Memo1->Hide();
-    if (!readBreakEven())
+    if (!readBreakEven() || !breakEvenHeld())
         return;
     PanelGSADruck->Show();
     BlattGSA->show();
     SpeedButton9->Show();
-    ComputeBreakEven(Absatz.BreakEven);
     PanelStringGrid->Show();
     PanelStringGridTitel->SetCaption(title);
     ShowBreakEvenSummary();
@@ -173,7 +187,8 @@ void TFormAbsatz::BitBtn2Click()
 
 void TFormAbsatz::BitBtn3Click()
 {
-    showBreakEvenScreen(QStringLiteral("Sensitivitätsanalyse"), &TFormAbsatz::ShowBreakEvenSensitivity);
+    showBreakEvenScreen(QStringLiteral("Sensitivitätsanalyse"),
+                        &TFormAbsatz::ShowBreakEvenSensitivity);
 }
 
 void TFormAbsatz::SpeedButton4Click()

@@ -87,18 +87,17 @@ void TFormAbsatz::NewArticleFile()
     SaveDialog1.Filter = QStringLiteral("Umsatz-Deckungsbeitrag|*.udb");
     if (!SaveDialog1.Execute())
         return;
+    // The save dialog has asked before overwriting an existing file.
     const QString name = SaveDialog1.FileName;
-    if (rtl::FileExists(name) &&
-        !ui::ConfirmYesNo(QStringLiteral("Datei: ") + name +
-                          QStringLiteral(" bereits vorhanden. Überschreiben ?")))
-        return;
     if (!WriteArticleFile(name, {})) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return;
     }
     Umsatz.ArticleFileName = name;
     Umsatz.ArticleFileOpen = true;
-    Umsatz.FixedCostsSet = false;  // a new assortment: its fixed costs are asked
+    // A new assortment: its fixed costs are asked, with no figure of another.
+    Umsatz.FixedCostsSet = false;
+    Umsatz.FixedCosts = 0;
     if (ui::ConfirmYesNo(QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name +
                          QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine "
                                         "Datensätze.\nWollen Sie jetzt Datensätze eingeben ?")))

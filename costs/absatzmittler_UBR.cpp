@@ -275,6 +275,7 @@ bool TFormAbsatz::OpenArticleFile()
     // The file holds no fixed costs: those of another file must not be
     // taken for it, so the next analysis asks for them.
     Umsatz.FixedCostsSet = false;
+    Umsatz.FixedCosts = 0;
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     return true;
 }

@@ -74,6 +74,20 @@ void ExpectRefused(const char* kind, const QByteArray& good, const QList<LoaderC
     }
 }
 
+// Load, save, load: every file the loader takes is saved again as it was
+// read, and that save opens with the same data.
+void ExpectReopens(const char* kind, const QList<LoaderCase>& cases,
+                   const std::function<bool(const QByteArray&, QByteArray& state)>& read)
+{
+    for (const LoaderCase& c : cases) {
+        QByteArray saved;
+        ASSERT_TRUE(read(c.bytes, saved)) << kind << ": " << c.name << " opens";
+        QByteArray again;
+        EXPECT_TRUE(read(saved, again)) << kind << ": " << c.name << " opens after its save";
+        EXPECT_EQ(again, saved) << kind << ": " << c.name << " changed on the way";
+    }
+}
+
 TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
 {
     CostUnitProgramme p;
@@ -85,6 +99,20 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
     p.Slot(2).Name = QStringLiteral("Stuhl");
     p.Slot(2).FlUnit = 5;
     const QByteArray good = EncodeTraegerRecord(p);
+    CostUnitProgramme largest = p;
+    largest.Slot(1).FmUnit = 9999999999999.99;
+    largest.Slot(1).UnitPrice = -9999999999999.99;
+    largest.Slot(1).Quantity = std::numeric_limits<std::int32_t>::max();
+    largest.Slot(1).StockChange = std::numeric_limits<std::int32_t>::min();
+    largest.Slot(2).Quantity = std::numeric_limits<std::int32_t>::min();
+    largest.Slot(2).StockChange = std::numeric_limits<std::int32_t>::max();
+    CostUnitProgramme perTypeNoQuantity;
+    perTypeNoQuantity.ProductCount = 1;
+    perTypeNoQuantity.Slot(1).FmType = 9999999999999.99;
+    CostUnitProgramme perType = perTypeNoQuantity;
+    perType.Slot(1).Quantity = 3;
+    CostUnitProgramme perTypeOver = perTypeNoQuantity;
+    perTypeOver.Slot(1).FmType = 1e13;
     const QList<LoaderCase> cases = {
         {"FM per unit +inf", WithDouble(good, 772, kInf)},
         {"FM per type NaN", WithDouble(good, 892, kNaN)},
@@ -98,8 +126,12 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
         {"bytes behind the record", good + QByteArray(10, 'x')},
         {"a sound record after a damaged one", WithDouble(good, 772, kInf) + good},
         {"random bytes of one record", RandomBytes(TraegerRecordSize)},
+        {"FM per unit 4·10^155, beyond what the entry takes", WithDouble(good, 772, 4e155)},
+        {"price per unit of 10^13", WithDouble(good, 1732, 1e13)},
+        {"FM per product type of 10^13 given so", EncodeTraegerRecord(perTypeOver)},
+        {"FM per product type no quantity derives", WithDouble(good, 892, 1e30)},
     };
-    ExpectRefused("ktr/vkd", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+    auto read = [](const QByteArray& bytes, QByteArray& state) {
         CostUnitProgramme q;
         if (!state.isEmpty())
             DecodeTraegerRecords(state, q);
@@ -107,7 +139,15 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
             return false;
         state = EncodeTraegerRecord(q);
         return true;
-    });
+    };
+    ExpectRefused("ktr/vkd", good, cases, read);
+    ExpectReopens("ktr/vkd", {{"the saved file", good},
+                              {"the largest figures per unit, quantities and stock changes",
+                               EncodeTraegerRecord(largest)},
+                              {"given per product type with a quantity", EncodeTraegerRecord(perType)},
+                              {"given per product type without quantities",
+                               EncodeTraegerRecord(perTypeNoQuantity)}},
+                  read);
 }
 
 TEST(CostFileLoaders, CostCentreSheetFile)
@@ -131,7 +171,7 @@ TEST(CostFileLoaders, CostCentreSheetFile)
         {"two records", good + good},
         {"random bytes of one record", RandomBytes(BabRecordSize)},
     };
-    ExpectRefused("bab", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+    auto read = [](const QByteArray& bytes, QByteArray& state) {
         CostCentreSheet q;
         if (!state.isEmpty())
             DecodeBabRecord(state, q);
@@ -139,7 +179,12 @@ TEST(CostFileLoaders, CostCentreSheetFile)
             return false;
         state = EncodeBabRecord(q);
         return true;
-    });
+    };
+    ExpectRefused("bab", good, cases, read);
+    ExpectReopens("bab", {{"the saved file", good},
+                          {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, -1e308)},
+                          {"twelve kinds", WithInt32(good, 0, 12)}},
+                  read);
 }
 
 TEST(CostFileLoaders, ContributionRankingFile)
@@ -166,7 +211,7 @@ TEST(CostFileLoaders, ContributionRankingFile)
         {"bytes behind the record", good + QByteArray(10, 'x')},
         {"random bytes of one record", RandomBytes(DbrRecordSize)},
     };
-    ExpectRefused("dbr", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+    auto read = [](const QByteArray& bytes, QByteArray& state) {
         DbrState q;
         if (!state.isEmpty())
             TakeDbrFile(q, state);
@@ -174,7 +219,13 @@ TEST(CostFileLoaders, ContributionRankingFile)
             return false;
         state = DbrFileBytes(q);
         return true;
-    });
+    };
+    ExpectRefused("dbr", good, cases, read);
+    ExpectReopens("dbr", {{"the saved file", good},
+                          {"the largest figures and a negative quantity",
+                           WithInt32(WithDouble(good, 3844, 1e308), 4204, -2147483647 - 1)},
+                          {"no products", WithInt32(good, 0, 0)}},
+                  read);
 }
 
 TEST(CostFileLoaders, NetworkPlanFile)
@@ -197,14 +248,21 @@ TEST(CostFileLoaders, NetworkPlanFile)
         {"unused successor entry not 0", WithByte(good, 4 + 136 + 2, 2)},
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of a two-activity file", RandomBytes(good.size())},
+        {"duration -5, which the entry refuses", WithInt32(good, 4 + 108, -5)},
     };
-    ExpectRefused("npd", good, cases, [](const QByteArray& bytes, QByteArray& state) {
+    auto read = [](const QByteArray& bytes, QByteArray& state) {
         const auto plan = DecodeNetworkPlan(bytes);
         if (!plan)
             return false;
         state = EncodeNetworkPlan(*plan);
         return true;
-    });
+    };
+    ExpectRefused("npd", good, cases, read);
+    ExpectReopens("npd", {{"the saved plan", good},
+                          {"durations 0 and the largest", WithInt32(WithInt32(good, 4 + 108, 0),
+                                                                    second + 108, 2147483647)},
+                          {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
+                  read);
 }
 
 TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
@@ -245,7 +303,10 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of three records", RandomBytes(3 * ArticleRecordSize)},
     };
-    ExpectRefused("udb", good, cases, [&dir](const QByteArray& bytes, QByteArray& state) {
+    QByteArray hugeBytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(path, hugeBytes));
+    // The articles read are written again as the program writes its file.
+    auto read = [&dir](const QByteArray& bytes, QByteArray& state) {
         const QString file = dir.filePath(QStringLiteral("fall.udb"));
         if (!rtl::WriteFileBytes(file, bytes))
             return false;
@@ -255,9 +316,11 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
             EXPECT_TRUE(read.Articles.isEmpty());
             return false;
         }
-        state = bytes;
-        return true;
-    });
+        const QString saved = dir.filePath(QStringLiteral("gespeichert.udb"));
+        return WriteArticleFile(saved, read.Articles) && rtl::ReadFileBytes(saved, state);
+    };
+    ExpectRefused("udb", good, cases, read);
+    ExpectReopens("udb", {{"the saved file", good}, {"overflowing figures", hugeBytes}}, read);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "costs/U_Produkt.h"
 #include "costs/absatz1.h"
 #include "costs/absatzmittler.h"
+#include "costs/tests/CostTopicsFixture.h"
 #include "rtl/Regional.h"
 #include "shell/ReWeQuit.h"
 #include "shell/TopicState.h"
@@ -36,62 +37,11 @@ namespace {
 // the sheets shown with it.
 using RoundTripScreen = QStringList;
 
-class CostFileRoundTripTest : public testsupport::CleanState {
+class CostFileRoundTripTest : public CostTopicsFixture {
 protected:
-    void SetUp() override
-    {
-        CleanState::SetUp();
-        menu = testsupport::NewStandByMenu(dir.path(), dir.path());
-        RegisterKostenrechnung();
-        RegisterProduktion();
-        RegisterAbsatz();
-    }
-
-    void TearDown() override
-    {
-        CloseForms();
-        testsupport::DeleteStandByMenu(menu);
-        CleanState::TearDown();
-    }
-
-    void CloseForms()
-    {
-        ReWeQuitConfirmed = true;
-        delete kosten.data();
-        ChartQuitConfirmed = true;
-        delete produktion.data();
-        AbsatzQuitConfirmed = true;
-        delete absatz.data();
-    }
-
-    // The program started again: no form, every topic's state as at start.
-    void Restart()
-    {
-        CloseForms();
-        ResetTopicStates();
-    }
-
-    TFormKosten* NewKosten()
-    {
-        FormKosten = CreateForm<TFormKosten>();
-        kosten = FormKosten;
-        testing_ui::showActive(kosten);
-        return kosten;
-    }
-
-    TFormProduktion* NewProduktion()
-    {
-        FormProduktion = CreateForm<TFormProduktion>();
-        produktion = FormProduktion;
-        testing_ui::showActive(produktion);
-        return produktion;
-    }
-
     TFormAbsatz* NewAbsatz()
     {
-        FormAbsatz = CreateForm<TFormAbsatz>();
-        absatz = FormAbsatz;
-        testing_ui::showActive(absatz);
+        NewAbsatzForm();
         absatz->ButtonUBR->Click();
         return absatz;
     }
@@ -121,18 +71,6 @@ protected:
                       sheets);
     }
 
-    static void SetCells(TStringGrid* g, int col, int firstRow, const QStringList& texts)
-    {
-        for (int i = 0; i < texts.size(); ++i)
-            g->SetCells(col, firstRow + i, texts[i]);
-    }
-
-    static void SetRow(TStringGrid* g, int row, const QStringList& texts)
-    {
-        for (int c = 0; c < texts.size(); ++c)
-            g->SetCells(c + 1, row, texts[c]);
-    }
-
     void Rates(const char* const (&rates)[4])
     {
         TEdit* edits[] = {kosten->EdittraegerEin1, kosten->EdittraegerEin2, kosten->EdittraegerEin3,
@@ -147,13 +85,6 @@ protected:
         QDir(dir.path()).mkpath(QStringLiteral("daten/") + sub);
         return dir.path() + QStringLiteral("/daten/") + sub + QStringLiteral("/") + name;
     }
-
-    QTemporaryDir dir;
-    TAboutBox* menu = nullptr;
-    QPointer<TFormKosten> kosten;
-    QPointer<TFormProduktion> produktion;
-    QPointer<TFormAbsatz> absatz;
-    ui::DialogScript script;
 };
 
 struct RoundTripCase {
@@ -468,12 +399,7 @@ TEST_F(CostFileRoundTripTest, EveryOutputScreenShowsTheSameFiguresAfterReopening
         [&] {
             QList<RoundTripScreen> screens;
             for (int item : {0, 1, 2, 3}) {
-                absatz->Blatt->Canvas().SetRecording(true);
-                absatz->Blatt->Canvas().ClearRecord();
-                if (absatz->RadioGroupDBU->ItemIndex() == item)
-                    absatz->RadioGroupDBUClick();
-                else
-                    absatz->RadioGroupDBU->SetItemIndex(item);
+                ShowArticleAnalysis(item);
                 screens << Screen(absatz->PanelStringGrid, absatz->PanelStringGridTitel,
                                   absatz->StringGrid, {absatz->Blatt});
             }

@@ -156,7 +156,7 @@ TEST_F(BabSheetTest, SheetTableCarriesSumsBasesAndRates)
     EXPECT_EQ(t.rows[6][4], QStringLiteral("         0,00"));
 }
 
-TEST_F(BabSheetTest, CostPriceSheetShowsStockChangeInItsRowAndPrintsWholeNumbers)
+TEST_F(BabSheetTest, CostPriceSheetShowsStockChangeInItsRowAndPrintsAsShown)
 {
     CostCentreSheet s = OneKind(0, 0, 0, 0, 0);
     s.FM = 12345;
@@ -173,7 +173,7 @@ TEST_F(BabSheetTest, CostPriceSheetShowsStockChangeInItsRowAndPrintsWholeNumbers
     EXPECT_EQ(valueAt(screen, 3, -2), QStringLiteral("        0"));
     EXPECT_EQ(valueAt(screen, -3, 9), QStringLiteral("   12.345"));
     const BabSheet printed = CostPriceSheet(s, QStringLiteral("€"), true);
-    EXPECT_EQ(valueAt(printed, -3, 9), QStringLiteral("    12345"));
+    EXPECT_EQ(valueAt(printed, -3, 9), QStringLiteral("   12.345"));  // as on the screen
     EXPECT_EQ(printed.yMin, -11);
     EXPECT_EQ(printed.yMax, 10);
 }

@@ -153,8 +153,10 @@ TEST_F(FormKostenBabTest, PrintPagePutsBothSheetsOnOneLandscapePageWithoutDialog
             texts.append(op.Text);
     EXPECT_TRUE(texts.contains(QStringLiteral("ZUSCHLAGSSÄTZE")));
     EXPECT_TRUE(texts.contains(QStringLiteral("SELBSTKOSTEN")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("     1000")));  // FM "%9d"
-    EXPECT_TRUE(texts.contains(QStringLiteral("      400")));  // FL "%9d"
+    // Fertigungsmaterial and Fertigungslöhne as on the screen, "1.000".
+    EXPECT_TRUE(texts.contains(QStringLiteral("    1.000")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("     1000")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("      400")));
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
@@ -280,6 +282,66 @@ TEST_F(FormKostenBabTest, SaveAndReopenKeepTheBytesAndSetTheCount)
     form->BitBtnBab3->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei nicht geladen"));
     EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+}
+
+// The file holds no reference figures: opened after a restart or over
+// another case, the entry shows none, "Eingabe beenden" asks for them
+// instead of taking 0 or the other case's, and the sheet is evaluated
+// with the figures typed.
+TEST_F(FormKostenBabTest, OpenedSheetAsksForItsReferenceFigures)
+{
+    testing_ui::showActive(form);  // the focus is followed too
+    EnterThreeKinds();
+    script.fileName(BabPath("bezug.bab"));
+    form->BitBtnBab4->Click();
+    form->BitBtnBab2->Click();
+    const double savedRate = Kosten.KostenVoll.Bab.IstMGKZ;
+    ASSERT_GT(savedRate, 0);
+
+    // Another case with other reference figures, evaluated; then "Öffnen".
+    form->BitBtnBabNeu->Click();
+    form->BitBtnBab1->Click();
+    SetReferences({"5000", "2000", "0", "0", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    form->BitBtnBabNeu->Click();
+    script.fileName(BabPath("bezug.bab"));
+    form->BitBtnBab3->Click();
+    for (TEdit* e :
+         {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14, form->EditVoll15})
+        EXPECT_EQ(e->Text(), QString()) << e->objectName().toStdString();
+    EXPECT_FALSE(Kosten.KostenVoll.Bab.CostCentreSheetDone);
+
+    // Ended without them: asked, with the focus on the first one missing.
+    script.clearShown();
+    form->BitBtnDatenEin->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.contains(QStringLiteral("Bezugsgrößen")));
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+    EXPECT_FALSE(form->BitBtnBab2->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->EditVoll11);
+    SetReferences({"1000", "400", "", "50", "30"});
+    form->BitBtnDatenEin->Click();
+    EXPECT_EQ(QApplication::focusWidget(), form->EditVoll13);
+    EXPECT_FALSE(form->BitBtnBab2->Visible());
+
+    // Typed, 0 included: evaluated with the saved case's rate.
+    SetReferences({"1000", "400", "-500", "50", "30"});
+    form->BitBtnDatenEin->Click();
+    ASSERT_TRUE(form->BitBtnBab2->Visible());
+    form->BitBtnBab2->Click();
+    EXPECT_DOUBLE_EQ(Kosten.KostenVoll.Bab.IstMGKZ, savedRate);
+    // The focus waits on "Neue Eingabe", not on "Drucken".
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnBabNeu);
+
+    // A new entry of the same sheet takes an empty figure as 0 again.
+    form->BitBtnBabNeu->Click();
+    form->BitBtnBab1->Click();
+    SetReferences({"1000", "400", "", "", ""});
+    script.clearShown();
+    form->BitBtnDatenEin->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(form->BitBtnBab2->Visible());
 }
 
 TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)

@@ -315,6 +315,36 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
     EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
 }
 
+// The file holds neither fixed costs nor the bottleneck's capacity: opened
+// over a case with both, their entries come up at their start, not with
+// the figures of the case before.
+TEST_F(FormKostenDbrTest, OpenedFileOffersNoFiguresOfTheCaseBefore)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    ui::DialogScript script;
+    EnterTwoProducts();
+    const QString path = dir.filePath(QStringLiteral("dbr/fremd.dbr"));
+    script.fileName(path);
+    form->BitBtnDBRSpeichern->Click();
+    script.input(QStringLiteral("800"));
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(1);
+    EnterBottleneck(QStringLiteral("250"));
+    ASSERT_EQ(Kosten.KostenDbr.FixedCost, 800);
+
+    form->BitBtnDBRNeu->Click();
+    script.fileName(path);
+    form->BitBtnDBRLaden->Click();
+    form->BitBtnDBRAus->Click();
+    script.input(QStringLiteral("300"));
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "0");
+    form->RadioGroupDBR->SetItemIndex(2);
+    EXPECT_EQ(form->EditEngpass->Text().trimmed(), "0,00");
+}
+
 TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)
 {
     form->ButtonDBR->Click();

@@ -95,8 +95,9 @@ TEST_F(FormKostenNKTest, EqualRatesBothTablesPrintAndBack)
 
     EXPECT_FALSE(form->PanelNormalEin->Visible());
     EXPECT_TRUE(form->PanelNormalAus->Visible());
-    // The focus stays in the output ("Drucken" first in its tab order).
-    EXPECT_EQ(Focused(), form->BitBtn4);
+    // The focus stays in the output, on "Neue Eingabe": Enter there opens
+    // no print dialog.
+    EXPECT_EQ(Focused(), form->BitBtn1);
     EXPECT_FALSE(form->Memo->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BETRIEBSABRECHNUNGSBOGEN ");
     ASSERT_EQ(form->StringGrid->RowCount(), 15);

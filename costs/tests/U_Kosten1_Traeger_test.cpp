@@ -472,6 +472,7 @@ TEST_F(FormKostenTraegerTest, OpenedFileTakesItsModeAndQuantitiesFromItsFigures)
 // the rates of the case shown before.
 TEST_F(FormKostenTraegerTest, OpenedFileAsksForRatesInsteadOfTakingThoseOfTheCaseBefore)
 {
+    testing_ui::showActive(form);  // the focus is followed too
     FourProducts();
     form->BitBtnTraegerNeu->Click();
     script.fileName(KtrPath("raten.ktr"));
@@ -487,10 +488,49 @@ TEST_F(FormKostenTraegerTest, OpenedFileAsksForRatesInsteadOfTakingThoseOfTheCas
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte erst Zuschlagssätze eingeben!")});
     EXPECT_FALSE(form->PanelTraegerAus->Visible());
 
-    // With the rates typed again, the evaluation runs.
+    // The rate entry comes up empty: one click on "Eingabeende" takes no
+    // rates of the case before.
+    form->RadioGroupEinArt->SetItemIndex(1);
+    for (TEdit* e : {form->EdittraegerEin1, form->EdittraegerEin2, form->EdittraegerEin3,
+                     form->EdittraegerEin4})
+        EXPECT_EQ(e->Text(), QString()) << e->objectName().toStdString();
+    form->BitBtnZuschlag->Click();
+    EXPECT_FALSE(P().RatesEntered);
+    EXPECT_EQ(P().MGKZ, 0);
+
+    // With the rates typed again, the evaluation runs; the focus waits on
+    // "Auswertung", not on a button that prints or discards.
     EnterRates({"10", "50", "20", "5"});
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtntraegerAusgabe);
     form->BitBtntraegerAusgabe->Click();
     EXPECT_TRUE(form->PanelTraegerAus->Visible());
+
+    // Rates changed from the output: the focus goes to "Neue Eingabe".
+    form->RadioGroupTraegerAendern->SetItemIndex(2);
+    form->BitBtnZuschlag->Click();
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnTraegerNeu);
+}
+
+// The entry takes what its file can give back: a cost of 10^13 or more (per
+// unit or per product type) is refused like a text, and the largest one
+// taken is saved and opened again.
+TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
+{
+    for (bool perUnit : {true, false}) {
+        SCOPED_TRACE(perUnit ? "per unit" : "per product type");
+        script.clearShown();
+        EnterProducts(perUnit, {{"A", "4e155", "0", "0", "0"}});
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_FALSE(P().ProductInputValid);
+        form->StringGrid->SetCells(2, 1, QStringLiteral("9999999999999,99"));
+        form->BitBtnDatenEin->Click();
+        ASSERT_TRUE(P().ProductInputValid);
+        script.fileName(KtrPath("gross.ktr"));
+        form->BitBtntraegerSpeichern->Click();
+        script.fileName(KtrPath("gross.ktr"));
+        form->BitBtntraegerLaden->Click();
+        EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    }
 }
 
 TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)

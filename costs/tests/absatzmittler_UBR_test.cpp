@@ -41,7 +41,10 @@ public:
         ui::Printer().SetRecordingOnly(false);
     }
     QStringList Texts() const { return ui::Printer().Canvas().Texts(); }
-    bool Has(const QString& text) const { return ui::Printer().Canvas().FirstText(text) != nullptr; }
+    bool Has(const QString& text) const
+    {
+        return ui::Printer().Canvas().FirstText(text) != nullptr;
+    }
 };
 
 class UmsatzFormTest : public AbsatzFormFixture {
@@ -51,8 +54,8 @@ protected:
         AbsatzFormFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         Absatz.AbsatzFolder = dir.path();
-        demo = testsupport::ReadAll(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                                    + QStringLiteral("/data/daten/absatz/demodb.dat"));
+        demo = testsupport::ReadAll(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                    QStringLiteral("/data/daten/absatz/demodb.dat"));
         testsupport::WriteAll(Path("demodb.dat"), demo);
         testing_ui::showActive(form);
         form->Blatt->Canvas().SetRecording(true);
@@ -89,7 +92,10 @@ protected:
 
     QString Title() const { return form->PanelStringGridTitel->Caption(); }
     QString Cell(int col, int row) const { return form->StringGrid->Cells(col, row).trimmed(); }
-    bool SheetHas(const QString& text) const { return form->Blatt->Canvas().FirstText(text) != nullptr; }
+    bool SheetHas(const QString& text) const
+    {
+        return form->Blatt->Canvas().FirstText(text) != nullptr;
+    }
     QString GroupLetters() const
     {
         QString letters;
@@ -135,7 +141,7 @@ TEST_F(UmsatzFormTest, ExampleDataThroughTheTurnoverAnalysisSummaryPrintAndChart
     EXPECT_TRUE(form->PanelUmsatzEin->isVisible());
     EXPECT_EQ(form->Memo1->Lines(), ArticleMemoText());
     CreateChartWindow();
-    ui::DialogScript script;   // nothing may be asked
+    ui::DialogScript script;  // nothing may be asked
 
     Choose(0);
     EXPECT_EQ(Umsatz.FixedCosts, 50000);
@@ -153,7 +159,7 @@ TEST_F(UmsatzFormTest, ExampleDataThroughTheTurnoverAnalysisSummaryPrintAndChart
     EXPECT_TRUE(form->RadioGroupDBU->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(Title(), "UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)");
     EXPECT_EQ(form->StringGrid->RowCount(), 12 + 2);
-    EXPECT_EQ(Cell(3, 2), "Stuhl");   // the largest turnover
+    EXPECT_EQ(Cell(3, 2), "Stuhl");  // the largest turnover
     EXPECT_EQ(GroupLetters(), "AAAABBBBCCCC");
     EXPECT_FALSE(form->PanelBlatt->isVisible());
 
@@ -212,8 +218,9 @@ TEST_F(UmsatzFormTest, MarginAnalysisRatioListAndProfitStatement)
     Choose(7);
 
     Analyse(1);
-    EXPECT_EQ(Title(),
-              "DECKUNGSBEITRAGSANALYSE(Gesamte Artikelliste nach fallenden Deckungsbeiträgen sortiert)");
+    EXPECT_EQ(
+        Title(),
+        "DECKUNGSBEITRAGSANALYSE(Gesamte Artikelliste nach fallenden Deckungsbeiträgen sortiert)");
     EXPECT_EQ(Cell(3, 2), "Tisch");   // the largest margin
     EXPECT_EQ(Cell(3, 13), "Stuhl");  // the largest loss last
     EXPECT_TRUE(GroupLetters().startsWith("AAAB"));
@@ -295,12 +302,11 @@ TEST_F(UmsatzFormTest, MessagesWithoutAUsableFile)
     Choose(2);
     EXPECT_EQ(Umsatz.ArticleFileName, Path("leer.udb"));
     Choose(7);
-    EXPECT_EQ(Said(script),
-              (QStringList{"Dateien zum Thema Absatz:", "Datei wurde geöffnet!",
-                           "Dateien zum Thema Absatz:",
-                           "Datei kann nicht gelesen werden\nDateistruktur falsch!",
-                           "Dateien zum Thema Absatz:", "Fehler beim Lesen der Datei",
-                           "Datei ist leer!"}));
+    EXPECT_EQ(Said(script), (QStringList{"Dateien zum Thema Absatz:", "Datei wurde geöffnet!",
+                                         "Dateien zum Thema Absatz:",
+                                         "Datei kann nicht gelesen werden\nDateistruktur falsch!",
+                                         "Dateien zum Thema Absatz:", "Fehler beim Lesen der Datei",
+                                         "Datei ist leer!"}));
     EXPECT_FALSE(form->PanelUmsatzAus->isVisible());
 }
 
@@ -318,7 +324,8 @@ TEST_F(UmsatzFormTest, AFailedExampleCopyStopsBeforeTheList)
     QDir().mkdir(Path("umdbtemp.dat"));
     script.clearShown();
     Choose(0);
-    EXPECT_EQ(script.texts(), QStringList{"Datei kann nicht gelesen werden\nDateistruktur falsch!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Datei kann nicht gelesen werden\nDateistruktur falsch!"});
     EXPECT_FALSE(Umsatz.ArticleFileOpen);
     EXPECT_FALSE(form->PanelStringGrid->isVisible());
 }
@@ -361,7 +368,7 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     EXPECT_EQ(testsupport::ReadAll(file), QByteArray());
     form->Edit2Satz->SetText(QStringLiteral("40"));
     form->BitBtnSatzWeiter->Click();
-    EXPECT_EQ(form->Edit4Satz->Text().trimmed(), "0,00");   // the next, empty record
+    EXPECT_EQ(form->Edit4Satz->Text().trimmed(), "0,00");  // the next, empty record
     EXPECT_EQ(form->LabelNr->Caption(), "2");
     TArtikelSatz first;
     first.Name = QStringLiteral("  Möbel-Set");
@@ -414,12 +421,12 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     Choose(4);
     script.input("1");
     Choose(4);
-    EXPECT_EQ(script.texts(), (QStringList{"Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
-                                           "Satznummer 22 nicht gefunden.",
-                                           "Nummer des zu löschenden Datensatzes: ",
-                                           "Satznummer 0 nicht gefunden.!",
-                                           "Nummer des zu löschenden Datensatzes: ",
-                                           "Löschung durchgeführt."}));
+    EXPECT_EQ(
+        script.texts(),
+        (QStringList{"Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
+                     "Satznummer 22 nicht gefunden.",
+                     "Nummer des zu löschenden Datensatzes: ", "Satznummer 0 nicht gefunden.!",
+                     "Nummer des zu löschenden Datensatzes: ", "Löschung durchgeführt."}));
     const QByteArray bytes = testsupport::ReadAll(file);
     ASSERT_EQ(bytes.size(), 20 * 344);
     EXPECT_EQ(bytes.mid(344, 344), ArticleToRecord(changed).Bytes());
@@ -433,15 +440,23 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     EXPECT_EQ(Umsatz.FixedCosts, 1000);
     EXPECT_EQ(form->StringGrid->RowCount(), 20 + 2);
     EXPECT_EQ(Cell(3, 2), "Teil 20");
-    EXPECT_EQ(Cell(3, 21), "Teil 2");   // the negative turnover last
+    EXPECT_EQ(Cell(3, 21), "Teil 2");  // the negative turnover last
     form->ButtonZusammen->Click();
     EXPECT_TRUE(SheetHas("UMSATZANALYSE"));
 
-    // An existing name answered with No keeps the file and its records.
+    // An existing name: the save dialog has asked before overwriting it, the
+    // program asks no second time; only whether records are to be entered.
     script.clearShown();
     script.fileName(file).no();
     Choose(1);
-    EXPECT_EQ(testsupport::ReadAll(file), bytes);
+    for (const QString& text : script.texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("Überschreiben"))) << text.toStdString();
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_NE(testsupport::ReadAll(file), bytes);
+    // The new assortment's fixed costs are asked afresh, offered at 0 and
+    // not at those of the file before.
+    EXPECT_FALSE(Umsatz.FixedCostsSet);
+    EXPECT_EQ(Umsatz.FixedCosts, 0);
 }
 
 TEST_F(UmsatzFormTest, HelpAndFixedCostsOnEveryOpening)

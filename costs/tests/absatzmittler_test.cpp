@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QPointer>
 
@@ -432,6 +434,50 @@ TEST_F(FormAbsatzTest, ABreakEvenTableEndsBeforeTheRowTooLarge)
     EvaluateBreakEven({"1000000", "1", "1", "200000"});
     EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage()});
     EXPECT_EQ(form->StringGrid->RowCount(), 2 + 1);
+}
+
+// Figures beyond the digits the program holds give no result: refused once
+// at "Auswertung", the entry stays with what was typed and the focus in it,
+// and no summary or table shows digits the program does not have.
+TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluation)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        const char* name;
+        std::function<void()> evaluate;
+        TPanel* entry;
+        TEdit* edit;  // holding the large figure
+        QString message;
+    };
+    const QString large = QStringLiteral("12345678901234567");
+    const QList<Case> cases = {
+        {"break-even fixed costs",
+         [&] {
+             EvaluateBreakEven({"18,50", "12", large, "200000"});
+         },
+         form->PanelGSAEin, form->Edit3GSA, SalesBreakEvenTooLargeMessage()},
+        {"salesman's fixed costs",
+         [&] {
+             EvaluateAgent({large, "10", "0", "30", "30000"});
+         },
+         form->PanelAbsatzEin, form->Edit1Absmitt, AgentTooLargeMessage()},
+        {"expected turnover",
+         [&] {
+             EvaluateAgent({"3000", "10", "0", "30", large});
+         },
+         form->PanelAbsatzEin, form->Edit5Absmitt, AgentTooLargeMessage()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.evaluate();
+        EXPECT_EQ(script.texts(), QStringList{c.message});
+        EXPECT_TRUE(c.entry->Visible());
+        EXPECT_EQ(c.edit->Text(), large);
+        EXPECT_TRUE(c.entry->isAncestorOf(Focused()));
+        EXPECT_FALSE(form->PanelStringGrid->Visible());
+        EXPECT_FALSE(form->Panel2StringGrid->Visible());
+    }
 }
 
 // The figures the form offers: at 120 % the fixed-cost line runs just under
