@@ -4,6 +4,7 @@
 // page and "*.bab" files.
 #include "costs/U_Kosten1.h"
 
+#include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
