@@ -1009,19 +1009,18 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
         ui::ShowMessage(QString::fromUtf8(KennzahlFileRefused));
         return;
     }
-    RadioGroupMaterial->SetItemIndex(k.QuantityMode ? 1 : 0);
-    EditKennzahlPerioden->SetText(QString::number(k.ArticleCount));
-    SpinEditKennzahl->SetValue(k.ArticleCount);
-    RadioGroupKennzahlBestand->SetItemIndex(k.AvgStockComputed ? 0 : 1);
-    if (k.GoodsUsedGiven)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
-    else if (k.GoodsUsedComputed)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(1);
-    else if (k.GoodsUsedFromTurnover)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
-    // The overhead group's handler would clear the loaded amounts.
+    // The groups' handlers write their choices into the state as they are
+    // selected one after the other: the choices come from the file's copy,
+    // and the file's data stand when all groups show them.
     const KennzahlState loaded = k;
-    RadioGroupKennzahlHaKosten->SetItemIndex(k.OverheadChoice);
+    RadioGroupMaterial->SetItemIndex(loaded.QuantityMode ? 1 : 0);
+    EditKennzahlPerioden->SetText(QString::number(loaded.ArticleCount));
+    SpinEditKennzahl->SetValue(loaded.ArticleCount);
+    RadioGroupKennzahlBestand->SetItemIndex(loaded.AvgStockComputed ? 0 : 1);
+    RadioGroupKennzahlWarenEinsatz->SetItemIndex(loaded.GoodsUsedGiven      ? 0
+                                                 : loaded.GoodsUsedComputed ? 1
+                                                                            : 2);
+    RadioGroupKennzahlHaKosten->SetItemIndex(loaded.OverheadChoice);
     k = loaded;
     // The file's rate is the one evaluated: the group shows it as known
     // without asking for it again.

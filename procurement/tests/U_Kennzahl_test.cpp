@@ -94,25 +94,59 @@ TEST_F(KennzahlUnit, KeyFiguresInMoneyAndQuantityMode)
     EXPECT_EQ(StorageTable(s, QStringLiteral("ME")).rows[2][1], "       200,00 ME");
 }
 
-TEST_F(KennzahlUnit, OverheadAmountGivesRateCostPriceAndProfit)
+TEST_F(KennzahlUnit, OnlyTheChosenOverheadFieldCounts)
+{
+    // Amount 180 and rate 20 both stand in the fields (one of them hidden,
+    // left from the other choice): the choice decides which one counts.
+    struct Case {
+        int choice;
+        double overhead, rate, markup;  // stored after the commit
+        double hkz, costPrice, profit;  // evaluated
+        QStringList economyTail;        // the last four cells
+    };
+    const Case cases[] = {
+        {0, 180, 0, 5, 10, 1980, 99, {"10,00", "     1.980,00 €", " 5,00", "        99,00 €"}},
+        {1, 0, 20, 5, 20, 2160, 108, {"20,00", "     2.160,00 €", " 5,00", "       108,00 €"}},
+        {2, 0, 0, 0, 0, 1800, 0, {" ", " ", " ", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        KennzahlState s = directArticle(200, 1800, 0);
+        s.OverheadChoice = c.choice;
+        s.OverheadKnown = c.choice != 2;
+        s.CurrentArticle = 1;
+        EXPECT_EQ(CommitArticleInput(
+                      s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "20", "5"})),
+                  "");
+        EXPECT_TRUE(s.KennzahlInputOk);
+        EXPECT_EQ(s.EnteredOverhead[1], c.overhead);
+        EXPECT_EQ(s.EnteredOverheadRate[1], c.rate);
+        EXPECT_EQ(s.EnteredProfitMarkup[1], c.markup);
+        PrepareKeyFigures(s);
+        const KennzahlTable t = EconomyTable(s, QStringLiteral("€"));
+        EXPECT_DOUBLE_EQ(s.OverheadRate[1], c.hkz);
+        EXPECT_DOUBLE_EQ(s.CostPrice[1], c.costPrice);
+        EXPECT_DOUBLE_EQ(s.Profit[1], c.profit);
+        EXPECT_EQ(t.rows[2].mid(4), c.economyTail);
+        // What the file holds opens to the same figures.
+        KennzahlState reopened;
+        ASSERT_TRUE(ReadKeyFigureLines(reopened, KeyFigureFileLines(s)));
+        EXPECT_EQ(reopened.EnteredOverhead[1], c.overhead);
+        EXPECT_EQ(reopened.EnteredOverheadRate[1], c.rate);
+    }
+}
+
+TEST_F(KennzahlUnit, NoRateLeavesTheInterestColumnBlank)
 {
     KennzahlState s = directArticle(200, 1800, 0);
     s.OverheadKnown = true;
+    s.OverheadChoice = 0;
     s.CurrentArticle = 1;
-    // Amount and percentage both typed: the amount wins at commit.
     EXPECT_EQ(CommitArticleInput(
-                  s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "7", "5"})),
+                  s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "0", "5"})),
               "");
-    EXPECT_TRUE(s.KennzahlInputOk);
-    EXPECT_EQ(s.OverheadRate[1], 0);
-    EXPECT_EQ(s.EnteredOverheadRate[1], 7);
     PrepareKeyFigures(s);
-    const KennzahlTable t = EconomyTable(s, QStringLiteral("€"));
-    EXPECT_DOUBLE_EQ(s.OverheadRate[1], 10);
-    EXPECT_DOUBLE_EQ(s.CostPrice[1], 1980);
-    EXPECT_DOUBLE_EQ(s.Profit[1], 99);
-    EXPECT_EQ(t.rows[2], QStringList({" 1", "         200,00 €", "     9,0", "        1800,00 €",
-                                      "10,00", "     1.980,00 €", " 5,00", "        99,00 €"}));
+    EconomyTable(s, QStringLiteral("€"));
     // No rate: the last column of the storage table stays blank.
     EXPECT_EQ(StorageTable(s, QStringLiteral("€")).rows[2][5], " ");
     EXPECT_EQ(InterestRateCaption(s), "");
@@ -157,9 +191,9 @@ TEST_F(KennzahlUnit, GoodsUsedFromAdditionsWithAndWithoutTheStockBlock)
 {
     struct Case {
         const char* name;
-        bool stockBlock;     // average from opening and end stocks 100, 200, 300
-        double typedStart;   // "Anfangsbestand" as committed
-        double typedEnd;     // "Endbestand" as committed
+        bool stockBlock;    // average from opening and end stocks 100, 200, 300
+        double typedStart;  // "Anfangsbestand" as committed
+        double typedEnd;    // "Endbestand" as committed
         double goodsUsed;
         double turnover;
     };
