@@ -899,6 +899,7 @@ void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)
 
 void TFormBeschaffung::showBeschTable(TStringGrid* grid, const BeschTable& table)
 {
+    grid->Show();
     grid->SetColCount(table.cols);
     grid->SetRowCount(table.rowCount);
     grid->SetFixedCols(table.fixedCols);
