@@ -3,6 +3,9 @@
 // panel and handlers in a file of its own (Besch_<name>.cpp).
 #include "procurement/Besch.h"
 
+#include "procurement/BeschFigures.h"
+#include "rtl/Format.h"
+
 #include "rtl/CurrencyText.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
@@ -299,6 +302,21 @@ void TFormBeschaffung::HideAllPanels()
     ButtonFLoeschClick();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelBedarfEin, PanelStringGrid, PanelGrid1})
         w->hide();
+}
+
+bool TFormBeschaffung::refuseUnheldFigures(std::initializer_list<TEdit*> edits,
+                                           const QString& message)
+{
+    for (TEdit* edit : edits) {
+        double v = 0;
+        if (edit->isHidden() || !rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ||
+            BeschFigureHeld(v))
+            continue;
+        ui::ShowMessage(message);
+        edit->SetFocus();
+        return true;
+    }
+    return false;
 }
 
 void TFormBeschaffung::ClearAllGrids()

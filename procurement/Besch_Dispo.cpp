@@ -498,6 +498,8 @@ void TFormBeschaffung::BitBtnDispo1Click()
         Dispo1Edit(check.field)->SetFocus();
         return;
     }
+    if (refuseUnheldFigures({Dispo1Edit(2), Dispo1Edit(3), Dispo1Edit(4), Dispo1Edit(5)}))
+        return;
     PanelDispo->SetHeight(PanelDispo1Aus->Height() + kDispoTitleHeight + 2);
     LabelDispo1Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo1Aus1a->SetCaption(DispoMoney12(d.OrderFixCost));
@@ -537,6 +539,9 @@ void TFormBeschaffung::BitBtnDispo2Click()
         Dispo2Edit(check.field)->SetFocus();
         return;
     }
+    if (refuseUnheldFigures(
+            {Dispo2Edit(2), Dispo2Edit(6), Dispo2Edit(3), Dispo2Edit(4), Dispo2Edit(5)}))
+        return;
     PanelDispo->SetHeight(PanelDispo2Aus->Height() + kDispoTitleHeight + 2);
     LabelDispo2Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo2Aus1a->SetCaption(DispoMoney12(d.Dispo2FixCost));

@@ -4,6 +4,8 @@
 // computation is U_Kennzahl's.
 #include "procurement/Besch.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
@@ -924,6 +926,18 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
         BitBtnKennzahlOK->SetFocus();
         return;
+    }
+    for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a) {
+        bool held = BeschFiguresHeld(
+            {k.AvgStock[a], k.GoodsUsed[a], k.Additions[a], k.StockAtStart[a], k.StockAtEnd[a],
+             k.Turnover[a], k.Overhead[a], k.PricePerUnit[a], k.PricePerUnit[a] * k.AvgStock[a]});
+        for (int j = 1; j <= KennzahlMaxArticles + 1; ++j)
+            held = held && BeschFigureHeld(k.StockMatrix[j][a]);
+        if (!held) {
+            ui::ShowMessage(BeschFiguresTooLarge);
+            BitBtnKennzahlDaten->SetFocus();
+            return;
+        }
     }
     Memo->Hide();
     RadioGroupKennzahlBestandClick();

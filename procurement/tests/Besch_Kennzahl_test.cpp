@@ -252,8 +252,8 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
     script.input(QStringLiteral("9"));
     form->RadioGroupKennzahlZins->SetItemIndex(0);
     form->BitBtnKennzahlDaten->Click();
-    Edit(3)->SetText(QStringLiteral("666666666666700"));
-    Edit(4)->SetText(QStringLiteral("1000000000000000"));
+    Edit(3)->SetText(QStringLiteral("1000000000000"));
+    Edit(4)->SetText(QStringLiteral("1000000000000"));
     Edit(9)->SetText(QStringLiteral("180"));
     Edit(11)->SetText(QStringLiteral("5"));
     form->BitBtnKennzahlOK->Click();
@@ -261,7 +261,7 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
 
     form->BitBtnKennzahl->Click();
     EXPECT_TRUE(script.last().text.startsWith("Die Ergebnisse sind zu groß"));
-    EXPECT_EQ(Cell(5, 2).trimmed(), "40.000.000.000.004,00 €");
+    EXPECT_EQ(Cell(5, 2).trimmed(), "90.000.000.000,00 €");
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
     form->BitBtnEinsatz->Click();
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());

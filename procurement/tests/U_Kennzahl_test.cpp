@@ -286,6 +286,37 @@ TEST_F(KennzahlFile, SavedReloadedAndSavedAgainByteExact)
     EXPECT_TRUE(bytes.startsWith("durchlaeufe=3\r\nMengeneinheit=F\r\n"));
 }
 
+// An evaluated case in each way to the Wareneinsatz and each overhead
+// choice, saved with its derived figures: what opens saves again to a file
+// that opens to the same data.
+TEST_F(KennzahlFile, EvaluatedCasesOpenSaveAndOpenToTheSameData)
+{
+    for (int goods = 0; goods < 3; ++goods)
+        for (int overhead = 0; overhead < 3; ++overhead) {
+            SCOPED_TRACE(goods * 10 + overhead);
+            KennzahlState s = example();
+            s.GoodsUsedGiven = goods == 0;
+            s.GoodsUsedComputed = goods == 1;
+            s.GoodsUsedFromTurnover = goods == 2;
+            s.OverheadChoice = overhead;
+            s.OverheadKnown = overhead != 2;
+            s.Turnover[2] = 4;
+            s.AvgStock[2] = 50;
+            s.Additions[2] = 700;
+            s.EnteredOverheadRate[2] = s.OverheadRate[2] = 12;
+            PrepareKeyFigures(s);
+            ComputeKeyFigures(s);
+            const QString first = dir.filePath(QStringLiteral("1.lkz"));
+            const QString second = dir.filePath(QStringLiteral("2.lkz"));
+            ASSERT_TRUE(SaveKeyFigureFile(s, first));
+            KennzahlState once, twice;
+            ASSERT_TRUE(LoadKeyFigureFile(once, first));
+            ASSERT_TRUE(SaveKeyFigureFile(once, second));
+            ASSERT_TRUE(LoadKeyFigureFile(twice, second));
+            EXPECT_EQ(KeyFigureFileLines(twice), KeyFigureFileLines(once));
+        }
+}
+
 TEST_F(KennzahlFile, OtherDecimalSettingAndOlderFilesLoad)
 {
     KennzahlState s = example();
