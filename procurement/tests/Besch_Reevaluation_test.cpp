@@ -48,12 +48,7 @@ protected:
     // The form goes and every topic value with it, as in a new session.
     void freshForm()
     {
-        BeschQuitConfirmed = true;
-        delete form.data();
-        ResetTopicStates();
-        BeschQuitConfirmed = false;
-        form = FormBeschaffung = CreateForm<TFormBeschaffung>();
-        testing_ui::showActive(form);
+        beschtest::RenewBeschForm(form);
         useDataDir();
     }
 

@@ -18,8 +18,7 @@
 namespace {
 
 // One material per value, consumption 1 each unless given.
-QList<TMaterialSatz> UBeschAbcMaterials(std::initializer_list<double> values,
-                                        double consumption = 1)
+QList<TMaterialSatz> UBeschAbcMaterials(std::initializer_list<double> values, double consumption = 1)
 {
     QList<TMaterialSatz> list;
     int k = 0;
@@ -90,9 +89,8 @@ TEST_F(UBeschAbc, WholeListLayoutAndRows)
     EXPECT_EQ(g.colWidths.mid(5), (QList<int>{75, 150, 75, 85}));
     EXPECT_EQ(g.rows[0][8], "kumul.");
     EXPECT_EQ(g.rows[2][8], "brauch %");
-    EXPECT_EQ(g.rows[3],
-              (QStringList{"   A", "  1", "  2", "Hydraulikzylinder doppelt wirkend",
-                           "      50,00 €", "  50,0", "       50,00 €", "  50,0", "    16,7"}));
+    EXPECT_EQ(g.rows[3], (QStringList{"   A", "  1", "  2", "Hydraulikzylinder doppelt wirkend",
+                                      "      50,00 €", "  50,0", "       50,00 €", "  50,0", "    16,7"}));
     EXPECT_EQ(g.rows[4][6], "       80,00 €");
     EXPECT_EQ(s.MaterialCount, 6);
     EXPECT_EQ(s.AbcGroupDone, (std::array<bool, 3>{false, false, false}));
@@ -118,9 +116,7 @@ TEST_F(UBeschAbc, GroupTablesShowTheirMembersWithOverallRanks)
     whole(materials);
     const MaterialAbcStep b = RunAbcStep(materials, s, 2);
     EXPECT_EQ(b.Ausgabe, "Materialien der Gruppe B nach fallenden Verbrauchswerten sortiert");
-    EXPECT_EQ(
-        b.Anteil,
-        "GRUPPE B:   50,0% aller Materialien machen   45,0% des Gesamtverbrauchswertes aus !");
+    EXPECT_EQ(b.Anteil, "GRUPPE B:   50,0% aller Materialien machen   45,0% des Gesamtverbrauchswertes aus !");
     ASSERT_EQ(b.Grid.rowCount(), 3 + 3);
     EXPECT_EQ(b.Grid.rows[3][1].trimmed(), "2");  // overall rank
     EXPECT_EQ(b.Grid.rows[5][1].trimmed(), "4");
@@ -132,9 +128,7 @@ TEST_F(UBeschAbc, GroupTablesShowTheirMembersWithOverallRanks)
     whole(two);
     const MaterialAbcStep c = RunAbcStep(two, s, 3);
     EXPECT_EQ(c.Grid.rowCount(), 3);
-    EXPECT_EQ(
-        c.Anteil,
-        "GRUPPE C:    0,0% aller Materialien machen    0,0% des Gesamtverbrauchswertes aus !");
+    EXPECT_EQ(c.Anteil, "GRUPPE C:    0,0% aller Materialien machen    0,0% des Gesamtverbrauchswertes aus !");
 }
 
 TEST_F(UBeschAbc, GuardStopsTheListAndClearsTheGroupFlags)
@@ -144,9 +138,8 @@ TEST_F(UBeschAbc, GuardStopsTheListAndClearsTheGroupFlags)
     s.Abc.GroupShares.fill(33);
     const MaterialAbcStep step = whole(materials);
     ASSERT_TRUE(step.Overflow);
-    EXPECT_EQ(*step.Overflow,
-              "  Bei mindestens einem Datensatz passen \ndie Ergebnisse nicht auf den "
-              "Bildschirm. \nLöschen oder ändern Sie bitte diesen Datensatz !");
+    EXPECT_EQ(*step.Overflow, "  Bei mindestens einem Datensatz passen \ndie Ergebnisse nicht auf den "
+                              "Bildschirm. \nLöschen oder ändern Sie bitte diesen Datensatz !");
     EXPECT_EQ(step.Grid.rowCount(), 3);  // the first rank already overflows
     EXPECT_EQ(s.AbcGroupDone, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(s.Abc.GroupShares[AbcValueA], 0);
@@ -207,7 +200,7 @@ TEST_F(UBeschAbc, CurveRunsThroughTheGroupMarksWithDottedGuides)
         thick += op.Pen.Width == 2;
     }
     EXPECT_GE(dotted, 6);  // the guides, then the ticks drawn again
-    EXPECT_EQ(thick, 3);   // the three group lines, none broken by a tick label
+    EXPECT_EQ(thick, 3);  // the three group lines, none broken by a tick label
     EXPECT_EQ(c.Pen.Style, ui::psSolid);
     // The y labels stand left of the axis, where no group line runs.
     const int axis = sheet.XToPixel(0);
