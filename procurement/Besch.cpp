@@ -3,7 +3,9 @@
 // panel and handlers in a file of its own (Besch_<name>.cpp).
 #include "procurement/Besch.h"
 
+#include "procurement/BeschFigures.h"
 #include "rtl/CurrencyText.h"
+#include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
 #include "shell/TopicLeave.h"
@@ -254,12 +256,29 @@ void TFormBeschaffung::HideAllPanels()
              Blatt1, BitBtnOptBestDetail, Memo})
         w->hide();
     Memo->SetAlignment(taCenter);
-    // A sub-program that hid the grid's title gives it back here.
+    // A sub-program that hid the grid or its title gives them back here:
+    // what one sub-program left never hides another's table.
     PanelStringGridTitel->Show();
+    StringGrid->Show();
     ClearAllGrids();
     ButtonFLoeschClick();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelBedarfEin, PanelStringGrid, PanelGrid1})
         w->hide();
+}
+
+bool TFormBeschaffung::refuseUnheldFigures(std::initializer_list<TEdit*> edits,
+                                           const QString& message)
+{
+    for (TEdit* edit : edits) {
+        double v = 0;
+        if (edit->isHidden() || !rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ||
+            BeschFigureHeld(v))
+            continue;
+        ui::ShowMessage(message);
+        edit->SetFocus();
+        return true;
+    }
+    return false;
 }
 
 void TFormBeschaffung::ClearAllGrids()

@@ -12,6 +12,7 @@
 // Files: Besch.cpp holds the frame (top bar, shared result area, creation,
 // leaving); each built sub-program has its panel building and handlers in
 // Besch_<sub-program>.cpp.
+#include "procurement/BeschFigures.h"
 #include "procurement/U_Angebot.h"
 #include "procurement/U_Kennzahl.h"
 #include "procurement/U_OptBest.h"
@@ -495,6 +496,10 @@ public:
     void BitBtnAngebotEinEndeClick();
     void BitBtnAngebotAusgabeClick();
     bool storeOpenOffer();
+    // True (after the message, the field focused) when a field shown holds a
+    // figure with more digits than the program holds.
+    bool refuseUnheldFigures(std::initializer_list<TEdit*> edits,
+                             const QString& message = BeschFiguresTooLarge);
     void showOfferFields(int offer);
     void BitBtnDruckClick();
     void BitBtnExcelClick();

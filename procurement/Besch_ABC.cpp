@@ -397,11 +397,8 @@ void TFormBeschaffung::NewMaterialFile()
     SaveDialogABC.Filter = QStringLiteral("ABC-Analyse-Dateien|*.abc");
     if (!SaveDialogABC.Execute())
         return;
+    // The save dialog has asked before it took the name of an existing file.
     const QString name = SaveDialogABC.FileName;
-    if (rtl::FileExists(name)
-        && !ui::ConfirmYesNo(QStringLiteral("Datei: ") + name
-                             + QStringLiteral(" bereits vorhanden. Überschreiben ?")))
-        return;
     if (!WriteMaterialFile(name, {})) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return;

@@ -3,6 +3,8 @@
 // the table are U_Angebot's.
 #include "procurement/Besch.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "shell/U_Excel.h"
@@ -173,6 +175,17 @@ void TFormBeschaffung::BitBtnAngebotAusgabeClick()
 {
     if (!storeOpenOffer())
         return;
+    const AngebotState& a = Besch.Angebot;
+    for (int n = 1; n <= AngebotCount; ++n)
+        if (!BeschFiguresHeld({double(a.OfferQuantity[n]), a.OfferListPrice[n], a.OfferPacking[n],
+                               a.OfferTransport[n], a.OfferQuantity[n] * a.OfferListPrice[n]})) {
+            ui::ShowMessage(BeschFiguresTooLarge);
+            // The offer's entry, as typed where it is the one open.
+            if (n != a.CurrentOffer || !PanelAngebotEin->Visible())
+                BitBtnAngebotEinClick(n);
+            AngebotEdit(2)->SetFocus();
+            return;
+        }
     PanelAngebotEin->Hide();
     PanelAngebot->SetHeight(kAngebotClosedHeight);
     Memo->Hide();  // the table takes the client area

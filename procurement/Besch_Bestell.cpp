@@ -145,6 +145,8 @@ void TFormBeschaffung::BitBtnBestellClick()
             edits[failed->Field - 1]->SetFocus();
         return;
     }
+    if (refuseUnheldFigures({edits[0], edits[1], edits[2], edits[3], edits[4]}))
+        return;
     PanelBestell->SetHeight(PanelBestellTitel->Height() + PanelBestellAus->Height() + 2);
     PanelBestellEin->Hide();
     PanelBestellAus->Show();
@@ -269,6 +271,8 @@ void TFormBeschaffung::BitBtnLagerClick()
         edits[failed->Field - 1]->SetFocus();
         return;
     }
+    if (refuseUnheldFigures({edits[0], edits[1], edits[2], edits[3], edits[4]}))
+        return;
     PanelLagerEin->Hide();
     PanelLager->SetHeight(PanelLagerTitel->Height() + PanelLagerAus->Height() + 2);
     PanelLagerAus->Show();

@@ -495,6 +495,8 @@ void TFormBeschaffung::BitBtnDispo1Click()
         Dispo1Edit(check.field)->SetFocus();
         return;
     }
+    if (refuseUnheldFigures({Dispo1Edit(2), Dispo1Edit(3), Dispo1Edit(4), Dispo1Edit(5)}))
+        return;
     PanelDispo->SetHeight(PanelDispo1Aus->Height() + kDispoTitleHeight + 2);
     LabelDispo1Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo1Aus1a->SetCaption(DispoMoney12(d.OrderFixCost));
@@ -534,6 +536,9 @@ void TFormBeschaffung::BitBtnDispo2Click()
         Dispo2Edit(check.field)->SetFocus();
         return;
     }
+    if (refuseUnheldFigures(
+            {Dispo2Edit(2), Dispo2Edit(6), Dispo2Edit(3), Dispo2Edit(4), Dispo2Edit(5)}))
+        return;
     PanelDispo->SetHeight(PanelDispo2Aus->Height() + kDispoTitleHeight + 2);
     LabelDispo2Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo2Aus1a->SetCaption(DispoMoney12(d.Dispo2FixCost));
@@ -571,8 +576,9 @@ void TFormBeschaffung::startDispo1Game()
     PanelStringGrid->Show();
     StringGrid->Show();
     BitBtnStFelder->Show();
-    // The panel that held the focus has gone; keep it in the output.
-    ui::FocusFirstIn(PanelDispo1Aus);
+    // The panel that held the focus has gone: the next step is the orders,
+    // never "Neue Eingabe", which would drop the demands just taken.
+    BitBtnStFelder->SetFocus();
 }
 
 void TFormBeschaffung::startDispo2Game()
@@ -588,8 +594,9 @@ void TFormBeschaffung::startDispo2Game()
     PanelStringGrid->Show();
     StringGrid->Show();
     BitBtn2STFelder->Show();
-    // The panel that held the focus has gone; keep it in the output.
-    ui::FocusFirstIn(PanelDispo2Aus);
+    // The panel that held the focus has gone: the next step is the orders,
+    // never "Neues Spiel", which would drop the game.
+    BitBtn2STFelder->SetFocus();
 }
 
 // --- results -------------------------------------------------------------------------------

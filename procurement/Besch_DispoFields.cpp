@@ -24,6 +24,12 @@ int DispoFieldsWholeNumber(const QString& text)
     return rtl::TryStrToInt(rtl::Trim(text), v) ? v : 0;
 }
 
+bool DispoFieldsIsWholeNumber(const QString& text)
+{
+    int v = 0;
+    return rtl::TryStrToInt(rtl::Trim(text), v);
+}
+
 }  // namespace
 
 // --- run-time demand fields ------------------------------------------------------------------
@@ -83,14 +89,17 @@ void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
     if (!edit || field < 1 || field > DispoMaxPeriods)
         return;
     const int count = std::clamp(d.DispoFieldCount, 1, DispoMaxPeriods);
-    const QString& message = d.Dispo2Active ? kDispoFieldsDemandMessage2 : kDispoFieldsDemandMessage1;
+    const QString& message =
+        d.Dispo2Active ? kDispoFieldsDemandMessage2 : kDispoFieldsDemandMessage1;
     const int v = DispoFieldsWholeNumber(edit->Text());
     d.Demand[field] = v;
     if (field < PrintList1.size())
         PrintList1[field] = rtl::Format(QStringLiteral("%4d"), {v});
     if (field < dispoDemandAccepted.size())
         dispoDemandAccepted[field] = QString();
-    const bool ok = d.Dispo2Active ? v >= 100 && v <= 500 : v >= 0 && v <= 250 && d.Demand[1] > 0;
+    // Letters are refused like a number out of range, not taken as 0.
+    const bool ok = DispoFieldsIsWholeNumber(edit->Text()) &&
+                    (d.Dispo2Active ? v >= 100 && v <= 500 : v >= 0 && v <= 250 && d.Demand[1] > 0);
     if (!ok) {
         ui::ShowMessage(message);
         edit->SetFocus();
@@ -240,7 +249,9 @@ void TFormBeschaffung::EditFeld1Exit(int field)
         return;
     d.UserOrder[field] = q;
     QString refusal;
-    if (q < d.Demand[field] - d.RunningStock)
+    if (!DispoFieldsIsWholeNumber(edit->Text()))
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+    else if (q < d.Demand[field] - d.RunningStock)
         refusal = QStringLiteral("Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
     else if (q > 3000)
         refusal = QStringLiteral("Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !");
@@ -287,6 +298,8 @@ void TFormBeschaffung::Button2STFelderClick()
         ButtonD2Ges->Show();
         SpeedButton2->Show();
         ButtonD2TabClick();
+        // The button went; the focus goes to the next output step.
+        ButtonD2Ges->SetFocus();
         return;
     }
     ButtonFLoeschClick();
@@ -319,7 +332,10 @@ void TFormBeschaffung::EditFeld2Exit(int field)
     if (!edit)
         return;
     QString refusal;
-    if (q > 7200)
+    // Letters are no order of 0: refused before the period's demand shows.
+    if (!DispoFieldsIsWholeNumber(edit->Text()))
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+    else if (q > 7200)
         refusal = QStringLiteral("Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
     else if (q < 0)
         refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");

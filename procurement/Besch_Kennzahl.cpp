@@ -4,6 +4,8 @@
 // computation is U_Kennzahl's.
 #include "procurement/Besch.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
@@ -899,6 +901,7 @@ void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)
 
 void TFormBeschaffung::showBeschTable(TStringGrid* grid, const BeschTable& table)
 {
+    grid->Show();
     grid->SetColCount(table.cols);
     grid->SetRowCount(table.rowCount);
     grid->SetFixedCols(table.fixedCols);
@@ -923,6 +926,18 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
         BitBtnKennzahlOK->SetFocus();
         return;
+    }
+    for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a) {
+        bool held = BeschFiguresHeld(
+            {k.AvgStock[a], k.GoodsUsed[a], k.Additions[a], k.StockAtStart[a], k.StockAtEnd[a],
+             k.Turnover[a], k.Overhead[a], k.PricePerUnit[a], k.PricePerUnit[a] * k.AvgStock[a]});
+        for (int j = 1; j <= KennzahlMaxArticles + 1; ++j)
+            held = held && BeschFigureHeld(k.StockMatrix[j][a]);
+        if (!held) {
+            ui::ShowMessage(BeschFiguresTooLarge);
+            BitBtnKennzahlDaten->SetFocus();
+            return;
+        }
     }
     Memo->Hide();
     RadioGroupKennzahlBestandClick();
@@ -1009,19 +1024,18 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
         ui::ShowMessage(QString::fromUtf8(KennzahlFileRefused));
         return;
     }
-    RadioGroupMaterial->SetItemIndex(k.QuantityMode ? 1 : 0);
-    EditKennzahlPerioden->SetText(QString::number(k.ArticleCount));
-    SpinEditKennzahl->SetValue(k.ArticleCount);
-    RadioGroupKennzahlBestand->SetItemIndex(k.AvgStockComputed ? 0 : 1);
-    if (k.GoodsUsedGiven)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
-    else if (k.GoodsUsedComputed)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(1);
-    else if (k.GoodsUsedFromTurnover)
-        RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
-    // The overhead group's handler would clear the loaded amounts.
+    // The groups' handlers write their choices into the state as they are
+    // selected one after the other: the choices come from the file's copy,
+    // and the file's data stand when all groups show them.
     const KennzahlState loaded = k;
-    RadioGroupKennzahlHaKosten->SetItemIndex(k.OverheadChoice);
+    RadioGroupMaterial->SetItemIndex(loaded.QuantityMode ? 1 : 0);
+    EditKennzahlPerioden->SetText(QString::number(loaded.ArticleCount));
+    SpinEditKennzahl->SetValue(loaded.ArticleCount);
+    RadioGroupKennzahlBestand->SetItemIndex(loaded.AvgStockComputed ? 0 : 1);
+    RadioGroupKennzahlWarenEinsatz->SetItemIndex(loaded.GoodsUsedGiven      ? 0
+                                                 : loaded.GoodsUsedComputed ? 1
+                                                                            : 2);
+    RadioGroupKennzahlHaKosten->SetItemIndex(loaded.OverheadChoice);
     k = loaded;
     // The file's rate is the one evaluated: the group shows it as known
     // without asking for it again.

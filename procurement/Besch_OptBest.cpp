@@ -3,6 +3,8 @@
 // computation is U_OptBest's; this file puts it on the form.
 #include "procurement/Besch.h"
 
+#include "procurement/U_OptBestComparison.h"
+
 #include "procurement/OptSheetDrawing.h"
 #include "procurement/U_OptBestViews.h"
 
@@ -373,6 +375,10 @@ void TFormBeschaffung::BitBtnOptBestClick()
         ui::ShowMessage(error->message);
         return;
     }
+    for (int i = 0; i < OptFieldCount; ++i)
+        if (refuseUnheldFigures({static_cast<TEdit*>(optBestFieldWidget(OptField(i)))},
+                                kOptResultsTooLarge))
+            return;
 
     PanelOptBest->SetHeight(PanelBlattOptBest->Height() + PanelOptBestTitel->Height() +
                             PanelOptBestAus->Height() + 2);

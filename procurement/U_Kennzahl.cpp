@@ -108,6 +108,31 @@ void KennzahlStepV(KennzahlState& s, int a)
     s.StorageDays[a] = KennzahlDays(s.Turnover[a]);
 }
 
+// Only what the chosen ways use counts: a hidden field may still hold what
+// was typed under another choice. The figures the evaluation derives are
+// cleared too, so that nothing typed stands in for them.
+void KennzahlKeepChosenWays(KennzahlState& s, int i)
+{
+    switch (s.OverheadChoice) {
+    case 0:  // amount: the rate is derived from it
+        s.OverheadRate[i] = 0;
+        break;
+    case 1:  // rate
+        s.Overhead[i] = 0;
+        break;
+    default:  // neither known
+        s.Overhead[i] = s.OverheadRate[i] = s.ProfitMarkup[i] = 0;
+        break;
+    }
+    if (s.GoodsUsedGiven) {
+        s.Additions[i] = s.StockAtEnd[i] = s.Turnover[i] = 0;
+    } else if (s.GoodsUsedComputed) {
+        s.GoodsUsed[i] = s.Turnover[i] = 0;
+    } else if (s.GoodsUsedFromTurnover) {
+        s.GoodsUsed[i] = s.Additions[i] = s.StockAtEnd[i] = 0;
+    }
+}
+
 QString KennzahlFmt(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -214,6 +239,7 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
                 s.PricePerUnit[i] = v;
         }
         if (ok) {
+            KennzahlKeepChosenWays(s, i);
             s.EnteredOverhead[i] = s.Overhead[i];
             s.EnteredOverheadRate[i] = s.OverheadRate[i];
             s.EnteredProfitMarkup[i] = s.ProfitMarkup[i];
@@ -545,10 +571,15 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
             !optionalNumber(QStringLiteral("hkz(%1)").arg(i), rate, 0, 100) || rate == 100 ||
             !optionalNumber(QStringLiteral("gewinnzuschlag(%1)").arg(i), markup, 0, most))
             return false;
-        s.EnteredOverhead[i] = s.Overhead[i] = overhead;
-        s.EnteredOverheadRate[i] = rate;
-        s.OverheadRate[i] = overhead > 0 ? 0 : rate;
-        s.EnteredProfitMarkup[i] = s.ProfitMarkup[i] = markup;
+        s.Overhead[i] = overhead;
+        s.OverheadRate[i] = rate;
+        s.ProfitMarkup[i] = markup;
+        KennzahlKeepChosenWays(s, i);
+        if (s.Overhead[i] > 0)
+            s.OverheadRate[i] = 0;
+        s.EnteredOverhead[i] = s.Overhead[i];
+        s.EnteredOverheadRate[i] = s.OverheadRate[i];
+        s.EnteredProfitMarkup[i] = s.ProfitMarkup[i];
     }
     target = s;
     return true;

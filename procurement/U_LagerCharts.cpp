@@ -2,8 +2,11 @@
 
 #include "procurement/ChartText.h"
 #include "procurement/U_Lager.h"
-#include "shared/ChartLines.h"
+#include "rtl/SegmentClip.h"
 #include "shell/Kurs03.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,6 +14,26 @@ void LagerChartColour(TBlatt& sheet, const QColor& colour)
 {
     sheet.Canvas().Pen.Color = colour;
     sheet.Canvas().Font.Color = colour;
+}
+
+// The world y under the title's line: the cost lines end there, as they end
+// at the axes, so that none runs through the title.
+double LagerTopBelowTitle(TBlatt& sheet)
+{
+    const int titleBottom = sheet.YToPixel(sheet.y_max) +
+                            int(1.3 * sheet.Canvas().TextHeight(QStringLiteral("Ag"))) + 2;
+    return std::min(sheet.y_max, sheet.PixelToY(titleBottom));
+}
+
+// The part of the segment inside the x range and between 0 and top.
+void LagerLineBelow(TBlatt& sheet, double top, double x1, double y1, double x2, double y2)
+{
+    const auto [t0, t1] =
+        rtl::StretchInside(x1, y1, x2, y2, sheet.x_min, sheet.x_max, sheet.y_min, top);
+    if (!(t0 < t1) || !std::isfinite(t0) || !std::isfinite(t1))
+        return;
+    const double dx = x2 - x1, dy = y2 - y1;
+    sheet.Line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
 }
 
 }  // namespace
@@ -28,18 +51,19 @@ void DrawStorageCostChart(TBlatt& sheet, const WarehouseState& s, const QString&
     sheet.XAxisTitle(QStringLiteral("Lagermenge"));
 
     ChartLabels labels(sheet);
+    const double top = LagerTopBelowTitle(sheet);
     double ownY = s.OwnFixedCost, outY = s.OutsideFixedCost;
     for (int k = 1; k <= 12; ++k) {
         const double x0 = (k - 1) * step, x = k * step;
         const double own = s.OwnFixedCost + x * s.OwnUnitCost;
         const double out = s.OutsideFixedCost + x * s.OutsideUnitCost;
-        // A line leaving the chart at the top ends there.
+        // A line leaving the chart at the top ends under the title.
         LagerChartColour(sheet, Qt::blue);
-        chartlines::LineInRange(sheet, x0, ownY, x, own);
+        LagerLineBelow(sheet, top, x0, ownY, x, own);
         if (k == 3)
             labels.Add(QStringLiteral("Eigenlager"), x, own);
         LagerChartColour(sheet, Qt::darkGreen);
-        chartlines::LineInRange(sheet, x0, outY, x, out);
+        LagerLineBelow(sheet, top, x0, outY, x, out);
         if (k == 8)
             labels.Add(QStringLiteral("Fremdlager"), x, out);
         ownY = own;

@@ -49,7 +49,10 @@ void DrawAbcCurve(TBlatt& sheet, const std::array<double, 10>& g)
     c.Pen.Style = ui::psSolid;
     sheet.DrawAxes();
     sheet.Title(QStringLiteral("ABC-Analyse"));
-    sheet.DrawTicks(5, 5);
+    // The y labels stand left of the axis: A's steep line starts on it and
+    // would run through labels right of it.
+    sheet.DrawTicks(5, 0);
+    sheet.AmountAxis(5, QString());
     YAxisTitleAbove(sheet, QStringLiteral(" % des Gesamtverbrauchswertes"));
     ChartLabels labels(sheet);
     labels.Add(QStringLiteral(" % der Gesamtmenge"), 95, 5);
@@ -74,6 +77,6 @@ void DrawAbcCurve(TBlatt& sheet, const std::array<double, 10>& g)
     sheet.Line(0, vC3, qC3, vC3);
     sheet.Line(qB2, 0, qB2, vB2);
     sheet.Line(0, vB2, qC3, vB2);
-    sheet.DrawTicks(5, 5);
+    sheet.DrawTicks(5, 0);
     c.Pen.Style = ui::psSolid;
 }

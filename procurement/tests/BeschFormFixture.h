@@ -4,11 +4,25 @@
 #include "procurement/Besch.h"
 #include "procurement/Beschaffung.h"
 
+#include "shell/TopicState.h"
 #include "testsupport/TopicFormFixture.h"
 
 #include <array>
 
 namespace beschtest {
+
+// The form goes and every topic value with it; a new one comes, as in a
+// new session of the program.
+template <class FormPointer>
+void RenewBeschForm(FormPointer& form)
+{
+    BeschQuitConfirmed = true;
+    delete form.data();
+    ResetTopicStates();
+    BeschQuitConfirmed = false;
+    form = FormBeschaffung = CreateForm<TFormBeschaffung>();
+    testing_ui::showActive(form);
+}
 
 class BeschForm : public testsupport::TopicFormFixture<TFormBeschaffung> {
 protected:

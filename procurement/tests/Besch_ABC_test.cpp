@@ -109,6 +109,17 @@ TEST_F(BeschAbcForm, NewFileThroughTheRecordPanelToCurveAndPrint)
     ASSERT_TRUE(form->PanelSatz->isVisible());
     EXPECT_FALSE(form->PanelABCEin->isVisible());
     EXPECT_EQ(form->LabelNr->Caption(), "1");
+    {
+        // Over the file just made: the save dialog's own question about the
+        // existing file is the only one; the program asks nothing more.
+        form->BitBtnESC->Click();
+        ui::DialogScript script;
+        script.fileName(QStringLiteral("lager")).yes();
+        choose(1);
+        ASSERT_EQ(script.shown().size(), 2);
+        EXPECT_TRUE(script.last().text.startsWith("Es wurde eine neue Datei"));
+    }
+    ASSERT_TRUE(form->PanelSatz->isVisible());
     EXPECT_EQ(form->Edit2Satz->Text().trimmed(), "0");
     EXPECT_EQ(form->Edit3Satz->Text().trimmed(), "0,00");
     EXPECT_EQ(Focused(), form->Edit1Satz);

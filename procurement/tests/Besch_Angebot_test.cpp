@@ -159,10 +159,10 @@ TEST_F(AngebotForm, AmountsInTheTrillionsStayWhole)
     ui::DialogScript script;
     form->ButtonAngebot->Click();
     form->BitBtnAngebotEin1->Click();
-    typeOffer({"1000000000", "1000000000", "5", "10", "2", "56", "23,89"});
+    typeOffer({"100000", "10000000", "5", "10", "2", "56", "23,89"});
     form->BitBtnAngebotEinEnde->Click();
     form->BitBtnAngebotAusgabe->Click();
-    EXPECT_EQ(form->StringGrid1->Cells(1, 5).trimmed(), "1.050.000.000.000.000.000,00 €");
+    EXPECT_EQ(form->StringGrid1->Cells(1, 5).trimmed(), "1.050.000.000.000,00 €");
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
 }
 

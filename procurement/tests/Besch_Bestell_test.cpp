@@ -163,7 +163,7 @@ TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
 }
 
 // Outside storage dearer per piece: its cost line leaves the chart at the
-// top long before the last quantity, and ends there.
+// top long before the last quantity, and ends there, under the title.
 TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
 {
     ui::DialogScript script;  // nothing may be asked
@@ -181,7 +181,11 @@ TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
     FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
     processEvents();
     TBlatt& b = *FormDiagramm->Blatt;
-    const int top = b.YToPixel(b.y_max);
+    const ui::CanvasOp* title =
+        b.Canvas().FirstText(QStringLiteral("Kostenvergleich: Eigenlager - Fremdlager"));
+    ASSERT_NE(title, nullptr);
+    // The title is drawn a fifth larger than the sheet's font.
+    const int top = title->P1.y() + b.Canvas().TextHeight(title->Text) * 6 / 5;
     ASSERT_FALSE(testsupport::LinesIn(b.Canvas(), Qt::darkGreen).isEmpty());
     for (const QColor colour : {QColor(Qt::blue), QColor(Qt::darkGreen)})
         for (const ui::CanvasOp& line : testsupport::LinesIn(b.Canvas(), colour))

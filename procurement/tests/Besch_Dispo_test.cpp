@@ -143,9 +143,8 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     EXPECT_TRUE(form->ButtonD1Tab->Visible());
     EXPECT_TRUE(form->SpeedButton3->Visible());
     EXPECT_EQ(form->StringGrid->Rows(1)[1], " BEDARFSMENGE");
-    EXPECT_EQ(form->StringGrid->Rows(2),
-              QStringList({"   1", "       10", "       30", "       20", "       30",
-                           "       20"}));
+    EXPECT_EQ(form->StringGrid->Rows(2), QStringList({"   1", "       10", "       30", "       20",
+                                                      "       30", "       20"}));
     EXPECT_EQ(Besch.Dispo.UserOrderCount, 1);
     // The last order field went: the focus waits on the next output step,
     // not on a field whose Enter would check an order again.
@@ -222,9 +221,11 @@ TEST_F(DispoForm, Dispo1InputChecksFocusTheField)
     };
     const Case cases[] = {
         {"13", "10", "1", 1,
-         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte kontrollieren"},
+         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte "
+         "kontrollieren"},
         {"x", "10", "1", 1,
-         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte kontrollieren"},
+         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte "
+         "kontrollieren"},
         {"3", "", "1", 2, "Eingabefehler bei den fixen Kosten"},
         {"3", "10", "a", 3, "Eingabefehler bei den Lagerkosten"},
     };
@@ -425,8 +426,9 @@ TEST_F(Dispo2Form, NoOrderFieldStaysOpenWhileTheLastOrdersAreConfirmed)
 }
 
 // Either game evaluated with the keyboard, the demands drawn or typed: when
-// the game starts the focus goes to the output's first button, so the next
-// Enter or Space starts no other sub-program.
+// the game starts the focus goes to the order entry, so the next Enter or
+// Space neither starts another sub-program nor drops the game; it opens the
+// first order field over the demands, which stay.
 TEST_F(DispoForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
 {
     struct Case {
@@ -446,28 +448,28 @@ TEST_F(DispoForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
          &TFormBeschaffung::RadioGroupDispo1Zufall,
          &TFormBeschaffung::BitBtnDispo1,
          &TFormBeschaffung::PanelDispo1Aus,
-         &TFormBeschaffung::BitBtnDispo1Neu},
+         &TFormBeschaffung::BitBtnStFelder},
         {0,
          game1,
          {"10", "20", "30"},
          &TFormBeschaffung::RadioGroupDispo1Zufall,
          &TFormBeschaffung::BitBtnDispo1,
          &TFormBeschaffung::PanelDispo1Aus,
-         &TFormBeschaffung::BitBtnDispo1Neu},
+         &TFormBeschaffung::BitBtnStFelder},
         {1,
          game2,
          {},
          &TFormBeschaffung::RadioGroupDispo2Zufall,
          &TFormBeschaffung::BitBtnDispo2,
          &TFormBeschaffung::PanelDispo2Aus,
-         &TFormBeschaffung::BitBtnDispo2Neu},
+         &TFormBeschaffung::BitBtn2STFelder},
         {1,
          game2,
          {"100", "200", "300"},
          &TFormBeschaffung::RadioGroupDispo2Zufall,
          &TFormBeschaffung::BitBtnDispo2,
          &TFormBeschaffung::PanelDispo2Aus,
-         &TFormBeschaffung::BitBtnDispo2Neu},
+         &TFormBeschaffung::BitBtn2STFelder},
     };
     ui::DialogScript script;
     for (const Case& c : cases) {
@@ -491,6 +493,13 @@ TEST_F(DispoForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
         EXPECT_TRUE((form->*c.output)->Visible());
         EXPECT_TRUE(form->StringGrid->Visible());
         EXPECT_EQ(Focused(), form->*c.first) << Focused()->objectName().toStdString();
+        const QStringList demandColumn = form->StringGrid->Cols(1);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_TRUE((form->*c.output)->Visible());
+        EXPECT_EQ(form->StringGrid->Cols(1), demandColumn);
+        EXPECT_EQ(Focused(), Field(1));
+        form->ButtonDispo->Click();
     }
     // Nothing but the confirmations of the typed demands was asked.
     EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Werte übernehmen?")));
@@ -515,6 +524,56 @@ TEST_F(Dispo2Form, PastDemandFieldsTakeOnlyWholeNumbersFrom100To500)
     enterInFocused(QStringLiteral("500"));
     EXPECT_EQ(Cell(2, 3), "     600");
     EXPECT_TRUE(form->BitBtn2STFelder->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// Letters in a demand or order field of either game are refused with the
+// field's message; nothing is booked, no demand is revealed, and the field
+// keeps the focus for the correction.
+TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* what;
+        std::function<void()> reach;  // up to the field's focus
+        const char* message;
+    };
+    const Case cases[] = {
+        {"demand, known demand", [this] { evaluateDispo1("3", "10", "1"); },
+         "Nur ganze Zahlen kleiner als 250 eingeben"},
+        {"order, known demand",
+         [this, &script] {
+             evaluateDispo1("2", "10", "1");
+             script.yes();
+             enterInFocused(QStringLiteral("10"));
+             enterInFocused(QStringLiteral("20"));
+             form->BitBtnStFelder->Click();
+         },
+         "Nur ganze Zahlen zwischen 1 und 3000 eingeben"},
+        {"order, forecast demand",
+         [this] {
+             evaluateDispo2(20);
+             form->BitBtn2STFelder->Click();
+         },
+         "Nur ganze Zahlen zwischen 1 und 7200 eingeben"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach();
+        ASSERT_EQ(Focused(), Field(1));
+        const QStringList before = form->StringGrid->Rows(2) + form->StringGrid->Rows(1);
+        const int shown = script.shown().size();
+        enterInFocused(QStringLiteral("abc"));
+        ASSERT_EQ(script.shown().size(), shown + 1);
+        EXPECT_EQ(script.last().text, c.message);
+        EXPECT_EQ(Focused(), Field(1));
+        EXPECT_EQ(form->StringGrid->Rows(2) + form->StringGrid->Rows(1), before);
+        EXPECT_EQ(Besch.Dispo.UserOrder[1], 0);
+        form->ButtonDispo->Click();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fresh form, every output screen shows the figures it showed before.
 #include "procurement/Besch.h"
 #include "procurement/Beschaffung.h"
+#include "procurement/tests/BeschFormFixture.h"
 
 #include "shell/TopicState.h"
 #include "testsupport/TopicFormFixture.h"
@@ -67,12 +68,7 @@ protected:
     // new session of the program.
     void freshForm()
     {
-        BeschQuitConfirmed = true;
-        delete form.data();
-        ResetTopicStates();
-        BeschQuitConfirmed = false;
-        form = FormBeschaffung = CreateForm<TFormBeschaffung>();
-        testing_ui::showActive(form);
+        beschtest::RenewBeschForm(form);
         useDataDir();
     }
 

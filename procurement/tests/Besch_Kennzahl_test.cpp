@@ -152,12 +152,12 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
 TEST_F(KennzahlForm, ChoicesShowTheirWholeTexts)
 {
     form->ButtonKennzahlen->Click();
-    for (TRadioGroup* group :
-         {form->RadioGroupMaterial, form->RadioGroupKennzahlBestand,
-          form->RadioGroupKennzahlWarenEinsatz, form->RadioGroupKennzahlHaKosten,
-          form->RadioGroupKennzahlZins})
+    for (TRadioGroup* group : {form->RadioGroupMaterial, form->RadioGroupKennzahlBestand,
+                               form->RadioGroupKennzahlWarenEinsatz,
+                               form->RadioGroupKennzahlHaKosten, form->RadioGroupKennzahlZins})
         for (int i = 0; i < group->Items().size(); ++i)
-            EXPECT_EQ(group->Button(i)->text(), group->Items()[i]) << group->Caption().toStdString();
+            EXPECT_EQ(group->Button(i)->text(), group->Items()[i])
+                << group->Caption().toStdString();
 }
 
 TEST_F(KennzahlForm, EntryChecksAndNavigation)
@@ -252,8 +252,8 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
     script.input(QStringLiteral("9"));
     form->RadioGroupKennzahlZins->SetItemIndex(0);
     form->BitBtnKennzahlDaten->Click();
-    Edit(3)->SetText(QStringLiteral("666666666666700"));
-    Edit(4)->SetText(QStringLiteral("1000000000000000"));
+    Edit(3)->SetText(QStringLiteral("1000000000000"));
+    Edit(4)->SetText(QStringLiteral("1000000000000"));
     Edit(9)->SetText(QStringLiteral("180"));
     Edit(11)->SetText(QStringLiteral("5"));
     form->BitBtnKennzahlOK->Click();
@@ -261,7 +261,7 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
 
     form->BitBtnKennzahl->Click();
     EXPECT_TRUE(script.last().text.startsWith("Die Ergebnisse sind zu groß"));
-    EXPECT_EQ(Cell(5, 2).trimmed(), "40.000.000.000.004,00 €");
+    EXPECT_EQ(Cell(5, 2).trimmed(), "90.000.000.000,00 €");
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
     form->BitBtnEinsatz->Click();
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
@@ -329,6 +329,48 @@ TEST_F(KennzahlForm, KeyboardEvaluationLeavesTheFocusInTheOutput)
     EXPECT_TRUE(form->PanelKennzahlAus->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "LAGERKENNZAHLEN");
     EXPECT_EQ(Focused(), form->BitBtnKennzahlNeu) << Focused()->objectName().toStdString();
+}
+
+// What another sub-program left on the shared grid (the ABC choice whose
+// file dialog was cancelled hides the grid) never hides the key-figure
+// tables: both show on screen what print would print.
+TEST_F(KennzahlForm, TablesShowAfterWhatOtherSubProgramsLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ui::DialogScript&)> before;
+    };
+    const Case cases[] = {
+        {"nothing", [](ui::DialogScript&) {}},
+        {"ABC, existing file chosen, dialog cancelled",
+         [this](ui::DialogScript& script) {
+             form->ButtonABC->Click();
+             script.cancel();
+             form->RadioGroupABC->SetItemIndex(2);
+         }},
+        {"ABC, example listed",
+         [this](ui::DialogScript&) {
+             form->ButtonABC->Click();
+             form->RadioGroupABC->SetItemIndex(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        c.before(script);
+        form->ButtonKennzahlen->Click();
+        form->BitBtnKennzahlDaten->Click();
+        Edit(3)->SetText(QStringLiteral("20000"));
+        Edit(4)->SetText(QStringLiteral("120000"));
+        form->BitBtnKennzahlOK->Click();
+        form->BitBtnKennzahl->Click();
+        for (TBitBtn* table : {form->BitBtnUmschlag, form->BitBtnEinsatz}) {
+            table->Click();
+            testing_ui::processEvents();
+            EXPECT_TRUE(form->StringGrid->isVisible()) << table->Caption().toStdString();
+            EXPECT_EQ(Cell(0, 2), " 1");
+        }
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(BeschComparison, TooLargeResultsSayItOnce)
 {
     // A base-level optimum of ten thousand million pieces.
     ui::DialogScript script;
-    evaluateModel(7, {"1000000000000000000", "100", nullptr, "10", "20", nullptr, nullptr},
+    evaluateModel(7, {"1000000000000", "100000000", nullptr, "10", "20", nullptr, nullptr},
                   {"20000000000", "9,5", "30000000000", "9"});
     script.clearShown();
     form->BitBtnBMKostVergl->Click();

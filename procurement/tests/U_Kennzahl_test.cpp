@@ -94,25 +94,59 @@ TEST_F(KennzahlUnit, KeyFiguresInMoneyAndQuantityMode)
     EXPECT_EQ(StorageTable(s, QStringLiteral("ME")).rows[2][1], "       200,00 ME");
 }
 
-TEST_F(KennzahlUnit, OverheadAmountGivesRateCostPriceAndProfit)
+TEST_F(KennzahlUnit, OnlyTheChosenOverheadFieldCounts)
+{
+    // Amount 180 and rate 20 both stand in the fields (one of them hidden,
+    // left from the other choice): the choice decides which one counts.
+    struct Case {
+        int choice;
+        double overhead, rate, markup;  // stored after the commit
+        double hkz, costPrice, profit;  // evaluated
+        QStringList economyTail;        // the last four cells
+    };
+    const Case cases[] = {
+        {0, 180, 0, 5, 10, 1980, 99, {"10,00", "     1.980,00 €", " 5,00", "        99,00 €"}},
+        {1, 0, 20, 5, 20, 2160, 108, {"20,00", "     2.160,00 €", " 5,00", "       108,00 €"}},
+        {2, 0, 0, 0, 0, 1800, 0, {" ", " ", " ", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        KennzahlState s = directArticle(200, 1800, 0);
+        s.OverheadChoice = c.choice;
+        s.OverheadKnown = c.choice != 2;
+        s.CurrentArticle = 1;
+        EXPECT_EQ(CommitArticleInput(
+                      s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "20", "5"})),
+                  "");
+        EXPECT_TRUE(s.KennzahlInputOk);
+        EXPECT_EQ(s.EnteredOverhead[1], c.overhead);
+        EXPECT_EQ(s.EnteredOverheadRate[1], c.rate);
+        EXPECT_EQ(s.EnteredProfitMarkup[1], c.markup);
+        PrepareKeyFigures(s);
+        const KennzahlTable t = EconomyTable(s, QStringLiteral("€"));
+        EXPECT_DOUBLE_EQ(s.OverheadRate[1], c.hkz);
+        EXPECT_DOUBLE_EQ(s.CostPrice[1], c.costPrice);
+        EXPECT_DOUBLE_EQ(s.Profit[1], c.profit);
+        EXPECT_EQ(t.rows[2].mid(4), c.economyTail);
+        // What the file holds opens to the same figures.
+        KennzahlState reopened;
+        ASSERT_TRUE(ReadKeyFigureLines(reopened, KeyFigureFileLines(s)));
+        EXPECT_EQ(reopened.EnteredOverhead[1], c.overhead);
+        EXPECT_EQ(reopened.EnteredOverheadRate[1], c.rate);
+    }
+}
+
+TEST_F(KennzahlUnit, NoRateLeavesTheInterestColumnBlank)
 {
     KennzahlState s = directArticle(200, 1800, 0);
     s.OverheadKnown = true;
+    s.OverheadChoice = 0;
     s.CurrentArticle = 1;
-    // Amount and percentage both typed: the amount wins at commit.
     EXPECT_EQ(CommitArticleInput(
-                  s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "7", "5"})),
+                  s, fields({"0", "0", "200", "1800", "0", "0", "0", "0", "180", "0", "5"})),
               "");
-    EXPECT_TRUE(s.KennzahlInputOk);
-    EXPECT_EQ(s.OverheadRate[1], 0);
-    EXPECT_EQ(s.EnteredOverheadRate[1], 7);
     PrepareKeyFigures(s);
-    const KennzahlTable t = EconomyTable(s, QStringLiteral("€"));
-    EXPECT_DOUBLE_EQ(s.OverheadRate[1], 10);
-    EXPECT_DOUBLE_EQ(s.CostPrice[1], 1980);
-    EXPECT_DOUBLE_EQ(s.Profit[1], 99);
-    EXPECT_EQ(t.rows[2], QStringList({" 1", "         200,00 €", "     9,0", "        1800,00 €",
-                                      "10,00", "     1.980,00 €", " 5,00", "        99,00 €"}));
+    EconomyTable(s, QStringLiteral("€"));
     // No rate: the last column of the storage table stays blank.
     EXPECT_EQ(StorageTable(s, QStringLiteral("€")).rows[2][5], " ");
     EXPECT_EQ(InterestRateCaption(s), "");
@@ -157,9 +191,9 @@ TEST_F(KennzahlUnit, GoodsUsedFromAdditionsWithAndWithoutTheStockBlock)
 {
     struct Case {
         const char* name;
-        bool stockBlock;     // average from opening and end stocks 100, 200, 300
-        double typedStart;   // "Anfangsbestand" as committed
-        double typedEnd;     // "Endbestand" as committed
+        bool stockBlock;    // average from opening and end stocks 100, 200, 300
+        double typedStart;  // "Anfangsbestand" as committed
+        double typedEnd;    // "Endbestand" as committed
         double goodsUsed;
         double turnover;
     };
@@ -250,6 +284,37 @@ TEST_F(KennzahlFile, SavedReloadedAndSavedAgainByteExact)
     const QByteArray bytes = testsupport::ReadAll(first);
     EXPECT_EQ(bytes, testsupport::ReadAll(second));
     EXPECT_TRUE(bytes.startsWith("durchlaeufe=3\r\nMengeneinheit=F\r\n"));
+}
+
+// An evaluated case in each way to the Wareneinsatz and each overhead
+// choice, saved with its derived figures: what opens saves again to a file
+// that opens to the same data.
+TEST_F(KennzahlFile, EvaluatedCasesOpenSaveAndOpenToTheSameData)
+{
+    for (int goods = 0; goods < 3; ++goods)
+        for (int overhead = 0; overhead < 3; ++overhead) {
+            SCOPED_TRACE(goods * 10 + overhead);
+            KennzahlState s = example();
+            s.GoodsUsedGiven = goods == 0;
+            s.GoodsUsedComputed = goods == 1;
+            s.GoodsUsedFromTurnover = goods == 2;
+            s.OverheadChoice = overhead;
+            s.OverheadKnown = overhead != 2;
+            s.Turnover[2] = 4;
+            s.AvgStock[2] = 50;
+            s.Additions[2] = 700;
+            s.EnteredOverheadRate[2] = s.OverheadRate[2] = 12;
+            PrepareKeyFigures(s);
+            ComputeKeyFigures(s);
+            const QString first = dir.filePath(QStringLiteral("1.lkz"));
+            const QString second = dir.filePath(QStringLiteral("2.lkz"));
+            ASSERT_TRUE(SaveKeyFigureFile(s, first));
+            KennzahlState once, twice;
+            ASSERT_TRUE(LoadKeyFigureFile(once, first));
+            ASSERT_TRUE(SaveKeyFigureFile(once, second));
+            ASSERT_TRUE(LoadKeyFigureFile(twice, second));
+            EXPECT_EQ(KeyFigureFileLines(twice), KeyFigureFileLines(once));
+        }
 }
 
 TEST_F(KennzahlFile, OtherDecimalSettingAndOlderFilesLoad)

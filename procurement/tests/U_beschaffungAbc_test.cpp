@@ -9,6 +9,8 @@
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -172,7 +174,8 @@ TEST_F(UBeschAbc, SummaryAddsUpTheGroupsAndLaysOutTheTable)
 TEST_F(UBeschAbc, CurveRunsThroughTheGroupMarksWithDottedGuides)
 {
     std::array<double, 10> g{};
-    g[AbcValueA] = 50, g[AbcQuantityA] = 20, g[AbcValueB] = 45, g[AbcQuantityB] = 30;
+    // A steep A line, as a few dear materials give: 2 % of the quantity.
+    g[AbcValueA] = 70, g[AbcQuantityA] = 2, g[AbcValueB] = 25, g[AbcQuantityB] = 48;
     g[AbcValueC] = 5, g[AbcQuantityC] = 50, g[AbcQuantityUpToB] = 50, g[AbcValueUpToB] = 95;
     g[AbcQuantityUpToC] = 100, g[AbcValueUpToC] = 100;
     TBlatt sheet;
@@ -197,8 +200,19 @@ TEST_F(UBeschAbc, CurveRunsThroughTheGroupMarksWithDottedGuides)
         thick += op.Pen.Width == 2;
     }
     EXPECT_GE(dotted, 6);  // the guides, then the ticks drawn again
-    EXPECT_EQ(thick, 4);  // three, one with a gap at a tick label it crosses
+    EXPECT_EQ(thick, 3);  // the three group lines, none broken by a tick label
     EXPECT_EQ(c.Pen.Style, ui::psSolid);
+    // The y labels stand left of the axis, where no group line runs.
+    const int axis = sheet.XToPixel(0);
+    for (const char* label : {"5", "50", "100"}) {
+        // The leftmost of the label's texts is the y axis's (the x axis
+        // has one of the same number further right).
+        int right = INT_MAX;
+        for (const ui::CanvasOp& op : c.Record())
+            if (op.Kind == ui::CanvasOpKind::Text && op.Text == QLatin1String(label))
+                right = std::min(right, op.P1.x() + c.TextWidth(op.Text));
+        EXPECT_LT(right, axis) << label;
+    }
     // The captions clear of the tick labels, all on the sheet.
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(c, &sheet)), QStringList());
 }
