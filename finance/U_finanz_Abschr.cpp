@@ -1,6 +1,7 @@
 // "Abschreibungsrückflüsse", financing from depreciation in TFormFinanz:
 // its panel, its handlers, the year table in the form's grid, the chart
 // and the print. The computation is in U_abschr.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "shell/ModuleNo.h"
@@ -208,6 +209,8 @@ TEdit* TFormFinanz::abschrEdit(AbschrField field) const
 
 void TFormFinanz::BitBtnAbschreibungClick()
 {
+    if (RefuseBeyondPrecision({PanelAbschrEin}))
+        return;
     DepreciationEntries e = abschrEntries();
     const QList<AbschrInputError> errors =
         CheckDepreciationEntries(e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});

@@ -100,14 +100,26 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(1256), 101.75);
     EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
 
+    // The stored surpluses are derived figures: the loader takes those of
+    // the entered receipts and payments (1000 a year here), and what it
+    // took saves byte for byte and opens again the same.
     InvestData back;
     const InvFileResult loaded = LoadInvestFile(back, path("a.dyn"));
     EXPECT_TRUE(loaded.ok);
     EXPECT_TRUE(loaded.message.isEmpty());
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 10; ++j)
+            EXPECT_EQ(back.GrossSurplus[i][j], 1000) << i << "/" << j;
     ASSERT_TRUE(SaveInvestFile(back, path("b.dyn")).ok);
-    EXPECT_EQ(testsupport::ReadAll(path("b.dyn")), bytes);
-    EXPECT_EQ(back.GrossSurplus, d.GrossSurplus);
-    EXPECT_EQ(back.UnitPrice, d.UnitPrice);
+    const QByteArray once = testsupport::ReadAll(path("b.dyn"));
+    EXPECT_EQ(once.left(416), bytes.left(416));
+    EXPECT_EQ(once.mid(536), bytes.mid(536));
+    InvestData again;
+    ASSERT_TRUE(LoadInvestFile(again, path("b.dyn")).ok);
+    ASSERT_TRUE(SaveInvestFile(again, path("c.dyn")).ok);
+    EXPECT_EQ(testsupport::ReadAll(path("c.dyn")), once);
+    EXPECT_EQ(again.GrossSurplus, back.GrossSurplus);
+    EXPECT_EQ(again.UnitPrice, d.UnitPrice);
 }
 
 TEST_F(InvData1, TheLastOfTwoRecordsLoads)
@@ -170,6 +182,7 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         {"eleven years", withInt(8, 11)},
         {"entry rows neither 1 nor the term", withInt(12, 3)},
         {"payments neither constant nor varying", payments},
+        {"negative investment sum", withInt(32 + 4, -1)},
         {"calculation rate inf", withDouble(16, inf)},
         {"tax rate NaN", withDouble(24, nan)},
         {"revenue -inf", withDouble(776 + 8, -inf)},
@@ -265,6 +278,22 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     ShowDynamicEntry(d, shown);
     EXPECT_EQ(shown.residual, QStringLiteral("           500"));
     EXPECT_EQ(shown.cells[4][3], QStringLiteral("          -250"));
+
+    // A negative investment sum is refused on every entry screen; the
+    // residual value and the surpluses keep their signs.
+    for (InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
+        InvEntryTexts st = inv1Grid(5, 7);
+        st.sum = QStringLiteral("-1");
+        StoreStaticEntry(d, st, InvStaticKind::UnitFigures, screen);
+        EXPECT_EQ(d.InvInputOk, 0);
+    }
+    t.sum = QStringLiteral("-1");
+    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 0);
+    t.sum = QStringLiteral("0");
+    t.residual = QStringLiteral("-10");
+    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 1);
 }
 
 TEST_F(InvData1, ConstantPaymentsFillTheTermFromOneRow)
