@@ -20,6 +20,7 @@
 #include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -452,12 +453,14 @@ protected:
             next->Click();
         (void)f;
     }
-    void dynamicAgain()
+    // With stepping, or "Eingabe beenden" on the first alternative at once.
+    void dynamicAgain(bool stepping = true)
     {
         TFormInv& f = inv();
         rtClickIfShown(f.BitBtnDynNeu);
         rtClickIfShown(f.BitBtnDynEin);
-        stepThrough(f, f.BitBtnInvZurueck, f.BitBtnInvVor, f.SpinEditInvZahl->Value());
+        if (stepping)
+            stepThrough(f, f.BitBtnInvZurueck, f.BitBtnInvVor, f.SpinEditInvZahl->Value());
         f.ButtonInvEin->Click();
         f.BitBtnDynAus->Click();
     }
@@ -688,6 +691,26 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSavedFiguresAgain)
         c.openAndEvaluate(again);
         EXPECT_EQ(rtFirstDifference(before, c.screens()), QString())
             << script.texts().join(QLatin1Char('|')).toStdString();
+
+        // No key rewrites a cell of an output grid.
+        QWidget* form = QApplication::activeWindow();
+        ASSERT_TRUE(form);
+        for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+            if (!g->isVisible())
+                continue;
+            const QStringList shown = rtGrid(g->objectName(), *g);
+            g->setFocus();
+            g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
+                      std::min(g->FixedRows(), g->RowCount() - 1));
+            const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "\r"},
+                                                        {Qt::Key_Space, " "},
+                                                        {Qt::Key_Delete, ""},
+                                                        {Qt::Key_5, "5"}};
+            for (const auto& [key, text] : keys)
+                testing_ui::pressKey(g, key, QString::fromLatin1(text));
+            processEvents();
+            EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
+        }
     }
 }
 
@@ -709,6 +732,8 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
          [&] { dynamicAgain(); }, ""},
         {"DYNAMISCH nach Steuern", [&] { enterTaxedDynamic(); },
          [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(); }, "12.977 €"},
+        {"DYNAMISCH nach Steuern, gleich beendet", [&] { enterTaxedDynamic(); },
+         [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(false); }, "12.977 €"},
         {"DYNAMISCH, Ein-/Auszahlungen und Überschüsse", [&] { enterMixedKinds(); },
          [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(); }, "309 €"},
         {"STATISCH", [&] { enterStatic(); }, [&] { return staticScreens(); },
@@ -843,6 +868,26 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
         processEvents();
         EXPECT_EQ(rtFirstDifference(before, c.screens()), QString())
             << script.texts().join(QLatin1Char('|')).toStdString();
+
+        // No key rewrites a cell of an output grid.
+        QWidget* form = QApplication::activeWindow();
+        ASSERT_TRUE(form);
+        for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+            if (!g->isVisible())
+                continue;
+            const QStringList shown = rtGrid(g->objectName(), *g);
+            g->setFocus();
+            g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
+                      std::min(g->FixedRows(), g->RowCount() - 1));
+            const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "\r"},
+                                                        {Qt::Key_Space, " "},
+                                                        {Qt::Key_Delete, ""},
+                                                        {Qt::Key_5, "5"}};
+            for (const auto& [key, text] : keys)
+                testing_ui::pressKey(g, key, QString::fromLatin1(text));
+            processEvents();
+            EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
+        }
     }
 }
 
