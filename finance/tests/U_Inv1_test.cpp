@@ -420,4 +420,41 @@ TEST_F(InvData1, ResetsAndClearingOfUnusedData)
     EXPECT_EQ(d.DepreciationMethod, 1);
 }
 
+// Static figures no table can hold: a unit figure or its product with the
+// output reaching 10^15; a sum beyond the whole numbers held does not convert.
+TEST_F(InvData1, StaticFiguresBeyondThePrecisionHeld)
+{
+    const struct {
+        const char* name;
+        qint32 output;
+        double unitPrice;
+        bool beyond;
+    } cases[] = {
+        {"small", 1000, 50, false},
+        {"unit price of 10^15", 0, 1e15, true},
+        {"product beyond", 1000000, 1e10, true},
+        {"product just held", 1000, 9.99e11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData d;
+        d.AlternativeCount = 1;
+        d.InvYears = 1;
+        d.InvOutput[1][1] = c.output;
+        d.UnitPrice[1][1] = c.unitPrice;
+        EXPECT_EQ(StaticFiguresBeyondPrecision(d), c.beyond);
+    }
+
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 1;
+    d.CurrentAlternative = 1;
+    d.InvestSum[1] = 5;
+    InvEntryTexts t = inv1Grid(3, 7);
+    t.sum = QStringLiteral("12345678901234567");
+    StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    EXPECT_EQ(d.InvInputOk, 0);
+    EXPECT_EQ(d.InvestSum[1], 5);
+}
+
 }  // namespace
