@@ -70,7 +70,9 @@ void TFormFinanz::buildAbschrPanel()
         TLabel* value =
             ui::NewControl<TLabel>(PanelAbschrAus, QStringLiteral("LabelAbschrAus%1").arg(i + 1));
         value->SetAutoSize(false);
-        value->SetBounds(left + 292, top, 100, 18);
+        // The right column's values run to the panel's edge:
+        // "Wiederbeschaffungswert" is the longest.
+        value->SetBounds(left + 292, top, column == 0 ? 100 : 200, 18);
         LabelAbschrAusCaption[i] = caption;
         LabelAbschrAus[i] = value;
     }
