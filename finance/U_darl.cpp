@@ -518,24 +518,27 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
     };
     steps(before, Qt::blue);
     steps(after, Qt::red);
-    // Each name over the start of its own step, clear of the line: the
-    // load before taxes above its line, the one after taxes (never higher)
-    // under its line.
+    // Each name over the start of its own step, clear of the line and of
+    // the ticks on the axis: the load before taxes above its line, the one
+    // after taxes (never higher) under its line, above the axis while that
+    // line is above it.
     const int j = N / 4;
     if (j >= 1) {
-        constexpr int gap = 3;
+        constexpr int gap = 5;
         const QString upper = QStringLiteral("Liquiditätsbelastung vor Steuern");
         const QString lower = QStringLiteral("Liquiditätsbelastung nach Steuern");
+        const int h = c.TextHeight(lower);
         const int top = sheet.YToPixel(sheet.y_max) + 1;
-        const int bottom = sheet.YToPixel(sheet.AxisY) - c.TextHeight(lower) - gap;
+        const int axis = sheet.YToPixel(sheet.AxisY);
         c.Font.Color = Qt::blue;
         c.TextOut(sheet.XToPixel(j + 0.5) + gap,
-                  std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - c.TextHeight(upper) - gap),
-                  upper);
+                  std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - h - gap), upper);
+        const int under = sheet.YToPixel(after[size_t(j)]) + gap;
+        const int lowerTop = after[size_t(j)] >= 0
+                                 ? std::clamp(under, top, std::max(top, axis - h - gap))
+                                 : std::min(under, sheet.YToPixel(sheet.y_min) - h);
         c.Font.Color = Qt::red;
-        c.TextOut(sheet.XToPixel(j - 0.5) + gap,
-                  std::clamp(sheet.YToPixel(after[size_t(j)]) + gap, top, std::max(top, bottom)),
-                  lower);
+        c.TextOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
     }
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
