@@ -95,6 +95,28 @@ QString rtFirstDifference(const QStringList& before, const QStringList& after)
     return QString();
 }
 
+// Enter, Space, Delete and a digit on every output grid shown in the
+// active window change no cell.
+void rtOutputGridsTakeNoKeys()
+{
+    QWidget* form = QApplication::activeWindow();
+    ASSERT_TRUE(form);
+    for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+        if (!g->isVisible())
+            continue;
+        const QStringList shown = rtGrid(g->objectName(), *g);
+        g->setFocus();
+        g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
+                  std::min(g->FixedRows(), g->RowCount() - 1));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}, {Qt::Key_Delete, ""}, {Qt::Key_5, "5"}};
+        for (const auto& [key, text] : keys)
+            testing_ui::pressKey(g, key, QString::fromLatin1(text));
+        processEvents();
+        EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
+    }
+}
+
 template <class Button>
 void rtClickIfShown(Button* button)
 {
@@ -693,24 +715,7 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSavedFiguresAgain)
             << script.texts().join(QLatin1Char('|')).toStdString();
 
         // No key rewrites a cell of an output grid.
-        QWidget* form = QApplication::activeWindow();
-        ASSERT_TRUE(form);
-        for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
-            if (!g->isVisible())
-                continue;
-            const QStringList shown = rtGrid(g->objectName(), *g);
-            g->setFocus();
-            g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
-                      std::min(g->FixedRows(), g->RowCount() - 1));
-            const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "\r"},
-                                                        {Qt::Key_Space, " "},
-                                                        {Qt::Key_Delete, ""},
-                                                        {Qt::Key_5, "5"}};
-            for (const auto& [key, text] : keys)
-                testing_ui::pressKey(g, key, QString::fromLatin1(text));
-            processEvents();
-            EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
-        }
+        rtOutputGridsTakeNoKeys();
     }
 }
 
@@ -870,24 +875,7 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
             << script.texts().join(QLatin1Char('|')).toStdString();
 
         // No key rewrites a cell of an output grid.
-        QWidget* form = QApplication::activeWindow();
-        ASSERT_TRUE(form);
-        for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
-            if (!g->isVisible())
-                continue;
-            const QStringList shown = rtGrid(g->objectName(), *g);
-            g->setFocus();
-            g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
-                      std::min(g->FixedRows(), g->RowCount() - 1));
-            const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "\r"},
-                                                        {Qt::Key_Space, " "},
-                                                        {Qt::Key_Delete, ""},
-                                                        {Qt::Key_5, "5"}};
-            for (const auto& [key, text] : keys)
-                testing_ui::pressKey(g, key, QString::fromLatin1(text));
-            processEvents();
-            EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
-        }
+        rtOutputGridsTakeNoKeys();
     }
 }
 
