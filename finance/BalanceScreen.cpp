@@ -2,6 +2,7 @@
 // the accounting form. The computation is in U_bilanz, the file in
 // Rdat_fkt, the print pages in U_Druck, the charts in U_bilanzCharts.
 #include "finance/BalanceScreen.h"
+#include "finance/FigurePrecision.h"
 
 #include "finance/FinanzGrid.h"
 #include "finance/Rdat_fkt.h"
@@ -65,7 +66,8 @@ void balanceClearCells(TStringGrid& grid)
 // the next column, and from the last cell on to next.
 void balanceGridEnter(TStringGrid* grid, QWidget* next, QChar& key, int lastRow)
 {
-    if (key != QChar(u'\r'))
+    // An output grid takes no entry keys.
+    if (key != QChar(u'\r') || !grid->HasOption(goEditing))
         return;
     key = QChar();
     if (grid->Row() < lastRow) {
@@ -469,6 +471,9 @@ void BalanceScreen::BitBtnGUVEinEndeClick()
 
 void BalanceScreen::BitBtn6Click()
 {
+    if (RefuseBeyondPrecision({c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                               c_.StringGridGuVErtr}))
+        return;
     BalanceAnalysisState& s = *t_.state;
     const int count = screenCount();
     const BilanzEntryGrids g = EntryGrids();

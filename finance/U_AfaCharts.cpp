@@ -92,7 +92,7 @@ void afaMixedLabel(TBlatt& sheet, int n, double lastMixed)
     const int axis = sheet.YToPixel(sheet.AxisY);
     const int captionTop = axis - 16;  // where XAxisTitle writes
     const int captionLeft = sheet.XToPixel(sheet.x_max) - 40;
-    const int left = sheet.XToPixel(n + 0.4) + 3;
+    const int left = sheet.XToPixel(n + 0.4) + 6;  // clear of the hatching
     int top = sheet.YToPixel(lastMixed / 2);
     if (top < captionTop + h && top + h > captionTop && left + c.TextWidth(text) > captionLeft)
         top = axis + 3;
@@ -183,32 +183,47 @@ struct AfaComparisonHalf {
 
 // A series name at (x, y), its top-left corner. Where it would lie on bars
 // of the comparison (three a year, 0.25 wide from k - 0.25), it goes just
-// above the highest of the bars under it, kept on the sheet.
+// above the highest of the bars under it, kept on the sheet; where it would
+// then meet a name written before (placed), it goes right of that name.
 void afaLabelOffBars(TBlatt& sheet, int colour, const QString& text, double x, double y,
-                     const AfaThreeMethods& m)
+                     const AfaThreeMethods& m, QList<QRect>& placed)
 {
     ui::TCanvas& c = sheet.Canvas();
+    // A name keeps a few pixels from every bar: touching, it reads as part
+    // of the hatching.
+    constexpr int gap = 3;
     const int h = c.TextHeight(text);
-    const int left = sheet.XToPixel(x);
-    const int right = left + c.TextWidth(text);
+    const int w = c.TextWidth(text);
+    int left = sheet.XToPixel(x);
     int top = sheet.YToPixel(y);
-    int barsTop = top;
-    bool onBar = false;
-    for (size_t i = 0; i < m.linear.size(); ++i) {
-        const double k = double(i + 1);
-        const std::pair<double, double> bars[3] = {
-            {k - 0.25, m.degressive[i]}, {k, m.mixed[i]}, {k + 0.25, m.linear[i]}};
-        for (const auto& [barLeft, value] : bars) {
-            if (sheet.XToPixel(barLeft + 0.25) <= left || sheet.XToPixel(barLeft) >= right)
-                continue;
-            const int barTop = sheet.YToPixel(std::max(0.0, value));
-            const int barBottom = sheet.YToPixel(std::min(0.0, value));
-            onBar = onBar || (top < barBottom && top + h > barTop);
-            barsTop = std::min(barsTop, barTop);
+    const auto offBars = [&] {
+        int barsTop = top;
+        bool onBar = false;
+        for (size_t i = 0; i < m.linear.size(); ++i) {
+            const double k = double(i + 1);
+            const std::pair<double, double> bars[3] = {
+                {k - 0.25, m.degressive[i]}, {k, m.mixed[i]}, {k + 0.25, m.linear[i]}};
+            for (const auto& [barLeft, value] : bars) {
+                if (sheet.XToPixel(barLeft + 0.25) + gap <= left ||
+                    sheet.XToPixel(barLeft) - gap >= left + w)
+                    continue;
+                const int barTop = sheet.YToPixel(std::max(0.0, value));
+                const int barBottom = sheet.YToPixel(std::min(0.0, value));
+                onBar = onBar || (top < barBottom + gap && top + h + gap > barTop);
+                barsTop = std::min(barsTop, barTop);
+            }
         }
-    }
-    if (onBar)
-        top = std::max(barsTop - h - 1, sheet.YToPixel(sheet.y_max) + 1);
+        if (onBar)
+            top = std::max(barsTop - h - gap, sheet.YToPixel(sheet.y_max) + 1);
+    };
+    offBars();
+    for (const QRect& other : placed)
+        if (QRect(left, top, w, h).adjusted(-gap, -gap, gap, gap).intersects(other)) {
+            left = other.right() + 2 * gap;
+            top = sheet.YToPixel(y);
+            offBars();
+        }
+    placed.append(QRect(left, top, w, h));
     c.Font.Color = TBlatt::ColorOf(colour);
     c.TextOut(left, top, text);
 }
@@ -230,14 +245,16 @@ bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparis
         sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, m.mixed[k - 1], 0.25);
         sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.25, 0, m.linear[k - 1], 0.25);
     }
-    // The names after all bars, clear of them.
+    // The names after all bars, clear of them and of each other.
+    QList<QRect> placed;
     afaLabelOffBars(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75, h.degressiveLabelY + u,
-                    m);
+                    m, placed);
     if (h.mixedLabelYear >= 1 && h.mixedLabelYear <= n)
         afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY,
-                        m);
+                        m, placed);
     if (life - 1 >= 1 && life - 1 <= n)
-        afaLabelOffBars(sheet, kAfaSilver, QStringLiteral("linear"), life - 1, linearLabelY + u, m);
+        afaLabelOffBars(sheet, kAfaSilver, QStringLiteral("linear"), life - 1, linearLabelY + u, m,
+                        placed);
     afaChartBlack(sheet);
     return true;
 }

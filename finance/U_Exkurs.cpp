@@ -430,7 +430,8 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
     const int a = InvAlternativeOnView(d);
     InvDetailView v;
     v.valueCaption = QStringLiteral("Interner Zinsfuß:");
-    v.valueText = exkursRateText(d.InternalRate[a]);
+    v.valueText =
+        InternalRateExists(d, a) ? exkursRateText(d.InternalRate[a]) : QStringLiteral("entfällt");
     v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUM INTERNEN ZINSFUSS"), 13, 8, 2, 0, 100,
                          {50, 100, 100, 100, 100, 100, 50});
     exkursHeads(v.table,

@@ -395,7 +395,8 @@ void TFormInv::saveInvestFile(const QString& kind, const QString& ext,
 
 void TFormInv::StringGridKeyPress(QChar& key)
 {
-    if (key != QChar(u'\r'))
+    // Only the entry grids fill and move on Enter; a result table stays.
+    if (key != QChar(u'\r') || !StringGrid->HasOption(goEditing))
         return;
     const int c = StringGrid->Col(), r = StringGrid->Row();
     const int firstData = StringGrid->FixedRows();

@@ -158,6 +158,13 @@ void invCheckRevenue(InvestData& d, InvEntryTexts& t, int i, int j)
     t.setCell(4, j + 1, QString());
 }
 
+// An investment sum below 0 is no outlay: the entry is refused.
+void invRefuseNegativeSum(InvestData& d, int alt)
+{
+    if (d.InvestSum[alt] < 0)
+        d.InvInputOk = 0;
+}
+
 int invClampAlt(int alt)
 {
     return std::clamp(alt, 1, InvMaxAlternatives);
@@ -290,6 +297,7 @@ void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind)
     const int i = invClampAlt(d.CurrentAlternative);
     invReadText(d, t.sum, d.InvestSum[i]);
     invReadText(d, t.residual, d.ResidualValue[i]);
+    invRefuseNegativeSum(d, i);
     const bool payments = kind == InvDynamicKind::Payments;
     for (int j = 1; j <= invYearsInGrid(d); ++j) {
         const int row = j + 1;
@@ -317,10 +325,16 @@ void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t)
     const int i = invClampAlt(d.CurrentAlternative);
     t.sum = invWhole(d.InvestSum[i]);
     t.residual = invWhole(d.ResidualValue[i]);
+    // An alternative entered as payments shows its surpluses as its store
+    // wrote them.
+    const bool payments = EnteredKind(d, i) == InvDynamicKind::Payments;
     for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        const bool derived = d.InvReceipts[i][j] > 0 || d.InvPayments[i][j] > 0;
         t.setCell(1, j + 1, invWhole(d.InvReceipts[i][j]));
         t.setCell(2, j + 1, invWhole(d.InvPayments[i][j]));
-        t.setCell(3, j + 1, invWhole(d.EnteredSurplus[i][j]));
+        t.setCell(3, j + 1,
+                  invWhole(payments && derived ? d.InvReceipts[i][j] - d.InvPayments[i][j]
+                                               : d.EnteredSurplus[i][j]));
     }
 }
 
@@ -331,11 +345,16 @@ void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvSt
     if (screen == InvStaticScreen::Static) {
         double sum = d.InvestSum[i];
         invReadText(d, t.sum, sum);
-        d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
+        // The sum is held as a whole number: a larger one does not convert.
+        if (std::fabs(sum) < 2147483647.0)
+            d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
+        else
+            d.InvInputOk = 0;
     } else {
         invReadText(d, t.sum, d.InvestSum[i]);
         invReadText(d, t.residual, d.ResidualValue[i]);
     }
+    invRefuseNegativeSum(d, i);
     for (int j = 1; j <= invYearsInGrid(d); ++j) {
         const int row = j + 1;
         for (int col = 1; col <= 6; ++col) {
@@ -406,16 +425,48 @@ void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
 
 void FinishEntry(InvestData& d, bool dynamicEntry)
 {
+    if (dynamicEntry) {
+        d.ConstantEntryHeld = d.PaymentsVary == 0;
+        DeriveGrossSurplus(d);
+        return;
+    }
     if (d.PaymentsVary == 0) {
         const int alts = std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
         for (int i = 1; i <= alts; ++i)
             for (int j = 2; j <= invYearsInGrid(d); ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     }
-    if (dynamicEntry) {
-        d.GrossSurplus = d.InvSurplus;
-        d.ConstantEntryHeld = d.PaymentsVary == 0;
+}
+
+qint32 EnteredGrossSurplus(const InvestData& d, int alt, int year)
+{
+    const int j = d.ConstantEntryHeld ? 1 : year;
+    if (d.InvReceipts[alt][j] > 0 || d.InvPayments[alt][j] > 0)
+        return d.InvReceipts[alt][j] - d.InvPayments[alt][j];
+    return d.EnteredSurplus[alt][j];
+}
+
+void DeriveGrossSurplus(InvestData& d)
+{
+    invZeroAll(d.GrossSurplus);
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = 1; j <= InvYearsInUse(d); ++j)
+            d.GrossSurplus[i][j] = EnteredGrossSurplus(d, i, j);
+    d.InvSurplus = d.GrossSurplus;
+}
+
+std::optional<InvDynamicKind> EnteredKind(const InvestData& d, int alt)
+{
+    const int i = invClampAlt(alt);
+    bool typed = false;
+    for (int j = 1; j <= InvMaxYears; ++j) {
+        if (d.InvReceipts[i][j] != 0 || d.InvPayments[i][j] != 0)
+            return InvDynamicKind::Payments;
+        typed = typed || d.EnteredSurplus[i][j] != 0;
     }
+    if (typed)
+        return InvDynamicKind::Surpluses;
+    return std::nullopt;
 }
 
 void SpreadConstantYears(InvestData& d)
@@ -426,6 +477,20 @@ void SpreadConstantYears(InvestData& d)
             d.InvPayments[i][j] = d.InvPayments[i][1];
             d.EnteredSurplus[i][j] = d.EnteredSurplus[i][1];
         }
+}
+
+bool StaticFiguresBeyondPrecision(const InvestData& d)
+{
+    const auto beyond = [](double v) { return !(std::fabs(v) < 1e15); };
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = 1; j <= InvYearsInUse(d); ++j) {
+            const double x = d.InvOutput[i][j];
+            for (double v : {d.UnitVarCost[i][j], d.UnitPrice[i][j], d.InvTotalCost[i][j],
+                             d.InvRevenue[i][j], x * d.UnitVarCost[i][j], x * d.UnitPrice[i][j]})
+                if (beyond(v))
+                    return true;
+        }
+    return false;
 }
 
 void ApplyPaymentsVary(InvestData& d, bool vary)
@@ -527,6 +592,10 @@ bool invRecordSound(const InvestData& d)
                         (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
     if (!counts || d.PaymentsVary > 1 || !std::isfinite(d.CalcRate) || !std::isfinite(d.TaxRate))
         return false;
+    // The entry refuses a negative investment sum.
+    for (int i = 1; i <= InvMaxAlternatives; ++i)
+        if (d.InvestSum[i] < 0)
+            return false;
     bool finite = true;
     invForEachCell([&](int i, int j) {
         for (double v :
@@ -568,6 +637,8 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path)
     if (!invRecordSound(loaded))
         return {false, refused};
     loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
+    // The surpluses follow from the entered figures the record holds.
+    DeriveGrossSurplus(loaded);
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.
     loaded.DepreciationMethod = InvDepreciationUnchosen;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 inline constexpr int InvMaxAlternatives = 3;
 inline constexpr int InvMaxYears = 10;
@@ -147,14 +148,38 @@ void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvSt
 void CheckStaticTotals(InvestData& d, InvEntryTexts& t);
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
 // "Eingabe beenden": with constant payments year 1's surplus goes into the
-// later years of every alternative in use; the dynamic entry then keeps
-// the entered surpluses as GrossSurplus.
+// later years of every alternative in use; the dynamic entry then derives
+// GrossSurplus from the entered figures.
 void FinishEntry(InvestData& d, bool dynamicEntry);
+
+// Entered and derived figures stay apart: InvestSum, ResidualValue,
+// InvReceipts, InvPayments, EnteredSurplus and the static grid's arrays are
+// written only by the stores of an entry and by the loader. Every surplus
+// the appraisals work on (GrossSurplus, InvSurplus, NetSurplus) is derived
+// from them afresh, so no evaluation can leave its figures where the next
+// entry or save would take them as entered.
+//
+// The surplus of alternative alt in year as entered: receipts less payments
+// where either is positive, else the typed surplus; a constant entry (held
+// in year 1) stands for every year.
+qint32 EnteredGrossSurplus(const InvestData& d, int alt, int year);
+// GrossSurplus and InvSurplus of every alternative in use from the entered
+// figures; zero elsewhere.
+void DeriveGrossSurplus(InvestData& d);
+
+// The entry kind an alternative was entered in: payments when any year
+// holds receipts or payments, surpluses when only typed surpluses are
+// there, none for an empty alternative.
+std::optional<InvDynamicKind> EnteredKind(const InvestData& d, int alt);
 
 // A varying entry that starts from a constant one: year 1's receipts,
 // payments and typed surplus go into every later year of the term, for
 // every alternative in use.
 void SpreadConstantYears(InvestData& d);
+
+// Whether a figure of the static entry of an alternative in use, or a
+// product of output and unit figure, reaches 10^15: no table holds it.
+bool StaticFiguresBeyondPrecision(const InvestData& d);
 
 // Applies the "Ein-/Auszahlungen während der Laufzeit " choice.
 void ApplyPaymentsVary(InvestData& d, bool vary);

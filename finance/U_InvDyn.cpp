@@ -71,11 +71,6 @@ void EvaluateDynamic(InvestData& d, double afaMaxRate)
     // From the entered figures, so that a second run neither adds the
     // residual value again nor taxes the after-tax surpluses.
     d.InvSurplus = d.GrossSurplus;
-    const int entryRows = std::clamp(d.InvEntryRows, 0, InvMaxYears);
-    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
-        for (int j = 1; j <= entryRows; ++j)
-            if (d.InvReceipts[i][j] == d.InvPayments[i][j])
-                d.InvSurplus[i][j] = d.EnteredSurplus[i][j];
 
     d.TaxActive = d.TaxRate > 0 ? 1 : 0;
     if (d.TaxActive)
@@ -134,17 +129,33 @@ void ComputeAnnuities(InvestData& d)
     }
 }
 
+namespace {
+// The search ends at 100 000 %.
+constexpr double kWidestRate = 1000;
+}  // namespace
+
+bool InternalRateExists(const InvestData& d, int alt)
+{
+    const double sum = d.InvestSum[alt];
+    if (sum <= 0)
+        return false;
+    double surpluses = 0;
+    for (int j = 1; j <= InvYearsInUse(d); ++j)
+        surpluses += d.InvSurplus[alt][j];
+    return surpluses >= sum && invDynPresentValueAt(d, alt, kWidestRate) <= sum;
+}
+
 void ComputeInternalRates(InvestData& d)
 {
     for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         const double sum = d.InvestSum[i];
-        if (sum <= 0) {
+        if (!InternalRateExists(d, i)) {
             d.InternalRate[i] = 0;
             continue;
         }
         double low = 0, high = 1, previous = 0, mid = 0;
-        // Widen the search while the rate lies above it (up to 100 000 %).
-        constexpr double widest = 1000;
+        // Widen the search while the rate lies above it.
+        constexpr double widest = kWidestRate;
         while (high < widest && invDynPresentValueAt(d, i, high) > sum)
             high = std::min(high * 2, widest);
         for (;;) {
@@ -485,8 +496,10 @@ InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
         if (annuityRow)
             invDynSet(t, cp, n + 6, invDynMoney("%13.0m", d.InvAnnuity[k]));
         invDynSet(t, cp, rateRow,
-                  rtl::Format(QStringLiteral("%13.2n"), {d.InternalRate[k]}) +
-                      QStringLiteral(" %"));
+                  InternalRateExists(d, k)
+                      ? rtl::Format(QStringLiteral("%13.2n"), {d.InternalRate[k]}) +
+                            QStringLiteral(" %")
+                      : QStringLiteral(" entfällt"));
     }
     return t;
 }

@@ -27,6 +27,11 @@ void ComputeAnnuities(InvestData& d);
 void ComputeInternalRates(InvestData& d);
 void ComputePaybacks(InvestData& d);
 
+// Whether alternative alt has an internal rate: a positive sum that its
+// surpluses recover at some rate from 0 up to 100 000 %. Without one the
+// tables say "entfällt".
+bool InternalRateExists(const InvestData& d, int alt);
+
 // Whether the payback of alternative alt falls within the term. One test
 // for the tables, the print and the sheet texts.
 bool StaticPaybackReached(const InvestData& d, int alt);

@@ -239,6 +239,10 @@ void TFormInv::showDynamicEntry()
     InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
     ShowDynamicEntry(InvData, t);
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
+    // Each alternative is shown in the kind it was entered in; an empty one
+    // takes the kind on view.
+    if (const auto kind = EnteredKind(InvData, InvData.CurrentAlternative))
+        RadioGroupDynArt->SetItemIndex(*kind == InvDynamicKind::Surpluses ? 1 : 0);
     toFirstEntryCell();
 }
 

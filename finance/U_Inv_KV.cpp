@@ -1,5 +1,6 @@
 // KOSTENVERGLEICH on TFormInv: two production plants compared through the
 // cost topic's plant comparison, read from this screen's five edits.
+#include "finance/FigurePrecision.h"
 #include "finance/U_Inv.h"
 
 #include "shell/ModuleNo.h"
@@ -92,6 +93,8 @@ void TFormInv::ButtonKostenVergleichClick()
 
 void TFormInv::BitBtnKostenVergleichAusgabeClick()
 {
+    if (RefuseBeyondPrecision({PanelKVEin}))
+        return;
     QStringList texts;
     for (TEdit* e : {EditKostenVergleich1, EditKostenVergleich2, EditKostenVergleich3,
                      EditKostenVergleich4, EditKostenVergleich5})

@@ -1,6 +1,7 @@
 // STATISCH on TFormInv, and the static entry it shares with VERGLEICH:
 // the grid, "<" ">", "Eingabe beenden", the evaluation, open, save and
 // print. The computation is in U_InvStat.
+#include "finance/FigurePrecision.h"
 #include "finance/U_Inv.h"
 
 #include "finance/InvControls.h"
@@ -261,6 +262,10 @@ void TFormInv::BitBtnStatAusClick()
 {
     if (PanelStringGrid->Visible()) {
         ui::ShowMessage(QStringLiteral("Erst Eingabe beenden!"));
+        return;
+    }
+    if (StaticFiguresBeyondPrecision(InvData)) {
+        ui::ShowMessage(FiguresTooLargeMessage());
         return;
     }
     HideOutputs();

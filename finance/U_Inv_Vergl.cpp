@@ -1,5 +1,6 @@
 // VERGLEICH on TFormInv: static figures evaluated by the static methods and,
 // through the surpluses derived from them, by the dynamic ones.
+#include "finance/FigurePrecision.h"
 #include "finance/U_Inv.h"
 
 #include "finance/InvControls.h"
@@ -188,6 +189,10 @@ void TFormInv::BitBtnVerglAusClick()
         return;
     }
     InvData.CalcRate = rate;
+    if (StaticFiguresBeyondPrecision(InvData)) {
+        ui::ShowMessage(FiguresTooLargeMessage());
+        return;
+    }
     HideOutputs();
     PanelVerglEin->Hide();
     PanelVerglAus->Show();

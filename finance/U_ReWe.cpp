@@ -171,8 +171,11 @@ void TFormReWe::ClearGridCells(TStringGrid& grid)
             grid.SetCells(c, r, QString());
 }
 
-void TFormReWe::showGridTable(const QString& title, const FinanzTable& t, int fixedCols)
+void TFormReWe::showGridTable(const QString& title, const FinanzTable& t, int fixedCols, bool entry)
 {
+    // A result table takes no entries: no key may rewrite its cells.
+    if (!entry)
+        StringGrid->SetOption(goEditing, false);
     PanelStringGridTitel->SetCaption(title);
     FillFinanzGrid(*StringGrid, t, fixedCols);
     PanelStringGrid->Show();

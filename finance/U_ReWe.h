@@ -200,7 +200,8 @@ private:
     void buildResultArea();
     void showMemo(const QStringList& lines);
     // Shows the grid panel with this title and fills the grid from t.
-    void showGridTable(const QString& title, const FinanzTable& t, int fixedCols);
+    void showGridTable(const QString& title, const FinanzTable& t, int fixedCols,
+                       bool entry = false);
     bool confirmLeave();
 
     // "Abschreibungen"
@@ -209,8 +210,11 @@ private:
     void resetAfaPanel();
     AfaEntries afaEntries() const;
     TEdit* afaEdit(AfaField field) const;
-    // The rate field gets the rate the life suggests (Enter in the life field).
+    // The rate field gets the rate the life suggests (Enter in the life
+    // field) unless it holds a rate the user typed.
     void suggestRate();
+    QString suggestedRate();
+    QString lastSuggestedRate_{};
     void showAfaOutput(const AfaOutput& out);
     void showDepreciationTable();
     void afaGridEntryDone();

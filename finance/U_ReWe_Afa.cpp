@@ -2,6 +2,7 @@
 // comparisons in the form's grid, the units-of-output entry, the chart and
 // the print. The computation is in U_Afa.
 #include "finance/U_ReWe.h"
+#include "finance/FigurePrecision.h"
 
 #include "finance/FinanzControls.h"
 #include "rtl/Rounding.h"
@@ -256,13 +257,22 @@ void TFormReWe::RadioGroupAfaArtClick()
     EditAfaEin1->SetFocus();
 }
 
+QString TFormReWe::suggestedRate()
+{
+    return AfaRateSuggestion(ReWe.Afa, RadioGroupAfaArt->ItemIndex(), EditAfaEin2->Text(),
+                             AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
+}
+
 void TFormReWe::suggestRate()
 {
-    const QString rate =
-        AfaRateSuggestion(ReWe.Afa, RadioGroupAfaArt->ItemIndex(), EditAfaEin2->Text(),
-                          AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
-    if (!rate.isNull())
-        EditAfaEin3->SetText(rate);
+    // A rate the user typed stays: the suggestion fills a blank field or
+    // replaces only the suggestion given before.
+    const QString rate = suggestedRate();
+    const QString shown = rtl::Trim(EditAfaEin3->Text());
+    if (rate.isNull() || (!shown.isEmpty() && shown != rtl::Trim(lastSuggestedRate_)))
+        return;
+    EditAfaEin3->SetText(rate);
+    lastSuggestedRate_ = rate;
 }
 
 void TFormReWe::EditAfaEin2Enter()
@@ -291,7 +301,8 @@ void TFormReWe::BitBtnLEClick()
     ui::ShowMessage(AfaOutputEntryMessage(life));
     PanelStringGridEingabe->SetCaption(QStringLiteral("Eingabe der Jahresleistungen"));
     PanelStringGridEingabe->Show();
-    showGridTable(PanelStringGridTitel->Caption(), AfaOutputEntryGrid(ReWe.Afa, life), 1);
+    showGridTable(PanelStringGridTitel->Caption(), AfaOutputEntryGrid(ReWe.Afa, life), 1,
+                  /*entry=*/true);
     StringGrid->SetOption(goEditing, true);
     StringGrid->SetFocus();
     StringGrid->FocusCell(1, 0);
@@ -335,13 +346,20 @@ TEdit* TFormReWe::afaEdit(AfaField field) const
 
 void TFormReWe::BitBtnAfaAusClick()
 {
+    if (RefuseBeyondPrecision({PanelAfaEin}))
+        return;
     const int item = RadioGroupAfaArt->ItemIndex();
     // A rate the screen does not show (WIRKUNGEN) is the one the life
     // suggests, also when its Enter was never pressed: no refusal may
     // name a field the user cannot see.
-    if (EditAfaEin3->isHidden())
-        suggestRate();
     AfaEntries e = afaEntries();
+    if (EditAfaEin3->isHidden()) {
+        // Taken for this evaluation only: the hidden field keeps what the
+        // user typed for the other items.
+        const QString rate = suggestedRate();
+        if (!rate.isNull())
+            e.rate = rate;
+    }
     const std::optional<AfaInputError> error =
         CheckAfaEntries(ReWe.Afa, item, e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
     EditZinsAfa1->SetText(e.tax);

@@ -2,6 +2,7 @@
 // grid with its Enter rule and check, the file "*.bkz", the summary, the
 // key-figure and the ROI sensitivity tables, the chart and the print. The
 // computation is in U_Betrieb, the charts in U_BetriebCharts.
+#include "finance/FigurePrecision.h"
 #include "finance/U_ReWe.h"
 
 #include "finance/FinanzControls.h"
@@ -174,7 +175,8 @@ int TFormReWe::betriebHeight(TPanel* part) const
 void TFormReWe::showBetriebInputGrid()
 {
     showGridTable(PanelStringGridTitel->Caption(),
-                  BetriebInputGrid(ReWe.Betrieb, ReWe.ReWeCurrencyLabel), 1);
+                  BetriebInputGrid(ReWe.Betrieb, ReWe.ReWeCurrencyLabel), 1,
+                  /*entry=*/true);
 }
 
 void TFormReWe::showBetriebTable(const BetriebTable& t)
@@ -275,6 +277,8 @@ void TFormReWe::StringGridMouseDown(TShiftState shift)
 
 void TFormReWe::BitBtnBetriebAusClick()
 {
+    if (RefuseBeyondPrecision({PanelBetriebEin, StringGrid}))
+        return;
     HideOutputPanels();
     PanelBetrieb->SetHeight(betriebHeight(PanelBetriebAus));
     PanelBetriebEin->Hide();

@@ -220,9 +220,18 @@ void DrawMachineStockChart(TBlatt& sheet, const DepreciationState& s,
     // bars would cover the caption.
     sheet.YearsCaption(DepreciationState::Years + 0.5, -0.3 * step, 1);
     sheet.Canvas().Font.Color = Qt::blue;
-    for (int i = 1; i <= DepreciationState::Years; ++i) {
+    for (int i = 1; i <= DepreciationState::Years; ++i)
         sheet.Bar(Qt::blue, ui::bsDiagCross, i - 0.25, 0, s.N[i], 0.5);
-        if (i == 5)
-            sheet.TextAt(QStringLiteral("Maschinenzahl"), 5, 10 * step);
-    }
+    // The caption at year 5, above the bars it spans, within the axis.
+    const QString caption = QStringLiteral("Maschinenzahl");
+    const int left = sheet.XToPixel(5);
+    const int right = left + canvas.TextWidth(caption);
+    qint32 highest = 0;
+    for (int i = 1; i <= DepreciationState::Years; ++i)
+        if (sheet.XToPixel(i + 0.25) >= left && sheet.XToPixel(i - 0.25) <= right)
+            highest = std::max(highest, s.N[i]);
+    const int top = std::max(sheet.YToPixel(sheet.y_max) + 1,
+                             std::min(sheet.YToPixel(10 * step),
+                                      sheet.YToPixel(highest) - canvas.TextHeight(caption) - 3));
+    canvas.TextOut(left, top, caption);
 }

@@ -507,23 +507,38 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
     sheet.Title(caption + QStringLiteral(": Liquiditätsbelastung vor und nach Steuern"));
     sheet.YAxisTitle(currency);
     sheet.XAxisTitle(QStringLiteral("Jahre"));
+    // The year after the term pays nothing: the steps end there, before
+    // the axis's arrow.
     auto steps = [&](const auto& v, const QColor& colour) {
         c.Pen.Color = colour;
-        for (int j = 1; j <= N + 1; ++j) {
-            const double next = j + 1 <= N + 1 ? v[size_t(j + 1)] : 0;
+        for (int j = 1; j <= N; ++j) {
             sheet.Line(j - 0.5, v[size_t(j)], j + 0.5, v[size_t(j)]);
-            sheet.Line(j + 0.5, v[size_t(j)], j + 0.5, next);
+            sheet.Line(j + 0.5, v[size_t(j)], j + 0.5, v[size_t(j + 1)]);
         }
     };
     steps(before, Qt::blue);
     steps(after, Qt::red);
+    // Each name over the start of its own step, clear of the line and of
+    // the ticks on the axis: the load before taxes above its line, the one
+    // after taxes (never higher) under its line, above the axis while that
+    // line is above it.
     const int j = N / 4;
     if (j >= 1) {
+        constexpr int gap = 5;
+        const QString upper = QStringLiteral("Liquiditätsbelastung vor Steuern");
+        const QString lower = QStringLiteral("Liquiditätsbelastung nach Steuern");
+        const int h = c.TextHeight(lower);
+        const int top = sheet.YToPixel(sheet.y_max) + 1;
+        const int axis = sheet.YToPixel(sheet.AxisY);
         c.Font.Color = Qt::blue;
-        sheet.TextAt(QStringLiteral("Liquiditätsbelastung vor Steuern"), j + 1,
-                     before[size_t(j + 1)]);
+        c.TextOut(sheet.XToPixel(j + 0.5) + gap,
+                  std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - h - gap), upper);
+        const int under = sheet.YToPixel(after[size_t(j)]) + gap;
+        const int lowerTop = after[size_t(j)] >= 0
+                                 ? std::clamp(under, top, std::max(top, axis - h - gap))
+                                 : std::min(under, sheet.YToPixel(sheet.y_min) - h);
         c.Font.Color = Qt::red;
-        sheet.TextAt(QStringLiteral(" Liquiditätsbelastung nach Steuern"), j, after[size_t(j)]);
+        c.TextOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
     }
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;

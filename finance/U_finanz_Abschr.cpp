@@ -1,6 +1,7 @@
 // "Abschreibungsrückflüsse", financing from depreciation in TFormFinanz:
 // its panel, its handlers, the year table in the form's grid, the chart
 // and the print. The computation is in U_abschr.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "shell/ModuleNo.h"
@@ -69,7 +70,9 @@ void TFormFinanz::buildAbschrPanel()
         TLabel* value =
             ui::NewControl<TLabel>(PanelAbschrAus, QStringLiteral("LabelAbschrAus%1").arg(i + 1));
         value->SetAutoSize(false);
-        value->SetBounds(left + 292, top, 100, 18);
+        // The right column's values run to the panel's edge:
+        // "Wiederbeschaffungswert" is the longest.
+        value->SetBounds(left + 292, top, column == 0 ? 100 : 200, 18);
         LabelAbschrAusCaption[i] = caption;
         LabelAbschrAus[i] = value;
     }
@@ -208,6 +211,8 @@ TEdit* TFormFinanz::abschrEdit(AbschrField field) const
 
 void TFormFinanz::BitBtnAbschreibungClick()
 {
+    if (RefuseBeyondPrecision({PanelAbschrEin}))
+        return;
     DepreciationEntries e = abschrEntries();
     const QList<AbschrInputError> errors =
         CheckDepreciationEntries(e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});

@@ -1,6 +1,7 @@
 // "Annuitätendarlehen" in TFormFinanz: its input and result panels, the
 // repayment plan and the present-value comparison in the form's grid,
 // the discount rate, the chart and the print. The computation is in U_Annui.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "finance/FinanzControls.h"
@@ -174,6 +175,8 @@ TEdit* TFormFinanz::annuiEdit(AnnuiField field) const
 
 void TFormFinanz::BitBtnTab1Click()
 {
+    if (RefuseBeyondPrecision({PanelEin}))
+        return;
     AnnuityEntries e = annuiEntries();
     const auto error = CheckAnnuityEntries(e);
     EditKurs->SetText(e.payout);

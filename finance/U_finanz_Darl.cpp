@@ -2,6 +2,7 @@
 // panels, the schedule of the chosen loan type or the comparison of all
 // four in the form's grid, the charts and the print. The computation and
 // the charts are in U_darl.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "finance/FinanzControls.h"
@@ -110,6 +111,8 @@ TEdit* TFormFinanz::darlEdit(DarlField field) const
 
 void TFormFinanz::BitBtnDarlClick()
 {
+    if (RefuseBeyondPrecision({PanelDarlEin}))
+        return;
     LoanTypesEntries e = darlEntries();
     const auto error = CheckLoanTypesEntries(e);
     EditDarlSt->SetText(e.tax);

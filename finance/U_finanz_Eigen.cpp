@@ -1,6 +1,7 @@
 // "Eigenfinanzierung", the capital increase of TFormFinanz: its panel, its
 // handlers and the tables on the form's sheet. The frame of the form is in
 // U_finanz.cpp, the computation in U_Eigen.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "finance/U_Druck.h"
@@ -301,6 +302,8 @@ TEdit* TFormFinanz::eigenEdit(EigenField field) const
 
 void TFormFinanz::BitBtnEigenAusClick()
 {
+    if (RefuseBeyondPrecision({PanelEigenEin}))
+        return;
     CapitalIncreaseEntries e = eigenEntries();
     const auto error = CheckCapitalIncreaseEntries(e, Finanz.Eigen);
     EditKapAgEin3->SetText(e.ek);

@@ -1,6 +1,7 @@
 // "Leasing - Kredit" in TFormFinanz: its input and result panels, the
 // leasing decree check, the base and the tax comparison in the form's
 // grid, the charts and the print. The computation is in U_LK.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "finance/FinanzControls.h"
@@ -204,6 +205,8 @@ bool TFormFinanz::CheckLeasingDecree()
 
 void TFormFinanz::BitBtnLeasingClick()
 {
+    if (RefuseBeyondPrecision({PanelLeasingEin}))
+        return;
     LeasingEntries e = leasingEntries();
     const auto error = CheckLeasingEntries(e);
     EditLKDisagio->SetText(e.disagio);

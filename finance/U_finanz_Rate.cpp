@@ -1,5 +1,6 @@
 // "Normierter Ratenkredit" in TFormFinanz: its input and result panels,
 // the sheet and its print. The computation is in U_darl.
+#include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
 
 #include "finance/FinanzControls.h"
@@ -86,6 +87,8 @@ TEdit* TFormFinanz::rateEdit(RateField field) const
 
 void TFormFinanz::BitBtnRatenClick()
 {
+    if (RefuseBeyondPrecision({PanelRateEin}))
+        return;
     InstalmentEntries e = rateEntries();
     const auto error = CheckInstalmentEntries(e);
     EditGebuehr->SetText(e.fee);
@@ -100,6 +103,10 @@ void TFormFinanz::BitBtnRatenClick()
     PanelRateAus->Show();
     ComputeInstalmentCredit(Finanz.Rate, e);
     showSheetLayout(InstalmentCreditLayout(Finanz.Rate));
+    // "Auswertung" went with the input panel; keep the focus in the output,
+    // off the choice of the sub-program that Space would press again.
+    if (!ui::FocusFirstIn(PanelRateAus))
+        setFocus();
 }
 
 void TFormFinanz::SpeedButtonKreditNeuClick()

@@ -4,6 +4,7 @@
 #include "finance/Finanzierung.h"
 #include "finance/Investition.h"
 #include "finance/Rechnungswesen.h"
+#include "finance/U_Afa.h"
 #include "finance/U_Inv.h"
 #include "finance/U_ReWe.h"
 #include "finance/U_finanz.h"
@@ -16,8 +17,10 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -32,10 +35,16 @@ namespace {
 
 using testing_ui::processEvents;
 
+// A screen's records start with its name, marked.
+QString rtScreenName(const QString& screen)
+{
+    return QStringLiteral("== ") + screen;
+}
+
 // A grid as the user reads it: every cell, row by row.
 QStringList rtGrid(const QString& screen, const TStringGrid& g)
 {
-    QStringList out{screen};
+    QStringList out{rtScreenName(screen)};
     for (int r = 0; r < g.RowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < g.ColCount(); ++c)
@@ -45,9 +54,74 @@ QStringList rtGrid(const QString& screen, const TStringGrid& g)
     return out;
 }
 
+// A sheet's texts, each once: a sheet drawn again on showing records its
+// texts twice.
 QStringList rtSheet(const QString& screen, TBlatt& sheet)
 {
-    return QStringList{screen} + sheet.Canvas().Texts();
+    QStringList texts = sheet.Canvas().Texts();
+    texts.removeDuplicates();
+    return QStringList{rtScreenName(screen)} + texts;
+}
+
+// Every grid, label caption and edit text shown on form, by object name.
+QStringList rtShown(QWidget* form)
+{
+    QStringList out;
+    for (const TStringGrid* g : form->findChildren<TStringGrid*>())
+        if (g->isVisible())
+            out += rtGrid(g->objectName(), *g);
+    out << rtScreenName(QStringLiteral("Beschriftungen"));
+    for (const TLabel* l : form->findChildren<TLabel*>())
+        if (l->isVisible())
+            out << l->objectName() + QStringLiteral(": ") + l->Caption();
+    for (const TEdit* e : form->findChildren<TEdit*>())
+        if (e->isVisible())
+            out << e->objectName() + QStringLiteral(": ") + e->Text();
+    return out;
+}
+
+// The first screen whose records differ, with the two records; empty when
+// both agree.
+QString rtFirstDifference(const QStringList& before, const QStringList& after)
+{
+    QString screen;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString b = before.value(i), a = after.value(i);
+        if (b.startsWith(QStringLiteral("== ")))
+            screen = b;
+        if (a != b)
+            return screen + QStringLiteral(": ") + b + QStringLiteral(" -> ") + a;
+    }
+    return QString();
+}
+
+// Enter, Space, Delete and a digit on every output grid shown in the
+// active window change no cell.
+void rtOutputGridsTakeNoKeys()
+{
+    QWidget* form = QApplication::activeWindow();
+    ASSERT_TRUE(form);
+    for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+        if (!g->isVisible())
+            continue;
+        const QStringList shown = rtGrid(g->objectName(), *g);
+        g->setFocus();
+        g->MoveTo(std::min(g->FixedCols(), g->ColCount() - 1),
+                  std::min(g->FixedRows(), g->RowCount() - 1));
+        const std::pair<int, const char*> keys[] = {
+            {Qt::Key_Return, "\r"}, {Qt::Key_Space, " "}, {Qt::Key_Delete, ""}, {Qt::Key_5, "5"}};
+        for (const auto& [key, text] : keys)
+            testing_ui::pressKey(g, key, QString::fromLatin1(text));
+        processEvents();
+        EXPECT_EQ(rtFirstDifference(shown, rtGrid(g->objectName(), *g)), QString());
+    }
+}
+
+template <class Button>
+void rtClickIfShown(Button* button)
+{
+    if (button->isVisible() && button->isEnabled())
+        button->Click();
 }
 
 class FileRoundTrip : public testsupport::CleanState {
@@ -387,6 +461,201 @@ protected:
         f.SaveButton->Click();
     }
 
+    // --- going back without a change ----------------------------------------------------
+
+    // Through every alternative with ">" and back with "<", typing nothing.
+    template <class Form>
+    void stepThrough(Form& f, TBitBtn* back, TBitBtn* next, int count)
+    {
+        for (int a = 1; a < count; ++a)
+            next->Click();
+        for (int a = 1; a < count; ++a)
+            back->Click();
+        for (int a = 1; a < count; ++a)
+            next->Click();
+        (void)f;
+    }
+    // With stepping, or "Eingabe beenden" on the first alternative at once.
+    void dynamicAgain(bool stepping = true)
+    {
+        TFormInv& f = inv();
+        rtClickIfShown(f.BitBtnDynNeu);
+        rtClickIfShown(f.BitBtnDynEin);
+        if (stepping)
+            stepThrough(f, f.BitBtnInvZurueck, f.BitBtnInvVor, f.SpinEditInvZahl->Value());
+        f.ButtonInvEin->Click();
+        f.BitBtnDynAus->Click();
+    }
+    void staticAgain()
+    {
+        TFormInv& f = inv();
+        rtClickIfShown(f.BitBtnStatNeu);
+        rtClickIfShown(f.BitBtnStatEin);
+        stepThrough(f, f.BitBtnStatInvZurueck, f.BitBtnStatInvVor, f.SpinEditStat1->Value());
+        f.ButtonInvStatEin->Click();
+        f.BitBtnStatAus->Click();
+    }
+    void comparisonAgain()
+    {
+        TFormInv& f = inv();
+        rtClickIfShown(f.BitBtnVerglNeu);
+        rtClickIfShown(f.BitBtnVerglEin);
+        stepThrough(f, f.BitBtn3, f.BitBtn2, f.SpinEditVerglZahl->Value());
+        f.Button1->Click();
+        f.BitBtnVerglAus->Click();
+    }
+    void keyFiguresAgain()
+    {
+        TFormReWe& f = rewe();
+        rtClickIfShown(f.SpeedButtonBetriebNeu);
+        rtClickIfShown(f.BitBtnBetriebEin);
+        rtClickIfShown(f.BitBtnGridEingabeEnde);
+        f.BitBtnBetriebAus->Click();
+    }
+    void balanceAgain(BalanceScreenControls& f)
+    {
+        rtClickIfShown(f.SpeedButton26);
+        rtClickIfShown(f.BitBtnBilanzEinEnde);
+        rtClickIfShown(f.BitBtnGuV);
+        rtClickIfShown(f.BitBtnGUVEinEnde);
+        f.BitBtn6->Click();
+    }
+
+    // The dynamic case of two alternatives over four constant years, taxed
+    // at 40 % with degressive depreciation at 8 %.
+    void enterTaxedDynamic()
+    {
+        TFormInv& f = inv();
+        f.ButtonDyn->Click();
+        f.Edit1Dyn->SetText("40");
+        f.Edit2Dyn->SetText("8");
+        f.SpinEditInvZahl->SetValue(2);
+        f.SpinEditInvZeit->SetValue(4);
+        f.RadioGroupEinAus->SetItemIndex(0);
+        f.RadioGroupAbschr->SetItemIndex(1);
+        f.BitBtnDynEin->Click();
+        const char* rows[2][4] = {{"100000", "0", "60000", "25000"},
+                                  {"120000", "10000", "70000", "30000"}};
+        for (int a = 0; a < 2; ++a) {
+            f.EditInvSumme->SetText(rows[a][0]);
+            f.EditInvRestwert->SetText(rows[a][1]);
+            f.StringGrid->SetCells(1, 2, rows[a][2]);
+            f.StringGrid->SetCells(2, 2, rows[a][3]);
+            if (a == 0)
+                f.BitBtnInvVor->Click();
+        }
+        f.ButtonInvEin->Click();
+        f.BitBtnDynAus->Click();
+    }
+    // Alternative 1 as receipts and payments, alternative 2 as surpluses.
+    void enterMixedKinds()
+    {
+        TFormInv& f = inv();
+        f.ButtonDyn->Click();
+        f.Edit1Dyn->SetText("0");
+        f.Edit2Dyn->SetText("10");
+        f.SpinEditInvZahl->SetValue(2);
+        f.SpinEditInvZeit->SetValue(3);
+        f.RadioGroupEinAus->SetItemIndex(0);
+        f.BitBtnDynEin->Click();
+        f.EditInvSumme->SetText("100000");
+        f.EditInvRestwert->SetText("1111");
+        f.StringGrid->SetCells(1, 2, "51111");
+        f.StringGrid->SetCells(2, 2, "11111");
+        f.BitBtnInvVor->Click();
+        f.EditInvSumme->SetText("200000");
+        f.EditInvRestwert->SetText("2222");
+        f.RadioGroupDynArt->SetItemIndex(1);
+        f.StringGrid->SetCells(3, 2, "62222");
+        f.ButtonInvEin->Click();
+        f.BitBtnDynAus->Click();
+    }
+    QStringList dynamicResultScreens()
+    {
+        TFormInv& f = inv();
+        f.BitBtnDynAus1->Click();
+        QStringList out = rtGrid("Auswertung 1", *f.StringGrid);
+        f.BitBtnDynAus2->Click();
+        out += rtGrid("Auswertung 2", *f.StringGrid);
+        if (f.BitBtn4->isVisible()) {
+            f.BitBtn4->Click();
+            out += rtGrid(QStringLiteral("Überschüsse 1"), *f.StringGrid);
+            f.BitBtnAVor->Click();
+            out += rtGrid(QStringLiteral("Überschüsse 2"), *f.StringGrid);
+        }
+        return out;
+    }
+
+    // Depreciation: VERGLEICH with a degressive rate of 20 instead of the
+    // 25 suggested, then WIRKUNGEN, then VERGLEICH again.
+    void enterDepreciationComparison()
+    {
+        TFormReWe& f = rewe();
+        f.ButtonAfa->Click();
+        f.RadioGroupAfaArt->SetItemIndex(AfaItemComparison);
+        f.EditAfaEin1->SetText("10000");
+        f.EditAfaEin2->SetText("10");
+        f.EditAfaEin2->setFocus();
+        testing_ui::enter();
+        EXPECT_EQ(f.EditAfaEin3->Text().trimmed(), "20,00");
+        f.EditAfaEin3->SetText("15");
+        f.EditZinsAfa1->SetText("40");
+        f.EditZinsAfa2->SetText("10");
+        f.BitBtnAfaAus->Click();
+    }
+    QStringList depreciationComparisonScreens()
+    {
+        TFormReWe& f = rewe();
+        QStringList out = rtShown(&f);
+        f.BitBtnAfaSteuer->Click();
+        out += rtGrid("Steuern", *f.StringGrid);
+        return out;
+    }
+    void depreciationAgain()
+    {
+        TFormReWe& f = rewe();
+        f.SpeedButtonAfaNeu->Click();
+        f.RadioGroupAfaArt->SetItemIndex(AfaItemEffect);
+        f.BitBtnAfaAus->Click();
+        f.SpeedButtonAfaNeu->Click();
+        f.RadioGroupAfaArt->SetItemIndex(AfaItemComparison);
+        f.BitBtnAfaAus->Click();
+    }
+
+    // The sub-programs of "Finanzierung": each typed, then evaluated with its
+    // "Auswertung"; the screens are what the form shows then.
+    // The screen shown, then the screen of each output button.
+    QStringList finanzScreens(std::initializer_list<TBitBtn*> outputs = {})
+    {
+        TFormFinanz& f = finanz();
+        QStringList out = rtShown(&f) + rtSheet(QStringLiteral("Blatt"), *f.Blatt);
+        for (TBitBtn* b : outputs) {
+            f.Blatt->Canvas().ClearRecord();
+            b->Click();
+            processEvents();
+            out += rtShown(&f) + rtSheet(b->objectName(), *f.Blatt);
+        }
+        return out;
+    }
+    void finanzEvaluate(TBitBtn* evaluate)
+    {
+        finanz().Blatt->Canvas().SetRecording(true);
+        finanz().Blatt->Canvas().ClearRecord();
+        evaluate->Click();
+        processEvents();
+    }
+    void finanzType(std::initializer_list<std::pair<TEdit*, const char*>> fields)
+    {
+        for (const auto& [edit, text] : fields)
+            edit->SetText(QString::fromUtf8(text));
+    }
+    template <class Button>
+    void finanzAgain(Button* neu, TBitBtn* evaluate)
+    {
+        rtClickIfShown(neu);
+        finanzEvaluate(evaluate);
+    }
+
     QTemporaryDir programDir, data;
     TAboutBox* menu = nullptr;
     ui::DialogScript script;
@@ -436,6 +705,177 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSavedFiguresAgain)
         script.clearShown();
         c.openAndEvaluate(QString::fromLatin1(c.file));
         EXPECT_EQ(c.screens(), before);
+
+        // What the loader took saves again so that it opens the same.
+        const QString again = QStringLiteral("wieder_") + QString::fromLatin1(c.file);
+        c.save(again);
+        newSession();
+        c.openAndEvaluate(again);
+        EXPECT_EQ(rtFirstDifference(before, c.screens()), QString())
+            << script.texts().join(QLatin1Char('|')).toStdString();
+
+        // No key rewrites a cell of an output grid.
+        rtOutputGridsTakeNoKeys();
+    }
+}
+
+// Evaluated, left the way a user leaves it (Enter and Space on the focused
+// control, "Neue Eingabe", every alternative stepped through without
+// typing, "Eingabe beenden") and evaluated again: every output screen
+// shows the same figures.
+TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> enterAndEvaluate;
+        std::function<QStringList()> screens;
+        std::function<void()> backAndEvaluate;
+        const char* shown;  // a figure the first evaluation shows
+    };
+    const Case cases[] = {
+        {"DYNAMISCH", [&] { enterDynamic(); }, [&] { return dynamicScreens(); },
+         [&] { dynamicAgain(); }, ""},
+        {"DYNAMISCH nach Steuern", [&] { enterTaxedDynamic(); },
+         [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(); }, "12.977 €"},
+        {"DYNAMISCH nach Steuern, gleich beendet", [&] { enterTaxedDynamic(); },
+         [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(false); }, "12.977 €"},
+        {"DYNAMISCH, Ein-/Auszahlungen und Überschüsse", [&] { enterMixedKinds(); },
+         [&] { return dynamicResultScreens(); }, [&] { dynamicAgain(); }, "309 €"},
+        {"STATISCH", [&] { enterStatic(); }, [&] { return staticScreens(); },
+         [&] { staticAgain(); }, ""},
+        {"VERGLEICH", [&] { enterComparison(); }, [&] { return comparisonScreens(); },
+         [&] { comparisonAgain(); }, ""},
+        {"Abschreibungen, Vergleich", [&] { enterDepreciationComparison(); },
+         [&] { return depreciationComparisonScreens(); }, [&] { depreciationAgain(); }, "15,00 %"},
+        {"Betriebliche Kennzahlen", [&] { enterKeyFigures(); }, [&] { return keyFigureScreens(); },
+         [&] { keyFiguresAgain(); }, ""},
+        {"Jahresabschlußanalyse", [&] { enterBalance(rewe()); },
+         [&] { return balanceScreens(rewe()); }, [&] { balanceAgain(rewe()); }, ""},
+        {"Finanzierung Kennzahlen", [&] { enterBalance(finanz()); },
+         [&] { return balanceScreens(finanz()); }, [&] { balanceAgain(finanz()); }, ""},
+        {"Selbstfinanzierung",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonSelbst->Click();
+             f.RadioGroupAbschrArt->SetItemIndex(0);
+             finanzType({{f.EditAbschr1, "10"},
+                         {f.EditAbschr2, "10000"},
+                         {f.EditAbschr3, "5"},
+                         {f.EditAbschr5, "0"}});
+             finanzEvaluate(f.BitBtnAbschreibung);
+         },
+         [&] { return finanzScreens(); },
+         [&] { finanzAgain(finanz().SpeedButtonAbschrNeu, finanz().BitBtnAbschreibung); }, ""},
+        {"Kapitalerhöhung",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonEigen->Click();
+             finanzType({{f.EditKapAgEin1, "1000000"},
+                         {f.EditKapAgEin2, "1200000"},
+                         {f.EditKapAgEin4, "5"},
+                         {f.EditKapAgEin5, "300"},
+                         {f.EditKapAgEin6, "200"}});
+             finanzEvaluate(f.BitBtnEigenAus);
+         },
+         [&] {
+             TFormFinanz& f = finanz();
+             QStringList out = finanzScreens({f.BitBtnEigenA1});
+             f.BitBtnEigenA2->Click();
+             f.EditAltAktien->SetText("100");
+             f.Blatt->Canvas().ClearRecord();
+             f.BitBtnAltAktien->Click();
+             processEvents();
+             return out + rtShown(&f) + rtSheet(QStringLiteral("Bezugsrecht"), *f.Blatt);
+         },
+         [&] {
+             // Enter on "Bezugsrechtshandel" asks again for the shares held.
+             TFormFinanz& f = finanz();
+             if (f.EditAltAktien->isVisible()) {
+                 f.EditAltAktien->SetText("100");
+                 f.BitBtnAltAktien->Click();
+             }
+             finanzAgain(f.BitBtnEigenNeu, f.BitBtnEigenAus);
+         },
+         ""},
+        {"Annuitätendarlehen",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonFremd->Click();
+             f.RadioGroupFremd->SetItemIndex(0);
+             finanzType({{f.EditSumme, "100000"},
+                         {f.EditZinssatz, "8"},
+                         {f.EditKurs, "95"},
+                         {f.EditAnfang, "2"},
+                         {f.EditStSatz, "30"}});
+             finanzEvaluate(f.BitBtnTab1);
+         },
+         [&] { return finanzScreens(); },
+         [&] { finanzAgain(finanz().SpeedButtonAnnuiNeu, finanz().BitBtnTab1); }, ""},
+        {"Leasing",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonFremd->Click();
+             f.RadioGroupFremd->SetItemIndex(1);
+             finanzType({{f.EditAnschaffkosten, "10000"},
+                         {f.EditNutzdauer, "5"},
+                         {f.EditLKZinssatz, "10"},
+                         {f.EditLKLaufzeit, "5"},
+                         {f.EditLKMietzeit, "3"},
+                         {f.EditLKRate, "3000"},
+                         {f.EditLKKaufpreis, "2000"}});
+             finanzEvaluate(f.BitBtnLeasing);
+         },
+         [&] { return finanzScreens(); },
+         [&] { finanzAgain(finanz().SpeedButtonLeasingNeu, finanz().BitBtnLeasing); }, ""},
+        {"Ratenkredit",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonFremd->Click();
+             f.RadioGroupFremd->SetItemIndex(2);
+             finanzType(
+                 {{f.EditKredSumme, "10000"}, {f.EditRatenZeit, "12"}, {f.EditMonZins, "0,5"}});
+             finanzEvaluate(f.BitBtnRaten);
+         },
+         [&] { return finanzScreens(); },
+         [&] { finanzAgain(finanz().SpeedButtonKreditNeu, finanz().BitBtnRaten); }, ""},
+        {"Darlehensformen",
+         [&] {
+             TFormFinanz& f = finanz();
+             f.ButtonFremd->Click();
+             f.RadioGroupFremd->SetItemIndex(3);
+             finanzType({{f.EditDarlSumme, "100000"},
+                         {f.EditDarlZins, "10"},
+                         {f.EditDarlSt, "40"},
+                         {f.EditDarlZeit, "4"},
+                         {f.EditDarlKalk, "8"}});
+             finanzEvaluate(f.BitBtnDarl);
+         },
+         [&] { return finanzScreens(); },
+         [&] { finanzAgain(finanz().SpeedButtonDarlNeu, finanz().BitBtnDarl); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newSession();
+        script.clearShown();
+        c.enterAndEvaluate();
+        processEvents();
+        EXPECT_TRUE(script.texts().filter(QStringLiteral("Eingabe")).isEmpty())
+            << script.texts().join('|').toStdString();
+        const QStringList before = c.screens();
+        ASSERT_GT(before.size(), 5) << script.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(before.filter(QString::fromUtf8(c.shown)).isEmpty())
+            << c.shown << "\n"
+            << before.join(QLatin1Char('\n')).toStdString();
+        // The keys the user presses after the evaluation; whatever they do,
+        // the way back below takes the entry as it stands.
+        testsupport::PressEnterThenSpace([](const std::string&, int) {});
+        c.backAndEvaluate();
+        processEvents();
+        EXPECT_EQ(rtFirstDifference(before, c.screens()), QString())
+            << script.texts().join(QLatin1Char('|')).toStdString();
+
+        // No key rewrites a cell of an output grid.
+        rtOutputGridsTakeNoKeys();
     }
 }
 

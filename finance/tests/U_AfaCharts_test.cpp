@@ -251,7 +251,7 @@ TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
     EXPECT_EQ(xOf("degressiv"), sheet.XToPixel(0.75));
     EXPECT_EQ(xOf("linear"), sheet.XToPixel(4.75));
     // Right of the last mixed bar (10.2 to 10.4), off its hatching.
-    EXPECT_EQ(xOf("gemischt"), sheet.XToPixel(10.4) + 3);
+    EXPECT_EQ(xOf("gemischt"), sheet.XToPixel(10.4) + 6);
 
     comparison(10000, 10, 20, 50, false);
     draw(DrawDepreciationEffectChart);

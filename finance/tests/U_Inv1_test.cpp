@@ -100,14 +100,26 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(1256), 101.75);
     EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
 
+    // The stored surpluses are derived figures: the loader takes those of
+    // the entered receipts and payments (1000 a year here), and what it
+    // took saves byte for byte and opens again the same.
     InvestData back;
     const InvFileResult loaded = LoadInvestFile(back, path("a.dyn"));
     EXPECT_TRUE(loaded.ok);
     EXPECT_TRUE(loaded.message.isEmpty());
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 10; ++j)
+            EXPECT_EQ(back.GrossSurplus[i][j], 1000) << i << "/" << j;
     ASSERT_TRUE(SaveInvestFile(back, path("b.dyn")).ok);
-    EXPECT_EQ(testsupport::ReadAll(path("b.dyn")), bytes);
-    EXPECT_EQ(back.GrossSurplus, d.GrossSurplus);
-    EXPECT_EQ(back.UnitPrice, d.UnitPrice);
+    const QByteArray once = testsupport::ReadAll(path("b.dyn"));
+    EXPECT_EQ(once.left(416), bytes.left(416));
+    EXPECT_EQ(once.mid(536), bytes.mid(536));
+    InvestData again;
+    ASSERT_TRUE(LoadInvestFile(again, path("b.dyn")).ok);
+    ASSERT_TRUE(SaveInvestFile(again, path("c.dyn")).ok);
+    EXPECT_EQ(testsupport::ReadAll(path("c.dyn")), once);
+    EXPECT_EQ(again.GrossSurplus, back.GrossSurplus);
+    EXPECT_EQ(again.UnitPrice, d.UnitPrice);
 }
 
 TEST_F(InvData1, TheLastOfTwoRecordsLoads)
@@ -170,6 +182,7 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         {"eleven years", withInt(8, 11)},
         {"entry rows neither 1 nor the term", withInt(12, 3)},
         {"payments neither constant nor varying", payments},
+        {"negative investment sum", withInt(32 + 4, -1)},
         {"calculation rate inf", withDouble(16, inf)},
         {"tax rate NaN", withDouble(24, nan)},
         {"revenue -inf", withDouble(776 + 8, -inf)},
@@ -265,6 +278,22 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     ShowDynamicEntry(d, shown);
     EXPECT_EQ(shown.residual, QStringLiteral("           500"));
     EXPECT_EQ(shown.cells[4][3], QStringLiteral("          -250"));
+
+    // A negative investment sum is refused on every entry screen; the
+    // residual value and the surpluses keep their signs.
+    for (InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
+        InvEntryTexts st = inv1Grid(5, 7);
+        st.sum = QStringLiteral("-1");
+        StoreStaticEntry(d, st, InvStaticKind::UnitFigures, screen);
+        EXPECT_EQ(d.InvInputOk, 0);
+    }
+    t.sum = QStringLiteral("-1");
+    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 0);
+    t.sum = QStringLiteral("0");
+    t.residual = QStringLiteral("-10");
+    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 1);
 }
 
 TEST_F(InvData1, ConstantPaymentsFillTheTermFromOneRow)
@@ -389,6 +418,43 @@ TEST_F(InvData1, ResetsAndClearingOfUnusedData)
     ResetDynamicData(d);
     EXPECT_EQ(d.GrossSurplus[1][1], 0);
     EXPECT_EQ(d.DepreciationMethod, 1);
+}
+
+// Static figures no table can hold: a unit figure or its product with the
+// output reaching 10^15; a sum beyond the whole numbers held does not convert.
+TEST_F(InvData1, StaticFiguresBeyondThePrecisionHeld)
+{
+    const struct {
+        const char* name;
+        qint32 output;
+        double unitPrice;
+        bool beyond;
+    } cases[] = {
+        {"small", 1000, 50, false},
+        {"unit price of 10^15", 0, 1e15, true},
+        {"product beyond", 1000000, 1e10, true},
+        {"product just held", 1000, 9.99e11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData d;
+        d.AlternativeCount = 1;
+        d.InvYears = 1;
+        d.InvOutput[1][1] = c.output;
+        d.UnitPrice[1][1] = c.unitPrice;
+        EXPECT_EQ(StaticFiguresBeyondPrecision(d), c.beyond);
+    }
+
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 1;
+    d.CurrentAlternative = 1;
+    d.InvestSum[1] = 5;
+    InvEntryTexts t = inv1Grid(3, 7);
+    t.sum = QStringLiteral("12345678901234567");
+    StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    EXPECT_EQ(d.InvInputOk, 0);
+    EXPECT_EQ(d.InvestSum[1], 5);
 }
 
 }  // namespace

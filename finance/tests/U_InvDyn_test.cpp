@@ -178,6 +178,18 @@ TEST_F(InvDyn, InternalRateBeyondHundredPercentAndWithoutSum)
     EXPECT_NEAR(d.InternalRate[1], 150, 1e-5);
     EXPECT_EQ(d.InternalRate[2], 0);
     EXPECT_NEAR(d.InternalRate[3], 0, 1e-5);
+    // Without a sum, or with surpluses that never recover it, there is no
+    // internal rate: the table says so instead of showing 0,00 %.
+    const InvGridTable t = DynamicResultTable(d, QStringLiteral("€"));
+    const int rateRow = rowOf(t, 1, QStringLiteral("INTERNER ZINSFUSS (%)"));
+    ASSERT_GE(rateRow, 0);
+    const QString expected[] = {QStringLiteral("150,00 %"), QStringLiteral("entfällt"),
+                                QStringLiteral("entfällt")};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(InternalRateExists(d, k), k == 1);
+        EXPECT_EQ(t.rows[rateRow][2 * k + 1].trimmed(), expected[k - 1]);
+    }
 }
 
 TEST_F(InvDyn, TaxLowersTheRateAndIsExplained)

@@ -71,9 +71,18 @@ TEST_F(Depreciation, ChartStepAndRange)
     EvaluateDepreciationFinancing(s, linearExample());
     TBlatt sheet;
     sheet.resize(600, 400);
+    sheet.Canvas().SetRecording(true);
     DrawMachineStockChart(sheet, s, {});
     EXPECT_DOUBLE_EQ(sheet.y_min, 0);
     EXPECT_DOUBLE_EQ(sheet.y_max, 24);
+    // The caption stands clear of every bar.
+    const ui::CanvasOp* caption = sheet.Canvas().FirstText(QStringLiteral("Maschinenzahl"));
+    ASSERT_NE(caption, nullptr);
+    const QRect box(caption->P1, QSize(sheet.Canvas().TextWidth(caption->Text),
+                                       sheet.Canvas().TextHeight(caption->Text)));
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
+        EXPECT_FALSE(box.intersects(QRect(op.P1, op.P2).normalized()));
+    sheet.Canvas().SetRecording(false);
     bool noChart = false;
     DrawMachineStockChart(sheet, DepreciationState{}, [&] { noChart = true; });
     EXPECT_TRUE(noChart);

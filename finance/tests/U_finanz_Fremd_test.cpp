@@ -380,8 +380,13 @@ TEST_F(FremdFinanzTest, LoanTypesTablesChartsAndResize)
     FormDiagramm->Blatt->Canvas().ClearRecord();
     FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
     processEvents();
-    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText(" Liquiditätsbelastung nach Steuern"),
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Liquiditätsbelastung nach Steuern"),
               nullptr);
+    // The steps end in the year after the term, before the axis's arrow.
+    const int arrow = FormDiagramm->Blatt->XToPixel(FormDiagramm->Blatt->x_max);
+    for (const ui::CanvasOp& op : FormDiagramm->Blatt->Canvas().Record())
+        if (op.Kind == ui::CanvasOpKind::Line && op.Pen.Color != Qt::black)
+            EXPECT_LT(std::max(op.P1.x(), op.P2.x()), arrow);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     backFromChart();
 

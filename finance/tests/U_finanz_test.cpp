@@ -19,6 +19,7 @@
 #include "ui/Help.h"
 #include "ui/Printer.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -307,6 +308,31 @@ TEST_F(FormFinanzTest, DepreciationGridChartAndPrint)
     form->SpeedButtonAbschrNeu->Click();
     EXPECT_TRUE(form->PanelAbschrEin->Visible());
     EXPECT_EQ(form->EditAbschr2->Text(), "10000");
+}
+
+// The result labels stand whole at both screen sizes, the longest value
+// ("Wiederbeschaffungswert") included.
+TEST_F(FormFinanzTest, DepreciationResultLabelsStandWhole)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        createForm();
+        form->ScaleToScreen(size);
+        form->resize(size);
+        testing_ui::showActive(form);
+        ui::DialogScript script;
+        typeDepreciationExample();
+        form->RadioGroupAbschrGrundlage->SetItemIndex(1);
+        form->BitBtnAbschreibung->Click();
+        processEvents();
+        ASSERT_EQ(form->LabelAbschrAus[6]->Caption(), "Wiederbeschaffungswert");
+        for (int i = 0; i < 7; ++i)
+            for (TLabel* l : {form->LabelAbschrAusCaption[i], form->LabelAbschrAus[i]}) {
+                SCOPED_TRACE(l->objectName().toStdString());
+                EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width());
+                EXPECT_LE(l->geometry().right(), form->PanelAbschrAus->width());
+            }
+    }
 }
 
 TEST_F(FormFinanzTest, DepreciationRateCapFromTheSettings)
