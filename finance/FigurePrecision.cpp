@@ -1,5 +1,6 @@
 #include "finance/FigurePrecision.h"
 
+#include "rtl/HeldDigits.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Grid.h"
@@ -60,9 +61,4 @@ bool RefuseBeyondPrecision(std::initializer_list<const QWidget*> entry)
     return true;
 }
 
-QString FiguresTooLargeMessage()
-{
-    return QStringLiteral(
-        "       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
-        "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
-}
+QString FiguresTooLargeMessage() { return rtl::ResultsTooLargeMessage(); }

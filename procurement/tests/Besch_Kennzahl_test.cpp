@@ -354,6 +354,9 @@ TEST_F(KennzahlForm, TablesShowAfterWhatOtherSubProgramsLeft)
              form->RadioGroupABC->SetItemIndex(0);
          }},
     };
+    // The ABC choice makes its folder: in a folder of the test's own.
+    QTemporaryDir data;
+    Besch.BeschDataDir = data.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::DialogScript script;
