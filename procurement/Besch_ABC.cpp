@@ -20,6 +20,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,19 +52,29 @@ int AbcAskRecordNumber(const QString& caption, const QString& prompt)
 }
 
 // An amount of the record panel: a blank field reads as "0" and is set so.
-bool AbcEntryAmount(TEdit& edit, bool whole, double& value)
+// A whole number past what the consumption holds is too large, not a typo.
+enum class AbcAmount { Taken, NotANumber, TooLarge };
+AbcAmount AbcEntryAmount(TEdit& edit, bool whole, double& value)
 {
     if (edit.Text().trimmed().isEmpty())
         edit.SetText(QStringLiteral("0"));
     const QString t = edit.Text().trimmed();
+    double v = 0;
+    const bool number = rtl::TryStrToFloat(t, v) && std::isfinite(v);
     if (whole) {
         int n = 0;
-        if (!rtl::TryStrToInt(t, n))
-            return false;
-        value = n;
-        return true;
+        if (rtl::TryStrToInt(t, n)) {
+            value = n;
+            return AbcAmount::Taken;
+        }
+        return number && v == std::trunc(v) && std::fabs(v) > std::numeric_limits<int>::max()
+                   ? AbcAmount::TooLarge
+                   : AbcAmount::NotANumber;
     }
-    return rtl::TryStrToFloat(t, value) && std::isfinite(value);
+    if (!number)
+        return AbcAmount::NotANumber;
+    value = v;
+    return BeschFigureHeld(v) ? AbcAmount::Taken : AbcAmount::TooLarge;
 }
 
 }  // namespace
@@ -500,9 +511,18 @@ void TFormBeschaffung::showRecordPanel(int no, const TMaterialSatz& m)
 bool TFormBeschaffung::SaveMaterialEntry()
 {
     TMaterialSatz m;
-    if (!AbcEntryAmount(*Edit2Satz, true, m.Verbrauch) || !AbcEntryAmount(*Edit3Satz, false, m.Bezugspreis)) {
+    const AbcAmount consumption = AbcEntryAmount(*Edit2Satz, true, m.Verbrauch);
+    const AbcAmount price = AbcEntryAmount(*Edit3Satz, false, m.Bezugspreis);
+    if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber) {
         ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
         Edit2Satz->SetFocus();
+        return false;
+    }
+    // The entry stays as typed for a smaller figure.
+    if (consumption == AbcAmount::TooLarge || price == AbcAmount::TooLarge ||
+        !MaterialFiguresHeld(m.Verbrauch, m.Bezugspreis)) {
+        ui::ShowMessage(BeschFiguresTooLarge);
+        (consumption == AbcAmount::TooLarge ? Edit2Satz : Edit3Satz)->SetFocus();
         return false;
     }
     m.Materialart = Edit1Satz->Text().left(255);

@@ -1,5 +1,7 @@
 #include "procurement/U_beschaffung.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/SaveFile.h"
 
@@ -38,7 +40,7 @@ bool MaterialRecordSound(const rtl::TRecord& r)
                           std::numeric_limits<double>::max()) ||
         !rtl::SoundDouble(consumption, std::numeric_limits<std::int32_t>::min(),
                           std::numeric_limits<std::int32_t>::max()) ||
-        consumption != std::trunc(consumption))
+        consumption != std::trunc(consumption) || !MaterialFiguresHeld(consumption, price))
         return false;
     const double product = consumption * price;
     return value == product ||
@@ -51,6 +53,11 @@ QString MaterialFmt(const char* pattern, double value)
 }
 
 }  // namespace
+
+bool MaterialFiguresHeld(double consumption, double price)
+{
+    return BeschFiguresHeld({consumption, price, consumption * price});
+}
 
 rtl::TRecord MaterialToRecord(const TMaterialSatz& m)
 {

@@ -32,6 +32,10 @@ struct TMaterialSatz {
     double Verbrauch = 0;
 };
 
+// Consumption, price and their product within the figures the tables show
+// with their cents: the record panel takes no other, and no file holds any.
+bool MaterialFiguresHeld(double consumption, double price);
+
 // Written record: the consumption value recomputed from the two amounts.
 rtl::TRecord MaterialToRecord(const TMaterialSatz& m);
 TMaterialSatz MaterialFromRecord(const rtl::TRecord& r);

@@ -306,6 +306,59 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     EXPECT_EQ(cell(1, 2), "Blech");
 }
 
+// Figures past what the program holds are refused at the record's entry
+// with the topic's message; the entry stays as typed, nothing is stored,
+// and the largest figures held are taken.
+TEST_F(BeschAbcForm, RecordEntryRefusesFiguresThePanelCannotHold)
+{
+    WriteMaterialFile(path("lager.abc"), {});
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    choose(3);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    const struct {
+        const char* what;
+        const char* consumption;
+        const char* price;
+        TEdit* TFormBeschaffung::*focus;
+    } refused[] = {
+        {"consumption with 17 digits", "12345678901234567", "2", &TFormBeschaffung::Edit2Satz},
+        {"consumption past a whole number held", "3000000000", "1", &TFormBeschaffung::Edit2Satz},
+        {"price with 17 digits", "10", "12345678901234567", &TFormBeschaffung::Edit3Satz},
+        {"price with cents past 15 digits", "1", "10000000000000", &TFormBeschaffung::Edit3Satz},
+        {"value past 15 digits", "2000000000", "10000000", &TFormBeschaffung::Edit3Satz},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        for (TBitBtn* button : {form->BitBtnSatzOk, form->BitBtnSatzEnde}) {
+            enter(QStringLiteral("Öl"), QString::fromLatin1(c.consumption),
+                  QString::fromLatin1(c.price));
+            button->Click();
+            EXPECT_EQ(script.last().text, BeschFiguresTooLarge);
+            EXPECT_TRUE(form->PanelSatz->isVisible());
+            EXPECT_EQ(Focused(), form->*c.focus);
+            EXPECT_EQ(form->Edit2Satz->Text(), QString::fromLatin1(c.consumption));
+            EXPECT_EQ(form->Edit3Satz->Text(), QString::fromLatin1(c.price));
+            EXPECT_EQ(form->LabelNr->Caption(), "1");
+            EXPECT_TRUE(records("lager.abc").isEmpty());
+        }
+    }
+    // Letters stay an input error, not a figure too large.
+    enter(QStringLiteral("Öl"), QStringLiteral("12345678901234567x"), QStringLiteral("2"));
+    form->BitBtnSatzOk->Click();
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+
+    enter(QStringLiteral("Öl"), QStringLiteral("2147483647"), QStringLiteral("4,65"));
+    form->BitBtnSatzOk->Click();
+    enter(QStringLiteral("Blech"), QStringLiteral("1"), QStringLiteral("9999999999999,99"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    const QList<TMaterialSatz> stored = records("lager.abc");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].Verbrauch, 2147483647);
+    EXPECT_EQ(stored[1].Bezugspreis, 9999999999999.99);
+}
+
 // A damaged file (random bytes three records long) is refused; the file
 // bound before stays, with its list and analysis.
 TEST_F(BeschAbcForm, DamagedFileKeepsTheListOnScreen)

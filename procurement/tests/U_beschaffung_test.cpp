@@ -135,6 +135,9 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
         {"consumption beyond a whole number the entry takes", withDouble(276, 1e10)},
         {"value inf", withDouble(260, inf)},
         {"value not the product", withDouble(260, 43)},
+        {"price with 17 digits",
+         MaterialToRecord(UBeschMaterial("Blech", 10, 12345678901234567.0)).Bytes()},
+        {"value past 15 digits", MaterialToRecord(UBeschMaterial("Blech", 2e9, 1e7)).Bytes()},
         {"flag neither 0 nor 1", withByte(0, 2)},
         {"name with a control character", withByte(3, '\x07')},
         {"name with a byte outside the code page", withByte(3, char(0x81))},
@@ -154,13 +157,29 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
         EXPECT_TRUE(read.Materials.isEmpty()) << c.what;
         EXPECT_FALSE(CopyMaterialFile(file, path("abctemp.dat"))) << c.what;
     }
-    // What a save writes reads: 15 records, a flag left by a delete, a
-    // negative consumption, bytes after the fields.
+    // What a save writes reads, and saved again reads the same: 15 records,
+    // a flag left by a delete, a negative consumption, bytes after the
+    // fields, the largest figures the entry takes.
     const QByteArray negative = MaterialToRecord(UBeschMaterial("Blech", -3, 4.25)).Bytes();
+    const QByteArray largest =
+        MaterialToRecord(UBeschMaterial("Blech", 2147483647, 4.65)).Bytes() +
+        MaterialToRecord(UBeschMaterial("Öl", 1, 9999999999999.99)).Bytes();
     for (const QByteArray& sound :
-         {good.repeated(15), withByte(0, 1), negative, withByte(290, 'x')}) {
+         {good.repeated(15), withByte(0, 1), negative, withByte(290, 'x'), largest}) {
         testsupport::WriteAll(file, sound);
-        EXPECT_FALSE(ReadMaterialFile(file).Error) << sound.size();
+        const MaterialFileRead read = ReadMaterialFile(file);
+        EXPECT_FALSE(read.Error) << sound.size();
+        ASSERT_TRUE(WriteMaterialFile(path("wieder.abc"), read.Materials));
+        const MaterialFileRead again = ReadMaterialFile(path("wieder.abc"));
+        ASSERT_FALSE(again.Error) << sound.size();
+        ASSERT_EQ(again.Materials.size(), read.Materials.size());
+        for (qsizetype i = 0; i < read.Materials.size(); ++i) {
+            const TMaterialSatz &a = read.Materials[i], &b = again.Materials[i];
+            EXPECT_EQ(b.Materialart, a.Materialart);
+            EXPECT_EQ(b.Verbrauch, a.Verbrauch);
+            EXPECT_EQ(b.Bezugspreis, a.Bezugspreis);
+            EXPECT_EQ(b.Verbrauchswert, a.Verbrauchswert);
+        }
     }
 }
 
