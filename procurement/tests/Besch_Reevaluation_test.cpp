@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -156,6 +157,42 @@ protected:
         evaluate->Click();
     }
 
+    void typeAndEnter(const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr) << "no field holds the focus";
+        edit->setText(text);
+        testing_ui::enter();
+        testing_ui::processEvents();
+    }
+
+    // The forecast game from its input panel on, by keyboard: Enter through
+    // the inputs as they stand, the past demands and the orders typed into
+    // their run-time fields, each list taken with "Ja"; draws after seed.
+    void playForecastGame(const QStringList& demands, const QStringList& orders)
+    {
+        ASSERT_TRUE(form->PanelDispo2Ein->isVisible());
+        rtl::SetRandSeed(23);
+        ASSERT_EQ(QApplication::focusWidget(), form->Dispo2Edit(0));
+        for (int i = 0; i < 5; ++i)
+            testing_ui::enter();
+        ASSERT_EQ(QApplication::focusWidget(), form->BitBtnDispo2);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        for (const QStringList* list : {&demands, &orders}) {
+            for (int i = 0; i < list->size(); ++i) {
+                if (i + 1 == list->size())
+                    ui::DialogScript::current()->yes();  // "Werte übernehmen?"
+                typeAndEnter(list->at(i));
+            }
+            // The next step holds the focus, never "Neues Spiel".
+            ASSERT_EQ(QApplication::focusWidget(), form->BitBtn2STFelder);
+            if (list == &demands)
+                testing_ui::enter();  // "Eingabe Bestellung"
+        }
+        ASSERT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
+    }
+
     void typeInto(std::initializer_list<std::pair<TEdit*, const char*>> fields)
     {
         for (const auto& [edit, text] : fields)
@@ -275,6 +312,47 @@ TEST_F(BeschReevaluation, EveryScreenShowsTheSameFiguresWhenEvaluatedAgain)
              form->BitBtnDispo1Neu->Click();
              rtl::SetRandSeed(7);
              form->BitBtnDispo1->Click();
+         },
+         nullptr},
+        {"forecast demand typed, played to the end",
+         [this] {
+             form->ButtonDispo->Click();
+             form->RadioGroupDispo->SetItemIndex(1);
+             form->BitBtnDispoStart->Click();
+             for (const auto& [f, text] : {std::pair{0, "3"}, {1, "2"}, {2, "100"}, {6, "2"},
+                                           {3, "1"}})
+                 form->Dispo2Edit(f)->SetText(QString::fromLatin1(text));
+             form->RadioGroupDispo2Zufall->SetItemIndex(0);
+             form->Dispo2Edit(0)->SetFocus();
+             playForecastGame({"120", "220", "320"}, {"100", "400"});
+         },
+         [this] {
+             // The result table, then by keyboard "Optimum" (the three-way
+             // table) and "Zusammenfassung".
+             ReevalScreens s = {mainGrid()};
+             testing_ui::enter();
+             testing_ui::processEvents();
+             s << mainGrid();
+             EXPECT_EQ(QApplication::focusWidget(), form->ButtonD2Ges);
+             form->BlattDispo->Canvas().SetRecording(true);
+             testing_ui::pressKey(form->ButtonD2Ges, Qt::Key_Space, QStringLiteral(" "));
+             testing_ui::processEvents();
+             // The sheet as it stands: its last drawing (a resize draws it again).
+             const QStringList drawn = form->BlattDispo->Canvas().Texts();
+             s << drawn.mid(drawn.lastIndexOf(QStringLiteral("Optimale Bestellmenge")))
+               << form->PrintList1;
+             form->BlattDispo->Canvas().SetRecording(false);
+             return s;
+         },
+         [this] {
+             const DispoInts orders = Besch.Dispo.UserOrder;
+             enterAndSpace();
+             EXPECT_TRUE(form->PanelDispoBlatt->isVisible());
+             EXPECT_TRUE(form->PanelDispo2Aus->isVisible());
+             EXPECT_EQ(Besch.Dispo.UserOrder, orders);
+             // "Neues Spiel" keeps the inputs; the run-time fields are new.
+             form->BitBtnDispo2Neu->Click();
+             playForecastGame({"120", "220", "320"}, {"100", "400"});
          },
          nullptr},
         {"ABC analysis of the example",
