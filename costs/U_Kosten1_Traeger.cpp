@@ -1,6 +1,7 @@
 // "Kostenträgerrechnung" of TFormKosten: the input and output panels of the
 // cost-unit accounting, the rate panel it shares, its handlers and the
 // "*.ktr" files.
+#include "costs/ResultsHeld.h"
 #include "costs/U_BabDeckung.h"
 #include "costs/U_Kosten1.h"
 
@@ -570,6 +571,27 @@ void TFormKosten::BitBtnZuschlagBABClick()
         edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
 }
 
+bool TFormKosten::costUnitResultsRefused()
+{
+    // Every table of the output worked out on a copy.
+    CostUnitProgramme p = Programme();
+    ComputeUnitCosts(p);
+    ComputePeriodCosts(p);
+    QList<KostenGridTable> tables{ProductionProgrammeTable(p, Kosten.KostenCurrencyParen)};
+    if (p.PerUnitMode || p.QuantitiesValid)
+        tables << UnitCostTable(p).table;
+    if (!(p.PerUnitMode && !p.QuantitiesValid))
+        tables << PeriodCostTable(p);
+    QStringList lines;
+    for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
+        lines << item.text;
+    // The figures stand in the grid, the rates in their fields.
+    QWidget* focus = EdittraegerEin1->isVisible() ? static_cast<QWidget*>(EdittraegerEin1)
+                     : StringGrid->isVisible()    ? StringGrid
+                                                  : nullptr;
+    return RefuseResultsNotHeld(tables, focus, lines);
+}
+
 void TFormKosten::BitBtntraegerAusgabeClick()
 {
     const CostUnitProgramme& p = Programme();
@@ -578,6 +600,8 @@ void TFormKosten::BitBtntraegerAusgabeClick()
                                        : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
         return;
     }
+    if (costUnitResultsRefused())
+        return;
     Memo->Hide();
     PanelKT->SetHeight(PanelTraegerAus->Height() + 2);
     PanelVoll->SetHeight(PanelTraegerAus->Height() + RadioGroupVK->Height() + 25);
@@ -649,8 +673,12 @@ void TFormKosten::SpinEdittraegerChange()
 
 void TFormKosten::RadioGroupTraegerAusClick()
 {
-    if (BitBtnEingabeEnde->Visible())
+    // An entry that does not end shows no output.
+    if (BitBtnEingabeEnde->Visible()) {
         BitBtnEingabeEndeClick();
+        if (BitBtnEingabeEnde->Visible())
+            return;
+    }
     CostUnitProgramme& p = Programme();
     PanelStringGridTitel->SetCaption(QString());
     PanelBlatt->Hide();
@@ -687,8 +715,11 @@ void TFormKosten::RadioGroupTraegerAusClick()
 
 void TFormKosten::RadioGroupTraegerAendernClick()
 {
-    if (BitBtnEingabeEnde->Visible())
+    if (BitBtnEingabeEnde->Visible()) {
         BitBtnEingabeEndeClick();
+        if (BitBtnEingabeEnde->Visible())
+            return;
+    }
     CostUnitProgramme& p = Programme();
     PanelBlatt->Hide();
     PanelBlattU->Hide();
@@ -770,6 +801,8 @@ void TFormKosten::DeleteProductRecord()
 void TFormKosten::BitBtnEingabeEndeClick()
 {
     if (!readProgrammeChange(TraegerChange(RadioGroupTraegerAendern->ItemIndex())))
+        return;
+    if (costUnitResultsRefused())
         return;
     BitBtnEingabeEnde->Hide();
     SetGridReadOnly();
