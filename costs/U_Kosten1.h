@@ -365,7 +365,7 @@ private:
     // After the message when the cost-centre sheet would show digits not held.
     bool costCentreResultsRefused();
     // The same for the cost-unit programme's tables.
-    bool costUnitResultsRefused();
+    bool costUnitResultsRefused(QWidget* focus);
     // The same for the contribution reports.
     bool dbrResultsRefused(bool withBottleneck, QWidget* focus);
     void showDbrCount();

@@ -518,6 +518,10 @@ void TFormKosten::BitBtnZuschlagClick()
     for (const auto& [edit, rate] : rates)
         if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
             return;
+    // Rates that make the tables show digits not held stay in their panel.
+    if (costUnitResultsRefused(LargestFigureField(
+            {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})))
+        return;
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
                                          RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
@@ -571,7 +575,7 @@ void TFormKosten::BitBtnZuschlagBABClick()
         edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
 }
 
-bool TFormKosten::costUnitResultsRefused()
+bool TFormKosten::costUnitResultsRefused(QWidget* focus)
 {
     // Every table of the output worked out on a copy.
     CostUnitProgramme p = Programme();
@@ -585,10 +589,6 @@ bool TFormKosten::costUnitResultsRefused()
     QStringList lines;
     for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
         lines << item.text;
-    // The figures stand in the grid, the rates in their fields.
-    QWidget* focus = EdittraegerEin1->isVisible() ? static_cast<QWidget*>(EdittraegerEin1)
-                     : StringGrid->isVisible()    ? StringGrid
-                                                  : nullptr;
     return RefuseResultsNotHeld(tables, focus, lines);
 }
 
@@ -600,7 +600,7 @@ void TFormKosten::BitBtntraegerAusgabeClick()
                                        : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
         return;
     }
-    if (costUnitResultsRefused())
+    if (costUnitResultsRefused(nullptr))
         return;
     Memo->Hide();
     PanelKT->SetHeight(PanelTraegerAus->Height() + 2);
@@ -802,7 +802,7 @@ void TFormKosten::BitBtnEingabeEndeClick()
 {
     if (!readProgrammeChange(TraegerChange(RadioGroupTraegerAendern->ItemIndex())))
         return;
-    if (costUnitResultsRefused())
+    if (costUnitResultsRefused(StringGrid))
         return;
     BitBtnEingabeEnde->Hide();
     SetGridReadOnly();

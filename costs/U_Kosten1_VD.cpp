@@ -269,7 +269,7 @@ void TFormKosten::BitBtnVDAusClick()
                                        : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
         return;
     }
-    if (costUnitResultsRefused())
+    if (costUnitResultsRefused(nullptr))
         return;
     Memo->Hide();
     HideResultPanels();
@@ -491,7 +491,7 @@ void TFormKosten::BitBtnVDEinEndeClick()
 {
     if (!readProgrammeChange(VdChange(RadioGroupVDAendern->ItemIndex())))
         return;
-    if (costUnitResultsRefused())
+    if (costUnitResultsRefused(StringGrid))
         return;
     PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + PanelVDAus->Height() +
                          2);

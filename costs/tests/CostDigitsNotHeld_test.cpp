@@ -48,6 +48,8 @@ struct NotHeldCase {
     std::function<QString()> kept;          // its text there
     std::function<QWidget*()> entryPanel;   // shown while the entry is open
     std::function<QWidget*()> outputPanel;  // shown with the results
+    // Figures each taken on their own; by default too many digits typed.
+    QStringList figures = {"12345678901234567", "10000000000000000", "3e16"};
 };
 
 TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
@@ -201,19 +203,75 @@ TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
                           [&] { return kosten->BitBtnDatenEin; },
                           [&] { return kosten->BitBtnDBRAus; }};
 
-    for (const NotHeldCase& c :
-         {handel, industrie, eigenFremd, kostenvergleich, bab, normal, losgroesse, umsatz, dbr}) {
-        for (const char* figure : {"12345678901234567", "10000000000000000", "3e16"}) {
-            SCOPED_TRACE(std::string(c.screen) + " " + figure);
+    // The cost-unit tables: the products' figures have a limit of their own,
+    // an overhead rate makes the overheads too large; refused as the rates'
+    // entry ends.
+    auto choose = [](TRadioGroup* group, int item) {
+        group->SetItemIndex(item);
+        testing_ui::processEvents();
+    };
+    auto rates = [&](const QString& materialRate) {
+        SetTexts({kosten->EdittraegerEin1, kosten->EdittraegerEin2, kosten->EdittraegerEin3,
+                  kosten->EdittraegerEin4},
+                 {materialRate, "50", "20", "5"});
+    };
+    const NotHeldCase traeger{
+        "Kostenträgerrechnung",
+        [&](const QString& figure) {
+            NewKosten();
+            kosten->ButtonVK->Click();
+            choose(kosten->RadioGroupVK, 2);
+            kosten->SpinEdittraeger->SetValue(3);
+            choose(kosten->RadioGroupTraeger, 1);  // per product type
+            kosten->BitBtntraegerEingabe->Click();
+            for (int row : {1, 2, 3})
+                SetRow(kosten->StringGrid, row, {"Tisch", "1000", "500", "20", "10"});
+            Press(kosten->BitBtnDatenEin);
+            choose(kosten->RadioGroupEinArt, 1);
+            rates(figure);
+        },
+        [&] { Press(kosten->BitBtnZuschlag); },
+        [&] { return kosten->EdittraegerEin1; },
+        [&] { return kosten->EdittraegerEin1->Text(); },
+        [&] { return kosten->PanelZuschlag; },
+        [&] { return kosten->BitBtntraegerAusgabe; }};
+
+    const NotHeldCase vollDeckung{"Vollkosten/Deckungsbeitrag",
+                                  [&](const QString& figure) {
+                                      NewKosten();
+                                      kosten->ButtonVK->Click();
+                                      choose(kosten->RadioGroupVK, 3);
+                                      kosten->SpinEditVD->SetValue(2);
+                                      choose(kosten->RadioGroupVD, 0);
+                                      kosten->BitBtnVDEin->Click();
+                                      SetRow(kosten->StringGrid, 1, {"A", "100", "50", "0", "0"});
+                                      SetRow(kosten->StringGrid, 2, {"B", "200", "100", "0", "0"});
+                                      Press(kosten->BitBtnDatenEin);
+                                      choose(kosten->RadioGroupVDEingabe, 1);
+                                      rates(figure);
+                                  },
+                                  [&] { Press(kosten->BitBtnZuschlag); },
+                                  [&] { return kosten->EdittraegerEin1; },
+                                  [&] { return kosten->EdittraegerEin1->Text(); },
+                                  [&] { return kosten->PanelZuschlag; },
+                                  [&] { return kosten->BitBtnVDAus; }};
+
+    for (const NotHeldCase& c : {handel, industrie, eigenFremd, kostenvergleich, bab, normal,
+                                 losgroesse, umsatz, dbr, traeger, vollDeckung}) {
+        for (const QString& figure : c.figures) {
+            SCOPED_TRACE(std::string(c.screen) + " " + figure.toStdString());
             Restart();
-            c.enter(QString::fromLatin1(figure));
+            c.enter(figure);
             script.clearShown();
             c.evaluate();
             EXPECT_EQ(script.texts(), QStringList{rtl::ResultsTooLargeMessage()});
             EXPECT_TRUE(c.entryPanel()->isVisible());
             EXPECT_FALSE(c.outputPanel()->isVisible());
-            EXPECT_EQ(c.kept().trimmed(), QString::fromLatin1(figure));
-            EXPECT_EQ(QApplication::focusWidget(), c.field());
+            EXPECT_EQ(c.kept().trimmed(), figure);
+            EXPECT_EQ(QApplication::focusWidget(), c.field())
+                << (QApplication::focusWidget()
+                        ? QApplication::focusWidget()->objectName().toStdString()
+                        : "none");
         }
         // The same entry with an ordinary figure evaluates.
         SCOPED_TRACE(c.screen);
