@@ -362,6 +362,12 @@ private:
     void buildDbrResultPanels();
     void dbrEntryDone();
     void showGridTable(const KostenGridTable& table);
+    // After the message when the cost-centre sheet would show digits not held.
+    bool costCentreResultsRefused();
+    // The same for the cost-unit programme's tables.
+    bool costUnitResultsRefused(QWidget* focus);
+    // The same for the contribution reports.
+    bool dbrResultsRefused(bool withBottleneck, QWidget* focus);
     void showDbrCount();
     void showDbrNotes(const DbrNotes& notes);
     void placeNotesUnderGrid();

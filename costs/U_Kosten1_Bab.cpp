@@ -2,6 +2,7 @@
 // between the sub-programs, and the cost-centre sheet
 // (Betriebsabrechnungsbogen): panel, handlers, grids, drawn sheets, print
 // page and "*.bab" files.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
@@ -500,8 +501,13 @@ void TFormKosten::costCentreEntryDone()
         EditVoll11->SetFocus();
         return;
     }
-    s.ReferenceFiguresAsked = false;
     ReadOverheadGrid();
+    if (costCentreResultsRefused()) {
+        SetGridEditable();
+        StringGrid->SetFocus();
+        return;
+    }
+    s.ReferenceFiguresAsked = false;
     PanelEingabeBAB->Hide();
     PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
     PanelBABButton->Show();
@@ -511,6 +517,20 @@ void TFormKosten::costCentreEntryDone()
     BitBtnBab2->Show();
     BitBtnBab2->SetFocus();
     BitBtnDatenEin->Hide();
+}
+
+bool TFormKosten::costCentreResultsRefused()
+{
+    // The sheet and both of its pages worked out on a copy.
+    CostCentreSheet sheet = Voll().Bab;
+    ComputeCostCentreSheet(sheet);
+    QStringList lines;
+    for (const BabSheet& page :
+         {OverheadRateSheet(sheet), CostPriceSheet(sheet, Kosten.KostenCurrencySign)})
+        for (const BabSheetItem& item : page.items)
+            lines.append(item.text);
+    return RefuseResultsNotHeld({CostCentreSheetTable(sheet, Kosten.KostenCurrencyParen)}, nullptr,
+                                lines);
 }
 
 void TFormKosten::BitBtnBab2Click()

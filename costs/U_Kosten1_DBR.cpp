@@ -1,6 +1,7 @@
 // "Deckungsbeitragsrechnung", the contribution-margin ranking of
 // TFormKosten: its panels, handlers and the output of U_DBR's tables and
 // notes on the form.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
@@ -262,6 +263,24 @@ void TFormKosten::BitBtnDBREinClick()
     PanelDBREin->Hide();
 }
 
+bool TFormKosten::dbrResultsRefused(bool withBottleneck, QWidget* focus)
+{
+    // The reports worked out on a copy; those of the bottleneck once it is in.
+    DbrState d = Kosten.KostenDbr;
+    ComputeContributions(d);
+    QList<KostenGridTable> tables{DbrContributionTable(d)};
+    if (withBottleneck) {
+        ComputeRankings(d);
+        ComputeAbsoluteProgramme(d);
+        ComputeRelativeProgramme(d);
+        tables << DbrAbsoluteRankingTable(d, Kosten.KostenCurrencyParen)
+               << DbrRelativeRankingTable(d, Kosten.KostenCurrencyParen)
+               << DbrProgrammeAbsoluteTable(d) << DbrProgrammeRelativeTable(d)
+               << DbrResultComparisonTable(d);
+    }
+    return RefuseResultsNotHeld(tables, focus);
+}
+
 void TFormKosten::dbrEntryDone()
 {
     ReadDbrGridCells();
@@ -269,6 +288,8 @@ void TFormKosten::dbrEntryDone()
         ui::ShowMessage(DbrUi("Bitte Eingabedaten überprüfen!"));
         return;
     }
+    if (dbrResultsRefused(false, StringGrid))
+        return;
     if (!PanelDBRAus->Visible())
         PanelDBREin->Show();
     BitBtnDBREin->Show();
@@ -288,6 +309,8 @@ void TFormKosten::BitBtnDBRAusClick()
         ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen"));
         return;
     }
+    if (dbrResultsRefused(false, StringGrid))
+        return;
     Memo->Hide();
     PanelDBR->SetHeight(PanelDBRAus->Height() + PanelDBRTitel->Height() + 2);
     PanelDBREin->Hide();
@@ -498,6 +521,8 @@ void TFormKosten::BitBtnEngpassClick()
             StringGrid->SetFocus();
         return;
     }
+    if (dbrResultsRefused(true, EditEngpass))
+        return;
     PanelEngpass->Hide();
     StringGrid->Hide();
     PanelReport->Show();

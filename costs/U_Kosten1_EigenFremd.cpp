@@ -1,6 +1,7 @@
 // "Eigen-/Fremdfertigung" of TFormKosten: own production against buying
 // in. The panel is built in U_Kosten1_Vergleich.cpp; the figures come
 // from U_EigenFremd.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "shell/drucken.h"
@@ -46,6 +47,8 @@ bool TFormKosten::ShowMakeOrBuy()
         ui::ShowMessage(out.Message);
         return false;
     }
+    if (RefuseResultsNotHeld({out.Table}, LargestFigureField(makeOrBuyScreen().edits), out.Labels))
+        return false;
     KostenPrintList = out.PrintList;
     showCostCompareOutput(makeOrBuyScreen(), out.Labels, out.Table);
     return true;

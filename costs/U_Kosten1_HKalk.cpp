@@ -1,5 +1,6 @@
 // "Handelskalkulation", the trade calculation of TFormKosten: its panel,
 // the entry checks and the output of U_Kalkulation's table.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
@@ -248,12 +249,15 @@ void TFormKosten::BitBtnHKalkAusgabeClick()
         ui::ShowMessage(result.error);
         return;
     }
+    const KostenGridTable table = TradeTable(result.scheme);
+    if (RefuseResultsNotHeld({table}, LargestFigureField(tradeEdits())))
+        return;
     Kosten.KostenTrade = result.scheme;
     Memo->Hide();
     PanelHKalkEin->Hide();
     PanelHkalk->SetHeight(26);
     PanelHKalkAus->Show();
-    showGridTable(TradeTable(result.scheme));
+    showGridTable(table);
     ui::SetFocusTo(BitBtnHEingabe);
 }
 

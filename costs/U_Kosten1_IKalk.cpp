@@ -1,6 +1,7 @@
 // "Industriekalkulation", the industrial calculation of TFormKosten: its
 // panel, the field switches, the entry checks and the output of
 // U_Kalkulation's table.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
@@ -172,12 +173,12 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalkAus = ui::NewPanel(PanelIKalk, QStringLiteral("PanelIKalkAus"), alTop, 26);
     Panel7 = ui::NewPanel(PanelIKalkAus, QStringLiteral("Panel7"), alRight);
     Panel7->SetWidth(230);
-    BitBtn13 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn13"), IKalkUi("Drucken"), 4, 1,
+    BitBtn13 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn13"), IKalkUi("Drucken"), 4, 0,
                                       110, 24);
     BitBtn13->SetGlyph(ui::StandardIcon(QStyle::SP_FileDialogDetailedView));
     BitBtn13->SetHint(IKalkUi("Ausgabe der Tabelle auf dem Drucker"));
     BitBtn14 = ui::NewButton<TBitBtn>(Panel7, QStringLiteral("BitBtn14"), IKalkUi("Export "), 116,
-                                      1, 110, 24);
+                                      0, 110, 24);
     BitBtn14->SetHint(IKalkUi("Export der Tabelle in eine Excel-Tabelle"));
     BitBtnIEingabe = ui::NewButton<TBitBtn>(PanelIKalkAus, QStringLiteral("BitBtnIEingabe"),
                                             IKalkUi("Neue Eingabe"), 2, 1, 118, 24);
@@ -411,11 +412,14 @@ void TFormKosten::BitBtnAusgabeClick()
         ui::ShowMessage(result.error);
         return;
     }
+    const KostenGridTable table = IndustryTable(result.scheme);
+    if (RefuseResultsNotHeld({table}, LargestFigureField(industryEdits())))
+        return;
     Kosten.KostenIndustry = result.scheme;
     PanelIKalk->SetHeight(26);
     PanelIKalkEin->Hide();
     PanelIKalkAus->Show();
-    showGridTable(IndustryTable(result.scheme));
+    showGridTable(table);
     ui::SetFocusTo(BitBtnIEingabe);
     Memo->Hide();
 }

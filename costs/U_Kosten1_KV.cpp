@@ -1,6 +1,7 @@
 // "Kostenvergleich" of TFormKosten: two production plants compared. The
 // panel is built in U_Kosten1_Vergleich.cpp; the figures come from
 // U_KostenVG.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "shell/drucken.h"
@@ -51,6 +52,9 @@ bool TFormKosten::ShowPlantComparison()
         ui::ShowMessage(out.Message);
         return false;
     }
+    if (RefuseResultsNotHeld({out.Table}, LargestFigureField(plantComparisonScreen().edits),
+                             out.Labels))
+        return false;
     showCostCompareOutput(plantComparisonScreen(), out.Labels, out.Table);
     return true;
 }

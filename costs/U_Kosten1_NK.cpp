@@ -1,6 +1,7 @@
 // "Normalkostenrechnung" of TFormKosten: normal rates against the Ist rates
 // of the evaluated cost-centre sheet, the deviations in the BAB and the
 // total calculation.
+#include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
@@ -142,6 +143,17 @@ void TFormKosten::BitBtnNormal1Click()
     // A rate that does not convert leaves everything as it was, silently.
     if (!ReadNormalRates(NkVoll().Bab, NkVoll().Normal, texts))
         return;
+    {
+        // Worked out on a copy: a refusal leaves the results as they were.
+        const CostCentreSheet& bab = NkVoll().Bab;
+        NormalCostingResults normal = NkVoll().Normal;
+        ComputeNormalCosts(bab, normal);
+        if (RefuseResultsNotHeld(
+                {ShowNormalCostSheet(bab, normal, Kosten.KostenCurrencyParen),
+                 ShowTotalCalculation(bab, normal)},
+                LargestFigureField({EditNormal1b, EditNormal2b, EditNormal3b, EditNormal4b})))
+            return;
+    }
     PanelNormalEin->Hide();
     PanelNormalAus->Show();
     PanelNK->SetHeight(PanelNormalAus->Height() + 2);

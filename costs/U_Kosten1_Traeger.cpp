@@ -1,6 +1,7 @@
 // "Kostenträgerrechnung" of TFormKosten: the input and output panels of the
 // cost-unit accounting, the rate panel it shares, its handlers and the
 // "*.ktr" files.
+#include "costs/ResultsHeld.h"
 #include "costs/U_BabDeckung.h"
 #include "costs/U_Kosten1.h"
 
@@ -517,6 +518,10 @@ void TFormKosten::BitBtnZuschlagClick()
     for (const auto& [edit, rate] : rates)
         if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
             return;
+    // Rates that make the tables show digits not held stay in their panel.
+    if (costUnitResultsRefused(LargestFigureField(
+            {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})))
+        return;
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
                                          RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
@@ -570,6 +575,23 @@ void TFormKosten::BitBtnZuschlagBABClick()
         edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
 }
 
+bool TFormKosten::costUnitResultsRefused(QWidget* focus)
+{
+    // Every table of the output worked out on a copy.
+    CostUnitProgramme p = Programme();
+    ComputeUnitCosts(p);
+    ComputePeriodCosts(p);
+    QList<KostenGridTable> tables{ProductionProgrammeTable(p, Kosten.KostenCurrencyParen)};
+    if (p.PerUnitMode || p.QuantitiesValid)
+        tables << UnitCostTable(p).table;
+    if (!(p.PerUnitMode && !p.QuantitiesValid))
+        tables << PeriodCostTable(p);
+    QStringList lines;
+    for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
+        lines << item.text;
+    return RefuseResultsNotHeld(tables, focus, lines);
+}
+
 void TFormKosten::BitBtntraegerAusgabeClick()
 {
     const CostUnitProgramme& p = Programme();
@@ -578,6 +600,8 @@ void TFormKosten::BitBtntraegerAusgabeClick()
                                        : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
         return;
     }
+    if (costUnitResultsRefused(nullptr))
+        return;
     Memo->Hide();
     PanelKT->SetHeight(PanelTraegerAus->Height() + 2);
     PanelVoll->SetHeight(PanelTraegerAus->Height() + RadioGroupVK->Height() + 25);
@@ -649,8 +673,12 @@ void TFormKosten::SpinEdittraegerChange()
 
 void TFormKosten::RadioGroupTraegerAusClick()
 {
-    if (BitBtnEingabeEnde->Visible())
+    // An entry that does not end shows no output.
+    if (BitBtnEingabeEnde->Visible()) {
         BitBtnEingabeEndeClick();
+        if (BitBtnEingabeEnde->Visible())
+            return;
+    }
     CostUnitProgramme& p = Programme();
     PanelStringGridTitel->SetCaption(QString());
     PanelBlatt->Hide();
@@ -687,8 +715,11 @@ void TFormKosten::RadioGroupTraegerAusClick()
 
 void TFormKosten::RadioGroupTraegerAendernClick()
 {
-    if (BitBtnEingabeEnde->Visible())
+    if (BitBtnEingabeEnde->Visible()) {
         BitBtnEingabeEndeClick();
+        if (BitBtnEingabeEnde->Visible())
+            return;
+    }
     CostUnitProgramme& p = Programme();
     PanelBlatt->Hide();
     PanelBlattU->Hide();
@@ -770,6 +801,8 @@ void TFormKosten::DeleteProductRecord()
 void TFormKosten::BitBtnEingabeEndeClick()
 {
     if (!readProgrammeChange(TraegerChange(RadioGroupTraegerAendern->ItemIndex())))
+        return;
+    if (costUnitResultsRefused(StringGrid))
         return;
     BitBtnEingabeEnde->Hide();
     SetGridReadOnly();

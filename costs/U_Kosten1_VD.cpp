@@ -269,6 +269,8 @@ void TFormKosten::BitBtnVDAusClick()
                                        : QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
         return;
     }
+    if (costUnitResultsRefused(nullptr))
+        return;
     Memo->Hide();
     HideResultPanels();
     refitFullCostPanel(PanelVDAus);
@@ -343,8 +345,12 @@ void TFormKosten::ShowTotalContributionScreen()
 
 void TFormKosten::RadioGroupVDAusClick()
 {
-    if (BitBtnVDEinEnde->Visible())
+    // An entry that does not end shows no output.
+    if (BitBtnVDEinEnde->Visible()) {
         BitBtnVDEinEndeClick();
+        if (BitBtnVDEinEnde->Visible())
+            return;
+    }
     CostUnitProgramme& p = VdProgramme();
     Memo->Hide();
     PanelStringGridTitel->SetCaption(QString());
@@ -484,6 +490,8 @@ std::optional<TFormKosten::ProgrammeChange> TFormKosten::VdChange(int item)
 void TFormKosten::BitBtnVDEinEndeClick()
 {
     if (!readProgrammeChange(VdChange(RadioGroupVDAendern->ItemIndex())))
+        return;
+    if (costUnitResultsRefused(StringGrid))
         return;
     PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + PanelVDAus->Height() +
                          2);

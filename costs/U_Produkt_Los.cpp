@@ -2,6 +2,7 @@
 // output of the batch-size results (U_Los) on the form.
 #include "costs/U_Produkt.h"
 
+#include "costs/ResultsHeld.h"
 #include "rtl/Paths.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
@@ -141,6 +142,18 @@ void TFormProduktion::BitBtnLosAusClick()
         ui::ShowMessage(error->message);
         edits[int(error->focus)]->SetFocus();
         return;
+    }
+    {
+        // The summary and the table worked out first: nothing shown if refused.
+        LotSizeState worked = Produktion.Los;
+        ComputeLotSize(worked);
+        KostenGridTable table;
+        table.rows = LotSizeTableOf(worked).rows;
+        if (RefuseResultsNotHeld({table},
+                                 LargestFigureField({EditLosEin1, EditLosEin2, EditLosEin3,
+                                                     EditLosEin4, EditLosEin5}),
+                                 LotSizeSummaryOf(worked).printList))
+            return;
     }
     Memo->Hide();
     PanelLosEin->Hide();

@@ -3,6 +3,7 @@
 // A record is written only when the user confirms the panel.
 #include "costs/absatzmittler.h"
 
+#include "costs/ResultsHeld.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "ui/ControlBuilders.h"
@@ -208,6 +209,11 @@ bool TFormAbsatz::SaveArticleEntry()
     a.UnitPrice = values[1];
     a.VariableUnitCost = values[2];
     DeriveArticleFigures(a);
+    // Figures the article's line would show beyond what is held: refused
+    // before the file is written.
+    if (RefuseResultsNotHeld({ArticleListTable({a})},
+                             LargestFigureField({Edit2Satz, Edit3Satz, Edit4Satz})))
+        return false;
     if (!StoreArticleRecord(Umsatz.ArticleFileName, LabelNr->Caption().toInt(), a)) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return false;

@@ -209,6 +209,34 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
             Press(kosten->BitBtnHKalkAusgabe);
         }};
 
+    // The three directions, the mixed one with the wages of centre I
+    // computed; the figures the other directions leave hidden stay typed.
+    auto industry = [this](const char* name, int direction) {
+        return ReEvalCase{
+            name,
+            [this, direction] {
+                NewKosten();
+                Press(kosten->ButtonInduKalk);
+                Choose(kosten->RadioGroupKalkArt, direction);
+                SetTexts({kosten->EditFM, kosten->EditMGK, kosten->EditMK1, kosten->EditFEK1,
+                          kosten->EditFGK1, kosten->EditMK2, kosten->EditFEK2, kosten->EditFGK2,
+                          kosten->EditSKF, kosten->EditVWGK, kosten->EditVGK, kosten->EditSKV,
+                          kosten->EditGZ, kosten->EditVP, kosten->EditKS, kosten->EditKR,
+                          kosten->EditLVP},
+                         {"100", "50", "30", "100", "70", "50", "200", "150", "100", "30", "20",
+                          "0", "20", "2", "3", "10", "2000"});
+                Press(kosten->BitBtnAusgabe);
+            },
+            [this, name] { return QList<ReEvalScreen>{KostenScreen(QString::fromUtf8(name))}; },
+            [this] {
+                Press(kosten->BitBtnIEingabe);
+                Press(kosten->BitBtnAusgabe);
+            }};
+    };
+    const ReEvalCase industryForward = industry("Industriekalkulation vorwärts", 0);
+    const ReEvalCase industryBackward = industry("Industriekalkulation rückwärts", 1);
+    const ReEvalCase industryMixed = industry("Industriekalkulation gemischt", 2);
+
     auto babEntry = [&] {
         NewKosten();
         kosten->Blatt->Canvas().SetRecording(true);
@@ -448,6 +476,29 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
             Press(produktion->BitBtnAna);
         }};
 
+    const ReEvalCase losgroesse{"Optimale Losgröße",
+                                [&] {
+                                    NewProduktion();
+                                    produktion->Blatt->Canvas().SetRecording(true);
+                                    Press(produktion->Button1);
+                                    SetTexts({produktion->EditLosEin1, produktion->EditLosEin2,
+                                              produktion->EditLosEin4, produktion->EditLosEin5},
+                                             {"1200", "300", "10", "20"});
+                                    Press(produktion->BitBtnLosAus);
+                                },
+                                [&] {
+                                    produktion->Blatt->Canvas().ClearRecord();
+                                    produktion->ShowLotSizeSummary();
+                                    return QList<ReEvalScreen>{
+                                        Screen(QStringLiteral("Optimale Losgröße"),
+                                               produktion->PanelStringGridTitel,
+                                               {produktion->StringGrid}, {produktion->Blatt})};
+                                },
+                                [&] {
+                                    Press(produktion->BitBtnLosNeu);
+                                    Press(produktion->BitBtnLosAus);
+                                }};
+
     const ReEvalCase netzplan{
         "Netzplan",
         [&] {
@@ -584,8 +635,9 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
         }};
 
     for (const ReEvalCase& c :
-         {kostenanalyse, handel, bab, normal, traeger, vollDeckung, dbr, eigenFremd,
-          kostenvergleich, produktionsanalyse, netzplan, agent, gewinnschwelle, umsatz}) {
+         {kostenanalyse, handel, industryForward, industryBackward, industryMixed, bab, normal,
+          traeger, vollDeckung, dbr, eigenFremd, kostenvergleich, produktionsanalyse, losgroesse,
+          netzplan, agent, gewinnschwelle, umsatz}) {
         SCOPED_TRACE(c.subProgram);
         Restart();
         c.enterAndEvaluate();

@@ -1,0 +1,45 @@
+#include "costs/ResultsHeld.h"
+
+#include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
+#include "ui/ControlsBase.h"
+#include "ui/ControlsEdits.h"
+#include "ui/Dialogs.h"
+
+#include <cmath>
+
+bool ResultsShowDigitsNotHeld(const QList<KostenGridTable>& tables, const QStringList& lines)
+{
+    for (const KostenGridTable& t : tables)
+        for (const QStringList& row : t.rows)
+            if (rtl::AnyShowsDigitsNotHeld(row))
+                return true;
+    return rtl::AnyShowsDigitsNotHeld(lines);
+}
+
+bool RefuseResultsNotHeld(const QList<KostenGridTable>& tables, QWidget* focus,
+                          const QStringList& lines)
+{
+    if (!ResultsShowDigitsNotHeld(tables, lines))
+        return false;
+    ui::ShowMessage(rtl::ResultsTooLargeMessage());
+    if (focus)
+        ui::SetFocusTo(focus);
+    return true;
+}
+
+TEdit* LargestFigureField(const QList<TEdit*>& fields)
+{
+    TEdit* largest = nullptr;
+    double largestValue = -1;
+    for (TEdit* field : fields) {
+        double value = 0;
+        if (field->isHidden() || !rtl::TryStrToFloat(rtl::Trim(field->Text()), value))
+            continue;
+        if (!largest || std::fabs(value) > largestValue) {
+            largest = field;
+            largestValue = std::fabs(value);
+        }
+    }
+    return largest ? largest : fields.value(0);
+}
