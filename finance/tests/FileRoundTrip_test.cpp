@@ -903,8 +903,10 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
         EXPECT_FALSE(before.filter(QString::fromUtf8(c.shown)).isEmpty())
             << c.shown << "\n"
             << before.join(QLatin1Char('\n')).toStdString();
-        // The keys the user presses after the evaluation; whatever they do,
-        // the way back below takes the entry as it stands.
+        // The keys the user presses after the evaluation (once the screen
+        // has settled); whatever they do, the way back below takes the
+        // entry as it stands.
+        processEvents();
         testsupport::PressEnterThenSpace([](const std::string&, int) {});
         c.backAndEvaluate();
         processEvents();

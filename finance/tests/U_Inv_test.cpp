@@ -11,6 +11,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
@@ -462,6 +463,35 @@ TEST_F(FormInvTest, EachStaticAlternativeKeepsItsEntryKind)
         EXPECT_DOUBLE_EQ(InvData.MeanProfit[1], 15);
         EXPECT_DOUBLE_EQ(InvData.InvTotalCost[2][1], 300);
         EXPECT_DOUBLE_EQ(InvData.MeanProfit[2], 100);
+    }
+}
+
+// A hint on the way to a table leaves the focus on the table, placed by the
+// form itself: the platform moves it off the button while the box is still
+// open, when the table is not shown yet. Neither Enter nor Space brings the
+// hint back.
+TEST_F(FormInvTest, AHintOnTheWayToATableLeavesTheFocusOnTheTable)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(2, 3, false, "10", "40");
+    form->RadioGroupAbschr->SetItemIndex(0);
+    enterPayments("100000", {"50000"});
+    form->BitBtnInvVor->Click();
+    enterPayments("150000", {"80000"});
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    for (TBitBtn* b : {form->BitBtnDynAus1, form->BitBtnDynAus2, form->BitBtn4}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        processEvents();
+        script.clearShown();
+        b->setFocus(Qt::TabFocusReason);
+        b->Click();
+        EXPECT_EQ(Focused(), form->StringGrid);
+        ASSERT_EQ(script.texts().size(), 1);
+        processEvents();
+        testsupport::PressEnterThenSpace(
+            [&](const std::string& on, int) { EXPECT_EQ(script.texts().size(), 1) << on; });
     }
 }
 
