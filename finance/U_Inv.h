@@ -319,12 +319,16 @@ private:
     void storeDynamicEntry();
     void stepDynamicEntry(int direction);  // "<" ">" of the entry
     void showDynamicEntry();
-    void showTaxTable();
+    // Each tells whether a message box was shown on the way.
+    bool showTaxTable();
     void showTaxTableRows();
     void hideValueLabels();
-    void showDynamicTable();
+    bool showDynamicTable();
     void showPayoffTable();
-    void warnDifferentSums();
+    bool warnDifferentSums();
+    // After a box shown on a table's way the table takes the focus: on the
+    // button that raised the box, the next Enter or Space would raise it again.
+    void focusTableAfterBox(bool boxShown);
     void showDynamicOutputPanel();
 
     // STATISCH and VERGLEICH

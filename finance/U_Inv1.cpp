@@ -141,8 +141,11 @@ void invFillFromYearOne(InvestData& d)
 void invCheckTotalCost(InvestData& d, InvEntryTexts& t, int i, int j)
 {
     const double computed = d.InvOutput[i][j] * d.UnitVarCost[i][j] + d.InvFixedCost[i][j];
-    if (invSameTotal(d.InvTotalCost[i][j], computed))
+    if (invSameTotal(d.InvTotalCost[i][j], computed)) {
+        // The unit figures stand: their total keeps its decimals.
+        d.InvTotalCost[i][j] = computed;
         return;
+    }
     d.UnitVarCost[i][j] = 0;
     d.InvFixedCost[i][j] = 0;
     t.setCell(3, j + 1, QString());
@@ -152,8 +155,11 @@ void invCheckTotalCost(InvestData& d, InvEntryTexts& t, int i, int j)
 // Column 6 against output x unit price.
 void invCheckRevenue(InvestData& d, InvEntryTexts& t, int i, int j)
 {
-    if (invSameTotal(d.InvRevenue[i][j], d.InvOutput[i][j] * d.UnitPrice[i][j]))
+    const double computed = d.InvOutput[i][j] * d.UnitPrice[i][j];
+    if (invSameTotal(d.InvRevenue[i][j], computed)) {
+        d.InvRevenue[i][j] = computed;
         return;
+    }
     d.UnitPrice[i][j] = 0;
     t.setCell(4, j + 1, QString());
 }
@@ -466,6 +472,24 @@ std::optional<InvDynamicKind> EnteredKind(const InvestData& d, int alt)
     }
     if (typed)
         return InvDynamicKind::Surpluses;
+    return std::nullopt;
+}
+
+std::optional<InvStaticKind> EnteredStaticKind(const InvestData& d, int alt)
+{
+    const int i = invClampAlt(alt);
+    bool entered = false;
+    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+        const double output = d.InvOutput[i][j];
+        if (!invSameTotal(d.InvTotalCost[i][j],
+                          output * d.UnitVarCost[i][j] + d.InvFixedCost[i][j]) ||
+            !invSameTotal(d.InvRevenue[i][j], output * d.UnitPrice[i][j]))
+            return InvStaticKind::Totals;
+        entered = entered || output != 0 || d.InvFixedCost[i][j] != 0 || d.UnitVarCost[i][j] != 0 ||
+                  d.UnitPrice[i][j] != 0;
+    }
+    if (entered)
+        return InvStaticKind::UnitFigures;
     return std::nullopt;
 }
 

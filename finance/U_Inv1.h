@@ -172,6 +172,11 @@ void DeriveGrossSurplus(InvestData& d);
 // there, none for an empty alternative.
 std::optional<InvDynamicKind> EnteredKind(const InvestData& d, int alt);
 
+// The kind a static alternative was entered in: totals when a year's total
+// cost or revenue is not the one its unit figures give, unit figures when
+// those are there and give the totals, none for an empty alternative.
+std::optional<InvStaticKind> EnteredStaticKind(const InvestData& d, int alt);
+
 // A varying entry that starts from a constant one: year 1's receipts,
 // payments and typed surplus go into every later year of the term, for
 // every alternative in use.

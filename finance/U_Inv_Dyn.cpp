@@ -429,15 +429,24 @@ void TFormInv::BitBtnDynNeuClick()
 
 // --- tables -----------------------------------------------------------------------
 
-void TFormInv::warnDifferentSums()
+bool TFormInv::warnDifferentSums()
 {
-    if (const auto hint = DifferentSumsWarning(InvData))
+    const auto hint = DifferentSumsWarning(InvData);
+    if (hint)
         ui::ShowMessage(*hint);
+    return hint.has_value();
 }
 
-void TFormInv::showTaxTable()
+void TFormInv::focusTableAfterBox(bool boxShown)
 {
-    if (InvData.TaxActive && InvForm.TaxMessagesOn)
+    if (boxShown && PanelStringGrid->Visible())
+        StringGrid->SetFocus();
+}
+
+bool TFormInv::showTaxTable()
+{
+    const bool note = InvData.TaxActive && InvForm.TaxMessagesOn;
+    if (note)
         ui::ShowMessage(ExplainTaxesText(InvData.NetCalcRate));
     RunTaxStep(InvData, AfaMaxRate);
     if (InvData.TaxActive) {
@@ -451,6 +460,7 @@ void TFormInv::showTaxTable()
     InvData.CurrentAlternative = 1;
     LabelDynNr->SetCaption(alternativeNumber());
     showDynamicOutputPanel();
+    return note;
 }
 
 void TFormInv::showTaxTableRows()
@@ -470,12 +480,12 @@ void TFormInv::hideValueLabels()
         l->Hide();
 }
 
-void TFormInv::showDynamicTable()
+bool TFormInv::showDynamicTable()
 {
     // Hidden before the hint: behind it no caption of the last method
     // detail may stand without its value.
     hideValueLabels();
-    warnDifferentSums();
+    const bool hint = warnDifferentSums();
     if (InvData.TaxActive) {
         ClearUnusedDynamic(InvData, InvData.InvYears);
         ComputeDynamicResults(InvData);
@@ -485,6 +495,7 @@ void TFormInv::showDynamicTable()
     showTable(DynamicResultTable(InvData, InvForm.InvCurrency));
     if (InvData.TaxActive)
         UseNetSurplus(InvData);
+    return hint;
 }
 
 void TFormInv::showPayoffTable()
@@ -506,7 +517,7 @@ void TFormInv::ButtonDynAus1Click()
     BitBtnDynGraf->Hide();
     HideOutputs();
     fitDynOutput();
-    showDynamicTable();
+    focusTableAfterBox(showDynamicTable());
 }
 
 void TFormInv::ButtonDynAus2Click()
@@ -516,8 +527,9 @@ void TFormInv::ButtonDynAus2Click()
     HideOutputs();
     fitDynOutput();
     hideValueLabels();
-    warnDifferentSums();
+    const bool hint = warnDifferentSums();
     showPayoffTable();
+    focusTableAfterBox(hint);
 }
 
 void TFormInv::BitBtn4Click()
@@ -528,7 +540,7 @@ void TFormInv::BitBtn4Click()
     InvData.CurrentAlternative = 0;
     ClearUnusedDynamic(InvData, InvData.InvYears);
     ComputeDynamicResults(InvData);
-    showTaxTable();
+    focusTableAfterBox(showTaxTable());
 }
 
 // --- print -------------------------------------------------------------------------

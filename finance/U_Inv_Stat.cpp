@@ -179,6 +179,11 @@ void TFormInv::showStaticEntry(bool comparison)
     InvEntryTexts t = entryTexts(sum, residual);
     ShowStaticEntry(InvData, t);
     writeEntryTexts(t, sum, residual);
+    // Each alternative is shown, and stored again, in the kind it was
+    // entered in; an empty one takes the kind on view.
+    if (const auto kind = EnteredStaticKind(InvData, InvData.CurrentAlternative))
+        (comparison ? RadioGroup1 : RadioGroupStatArt)
+            ->SetItemIndex(*kind == InvStaticKind::Totals ? 1 : 0);
     toFirstEntryCell();
 }
 

@@ -249,7 +249,7 @@ bool TFormInv::prepareComparisonDynamics()
 void TFormInv::BitBtnverglAus1Click()
 {
     if (prepareComparisonDynamics())
-        showDynamicTable();
+        focusTableAfterBox(showDynamicTable());
 }
 
 void TFormInv::BitBtnVergl2Click()

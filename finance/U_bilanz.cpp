@@ -205,8 +205,7 @@ void bilZFactorView(SheetLayout& l, BalanceAnalysisState& s)
              bilLines({"3,3 * Betriebsergebnis/ ", " 1,4 * einbehaltener Gewinn/",
                        " 1,2 * Betriebsvermögen /"}),
              6, {-7, -1, 5});
-    bilTexts(l, bilLines({"Gesamtvermögen", "Gesamtvermögen", "Gesamtvermögen"}), 5,
-             {-7, -1, 5});
+    bilTexts(l, bilLines({"Gesamtvermögen", "Gesamtvermögen", "Gesamtvermögen"}), 5, {-7, -1, 5});
     l.line(-10, 4, 10, 4);
     for (int j = 1; j <= n; ++j) {
         const double y = 4 - j;
@@ -220,10 +219,10 @@ void bilZFactorView(SheetLayout& l, BalanceAnalysisState& s)
     const double q = 3 - n;
     bilTexts(l, bilLines({" Nr.", " + Faktor 4 ", " + Faktor 5", " = Z-FAKTOR"}), q - 2,
              {-9, -7, -1, 5});
-    bilTexts(l,
-             bilLines({" 1,0 * Umsatz /        ", " 0,6 * Eigenkapital /  ",
-                       "bei Gewinnausschüttung"}),
-             q - 3, {-7, -1, 5});
+    bilTexts(
+        l,
+        bilLines({" 1,0 * Umsatz /        ", " 0,6 * Eigenkapital /  ", "bei Gewinnausschüttung"}),
+        q - 3, {-7, -1, 5});
     bilTexts(l, bilLines({" Gesamtkapital   ", " Fremdkapital    "}), q - 4, {-7, -1});
     l.right(QStringLiteral("0 % "), 4, q - 4, 2);
     l.right(QStringLiteral("100 % "), 6, q - 4, 2);
@@ -336,13 +335,32 @@ int CheckGuvGrids(BalanceAnalysisState& s, BilanzCells<GuvExpenseRows>& expense,
            bilCheckCells(earnings, n, s.GuvInputOk, /*Bestandsänderungen*/ 1);
 }
 
+namespace {
+
+// The items of one company's column give way to its sum only when a sum
+// other than theirs was typed: a company entered by items keeps them.
+template <std::size_t Rows>
+void bilZeroItemsUnderTypedSum(BilanzCells<Rows>& cells, int c, int stockChangeRow)
+{
+    double items = 0;
+    for (std::size_t r = 0; r + 1 < Rows; ++r) {
+        const double v = bilValue(cells[r][c]);
+        items += int(r) == stockChangeRow ? v : std::fabs(v);
+    }
+    const double sum = std::fabs(bilValue(cells[Rows - 1][c]));
+    if (sum == 0 || sum == rtl::Int(items))
+        return;
+    for (std::size_t r = 0; r + 1 < Rows; ++r)
+        cells[r][c] = QStringLiteral("0");
+}
+
+}  // namespace
+
 void ZeroGuvDetailRows(BilanzEntryGrids& g, int count)
 {
     for (int j = 0; j < bilClampCount(count); ++j) {
-        for (int r = 0; r < GuvExpenseRows - 1; ++r)
-            g.expense[r][j] = QStringLiteral("0");
-        for (int r = 0; r < GuvEarningsRows - 1; ++r)
-            g.earnings[r][j] = QStringLiteral("0");
+        bilZeroItemsUnderTypedSum(g.expense, j, -1);
+        bilZeroItemsUnderTypedSum(g.earnings, j, /*Bestandsänderungen*/ 1);
     }
 }
 
@@ -403,8 +421,8 @@ BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s)
 {
     BilanzEntryGrids g;
     auto text = [](double v) { return rtl::FloatToStr(v); };
-    const int expenseSlots[7] = {SlotMaterialaufwand,   SlotPersonalaufwand,   SlotAbschreibungen,
-                                 SlotZinsaufwand,       SlotSonstigerAufwand,  SlotAusserbetrAufwand,
+    const int expenseSlots[7] = {SlotMaterialaufwand, SlotPersonalaufwand,  SlotAbschreibungen,
+                                 SlotZinsaufwand,     SlotSonstigerAufwand, SlotAusserbetrAufwand,
                                  SlotSummeAufwand};
     const int earningSlots[5] = {SlotUmsatzerloese, SlotBestandsaenderungen, SlotSonstigeErtraege,
                                  SlotAusserbetrErtraege, SlotSummeErtrag};
@@ -432,14 +450,13 @@ void ReadBilanzColumn(BalanceAnalysisState& s, const BilanzEntryGrids& g, int j)
     for (int r = 0; r < BilanzLiabilityRows; ++r)
         sl[SlotLangfristigeVerb + r][c] = std::fabs(bilValue(g.liabilities[r][c]));
     sl[SlotAnlagevermoegen][c] = rtl::Int(sl[SlotSachanlagen][c] + sl[SlotFinanzanlagen][c]);
-    sl[SlotUmlaufvermoegen][c] = rtl::Int(sl[SlotVorraete][c] + sl[SlotForderungen][c] +
-                                             sl[SlotLiquideMittel][c]);
-    sl[SlotGesamtvermoegen][c] = rtl::Int(sl[SlotAnlagevermoegen][c] +
-                                             sl[SlotUmlaufvermoegen][c] +
-                                             sl[SlotSonstigeAktiva][c]);
+    sl[SlotUmlaufvermoegen][c] =
+        rtl::Int(sl[SlotVorraete][c] + sl[SlotForderungen][c] + sl[SlotLiquideMittel][c]);
+    sl[SlotGesamtvermoegen][c] = rtl::Int(sl[SlotAnlagevermoegen][c] + sl[SlotUmlaufvermoegen][c] +
+                                          sl[SlotSonstigeAktiva][c]);
     s.Fremdkapital[c] = sl[SlotLangfristigeVerb][c] + sl[SlotKurzfristigeVerb][c];
-    sl[SlotEigenkapital][c] = rtl::Int(sl[SlotGesamtvermoegen][c] - s.Fremdkapital[c] -
-                                          sl[SlotSonstigePassiva][c]);
+    sl[SlotEigenkapital][c] =
+        rtl::Int(sl[SlotGesamtvermoegen][c] - s.Fremdkapital[c] - sl[SlotSonstigePassiva][c]);
 }
 
 void ComputeBalanceRatios(BalanceAnalysisState& s)
@@ -532,38 +549,38 @@ void RunBalanceAnalysis(BalanceAnalysisState& s, const BilanzEntryGrids& g, int 
 
 FinanzTable BalanceAssetsTable(const BalanceAnalysisState& s)
 {
-    return bilResultTable(
-        s,
-        {"Periode/Unternehmen", "A. ANLAGEVERMÖGEN", " I. Sachanlagen", "II. Finanzanlagen",
-         "B. UMLAUFVERMÖGEN", "  I. Vorräte", " II. Forderungen", "III. Liquide Mittel",
-         "SONSTIGE AKTIVA", "                Summe:"},
-        [&s](int j) {
-            return QStringList{QString(),
-                               bilAmount(s.slot(SlotSachanlagen, j)),
-                               bilAmount(s.slot(SlotFinanzanlagen, j)),
-                               QString(),
-                               bilAmount(s.slot(SlotVorraete, j)),
-                               bilAmount(s.slot(SlotForderungen, j)),
-                               bilAmount(s.slot(SlotLiquideMittel, j)),
-                               bilAmount(s.slot(SlotSonstigeAktiva, j)),
-                               bilAmount(s.slot(SlotGesamtvermoegen, j))};
-        });
+    return bilResultTable(s,
+                          {"Periode/Unternehmen", "A. ANLAGEVERMÖGEN", " I. Sachanlagen",
+                           "II. Finanzanlagen", "B. UMLAUFVERMÖGEN", "  I. Vorräte",
+                           " II. Forderungen", "III. Liquide Mittel", "SONSTIGE AKTIVA",
+                           "                Summe:"},
+                          [&s](int j) {
+                              return QStringList{QString(),
+                                                 bilAmount(s.slot(SlotSachanlagen, j)),
+                                                 bilAmount(s.slot(SlotFinanzanlagen, j)),
+                                                 QString(),
+                                                 bilAmount(s.slot(SlotVorraete, j)),
+                                                 bilAmount(s.slot(SlotForderungen, j)),
+                                                 bilAmount(s.slot(SlotLiquideMittel, j)),
+                                                 bilAmount(s.slot(SlotSonstigeAktiva, j)),
+                                                 bilAmount(s.slot(SlotGesamtvermoegen, j))};
+                          });
 }
 
 FinanzTable BalanceLiabilitiesTable(const BalanceAnalysisState& s)
 {
-    return bilResultTable(
-        s,
-        {"Periode/Unternehmen", "EIGENKAPITAL", "VERBINDLICHKEITEN", " I. langfristige Verb.",
-         "II. kurzfristige Verb.", "SONSTIGE PASSIVA", "                Summe:"},
-        [&s](int j) {
-            return QStringList{bilAmount(s.slot(SlotEigenkapital, j)),
-                               QStringLiteral(" "),
-                               bilAmount(s.slot(SlotLangfristigeVerb, j)),
-                               bilAmount(s.slot(SlotKurzfristigeVerb, j)),
-                               bilAmount(s.slot(SlotSonstigePassiva, j)),
-                               bilAmount(s.slot(SlotGesamtvermoegen, j))};
-        });
+    return bilResultTable(s,
+                          {"Periode/Unternehmen", "EIGENKAPITAL", "VERBINDLICHKEITEN",
+                           " I. langfristige Verb.", "II. kurzfristige Verb.", "SONSTIGE PASSIVA",
+                           "                Summe:"},
+                          [&s](int j) {
+                              return QStringList{bilAmount(s.slot(SlotEigenkapital, j)),
+                                                 QStringLiteral(" "),
+                                                 bilAmount(s.slot(SlotLangfristigeVerb, j)),
+                                                 bilAmount(s.slot(SlotKurzfristigeVerb, j)),
+                                                 bilAmount(s.slot(SlotSonstigePassiva, j)),
+                                                 bilAmount(s.slot(SlotGesamtvermoegen, j))};
+                          });
 }
 
 FinanzTable GuvResultTable(const BalanceAnalysisState& s)
@@ -573,8 +590,8 @@ FinanzTable GuvResultTable(const BalanceAnalysisState& s)
         {"Periode/Unternehmen", "Umsatzerlöse        ", "Bestandsänderungen  ",
          "Sonstige betr. Erträge ", "GESAMTLEISTUNG", "Materialaufwand    ", "ROHERGEBNIS",
          "Personalaufwand    ", "Abschreibungen     ", "Sonstiger betr. Aufwand ",
-         "BETRIEBL. ERGEBNIS", "Zinsaufwand        ", "Außerbetr.  Erträge ",
-         "Außerbetr. Aufwand ", "ÜBERSCHUSS/FEHLBETRAG"},
+         "BETRIEBL. ERGEBNIS", "Zinsaufwand        ", "Außerbetr.  Erträge ", "Außerbetr. Aufwand ",
+         "ÜBERSCHUSS/FEHLBETRAG"},
         [&s](int j) {
             const int c = j - 1;
             QStringList out;
@@ -599,8 +616,8 @@ QString GuvResultTitle(const QString& currency)
 
 QStringList AnalysisViewItems(bool guvPresent)
 {
-    QStringList items = bilLines({"VERMöGENSSTRUKTUR", "KAPITALSTRUKTUR", "ANLAGENDECKUNG",
-                                  "LIQUIDITÄT"});
+    QStringList items =
+        bilLines({"VERMöGENSSTRUKTUR", "KAPITALSTRUKTUR", "ANLAGENDECKUNG", "LIQUIDITÄT"});
     if (guvPresent)
         items << bilLines({"RENTABILITÄT", "RETURN ON INVESTMENT", "Z-FAKTOR (KONKURSINDIKATOR)",
                            "SONSTIGE KENNZAHLEN"});
@@ -634,14 +651,16 @@ SheetLayout ShowAnalysisSheet(BalanceAnalysisState& s)
     };
     switch (s.AnalysisView) {
     case 0:
-        threeColumns({"VERMöGENSSTRUKTUR (Aktivseite)", "Nr.",
+        threeColumns({"VERMöGENSSTRUKTUR (Aktivseite)",
+                      "Nr.",
                       {"Anlagenintensität", "Vermögensaufbau ", "Forderungsintensität"},
                       {"Anlagevermögen/Gesamtvermögen", "Anlagevermögen/Umlaufvermögen",
                        "Forderungen/Gesamtvermögen"},
                       {&s.Anlagenintensitaet, &s.Vermoegensaufbau, &s.Forderungsintensitaet}});
         break;
     case 1:
-        threeColumns({"KAPITALSTRUKTUR (Passivseite)", "Nr. ",
+        threeColumns({"KAPITALSTRUKTUR (Passivseite)",
+                      "Nr. ",
                       {"Eigenkapitalanteil ", "Anspannungsgrad", "Verschuldungsgrad"},
                       {"Eigenkapital/Gesamtkapital", "Fremdkapital/Gesamtkapital",
                        "Fremdkapital/Eigenkapital"},
@@ -682,20 +701,21 @@ SheetLayout ShowAnalysisSheet(BalanceAnalysisState& s)
         });
         break;
     case 4:
-        threeColumns({"RENTABILITÄT", "Nr. ",
-                      {"Eigenkapitalrentabilität", "Gesamtkapitalrentabilität",
-                       "Umsatzrentabilität "},
-                      {"Gewinn*100/Eigenkapital", "(Gewinn+Zins)*100/(Summe Kapital)",
-                       "Gewinn*100/Umsatz"},
-                      {&s.Eigenkapitalrentabilitaet, &s.Gesamtkapitalrentabilitaet,
-                       &s.Umsatzrentabilitaet}});
+        threeColumns(
+            {"RENTABILITÄT",
+             "Nr. ",
+             {"Eigenkapitalrentabilität", "Gesamtkapitalrentabilität", "Umsatzrentabilität "},
+             {"Gewinn*100/Eigenkapital", "(Gewinn+Zins)*100/(Summe Kapital)", "Gewinn*100/Umsatz"},
+             {&s.Eigenkapitalrentabilitaet, &s.Gesamtkapitalrentabilitaet,
+              &s.Umsatzrentabilitaet}});
         break;
     case 5:
-        threeColumns({"RETURN ON INVESTMENT (ROI)", "Nr. ",
-                      {" Kapitalumschlag   *   ", "Umsatzrentabilität   =  ",
-                       "Return on Investment "},
-                      {"Umsatz/Gesamtkapital", "Gewinn*100/Umsatz ", "(ROI)"},
-                      {&s.Kapitalumschlag, &s.Umsatzrentabilitaet, &s.Roi}});
+        threeColumns(
+            {"RETURN ON INVESTMENT (ROI)",
+             "Nr. ",
+             {" Kapitalumschlag   *   ", "Umsatzrentabilität   =  ", "Return on Investment "},
+             {"Umsatz/Gesamtkapital", "Gewinn*100/Umsatz ", "(ROI)"},
+             {&s.Kapitalumschlag, &s.Umsatzrentabilitaet, &s.Roi}});
         break;
     case 6:
         bilViewHead(l, QStringLiteral("Z-FAKTOR (KONKURSINDIKATOR)"), QStringLiteral(" Nr."));

@@ -45,8 +45,8 @@ enum BilanzSlot {
     SlotUeberschuss = 19,
     SlotSummeAufwand = 20,
     SlotSummeErtrag = 21,
-    SlotErtragsseite = 22,  // total of the earnings side of the account
-    SlotAufwandsseite = 23, // total of the expense side
+    SlotErtragsseite = 22,   // total of the earnings side of the account
+    SlotAufwandsseite = 23,  // total of the expense side
     SlotBestandsaenderungen = 24,
     SlotAusserbetrErtraege = 25,
     SlotAusserbetrAufwand = 26,
@@ -123,7 +123,9 @@ int CheckBilanzGrids(BalanceAnalysisState& s, BilanzCells<BilanzAssetRows>& asse
 int CheckGuvGrids(BalanceAnalysisState& s, BilanzCells<GuvExpenseRows>& expense,
                   BilanzCells<GuvEarningsRows>& earnings, int count);
 
-// Sums entry: the item rows of companies 1 … count become "0".
+// Sums entry: the item rows of each of companies 1 … count become "0" where
+// a sum other than the items' own was typed for that company; a company
+// entered by items keeps them.
 void ZeroGuvDetailRows(BilanzEntryGrids& g, int count);
 
 // Clears every slot and figure of all five companies; count 0.

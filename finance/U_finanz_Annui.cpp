@@ -195,8 +195,13 @@ void TFormFinanz::BitBtnTab1Click()
     Finanz.Annui.DisagioOverTerm = RadioGroup7->ItemIndex() == 0;
     PanelAus->Show();
     BitBtn9Click();
-    // "Auswertung" went with the input panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelAus);
+    // "Auswertung" went with the input panel; keep the focus in the output,
+    // but not on "Tilgungsplan" when the plan did not fit: a key there would
+    // bring the same message back. The disagio choice redraws no plan then.
+    if (PanelStringGrid->Visible())
+        ui::FocusFirstIn(PanelAus);
+    else
+        ui::FocusFirstIn(RadioGroup7);
 }
 
 // Terms, labels and print list of the current entries; the effective rate

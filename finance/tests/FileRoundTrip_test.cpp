@@ -486,6 +486,39 @@ protected:
         f.ButtonInvEin->Click();
         f.BitBtnDynAus->Click();
     }
+    // Two alternatives over four constant years: the first in unit figures
+    // whose totals the grid rounds (22,5 and 37,5), the second in totals.
+    void enterMixedStaticKinds(bool comparison)
+    {
+        TFormInv& f = inv();
+        if (comparison) {
+            f.ButtonVergl->Click();
+            f.SpinEditVerglZahl->SetValue(2);
+            f.SpinEditVerglZeit->SetValue(4);
+            f.Edit2Vergl->SetText("8");
+            f.BitBtnVerglEin->Click();
+        } else {
+            f.ButtonStat->Click();
+            f.SpinEditStat1->SetValue(2);
+            f.SpinEditStat2->SetValue(4);
+            f.BitBtnStatEin->Click();
+        }
+        TEdit* sum = comparison ? f.EditVerglSumme : f.EditStatSumme;
+        TRadioGroup* kind = comparison ? f.RadioGroup1 : f.RadioGroupStatArt;
+        kind->SetItemIndex(0);
+        sum->SetText("1000");
+        const QStringList units = {"5", "10", "2,5", "7,5"};
+        for (int c = 0; c < units.size(); ++c)
+            f.StringGrid->SetCells(c + 1, 2, units[c]);
+        (comparison ? f.BitBtn2 : f.BitBtnStatInvVor)->Click();
+        sum->SetText("2000");
+        f.StringGrid->SetCells(1, 2, "4");
+        kind->SetItemIndex(1);
+        f.StringGrid->SetCells(5, 2, "300");
+        f.StringGrid->SetCells(6, 2, "400");
+        (comparison ? f.Button1 : f.ButtonInvStatEin)->Click();
+        (comparison ? f.BitBtnVerglAus : f.BitBtnStatAus)->Click();
+    }
     void staticAgain()
     {
         TFormInv& f = inv();
@@ -745,6 +778,10 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
          [&] { staticAgain(); }, ""},
         {"VERGLEICH", [&] { enterComparison(); }, [&] { return comparisonScreens(); },
          [&] { comparisonAgain(); }, ""},
+        {"STATISCH, Stückgrößen und Gesamtgrößen", [&] { enterMixedStaticKinds(false); },
+         [&] { return staticScreens(); }, [&] { staticAgain(); }, "4,50"},
+        {"VERGLEICH, Stückgrößen und Gesamtgrößen", [&] { enterMixedStaticKinds(true); },
+         [&] { return comparisonScreens(); }, [&] { comparisonAgain(); }, "4,50"},
         {"Abschreibungen, Vergleich", [&] { enterDepreciationComparison(); },
          [&] { return depreciationComparisonScreens(); }, [&] { depreciationAgain(); }, "15,00 %"},
         {"Betriebliche Kennzahlen", [&] { enterKeyFigures(); }, [&] { return keyFigureScreens(); },
@@ -866,8 +903,10 @@ TEST_F(FileRoundTrip, EveryOutputScreenShowsTheSameFiguresAfterGoingBack)
         EXPECT_FALSE(before.filter(QString::fromUtf8(c.shown)).isEmpty())
             << c.shown << "\n"
             << before.join(QLatin1Char('\n')).toStdString();
-        // The keys the user presses after the evaluation; whatever they do,
-        // the way back below takes the entry as it stands.
+        // The keys the user presses after the evaluation (once the screen
+        // has settled); whatever they do, the way back below takes the
+        // entry as it stands.
+        processEvents();
         testsupport::PressEnterThenSpace([](const std::string&, int) {});
         c.backAndEvaluate();
         processEvents();

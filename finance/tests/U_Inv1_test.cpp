@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +346,16 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     ShowStaticEntry(d, shown);
     EXPECT_EQ(shown.cells[2][3].trimmed(), QStringLiteral("2,5"));
     EXPECT_EQ(shown.cells[2][5], QStringLiteral("           933"));
+    EXPECT_EQ(EnteredStaticKind(d, 1), InvStaticKind::UnitFigures);
+
+    // Stored as totals with the shown totals unchanged: the unit figures
+    // stand and their totals keep the decimals.
+    StoreStaticEntry(d, shown, InvStaticKind::Totals, InvStaticScreen::Static);
+    CheckStaticTotals(d, shown);
+    EXPECT_DOUBLE_EQ(d.UnitVarCost[1][1], 2.5);
+    EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);
+    EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1332);
+    EXPECT_EQ(EnteredStaticKind(d, 1), InvStaticKind::UnitFigures);
 
     // A total typed over the computed one drops the unit cost and fixed cost.
     t.cells[2][5] = QStringLiteral("1200");
@@ -359,6 +370,41 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     EXPECT_EQ(t.cells[2][4], QString());
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 1200);
     EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1500);
+    EXPECT_EQ(EnteredStaticKind(d, 1), InvStaticKind::Totals);
+}
+
+TEST_F(InvData1, TheStaticEntryKindFollowsTheFigures)
+{
+    struct Case {
+        const char* name;
+        qint32 output, fixed;
+        double unitCost, price, total, revenue;
+        std::optional<InvStaticKind> kind;
+    };
+    const Case cases[] = {
+        {"nothing entered", 0, 0, 0, 0, 0, 0, std::nullopt},
+        {"unit figures", 1000, 5000, 2.5, 9, 7500, 9000, InvStaticKind::UnitFigures},
+        {"unit figures, totals as shown", 3, 0, 2.5, 0.5, 8, 2, InvStaticKind::UnitFigures},
+        {"totals only", 0, 0, 0, 0, 7500, 9000, InvStaticKind::Totals},
+        {"output with totals", 1000, 0, 0, 0, 7500, 9000, InvStaticKind::Totals},
+        {"revenue of its own", 1000, 5000, 2.5, 9, 7500, 9500, InvStaticKind::Totals},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData d;
+        d.AlternativeCount = 2;
+        d.InvYears = 3;
+        // The kind is the second alternative's own, from any year of the term.
+        d.InvOutput[2][3] = c.output;
+        d.InvFixedCost[2][3] = c.fixed;
+        d.UnitVarCost[2][3] = c.unitCost;
+        d.UnitPrice[2][3] = c.price;
+        d.InvTotalCost[2][3] = c.total;
+        d.InvRevenue[2][3] = c.revenue;
+        d.InvTotalCost[1][1] = 100;
+        EXPECT_EQ(EnteredStaticKind(d, 2), c.kind);
+        EXPECT_EQ(EnteredStaticKind(d, 1), InvStaticKind::Totals);
+    }
 }
 
 TEST_F(InvData1, LaterRowsTakeYearOneForTheFirstAlternativeOnly)

@@ -11,12 +11,14 @@
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
+#include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +401,98 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(),
               "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
     EXPECT_GT(rowWith(1, "- dynamisch "), 0);
+}
+
+// One "Eingabe von" group serves every alternative of an entry: stepping
+// shows each alternative in the kind it was entered in, and storing it again
+// keeps its figures.
+TEST_F(FormInvTest, EachStaticAlternativeKeepsItsEntryKind)
+{
+    struct Screen {
+        const char* name;
+        std::function<void()> start;
+        TEdit* sum;
+        TRadioGroup* kind;
+        TBitBtn *back, *next, *evaluate;
+        TButton* finish;
+    };
+    const Screen screens[] = {
+        {"STATISCH",
+         [&] {
+             form->ButtonStat->Click();
+             form->SpinEditStat1->SetValue(2);
+             form->SpinEditStat2->SetValue(1);
+             form->BitBtnStatEin->Click();
+         },
+         form->EditStatSumme, form->RadioGroupStatArt, form->BitBtnStatInvZurueck,
+         form->BitBtnStatInvVor, form->BitBtnStatAus, form->ButtonInvStatEin},
+        {"VERGLEICH", [&] { startComparisonEntry(2, 1); }, form->EditVerglSumme, form->RadioGroup1,
+         form->BitBtn3, form->BitBtn2, form->BitBtnVerglAus, form->Button1},
+    };
+    testing_ui::showActive(form);
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        ui::DialogScript script;
+        s.start();
+        s.kind->SetItemIndex(0);
+        // Unit figures whose totals (22,5 and 37,5) the grid rounds.
+        s.sum->SetText("1000");
+        for (int c = 1; c <= 4; ++c)
+            form->StringGrid->SetCells(c, 2, QStringList{"5", "10", "2,5", "7,5"}[c - 1]);
+        s.next->Click();
+        s.kind->SetItemIndex(1);
+        ASSERT_EQ(form->StringGrid->FixedCols(), 5);
+        s.sum->SetText("2000");
+        form->StringGrid->SetCells(5, 2, "300");
+        form->StringGrid->SetCells(6, 2, "400");
+        s.back->Click();
+        EXPECT_EQ(s.kind->ItemIndex(), 0);
+        EXPECT_EQ(form->StringGrid->ColCount(), 5);
+        EXPECT_EQ(form->StringGrid->Cells(3, 2).trimmed(), "2,5");
+        s.next->Click();
+        EXPECT_EQ(s.kind->ItemIndex(), 1);
+        EXPECT_EQ(form->StringGrid->Cells(5, 2).trimmed(), "300");
+        s.finish->Click();
+        s.evaluate->Click();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(InvData.InvFixedCost[1][1], 10);
+        EXPECT_DOUBLE_EQ(InvData.UnitVarCost[1][1], 2.5);
+        EXPECT_DOUBLE_EQ(InvData.UnitPrice[1][1], 7.5);
+        EXPECT_DOUBLE_EQ(InvData.InvTotalCost[1][1], 22.5);
+        EXPECT_DOUBLE_EQ(InvData.InvRevenue[1][1], 37.5);
+        EXPECT_DOUBLE_EQ(InvData.MeanProfit[1], 15);
+        EXPECT_DOUBLE_EQ(InvData.InvTotalCost[2][1], 300);
+        EXPECT_DOUBLE_EQ(InvData.MeanProfit[2], 100);
+    }
+}
+
+// A hint on the way to a table leaves the focus on the table, placed by the
+// form itself: the platform moves it off the button while the box is still
+// open, when the table is not shown yet. Neither Enter nor Space brings the
+// hint back.
+TEST_F(FormInvTest, AHintOnTheWayToATableLeavesTheFocusOnTheTable)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(2, 3, false, "10", "40");
+    form->RadioGroupAbschr->SetItemIndex(0);
+    enterPayments("100000", {"50000"});
+    form->BitBtnInvVor->Click();
+    enterPayments("150000", {"80000"});
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    for (TBitBtn* b : {form->BitBtnDynAus1, form->BitBtnDynAus2, form->BitBtn4}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        processEvents();
+        script.clearShown();
+        b->setFocus(Qt::TabFocusReason);
+        b->Click();
+        EXPECT_EQ(Focused(), form->StringGrid);
+        ASSERT_EQ(script.texts().size(), 1);
+        processEvents();
+        testsupport::PressEnterThenSpace(
+            [&](const std::string& on, int) { EXPECT_EQ(script.texts().size(), 1) << on; });
+    }
 }
 
 TEST_F(FormInvTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)

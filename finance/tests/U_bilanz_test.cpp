@@ -105,14 +105,30 @@ TEST_F(BilanzTest, IncomeStatementSums)
         double result, earningsSide, expenseSide;
     };
     const Case cases[] = {
-        {"sums 800 / 1 000", {"0", "0", "0", "0", "0", "0", "800"}, {"0", "0", "0", "0", "1000"},
-         200, 1000, 1000},
-        {"items against 1 000", {"300", "200", "0", "0", "0", "0", "0"},
-         {"1000", "0", "0", "0", "0"}, 500, 1000, 1000},
-        {"items against 400", {"300", "200", "0", "0", "0", "0", "0"},
-         {"400", "0", "0", "0", "0"}, -100, 500, 500},
-        {"negative Bestandsänderung lowers the earnings", {"300", "0", "0", "0", "0", "0", "0"},
-         {"1000", "-100", "0", "0", "0"}, 600, 900, 900},
+        {"sums 800 / 1 000",
+         {"0", "0", "0", "0", "0", "0", "800"},
+         {"0", "0", "0", "0", "1000"},
+         200,
+         1000,
+         1000},
+        {"items against 1 000",
+         {"300", "200", "0", "0", "0", "0", "0"},
+         {"1000", "0", "0", "0", "0"},
+         500,
+         1000,
+         1000},
+        {"items against 400",
+         {"300", "200", "0", "0", "0", "0", "0"},
+         {"400", "0", "0", "0", "0"},
+         -100,
+         500,
+         500},
+        {"negative Bestandsänderung lowers the earnings",
+         {"300", "0", "0", "0", "0", "0", "0"},
+         {"1000", "-100", "0", "0", "0"},
+         600,
+         900,
+         900},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +149,36 @@ TEST_F(BilanzTest, IncomeStatementSums)
     guv(1, {"5", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0"});
     ReadGuvGridsForSave(s, g);
     EXPECT_FALSE(s.GuvPresent);
+}
+
+// "Summen" serves every company of the grid at once: only a company whose
+// sum was typed in place of its items loses them; one entered by items keeps
+// its items and the income statement they give.
+TEST_F(BilanzTest, SumsEntryLeavesTheItemsOfACompanyEnteredByItems)
+{
+    guv(1, {"300", "200", "0", "0", "0", "0", ""}, {"1000", "-100", "0", "0", ""});
+    guv(2, {"", "", "", "", "", "", "800"}, {"", "", "", "", "1000"});
+    guv(3, {"55", "0", "0", "0", "0", "0", "800"}, {"900", "0", "0", "0", "1000"});
+    guv(4, {"300", "200", "0", "0", "0", "0", "500"}, {"1000", "-100", "0", "0", "900"});
+    ZeroGuvDetailRows(g, 4);
+    EXPECT_EQ(g.expense[0][0], "300");
+    EXPECT_EQ(g.earnings[1][0], "-100");
+    for (int c : {1, 2}) {
+        SCOPED_TRACE(c + 1);
+        for (int r = 0; r < 6; ++r)
+            EXPECT_EQ(g.expense[r][c], "0");
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(g.earnings[r][c], "0");
+    }
+    EXPECT_EQ(g.expense[0][3], "300");  // the items' own sums typed again
+    EXPECT_EQ(g.earnings[1][3], "-100");
+
+    s.BilanzCount = 4;
+    ReadGuvGridsForSave(s, g);
+    const double results[] = {400, 200, 200, 400};
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, j), results[j - 1]) << j;
+    EXPECT_DOUBLE_EQ(s.slot(SlotMaterialaufwand, 1), 300);
 }
 
 TEST_F(BilanzTest, ChecksLookAtEveryCell)
@@ -168,8 +214,9 @@ TEST_F(BilanzTest, ViewsOfFiveCompanies)
         balanceExample(j);
         guv(j, {"1900", "0", "0", "10", "0", "0", "0"}, {"2000", "0", "0", "0", "0"});
     }
-    g.assets[3][4] = "0";                                               // company 5: no Forderungen
-    guv(4, {"100", "0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "50"});  // company 4: no sales
+    g.assets[3][4] = "0";  // company 5: no Forderungen
+    guv(4, {"100", "0", "0", "0", "0", "0", "0"},
+        {"0", "0", "0", "0", "50"});  // company 4: no sales
     s.BilanzCount = 5;
     ReadGuvGridsForSave(s, g);
     RunBalanceAnalysis(s, g, 5);
@@ -199,7 +246,7 @@ TEST_F(BilanzTest, ViewsOfFiveCompanies)
 
     s.AnalysisView = 7;
     view = ShowAnalysisSheet(s);
-    EXPECT_EQ(texts(view).count("****"), 3);  // company 4
+    EXPECT_EQ(texts(view).count("****"), 3);     // company 4
     EXPECT_TRUE(texts(view).contains("10,00"));  // Vorräte 200 of 2 000
 }
 

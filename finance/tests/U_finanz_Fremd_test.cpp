@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/TopBarFocusCheck.h"
 
 #include <QFontMetrics>
 #include <QSet>
@@ -287,6 +288,22 @@ TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
     EXPECT_TRUE(form->PanelAus->Visible());
     EXPECT_FALSE(form->PanelKalkulZins->Visible());
     EXPECT_TRUE(form->PanelT1Druck->Visible());
+}
+
+// A plan too large for its table is told once: the focus the evaluation
+// leaves is not on "Tilgungsplan", whose key would tell it again.
+TEST_F(FremdFinanzTest, APlanTooLargeIsToldOnce)
+{
+    ui::DialogScript script;
+    typeAnnuity("10000000", "8", "100", "2");
+    pressWithEnter(form->BitBtnTab1);
+    const auto told = [&] { return script.texts().filter(QStringLiteral("zu groß")).size(); };
+    ASSERT_EQ(told(), 1);
+    EXPECT_TRUE(form->PanelAus->Visible());
+    EXPECT_NE(Focused(), form->BitBtn9);
+    testsupport::PressEnterThenSpace(
+        [&](const std::string& on, int) { EXPECT_EQ(told(), 1) << on; });
+    EXPECT_TRUE(form->PanelAus->Visible());
 }
 
 TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
