@@ -179,17 +179,24 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
         const char* name;
         bool handlerPlacesFocus;  // on the grid, after the box
         bool scripted;            // else a real box, closed as the user does
+        bool tableAfterBox = false;  // the handler shows its table after the box
     };
     const Case cases[] = {
         {"nothing placed", false, true},
         {"placed by the handler", true, true},
         {"real box", false, false},
+        {"real box before the table", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TFormGuarded f;
         testing_ui::showActive(&f);
-        f.Output->Show();
+        // With the table still to come, nothing but buttons stands beside
+        // "Auswertung" while the box is open.
+        if (c.tableAfterBox)
+            f.Edit->Hide();
+        else
+            f.Output->Show();
         int notes = 0;
         f.Evaluate->OnClick = [&] {
             ++notes;
@@ -202,6 +209,8 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
             }
             if (c.handlerPlacesFocus)
                 f.Grid->SetFocus();
+            if (c.tableAfterBox)
+                f.Output->Show();
         };
         std::unique_ptr<ui::DialogScript> script;
         if (c.scripted)
@@ -211,7 +220,8 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
         testing_ui::processEvents();
         if (!c.scripted)
             testing_ui::showActive(&f);  // the desktop activates the form again
-        EXPECT_EQ(focused(), c.handlerPlacesFocus ? static_cast<QWidget*>(f.Grid) : f.Edit);
+        EXPECT_EQ(focused(), c.handlerPlacesFocus || c.tableAfterBox ? static_cast<QWidget*>(f.Grid)
+                                                                       : f.Edit);
         testing_ui::enter();
         testing_ui::pressKey(focused(), Qt::Key_Space, QStringLiteral(" "));
         testing_ui::processEvents();
