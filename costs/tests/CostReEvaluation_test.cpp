@@ -505,18 +505,7 @@ TEST_F(CostReEvaluationTest, EveryScreenShowsTheSameFiguresAfterGoingBackWithout
             NewProduktion();
             Press(produktion->ButtonNetzplan);
             Press(produktion->BitBtnEingabe);
-            const QList<QStringList> entries = {{"Planung", "3", "2", "3"},
-                                                {"Bau", "4", "4"},
-                                                {"Einkauf", "2", "4"},
-                                                {"Abnahme", "1"}};
-            for (int i = 0; i < entries.size(); ++i) {
-                produktion->EditBezeichnung->SetText(entries[i][0]);
-                produktion->EditDauer->SetText(entries[i][1]);
-                for (int k = 0; k < ActivityListSize; ++k)
-                    produktion->SuccessorEdits[k]->SetText(entries[i].value(k + 2));
-                if (i + 1 < entries.size())
-                    Press(produktion->BitBtnVor);
-            }
+            TypeExampleNetworkPlan([&] { Press(produktion->BitBtnVor); });
             Press(produktion->BitBtnEingabeEnde);
             Press(produktion->BitBtn5);
         },

@@ -19,7 +19,10 @@
 #include "ui/Dialogs.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 class CostTopicsFixture : public testsupport::CleanState {
 protected:
@@ -70,6 +73,22 @@ protected:
         produktion = FormProduktion;
         testing_ui::showActive(produktion);
         return produktion;
+    }
+
+    // The example plan of four activities, typed into the entry panel;
+    // next steps to the following activity (">"), as the test presses it.
+    void TypeExampleNetworkPlan(const std::function<void()>& next)
+    {
+        const QList<QStringList> entries = {
+            {"Planung", "3", "2", "3"}, {"Bau", "4", "4"}, {"Einkauf", "2", "4"}, {"Abnahme", "1"}};
+        for (int i = 0; i < entries.size(); ++i) {
+            produktion->EditBezeichnung->SetText(entries[i][0]);
+            produktion->EditDauer->SetText(entries[i][1]);
+            for (int k = 0; k < ActivityListSize; ++k)
+                produktion->SuccessorEdits[k]->SetText(entries[i].value(k + 2));
+            if (i + 1 < entries.size())
+                next();
+        }
     }
 
     TFormAbsatz* NewAbsatzForm()
