@@ -92,6 +92,14 @@ inline void ExpectTabStaysInGame(const QWidget* topBar, const char* step)
         << step << ": Tab from " << from->objectName().toStdString();
 }
 
+// A game of more companies, then one of fewer: by "Neu" or from a file.
+struct CompanyCountCase {
+    int before, after;
+    bool opened;  // the fewer companies come from a file
+};
+inline constexpr CompanyCountCase kFewerCompanies[] = {
+    {4, 1, false}, {6, 1, false}, {6, 2, false}, {6, 1, true}, {5, 3, true}};
+
 // A company that the game shown does not have, asked of its company choice
 // by code and by typing: the choice stays within 1 … count, the game's
 // selected company is the one shown, and the title names that company.

@@ -781,12 +781,7 @@ TEST_F(DoravenForm, TheElasticityLineFollowsThePeriodOfTheMasterOverview)
 // the companies of the game shown and no other.
 TEST_F(DoravenForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
 {
-    struct Case {
-        int before, after;
-        bool opened;  // the fewer companies come from a file
-    };
-    for (const Case& c : {Case{4, 1, false}, Case{6, 1, false}, Case{6, 2, false}, Case{6, 1, true},
-                          Case{5, 3, true}}) {
+    for (const marwendo::testing::CompanyCountCase& c : marwendo::testing::kFewerCompanies) {
         SCOPED_TRACE(::testing::Message() << c.before << " -> " << c.after << " " << c.opened);
         doraven::PriceGameState fewer;
         ResetPriceGame(fewer);

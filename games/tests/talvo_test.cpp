@@ -465,12 +465,7 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
 // offers the companies of the game shown and no other.
 TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
 {
-    struct Case {
-        int before, after;
-        bool opened;  // the fewer companies come from a file
-    };
-    for (const Case& c : {Case{4, 1, false}, Case{6, 1, false}, Case{6, 2, false}, Case{6, 1, true},
-                          Case{5, 3, true}}) {
+    for (const marwendo::testing::CompanyCountCase& c : marwendo::testing::kFewerCompanies) {
         SCOPED_TRACE(::testing::Message() << c.before << " -> " << c.after << " " << c.opened);
         GameQuitConfirmed = true;
         delete f;
