@@ -4,7 +4,7 @@
 #include "rtl/HeldDigits.h"
 #include "ui/ControlsBase.h"
 #include "ui/ControlsEdits.h"
-#include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 #include <cmath>
 
@@ -20,12 +20,10 @@ bool ResultsShowDigitsNotHeld(const QList<KostenGridTable>& tables, const QStrin
 bool RefuseResultsNotHeld(const QList<KostenGridTable>& tables, QWidget* focus,
                           const QStringList& lines)
 {
-    if (!ResultsShowDigitsNotHeld(tables, lines))
-        return false;
-    ui::ShowMessage(rtl::ResultsTooLargeMessage());
-    if (focus)
-        ui::SetFocusTo(focus);
-    return true;
+    QList<QStringList> rows;
+    for (const KostenGridTable& t : tables)
+        rows << t.rows;
+    return ui::RefuseDigitsNotHeld(rows, focus, lines);
 }
 
 TEdit* LargestFigureField(const QList<TEdit*>& fields)

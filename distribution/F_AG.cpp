@@ -13,6 +13,7 @@
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 #include "ui/Help.h"
 
 #include <algorithm>
@@ -225,13 +226,7 @@ void TFormAG::printPartnership(const QString& yearCaption, double P, double iK, 
 
 bool TFormAG::refuseDigitsNotHeld(const QList<QStringList>& rows, TEdit* focus)
 {
-    for (const QStringList& row : rows)
-        if (rtl::AnyShowsDigitsNotHeld(row)) {
-            ui::ShowMessage(rtl::ResultsTooLargeMessage());
-            focus->SetFocus();
-            return true;
-        }
-    return false;
+    return ui::RefuseDigitsNotHeld(rows, focus);
 }
 
 void TFormAG::showRows(const QList<QStringList>& rows)

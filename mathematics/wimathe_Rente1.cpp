@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 #include <optional>
 
@@ -232,11 +233,7 @@ bool TFormMathe::refuseDigitsNotHeld(const QList<AnnuitySummaryLine>& lines,
     if (table)
         for (const QStringList& row : table->rows)
             texts << row;
-    if (!rtl::AnyShowsDigitsNotHeld(texts))
-        return false;
-    ui::ShowMessage(rtl::ResultsTooLargeMessage());
-    ui::FocusFirstIn(entry);
-    return true;
+    return ui::RefuseDigitsNotHeld(texts, entry);
 }
 
 void TFormMathe::showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,

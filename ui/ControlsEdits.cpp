@@ -1,5 +1,7 @@
 #include "ui/ControlsEdits.h"
 
+#include "ui/TypedWork.h"
+
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -17,6 +19,7 @@ TEdit::TEdit(QWidget* parent)
         if (OnChange)
             OnChange();
     });
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] { ui::MarkWorkTyped(this); });
 }
 
 void TEdit::SetMaxLength(int n)
@@ -36,6 +39,13 @@ TSpinEdit::TSpinEdit(QWidget* parent)
         if (OnChange)
             OnChange();
     });
+    QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] { ui::MarkWorkTyped(this); });
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(steps);
+    ui::MarkWorkTyped(this);
 }
 
 int TSpinEdit::clamp(int v) const

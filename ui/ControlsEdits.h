@@ -58,6 +58,10 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    // Arrow keys, the step buttons and the wheel: the user's change.
+    void stepBy(int steps) override;
+
 private:
     void applyRange();
     int clamp(int v) const;

@@ -212,7 +212,8 @@ TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
         if (!(buttons & b.flag)) continue;
         QPushButton* pb = box.addButton(QString::fromUtf8(b.text), b.role);
         made.append({pb, b.result});
-        if (made.size() == 1) box.setDefaultButton(pb);
+        if (rec.defaultButton ? b.flag == rec.defaultButton : made.size() == 1)
+            box.setDefaultButton(pb);
     }
     // Escape picks Cancel, else No, else OK — as the box's quiet answer.
     const TModalResult onEscape = quietAnswer(buttons);
@@ -368,6 +369,14 @@ TModalResult MessageBox(const QString& text, const QString& caption, TMsgDlgType
                         TMsgDlgButtons buttons)
 {
     return showBox(boxRecord(text, caption, type, buttons, kindFor(type)), type);
+}
+
+TModalResult MessageDlgDefault(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                               TMsgDlgBtn defaultButton)
+{
+    DialogRecord rec = boxRecord(text, captionFor(type), type, buttons, kindFor(type));
+    rec.defaultButton = defaultButton;
+    return showBox(rec, type);
 }
 
 bool ConfirmYesNo(const QString& text)

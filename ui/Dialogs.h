@@ -49,6 +49,11 @@ void ShowMessage(const QString& text);
 // the next Enter or Space would raise the same box again.
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
+// As MessageDlg, with defaultButton (one of buttons) as the button Enter
+// presses, where the first would drop the user's work.
+TModalResult MessageDlgDefault(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                               TMsgDlgBtn defaultButton);
+
 // Message box with a caption of the caller's choice.
 TModalResult MessageBox(const QString& text, const QString& caption,
                         TMsgDlgType type = mtInformation,
@@ -149,6 +154,7 @@ struct DialogRecord {
     QString caption;
     QString text;           // message / prompt
     TMsgDlgButtons buttons = 0;
+    TMsgDlgBtn defaultButton{};  // the button Enter presses; 0: the first
     // File dialogs: the settings the dialog was opened with.
     QString initialDir;
     QString defaultExt;

@@ -1,5 +1,7 @@
 #include "ui/Grid.h"
 
+#include "ui/TypedWork.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -554,6 +556,7 @@ void TStringGrid::editorTextEdited(const QString& text)
     const int c = editCol_;
     const int r = editRow_;
     cells_[c][r] = text;
+    ui::MarkWorkTyped(this);
     if (OnSetEditText)
         OnSetEditText(c, r, text);
 }
