@@ -12,6 +12,7 @@
 #include "shell/TopicState.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -19,7 +20,10 @@ BeschState Besch;
 bool BeschQuitConfirmed = false;
 TFormBeschaffung* FormBeschaffung = nullptr;
 
-void BeschState::Reset() { *this = BeschState{}; }
+void BeschState::Reset()
+{
+    *this = BeschState{};
+}
 
 namespace {
 
@@ -51,15 +55,20 @@ TBlatt* BeschSheet(QWidget* parent, const QString& name, TAlign align)
     return b;
 }
 
-QString BeschDataDirOf() { return AboutBox ? AboutBox->DataDir : QString(); }
-QString BeschProgramDirOf() { return AboutBox ? AboutBox->ProgramDir : QString(); }
+QString BeschDataDirOf()
+{
+    return AboutBox ? AboutBox->DataDir : QString();
+}
+QString BeschProgramDirOf()
+{
+    return AboutBox ? AboutBox->ProgramDir : QString();
+}
 
 }  // namespace
 
 // --- construction ---------------------------------------------------------------
 
-TFormBeschaffung::TFormBeschaffung(QWidget* owner)
-    : TForm(owner)
+TFormBeschaffung::TFormBeschaffung(QWidget* owner) : TForm(owner)
 {
     SetName(QStringLiteral("FormBeschaffung"));
     SetCaption(QStringLiteral("Beschaffung"));
@@ -102,30 +111,33 @@ void TFormBeschaffung::buildTopBar()
     };
     const Spec specs[] = {
         {ButtonABC, "ButtonABC", "ABC-Analyse", "Verwaltung einer Materialdatei", 104, 4},
-        {ButtonBestell, "ButtonBestell", "Bestellzeitpunkt", "Berechnung der Bestellzeitpunkte", 276, 4},
+        {ButtonBestell, "ButtonBestell", "Bestellzeitpunkt", "Berechnung der Bestellzeitpunkte",
+         276, 4},
         {ButtonFremd, "ButtonFremd", "Fremd-/Eigenlager",
          "Kostenvergleichsrechnung für Eigen- bzw. Fremdlagerung", 448, 4},
-        {ButtonKennzahlen, "ButtonKennzahlen", "Lagerkennzahlen", "Berechnung verschiedener Lagerkennzahlen",
-         620, 4},
-        {ButtonOptBest, "ButtonOptBest", "Opt. Bestellmenge", "Ermittlung der optimalen Bestellmenge", 104, 33},
+        {ButtonKennzahlen, "ButtonKennzahlen", "Lagerkennzahlen",
+         "Berechnung verschiedener Lagerkennzahlen", 620, 4},
+        {ButtonOptBest, "ButtonOptBest", "Opt. Bestellmenge",
+         "Ermittlung der optimalen Bestellmenge", 104, 33},
         {ButtonDispo, "ButtonDispo", "Dispo-Planspiele", "", 276, 33},
         {ButtonAngebot, "ButtonAngebot", "Angebotsvergleich",
          "Übergang zur Ein- und Ausgabe für einen Angebotvergleich", 448, 33},
     };
     for (const Spec& s : specs) {
-        s.button = ui::NewButton<TButton>(PanelButton, QString::fromLatin1(s.name), QString::fromUtf8(s.caption),
-                                          s.left, s.top, 168);
+        s.button = ui::NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),
+                                          QString::fromUtf8(s.caption), s.left, s.top, 168);
         s.button->SetHint(QString::fromUtf8(s.hint));
         // Sub-programs still to come keep their button disabled.
         s.button->SetEnabled(s.button == ButtonOptBest);
     }
-    ButtonFLoesch = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonFLoesch"), QString(), 0, 0, 10);
+    ButtonFLoesch =
+        ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonFLoesch"), QString(), 0, 0, 10);
     ButtonFLoesch->Hide();
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
-    ButtonOptBest->OnClick = [this] { ButtonOptBestClick(); };
+    ButtonOptBest->OnClick = [this] { startSubProgram([this] { ButtonOptBestClick(); }); };
 }
 
 void TFormBeschaffung::buildSubProgramPanels()
@@ -169,7 +181,8 @@ void TFormBeschaffung::buildResultArea()
     PanelGrid1->Hide();
 
     PanelStringGrid = ui::NewPanel(this, QStringLiteral("PanelStringGrid"), alClient);
-    PanelStringGridTitel = ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 24);
+    PanelStringGridTitel =
+        ui::NewPanel(PanelStringGrid, QStringLiteral("PanelStringGridTitel"), alTop, 24);
     PanelStringGridTitel->SetFontBold(true);
     StringGrid = BeschGrid(PanelStringGrid, QStringLiteral("StringGrid"));
     PanelStringGrid->Hide();
@@ -185,7 +198,9 @@ void TFormBeschaffung::buildResultArea()
     Panel2Grid->Hide();
 
     for (TStringGrid* g : {StringGrid, StringGrid1, StringGridL, StringGridR})
-        g->OnMouseDown = [this, g](TMouseButton, TShiftState shift, int, int) { GridMouseDown(g, shift); };
+        g->OnMouseDown = [this, g](TMouseButton, TShiftState shift, int, int) {
+            GridMouseDown(g, shift);
+        };
 
     ListBoxABC = ui::NewControl<TListBox>(this, QStringLiteral("ListBoxABC"));
     ListBoxABC->SetAlign(alClient);
@@ -209,7 +224,10 @@ void TFormBeschaffung::buildResultArea()
 
 // --- creation -----------------------------------------------------------------------
 
-void TFormBeschaffung::ScaleToScreen(QSize screen) { FitSmallScreen(screen); }
+void TFormBeschaffung::ScaleToScreen(QSize screen)
+{
+    FitSmallScreen(screen);
+}
 
 void TFormBeschaffung::FormCreate()
 {
@@ -227,7 +245,8 @@ void TFormBeschaffung::FormCreate()
 
     const QString& cur = Besch.BeschCurrencySign;
     LabelOptBestEin2->SetCaption(QStringLiteral("Fixe Kosten je Bestellung in ") + cur);
-    LabelOptBestEin4->SetCaption(QStringLiteral("Einstandspreis je Mengeneinheit ohne Rabatt in ") + cur);
+    LabelOptBestEin4->SetCaption(QStringLiteral("Einstandspreis je Mengeneinheit ohne Rabatt in ") +
+                                 cur);
     TForm::FormCreate();
 }
 
@@ -249,11 +268,30 @@ void TFormBeschaffung::HideOutputs()
 void TFormBeschaffung::HideAllPanels()
 {
     HideOutputs();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             PanelDispoBlatt, PanelBlatt, Panel2Grid, BlattABC, PanelABC, PanelBestell, PanelStringGrid,
-             PanelDispo, PanelLager, PanelSatz, BitBtnKennzahl, PanelKennZahl, PanelKennzahlPerioden,
-             PanelAngebot, PanelAngebotEin, PanelG1, PanelG2, PanelG3, PanelOptBest, ListBoxABC, Blatt,
-             Blatt1, BitBtnOptBestDetail, Memo})
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelDispoBlatt,
+                                                      PanelBlatt,
+                                                      Panel2Grid,
+                                                      BlattABC,
+                                                      PanelABC,
+                                                      PanelBestell,
+                                                      PanelStringGrid,
+                                                      PanelDispo,
+                                                      PanelLager,
+                                                      PanelSatz,
+                                                      BitBtnKennzahl,
+                                                      PanelKennZahl,
+                                                      PanelKennzahlPerioden,
+                                                      PanelAngebot,
+                                                      PanelAngebotEin,
+                                                      PanelG1,
+                                                      PanelG2,
+                                                      PanelG3,
+                                                      PanelOptBest,
+                                                      ListBoxABC,
+                                                      Blatt,
+                                                      Blatt1,
+                                                      BitBtnOptBestDetail,
+                                                      Memo})
         w->hide();
     Memo->SetAlignment(taCenter);
     // A sub-program that hid the grid or its title gives them back here:
@@ -281,6 +319,24 @@ bool TFormBeschaffung::refuseUnheldFigures(std::initializer_list<TEdit*> edits,
     return false;
 }
 
+void TFormBeschaffung::startSubProgram(const std::function<void()>& open)
+{
+    if (ui::ConfirmStartOver(this))
+        open();
+}
+
+void TFormBeschaffung::leaveDispoGame(const std::function<void()>& leave)
+{
+    // A demand or order field is shown from the first one until the last
+    // "Werte übernehmen?" took the entry.
+    bool entryOpen = false;
+    for (int i = 1; i <= 12 && !entryOpen; ++i)
+        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
+            entryOpen = e->isVisibleTo(this);
+    if (!entryOpen || ui::ConfirmStartOver(this))
+        leave();
+}
+
 void TFormBeschaffung::ClearAllGrids()
 {
     for (TStringGrid* g : {StringGrid, StringGrid1, StringGridL, StringGridR}) {
@@ -298,9 +354,15 @@ void TFormBeschaffung::ButtonFLoeschClick()
             delete findChild<QWidget*>(name);
 }
 
-void TFormBeschaffung::PanelBlattResize() { BlattL->resize(PanelBlatt->Width() / 2, BlattL->height()); }
+void TFormBeschaffung::PanelBlattResize()
+{
+    BlattL->resize(PanelBlatt->Width() / 2, BlattL->height());
+}
 
-void TFormBeschaffung::Panel2GridResize() { PanelGridL->SetWidth(Panel2Grid->Width() / 2); }
+void TFormBeschaffung::Panel2GridResize()
+{
+    PanelGridL->SetWidth(Panel2Grid->Width() / 2);
+}
 
 void TFormBeschaffung::GridMouseDown(TStringGrid* grid, TShiftState shift)
 {
@@ -312,7 +374,10 @@ void TFormBeschaffung::GridMouseDown(TStringGrid* grid, TShiftState shift)
 
 // --- leaving ----------------------------------------------------------------------------
 
-bool TFormBeschaffung::confirmLeave() { return ConfirmTopicLeave(kBeschLeaveQuestion, BeschQuitConfirmed); }
+bool TFormBeschaffung::confirmLeave()
+{
+    return ConfirmTopicLeave(kBeschLeaveQuestion, BeschQuitConfirmed);
+}
 
 void TFormBeschaffung::SpeedButtonEndeClick()
 {
@@ -321,7 +386,8 @@ void TFormBeschaffung::SpeedButtonEndeClick()
 
 void TFormBeschaffung::FormClose(TCloseAction& action)
 {
-    if (TopicCloseAllowed(BeschQuitConfirmed, [this] { return confirmLeave(); }, action))
+    if (TopicCloseAllowed(
+            BeschQuitConfirmed, [this] { return confirmLeave(); }, action))
         TForm::FormClose(action);
 }
 
@@ -334,8 +400,17 @@ void TFormBeschaffung::FormHide()
 // --- help, memo -------------------------------------------------------------------------
 
 // The named help topics "BESCHAFFUNG" and "Auf" are sections 200 and 10.
-void TFormBeschaffung::SpeedButtonHelpClick() { ui::InvokeHelp(HelpFile(), 200); }
+void TFormBeschaffung::SpeedButtonHelpClick()
+{
+    ui::InvokeHelp(HelpFile(), 200);
+}
 
-void TFormBeschaffung::SpeedButton5Click() { ui::InvokeHelp(HelpFile(), 10); }
+void TFormBeschaffung::SpeedButton5Click()
+{
+    ui::InvokeHelp(HelpFile(), 10);
+}
 
-void TFormBeschaffung::MemoClick() { Memo->Hide(); }
+void TFormBeschaffung::MemoClick()
+{
+    Memo->Hide();
+}

@@ -14,10 +14,10 @@
 // Besch_<sub-program>.cpp.
 #include "procurement/BeschFigures.h"
 #include "procurement/U_Angebot.h"
-#include "procurement/U_Kennzahl.h"
-#include "procurement/U_OptBest.h"
 #include "procurement/U_Bestell.h"
+#include "procurement/U_Kennzahl.h"
 #include "procurement/U_Lager.h"
+#include "procurement/U_OptBest.h"
 #include "procurement/U_beschaffungAbc.h"
 #include "procurement/U_dispo.h"
 #include "ui/Controls.h"
@@ -28,6 +28,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class TBlatt;
 
@@ -93,19 +95,19 @@ public:
     TSpeedButton* SpeedButtonABCDruck;
     TLabel* LabelAusgabe;
     TLabel* LabelAnteil;
-    TPanel* PanelSatz;        // record entry
+    TPanel* PanelSatz;  // record entry
     TLabel* Label13;
     TLabel* LabelNr;
     TLabel* Label19;
     TLabel* Label20;
     TLabel* Label21;
     TLabel* LabelDatei;
-    TEdit* Edit1Satz;         // material
-    TEdit* Edit2Satz;         // consumption per period
-    TEdit* Edit3Satz;         // price per piece
-    TBitBtn* BitBtnSatzOk;    // "Weitere Daten "
+    TEdit* Edit1Satz;       // material
+    TEdit* Edit2Satz;       // consumption per period
+    TEdit* Edit3Satz;       // price per piece
+    TBitBtn* BitBtnSatzOk;  // "Weitere Daten "
     TBitBtn* BitBtnSatzEnde;
-    TBitBtn* BitBtnESC;       // "Abbruch"
+    TBitBtn* BitBtnESC;  // "Abbruch"
 
     // --- "Bestellzeitpunkt" and "Fremd-/Eigenlager" (Besch_Bestell.cpp) -------
     TPanel* PanelBestell;
@@ -183,8 +185,8 @@ public:
     TBitBtn* BitBtn2STFelder;  // "Eingabe Bestellung", then "Optimum"
     TButton* ButtonD2Tab;
     TButton* ButtonD2Ges;
-    TSpeedButton* SpeedButton2;  // "Drucken"
-    TPanel* PanelBedarfEin;      // shown while run-time fields are open
+    TSpeedButton* SpeedButton2;          // "Drucken"
+    TPanel* PanelBedarfEin;              // shown while run-time fields are open
     TEdit* Dispo1Edit(int field) const;  // EditDispo1Ein1 … 5
     TEdit* Dispo2Edit(int field) const;  // EditDispo2Ein0 … 6
     // Guards the validation of the second game's order fields.
@@ -204,10 +206,10 @@ public:
     TPanel* PanelRabatt;
     TBitBtn* BitBtnOptBest;  // "Auswertung"
     TGroupBox* GroupBoxFall;
-    TCheckBox* CheckBox1;    // capacity of the own store limited
-    TCheckBox* CheckBox2;    // outside store
-    TCheckBox* CheckBox3;    // planned shortages
-    TCheckBox* CheckBox4;    // discounts
+    TCheckBox* CheckBox1;  // capacity of the own store limited
+    TCheckBox* CheckBox2;  // outside store
+    TCheckBox* CheckBox3;  // planned shortages
+    TCheckBox* CheckBox4;  // discounts
     TLabel* LabelOptBestEin1;
     TLabel* LabelOptBestEin2;
     TLabel* LabelOptBestEin3;
@@ -224,8 +226,8 @@ public:
     TEdit* EditOptBestEin7;
     TBitBtn* BitBtnOptBestNeu;
     TBitBtn* BitBtnOptBestGrafik;
-    TBitBtn* BitBtnEin;       // "Basisdaten"
-    TBitBtn* BitBtnGesamt;    // "Optimum"
+    TBitBtn* BitBtnEin;     // "Basisdaten"
+    TBitBtn* BitBtnGesamt;  // "Optimum"
     TBitBtn* BitBtnOptBestServicegrad;
     TBitBtn* BitBtnOptBestDetail;
     TBitBtn* BitBtnBMKostVergl;
@@ -272,11 +274,11 @@ public:
     TLabel* LabelKennzahlPeriodenTitel;
     TLabel* LabelKennzahlNr;
     TCheckBox* CheckBoxPreis;
-    TBitBtn* BitBtnKennzahlEndBestand;  // "Berechnen"
+    TBitBtn* BitBtnKennzahlEndBestand;       // "Berechnen"
     TEdit* KennzahlEdit(int field) const;    // EditKennzahlEin1 … 12
     TLabel* KennzahlLabel(int field) const;  // LabelKennzahlEin1 … 12
-    bool KeyPriceMode = false;       // the last evaluation had a price in every period
-    bool KeyEndStocksTaken = false;  // the end stocks of the shown period were taken over
+    bool KeyPriceMode = false;               // the last evaluation had a price in every period
+    bool KeyEndStocksTaken = false;          // the end stocks of the shown period were taken over
     // Guards the validation of the run-time fields against running twice
     // (Enter, then the focus leaving): the end-stock fields share it with
     // the order fields of the first inventory game.
@@ -472,7 +474,7 @@ public:
     void BitBtnDispo2Click();
     void ButtonFelderClick();  // the run-time demand fields
     void EditFeldKeyPress(int field, QChar& key);
-    void ButtonSTFelderClick();   // order fields of the first game
+    void ButtonSTFelderClick();  // order fields of the first game
     void EditFeld1KeyPress(int field, QChar& key);
     void EditFeld1Exit(int field);
     void Button2STFelderClick();  // order fields of the second game, then "Optimum"
@@ -504,6 +506,13 @@ public:
     void BitBtnDruckClick();
     void BitBtnExcelClick();
 
+    // A sub-program's button starts its case over: with figures typed and
+    // not saved only after "Ja" to the start-over question.
+    void startSubProgram(const std::function<void()>& open);
+    // "Neue Eingabe", "Neues Spiel", "Spielart wechseln" of the games drop
+    // a game whose entry is open (fields on the grid) only after "Ja".
+    void leaveDispoGame(const std::function<void()>& leave);
+
 private:
     void buildTopBar();
     void buildSubProgramPanels();
@@ -534,6 +543,9 @@ private:
     void buildOptBestOutputs();
     void hideOptResults();  // the result parts of "Opt. Bestellmenge", for a new entry
     void buildDiscountPanel();
+    // What fields 3, 6 and 7 held when a model hid them (index field - 1):
+    // ticking the restriction again brings the figure back.
+    QString optHiddenText[7];
 
     // "Dispo-Planspiele"
     void buildDispoPanel();
@@ -550,7 +562,7 @@ private:
     void showDispoSummary(const DispoSummary& summary);
     void hideDispoFields();
     QStringList dispoDemandAccepted;  // per demand field: the text taken with Enter
-    DispoSummary dispoSheet;           // what BlattDispo shows, to redraw on a resize
+    DispoSummary dispoSheet;          // what BlattDispo shows, to redraw on a resize
 
     void buildAngebotPanel();
 
@@ -559,8 +571,8 @@ private:
     void buildKennzahlChoice();
     void buildKennzahlEntry();
     KennzahlFields kennzahlFields() const;
-    bool storeKennzahlPeriod();  // StorePeriodValues with its message
-    void showKennzahlPeriod();   // ShowPeriodValues
+    bool storeKennzahlPeriod();         // StorePeriodValues with its message
+    void showKennzahlPeriod();          // ShowPeriodValues
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1
     void takeOverEndStocks();
     void focusFirstKennzahlField();

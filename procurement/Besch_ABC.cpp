@@ -16,6 +16,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QDir>
 
@@ -31,11 +32,24 @@ constexpr int kAbcSheetHeight = 200;
 constexpr int kAbcHighestNumber = 20;  // record numbers asked for: 0 … 20
 
 enum AbcAction {
-    AbcDemo, AbcNewFile, AbcOpenFile, AbcAppend, AbcDelete, AbcChange, AbcList, AbcAnalysis
+    AbcDemo,
+    AbcNewFile,
+    AbcOpenFile,
+    AbcAppend,
+    AbcDelete,
+    AbcChange,
+    AbcList,
+    AbcAnalysis
 };
 
-QString AbcFolder() { return rtl::JoinPath(Besch.BeschDataDir, QStringLiteral("ABC")); }
-QString AbcPathOf(const QString& name) { return rtl::JoinPath(AbcFolder(), name); }
+QString AbcFolder()
+{
+    return rtl::JoinPath(Besch.BeschDataDir, QStringLiteral("ABC"));
+}
+QString AbcPathOf(const QString& name)
+{
+    return rtl::JoinPath(AbcFolder(), name);
+}
 
 // A record number asked in an input box: a text that is no whole number
 // counts as 0 (so does a cancelled box); negative numbers and numbers
@@ -53,6 +67,8 @@ int AbcAskRecordNumber(const QString& caption, const QString& prompt)
 
 // An amount of the record panel: a blank field reads as "0" and is set so.
 // A whole number past what the consumption holds is too large, not a typo.
+// Consumption and price below 0 would put shares past 100 % into the
+// analysis: no amount either.
 enum class AbcAmount { Taken, NotANumber, TooLarge };
 AbcAmount AbcEntryAmount(TEdit& edit, bool whole, double& value)
 {
@@ -65,13 +81,13 @@ AbcAmount AbcEntryAmount(TEdit& edit, bool whole, double& value)
         int n = 0;
         if (rtl::TryStrToInt(t, n)) {
             value = n;
-            return AbcAmount::Taken;
+            return n >= 0 ? AbcAmount::Taken : AbcAmount::NotANumber;
         }
         return number && v == std::trunc(v) && std::fabs(v) > std::numeric_limits<int>::max()
                    ? AbcAmount::TooLarge
                    : AbcAmount::NotANumber;
     }
-    if (!number)
+    if (!number || v < 0)
         return AbcAmount::NotANumber;
     value = v;
     return BeschFigureHeld(v) ? AbcAmount::Taken : AbcAmount::TooLarge;
@@ -101,8 +117,9 @@ void TFormBeschaffung::buildAbcPanel()
          QStringLiteral("MATERIALLISTE UNGEORDNET AUSGEBEN"),
          QStringLiteral("ABC-ANALYSE (Materialliste geordnet)")});
     RadioGroupABC->SetBounds(4, 2, 640, 116);
-    SpeedButtonABCListeDruck = ui::NewButton<TSpeedButton>(
-        PanelABCEin, QStringLiteral("SpeedButtonABCListeDruck"), QStringLiteral("Drucken"), 656, 8, 110, 27);
+    SpeedButtonABCListeDruck =
+        ui::NewButton<TSpeedButton>(PanelABCEin, QStringLiteral("SpeedButtonABCListeDruck"),
+                                    QStringLiteral("Drucken"), 656, 8, 110, 27);
     SpeedButtonABCListeDruck->SetHint(QStringLiteral("Materialliste drucken"));
     SpeedButtonABCListeDruck->Hide();
     BitBtnABCStart = ui::NewButton<TBitBtn>(PanelABCEin, QStringLiteral("BitBtnABCStart"),
@@ -114,7 +131,7 @@ void TFormBeschaffung::buildAbcPanel()
     buildRecordPanel();
 
     ButtonABC->SetEnabled(true);
-    ButtonABC->OnClick = [this] { ButtonABCClick(); };
+    ButtonABC->OnClick = [this] { startSubProgram([this] { ButtonABCClick(); }); };
     RadioGroupABC->OnClick = [this] { RadioGroupABCClick(); };
     BitBtnABCStart->OnClick = [this] { BitBtnABCStartClick(); };
     SpeedButtonABCListeDruck->OnClick = [this] { SpeedButtonABCListeDruckClick(); };
@@ -125,23 +142,26 @@ void TFormBeschaffung::buildAbcOutputs()
     PanelABCAus = ui::NewPanel(PanelABC, QStringLiteral("PanelABCAus"), alTop, 3 * kAbcRowHeight);
     auto button = [this]<class B>(B*& b, const char* name, const char* caption, const char* hint,
                                   int left, int width) {
-        b = ui::NewButton<B>(PanelABCAus, QString::fromLatin1(name), QString::fromUtf8(caption), left, 4,
-                             width, 27);
+        b = ui::NewButton<B>(PanelABCAus, QString::fromLatin1(name), QString::fromUtf8(caption),
+                             left, 4, width, 27);
         b->SetHint(QString::fromUtf8(hint));
     };
-    button(BitBtnABCNeu, "BitBtnABCNeu", "Auswahlmenü", "Zuurück, um neue Option auszuwählen", 4, 120);
-    button(ButtonDetail, "ButtonDetail", "Detailausgabe", "Die Daten werden detailliert aufbereitet", 128,
-           130);
+    button(BitBtnABCNeu, "BitBtnABCNeu", "Auswahlmenü", "Zuurück, um neue Option auszuwählen", 4,
+           120);
+    button(ButtonDetail, "ButtonDetail", "Detailausgabe",
+           "Die Daten werden detailliert aufbereitet", 128, 130);
     button(ButtonZusammen, "ButtonZusammen", "Gesamtergebnis", "Zusammenfassung", 262, 140);
     button(BitBtnABCGrafik, "BitBtnABCGrafik", "Grafik", "Grafik erzeugen", 406, 90);
     button(SpeedButtonABCDruck, "SpeedButtonABCDruck", "Drucken", "Tabelle drucken", 660, 110);
 
-    PanelABCDetailButton = ui::NewControl<TPanel>(PanelABCAus, QStringLiteral("PanelABCDetailButton"));
+    PanelABCDetailButton =
+        ui::NewControl<TPanel>(PanelABCAus, QStringLiteral("PanelABCDetailButton"));
     PanelABCDetailButton->SetBounds(0, kAbcRowHeight, 420, kAbcRowHeight);
     PanelABCDetailButton->SetBevelOuter(bvNone);
     auto group = [this](TButton*& b, const char* name, char letter, int left) {
         b = ui::NewButton<TButton>(PanelABCDetailButton, QString::fromLatin1(name),
-                                   QStringLiteral("Gruppe ") + QLatin1Char(letter), left, 3, 120, 27);
+                                   QStringLiteral("Gruppe ") + QLatin1Char(letter), left, 3, 120,
+                                   27);
         b->SetHint(QStringLiteral("Güter der Gruppe ") + QLatin1Char(letter));
     };
     group(ButtonA, "ButtonA", 'A', 4);
@@ -203,8 +223,8 @@ void TFormBeschaffung::buildRecordPanel()
     BitBtnSatzEnde = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnSatzEnde"),
                                             QStringLiteral("Eingabe beenden"), 200, 166, 180, 27);
     BitBtnSatzEnde->SetHint(QStringLiteral("Eingabe beenden"));
-    BitBtnESC = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnESC"), QStringLiteral("Abbruch"),
-                                       390, 166, 120, 27);
+    BitBtnESC = ui::NewButton<TBitBtn>(PanelSatz, QStringLiteral("BitBtnESC"),
+                                       QStringLiteral("Abbruch"), 390, 166, 120, 27);
     BitBtnESC->SetHint(QStringLiteral("Bearbeitung abbrechen"));
     PanelSatz->Hide();
 
@@ -228,18 +248,21 @@ void TFormBeschaffung::ButtonABCClick()
     PanelABCTitel->SetCaption(kAbcTitle);
     RadioGroupABC->SetItemIndex(-1);
     Besch.Abc.MaterialFileAssigned = false;
-    Label21->SetCaption(QStringLiteral("Bezugspreis je Stück (") + Besch.BeschCurrencySign
-                        + QStringLiteral(")"));
+    Label21->SetCaption(QStringLiteral("Bezugspreis je Stück (") + Besch.BeschCurrencySign +
+                        QStringLiteral(")"));
     QDir().mkpath(AbcFolder());
     Memo->SetLines(
         {QStringLiteral(" "), QStringLiteral("ABC-ANALYSE"), QStringLiteral(" "),
          QStringLiteral("Im Rahmen der ABC-Analyse wird die Einteilung betriebswirtschaftlicher"),
-         QStringLiteral("Größen in"), QStringLiteral(" "), QStringLiteral("Gruppe A:         sehr wichtig "),
-         QStringLiteral("Gruppe B:   weniger wichtig "), QStringLiteral("Gruppe C:               unwichtig"),
-         QStringLiteral(" "), QStringLiteral("vorgenommen."), QStringLiteral(" "),
+         QStringLiteral("Größen in"), QStringLiteral(" "),
+         QStringLiteral("Gruppe A:         sehr wichtig "),
+         QStringLiteral("Gruppe B:   weniger wichtig "),
+         QStringLiteral("Gruppe C:               unwichtig"), QStringLiteral(" "),
+         QStringLiteral("vorgenommen."), QStringLiteral(" "),
          QStringLiteral("Diese Methode findet auch bei der Beschaffungsplanung und der Kontrolle "),
          QStringLiteral("wirtschaftlicher Lagerhaltung Anwendung. Sie dient dazu, Schwerpunkte zu"),
-         QStringLiteral("bilden und wichtige Güter von weniger wichtigen zu trennen. "), QStringLiteral(" ")});
+         QStringLiteral("bilden und wichtige Güter von weniger wichtigen zu trennen. "),
+         QStringLiteral(" ")});
     Memo->Show();
 }
 
@@ -315,7 +338,8 @@ void TFormBeschaffung::BitBtnABCStartClick()
 {
     PanelABC->SetHeight(PanelABCTitel->Height() + PanelABCEin->Height() + 2);
     const int item = RadioGroupABC->ItemIndex();
-    PanelABCTitel->SetCaption(kAbcTitle + QStringLiteral(": ") + RadioGroupABC->Items().value(item));
+    PanelABCTitel->SetCaption(kAbcTitle + QStringLiteral(": ") +
+                              RadioGroupABC->Items().value(item));
     SpeedButtonABCListeDruck->Hide();
     switch (item) {
     case AbcDemo:
@@ -415,9 +439,10 @@ void TFormBeschaffung::NewMaterialFile()
         return;
     }
     AssignMaterialFile(name);
-    if (ui::ConfirmYesNo(QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name
-                         + QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine Datensätze.\n"
-                                          "Wollen Sie jetzt Datensätze eingeben ?"))) {
+    if (ui::ConfirmYesNo(
+            QStringLiteral("Es wurde eine neue Datei mit dem Namen \n") + name +
+            QStringLiteral(" \nangelegt. Die neue Datei enthält noch keine Datensätze.\n"
+                           "Wollen Sie jetzt Datensätze eingeben ?"))) {
         PanelABCEin->Hide();
         AppendMaterial();
     }
@@ -451,8 +476,9 @@ void TFormBeschaffung::ChangeMaterial()
         PanelABCEin->Show();
         return;
     }
-    const int no = AbcAskRecordNumber(QStringLiteral("ÄNDERN"),
-                                      QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+    const int no = AbcAskRecordNumber(
+        QStringLiteral("ÄNDERN"),
+        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
     if (no < 1 || no > materials.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
         PanelABCEin->Show();
@@ -475,9 +501,10 @@ void TFormBeschaffung::DeleteMaterial()
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
         return;
     }
-    ui::ShowMessage(DeleteMaterialRecord(Besch.Abc.MaterialFileName, AbcPathOf(MaterialScratchFile), no)
-                        ? QStringLiteral("Löschung durchgeführt.")
-                        : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
+    ui::ShowMessage(
+        DeleteMaterialRecord(Besch.Abc.MaterialFileName, AbcPathOf(MaterialScratchFile), no)
+            ? QStringLiteral("Löschung durchgeführt.")
+            : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
 }
 
 void TFormBeschaffung::showMaterialGrid(const KostenGridTable& table)
@@ -515,7 +542,7 @@ bool TFormBeschaffung::SaveMaterialEntry()
     const AbcAmount price = AbcEntryAmount(*Edit3Satz, false, m.Bezugspreis);
     if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber) {
         ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
-        Edit2Satz->SetFocus();
+        (consumption == AbcAmount::NotANumber ? Edit2Satz : Edit3Satz)->SetFocus();
         return false;
     }
     // The entry stays as typed for a smaller figure.
@@ -531,6 +558,7 @@ bool TFormBeschaffung::SaveMaterialEntry()
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return false;
     }
+    ui::MarkWorkKept(this);
     return true;
 }
 
@@ -705,7 +733,8 @@ void TFormBeschaffung::SpeedButtonABCgrafikClick()
         return;
     Hide();
     FormDiagramm->SetWindowState(wsMaximized);
-    FormDiagramm->ShowChart({.module = Module::BeschaffungLager, .title = kAbcTitle, .chartNo = 201});
+    FormDiagramm->ShowChart(
+        {.module = Module::BeschaffungLager, .title = kAbcTitle, .chartNo = 201});
 }
 
 // --- print ---------------------------------------------------------------------------------

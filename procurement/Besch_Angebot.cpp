@@ -92,7 +92,7 @@ void TFormBeschaffung::buildAngebotPanel()
     PanelAngebot->Hide();
 
     ButtonAngebot->SetEnabled(true);
-    ButtonAngebot->OnClick = [this] { ButtonAngebotClick(); };
+    ButtonAngebot->OnClick = [this] { startSubProgram([this] { ButtonAngebotClick(); }); };
 }
 
 TEdit* TFormBeschaffung::AngebotEdit(int field) const

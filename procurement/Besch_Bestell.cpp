@@ -88,7 +88,7 @@ void TFormBeschaffung::buildBestellPanel()
     PanelBestell->Hide();
 
     ButtonBestell->SetEnabled(true);
-    ButtonBestell->OnClick = [this] { ButtonBestellClick(); };
+    ButtonBestell->OnClick = [this] { startSubProgram([this] { ButtonBestellClick(); }); };
     RadioGroupBestell->OnClick = [this] { RadioGroupBestellClick(); };
     BitBtnBestell->OnClick = [this] { BitBtnBestellClick(); };
     BitBtnBestellNeu->OnClick = [this] { BitBtnBestellNeuClick(); };
@@ -225,7 +225,7 @@ void TFormBeschaffung::buildLagerPanel()
     PanelLager->Hide();
 
     ButtonFremd->SetEnabled(true);
-    ButtonFremd->OnClick = [this] { ButtonFremdClick(); };
+    ButtonFremd->OnClick = [this] { startSubProgram([this] { ButtonFremdClick(); }); };
     BitBtnLager->OnClick = [this] { BitBtnLagerClick(); };
     BitBtnLagerNeu->OnClick = [this] { BitBtnLagerNeuClick(); };
     BitBtnLagerGraf->OnClick = [this] { BitBtnLagerGrafClick(); };

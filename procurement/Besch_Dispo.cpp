@@ -180,7 +180,7 @@ void TFormBeschaffung::buildDispoPanel()
     PanelBedarfEin->Hide();
 
     ButtonDispo->SetEnabled(true);
-    ButtonDispo->OnClick = [this] { ButtonDispoClick(); };
+    ButtonDispo->OnClick = [this] { startSubProgram([this] { ButtonDispoClick(); }); };
 }
 
 void TFormBeschaffung::buildDispoInputs()
@@ -217,17 +217,17 @@ void TFormBeschaffung::buildDispoInputs()
             edit->SetBounds(g.editLeft, row.top, 90, 22);
         }
         const int choiceLeft = g.editLeft + 106;
-        g.costChoice = ui::NewRadioGroup(
-            g.panel, QStringLiteral("RadioGroup%1Ein").arg(prefix),
-            QStringLiteral("Eingabealternativen: "), 1,
-            {QStringLiteral("Lagerkosten je Stück"),
-             QStringLiteral("Einstandspreis je Stück und Lagerkostensatz (%)")});
+        g.costChoice =
+            ui::NewRadioGroup(g.panel, QStringLiteral("RadioGroup%1Ein").arg(prefix),
+                              QStringLiteral("Eingabealternativen: "), 1,
+                              {QStringLiteral("Lagerkosten je Stück"),
+                               QStringLiteral("Einstandspreis je Stück und Lagerkostensatz (%)")});
         g.costChoice->SetBounds(choiceLeft, 4, 782 - choiceLeft, 62);
         g.costChoice->SetItemIndex(0);
-        g.demandChoice = ui::NewRadioGroup(
-            g.panel, QStringLiteral("RadioGroup%1Zufall").arg(prefix),
-            QStringLiteral("Eingabe der Bedarfsmengen durch"), 1,
-            {QStringLiteral("Benutzer"), QString::fromUtf8(g.drawnItem)});
+        g.demandChoice =
+            ui::NewRadioGroup(g.panel, QStringLiteral("RadioGroup%1Zufall").arg(prefix),
+                              QStringLiteral("Eingabe der Bedarfsmengen durch"), 1,
+                              {QStringLiteral("Benutzer"), QString::fromUtf8(g.drawnItem)});
         g.demandChoice->SetBounds(choiceLeft, 72, 782 - choiceLeft, 62);
         g.demandChoice->SetItemIndex(0);
         g.evaluate = ui::NewButton<TBitBtn>(g.panel, QStringLiteral("BitBtn%1").arg(prefix),
@@ -319,15 +319,15 @@ void TFormBeschaffung::buildDispoOutputs()
     LabelDispo2Aus2a = newLabel(PanelDispo2Aus, "LabelDispo2Aus2a", 250, 26);
     LabelDispo2Aus3 = newLabel(PanelDispo2Aus, "LabelDispo2Aus3", 10, 44);
     LabelDispo2Aus3a = newLabel(PanelDispo2Aus, "LabelDispo2Aus3a", 250, 44);
-    NewBeschButtonRow(PanelDispo2Aus, 64, 27,
-                      {
-                          {BitBtnDispo2Neu, "BitBtnDispo2Neu", "Neues Spiel",
-                           "Neues Spiel beginnen", 10, 110},
-                          {BitBtnArt2, "BitBtnArt2", "Spielart wechseln",
-                           "Auswahl des anderen Interaktionsspiels", 124, 140},
-                          {BitBtn2STFelder, "BitBtn2STFelder", "Eingabe Bestellung",
-                           "Eingabe der vorgeshenen Bestellungen", 268, 170},
-                      });
+    NewBeschButtonRow(
+        PanelDispo2Aus, 64, 27,
+        {
+            {BitBtnDispo2Neu, "BitBtnDispo2Neu", "Neues Spiel", "Neues Spiel beginnen", 10, 110},
+            {BitBtnArt2, "BitBtnArt2", "Spielart wechseln",
+             "Auswahl des anderen Interaktionsspiels", 124, 140},
+            {BitBtn2STFelder, "BitBtn2STFelder", "Eingabe Bestellung",
+             "Eingabe der vorgeshenen Bestellungen", 268, 170},
+        });
     ButtonD2Tab = newButton(PanelDispo2Aus, "ButtonD2Tab", "Tabelle",
                             "Tabellarische Ausgabe der Optimalen Bestellmenge", 442, 64, 90);
     ButtonD2Ges = newButton(PanelDispo2Aus, "ButtonD2Ges", "Zusammenfassung",
@@ -335,14 +335,14 @@ void TFormBeschaffung::buildDispoOutputs()
     SpeedButton2 = newPrint(PanelDispo2Aus, "SpeedButton2", "Tabelle drucken", 64);
     PanelDispo2Aus->Hide();
 
-    BitBtnDispo1Neu->OnClick = [this] { BitBtnDispo1NeuClick(); };
-    BitBtnArt1->OnClick = [this] { BitBtnArt1Click(); };
+    BitBtnDispo1Neu->OnClick = [this] { leaveDispoGame([this] { BitBtnDispo1NeuClick(); }); };
+    BitBtnArt1->OnClick = [this] { leaveDispoGame([this] { BitBtnArt1Click(); }); };
     BitBtnStFelder->OnClick = [this] { ButtonSTFelderClick(); };
     ButtonD1Tab->OnClick = [this] { ButtonD1TabClick(); };
     ButtonD1Ges->OnClick = [this] { ButtonD1GesClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-    BitBtnDispo2Neu->OnClick = [this] { BitBtnDispo2NeuClick(); };
-    BitBtnArt2->OnClick = [this] { BitBtnArt2Click(); };
+    BitBtnDispo2Neu->OnClick = [this] { leaveDispoGame([this] { BitBtnDispo2NeuClick(); }); };
+    BitBtnArt2->OnClick = [this] { leaveDispoGame([this] { BitBtnArt2Click(); }); };
     BitBtn2STFelder->OnClick = [this] { Button2STFelderClick(); };
     ButtonD2Tab->OnClick = [this] { ButtonD2TabClick(); };
     ButtonD2Ges->OnClick = [this] { ButtonD2GesClick(); };
@@ -469,7 +469,10 @@ void TFormBeschaffung::RadioGroupDispo1EinClick()
     Dispo1Edit(1)->SetFocus();
 }
 
-void TFormBeschaffung::RadioGroupDispo2EinClick() { showDispoCostChoice(2); }
+void TFormBeschaffung::RadioGroupDispo2EinClick()
+{
+    showDispoCostChoice(2);
+}
 
 void TFormBeschaffung::RadioGroupDispo1ZufallClick()
 {
@@ -551,6 +554,7 @@ void TFormBeschaffung::BitBtnDispo2Click()
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonD2Tab, ButtonD2Ges, SpeedButton2})
         w->hide();
     BitBtn2STFelder->SetCaption(kDispoOrderCaption);
+    BitBtn2STFelder->SetEnabled(true);
     PanelDispo2Aus->Show();
     d.DispoFieldCount = d.PastPeriodCount;
     if (d.DispoDemandByUser) {

@@ -303,8 +303,7 @@ void TFormBeschaffung::Button2STFelderClick()
         return;
     }
     ButtonFLoeschClick();
-    // The entry always starts at period 1 with nothing booked, also when
-    // the button is clicked again during the entry.
+    // The entry starts at period 1 with nothing booked.
     RestartDispo2Orders(d);
     PanelBedarfEin->Show();
     const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
@@ -312,6 +311,9 @@ void TFormBeschaffung::Button2STFelderClick()
     for (int i = 1; i <= n; ++i)
         PrintList1 << QStringLiteral(" ");
     makeDispoOrderFields(4, 2, n, true);
+    // A period's demand shows once its order is booked: clicked again, the
+    // button would let the player order period 1 anew knowing its demand.
+    BitBtn2STFelder->SetEnabled(false);
 }
 
 void TFormBeschaffung::EditFeld2KeyPress(int field, QChar& key)
@@ -355,6 +357,7 @@ void TFormBeschaffung::EditFeld2Exit(int field)
         PanelStringGrid->Show();
         StringGrid->Show();
         BitBtn2STFelder->SetCaption(QStringLiteral("Optimum"));
+        BitBtn2STFelder->SetEnabled(true);
         PanelBedarfEin->Hide();
         BitBtn2STFelder->SetFocus();
         return;

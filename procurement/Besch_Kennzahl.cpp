@@ -11,6 +11,7 @@
 #include "rtl/Paths.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <utility>
 
@@ -112,7 +113,7 @@ void TFormBeschaffung::buildKennzahlPanel()
     buildKennzahlEntry();
 
     ButtonKennzahlen->SetEnabled(true);
-    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
+    ButtonKennzahlen->OnClick = [this] { startSubProgram([this] { ButtonKennzahlenClick(); }); };
 }
 
 void TFormBeschaffung::buildKennzahlChoice()
@@ -1010,8 +1011,11 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
     setupKennzahlFileDialog(SaveDialogABC);
     if (!SaveDialogABC.Execute())
         return;
-    if (!SaveKeyFigureFile(Besch.Kennzahl, SaveDialogABC.FileName))
+    if (!SaveKeyFigureFile(Besch.Kennzahl, SaveDialogABC.FileName)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+        return;
+    }
+    ui::MarkWorkKept(this);
 }
 
 void TFormBeschaffung::BitBtnKennzahlDateiClick()
@@ -1027,6 +1031,7 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
     // The groups' handlers write their choices into the state as they are
     // selected one after the other: the choices come from the file's copy,
     // and the file's data stand when all groups show them.
+    ui::MarkWorkKept(this);
     const KennzahlState loaded = k;
     RadioGroupMaterial->SetItemIndex(loaded.QuantityMode ? 1 : 0);
     EditKennzahlPerioden->SetText(QString::number(loaded.ArticleCount));

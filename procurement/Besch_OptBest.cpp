@@ -244,8 +244,10 @@ void TFormBeschaffung::ButtonOptBestClick()
     CheckBox2->Hide();
     SetupOptModel();
     ResetOptResults(Besch.OptBest);
-    for (int field = 1; field <= 7; ++field)
+    for (int field = 1; field <= 7; ++field) {
         OptBestEdit(field)->SetText(QString());
+        optHiddenText[field - 1].clear();
+    }
     PanelOptBest->SetHeight(PanelOptBestTitel->Height() + PanelOptBestEin->Height() + 2);
     PanelOptBest->Show();
     EditOptBestEin1->SetFocus();
@@ -274,11 +276,20 @@ void TFormBeschaffung::SetupOptModel()
         const std::pair<int, bool> fields[] = {
             {3, setup.capacityField}, {6, setup.outsideRateField}, {7, setup.backorderRateField}};
         for (const auto& [field, used] : fields) {
-            if (used)
+            TEdit* edit = OptBestEdit(field);
+            QString& kept = optHiddenText[field - 1];
+            if (used) {
+                // The restriction ticked again: its figure as typed before.
+                if (edit->Text().isEmpty() && !kept.isEmpty())
+                    edit->SetText(kept);
+                kept.clear();
                 continue;
+            }
+            if (!edit->Text().isEmpty())
+                kept = edit->Text();
             OptBestLabel(field)->Hide();
-            OptBestEdit(field)->Hide();
-            OptBestEdit(field)->SetText(QString());
+            edit->Hide();
+            edit->SetText(QString());
         }
         BitBtnOptBestServicegrad->SetVisible(setup.serviceButton);
         if (setup.discountPanel) {

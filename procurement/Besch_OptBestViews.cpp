@@ -5,15 +5,17 @@
 
 #include "procurement/OptSheetDrawing.h"
 #include "procurement/U_OptBestComparison.h"
-#include "procurement/U_OptBest_CostTables.h"
 #include "procurement/U_OptBestSheets.h"
 #include "procurement/U_OptBestViews.h"
+#include "procurement/U_OptBest_CostTables.h"
 
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,10 +27,15 @@ bool OptBestViewsIsShortageModel(int model)
 }
 
 // Layout and every cell of a table; cells the table leaves empty are cleared.
+// The grid is shared with the other sub-programs: the two title rows and no
+// fixed column are set each time, so a table another panel wrote with more
+// title rows never greys a data row here.
 void OptBestViewsFillGrid(TStringGrid& grid, const OptCostTable& t)
 {
     grid.SetColCount(t.colCount);
     grid.SetRowCount(t.rowCount);
+    grid.SetFixedRows(std::min(2, t.rowCount - 1));
+    grid.SetFixedCols(0);
     grid.SetDefaultColWidth(t.defaultColWidth);
     for (const auto& [col, width] : t.colWidths)
         grid.SetColWidths(col, width);
@@ -60,8 +67,8 @@ void TFormBeschaffung::ShowOptCostTable()
 
 void TFormBeschaffung::ShowTotalCostComparison()
 {
-    const OptComparison c = WriteTotalCostComparison(
-        Besch.OptBest, PanelStringGridTitel->Caption(), Besch.BeschCurrencySign);
+    const OptComparison c = WriteTotalCostComparison(Besch.OptBest, PanelStringGridTitel->Caption(),
+                                                     Besch.BeschCurrencySign);
     if (c.base.drawn) {
         // The input data stay in view beside the comparison.
         ui::SetAlign(BlattOptBest, alLeft);
@@ -80,8 +87,6 @@ void TFormBeschaffung::ShowTotalCostComparison()
     if (!c.writesGrid)
         return;
     OptBestViewsFillGrid(*StringGrid, c.grid);
-    StringGrid->SetFixedRows(2);
-    StringGrid->SetFixedCols(0);
     if (!c.grid.message.isEmpty())
         ShowOptResultsTooLarge();
 }

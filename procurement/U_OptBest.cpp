@@ -16,7 +16,12 @@ namespace {
 QString OptBestMemoLine(const QString& id)
 {
     static const QHash<QString, const char*> lines = {
-        {"T0", ""}, {"T1", " "}, {"T2", "  "}, {"T3", "   "}, {"T4", "    "}, {"T5", "     "},
+        {"T0", ""},
+        {"T1", " "},
+        {"T2", "  "},
+        {"T3", "   "},
+        {"T4", "    "},
+        {"T5", "     "},
         {"A1", "Mit diesem Programm können Sie die"},
         {"A2", "OPTIMALE BESTELLMENGE"},
         {"A3", "(GRUNDMODELL)"},
@@ -48,10 +53,14 @@ QString OptBestMemoLine(const QString& id)
         {"D11", "- Die Bestell- und Lagerkosten sind bekannt."},
         {"D12", "- Die Bestell- , Lager- und Verzugskosten sind bekannt."},
         {"E1", "- Die Lagerkosten werden auf den durchschnittlichen Lagerbestand bezogen."},
-        {"E2", "- Die Lager- / Verzugskosten werden auf die  Summe der Lager- / Verzugsmenge bezogen."},
-        {"E3", "- Die Lager- / Verzugskosten werden auf die durchschnittliche Lager- / Verzugsmenge bezogen."},
-        {"E4", "- Die Lager- / Verzugskosten werden auf die durchschnittlichen Lager- / Verzugsmenge bezogen."},
-        {"E5", "- Die Lager- / Verzugskosten werden auf die mittlere Lager- / Verzugsmenge bezogen."},
+        {"E2",
+         "- Die Lager- / Verzugskosten werden auf die  Summe der Lager- / Verzugsmenge bezogen."},
+        {"E3", "- Die Lager- / Verzugskosten werden auf die durchschnittliche Lager- / "
+               "Verzugsmenge bezogen."},
+        {"E4", "- Die Lager- / Verzugskosten werden auf die durchschnittlichen Lager- / "
+               "Verzugsmenge bezogen."},
+        {"E5",
+         "- Die Lager- / Verzugskosten werden auf die mittlere Lager- / Verzugsmenge bezogen."},
     };
     return QString::fromUtf8(lines.value(id, ""));
 }
@@ -86,8 +95,8 @@ const OptBestModelRow kOptBestModels[12] = {
      "T1 A1 T5 A2 A11 T5 B1 T5 C1 C2 D0 D2 D5 D6 D7 D12 E5"},
     {"OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG", true, false, true,
      "T1 A1 T5 A2 A12 T5 B2 T5 C1 C2 D0 D2 D5 D6 D7 D8 D9 D12 E5"},
-    {"OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN, RABATTEN, EIGEN- UND FREMDLAGERUNG", true, true, true,
-     "T1 T5 A2 A12 T5 B3 T5 C1 C2 D0 D2 D5 D6 D7 D8 D10 D12 E4"},
+    {"OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN, RABATTEN, EIGEN- UND FREMDLAGERUNG", true, true,
+     true, "T1 T5 A2 A12 T5 B3 T5 C1 C2 D0 D2 D5 D6 D7 D8 D10 D12 E4"},
 };
 
 bool OptBestIsShortageModel(int model)
@@ -128,8 +137,8 @@ void OptBestModel3(OptBestState& s)
         s.OutCost = 0;
     } else {
         const double q = s.OutQty;
-        s.OutCost = (q - C) * (q - C) / (2 * q) * lF + (C / 2) * (C / q) * lE + ((q - C) / q) * C * lE
-                    + F * s.OutOrders;
+        s.OutCost = (q - C) * (q - C) / (2 * q) * lF + (C / 2) * (C / q) * lE +
+                    ((q - C) / q) * C * lE + F * s.OutOrders;
     }
 }
 
@@ -208,8 +217,8 @@ void OptBestModel6OutsideStore(OptBestState& s)
                                   : C * C * lE / (2 * q) + ((q - b) - C) * C * lE / q;
         s.OutShortageCost = b * b / (2 * q) * v;
         s.OutOrderingCost = s.OutOrders * F;
-        s.OutCost = s.OutOrderingCost + s.OutOwnHoldingCost + s.OutStoreHoldingCost
-                    + s.OutShortageCost + s.OptPurchaseCost;
+        s.OutCost = s.OutOrderingCost + s.OutOwnHoldingCost + s.OutStoreHoldingCost +
+                    s.OutShortageCost + s.OptPurchaseCost;
     }
     if (lE == lF) {
         // Both stores cost the same: the unconstrained optimum, its stock
@@ -224,8 +233,8 @@ void OptBestModel6OutsideStore(OptBestState& s)
         s.OutShortage = s.EoqShortage;
         s.OutStoreQty = s.EoqStock - C;
         s.OutStoreHoldingCost = (s.OutStoreQty / 2) * (s.OutStoreQty / s.EoqQty) * lF;
-        s.OutOwnHoldingCost = C * C * lE / (2 * s.EoqQty)
-                              + ((s.EoqQty - s.EoqShortage) - C) * C * lE / s.EoqQty;
+        s.OutOwnHoldingCost =
+            C * C * lE / (2 * s.EoqQty) + ((s.EoqQty - s.EoqShortage) - C) * C * lE / s.EoqQty;
     }
 }
 
@@ -233,12 +242,14 @@ void OptBestModel6OutsideStore(OptBestState& s)
 
 // --- model choice -------------------------------------------------------------------
 
-OptModelSetup SetupOptModel(const OptModelOptions& o, quint16 previousModel, const QString& currencySign)
+OptModelSetup SetupOptModel(const OptModelOptions& o, quint16 previousModel,
+                            const QString& currencySign)
 {
     OptModelSetup r;
     r.model = previousModel;
     if (!o.outside || o.capacity)
-        r.model = quint16(1 + int(o.capacity) + int(o.outside) + 3 * int(o.shortage) + 6 * int(o.discount));
+        r.model = quint16(1 + int(o.capacity) + int(o.outside) + 3 * int(o.shortage) +
+                          6 * int(o.discount));
     r.outsideStoreOn = o.outside;
     if (r.model < 1 || r.model > 12)
         return r;  // no model chosen yet: every field stays as it is
@@ -250,7 +261,8 @@ OptModelSetup SetupOptModel(const OptModelOptions& o, quint16 previousModel, con
     r.discountPanel = r.model >= 7;
     if (r.discountPanel)
         r.discountPriceCaption =
-            (r.model == 7 ? QStringLiteral("Stückpreis in ") : QStringLiteral("Stückpreis ")) + currencySign;
+            (r.model == 7 ? QStringLiteral("Stückpreis in ") : QStringLiteral("Stückpreis ")) +
+            currencySign;
     r.gridTitle = QString::fromUtf8(row.title);
     for (const QString& id : QString::fromLatin1(row.memo).split(QLatin1Char(' ')))
         r.memo << OptBestMemoLine(id);
@@ -266,7 +278,8 @@ void ResetOptResults(OptBestState& s)
 
 // --- input check -----------------------------------------------------------------------
 
-std::optional<OptInputError> CheckOptInputs(OptBestState& s, std::array<QString, OptFieldCount>& texts)
+std::optional<OptInputError> CheckOptInputs(OptBestState& s,
+                                            std::array<QString, OptFieldCount>& texts)
 {
     s.OptInputOk = true;
     std::optional<OptInputError> error;
@@ -283,13 +296,33 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s, std::array<QString,
     };
 
     static const char* const messages[] = {
-        "Bitte Bedarf überprüfen!",          "Bitte Fixkosten überprüfen!",
-        "Bitte Lagerkapazität überprüfen!",  "Bitte Einstandspreis überprüfen!",
-        "Bitte Lagerkostensatz überprüfen!", "Bitte Fremdlagerkostensatz überprüfen!",
+        "Bitte Bedarf überprüfen!",
+        "Bitte Fixkosten überprüfen!",
+        "Bitte Lagerkapazität überprüfen!",
+        "Bitte Einstandspreis überprüfen!",
+        "Bitte Lagerkostensatz überprüfen!",
+        "Bitte Fremdlagerkostensatz überprüfen!",
         "Bitte Verzugskostensatz überprüfen!",
     };
-    double* const targets[] = {&s.OptDemand, &s.OptFixCost, &s.OptCapacity, &s.OptPrice,
+    double* const targets[] = {&s.OptDemand,   &s.OptFixCost,     &s.OptCapacity,     &s.OptPrice,
                                &s.OptHoldRate, &s.OptOutsideRate, &s.OptBackorderRate};
+    // Figures the optimum cannot do without: at 0 every model gives an
+    // order quantity of 0, which no one can order. The capacity and the
+    // backorder rate count only where their restriction is ticked; the
+    // outside rate is held above 0 by the rule of the two stores.
+    static const char* const zeroMessages[] = {
+        "Der Bedarf muß größer als 0 sein.\nBitte korrigieren !",
+        "Die fixen Kosten je Bestellung müssen größer als 0 sein.\nBitte korrigieren !",
+        "Die Kapazität des Eigenlagers muß größer als 0 sein.\nBitte korrigieren !",
+        "Der Einstandspreis muß größer als 0 sein.\nBitte korrigieren !",
+        "Der Lagerkostensatz muß größer als 0 sein.\nBitte korrigieren !",
+        nullptr,
+        "Der Verzugskostensatz muß größer als 0 sein.\nBitte korrigieren !",
+    };
+    const bool modelKnown = s.OptModel >= 1 && s.OptModel <= 12;
+    const OptBestModelRow* row = modelKnown ? &kOptBestModels[s.OptModel - 1] : nullptr;
+    const bool needed[] = {true, true,  row && row->capacityField,     true,
+                           true, false, row && row->backorderRateField};
     for (int i = 0; i < 7; ++i) {
         double value = 0;
         if (!read(OptField(i), value)) {
@@ -297,6 +330,10 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s, std::array<QString,
             break;
         }
         *targets[i] = std::fabs(value);
+        if (modelKnown && needed[i] && value == 0) {
+            fail(QString::fromUtf8(zeroMessages[i]), OptField(i));
+            break;
+        }
     }
 
     if (s.OptInputOk) {
@@ -452,8 +489,8 @@ OptEvaluationView EvaluateOptModel(OptBestState& s)
         s.ServiceLevelGiven = false;
         s.CostGridOutput = true;
     }
-    view.detailButton = OptBestIsShortageModel(s.OptModel) || s.OptModel == 8
-                        || (s.OptModel == 9 && C < s.OptQty);
+    view.detailButton =
+        OptBestIsShortageModel(s.OptModel) || s.OptModel == 8 || (s.OptModel == 9 && C < s.OptQty);
     view.comparisonButton = s.OptModel >= 7 && s.OptModel <= 12;
     return view;
 }

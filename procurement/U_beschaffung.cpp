@@ -27,19 +27,18 @@ bool MaterialBytes(const QString& path, QByteArray& bytes)
 }
 
 // What the record panel can have written: flag 0 (1 only while a delete
-// runs), a name in the code page, a finite price, a consumption that is a
-// whole number the entry takes, and the value as their product (to the
-// rounding of a writer that multiplied in higher precision).
+// runs), a name in the code page, a finite price of 0 or more, a
+// consumption that is a whole number of 0 or more the entry takes, and the
+// value as their product (to the rounding of a writer that multiplied in
+// higher precision).
 bool MaterialRecordSound(const rtl::TRecord& r)
 {
     const double price = r.Double(MatPrice);
     const double consumption = r.Double(MatConsumption);
     const double value = r.Double(MatValue);
     if (r.Byte(MatFlag) > 1 || !r.ShortStringSound(MatName, MatNameLength) ||
-        !rtl::SoundDouble(price, -std::numeric_limits<double>::max(),
-                          std::numeric_limits<double>::max()) ||
-        !rtl::SoundDouble(consumption, std::numeric_limits<std::int32_t>::min(),
-                          std::numeric_limits<std::int32_t>::max()) ||
+        !rtl::SoundDouble(price, 0, std::numeric_limits<double>::max()) ||
+        !rtl::SoundDouble(consumption, 0, std::numeric_limits<std::int32_t>::max()) ||
         consumption != std::trunc(consumption) || !MaterialFiguresHeld(consumption, price))
         return false;
     const double product = consumption * price;

@@ -146,11 +146,11 @@ TEST_F(OptBest, EmptyFieldsBecomeZeroAndNegativesTheirAbsoluteValue)
 {
     OptBestState s;
     s.OptModel = 1;
-    std::array<QString, OptFieldCount> texts{"-1000", "", "", "10", "-20", "", ""};
+    std::array<QString, OptFieldCount> texts{"-1000", "-50", "", "10", "-20", "", ""};
     EXPECT_FALSE(CheckOptInputs(s, texts).has_value());
     EXPECT_TRUE(s.OptInputOk);
     EXPECT_EQ(texts[0], QStringLiteral("-1000"));
-    EXPECT_EQ(texts[1], QStringLiteral("0"));
+    EXPECT_EQ(texts[2], QStringLiteral("0"));
     EXPECT_EQ(texts[6], QStringLiteral("0"));
     EXPECT_EQ(s.OptDemand, 1000);
     EXPECT_EQ(s.OptHoldRate, 20);
@@ -256,13 +256,6 @@ TEST_F(OptBest, BasicModelsOfTheWorkedExamples)
     EXPECT_NEAR(three.OutQty, 264.58, 0.005);
     EXPECT_NEAR(three.OutOrders, 3.78, 0.005);
     EXPECT_NEAR(three.OutCost, 329.15, 0.005);
-
-    // No capacity: ordering the capacity costs nothing, the outside store
-    // takes everything.
-    const OptBestState empty = Computed(3, {"1000", "50", "0", "10", "10", "20"});
-    EXPECT_EQ(empty.CapTotalCost, 0);
-    EXPECT_EQ(empty.CapOrders, 0);
-    EXPECT_NEAR(empty.OutQty, std::sqrt(2 * 1000 * 50 / 2.0), 1e-9);
 }
 
 TEST_F(OptBest, ShortageModelsOfTheWorkedExamples)
@@ -315,8 +308,11 @@ TEST_F(OptBest, CapacityEdgesOfTheShortageModels)
     EXPECT_DOUBLE_EQ(equal.OutCost, equal.EoqCost);
     EXPECT_NEAR(equal.OutStoreQty, equal.EoqStock - 200, 1e-9);
 
-    // A capacity of 0 is taken as 10^-7 and stays so.
-    const OptBestState none = Computed(6, {"1000", "50", "0", "10", "10", "20", "30"});
+    // A capacity of 0 never reaches the solver (the check refuses it); set
+    // by hand it is taken as 10^-7 and stays so.
+    OptBestState none = Computed(6, {"1000", "50", "200", "10", "10", "20", "30"});
+    none.OptCapacity = 0;
+    ComputeOptimum(none);
     EXPECT_EQ(none.OptCapacity, 0.0000001);
     EXPECT_GT(none.OutQty, 0);
 
@@ -328,27 +324,58 @@ TEST_F(OptBest, CapacityEdgesOfTheShortageModels)
     EXPECT_EQ(fits.CapQty, -1);
 }
 
-TEST_F(OptBest, RatesOfZeroGiveZerosNotErrors)
+// An optimum of 0 is no order anyone can place: every figure the model
+// needs must be above 0. A restriction that is ticked needs its figure
+// (capacity, backorder rate); a hidden field stays free.
+TEST_F(OptBest, FiguresTheOptimumNeedsAreRefusedAtZero)
 {
-    for (int model = 1; model <= 12; ++model) {
-        SCOPED_TRACE(model);
-        OptBestInputs in = DiscountExample("300", "30", "60");
-        in.rE = "0";
-        const OptBestState s = Computed(model, in);
-        EXPECT_EQ(s.EoqQty, 0);
-        EXPECT_EQ(s.EoqCost, 0);
-        EXPECT_EQ(s.OptQty, 0);
-        EXPECT_EQ(s.OptTotal, 0);
-        EXPECT_EQ(s.AltTotal[1], 0);
+    struct Case {
+        const char* name;
+        int model;
+        OptBestInputs in;
+        const char* message;
+        OptField focus;
+    };
+    const char* const capacity = "Die Kapazität des Eigenlagers muß größer als 0 sein.\nBitte korrigieren !";
+    const char* const backorder = "Der Verzugskostensatz muß größer als 0 sein.\nBitte korrigieren !";
+    const Case cases[] = {
+        {"demand empty", 1, {"", "100", "", "10", "20"}, "Der Bedarf muß größer als 0 sein.\nBitte korrigieren !",
+         OptField::Demand},
+        {"fix cost 0", 1, {"12000", "0", "", "10", "20"},
+         "Die fixen Kosten je Bestellung müssen größer als 0 sein.\nBitte korrigieren !", OptField::FixCost},
+        {"price 0", 4, {"12000", "100", "", "0", "20", "", "60"},
+         "Der Einstandspreis muß größer als 0 sein.\nBitte korrigieren !", OptField::Price},
+        {"holding rate 0", 7, {"1000", "100", "", "10", "0", "", "", "400", "9", "800", "8"},
+         "Der Lagerkostensatz muß größer als 0 sein.\nBitte korrigieren !", OptField::HoldRate},
+        {"model 2 capacity empty", 2, {"1000", "50", "", "10", "10"}, capacity, OptField::Capacity},
+        {"model 3 capacity 0", 3, {"1000", "50", "0", "10", "10", "20"}, capacity, OptField::Capacity},
+        {"model 8 capacity empty", 8, {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "8"}, capacity,
+         OptField::Capacity},
+        {"model 12 capacity 0", 12, {"1000", "100", "0", "10", "20", "30", "60", "400", "9", "800", "8"},
+         capacity, OptField::Capacity},
+        {"model 4 backorder empty", 4, {"12000", "100", "", "10", "20"}, backorder, OptField::BackorderRate},
+        {"model 4 backorder 0", 4, {"12000", "100", "", "10", "20", "", "0"}, backorder,
+         OptField::BackorderRate},
+        {"model 12 backorder 0", 12, {"1000", "100", "500", "10", "20", "30", "0", "400", "9", "800", "8"},
+         backorder, OptField::BackorderRate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptBestState s;
+        const OptModelSetup setup = SetupOptModel(OptionsOf(c.model), 0, QStringLiteral("€"));
+        s.OptModel = setup.model;
+        s.OutsideStoreOn = setup.outsideStoreOn;
+        std::array<QString, OptFieldCount> texts{c.in.M, c.in.F, c.in.C, c.in.p, c.in.rE, c.in.rF, c.in.rV,
+                                                 c.in.m1, c.in.p1, c.in.m2, c.in.p2};
+        const auto error = CheckOptInputs(s, texts);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_FALSE(s.OptInputOk);
+        EXPECT_EQ(error->message, QString::fromUtf8(c.message));
+        EXPECT_EQ(error->focus, c.focus);
     }
-    OptBestInputs noBackorder = DiscountExample("300", "30", "0");
-    for (int model : {4, 5, 6, 10, 11, 12}) {
-        SCOPED_TRACE(model);
-        const OptBestState s = Computed(model, noBackorder);
-        EXPECT_EQ(s.EoqQty, 0);
-        EXPECT_EQ(s.OptQty, 0);
-        EXPECT_EQ(s.CapOptQty, 0);
-    }
+    // Models without the restriction leave its hidden field empty: it passes.
+    EXPECT_EQ(Checked(4, {"12000", "100", "", "10", "20", "", "60"}).OptCapacity, 0);
+    EXPECT_EQ(Checked(2, {"1000", "50", "200", "10", "10"}).OptBackorderRate, 0);
 }
 
 // --- the discount models -------------------------------------------------------------

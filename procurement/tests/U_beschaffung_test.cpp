@@ -139,6 +139,8 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
          MaterialToRecord(UBeschMaterial("Blech", 10, 12345678901234567.0)).Bytes()},
         {"value past 15 digits", MaterialToRecord(UBeschMaterial("Blech", 2e9, 1e7)).Bytes()},
         {"flag neither 0 nor 1", withByte(0, 2)},
+        {"negative consumption", MaterialToRecord(UBeschMaterial("Blech", -5, 2)).Bytes()},
+        {"negative price", MaterialToRecord(UBeschMaterial("Blech", 5, -2)).Bytes()},
         {"name with a control character", withByte(3, '\x07')},
         {"name with a byte outside the code page", withByte(3, char(0x81))},
         {"second record damaged", good + withDouble(268, -inf)},
@@ -158,14 +160,14 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
         EXPECT_FALSE(CopyMaterialFile(file, path("abctemp.dat"))) << c.what;
     }
     // What a save writes reads, and saved again reads the same: 15 records,
-    // a flag left by a delete, a negative consumption, bytes after the
-    // fields, the largest figures the entry takes.
-    const QByteArray negative = MaterialToRecord(UBeschMaterial("Blech", -3, 4.25)).Bytes();
+    // a flag left by a delete, figures of 0, bytes after the fields, the
+    // largest figures the entry takes.
+    const QByteArray zero = MaterialToRecord(UBeschMaterial("Blech", 0, 0)).Bytes();
     const QByteArray largest =
         MaterialToRecord(UBeschMaterial("Blech", 2147483647, 4.65)).Bytes() +
         MaterialToRecord(UBeschMaterial("Öl", 1, 9999999999999.99)).Bytes();
     for (const QByteArray& sound :
-         {good.repeated(15), withByte(0, 1), negative, withByte(290, 'x'), largest}) {
+         {good.repeated(15), withByte(0, 1), zero, withByte(290, 'x'), largest}) {
         testsupport::WriteAll(file, sound);
         const MaterialFileRead read = ReadMaterialFile(file);
         EXPECT_FALSE(read.Error) << sound.size();
