@@ -12,9 +12,12 @@
 #include "shell/TopicState.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
 #include <QStyle>
+
+#include <cmath>
 
 BeschState Besch;
 bool BeschQuitConfirmed = false;
@@ -304,19 +307,59 @@ void TFormBeschaffung::HideAllPanels()
         w->hide();
 }
 
-bool TFormBeschaffung::refuseUnheldFigures(std::initializer_list<TEdit*> edits,
-                                           const QString& message)
+bool TFormBeschaffung::refuseUnheldFigures(std::initializer_list<TEdit*> edits)
 {
+    QStringList texts;
+    QList<TEdit*> shown;
     for (TEdit* edit : edits) {
         double v = 0;
-        if (edit->isHidden() || !rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ||
-            BeschFigureHeld(v))
+        if (edit->isHidden() || !rtl::TryStrToFloat(rtl::Trim(edit->Text()), v))
             continue;
-        ui::ShowMessage(message);
-        edit->SetFocus();
-        return true;
+        shown << edit;
+        texts << (std::isfinite(v) ? QString::number(v, 'f', 2)
+                                   : QStringLiteral("9999999999999999"));
     }
-    return false;
+    return ui::RefuseDigitsNotHeld(texts, LargestBeschFigureField(shown));
+}
+
+QStringList BeschTextsOf(const SheetLayout& layout)
+{
+    QStringList texts;
+    for (const SheetItem& item : layout.items)
+        texts << item.text;
+    return texts;
+}
+
+QStringList BeschTextsOf(const KostenGridTable& table)
+{
+    QStringList texts;
+    for (const QStringList& row : table.rows)
+        texts << row;
+    return texts;
+}
+
+QStringList BeschTextsOf(const BeschTable& table)
+{
+    QStringList texts;
+    for (const QStringList& row : table.rows)
+        texts << row;
+    return texts;
+}
+
+TEdit* LargestBeschFigureField(const QList<TEdit*>& fields)
+{
+    TEdit* largest = nullptr;
+    double largestValue = -1;
+    for (TEdit* field : fields) {
+        double v = 0;
+        if (!field || field->isHidden() || !rtl::TryStrToFloat(rtl::Trim(field->Text()), v))
+            continue;
+        if (!std::isfinite(v) || std::fabs(v) > largestValue) {
+            largest = field;
+            largestValue = std::isfinite(v) ? std::fabs(v) : HUGE_VAL;
+        }
+    }
+    return largest ? largest : fields.value(0);
 }
 
 void TFormBeschaffung::startSubProgram(const std::function<void()>& open)

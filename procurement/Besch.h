@@ -498,10 +498,10 @@ public:
     void BitBtnAngebotEinEndeClick();
     void BitBtnAngebotAusgabeClick();
     bool storeOpenOffer();
-    // True (after the message, the field focused) when a field shown holds a
-    // figure with more digits than the program holds.
-    bool refuseUnheldFigures(std::initializer_list<TEdit*> edits,
-                             const QString& message = BeschFiguresTooLarge);
+    // True (after the one message of results not held, the field focused)
+    // when a field shown holds a figure that would show, with its cents,
+    // more digits than the program holds.
+    bool refuseUnheldFigures(std::initializer_list<TEdit*> edits);
     void showOfferFields(int offer);
     void BitBtnDruckClick();
     void BitBtnExcelClick();
@@ -541,7 +541,9 @@ private:
     void buildOptBestPanel();
     void buildOptBestInputs();
     void buildOptBestOutputs();
-    void hideOptResults();  // the result parts of "Opt. Bestellmenge", for a new entry
+    void hideOptResults();
+    bool refuseOptTexts();  // true after the one message: results not held  // the result parts of
+                            // "Opt. Bestellmenge", for a new entry
     void buildDiscountPanel();
     // What fields 3, 6 and 7 held when a model hid them (index field - 1):
     // ticking the restriction again brings the figure back.
@@ -583,3 +585,11 @@ private:
 };
 
 extern TFormBeschaffung* FormBeschaffung;
+
+// The texts a sheet or a table would show, for the check of digits held.
+QStringList BeschTextsOf(const SheetLayout& layout);
+QStringList BeschTextsOf(const KostenGridTable& table);
+QStringList BeschTextsOf(const BeschTable& table);
+// Of the fields shown, the one with the largest figure: where the user
+// starts to mend an entry whose results are too large.
+TEdit* LargestBeschFigureField(const QList<TEdit*>& fields);

@@ -7,6 +7,7 @@
 #include "procurement/U_beschaffungCharts.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "shared/KostenGridTable.h"
 #include "shared/SheetLayout.h"
@@ -548,7 +549,7 @@ bool TFormBeschaffung::SaveMaterialEntry()
     // The entry stays as typed for a smaller figure.
     if (consumption == AbcAmount::TooLarge || price == AbcAmount::TooLarge ||
         !MaterialFiguresHeld(m.Verbrauch, m.Bezugspreis)) {
-        ui::ShowMessage(BeschFiguresTooLarge);
+        ui::ShowMessage(rtl::ResultsTooLargeMessage());
         (consumption == AbcAmount::TooLarge ? Edit2Satz : Edit3Satz)->SetFocus();
         return false;
     }

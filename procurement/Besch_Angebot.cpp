@@ -10,6 +10,7 @@
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 
 namespace {
 
@@ -130,12 +131,26 @@ bool TFormBeschaffung::storeOpenOffer()
         f.text[i] = AngebotEdit(i + 1)->Text();
     f.packingIsPct = CheckBoxAngebot1->Checked();
     f.transportIsPct = CheckBoxAngebot2->Checked();
-    if (!ReadOffer(a, a.CurrentOffer, f)) {
+    AngebotState read = a;
+    if (!ReadOffer(read, a.CurrentOffer, f)) {
         ui::ShowMessage(QString::fromUtf8(AngebotInputError));
         PanelAngebot->SetHeight(kAngebotOpenHeight);
         AngebotEdit(1)->SetFocus();
         return false;
     }
+    // The offer's column as the table would show it: a figure past the
+    // digits held is refused here, while the entry still shows it as typed.
+    QStringList column;
+    for (const QStringList& row : OfferComparisonRows(read))
+        column << row.value(a.CurrentOffer);
+    QList<TEdit*> fields;
+    for (int i = 1; i <= 7; ++i)
+        fields << AngebotEdit(i);
+    if (ui::RefuseDigitsNotHeld(column, LargestBeschFigureField(fields))) {
+        PanelAngebot->SetHeight(kAngebotOpenHeight);
+        return false;
+    }
+    a = read;
     a.OfferEntered[a.CurrentOffer] = true;
     return true;
 }
@@ -175,17 +190,11 @@ void TFormBeschaffung::BitBtnAngebotAusgabeClick()
 {
     if (!storeOpenOffer())
         return;
-    const AngebotState& a = Besch.Angebot;
-    for (int n = 1; n <= AngebotCount; ++n)
-        if (!BeschFiguresHeld({double(a.OfferQuantity[n]), a.OfferListPrice[n], a.OfferPacking[n],
-                               a.OfferTransport[n], a.OfferQuantity[n] * a.OfferListPrice[n]})) {
-            ui::ShowMessage(BeschFiguresTooLarge);
-            // The offer's entry, as typed where it is the one open.
-            if (n != a.CurrentOffer || !PanelAngebotEin->Visible())
-                BitBtnAngebotEinClick(n);
-            AngebotEdit(2)->SetFocus();
-            return;
-        }
+    // Every offer stored passed the check of its column; the table is
+    // checked whole all the same before it shows.
+    const QList<QStringList> rows = OfferComparisonRows(Besch.Angebot);
+    if (ui::RefuseDigitsNotHeld(rows, BitBtnAngebotEin1))
+        return;
     PanelAngebotEin->Hide();
     PanelAngebot->SetHeight(kAngebotClosedHeight);
     Memo->Hide();  // the table takes the client area
@@ -197,7 +206,6 @@ void TFormBeschaffung::BitBtnAngebotAusgabeClick()
     StringGrid1->SetFixedRows(1);
     StringGrid1->SetFixedCols(1);
     StringGrid1->SetDefaultColWidth(150);
-    const QList<QStringList> rows = OfferComparisonRows(Besch.Angebot);
     for (int r = 0; r < rows.size(); ++r)
         StringGrid1->SetRows(r, rows[r]);
     StringGrid1->WidenColsToText();  // orders in the billions give amounts past 150 pixels

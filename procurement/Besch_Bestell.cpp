@@ -14,6 +14,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ template <class B>
 B* BestellButton(TPanel* parent, const char* name, const char* caption, const char* hint, int left,
                  int top, int width)
 {
-    B* b = ui::NewButton<B>(parent, QString::fromLatin1(name), QString::fromUtf8(caption), left, top, width, 27);
+    B* b = ui::NewButton<B>(parent, QString::fromLatin1(name), QString::fromUtf8(caption), left,
+                            top, width, 27);
     b->SetHint(QString::fromUtf8(hint));
     return b;
 }
@@ -64,18 +66,21 @@ void TFormBeschaffung::buildBestellPanel()
                                               "Neue Daten eingeben oder Daten ändern", 4, 4, 130);
     BitBtnBestellGrafik = BestellButton<TBitBtn>(PanelBestellAus, "BitBtnBestellGrafik", "Grafik",
                                                  "Grafik erzeugen", 138, 4, 100);
-    SpeedButton1 = BestellButton<TSpeedButton>(PanelBestellAus, "SpeedButton1", "Drucken", "Tabelle drucken",
-                                               660, 4, 110);
+    SpeedButton1 = BestellButton<TSpeedButton>(PanelBestellAus, "SpeedButton1", "Drucken",
+                                               "Tabelle drucken", 660, 4, 110);
     PanelBestellAus->Hide();
 
     PanelBestellEin = ui::NewPanel(PanelBestell, QStringLiteral("PanelBestellEin"), alTop,
                                    5 * kBestellRowHeight + 14);
-    const char* const captions[5] = {"Bestellmenge (Stück) :", "Tagesbedarf (Stück) :", "Lieferzeit in Tagen :",
-                                     "Sicherheitsbestand (Stück) :", "Servicegrad in % :"};
-    TLabel** labels[5] = {&LabelBestell1, &LabelBestell2, &LabelBestell3, &LabelBestell4, &LabelBestell5};
+    const char* const captions[5] = {
+        "Bestellmenge (Stück) :", "Tagesbedarf (Stück) :", "Lieferzeit in Tagen :",
+        "Sicherheitsbestand (Stück) :", "Servicegrad in % :"};
+    TLabel** labels[5] = {&LabelBestell1, &LabelBestell2, &LabelBestell3, &LabelBestell4,
+                          &LabelBestell5};
     TEdit** edits[5] = {&EditBestell1, &EditBestell2, &EditBestell3, &EditBestell4, &EditBestell5};
     for (int i = 0; i < 5; ++i)
-        BestellInputRow(PanelBestellEin, *labels[i], *edits[i], QStringLiteral("LabelBestell%1").arg(i + 1),
+        BestellInputRow(PanelBestellEin, *labels[i], *edits[i],
+                        QStringLiteral("LabelBestell%1").arg(i + 1),
                         QStringLiteral("EditBestell%1").arg(i + 1), QString::fromUtf8(captions[i]),
                         i == 4 ? 3 : i);
     RadioGroupBestell = ui::NewRadioGroup(PanelBestellEin, QStringLiteral("RadioGroupBestell"),
@@ -126,7 +131,8 @@ void TFormBeschaffung::RadioGroupBestellClick()
     LabelBestell4->SetVisible(!shortages);
     EditBestell4->SetVisible(!shortages);
     Besch.Bestell.ShortagesPlanned = shortages;
-    (shortages ? EditBestell4 : EditBestell5)->SetText(shortages ? QStringLiteral("0") : QStringLiteral("100"));
+    (shortages ? EditBestell4 : EditBestell5)
+        ->SetText(shortages ? QStringLiteral("0") : QStringLiteral("100"));
 }
 
 void TFormBeschaffung::BitBtnBestellClick()
@@ -145,8 +151,16 @@ void TFormBeschaffung::BitBtnBestellClick()
             edits[failed->Field - 1]->SetFocus();
         return;
     }
-    if (refuseUnheldFigures({edits[0], edits[1], edits[2], edits[3], edits[4]}))
+    // The results as they would be shown: refused whole when one shows
+    // digits not held, the entry kept.
+    OrderPointState computed = Besch.Bestell;
+    ComputeOrderPoint(computed);
+    const OrderPointSheet sheet = ShowOrderPointSheet(computed);
+    const KostenGridTable stock = ShowStockTable(computed);
+    if (ui::RefuseDigitsNotHeld(BeschTextsOf(sheet.Sheet) + BeschTextsOf(stock),
+                                LargestBeschFigureField({edits, edits + 5})))
         return;
+    Besch.Bestell = computed;
     PanelBestell->SetHeight(PanelBestellTitel->Height() + PanelBestellAus->Height() + 2);
     PanelBestellEin->Hide();
     PanelBestellAus->Show();
@@ -159,11 +173,9 @@ void TFormBeschaffung::BitBtnBestellClick()
     StringGrid->Show();
     ClearAllGrids();
 
-    ComputeOrderPoint(Besch.Bestell);
-    const OrderPointSheet sheet = ShowOrderPointSheet(Besch.Bestell);
     DrawSheetLayout(*Blatt, sheet.Sheet);
     PrintList1 = sheet.PrintList;
-    ShowGridTable(*StringGrid, ShowStockTable(Besch.Bestell));
+    ShowGridTable(*StringGrid, stock);
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelBestellAus);
 }
@@ -186,8 +198,9 @@ void TFormBeschaffung::BitBtnBestellGrafikClick()
     if (!FormDiagramm)
         return;
     Hide();
-    FormDiagramm->ShowChart(
-        {.module = Module::BeschaffungLager, .title = QStringLiteral("Bestellzeitpunkt"), .chartNo = 202});
+    FormDiagramm->ShowChart({.module = Module::BeschaffungLager,
+                             .title = QStringLiteral("Bestellzeitpunkt"),
+                             .chartNo = 202});
 }
 
 void TFormBeschaffung::SpeedButton1Click()
@@ -207,17 +220,21 @@ void TFormBeschaffung::buildLagerPanel()
     PanelLagerAus = ui::NewPanel(PanelLager, QStringLiteral("PanelLagerAus"), alTop, 36);
     BitBtnLagerNeu = BestellButton<TBitBtn>(PanelLagerAus, "BitBtnLagerNeu", "Neue Eingabe",
                                             "Daten ändern oder neu eingeben", 4, 4, 130);
-    BitBtnLagerGraf = BestellButton<TBitBtn>(PanelLagerAus, "BitBtnLagerGraf", "Grafik", "Grafik erzeugen",
-                                             138, 4, 100);
-    SpeedButton4 = BestellButton<TSpeedButton>(PanelLagerAus, "SpeedButton4", "Drucken", "Tabelle drucken",
-                                               660, 4, 110);
+    BitBtnLagerGraf = BestellButton<TBitBtn>(PanelLagerAus, "BitBtnLagerGraf", "Grafik",
+                                             "Grafik erzeugen", 138, 4, 100);
+    SpeedButton4 = BestellButton<TSpeedButton>(PanelLagerAus, "SpeedButton4", "Drucken",
+                                               "Tabelle drucken", 660, 4, 110);
     PanelLagerAus->Hide();
 
-    PanelLagerEin = ui::NewPanel(PanelLager, QStringLiteral("PanelLagerEin"), alTop, 5 * kBestellRowHeight + 14);
-    TLabel** labels[5] = {&LabelLagerEin1, &LabelLagerEin2, &LabelLagerEin3, &LabelLagerEin4, &LabelLagerEin5};
-    TEdit** edits[5] = {&EditLagerEin1, &EditLagerEin2, &EditLagerEin3, &EditLagerEin4, &EditLagerEin5};
+    PanelLagerEin = ui::NewPanel(PanelLager, QStringLiteral("PanelLagerEin"), alTop,
+                                 5 * kBestellRowHeight + 14);
+    TLabel** labels[5] = {&LabelLagerEin1, &LabelLagerEin2, &LabelLagerEin3, &LabelLagerEin4,
+                          &LabelLagerEin5};
+    TEdit** edits[5] = {&EditLagerEin1, &EditLagerEin2, &EditLagerEin3, &EditLagerEin4,
+                        &EditLagerEin5};
     for (int i = 0; i < 5; ++i)
-        BestellInputRow(PanelLagerEin, *labels[i], *edits[i], QStringLiteral("LabelLagerEin%1").arg(i + 1),
+        BestellInputRow(PanelLagerEin, *labels[i], *edits[i],
+                        QStringLiteral("LabelLagerEin%1").arg(i + 1),
                         QStringLiteral("EditLagerEin%1").arg(i + 1), QString(), i);
     BitBtnLager = BestellButton<TBitBtn>(PanelLagerEin, "BitBtnLager", "Auswertung",
                                          "Auswertung der eingegebenen Daten", 510, 8, 150);
@@ -240,10 +257,14 @@ void TFormBeschaffung::ButtonFremdClick()
 {
     HideAllPanels();
     const QString& cur = Besch.BeschCurrencySign;
-    LabelLagerEin1->SetCaption(QStringLiteral("Fixkosten bei Eigenlagerung (") + cur + QStringLiteral("):"));
-    LabelLagerEin2->SetCaption(QStringLiteral("Variable Stückkosten bei Eigenlagerung (") + cur + QStringLiteral("):"));
-    LabelLagerEin3->SetCaption(QStringLiteral("Fixkosten bei Fremdlagerung (") + cur + QStringLiteral("):"));
-    LabelLagerEin4->SetCaption(QStringLiteral("Variable Stückkosten bei Fremdlagerung (") + cur + QStringLiteral("):"));
+    LabelLagerEin1->SetCaption(QStringLiteral("Fixkosten bei Eigenlagerung (") + cur +
+                               QStringLiteral("):"));
+    LabelLagerEin2->SetCaption(QStringLiteral("Variable Stückkosten bei Eigenlagerung (") + cur +
+                               QStringLiteral("):"));
+    LabelLagerEin3->SetCaption(QStringLiteral("Fixkosten bei Fremdlagerung (") + cur +
+                               QStringLiteral("):"));
+    LabelLagerEin4->SetCaption(QStringLiteral("Variable Stückkosten bei Fremdlagerung (") + cur +
+                               QStringLiteral("):"));
     LabelLagerEin5->SetCaption(QStringLiteral("Erwartete Lagermengen (Stück)"));
     for (TEdit* e : {EditLagerEin1, EditLagerEin2, EditLagerEin4, EditLagerEin5})
         e->SetText(QString());
@@ -271,7 +292,14 @@ void TFormBeschaffung::BitBtnLagerClick()
         edits[failed->Field - 1]->SetFocus();
         return;
     }
-    if (refuseUnheldFigures({edits[0], edits[1], edits[2], edits[3], edits[4]}))
+    // The results as they would be shown: refused whole when one shows
+    // digits not held (or the tables stop early), the entry kept.
+    ComputeCriticalQuantity(Besch.Lager);
+    const WarehouseTables tables = ShowWarehouseCostTables(Besch.Lager);
+    const WarehouseSheets sheets = ShowWarehouseSheets(Besch.Lager);
+    if (ui::RefuseDigitsNotHeld(BeschTextsOf(tables.Own) + BeschTextsOf(tables.Outside) +
+                                    BeschTextsOf(sheets.Data) + BeschTextsOf(sheets.Comparison),
+                                LargestBeschFigureField({edits, edits + 5})))
         return;
     PanelLagerEin->Hide();
     PanelLager->SetHeight(PanelLagerTitel->Height() + PanelLagerAus->Height() + 2);
@@ -331,7 +359,8 @@ void TFormBeschaffung::BitBtnLagerGrafClick()
 void TFormBeschaffung::SpeedButton4Click()
 {
     ForceLandscape = false;
-    PrintPairsAndTwoGrids(13, QStringLiteral("Eigenlagerung/Fremdlagerung"), PanelLGridTitel->Caption(),
-                          PanelRGridTitel->Caption(), PrintList1, *StringGridL, *StringGridR);
+    PrintPairsAndTwoGrids(13, QStringLiteral("Eigenlagerung/Fremdlagerung"),
+                          PanelLGridTitel->Caption(), PanelRGridTitel->Caption(), PrintList1,
+                          *StringGridL, *StringGridR);
     ForceLandscape = false;
 }

@@ -11,6 +11,7 @@
 #include "rtl/Paths.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
 #include <utility>
@@ -928,18 +929,16 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         BitBtnKennzahlOK->SetFocus();
         return;
     }
-    for (int a = 1; a <= std::min(k.ArticleCount, KennzahlMaxArticles); ++a) {
-        bool held = BeschFiguresHeld(
-            {k.AvgStock[a], k.GoodsUsed[a], k.Additions[a], k.StockAtStart[a], k.StockAtEnd[a],
-             k.Turnover[a], k.Overhead[a], k.PricePerUnit[a], k.PricePerUnit[a] * k.AvgStock[a]});
-        for (int j = 1; j <= KennzahlMaxArticles + 1; ++j)
-            held = held && BeschFigureHeld(k.StockMatrix[j][a]);
-        if (!held) {
-            ui::ShowMessage(BeschFiguresTooLarge);
-            BitBtnKennzahlDaten->SetFocus();
-            return;
-        }
-    }
+    // The figures and both tables as they would be shown: refused whole
+    // when one shows digits not held, the entry kept.
+    KennzahlState probe = k;
+    PrepareKeyFigures(probe);
+    ComputeKeyFigures(probe);
+    if (ui::RefuseDigitsNotHeld(KeyFigureTexts(k) +
+                                    BeschTextsOf(StorageTable(probe, Besch.StockUnitWord)) +
+                                    BeschTextsOf(EconomyTable(probe, Besch.StockUnitWord)),
+                                BitBtnKennzahlDaten))
+        return;
     Memo->Hide();
     RadioGroupKennzahlBestandClick();
     RadioGroupKennzahlWarenEinsatzClick();
@@ -1008,6 +1007,10 @@ void TFormBeschaffung::setupKennzahlFileDialog(ui::TFileDialog& d) const
 
 void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
 {
+    // A figure past the digits held would be written cut: refused as the
+    // evaluation refuses it, before the dialog.
+    if (ui::RefuseDigitsNotHeld(KeyFigureTexts(Besch.Kennzahl), BitBtnKennzahlDaten))
+        return;
     setupKennzahlFileDialog(SaveDialogABC);
     if (!SaveDialogABC.Execute())
         return;

@@ -4,12 +4,15 @@
 #include "procurement/Besch.h"
 
 #include "procurement/U_OptBestComparison.h"
+#include "procurement/U_OptBestSheets.h"
+#include "procurement/U_OptBest_CostTables.h"
 
 #include "procurement/OptSheetDrawing.h"
 #include "procurement/U_OptBestViews.h"
 
 #include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 
 namespace {
 
@@ -386,10 +389,9 @@ void TFormBeschaffung::BitBtnOptBestClick()
         ui::ShowMessage(error->message);
         return;
     }
-    for (int i = 0; i < OptFieldCount; ++i)
-        if (refuseUnheldFigures({static_cast<TEdit*>(optBestFieldWidget(OptField(i)))},
-                                kOptResultsTooLarge))
-            return;
+    const OptEvaluationView view = EvaluateOptModel(s);
+    if (refuseOptTexts())
+        return;
 
     PanelOptBest->SetHeight(PanelBlattOptBest->Height() + PanelOptBestTitel->Height() +
                             PanelOptBestAus->Height() + 2);
@@ -398,7 +400,6 @@ void TFormBeschaffung::BitBtnOptBestClick()
     PanelOptBestAus->Show();
     PanelBlattOptBest->Show();
 
-    const OptEvaluationView view = EvaluateOptModel(s);
     Memo->Hide();
     // Every evaluation starts in the views it shows: the optimum with the
     // cost components.
@@ -419,6 +420,32 @@ void TFormBeschaffung::BitBtnOptBestClick()
     StringGrid->Show();
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelOptBestAus);
+}
+
+// The sheets and the cost table of the evaluated model as they would be
+// shown: with a figure past the digits held none of them is shown, the
+// entry stays as typed, the focus in its largest figure.
+bool TFormBeschaffung::refuseOptTexts()
+{
+    OptBestState& s = Besch.OptBest;
+    // The sheets and the table keep figures of their own in the state
+    // (chart samples, model 2's capacity row): a copy is checked, the
+    // state is written again when the results are shown.
+    OptBestState probe = s;
+    const OptSheets sheets =
+        ::WriteOptimumSheets(probe, PanelStringGridTitel->Caption(), Besch.BeschCurrencySign);
+    QStringList texts;
+    for (const OptSheet* sheet : {&sheets.base, &sheets.optimum})
+        for (const OptSheetText& t : sheet->texts)
+            texts << t.text;
+    texts << sheets.printList1 << sheets.printList2;
+    if (probe.OptModel >= 1 && probe.OptModel <= 12)
+        for (const QStringList& row : CostTableOfModel(probe).cells)
+            texts << row;
+    QList<TEdit*> fields;
+    for (int i = 0; i < OptFieldCount; ++i)
+        fields << static_cast<TEdit*>(optBestFieldWidget(OptField(i)));
+    return ui::RefuseDigitsNotHeld(texts, LargestBeschFigureField(fields));
 }
 
 void TFormBeschaffung::hideOptResults()

@@ -10,10 +10,12 @@ bool ReadOffer(AngebotState& s, int n, const AngebotFields& in)
     double* const decimals[] = {&read.OfferListPrice[n],    &read.OfferDiscountPct[n],
                                 &read.OfferSurchargePct[n], &read.OfferCashDiscountPct[n],
                                 &read.OfferPacking[n],      &read.OfferTransport[n]};
-    if (!rtl::TryStrToInt(in.text[0], read.OfferQuantity[n]))
+    // No figure of an offer is below 0: a negative quantity, price or
+    // percentage gives amounts no order has.
+    if (!rtl::TryStrToInt(in.text[0], read.OfferQuantity[n]) || read.OfferQuantity[n] < 0)
         return false;
     for (int f = 1; f < 7; ++f)
-        if (!rtl::TryStrToFloat(in.text[f], *decimals[f - 1]))
+        if (!rtl::TryStrToFloat(in.text[f], *decimals[f - 1]) || !(*decimals[f - 1] >= 0))
             return false;
     read.OfferPackingIsPct[n] = in.packingIsPct;
     read.OfferTransportIsPct[n] = in.transportIsPct;

@@ -1,5 +1,7 @@
 #include "procurement/U_Kennzahl.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
@@ -471,6 +473,17 @@ QStringList KeyFigureFileLines(const KennzahlState& s)
     return lines;
 }
 
+QStringList KeyFigureTexts(const KennzahlState& s)
+{
+    QStringList texts;
+    for (const QString& line : KeyFigureFileLines(s)) {
+        double v = 0;
+        if (KennzahlFileNumber(line.section(u'=', 1), v))
+            texts << QString::number(v, 'f', 2);
+    }
+    return texts;
+}
+
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path)
 {
     return rtl::SaveLines(path, KeyFigureFileLines(s));
@@ -499,7 +512,8 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
     auto number = [&](const QString& key, double& v) {
         return values.contains(key) && KennzahlFileNumber(values.value(key), v) &&
                rtl::SoundDouble(v, -std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::max());
+                                std::numeric_limits<double>::max()) &&
+               BeschFigureHeld(v);
     };
     // A value newer files hold: absent, it stays cleared; present, it must
     // be one the entry takes.

@@ -87,6 +87,10 @@ QString InterestRateCaption(const KennzahlState& s);
 // mode, so that a reloaded file evaluates as the saved data did.
 QStringList KeyFigureFileLines(const KennzahlState& s);
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path);
+// Every figure the file would hold, as a table shows it with its cents:
+// a save and an evaluation refuse a case with one past the digits held,
+// and the reader takes none of them.
+QStringList KeyFigureTexts(const KennzahlState& s);
 // Takes the lines over only when all of them hold what a save writes
 // (false otherwise, the state unchanged): counts within their limits,
 // finite numbers, a markup and overhead rate the entry takes, flags "T" or

@@ -13,6 +13,7 @@
 #include "testsupport/RecordedLines.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
+#include "rtl/HeldDigits.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
@@ -334,7 +335,7 @@ TEST_F(BeschAbcForm, RecordEntryRefusesFiguresThePanelCannotHold)
             enter(QStringLiteral("Öl"), QString::fromLatin1(c.consumption),
                   QString::fromLatin1(c.price));
             button->Click();
-            EXPECT_EQ(script.last().text, BeschFiguresTooLarge);
+            EXPECT_EQ(script.last().text, rtl::ResultsTooLargeMessage());
             EXPECT_TRUE(form->PanelSatz->isVisible());
             EXPECT_EQ(Focused(), form->*c.focus);
             EXPECT_EQ(form->Edit2Satz->Text(), QString::fromLatin1(c.consumption));
