@@ -575,8 +575,20 @@ bool TFormBeschaffung::storeKennzahlPeriod()
     if (f.avgStockVisible && rtl::Trim(f.text[3]).isEmpty())
         KennzahlEdit(3)->SetText(QStringLiteral("0"));
     const QString message = CommitArticleInput(Besch.Kennzahl, f);
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         ui::ShowMessage(message);
+        return false;
+    }
+    // A figure past the digits held would come back cut when the article is
+    // shown again: refused here, while the field still shows it as typed.
+    if (Besch.Kennzahl.KennzahlInputOk &&
+        refuseUnheldFigures({KennzahlEdit(1), KennzahlEdit(2), KennzahlEdit(3), KennzahlEdit(4),
+                             KennzahlEdit(5), KennzahlEdit(6), KennzahlEdit(7), KennzahlEdit(8),
+                             KennzahlEdit(9), KennzahlEdit(10), KennzahlEdit(11),
+                             KennzahlEdit(12)})) {
+        Besch.Kennzahl.KennzahlInputOk = false;
+        return false;
+    }
     return Besch.Kennzahl.KennzahlInputOk;
 }
 

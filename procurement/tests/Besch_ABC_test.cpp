@@ -6,6 +6,7 @@
 #include "procurement/Beschaffung.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -13,7 +14,6 @@
 #include "testsupport/RecordedLines.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
-#include "rtl/HeldDigits.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
@@ -310,6 +310,44 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
 // Figures past what the program holds are refused at the record's entry
 // with the topic's message; the entry stays as typed, nothing is stored,
 // and the largest figures held are taken.
+// A consumption or price below 0 would give the analysis cumulative
+// shares past 100 %: the record panel refuses it, for a new record and
+// for one changed, and nothing is stored.
+TEST_F(BeschAbcForm, NegativeFiguresAreRefusedInTheRecordPanel)
+{
+    WriteMaterialFile(path("lager.abc"), {TMaterialSatz{0, QStringLiteral("M1"), 10, 2, 5}});
+    const QByteArray before = testsupport::ReadAll(path("lager.abc"));
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    const struct {
+        const char* what;
+        int action;  // 3 new record, 5 change record 1
+        const char* consumption;
+        const char* price;
+        TEdit* TFormBeschaffung::*focus;
+    } refused[] = {
+        {"new, consumption -5", 3, "-5", "2", &TFormBeschaffung::Edit2Satz},
+        {"new, price -2", 3, "5", "-2", &TFormBeschaffung::Edit3Satz},
+        {"change, consumption -5", 5, "-5", "2", &TFormBeschaffung::Edit2Satz},
+        {"change, price -0,5", 5, "5", "-0,5", &TFormBeschaffung::Edit3Satz},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        if (c.action == 5)
+            script.input(QStringLiteral("1"));
+        choose(c.action);
+        ASSERT_TRUE(form->PanelSatz->isVisible());
+        enter(QStringLiteral("M1"), QString::fromLatin1(c.consumption),
+              QString::fromLatin1(c.price));
+        form->BitBtnSatzEnde->Click();
+        EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+        EXPECT_TRUE(form->PanelSatz->isVisible());
+        EXPECT_EQ(Focused(), form->*c.focus);
+        EXPECT_EQ(testsupport::ReadAll(path("lager.abc")), before);
+        form->BitBtnESC->Click();
+    }
+}
+
 TEST_F(BeschAbcForm, RecordEntryRefusesFiguresThePanelCannotHold)
 {
     WriteMaterialFile(path("lager.abc"), {});

@@ -384,6 +384,43 @@ TEST_F(Dispo2Form, SeededGameOrdersTableAndVerdict)
     EXPECT_TRUE(print.printed(QString::fromUtf8(Dispo2GridTitle)));
 }
 
+// Once a period's order is booked its demand shows: "Eingabe Bestellung"
+// stays disabled until the entry is taken, so no period is ordered anew
+// knowing its demand. The game's grid with three title rows leaves the
+// order-quantity cost table its own two.
+TEST_F(Dispo2Form, ADecidedPeriodIsNeverOrderedAgain)
+{
+    ui::DialogScript script;
+    evaluateDispo2(20);
+    EXPECT_TRUE(form->BitBtn2STFelder->Enabled());
+    form->BitBtn2STFelder->Click();
+    enterInFocused(QStringLiteral("300"));
+    const QString demand1 = Cell(5, 2);
+    EXPECT_FALSE(demand1.trimmed().isEmpty());
+    EXPECT_FALSE(form->BitBtn2STFelder->Enabled());
+    form->BitBtn2STFelder->Click();  // as a click on the disabled button does
+    EXPECT_EQ(Focused(), Field(2));
+    EXPECT_EQ(Besch.Dispo.UserOrder[1], 300);
+    for (int i = 2; i <= 4; ++i) {
+        if (i == 4)
+            script.yes();
+        enterInFocused(QStringLiteral("300"));
+    }
+    EXPECT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
+    EXPECT_TRUE(form->BitBtn2STFelder->Enabled());
+    form->BitBtn2STFelder->Click();
+    EXPECT_EQ(form->StringGrid->FixedRows(), 3);
+
+    for (int model : {1, 4, 7, 10}) {
+        SCOPED_TRACE(model);
+        evaluateModel(model, {"1000", "50", "200", "10", "10", "20", "30"},
+                      {"400", "9", "800", "8"});
+        EXPECT_EQ(form->StringGrid->FixedRows(), 2);
+        EXPECT_EQ(form->StringGrid->FixedCols(), 0);
+        EXPECT_EQ(form->StringGrid->Cells(0, 2).trimmed(), QStringLiteral("1"));
+    }
+}
+
 // While "Werte übernehmen?" is asked after the last order, no order field
 // lies over the grid; "No" opens the first one again.
 TEST_F(Dispo2Form, NoOrderFieldStaysOpenWhileTheLastOrdersAreConfirmed)

@@ -90,10 +90,9 @@ TEST_F(FiguresForm, UnheldFiguresAreRefusedOnceAndTheEntryStays)
                  form->BitBtnKennzahlDaten->Click();
                  form->KennzahlEdit(3)->SetText(QStringLiteral("200"));
                  form->KennzahlEdit(4)->SetText(huge);
-                 form->BitBtnKennzahlOK->Click();
                  return form->KennzahlEdit(4);
              },
-             [&] { form->BitBtnKennzahl->Click(); }, [&] { return form->PanelKennzahlEin; }},
+             [&] { form->BitBtnKennzahlOK->Click(); }, [&] { return form->PanelKennzahlPerioden; }},
             {"order point",
              [&] {
                  form->ButtonBestell->Click();
@@ -126,10 +125,7 @@ TEST_F(FiguresForm, UnheldFiguresAreRefusedOnceAndTheEntryStays)
             EXPECT_EQ(script.last().text, rtl::ResultsTooLargeMessage());
             EXPECT_TRUE(c.entry()->isVisible());
             EXPECT_EQ(field->Text(), huge);
-            // Back in the field, where the entry still shows it (the key
-            // figures' entry closed: on its "Eingabe").
-            EXPECT_TRUE(field->isVisible() ? field->hasFocus()
-                                           : form->BitBtnKennzahlDaten->hasFocus());
+            EXPECT_TRUE(field->hasFocus());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "procurement/Besch.h"
 #include "procurement/Beschaffung.h"
 
+#include "rtl/HeldDigits.h"
 #include "shell/drucken.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
@@ -147,6 +148,38 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(form->RadioGroupKennzahlZins->ItemIndex(), 1);
     form->BitBtnKennzahl->Click();
     EXPECT_FALSE(form->LabelKennzahlAus1->Visible());
+}
+
+// A figure past the digits held would come back cut to 15 digits: the
+// entry refuses it where it is taken, as typed; the save refuses a case
+// holding one (as a figure computed from others can be) before its dialog.
+TEST_F(KennzahlForm, FiguresNotHeldAreNeitherTakenNorSaved)
+{
+    ui::DialogScript script;
+    enterExample(script);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(4)->SetText(QStringLiteral("12345678901234567"));
+    script.clearShown();
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, rtl::ResultsTooLargeMessage());
+    EXPECT_TRUE(form->PanelKennzahlPerioden->Visible());
+    EXPECT_EQ(Edit(4)->Text(), "12345678901234567");
+    EXPECT_EQ(Focused(), Edit(4));
+    Edit(4)->SetText(QStringLiteral("1800"));
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+
+    Besch.Kennzahl.Turnover[1] = 12345678901234567.0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.lkz"));
+    script.clearShown();
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, rtl::ResultsTooLargeMessage());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(script.pending(), 1);
 }
 
 TEST_F(KennzahlForm, ChoicesShowTheirWholeTexts)

@@ -56,7 +56,8 @@ TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
     const struct {
         int field;
         const char* text;
-    } bad[] = {{0, "12,5"}, {0, "x"}, {3, "viel"}, {6, ""}};
+    } bad[] = {{0, "12,5"},  {0, "x"},     {3, "viel"}, {6, ""},
+               {0, "-1000"}, {1, "-15,6"}, {2, "-5"},   {6, "-1"}};
     for (const auto& b : bad) {
         AngebotState s;
         ASSERT_TRUE(ReadOffer(s, 1, offer1()));

@@ -369,6 +369,10 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=NAN"),
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1e999"),
         replaced("bestand(2,1)=0", "bestand(2,1)=-1e400"),
+        // Figures past the digits held: a save never writes them.
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1,23456789012346E16"),
+        replaced("bestand(2,1)=0", "bestand(2,1)=1E20"),
+        replaced("zinssatz=9", "zinssatz=1000000000000000"),
         replaced("zinssatz=9", "zinssatz=INF"),
         replaced("hkz(1)=0", "hkz(1)=100"),
         replaced("hkz(1)=0", "hkz(1)=-1"),
