@@ -17,6 +17,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
 #include <QDir>
@@ -606,7 +607,23 @@ void TFormBeschaffung::runAbcStep(int mode)
     QList<TMaterialSatz> materials;
     if (!readMaterials(materials))
         return;
-    Besch.Abc.Abc.Ranking = RankMaterials(materials);
+    // The list or summary as it would be shown: the sums of figures each
+    // held can show digits not held; then nothing of it is shown.
+    MaterialAbcState computed = Besch.Abc;
+    computed.Abc.Ranking = RankMaterials(materials);
+    SheetLayout summary;
+    MaterialAbcStep step;
+    QStringList texts;
+    if (mode == 4) {
+        summary = ShowAbcSummary(computed);
+        texts = BeschTextsOf(summary);
+    } else {
+        step = RunAbcStep(materials, computed, mode);
+        texts = BeschTextsOf(step.Grid) << step.Ausgabe << step.Anteil;
+    }
+    if (ui::RefuseDigitsNotHeld(texts, PanelABCAus->isVisible() ? PanelABCAus : PanelABCEin))
+        return;
+    Besch.Abc = computed;
     PanelStringGrid->Show();
     BlattABC->hide();
     PanelABCAus->SetHeight(3 * PanelABCDetailButton->Height());
@@ -614,9 +631,8 @@ void TFormBeschaffung::runAbcStep(int mode)
         PanelStringGrid->Hide();
         BlattABC->show();
         PanelABCAus->SetHeight(PanelABCDetailButton->Height() + BlattABC->height());
-        DrawSheetLayout(*BlattABC, ShowAbcSummary(Besch.Abc));
+        DrawSheetLayout(*BlattABC, summary);
     } else {
-        const MaterialAbcStep step = RunAbcStep(materials, Besch.Abc, mode);
         PanelStringGridTitel->Hide();
         showMaterialGrid(step.Grid);
         // The summary hid the list's title lines; a list shows them again.
