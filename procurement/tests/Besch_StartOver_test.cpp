@@ -8,6 +8,8 @@
 #include "ui/Dialogs.h"
 #include "ui/TypedWork.h"
 
+#include <QTemporaryDir>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,16 @@ namespace {
 
 class StartOverForm : public beschtest::BeschForm {
 protected:
+    // The ABC panel makes its folder below the data folder: keep it in a
+    // temporary one, not in the stand-by menu's made-up folder.
+    void SetUp() override
+    {
+        BeschForm::SetUp();
+        ASSERT_TRUE(dataDir.isValid());
+        Besch.BeschDataDir = dataDir.path();
+    }
+    QTemporaryDir dataDir;
+
     // Types text into field as the user does (it marks the window).
     void typeInto(TEdit* field, const QString& text)
     {
