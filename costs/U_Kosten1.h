@@ -368,6 +368,7 @@ private:
     bool costUnitResultsRefused(QWidget* focus);
     // The same for the contribution reports.
     bool dbrResultsRefused(bool withBottleneck, QWidget* focus);
+    bool dbrResultsRefused(DbrState state, bool withBottleneck, QWidget* focus);
     void showDbrCount();
     void showDbrNotes(const DbrNotes& notes);
     void placeNotesUnderGrid();

@@ -265,20 +265,14 @@ void TFormKosten::BitBtnDBREinClick()
 
 bool TFormKosten::dbrResultsRefused(bool withBottleneck, QWidget* focus)
 {
+    return dbrResultsRefused(Kosten.KostenDbr, withBottleneck, focus);
+}
+
+bool TFormKosten::dbrResultsRefused(DbrState d, bool withBottleneck, QWidget* focus)
+{
     // The reports worked out on a copy; those of the bottleneck once it is in.
-    DbrState d = Kosten.KostenDbr;
-    ComputeContributions(d);
-    QList<KostenGridTable> tables{DbrContributionTable(d)};
-    if (withBottleneck) {
-        ComputeRankings(d);
-        ComputeAbsoluteProgramme(d);
-        ComputeRelativeProgramme(d);
-        tables << DbrAbsoluteRankingTable(d, Kosten.KostenCurrencyParen)
-               << DbrRelativeRankingTable(d, Kosten.KostenCurrencyParen)
-               << DbrProgrammeAbsoluteTable(d) << DbrProgrammeRelativeTable(d)
-               << DbrResultComparisonTable(d);
-    }
-    return RefuseResultsNotHeld(tables, focus);
+    return RefuseResultsNotHeld(DbrReportTables(d, withBottleneck, Kosten.KostenCurrencyParen),
+                                focus);
 }
 
 void TFormKosten::dbrEntryDone()
@@ -471,10 +465,21 @@ void TFormKosten::ShowContributionResult()
 {
     DbrState& d = Kosten.KostenDbr;
     ComputeContributions(d);
-    const QString text = ui::InputBox(DbrUi("Deckungsbeitragsssrechnung"),
-                                      DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign,
-                                      rtl::FloatToStr(d.FixedCost));
-    TakeDbrFixedCost(d, true, text);
+    QString text = rtl::FloatToStr(d.FixedCost);
+    for (;;) {
+        // Cancel keeps the fixed costs last shown, which were held.
+        const bool accepted = ui::InputQuery(
+            DbrUi("Deckungsbeitragsssrechnung"),
+            DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text);
+        DbrState tried = d;
+        TakeDbrFixedCost(tried, accepted, text);
+        // A figure that would show digits not held is refused once and
+        // asked again, with the text as typed.
+        if (!dbrResultsRefused(tried, true, nullptr)) {
+            d = tried;
+            break;
+        }
+    }
     showGridTable(DbrContributionTable(d));
 }
 

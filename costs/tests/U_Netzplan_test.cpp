@@ -104,6 +104,10 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
         {"eleven predecessors", eleven,
          "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
         {"largest duration", {{1, {2}}, {2147483647, {}}}, tooLong},
+        {"two of 2 000 000 000 days in a row", {{2000000000, {2}}, {2000000000, {}}}, tooLong},
+        {"the largest durations in a row and beside",
+         {{2147483647, {2, 3}}, {2147483647, {3}}, {2147483647, {}}},
+         tooLong},
         {"sum past the limit", {{6000, {2}}, {4001, {}}}, tooLong},
         {"long side branch", {{1, {2, 3}}, {20000, {}}, {1, {}}}, tooLong},
     };
