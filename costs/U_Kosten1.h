@@ -562,6 +562,8 @@ private:
     // Opens the entry of a product in the first free slot; false (after
     // its message) when all five are taken.
     bool openAddProductEntry();
+    // True, after the message, when no product can be added.
+    bool programmeFull();
     // The items of a drawn sheet on target, bold ones in bold.
     void drawSheetItems(TBlatt& target, const BabSheet& sheet);
 

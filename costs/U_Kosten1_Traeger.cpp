@@ -721,6 +721,12 @@ void TFormKosten::RadioGroupTraegerAendernClick()
             return;
     }
     CostUnitProgramme& p = Programme();
+    // A refused addition leaves the screen as it was.
+    if (TraegerChange(RadioGroupTraegerAendern->ItemIndex()) == ProgrammeChange::Add &&
+        programmeFull()) {
+        RadioGroupTraegerAendern->SetItemIndex(-1);
+        return;
+    }
     PanelBlatt->Hide();
     PanelBlattU->Hide();
     RadioGroupTraegerAendern->Hide();
@@ -757,15 +763,21 @@ void TFormKosten::RadioGroupTraegerAendernClick()
     openProgrammeChange(*change);
 }
 
+bool TFormKosten::programmeFull()
+{
+    if (FirstFreeSlot(Programme()) != 0)
+        return false;
+    ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
+                                   "Kapazität erschöpft !"));
+    return true;
+}
+
 bool TFormKosten::openAddProductEntry()
 {
     CostUnitProgramme& p = Programme();
-    addSlot_ = FirstFreeSlot(p);
-    if (addSlot_ == 0) {
-        ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
-                                       "Kapazität erschöpft !"));
+    if (programmeFull())
         return false;
-    }
+    addSlot_ = FirstFreeSlot(p);
     if (addSlot_ > p.ProductCount) {
         p.ProductCount = std::min(p.ProductCount + 1, 12);
         showProductCount();
