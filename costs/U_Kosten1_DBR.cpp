@@ -11,6 +11,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -84,7 +85,11 @@ void TFormKosten::buildDbrPanels()
     PanelDBRAus->Hide();
     PanelDBR->Hide();
 
-    ButtonDBR->OnClick = [this] { ButtonDBRClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonDBR->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonDBRClick();
+    };
     SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
@@ -354,9 +359,10 @@ void TFormKosten::SaveDbrFile()
     // A cancelled dialog says nothing and changes nothing.
     if (!SaveDialog.Execute())
         return;
-    if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr)))
+    if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr))) {
+        ui::MarkWorkKept(this);
         ui::ShowMessage(DbrUi("Datei wurde gespeichert!"));
-    else
+    } else
         ui::ShowMessage(DbrUi("Fehler beim Speichern!"));
 }
 
@@ -375,6 +381,7 @@ bool TFormKosten::LoadDbrFile()
         return false;
     }
     showDbrCount();
+    ui::MarkWorkKept(this);
     ui::ShowMessage(DbrUi("Datei wurde geladen!"));
     BitBtnDBRSpeichern->Show();
     BitBtnDBRAus->Show();

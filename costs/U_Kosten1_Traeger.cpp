@@ -12,6 +12,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -889,6 +890,7 @@ void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
         ui::ShowMessage(QStringLiteral("Fehler beim Speichern!"));
         return;
     }
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
     for (QWidget* w : kind.showOnSave)
         w->show();
@@ -912,6 +914,7 @@ bool TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
     showProductCount();
     // The mode comes from the file, not from the case shown before.
     showPerUnitChoice();
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     return true;
 }

@@ -217,6 +217,7 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->BitBtnDBRSpeichern->Click();
     EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!");
 
+    script.yes();  // the typed case is dropped for a new one
     EnterTwoProducts();
     form->BitBtnDBRAus->Click();
     form->RadioGroupDBR->SetItemIndex(2);
