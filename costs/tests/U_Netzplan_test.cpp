@@ -136,6 +136,26 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
     EXPECT_EQ(acts[11].Predecessors[9], 10);
 }
 
+TEST_F(NetzplanTest, TimesAtTheEndsOfTheirRangeGiveTablesWithoutWrapping)
+{
+    // Times as a damaged file can hold them, before any evaluation.
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{1, {2}}, {1, {}}});
+    p.Activities[0].EarliestStart = INT32_MIN;
+    p.Activities[0].LatestStart = INT32_MAX;
+    p.Activities[1].EarliestStart = INT32_MAX;
+    p.Activities[1].LatestStart = INT32_MAX;
+    p.ProjectEnd = 2;
+    EXPECT_EQ(NetworkTableRows(p)[1].value(6), "4294967295");
+    const QList<QStringList> schedule = ScheduleRows(p, {});
+    EXPECT_EQ(schedule[1].value(2), "1") << "a start before day 1 stands at day 1";
+    EXPECT_EQ(schedule[2].value(2), "2") << "a start after the end stands at the end";
+    // Evaluated, they are counted afresh.
+    ComputeNetworkPlan(p);
+    EXPECT_FALSE(p.Error);
+    EXPECT_EQ(NetworkTableRows(p)[1].value(6), "0");
+}
+
 TEST_F(NetzplanTest, EntryTextsAndFieldChecks)
 {
     const ActivityRecord a = ActivityFromTexts(2, QString(120, u'x'), QStringLiteral("4,5"),
