@@ -276,8 +276,13 @@ bool TFormKosten::dbrResultsRefused(bool withBottleneck, QWidget* focus)
 bool TFormKosten::dbrResultsRefused(DbrState d, bool withBottleneck, QWidget* focus)
 {
     // The reports worked out on a copy; those of the bottleneck once it is in.
-    return RefuseResultsNotHeld(DbrReportTables(d, withBottleneck, Kosten.KostenCurrencyParen),
-                                focus);
+    if (!RefuseResultsNotHeld(DbrReportTables(d, withBottleneck, Kosten.KostenCurrencyParen),
+                              focus))
+        return false;
+    // The figure stays as typed, and whole in its cell.
+    if (focus == StringGrid)
+        StringGrid->WidenColsToText();
+    return true;
 }
 
 void TFormKosten::dbrEntryDone()
