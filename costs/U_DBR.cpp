@@ -1,6 +1,7 @@
 #include "costs/U_DBR.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/RankSort.h"
 #include "rtl/RecordFile.h"
 
@@ -572,6 +573,22 @@ QByteArray DbrFileBytes(const DbrState& s)
     return r.Bytes();
 }
 
+QList<KostenGridTable> DbrReportTables(DbrState d, bool withBottleneck,
+                                       const QString& currencyParen)
+{
+    ComputeContributions(d);
+    QList<KostenGridTable> tables{DbrContributionTable(d)};
+    if (withBottleneck) {
+        ComputeRankings(d);
+        ComputeAbsoluteProgramme(d);
+        ComputeRelativeProgramme(d);
+        tables << DbrAbsoluteRankingTable(d, currencyParen)
+               << DbrRelativeRankingTable(d, currencyParen) << DbrProgrammeAbsoluteTable(d)
+               << DbrProgrammeRelativeTable(d) << DbrResultComparisonTable(d);
+    }
+    return tables;
+}
+
 bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
 {
     const int records = int(bytes.size() / DbrRecordSize);
@@ -602,6 +619,17 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
         p.BottleneckUnits = r.Double(DbrUnitsAt + i * 8);
         p.Quantity = r.Int32(DbrQuantitiesAt + i * 4);
     }
+    // Only figures the entry takes: none whose reports would show digits
+    // not held.
+    DbrState tried = s;
+    tried.Count = count;
+    tried.Products = products;
+    tried.Capacity = 0;
+    tried.FixedCost = 0;
+    for (const KostenGridTable& t : DbrReportTables(tried, true, QString()))
+        for (const QStringList& row : t.rows)
+            if (rtl::AnyShowsDigitsNotHeld(row))
+                return false;
     s.Count = count;
     s.Products = products;
     // The file holds neither capacity nor fixed costs: the case shown before

@@ -179,5 +179,11 @@ QByteArray DbrFileBytes(const DbrState& s);
 // Takes the last record into the products and Count; false (and nothing
 // changed) when the file is not whole records or the record holds what no
 // save writes (a count outside 0..5, a name not of the code page, a figure
-// that is not finite, bottleneck units below 0).
+// that is not finite, bottleneck units below 0, figures whose reports would
+// show digits not held).
 bool TakeDbrFile(DbrState& s, const QByteArray& bytes);
+
+// Every report of the state, worked out on the copy: the contribution
+// table, and with the bottleneck the rankings, programmes and comparison.
+QList<KostenGridTable> DbrReportTables(DbrState d, bool withBottleneck,
+                                       const QString& currencyParen);

@@ -15,6 +15,7 @@
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -137,8 +138,15 @@ void TFormKosten::buildTopBar()
         b->SetFontBold(true);
     }
 
-    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
-    ButtonVK->OnClick = [this] { ButtonVKClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonKosten->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonKostenClick();
+    };
+    ButtonVK->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonVKClick();
+    };
 }
 
 void TFormKosten::buildSubProgramPanels()

@@ -368,6 +368,7 @@ private:
     bool costUnitResultsRefused(QWidget* focus);
     // The same for the contribution reports.
     bool dbrResultsRefused(bool withBottleneck, QWidget* focus);
+    bool dbrResultsRefused(DbrState state, bool withBottleneck, QWidget* focus);
     void showDbrCount();
     void showDbrNotes(const DbrNotes& notes);
     void placeNotesUnderGrid();
@@ -561,6 +562,8 @@ private:
     // Opens the entry of a product in the first free slot; false (after
     // its message) when all five are taken.
     bool openAddProductEntry();
+    // True, after the message, when no product can be added.
+    bool programmeFull();
     // The items of a drawn sheet on target, bold ones in bold.
     void drawSheetItems(TBlatt& target, const BabSheet& sheet);
 

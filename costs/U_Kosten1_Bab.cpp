@@ -12,6 +12,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -390,9 +391,11 @@ void TFormKosten::SaveCostCentreFile()
     // A cancelled dialog says nothing and changes nothing.
     if (!SaveDialog.Execute())
         return;
-    ui::ShowMessage(rtl::WriteFileBytes(SaveDialog.FileName, EncodeBabRecord(Voll().Bab))
-                        ? QStringLiteral("Datei wurde gespeichert!")
-                        : QStringLiteral("Fehler beim Speichern!"));
+    const bool saved = rtl::WriteFileBytes(SaveDialog.FileName, EncodeBabRecord(Voll().Bab));
+    if (saved)
+        ui::MarkWorkKept(this);
+    ui::ShowMessage(saved ? QStringLiteral("Datei wurde gespeichert!")
+                          : QStringLiteral("Fehler beim Speichern!"));
 }
 
 bool TFormKosten::LoadCostCentreFile()
@@ -409,6 +412,7 @@ bool TFormKosten::LoadCostCentreFile()
     if (ok) {
         SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
         forgetReferenceFigures();
+        ui::MarkWorkKept(this);
     }
     ui::ShowMessage(message);
     return ok;

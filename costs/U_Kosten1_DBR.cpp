@@ -11,6 +11,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -84,7 +85,11 @@ void TFormKosten::buildDbrPanels()
     PanelDBRAus->Hide();
     PanelDBR->Hide();
 
-    ButtonDBR->OnClick = [this] { ButtonDBRClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonDBR->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonDBRClick();
+    };
     SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
@@ -265,20 +270,19 @@ void TFormKosten::BitBtnDBREinClick()
 
 bool TFormKosten::dbrResultsRefused(bool withBottleneck, QWidget* focus)
 {
+    return dbrResultsRefused(Kosten.KostenDbr, withBottleneck, focus);
+}
+
+bool TFormKosten::dbrResultsRefused(DbrState d, bool withBottleneck, QWidget* focus)
+{
     // The reports worked out on a copy; those of the bottleneck once it is in.
-    DbrState d = Kosten.KostenDbr;
-    ComputeContributions(d);
-    QList<KostenGridTable> tables{DbrContributionTable(d)};
-    if (withBottleneck) {
-        ComputeRankings(d);
-        ComputeAbsoluteProgramme(d);
-        ComputeRelativeProgramme(d);
-        tables << DbrAbsoluteRankingTable(d, Kosten.KostenCurrencyParen)
-               << DbrRelativeRankingTable(d, Kosten.KostenCurrencyParen)
-               << DbrProgrammeAbsoluteTable(d) << DbrProgrammeRelativeTable(d)
-               << DbrResultComparisonTable(d);
-    }
-    return RefuseResultsNotHeld(tables, focus);
+    if (!RefuseResultsNotHeld(DbrReportTables(d, withBottleneck, Kosten.KostenCurrencyParen),
+                              focus))
+        return false;
+    // The figure stays as typed, and whole in its cell.
+    if (focus == StringGrid)
+        StringGrid->WidenColsToText();
+    return true;
 }
 
 void TFormKosten::dbrEntryDone()
@@ -360,9 +364,10 @@ void TFormKosten::SaveDbrFile()
     // A cancelled dialog says nothing and changes nothing.
     if (!SaveDialog.Execute())
         return;
-    if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr)))
+    if (rtl::WriteFileBytes(SaveDialog.FileName, DbrFileBytes(Kosten.KostenDbr))) {
+        ui::MarkWorkKept(this);
         ui::ShowMessage(DbrUi("Datei wurde gespeichert!"));
-    else
+    } else
         ui::ShowMessage(DbrUi("Fehler beim Speichern!"));
 }
 
@@ -381,6 +386,7 @@ bool TFormKosten::LoadDbrFile()
         return false;
     }
     showDbrCount();
+    ui::MarkWorkKept(this);
     ui::ShowMessage(DbrUi("Datei wurde geladen!"));
     BitBtnDBRSpeichern->Show();
     BitBtnDBRAus->Show();
@@ -471,10 +477,21 @@ void TFormKosten::ShowContributionResult()
 {
     DbrState& d = Kosten.KostenDbr;
     ComputeContributions(d);
-    const QString text = ui::InputBox(DbrUi("Deckungsbeitragsssrechnung"),
-                                      DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign,
-                                      rtl::FloatToStr(d.FixedCost));
-    TakeDbrFixedCost(d, true, text);
+    QString text = rtl::FloatToStr(d.FixedCost);
+    for (;;) {
+        // Cancel keeps the fixed costs last shown, which were held.
+        const bool accepted = ui::InputQuery(
+            DbrUi("Deckungsbeitragsssrechnung"),
+            DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text);
+        DbrState tried = d;
+        TakeDbrFixedCost(tried, accepted, text);
+        // A figure that would show digits not held is refused once and
+        // asked again, with the text as typed.
+        if (!dbrResultsRefused(tried, true, nullptr)) {
+            d = tried;
+            break;
+        }
+    }
     showGridTable(DbrContributionTable(d));
 }
 

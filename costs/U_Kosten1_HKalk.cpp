@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -101,7 +102,11 @@ void TFormKosten::buildTradePanel()
     PanelHKalkAus->Hide();
     PanelHkalk->Hide();
 
-    ButtonHandKalk->OnClick = [this] { ButtonHandKalkClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonHandKalk->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonHandKalkClick();
+    };
     RadioGroupHKalkArt->OnClick = [this] { RadioGroupHKalkArtClick(); };
     RadioGroupHGemischt->OnClick = [this] { RadioGroupHGemischtClick(); };
     BitBtnHKalkAusgabe->OnClick = [this] { BitBtnHKalkAusgabeClick(); };

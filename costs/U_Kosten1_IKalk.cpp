@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -187,7 +188,11 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalkAus->Hide();
     PanelIKalk->Hide();
 
-    ButtonInduKalk->OnClick = [this] { ButtonInduKalkClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonInduKalk->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonInduKalkClick();
+    };
     RadioGroupKalkArt->OnClick = [this] { RadioGroupKalkArtClick(); };
     RadioGroupGemischt->OnClick = [this] { RadioGroupGemischtClick(); };
     RadioGroupMK1->OnClick = [this] { RadioGroupMK1Click(); };

@@ -12,6 +12,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -721,6 +722,12 @@ void TFormKosten::RadioGroupTraegerAendernClick()
             return;
     }
     CostUnitProgramme& p = Programme();
+    // A refused addition leaves the screen as it was.
+    if (TraegerChange(RadioGroupTraegerAendern->ItemIndex()) == ProgrammeChange::Add &&
+        programmeFull()) {
+        RadioGroupTraegerAendern->SetItemIndex(-1);
+        return;
+    }
     PanelBlatt->Hide();
     PanelBlattU->Hide();
     RadioGroupTraegerAendern->Hide();
@@ -757,15 +764,21 @@ void TFormKosten::RadioGroupTraegerAendernClick()
     openProgrammeChange(*change);
 }
 
+bool TFormKosten::programmeFull()
+{
+    if (FirstFreeSlot(Programme()) != 0)
+        return false;
+    ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
+                                   "Kapazität erschöpft !"));
+    return true;
+}
+
 bool TFormKosten::openAddProductEntry()
 {
     CostUnitProgramme& p = Programme();
-    addSlot_ = FirstFreeSlot(p);
-    if (addSlot_ == 0) {
-        ui::ShowMessage(QStringLiteral("Das Produktionsprogramm umfaßt bereits fünf Produkte.\n"
-                                       "Kapazität erschöpft !"));
+    if (programmeFull())
         return false;
-    }
+    addSlot_ = FirstFreeSlot(p);
     if (addSlot_ > p.ProductCount) {
         p.ProductCount = std::min(p.ProductCount + 1, 12);
         showProductCount();
@@ -877,6 +890,7 @@ void TFormKosten::SaveCostUnitFile(const CostUnitFileKind& kind)
         ui::ShowMessage(QStringLiteral("Fehler beim Speichern!"));
         return;
     }
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
     for (QWidget* w : kind.showOnSave)
         w->show();
@@ -900,6 +914,7 @@ bool TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
     showProductCount();
     // The mode comes from the file, not from the case shown before.
     showPerUnitChoice();
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     return true;
 }

@@ -411,11 +411,8 @@ void TFormKosten::RadioGroupVDAendernClick()
     if (item < 0)
         return;
     CostUnitProgramme& p = VdProgramme();
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDAendern, RadioGroupVDAus, Memo,
-                                                      BitBtnVDNeu, Panel4, PanelBlatt, PanelBlattU})
-        w->hide();
-    // After a deletion any other change starts a new programme: the
-    // deleted product's fixed costs are no longer kept.
+    // A step refused or cancelled leaves the screen as it was: asked and
+    // checked before anything goes.
     if (p.ProductDeleted && item != VdDelete) {
         const QString question =
             QStringList{QStringLiteral("Achtung! Nach Datenänderung wird der Fixkostenanteil"),
@@ -424,17 +421,18 @@ void TFormKosten::RadioGroupVDAendernClick()
                         QStringLiteral("Soll die Änderung trotzdem vorgenommen werden?")}
                 .join(u'\n');
         if (!ui::ConfirmYesNo(question)) {
-            // Nothing changes: the output panel is as it was, so that the
-            // outputs stay reachable.
-            BitBtnVDEinEnde->Hide();
             RadioGroupVDAendern->SetItemIndex(-1);
-            for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDAendern, RadioGroupVDAus,
-                                                              BitBtnVDNeu, Panel4})
-                w->show();
             return;
         }
         p.ProductDeleted = false;
     }
+    if (item == VdAdd && programmeFull()) {
+        RadioGroupVDAendern->SetItemIndex(-1);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDAendern, RadioGroupVDAus, Memo,
+                                                      BitBtnVDNeu, Panel4, PanelBlatt, PanelBlattU})
+        w->hide();
 
     ComputeUnitCosts(p);
     ComputePeriodCosts(p);

@@ -8,6 +8,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -136,7 +137,11 @@ void TFormKosten::buildMakeOrBuyPanel()
                                  669, 4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonEigenFremd->SetEnabled(true);
-    ButtonEigenFremd->OnClick = [this] { ButtonEigenFremdClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonEigenFremd->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonEigenFremdClick();
+    };
     EditEigenFremd1->OnKeyPress = [this](QChar& key) { EditEigenFremd1KeyPress(key); };
     EditEigenFremd2->OnKeyPress = [this](QChar& key) { EditEigenFremd2KeyPress(key); };
     EditEigenFremd3->OnKeyPress = [this](QChar& key) { EditEigenFremd3KeyPress(key); };
@@ -206,7 +211,10 @@ void TFormKosten::buildPlantComparisonPanel()
                            4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonKostenVergleich->SetEnabled(true);
-    ButtonKostenVergleich->OnClick = [this] { ButtonKostenVergleichClick(); };
+    ButtonKostenVergleich->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonKostenVergleichClick();
+    };
     EditKostenVergleich1->OnKeyPress = [this](QChar& key) { EditKostenVergleich1KeyPress(key); };
     EditKostenVergleich2->OnKeyPress = [this](QChar& key) { EditKostenVergleich2KeyPress(key); };
     EditKostenVergleich3->OnKeyPress = [this](QChar& key) { EditKostenVergleich3KeyPress(key); };

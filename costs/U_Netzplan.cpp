@@ -53,7 +53,7 @@ QStringList NetzplanTimesRow(const NetworkPlanState& plan, int i)
             QString::number(a.EarliestFinish),
             QString::number(a.LatestStart),
             QString::number(a.LatestFinish),
-            QString::number(a.LatestStart - a.EarliestStart),
+            QString::number(qint64(a.LatestStart) - a.EarliestStart),
             QString::number(plan.FreeFloat.value(i))};
 }
 
@@ -311,16 +311,17 @@ QList<QStringList> ScheduleRows(const NetworkPlanState& plan, const QStringList&
                      QString(), QString(), QString()});
     if (end == 0)
         return rows;
-    auto put = [&rows, end](int row, int col, qint32 nr) {
-        QString& cell = rows[std::clamp(row, 1, end)][col];
+    // Times in 64 bits: a time at the end of the range plus one does not wrap.
+    auto put = [&rows, end](qint64 row, int col, qint32 nr) {
+        QString& cell = rows[int(std::clamp<qint64>(row, 1, end))][col];
         if (!cell.isEmpty())
             cell += QStringLiteral(", ");
         cell += QString::number(nr);
     };
     for (const ActivityRecord& a : plan.Activities) {
-        put(a.EarliestStart + 1, 2, a.Nr);
+        put(qint64(a.EarliestStart) + 1, 2, a.Nr);
         put(a.EarliestFinish, 3, a.Nr);
-        put(a.LatestStart + 1, 4, a.Nr);
+        put(qint64(a.LatestStart) + 1, 4, a.Nr);
         put(a.LatestFinish, 5, a.Nr);
     }
     return rows;
@@ -541,7 +542,7 @@ void DrawNetworkPlanChart(TBlatt& b, const NetworkPlanState& plan)
             b.Bar(Qt::red, ui::bsSolid, a.EarliestStart, y - 0.05, y + 0.05, a.Duration);
         } else {
             b.Bar(QColor(192, 192, 192), ui::bsBDiagonal, a.EarliestFinish, y - 0.25, y + 0.25,
-                  a.LatestStart - a.EarliestStart);
+                  double(a.LatestStart) - a.EarliestStart);
         }
     }
 

@@ -13,6 +13,7 @@
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -125,9 +126,19 @@ void TFormProduktion::buildTopBar()
     };
     ui::NewBarButtons(PanelButton, specs);
 
-    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    ButtonNetzplan->OnClick = [this] { ButtonNetzplanClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonKosten->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonKostenClick();
+    };
+    Button1->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            Button1Click();
+    };
+    ButtonNetzplan->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonNetzplanClick();
+    };
 }
 
 void TFormProduktion::buildResultArea()

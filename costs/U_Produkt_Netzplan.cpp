@@ -12,6 +12,7 @@
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -527,6 +528,7 @@ void TFormProduktion::BitBtn2Click()
     NetworkPlan.Activities = *plan;
     NetworkPlan.FreeFloat.clear();
     ActivityCount = qint32(plan->size());
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QString::number(ActivityCount) + QStringLiteral(" Datensätze gelesen!"));
     CurrentActivity = 1;
     ShowActivity(1);
@@ -545,8 +547,9 @@ void TFormProduktion::BitBtn3Click()
     SaveDialog.Filter = QStringLiteral("Netzplan|*.npd");
     if (!SaveDialog.Execute())
         return;
-    if (rtl::WriteFileBytes(SaveDialog.FileName, EncodeNetworkPlan(NetworkPlan.Activities)))
+    if (rtl::WriteFileBytes(SaveDialog.FileName, EncodeNetworkPlan(NetworkPlan.Activities))) {
+        ui::MarkWorkKept(this);
         ui::ShowMessage(QStringLiteral("Datei gespeichert!"));
-    else
+    } else
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
 }

@@ -10,6 +10,7 @@
 #include "shell/Kurs03.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -95,9 +96,19 @@ void TFormAbsatz::buildTopBar()
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-    ButtonAbsatzmittler->OnClick = [this] { ButtonAbsatzmittlerClick(); };
-    ButtonGSA->OnClick = [this] { ButtonGSAClick(); };
-    ButtonUBR->OnClick = [this] { ButtonUBRClick(); };
+    // Starting the sub-program afresh drops what was typed: asked first.
+    ButtonAbsatzmittler->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonAbsatzmittlerClick();
+    };
+    ButtonGSA->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonGSAClick();
+    };
+    ButtonUBR->OnClick = [this] {
+        if (ui::ConfirmStartOver(this))
+            ButtonUBRClick();
+    };
 }
 
 void TFormAbsatz::buildResultArea()

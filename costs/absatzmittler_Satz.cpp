@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -218,6 +219,7 @@ bool TFormAbsatz::SaveArticleEntry()
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return false;
     }
+    ui::MarkWorkKept(this);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "costs/umsatz_Artikel.h"
 
+#include "costs/umsatz_Auswertung.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/SaveFile.h"
 
 #include <cmath>
@@ -77,8 +79,8 @@ void DeriveArticleFigures(TArtikelSatz& a)
 namespace {
 
 // What the record panel can have saved: a name of the code page, a finite
-// whole quantity, a finite price and variable unit cost; the figures that
-// follow from them finite (or, where huge entries overflow, what they give).
+// whole quantity, a finite price and variable unit cost whose line shows no
+// digits not held; the figures that follow from them finite.
 bool ArticleRecordSound(const rtl::TRecord& r)
 {
     if (!r.ShortStringSound(ArtName, ArtNameLength))
@@ -96,6 +98,11 @@ bool ArticleRecordSound(const rtl::TRecord& r)
         return false;
     TArtikelSatz derived = a;
     DeriveArticleFigures(derived);
+    // The record panel refuses figures whose line would show digits not
+    // held; a file holds no others.
+    for (const QStringList& row : ArticleListTable({derived}).rows)
+        if (rtl::AnyShowsDigitsNotHeld(row))
+            return false;
     auto follows = [](double stored, double computed) {
         return std::isfinite(stored) || stored == computed ||
                (std::isnan(stored) && std::isnan(computed));

@@ -49,7 +49,8 @@ struct NotHeldCase {
     std::function<QWidget*()> entryPanel;   // shown while the entry is open
     std::function<QWidget*()> outputPanel;  // shown with the results
     // Figures each taken on their own; by default too many digits typed.
-    QStringList figures = {"12345678901234567", "10000000000000000", "3e16"};
+    QStringList figures = {"12345678901234567", "10000000000000000", "3e16", "1000000000000000",
+                           "100000000000000000000000", "1E20"};
 };
 
 TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)

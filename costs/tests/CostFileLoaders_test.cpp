@@ -210,6 +210,14 @@ TEST(CostFileLoaders, ContributionRankingFile)
         {"cut by one byte", good.left(DbrRecordSize - 1)},
         {"bytes behind the record", good + QByteArray(10, 'x')},
         {"random bytes of one record", RandomBytes(DbrRecordSize)},
+        // Figures whose reports the entry refuses: digits not held.
+        {"price of 17 digits", WithDouble(good, 3844, 12345678901234567.0)},
+        {"price of 10^15", WithDouble(good, 3844, 1e15)},
+        {"variable cost of 10^23", WithDouble(good, 3964, -1e23)},
+        {"price of 1e20", WithDouble(good, 3844 + 8, 1e20)},
+        {"price of 1e308", WithDouble(good, 3844, 1e308)},
+        {"bottleneck units of 1e20", WithDouble(good, 4084, 1e20)},
+        {"turnover beyond the digits held", WithInt32(WithDouble(good, 3844, 1e10), 4204, 1000000)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         DbrState q;
@@ -222,8 +230,9 @@ TEST(CostFileLoaders, ContributionRankingFile)
     };
     ExpectRefused("dbr", good, cases, read);
     ExpectReopens("dbr", {{"the saved file", good},
-                          {"the largest figures and a negative quantity",
-                           WithInt32(WithDouble(good, 3844, 1e308), 4204, -2147483647 - 1)},
+                          {"the largest figures held and a negative quantity",
+                           WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204,
+                                     -2147483647 - 1)},
                           {"no products", WithInt32(good, 0, 0)}},
                   read);
 }
@@ -261,6 +270,12 @@ TEST(CostFileLoaders, NetworkPlanFile)
     ExpectReopens("npd", {{"the saved plan", good},
                           {"durations 0 and the largest", WithInt32(WithInt32(good, 4 + 108, 0),
                                                                     second + 108, 2147483647)},
+                          {"two of 2 000 000 000 days in a row",
+                           WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108,
+                                     2000000000)},
+                          {"times of a damaged save at the ends of the range",
+                           WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128,
+                                     2147483647)},
                           {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
                   read);
 }
@@ -284,13 +299,23 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
     ASSERT_TRUE(WriteArticleFile(path, {a, b}));
     QByteArray good;
     ASSERT_TRUE(rtl::ReadFileBytes(path, good));
-    TArtikelSatz huge = a;  // overflowing figures follow from what was typed
-    huge.Quantity = 1e200;
-    huge.UnitPrice = 1e200;
-    huge.VariableUnitCost = -1e200;
-    DeriveArticleFigures(huge);
-    ASSERT_TRUE(WriteArticleFile(path, {huge}));
+    TArtikelSatz largest = a;  // the largest figures the record panel takes
+    largest.Quantity = 100;
+    largest.UnitPrice = 9999999999.99;
+    largest.VariableUnitCost = -9999999999.99;
+    DeriveArticleFigures(largest);
+    ASSERT_TRUE(WriteArticleFile(path, {largest}));
     ASSERT_FALSE(ReadArticleFile(path).Error);
+    // Figures the record panel refuses, with what follows from them.
+    auto figures = [](double quantity, double price, double variableCost) {
+        TArtikelSatz f;
+        f.Name = QStringLiteral("Groß");
+        f.Quantity = quantity;
+        f.UnitPrice = price;
+        f.VariableUnitCost = variableCost;
+        DeriveArticleFigures(f);
+        return ArticleToRecord(f).Bytes();
+    };
 
     const QList<LoaderCase> cases = {
         {"price +inf", WithDouble(good, 268, kInf)},
@@ -302,9 +327,15 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         {"group letter not A, B, C or blank", WithByte(good, 284, 'Q')},
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of three records", RandomBytes(3 * ArticleRecordSize)},
+        {"quantity and price of 1e20", good + figures(1e20, 1e20, 0)},
+        {"price of 17 digits", figures(1, 12345678901234567.0, 0)},
+        {"quantity of 10^15", figures(1e15, 1, 0)},
+        {"variable cost of -10^23", figures(1, 0, -1e23)},
+        {"overflowing figures", figures(1e200, 1e200, -1e200)},
+        {"turnover beyond the digits held", figures(1e6, 1e10, 0)},
     };
-    QByteArray hugeBytes;
-    ASSERT_TRUE(rtl::ReadFileBytes(path, hugeBytes));
+    QByteArray largestBytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(path, largestBytes));
     // The articles read are written again as the program writes its file.
     auto read = [&dir](const QByteArray& bytes, QByteArray& state) {
         const QString file = dir.filePath(QStringLiteral("fall.udb"));
@@ -320,7 +351,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         return WriteArticleFile(saved, read.Articles) && rtl::ReadFileBytes(saved, state);
     };
     ExpectRefused("udb", good, cases, read);
-    ExpectReopens("udb", {{"the saved file", good}, {"overflowing figures", hugeBytes}}, read);
+    ExpectReopens("udb", {{"the saved file", good}, {"the largest figures held", largestBytes}}, read);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // save and reopen.
 #include "costs/tests/KostenFormFixture.h"
 
+#include "rtl/HeldDigits.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "testsupport/TestFiles.h"
@@ -174,6 +175,34 @@ TEST_F(FormKostenDbrTest, EntryOfTwoProductsThroughTheReports)
     EXPECT_FALSE(form->PanelBlattGrid->Visible());
 }
 
+TEST_F(FormKostenDbrTest, FixedCostsNotHeldAreRefusedOnceAndAskedAgain)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    const QString prompt = QStringLiteral("Höhe der Fixkosten in €");
+    for (const QString figure : {"12345678901234567", "1000000000000000", "100000000000000000000000",
+                                 "1E20", "-12345678901234567"}) {
+        SCOPED_TRACE(figure.toStdString());
+        form->RadioGroupDBR->SetItemIndex(0);
+        script.clearShown();
+        script.input(figure).input(QStringLiteral("300"));
+        form->RadioGroupDBR->SetItemIndex(1);
+        EXPECT_EQ(script.texts(), QStringList({prompt, rtl::ResultsTooLargeMessage(), prompt}));
+        EXPECT_EQ(script.shown().value(2).inputDefault, figure) << "asked again as typed";
+        EXPECT_EQ(Cell(6, 12), "300 €");
+        EXPECT_EQ(Cell(6, 13), "400 €");
+    }
+    // Cancelled after the refusal: the fixed costs shown before stay.
+    form->RadioGroupDBR->SetItemIndex(0);
+    script.clearShown();
+    script.input(QStringLiteral("12345678901234567")).cancel();
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList({prompt, rtl::ResultsTooLargeMessage(), prompt}));
+    EXPECT_EQ(Cell(6, 12), "300 €");
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAG / GEWINN / VERLUST");
+}
+
 TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
 {
     ui::DialogScript script;
@@ -188,6 +217,7 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->BitBtnDBRSpeichern->Click();
     EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!");
 
+    script.yes();  // the typed case is dropped for a new one
     EnterTwoProducts();
     form->BitBtnDBRAus->Click();
     form->RadioGroupDBR->SetItemIndex(2);

@@ -273,7 +273,11 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     EXPECT_EQ(script.texts(),
               QStringList{QStringLiteral(
                   "Das Produktionsprogramm umfaßt bereits fünf Produkte.\nKapazität erschöpft !")});
-    form->BitBtnEingabeEnde->Click();  // nothing to read
+    // Refused before anything went: both choices over the table shown.
+    EXPECT_TRUE(form->RadioGroupTraegerAendern->isVisibleTo(form));
+    EXPECT_TRUE(form->RadioGroupTraegerAus->isVisibleTo(form));
+    EXPECT_FALSE(form->BitBtnEingabeEnde->isVisibleTo(form));
+    EXPECT_EQ(form->RadioGroupTraegerAendern->ItemIndex(), -1);
     EXPECT_EQ(P().ProductCount, 5);
 
     Change(5);

@@ -270,7 +270,9 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     EXPECT_DOUBLE_EQ(C().OperatingResult, 630 - 185);
     EXPECT_TRUE(ResultLines().contains(QStringLiteral("- FIXE KOSTEN ")));
 
-    // Another change asks first; No leaves data and kept costs.
+    // Another change asks first; No leaves data, kept costs and the screen
+    // as they were: the result sheet under its chosen output.
+    const QString title = form->PanelStringGridTitel->Caption();
     script.clearShown();
     script.no();
     Change(0);
@@ -281,6 +283,12 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     EXPECT_EQ(P().ProductCount, 1);
     EXPECT_FALSE(form->BitBtnVDEinEnde->Visible());
     EXPECT_TRUE(form->RadioGroupVDAus->Visible());
+    EXPECT_EQ(form->RadioGroupVDAus->ItemIndex(), 4);
+    EXPECT_TRUE(form->PanelBlattU->isVisible());
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), title);
+    EXPECT_TRUE(form->BitBtnVDNeu->isVisible());
+    EXPECT_EQ(form->RadioGroupVDAendern->ItemIndex(), -1);
     script.cancel();
     Output(4);
     EXPECT_DOUBLE_EQ(C().FixedCosts, 370);

@@ -104,6 +104,10 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
         {"eleven predecessors", eleven,
          "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
         {"largest duration", {{1, {2}}, {2147483647, {}}}, tooLong},
+        {"two of 2 000 000 000 days in a row", {{2000000000, {2}}, {2000000000, {}}}, tooLong},
+        {"the largest durations in a row and beside",
+         {{2147483647, {2, 3}}, {2147483647, {3}}, {2147483647, {}}},
+         tooLong},
         {"sum past the limit", {{6000, {2}}, {4001, {}}}, tooLong},
         {"long side branch", {{1, {2, 3}}, {20000, {}}, {1, {}}}, tooLong},
     };
@@ -130,6 +134,26 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
     const QList<ActivityRecord> acts = NetzplanOf(eleven);
     EXPECT_EQ(acts[11].PredecessorCount, 11);
     EXPECT_EQ(acts[11].Predecessors[9], 10);
+}
+
+TEST_F(NetzplanTest, TimesAtTheEndsOfTheirRangeGiveTablesWithoutWrapping)
+{
+    // Times as a damaged file can hold them, before any evaluation.
+    NetworkPlanState p;
+    p.Activities = NetzplanOf({{1, {2}}, {1, {}}});
+    p.Activities[0].EarliestStart = INT32_MIN;
+    p.Activities[0].LatestStart = INT32_MAX;
+    p.Activities[1].EarliestStart = INT32_MAX;
+    p.Activities[1].LatestStart = INT32_MAX;
+    p.ProjectEnd = 2;
+    EXPECT_EQ(NetworkTableRows(p)[1].value(6), "4294967295");
+    const QList<QStringList> schedule = ScheduleRows(p, {});
+    EXPECT_EQ(schedule[1].value(2), "1") << "a start before day 1 stands at day 1";
+    EXPECT_EQ(schedule[2].value(2), "2") << "a start after the end stands at the end";
+    // Evaluated, they are counted afresh.
+    ComputeNetworkPlan(p);
+    EXPECT_FALSE(p.Error);
+    EXPECT_EQ(NetworkTableRows(p)[1].value(6), "0");
 }
 
 TEST_F(NetzplanTest, EntryTextsAndFieldChecks)
