@@ -379,7 +379,6 @@ void TFormAG::showAgTable()
 {
     PanelGridTitel->SetCaption(QStringLiteral("Verwendung des Jahresüberschusses der AG"));
     StringGrid->SetColCount(4);
-    StringGrid->SetRowCount(20);
     StringGrid->SetFixedRows(1);
     StringGrid->SetFixedCols(1);
     StringGrid->SetDefaultColWidth(90);
@@ -388,6 +387,7 @@ void TFormAG::showAgTable()
     StringGrid->SetColWidths(2, 160);
     AgTable table = BuildAgTable(Ag);
     auto fill = [this, &table] {
+        StringGrid->SetRowCount(int(table.size()));
         for (int r = 0; r < int(table.size()); ++r)
             for (int c = 0; c < 4; ++c)
                 StringGrid->SetCells(c, r, table[r][c]);
