@@ -222,11 +222,14 @@ TEdit* TFormAG::AgEdit(AgField field) const
 
 void TFormAG::ButtonAGClick()
 {
+    if (!startOver())
+        return;
     HideAllPanels();
-    // A fresh input: a choice an opened file left open takes its default.
+    // A fresh input holds nothing of the case before: the choices start
+    // where the window starts them.
+    Ag.Reset();
     for (TRadioGroup* g : {RadioGroupAktienArt, RadioGroupDivi})
-        if (g->ItemIndex() < 0)
-            g->SetItemIndex(0);
+        g->SetItemIndex(0);
     for (const AgRow& row : agRows)
         AgEdit(row.field)->SetText(QStringLiteral("0"));
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil"), QStringLiteral("können Sie"),
@@ -394,6 +397,7 @@ void TFormAG::showAgTable()
         StringGrid->WidenColsToText();
     };
     fill();
+    showGridFromItsStart();
     if (!AgOffersDissolution(Ag))
         return;
     ui::ShowMessage(AgDividendTooHighMessage());

@@ -233,6 +233,8 @@ void TFormAG::kgYearExit()
 
 void TFormAG::Button1Click()
 {
+    if (!startOver())
+        return;
     // The partner shown before belongs to the last use: nothing is stored for it.
     KgCurrent = 1;
     HideAllPanels();
@@ -241,7 +243,8 @@ void TFormAG::Button1Click()
     for (TEdit* e : {EditKG2, EditKG3, EditKG4})
         e->SetText(QStringLiteral("4"));
     EditKGAnteil->SetText(QStringLiteral("1"));
-    Kg.P = 0;
+    // Nothing of the case before stays: no partner, entry, kind or flag.
+    Kg.Reset();
     Kg.iK = Kg.iE = Kg.iA = 4;
     SpinEditKGGanz->SetValue(2);
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil kann"),
@@ -261,6 +264,7 @@ void TFormAG::Button1Click()
     Kg.Partners = SpinEditKGGanz->Value();
     KgCurrent = 1;
     LabelKGGnr->SetCaption(QStringLiteral("1"));
+    ShowKgPartner(1);
     RadioGroupKGArtClick();
     EditKGJahr->SetFocus();
     Memo->Show();

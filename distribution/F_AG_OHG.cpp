@@ -186,6 +186,8 @@ void TFormAG::ohgYearExit()
 
 void TFormAG::ButtonOHGClick()
 {
+    if (!startOver())
+        return;
     // The partner shown before belongs to the last use: nothing is stored for it.
     OhgCurrent = 1;
     HideAllPanels();
@@ -194,9 +196,9 @@ void TFormAG::ButtonOHGClick()
         e->SetText(QStringLiteral("0"));
     for (TEdit* e : {EditOHGZinsKap, EditOHGZinsEntn, EditOHGausZins})
         e->SetText(QStringLiteral("4"));
+    // Nothing of the case before stays: no partner, entry, date or flag.
+    Ohg.Reset();
     SpinEditOHGGanz->SetValue(2);
-    ResetOhgPartners(Ohg);
-    Ohg.P = 0;
     Ohg.iK = Ohg.iE = Ohg.iA = 4;
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil kann"),
                     QStringLiteral("die Gewinnverteilung "), QStringLiteral(" "),

@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -54,12 +55,22 @@ struct GewinnField {
     std::function<double(int k)> stored;  // partner k, 1-based
 };
 
+// Each walk starts a new case: the question before typed figures are
+// dropped is the start-over test's business.
 const GewinnScreen gewinnScreens[] = {
-    {"OHG", [](TFormAG& f) { f.ButtonOHG->Click(); }, [](TFormAG& f) { return f.OhgCurrent; },
-     [](TFormAG& f) { f.SpeedButtonZurueck->Click(); },
+    {"OHG",
+     [](TFormAG& f) {
+         ui::MarkWorkKept(&f);
+         f.ButtonOHG->Click();
+     },
+     [](TFormAG& f) { return f.OhgCurrent; }, [](TFormAG& f) { f.SpeedButtonZurueck->Click(); },
      [](TFormAG& f) { f.SpeedButtonVor->Click(); }, [](TFormAG& f) { return f.SpinEditOHGGanz; }},
-    {"KG", [](TFormAG& f) { f.Button1->Click(); }, [](TFormAG& f) { return f.KgCurrent; },
-     [](TFormAG& f) { f.SpeedButtonKGGnrzurueck->Click(); },
+    {"KG",
+     [](TFormAG& f) {
+         ui::MarkWorkKept(&f);
+         f.Button1->Click();
+     },
+     [](TFormAG& f) { return f.KgCurrent; }, [](TFormAG& f) { f.SpeedButtonKGGnrzurueck->Click(); },
      [](TFormAG& f) { f.SpeedButtonKGGnrVor->Click(); },
      [](TFormAG& f) { return f.SpinEditKGGanz; }},
 };
