@@ -317,5 +317,6 @@ bool TFormAG::startOver()
     if (!ui::ConfirmStartOver(this))
         return false;
     ui::MarkWorkKept(this);
+    ClearResultGrid();  // no result of the case before stays behind
     return true;
 }
