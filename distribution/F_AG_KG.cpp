@@ -209,12 +209,14 @@ void TFormAG::buildKgPanel()
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
     SpinEditKGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditKG5, key); };
+    // Enter from the last field of a partner goes on to the next partner's
+    // capital as it goes from field to field.
     EditKGAnteil->OnKeyPress = [this](QChar& key) {
         if (key != QChar(13))
             return;
         key = QChar();
         if (KgCurrent < SpinEditKGGanz->Value())
-            SpeedButtonKGGnrVorClick();
+            KgBox.MoveTo(KgCurrent + 1, EditKG5, true);
         else
             BitBtnKGAus->SetFocus();
     };

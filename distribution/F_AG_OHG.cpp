@@ -162,12 +162,14 @@ void TFormAG::buildOhgPanel()
     next(EditOHGausZins, [this] { return EditOHGKap; });
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
+    // Enter from the last field of a partner goes on to the next partner's
+    // capital as it goes from field to field.
     EditOHGVerg->OnKeyPress = [this](QChar& key) {
         if (key != QChar(13))
             return;
         key = QChar();
         if (OhgCurrent < SpinEditOHGGanz->Value())
-            SpeedButtonVorClick();
+            OhgBox.MoveTo(OhgCurrent + 1, EditOHGKap, true);
         else
             BitBtnOHGAusgabe->SetFocus();
     };
