@@ -625,6 +625,53 @@ TEST_F(DistributionStartOverTest, EscapeAndEnterOnTheSaveQuestionKeepTheMatrix)
     }
 }
 
+// "Öffnen" over an evaluated table or matrix asks whether to save first:
+// Escape and the default button answer "Abbrechen", and nothing is opened.
+TEST_F(DistributionStartOverTest, OpeningOverEvaluatedWorkAsksAndEscapeKeepsIt)
+{
+    struct OpenCase {
+        const char* name;
+        std::function<void(ui::DialogScript&)> work;
+        std::function<void()> open;
+        QString question;
+    };
+    TFormETabelle* t = nullptr;
+    TFormNetz* n = nullptr;
+    const OpenCase cases[] = {
+        {"decision table",
+         [&](ui::DialogScript&) {
+             t = Tabelle();
+             TableTyped(*t, true);
+         },
+         [&t] { t->BitBtnLaden->Click(); },
+         NetzQuestion("Beim Öffnen einer Tabelle gehen", "die aktuellen Daten verloren.",
+                      "Wollen Sie zuerst speichern?")},
+        {"cross-impact matrix",
+         [&](ui::DialogScript&) {
+             n = Netzform();
+             MatrixTyped(*n, true);
+         },
+         [&n] { n->BitBtnOeffnen->Click(); },
+         NetzQuestion("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.",
+                      "Aktuelle Daten speichern?")},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.work(script);
+        const QStringList before = Screen();
+        script.clearShown();
+        script.cancel();
+        c.open();
+        processEvents();
+        ASSERT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_EQ(script.last().text, c.question);
+        EXPECT_EQ(script.last().buttons, ui::mbYesNoCancel);
+        EXPECT_EQ(script.last().defaultButton, ui::mbCancel);
+        EXPECT_EQ(Screen(), before);
+    }
+}
+
 // A result table opens at its first cell, whatever the one before was
 // scrolled to: partner and capital columns in view.
 TEST_F(DistributionStartOverTest, ResultTablesOpenAtTheirLeftEdge)
