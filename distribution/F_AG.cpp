@@ -15,6 +15,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DigitsHeld.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <algorithm>
 
@@ -239,6 +240,16 @@ void TFormAG::showRows(const QList<QStringList>& rows)
     for (int r = 0; r < rows.size(); ++r)
         StringGrid->SetRows(r, rows[r]);
     StringGrid->WidenColsToText();  // headings and amounts up to 1e15 whole
+    showGridFromItsStart();
+}
+
+void TFormAG::showGridFromItsStart()
+{
+    // A new table opens at its first cell, with the partner and capital
+    // columns in view, whatever the table before was scrolled to.
+    StringGrid->MoveTo(StringGrid->FixedCols(), StringGrid->FixedRows());
+    StringGrid->SetLeftCol(0);
+    StringGrid->SetTopRow(0);
 }
 
 bool TFormAG::readNumberField(TEdit* edit, double& value, bool rate)
@@ -279,8 +290,11 @@ void TFormAG::saveFile(const QString& folder, const QString& ext, const QString&
     QString path;
     if (!chooseFile(true, folder, ext, filter, path))
         return;
-    ui::ShowMessage(write(path) ? QStringLiteral("Datei gespeichert!")
-                                : QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    const bool written = write(path);
+    if (written)
+        ui::MarkWorkKept(this);
+    ui::ShowMessage(written ? QStringLiteral("Datei gespeichert!")
+                            : QStringLiteral("Datei konnte nicht gespeichert werden!"));
 }
 
 bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
@@ -293,6 +307,16 @@ bool TFormAG::openFile(const QString& folder, const QString& ext, const QString&
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
         return false;
     }
+    ui::MarkWorkKept(this);
     ui::ShowMessage(done);
+    return true;
+}
+
+bool TFormAG::startOver()
+{
+    if (!ui::ConfirmStartOver(this))
+        return false;
+    ui::MarkWorkKept(this);
+    ClearResultGrid();  // no result of the case before stays behind
     return true;
 }

@@ -221,6 +221,10 @@ private:
     void printPartnership(const QString& yearCaption, double P, double iK, double iE, double iA);
     // The result rows into the grid, sized to them first.
     void showRows(const QList<QStringList>& rows);
+    void showGridFromItsStart();
+    // A sub-program's button starts its case over: asked first while typed
+    // figures are at stake; false when the user keeps them.
+    bool startOver();
     // Results that would show more digits than the program holds: the
     // message once, the focus on focus, true (the entry stays).
     bool refuseDigitsNotHeld(const QList<QStringList>& rows, TEdit* focus);

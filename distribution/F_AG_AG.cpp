@@ -222,11 +222,14 @@ TEdit* TFormAG::AgEdit(AgField field) const
 
 void TFormAG::ButtonAGClick()
 {
+    if (!startOver())
+        return;
     HideAllPanels();
-    // A fresh input: a choice an opened file left open takes its default.
+    // A fresh input holds nothing of the case before: the choices start
+    // where the window starts them.
+    Ag.Reset();
     for (TRadioGroup* g : {RadioGroupAktienArt, RadioGroupDivi})
-        if (g->ItemIndex() < 0)
-            g->SetItemIndex(0);
+        g->SetItemIndex(0);
     for (const AgRow& row : agRows)
         AgEdit(row.field)->SetText(QStringLiteral("0"));
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil"), QStringLiteral("können Sie"),
@@ -379,7 +382,6 @@ void TFormAG::showAgTable()
 {
     PanelGridTitel->SetCaption(QStringLiteral("Verwendung des Jahresüberschusses der AG"));
     StringGrid->SetColCount(4);
-    StringGrid->SetRowCount(20);
     StringGrid->SetFixedRows(1);
     StringGrid->SetFixedCols(1);
     StringGrid->SetDefaultColWidth(90);
@@ -388,12 +390,14 @@ void TFormAG::showAgTable()
     StringGrid->SetColWidths(2, 160);
     AgTable table = BuildAgTable(Ag);
     auto fill = [this, &table] {
+        StringGrid->SetRowCount(int(table.size()));
         for (int r = 0; r < int(table.size()); ++r)
             for (int c = 0; c < 4; ++c)
                 StringGrid->SetCells(c, r, table[r][c]);
         StringGrid->WidenColsToText();
     };
     fill();
+    showGridFromItsStart();
     if (!AgOffersDissolution(Ag))
         return;
     ui::ShowMessage(AgDividendTooHighMessage());

@@ -209,12 +209,14 @@ void TFormAG::buildKgPanel()
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
     SpinEditKGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditKG5, key); };
+    // Enter from the last field of a partner goes on to the next partner's
+    // capital as it goes from field to field.
     EditKGAnteil->OnKeyPress = [this](QChar& key) {
         if (key != QChar(13))
             return;
         key = QChar();
         if (KgCurrent < SpinEditKGGanz->Value())
-            SpeedButtonKGGnrVorClick();
+            KgBox.MoveTo(KgCurrent + 1, EditKG5, true);
         else
             BitBtnKGAus->SetFocus();
     };
@@ -233,6 +235,8 @@ void TFormAG::kgYearExit()
 
 void TFormAG::Button1Click()
 {
+    if (!startOver())
+        return;
     // The partner shown before belongs to the last use: nothing is stored for it.
     KgCurrent = 1;
     HideAllPanels();
@@ -241,7 +245,8 @@ void TFormAG::Button1Click()
     for (TEdit* e : {EditKG2, EditKG3, EditKG4})
         e->SetText(QStringLiteral("4"));
     EditKGAnteil->SetText(QStringLiteral("1"));
-    Kg.P = 0;
+    // Nothing of the case before stays: no partner, entry, kind or flag.
+    Kg.Reset();
     Kg.iK = Kg.iE = Kg.iA = 4;
     SpinEditKGGanz->SetValue(2);
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil kann"),
@@ -261,6 +266,7 @@ void TFormAG::Button1Click()
     Kg.Partners = SpinEditKGGanz->Value();
     KgCurrent = 1;
     LabelKGGnr->SetCaption(QStringLiteral("1"));
+    ShowKgPartner(1);
     RadioGroupKGArtClick();
     EditKGJahr->SetFocus();
     Memo->Show();

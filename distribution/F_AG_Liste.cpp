@@ -183,7 +183,7 @@ bool PartnerBox::Commit()
     return true;
 }
 
-bool PartnerBox::MoveTo(int k, QWidget* focus)
+bool PartnerBox::MoveTo(int k, QWidget* focus, bool byEnter)
 {
     if (!Commit())
         return false;
@@ -194,8 +194,12 @@ bool PartnerBox::MoveTo(int k, QWidget* focus)
     *current = k;
     label->SetCaption(QString::number(k));
     show(k);
-    if (focus)
+    if (focus && byEnter) {
+        QChar enter(u'\r');
+        ui::FocusOnEnter(focus, enter);
+    } else if (focus) {
         ui::SetFocusTo(focus);
+    }
     for (std::size_t i = 0; i < exits.size(); ++i)
         *exits[i] = std::move(kept[i]);
     return true;

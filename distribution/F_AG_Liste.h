@@ -118,8 +118,9 @@ struct PartnerBox {
     // The partner shown stored; false when a number field is refused.
     bool Commit();
     // Partner k shown (k may be the current one), then focus on focus when
-    // given; false when refused.
-    bool MoveTo(int k, QWidget* focus = nullptr);
+    // given, as Enter moves it from field to field when byEnter; false when
+    // refused.
+    bool MoveTo(int k, QWidget* focus = nullptr, bool byEnter = false);
 };
 
 // Opens partner k's deposits (or withdrawals) in list, closing other first;

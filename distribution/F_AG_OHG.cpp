@@ -162,12 +162,14 @@ void TFormAG::buildOhgPanel()
     next(EditOHGausZins, [this] { return EditOHGKap; });
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
+    // Enter from the last field of a partner goes on to the next partner's
+    // capital as it goes from field to field.
     EditOHGVerg->OnKeyPress = [this](QChar& key) {
         if (key != QChar(13))
             return;
         key = QChar();
         if (OhgCurrent < SpinEditOHGGanz->Value())
-            SpeedButtonVorClick();
+            OhgBox.MoveTo(OhgCurrent + 1, EditOHGKap, true);
         else
             BitBtnOHGAusgabe->SetFocus();
     };
@@ -186,6 +188,8 @@ void TFormAG::ohgYearExit()
 
 void TFormAG::ButtonOHGClick()
 {
+    if (!startOver())
+        return;
     // The partner shown before belongs to the last use: nothing is stored for it.
     OhgCurrent = 1;
     HideAllPanels();
@@ -194,9 +198,9 @@ void TFormAG::ButtonOHGClick()
         e->SetText(QStringLiteral("0"));
     for (TEdit* e : {EditOHGZinsKap, EditOHGZinsEntn, EditOHGausZins})
         e->SetText(QStringLiteral("4"));
+    // Nothing of the case before stays: no partner, entry, date or flag.
+    Ohg.Reset();
     SpinEditOHGGanz->SetValue(2);
-    ResetOhgPartners(Ohg);
-    Ohg.P = 0;
     Ohg.iK = Ohg.iE = Ohg.iA = 4;
     Memo->SetLines({QStringLiteral("Mit diesem Programmteil kann"),
                     QStringLiteral("die Gewinnverteilung "), QStringLiteral(" "),

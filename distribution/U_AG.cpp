@@ -25,6 +25,8 @@ struct AgLegalReserve {
     double base = 0;
 };
 
+// A base of 0 or below (no net income, or one a loss carried forward takes
+// up) allocates nothing.
 AgLegalReserve AgComputeLegalReserve(const AgState& s)
 {
     AgLegalReserve r;
@@ -32,7 +34,7 @@ AgLegalReserve AgComputeLegalReserve(const AgState& s)
         return r;
     r.base = s.JU + (s.V < 0 ? s.V : 0);
     const double tenth = 0.1 * s.GK;
-    if (tenth > s.RL + s.KR)
+    if (r.base > 0 && tenth > s.RL + s.KR)
         r.LA = std::min(0.05 * r.base, tenth - (s.RL + s.KR));
     r.base -= r.LA;
     return r;
@@ -74,22 +76,14 @@ std::optional<QString> AgP5Notice(const AgState& s)
 
 void ComputeAgAppropriation(AgState& s)
 {
-    if (s.JU > 0) {
-        const AgLegalReserve legal = AgComputeLegalReserve(s);
-        s.LA = legal.LA;
-        double base = legal.base;
-        s.OA = s.p5 * base / 100 + s.p10 * base / 100;
-        base -= s.OA;
-        if (s.V >= 0)
-            base += s.V;
-        s.BG = base - s.HV;
-        s.BGR = s.BG;
-    } else {
-        s.LA = 0;
-        s.OA = 0;
-        s.BGR = 0;
-        s.BG = s.JU;
-    }
+    const AgLegalReserve legal = AgComputeLegalReserve(s);
+    const bool allocating = legal.base > 0;
+    s.LA = legal.LA;
+    s.OA = allocating ? s.p5 * legal.base / 100 + s.p10 * legal.base / 100 : 0;
+    s.HVA = allocating ? s.HV : 0;
+    s.BG = s.JU + s.V - s.LA - s.OA - s.HVA;
+    // A computed dividend comes from this year's profit only, never from a loss.
+    s.BGR = s.JU > 0 ? std::max(s.BG, 0.0) : 0;
     if (s.ParValueShares)
         s.Shares = s.ParValue > 0 ? rtl::Round(s.GK / s.ParValue) : 0;
 }
@@ -163,6 +157,60 @@ AgCheck CheckAgEvaluation(AgState& s)
     return c;
 }
 
+namespace {
+
+QString AgRateText(const AgState& s)
+{
+    return s.Shares == 0 ? QStringLiteral("  --- ")
+                         : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
+}
+
+// The table for a dividend D, with a withdrawal from the other revenue
+// reserves where reserves are dissolved (its own row, before the
+// balance-sheet profit), rateText in the rate row.
+AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D,
+                    const QString& rateText)
+{
+    const double W = withdrawal.value_or(0);
+    const double E0 = AgEquityBefore(s);
+    const double carried = s.BG + W - D;
+    const QString dashes = rtl::Format(QStringLiteral("%15s"), {QStringLiteral("---")});
+    const QString noValue = QStringLiteral(" --- ");
+    AgTable t;
+    auto row = [&t](const char* label, const QString& c1 = {}, const QString& c2 = {},
+                    const QString& c3 = {}) {
+        t.append({QString::fromUtf8(label), c1, c2, c3});
+    };
+    row("VERTEILUNG DES ÜBERSCHUSSES");
+    row("Jahresüberschuss", AgMoney(s.JU));
+    row("- Verlustvortrag", AgMoney(s.V < 0 ? -s.V : 0));
+    row("= bereinigter Jahresüberschuss", AgMoney(s.V < 0 ? s.JU + s.V : s.JU));
+    row("- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", AgMoney(s.LA));
+    row("- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", AgMoney(s.OA));
+    row("- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", AgMoney(s.HVA));
+    row("+ Gewinnvortrag", AgMoney(s.V > 0 ? s.V : 0));
+    if (withdrawal)
+        row("+ Entnahme aus anderen Gewinnrücklagen", AgMoney(W));
+    row("= Bilanzgewinn", AgMoney(s.BG + W));
+    row("- Dividende", AgMoney(D));
+    row("= Gewinnvortrag", AgMoney(carried));
+    row("Dividende pro Aktie:", AgPerShare(D, s.Shares));
+    row("Dividendensatz in %", rateText, QStringLiteral(" "), QStringLiteral(" "));
+    row("ZUSAMMENFASSUNG", QStringLiteral(" alt"), QStringLiteral(" Zugang"),
+        QStringLiteral(" neu"));
+    row("   Grundkapital", AgMoney(s.GK), noValue, AgMoney(s.GK));
+    row("+ Kapitalrücklagen", AgMoney(s.KR), noValue, AgMoney(s.KR));
+    row("+ Gesetzliche Rücklagen", AgMoney(s.RL), AgMoney(s.LA), AgMoney(s.RL + s.LA));
+    row("+ andere Gewinnrücklagen", AgMoney(s.GR), AgMoney(s.OA + s.HVA - W),
+        AgMoney(s.GR + s.OA + s.HVA - W));
+    row("+ Gewinnvortrag", AgMoney(s.V), dashes, AgMoney(carried));
+    row("= Eigenkapital", AgMoney(E0), dashes,
+        AgMoney(s.GK + s.KR + s.RL + s.LA + s.GR + s.OA + s.HVA - W + carried));
+    return t;
+}
+
+}  // namespace
+
 AgTable BuildAgTable(AgState& s)
 {
     if (s.DividendGiven) {
@@ -172,47 +220,12 @@ AgTable BuildAgTable(AgState& s)
         s.DividendRate = rtl::Trunc(s.BGR * 100 / s.GK);
         s.Dividend = static_cast<double>(s.DividendRate) * s.GK / 100;
     }
-    const double D = s.Dividend;
-    const double E0 = AgEquityBefore(s);
-    const QString dashes = rtl::Format(QStringLiteral("%15s"), {QStringLiteral("---")});
-    const QString noValue = QStringLiteral(" --- ");
-    AgTable t;
-    auto row = [&](int r, const char* label, const QString& c1 = {}, const QString& c2 = {},
-                   const QString& c3 = {}) {
-        t[r] = {QString::fromUtf8(label), c1, c2, c3};
-    };
-    row(0, "VERTEILUNG DES ÜBERSCHUSSES");
-    row(1, "Jahresüberschuss", AgMoney(s.JU));
-    row(2, "- Verlustvortrag", AgMoney(s.V < 0 ? -s.V : 0));
-    row(3, "= bereinigter Jahresüberschuss", AgMoney(s.V < 0 ? s.JU + s.V : s.JU));
-    row(4, "- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", AgMoney(s.LA));
-    row(5, "- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", AgMoney(s.OA));
-    row(6, "- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", AgMoney(s.HV));
-    row(7, "+ Gewinnvortrag", AgMoney(s.V > 0 ? s.V : 0));
-    row(8, "= Bilanzgewinn", AgMoney(s.BG));
-    row(9, "- Dividende", AgMoney(D));
-    row(10, "= Gewinnvortrag", AgMoney(s.BG - D));
-    row(11, "Dividende pro Aktie:", AgPerShare(D, s.Shares));
-    row(12, "Dividendensatz in %",
-        s.Shares == 0 ? QStringLiteral("  --- ")
-                      : rtl::Format(QStringLiteral("%15d"), {s.DividendRate}),
-        QStringLiteral(" "), QStringLiteral(" "));
-    row(13, "ZUSAMMENFASSUNG", QStringLiteral(" alt"), QStringLiteral(" Zugang"),
-        QStringLiteral(" neu"));
-    row(14, "   Grundkapital", AgMoney(s.GK), noValue, AgMoney(s.GK));
-    row(15, "+ Kapitalrücklagen", AgMoney(s.KR), noValue, AgMoney(s.KR));
-    row(16, "+ Gesetzliche Rücklagen", AgMoney(s.RL), AgMoney(s.LA), AgMoney(s.RL + s.LA));
-    row(17, "+ andere Gewinnrücklagen", AgMoney(s.GR), AgMoney(s.OA + s.HV),
-        AgMoney(s.GR + s.OA + s.HV));
-    row(18, "+ Gewinnvortrag", AgMoney(s.V), dashes, AgMoney(s.BG - D));
-    row(19, "= Eigenkapital", AgMoney(E0), dashes,
-        AgMoney(E0 + s.LA + s.OA + s.HV + s.BG - D - s.V));
-    return t;
+    return AgFillTable(s, std::nullopt, s.Dividend, AgRateText(s));
 }
 
 bool AgOffersDissolution(const AgState& s)
 {
-    return s.DividendGiven && s.BG - s.Dividend < 0;
+    return s.DividendGiven && s.Dividend > 0 && s.BG - s.Dividend < 0;
 }
 
 QString AgDividendTooHighMessage()
@@ -230,32 +243,19 @@ QString AgDissolutionQuestion()
 QString ApplyAgDissolution(const AgState& s, AgTable& t)
 {
     const double D = s.Dividend;
-    const double R = s.GR + s.OA + s.HV;
-    const double E0 = AgEquityBefore(s);
-    // In both cases the balance-sheet profit stays and is carried forward;
-    // the dividend comes from the reserves.
-    t[10][1] = AgMoney(s.BG);
-    t[18][3] = AgMoney(s.BG);
+    // The other revenue reserves after this year's allocations.
+    const double R = s.GR + s.OA + s.HVA;
     if (R - D >= 0) {
-        t[17][2] = AgMoney(s.OA + s.HV - D);
-        t[17][3] = AgMoney(s.GR + s.OA + s.HV - D);
-        t[19][3] = AgMoney(E0 + s.LA + s.OA + s.HV + s.BG - s.V - D);
+        // The dividend comes from the reserves; the balance-sheet profit
+        // before the withdrawal is carried forward.
+        t = AgFillTable(s, D, D, AgRateText(s));
         return {};
     }
-    const double L1 = std::min(R, s.OA);
-    const double rest1 = R - L1;
-    const double L2 = rest1 > 0 ? std::min(rest1, s.HV) : 0;
-    const double rest2 = rest1 - L2;
-    const double L3 = rest2 > 0 ? std::min(rest2, s.GR) : 0;
+    // All of them are dissolved and pay what dividend they can.
     const double q = R * 100 / s.GK;
-    t[8][1] = AgMoney(s.BG);
-    t[9][1] = AgMoney(R);
-    t[11][1] = AgPerShare(R, s.Shares);
-    t[12][1] =
-        s.Shares == 0 ? QStringLiteral("  --- ") : rtl::Format(QStringLiteral("%15.2f"), {q});
-    t[17][2] = AgMoney(s.OA + s.HV - L1 - L2 - L3);
-    t[17][3] = AgMoney(s.GR + s.OA + s.HV - L1 - L2 - L3);
-    t[19][3] = AgMoney(E0 + s.LA + s.OA + s.HV + s.BG - s.V - L1 - L2 - L3);
+    t = AgFillTable(s, R, R,
+                    s.Shares == 0 ? QStringLiteral("  --- ")
+                                  : rtl::Format(QStringLiteral("%15.2f"), {q}));
     return QStringLiteral("Trotz vollständiger Auflösung der Rücklagen ist nur\n"
                           "ein Dividendensatz von ") +
            rtl::Format(QStringLiteral("%6.2f"), {q}) + QStringLiteral(" % möglich!");

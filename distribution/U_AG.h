@@ -4,6 +4,7 @@
 // dissolution of reserves for a dividend above the balance-sheet profit.
 // Plain computation; the form reads its fields into AgState, calls, and
 // puts the texts on screen.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +33,8 @@ struct AgState {
     // Results.
     double LA = 0;   // allocation to the legal reserve
     double OA = 0;   // allocation to other revenue reserves
-    double BG = 0;   // balance-sheet profit
+    double HVA = 0;  // the general meeting's allocation made (none from a loss)
+    double BG = 0;   // balance-sheet profit before any withdrawal from reserves
     double BGR = 0;  // balance-sheet profit a computed dividend rate is taken from
     double Dividend = 0;
     std::int64_t DividendRate = 0;
@@ -54,7 +56,10 @@ std::optional<double> ReadAgField(const QString& text, AgField field);
 // The notice shown after leaving EditAG5 with a rate above 50 (the value stays).
 std::optional<QString> AgP5Notice(const AgState& s);
 
-// LA, OA, BG, BGR and, for par-value shares, the number of shares.
+// LA, OA, HVA, BG, BGR and, for par-value shares, the number of shares.
+// Reserves are allocated only from a positive net income after the loss
+// carried forward; the balance-sheet profit always takes the carry-forward
+// in, so it is the net income plus the carry-forward less the allocations.
 void ComputeAgAppropriation(AgState& s);
 
 // Outcome of a check: messages to show in order, the field that gets the
@@ -75,8 +80,10 @@ AgCheck CheckStatutoryRate(AgState& s);
 // the 50 % rule of § 58 (2) sentence 3. The table may be shown when ok.
 AgCheck CheckAgEvaluation(AgState& s);
 
-// Result table: 20 rows of 4 cells.
-using AgTable = std::array<std::array<QString, 4>, 20>;
+// Result table: rows of 4 cells; 20 rows, and one more for a withdrawal
+// from reserves. Every "=" row is what the rows above it give, and the new
+// equity is the old one plus the net income less the dividend.
+using AgTable = QList<std::array<QString, 4>>;
 
 // Dividend and rate, then the table.
 AgTable BuildAgTable(AgState& s);
@@ -88,6 +95,7 @@ QString AgDividendTooHighMessage();
 QString AgDissolutionQuestion();
 
 // "Yes" to the question: pays the dividend from the other revenue reserves,
-// or dissolves them all and shows the dividend they allow. Returns the
+// or dissolves them all and shows the dividend they allow; the withdrawal
+// stands as a row of its own before the balance-sheet profit. Returns the
 // message to show (empty when the reserves cover the dividend).
 QString ApplyAgDissolution(const AgState& s, AgTable& table);

@@ -11,6 +11,7 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <QVariant>
 
@@ -36,12 +37,11 @@ QString etabelleFolder(bool program)
     return program ? AboutBox->ProgramDir : AboutBox->DataDir;
 }
 
-bool etabelleAsk(const char* first, const char* third)
+QString etabelleQuestion(const char* first, const char* third)
 {
-    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') +
-                         QStringLiteral("die aktuellen Daten verloren.") + QLatin1Char('\n') +
-                         QString::fromUtf8(third);
-    return ui::MessageDlg(text, ui::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes;
+    return QString::fromUtf8(first) + QLatin1Char('\n') +
+           QStringLiteral("die aktuellen Daten verloren.") + QLatin1Char('\n') +
+           QString::fromUtf8(third);
 }
 
 void etabellePrepareDialog(ui::TFileDialog& dialog, const QString& folder)
@@ -250,6 +250,11 @@ void TFormETabelle::showCells(const ETabelleGrid& grid, const ETabelleWeightedGr
 
 void TFormETabelle::ButtonTabelleClick()
 {
+    if (!ui::ConfirmStartOver(this))
+        return;
+    // The new table starts as the first one does: not in input.
+    StringGrid1->SetEditorMode(false);
+    setEditing(false);
     StringGrid1->SetColWidths(0, 25);
     StringGrid1->SetColWidths(1, 250);
     StringGrid1->SetColWidths(2, 75);
@@ -259,6 +264,9 @@ void TFormETabelle::ButtonTabelleClick()
     ETabelleWeightedGrid weighted = weightedCells();
     WriteETabelleHeadings(grid, weighted);
     showCells(grid, weighted);
+    StringGrid1->MoveTo(1, 2);
+    StringGrid1->SetLeftCol(0);
+    StringGrid1->SetTopRow(0);
     Memo1->Hide();
     PanelTabelle->Show();
     StringGrid1->SetFocus();
@@ -332,12 +340,16 @@ void TFormETabelle::clearTable()
     ETabelleWeightedGrid weighted = weightedCells();
     ClearETabelle(ETabelle, grid, weighted);
     showCells(grid, weighted);
+    ui::MarkWorkKept(this);
 }
 
 void TFormETabelle::BitBtnGridLoeschenClick()
 {
+    // Enter and Escape keep the table: only "Ja" clears it.
     if (ETabelle.DecisionDataEntered &&
-        !etabelleAsk("Beim Löschen der Tabelle gehen", "Wollen Sie wirklich löschen?"))
+        ui::MessageDlgDefault(
+            etabelleQuestion("Beim Löschen der Tabelle gehen", "Wollen Sie wirklich löschen?"),
+            ui::mtWarning, ui::mbYesNo, ui::mbNo) != ui::mrYes)
         return;
     clearTable();
 }
@@ -355,6 +367,7 @@ bool TFormETabelle::saveWithDialog()
         return false;
     }
     ETabelle.DecisionDataEntered = false;
+    ui::MarkWorkKept(this);
     return true;
 }
 
@@ -376,16 +389,21 @@ void TFormETabelle::loadTableFile()
         return;
     }
     showCells(grid, weighted);
+    ui::MarkWorkKept(this);
     BitBtnEndeEinClick();
 }
 
 void TFormETabelle::BitBtnLadenClick()
 {
-    // Yes means "save first": a save that did not happen stops the opening.
-    if (ETabelle.DecisionDataEntered &&
-        etabelleAsk("Beim Öffnen einer Tabelle gehen", "Wollen Sie zuerst speichern?") &&
-        !saveWithDialog())
-        return;
+    if (ETabelle.DecisionDataEntered) {
+        // Yes means "save first": a save that did not happen stops the
+        // opening. Enter and Escape answer "Abbrechen" and keep the table.
+        const ui::TModalResult answer = ui::MessageDlgDefault(
+            etabelleQuestion("Beim Öffnen einer Tabelle gehen", "Wollen Sie zuerst speichern?"),
+            ui::mtWarning, ui::mbYesNoCancel, ui::mbCancel);
+        if (answer == ui::mrCancel || (answer == ui::mrYes && !saveWithDialog()))
+            return;
+    }
     loadTableFile();
 }
 

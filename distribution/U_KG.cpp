@@ -224,18 +224,11 @@ KgTable BuildKgTable(const KgState& s)
         }
         const double fee = KgFeeOf(p);
         const double restShare = (s.Rest - s.VPS) * p.Share;
-        double G = 0;
-        if (s.P >= 0)
-            G = s.N[i] + s.Rest * p.Share + KgFeeOf(p);
-        else if (p.Outstanding > 0)
-            G = restShare;
-        else
-            G = restShare + s.N[i];
-        // Fees above the profit are charged per share unit, as a loss is:
-        // the share is what the rest gives, without the partner's own fee.
+        // Where the fees are charged per share unit (a loss, fees above the
+        // profit) the share lacks the partner's own fee. Interest on what he
+        // owes or took out stays in his share either way.
         const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
-        if (s.P >= 0 && s.CapitalRateZeroed)
-            G = restShare;
+        const double G = feesCharged ? restShare + s.N[i] : s.N[i] + s.Rest * p.Share + fee;
         negativeShare = negativeShare || G < 0;
 
         double capitalEnd = 0;
@@ -243,10 +236,10 @@ KgTable BuildKgTable(const KgState& s)
         double column11 = 0;
         const double Q = p.Outstanding - S;
         if (p.Limited) {
-            double O = 0;
-            if (p.Outstanding > S)
-                O = (G > 0 && G <= Q) ? G : Q;
-            capitalEnd = p.Capital + S + O;
+            // Only a profit share pays off what is still outstanding; a loss
+            // share stays apart from it and shows in column 11.
+            const double O = std::clamp(G, 0.0, std::max(Q, 0.0));
+            capitalEnd = p.Capital + S + O - Wsum;
             if (Q > 0) {
                 if (G > 0) {
                     out.messages << QStringLiteral("Der Gewinnanteil des  Gesellschafters ") +
@@ -257,17 +250,13 @@ KgTable BuildKgTable(const KgState& s)
                                                        "beträgt jetzt noch\n") +
                                         rtl::Trim(KgMoney(G > Q ? 0 : Q - G));
                 }
-                if (G > Q) {
-                    column11 = G - Q;
-                    cell(r, 11) = KgMoney(column11);
-                } else {
-                    cell(r, 11) = QStringLiteral(" ");
-                }
+                column11 = G - O;
+                cell(r, 11) = G > 0 && G <= Q ? QStringLiteral(" ") : KgMoney(column11);
             } else {
                 column11 = G;
                 cell(r, 11) = KgMoney(G);
             }
-            if (s.P < 0 && p.Outstanding > 0)
+            if (G < 0 && p.Outstanding > 0)
                 out.messages << QStringLiteral("Der Verlustanteil des Gesellschafters ") + number +
                                     QStringLiteral(" (Kommanditist)\nin Höhe von ") +
                                     rtl::Trim(KgMoney(G)) +

@@ -53,15 +53,14 @@ void OhgShareOut(OhgState& s)
         s.N[i] = interest.N;
         for (double d : interest.Deposit)
             s.Z[i] += d;
-        // Every fee is part of its partner's share, paid out or credited,
-        // so the profit has to cover it.
-        s.T += s.N[i];
-        if (s.P >= 0) {
-            s.T += p.Fee;
+        // Every fee is part of its partner's share, paid out or credited:
+        // it comes first, from a profit as from a loss, so that the shares
+        // add up to the year's result.
+        s.T += s.N[i] + p.Fee;
+        if (s.P >= 0)
             s.F += p.Fee;
-        }
     }
-    s.Rest = s.P < 0 ? s.P / n : (s.P - s.T) / n;
+    s.Rest = (s.P - s.T) / n;
 }
 
 }  // namespace
@@ -184,15 +183,14 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
             cell(r + 2 * j, 10) = OhgMoney(p.WithdrawalAmounts[j]);
             cell(r + 2 * j + 1, 10) = date;
         }
-        const double G = s.P >= 0 ? s.N[i] + s.Rest + p.Fee : s.N[i] + s.Rest - p.Fee;
-        double equity = p.Capital + s.N[i] + s.Rest + depositSum - withdrawalSum;
+        // The share holds the fee; a fee paid out has left the capital.
+        const double G = s.N[i] + s.Rest + p.Fee;
+        double equity = p.Capital + G + depositSum - withdrawalSum;
         QString label = QStringLiteral(" ");
         if (!p.FeePaidOut) {
-            equity += p.Fee;
             label = QStringLiteral(" --- ");
         } else {
-            if (s.P < 0)
-                equity -= p.Fee;
+            equity -= p.Fee;
             if (p.Fee > 0)
                 label = QStringLiteral("ausgezahlt");
         }

@@ -56,8 +56,10 @@ void ResetOhgPartners(OhgState& s);
 inline const QString OhgLossMessage =
     QStringLiteral("Wegen Verlust kann keine Verzinsung der Anteile erfolgen");
 
-// Interest, fees and rest for the first Partners partners. A loss earns no
-// capital interest (iK is set to 0) and is shared per head. A profit too
+// Interest, fees and rest for the first Partners partners: interest and
+// fees come first, what is left of the profit or loss is shared per head,
+// so the total shares add up to it. A loss earns no capital interest (iK
+// is set to 0). A profit too
 // small sets Refused and Max. Returns the message for an unreadable date of
 // a used entry (nothing computed then).
 std::optional<QString> ComputeOhgDistribution(OhgState& s);

@@ -122,6 +122,9 @@ private:
     void hideResults();
     // True when the save ran and succeeded.
     bool saveWithDialog();
+    // While the matrix was evaluated (or opened), the question whether to
+    // save it first: true when it may go (saved, or "Nein").
+    bool mayDropEvaluated(const char* first, const char* second);
     void showTable(const NetzTable& t);
     void elementCountFromSpin();
 };

@@ -2,6 +2,9 @@
 #include "distribution/vernaxis.h"
 
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
+
+#include <QSignalBlocker>
 
 namespace {
 
@@ -14,14 +17,25 @@ void netzDateiPrepare(ui::TFileDialog& dialog, const QString& title, const QStri
     dialog.Filter = QStringLiteral("VERNAXIS-Dateien|*.ntz");
 }
 
-bool netzDateiAsk(const char* first, const char* second, const char* third)
+QString netzDateiQuestion(const char* first, const char* second, const char* third)
 {
-    const QString text = QString::fromUtf8(first) + QLatin1Char('\n') + QString::fromUtf8(second) +
-                         QLatin1Char('\n') + QString::fromUtf8(third);
-    return ui::MessageDlg(text, ui::mtWarning, ui::mbYes | ui::mbNo) == ui::mrYes;
+    return QString::fromUtf8(first) + QLatin1Char('\n') + QString::fromUtf8(second) +
+           QLatin1Char('\n') + QString::fromUtf8(third);
 }
 
 }  // namespace
+
+bool TFormNetz::mayDropEvaluated(const char* first, const char* second)
+{
+    if (!Netz.CrossImpactEvaluated)
+        return true;
+    // "Ja" saves first, and a save that did not happen keeps everything;
+    // Enter and Escape answer "Abbrechen" and keep the matrix.
+    const ui::TModalResult answer =
+        ui::MessageDlgDefault(netzDateiQuestion(first, second, "Aktuelle Daten speichern?"),
+                              ui::mtWarning, ui::mbYesNoCancel, ui::mbCancel);
+    return answer == ui::mrNo || (answer == ui::mrYes && saveWithDialog());
+}
 
 void TFormNetz::startEmptyMatrix()
 {
@@ -33,28 +47,39 @@ void TFormNetz::startEmptyMatrix()
     ComboBoxZG->ClearItems();
     ComboBoxZG->SetText(QString());
     Netz.working.count = 1;
+    {
+        // The count and the side grids show the one element there is now.
+        const QSignalBlocker quiet(SpinEditZzahl);
+        SpinEditZzahl->SetValue(1);
+    }
+    StringGridRechts->SetRowCount(2);
+    StringGridUnten->SetColCount(2);
     EditMode = 0;
     PanelAusgabe->Hide();
     PanelZGzahl->Hide();
     PanelGrid->Hide();
     PanelEingabe->Show();
+    ui::MarkWorkKept(this);
 }
 
 void TFormNetz::BitBtnNeuClick()
 {
-    // A save that did not happen keeps everything: nothing is lost unasked.
-    if (Netz.CrossImpactEvaluated &&
-        netzDateiAsk("Bei der Eröffnung eines neuen Netzes", "gehen die aktuellen Daten verloren",
-                     "Aktuelle Daten speichern?") &&
-        !saveWithDialog())
+    // An evaluated matrix has its own question; one typed and not yet
+    // evaluated is not dropped unasked either.
+    if (Netz.CrossImpactEvaluated ? !mayDropEvaluated("Bei der Eröffnung eines neuen Netzes",
+                                                      "gehen die aktuellen Daten verloren")
+                                  : !ui::ConfirmStartOver(this))
         return;
     startEmptyMatrix();
 }
 
 void TFormNetz::BitBtnLoeschenClick()
 {
-    if (netzDateiAsk("Beim Löschen der Tabelle", "gehen die aktuellen Daten verloren.",
-                     "Aktuelle Daten wirklich löschen?"))
+    // Enter and Escape keep the matrix: only "Ja" clears it.
+    if (ui::MessageDlgDefault(netzDateiQuestion("Beim Löschen der Tabelle",
+                                                "gehen die aktuellen Daten verloren.",
+                                                "Aktuelle Daten wirklich löschen?"),
+                              ui::mtWarning, ui::mbYesNo, ui::mbNo) == ui::mrYes)
         startEmptyMatrix();
 }
 
@@ -68,6 +93,7 @@ bool TFormNetz::saveWithDialog()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
         return false;
     }
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
     return true;
 }
@@ -81,10 +107,7 @@ void TFormNetz::BitBtnOeffnenClick()
 {
     // "No" gives the current data up only for a file that is read: a
     // cancelled dialog or a refused file leaves them on screen.
-    if (Netz.CrossImpactEvaluated &&
-        netzDateiAsk("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.",
-                     "Aktuelle Daten speichern?") &&
-        !saveWithDialog())
+    if (!mayDropEvaluated("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren."))
         return;
     ui::TOpenDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei öffnen"), DataFolder);
@@ -95,6 +118,7 @@ void TFormNetz::BitBtnOeffnenClick()
     }
     ClearNetzGrids();
     Netz.CrossImpactEvaluated = true;
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     hideResults();
     PanelAusgabe->Hide();

@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -54,12 +55,22 @@ struct GewinnField {
     std::function<double(int k)> stored;  // partner k, 1-based
 };
 
+// Each walk starts a new case: the question before typed figures are
+// dropped is the start-over test's business.
 const GewinnScreen gewinnScreens[] = {
-    {"OHG", [](TFormAG& f) { f.ButtonOHG->Click(); }, [](TFormAG& f) { return f.OhgCurrent; },
-     [](TFormAG& f) { f.SpeedButtonZurueck->Click(); },
+    {"OHG",
+     [](TFormAG& f) {
+         ui::MarkWorkKept(&f);
+         f.ButtonOHG->Click();
+     },
+     [](TFormAG& f) { return f.OhgCurrent; }, [](TFormAG& f) { f.SpeedButtonZurueck->Click(); },
      [](TFormAG& f) { f.SpeedButtonVor->Click(); }, [](TFormAG& f) { return f.SpinEditOHGGanz; }},
-    {"KG", [](TFormAG& f) { f.Button1->Click(); }, [](TFormAG& f) { return f.KgCurrent; },
-     [](TFormAG& f) { f.SpeedButtonKGGnrzurueck->Click(); },
+    {"KG",
+     [](TFormAG& f) {
+         ui::MarkWorkKept(&f);
+         f.Button1->Click();
+     },
+     [](TFormAG& f) { return f.KgCurrent; }, [](TFormAG& f) { f.SpeedButtonKGGnrzurueck->Click(); },
      [](TFormAG& f) { f.SpeedButtonKGGnrVor->Click(); },
      [](TFormAG& f) { return f.SpinEditKGGanz; }},
 };
@@ -288,6 +299,47 @@ TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
     list.Ok->Click();
     EXPECT_EQ(Ohg.Partner[0].DepositAmounts[0], 700);
     EXPECT_EQ(Ohg.Partner[0].DepositAmounts[1], 300);
+}
+
+// Enter from a partner's last field lands in the next partner's capital
+// the way Enter lands in any next field (ui::FocusOnEnter): typing there
+// then does what it does after every other Enter.
+TEST_F(GewinnPartnerTest, EnterToTheNextPartnerLandsAsFromFieldToField)
+{
+    ui::DialogScript script;
+    struct Walk {
+        const char* name;
+        std::function<void()> open;
+        TEdit* last;
+        TEdit* capital;
+    };
+    const Walk walks[] = {
+        {"OHG", [this] { gewinnScreens[0].open(*form); }, form->EditOHGVerg, form->EditOHGKap},
+        {"KG", [this] { gewinnScreens[1].open(*form); }, form->EditKGAnteil, form->EditKG5},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        // How Enter leaves a field on the capital field of this partner.
+        w.last->SetFocus();
+        processEvents();
+        QChar key(u'\r');
+        ui::FocusOnEnter(w.capital, key);
+        processEvents();
+        const bool selected = w.capital->hasSelectedText();
+        const int cursor = w.capital->cursorPosition();
+
+        w.last->SetFocus();
+        processEvents();
+        testing_ui::enter();
+        processEvents();
+        EXPECT_EQ(Focused(), w.capital);
+        EXPECT_EQ(w.capital->Text(), "0") << "partner 2's own capital";
+        EXPECT_EQ(w.capital->hasSelectedText(), selected);
+        EXPECT_EQ(w.capital->cursorPosition(), cursor);
+    }
+    EXPECT_EQ(form->OhgCurrent, 2);
+    EXPECT_EQ(form->KgCurrent, 2);
 }
 
 }  // namespace

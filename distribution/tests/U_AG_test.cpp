@@ -75,16 +75,35 @@ TEST_F(UAgTest, AppropriationEdgeCases)
         ComputeAgAppropriation(s);
         EXPECT_EQ(s.LA, 0);
     }
-    {  // no net income: no allocations, BG = JU, computed dividend 0
+    {  // no net income: no allocations, the carry-forward stays, computed dividend 0
         AgState s;
         s.GK = 1000000;
         s.V = 3000;
         s.HV = 500;
         s.DividendGiven = false;
         ComputeAgAppropriation(s);
-        EXPECT_EQ(s.BG, 0);
-        BuildAgTable(s);
+        EXPECT_EQ(s.HVA, 0);
+        EXPECT_EQ(s.BG, 3000);
+        const AgTable t = BuildAgTable(s);
         EXPECT_EQ(s.Dividend, 0);
+        EXPECT_EQ(Cell(t, 6, 1), "0 €");
+        EXPECT_FALSE(AgOffersDissolution(s));
+    }
+    {  // a loss carried forward larger than the net income: nothing allocated
+        AgState s;
+        s.GK = 1000000;
+        s.JU = 50000;
+        s.V = -80000;
+        s.p5 = 20;
+        s.HV = 1000;
+        s.DividendGiven = false;
+        ComputeAgAppropriation(s);
+        EXPECT_EQ(s.LA, 0);
+        EXPECT_EQ(s.OA, 0);
+        EXPECT_EQ(s.HVA, 0);
+        EXPECT_EQ(s.BG, -30000);
+        BuildAgTable(s);
+        EXPECT_EQ(s.DividendRate, 0);
     }
     {  // 8.78 % is cut to 8; no shares gives dashes
         AgState s;
@@ -172,26 +191,34 @@ TEST_F(UAgTest, DissolutionOfReserves)
     s.GR = 20000000;
     ASSERT_TRUE(CheckAgEvaluation(s).ok);
     AgTable t = BuildAgTable(s);
+    ASSERT_EQ(t.size(), 20);
     ASSERT_TRUE(AgOffersDissolution(s));
     EXPECT_EQ(ApplyAgDissolution(s, t), "");
-    EXPECT_EQ(Cell(t, 10, 1), "14.055.200 €");
-    EXPECT_EQ(Cell(t, 17, 2), "-16.000.000 €");
-    EXPECT_EQ(Cell(t, 17, 3), "4.000.000 €");
-    EXPECT_EQ(Cell(t, 18, 3), "14.055.200 €");
+    // The withdrawal is a row of its own before the balance-sheet profit.
+    ASSERT_EQ(t.size(), 21);
+    EXPECT_EQ(t[8][0], "+ Entnahme aus anderen Gewinnrücklagen");
+    EXPECT_EQ(Cell(t, 8, 1), "16.000.000 €");
+    EXPECT_EQ(Cell(t, 9, 1), "30.055.200 €");
+    EXPECT_EQ(Cell(t, 10, 1), "16.000.000 €");
+    EXPECT_EQ(Cell(t, 11, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 18, 2), "-16.000.000 €");
+    EXPECT_EQ(Cell(t, 18, 3), "4.000.000 €");
+    EXPECT_EQ(Cell(t, 19, 3), "14.055.200 €");
 
     s.GR = 4000000;  // reserves cover only 2,5 %
     t = BuildAgTable(s);
     EXPECT_EQ(ApplyAgDissolution(s, t),
               "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von   "
               "2,50 % möglich!");
-    EXPECT_EQ(Cell(t, 8, 1), "14.055.200 €");
-    EXPECT_EQ(Cell(t, 9, 1), "4.000.000 €");
-    EXPECT_EQ(Cell(t, 10, 1), "14.055.200 €");
-    EXPECT_EQ(Cell(t, 11, 1), "0,13 €");
-    EXPECT_EQ(Cell(t, 12, 1), "2,50");
-    EXPECT_EQ(Cell(t, 17, 3), "0 €");
-    // E0 180 555 200 + LA 244 800 + BG 14 055 200 - V 800 000 - R 4 000 000
-    EXPECT_EQ(Cell(t, 19, 3), "190.055.200 €");
+    EXPECT_EQ(Cell(t, 8, 1), "4.000.000 €");
+    EXPECT_EQ(Cell(t, 9, 1), "18.055.200 €");
+    EXPECT_EQ(Cell(t, 10, 1), "4.000.000 €");
+    EXPECT_EQ(Cell(t, 11, 1), "14.055.200 €");
+    EXPECT_EQ(Cell(t, 12, 1), "0,13 €");
+    EXPECT_EQ(Cell(t, 13, 1), "2,50");
+    EXPECT_EQ(Cell(t, 18, 3), "0 €");
+    // E0 180 555 200 + JU 13 500 000 - dividend 4 000 000
+    EXPECT_EQ(Cell(t, 20, 3), "190.055.200 €");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -89,8 +90,9 @@ TEST_F(FormETabelleTest, ExampleEnteredWithEnterGivesTheSums)
     TypeCell(6, 13, "");
     EXPECT_EQ(Focused(), form->BitBtnEndeEin);
 
+    script.yes();  // the typed table is dropped for the example
     EnterExample();
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
     EXPECT_TRUE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->StringGrid2->isVisible());
     EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
