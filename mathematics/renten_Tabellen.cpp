@@ -69,9 +69,9 @@ TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
     const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
     in.payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
     in.rate = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
-    in.periods = ConstantAnnuityPeriods(s);
-    if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        in.periods = advance ? s.TermAdvance : s.TermArrears;
+    in.periods = s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent
+                     ? ShownSolvedTerm(advance ? s.TermAdvance : s.TermArrears, s.PaymentsPerYear)
+                     : ConstantAnnuityPeriods(s);
     return in;
 }
 
@@ -205,7 +205,7 @@ double ConstantAnnuityPeriods(const AnnuityState& s)
 {
     using C = AnnuityCase;
     if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        return s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears;
+        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears, s.PaymentsPerYear);
     // Whole days of a 30/360 year, so that whole periods stay whole.
     const double days = double(s.TermYears) * 360 + double(s.TermMonths) * 30 + s.TermDays;
     return s.PaymentsPerYear * days / 360;

@@ -96,12 +96,12 @@ bool varSolve(AnnuityState& s)
     case C::CaseRateFromPresent: {
         // End values rise with the rate, present values fall.
         const auto rate = [&](VarPick pick) {
-            return AnnuityRoot(
+            return AnnuityRateRoot(
                 [&](double rate) {
                     const double v = varFormula(s, R, rate, n).*pick;
                     return fromEnd ? v - given : given - v;
                 },
-                kVarRateLow, 1, 1e6);
+                given, kVarRateLow, 1e6);
         };
         const auto advance = rate(advancePick);
         const auto arrears = rate(arrearsPick);
@@ -278,7 +278,7 @@ double VariableAnnuityYears(const AnnuityState& s)
 {
     using C = AnnuityCase;
     if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        return s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears;
+        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears, 1);
     return s.AnnuityYears;
 }
 
