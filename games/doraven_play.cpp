@@ -31,7 +31,7 @@ int elasticityItem(int code)
 
 void TFormDoraven::BitBtnNeuClick()
 {
-    if (!dataQuestion(doraven::Doraven.GameHasData, false))
+    if (!dataQuestion(false))
         return;
     // Nothing of the old game stays on screen: its tables, its period
     // choice and its elasticity go with it.
@@ -43,8 +43,11 @@ void TFormDoraven::BitBtnNeuClick()
     RadioGroupElastizitaet->SetItemIndex(-1);
     emptyGrids();
     PanelZahl->Show();
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
     ResetPriceGame(doraven::Doraven);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
+    gameKept();
 }
 
 void TFormDoraven::SpeedButtonUzahlClick()

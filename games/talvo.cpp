@@ -184,7 +184,7 @@ void TFormTalvo::FormShow()
     PanelU->Hide();
     PanelP->Hide();
     ResetMarketGame(Talvo);
-    savedGame_.clear();
+    gameKept();
     TForm::FormShow();
 }
 
@@ -192,21 +192,32 @@ void TFormTalvo::FormShow()
 
 void TFormTalvo::BitBtnNeuClick()
 {
-    if (!dataQuestion(unsavedData(), true))
+    if (!dataQuestion(true))
         return;
     hideGameSteps();
     PanelEingabe->Hide();
     PanelTabelle->Hide();
     PanelGrid->Hide();
     emptyGrids();
+    // The choices start as in a game never played: the company count at
+    // its start value, company and period 1.
+    SpinEditZahl->SetValue(4);
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
+    SpinEditPeriode->SetValue(1);
     ResetMarketGame(Talvo);
-    savedGame_.clear();
+    gameKept();
     PanelZahl->Show();
 }
 
-bool TFormTalvo::unsavedData() const
+QByteArray TFormTalvo::gameImage() const
 {
-    return Talvo.GameHasData && MarketGameFileBytes(Talvo) != savedGame_;
+    return MarketGameFileBytes(Talvo);
+}
+
+bool TFormTalvo::gameHasData() const
+{
+    return Talvo.GameHasData;
 }
 
 void TFormTalvo::hideGameSteps()
