@@ -10,6 +10,7 @@
 #include "testsupport/TopBarFocusCheck.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,9 @@ TEST_F(MatheReEvaluationTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
     ui::DialogScript script;
     for (const ReEvaluationCase& c : reEvaluationCases) {
         SCOPED_TRACE(c.name);
+        // The last case's figures are dropped without the start-over
+        // question, which has its own test.
+        ui::MarkWorkKept(form);
         c.enter(*form);
         ReEvalEvaluate(*form, c);
         ASSERT_TRUE((form->*c.output)->isVisible());

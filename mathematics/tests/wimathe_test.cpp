@@ -12,6 +12,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +319,43 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
             inFile.append(s.context);
     for (int c : {800, 810, 811, 812, 813, 820, 821, 822, 823, 10})
         EXPECT_TRUE(inFile.contains(c)) << c;
+}
+
+// "Rentenrechnung" and "Zinsrechnung" empty their fields: with figures
+// typed there they ask first, "Nein" keeps them; the other area's button
+// empties nothing typed and asks nothing.
+TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
+{
+    ui::DialogScript script;
+    form->ButtonRente->Click();
+    processEvents();
+    form->EditR1_0->SetFocus();
+    type(QStringLiteral("100"));
+    form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    form->EditZ1_0->SetFocus();
+    type(QStringLiteral("2000"));
+
+    for (TButton* button : {form->ButtonRente, form->ButtonZins}) {
+        SCOPED_TRACE(button->Caption().toStdString());
+        TEdit* field = button == form->ButtonRente ? form->EditR1_0 : form->EditZ1_0;
+        const QString typed = field->Text();
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(field->Text(), typed);
+        script.yes();
+        button->Click();
+        EXPECT_EQ(field->Text(), QString());
+    }
+    // Both emptied: no question any more.
+    script.clearShown();
+    form->ButtonRente->Click();
+    form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
 }
 
 TEST_F(FormMatheTest, LeavingAsksOnceAndTheGridFontSwitches)
