@@ -221,13 +221,14 @@ void TFormMathe::FormCreate()
 
 void TFormMathe::ButtonRenteClick()
 {
-    if (!confirmReset(true))
-        return;
+    // The area shows either way; its typed figures go only when confirmed.
+    const bool reset = confirmReset(true);
     for (QWidget* w : std::initializer_list<QWidget*>{PageControlZins, StringGrid, Memo1, PanelZGem})
         w->hide();
     PageControlRente->SetAlign(alTop);
     PageControlRente->Show();
-    resetAnnuityInputs();
+    if (reset)
+        resetAnnuityInputs();
     const std::pair<TPanel*, TPanel*> tabs[] = {{PanelR1Aus, PanelR1Ein}, {PanelR2Aus, PanelR2Ein}, {PanelR3Aus, PanelR3Ein}};
     for (const auto& [out, in] : tabs)
         if (out->Visible()) {
@@ -318,8 +319,7 @@ void TFormMathe::PageControlRenteChange()
 
 void TFormMathe::ButtonZinsClick()
 {
-    if (!confirmReset(false))
-        return;
+    const bool reset = confirmReset(false);
     StringGrid->Hide();
     PageControlRente->Hide();
     PageControlZins->SetAlign(alTop);
@@ -329,7 +329,8 @@ void TFormMathe::ButtonZinsClick()
     Memo1->SetAlign(alClient);
     Memo1->Hide();
     PanelZGem->Hide();
-    resetInterestInputs();
+    if (reset)
+        resetInterestInputs();
     const std::pair<TPanel*, TPanel*> tabs[] = {{PanelZ1Aus, PanelZ1Ein}, {PanelZ2Aus, PanelZ2Ein}};
     for (const auto& [out, in] : tabs)
         if (out->Visible()) {
@@ -377,12 +378,24 @@ void TFormMathe::PageControlZinsChange()
         RadioGroupZ1GesuchtClick();
         EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
     }
+    PageControlZinsResize();
 }
 
 void TFormMathe::PageControlZinsResize()
 {
-    if (PageControlZins->Height() != 225)
-        PageControlZins->SetHeight(225);
+    const int height = zinsPageHeight();
+    if (PageControlZins->Height() != height)
+        PageControlZins->SetHeight(height);
+}
+
+int TFormMathe::zinsPageHeight() const
+{
+    // The comparison's output is the bar over its table: the page control
+    // holds the tabs, the title and that bar, and the table follows at once.
+    if (PageControlZins->ActivePage() != TabSheetZvergl || !PanelZ2Aus->Visible())
+        return 225;
+    const int tabsAndFrame = PageControlZins->Height() - TabSheetZvergl->height();
+    return tabsAndFrame + PanelZ2->Height() + PanelZ2Aus->Height();
 }
 
 // --- input checks -------------------------------------------------------------

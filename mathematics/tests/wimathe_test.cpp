@@ -322,8 +322,8 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
 }
 
 // "Rentenrechnung" and "Zinsrechnung" empty their fields: with figures
-// typed there they ask first, "Nein" keeps them; the other area's button
-// empties nothing typed and asks nothing.
+// typed there they ask first, "Nein" shows the area with the figures kept;
+// the other area's button empties nothing typed and asks nothing.
 TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
 {
     ui::DialogScript script;
@@ -347,6 +347,7 @@ TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
         EXPECT_EQ(script.last().text, ui::StartOverQuestion());
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_EQ(field->Text(), typed);
+        EXPECT_TRUE(field->isVisible());
         script.yes();
         button->Click();
         EXPECT_EQ(field->Text(), QString());
