@@ -583,6 +583,19 @@ TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(form->PanelZ2A->Caption(), "ZUSAMMENFASSENDE ÜBERSICHT");
     EXPECT_EQ(GridRow(3), QStringList({"ENDKAPITAL", "1.525,00 €", "1.669,12 €", "1.669,62 €", "1.690,46 €"}));
+    // The tabs end with the output bar: no empty panel between it and the
+    // table, also after a resize; "Neue Eingabe" gives the input its room.
+    for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {
+        form->resize(size);
+        processEvents();
+        const int barBottom = form->PanelZ2Aus->mapTo(form, QPoint(0, form->PanelZ2Aus->height())).y();
+        const int pageBottom = form->PageControlZins->mapTo(form, QPoint(0, form->PageControlZins->height())).y();
+        EXPECT_LE(pageBottom - barBottom, 6) << size.width();
+        EXPECT_LE(form->StringGrid->mapTo(form, QPoint()).y() - pageBottom, 2) << size.width();
+    }
+    form->BitBtnZ2Neu->Click();
+    EXPECT_EQ(form->PageControlZins->Height(), 225);
+    form->BitBtnZ2->Click();
 
     // "Anfangskapital" sought with the final capital missing too.
     form->BitBtnZ2Neu->Click();
