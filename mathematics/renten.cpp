@@ -219,8 +219,8 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
     return (lo + hi) / 2;
 }
 
-std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given, double low,
-                                      double limit)
+std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given,
+                                      double low, double limit)
 {
     const double atZero = rises(0);
     if (std::isnan(atZero))

@@ -104,8 +104,8 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
 // within half a cent; nothing when it is above it already (only a negative
 // rate would do). The search starts at low, where the formula holds its
 // digits; a root below low is interpolated from 0.
-std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given, double low,
-                                      double limit);
+std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given,
+                                      double low, double limit);
 
 // A solved term (in periods) whose nearest whole number of periods gives the
 // given value to within half a cent is that whole number: the given value

@@ -205,7 +205,8 @@ double ConstantAnnuityPeriods(const AnnuityState& s)
 {
     using C = AnnuityCase;
     if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears, s.PaymentsPerYear);
+        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears,
+                               s.PaymentsPerYear);
     // Whole days of a 30/360 year, so that whole periods stay whole.
     const double days = double(s.TermYears) * 360 + double(s.TermMonths) * 30 + s.TermDays;
     return s.PaymentsPerYear * days / 360;

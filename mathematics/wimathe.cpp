@@ -11,13 +11,13 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/TopicLeave.h"
-#include "shell/diagramme.h"
-#include "ui/TypedWork.h"
-#include "shell/drucken.h"
 #include "shell/TopicState.h"
+#include "shell/diagramme.h"
+#include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -240,8 +240,9 @@ void TFormMathe::ButtonRenteClick()
 
 QList<TEdit*> TFormMathe::annuityEdits() const
 {
-    return {EditR1_0, EditR1_2, EditR1_5, EditR1_6, EditR1_7, EditR1_8, EditR1_9, EditR2_0, EditR2_2,
-            EditR2_5, EditR2_6, EditR2_7, EditR2_8, EditR2_9, EditR3_0, EditR3_2, Editr3_7, EditD, EditG};
+    return {EditR1_0, EditR1_2, EditR1_5, EditR1_6, EditR1_7, EditR1_8, EditR1_9,
+            EditR2_0, EditR2_2, EditR2_5, EditR2_6, EditR2_7, EditR2_8, EditR2_9,
+            EditR3_0, EditR3_2, Editr3_7, EditD,    EditG};
 }
 
 QList<TComboBox*> TFormMathe::annuityCombos() const
@@ -287,7 +288,8 @@ bool TFormMathe::confirmReset(bool annuity)
     if (!ui::ConfirmStartOver(this))
         return false;
     // The other area's figures stay typed work.
-    if (annuity ? holdsFigures(interestEdits(), interestCombos()) : holdsFigures(annuityEdits(), annuityCombos()))
+    if (annuity ? holdsFigures(interestEdits(), interestCombos())
+                : holdsFigures(annuityEdits(), annuityCombos()))
         ui::MarkWorkTyped(this);
     return true;
 }
@@ -345,8 +347,8 @@ void TFormMathe::ButtonZinsClick()
 
 QList<TEdit*> TFormMathe::interestEdits() const
 {
-    return {EditZ1_0, EditZ1_2, EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7, EditZ2_0, EditZ2_4, EditZ2_2,
-            EditZ2_5, EditZ2_6, EditZ2_7};
+    return {EditZ1_0, EditZ1_2, EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7,
+            EditZ2_0, EditZ2_4, EditZ2_2, EditZ2_5, EditZ2_6, EditZ2_7};
 }
 
 QList<TComboBox*> TFormMathe::interestCombos() const

@@ -197,7 +197,8 @@ bool SolveCompoundInterest(InterestState& s)
             j = MatheFkt::Power(Kn / K0, 1 / N) - 1;
         } else {
             const auto root = AnnuityRateRoot(
-                [&](double rate) { return K0 * zinsMixedFactor(rate, W, phi) - Kn; }, Kn, 1e-12, 1e4);
+                [&](double rate) { return K0 * zinsMixedFactor(rate, W, phi) - Kn; }, Kn, 1e-12,
+                1e4);
             if (!root)
                 return false;
             j = *root;
@@ -461,9 +462,12 @@ bool CompareInterestKinds(InterestState& s)
                 j = MatheFkt::Power(ratio, 1 / n) - 1;
             else if (kind == 3)
                 j = std::log(ratio) / n;
-            else if (const auto root =
-                         AnnuityRateRoot([&](double rate) { return r.initialCapital * zinsMixedFactor(rate, W, phi) - r.finalCapital; },
-                                         r.finalCapital, 1e-12, 1e4))
+            else if (const auto root = AnnuityRateRoot(
+                         [&](double rate) {
+                             return r.initialCapital * zinsMixedFactor(rate, W, phi) -
+                                    r.finalCapital;
+                         },
+                         r.finalCapital, 1e-12, 1e4))
                 j = *root;
             else
                 return false;

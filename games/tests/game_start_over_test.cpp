@@ -14,8 +14,8 @@ using namespace marwendo::testing;
 
 namespace {
 
-const QString kDataQuestion = QStringLiteral(
-    "Bei der Eröffnung eines neuen Spiels\ngehen die aktuellen Daten verloren\nAktuelle Daten speichern?");
+const QString kDataQuestion = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                             "aktuellen Daten verloren\nAktuelle Daten speichern?");
 
 struct StartOverCase {
     const char* game;
@@ -30,8 +30,9 @@ struct StartOverCase {
 
 QString spinAt(const TSpinEdit* spin, int value)
 {
-    return spin->Value() == value ? QString()
-                                  : spin->objectName() + QStringLiteral(" ") + QString::number(spin->Value());
+    return spin->Value() == value
+               ? QString()
+               : spin->objectName() + QStringLiteral(" ") + QString::number(spin->Value());
 }
 
 class GameStartOver : public PlayedGameFixture {
@@ -48,8 +49,8 @@ protected:
              },
              [](TGameForm* form) {
                  auto* f = static_cast<TFormTalvo*>(form);
-                 return spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) + spinAt(f->SpinEditU, 1) +
-                        spinAt(f->SpinEditP, 1);
+                 return spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) +
+                        spinAt(f->SpinEditU, 1) + spinAt(f->SpinEditP, 1);
              }},
             {"DORAVEN", "dvn", &fresh<TFormDoraven>, doravenPlay,
              [] { return doraven::PriceGameFileBytes(doraven::Doraven); },
@@ -114,7 +115,8 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
         form->close();
         ASSERT_EQ(script.shown().size(), 2);
         for (const ui::DialogRecord& r : script.shown()) {
-            EXPECT_TRUE(r.text.startsWith(QStringLiteral("Das Spiel ist nicht gespeichert und geht verloren.\n")))
+            EXPECT_TRUE(r.text.startsWith(
+                QStringLiteral("Das Spiel ist nicht gespeichert und geht verloren.\n")))
                 << r.text.toStdString();
             EXPECT_EQ(r.defaultButton, ui::mbNo);
         }
@@ -147,7 +149,8 @@ TEST_F(GameStartOver, AfterAnOpenedFileANewGameHoldsNothingOfIt)
         const QByteArray played = c.image();
         script.fileName(QStringLiteral("alt"));
         form->BitBtnSpeichern->Click();
-        const QString file = QDir(form->DataFolder).filePath(QStringLiteral("alt.") + QLatin1String(c.fileExt));
+        const QString file =
+            QDir(form->DataFolder).filePath(QStringLiteral("alt.") + QLatin1String(c.fileExt));
 
         // Saved: neither "Neu" nor opening the file asks, nor does leaving.
         script.clearShown();

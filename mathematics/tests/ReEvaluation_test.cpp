@@ -221,8 +221,9 @@ TEST_F(MatheReEvaluationTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheE
 // the program does not hold.
 TEST_F(MatheReEvaluationTest, LargeRoundAndNegativeFiguresAreRefusedOnceOrShownWithDigitsHeld)
 {
-    const QString figures[] = {QStringLiteral("1000000000000000"), QStringLiteral("100000000000000000000000"),
-                               QStringLiteral("1e20"), QStringLiteral("-5")};
+    const QString figures[] = {QStringLiteral("1000000000000000"),
+                               QStringLiteral("100000000000000000000000"), QStringLiteral("1e20"),
+                               QStringLiteral("-5")};
     for (const ReEvaluationCase& c : reEvaluationCases)
         for (const QString& figure : figures) {
             SCOPED_TRACE(std::string(c.name) + " " + figure.toStdString());

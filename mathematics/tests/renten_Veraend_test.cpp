@@ -114,12 +114,13 @@ TEST_F(RentenVeraendTest, ValueOfThePaymentsAloneIsARateOfZero)
     };
     const double growing = 1000 * (std::pow(1.02, 10) - 1) / 0.02;
     const Case cases[] = {
-        {0, 0, 10000, 0, true},   {0, 0, 0, 10000, true},  {100, 0, 14500, 0, true},
-        {100, 0, 0, 14500, true}, {0, 2, growing, 0, true}, {0, 2, 0, growing, true},
+        {0, 0, 10000, 0, true},       {0, 0, 0, 10000, true},   {100, 0, 14500, 0, true},
+        {100, 0, 0, 14500, true},     {0, 2, growing, 0, true}, {0, 2, 0, growing, true},
         {100, 0, 14499.99, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
+        SCOPED_TRACE(testing::Message()
+                     << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
         s.EndValueWanted = c.E > 0;
         s.PresentValueWanted = c.B > 0;
         const QStringList messages = evaluate(1000, 0, 10, c.D, c.G, c.E, c.B);
@@ -142,19 +143,22 @@ TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
         double D, G, E;
     };
     const double sn = (std::pow(1.05, 10) - 1) / 0.05;
-    const Case cases[] = {{0, 0, 12577.90}, {0, 2, 13663.35}, {100, 0, 1000 * sn + 100 / 0.05 * (sn - 10) + 0.01}};
+    const Case cases[] = {
+        {0, 0, 12577.90}, {0, 2, 13663.35}, {100, 0, 1000 * sn + 100 / 0.05 * (sn - 10) + 0.01}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "D " << c.D << " G " << c.G << " E " << c.E);
         ASSERT_TRUE(evaluate(1000, 5, 0, c.D, c.G, c.E).isEmpty());
         const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
         for (int timing : {1, 2}) {
             s.PaymentTiming = timing;
-            const AnnuityTermSplit split = SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
+            const AnnuityTermSplit split =
+                SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
             const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
             const bool rest = split.months > 0 || split.days > 0;
             EXPECT_EQ(t.rows.size(), split.years + (rest ? 1 : 0)) << timing;
             if (timing == 2) {
-                EXPECT_TRUE(lines[5].value.startsWith(QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(10, 10)))
+                EXPECT_TRUE(lines[5].value.startsWith(
+                    QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(10, 10)))
                     << lines[5].value.toStdString();
                 EXPECT_EQ(t.rows.size(), 10);
             }

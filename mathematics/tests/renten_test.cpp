@@ -164,13 +164,14 @@ TEST_F(RentenTest, ValueOfThePaymentsAloneIsARateOfZero)
         bool solvable;
     };
     const Case cases[] = {
-        {100, 1000, 0, 10, 1, 1, true},     {100, 12000, 0, 10, 12, 4, true},
-        {100, 0, 1000, 10, 1, 1, true},     {100, 4000, 0, 10, 4, 12, true},
-        {100, 0, 2400, 2, 12, 1, true},     {100, 1000.004, 0, 10, 1, 1, true},
-        {100, 999.99, 0, 10, 1, 1, false},  {100, 0, 1000.01, 10, 1, 1, false},
+        {100, 1000, 0, 10, 1, 1, true},    {100, 12000, 0, 10, 12, 4, true},
+        {100, 0, 1000, 10, 1, 1, true},    {100, 4000, 0, 10, 4, 12, true},
+        {100, 0, 2400, 2, 12, 1, true},    {100, 1000.004, 0, 10, 1, 1, true},
+        {100, 999.99, 0, 10, 1, 1, false}, {100, 0, 1000.01, 10, 1, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.R << " E " << c.E << " B " << c.B << " m " << c.m << " k " << c.k);
+        SCOPED_TRACE(testing::Message()
+                     << c.R << " E " << c.E << " B " << c.B << " m " << c.m << " k " << c.k);
         s.EndValueWanted = c.E > 0;
         s.PresentValueWanted = c.B > 0;
         const QStringList messages = evaluate(entries(c.R, 0, c.years, c.E, c.B, c.m, c.k));
@@ -189,7 +190,8 @@ TEST_F(RentenTest, ValueOfThePaymentsAloneIsARateOfZero)
             const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
             ASSERT_FALSE(t.rows.isEmpty());
             const double end = c.E > 0 ? c.R * c.m * c.years : 0;
-            EXPECT_EQ(t.rows.last()[4].trimmed(), rtl::Format(QStringLiteral("%.2n"), {end})) << timing;
+            EXPECT_EQ(t.rows.last()[4].trimmed(), rtl::Format(QStringLiteral("%.2n"), {end}))
+                << timing;
         }
     }
 }

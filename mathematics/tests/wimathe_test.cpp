@@ -588,8 +588,10 @@ TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
     for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {
         form->resize(size);
         processEvents();
-        const int barBottom = form->PanelZ2Aus->mapTo(form, QPoint(0, form->PanelZ2Aus->height())).y();
-        const int pageBottom = form->PageControlZins->mapTo(form, QPoint(0, form->PageControlZins->height())).y();
+        const int barBottom =
+            form->PanelZ2Aus->mapTo(form, QPoint(0, form->PanelZ2Aus->height())).y();
+        const int pageBottom =
+            form->PageControlZins->mapTo(form, QPoint(0, form->PageControlZins->height())).y();
         EXPECT_LE(pageBottom - barBottom, 6) << size.width();
         EXPECT_LE(form->StringGrid->mapTo(form, QPoint()).y() - pageBottom, 2) << size.width();
     }
