@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,7 +101,10 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
 
     if (N < 1) {
         if (!presentBasis) {
-            t.rows.append(tabRow(1, 0, R, tabCell(in.value - R), in.value, QString()));
+            // Under one period the value can stay below one payment: what is
+            // paid in is the value then, never a payment with negative interest.
+            const double paid = std::min(R, in.value);
+            t.rows.append(tabRow(1, 0, paid, tabCell(in.value - paid), in.value, QString()));
         } else if (!advance) {
             const double interest = restShare * in.value * p / 100;
             t.rows.append(tabRow(1, in.value, in.value + interest, tabCell(interest), 0, QString()));

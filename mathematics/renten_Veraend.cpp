@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -312,12 +313,15 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
 
     if (n < 1) {
+        // Under one year a value can stay below the first payment: what is
+        // paid is the value then, never a payment with negative interest.
+        const double paid = std::min(payment, target);
         if (!presentBasis)
-            row(1, 0, payment, target - payment, target);
+            row(1, 0, paid, target - paid, target);
         else if (!advance)
             row(1, target, target + n * target * i / 100, n * target * i / 100, 0);
         else
-            row(1, target, payment, n * (target - payment) * i / 100, 0);
+            row(1, target, paid, n * (target - paid) * i / 100, 0);
         s.PeriodRowCount = 1;
         return t;
     }

@@ -204,6 +204,16 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     t = VariableAnnuityTable(s, " €");
     EXPECT_EQ(t.rows.size(), 1);
     EXPECT_LT(s.ChartTerm, 1);
+    // An end value below the first payment: a term under a year whose one
+    // row pays in that value, without negative interest.
+    for (int timing : {1, 2}) {
+        ASSERT_TRUE(evaluate(1000, 5, 0, 0, 0, 500).isEmpty());
+        s.PaymentTiming = timing;
+        t = VariableAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), 1);
+        EXPECT_EQ(t.rows[0][2].trimmed(), "500,00") << timing;
+        EXPECT_EQ(t.rows[0][3].trimmed(), "0,00") << timing;
+    }
 }
 
 // A solved term within the cents of the given value of a whole number of

@@ -365,6 +365,10 @@ TEST_F(RentenTest, FractionalAndShortTerms)
     ASSERT_EQ(t.rows.size(), 1);
     EXPECT_EQ(s.PeriodRowCount, 1);
     EXPECT_EQ(t.rows[0][4], rtl::Format("%17.2n", {s.EndValueArrears}));
+    // Its value stays below one payment: that value is what is paid in,
+    // with no negative interest.
+    EXPECT_EQ(t.rows[0][2], t.rows[0][4]);
+    EXPECT_EQ(t.rows[0][3].trimmed(), "0,00");
 }
 
 TEST_F(RentenTest, GridTitlesByPaymentsAndInterestPeriods)
