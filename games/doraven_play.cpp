@@ -35,6 +35,10 @@ void TFormDoraven::BitBtnNeuClick()
         return;
     // Nothing of the old game stays on screen: its tables, its period
     // choice and its elasticity go with it.
+    // The company and period choices go back to 1 first: a choice redraws
+    // its table, and the grids are emptied after.
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
     InputMode = 0;
     ShownTable = 0;
     hidePanels();
@@ -43,8 +47,6 @@ void TFormDoraven::BitBtnNeuClick()
     RadioGroupElastizitaet->SetItemIndex(-1);
     emptyGrids();
     PanelZahl->Show();
-    SpinEditU->SetValue(1);
-    SpinEditP->SetValue(1);
     ResetPriceGame(doraven::Doraven);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     gameKept();

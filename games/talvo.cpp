@@ -194,17 +194,18 @@ void TFormTalvo::BitBtnNeuClick()
 {
     if (!dataQuestion(true))
         return;
+    // The choices start as in a game never played: the company count at
+    // its start value, company and period 1 (set first: a choice redraws
+    // its table, and the grids are emptied after).
+    SpinEditZahl->SetValue(4);
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
+    SpinEditPeriode->SetValue(1);
     hideGameSteps();
     PanelEingabe->Hide();
     PanelTabelle->Hide();
     PanelGrid->Hide();
     emptyGrids();
-    // The choices start as in a game never played: the company count at
-    // its start value, company and period 1.
-    SpinEditZahl->SetValue(4);
-    SpinEditU->SetValue(1);
-    SpinEditP->SetValue(1);
-    SpinEditPeriode->SetValue(1);
     ResetMarketGame(Talvo);
     gameKept();
     PanelZahl->Show();

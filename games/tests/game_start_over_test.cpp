@@ -131,6 +131,12 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
         EXPECT_EQ(script.texts().value(0), kDataQuestion);
         EXPECT_EQ(c.image(), c.freshImage());
         EXPECT_EQ(c.startValues(form.get()), QString());
+        if (auto* grids = dynamic_cast<TTwoGridGameForm*>(form.get()))
+            for (const TStringGrid* grid : {grids->StringGrid, grids->StringGrid2})
+                for (int r = 1; r < grid->RowCount(); ++r)
+                    for (int col = 1; col < grid->ColCount(); ++col)
+                        EXPECT_EQ(grid->Cells(col, r).trimmed(), QString())
+                            << grid->objectName().toStdString() << " " << col << "," << r;
         // Nothing typed yet: leaving asks the plain question.
         script.clearShown();
         script.no();
