@@ -162,29 +162,38 @@ QString gameEndQuestion(const QString& game)
 
 }  // namespace
 
-void GameEndButton(TForm& form, const QString& game)
+bool ConfirmGameEnd(const QString& game, bool unsaved)
 {
-    if (!ui::ConfirmYesNo(gameEndQuestion(game)))
+    if (!unsaved)
+        return ui::ConfirmYesNo(gameEndQuestion(game));
+    const QString text = QStringLiteral("Das Spiel ist nicht gespeichert und geht verloren.\n") +
+                         gameEndQuestion(game);
+    return ui::MessageDlgDefault(text, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+}
+
+void GameEndButton(TForm& form, const QString& game, bool unsaved)
+{
+    if (!ConfirmGameEnd(game, unsaved))
         return;
     GameQuitConfirmed = true;
     form.Close();
 }
 
-void GameCloseQuestion(TCloseAction& action, const QString& game)
+void GameCloseQuestion(TCloseAction& action, const QString& game, bool unsaved)
 {
     if (GameQuitConfirmed)
         return;
-    GameQuitConfirmed = ui::ConfirmYesNo(gameEndQuestion(game));
+    GameQuitConfirmed = ConfirmGameEnd(game, unsaved);
     if (!GameQuitConfirmed)
         action = caNone;
 }
 
-bool GameDataSaveFirst()
+ui::TModalResult GameDataQuestion()
 {
     const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\n"
                                             "gehen die aktuellen Daten verloren\n"
                                             "Aktuelle Daten speichern?");
-    return ui::MessageDlg(question, ui::mtWarning, ui::mbYesNo) == ui::mrYes;
+    return ui::MessageDlgDefault(question, ui::mtWarning, ui::mbYesNoCancel, ui::mbYes);
 }
 
 }  // namespace marwendo

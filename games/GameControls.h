@@ -76,13 +76,17 @@ struct GameGridTitle {
 };
 GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, int periodLeft);
 
-// The end question "Wollen Sie den Programmteil <game> wirklich beenden?"
-// of a game's end button: Yes sets GameQuitConfirmed and closes the form.
-void GameEndButton(TForm& form, const QString& game);
+// The end question "Wollen Sie den Programmteil <game> wirklich beenden?";
+// with a game not saved it says so first, and Enter and Escape answer
+// "Nein": one key never drops a game. True on "Ja".
+bool ConfirmGameEnd(const QString& game, bool unsaved);
+// The game's end button: Yes sets GameQuitConfirmed and closes the form.
+void GameEndButton(TForm& form, const QString& game, bool unsaved);
 // The game's close handler: asks unless the leave was confirmed; No keeps
 // the form open.
-void GameCloseQuestion(TCloseAction& action, const QString& game);
-// The warning before a game in memory is lost; true for "Yes = save first".
-bool GameDataSaveFirst();
+void GameCloseQuestion(TCloseAction& action, const QString& game, bool unsaved);
+// The warning before a game in memory is lost: "Ja" saves first, "Nein"
+// drops it, "Abbrechen" (also Escape) keeps it; Enter saves.
+ui::TModalResult GameDataQuestion();
 
 }  // namespace marwendo

@@ -3,6 +3,7 @@
 #include "games/GameControls.h"
 #include "games/spmenue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 namespace marwendo {
 
@@ -43,29 +44,54 @@ void TGameForm::SpeedButtonHelpClick()
 
 void TGameForm::SpeedButtonEndeClick()
 {
-    GameEndButton(*this, game_);
+    GameEndButton(*this, game_, unsavedGame());
 }
 
 void TGameForm::FormClose(TCloseAction& action)
 {
     TForm::FormClose(action);
-    GameCloseQuestion(action, game_);
+    GameCloseQuestion(action, game_, unsavedGame());
 }
 
 void TGameForm::BitBtnSpeichernClick()
 {
-    saveGame();
+    if (saveGame())
+        gameKept();
 }
 
-bool TGameForm::dataQuestion(bool hasData, bool sayDeleted)
+bool TGameForm::unsavedGame() const
 {
-    if (!hasData)
+    // A game counts by what its file would hold (choosing which company or
+    // period to view changes nothing); before there is a game, the
+    // settings typed for it count.
+    return gameHasData() ? gameImage() != keptImage_ : ui::HasTypedWork(this);
+}
+
+void TGameForm::gameKept()
+{
+    keptImage_ = gameImage();
+    ui::MarkWorkKept(this);
+}
+
+bool TGameForm::dataQuestion(bool sayDeleted)
+{
+    if (!unsavedGame())
         return true;
-    if (GameDataSaveFirst())
-        return saveGame();
-    if (sayDeleted)
-        ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
-    return true;
+    if (!gameHasData())
+        return ui::ConfirmStartOver(this);
+    switch (GameDataQuestion()) {
+    case ui::mrYes:
+        if (!saveGame())
+            return false;
+        gameKept();
+        return true;
+    case ui::mrNo:
+        if (sayDeleted)
+            ui::ShowMessage(QStringLiteral("Daten werden gelöscht"));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TGameForm::tabTopBarBefore(QWidget* gridPanel)

@@ -11,6 +11,7 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +49,10 @@ public:
     virtual void BitBtnOeffnenClick() = 0;
     void BitBtnSpeichernClick();
 
+    // Played since the game was last saved, opened or started, or (before
+    // there is a game) settings typed for one.
+    bool unsavedGame() const;
+
 protected:
     // Builds the frame and the top bar; the game builds its own bars below.
     TGameForm(QWidget* owner, const GameFormFrame& frame);
@@ -56,10 +61,18 @@ protected:
     void PlaceGameForm();
     // The save dialog and the game file; true when the game was saved.
     virtual bool saveGame() = 0;
-    // Before a new or opened game replaces one with data: "Yes" saves it
-    // first, and a save that did not happen keeps it; true to go on. With
+    // The game as its file holds it, and whether there is a game at all.
+    virtual QByteArray gameImage() const = 0;
+    virtual bool gameHasData() const = 0;
+    // The game as it stands now counts as kept: after a save, an open, or a
+    // new game that holds nothing typed yet.
+    void gameKept();
+    // Before a new or opened game replaces one that is not saved: "Ja"
+    // saves it first, and a save that did not happen keeps it; "Abbrechen"
+    // and Escape keep it; true to go on. A game with nothing to save but
+    // typed settings asks whether to start over ("Nein" keeps them). With
     // sayDeleted, going on unsaved says "Daten werden gelöscht".
-    bool dataQuestion(bool hasData, bool sayDeleted);
+    bool dataQuestion(bool sayDeleted);
     // Puts the top bar's buttons in the tab order right before the first
     // control of gridPanel: Tab from the grid, the last control of a
     // screen, then goes on to the game's own bars instead of "Neu".
@@ -68,6 +81,7 @@ protected:
 private:
     QString game_;
     int helpContext_ = 0;
+    QByteArray keptImage_;  // the game when it was last kept
 };
 
 // A game form whose grid panel holds the grid title with the company and

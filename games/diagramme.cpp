@@ -1,5 +1,6 @@
 #include "games/diagramme.h"
 
+#include "games/GameControls.h"
 #include "games/spmenue.h"
 #include "rtl/Paths.h"
 #include "ui/ControlBuilders.h"
@@ -21,6 +22,7 @@ struct GameChartTable {
     std::array<GameChartRoutine, 4> group12;
     std::function<void()> showForm;
     std::function<void()> closeForm;
+    std::function<bool()> unsaved;
 };
 
 GameChartTable& gameCharts()
@@ -78,10 +80,12 @@ void RegisterGameChart(quint16 chart, int item, GameChartRoutine routine)
         (chart == 11 ? t.group11 : t.group12)[std::size_t(item)] = std::move(routine);
 }
 
-void RegisterChartGame(std::function<void()> showForm, std::function<void()> closeForm)
+void RegisterChartGame(std::function<void()> showForm, std::function<void()> closeForm,
+                       std::function<bool()> unsaved)
 {
     gameCharts().showForm = std::move(showForm);
     gameCharts().closeForm = std::move(closeForm);
+    gameCharts().unsaved = std::move(unsaved);
 }
 
 void ClearGameCharts()
@@ -229,8 +233,8 @@ void TFormDiagramm::SpeedButtonzurueckClick()
 
 bool TFormDiagramm::endConfirmed()
 {
-    return isGameChart(GameChart)
-           && ui::ConfirmYesNo(QStringLiteral("Wollen Sie den Programmteil Doraven wirklich beenden?"));
+    const bool unsaved = gameCharts().unsaved && gameCharts().unsaved();
+    return isGameChart(GameChart) && ConfirmGameEnd(QStringLiteral("Doraven"), unsaved);
 }
 
 // After a confirmed end: the game form closes without asking again, the

@@ -26,8 +26,9 @@ using GameChartRoutine = std::function<void(TBlatt&)>;
 // chart 10 (item ignored), or chart group 11 / 12 with item 0 … 3.
 void RegisterGameChart(quint16 chart, int item, GameChartRoutine routine);
 // The game form behind the window: shown by the back button, closed by a
-// confirmed end.
-void RegisterChartGame(std::function<void()> showForm, std::function<void()> closeForm);
+// confirmed end; unsaved tells the end question whether the game is saved.
+void RegisterChartGame(std::function<void()> showForm, std::function<void()> closeForm,
+                       std::function<bool()> unsaved = {});
 void ClearGameCharts();   // tests
 
 class TFormDiagramm : public TChartWindowBase {

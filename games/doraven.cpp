@@ -222,7 +222,8 @@ void RegisterDoraven()
         [] {
             if (FormDoraven)
                 FormDoraven->Close();
-        });
+        },
+        [] { return FormDoraven && FormDoraven->unsavedGame(); });
 }
 
 }  // namespace marwendo

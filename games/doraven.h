@@ -91,6 +91,8 @@ private:
     // "Nachfrageverteilung" and "Rückmeldung" need the period's decisions.
     bool periodDecided();
     bool saveGame() override;
+    QByteArray gameImage() const override;
+    bool gameHasData() const override;
 
     bool rewritingCell_ = false;
 };

@@ -28,9 +28,19 @@ bool TFormDoraven::saveGame()
     return true;
 }
 
+QByteArray TFormDoraven::gameImage() const
+{
+    return PriceGameFileBytes(doraven::Doraven);
+}
+
+bool TFormDoraven::gameHasData() const
+{
+    return doraven::Doraven.GameHasData;
+}
+
 void TFormDoraven::BitBtnOeffnenClick()
 {
-    if (!dataQuestion(doraven::Doraven.GameHasData, false))
+    if (!dataQuestion(false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
@@ -45,6 +55,7 @@ void TFormDoraven::BitBtnOeffnenClick()
         return;
     }
     SaveFileName = OpenDialog.FileName;
+    gameKept();
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     InputMode = 0;

@@ -31,10 +31,14 @@ int elasticityItem(int code)
 
 void TFormDoraven::BitBtnNeuClick()
 {
-    if (!dataQuestion(doraven::Doraven.GameHasData, false))
+    if (!dataQuestion(false))
         return;
     // Nothing of the old game stays on screen: its tables, its period
     // choice and its elasticity go with it.
+    // The company and period choices go back to 1 first: a choice redraws
+    // its table, and the grids are emptied after.
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
     InputMode = 0;
     ShownTable = 0;
     hidePanels();
@@ -45,6 +49,7 @@ void TFormDoraven::BitBtnNeuClick()
     PanelZahl->Show();
     ResetPriceGame(doraven::Doraven);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
+    gameKept();
 }
 
 void TFormDoraven::SpeedButtonUzahlClick()

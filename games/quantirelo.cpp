@@ -177,6 +177,7 @@ void TFormQuantirelo::FormCreate()
 void TFormQuantirelo::FormShow()
 {
     ResetOligopolyGame(Quantirelo);
+    gameKept();
     TForm::FormShow();
 }
 
@@ -185,15 +186,18 @@ void TFormQuantirelo::FormShow()
 void TFormQuantirelo::BitBtnNeuClick()
 {
     // Asked first: a save that did not happen leaves the screen as it was.
-    if (!dataQuestion(Quantirelo.GameHasData, true))
+    if (!dataQuestion(true))
         return;
     PanelEingabe->Hide();
     PanelAusgabe->Hide();
     PanelPeriode->Hide();
     hideGrid();
+    SpinEditPeriode->SetValue(1);
     ResetOligopolyGame(Quantirelo);
     Quantirelo.GameHasData = true;
     ComputeOligopolyPeriod(Quantirelo);
+    // A new game of all "A" holds nothing typed: leaving it asks nothing.
+    gameKept();
     PanelEingabe->Show();
     // Into the steps of the new game: on "Neu" the next key would ask to
     // drop it.

@@ -87,6 +87,8 @@ private:
     // over their column groups, for the print.
     void fillPrintGrid(TStringGrid& printed) const;
     bool saveGame() override;
+    QByteArray gameImage() const override;
+    bool gameHasData() const override;
 
     bool rewritingCell_ = false;
     std::array<int, 3> infoLeft_{};  // where the table puts the information labels

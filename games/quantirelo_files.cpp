@@ -11,6 +11,16 @@ namespace marwendo {
 
 using namespace marwendo::quantirelo;
 
+QByteArray TFormQuantirelo::gameImage() const
+{
+    return OligopolyGameFileBytes(Quantirelo);
+}
+
+bool TFormQuantirelo::gameHasData() const
+{
+    return Quantirelo.GameHasData;
+}
+
 bool TFormQuantirelo::saveGame()
 {
     SaveDialog.InitialDir = DataFolder;
@@ -33,7 +43,7 @@ void TFormQuantirelo::BitBtnOeffnenClick()
 {
     // After "No" the game in memory is given up, but it is replaced only
     // by a file that was read whole.
-    if (!dataQuestion(Quantirelo.GameHasData, false))
+    if (!dataQuestion(false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
@@ -48,6 +58,7 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     hideGrid();
     PanelGrid->Show();
     if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
+        gameKept();
         showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     } else {

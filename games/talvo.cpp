@@ -184,7 +184,7 @@ void TFormTalvo::FormShow()
     PanelU->Hide();
     PanelP->Hide();
     ResetMarketGame(Talvo);
-    savedGame_.clear();
+    gameKept();
     TForm::FormShow();
 }
 
@@ -192,21 +192,33 @@ void TFormTalvo::FormShow()
 
 void TFormTalvo::BitBtnNeuClick()
 {
-    if (!dataQuestion(unsavedData(), true))
+    if (!dataQuestion(true))
         return;
+    // The choices start as in a game never played: the company count at
+    // its start value, company and period 1 (set first: a choice redraws
+    // its table, and the grids are emptied after).
+    SpinEditZahl->SetValue(4);
+    SpinEditU->SetValue(1);
+    SpinEditP->SetValue(1);
+    SpinEditPeriode->SetValue(1);
     hideGameSteps();
     PanelEingabe->Hide();
     PanelTabelle->Hide();
     PanelGrid->Hide();
     emptyGrids();
     ResetMarketGame(Talvo);
-    savedGame_.clear();
+    gameKept();
     PanelZahl->Show();
 }
 
-bool TFormTalvo::unsavedData() const
+QByteArray TFormTalvo::gameImage() const
 {
-    return Talvo.GameHasData && MarketGameFileBytes(Talvo) != savedGame_;
+    return MarketGameFileBytes(Talvo);
+}
+
+bool TFormTalvo::gameHasData() const
+{
+    return Talvo.GameHasData;
 }
 
 void TFormTalvo::hideGameSteps()

@@ -83,15 +83,14 @@ private:
     // periods before it, and a changed decision changes the later ones.
     void computePlayed();
     bool saveGame() override;
+    QByteArray gameImage() const override;
+    bool gameHasData() const override;
     void showOverview();
-    // A game with data that differ from the file last saved or opened.
-    bool unsavedData() const;
     // The steps of a game in memory give way to the company count of a new
     // one, and every step gives way to the overview of an opened game.
     void hideGameSteps();
 
     bool rewritingCell_ = false;
-    QByteArray savedGame_;  // the game file as last saved or opened; empty for a new game
 };
 
 extern TFormTalvo* FormTalvo;

@@ -24,13 +24,12 @@ bool TFormTalvo::saveGame()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
         return false;
     }
-    savedGame_ = bytes;
     return true;
 }
 
 void TFormTalvo::BitBtnOeffnenClick()
 {
-    if (!dataQuestion(unsavedData(), false))
+    if (!dataQuestion(false))
         return;
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
@@ -41,7 +40,7 @@ void TFormTalvo::BitBtnOeffnenClick()
         if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !MarketGameFromBytes(bytes, Talvo))
             ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
         else
-            savedGame_ = MarketGameFileBytes(Talvo);
+            gameKept();
     }
     BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     hideGameSteps();

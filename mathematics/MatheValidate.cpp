@@ -1,5 +1,7 @@
 #include "mathematics/MatheValidate.h"
 
+#include <cmath>
+
 #include "rtl/Format.h"
 
 #include <QList>
@@ -166,7 +168,18 @@ MatheValidation ValidateMatheInput(int mode, const QHash<QString, QString>& text
         const auto v = [&](const char* suffix) { return result.values.value(QStringLiteral("Edit") + p + QLatin1String(suffix)); };
         const double years = (v("_5") * 360 + v("_6") * 30 + v("_7")) / 360;
         const double perYear = mode == MatheConstantAnnuity ? result.values.value(QStringLiteral("ComboBoxR1_1")) : 1;
-        if (perYear * v("_0") * years < v("_9")) {
+        double sum = perYear * v("_0") * years;
+        if (mode == MatheVariableAnnuity) {
+            // A yearly change belongs to the payments: the amount wins
+            // over the percentage, as the reading takes them.
+            const double D = result.values.value(QStringLiteral("EditD"));
+            const double G = D > 0 ? 0 : result.values.value(QStringLiteral("EditG"));
+            if (D > 0 && years > 1)
+                sum += D * years * (years - 1) / 2;
+            else if (G > 0)
+                sum = v("_0") * (std::pow(1 + G / 100, years) - 1) / (G / 100);
+        }
+        if (sum < v("_9")) {
             result.message = QStringLiteral("Summe der Rente ist geringer als der Barwert!\n             Bitte korrigieren");
             return result;
         }

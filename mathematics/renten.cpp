@@ -42,7 +42,8 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
         const double q = MatheFkt::Power(1 + i, double(k) / m);
         const double r = q - 1;
         const double qN = MatheFkt::Power(q, N);
-        v.endArrears = r > 0 ? R * (qN - 1) / r : 0;
+        // Without interest the payments just add up.
+        v.endArrears = r > 0 ? R * (qN - 1) / r : R * N;
         v.endAdvance = q * v.endArrears;
         if (qN > 0) {
             v.presentArrears = v.endArrears / qN;
@@ -84,12 +85,12 @@ using RentenPick = double RentenValues::*;
 std::optional<double> rentenRate(const AnnuityState& s, RentenPick pick, double target, bool rising)
 {
     const double N = s.PaymentsPerYear * s.AnnuityYears;
-    return AnnuityRoot(
+    return AnnuityRateRoot(
         [&](double p) {
             const double v = rentenFormula(s.AnnuityPayment, p, s.PaymentsPerYear, s.InterestPeriodsPerYear, N).*pick;
             return rising ? v - target : target - v;
         },
-        kRentenRateLow, 1, kRentenRateLimit);
+        target, kRentenRateLow, kRentenRateLimit);
 }
 
 std::optional<double> rentenTerm(const AnnuityState& s, RentenPick pick, double target)
@@ -216,6 +217,24 @@ std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, do
         (atMid < 0 ? lo : hi) = mid;
     }
     return (lo + hi) / 2;
+}
+
+std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given,
+                                      double low, double limit)
+{
+    const double atZero = rises(0);
+    if (std::isnan(atZero))
+        return std::nullopt;
+    if (std::fabs(atZero) < 0.005 + 1e-12 * std::fabs(given))
+        return 0.0;
+    if (atZero > 0)
+        return std::nullopt;
+    const double atLow = rises(low);
+    if (std::isnan(atLow))
+        return std::nullopt;
+    if (atLow >= 0)
+        return low * -atZero / (atLow - atZero);
+    return AnnuityRoot(rises, low, std::max(1.0, 2 * low), limit);
 }
 
 double WholeTermWithinRounding(double periods, const std::function<double(double)>& valueAt,
@@ -358,4 +377,11 @@ AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear)
         days = whole;
     const qint64 d = rtl::Trunc(days);
     return {d / 360, d % 360 / 30, d % 30};
+}
+
+double ShownSolvedTerm(double periods, int paymentsPerYear)
+{
+    const AnnuityTermSplit t = SplitSolvedTerm(periods, paymentsPerYear);
+    const double days = double(t.years) * 360 + double(t.months) * 30 + double(t.days);
+    return paymentsPerYear * days / 360;
 }

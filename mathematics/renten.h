@@ -99,6 +99,14 @@ struct ConstantAnnuityEntries {
 // the last digit; nothing when there is no such x or a value is no number.
 std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit);
 
+// A rate (percent) where the rising function, value minus the given value,
+// turns to 0: 0 % when the value without interest is the given value to
+// within half a cent; nothing when it is above it already (only a negative
+// rate would do). The search starts at low, where the formula holds its
+// digits; a root below low is interpolated from 0.
+std::optional<double> AnnuityRateRoot(const std::function<double(double)>& rises, double given,
+                                      double low, double limit);
+
 // A solved term (in periods) whose nearest whole number of periods gives the
 // given value to within half a cent is that whole number: the given value
 // was entered in cents, and the rest of a period it leaves is no period.
@@ -135,6 +143,10 @@ struct AnnuityTermSplit {
     qint64 years = 0, months = 0, days = 0;
 };
 AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear);
+// The solved term as the summary shows it (whole days), in payment periods:
+// the table runs over the term the summary names, so a rest of less than a
+// day adds no period of its own.
+double ShownSolvedTerm(double periods, int paymentsPerYear);
 
 // One line of the summary: the label at the left, its value either a given
 // figure (right-aligned in the given column), a result (right-aligned in the

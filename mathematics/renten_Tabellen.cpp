@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,9 +70,9 @@ TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
     const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
     in.payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
     in.rate = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
-    in.periods = ConstantAnnuityPeriods(s);
-    if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        in.periods = advance ? s.TermAdvance : s.TermArrears;
+    in.periods = s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent
+                     ? ShownSolvedTerm(advance ? s.TermAdvance : s.TermArrears, s.PaymentsPerYear)
+                     : ConstantAnnuityPeriods(s);
     return in;
 }
 
@@ -100,7 +101,10 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
 
     if (N < 1) {
         if (!presentBasis) {
-            t.rows.append(tabRow(1, 0, R, tabCell(in.value - R), in.value, QString()));
+            // Under one period the value can stay below one payment: what is
+            // paid in is the value then, never a payment with negative interest.
+            const double paid = std::min(R, in.value);
+            t.rows.append(tabRow(1, 0, paid, tabCell(in.value - paid), in.value, QString()));
         } else if (!advance) {
             const double interest = restShare * in.value * p / 100;
             t.rows.append(tabRow(1, in.value, in.value + interest, tabCell(interest), 0, QString()));
@@ -205,7 +209,8 @@ double ConstantAnnuityPeriods(const AnnuityState& s)
 {
     using C = AnnuityCase;
     if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        return s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears;
+        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears,
+                               s.PaymentsPerYear);
     // Whole days of a 30/360 year, so that whole periods stay whole.
     const double days = double(s.TermYears) * 360 + double(s.TermMonths) * 30 + s.TermDays;
     return s.PaymentsPerYear * days / 360;

@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -96,12 +97,12 @@ bool varSolve(AnnuityState& s)
     case C::CaseRateFromPresent: {
         // End values rise with the rate, present values fall.
         const auto rate = [&](VarPick pick) {
-            return AnnuityRoot(
+            return AnnuityRateRoot(
                 [&](double rate) {
                     const double v = varFormula(s, R, rate, n).*pick;
                     return fromEnd ? v - given : given - v;
                 },
-                kVarRateLow, 1, 1e6);
+                given, kVarRateLow, 1e6);
         };
         const auto advance = rate(advancePick);
         const auto arrears = rate(arrearsPick);
@@ -278,7 +279,7 @@ double VariableAnnuityYears(const AnnuityState& s)
 {
     using C = AnnuityCase;
     if (s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent)
-        return s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears;
+        return ShownSolvedTerm(s.PaymentTiming == 1 ? s.TermAdvance : s.TermArrears, 1);
     return s.AnnuityYears;
 }
 
@@ -312,12 +313,15 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
 
     if (n < 1) {
+        // Under one year a value can stay below the first payment: what is
+        // paid is the value then, never a payment with negative interest.
+        const double paid = std::min(payment, target);
         if (!presentBasis)
-            row(1, 0, payment, target - payment, target);
+            row(1, 0, paid, target - paid, target);
         else if (!advance)
             row(1, target, target + n * target * i / 100, n * target * i / 100, 0);
         else
-            row(1, target, payment, n * (target - payment) * i / 100, 0);
+            row(1, target, paid, n * (target - paid) * i / 100, 0);
         s.PeriodRowCount = 1;
         return t;
     }

@@ -11,12 +11,13 @@
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/TopicLeave.h"
+#include "shell/TopicState.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
-#include "shell/TopicState.h"
 #include "shell/menue.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -220,11 +221,14 @@ void TFormMathe::FormCreate()
 
 void TFormMathe::ButtonRenteClick()
 {
+    // The area shows either way; its typed figures go only when confirmed.
+    const bool reset = confirmReset(true);
     for (QWidget* w : std::initializer_list<QWidget*>{PageControlZins, StringGrid, Memo1, PanelZGem})
         w->hide();
     PageControlRente->SetAlign(alTop);
     PageControlRente->Show();
-    resetAnnuityInputs();
+    if (reset)
+        resetAnnuityInputs();
     const std::pair<TPanel*, TPanel*> tabs[] = {{PanelR1Aus, PanelR1Ein}, {PanelR2Aus, PanelR2Ein}, {PanelR3Aus, PanelR3Ein}};
     for (const auto& [out, in] : tabs)
         if (out->Visible()) {
@@ -234,15 +238,60 @@ void TFormMathe::ButtonRenteClick()
     PageControlRenteChange();
 }
 
+QList<TEdit*> TFormMathe::annuityEdits() const
+{
+    return {EditR1_0, EditR1_2, EditR1_5, EditR1_6, EditR1_7, EditR1_8, EditR1_9,
+            EditR2_0, EditR2_2, EditR2_5, EditR2_6, EditR2_7, EditR2_8, EditR2_9,
+            EditR3_0, EditR3_2, Editr3_7, EditD,    EditG};
+}
+
+QList<TComboBox*> TFormMathe::annuityCombos() const
+{
+    return {ComboBoxR1_1, ComboBoxR1_3, ComboBoxR3_1, ComboBoxR3_3};
+}
+
 void TFormMathe::resetAnnuityInputs()
 {
-    for (TEdit* e : {EditR1_0, EditR1_2, EditR1_5, EditR1_6, EditR1_7, EditR1_8, EditR1_9, EditR2_0, EditR2_2,
-                     EditR2_5, EditR2_6, EditR2_7, EditR2_8, EditR2_9, EditR3_0, EditR3_2, Editr3_7})
+    for (TEdit* e : annuityEdits())
         e->SetText(QString());
-    for (TComboBox* c : {ComboBoxR1_1, ComboBoxR1_3, ComboBoxR3_1, ComboBoxR3_3})
+    for (TComboBox* c : annuityCombos())
         c->SetText(QStringLiteral("1"));
     EditD->SetText(QStringLiteral("0"));
     EditG->SetText(QStringLiteral("0"));
+}
+
+namespace {
+
+// Besides what was typed, the fields hold only the 0 and 1 the form puts
+// in them itself.
+bool holdsFigures(const QList<TEdit*>& edits, const QList<TComboBox*>& combos)
+{
+    for (const TEdit* e : edits) {
+        const QString text = e->Text().trimmed();
+        if (!(text.isEmpty() || text == QStringLiteral("0")))
+            return true;
+    }
+    for (const TComboBox* c : combos)
+        if (c->Text().trimmed() != QStringLiteral("1"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool TFormMathe::confirmReset(bool annuity)
+{
+    const QList<TEdit*> edits = annuity ? annuityEdits() : interestEdits();
+    const QList<TComboBox*> combos = annuity ? annuityCombos() : interestCombos();
+    if (!ui::HasTypedWork(this) || !holdsFigures(edits, combos))
+        return true;
+    if (!ui::ConfirmStartOver(this))
+        return false;
+    // The other area's figures stay typed work.
+    if (annuity ? holdsFigures(interestEdits(), interestCombos())
+                : holdsFigures(annuityEdits(), annuityCombos()))
+        ui::MarkWorkTyped(this);
+    return true;
 }
 
 void TFormMathe::PageControlRenteChange()
@@ -272,6 +321,7 @@ void TFormMathe::PageControlRenteChange()
 
 void TFormMathe::ButtonZinsClick()
 {
+    const bool reset = confirmReset(false);
     StringGrid->Hide();
     PageControlRente->Hide();
     PageControlZins->SetAlign(alTop);
@@ -281,7 +331,8 @@ void TFormMathe::ButtonZinsClick()
     Memo1->SetAlign(alClient);
     Memo1->Hide();
     PanelZGem->Hide();
-    resetInterestInputs();
+    if (reset)
+        resetInterestInputs();
     const std::pair<TPanel*, TPanel*> tabs[] = {{PanelZ1Aus, PanelZ1Ein}, {PanelZ2Aus, PanelZ2Ein}};
     for (const auto& [out, in] : tabs)
         if (out->Visible()) {
@@ -294,12 +345,22 @@ void TFormMathe::ButtonZinsClick()
     PageControlZinsChange();
 }
 
+QList<TEdit*> TFormMathe::interestEdits() const
+{
+    return {EditZ1_0, EditZ1_2, EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7,
+            EditZ2_0, EditZ2_4, EditZ2_2, EditZ2_5, EditZ2_6, EditZ2_7};
+}
+
+QList<TComboBox*> TFormMathe::interestCombos() const
+{
+    return {ComboBoxZ1_1, ComboBoxZ2_1, ComboBoxZ2_3};
+}
+
 void TFormMathe::resetInterestInputs()
 {
-    for (TEdit* e : {EditZ1_0, EditZ1_2, EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7, EditZ2_0, EditZ2_4, EditZ2_2,
-                     EditZ2_5, EditZ2_6, EditZ2_7})
+    for (TEdit* e : interestEdits())
         e->SetText(QString());
-    for (TComboBox* c : {ComboBoxZ1_1, ComboBoxZ2_1, ComboBoxZ2_3})
+    for (TComboBox* c : interestCombos())
         c->SetText(QStringLiteral("1"));
 }
 
@@ -319,12 +380,24 @@ void TFormMathe::PageControlZinsChange()
         RadioGroupZ1GesuchtClick();
         EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
     }
+    PageControlZinsResize();
 }
 
 void TFormMathe::PageControlZinsResize()
 {
-    if (PageControlZins->Height() != 225)
-        PageControlZins->SetHeight(225);
+    const int height = zinsPageHeight();
+    if (PageControlZins->Height() != height)
+        PageControlZins->SetHeight(height);
+}
+
+int TFormMathe::zinsPageHeight() const
+{
+    // The comparison's output is the bar over its table: the page control
+    // holds the tabs, the title and that bar, and the table follows at once.
+    if (PageControlZins->ActivePage() != TabSheetZvergl || !PanelZ2Aus->Visible())
+        return 225;
+    const int tabsAndFrame = PageControlZins->Height() - TabSheetZvergl->height();
+    return tabsAndFrame + PanelZ2->Height() + PanelZ2Aus->Height();
 }
 
 // --- input checks -------------------------------------------------------------

@@ -296,6 +296,16 @@ private:
     void buildInterestTabs();
     void resetAnnuityInputs();
     void resetInterestInputs();
+    QList<TEdit*> annuityEdits() const;
+    QList<TComboBox*> annuityCombos() const;
+    QList<TEdit*> interestEdits() const;
+    QList<TComboBox*> interestCombos() const;
+    // Before a button empties the annuity (or interest) fields: true when
+    // they hold no typed figure, or the user confirms dropping them; false
+    // keeps them ("Nein", the default, and Escape).
+    bool confirmReset(bool annuity);
+    // 225, or with the comparison's output just its tabs, title and bar.
+    int zinsPageHeight() const;
     bool readInterest(bool comparison);
     void showInterestResult(int kind);
     InterestSummary zinsSummary_;  // drawn again when BlattZ1 resizes

@@ -393,9 +393,9 @@ void TFormMathe::EvaluateInterestComparison()
     const AnnuityPeriodTable overview = ComparisonOverview(Interest);
     if (refuseDigitsNotHeld({}, &overview, PanelZ2Ein))
         return;
-    PageControlZins->SetHeight(75);
     PanelZ2Ein->Hide();
     PanelZ2Aus->Show();
+    PageControlZins->SetHeight(zinsPageHeight());
     PanelZ2A->SetCaption(QStringLiteral("ZUSAMMENFASSENDE ÜBERSICHT"));
     showTable(overview, 9, matheui::kComparisonCol0);
     BitBtnZ2Neu->SetFocus();
@@ -416,10 +416,10 @@ void TFormMathe::SpeedButton7Click()
 
 void TFormMathe::SpeedButton9Click()
 {
-    PageControlZins->SetHeight(225);
     PanelZ2Aus->Hide();
     StringGrid->Hide();
     PanelZ2Ein->Show();
+    PageControlZins->SetHeight(225);
     (EditZ2_0->Visible() ? EditZ2_0 : EditZ2_4)->SetFocus();
 }
 

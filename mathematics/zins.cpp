@@ -196,8 +196,9 @@ bool SolveCompoundInterest(InterestState& s)
         if (!mixed) {
             j = MatheFkt::Power(Kn / K0, 1 / N) - 1;
         } else {
-            const auto root = AnnuityRoot([&](double rate) { return K0 * zinsMixedFactor(rate, W, phi) - Kn; },
-                                          1e-12, 1, 1e4);
+            const auto root = AnnuityRateRoot(
+                [&](double rate) { return K0 * zinsMixedFactor(rate, W, phi) - Kn; }, Kn, 1e-12,
+                1e4);
             if (!root)
                 return false;
             j = *root;
@@ -461,8 +462,12 @@ bool CompareInterestKinds(InterestState& s)
                 j = MatheFkt::Power(ratio, 1 / n) - 1;
             else if (kind == 3)
                 j = std::log(ratio) / n;
-            else if (const auto root =
-                         AnnuityRoot([&](double rate) { return zinsMixedFactor(rate, W, phi) - ratio; }, 1e-12, 1, 1e4))
+            else if (const auto root = AnnuityRateRoot(
+                         [&](double rate) {
+                             return r.initialCapital * zinsMixedFactor(rate, W, phi) -
+                                    r.finalCapital;
+                         },
+                         r.finalCapital, 1e-12, 1e4))
                 j = *root;
             else
                 return false;

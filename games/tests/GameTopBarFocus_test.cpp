@@ -75,7 +75,7 @@ TEST_F(DoravenByKeyboard, EndOfEntryAndOutputKeepTheGameUnderEnterAndSpace)
     // Saved and opened again: the opened game holds the focus, not "Öffnen".
     script.fileName(QStringLiteral("tasten"));
     marwendo::testing::PressTopBarButton(f->BitBtnSpeichern, [] { testing_ui::enter(); });
-    script.no().fileName(QStringLiteral("tasten.dvn"));
+    script.fileName(QStringLiteral("tasten.dvn"));
     marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [] { testing_ui::enter(); });
     ASSERT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     script.clearShown();

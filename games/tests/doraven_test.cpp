@@ -230,7 +230,8 @@ TEST_F(DoravenForm, ATwoPeriodGameFromNewToTablesChartsSaveAndOpen)
     ASSERT_EQ(saved.size(), 102);
     EXPECT_EQ(saved, doraven::PriceGameFileBytes(game()));
 
-    script.no().fileName(QStringLiteral("spiel.dvn"));
+    // Saved: opening over it asks nothing.
+    script.fileName(QStringLiteral("spiel.dvn"));
     f->BitBtnOeffnen->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     EXPECT_TRUE(f->PanelEingabe->isVisible());
@@ -473,8 +474,8 @@ TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)
     f->BitBtnSpeichern->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
 
-    // "Neu", then open: the opened game stands, its company count too.
-    script.no();
+    // "Neu" (saved: no question), then open: the opened game stands, its
+    // company count too.
     f->BitBtnNeu->Click();
     EXPECT_TRUE(f->PanelZahl->isVisible());
     script.fileName(QStringLiteral("zwei.dvn"));
@@ -511,7 +512,7 @@ TEST_F(DoravenForm, AnOpenedGameIsNotRewrittenByThePeriodChoiceLeftOpen)
     f->BitBtnPeriode->Click();
     f->SpinEditPeriode->SetValue(1);
     f->RadioGroupElastizitaet->SetItemIndex(0);  // "gering", not confirmed
-    script.no().fileName(QStringLiteral("stark.dvn"));
+    script.fileName(QStringLiteral("stark.dvn"));
     f->BitBtnOeffnen->Click();
     f->BitBtnPeriode->Click();
     EXPECT_EQ(f->SpinEditPeriode->Value(), 2);
@@ -670,7 +671,8 @@ TEST_F(DoravenForm, FromTheMenuAndEndedInTheChartWindowWithOneQuestion)
     m->Button2Click();
     EXPECT_TRUE(chartShown);
     EXPECT_EQ(script.texts(),
-              QStringList{QStringLiteral("Wollen Sie den Programmteil Doraven wirklich beenden?")});
+              QStringList{QStringLiteral("Das Spiel ist nicht gespeichert und geht verloren.\n"
+                                         "Wollen Sie den Programmteil Doraven wirklich beenden?")});
     EXPECT_EQ(FormDoraven, nullptr);
     EXPECT_FALSE(FormDiagramm->isVisible());
     EXPECT_TRUE(m->isVisible());
@@ -791,7 +793,7 @@ TEST_F(DoravenForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
         testsupport::WriteAll(dataFile(QStringLiteral("wenige.dvn")),
                               doraven::PriceGameFileBytes(fewer));
 
-        if (game().GameHasData)
+        if (f->unsavedGame())
             script.no();
         newGame(c.before);
         decide(QStringList(2 * c.before, QStringLiteral("150")));

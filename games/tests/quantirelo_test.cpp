@@ -193,13 +193,14 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
     EXPECT_EQ(saved.mid(1, 3), QByteArray("\1\1\1"));      // firm 1, periods 1 to 3
     EXPECT_EQ(saved.mid(21, 3), QByteArray("\0\1\0", 3));  // firm 3
 
-    script.no();
+    // Saved: a new game asks nothing, and neither does opening over it.
+    const int shownBefore = int(script.shown().size());
     f->BitBtnNeu->Click();
-    EXPECT_EQ(script.texts().last(), QStringLiteral("Daten werden gelöscht"));
+    EXPECT_EQ(int(script.shown().size()), shownBefore);
     EXPECT_EQ(Quantirelo.LastPeriod, 1);
     EXPECT_FALSE(f->PanelGrid->isVisible());
 
-    script.no().fileName(dataFile(QStringLiteral("spiel.qro")));
+    script.fileName(dataFile(QStringLiteral("spiel.qro")));
     f->BitBtnOeffnen->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     EXPECT_EQ(script.shown()[script.shown().size() - 2].caption,
@@ -297,9 +298,9 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     // "Neu" in the middle of an entry, then the saved game opened.
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
-    script.no();
+    // Saved: neither "Neu" nor opening over the new game asks.
     f->BitBtnNeu->Click();
-    script.no().fileName(dataFile(QStringLiteral("drei.qro")));
+    script.fileName(dataFile(QStringLiteral("drei.qro")));
     f->BitBtnOeffnen->Click();
     testing_ui::processEvents();
     EXPECT_TRUE(f->PanelGrid->isVisible());
@@ -309,7 +310,7 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     // Opened straight from an entry.
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
-    script.no().fileName(dataFile(QStringLiteral("drei.qro")));
+    script.fileName(dataFile(QStringLiteral("drei.qro")));
     f->BitBtnOeffnen->Click();
     testing_ui::processEvents();
     EXPECT_TRUE(f->PanelEingabe->isVisible());
@@ -379,7 +380,7 @@ TEST_F(QuantireloForm, AfterEveryStepOneKeyStaysInTheGame)
     script.fileName(QStringLiteral("tasten"));
     marwendo::testing::PressTopBarButton(f->BitBtnSpeichern,
                                          [this] { f->BitBtnSpeichern->Click(); });
-    script.no().fileName(QStringLiteral("tasten.qro"));
+    script.fileName(QStringLiteral("tasten.qro"));
     marwendo::testing::PressTopBarButton(f->BitBtnOeffnen, [this] { f->BitBtnOeffnen->Click(); });
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "opened");

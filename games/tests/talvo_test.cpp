@@ -423,8 +423,11 @@ TEST_F(TalvoForm, FromTheMenuANewFormEachTimeAndOneQuestionOnLeaving)
         script.clearShown();
         m->ButtonTalvoClick();
         EXPECT_TRUE(freshGame);
+        // A game with its companies counted is not saved: the question says so.
         EXPECT_EQ(script.texts(), QStringList{QStringLiteral(
+                                      "Das Spiel ist nicht gespeichert und geht verloren.\n"
                                       "Wollen Sie den Programmteil TALVO wirklich beenden?")});
+        EXPECT_EQ(script.shown().value(0).defaultButton, ui::mbNo);
         EXPECT_EQ(FormTalvo, nullptr);
         EXPECT_TRUE(m->isVisible());
     }

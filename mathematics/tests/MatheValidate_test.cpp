@@ -112,8 +112,27 @@ TEST_F(MatheValidateTest, WithTheRateSoughtThePaymentsMustReachThePresentValue)
 
     // The variable tab counts the yearly payment once a year; a bad present
     // value is named before the sum is checked.
-    auto variable = filled(2, {{"EditR2_0", "100"}, {"EditR2_5", "10"}, {"EditR2_6", ""}, {"EditR2_7", ""},
+    auto variable = filled(2, {{"EditR2_0", "100"},
+                               {"EditR2_5", "10"},
+                               {"EditR2_6", ""},
+                               {"EditR2_7", ""},
+                               {"EditD", "0"},
+                               {"EditG", "0"},
                                {"EditR2_9", "1001"}});
+    EXPECT_EQ(ValidateMatheInput(2, variable, MatheSoughtRate).message, message);
+    // A yearly change adds to the payments: 10 x 100 plus 10 a year from
+    // the second on sum to 1 450, at 2 % to 1 094,97.
+    variable["EditD"] = "10";
+    EXPECT_TRUE(ValidateMatheInput(2, variable, MatheSoughtRate).ok);
+    variable["EditR2_9"] = "1450";
+    EXPECT_TRUE(ValidateMatheInput(2, variable, MatheSoughtRate).ok);
+    variable["EditR2_9"] = "1450,01";
+    EXPECT_EQ(ValidateMatheInput(2, variable, MatheSoughtRate).message, message);
+    variable["EditD"] = "0";
+    variable["EditG"] = "2";
+    variable["EditR2_9"] = "1094,97";
+    EXPECT_TRUE(ValidateMatheInput(2, variable, MatheSoughtRate).ok);
+    variable["EditR2_9"] = "1095";
     EXPECT_EQ(ValidateMatheInput(2, variable, MatheSoughtRate).message, message);
     variable["EditR2_9"] = "-1";
     EXPECT_EQ(ValidateMatheInput(2, variable, MatheSoughtRate).focusField, "EditR2_9");

@@ -10,6 +10,7 @@
 #include "testsupport/TopBarFocusCheck.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,9 @@ TEST_F(MatheReEvaluationTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
     ui::DialogScript script;
     for (const ReEvaluationCase& c : reEvaluationCases) {
         SCOPED_TRACE(c.name);
+        // The last case's figures are dropped without the start-over
+        // question, which has its own test.
+        ui::MarkWorkKept(form);
         c.enter(*form);
         ReEvalEvaluate(*form, c);
         ASSERT_TRUE((form->*c.output)->isVisible());
@@ -210,6 +214,36 @@ TEST_F(MatheReEvaluationTest, FiguresBeyondWhatADoubleHoldsAreRefusedOnceAndTheE
         EXPECT_FALSE((form->*c.output)->isVisible());
         EXPECT_EQ((form->*c.money)->Text(), "12345678901234567");
     }
+}
+
+// Round figures of 10^15 and 10^23, one written with an exponent, and a
+// negative one: refused once with the entry kept, or shown with no digit
+// the program does not hold.
+TEST_F(MatheReEvaluationTest, LargeRoundAndNegativeFiguresAreRefusedOnceOrShownWithDigitsHeld)
+{
+    const QString figures[] = {QStringLiteral("1000000000000000"),
+                               QStringLiteral("100000000000000000000000"), QStringLiteral("1e20"),
+                               QStringLiteral("-5")};
+    for (const ReEvaluationCase& c : reEvaluationCases)
+        for (const QString& figure : figures) {
+            SCOPED_TRACE(std::string(c.name) + " " + figure.toStdString());
+            ui::DialogScript script;
+            ui::MarkWorkKept(form);
+            c.enter(*form);
+            (form->*c.money)->SetText(figure);
+            ReEvalEvaluate(*form, c);
+            if ((form->*c.output)->isVisible()) {
+                EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+                const QStringList shown = ReEvalScreens(*form, c);
+                for (const QString& line : shown)
+                    EXPECT_FALSE(rtl::ShowsDigitsNotHeld(line)) << line.toStdString();
+                (form->*c.newInput)->Click();
+                processEvents();
+            } else {
+                EXPECT_EQ(script.shown().size(), 1) << script.texts().join(" / ").toStdString();
+                EXPECT_EQ((form->*c.money)->Text(), figure);
+            }
+        }
 }
 
 }  // namespace

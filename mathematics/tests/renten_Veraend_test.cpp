@@ -104,6 +104,68 @@ TEST_F(RentenVeraendTest, RefusalsAndUnsolvableInputs)
     EXPECT_TRUE(std::isfinite(s.TermArrears));
 }
 
+// An end or present value the payments give without interest is a rate of
+// 0 %, with a change by amount or by percentage.
+TEST_F(RentenVeraendTest, ValueOfThePaymentsAloneIsARateOfZero)
+{
+    struct Case {
+        double D, G, E, B;
+        bool solvable;
+    };
+    const double growing = 1000 * (std::pow(1.02, 10) - 1) / 0.02;
+    const Case cases[] = {
+        {0, 0, 10000, 0, true},       {0, 0, 0, 10000, true},   {100, 0, 14500, 0, true},
+        {100, 0, 0, 14500, true},     {0, 2, growing, 0, true}, {0, 2, 0, growing, true},
+        {100, 0, 14499.99, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "D " << c.D << " G " << c.G << " E " << c.E << " B " << c.B);
+        s.EndValueWanted = c.E > 0;
+        s.PresentValueWanted = c.B > 0;
+        const QStringList messages = evaluate(1000, 0, 10, c.D, c.G, c.E, c.B);
+        if (!c.solvable) {
+            EXPECT_EQ(messages, QStringList{AnnuityNotSolvableMessage()});
+            continue;
+        }
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(" ").toStdString();
+        EXPECT_EQ(s.RateAdvance, 0);
+        EXPECT_EQ(s.RateArrears, 0);
+        EXPECT_TRUE(VariableAnnuitySummary(s).last().value.trimmed().startsWith("0,000"));
+    }
+}
+
+// One cent above the end value of whole years: the summary's term and the
+// table's rows say the same, in both timings and both changes.
+TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
+{
+    struct Case {
+        double D, G, E;
+    };
+    const double sn = (std::pow(1.05, 10) - 1) / 0.05;
+    const Case cases[] = {
+        {0, 0, 12577.90}, {0, 2, 13663.35}, {100, 0, 1000 * sn + 100 / 0.05 * (sn - 10) + 0.01}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "D " << c.D << " G " << c.G << " E " << c.E);
+        ASSERT_TRUE(evaluate(1000, 5, 0, c.D, c.G, c.E).isEmpty());
+        const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
+        for (int timing : {1, 2}) {
+            s.PaymentTiming = timing;
+            const AnnuityTermSplit split =
+                SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
+            const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+            const bool rest = split.months > 0 || split.days > 0;
+            EXPECT_EQ(t.rows.size(), split.years + (rest ? 1 : 0)) << timing;
+            if (timing == 2) {
+                EXPECT_TRUE(lines[5].value.startsWith(
+                    QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(10, 10)))
+                    << lines[5].value.toStdString();
+                EXPECT_EQ(t.rows.size(), 10);
+            }
+        }
+    }
+}
+
 TEST_F(RentenVeraendTest, SummaryAndTable)
 {
     ASSERT_TRUE(evaluate(1000, 5, 10, 0, 2).isEmpty());
@@ -142,6 +204,16 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     t = VariableAnnuityTable(s, " €");
     EXPECT_EQ(t.rows.size(), 1);
     EXPECT_LT(s.ChartTerm, 1);
+    // An end value below the first payment: a term under a year whose one
+    // row pays in that value, without negative interest.
+    for (int timing : {1, 2}) {
+        ASSERT_TRUE(evaluate(1000, 5, 0, 0, 0, 500).isEmpty());
+        s.PaymentTiming = timing;
+        t = VariableAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), 1);
+        EXPECT_EQ(t.rows[0][2].trimmed(), "500,00") << timing;
+        EXPECT_EQ(t.rows[0][3].trimmed(), "0,00") << timing;
+    }
 }
 
 // A solved term within the cents of the given value of a whole number of

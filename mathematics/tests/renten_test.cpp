@@ -153,6 +153,67 @@ TEST_F(RentenTest, RefusalsAllRunAndUnsettledProblemsEndRefused)
     }
 }
 
+// A value the payments give without interest is a rate of 0 %, whether
+// interest is credited as often as paid or less often; a value the
+// payments exceed without interest has no rate.
+TEST_F(RentenTest, ValueOfThePaymentsAloneIsARateOfZero)
+{
+    struct Case {
+        double R, E, B;
+        int years, m, k;
+        bool solvable;
+    };
+    const Case cases[] = {
+        {100, 1000, 0, 10, 1, 1, true},    {100, 12000, 0, 10, 12, 4, true},
+        {100, 0, 1000, 10, 1, 1, true},    {100, 4000, 0, 10, 4, 12, true},
+        {100, 0, 2400, 2, 12, 1, true},    {100, 1000.004, 0, 10, 1, 1, true},
+        {100, 999.99, 0, 10, 1, 1, false}, {100, 0, 1000.01, 10, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.R << " E " << c.E << " B " << c.B << " m " << c.m << " k " << c.k);
+        s.EndValueWanted = c.E > 0;
+        s.PresentValueWanted = c.B > 0;
+        const QStringList messages = evaluate(entries(c.R, 0, c.years, c.E, c.B, c.m, c.k));
+        if (!c.solvable) {
+            EXPECT_EQ(messages, QStringList{AnnuityNotSolvableMessage()});
+            continue;
+        }
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(" ").toStdString();
+        EXPECT_EQ(s.RateAdvance, 0);
+        EXPECT_EQ(s.RateArrears, 0);
+        const QList<AnnuitySummaryLine> lines = ConstantAnnuitySummary(s);
+        EXPECT_EQ(lines.last().value.trimmed().left(5), "0,000");
+        // The table of a rate of 0: no interest, the payments add up.
+        for (int timing : {1, 2}) {
+            s.PaymentTiming = timing;
+            const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+            ASSERT_FALSE(t.rows.isEmpty());
+            const double end = c.E > 0 ? c.R * c.m * c.years : 0;
+            EXPECT_EQ(t.rows.last()[4].trimmed(), rtl::Format(QStringLiteral("%.2n"), {end}))
+                << timing;
+        }
+    }
+}
+
+// One cent above the end value of whole periods: the summary and the table
+// name the same term.
+TEST_F(RentenTest, SolvedTermAndTableAgreeForARestUnderADay)
+{
+    for (const double E : {1257.80, 1257.79 + 0.5}) {
+        s.Case = AnnuityCase::None;
+        ASSERT_TRUE(evaluate(entries(100, 5, 0, E)).isEmpty());
+        for (int timing : {1, 2}) {
+            s.PaymentTiming = timing;
+            const double term = timing == 1 ? s.TermAdvance : s.TermArrears;
+            const AnnuityTermSplit split = SplitSolvedTerm(term, 1);
+            const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+            const bool rest = split.months > 0 || split.days > 0;
+            EXPECT_EQ(t.rows.size(), split.years + (rest ? 1 : 0)) << E << " " << timing;
+        }
+    }
+}
+
 TEST_F(RentenTest, PrecedenceAndTheTermSplit)
 {
     // Both values filled: the end value counts.
@@ -304,6 +365,10 @@ TEST_F(RentenTest, FractionalAndShortTerms)
     ASSERT_EQ(t.rows.size(), 1);
     EXPECT_EQ(s.PeriodRowCount, 1);
     EXPECT_EQ(t.rows[0][4], rtl::Format("%17.2n", {s.EndValueArrears}));
+    // Its value stays below one payment: that value is what is paid in,
+    // with no negative interest.
+    EXPECT_EQ(t.rows[0][2], t.rows[0][4]);
+    EXPECT_EQ(t.rows[0][3].trimmed(), "0,00");
 }
 
 TEST_F(RentenTest, GridTitlesByPaymentsAndInterestPeriods)

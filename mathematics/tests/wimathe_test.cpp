@@ -12,6 +12,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,44 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
         EXPECT_TRUE(inFile.contains(c)) << c;
 }
 
+// "Rentenrechnung" and "Zinsrechnung" empty their fields: with figures
+// typed there they ask first, "Nein" shows the area with the figures kept;
+// the other area's button empties nothing typed and asks nothing.
+TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
+{
+    ui::DialogScript script;
+    form->ButtonRente->Click();
+    processEvents();
+    form->EditR1_0->SetFocus();
+    type(QStringLiteral("100"));
+    form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    form->EditZ1_0->SetFocus();
+    type(QStringLiteral("2000"));
+
+    for (TButton* button : {form->ButtonRente, form->ButtonZins}) {
+        SCOPED_TRACE(button->Caption().toStdString());
+        TEdit* field = button == form->ButtonRente ? form->EditR1_0 : form->EditZ1_0;
+        const QString typed = field->Text();
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(field->Text(), typed);
+        EXPECT_TRUE(field->isVisible());
+        script.yes();
+        button->Click();
+        EXPECT_EQ(field->Text(), QString());
+    }
+    // Both emptied: no question any more.
+    script.clearShown();
+    form->ButtonRente->Click();
+    form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
 TEST_F(FormMatheTest, LeavingAsksOnceAndTheGridFontSwitches)
 {
     form->StringGridMouseDown(mbLeft, ssShift, 1, 1);
@@ -544,6 +583,21 @@ TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(form->PanelZ2A->Caption(), "ZUSAMMENFASSENDE ÜBERSICHT");
     EXPECT_EQ(GridRow(3), QStringList({"ENDKAPITAL", "1.525,00 €", "1.669,12 €", "1.669,62 €", "1.690,46 €"}));
+    // The tabs end with the output bar: no empty panel between it and the
+    // table, also after a resize; "Neue Eingabe" gives the input its room.
+    for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {
+        form->resize(size);
+        processEvents();
+        const int barBottom =
+            form->PanelZ2Aus->mapTo(form, QPoint(0, form->PanelZ2Aus->height())).y();
+        const int pageBottom =
+            form->PageControlZins->mapTo(form, QPoint(0, form->PageControlZins->height())).y();
+        EXPECT_LE(pageBottom - barBottom, 6) << size.width();
+        EXPECT_LE(form->StringGrid->mapTo(form, QPoint()).y() - pageBottom, 2) << size.width();
+    }
+    form->BitBtnZ2Neu->Click();
+    EXPECT_EQ(form->PageControlZins->Height(), 225);
+    form->BitBtnZ2->Click();
 
     // "Anfangskapital" sought with the final capital missing too.
     form->BitBtnZ2Neu->Click();

@@ -163,6 +163,30 @@ TEST_F(ZinsTest, TablesAndTheirLimit)
     EXPECT_EQ(cell(t, 9, 4), "1.648,72");
 }
 
+// A final capital equal to the initial one is a rate of 0 % in every kind,
+// pure and mixed, and in the comparison.
+TEST_F(ZinsTest, EqualCapitalsAreARateOfZero)
+{
+    const auto solvers = {SolveSimpleInterest, SolveCompoundInterest, SolveContinuousInterest};
+    for (const quint8 mixed : {quint8(0), quint8(1)})
+        for (const auto solve : solvers) {
+            read(1000, 1000, 0, 1, 10, 6);
+            s.MixedInterest = mixed;
+            ASSERT_TRUE(solve(s));
+            EXPECT_EQ(s.InterestPercent, 0);
+        }
+    read(1000, 1000, 0, 1, 10, 6);
+    ASSERT_TRUE(CompareInterestKinds(s));
+    for (const ComparisonRecord& r : s.ComparisonResults)
+        EXPECT_EQ(r.rate, 0);
+    // A cent more over a large capital is a rate above 0, not none.
+    read(1e12, 1e12 + 0.01, 0, 1, 10, 6);
+    s.MixedInterest = 1;
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    EXPECT_GE(s.InterestPercent, 0);
+    EXPECT_LT(s.InterestPercent, 1e-9);
+}
+
 TEST_F(ZinsTest, ComparisonOfTheFourKinds)
 {
     struct Case {

@@ -1,0 +1,179 @@
+// Starting a game over or leaving it, in every game: a game not saved is
+// never dropped by one key (Enter presses the keeping button, Escape
+// answers as "Abbrechen" or "Nein"), and a new game confirmed holds
+// nothing of the old one, also after a game file was opened.
+
+#include "games/tests/GameFixture.h"
+#include "games/tests/GameScreens.h"
+#include "testsupport/PrintQString.h"
+
+#include <functional>
+
+using namespace marwendo;
+using namespace marwendo::testing;
+
+namespace {
+
+const QString kDataQuestion = QStringLiteral("Bei der Eröffnung eines neuen Spiels\ngehen die "
+                                             "aktuellen Daten verloren\nAktuelle Daten speichern?");
+
+struct StartOverCase {
+    const char* game;
+    const char* fileExt;
+    std::function<TGameForm*()> create;
+    std::function<void(TGameForm*)> play;
+    std::function<QByteArray()> image;       // what the game file holds
+    std::function<QByteArray()> freshImage;  // a game never played
+    // The choices of the form a new game starts from; empty when they hold.
+    std::function<QString(TGameForm*)> startValues;
+};
+
+QString spinAt(const TSpinEdit* spin, int value)
+{
+    return spin->Value() == value
+               ? QString()
+               : spin->objectName() + QStringLiteral(" ") + QString::number(spin->Value());
+}
+
+class GameStartOver : public PlayedGameFixture {
+protected:
+    static std::vector<StartOverCase> cases()
+    {
+        return {
+            {"TALVO", "tav", &fresh<TFormTalvo>, talvoPlay,
+             [] { return talvo::MarketGameFileBytes(talvo::Talvo); },
+             [] {
+                 talvo::MarketGameState s;
+                 talvo::ResetMarketGame(s);
+                 return talvo::MarketGameFileBytes(s);
+             },
+             [](TGameForm* form) {
+                 auto* f = static_cast<TFormTalvo*>(form);
+                 return spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) +
+                        spinAt(f->SpinEditU, 1) + spinAt(f->SpinEditP, 1);
+             }},
+            {"DORAVEN", "dvn", &fresh<TFormDoraven>, doravenPlay,
+             [] { return doraven::PriceGameFileBytes(doraven::Doraven); },
+             [] {
+                 doraven::PriceGameState s;
+                 doraven::ResetPriceGame(s);
+                 return doraven::PriceGameFileBytes(s);
+             },
+             [](TGameForm* form) {
+                 auto* f = static_cast<TFormDoraven*>(form);
+                 QString wrong = spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) +
+                                 spinAt(f->SpinEditU, 1) + spinAt(f->SpinEditP, 1);
+                 if (f->RadioGroupElastizitaet->ItemIndex() != -1)
+                     wrong += QStringLiteral(" elasticity chosen");
+                 return wrong;
+             }},
+            {"QUANTIRELO", "qro", &fresh<TFormQuantirelo>, quantireloPlay,
+             [] { return quantirelo::OligopolyGameFileBytes(quantirelo::Quantirelo); },
+             [] {
+                 quantirelo::OligopolyGameState s;
+                 quantirelo::ResetOligopolyGame(s);
+                 return quantirelo::OligopolyGameFileBytes(s);
+             },
+             [](TGameForm* form) {
+                 return spinAt(static_cast<TFormQuantirelo*>(form)->SpinEditPeriode, 1);
+             }},
+        };
+    }
+
+    ui::DialogScript script;
+};
+
+}  // namespace
+
+TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingOfIt)
+{
+    for (const StartOverCase& c : cases()) {
+        SCOPED_TRACE(c.game);
+        form.reset(c.create());
+        c.play(form.get());
+        const QByteArray played = c.image();
+        ASSERT_NE(played, c.freshImage());
+
+        // "Neu" and "Öffnen": Enter would save first, Escape keeps the game.
+        for (TBitBtn* button : {form->BitBtnNeu, form->BitBtnOeffnen}) {
+            SCOPED_TRACE(button->Caption().toStdString());
+            script.clearShown();
+            script.cancel();
+            button->Click();
+            ASSERT_EQ(script.shown().size(), 1);
+            EXPECT_EQ(script.last().text, kDataQuestion);
+            EXPECT_EQ(script.last().buttons, ui::mbYesNoCancel);
+            EXPECT_EQ(script.last().defaultButton, ui::mbYes);
+            EXPECT_EQ(c.image(), played);
+        }
+
+        // The end button and the close box say the game is not saved;
+        // Enter and Escape answer "Nein".
+        script.clearShown();
+        script.no().no();
+        form->SpeedButtonEnde->Click();
+        form->close();
+        ASSERT_EQ(script.shown().size(), 2);
+        for (const ui::DialogRecord& r : script.shown()) {
+            EXPECT_TRUE(r.text.startsWith(
+                QStringLiteral("Das Spiel ist nicht gespeichert und geht verloren.\n")))
+                << r.text.toStdString();
+            EXPECT_EQ(r.defaultButton, ui::mbNo);
+        }
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(GameQuitConfirmed);
+        EXPECT_EQ(c.image(), played);
+
+        // "Nein" drops it: the new game starts from the start values.
+        script.clearShown();
+        script.no();
+        form->BitBtnNeu->Click();
+        EXPECT_EQ(script.texts().value(0), kDataQuestion);
+        EXPECT_EQ(c.image(), c.freshImage());
+        EXPECT_EQ(c.startValues(form.get()), QString());
+        if (auto* grids = dynamic_cast<TTwoGridGameForm*>(form.get()))
+            for (const TStringGrid* grid : {grids->StringGrid, grids->StringGrid2})
+                for (int r = 1; r < grid->RowCount(); ++r)
+                    for (int col = 1; col < grid->ColCount(); ++col)
+                        EXPECT_EQ(grid->Cells(col, r).trimmed(), QString())
+                            << grid->objectName().toStdString() << " " << col << "," << r;
+        // Nothing typed yet: leaving asks the plain question.
+        script.clearShown();
+        script.no();
+        form->SpeedButtonEnde->Click();
+        EXPECT_TRUE(script.last().text.startsWith(QStringLiteral("Wollen Sie den Programmteil")));
+        leave();
+    }
+}
+
+TEST_F(GameStartOver, AfterAnOpenedFileANewGameHoldsNothingOfIt)
+{
+    for (const StartOverCase& c : cases()) {
+        SCOPED_TRACE(c.game);
+        form.reset(c.create());
+        c.play(form.get());
+        const QByteArray played = c.image();
+        script.fileName(QStringLiteral("alt"));
+        form->BitBtnSpeichern->Click();
+        const QString file =
+            QDir(form->DataFolder).filePath(QStringLiteral("alt.") + QLatin1String(c.fileExt));
+
+        // Saved: neither "Neu" nor opening the file asks, nor does leaving.
+        script.clearShown();
+        form->BitBtnNeu->Click();
+        script.fileName(file);
+        form->BitBtnOeffnen->Click();
+        EXPECT_EQ(c.image(), played);
+        for (const ui::DialogRecord& r : script.shown())
+            EXPECT_NE(r.text, kDataQuestion);
+        EXPECT_FALSE(form->unsavedGame());
+
+        // The opened game, "Neu": a game of the start values.
+        script.clearShown();
+        form->BitBtnNeu->Click();
+        EXPECT_EQ(script.texts(), QStringList{});
+        EXPECT_EQ(c.image(), c.freshImage());
+        EXPECT_EQ(c.startValues(form.get()), QString());
+        leave();
+    }
+}
