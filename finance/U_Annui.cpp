@@ -299,7 +299,7 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
     const double m = a.n;
     double R = a.S, P = a.A;
     double sums[6] = {};
-    const int widths[6] = {12, 11, 11, 12, 11, 12};
+    // The amounts as in the plan: regional money texts.
     for (int k = 1; k <= a.n + 1; ++k) {
         const AnnuiYear y = annuiYearStep(a, k, m, true, R, P);
         const double qk = PowerN(k, qc);
@@ -307,13 +307,13 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
         QStringList row = {StrFixed(4, 0, k)};
         for (int c = 0; c < 6; ++c) {
             sums[c] += values[c];
-            row << StrFixed(widths[c], 2, values[c]);
+            row << annuiMoney(values[c]);
         }
         t.rows.append(row);
     }
     QStringList last = {QStringLiteral("Summen")};
     for (int c = 0; c < 6; ++c)
-        last << StrFixed(widths[c], 2, sums[c]);
+        last << annuiMoney(sums[c]);
     t.rows.append(last);
     return t;
 }

@@ -51,6 +51,24 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
     if (e.paymentGiven && darlRead(e.payment, -1) <= 0)
         return RateInputError{QStringLiteral("Der Monatsrate ist falsch gewählt") + retry,
                               RateField::MRate};
+    // Payments that do not repay sum and fee would give a negative interest
+    // rate. The amounts count n months, the present value the m payments
+    // made: both must cover.
+    const double K = darlRead(e.sum, 0), n = darlRead(e.months, 0);
+    if (n > kInstalmentMaxMonths)
+        return RateInputError{QStringLiteral("Die Laufzeit darf höchstens %1 Monate betragen.")
+                                      .arg(kInstalmentMaxMonths) +
+                                  retry,
+                              RateField::RatenZeit};
+    const double F = darlRead(e.fee, 0) * K / 100;
+    const double R = e.paymentGiven ? darlRead(e.payment, 0)
+                                    : (F + K + K * n * darlRead(e.monthlyRate, 0) / 100) / n;
+    const double paid = R * std::min(n, double(rtl::Round(n)));
+    if (paid < (K + F) * (1 - 1e-12))
+        return RateInputError{
+            QStringLiteral("Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht") +
+                retry,
+            e.paymentGiven ? RateField::MRate : RateField::RatenZeit};
     return std::nullopt;
 }
 
@@ -64,7 +82,9 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
     c.m = qint32(rtl::Round(c.n));
     c.F = c.f * c.K / 100;
     if (c.R != 0) {
-        const double T = c.n * c.R - (c.K + c.F);
+        // Payments that just cover sum and fee cost no interest (the check
+        // refused less).
+        const double T = std::max(0.0, c.n * c.R - (c.K + c.F));
         c.im = T * 100 / (c.n * c.K);
     } else {
         const double T = c.K * (c.n * c.im) / 100;
@@ -87,8 +107,26 @@ double InstalmentPresentValue(int count, double rate, double payment)
 
 void SearchInstalmentEffectiveRate(InstalmentState& c)
 {
+    // The climb in whole steps, taken by doubling: the number of steps a
+    // rate in the thousands of per cent needs would never end. The present
+    // value falls as the rate rises, so the steps end where one by one
+    // would end.
+    const auto above = [&c](double r) { return InstalmentPresentValue(c.m, r, c.R) - c.K > 0; };
+    if (above(c.r)) {
+        double lo = 0, hi = 1;  // above at r + lo, not above at r + hi
+        while (above(c.r + hi) && hi < 1e300) {
+            lo = hi;
+            hi *= 2;
+        }
+        while (hi - lo > 1) {
+            const double mid = std::floor((lo + hi) / 2);
+            (above(c.r + mid) ? lo : hi) = mid;
+        }
+        c.r += hi;
+    }
     double step = 1;
-    while (step >= 0.0000001) {
+    // A step below what the rate's size resolves would never move it.
+    while (step >= 0.0000001 && c.r + step != c.r) {
         if (InstalmentPresentValue(c.m, c.r, c.R) - c.K > 0) {
             c.r += step;
         } else {

@@ -44,8 +44,11 @@ struct InstalmentEntries {
     bool paymentGiven = false;
 };
 
+inline constexpr int kInstalmentMaxMonths = 600;
+
 // Checks 1 to 5 in order (a blank fee becomes "0" in entries). A term
-// below half a month is refused: it counts no payment at all.
+// below half a month is refused: it counts no payment at all; one above
+// kInstalmentMaxMonths too. Last, payments that do not repay sum and fee.
 std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& entries);
 // Reads the checked entries and computes (ending with the rate search).
 void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& entries);

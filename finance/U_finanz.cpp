@@ -16,8 +16,11 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
+
+#include <algorithm>
 
 FinanzState Finanz;
 bool FinanzQuitConfirmed = false;
@@ -37,6 +40,19 @@ const QString kFinanzLeaveQuestion =
 
 }  // namespace
 
+namespace {
+
+// Set on a field the user typed into; cleared when its sub-program starts over.
+constexpr const char* kFinanzTypedProperty = "finanz.typed";
+
+bool finanzHoldsTyped(const TEdit* edit, const QString& startText)
+{
+    return edit->property(kFinanzTypedProperty).toBool() &&
+           edit->Text().trimmed() != startText.trimmed();
+}
+
+}  // namespace
+
 TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
 {
     SetUpTopicForm(*this, QStringLiteral("FormFinanz"), QStringLiteral("Finanzierung"), 300);
@@ -47,6 +63,12 @@ TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
     buildBilanzPanel();
     buildFremdPanel();
     buildResultArea();
+    // Each field knows whether the user typed it, so a sub-program's start
+    // over asks only for figures it would drop, whatever another
+    // sub-program opened or saved since.
+    for (TEdit* edit : findChildren<TEdit*>())
+        QObject::connect(edit, &QLineEdit::textEdited, edit,
+                         [edit] { edit->setProperty(kFinanzTypedProperty, true); });
 }
 
 TFormFinanz::~TFormFinanz()
@@ -196,10 +218,60 @@ void TFormFinanz::showResultTable(const QString& title, const FinanzTable& t)
     FillFinanzGrid(*StringGrid, t, 0);
 }
 
+QStringList TFormFinanz::shownTexts(const FinanzTable& t)
+{
+    QStringList texts;
+    for (const QStringList& row : t.rows)
+        texts << row;
+    return texts;
+}
+
+QStringList TFormFinanz::shownTexts(const SheetLayout& l)
+{
+    QStringList texts;
+    for (const SheetItem& it : l.items)
+        texts << it.text;
+    return texts;
+}
+
 void TFormFinanz::showMemo(const QStringList& lines)
 {
     Memo->SetLines(lines);
     Memo->Show();
+}
+
+// --- starting over ---------------------------------------------------------------
+
+bool TFormFinanz::startOver(const QList<FieldStart>& fields)
+{
+    const auto dropped = [&fields](const TEdit* edit) {
+        return std::any_of(fields.begin(), fields.end(),
+                           [edit](const FieldStart& f) { return f.edit == edit; });
+    };
+    if (std::any_of(fields.begin(), fields.end(),
+                    [](const FieldStart& f) { return finanzHoldsTyped(f.edit, f.text); })) {
+        // The window's mark may have gone with another sub-program's save.
+        ui::MarkWorkTyped(this);
+        if (!ui::ConfirmStartOver(this))
+            return false;
+    }
+    for (const FieldStart& f : fields) {
+        f.edit->SetText(f.text);
+        f.edit->setProperty(kFinanzTypedProperty, false);
+    }
+    // What the user typed elsewhere on the form stays at stake.
+    for (const TEdit* edit : findChildren<TEdit*>())
+        if (!dropped(edit) && finanzHoldsTyped(edit, QStringLiteral(" ")))
+            ui::MarkWorkTyped(this);
+    return true;
+}
+
+void TFormFinanz::setChoiceQuietly(TRadioGroup* group, int item)
+{
+    TNotifyEvent onClick = std::move(group->OnClick);
+    group->OnClick = nullptr;
+    group->SetItemIndex(item);
+    group->OnClick = std::move(onClick);
 }
 
 // --- leaving -------------------------------------------------------------------

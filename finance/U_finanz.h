@@ -265,9 +265,9 @@ public:
     TLabel* Label22;
     TPanel* Panel5;
     TPanel* PanelBilUnten;
-    TPanel* PanelGuV;              // the income statement
-    TRadioGroup* RadioGroupGuV;    // the key-figure views ...
-    TBlatt* BlattGuv;              // ... and their sheet
+    TPanel* PanelGuV;            // the income statement
+    TRadioGroup* RadioGroupGuV;  // the key-figure views ...
+    TBlatt* BlattGuv;            // ... and their sheet
     ui::TOpenDialog OpenDialog1;
     ui::TSaveDialog SaveDialog1;
 
@@ -377,8 +377,26 @@ private:
     // Shows the grid panel with this title and fills the grid from t.
     void showResultTable(const QString& title, const FinanzTable& t);
     bool confirmLeave();
+    // A top button that starts its sub-program over sets these fields to
+    // their start texts. Where one holds a figure the user typed, it asks
+    // first (ui::ConfirmStartOver); false: the user keeps the work and
+    // nothing changes.
+    struct FieldStart {
+        TEdit* edit;
+        QString text;
+    };
+    bool startOver(const QList<FieldStart>& fields);
+    QList<FieldStart> eigenFieldStarts() const;
+    QList<FieldStart> abschrFieldStarts() const;
+    QList<FieldStart> fremdFieldStarts() const;
+    // A choice back to its start item without running its click handler.
+    static void setChoiceQuietly(TRadioGroup* group, int item);
     // Shows the sheet with this drawn table; it is redrawn when the sheet resizes.
     void showSheetLayout(const SheetLayout& layout);
+    // The texts a table or a sheet shows, for the refusal of results with
+    // digits not held (ui::RefuseDigitsNotHeld) before anything is shown.
+    static QStringList shownTexts(const FinanzTable& t);
+    static QStringList shownTexts(const SheetLayout& l);
     std::optional<SheetLayout> sheetLayout_;
 
     // "Eigenfinanzierung"
@@ -387,6 +405,11 @@ private:
     CapitalIncreaseEntries eigenEntries() const;
     TEdit* eigenEdit(EigenField field) const;
     void evaluateCapitalIncrease();
+    // The capital increase as the entries and the dividend figures give it,
+    // computed aside: false (after the refusal, focus on focus) when its
+    // table would show digits not held.
+    bool capitalIncreaseHeld(const CapitalIncreaseState& checked, double VT, double NT,
+                             QWidget* focus) const;
     void setEigenHeights(int ausHeight);
 
     // "Abschreibungsrückflüsse"
@@ -401,6 +424,9 @@ private:
     void buildAnnuiPanel();
     void buildLeasingPanel();
     void resetLeasingScreen();
+    // The table of an evaluation in this tax mode, computed aside: false
+    // (after the refusal) when it or its hints would show digits not held.
+    bool leasingResultsHeld(bool taxMode, QWidget* focus) const;
     LeasingEntries leasingEntries() const;
     TEdit* leasingEdit(LKField field) const;
     void buildRatePanel();

@@ -9,6 +9,7 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 #include <QStyle>
 
@@ -136,13 +137,27 @@ void TFormFinanz::resetAbschrScreen()
     PanelAbschrEin->Show();
 }
 
+QList<TFormFinanz::FieldStart> TFormFinanz::abschrFieldStarts() const
+{
+    QList<FieldStart> starts;
+    for (TEdit* e : {EditAbschr1, EditAbschr2, EditAbschr3, EditAbschr4, EditAbschr5})
+        starts.append({e, QStringLiteral(" ")});
+    return starts;
+}
+
 void TFormFinanz::ButtonSelbstClick()
 {
+    if (!startOver(abschrFieldStarts()))
+        return;
     ResetScreens();
     PanelAbschr->SetHeight(PanelAbschrEin->Height() + 28);
     PanelAbschr->Show();
-    for (TEdit* e : {EditAbschr1, EditAbschr2, EditAbschr3, EditAbschr4, EditAbschr5})
-        e->SetText(QStringLiteral(" "));
+    // A new case starts with the start choices: degressive, on the
+    // purchase value.
+    setChoiceQuietly(RadioGroupAbschrArt, 1);
+    setChoiceQuietly(RadioGroupAbschrGrundlage, 0);
+    RadioGroupAbschrArtClick();
+    RadioGroupAbschrGrundlageClick();
     EditAbschr1->SetFocus();
     showMemo(
         {QStringLiteral(" "), abschrBlanks(11, "FINANZIERUNG AUS ABSCHREIBUNGSRÜCKFLÜSSEN"),
@@ -224,6 +239,18 @@ void TFormFinanz::BitBtnAbschreibungClick()
             abschrEdit(error.focus)->SetFocus();
         }
         return;
+    }
+    // Computed aside: labels and table must show only digits held.
+    {
+        DepreciationState s = Finanz.Abschr;
+        s.Degressive = e.degressive;
+        s.ReplacementBasis = e.replacementBasis;
+        EvaluateDepreciationFinancing(s, abschrEntries());
+        if (ui::RefuseDigitsNotHeld(
+                MachineStockResultValues(s, abschrEntries(), Finanz.FinanzCurrencySuffix) +
+                    shownTexts(MachineStockTable(s)),
+                PanelAbschrEin))
+            return;
     }
     Memo->Hide();
     PanelAbschr->SetHeight(PanelAbschrAus->Height() + 28);

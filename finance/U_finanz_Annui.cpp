@@ -10,6 +10,32 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
+
+namespace {
+
+// The chart window's loan schedule, put back when an evaluation computed
+// aside is refused.
+class AnnuiLoanDataKept {
+public:
+    ~AnnuiLoanDataKept()
+    {
+        LoanYears = years_;
+        LoanAnnuity = annuity_;
+        LoanRepayment = repayment_;
+        LoanInterest = interest_;
+        LoanBalance = balance_;
+        LoanOutflowAfterTax = after_;
+        LoanOutflowBeforeTax = before_;
+    }
+
+private:
+    double years_ = LoanYears, annuity_ = LoanAnnuity;
+    LoanYearArray repayment_ = LoanRepayment, interest_ = LoanInterest, balance_ = LoanBalance,
+                  after_ = LoanOutflowAfterTax, before_ = LoanOutflowBeforeTax;
+};
+
+}  // namespace
 
 void TFormFinanz::buildAnnuiPanel()
 {
@@ -189,6 +215,23 @@ void TFormFinanz::BitBtnTab1Click()
         annuiEdit(error->focus)->SetFocus();
         return;
     }
+    // Computed aside with both treatments of the disagio (its choice in
+    // the output redraws the plan): no text may show digits not held.
+    {
+        const AnnuiLoanDataKept kept;
+        AnnuityState a = Finanz.Annui;
+        QStringList texts;
+        for (const bool overTerm : {true, false}) {
+            a.DisagioOverTerm = overTerm;
+            ComputeAnnuityTerms(a, annuiEntries());
+            texts << AnnuityTermText(a) << shownTexts(BuildAnnuityRepaymentPlan(a).table);
+            SearchAnnuityEffectiveRate(a);
+            const AnnuityResultTexts r = AnnuityResults(a);
+            texts << r.printList << r.disagio << r.disagioPerYear;
+        }
+        if (ui::RefuseDigitsNotHeld(texts, PanelEin))
+            return;
+    }
     Memo->Hide();
     fitFremdPanel(PanelAnnui, PanelAnnuiTitel, PanelAus);
     PanelEin->Hide();
@@ -273,13 +316,19 @@ void TFormFinanz::ButtonKalkZinsClick()
 void TFormFinanz::BitBtnKalkZinsClick()
 {
     QString text = EditKalkZins->Text();
-    const auto error = ReadAnnuityDiscountRate(Finanz.Annui, text);
+    AnnuityState rated = Finanz.Annui;
+    const auto error = ReadAnnuityDiscountRate(rated, text);
     EditKalkZins->SetText(text);
     if (error) {
         ui::ShowMessage(error->message);
         EditKalkZins->SetFocus();
         return;
     }
+    if (ui::RefuseDigitsNotHeld(
+            {rtl::Format(QStringLiteral("%4.2n"), {rated.DiscountRate}) + QStringLiteral(" %")},
+            EditKalkZins))
+        return;
+    Finanz.Annui = rated;
     const AnnuityState& a = Finanz.Annui;
     PanelT1Druck->Show();
     PanelKalkulZins->Hide();
@@ -304,13 +353,21 @@ void TFormFinanz::BitBtnTab2Click()
         EditKalkZins->SetFocus();
         return;
     }
+    // The comparison writes no loan schedule: checked before it shows, the
+    // rate asked for again when it is refused.
+    if (ui::RefuseDigitsNotHeld(shownTexts(AnnuityPresentValueTable(a)), nullptr)) {
+        PanelT1Druck->Hide();
+        PanelKalkulZins->Show();
+        EditKalkZins->SetFocus();
+        return;
+    }
     showAnnuityResults();
     SearchAnnuityEffectiveRate(a);
     LabelEffZins->SetCaption(AnnuityResults(a).effZins);
     PanelKalkulZins->Hide();
     LabelA10->Show();
     LabelKalkulZins->Show();
-    LabelKalkulZins->SetCaption(rtl::Format(QStringLiteral("%.2f"), {a.DiscountRate}) +
+    LabelKalkulZins->SetCaption(rtl::Format(QStringLiteral("%4.2n"), {a.DiscountRate}) +
                                 QStringLiteral(" %"));
     showResultTable(QStringLiteral("Barwertvergleich"), AnnuityPresentValueTable(a));
 }
@@ -330,7 +387,7 @@ void TFormFinanz::SpeedButtonAnnuiGrafikClick()
 {
     if (!AnnuityComputed)
         BitBtnTab1Click();
-    if (!FormDiagramm)
+    if (!AnnuityComputed || !FormDiagramm)
         return;
     Hide();
     FormDiagramm->ShowChart({.module = Module::Finanzierung,

@@ -10,6 +10,7 @@
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 void TFormFinanz::buildVerglPanel()
 {
@@ -122,6 +123,22 @@ void TFormFinanz::BitBtnDarlClick()
         darlEdit(error->focus)->SetFocus();
         ui::ShowMessage(kLoanTypesRecheck);
         return;
+    }
+    // Every view of the output (the four types and their comparison),
+    // computed aside: none may show digits not held.
+    {
+        LoanTypesState l = Finanz.Darl;
+        ReadLoanTypesEntries(l, e);
+        const LoanTypesTexts labels = LoanTypesResultTexts(e);
+        QStringList texts = {labels.summe, labels.zins, labels.steuer, labels.laufzeit,
+                             labels.kalkZins};
+        for (int type = 1; type <= 5; ++type) {
+            l.LoanTypeNo = type;
+            ComputeLoanType(l);
+            texts << shownTexts(type == 5 ? LoanComparisonTable(l) : LoanScheduleTable(l));
+        }
+        if (ui::RefuseDigitsNotHeld(texts, PanelDarlEin))
+            return;
     }
     Memo->Hide();
     fitFremdPanel(PanelVergl, PanelVerglTitel, PanelDarlAus);

@@ -10,6 +10,7 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 #include <QStyle>
 
@@ -189,16 +190,29 @@ void TFormFinanz::setEigenHeights(int ausHeight)
     PanelEigen->SetHeight(PanelEigenTitel->Height() + PanelEigenAus->Height() + 2);
 }
 
+QList<TFormFinanz::FieldStart> TFormFinanz::eigenFieldStarts() const
+{
+    QList<FieldStart> starts;
+    for (TEdit* e :
+         {EditKapAgEin1, EditKapAgEin2, EditKapAgEin3, EditKapAgEin4, EditKapAgEin5, EditKapAgEin6,
+          EditKapAgVor, EditKapAgNach, Edit1Divi, Edit2Divi, EditAltAktien})
+        starts.append({e, QStringLiteral(" ")});
+    return starts;
+}
+
 void TFormFinanz::ButtonEigenClick()
 {
+    if (!startOver(eigenFieldStarts()))
+        return;
     ResetScreens();
     PanelEigen->SetHeight(PanelEigenTitel->Height() + PanelEigenEin->Height() + 2);
     PanelEigen->Show();
     PanelEigenEin->Show();
-    for (TEdit* e :
-         {EditKapAgEin1, EditKapAgEin2, EditKapAgEin3, EditKapAgEin4, EditKapAgEin5, EditKapAgEin6,
-          EditKapAgVor, EditKapAgNach, Edit1Divi, Edit2Divi, EditAltAktien})
-        e->SetText(QStringLiteral(" "));
+    // A new case: the start choices, nothing computed or drawn before.
+    Finanz.Eigen = CapitalIncreaseState{};
+    setChoiceQuietly(RadioGroupKapAg, 0);
+    setChoiceQuietly(RadioGroup6, 0);
+    RadioGroup6Click();
     EditKapAgEin1->SetFocus();
     RadioGroupKapAgClick();
     showMemo({QStringLiteral(" "), eigenBlanks(15, "KAPITALERHÖHUNG GEGEN EINLAGEN"),
@@ -305,13 +319,17 @@ void TFormFinanz::BitBtnEigenAusClick()
     if (RefuseBeyondPrecision({PanelEigenEin}))
         return;
     CapitalIncreaseEntries e = eigenEntries();
-    const auto error = CheckCapitalIncreaseEntries(e, Finanz.Eigen);
+    CapitalIncreaseState checked = Finanz.Eigen;
+    const auto error = CheckCapitalIncreaseEntries(e, checked);
     EditKapAgEin3->SetText(e.ek);
     if (error) {
         ui::ShowMessage(error->message);
         eigenEdit(error->focus)->SetFocus();
         return;
     }
+    if (!capitalIncreaseHeld(checked, 0, 0, PanelEigenEin))
+        return;
+    Finanz.Eigen = checked;
     Memo->Hide();
     PanelEigenEin->Hide();
     setEigenHeights(PanelEigenAusButton->Height());
@@ -338,6 +356,23 @@ void TFormFinanz::evaluateCapitalIncrease()
     ComputeCapitalIncrease(s);
 }
 
+bool TFormFinanz::capitalIncreaseHeld(const CapitalIncreaseState& checked, double VT, double NT,
+                                      QWidget* focus) const
+{
+    CapitalIncreaseState s = checked;
+    ClearCapitalIncreaseState(s);
+    s.VT = VT;
+    s.NT = NT;
+    s.HasDividendEffect = VT != 0 || NT != 0;
+    LoadCapitalIncreaseInputs(eigenEntries(), s);
+    s.AgainstContributions = RadioGroupKapAg->ItemIndex() == 0;
+    s.FromCompanyFunds = !s.AgainstContributions;
+    ComputeCapitalIncrease(s);
+    const SheetLayout table =
+        UsesNoNewSharesTable(s) ? CapitalIncreaseNoNewSharesTable(s) : CapitalIncreaseTable(s);
+    return !ui::RefuseDigitsNotHeld(shownTexts(table), focus);
+}
+
 void TFormFinanz::BitBtnDiviNeuClick()
 {
     HideOutputPanels();
@@ -361,6 +396,8 @@ void TFormFinanz::BitBtnDiviClick()
             return;
         }
     }
+    if (!capitalIncreaseHeld(Finanz.Eigen, values[0], values[1], Edit1Divi))
+        return;
     CapitalIncreaseState& s = Finanz.Eigen;
     PanelDivi->Hide();
     ClearCapitalIncreaseState(s);
@@ -427,14 +464,19 @@ void TFormFinanz::BitBtnAltAktienClick()
         EditAltAktien->SetFocus();
         return;
     }
+    CapitalIncreaseState trading = Finanz.Eigen;
+    trading.S = held;
+    ComputeCapitalIncrease(trading);
+    const SheetLayout table = RightsTradingTable(trading);
+    if (ui::RefuseDigitsNotHeld(shownTexts(table), EditAltAktien))
+        return;
     PanelAltAktien->Hide();
     PanelEigenAusButton->Show();
     setEigenHeights(PanelEigenAusButton->Height());
     CapitalIncreaseState& s = Finanz.Eigen;
-    s.S = held;
-    ComputeCapitalIncrease(s);
+    s = trading;
     s.EigenPrintCode = 101;
-    showSheetLayout(RightsTradingTable(s));
+    showSheetLayout(table);
     // "Eingabe beenden" went with its panel; the focus goes back to the
     // button of this output, not to "Drucken", which one key would press.
     BitBtnEigenA2->SetFocus();

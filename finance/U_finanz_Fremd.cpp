@@ -135,9 +135,9 @@ void TFormFinanz::fitFremdPanel(TPanel* sub, TPanel* title, TPanel* shown)
     PanelFremd->SetHeight(PanelFremdTitel->Height() + 2 + sub->Height());
 }
 
-void TFormFinanz::ButtonFremdClick()
+QList<TFormFinanz::FieldStart> TFormFinanz::fremdFieldStarts() const
 {
-    ResetScreens();
+    QList<FieldStart> starts;
     for (TEdit* e :
          {EditDarlSumme,  EditDarlZeit,       EditDarlZins,   EditDarlSt,         EditDarlKalk,
           EditSumme,      EditZinssatz,       EditStSatz,     EditAnfang,         EditZeit,
@@ -145,8 +145,29 @@ void TFormFinanz::ButtonFremdClick()
           EditRatenZeit,  EditLKGewinnStSatz, EditLKKalkZins, EditLKKaufpreis,    EditLKRate,
           EditLKMietzeit, EditLKSonder,       EditNutzdauer,  EditAnschaffkosten, EditLKZinssatz,
           EditLKDisagio,  EditLKLaufzeit})
-        e->SetText(QStringLiteral(" "));
-    EditKurs->SetText(QStringLiteral("100"));
+        starts.append({e, QStringLiteral(" ")});
+    starts.append({EditKurs, QStringLiteral("100")});
+    return starts;
+}
+
+void TFormFinanz::ButtonFremdClick()
+{
+    if (!startOver(fremdFieldStarts()))
+        return;
+    ResetScreens();
+    // A new case starts with the start choices of the four sub-programs
+    // (the choice among them stays).
+    setChoiceQuietly(RadioGroup2, 0);
+    EditAnfang->Show();
+    EditZeit->Hide();
+    setChoiceQuietly(RadioGroup7, 0);
+    setChoiceQuietly(RadioGroup3, 0);
+    setChoiceQuietly(RadioGroup4, 1);
+    setChoiceQuietly(RadioGroup5, 0);
+    RadioGroup5Click();
+    setChoiceQuietly(RadioGroupDarlehenArt, 0);
+    SpeedButtonDarlGrafik->Show();
+    Finanz.Darl.LoanTypeNo = 1;
     PanelDarlEin->Show();
     Finanz.Annui.DiscountRateEntered = false;
     Finanz.Leasing.LeasingTaxMode = false;

@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 void TFormFinanz::buildLeasingPanel()
 {
@@ -198,9 +199,34 @@ bool TFormFinanz::CheckLeasingDecree()
         leasingEdit(error->focus)->SetFocus();
         return false;
     }
+    // The results are checked before the hints on them show.
+    if (!leasingResultsHeld(Finanz.Leasing.LeasingTaxMode,
+                            PanelLeasingEin->Visible() ? static_cast<QWidget*>(PanelLeasingEin)
+                                                       : EditLKGewinnStSatz))
+        return false;
     for (const QString& hint : hints)
         ui::ShowMessage(hint);
     return true;
+}
+
+bool TFormFinanz::leasingResultsHeld(bool taxMode, QWidget* focus) const
+{
+    // The base comparison ("Vergleich" returns to it) and, in the tax mode,
+    // the tax comparison with its rate labels.
+    QStringList texts;
+    for (const bool tax : {false, true}) {
+        if (tax && !taxMode)
+            continue;
+        LeasingState l = Finanz.Leasing;
+        l.LeasingTaxMode = tax;
+        const LeasingEvaluation ev =
+            EvaluateLeasing(l, leasingEntries(), EditLKGewinnStSatz->Text(), EditLKKalkZins->Text(),
+                            Finanz.FinanzCurrencySuffix, AfaMaxRate);
+        texts << ev.messages << shownTexts(ev.table);
+        if (tax)
+            texts << rtl::FloatToStr(l.g) << rtl::FloatToStr(l.c);
+    }
+    return !ui::RefuseDigitsNotHeld(texts, focus);
 }
 
 void TFormFinanz::BitBtnLeasingClick()
@@ -287,14 +313,16 @@ void TFormFinanz::BitBtnKalkClick()
         leasingEdit(error->focus)->SetFocus();
         return;
     }
+    double gv = 0, cv = 0;
+    rtl::TryStrToFloat(g, gv);
+    rtl::TryStrToFloat(c, cv);
+    if (!leasingResultsHeld(cv != 0 || gv != 0, EditLKGewinnStSatz))
+        return;
     Panel6->Hide();
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtn4, BitBtnLKVergl, SpeedButtonLeasingGrafik,
                                          SpeedButtonLeasingNeu, PanelLeasingDruck})
         w->show();
-    double gv = 0, cv = 0;
-    rtl::TryStrToFloat(g, gv);
-    rtl::TryStrToFloat(c, cv);
     LeasingState& l = Finanz.Leasing;
     l.LeasingTaxMode = cv != 0 || gv != 0;
     for (TLabel* label : {LabelL1, LabelL2, LabelLA1, LabelLA2})

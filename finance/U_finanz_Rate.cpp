@@ -7,6 +7,7 @@
 #include "finance/U_Druck.h"
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 
 void TFormFinanz::buildRatePanel()
 {
@@ -97,12 +98,19 @@ void TFormFinanz::BitBtnRatenClick()
         rateEdit(error->focus)->SetFocus();
         return;
     }
+    // Computed aside: a sheet with digits not held is refused, the last
+    // results stay for the print.
+    InstalmentState c = Finanz.Rate;
+    ComputeInstalmentCredit(c, e);
+    const SheetLayout layout = InstalmentCreditLayout(c);
+    if (ui::RefuseDigitsNotHeld(shownTexts(layout), PanelRateEin))
+        return;
     Memo->Hide();
     fitFremdPanel(PanelRate, PanelRateTitel, PanelRateAus);
     PanelRateEin->Hide();
     PanelRateAus->Show();
-    ComputeInstalmentCredit(Finanz.Rate, e);
-    showSheetLayout(InstalmentCreditLayout(Finanz.Rate));
+    Finanz.Rate = c;
+    showSheetLayout(layout);
     // "Auswertung" went with the input panel; keep the focus in the output,
     // off the choice of the sub-program that Space would press again.
     if (!ui::FocusFirstIn(PanelRateAus))
@@ -126,7 +134,10 @@ void TFormFinanz::RadioGroup5Click()
 
 void TFormFinanz::SpeedButtonKreditDruckClick()
 {
-    // The page carries the sheet shown: its rows at the same places.
+    // The page carries the sheet shown: its rows at the same places. Asked
+    // first like every print of the grids: a cancel prints nothing.
     ForceLandscape = false;
+    if (!RunPrintDialog())
+        return;
     PrintSheetPage(InstalmentCreditLayout(Finanz.Rate));
 }

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "testsupport/PrintQString.h"
 
@@ -43,16 +47,19 @@ using testing_ui::processEvents;
 
 class FinanzPrecisionTest : public FinanzFormFixture {};
 
-// Each sub-program with one figure of 17 digits: one message, the entry
-// panel stays with the figure as typed.
+// Each sub-program with a figure of 17 digits (refused as typed), and with
+// round figures of 10^15 and 10^23 that pass the entry checks but give
+// results with digits not held: one message, nothing shown, the entry
+// panel stays with the figures as typed and the focus in it.
 TEST_F(FinanzPrecisionTest, AuswertungRefusesOnceAndKeepsTheEntry)
 {
     testing_ui::showActive(form);
     TFormFinanz& f = *form;
+    using Typed = std::vector<std::pair<TEdit*, QString>>;
     struct Case {
         const char* name;
         std::function<void()> open;
-        TEdit* field;
+        Typed typed;
         TPanel* entry;
         TBitBtn* evaluate;
     };
@@ -62,27 +69,82 @@ TEST_F(FinanzPrecisionTest, AuswertungRefusesOnceAndKeepsTheEntry)
             f.RadioGroupFremd->SetItemIndex(item);
         };
     };
-    const Case cases[] = {
-        {"Selbstfinanzierung", [&f] { f.ButtonSelbst->Click(); }, f.EditAbschr2, f.PanelAbschrEin,
-         f.BitBtnAbschreibung},
-        {"Kapitalerhöhung", [&f] { f.ButtonEigen->Click(); }, f.EditKapAgEin1, f.PanelEigenEin,
-         f.BitBtnEigenAus},
-        {"Annuitätendarlehen", fremd(0), f.EditSumme, f.PanelEin, f.BitBtnTab1},
-        {"Leasing", fremd(1), f.EditAnschaffkosten, f.PanelLeasingEin, f.BitBtnLeasing},
-        {"Ratenkredit", fremd(2), f.EditKredSumme, f.PanelRateEin, f.BitBtnRaten},
-        {"Darlehensformen", fremd(3), f.EditDarlSumme, f.PanelDarlEin, f.BitBtnDarl},
-    };
     const QString big = QStringLiteral("12345678901234567");
+    const QString e15 = QStringLiteral("1000000000000000");
+    const QString e23 = QStringLiteral("100000000000000000000000");
+    std::vector<Case> cases;
+    for (const QString& sum : {big, e15, e23}) {
+        // The leasing rate and price: 3/10 and 2/10 of the cost.
+        const QString third = sum == big ? QStringLiteral("1") : QStringLiteral("3") + sum.mid(2);
+        const QString fifth = sum == big ? QStringLiteral("1") : QStringLiteral("2") + sum.mid(2);
+        cases.push_back({"Selbstfinanzierung",
+                         [&f] {
+                             f.ButtonSelbst->Click();
+                             f.RadioGroupAbschrArt->SetItemIndex(0);
+                         },
+                         {{f.EditAbschr1, "10"},
+                          {f.EditAbschr2, sum},
+                          {f.EditAbschr3, "5"},
+                          {f.EditAbschr5, "0"}},
+                         f.PanelAbschrEin,
+                         f.BitBtnAbschreibung});
+        cases.push_back({"Kapitalerhöhung",
+                         [&f] { f.ButtonEigen->Click(); },
+                         {{f.EditKapAgEin1, sum},
+                          {f.EditKapAgEin2, sum + QStringLiteral("0")},
+                          {f.EditKapAgEin4, "5"},
+                          {f.EditKapAgEin5, "300"},
+                          {f.EditKapAgEin6, "200"}},
+                         f.PanelEigenEin,
+                         f.BitBtnEigenAus});
+        cases.push_back({"Annuitätendarlehen",
+                         fremd(0),
+                         {{f.EditSumme, sum}, {f.EditZinssatz, "8"}, {f.EditAnfang, "2"}},
+                         f.PanelEin,
+                         f.BitBtnTab1});
+        cases.push_back({"Leasing",
+                         fremd(1),
+                         {{f.EditAnschaffkosten, sum},
+                          {f.EditNutzdauer, "5"},
+                          {f.EditLKZinssatz, "10"},
+                          {f.EditLKLaufzeit, "5"},
+                          {f.EditLKMietzeit, "3"},
+                          {f.EditLKRate, third},
+                          {f.EditLKKaufpreis, fifth}},
+                         f.PanelLeasingEin,
+                         f.BitBtnLeasing});
+        cases.push_back({"Ratenkredit",
+                         fremd(2),
+                         {{f.EditKredSumme, sum}, {f.EditRatenZeit, "12"}, {f.EditMonZins, "0,5"}},
+                         f.PanelRateEin,
+                         f.BitBtnRaten});
+        // 10^15 over 3 years: its repayments have 17 digits (and the rest
+        // left "0,13 €" where 0 is owed).
+        cases.push_back({"Darlehensformen",
+                         fremd(3),
+                         {{f.EditDarlSumme, sum},
+                          {f.EditDarlZins, "8"},
+                          {f.EditDarlSt, "40"},
+                          {f.EditDarlZeit, "3"},
+                          {f.EditDarlKalk, "6"}},
+                         f.PanelDarlEin,
+                         f.BitBtnDarl});
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + " " + c.typed[0].second.toStdString());
         ui::DialogScript script;
         c.open();
-        c.field->SetText(big);
+        for (const auto& [edit, text] : c.typed)
+            edit->SetText(text);
         c.evaluate->Click();
         processEvents();
         EXPECT_EQ(script.texts(), QStringList{FiguresTooLargeMessage()});
         EXPECT_TRUE(c.entry->isVisible());
-        EXPECT_EQ(c.field->Text(), big);
+        EXPECT_FALSE(f.PanelStringGrid->isVisible());
+        EXPECT_FALSE(f.PanelBlatt->isVisible());
+        EXPECT_TRUE(c.entry->isAncestorOf(QApplication::focusWidget()));
+        for (const auto& [edit, text] : c.typed)
+            EXPECT_EQ(edit->Text(), text);
     }
 }
 

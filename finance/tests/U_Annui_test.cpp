@@ -214,12 +214,13 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
     ASSERT_EQ(t.rows.size(), 6);
     // A = 5 761,90; year 1: interest 1 000, tax saving 500.
     EXPECT_EQ(t.rows[2][0], "   1");
-    EXPECT_EQ(t.rows[2][1], "     5761.90");
-    EXPECT_EQ(t.rows[2][2], "    5238.10");
-    EXPECT_EQ(t.rows[2][3], "     500.00");
-    EXPECT_EQ(t.rows[2][5], "    5261.90");
+    // Every amount in the regional money format, as in the plan.
+    EXPECT_EQ(t.rows[2][1].trimmed(), "5.761,90 \u20AC");
+    EXPECT_EQ(t.rows[2][2].trimmed(), "5.238,10 \u20AC");
+    EXPECT_EQ(t.rows[2][3].trimmed(), "500,00 \u20AC");
+    EXPECT_EQ(t.rows[2][5].trimmed(), "5.261,90 \u20AC");
     EXPECT_EQ(t.rows[5][0], "Summen");
-    EXPECT_EQ(t.rows[5][2].trimmed(), "10000.00");  // discounted at the loan rate
+    EXPECT_EQ(t.rows[5][2].trimmed(), "10.000,00 \u20AC");  // discounted at the loan rate
     EXPECT_EQ(StrFixed(8, 2, 1234.567), " 1234.57");
 }
 

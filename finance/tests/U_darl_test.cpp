@@ -2,6 +2,7 @@
 // the chart unit.
 #include "finance/U_darl.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 
@@ -54,6 +55,31 @@ TEST_F(DarlTest, InstalmentCreditFromRateOrPayment)
     EXPECT_EQ(instalment({"10000", "13,5", "0", "0,5", "", false}).m, 14);
 }
 
+// Payments that exactly repay sum and fee cost no interest: 0 % a month;
+// the effective rate counts the fee alone. A rate in the thousands of per
+// cent is found, not climbed to step by step.
+TEST_F(DarlTest, InstalmentCreditAtItsEdges)
+{
+    const struct {
+        InstalmentEntries e;
+        const char* effective;
+    } cases[] = {
+        {{"10000", "1", "0", "", "10000", true}, "0,00"},
+        {{"1000", "3", "0", "", "333,3334", true}, "0,00"},
+        {{"10000", "4", "2", "", "2550", true}, "9,99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.e.payment.toStdString());
+        const InstalmentState s = instalment(c.e);
+        EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {s.im}).trimmed(), "0,00");
+        EXPECT_EQ(rtl::Format(QStringLiteral("%12.2m"), {s.I}).trimmed(), "0,00 \u20AC");
+        EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {s.r}).trimmed(), c.effective);
+    }
+    const InstalmentState dear = instalment({"10000", "12", "0", "1000", "", false});
+    EXPECT_GT(dear.r, 1e10);
+    EXPECT_NEAR(InstalmentPresentValue(dear.m, dear.r / 100, dear.R), dear.K, dear.K * 1e-6);
+}
+
 TEST_F(DarlTest, InstalmentSheetRows)
 {
     const SheetLayout l =
@@ -95,6 +121,18 @@ TEST_F(DarlTest, InstalmentChecks)
         {{"1000", "12", "0", "", "-5", true},
          RateField::MRate,
          "Der Monatsrate ist falsch gewählt\nBitte korrigieren"},
+        {{"1000", "601", "0", "1", "", false},
+         RateField::RatenZeit,
+         "Die Laufzeit darf höchstens 600 Monate betragen.\nBitte korrigieren"},
+        // Payments short of sum and fee: no negative interest.
+        {{"10000", "1", "0", "", "5", true},
+         RateField::MRate,
+         "Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht\nBitte korrigieren"},
+        {{"10000", "4", "2", "", "2549,99", true}, RateField::MRate, nullptr},
+        {{"1000", "3", "0", "", "333,33", true}, RateField::MRate, nullptr},
+        // 12 payments made of a term of 12.4 months: they fall short at 0.1 %.
+        {{"10000", "12,4", "0", "0,1", "", false}, RateField::RatenZeit, nullptr},
+        {{"10000", "12,4", "0", "", "806,46", true}, RateField::MRate, nullptr},
     };
     for (const Case& c : cases) {
         InstalmentEntries e = c.e;

@@ -172,7 +172,8 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     EXPECT_EQ(form->StringGrid->Cells(0, 23), "Summen");
     EXPECT_GE(form->StringGrid->ColWidths(0), 40);  // the given width stays the least
     EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
-    EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "100000.00");
+    EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "100.000,00 \u20AC");
+    EXPECT_EQ(form->LabelKalkulZins->Caption(), "8,00 %");
 
     openChart(form->SpeedButtonAnnuiGrafik);
     EXPECT_FALSE(form->isVisible());
@@ -262,18 +263,19 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_GT(form->LabelEffZins->Caption(), "8,00 %");
 }
 
-// A sum of 10^15 at 90 %: the amounts of the third column stand whole with
+// A sum of 10^12 at 90 % (larger sums give amounts with digits not held):
+// the amounts of the third column stand whole with
 // their "€" at 1024 x 768 (the audit reads every label); a rate asked for
 // and not given goes with its output at "Neue Eingabe".
-TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
+TEST_F(FremdFinanzTest, AnnuityOfATrillionAndTheRateAskedFor)
 {
     ui::DialogScript script;
     form->resize(1024, 768);
     form->EditStSatz->SetText("30");
-    enterAnnuity("1000000000000000", "8", "90", "2");
+    enterAnnuity("1000000000000", "8", "90", "2");
     processEvents();
-    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000.000 \u20AC");
-    EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761.904,76 \u20AC");
+    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000 \u20AC");
+    EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761,90 \u20AC");
     for (TLabel* l : {form->LabelSumme, form->LabelDisagio, form->LabelDisanno}) {
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width());
@@ -331,8 +333,14 @@ TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->Font.Color, QColor(Qt::red));
 
+    // Asked first, like every print of the form: a cancel prints nothing.
     ForceLandscape = true;
     startPrinterRecord();
+    script.cancel();
+    form->SpeedButtonKreditDruck->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Print);
+    EXPECT_TRUE(ui::Printer().Canvas().Texts().isEmpty());
+    script.ok();
     form->SpeedButtonKreditDruck->Click();
     EXPECT_EQ(ui::Printer().Orientation(), ui::poPortrait);
     const QStringList paper = ui::Printer().Canvas().Texts();

@@ -18,11 +18,13 @@
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +363,85 @@ TEST_F(FormFinanzTest, DepreciationRateCapFromTheSettings)
 }  // namespace
 
 namespace {
+
+// The top buttons that start their sub-program over: with a figure typed
+// they ask first ("Nein" the default); "Nein" keeps figures and choices,
+// "Ja" gives the start texts and choices. Nothing typed: no question.
+TEST_F(FormFinanzTest, StartingOverAsksForTypedFiguresAndThenHoldsNothingOld)
+{
+    testing_ui::showActive(form);
+    TFormFinanz& f = *form;
+    struct Case {
+        const char* name;
+        TButton* button;
+        std::function<void()> choose;  // after the button: a case's choices
+        TEdit* field;
+        TRadioGroup* choice;
+        int startItem;
+    };
+    const Case cases[] = {
+        {"Eigenfinanzierung", f.ButtonEigen, [&f] { f.RadioGroup6->SetItemIndex(1); },
+         f.EditKapAgEin5, f.RadioGroup6, 0},
+        {"Abschreibungsrückflüsse", f.ButtonSelbst,
+         [&f] { f.RadioGroupAbschrArt->SetItemIndex(0); }, f.EditAbschr2, f.RadioGroupAbschrArt, 1},
+        {"Fremdfinanzierung", f.ButtonFremd,
+         [&f] {
+             f.RadioGroupFremd->SetItemIndex(2);
+             f.RadioGroup5->SetItemIndex(1);
+         },
+         f.EditKredSumme, f.RadioGroup5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.button->Click();
+        c.choose();
+        c.field->SetFocus();
+        testing_ui::type("4711");
+        script.no();
+        c.button->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(c.field->Text().trimmed(), "4711");
+        EXPECT_NE(c.choice->ItemIndex(), c.startItem);
+
+        script.yes();
+        c.button->Click();
+        EXPECT_EQ(script.shown().size(), 2);
+        EXPECT_EQ(c.field->Text(), " ");
+        EXPECT_EQ(c.choice->ItemIndex(), c.startItem);
+        c.button->Click();  // nothing typed: no question
+        EXPECT_EQ(script.shown().size(), 2);
+    }
+    EXPECT_EQ(f.RadioGroupFremd->ItemIndex(), 2);  // the choice of sub-program stays
+    EXPECT_TRUE(f.EditMonZins->Visible());
+}
+
+// Figures typed in one sub-program stay at stake when another starts over,
+// also after the first was evaluated.
+TEST_F(FormFinanzTest, StartingOverOneSubProgramKeepsTheOthersAtStake)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonFremd->Click();
+    form->RadioGroupFremd->SetItemIndex(2);
+    form->EditKredSumme->SetFocus();
+    testing_ui::type("10000\r12\r\r0,5");
+    form->BitBtnRaten->Click();
+    EXPECT_TRUE(form->PanelRateAus->Visible());
+    form->ButtonEigen->Click();
+    form->EditKapAgEin1->SetFocus();
+    testing_ui::type("1000000");
+    script.yes();
+    form->ButtonEigen->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    script.no();
+    form->ButtonFremd->Click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_TRUE(form->PanelEigen->Visible());
+    EXPECT_EQ(form->EditKredSumme->Text().trimmed(), "10000");
+}
 
 TEST_F(FormFinanzTest, EnterMovesToTheNextVisibleField)
 {
