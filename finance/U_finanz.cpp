@@ -66,9 +66,12 @@ TFormFinanz::TFormFinanz(QWidget* owner) : TForm(owner)
     // Each field knows whether the user typed it, so a sub-program's start
     // over asks only for figures it would drop, whatever another
     // sub-program opened or saved since.
-    for (TEdit* edit : findChildren<TEdit*>())
-        QObject::connect(edit, &QLineEdit::textEdited, edit,
-                         [edit] { edit->setProperty(kFinanzTypedProperty, true); });
+    // (findChildren<TEdit*> would also bring the line edits inside spin
+    // edits and grids: the controls have no meta-object of their own.)
+    for (QLineEdit* line : findChildren<QLineEdit*>())
+        if (auto* edit = dynamic_cast<TEdit*>(line))
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [edit] { edit->setProperty(kFinanzTypedProperty, true); });
 }
 
 TFormFinanz::~TFormFinanz()
@@ -260,9 +263,11 @@ bool TFormFinanz::startOver(const QList<FieldStart>& fields)
         f.edit->setProperty(kFinanzTypedProperty, false);
     }
     // What the user typed elsewhere on the form stays at stake.
-    for (const TEdit* edit : findChildren<TEdit*>())
-        if (!dropped(edit) && finanzHoldsTyped(edit, QStringLiteral(" ")))
+    for (const QLineEdit* line : findChildren<QLineEdit*>()) {
+        const auto* edit = dynamic_cast<const TEdit*>(line);
+        if (edit && !dropped(edit) && finanzHoldsTyped(edit, QStringLiteral(" ")))
             ui::MarkWorkTyped(this);
+    }
     return true;
 }
 

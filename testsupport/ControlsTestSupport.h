@@ -116,4 +116,17 @@ struct ModalCloser {
     }
 };
 
+// The children of parent that are controls of type T. The controls carry no
+// meta-object of their own, so findChildren<T*> would also hand back every
+// other widget of their Qt base class (a memo for a grid).
+template <class T>
+QList<T*> controlsOf(const QObject* parent)
+{
+    QList<T*> found;
+    for (QObject* child : parent->findChildren<QObject*>())
+        if (auto* control = dynamic_cast<T*>(child))
+            found << control;
+    return found;
+}
+
 }  // namespace testing_ui

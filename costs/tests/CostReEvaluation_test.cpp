@@ -122,7 +122,7 @@ protected:
     static ReEvalScreen Sentences(const QString& name, TPanel* output)
     {
         ReEvalScreen s{name, {}};
-        for (TLabel* label : output->findChildren<TLabel*>())
+        for (TLabel* label : testing_ui::controlsOf<TLabel>(output))
             if (label->isVisible())
                 s.shown << label->Caption();
         return s;

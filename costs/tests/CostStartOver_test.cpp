@@ -4,6 +4,7 @@
 // choice; with nothing typed, or after a file was opened, it asks nothing.
 #include "costs/tests/CostTopicsFixture.h"
 #include "rtl/SaveFile.h"
+#include "testsupport/ControlsTestSupport.h"
 #include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ QStringList Snapshot(QWidget* form)
     for (QAbstractSpinBox* b : form->findChildren<QAbstractSpinBox*>())
         if (shown(b))
             s << b->objectName() + QStringLiteral("=") + b->text();
-    for (TRadioGroup* g : form->findChildren<TRadioGroup*>())
+    for (TRadioGroup* g : testing_ui::controlsOf<TRadioGroup>(form))
         if (shown(g))
             s << g->objectName() + QStringLiteral("=") + QString::number(g->ItemIndex());
     for (QCheckBox* c : form->findChildren<QCheckBox*>())

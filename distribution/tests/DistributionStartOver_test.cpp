@@ -115,9 +115,9 @@ protected:
         for (QLineEdit* e : form->findChildren<QLineEdit*>())
             if (e->isVisible())
                 held << e->text();
-        for (TComboBox* c : form->findChildren<TComboBox*>())
+        for (TComboBox* c : testing_ui::controlsOf<TComboBox>(form))
             held << c->Text() << c->Items();
-        for (TStringGrid* g : form->findChildren<TStringGrid*>())
+        for (TStringGrid* g : testing_ui::controlsOf<TStringGrid>(form))
             if (g->isVisible())
                 for (int r = 0; r < g->RowCount(); ++r)
                     held << g->Rows(r);

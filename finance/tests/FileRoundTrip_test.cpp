@@ -67,14 +67,14 @@ QStringList rtSheet(const QString& screen, TBlatt& sheet)
 QStringList rtShown(QWidget* form)
 {
     QStringList out;
-    for (const TStringGrid* g : form->findChildren<TStringGrid*>())
+    for (const TStringGrid* g : testing_ui::controlsOf<TStringGrid>(form))
         if (g->isVisible())
             out += rtGrid(g->objectName(), *g);
     out << rtScreenName(QStringLiteral("Beschriftungen"));
-    for (const TLabel* l : form->findChildren<TLabel*>())
+    for (const TLabel* l : testing_ui::controlsOf<TLabel>(form))
         if (l->isVisible())
             out << l->objectName() + QStringLiteral(": ") + l->Caption();
-    for (const TEdit* e : form->findChildren<TEdit*>())
+    for (const TEdit* e : testing_ui::controlsOf<TEdit>(form))
         if (e->isVisible())
             out << e->objectName() + QStringLiteral(": ") + e->Text();
     return out;
@@ -101,7 +101,7 @@ void rtOutputGridsTakeNoKeys()
 {
     QWidget* form = QApplication::activeWindow();
     ASSERT_TRUE(form);
-    for (TStringGrid* g : form->findChildren<TStringGrid*>()) {
+    for (TStringGrid* g : testing_ui::controlsOf<TStringGrid>(form)) {
         if (!g->isVisible())
             continue;
         const QStringList shown = rtGrid(g->objectName(), *g);
