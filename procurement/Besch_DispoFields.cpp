@@ -109,7 +109,7 @@ void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
         dispoDemandAccepted[field] = edit->Text();
     const int next = field < count ? field + 1 : 1;
     if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
-        e->SetFocus();
+        ui::FocusByEnter(e);
     if (field < count)
         return;
     // A field left with the mouse holds no value taken: it is asked for

@@ -16,6 +16,12 @@
 // while a fixture watches the screens (testsupport::CleanState, the game
 // fixtures). A finding is a line on stderr starting with "TOPBAR-FOCUS"
 // (form | button | caption | test) and fails the running test.
+//
+// With it run two keyboard checks: every visible, enabled button of a shown
+// form takes the focus by Tab (an item of a radio group through the group),
+// else a line starting with "KEYBOARD-REACH"; and a field the test's Enter
+// moved the focus into from another field (no box shown on the way) has its
+// whole text selected, else a line starting with "ENTER-SELECT".
 #include <functional>
 #include <string>
 

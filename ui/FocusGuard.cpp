@@ -32,6 +32,20 @@ void showTextWhole(QWidget* w)
     }
 }
 
+// A field's whole text selected, the cursor at its end (as Tab leaves it).
+void selectTextWhole(QWidget* w)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        spin->selectAll();
+        return;
+    }
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit && qobject_cast<QComboBox*>(w))
+        edit = w->findChild<QLineEdit*>();
+    if (edit)
+        edit->selectAll();
+}
+
 // Watches every focus arrival. A top-bar button that gets the focus
 // because the control before it hid, was disabled or went (Qt's own move,
 // or the window coming back after a box with that control gone) was not
@@ -208,6 +222,14 @@ void PlaceFocus(QWidget* w)
         return;
     w->setFocus(Qt::OtherFocusReason);
     showTextWhole(w);
+}
+
+void PlaceFocusSelected(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    selectTextWhole(w);
 }
 
 namespace {

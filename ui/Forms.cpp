@@ -65,6 +65,10 @@ QSize ScreenSize()
 TForm::TForm(QWidget* owner)
     : TControlOf<QWidget>(owner, Qt::Window)
 {
+    // The style draws the focus frame only in a window where the keyboard
+    // moved the focus; here it shows wherever the focus stands, also where
+    // the program put it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TForm::~TForm()

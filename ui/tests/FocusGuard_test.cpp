@@ -238,10 +238,6 @@ TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
     const std::function<void()> placements[] = {
         [&] { ui::FocusFirstIn(f.Input); },
         [&] { f.Edit->SetFocus(); },
-        [&] {
-            QChar key(u'\r');
-            ui::FocusOnEnter(f.Edit, key);
-        },
         [&] {  // the guard, after "Neue Eingabe" hid the focused button
             f.Input->Hide();
             f.Output->Show();
@@ -275,6 +271,41 @@ TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
     testing_ui::tab();
     EXPECT_EQ(focused(), f.Edit);
     EXPECT_TRUE(f.Edit->hasSelectedText());
+}
+
+// Enter is the user's Tab: the field it reaches selects its text, so what
+// is typed replaces it (a "0,00" typed over with 2 gives 2, not "0,002").
+TEST(FocusGuard, EnterFromFieldToFieldSelectsLikeTab)
+{
+    TFormGuarded f;
+    auto* first = new TEdit(f.Input);
+    first->SetBounds(120, 10, 60, 21);
+    testing_ui::showActive(&f);
+    first->OnKeyPress = [&f](QChar& key) { ui::FocusOnEnter(f.Edit, key); };
+    const std::function<void()> moves[] = {
+        [] { testing_ui::enter(); },
+        [&f] { ui::FocusByEnter(f.Edit); },  // a handler that checked the field first
+    };
+    for (const auto& move : moves) {
+        f.Edit->SetText(QStringLiteral("0,00"));
+        first->SetFocus();
+        move();
+        ASSERT_EQ(focused(), f.Edit);
+        EXPECT_EQ(f.Edit->selectedText(), QStringLiteral("0,00"));
+        testing_ui::type(QStringLiteral("2"));
+        EXPECT_EQ(f.Edit->Text(), QStringLiteral("2"));
+    }
+    // A spin box selects its figure the same way.
+    auto* spin = new TSpinEdit(f.Input);
+    spin->SetBounds(320, 10, 60, 21);
+    spin->show();
+    spin->SetValue(4);
+    first->OnKeyPress = [spin](QChar& key) { ui::FocusOnEnter(spin, key); };
+    first->SetFocus();
+    testing_ui::enter();
+    ASSERT_EQ(focused(), spin);
+    testing_ui::type(QStringLiteral("5"));
+    EXPECT_EQ(spin->Value(), 5);
 }
 
 }  // namespace
