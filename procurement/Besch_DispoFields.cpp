@@ -227,15 +227,18 @@ bool TFormBeschaffung::dispoOrderTaken(TEdit* edit, int field, int periods,
         StringGrid->SetCells(c.col, c.row, c.text);
     if (field >= periods)
         return true;
-    showDispoOrderField(field + 1);
+    showDispoOrderField(field + 1, true);
     return false;
 }
 
-void TFormBeschaffung::showDispoOrderField(int field)
+void TFormBeschaffung::showDispoOrderField(int field, bool byEnter)
 {
     if (auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field))) {
         edit->Show();
-        edit->SetFocus();
+        if (byEnter)
+            ui::FocusByEnter(edit);
+        else
+            edit->SetFocus();
     }
 }
 

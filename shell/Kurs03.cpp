@@ -553,9 +553,11 @@ void TBlatt::LabelOut(int px, int py, const QString& text)
         c.TextOut(px, py, text);
         return;
     }
-    // The box of the letters (outer blanks are no text to keep clear).
+    // The box of the letters (outer blanks are no text to keep clear; the
+    // box's top and bottom rows hold no ink, so a line along them, as a
+    // curve past its own label, is no crossing).
     const int lead = c.TextWidth(text.left(text.indexOf(shown)));
-    const QRect box(px + lead, py, c.TextWidth(shown), c.TextHeight(text));
+    const QRect box(px + lead, py + 1, c.TextWidth(shown), c.TextHeight(text) - 2);
     const bool crossed =
         std::any_of(drawnFills_.begin(), drawnFills_.end(),
                     [&box](const QRect& f) { return f.intersects(box); }) ||

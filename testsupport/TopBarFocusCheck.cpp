@@ -355,7 +355,10 @@ void PressEnterThenSpace(const std::function<void(const std::string& on, int key
         ASSERT_TRUE(focused);
         const std::string on = focused->objectName().toStdString();
         EXPECT_FALSE(ui::InTopBar(focused)) << on;
-        testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
+        // In a field Space is typing, not a press: Enter selected the
+        // field's text, and what is typed replaces it.
+        if (k.key != Qt::Key_Space || !fieldEdit(focused))
+            testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
         testing_ui::processEvents();
         kept(on, k.key);
     }

@@ -45,7 +45,8 @@ void CheckOutputGridKeys();
 void ChooseTopBarFocus(QWidget* button);
 
 // Enter, then Space, sent to whatever holds the focus (which must not be a
-// top-bar button), the events processed after each; kept(on, key) then
+// top-bar button; Space is not sent to a field, where it types), the events
+// processed after each; kept(on, key) then
 // checks that the screen and its work are still there (on: the name of the
 // control the key went to).
 void PressEnterThenSpace(const std::function<void(const std::string& on, int key)>& kept);
