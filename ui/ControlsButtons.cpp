@@ -87,6 +87,12 @@ void TButton::Click()
     clicked();
 }
 
+void TButton::paintEvent(QPaintEvent* e)
+{
+    QPushButton::paintEvent(e);
+    ui::DrawFocusFrame(this, rect().adjusted(4, 4, -4, -4));
+}
+
 void TButton::clicked()
 {
     QPointer<TButton> self(this);

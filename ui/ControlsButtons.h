@@ -30,6 +30,9 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void clicked();
     ui::TModalResult modalResult_ = ui::mrNone;
