@@ -309,3 +309,36 @@ TEST(FocusGuard, EnterFromFieldToFieldSelectsLikeTab)
 }
 
 }  // namespace
+
+namespace {
+
+// Qt gives a window just shown the first control in tab order, often the
+// back button of its top bar, which the next Enter would press: the first
+// other control gets the focus (a field of the screen, else a bar's push
+// button). A Tab onto the back button still reaches it.
+TEST(FocusGuard, AWindowShownDoesNotStartOnItsBackButton)
+{
+    for (const bool withField : {true, false}) {
+        SCOPED_TRACE(withField);
+        TForm f;
+        f.resize(400, 200);
+        auto* bar = new TPanel(&f);
+        bar->SetBounds(0, 0, 400, 30);
+        auto* back = new TSpeedButton(bar);
+        back->SetBounds(2, 2, 25, 25);
+        auto* topic = new TButton(QStringLiteral("Neu"), bar);
+        topic->SetBounds(40, 2, 100, 25);
+        ui::MarkTopBar(bar);
+        auto* edit = new TEdit(&f);
+        edit->SetBounds(10, 50, 100, 21);
+        edit->setVisible(withField);
+        testing_ui::showActive(&f);
+        EXPECT_EQ(focused(), withField ? static_cast<QWidget*>(edit) : topic);
+        back->setFocus(Qt::OtherFocusReason);
+        testing_ui::pressKey(back, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        testing_ui::tab();
+        EXPECT_EQ(focused(), back);
+    }
+}
+
+}  // namespace
