@@ -278,10 +278,7 @@ void TFormReWe::suggestRate()
 void TFormReWe::EditAfaEin2Enter()
 {
     suggestRate();
-    if (EditAfaEin3->Visible())
-        EditAfaEin3->SetFocus();
-    else
-        BitBtnAfaAus->SetFocus();
+    ui::FocusByEnter(EditAfaEin3->Visible() ? static_cast<QWidget*>(EditAfaEin3) : BitBtnAfaAus);
 }
 
 // --- units of output -------------------------------------------------------------

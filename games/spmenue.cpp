@@ -155,14 +155,13 @@ void TAboutBoxPlan::buildControls()
     int top = 40;
     for (const GameButtonSpec& spec : kGameButtons) {
         const QString caption = QString::fromUtf8(spec.caption);
-        auto* button = new QPushButton(caption, right);
-        button->setObjectName(QString::fromLatin1(spec.name));
+        const auto handler = spec.handler;
+        QPushButton* button =
+            NewMenuButton(right, caption, spec.name, QRect((rightWidth - 130) / 2, top, 130, 25),
+                          [this, handler] { (this->*handler)(); });
         button->setToolTip(QString::fromUtf8(spec.hint));
-        button->setGeometry((rightWidth - 130) / 2, top, 130, 25);
         top += 56;
         buttons_.insert(caption, button);
-        const auto handler = spec.handler;
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
 
     auto* status = new TStatusBar(this);

@@ -559,7 +559,8 @@ private:
     void makeDispoOrderFields(int col, int firstRow, int count, bool secondGame);
     TEdit* dispoOrderField(int field, bool& guard, int periods, int& q);
     bool dispoOrderTaken(TEdit* edit, int field, int periods, const QList<DispoCell>& cells);
-    void showDispoOrderField(int field);
+    // byEnter: the user's Enter moves on to it (its text selected).
+    void showDispoOrderField(int field, bool byEnter = false);
     bool dispoDemandFieldHolds(int field) const;
     void showDispoSummary(const DispoSummary& summary);
     void hideDispoFields();

@@ -109,7 +109,7 @@ void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
         dispoDemandAccepted[field] = edit->Text();
     const int next = field < count ? field + 1 : 1;
     if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
-        e->SetFocus();
+        ui::FocusByEnter(e);
     if (field < count)
         return;
     // A field left with the mouse holds no value taken: it is asked for
@@ -227,15 +227,18 @@ bool TFormBeschaffung::dispoOrderTaken(TEdit* edit, int field, int periods,
         StringGrid->SetCells(c.col, c.row, c.text);
     if (field >= periods)
         return true;
-    showDispoOrderField(field + 1);
+    showDispoOrderField(field + 1, true);
     return false;
 }
 
-void TFormBeschaffung::showDispoOrderField(int field)
+void TFormBeschaffung::showDispoOrderField(int field, bool byEnter)
 {
     if (auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field))) {
         edit->Show();
-        edit->SetFocus();
+        if (byEnter)
+            ui::FocusByEnter(edit);
+        else
+            edit->SetFocus();
     }
 }
 

@@ -782,7 +782,7 @@ void TFormBeschaffung::EditFeld3Exit(int field)
     fields = std::clamp(fields, 1, KennzahlMaxArticles);
     const int next = field < fields ? field + 1 : 1;
     if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
-        e->SetFocus();
+        ui::FocusByEnter(e);
     if (field >= fields && ui::ConfirmYesNo(kKennzahlTakeOver))
         takeOverEndStocks();
 }

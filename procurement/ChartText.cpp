@@ -39,6 +39,6 @@ void ChartLabels::Add(const QString& text, double x, double y)
     }
     const auto chosen = std::find_if(candidates.begin(), candidates.end(), free);
     const QRect at = chosen != candidates.end() ? *chosen : candidates.first();
-    c.TextOut(at.left(), at.top(), text);
+    sheet_.LabelOut(at.left(), at.top(), text);
     placed_.append(at);
 }

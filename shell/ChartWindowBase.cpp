@@ -59,11 +59,6 @@ TChartWindowBase::TChartWindowBase(QWidget* owner) : TForm(owner)
     // The dialog adds the pattern to the description itself.
     SaveDialog.Filter = QStringLiteral("Bitmap|*.bmp");
 
-    // Reached by Tab, never by a click (a click keeps the focus where it is).
-    for (TSpeedButton* b :
-         {SpeedButtonzurueck, SpeedButtonEnde, SpeedButtonHelp, SpeedButtonDrucken})
-        b->setFocusPolicy(Qt::TabFocus);
-
     SpeedButtonDrucken->OnClick = [this] { SpeedButtonDruckenClick(); };
     BitBtnKopie->OnClick = [this] { BitBtnKopieClick(); };
     BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
@@ -110,13 +105,6 @@ void TChartWindowBase::keyPressEvent(QKeyEvent* e)
     // Escape goes back, wherever the focus stands (no control takes it).
     if (e->key() == Qt::Key_Escape) {
         SpeedButtonzurueck->Click();
-        return;
-    }
-    // A speed button takes Space by itself; Enter presses it too, as it
-    // does a push button.
-    auto* button = dynamic_cast<TSpeedButton*>(focusWidget());
-    if (button && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        button->Click();
         return;
     }
     TForm::keyPressEvent(e);

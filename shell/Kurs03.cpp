@@ -117,6 +117,14 @@ void TBlatt::setArea(int top, int bottom, double xMin, double xMax, double yMin,
     AxisX = x_max < 0 ? x_max : (x_min > 0 ? x_min : 0.0);
     AxisY = y_max < 0 ? y_max : (y_min > 0 ? y_min : 0.0);
     axisTextBoxes_.clear();
+    forgetDrawn();
+}
+
+void TBlatt::forgetDrawn()
+{
+    labels_.clear();
+    drawnLines_.clear();
+    drawnFills_.clear();
 }
 
 void TBlatt::SetScale(double xMin, double xMax, double yMin, double yMax)
@@ -197,6 +205,7 @@ void TBlatt::ClearArea()
     c.FillRect(QRect(QPoint(AreaLeft, AreaTop), QPoint(AreaRight - 1, AreaBottom - 1)));
     c.Brush.Color = old;
     c.Brush.Style = ui::bsClear;
+    forgetDrawn();
 }
 
 void TBlatt::DrawAxes()
@@ -266,8 +275,11 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         c.LineTo(px, axisYPix + 2);
         const QString text = label(x, xStep, xShort);
         const int left = px - labelShift;
-        if ((k + 1) % xStride == 0 && left >= 0 && left + c.TextWidth(text) <= width())
+        if ((k + 1) % xStride == 0 && left >= 0 && left + c.TextWidth(text) <= width()) {
             c.TextOut(left, axisYPix + dyLabel, text);
+            axisTextBoxes_.append(
+                QRect(left, axisYPix + dyLabel, c.TextWidth(text), c.TextHeight(text)));
+        }
     };
     yLabelsTop_ = AreaBottom;
     axisTextBoxes_.clear();
@@ -522,15 +534,69 @@ void TBlatt::setFontStyle(bool bold, int size)
 
 void TBlatt::TextAt(const QString& text, double x, double y)
 {
-    Canvas().TextOut(XToPixel(x), YToPixel(y), text);
+    LabelOut(XToPixel(x), YToPixel(y), text);
 }
 
 void TBlatt::BoldTextAt(const QString& text, double x, double y)
 {
     const int s = Canvas().Font.Size;
     setFontStyle(true, int(rtl::Round(1.2 * s)));
-    Canvas().TextOut(XToPixel(x), YToPixel(y), text);
+    LabelOut(XToPixel(x), YToPixel(y), text);
     setFontStyle(false, s);
+}
+
+void TBlatt::LabelOut(int px, int py, const QString& text)
+{
+    ui::TCanvas& c = Canvas();
+    const QString shown = text.trimmed();
+    if (shown.isEmpty()) {
+        c.TextOut(px, py, text);
+        return;
+    }
+    // The box of the letters (outer blanks are no text to keep clear; the
+    // box's top and bottom rows hold no ink, so a line along them, as a
+    // curve past its own label, is no crossing).
+    const int lead = c.TextWidth(text.left(text.indexOf(shown)));
+    const QRect box(px + lead, py + 1, c.TextWidth(shown), c.TextHeight(text) - 2);
+    const bool crossed =
+        std::any_of(drawnFills_.begin(), drawnFills_.end(),
+                    [&box](const QRect& f) { return f.intersects(box); }) ||
+        std::any_of(drawnLines_.begin(), drawnLines_.end(), [&box](const QLine& l) {
+            const auto [t0, t1] = rtl::StretchInside(l.x1(), l.y1(), l.x2(), l.y2(), box.left(),
+                                                     box.right(), box.top(), box.bottom());
+            return t0 < t1;
+        });
+    if (crossed)
+        clearGround(box);
+    c.TextOut(px, py, text);
+    labels_.append({box, QPoint(px, py), text, c.Font});
+}
+
+void TBlatt::clearGround(const QRect& box)
+{
+    ui::TCanvas& c = Canvas();
+    const QColor colour = c.Brush.Color;
+    const ui::TBrushStyle style = c.Brush.Style;
+    c.Brush.Color = Qt::white;
+    c.Brush.Style = ui::bsSolid;
+    c.FillRect(box.adjusted(-1, 0, 1, 0));
+    c.Brush.Color = colour;
+    c.Brush.Style = style;
+}
+
+void TBlatt::keepLabelsOver(const QRect& fill)
+{
+    drawnFills_.append(fill);
+    ui::TCanvas& c = Canvas();
+    for (const SheetLabel& l : labels_) {
+        if (!fill.intersects(l.letters))
+            continue;
+        clearGround(l.letters);
+        const ui::TFont font = c.Font;
+        c.Font = l.font;
+        c.TextOut(l.at.x(), l.at.y(), l.text);
+        c.Font = font;
+    }
 }
 
 void TBlatt::Title(const QString& text, int leftLimit)
@@ -588,8 +654,12 @@ void TBlatt::Line(double x1, double y1, double x2, double y2)
     // A line drawn after the ticks (a reference value at a tick's height, a
     // curve rising along the axis) leaves a gap where it would cross a y
     // tick label or the y caption, so the text stays readable.
+    drawnLines_.append(QLine(a, b));
+    QList<QRect> clear = axisTextBoxes_;
+    for (const SheetLabel& l : labels_)
+        clear.append(l.letters);
     QList<std::pair<double, double>> gaps;
-    for (const QRect& label : axisTextBoxes_) {
+    for (const QRect& label : clear) {
         // Lines hold whole pixels; a box's bottom row is top + height - 1.
         const auto gap = rtl::StretchInside(a.x(), a.y(), b.x(), b.y(), label.left() - 2,
                                             label.right() + 2, label.top(), label.bottom());
@@ -614,7 +684,9 @@ void TBlatt::Line(double x1, double y1, double x2, double y2)
 
 void TBlatt::Rect(double x1, double y1, double x2, double y2)
 {
-    Canvas().Rectangle(XToPixel(x1), YToPixel(y1), XToPixel(x2), YToPixel(y2));
+    const QPoint a(XToPixel(x1), YToPixel(y1)), b(XToPixel(x2), YToPixel(y2));
+    Canvas().Rectangle(a.x(), a.y(), b.x(), b.y());
+    keepLabelsOver(QRect(a, b).normalized());
 }
 
 void TBlatt::Bar(const QColor& colour, int style, double x, double y1, double y2, double w)
@@ -623,7 +695,9 @@ void TBlatt::Bar(const QColor& colour, int style, double x, double y1, double y2
     c.Pen.Color = colour;
     c.Brush.Color = colour;
     c.Brush.Style = ui::BrushStyleFromNumber(style);
-    c.Rectangle(XToPixel(x), YToPixel(y1), XToPixel(x + w), YToPixel(y2));
+    const QPoint a(XToPixel(x), YToPixel(y1)), b(XToPixel(x + w), YToPixel(y2));
+    c.Rectangle(a.x(), a.y(), b.x(), b.y());
+    keepLabelsOver(QRect(a, b).normalized());
 }
 
 void TBlatt::Bar3D(const QColor& colour, int style, double x, double yBase, double yTop, double w)
@@ -642,6 +716,8 @@ void TBlatt::Bar3D(const QColor& colour, int style, double x, double yBase, doub
                QPoint(X + h + depth, yt - depth), QPoint(X + h, yt)});
     c.Polygon({QPoint(X + h, yt), QPoint(X + h + depth, yt - depth),
                QPoint(X - h + depth, yt - depth), QPoint(X - h, yt)});
+    keepLabelsOver(QRect(QPoint(X - h, std::min(yb, yt) - depth), QPoint(X + h + depth, std::max(yb, yt)))
+                       .normalized());
 }
 
 // --- palette and step rules --------------------------------------------------------

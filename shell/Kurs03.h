@@ -36,7 +36,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -121,8 +123,15 @@ public:
     void TitleAndYCaption(const QString& title, const QString& yCaption);
 
     // --- text (top-left reference point) ---
+    // A label stands on a clear ground: where a line or a fill drawn before
+    // in the current area lies under it, its box is cleared first; a line
+    // drawn after it leaves a gap there, and a fill drawn after it keeps its
+    // box clear (the label is written again on top).
     void TextAt(const QString& text, double x, double y);
     void BoldTextAt(const QString& text, double x, double y);
+    // The same for a text placed in pixels (px, py: its top-left corner),
+    // in the canvas's font.
+    void LabelOut(int px, int py, const QString& text);
     // Centred over the area by the length rule; its first letter never left
     // of leftLimit (pixels), so that it keeps clear of a caption at the top
     // of the y axis.
@@ -214,8 +223,22 @@ private:
     QImage picture_;
     ui::TCanvas canvas_;
     int yLabelsTop_ = 0;  // top edge of the highest y tick label DrawTicks wrote last
-    // The y tick labels DrawTicks and the y caption YAxisTitle(Clear) wrote
+    // The tick labels DrawTicks and the y caption YAxisTitle(Clear) wrote
     // in the current area: lines leave them free.
     QList<QRect> axisTextBoxes_;
+    // Labels (LabelOut) and what was drawn under them in the current area.
+    struct SheetLabel {
+        QRect letters;  // the box of its letters
+        QPoint at;      // where it is written
+        QString text;
+        ui::TFont font;
+    };
+    QList<SheetLabel> labels_;
+    QList<QLine> drawnLines_;
+    QList<QRect> drawnFills_;
+    void forgetDrawn();
+    void clearGround(const QRect& box);
+    // A fill just drawn over box: the labels under it are written again.
+    void keepLabelsOver(const QRect& fill);
     QString lastTitle_;
 };

@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "ui/Animate.h"
+#include "ui/ControlsButtons.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -78,6 +79,16 @@ QFrame* NewMenuRightPanel(QWidget* menu, const QRect& geometry, const QFont& fon
     right->setFont(font);
     right->setGeometry(geometry);
     return right;
+}
+
+QPushButton* NewMenuButton(QWidget* panel, const QString& caption, const char* name,
+                           const QRect& geometry, std::function<void()> onClick)
+{
+    auto* button = new TButton(caption, panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->OnClick = std::move(onClick);
+    return button;
 }
 
 void RunMenuTopic(TForm& menu, MenuTopic topic, bool showMenuAgain)

@@ -7,6 +7,8 @@
 
 #include <QMap>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -25,6 +27,9 @@ QPixmap MenuPicture();
 // animation at its place, and the right panel for the buttons (raised).
 QFrame* NewMenuLeftPanel(QWidget* menu, const QRect& geometry, QPoint animationAt, TAnimate*& animation);
 QFrame* NewMenuRightPanel(QWidget* menu, const QRect& geometry, const QFont& font);
+// A menu button on that panel: Tab reaches it, Enter or Space presses it.
+QPushButton* NewMenuButton(QWidget* panel, const QString& caption, const char* name,
+                           const QRect& geometry, std::function<void()> onClick);
 
 // How a menu reaches one window: read the global reference, create the
 // form into it, clear it.

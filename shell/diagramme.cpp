@@ -72,9 +72,9 @@ void drawInterestRepayment(TBlatt& blatt)
 
     const int middle = picture.width() / 2;
     c.Font.Color = kRed;
-    c.TextOut(middle - 100, 10, QStringLiteral("Tilgung"));
+    blatt.LabelOut(middle - 100, 10, QStringLiteral("Tilgung"));
     c.Font.Color = kBlue;
-    c.TextOut(middle + 100, 10, QStringLiteral("Zinsen"));
+    blatt.LabelOut(middle + 100, 10, QStringLiteral("Zinsen"));
 
     for (int i = 1; i <= last; ++i) {
         const double repayment = LoanRepayment[size_t(i - 1)];

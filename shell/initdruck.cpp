@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QDir>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStyle>
 
 #include <cmath>
@@ -62,6 +64,10 @@ TFormDruckerInit::TFormDruckerInit(QWidget* owner) : TForm(owner)
     SetHelpFile(QStringLiteral("qwix10.hlp"));
     SetHelpContext(1000);
     buildControls();
+    // Escape leaves as the back arrow does, wherever the focus stands (the
+    // grid keeps Escape for itself).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, this, [this] { SpeedButton1->Click(); });
 }
 
 void TFormDruckerInit::buildControls()

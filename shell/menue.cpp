@@ -213,12 +213,9 @@ void TAboutBox::buildControls()
                                       ui::MakePixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     for (const ButtonSpec& spec : kButtons) {
         const QString caption = QString::fromUtf8(spec.caption);
-        auto* button = new QPushButton(caption, right);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(18, spec.top, 137, 25);
-        buttons_.insert(caption, button);
         const auto handler = spec.handler;
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        buttons_.insert(caption, NewMenuButton(right, caption, spec.name, QRect(18, spec.top, 137, 25),
+                                               [this, handler] { (this->*handler)(); }));
     }
     buttons_.value(QStringLiteral("Gewinnverteilung"))
         ->setToolTip(QStringLiteral("Programme zur berechnung der Gewinnverteilung einer AK, OHG oder KG"));

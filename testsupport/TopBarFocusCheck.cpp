@@ -5,10 +5,13 @@
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
+#include "ui/Forms.h"
 #include "ui/Grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -28,9 +31,30 @@ struct WindowArrival {
     bool chosen = true;      // whether last, a top-bar button, was chosen
 };
 
+// The line edit of a field (a spin box holds one inside), else null.
+QLineEdit* fieldEdit(QWidget* w)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit;
+    if (qobject_cast<QAbstractSpinBox*>(w))
+        return w->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+int boxesShown()
+{
+    const ui::DialogScript* script = ui::DialogScript::current();
+    return script ? int(script->shown().size()) : 0;
+}
+
 class TopBarFocusWatch : public QObject {
 public:
     using QObject::QObject;
+
+    // A field the user's Enter moved the focus into (from another field,
+    // with no box on the way), for the check of its selection.
+    QPointer<QWidget> enteredField;
+    int boxesAtEnter = 0;
 
     QPointer<QWidget> clicked;  // the button a Click() of this step pressed
     QPointer<QWidget> choice;   // ChooseTopBarFocus
@@ -50,14 +74,27 @@ protected:
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
                 tabSent_ = true;
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !enterFrom_) {
+                QWidget* f = QApplication::focusWidget();
+                if (f && fieldEdit(f)) {
+                    enterFrom_ = f;
+                    boxesAtEnter = boxesShown();
+                    enteredField = nullptr;
+                }
+            }
             break;
         }
         case QEvent::KeyRelease:
             tabSent_ = false;
+            enterFrom_ = nullptr;
             break;
         case QEvent::FocusIn:
-            if (watched->isWidgetType())
-                arrived(static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e)->reason());
+            if (watched->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(watched);
+                arrived(w, static_cast<QFocusEvent*>(e)->reason());
+                if (enterFrom_ && w != enterFrom_ && fieldEdit(w))
+                    enteredField = w;
+            }
             break;
         default:
             break;
@@ -88,6 +125,7 @@ private:
 
     QHash<QWidget*, WindowArrival> windows_;
     bool tabSent_ = false;
+    QPointer<QWidget> enterFrom_;  // the field an Enter under way was typed into
 };
 
 TopBarFocusWatch* watch = nullptr;
@@ -114,6 +152,7 @@ class TopBarFocusPerTest : public ::testing::EmptyTestEventListener {
             watch->printed.clear();
             watch->clicked = nullptr;
             watch->choice = nullptr;
+            watch->enteredField = nullptr;
         }
     }
 };
@@ -132,6 +171,64 @@ void InstallTopBarFocusCheck()
     });
     ::testing::UnitTest::GetInstance()->listeners().Append(new TopBarFocusPerTest);
 }
+
+namespace {
+
+void reportFocusFinding(const QString& line)
+{
+    if (watch->printed.contains(line))
+        return;
+    watch->printed.insert(line);
+    std::fprintf(stderr, "%s | %s\n", line.toUtf8().constData(),
+                 focusCheckTestName().toUtf8().constData());
+    std::fflush(stderr);
+    ADD_FAILURE() << line.toStdString();
+}
+
+QString focusWindowName(const QWidget* window)
+{
+    return window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+}
+
+// Every visible, enabled button of a shown form takes the focus by Tab; an
+// item of a radio group is reached through the group's one tab stop.
+void checkButtonsReachable()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !dynamic_cast<TForm*>(window))
+            continue;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(window) || !b->isEnabled() || b->focusProxy() ||
+                (b->focusPolicy() & Qt::TabFocus) || dynamic_cast<TRadioGroup*>(b->parentWidget()))
+                continue;
+            if (!dynamic_cast<TButton*>(b) && !dynamic_cast<TSpeedButton*>(b) &&
+                !dynamic_cast<TCheckBox*>(b) && !dynamic_cast<TRadioButton*>(b))
+                continue;
+            reportFocusFinding(
+                QStringLiteral("KEYBOARD-REACH %1 | %2 | \"%3\" | Tab never reaches this button")
+                    .arg(focusWindowName(window), b->objectName(), b->text()));
+        }
+    }
+}
+
+// A field the user's Enter reached selects its text, so typing replaces it.
+void checkEnterSelects()
+{
+    QPointer<QWidget> field = watch->enteredField;
+    watch->enteredField = nullptr;
+    if (!field || field != QApplication::focusWidget() || !field->window()->isVisible() ||
+        boxesShown() != watch->boxesAtEnter)
+        return;
+    const QLineEdit* edit = fieldEdit(field);
+    if (!edit || edit->text().isEmpty() || edit->selectedText() == edit->text())
+        return;
+    reportFocusFinding(
+        QStringLiteral("ENTER-SELECT %1 | %2 | \"%3\" | Enter moved the focus here and left the "
+                       "text unselected: the next digit is added to it")
+            .arg(focusWindowName(field->window()), field->objectName(), edit->text()));
+}
+
+}  // namespace
 
 void CheckTopBarFocus()
 {
@@ -155,6 +252,8 @@ void CheckTopBarFocus()
             ADD_FAILURE() << line.toStdString();
         }
     }
+    checkButtonsReachable();
+    checkEnterSelects();
     watch->clicked = nullptr;  // the next step starts
 }
 
@@ -256,7 +355,10 @@ void PressEnterThenSpace(const std::function<void(const std::string& on, int key
         ASSERT_TRUE(focused);
         const std::string on = focused->objectName().toStdString();
         EXPECT_FALSE(ui::InTopBar(focused)) << on;
-        testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
+        // In a field Space is typing, not a press: Enter selected the
+        // field's text, and what is typed replaces it.
+        if (k.key != Qt::Key_Space || !fieldEdit(focused))
+            testing_ui::pressKey(focused, k.key, QString::fromLatin1(k.text));
         testing_ui::processEvents();
         kept(on, k.key);
     }

@@ -16,6 +16,12 @@
 // while a fixture watches the screens (testsupport::CleanState, the game
 // fixtures). A finding is a line on stderr starting with "TOPBAR-FOCUS"
 // (form | button | caption | test) and fails the running test.
+//
+// With it run two keyboard checks: every visible, enabled button of a shown
+// form takes the focus by Tab (an item of a radio group through the group),
+// else a line starting with "KEYBOARD-REACH"; and a field the test's Enter
+// moved the focus into from another field (no box shown on the way) has its
+// whole text selected, else a line starting with "ENTER-SELECT".
 #include <functional>
 #include <string>
 
@@ -39,7 +45,8 @@ void CheckOutputGridKeys();
 void ChooseTopBarFocus(QWidget* button);
 
 // Enter, then Space, sent to whatever holds the focus (which must not be a
-// top-bar button), the events processed after each; kept(on, key) then
+// top-bar button; Space is not sent to a field, where it types), the events
+// processed after each; kept(on, key) then
 // checks that the screen and its work are still there (on: the name of the
 // control the key went to).
 void PressEnterThenSpace(const std::function<void(const std::string& on, int key)>& kept);

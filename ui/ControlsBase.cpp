@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QToolButton>
 
 namespace ui {
 
@@ -277,7 +278,14 @@ void FocusOnEnter(QWidget* next, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    SetFocusTo(next);
+    FocusByEnter(next);
+}
+
+void FocusByEnter(QWidget* w)
+{
+    if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
+        return;
+    PlaceFocusSelected(w);
 }
 
 void SetFocusTo(QWidget* w)
@@ -292,17 +300,28 @@ bool FocusFirstIn(QWidget* container)
     if (!container)
         return false;
     // The focus chain runs round the whole window; the part of it inside
-    // container is what Tab would visit there.
+    // container is what Tab would visit there. A tool-bar button only when
+    // nothing else is there (it is reached by Tab, but a panel's entry or
+    // "Neue Eingabe" is where the work goes on).
+    QWidget* speedButton = nullptr;
     for (QWidget* w = container->nextInFocusChain(); w && w != container;
          w = w->nextInFocusChain()) {
         if (!container->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
             continue;
         if (w->isEnabled() && w->isVisibleTo(w->window())) {
+            if (qobject_cast<QToolButton*>(w)) {
+                if (!speedButton)
+                    speedButton = w;
+                continue;
+            }
             PlaceFocus(w);
             return true;
         }
     }
-    return false;
+    if (!speedButton)
+        return false;
+    PlaceFocus(speedButton);
+    return true;
 }
 
 QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDown,

@@ -91,8 +91,13 @@ void SetFocusTo(QWidget* w);
 // button that the next Enter or Space would press.
 bool FocusFirstIn(QWidget* container);
 // For a field's key handler: Enter moves the focus to next and is used up;
-// any other key is left alone.
+// any other key is left alone. Enter is the user's Tab: the field it
+// reaches selects its whole text, so typing replaces it (FocusByEnter).
 void FocusOnEnter(QWidget* next, QChar& key);
+// The focus goes on to w as the user's Enter sends it (a handler that
+// checks the field first and then moves on): like SetFocusTo, but a field
+// selects its whole text.
+void FocusByEnter(QWidget* w);
 
 // Runs the key handlers of a control for a key press: the form's preview
 // first (when it has KeyPreview on), then the control's own handlers.

@@ -3,12 +3,51 @@
 #include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
 #include <numeric>
+
+void ui::DrawFocusFrame(QWidget* w, const QRect& box)
+{
+    if (!w->hasFocus())
+        return;
+    QPainter p(w);
+    QPen pen(w->palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+namespace {
+// Round the caption of a check box or radio button, as the style measures it.
+QRect choiceFocusBox(const QAbstractButton* b, QStyle::SubElement element)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect r = b->style()->subElementRect(element, &opt, b);
+    return (r.isValid() ? r : b->rect()).intersected(b->rect());
+}
+
+// A radio item of a group: the group's own kind, for its focus frame.
+class GroupRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QRadioButton::paintEvent(e);
+        ui::DrawFocusFrame(this, choiceFocusBox(this, QStyle::SE_RadioButtonFocusRect));
+    }
+};
+}  // namespace
 
 // --- TButton, TBitBtn ---------------------------------------------------------------
 
@@ -48,6 +87,12 @@ void TButton::Click()
     clicked();
 }
 
+void TButton::paintEvent(QPaintEvent* e)
+{
+    QPushButton::paintEvent(e);
+    ui::DrawFocusFrame(this, rect().adjusted(4, 4, -4, -4));
+}
+
 void TButton::clicked()
 {
     QPointer<TButton> self(this);
@@ -77,12 +122,34 @@ TSpeedButton::TSpeedButton(QWidget* parent)
     : TControlOf<QToolButton>(parent)
 {
     resize(25, 25);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QObject::connect(this, &QToolButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick();
-    });
+    QObject::connect(this, &QToolButton::clicked, this, [this] { clicked(); });
+}
+
+void TSpeedButton::clicked()
+{
+    if (!OnClick)
+        return;
+    const ui::ClickRunning running(this);
+    OnClick();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* e)
+{
+    QToolButton::paintEvent(e);
+    ui::DrawFocusFrame(this, rect().adjusted(2, 2, -2, -2));
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* e)
+{
+    // Space presses it by itself; Enter too, as on a push button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (isEnabled())
+            click();
+        return;
+    }
+    QToolButton::keyPressEvent(e);
 }
 
 void TSpeedButton::SetCaption(const QString& caption)
@@ -106,8 +173,8 @@ void TSpeedButton::SetDown(bool on)
 
 void TSpeedButton::Click()
 {
-    if (isEnabled() && OnClick)
-        OnClick();
+    if (isEnabled())
+        clicked();
 }
 
 // --- TCheckBox, TRadioButton -----------------------------------------------------------
@@ -128,6 +195,12 @@ TCheckBox::TCheckBox(const QString& caption, QWidget* parent)
     setText(caption);
 }
 
+void TCheckBox::paintEvent(QPaintEvent* e)
+{
+    QCheckBox::paintEvent(e);
+    ui::DrawFocusFrame(this, choiceFocusBox(this, QStyle::SE_CheckBoxFocusRect));
+}
+
 TRadioButton::TRadioButton(QWidget* parent)
     : TWinControlOf<QRadioButton>(parent)
 {
@@ -142,6 +215,12 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : TRadioButton(parent)
 {
     setText(caption);
+}
+
+void TRadioButton::paintEvent(QPaintEvent* e)
+{
+    QRadioButton::paintEvent(e);
+    ui::DrawFocusFrame(this, choiceFocusBox(this, QStyle::SE_RadioButtonFocusRect));
 }
 
 // --- TRadioGroup ---------------------------------------------------------------------------
@@ -203,6 +282,7 @@ void TRadioGroup::SetItemIndex(int i)
     }
     updating_ = false;
     itemIndex_ = i;
+    updateTabStop();
     if (i >= 0 && OnClick)
         OnClick();
 }
@@ -213,7 +293,7 @@ void TRadioGroup::rebuild()
     qDeleteAll(buttons_);
     buttons_.clear();
     for (int i = 0; i < items_.size(); ++i) {
-        auto* b = new QRadioButton(items_[i], this);
+        auto* b = new GroupRadioButton(items_[i], this);
         group_->addButton(b, i);
         b->setChecked(i == itemIndex_);
         QObject::connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
@@ -221,15 +301,49 @@ void TRadioGroup::rebuild()
                 userChecked(i);
         });
         b->show();
+        b->installEventFilter(this);
         buttons_.append(b);
     }
     updating_ = false;
+    updateTabStop();
     arrange();
+}
+
+void TRadioGroup::updateTabStop()
+{
+    const auto usable = [](const QRadioButton* b) { return b->isEnabled() && !b->isHidden(); };
+    QRadioButton* stop = Button(itemIndex_);
+    if (!stop || !usable(stop)) {
+        stop = nullptr;
+        for (QRadioButton* b : buttons_)
+            if (usable(b)) {
+                stop = b;
+                break;
+            }
+    }
+    for (QRadioButton* b : buttons_)
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (buttons_.contains(static_cast<QRadioButton*>(watched)))
+            updateTabStop();
+        break;
+    default:
+        break;
+    }
+    return TControlOf<QGroupBox>::eventFilter(watched, e);
 }
 
 void TRadioGroup::userChecked(int i)
 {
     itemIndex_ = i;
+    updateTabStop();
     if (OnClick)
         OnClick();
 }

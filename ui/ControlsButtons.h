@@ -30,12 +30,20 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void clicked();
     ui::TModalResult modalResult_ = ui::mrNone;
 };
 
 namespace ui {
+// The focus frame of a focused choice or tool-bar button, drawn over what
+// the style drew (the style shows none there, or only after a Tab): a
+// dotted line round box.
+void DrawFocusFrame(QWidget* w, const QRect& box);
+
 // Tests learn which button a Click() pressed (a click by code leaves the
 // focus where it was, where the user's click would have moved it onto the
 // button). The program sets none.
@@ -51,8 +59,9 @@ public:
     void SetGlyph(const QIcon& glyph) { setIcon(glyph); }
 };
 
-// A tool-bar button: caption or picture, never takes the focus (so a click
-// on it does not run OnExit of the field being edited).
+// A tool-bar button: caption or picture. Tab reaches it and Enter or Space
+// presses it, but a click leaves the focus where it is (so it does not run
+// OnExit of the field being edited).
 class TSpeedButton : public TControlOf<QToolButton> {
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
@@ -67,6 +76,13 @@ public:
     void Click();
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void clicked();
 };
 
 // Check box; OnClick runs whenever Checked changes, by the user or by code.
@@ -81,6 +97,9 @@ public:
     void SetChecked(bool on) { setChecked(on); }
 
     TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Single radio button; OnClick runs when it becomes checked.
@@ -95,6 +114,9 @@ public:
     void SetChecked(bool on) { setChecked(on); }
 
     TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Radio group: a framed caption with one radio button per item, arranged
@@ -104,6 +126,8 @@ public:
 // or -1, runs nothing. Columns are equally wide while every item fits; in a
 // narrower group they are sized by their items, and an item that still
 // does not fit is shortened with "…" and shows its whole text as tool tip.
+// Tab comes to the checked item only (to the first usable one while none
+// is checked) and goes on past the group; the arrow keys move among items.
 class TRadioGroup : public TControlOf<QGroupBox> {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -129,11 +153,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void rebuild();
     void arrange();
     void userChecked(int i);
+    void updateTabStop();
 
     QStringList items_;
     QList<QRadioButton*> buttons_;

@@ -54,6 +54,21 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+// Without a window manager nobody gives the keys back to the window a box
+// or dialog was asked from once it closes: that window would show no focus
+// and take no key.
+struct KeysBack {
+    QPointer<QWidget> window = QApplication::activeWindow();
+    KeysBack() = default;
+    KeysBack(const KeysBack&) = delete;
+    KeysBack& operator=(const KeysBack&) = delete;
+    ~KeysBack()
+    {
+        if (window && window->isVisible() && QApplication::activeWindow() != window)
+            window->activateWindow();
+    }
+};
+
 QString programTitle()
 {
     return QGuiApplication::applicationDisplayName();
@@ -219,6 +234,7 @@ TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
     const TModalResult onEscape = quietAnswer(buttons);
     for (const auto& m : made)
         if (m.second == onEscape) box.setEscapeButton(m.first);
+    const KeysBack keysBack;
     box.exec();
     for (const auto& m : made)
         if (box.clickedButton() == m.first) return m.second;
@@ -334,6 +350,7 @@ bool runFileDialog(TFileDialog& d, bool save)
     dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    const KeysBack keysBack;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     d.FileName = QDir::cleanPath(dlg.selectedFiles().first());
     d.FilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
@@ -509,6 +526,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     dlg.setTextValue(value);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    const KeysBack keysBack;
     if (dlg.exec() != QDialog::Accepted) return false;
     value = dlg.textValue();
     return true;
@@ -550,6 +568,7 @@ bool ExecutePrintDialog(QPrinter* printer)
     // the only choice on a machine without printers.
     dlg.setOptions(QAbstractPrintDialog::PrintToFile);
     germanButtons(&dlg);
+    const KeysBack keysBack;
     return dlg.exec() == QDialog::Accepted;
 }
 
@@ -589,6 +608,7 @@ bool ExecutePrinterSetupDialog(TPrinter& target)
     outer->addLayout(form);
     outer->addWidget(buttons);
     germanButtons(&dlg);
+    const KeysBack keysBack;
     if (dlg.exec() != QDialog::Accepted) return false;
     target.SetPrinterIndex(printers->currentIndex());
     printer->setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
@@ -619,6 +639,7 @@ bool ExecuteFontDialog(QFont& font)
     dlg.setOption(QFontDialog::DontUseNativeDialog);
     germanButtons(&dlg);
     const QString shownFamily = dlg.currentFont().family();
+    const KeysBack keysBack;
     if (dlg.exec() != QDialog::Accepted) return false;
     QFont chosen = dlg.selectedFont();
     if (chosen.family() == shownFamily) chosen.setFamily(font.family());

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace ui {
 
@@ -30,6 +31,20 @@ void showTextWhole(QWidget* w)
         edit->deselect();
         edit->end(false);
     }
+}
+
+// A field's whole text selected, the cursor at its end (as Tab leaves it).
+void selectTextWhole(QWidget* w)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+        spin->selectAll();
+        return;
+    }
+    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit && qobject_cast<QComboBox*>(w))
+        edit = w->findChild<QLineEdit*>();
+    if (edit)
+        edit->selectAll();
 }
 
 // Watches every focus arrival. A top-bar button that gets the focus
@@ -58,6 +73,15 @@ protected:
             if (watched->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(watched);
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                if (firstFocusOnSpeedButton(w, reason)) {
+                    // Qt picks a window's first focus in tab order, often the
+                    // back or end button of its top bar, which the next
+                    // Enter would press: the first other control gets it.
+                    if (QWidget* other = firstFocusNotSpeed(w->window())) {
+                        PlaceFocus(other);
+                        return true;
+                    }
+                }
                 if (passedOnIntoField(w, reason)) {
                     // Delivered as a focus the program placed: no selection.
                     QFocusEvent placed(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -125,6 +149,25 @@ private:
             PlaceFocus(target);
         else
             window->setFocus(Qt::OtherFocusReason);  // keys then press nothing
+    }
+
+    bool firstFocusOnSpeedButton(QWidget* w, Qt::FocusReason reason) const
+    {
+        if (reason != Qt::ActiveWindowFocusReason || !qobject_cast<QToolButton*>(w) || !InTopBar(w))
+            return false;
+        const auto it = windows_.find(w->window());
+        return it == windows_.end() || !it->had;
+    }
+
+    static QWidget* firstFocusNotSpeed(QWidget* window)
+    {
+        if (QWidget* target = FocusTargetOutsideBars(window))
+            return target;
+        for (QWidget* c = window->nextInFocusChain(); c && c != window; c = c->nextInFocusChain())
+            if (c->window() == window && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() &&
+                c->isEnabled() && c->isVisibleTo(window) && !qobject_cast<QToolButton*>(c))
+                return c;
+        return nullptr;
     }
 
     // Qt hands the focus on from a control that hid or was disabled as if
@@ -208,6 +251,14 @@ void PlaceFocus(QWidget* w)
         return;
     w->setFocus(Qt::OtherFocusReason);
     showTextWhole(w);
+}
+
+void PlaceFocusSelected(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    selectTextWhole(w);
 }
 
 namespace {

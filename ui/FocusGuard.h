@@ -37,6 +37,9 @@ QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except = nullptr
 // from a control that hid gets it the same way (the guard delivers it as
 // placed, not as by Tab). Only the user's Tab selects a field's text.
 void PlaceFocus(QWidget* w);
+// The user's Enter moves the focus on to w (ui::FocusByEnter): as PlaceFocus,
+// but a field selects its whole text, as the user's Tab does.
+void PlaceFocusSelected(QWidget* w);
 
 // A message box raised while a button's click ran has closed and the
 // handler is done (the dialog service queues this call): when the focus of

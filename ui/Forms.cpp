@@ -1,5 +1,7 @@
 #include "ui/Forms.h"
 
+#include <QApplication>
+
 #include "ui/Help.h"
 
 #include <QCloseEvent>
@@ -65,6 +67,10 @@ QSize ScreenSize()
 TForm::TForm(QWidget* owner)
     : TControlOf<QWidget>(owner, Qt::Window)
 {
+    // The style draws the focus frame only in a window where the keyboard
+    // moved the focus; here it shows wherever the focus stands, also where
+    // the program put it.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 TForm::~TForm()
@@ -190,6 +196,9 @@ ui::TModalResult TForm::ShowModal()
     modalResult_ = ui::mrNone;
     modalAction_ = caHide;
     QPointer<TForm> self(this);
+    // Without a window manager nobody gives the keys back to the window
+    // this form was opened from.
+    const QPointer<QWidget> opener(QApplication::activeWindow());
     QEventLoop loop;
     loop_ = &loop;
     Show();
@@ -200,6 +209,8 @@ ui::TModalResult TForm::ShowModal()
     // The loop also ends when the program quits: that counts as Cancel.
     const ui::TModalResult result = modalResult_ == ui::mrNone ? ui::mrCancel : modalResult_;
     hide();
+    if (opener && opener != this && opener->isVisible())
+        opener->activateWindow();
     if (modalAction_ == caFree)
         deleteLater();
     return result;

@@ -3,6 +3,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,13 @@ public:
         body_->moveCursor(QTextCursor::Start);  // a new section is read from its top
     }
 
+    // The window the keys go back to when the help closes.
+    void setAsking(QWidget* asking)
+    {
+        if (asking && asking != this)
+            asking_ = asking;
+    }
+
 protected:
     // Escape closes the window, wherever the focus stands in it.
     void keyPressEvent(QKeyEvent* e) override
@@ -76,7 +84,19 @@ protected:
             QWidget::keyPressEvent(e);
     }
 
+    // Without a window manager nobody gives the keys back to the window
+    // that asked: it would show no focus and take no key.
+    void closeEvent(QCloseEvent* e) override
+    {
+        QWidget::closeEvent(e);
+        if (e->isAccepted() && asking_ && asking_->isVisible()) {
+            asking_->raise();
+            asking_->activateWindow();
+        }
+    }
+
 private:
+    QPointer<QWidget> asking_;
     QLabel* title_;
     QTextBrowser* body_;
 };
@@ -215,6 +235,7 @@ bool ShowHelp(const QString& file, int context)
             viewer()->move(HelpWindowPlace(asking ? asking->frameGeometry() : QRect(),
                                            viewer()->size(), area));
         }
+        viewer()->setAsking(QApplication::activeWindow());
         viewer()->showSection(path, s);
         viewer()->setWindowState(viewer()->windowState() & ~Qt::WindowMinimized);
         viewer()->show();

@@ -144,9 +144,11 @@ TEST_F(BeschOptCharts, DiscountModelChartAfterAServiceLevelAndTheComparison)
     ASSERT_GE(draws, 1);
     for (const char* text : {"Fixkosten", "Lagerkosten", "Verzugskosten", "Summe Fix+Lager+Verzug"})
         EXPECT_EQ(canvas.FindTexts(QString::fromUtf8(text)).size(), draws) << text;
-    // A level the user gave: neither marker nor split at the optimum.
+    // A level the user gave: neither marker nor split at the optimum (each
+    // drawing leaves out the 10 segments that run under a label: lines keep
+    // clear of labels).
     EXPECT_TRUE(testsupport::LinesIn(canvas, QColor(255, 0, 0)).isEmpty());
-    EXPECT_EQ(testsupport::LinesIn(canvas, QColor(0, 0, 255)).size(), 2 * 144 * draws);
+    EXPECT_EQ(testsupport::LinesIn(canvas, QColor(0, 0, 255)).size(), (2 * 144 - 10) * draws);
 
     drawnAt(w + 60, h + 40);
     EXPECT_TRUE(BeschOptChartsSame(drawnAt(w, h), first));

@@ -196,7 +196,8 @@ TEST_F(BeschForm, DiscountExampleThroughTheMenu)
         form->ButtonOptBest->Click();
         form->CheckBox4->click();
         EXPECT_EQ(Focused(), form->EditOptBestEin1);
-        // The discount edits start with a blank, which stays before the figures.
+        // The discount edits start with a blank; Enter selects it, so the
+        // figures typed replace it.
         testing_ui::type(QStringLiteral("1000\r100\r10\r20\r400\r9,5\r800\r9\r"));
         EXPECT_EQ(Focused(), form->BitBtnOptBest);
         form->BitBtnOptBest->Click();
@@ -210,7 +211,7 @@ TEST_F(BeschForm, DiscountExampleThroughTheMenu)
         form->BitBtnOptBestNeu->Click();
         EXPECT_TRUE(form->PanelOptBestEin->Visible());
         EXPECT_TRUE(form->PanelRabatt->Visible());
-        EXPECT_EQ(form->EditRabatt1->Text(), QStringLiteral(" 400"));
+        EXPECT_EQ(form->EditRabatt1->Text(), QStringLiteral("400"));
         script.yes();
         form->SpeedButtonEnde->Click();
     });

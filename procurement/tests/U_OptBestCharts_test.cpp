@@ -246,11 +246,16 @@ TEST_F(OptCharts, ShortageModelsLeaveOutTheBackorderAtFullServiceAndTheMarkerWhe
         s.OptimumTotalCost = 5555;
         DrawOptBestCharts(c.model, Context());
         EXPECT_EQ(refusals, 0);
-        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.backorder ? 144 : 0) << c.model << c.level;
+        // The lower half's curves run close over the axis, where the label
+        // "Bestellfixe Kosten" stands on its clear ground: lines keep clear
+        // of it, and the segments under it are left out.
+        const int underLabel = 47;
+        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.backorder ? 144 - underLabel : 0)
+            << c.model << c.level;
         EXPECT_EQ(LinesIn(optchart::Fuchsia).size(), c.marker ? 2 : 0) << c.model << c.given;
         const QColor lowerMarker = c.model == 4 ? optchart::Red : optchart::Green;
         // Besides the holding curve of the upper half, in the same colour.
-        EXPECT_EQ(LinesIn(lowerMarker).size(), 144 + (c.marker ? 2 : 0)) << c.model;
+        EXPECT_EQ(LinesIn(lowerMarker).size(), 144 - underLabel + (c.marker ? 2 : 0)) << c.model;
         EXPECT_EQ(sheet->Canvas().FindTexts("Verzugskosten").size(), c.backorder ? 1 : 0);
     }
 }
@@ -262,10 +267,12 @@ TEST_F(OptCharts, ModelFiveWithABindingCapacityShowsTheSumAlone)
     s.OptCapacity = s.CapStock = 300;
     s.TableStartValue = 80;
     DrawOptBestCharts(5, Context());
-    EXPECT_EQ(LinesIn(optchart::Blue).size(), 144);  // the lower total only
+    // The lower total only; lines keep clear of the labels over the curves
+    // (15 and 28 segments under them are left out).
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 144 - 15);
     EXPECT_TRUE(LinesIn(optchart::Fuchsia).isEmpty());
     EXPECT_TRUE(LinesIn(optchart::Purple).isEmpty());
-    EXPECT_EQ(LinesIn(optchart::Red).size(), 144);
+    EXPECT_EQ(LinesIn(optchart::Red).size(), 144 - 28);
     EXPECT_EQ(LinesIn(optchart::Green).size(), 0);
     const CanvasOp* sum = sheet->Canvas().FirstText("Summe Fix+Lager+Verzug");
     ASSERT_NE(sum, nullptr);
@@ -363,8 +370,9 @@ TEST_F(OptDiscountCharts, ModelSevenSplitsAtTheOptimumAndRestartsAtTheDiscount)
     EXPECT_EQ(sheet->y_max, 6000);
     EXPECT_EQ(sheet->x_max, 1560);
 
-    // Ordering: one segment more, through the optimum point.
-    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145);
+    // Ordering: one segment more, through the optimum point (32 segments
+    // under a label are left out: lines keep clear of labels).
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145 - 32);
     EXPECT_TRUE(HasLine(Pixel(450, 34), Pixel(455, 500)));
     EXPECT_TRUE(HasLine(Pixel(455, 500), Pixel(460, 35)));
     // Holding restarts at the discount quantity with the discounted price;
@@ -463,14 +471,20 @@ TEST_F(OptDiscountCharts, LowerHalvesSwitchToThousandsAbove100000)
 
 TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
 {
+    // purple, blue, red: what lines keeping clear of the labels change in
+    // the count of their segments (one under a label left out: -1; one a
+    // label splits in two: +1).
     struct Case {
         int model;
         double level;
         bool given;
+        int purple = 0, blue = 0, red = 0;
     };
-    const Case cases[] = {{6, 90, false},   {6, 100, true},   {10, 90, false},
-                          {10, 100, false}, {10, 80, true},   {11, 100, false},
-                          {11, 90, true},   {12, 100, false}, {12, 95, true}};
+    const Case cases[] = {{6, 90, false, 1, 1},      {6, 100, true},
+                          {10, 90, false, -9, -9, 1}, {10, 100, false, 0, -9, 1},
+                          {10, 80, true, -9, -9},     {11, 100, false, 0, -9},
+                          {11, 90, true, -9, -9},     {12, 100, false, 0, -9},
+                          {12, 95, true, -9, -9}};
     for (const Case& c : cases) {
         SetUp();
         s.OptModel = quint16(c.model);
@@ -484,17 +498,19 @@ TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
         // Model 6's upper curves start above the chart: their first 24
         // segments lie wholly above it and are left out.
         const int above = c.model == 6 ? 24 : 0;
-        EXPECT_EQ(LinesIn(optchart::Purple).size(), c.level < 100 ? 144 + split - above : 0)
+        EXPECT_EQ(LinesIn(optchart::Purple).size(),
+                  c.level < 100 ? 144 + split - above + c.purple : 0)
             << what();
         EXPECT_EQ(sheet->Canvas().FindTexts("Verzugskosten").size(), c.level < 100 ? 1 : 0);
         if (c.model == 6) {
             // Markers blue above, green below; the curves never split.
-            EXPECT_EQ(LinesIn(optchart::Blue).size(), 288 - above + (c.given ? 0 : 2)) << what();
+            EXPECT_EQ(LinesIn(optchart::Blue).size(), 288 - above + (c.given ? 0 : 2) + c.blue)
+                << what();
             EXPECT_EQ(LinesIn(optchart::Green).size(), 144 - above + (c.given ? 0 : 2)) << what();
         } else {
             // Without the optimum neither marker nor split.
-            EXPECT_EQ(LinesIn(optchart::Red).size(), c.given ? 0 : 4) << what();
-            EXPECT_EQ(LinesIn(optchart::Blue).size(), c.given ? 288 : 290) << what();
+            EXPECT_EQ(LinesIn(optchart::Red).size(), (c.given ? 0 : 4) + c.red) << what();
+            EXPECT_EQ(LinesIn(optchart::Blue).size(), (c.given ? 288 : 290) + c.blue) << what();
         }
     }
 }

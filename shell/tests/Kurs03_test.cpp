@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
+#include "rtl/SegmentClip.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -600,3 +601,76 @@ TEST_F(Sheet, PictureFollowsTheSheetSizeAndReportsResizeAndMouse)
     hidden.SetScale(0, 1, 0, 1);
     EXPECT_EQ(hidden.PictureRef().size(), QSize(120, 80));
 }
+
+namespace {
+
+// Lines keep clear of labels and labels stand on a clear ground, in either
+// order: a line drawn after the tick labels or a label leaves a gap there,
+// a label over a line drawn before gets its box cleared, and a bar drawn
+// over a label keeps the label's box clear (the label is written again).
+TEST_F(Sheet, LinesKeepClearOfLabelsAndLabelsStandOnAClearGround)
+{
+    const auto crosses = [](const CanvasOp& line, const QRect& box) {
+        const auto [t0, t1] =
+            rtl::StretchInside(line.P1.x(), line.P1.y(), line.P2.x(), line.P2.y(), box.left(),
+                               box.right(), box.top() + 1, box.bottom() - 1);
+        return t0 < t1;
+    };
+    const auto lastIndex = [this](CanvasOpKind kind, const QString& text = QString()) {
+        for (qsizetype i = ops().size() - 1; i >= 0; --i)
+            if (ops()[i].Kind == kind && (text.isNull() || ops()[i].Text == text))
+                return i;
+        return qsizetype(-1);
+    };
+    const auto clearedUnder = [this](qsizetype from, qsizetype to, const QRect& box) {
+        for (qsizetype i = from + 1; i < to; ++i)
+            if (ops()[i].Kind == CanvasOpKind::FillRect && ops()[i].Brush.Color == Qt::white &&
+                ops()[i].Rect.contains(box.adjusted(0, 1, 0, -1)))
+                return true;
+        return false;
+    };
+    sheet.SetScale(0, 10, -20, 100);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, 10);
+    const qsizetype ticksDone = ops().size();
+
+    // A steep line through the x tick number 3 (the after-tax line of a
+    // liquidity chart running down through the years).
+    sheet.Line(3.05, -20, 3.1, 100);
+    const QRect three = textBox("3");
+    for (qsizetype i = ticksDone; i < ops().size(); ++i)
+        EXPECT_FALSE(ops()[i].Kind == CanvasOpKind::Line && crosses(ops()[i], three));
+
+    // A level line, then its label over the stock line drawn before it.
+    sheet.Line(0, 70, 10, 70);
+    const qsizetype levelDrawn = lastIndex(CanvasOpKind::Line);
+    sheet.TextAt(QStringLiteral("Meldebestand"), 2, 72);
+    const QRect level = textBox(QStringLiteral("Meldebestand"));
+    ASSERT_TRUE(crosses(ops()[levelDrawn], level));
+    EXPECT_TRUE(clearedUnder(levelDrawn, lastIndex(CanvasOpKind::Text, "Meldebestand"), level));
+
+    // A label, then hatched bars over it: the label stays on clear ground.
+    sheet.Canvas().Font.Color = Qt::blue;
+    sheet.TextAt(QStringLiteral("Zinsen"), 5, 40);
+    sheet.Bar(Qt::blue, ui::bsFDiagonal, 4.5, 0, 80, 2);
+    const qsizetype bar = lastIndex(CanvasOpKind::Rectangle);
+    const QList<CanvasOp> written = sheet.Canvas().FindTexts(QStringLiteral("Zinsen"));
+    ASSERT_EQ(written.size(), 2);
+    const qsizetype again = lastIndex(CanvasOpKind::Text, "Zinsen");
+    EXPECT_GT(again, bar);
+    const QFontMetrics metrics(ui::ToQFont(written[1].Font));
+    EXPECT_TRUE(clearedUnder(bar, again,
+                             QRect(written[1].P1, QSize(metrics.horizontalAdvance("Zinsen"),
+                                                        metrics.height()))));
+    EXPECT_EQ(written[1].Font.Color, QColor(Qt::blue));
+
+    // A line drawn after a label leaves a gap there, too.
+    const qsizetype beforeLine = ops().size();
+    sheet.Line(0, 38, 10, 38);
+    const QRect zinsen(written[1].P1,
+                       QSize(metrics.horizontalAdvance("Zinsen"), metrics.height()));
+    for (qsizetype i = beforeLine; i < ops().size(); ++i)
+        EXPECT_FALSE(ops()[i].Kind == CanvasOpKind::Line && crosses(ops()[i], zinsen));
+}
+
+}  // namespace

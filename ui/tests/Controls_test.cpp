@@ -111,7 +111,7 @@ TEST(Controls, FocusFirstInSkipsControlsThatTakeNoTabFocus)
     auto* evaluate = new TBitBtn(QStringLiteral("Auswertung"), input);
     auto* output = new TPanel(&f);
     output->SetBounds(0, 100, 400, 60);
-    auto* speed = new TSpeedButton(output);  // takes no focus
+    auto* speed = new TSpeedButton(output);  // reached by Tab, but the panel's buttons come first
     auto* hidden = new TBitBtn(QStringLiteral("Tabelle"), output);
     auto* disabled = new TBitBtn(QStringLiteral("Grafik"), output);
     auto* first = new TBitBtn(QStringLiteral("Neue Eingabe"), output);
@@ -651,4 +651,88 @@ TEST(Controls, ClickOnAButtonAfterAFailedExitCheckIsNotCarriedOut)
     processEvents();
     click();
     EXPECT_EQ(f.log.last(), QStringLiteral("start"));
+}
+
+// Every button is reached by Tab and pressed by Enter or Space: a speed
+// button as a push button (a click still leaves the focus in the field).
+TEST(Controls, SpeedButtonsAreReachedByTabAndPressedByEnterAndSpace)
+{
+    TForm form;
+    form.SetBounds(0, 0, 300, 100);
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(10, 10, 100, 21);
+    auto* back = new TSpeedButton(&form);
+    back->SetBounds(120, 10, 25, 25);
+    int presses = 0;
+    back->OnClick = [&presses] { ++presses; };
+    showActive(&form);
+    edit->SetFocus();
+    mousePress(back, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(presses, 1);
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), back);
+    enter();
+    EXPECT_EQ(presses, 2);
+    pressKey(back, Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_EQ(presses, 3);
+}
+
+// Tab comes to the checked item of a radio group, and the next Tab leaves
+// the group; with none checked, to the first item.
+TEST(Controls, TabIntoARadioGroupLandsOnTheCheckedItem)
+{
+    TForm form;
+    form.SetBounds(0, 0, 300, 200);
+    auto* before = new TEdit(&form);
+    before->SetBounds(10, 10, 100, 21);
+    auto* group = new TRadioGroup(&form);
+    group->SetBounds(10, 40, 200, 90);
+    group->SetItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    auto* after = new TEdit(&form);
+    after->SetBounds(10, 140, 100, 21);
+    showActive(&form);
+    for (int checked : {-1, 1, 2}) {
+        SCOPED_TRACE(checked);
+        group->SetItemIndex(checked);
+        before->SetFocus();
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), group->Button(std::max(checked, 0)));
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+    }
+    // The checked item disabled: Tab comes to the first one that works.
+    group->Button(2)->setEnabled(false);
+    before->SetFocus();
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), group->Button(0));
+}
+
+// A focused button or radio item draws its focus frame also where the
+// program put the focus (no Tab pressed in that window yet).
+TEST(Controls, FocusedButtonsShowTheirFocusFrame)
+{
+    TForm form;
+    form.SetBounds(0, 0, 400, 200);
+    auto* other = new TEdit(&form);
+    other->SetBounds(10, 10, 100, 21);
+    auto* button = new TBitBtn(QStringLiteral("Eingabe Bestellungen"), &form);
+    button->SetBounds(10, 40, 160, 25);
+    auto* speed = new TSpeedButton(&form);
+    speed->SetCaption(QStringLiteral("<"));
+    speed->SetBounds(180, 40, 25, 25);
+    auto* group = new TRadioGroup(&form);
+    group->SetBounds(10, 80, 200, 70);
+    group->SetItems({QStringLiteral("Tabelle"), QStringLiteral("Grafik")});
+    group->SetItemIndex(0);
+    showActive(&form);
+    for (QWidget* w : std::initializer_list<QWidget*>{button, speed, group->Button(0)}) {
+        SCOPED_TRACE(std::string(w->metaObject()->className()));
+        other->SetFocus();
+        processEvents();
+        const QImage unfocused = w->grab().toImage();
+        w->setFocus(Qt::OtherFocusReason);
+        processEvents();
+        EXPECT_NE(w->grab().toImage(), unfocused);
+    }
 }

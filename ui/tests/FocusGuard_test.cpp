@@ -238,10 +238,6 @@ TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
     const std::function<void()> placements[] = {
         [&] { ui::FocusFirstIn(f.Input); },
         [&] { f.Edit->SetFocus(); },
-        [&] {
-            QChar key(u'\r');
-            ui::FocusOnEnter(f.Edit, key);
-        },
         [&] {  // the guard, after "Neue Eingabe" hid the focused button
             f.Input->Hide();
             f.Output->Show();
@@ -275,6 +271,74 @@ TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
     testing_ui::tab();
     EXPECT_EQ(focused(), f.Edit);
     EXPECT_TRUE(f.Edit->hasSelectedText());
+}
+
+// Enter is the user's Tab: the field it reaches selects its text, so what
+// is typed replaces it (a "0,00" typed over with 2 gives 2, not "0,002").
+TEST(FocusGuard, EnterFromFieldToFieldSelectsLikeTab)
+{
+    TFormGuarded f;
+    auto* first = new TEdit(f.Input);
+    first->SetBounds(120, 10, 60, 21);
+    testing_ui::showActive(&f);
+    first->OnKeyPress = [&f](QChar& key) { ui::FocusOnEnter(f.Edit, key); };
+    const std::function<void()> moves[] = {
+        [] { testing_ui::enter(); },
+        [&f] { ui::FocusByEnter(f.Edit); },  // a handler that checked the field first
+    };
+    for (const auto& move : moves) {
+        f.Edit->SetText(QStringLiteral("0,00"));
+        first->SetFocus();
+        move();
+        ASSERT_EQ(focused(), f.Edit);
+        EXPECT_EQ(f.Edit->selectedText(), QStringLiteral("0,00"));
+        testing_ui::type(QStringLiteral("2"));
+        EXPECT_EQ(f.Edit->Text(), QStringLiteral("2"));
+    }
+    // A spin box selects its figure the same way.
+    auto* spin = new TSpinEdit(f.Input);
+    spin->SetBounds(320, 10, 60, 21);
+    spin->show();
+    spin->SetValue(4);
+    first->OnKeyPress = [spin](QChar& key) { ui::FocusOnEnter(spin, key); };
+    first->SetFocus();
+    testing_ui::enter();
+    ASSERT_EQ(focused(), spin);
+    testing_ui::type(QStringLiteral("5"));
+    EXPECT_EQ(spin->Value(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Qt gives a window just shown the first control in tab order, often the
+// back button of its top bar, which the next Enter would press: the first
+// other control gets the focus (a field of the screen, else a bar's push
+// button). A Tab onto the back button still reaches it.
+TEST(FocusGuard, AWindowShownDoesNotStartOnItsBackButton)
+{
+    for (const bool withField : {true, false}) {
+        SCOPED_TRACE(withField);
+        TForm f;
+        f.resize(400, 200);
+        auto* bar = new TPanel(&f);
+        bar->SetBounds(0, 0, 400, 30);
+        auto* back = new TSpeedButton(bar);
+        back->SetBounds(2, 2, 25, 25);
+        auto* topic = new TButton(QStringLiteral("Neu"), bar);
+        topic->SetBounds(40, 2, 100, 25);
+        ui::MarkTopBar(bar);
+        auto* edit = new TEdit(&f);
+        edit->SetBounds(10, 50, 100, 21);
+        edit->setVisible(withField);
+        testing_ui::showActive(&f);
+        EXPECT_EQ(focused(), withField ? static_cast<QWidget*>(edit) : topic);
+        back->setFocus(Qt::OtherFocusReason);
+        testing_ui::pressKey(back, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        testing_ui::tab();
+        EXPECT_EQ(focused(), back);
+    }
 }
 
 }  // namespace
