@@ -348,3 +348,22 @@ TEST(DialogsProduction, OpenDialogStartsInTheNearestExistingFolder)
     EXPECT_EQ(shownFolder, QDir(root.path()).absolutePath());
     EXPECT_TRUE(typedName.isEmpty()) << typedName.toStdString();
 }
+
+// An input box offers its preset text selected, so that what the user types
+// replaces it (a figure refused and asked for again is typed over).
+TEST(DialogsProduction, InputBoxOffersItsTextSelected)
+{
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* line = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        selected = line->selectedText();
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Abbrechen")) b->click();
+    });
+    InputBox(QStringLiteral("Fixkosten"), QStringLiteral("Höhe der Fixkosten in €"),
+             QStringLiteral("12345678901234567"));
+    EXPECT_EQ(selected, QStringLiteral("12345678901234567"));
+}
