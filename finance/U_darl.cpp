@@ -572,9 +572,12 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
         c.TextOut(sheet.XToPixel(j + 0.5) + gap,
                   std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - h - gap), upper);
         const int under = sheet.YToPixel(after[size_t(j)]) + gap;
+        // Under the axis the row of year numbers comes first.
+        const int belowYears = axis + h + 2 * gap;
         const int lowerTop = after[size_t(j)] >= 0
                                  ? std::clamp(under, top, std::max(top, axis - h - gap))
-                                 : std::min(under, sheet.YToPixel(sheet.y_min) - h);
+                                 : std::min(std::max(under, belowYears),
+                                            sheet.YToPixel(sheet.y_min) - h);
         c.Font.Color = Qt::red;
         c.TextOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
     }

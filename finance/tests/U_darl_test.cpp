@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
+#include "testsupport/RecordingSheet.h"
 
 namespace {
 
@@ -253,6 +254,31 @@ TEST_F(DarlTest, ChartUnit)
     EXPECT_DOUBLE_EQ(LoanChartUnit(57.6), 58);
     EXPECT_DOUBLE_EQ(LoanChartUnit(12345), 1200);
     EXPECT_DOUBLE_EQ(LoanChartUnit(3500), 350);
+}
+
+}  // namespace
+
+namespace {
+
+// The compound bullet loan saves taxes before it is repaid: its load after
+// taxes runs just under the axis, and its name goes under the row of year
+// numbers, not over it (the sheet's audit finds texts over each other).
+TEST_F(DarlTest, LiquidityNameUnderTheAxisStandsClearOfTheYears)
+{
+    LoanTypesEntries e{"100000", "40", "9", "8", "6"};
+    ASSERT_FALSE(CheckLoanTypesEntries(e));
+    LoanTypesState l;
+    ReadLoanTypesEntries(l, e);
+    l.LoanTypeNo = 4;
+    l.CompoundBulletChart = true;
+    ComputeLoanType(l);
+    for (const QSize size : {QSize(1280, 900), QSize(800, 600)}) {
+        auto sheet = testsupport::NewRecordingSheet();
+        sheet->resize(size);
+        sheet->EnsurePicture();
+        DrawLoanLiquidityChart(*sheet, l, QStringLiteral("Festdarlehen mit Zinseszins"),
+                               QStringLiteral("€"), {});
+    }
 }
 
 }  // namespace
