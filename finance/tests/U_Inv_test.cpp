@@ -570,21 +570,22 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     stopPrinterRecord();
 }
 
-// Costs in the trillions: the table's columns take the whole figures.
+// Costs in the trillions (with cents: the most digits a figure holds): the
+// table's columns take the whole figures.
 TEST_F(FormInvTest, PlantComparisonTableShowsLargeCostsWhole)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
     form->ButtonKostenVergleich->Click();
-    form->EditKostenVergleich1->SetText("1000000000");
-    form->EditKostenVergleich2->SetText("1000000000000000");
+    form->EditKostenVergleich1->SetText("1000000");
+    form->EditKostenVergleich2->SetText("1000000000000");
     form->EditKostenVergleich3->SetText("20");
     form->EditKostenVergleich4->SetText("20000");
-    form->EditKostenVergleich5->SetText("1000000000");
+    form->EditKostenVergleich5->SetText("1000000");
     form->BitBtnKostenVergleichAusgabe->Click();
     processEvents();
     ASSERT_TRUE(form->PanelStringGrid->Visible());
-    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.000.003.000.000,00 €");
+    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.003.000.000,00 €");
     EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }

@@ -142,6 +142,15 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     EXPECT_EQ(column(*form->StringGridBilAktiv, 2), assets2);
     EXPECT_EQ(column(*form->StringGridGuVErtr, 1), earnings1);
     EXPECT_TRUE(form->BitBtn6->Visible());
+
+    // Evaluated after the open, the balance shows liabilities beside the
+    // assets at half the width, as after a typed entry.
+    form->BitBtn6->Click();
+    form->BalanceViewButton->Click();
+    processEvents();
+    EXPECT_GT(form->PanelBilGrid->Width(), 600);
+    EXPECT_EQ(form->StringGridBilPassiv->Width(), form->PanelBilGrid->Width() / 2);
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450");
 }
 
 // Entry ended and evaluated with the keyboard: the focus goes from

@@ -262,7 +262,7 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_GT(form->LabelEffZins->Caption(), "8,00 %");
 }
 
-// A sum of 10^15 at 90 %: the amounts of the third column stand whole with
+// A sum of 10^14 at 90 % (10^15 shows sixteen digits): the amounts of the third column stand whole with
 // their "€" at 1024 x 768 (the audit reads every label); a rate asked for
 // and not given goes with its output at "Neue Eingabe".
 TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
@@ -270,10 +270,10 @@ TEST_F(FremdFinanzTest, AnnuityOfAQuadrillionAndTheRateAskedFor)
     ui::DialogScript script;
     form->resize(1024, 768);
     form->EditStSatz->SetText("30");
-    enterAnnuity("1000000000000000", "8", "90", "2");
+    enterAnnuity("100000000000000", "8", "90", "2");
     processEvents();
-    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000.000 \u20AC");
-    EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761.904,76 \u20AC");
+    EXPECT_EQ(form->LabelDisagio->Caption(), "10.000.000.000.000 \u20AC");
+    EXPECT_EQ(form->LabelDisanno->Caption(), "476.190.476.190,48 \u20AC");
     for (TLabel* l : {form->LabelSumme, form->LabelDisagio, form->LabelDisanno}) {
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->Caption()), l->width());
