@@ -13,6 +13,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 
 #include <algorithm>
 #include <utility>
@@ -336,6 +337,8 @@ void BalanceScreen::prepareFileDialog(ui::TFileDialog& dialog)
 
 void BalanceScreen::ButtonKennzahlenClick()
 {
+    if (!ui::ConfirmStartOver(c_.PanelBilanz))
+        return;
     t_.resetForm();
     ClearBilanzData(*t_.state);
     t_.state->GuvPresent = false;
@@ -391,7 +394,6 @@ void BalanceScreen::BitBtn3Click()
     c_.PanelBilanzEin->Hide();
     t_.state->BilanzCount = count;
     layoutEntryGrid(c_.StringGridBilAktiv, BilanzAssetRows + 1, count, BilanzAssetTitles(), 100);
-    c_.StringGridBilPassiv->SetWidth(c_.PanelBilGrid->Width() / 2);
     layoutEntryGrid(c_.StringGridBilPassiv, BilanzLiabilityRows + 1, count, BilanzLiabilityTitles(),
                     100);
     c_.StringGridBilAktiv->Show();
@@ -481,6 +483,9 @@ void BalanceScreen::BitBtn6Click()
         ui::ShowMessage(kBalanceCheckMessage);
         return;
     }
+    RunBalanceAnalysis(s, g, count);
+    if (refuseResultsNotHeld())
+        return;
     c_.RadioGroupGuVEin->Hide();
     c_.PanelGuVTitel->Show();
     clientAligned();
@@ -488,7 +493,6 @@ void BalanceScreen::BitBtn6Click()
     c_.PanelBilanzAus->Show();
     c_.GuvPanel->Hide();
     c_.PanelBilGrid->Hide();
-    RunBalanceAnalysis(s, g, count);
     // The entry grids turn into the result grids.
     showResultGrids();
     if (s.GuvPresent) {
@@ -500,6 +504,33 @@ void BalanceScreen::BitBtn6Click()
     c_.PanelBilanzAus->Show();
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(c_.PanelBilanzAus);
+}
+
+bool BalanceScreen::refuseResultsNotHeld()
+{
+    // The result grids, every key-figure view and the printed pages.
+    BalanceAnalysisState& s = *t_.state;
+    QList<FinanzTable> tables{BalanceAssetsTable(s), BalanceLiabilitiesTable(s)};
+    if (s.GuvPresent)
+        tables << GuvResultTable(s);
+    QStringList lines;
+    const int view = s.AnalysisView;
+    for (int v = 0; v < AnalysisViewItems(s.GuvPresent).size(); ++v) {
+        s.AnalysisView = v;
+        for (const SheetItem& item : ShowAnalysisSheet(s).items)
+            lines << item.text;
+    }
+    s.AnalysisView = view;
+    for (const auto& pages : {StructureLiquidityPageLayouts(s), ProfitabilityPageLayouts(s),
+                              OtherFiguresPageLayouts(s)})
+        for (const SheetLayout& half : pages)
+            for (const SheetItem& item : half.items)
+                lines << item.text;
+    // The entry stays as typed, with the focus in it.
+    QWidget* entry = c_.PanelBilGrid->isVisible()   ? static_cast<QWidget*>(c_.StringGridBilAktiv)
+                     : c_.GuvPanel->isVisible()     ? static_cast<QWidget*>(c_.StringGridGuVAufw)
+                                                    : static_cast<QWidget*>(c_.PanelBilanzEin);
+    return RefuseResultsBeyondPrecision(tables, lines, entry);
 }
 
 void BalanceScreen::BitBtnAnalyseClick()
@@ -604,6 +635,7 @@ void BalanceScreen::ButtonLadenClick()
     SpinEditBilanzChange();
     SpeedButton26Click();
     clientAligned();
+    ui::MarkWorkKept(c_.PanelBilanz);
     ui::ShowMessage(QStringLiteral("Datei wurde geladen"));
     c_.BitBtn6->Show();
 }
@@ -627,11 +659,16 @@ void BalanceScreen::ButtonSpeichernClick()
         ReadBalanceGrids(s, g);
     ReadGuvGridsForSave(s, g);
     clientAligned();
-    ui::ShowMessage(WriteBilanzFile(dialog.FileName, s) ? t_.savedText : t_.failedText);
+    const bool saved = WriteBilanzFile(dialog.FileName, s);
+    if (saved)
+        ui::MarkWorkKept(c_.PanelBilanz);
+    ui::ShowMessage(saved ? t_.savedText : t_.failedText);
 }
 
 void BalanceScreen::BitBtnBilLoeschenClick()
 {
+    if (!ui::ConfirmStartOver(c_.PanelBilanz))
+        return;
     if (t_.clearTopicData)
         t_.clearTopicData();
     ClearBilanzData(*t_.state);

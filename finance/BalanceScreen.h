@@ -150,6 +150,8 @@ private:
     void fillInputGrids();
     void showResultGrids();
     void drawView();
+    // "Auswertung": results that would show digits not held are refused.
+    bool refuseResultsNotHeld();
     bool balanceCellsReadable();
     void prepareFileDialog(ui::TFileDialog& dialog);
 

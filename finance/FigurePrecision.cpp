@@ -2,26 +2,8 @@
 
 #include "rtl/HeldDigits.h"
 #include "ui/Controls.h"
-#include "ui/Dialogs.h"
+#include "ui/DigitsHeld.h"
 #include "ui/Grid.h"
-
-#include <algorithm>
-
-bool FigureBeyondPrecision(const QString& text)
-{
-    // The significant digits: from the first digit that is not 0 to the
-    // last one that is not 0 (10^15 is held exactly, 12345678901234567 not).
-    QString digits;
-    for (QChar c : text)
-        if (c.isDigit())
-            digits.append(c);
-    qsizetype first = 0, last = digits.size();
-    while (first < last && digits[first] == u'0')
-        ++first;
-    while (last > first && digits[last - 1] == u'0')
-        --last;
-    return last - first > 15;
-}
 
 namespace {
 
@@ -34,6 +16,15 @@ void figureTextsOf(const QWidget* w, QStringList& texts)
             for (int c = g->FixedCols(); c < g->ColCount(); ++c)
                 texts << g->Cells(c, r);
     }
+}
+
+template <class Table>
+bool refuseTables(const QList<Table>& tables, const QStringList& lines, QWidget* focus)
+{
+    QList<QStringList> rows;
+    for (const Table& t : tables)
+        rows << t.rows;
+    return ui::RefuseDigitsNotHeld(rows, focus, lines);
 }
 
 }  // namespace
@@ -54,11 +45,20 @@ QStringList EntryFigureTexts(std::initializer_list<const QWidget*> entry)
 
 bool RefuseBeyondPrecision(std::initializer_list<const QWidget*> entry)
 {
-    const QStringList texts = EntryFigureTexts(entry);
-    if (std::none_of(texts.begin(), texts.end(), FigureBeyondPrecision))
-        return false;
-    ui::ShowMessage(FiguresTooLargeMessage());
-    return true;
+    QWidget* focus = entry.size() > 0 ? const_cast<QWidget*>(*entry.begin()) : nullptr;
+    return ui::RefuseDigitsNotHeld(EntryFigureTexts(entry), focus);
+}
+
+bool RefuseResultsBeyondPrecision(const QList<FinanzTable>& tables, const QStringList& lines,
+                                  QWidget* focus)
+{
+    return refuseTables(tables, lines, focus);
+}
+
+bool RefuseResultsBeyondPrecision(const QList<KostenGridTable>& tables, const QStringList& lines,
+                                  QWidget* focus)
+{
+    return refuseTables(tables, lines, focus);
 }
 
 QString FiguresTooLargeMessage() { return rtl::ResultsTooLargeMessage(); }

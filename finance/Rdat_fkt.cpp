@@ -46,6 +46,11 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
                 return std::nullopt;
             record.slot[k][j - 1] = v;
         }
+    // The loader takes the figures the entry can evaluate, no larger ones.
+    for (int k : BilanzEntrySlots())
+        for (double v : record.slot[k])
+            if (!BilanzFigureHeld(v))
+                return std::nullopt;
     return record;
 }
 

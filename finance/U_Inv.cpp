@@ -16,6 +16,7 @@
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Help.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -225,6 +226,30 @@ void TFormInv::FormCreate()
 
 // --- frame routines -----------------------------------------------------------
 
+bool TFormInv::startNewCase()
+{
+    if (!ui::ConfirmStartOver(this))
+        return false;
+    InvData.Reset();
+    entryCells_.clear();
+    // The choices go back without their handlers: none may enter, evaluate
+    // or show a table of the case just dropped.
+    const auto choose = [](TRadioGroup* g, int item) {
+        const auto click = std::move(g->OnClick);
+        g->OnClick = nullptr;
+        g->SetItemIndex(item);
+        g->OnClick = click;
+    };
+    for (TRadioGroup* g : {RadioGroupEinAus, RadioGroupDynArt, RadioGroupStatEinAus,
+                           RadioGroupStatArt, RadioGroupVerglEinAus, RadioGroup1, RadioGroupExkurs})
+        choose(g, 0);
+    choose(RadioGroupAbschr, -1);
+    choose(RadioGroupVerglExkurs, -1);
+    LabelDynAbschrWert->SetCaption(QStringLiteral(" "));
+    ui::MarkWorkKept(this);
+    return true;
+}
+
 void TFormInv::HideOutputs()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Memo, PanelStringGrid, PanelInvEin,
@@ -377,6 +402,8 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
     const InvFileResult r = LoadInvestFile(InvData, OpenDialog.FileName);
     if (!r.ok)
         ui::ShowMessage(r.message);
+    else
+        ui::MarkWorkKept(this);
     return r.ok;
 }
 
@@ -388,7 +415,10 @@ void TFormInv::saveInvestFile(const QString& kind, const QString& ext,
         return;  // a cancel says nothing and changes nothing
     takeScreen();
     InvData.InvFileName = SaveDialog.FileName;
-    ui::ShowMessage(SaveInvestFile(InvData, SaveDialog.FileName).message);
+    const InvFileResult r = SaveInvestFile(InvData, SaveDialog.FileName);
+    if (r.ok)
+        ui::MarkWorkKept(this);
+    ui::ShowMessage(r.message);
 }
 
 // --- grid keys -------------------------------------------------------------------

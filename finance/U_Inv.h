@@ -280,6 +280,10 @@ private:
     void buildGridPanel();
     void showMemo(const QStringList& lines);
     bool confirmLeave();
+    // A screen button starts a new case: asked first while typed figures
+    // are at stake; then every figure and choice is at its start value, so
+    // nothing of the case before (typed, opened or computed) comes along.
+    bool startNewCase();
     void fitScreenPanel(TPanel* screen, TPanel* title, TPanel* part);
     // The grid table into StringGrid under its title.
     void showTable(const InvGridTable& t);
@@ -330,6 +334,8 @@ private:
     // button that raised the box, the next Enter or Space would raise it again.
     void focusTableAfterBox(bool boxShown);
     void showDynamicOutputPanel();
+    // "Auswertung": results that would show digits not held are refused.
+    bool refuseDynamicResultsNotHeld();
 
     // STATISCH and VERGLEICH
     void buildStatPanel();

@@ -3,6 +3,7 @@
 // The computation is in U_InvDyn.
 #include "finance/U_Inv.h"
 
+#include "finance/FigurePrecision.h"
 #include "finance/InvControls.h"
 #include "finance/U_InvDyn.h"
 #include "rtl/Format.h"
@@ -114,6 +115,8 @@ void TFormInv::buildDynPanel()
 
 void TFormInv::ButtonDynClick()
 {
+    if (!startNewCase())
+        return;
     HideScreens();
     HideOutputs();
     showMemo({" ",
@@ -136,8 +139,6 @@ void TFormInv::ButtonDynClick()
               " ",
               "Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien",
               "mit entsprechenden Eingabedaten  benutzen."});
-    ResetInvFlags(InvData);
-    ResetDynamicData(InvData);
     SpinEditInvZahl->SetValue(1);
     SpinEditInvZeit->SetValue(1);
     Edit1Dyn->SetText(QString());
@@ -371,6 +372,10 @@ void TFormInv::BitBtnDynAusClick()
         return;
     }
     InvData.TaxRate = tax;
+    RadioGroupAbschrClick();
+    EvaluateDynamic(InvData, AfaMaxRate);
+    if (refuseDynamicResultsNotHeld())
+        return;
 
     const bool taxed = InvData.TaxRate > 0;
     BitBtn4->SetVisible(taxed);
@@ -381,9 +386,6 @@ void TFormInv::BitBtnDynAusClick()
         LabelDynSteuerWert->SetCaption(QStringLiteral(" "));
     HideOutputs();
     PanelDynEin->Hide();
-    RadioGroupAbschrClick();
-
-    EvaluateDynamic(InvData, AfaMaxRate);
     // The tables the evaluation passes through speak once: the tax note
     // (from the second evaluation on) and the hint on differing sums.
     if (InvData.TaxActive && InvForm.TaxMessagesOn)
@@ -396,6 +398,17 @@ void TFormInv::BitBtnDynAusClick()
     PanelStringGrid->Hide();
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelDynAus);
+}
+
+bool TFormInv::refuseDynamicResultsNotHeld()
+{
+    // The tables of all alternatives and the tax table of each.
+    const QString& cur = InvForm.InvCurrency;
+    QList<InvGridTable> tables{DynamicResultTable(InvData, cur), PayoffTable(InvData, cur, false)};
+    if (InvData.TaxActive)
+        for (int alt = 1; alt <= InvAlternativesInUse(InvData); ++alt)
+            tables << TaxTable(InvData, alt, cur);
+    return RefuseResultsBeyondPrecision(tables, {}, Edit1Dyn);
 }
 
 void TFormInv::showDynamicOutputPanel()

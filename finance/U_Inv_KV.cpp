@@ -78,6 +78,8 @@ void TFormInv::buildKVPanel()
 
 void TFormInv::ButtonKostenVergleichClick()
 {
+    if (!startNewCase())
+        return;
     HideScreens();
     HideOutputs();
     for (TEdit* e : {EditKostenVergleich1, EditKostenVergleich2, EditKostenVergleich3,
@@ -116,6 +118,8 @@ void TFormInv::showPlantComparison(const QString& title)
         ui::ShowMessage(out.Message);
         return;
     }
+    if (RefuseResultsBeyondPrecision(QList<InvGridTable>{out.Table}, out.Labels, PanelKVEin))
+        return;
     Memo->Hide();
     PanelKVEin->Hide();
     PanelKVAus->Show();

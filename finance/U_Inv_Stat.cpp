@@ -61,6 +61,8 @@ void TFormInv::buildStatPanel()
 
 void TFormInv::ButtonStatClick()
 {
+    if (!startNewCase())
+        return;
     HideScreens();
     HideOutputs();
     showMemo({" ", " ", "STATISCHE INVESTITIONSRECHNUNG", " ", "Mit diesem Programm können Sie",
@@ -70,8 +72,6 @@ void TFormInv::ButtonStatClick()
               "- RENTABILITÄTSVERGLEICHSRECHNUNG.", " ", " ",
               "Wenn Sie die Datenerfassung nicht selbst vornehmen wollen, können Sie Dateien",
               "mit entsprechenden Eingabedaten benutzen. "});
-    ResetInvFlags(InvData);
-    ResetStaticData(InvData);
     SpinEditStat1->SetValue(1);
     SpinEditStat2->SetValue(1);
     BitBtnStatEin->Show();
@@ -273,13 +273,16 @@ void TFormInv::BitBtnStatAusClick()
         ui::ShowMessage(FiguresTooLargeMessage());
         return;
     }
+    InvData.CurrentAlternative = 0;
+    ComputeStaticResults(InvData);
+    const InvGridTable table = StaticTable(InvData, InvForm.InvCurrency);
+    if (RefuseResultsBeyondPrecision(QList<InvGridTable>{table}, {}, PanelStatEin))
+        return;
     HideOutputs();
     PanelStatEin->Hide();
     PanelStatAus->Show();
     fitScreenPanel(PanelStat, PanelStatTitel, PanelStatAus);
-    InvData.CurrentAlternative = 0;
-    ComputeStaticResults(InvData);
-    showTable(StaticTable(InvData, InvForm.InvCurrency));
+    showTable(table);
 }
 
 void TFormInv::BitBtnStatNeuClick()

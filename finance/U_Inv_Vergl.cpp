@@ -102,6 +102,8 @@ void TFormInv::buildVerglPanel()
 
 void TFormInv::ButtonVerglClick()
 {
+    if (!startNewCase())
+        return;
     HideScreens();
     HideOutputs();
     showMemo({" ", "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG", " ",
@@ -113,10 +115,6 @@ void TFormInv::ButtonVerglClick()
               "GEWINNVERGLEICH                                       INTERNE ZINSFUSSMETHODE,",
               "RENTABILITÄTSVERGLEICH                  ANNUITÄTENMETHODE,",
               "AMORTISATIONSRECHNUNG                     AMORTISATIONSRECHNUNG"});
-    ResetInvFlags(InvData);
-    ResetDynamicData(InvData);
-    ResetStaticData(InvData);
-    ClearUnusedStatic(InvData);
     LabelVerglKapital->SetCaption(QStringLiteral("Kapitalwert: "));
     RadioGroupVerglExkurs->Hide();
     BitBtnVerglGraf->Hide();
@@ -193,15 +191,18 @@ void TFormInv::BitBtnVerglAusClick()
         ui::ShowMessage(FiguresTooLargeMessage());
         return;
     }
+    InvData.CurrentAlternative = 0;
+    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+    ComputeStaticResults(InvData);
+    const InvGridTable table = StaticTable(InvData, InvForm.InvCurrency);
+    if (RefuseResultsBeyondPrecision(QList<InvGridTable>{table}, {}, PanelVerglEin))
+        return;
     HideOutputs();
     PanelVerglEin->Hide();
     PanelVerglAus->Show();
     hideComparisonDetail();
     LabelVerglNr->SetCaption(QStringLiteral("0."));
-    InvData.CurrentAlternative = 0;
-    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
-    ComputeStaticResults(InvData);
-    showTable(StaticTable(InvData, InvForm.InvCurrency));
+    showTable(table);
     PanelStringGridTitel->SetCaption(kVerglTitle);
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelVerglAus);

@@ -15,6 +15,7 @@
 #include "shell/TopicState.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 
@@ -201,6 +202,8 @@ void TFormReWe::BitBtnGridEingabeEndeClick()
 
 void TFormReWe::ButtonKostenClick()
 {
+    if (!ui::ConfirmStartOver(this))
+        return;
     HideOutputPanels();
     ResetPanels();
     Hide();

@@ -163,7 +163,6 @@ public:
     // "Abschreibungen" (U_ReWe_Afa.cpp)
     void ButtonAfaClick();
     void RadioGroupAfaArtClick();
-    void EditAfaEin2Enter();
     void BitBtnLEClick();
     void BitBtnAfaAusClick();
     void SpeedButtonAfaNeuClick();
@@ -217,6 +216,10 @@ private:
     QString lastSuggestedRate_{};
     void showAfaOutput(const AfaOutput& out);
     void showDepreciationTable();
+    // "Auswertung": the results of the entry refused when they would show
+    // digits not held.
+    bool refuseAfaResultsNotHeld();
+    bool refuseBetriebResultsNotHeld();
     void afaGridEntryDone();
     int afaTitleHeight() const;
 

@@ -10,6 +10,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
 
 #include <QStyle>
@@ -104,10 +105,10 @@ void TFormReWe::buildAfaPanel()
     BitBtnLE->OnClick = [this] { BitBtnLEClick(); };
     EditAfaEin1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditAfaEin2, key); };
     EditAfaEin2->OnKeyPress = [this](QChar& key) {
-        if (key != QChar(u'\r'))
-            return;
-        key = QChar();
-        EditAfaEin2Enter();
+        if (key == QChar(u'\r'))
+            suggestRate();
+        ui::FocusOnEnter(EditAfaEin3->Visible() ? static_cast<QWidget*>(EditAfaEin3) : BitBtnAfaAus,
+                         key);
     };
     EditAfaEin3->OnKeyPress = [this](QChar& key) {
         const int item = RadioGroupAfaArt->ItemIndex();
@@ -201,6 +202,11 @@ void TFormReWe::resetAfaPanel()
 
 void TFormReWe::ButtonAfaClick()
 {
+    if (!ui::ConfirmStartOver(this))
+        return;
+    // A new case: no figure of the one before, the yearly units included.
+    ReWe.Afa = AfaState{};
+    lastSuggestedRate_.clear();
     HideOutputPanels();
     ResetPanels();
     PanelAfaAus->Hide();
@@ -275,12 +281,15 @@ void TFormReWe::suggestRate()
     lastSuggestedRate_ = rate;
 }
 
+<<<<<<< HEAD
 void TFormReWe::EditAfaEin2Enter()
 {
     suggestRate();
     ui::FocusByEnter(EditAfaEin3->Visible() ? static_cast<QWidget*>(EditAfaEin3) : BitBtnAfaAus);
 }
 
+=======
+>>>>>>> fin2
 // --- units of output -------------------------------------------------------------
 
 void TFormReWe::BitBtnLEClick()
@@ -368,11 +377,36 @@ void TFormReWe::BitBtnAfaAusClick()
             afaEdit(*error->focus)->SetFocus();  // a hidden field keeps the focus where it is
         return;
     }
+    if (refuseAfaResultsNotHeld())
+        return;
     showDepreciationTable();
     PanelAfaEin->Hide();
     Memo->Hide();
     PanelAfaAus->Show();
     PanelStringGrid->Show();
+}
+
+bool TFormReWe::refuseAfaResultsNotHeld()
+{
+    // Every table the output's buttons can show for this entry, so that
+    // none of them turns out to show digits not held after "Auswertung".
+    const int item = RadioGroupAfaArt->ItemIndex();
+    QList<AfaOutput> outs;
+    if (item == AfaItemEffect) {
+        for (int wirk = 0; wirk < RadioGroupAfaWirk->Items().size(); ++wirk)
+            outs << ShowDepreciationTable(ReWe.Afa, item, wirk, RadioGroupAfaWirk->Items().value(wirk));
+    } else {
+        outs << ShowDepreciationTable(ReWe.Afa, item);
+        if (item == AfaItemComparison)
+            outs << FillTaxComparisonTable(ReWe.Afa);
+    }
+    QList<FinanzTable> tables;
+    QStringList lines;
+    for (const AfaOutput& o : outs) {
+        tables << o.table;
+        lines << o.cost << o.life << o.value2 << o.value3 << o.panel6 << o.pairs;
+    }
+    return RefuseResultsBeyondPrecision(tables, lines, PanelAfaEin);
 }
 
 void TFormReWe::showDepreciationTable()

@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
 
 #include <QStyle>
@@ -199,6 +200,8 @@ void TFormReWe::showBetriebSensitivity()
 
 void TFormReWe::ButtonBetriebClick()
 {
+    if (!ui::ConfirmStartOver(this))
+        return;
     HideOutputPanels();
     ResetPanels();
     PanelBetrieb->SetHeight(betriebHeight(PanelBetriebEin));
@@ -279,14 +282,29 @@ void TFormReWe::BitBtnBetriebAusClick()
 {
     if (RefuseBeyondPrecision({PanelBetriebEin, StringGrid}))
         return;
+    ComputeBetriebKennzahlen(ReWe.Betrieb);
+    if (refuseBetriebResultsNotHeld())
+        return;
     HideOutputPanels();
     PanelBetrieb->SetHeight(betriebHeight(PanelBetriebAus));
     PanelBetriebEin->Hide();
     PanelBetriebAus->Show();
-    ComputeBetriebKennzahlen(ReWe.Betrieb);
     showBetriebTable(BetriebSummaryTable(ReWe.Betrieb, ReWe.ReWeCurrencyLabel));
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelBetriebAus);
+}
+
+bool TFormReWe::refuseBetriebResultsNotHeld()
+{
+    // The summary, the key figures and the sensitivity table of every period.
+    BetriebState& s = ReWe.Betrieb;
+    QList<FinanzTable> tables{BetriebSummaryTable(s, ReWe.ReWeCurrencyLabel).table,
+                              BetriebKennzahlenTable(s).table};
+    const int period = s.SensitivityPeriod;
+    for (s.SensitivityPeriod = 1; s.SensitivityPeriod <= s.BetriebPeriodCount; ++s.SensitivityPeriod)
+        tables << RoiSensitivityTable(s, ReWe.ReWeCurrencyLabel).table;
+    s.SensitivityPeriod = period;
+    return RefuseResultsBeyondPrecision(tables, {}, StringGrid);
 }
 
 void TFormReWe::SpeedButtonBetriebNeuClick()
@@ -406,6 +424,7 @@ void TFormReWe::BitBtnlBetriebLadenClick()
     showBetriebInputGrid();
     BitBtnBetriebSpeichern->Show();
     BitBtnBetriebAus->Show();
+    ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei geladen!"));
 }
 
@@ -415,7 +434,9 @@ void TFormReWe::BitBtnBetriebSpeichernClick()
     if (!dialog.Execute())
         return;  // a cancel says nothing and changes nothing
     ReWe.Betrieb.BetriebFileName = dialog.FileName;
-    ui::ShowMessage(SaveBetriebFile(ReWe.Betrieb)
-                        ? QStringLiteral("Datei wurde gespeichert!")
-                        : QStringLiteral("Datei konnte nicht geschrieben werden!"));
+    const bool saved = SaveBetriebFile(ReWe.Betrieb);
+    if (saved)
+        ui::MarkWorkKept(this);
+    ui::ShowMessage(saved ? QStringLiteral("Datei wurde gespeichert!")
+                          : QStringLiteral("Datei konnte nicht geschrieben werden!"));
 }

@@ -107,6 +107,9 @@ void TFormReWe::buildBilanzGrids()
         ui::NewButton<TBitBtn>(PanelBilGrid, QStringLiteral("BitBtnBilanzEinEnde"),
                                QStringLiteral("Eingabe beenden"), 330, 236, 150, 27);
     BitBtnBilanzEinEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    // Assets and liabilities share the width, however the grids came on
+    // screen (an entry, an opened file, a result view).
+    PanelBilGrid->OnResize = [this] { StringGridBilPassiv->SetWidth(PanelBilGrid->Width() / 2); };
     PanelBilGrid->Hide();
 
     PanelGUV = ui::NewPanel(PanelBilanz, QStringLiteral("PanelGUV"), alClient);

@@ -417,15 +417,42 @@ void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g)
         ReadBilanzColumn(s, g, j);
 }
 
+namespace {
+
+const int kBilExpenseSlots[GuvExpenseRows] = {
+    SlotMaterialaufwand,  SlotPersonalaufwand,   SlotAbschreibungen, SlotZinsaufwand,
+    SlotSonstigerAufwand, SlotAusserbetrAufwand, SlotSummeAufwand};
+const int kBilEarningSlots[GuvEarningsRows] = {SlotUmsatzerloese, SlotBestandsaenderungen,
+                                               SlotSonstigeErtraege, SlotAusserbetrErtraege,
+                                               SlotSummeErtrag};
+
+}  // namespace
+
+QList<int> BilanzEntrySlots()
+{
+    QList<int> entry;
+    for (int r = 0; r < BilanzAssetRows; ++r)
+        entry << SlotSachanlagen + r;
+    for (int r = 0; r < BilanzLiabilityRows; ++r)
+        entry << SlotLangfristigeVerb + r;
+    for (int slot : kBilExpenseSlots)
+        entry << slot;
+    for (int slot : kBilEarningSlots)
+        entry << slot;
+    return entry;
+}
+
+bool BilanzFigureHeld(double v)
+{
+    return std::fabs(v) < BilanzMaxFigure;
+}
+
 BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s)
 {
     BilanzEntryGrids g;
     auto text = [](double v) { return rtl::FloatToStr(v); };
-    const int expenseSlots[7] = {SlotMaterialaufwand, SlotPersonalaufwand,  SlotAbschreibungen,
-                                 SlotZinsaufwand,     SlotSonstigerAufwand, SlotAusserbetrAufwand,
-                                 SlotSummeAufwand};
-    const int earningSlots[5] = {SlotUmsatzerloese, SlotBestandsaenderungen, SlotSonstigeErtraege,
-                                 SlotAusserbetrErtraege, SlotSummeErtrag};
+    const auto& expenseSlots = kBilExpenseSlots;
+    const auto& earningSlots = kBilEarningSlots;
     for (int c = 0; c < BilanzMaxCompanies; ++c) {
         for (int r = 0; r < BilanzAssetRows; ++r)
             g.assets[r][c] = text(s.BilanzSlots[SlotSachanlagen + r][c]);

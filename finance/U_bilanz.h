@@ -144,6 +144,12 @@ void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // The stored slots as entry texts (shortest form), for "Neue Eingabe" and
 // after a file was opened.
 BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s);
+// The slots the entry grids show: assets, liabilities, expense, earnings.
+QList<int> BilanzEntrySlots();
+// Entry figures from BilanzMaxFigure on show more than the 15 digits a
+// figure holds: no result can be shown of them.
+inline constexpr double BilanzMaxFigure = 1e15;
+bool BilanzFigureHeld(double v);
 
 // --- analysis --------------------------------------------------------------------
 

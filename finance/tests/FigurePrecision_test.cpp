@@ -3,8 +3,15 @@
 // kept.
 #include "finance/FigurePrecision.h"
 #include "finance/U_finanz.h"
+#include "rtl/HeldDigits.h"
 #include "finance/tests/FinanzFormFixture.h"
+#include "finance/Rechnungswesen.h"
+#include "finance/U_ReWe.h"
+#include "finance/tests/BalanceScreenDriver.h"
+#include "shell/ReWeQuit.h"
+#include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +34,8 @@ TEST(FigurePrecision, SignificantDigitsBeyondFifteen)
         {"", false},
         {"0", false},
         {"999999999999999", false},        // 15 digits
-        {"1000000000000000", false},       // 10^15 is held exactly
-        {"1.000.000.000.000.000", false},  // with separators
+        {"1000000000000000", true},        // 10^15 shows sixteen digits
+        {"1.000.000.000.000.000", true},   // with separators
         {"123456789012345,6", true},       // 16 significant digits
         {"12345678901234567", true},
         {"-12345678901234567", true},
@@ -39,7 +46,7 @@ TEST(FigurePrecision, SignificantDigitsBeyondFifteen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FigureBeyondPrecision(QString::fromUtf8(c.text)), c.beyond);
+        EXPECT_EQ(rtl::ShowsDigitsNotHeld(QString::fromUtf8(c.text)), c.beyond);
     }
 }
 
@@ -145,6 +152,119 @@ TEST_F(FinanzPrecisionTest, AuswertungRefusesOnceAndKeepsTheEntry)
         EXPECT_TRUE(c.entry->isAncestorOf(QApplication::focusWidget()));
         for (const auto& [edit, text] : c.typed)
             EXPECT_EQ(edit->Text(), text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ReWePrecisionTest : public testsupport::TopicFormFixture<TFormReWe> {
+protected:
+    ReWePrecisionTest() : TopicFormFixture(&RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed) {}
+};
+
+// Round entries whose results show digits not held: "Auswertung" says so
+// once, shows nothing and keeps the entry as typed.
+TEST_F(ReWePrecisionTest, ResultsWithDigitsNotHeldAreRefusedOnceWithTheEntryKept)
+{
+    testing_ui::showActive(form);
+    TFormReWe& f = *form;
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        std::function<QString()> typed;
+        QString expected;
+        TBitBtn* evaluate;
+        QWidget* output;
+        QWidget* entry;
+    };
+    const Case cases[] = {
+        {"Abschreibungen linear 10^15 over 3 years",
+         [&f] {
+             f.ButtonAfa->Click();
+             f.RadioGroupAfaArt->SetItemIndex(0);
+             f.RadioGroupAfaArt->OnClick();
+             f.EditAfaEin1->SetText(QStringLiteral("1000000000000000"));
+             f.EditAfaEin2->SetText(QStringLiteral("3"));
+         },
+         [&f] { return f.EditAfaEin1->Text(); }, QStringLiteral("1000000000000000"),
+         f.BitBtnAfaAus, f.PanelAfaAus, f.PanelAfaEin},
+        {"Jahresabschlußanalyse Sachanlagen 10^23",
+         [&f] {
+             OpenBalanceGrids(f, 1);
+             EnterBalanceExample(f, 1);
+             f.StringGridBilAktiv->SetCells(1, 1, QStringLiteral("1E23"));
+             f.BitBtnBilanzEinEnde->Click();
+         },
+         [&f] { return f.StringGridBilAktiv->Cells(1, 1); },
+         QStringLiteral("1E23"), f.BitBtn6, f.PanelBilanzAus,
+         f.PanelBilanzEin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.enter();
+        script.clearShown();
+        c.evaluate->Click();
+        processEvents();
+        EXPECT_EQ(script.texts(), QStringList{FiguresTooLargeMessage()});
+        EXPECT_FALSE(c.output->isVisible());
+        EXPECT_TRUE(c.entry->isVisible());
+        EXPECT_EQ(c.typed(), c.expected);
+    }
+}
+
+// Every button of the topic that starts a case over asks while typed
+// figures are at stake: "Nein" keeps them, "Ja" starts with nothing.
+TEST_F(ReWePrecisionTest, ButtonsThatStartOverAskFirst)
+{
+    testing_ui::showActive(form);
+    TFormReWe& f = *form;
+    // "Kostenrechnung" hides the form while the cost form shows: each
+    // case types into the active form.
+    const auto typeAfa = [&f] {
+        testing_ui::showActive(&f);
+        f.ButtonAfa->Click();
+        f.EditAfaEin1->SetFocus();
+        f.EditAfaEin1->selectAll();
+        testing_ui::type(QStringLiteral("5000"));
+    };
+    const auto typeBalance = [&f] {
+        testing_ui::showActive(&f);
+        OpenBalanceGrids(f, 1);
+        f.StringGridBilAktiv->FocusCell(1, 1);
+        testing_ui::type(QStringLiteral("400"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> type;
+        TButton* button;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"Abschreibungen", typeAfa, f.ButtonAfa, [&f] { return f.EditAfaEin1->Text() == "5000"; }},
+        {"Betriebliche Kennzahlen", typeAfa, f.ButtonBetrieb,
+         [&f] { return f.PanelAfa->Visible(); }},
+        {"Kostenrechnung", typeAfa, f.ButtonKosten, [&f] { return f.PanelAfa->Visible(); }},
+        {"Jahresabschlußanalyse", typeBalance, f.ButtonKennzahlen,
+         [&f] { return f.StringGridBilAktiv->Cells(1, 1) == "400"; }},
+        {"Löschen", typeBalance, f.BitBtnBilLoeschen,
+         [&f] { return f.StringGridBilAktiv->Cells(1, 1) == "400"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.type();
+        ASSERT_TRUE(ui::HasTypedWork(form));
+        script.no();
+        c.button->Click();
+        ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_TRUE(c.kept());
+        script.yes();
+        c.button->Click();
+        EXPECT_FALSE(ui::HasTypedWork(form));
+        EXPECT_FALSE(c.kept());
     }
 }
 

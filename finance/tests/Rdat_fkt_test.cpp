@@ -87,6 +87,9 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
     ApplyBilanzRecord(t, *decoded);
     EXPECT_EQ(t.BilanzCount, 1);
     EXPECT_FALSE(t.GuvPresent);
+    // Fifteen digits are taken, 10^15 (sixteen) is not.
+    EXPECT_TRUE(DecodeBilanzFile(bilRecordWith(first, SlotSachanlagen, 0, 999999999999999.0)));
+    EXPECT_FALSE(DecodeBilanzFile(bilRecordWith(first, SlotSachanlagen, 0, 1e15)));
     // The slot no one fills may carry any bytes of an older writer.
     EXPECT_TRUE(DecodeBilanzFile(
         bilRecordWith(first, SlotReserved, 2, std::numeric_limits<double>::quiet_NaN())));
@@ -112,6 +115,11 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
          bilRecordWith(first, SlotUmsatzerloese, 4, std::numeric_limits<double>::quiet_NaN())},
         {"-inf in one value",
          bilRecordWith(first, SlotSachanlagen, 0, -std::numeric_limits<double>::infinity())},
+        // Figures no evaluation can show with the digits held.
+        {"Sachanlagen 1e300", bilRecordWith(first, SlotSachanlagen, 0, 1e300)},
+        {"Umsatzerlöse 1e20", bilRecordWith(first, SlotUmsatzerloese, 1, 1e20)},
+        {"Kurzfristige Verbindlichkeiten -1e23",
+         bilRecordWith(first, SlotKurzfristigeVerb, 2, -1e23)},
         {"random bytes of a record",
          [] {
              QByteArray b(BilanzRecordSize, '\0');

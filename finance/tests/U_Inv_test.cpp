@@ -13,6 +13,7 @@
 #include "shell/drucken.h"
 #include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -569,21 +570,22 @@ TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)
     stopPrinterRecord();
 }
 
-// Costs in the trillions: the table's columns take the whole figures.
+// Costs in the trillions (with cents: the most digits a figure holds): the
+// table's columns take the whole figures.
 TEST_F(FormInvTest, PlantComparisonTableShowsLargeCostsWhole)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
     form->ButtonKostenVergleich->Click();
-    form->EditKostenVergleich1->SetText("1000000000");
-    form->EditKostenVergleich2->SetText("1000000000000000");
+    form->EditKostenVergleich1->SetText("1000000");
+    form->EditKostenVergleich2->SetText("1000000000000");
     form->EditKostenVergleich3->SetText("20");
     form->EditKostenVergleich4->SetText("20000");
-    form->EditKostenVergleich5->SetText("1000000000");
+    form->EditKostenVergleich5->SetText("1000000");
     form->BitBtnKostenVergleichAusgabe->Click();
     processEvents();
     ASSERT_TRUE(form->PanelStringGrid->Visible());
-    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.000.003.000.000,00 €");
+    EXPECT_EQ(form->StringGrid->Cells(1, 1).trimmed(), "1.000.003.000.000,00 €");
     EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
@@ -1263,6 +1265,93 @@ TEST_F(FormInvTest, LeavingTheComparisonPaymentsGroupStartsTheEntry)
     processEvents();
     EXPECT_EQ(form->StringGrid->RowCount(), 3);
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A screen button while typed figures are at stake asks first; "Nein" (also
+// Escape and Enter) keeps the entry, "Ja" starts a case of start values.
+TEST_F(FormInvTest, ScreenButtonsAskBeforeTypedFiguresGoAndStartEmpty)
+{
+    testing_ui::showActive(form);
+    const struct {
+        const char* name;
+        TButton* button;
+    } buttons[] = {{"DYNAMISCH", form->ButtonDyn},
+                   {"STATISCH", form->ButtonStat},
+                   {"VERGLEICH", form->ButtonVergl},
+                   {"KOSTENVERGLEICH", form->ButtonKostenVergleich}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        ui::DialogScript script;
+        startDynamicEntry(2, 3, true);
+        form->EditInvSumme->SetFocus();
+        form->EditInvSumme->selectAll();
+        testing_ui::type(QStringLiteral("100000"));
+        form->RadioGroupDynArt->SetItemIndex(1);
+        script.no();
+        b.button->Click();
+        ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_TRUE(form->PanelInvEin->Visible());
+        EXPECT_EQ(form->EditInvSumme->Text(), "100000");
+
+        script.yes();
+        b.button->Click();
+        EXPECT_EQ(script.texts().size(), 2);
+        EXPECT_FALSE(ui::HasTypedWork(form));
+        EXPECT_FALSE(form->PanelInvEin->Visible());
+        EXPECT_EQ(InvData.InvestSum[1], 0);
+        EXPECT_EQ(InvData.AlternativeCount, 0);
+        EXPECT_EQ(form->RadioGroupDynArt->ItemIndex(), 0);
+        EXPECT_EQ(form->RadioGroupEinAus->ItemIndex(), 0);
+        // Nothing typed: the next button asks nothing.
+        b.button->Click();
+        EXPECT_EQ(script.texts().size(), 2);
+    }
+}
+
+// A new case after an opened file holds nothing of the file: alternative 2,
+// entered as surpluses there, is empty and in the start kind.
+TEST_F(FormInvTest, ANewCaseAfterAnOpenedFileHoldsNoneOfItsFigures)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    EXPECT_EQ(form->RadioGroupDynArt->ItemIndex(), 0);
+    startDynamicEntry(2, 3, true);
+    enterPayments("100000", {"40000", "40000", "40000"});
+    form->BitBtnInvVor->Click();
+    form->EditInvSumme->SetText("90000");
+    form->RadioGroupDynArt->SetItemIndex(1);
+    form->RadioGroupDynArt->OnClick();
+    for (int j = 0; j < 3; ++j)
+        form->StringGrid->SetCells(3, j + 2, QStringList{"30000", "35000", "-5000"}[j]);
+    form->ButtonInvEin->Click();
+    script.fileName("alt.dyn");
+    form->BitBtnDynSpeichern->Click();
+    form->ButtonDyn->Click();
+    script.fileName("alt.dyn");
+    form->BitBtnDynLaden->Click();
+    ASSERT_EQ(InvData.EnteredSurplus[2][1], 30000);
+
+    form->ButtonDyn->Click();
+    EXPECT_EQ(form->RadioGroupDynArt->ItemIndex(), 0);
+    startDynamicEntry(2, 3, true);
+    form->EditInvSumme->SetText("100000");
+    form->BitBtnInvVor->Click();
+    EXPECT_EQ(form->LabelInvNr->Caption().trimmed(), "2.");
+    EXPECT_EQ(form->EditInvSumme->Text().trimmed(), "0");
+    EXPECT_EQ(form->RadioGroupDynArt->ItemIndex(), 0);
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c < form->StringGrid->ColCount(); ++c)
+            EXPECT_TRUE(QStringList({"", "0"}).contains(form->StringGrid->Cells(c, r).trimmed()))
+                << c << "," << r << ": " << form->StringGrid->Cells(c, r).toStdString();
+    for (int j = 1; j <= InvMaxYears; ++j)
+        EXPECT_EQ(InvData.EnteredSurplus[2][j], 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/drucken.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 #include "ui/Printer.h"
 
 #include <QDir>
@@ -217,10 +218,12 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
         EXPECT_EQ(form->StringGrid->ColWidths(c), widths[c]) << c;
     EXPECT_TRUE(form->StringGrid->Visible());
 
-    // The period bar leaves with the sub-program.
+    // The period bar leaves with the sub-program; the figures typed and not
+    // saved go only after "Ja".
+    script.yes();
     form->ButtonAfa->Click();
     EXPECT_FALSE(form->PanelBetrZahl->Visible());
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
 }
 
 // Evaluated with the keyboard: the focus goes from "Auswertung" into the

@@ -142,6 +142,15 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     EXPECT_EQ(column(*form->StringGridBilAktiv, 2), assets2);
     EXPECT_EQ(column(*form->StringGridGuVErtr, 1), earnings1);
     EXPECT_TRUE(form->BitBtn6->Visible());
+
+    // Evaluated after the open, the balance shows liabilities beside the
+    // assets at half the width, as after a typed entry.
+    form->BitBtn6->Click();
+    form->BalanceViewButton->Click();
+    processEvents();
+    EXPECT_GT(form->PanelBilGrid->Width(), 600);
+    EXPECT_EQ(form->StringGridBilPassiv->Width(), form->PanelBilGrid->Width() / 2);
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450");
 }
 
 // Entry ended and evaluated with the keyboard: the focus goes from
@@ -328,7 +337,7 @@ TEST_F(ReWeBilanzTest, ExpenseNamesOfAThinLastBarStayAboveTheAxis)
     processEvents();
 }
 
-// Fixed assets of a quadrillion beside small current assets: on a screen of
+// Fixed assets of a hundred trillion beside small current assets: on a screen of
 // 1024 x 768 the asset-structure figure stands whole, not cut at its box.
 TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
 {
@@ -338,7 +347,7 @@ TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
     openBalanceGrids(2);
     for (int j = 1; j <= 2; ++j)
         enterBalanceExample(j);
-    form->StringGridBilAktiv->SetCells(1, 1, QStringLiteral("1000000000000000"));
+    form->StringGridBilAktiv->SetCells(1, 1, QStringLiteral("100000000000000"));
     form->BitBtnBilanzEinEnde->Click();
     form->BitBtn6->Click();
     form->BitBtnAnalyse->Click();
@@ -347,12 +356,12 @@ TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
     form->RadioGroupGuv->SetItemIndex(0);
     form->RadioGroupGuv->OnClick();
     processEvents();
-    ASSERT_TRUE(canvas.Texts().filter(QStringLiteral("2.500.000.000.000,25")).size() == 1);
+    ASSERT_TRUE(canvas.Texts().filter(QStringLiteral("250.000.000.000,25")).size() == 1);
     EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(canvas, form->BlattGuV)), QStringList());
 
     // On paper the figure stays clear of the column rules too: each page of
     // the three documents is looked at when its document ends.
-    const QString figure = QStringLiteral("2.500.000.000.000,25");
+    const QString figure = QStringLiteral("250.000.000.000,25");
     int figuresPrinted = 0;
     QStringList crossings;
     ui::SetRecordedDocumentCheck([&](const ui::TPrinter& p) {

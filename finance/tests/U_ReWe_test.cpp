@@ -313,7 +313,7 @@ TEST_F(FormReWeTest, ComparisonChartsKeepTheirNamesOffTheBars)
     CreateChartWindow();
     ui::TCanvas& canvas = FormDiagramm->Blatt->Canvas();
     canvas.SetRecording(true);
-    evaluate(AfaItemComparison, "1000000000000000", "10", "10", "40", "8");
+    evaluate(AfaItemComparison, "100000000000", "10", "10", "40", "8");
     for (bool taxes : {false, true}) {
         if (taxes)
             form->BitBtnAfaSteuer->Click();
