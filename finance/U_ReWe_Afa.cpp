@@ -281,15 +281,6 @@ void TFormReWe::suggestRate()
     lastSuggestedRate_ = rate;
 }
 
-<<<<<<< HEAD
-void TFormReWe::EditAfaEin2Enter()
-{
-    suggestRate();
-    ui::FocusByEnter(EditAfaEin3->Visible() ? static_cast<QWidget*>(EditAfaEin3) : BitBtnAfaAus);
-}
-
-=======
->>>>>>> fin2
 // --- units of output -------------------------------------------------------------
 
 void TFormReWe::BitBtnLEClick()
