@@ -569,8 +569,8 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
         const int top = sheet.YToPixel(sheet.y_max) + 1;
         const int axis = sheet.YToPixel(sheet.AxisY);
         c.Font.Color = Qt::blue;
-        c.TextOut(sheet.XToPixel(j + 0.5) + gap,
-                  std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - h - gap), upper);
+        sheet.LabelOut(sheet.XToPixel(j + 0.5) + gap,
+                       std::max(top, sheet.YToPixel(before[size_t(j + 1)]) - h - gap), upper);
         const int under = sheet.YToPixel(after[size_t(j)]) + gap;
         // Under the axis the row of year numbers comes first.
         const int belowYears = axis + h + 2 * gap;
@@ -579,7 +579,7 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
                                  : std::min(std::max(under, belowYears),
                                             sheet.YToPixel(sheet.y_min) - h);
         c.Font.Color = Qt::red;
-        c.TextOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
+        sheet.LabelOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
     }
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
