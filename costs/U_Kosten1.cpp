@@ -139,14 +139,8 @@ void TFormKosten::buildTopBar()
     }
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonKosten->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonKostenClick();
-    };
-    ButtonVK->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonVKClick();
-    };
+    ButtonKosten->OnClick = ui::StartOverClick(this, [this] { ButtonKostenClick(); });
+    ButtonVK->OnClick = ui::StartOverClick(this, [this] { ButtonVKClick(); });
 }
 
 void TFormKosten::buildSubProgramPanels()

@@ -86,10 +86,7 @@ void TFormKosten::buildDbrPanels()
     PanelDBR->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonDBR->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonDBRClick();
-    };
+    ButtonDBR->OnClick = ui::StartOverClick(this, [this] { ButtonDBRClick(); });
     SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };

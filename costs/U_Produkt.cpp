@@ -127,18 +127,9 @@ void TFormProduktion::buildTopBar()
     ui::NewBarButtons(PanelButton, specs);
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonKosten->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonKostenClick();
-    };
-    Button1->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            Button1Click();
-    };
-    ButtonNetzplan->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonNetzplanClick();
-    };
+    ButtonKosten->OnClick = ui::StartOverClick(this, [this] { ButtonKostenClick(); });
+    Button1->OnClick = ui::StartOverClick(this, [this] { Button1Click(); });
+    ButtonNetzplan->OnClick = ui::StartOverClick(this, [this] { ButtonNetzplanClick(); });
 }
 
 void TFormProduktion::buildResultArea()

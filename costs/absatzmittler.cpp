@@ -97,18 +97,9 @@ void TFormAbsatz::buildTopBar()
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonAbsatzmittler->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonAbsatzmittlerClick();
-    };
-    ButtonGSA->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonGSAClick();
-    };
-    ButtonUBR->OnClick = [this] {
-        if (ui::ConfirmStartOver(this))
-            ButtonUBRClick();
-    };
+    ButtonAbsatzmittler->OnClick = ui::StartOverClick(this, [this] { ButtonAbsatzmittlerClick(); });
+    ButtonGSA->OnClick = ui::StartOverClick(this, [this] { ButtonGSAClick(); });
+    ButtonUBR->OnClick = ui::StartOverClick(this, [this] { ButtonUBRClick(); });
 }
 
 void TFormAbsatz::buildResultArea()

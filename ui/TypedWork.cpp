@@ -37,9 +37,8 @@ void MarkWorkKept(QWidget* anyControlOfWindow)
 
 QString StartOverQuestion()
 {
-    return QStringLiteral(
-        "Die eingegebenen Daten sind nicht gespeichert und gehen verloren.\n"
-        "Wollen Sie trotzdem neu beginnen?");
+    return QStringLiteral("Die eingegebenen Daten sind nicht gespeichert und gehen verloren.\n"
+                          "Wollen Sie trotzdem neu beginnen?");
 }
 
 bool ConfirmStartOver(QWidget* anyControlOfWindow, const QString& question)
@@ -51,6 +50,14 @@ bool ConfirmStartOver(QWidget* anyControlOfWindow, const QString& question)
         return false;
     MarkWorkKept(anyControlOfWindow);
     return true;
+}
+
+std::function<void()> StartOverClick(QWidget* anyControlOfWindow, std::function<void()> start)
+{
+    return [anyControlOfWindow, start = std::move(start)] {
+        if (ConfirmStartOver(anyControlOfWindow))
+            start();
+    };
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 // while the mark stands, so one click never drops typed figures.
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -24,5 +26,9 @@ QString StartOverQuestion();
 // StartOverQuestion()) with "Ja"; "Nein" is the default button and Escape
 // answers "Nein", so the work stays. Confirmed, the mark is cleared.
 bool ConfirmStartOver(QWidget* anyControlOfWindow, const QString& question = {});
+
+// The click handler of a button that starts a case over: start runs only
+// where ConfirmStartOver lets it.
+std::function<void()> StartOverClick(QWidget* anyControlOfWindow, std::function<void()> start);
 
 }  // namespace ui
