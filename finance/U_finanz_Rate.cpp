@@ -137,7 +137,5 @@ void TFormFinanz::SpeedButtonKreditDruckClick()
     // The page carries the sheet shown: its rows at the same places. Asked
     // first like every print of the grids: a cancel prints nothing.
     ForceLandscape = false;
-    if (!RunPrintDialog())
-        return;
-    PrintSheetPage(InstalmentCreditLayout(Finanz.Rate));
+    PrintAskedSheetPage(InstalmentCreditLayout(Finanz.Rate));
 }

@@ -1,7 +1,6 @@
 #include "games/drucken.h"
 
 #include "shell/drucken.h"
-#include "ui/Printer.h"
 
 namespace marwendo {
 
@@ -12,11 +11,7 @@ namespace {
 bool beginGameJob(const QString& documentName)
 {
     ResetPrintLine();
-    ui::Printer().SetOrientation(ForcedOrientation());
-    ui::Printer().SetDocumentName(documentName);
-    if (!RunPrintDialog())
-        return false;
-    return BeginPrintPage(ForcedOrientation(), documentName);
+    return BeginAskedPrintPage(ForcedOrientation(), documentName);
 }
 
 void printGameGrid(const TStringGrid& grid)

@@ -136,6 +136,14 @@ void PrintSheetPage(const SheetLayout& layout)
     EndPrintPage();
 }
 
+void PrintAskedSheetPage(const SheetLayout& layout)
+{
+    if (!BeginAskedPrintPage(ForcedOrientation(), DocumentNameOf(layout)))
+        return;
+    PrintSheetLayout(layout);
+    EndPrintPage();
+}
+
 void PrintAnalysisPage(const QString& title, const QList<SheetLayout>& halves)
 {
     if (!BeginPrintPage(ForcedOrientation(), title))

@@ -52,6 +52,8 @@ QString DocumentNameOf(const SheetLayout& layout);
 // One print job without print dialog that prints a sheet layout, portrait
 // unless ForceLandscape (e.g. the instalment credit's sheet).
 void PrintSheetPage(const SheetLayout& layout);
+// The same after the print dialog (Cancel prints nothing).
+void PrintAskedSheetPage(const SheetLayout& layout);
 
 // One print job without print dialog: the title above the upper half,
 // then the halves' layouts (portrait unless ForceLandscape).

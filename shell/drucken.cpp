@@ -237,11 +237,7 @@ bool beginDocument()
 template <class Body>
 void runJob(ui::TPrinterOrientation orientation, const QString& title, Body body)
 {
-    ui::Printer().SetOrientation(orientation);
-    ui::Printer().SetDocumentName(title);
-    if (!RunPrintDialog())
-        return;
-    if (!beginDocument())
+    if (!BeginAskedPrintPage(orientation, title))
         return;
     body();
     EndPrintPage();
@@ -419,6 +415,13 @@ bool BeginPrintPage(ui::TPrinterOrientation orientation, const QString& document
     ui::Printer().SetOrientation(orientation);
     ui::Printer().SetDocumentName(documentName);
     return beginDocument();
+}
+
+bool BeginAskedPrintPage(ui::TPrinterOrientation orientation, const QString& documentName)
+{
+    ui::Printer().SetOrientation(orientation);
+    ui::Printer().SetDocumentName(documentName);
+    return RunPrintDialog() && beginDocument();
 }
 
 void EndPrintPage()

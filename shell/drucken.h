@@ -9,7 +9,8 @@
 // menu's print dialog), and on OK prints one document; Cancel prints nothing
 // and changes nothing else (PrintGrid, PrintGridTitled and PrintTwoGrids
 // reset the print line before the dialog). The world-coordinate pages open their
-// document themselves (BeginPrintPage) and print without the dialog.
+// document themselves (BeginPrintPage) and print without the dialog, or
+// after it where the user is asked (BeginAskedPrintPage).
 //
 // Lists are flat: pairs (label, value), triples or quadruples in
 // consecutive entries; a value "@" prints the label as a line of its own.
@@ -67,6 +68,10 @@ bool RunPrintDialog();
 // font style. False (after a message naming the cause) when the printer
 // cannot be opened.
 bool BeginPrintPage(ui::TPrinterOrientation orientation, const QString& documentName);
+// The same after the print dialog, for a page the user is asked for: the
+// document is named before the dialog, so that the file it proposes (or
+// the one the user chooses there) is the file written. False on Cancel.
+bool BeginAskedPrintPage(ui::TPrinterOrientation orientation, const QString& documentName);
 // Ends the document; a document that could not be completed is reported,
 // a PDF file written is named in a short notice.
 void EndPrintPage();

@@ -20,6 +20,7 @@
 
 #include "testsupport/DiskFull.h"
 #include "testsupport/Readability.h"
+#include "testsupport/PrintQString.h"
 #include "testsupport/TempDocuments.h"
 
 #include <functional>
@@ -755,6 +756,35 @@ TEST_F(PdfJobs, EachJobsFileIsNamedAfterItsOwnTitle)
     }
     EXPECT_EQ(home.Documents().entryList(QDir::Files).size(), files.size());
     EXPECT_EQ(script.notices(), notices);
+}
+
+// A page the user is asked for is named before the dialog: the file the
+// dialog shows (and the user may change) is the file written.
+TEST_F(PdfJobs, AskedPageWritesTheFileItsDialogShowed)
+{
+    const testsupport::TempDocuments home;
+    printer().SetOutputFileName(QString());
+    ASSERT_TRUE(printer().SetPrinterIndex(int(printer().Printers().size()) - 1));
+    const auto grid = makeGrid({200}, 2, 1);
+    script.ok();
+    PrintGridTitled(QStringLiteral("Barwertvergleich"), *grid);
+
+    QString shownInDialog;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.kind == ui::DialogKind::Print)
+            shownInDialog = printer().OutputFileName();
+    };
+    script.ok();
+    const QString title = QStringLiteral("Effektivverzinsung eines Ratenkredits");
+    ASSERT_TRUE(BeginAskedPrintPage(ForcedOrientation(), title));
+    PrintLeft(10, title);
+    EndPrintPage();
+    script.onShown = nullptr;
+
+    EXPECT_EQ(shownInDialog, home.Documents().filePath(title + QStringLiteral(".pdf")));
+    EXPECT_EQ(script.notices().value(1),
+              QStringLiteral("Gedruckt in die Datei ") + QDir::toNativeSeparators(shownInDialog));
+    EXPECT_TRUE(QFile::exists(shownInDialog));
 }
 
 TEST_F(PdfJobs, UnwritableFileIsReportedAndNothingStaysOpen)
