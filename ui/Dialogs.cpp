@@ -532,6 +532,22 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     return true;
 }
 
+bool InputFigure(const QString& caption, const QString& prompt, QString& value,
+                 const std::function<QString(const QString&)>& refusal)
+{
+    QString text = value;
+    for (;;) {
+        if (!InputQuery(caption, prompt, text))
+            return false;
+        const QString message = refusal ? refusal(text) : QString{};
+        if (message.isEmpty())
+            break;
+        MessageDlg(message, mtError, mbOK);
+    }
+    value = text;
+    return true;
+}
+
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue)
 {
     QString value = defaultValue;

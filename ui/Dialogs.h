@@ -95,6 +95,14 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
 // Cancel returns false and leaves value unchanged; OK stores the text.
 bool InputQuery(const QString& caption, const QString& prompt, QString& value);
 
+// An input box that asks for a figure. refusal gives the message for a text
+// the entry would refuse (empty where it is taken). A refused text gets its
+// message once (mtError) and the box asks again with the text as typed;
+// true with value set to the taken text, false on Cancel with value as it
+// was. The box offers its preset selected, so typing replaces it.
+bool InputFigure(const QString& caption, const QString& prompt, QString& value,
+                 const std::function<QString(const QString&)>& refusal);
+
 // --- open / save -------------------------------------------------------------
 
 // Filter in the "Text|*.ext|Text 2|*.a;*.b" form. DefaultExt without dot;

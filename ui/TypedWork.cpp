@@ -9,30 +9,89 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kTypedWorkProperty = "ui.typedWork";
+// The window keeps the names of its cases that hold typed work, and the
+// name of the case on screen.
+constexpr const char* kTypedCasesProperty = "ui.typedCases";
+constexpr const char* kWorkCaseProperty = "ui.workCase";
 
 QWidget* windowOf(QWidget* w)
 {
     return w ? w->window() : nullptr;
 }
 
+const QWidget* windowOf(const QWidget* w)
+{
+    return w ? w->window() : nullptr;
+}
+
+QStringList typedCases(const QWidget* window)
+{
+    return window ? window->property(kTypedCasesProperty).toStringList() : QStringList{};
+}
+
 }  // namespace
+
+void SetWorkCase(QWidget* anyControlOfWindow, const QString& caseName)
+{
+    if (QWidget* w = windowOf(anyControlOfWindow))
+        w->setProperty(kWorkCaseProperty, caseName);
+}
+
+QString WorkCase(const QWidget* anyControlOfWindow)
+{
+    const QWidget* w = windowOf(anyControlOfWindow);
+    return w ? w->property(kWorkCaseProperty).toString() : QString{};
+}
 
 bool HasTypedWork(const QWidget* window)
 {
-    return window && window->window()->property(kTypedWorkProperty).toBool();
+    return HasTypedWork(window, WorkCase(window));
+}
+
+bool HasTypedWork(const QWidget* window, const QString& caseName)
+{
+    return typedCases(windowOf(window)).contains(caseName);
+}
+
+bool HasAnyTypedWork(const QWidget* window)
+{
+    return !typedCases(windowOf(window)).isEmpty();
 }
 
 void MarkWorkTyped(QWidget* anyControlOfWindow)
 {
-    if (QWidget* w = windowOf(anyControlOfWindow))
-        w->setProperty(kTypedWorkProperty, true);
+    MarkWorkTyped(anyControlOfWindow, WorkCase(anyControlOfWindow));
+}
+
+void MarkWorkTyped(QWidget* anyControlOfWindow, const QString& caseName)
+{
+    if (QWidget* w = windowOf(anyControlOfWindow)) {
+        QStringList cases = typedCases(w);
+        if (!cases.contains(caseName)) {
+            cases.append(caseName);
+            w->setProperty(kTypedCasesProperty, cases);
+        }
+    }
 }
 
 void MarkWorkKept(QWidget* anyControlOfWindow)
 {
+    MarkWorkKept(anyControlOfWindow, WorkCase(anyControlOfWindow));
+}
+
+void MarkWorkKept(QWidget* anyControlOfWindow, const QString& caseName)
+{
+    if (QWidget* w = windowOf(anyControlOfWindow)) {
+        QStringList cases = typedCases(w);
+        if (cases.removeAll(caseName) > 0)
+            w->setProperty(kTypedCasesProperty, cases);
+    }
+}
+
+void MarkAllWorkKept(QWidget* anyControlOfWindow)
+{
     if (QWidget* w = windowOf(anyControlOfWindow))
-        w->setProperty(kTypedWorkProperty, false);
+        w->setProperty(kTypedCasesProperty, QStringList{});
 }
 
 QString StartOverQuestion()
@@ -43,12 +102,18 @@ QString StartOverQuestion()
 
 bool ConfirmStartOver(QWidget* anyControlOfWindow, const QString& question)
 {
-    if (!HasTypedWork(anyControlOfWindow))
+    return ConfirmStartOverOf(anyControlOfWindow, WorkCase(anyControlOfWindow), question);
+}
+
+bool ConfirmStartOverOf(QWidget* anyControlOfWindow, const QString& caseName,
+                        const QString& question)
+{
+    if (!HasTypedWork(anyControlOfWindow, caseName))
         return true;
     const QString text = question.isEmpty() ? StartOverQuestion() : question;
     if (MessageDlgDefault(text, mtConfirmation, mbYesNo, mbNo) != mrYes)
         return false;
-    MarkWorkKept(anyControlOfWindow);
+    MarkWorkKept(anyControlOfWindow, caseName);
     return true;
 }
 

@@ -79,3 +79,57 @@ TEST(TypedWorkProduction, EnterAndEscapeKeepTheWork)
         EXPECT_TRUE(ui::HasTypedWork(edit));
     }
 }
+
+// Cases side by side in one window: typing marks the case on screen, an
+// open or save of one case leaves the other's mark, and a switch that drops
+// the other case asks for that one.
+TEST(TypedWork, EachCaseOfAWindowKeepsItsOwnMark)
+{
+    QWidget window;
+    auto* edit = new TEdit(&window);
+    testing_ui::showActive(&window);
+
+    ui::SetWorkCase(edit, QStringLiteral("bab"));
+    edit->setFocus();
+    testing_ui::type(QStringLiteral("5"));
+    ui::SetWorkCase(edit, QStringLiteral("ktr"));
+    EXPECT_FALSE(ui::HasTypedWork(&window)) << "the case on screen holds nothing typed";
+    EXPECT_TRUE(ui::HasAnyTypedWork(&window));
+
+    testing_ui::type(QStringLiteral("7"));
+    ui::MarkWorkKept(edit);  // the cost-unit case was saved
+    EXPECT_TRUE(ui::HasTypedWork(&window, QStringLiteral("bab")));
+    EXPECT_TRUE(ui::ConfirmStartOver(edit)) << "nothing at stake in the saved case";
+
+    ui::DialogScript script;
+    script.no().yes();
+    EXPECT_FALSE(ui::ConfirmStartOverOf(edit, QStringLiteral("bab")));
+    EXPECT_TRUE(ui::ConfirmStartOverOf(edit, QStringLiteral("bab")));
+    EXPECT_FALSE(ui::HasAnyTypedWork(&window));
+    EXPECT_EQ(script.shown().size(), 2);
+}
+
+// A figure box asks again with the text as typed until the text is taken;
+// Cancel keeps what was there.
+TEST(TypedWork, FigureBoxRefusesOnceAndAsksAgainWithTheTypedText)
+{
+    const auto refusal = [](const QString& t) {
+        return t == QStringLiteral("abc") ? QStringLiteral("Bitte Zahl eingeben!") : QString{};
+    };
+    QString value = QStringLiteral("200");
+    {
+        ui::DialogScript script;
+        script.input(QStringLiteral("abc")).input(QStringLiteral("300"));
+        EXPECT_TRUE(ui::InputFigure(QStringLiteral("Fixkosten"), QStringLiteral("Höhe"), value, refusal));
+        ASSERT_EQ(script.shown().size(), 3);
+        EXPECT_EQ(script.shown()[1].text, QStringLiteral("Bitte Zahl eingeben!"));
+        EXPECT_EQ(script.shown()[2].inputDefault, QStringLiteral("abc"));
+    }
+    EXPECT_EQ(value, QStringLiteral("300"));
+    {
+        ui::DialogScript script;
+        script.input(QStringLiteral("abc")).cancel();
+        EXPECT_FALSE(ui::InputFigure(QStringLiteral("Fixkosten"), QStringLiteral("Höhe"), value, refusal));
+    }
+    EXPECT_EQ(value, QStringLiteral("300"));
+}
