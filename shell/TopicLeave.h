@@ -12,8 +12,15 @@
 
 using TConfirmLeave = std::function<bool()>;
 
-// Asks question; on "Ja" sets quitConfirmed and answers true.
+// Asks question; on "Ja" sets quitConfirmed and answers true. While typed
+// work of the topic is at stake (ui/TypedWork.h: a mark on the leaving form,
+// or on any window of the program when the form is not known), the question
+// first says it will be lost and "Nein" is its default, so Enter and Escape
+// keep the work; a confirmed leave clears those marks.
 bool ConfirmTopicLeave(const QString& question, bool& quitConfirmed);
+
+// The first line of the leave question while typed work is at stake.
+QString TypedWorkLostLine();
 
 // The end button: closes form and shows the menu once confirmLeave agrees.
 void LeaveTopicByEndButton(TForm& form, const TConfirmLeave& confirmLeave);

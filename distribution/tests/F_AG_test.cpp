@@ -10,6 +10,7 @@
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
+#include "shell/TopicLeave.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -308,8 +309,11 @@ TEST_F(FormAGTest, FramePrintExportHelpAndLeaving)
     form->SpeedButtonEnde->Click();
     processEvents();
     EXPECT_FALSE(form->isVisible());
+    // Typed figures are at stake: the question says they are lost.
     EXPECT_EQ(script.texts(),
-              QStringList(2, "Wollen Sie den Programmteil Gewinnverteilung wirklich beenden?"));
+              QStringList(2, TypedWorkLostLine() +
+                                 "\nWollen Sie den Programmteil Gewinnverteilung wirklich beenden?"));
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
 }
 
 // --- general partnership ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
+#include "shell/TopicLeave.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
@@ -319,8 +320,11 @@ TEST_F(FormETabelleTest, PrintHelpMenuAndLeaving)
     form->SpeedButtonEnde->Click();
     processEvents();
     EXPECT_FALSE(form->isVisible());
+    // Typed figures are at stake: the question says they are lost.
     EXPECT_EQ(script.texts(),
-              QStringList(2, "Wollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
+              QStringList(2, TypedWorkLostLine() +
+                                 "\nWollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
 }
 
 TEST_F(FormETabelleTest, SmallScreenScalesAndTextsFitAt800)
