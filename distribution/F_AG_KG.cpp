@@ -202,9 +202,10 @@ void TFormAG::buildKgPanel()
     };
     next(EditKGJahr, [this] { return EditKG1; });
     next(EditKG1, [this] { return EditKG2; });
-    next(EditKG2, [this]() -> QWidget* { return NumberOrZero(EditKG1) >= 0 ? EditKG3 : EditKG4; });
+    // Enter follows the screen as Tab does: the rates, then the partner count.
+    next(EditKG2, [this] { return EditKG3; });
     next(EditKG3, [this] { return EditKG4; });
-    next(EditKG4, [this] { return EditKG5; });
+    next(EditKG4, [this] { return SpinEditKGGanz; });
     next(EditKG5, [this] { return EditKG6; });
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
@@ -382,8 +383,11 @@ void TFormAG::BitBtnKGAusClick()
     }
     Memo->Hide();
     StoreKgPartner(KgCurrent);
-    TKgGesellschafter& current = Kg.Partner[KgCurrent - 1];
-    current.Share = KgShareForEvaluation(current.Share, current.Limited);
+    // A share of 0 counts the same for every partner, shown or stored; the
+    // field shows what counts.
+    for (int i = 0; i < Kg.Partners; ++i)
+        Kg.Partner[i].Share = KgShareForEvaluation(Kg.Partner[i].Share, Kg.Partner[i].Limited);
+    EditKGAnteil->SetText(rtl::FloatToStr(Kg.Partner[KgCurrent - 1].Share));
     if (!readNumberField(EditKG1, Kg.P))
         return;
     if (Kg.P < 0) {
