@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -203,6 +204,79 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     form->BitBtnAGspeichern->Click();
     EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe");
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
+}
+
+// Enter, this program's Tab, walks every form in the order of the screen:
+// figures typed in screen order with Enter land each in its own field.
+TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
+{
+    struct Walk {
+        const char* name;
+        std::function<void()> open;
+        std::vector<std::pair<QWidget*, const char*>> fields;  // in screen order
+        QWidget* last;  // where the walk ends
+    };
+    const Walk walks[] = {
+        {"AG",
+         [this] { form->ButtonAG->Click(); },
+         {{form->EditAG1, "1000000"},
+          {form->EditAG2, "20000"},
+          {form->EditAG3, "300000"},
+          {form->EditAG4, "-5000"},
+          {form->EditAG8, "7000"},
+          {form->EditAG9, "100000"},
+          {form->EditStueck, "1000"},
+          {form->EditAG5, "10"},
+          {form->EditAG10, "0"},
+          {form->EditAG7, "3000"},
+          {form->EditAG6, "4"}},
+         form->BitBtnAGAus},
+        {"OHG",
+         [this] { form->ButtonOHG->Click(); },
+         {{form->EditOHGJahr, "2025"},
+          {form->EditOHGGewinn, "30000"},
+          {form->EditOHGZinsKap, "5"},
+          {form->EditOHGZinsEntn, "6"},
+          {form->EditOHGausZins, "7"},
+          {form->SpinEditOHGGanz, "1"},
+          {form->EditOHGKap, "100000"},
+          {form->EditOHGausstehendeEinlagen, "2000"},
+          {form->EditOHGVerg, "3000"}},
+         form->BitBtnOHGAusgabe},
+        {"KG",
+         [this] { form->Button1->Click(); },
+         {{form->EditKGJahr, "2025"},
+          {form->EditKG1, "-30000"},  // a loss: the withdrawal rate is still asked for
+          {form->EditKG2, "0"},
+          {form->EditKG3, "6"},
+          {form->EditKG4, "7"},
+          {form->SpinEditKGGanz, "1"},
+          {form->EditKG5, "100000"},
+          {form->EditKG6, "2000"},
+          {form->EditKG7, "3000"},
+          {form->EditKGAnteil, "2"}},
+         form->BitBtnKGAus},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        ui::DialogScript script;
+        ui::MarkWorkKept(form);
+        w.open();
+        w.fields.front().first->setFocus();
+        processEvents();
+        for (const auto& [field, text] : w.fields) {
+            ASSERT_EQ(Focused(), field) << text;
+            TypeEnter(text);
+        }
+        EXPECT_EQ(Focused(), w.last);
+        for (const auto& [field, text] : w.fields) {
+            if (auto* edit = dynamic_cast<TEdit*>(field))
+                EXPECT_EQ(edit->Text(), text) << field->objectName().toStdString();
+            else if (auto* spin = dynamic_cast<TSpinEdit*>(field))
+                EXPECT_EQ(spin->Value(), QString(text).toInt());
+        }
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    }
 }
 
 // A given dividend above the balance-sheet profit, "Ja" to the dissolution:
