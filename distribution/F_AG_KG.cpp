@@ -14,6 +14,9 @@ namespace {
 
 const QString kgNoWithdrawalsMessage =
     QStringLiteral("Ein Kommandidist kann keine Entnahmen tätigen.");
+const QString kgWithdrawalsGoQuestion =
+    QStringLiteral("\nDie eingegebenen Entnahmen gehen verloren.\n"
+                   "Soll der Gesellschafter trotzdem Kommanditist sein?");
 
 }  // namespace
 
@@ -288,8 +291,23 @@ void TFormAG::RadioGroupKGArtClick()
 {
     TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
     p.Limited = RadioGroupKGArt->ItemIndex() == 1;
-    if (p.Limited && SpinEditKGEntZahl->Value() > 0) {
-        ui::ShowMessage(kgNoWithdrawalsMessage);
+    const int withdrawals = SpinEditKGEntZahl->Value();
+    if (p.Limited && withdrawals > 0) {
+        // Withdrawals typed for the partner go with the switch: asked first,
+        // "Nein" (the default, Escape) keeps him a general partner.
+        const bool typed =
+            std::any_of(p.WithdrawalAmounts.begin(), p.WithdrawalAmounts.begin() + withdrawals,
+                        [](double amount) { return amount != 0; });
+        if (typed) {
+            if (ui::MessageDlgDefault(kgNoWithdrawalsMessage + kgWithdrawalsGoQuestion,
+                                      ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+                p.Limited = false;
+                ShowKgPartner(KgCurrent);
+                return;
+            }
+        } else {
+            ui::ShowMessage(kgNoWithdrawalsMessage);
+        }
         SpinEditKGEntZahl->SetValue(0);
         p.Withdrawals = 0;
         SpinEditKGEntZahl->SetFocus();

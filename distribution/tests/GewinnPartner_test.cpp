@@ -299,6 +299,41 @@ TEST_F(GewinnPartnerTest, KgShareOfZeroCountsTheSameForEveryPartner)
     }
 }
 
+// A general partner with a withdrawal typed, made limited partner: the
+// withdrawal would go, so it is asked first; "Nein" keeps him as he was.
+TEST_F(GewinnPartnerTest, KgKindSwitchAsksBeforeTypedWithdrawalsGo)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    form->SpinEditKGEntZahl->SetValue(1);
+    form->BitBtnKGEntnahmen->Click();
+    TypeInto(form->KgWithdrawals->Amount, "5000");
+    form->KgWithdrawals->Ok->Click();
+    ASSERT_EQ(Kg.Partner[0].WithdrawalAmounts[0], 5000);
+    const QString question = "Ein Kommandidist kann keine Entnahmen tätigen.\nDie eingegebenen "
+                             "Entnahmen gehen verloren.\nSoll der Gesellschafter trotzdem "
+                             "Kommanditist sein?";
+    script.clearShown();
+    script.no();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, question);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
+    EXPECT_FALSE(Kg.Partner[0].Limited);
+    EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 1);
+    EXPECT_EQ(Kg.Partner[0].WithdrawalAmounts[0], 5000);
+    EXPECT_TRUE(form->EditKG7->isVisible());
+
+    script.clearShown();
+    script.yes();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList{question});
+    EXPECT_TRUE(Kg.Partner[0].Limited);
+    EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 0);
+    EXPECT_FALSE(form->EditKG7->isVisible());
+}
+
 // Neither the kind chosen for a partner nor fees above the profit rewrite a
 // figure entered: a fee comes back with "Komplementär", the capital rate
 // stays as typed although no interest is paid.
