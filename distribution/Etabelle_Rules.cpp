@@ -14,7 +14,6 @@ constexpr int etabelleWeightCol = 2;
 constexpr int etabelleFirstPointsCol = 3;
 constexpr int etabelleSumRow = 1;
 constexpr int etabelleFirstCriterionRow = 2;
-const QString etabelleNotNaturalMessage = QStringLiteral("Bitte natürliche Zahl eingeben!");
 
 bool EtabelleIsValueCol(int col)
 {
@@ -65,7 +64,7 @@ std::optional<QString> CheckETabelleCellText(int col, const QString& text)
         static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
         if (digits.match(t).hasMatch())
             return rangeMessage;
-        return etabelleNotNaturalMessage;
+        return QStringLiteral("Bitte natürliche Zahl eingeben!");
     }
     if (v < 0 || v > (weight ? 100 : 10))
         return rangeMessage;
@@ -120,19 +119,24 @@ std::optional<ETabelleCell> NextETabelleCell(ETabelleCell cell)
     return std::nullopt;
 }
 
-std::optional<ETabelleCellError> EvaluateETabelle(ETabelleState& s, ETabelleGrid& grid,
-                                                  ETabelleWeightedGrid& weighted)
+std::optional<ETabelleCellError> FirstRefusedETabelleCell(const ETabelleGrid& grid)
 {
-    // Numbers out of range are only reported while typing and stay in the
-    // cell; they must not enter a result.
+    // What was refused while typing stays in the cell as typed; it must not
+    // enter a result as a figure of its own.
     for (int row = etabelleFirstCriterionRow; row < ETabelleRows; ++row) {
         for (int col = etabelleWeightCol; col < ETabelleCols; ++col) {
-            // A text that is no number counts as 0, as while typing.
-            const auto message = CheckETabelleCellText(col, grid.at(col, row));
-            if (message && *message != etabelleNotNaturalMessage)
+            if (const auto message = CheckETabelleCellText(col, grid.at(col, row)))
                 return ETabelleCellError{*message, {col, row}};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<ETabelleCellError> EvaluateETabelle(ETabelleState& s, ETabelleGrid& grid,
+                                                  ETabelleWeightedGrid& weighted)
+{
+    if (const auto error = FirstRefusedETabelleCell(grid))
+        return error;
     for (int i = 0; i < ETabelleCriteria; ++i) {
         const int row = i + etabelleFirstCriterionRow;
         s.Weights[i] = EtabelleValueOf(grid.at(etabelleWeightCol, row));
@@ -198,9 +202,14 @@ bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedG
     const QStringList lines = rtl::SplitLines(text);
     if (lines.size() != ETabelleFileLines)
         return false;
+    ETabelleGrid read = grid;
     for (int col = 0; col < ETabelleCols; ++col)
         for (int row = 0; row < ETabelleRows; ++row)
-            grid.at(col, row) = lines[col * ETabelleRows + row];
+            read.at(col, row) = lines[col * ETabelleRows + row];
+    // A weight or points the entry would refuse is no table either.
+    if (FirstRefusedETabelleCell(read))
+        return false;
+    grid = read;
     WriteETabelleHeadings(grid, weighted);
     return true;
 }

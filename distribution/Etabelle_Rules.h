@@ -62,11 +62,13 @@ void StoreETabelleCell(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGri
 // Where the cursor goes after Enter; nothing means "Ende Eingabe" gets the focus.
 std::optional<ETabelleCell> NextETabelleCell(ETabelleCell cell);
 
-// "Ende Eingabe": the first weight or points cell whose number is out of
-// range is reported (criteria in order, weight before A..D) and nothing is
-// changed; otherwise every value is read (a text that is no whole number
-// counts as 0), the sums and weighted grid are written and
-// DecisionDataEntered is set.
+// The first weight or points cell the check while typing refuses (criteria
+// in order, weight before A..D), with that check's message.
+std::optional<ETabelleCellError> FirstRefusedETabelleCell(const ETabelleGrid& grid);
+
+// "Ende Eingabe": a refused cell (FirstRefusedETabelleCell) is reported and
+// nothing is changed; otherwise every value is read (an empty cell counts as
+// 0), the sums and weighted grid are written and DecisionDataEntered is set.
 std::optional<ETabelleCellError> EvaluateETabelle(ETabelleState& s, ETabelleGrid& grid,
                                                   ETabelleWeightedGrid& weighted);
 
@@ -76,8 +78,9 @@ void ClearETabelle(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGrid& w
 // "*.eta": line 14 * c + r is cell (c, r). Saving writes aside and keeps the
 // old file on failure. Loading reads the whole file first: a file that
 // cannot be read, is cut off, has not exactly 98 lines or holds control
-// characters or bytes the code page leaves undefined leaves the grid
-// unchanged and returns false; on success the headings are written again.
+// characters or bytes the code page leaves undefined, or a weight or points
+// cell the entry refuses, leaves the grid unchanged and returns false; on
+// success the headings are written again.
 bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid);
 bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted);
 

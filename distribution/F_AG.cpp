@@ -300,10 +300,22 @@ void TFormAG::saveFile(const QString& folder, const QString& ext, const QString&
 bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
                        const std::function<bool(const QString&)>& read, const QString& done)
 {
-    QString path;
-    if (!chooseFile(false, folder, ext, filter, path))
+    // Typed figures are asked for as the sub-program's button asks; what
+    // stays on screen after a cancel or a refused file stays at stake.
+    const bool typed = ui::HasTypedWork(this);
+    if (!ui::ConfirmStartOver(this))
         return false;
+    auto keepMark = [this, typed] {
+        if (typed)
+            ui::MarkWorkTyped(this);
+    };
+    QString path;
+    if (!chooseFile(false, folder, ext, filter, path)) {
+        keepMark();
+        return false;
+    }
     if (!read(path)) {
+        keepMark();
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
         return false;
     }

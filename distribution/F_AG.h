@@ -252,7 +252,7 @@ private:
     // the first field that does not convert is returned.
     std::optional<AgField> readAgInputs();
     void applyAgCheck(const AgCheck& check);
-    void showAgTable();
+    void showAgTable(const AgTable& table);
     void showAgValues();
 };
 

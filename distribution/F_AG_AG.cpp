@@ -149,14 +149,14 @@ void TFormAG::buildAgPanel()
     PanelAGEin->Hide();
     PanelAG->Hide();
 
-    // Enter walks the fields in the order of the balance sheet.
+    // Enter walks the fields in the order of the screen, as Tab does.
     auto next = [](TEdit* from, std::function<QWidget*()> to) {
         from->OnKeyPress = [to](QChar& key) { ui::FocusOnEnter(to(), key); };
     };
-    next(EditAG1, [this] { return EditAG3; });
+    next(EditAG1, [this] { return EditAG2; });
+    next(EditAG2, [this] { return EditAG3; });
     next(EditAG3, [this] { return EditAG4; });
-    next(EditAG4, [this] { return EditAG2; });
-    next(EditAG2, [this] { return EditAG8; });
+    next(EditAG4, [this] { return EditAG8; });
     next(EditAG8, [this] { return EditAG9; });
     next(EditAG9, [this]() -> QWidget* {
         switch (RadioGroupAktienArt->ItemIndex()) {
@@ -361,8 +361,21 @@ void TFormAG::BitBtnAGAusClick()
     if (!check.ok)
         return;
     ComputeAgAppropriation(Ag);
+    AgTable table = BuildAgTable(Ag);
+    // A given dividend above the balance-sheet profit: the reserves pay it,
+    // or the user chooses a smaller rate; no table shows a dividend the
+    // balance-sheet profit does not pay.
+    QString dissolutionMessage;
+    if (AgOffersDissolution(Ag)) {
+        ui::ShowMessage(AgDividendTooHighMessage());
+        if (!ui::ConfirmYesNo(AgDissolutionQuestion())) {
+            EditAG6->SetFocus();
+            return;
+        }
+        dissolutionMessage = ApplyAgDissolution(Ag, table);
+    }
     QList<QStringList> rows;
-    for (const auto& row : BuildAgTable(Ag))
+    for (const auto& row : table)
         rows.append(QStringList(row.begin(), row.end()));
     if (refuseDigitsNotHeld(rows, EditAG1))
         return;
@@ -370,15 +383,16 @@ void TFormAG::BitBtnAGAusClick()
     PanelAGAus->Show();
     PanelAG->SetHeight(51);
     PanelAG->Show();
-    ComputeAgAppropriation(Ag);
     ClearResultGrid();
     showResultGrid();
-    showAgTable();
+    showAgTable(table);
+    if (!dissolutionMessage.isEmpty())
+        ui::ShowMessage(dissolutionMessage);
     // "Auswertung" went with the input panel; keep the focus in the output.
     ui::FocusFirstIn(PanelAGAus);
 }
 
-void TFormAG::showAgTable()
+void TFormAG::showAgTable(const AgTable& table)
 {
     PanelGridTitel->SetCaption(QStringLiteral("Verwendung des Jahresüberschusses der AG"));
     StringGrid->SetColCount(4);
@@ -388,25 +402,12 @@ void TFormAG::showAgTable()
     StringGrid->SetColWidths(0, 350);
     StringGrid->SetColWidths(1, 100);
     StringGrid->SetColWidths(2, 160);
-    AgTable table = BuildAgTable(Ag);
-    auto fill = [this, &table] {
-        StringGrid->SetRowCount(int(table.size()));
-        for (int r = 0; r < int(table.size()); ++r)
-            for (int c = 0; c < 4; ++c)
-                StringGrid->SetCells(c, r, table[r][c]);
-        StringGrid->WidenColsToText();
-    };
-    fill();
+    StringGrid->SetRowCount(int(table.size()));
+    for (int r = 0; r < int(table.size()); ++r)
+        for (int c = 0; c < 4; ++c)
+            StringGrid->SetCells(c, r, table[r][c]);
+    StringGrid->WidenColsToText();
     showGridFromItsStart();
-    if (!AgOffersDissolution(Ag))
-        return;
-    ui::ShowMessage(AgDividendTooHighMessage());
-    if (!ui::ConfirmYesNo(AgDissolutionQuestion()))
-        return;
-    const QString message = ApplyAgDissolution(Ag, table);
-    if (!message.isEmpty())
-        ui::ShowMessage(message);
-    fill();
 }
 
 // --- the "*.ag" file

@@ -14,6 +14,9 @@ namespace {
 
 const QString kgNoWithdrawalsMessage =
     QStringLiteral("Ein Kommandidist kann keine Entnahmen tätigen.");
+const QString kgWithdrawalsGoQuestion =
+    QStringLiteral("\nDie eingegebenen Entnahmen gehen verloren.\n"
+                   "Soll der Gesellschafter trotzdem Kommanditist sein?");
 
 }  // namespace
 
@@ -202,9 +205,10 @@ void TFormAG::buildKgPanel()
     };
     next(EditKGJahr, [this] { return EditKG1; });
     next(EditKG1, [this] { return EditKG2; });
-    next(EditKG2, [this]() -> QWidget* { return NumberOrZero(EditKG1) >= 0 ? EditKG3 : EditKG4; });
+    // Enter follows the screen as Tab does: the rates, then the partner count.
+    next(EditKG2, [this] { return EditKG3; });
     next(EditKG3, [this] { return EditKG4; });
-    next(EditKG4, [this] { return EditKG5; });
+    next(EditKG4, [this] { return SpinEditKGGanz; });
     next(EditKG5, [this] { return EditKG6; });
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
@@ -287,8 +291,23 @@ void TFormAG::RadioGroupKGArtClick()
 {
     TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
     p.Limited = RadioGroupKGArt->ItemIndex() == 1;
-    if (p.Limited && SpinEditKGEntZahl->Value() > 0) {
-        ui::ShowMessage(kgNoWithdrawalsMessage);
+    const int withdrawals = SpinEditKGEntZahl->Value();
+    if (p.Limited && withdrawals > 0) {
+        // Withdrawals typed for the partner go with the switch: asked first,
+        // "Nein" (the default, Escape) keeps him a general partner.
+        const bool typed =
+            std::any_of(p.WithdrawalAmounts.begin(), p.WithdrawalAmounts.begin() + withdrawals,
+                        [](double amount) { return amount != 0; });
+        if (typed) {
+            if (ui::MessageDlgDefault(kgNoWithdrawalsMessage + kgWithdrawalsGoQuestion,
+                                      ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+                p.Limited = false;
+                ShowKgPartner(KgCurrent);
+                return;
+            }
+        } else {
+            ui::ShowMessage(kgNoWithdrawalsMessage);
+        }
         SpinEditKGEntZahl->SetValue(0);
         p.Withdrawals = 0;
         SpinEditKGEntZahl->SetFocus();
@@ -382,8 +401,11 @@ void TFormAG::BitBtnKGAusClick()
     }
     Memo->Hide();
     StoreKgPartner(KgCurrent);
-    TKgGesellschafter& current = Kg.Partner[KgCurrent - 1];
-    current.Share = KgShareForEvaluation(current.Share, current.Limited);
+    // A share of 0 counts the same for every partner, shown or stored; the
+    // field shows what counts.
+    for (int i = 0; i < Kg.Partners; ++i)
+        Kg.Partner[i].Share = KgShareForEvaluation(Kg.Partner[i].Share, Kg.Partner[i].Limited);
+    EditKGAnteil->SetText(rtl::FloatToStr(Kg.Partner[KgCurrent - 1].Share));
     if (!readNumberField(EditKG1, Kg.P))
         return;
     if (Kg.P < 0) {

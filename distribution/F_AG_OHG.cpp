@@ -159,7 +159,10 @@ void TFormAG::buildOhgPanel()
     next(EditOHGGewinn, [this] { return EditOHGZinsKap; });
     next(EditOHGZinsKap, [this] { return EditOHGZinsEntn; });
     next(EditOHGZinsEntn, [this] { return EditOHGausZins; });
-    next(EditOHGausZins, [this] { return EditOHGKap; });
+    // Enter follows the screen as Tab does: the partner count comes before
+    // the partners.
+    next(EditOHGausZins, [this] { return SpinEditOHGGanz; });
+    SpinEditOHGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditOHGKap, key); };
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
     // Enter from the last field of a partner goes on to the next partner's

@@ -245,18 +245,29 @@ QString ApplyAgDissolution(const AgState& s, AgTable& t)
     const double D = s.Dividend;
     // The other revenue reserves after this year's allocations.
     const double R = s.GR + s.OA + s.HVA;
-    if (R - D >= 0) {
-        // The dividend comes from the reserves; the balance-sheet profit
-        // before the withdrawal is carried forward.
-        t = AgFillTable(s, D, D, AgRateText(s));
+    // A balance-sheet loss is covered first; then the reserves give what
+    // the dividend needs, as far as they go.
+    const double W = std::max(0.0, std::min(R, s.BG >= 0 ? D : D - s.BG));
+    const double paid = std::max(0.0, std::min(D, s.BG + W));
+    if (paid >= D) {
+        t = AgFillTable(s, W, D, AgRateText(s));
         return {};
     }
-    // All of them are dissolved and pay what dividend they can.
-    const double q = R * 100 / s.GK;
-    t = AgFillTable(s, R, R,
+    // Less than wanted: only what the balance-sheet profit after the
+    // withdrawal of all reserves pays.
+    const double q = paid * 100 / s.GK;
+    t = AgFillTable(s, W, paid,
                     s.Shares == 0 ? QStringLiteral("  --- ")
                                   : rtl::Format(QStringLiteral("%15.2f"), {q}));
+    if (paid <= 0)
+        return AgNoDividendMessage();
     return QStringLiteral("Trotz vollständiger Auflösung der Rücklagen ist nur\n"
                           "ein Dividendensatz von ") +
            rtl::Format(QStringLiteral("%6.2f"), {q}) + QStringLiteral(" % möglich!");
+}
+
+QString AgNoDividendMessage()
+{
+    return QStringLiteral("Trotz vollständiger Auflösung der Rücklagen\n"
+                          "ist keine Dividende möglich!");
 }

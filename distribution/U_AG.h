@@ -94,8 +94,12 @@ bool AgOffersDissolution(const AgState& s);
 QString AgDividendTooHighMessage();
 QString AgDissolutionQuestion();
 
-// "Yes" to the question: pays the dividend from the other revenue reserves,
-// or dissolves them all and shows the dividend they allow; the withdrawal
-// stands as a row of its own before the balance-sheet profit. Returns the
-// message to show (empty when the reserves cover the dividend).
+// "Yes" to the question: the other revenue reserves R are withdrawn as far
+// as the dividend D needs them: min(R, D) from a balance-sheet profit BG of 0
+// or more, min(R, D - BG) from a balance-sheet loss, which is covered first.
+// The dividend paid is min(D, BG + withdrawal), never below 0; the
+// withdrawal stands as a row of its own before the balance-sheet profit.
+// Returns the message to show: empty when D is paid, else the rate really
+// possible or AgNoDividendMessage().
 QString ApplyAgDissolution(const AgState& s, AgTable& table);
+QString AgNoDividendMessage();

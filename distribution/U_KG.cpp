@@ -59,7 +59,7 @@ void KgComputeInterest(KgState& s)
 void ResetKgPartners(KgState& s, const QString& lowestDate)
 {
     for (TKgGesellschafter& p : s.Partner) {
-        p.Share = 0;
+        p.Share = 1;
         p.Capital = 0;
         p.Outstanding = 0;
         p.Fee = 0;
@@ -157,7 +157,9 @@ std::optional<KgRefusal> KgRefusalOf(const KgState& s)
 
 std::optional<QString> KgFeeNotice(const KgState& s)
 {
-    if (s.P > 0 && s.P < s.TF)
+    // Only where the capital rate really went to 0: interest owed by the
+    // partners may cover fees above the profit.
+    if (s.P > 0 && s.CapitalRateZeroed)
         return QStringLiteral("Es kann keine Verzinsung der Kapitalanteile erfolgen,\n"
                               "da die vorab zu leistende Tätigkeitsvergütung\n"
                               "in Höhe von ") +
@@ -256,7 +258,8 @@ KgTable BuildKgTable(const KgState& s)
                 column11 = G;
                 cell(r, 11) = KgMoney(G);
             }
-            if (G < 0 && p.Outstanding > 0)
+            // Only while deposits have not paid the contribution off.
+            if (G < 0 && Q > 0)
                 out.messages << QStringLiteral("Der Verlustanteil des Gesellschafters ") + number +
                                     QStringLiteral(" (Kommanditist)\nin Höhe von ") +
                                     rtl::Trim(KgMoney(G)) +

@@ -55,12 +55,12 @@ struct KgState {
     void Reset() { *this = KgState{}; }
 };
 
-// Amounts, counts, shares, capital, fees to 0 and every date to lowestDate;
-// kind and paid-out flag stay.
+// Amounts, counts, capital, fees to 0, shares to the start share 1 and
+// every date to lowestDate; kind and paid-out flag stay.
 void ResetKgPartners(KgState& s, const QString& lowestDate);
 
-// The share the evaluation takes for the partner shown: 0 means 1 for a
-// limited partner, 2 for a general partner.
+// The share the evaluation takes for every partner: 0 (or an empty field)
+// means 1 for a limited partner, 2 for a general partner.
 double KgShareForEvaluation(double share, bool limited);
 
 // "Es muss mindestens ein Komplementär ..." unless the kinds are mixed.

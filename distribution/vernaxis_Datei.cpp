@@ -106,13 +106,27 @@ void TFormNetz::BitBtnSpeichernClick()
 void TFormNetz::BitBtnOeffnenClick()
 {
     // "No" gives the current data up only for a file that is read: a
-    // cancelled dialog or a refused file leaves them on screen.
-    if (!mayDropEvaluated("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren."))
+    // cancelled dialog or a refused file leaves them on screen. A matrix
+    // typed and not yet evaluated is asked for as "Neu" asks.
+    const bool typed = ui::HasTypedWork(this);
+    if (Netz.CrossImpactEvaluated
+            ? !mayDropEvaluated("Beim Laden eines Netzes", "gehen die aktuellen Daten verloren.")
+            : !ui::ConfirmStartOver(this))
         return;
+    // What stays on screen stays at stake.
+    auto keepMark = [this, typed] {
+        if (typed)
+            ui::MarkWorkTyped(this);
+    };
     ui::TOpenDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei öffnen"), DataFolder);
+    if (!dialog.Execute()) {
+        keepMark();
+        return;  // cancelled: nothing to tell
+    }
     // An unreadable or unsound file is taken over in no part.
-    if (!dialog.Execute() || !ReadNetzFile(Netz, dialog.FileName)) {
+    if (!ReadNetzFile(Netz, dialog.FileName)) {
+        keepMark();
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
         return;
     }

@@ -627,6 +627,8 @@ TEST_F(DistributionStartOverTest, EscapeAndEnterOnTheSaveQuestionKeepTheMatrix)
 
 // "Öffnen" over an evaluated table or matrix asks whether to save first:
 // Escape and the default button answer "Abbrechen", and nothing is opened.
+// Over figures typed and not saved it asks as the button that starts a new
+// case does: "Nein" is the default and Escape's answer.
 TEST_F(DistributionStartOverTest, OpeningOverEvaluatedWorkAsksAndEscapeKeepsIt)
 {
     struct OpenCase {
@@ -634,10 +636,40 @@ TEST_F(DistributionStartOverTest, OpeningOverEvaluatedWorkAsksAndEscapeKeepsIt)
         std::function<void(ui::DialogScript&)> work;
         std::function<void()> open;
         QString question;
+        ui::TMsgDlgButtons buttons = ui::mbYesNoCancel;
+        ui::TMsgDlgBtn defaultButton = ui::mbCancel;
     };
     TFormETabelle* t = nullptr;
     TFormNetz* n = nullptr;
+    TFormAG* g = nullptr;
+    const QString startOver = ui::StartOverQuestion();
     const OpenCase cases[] = {
+        {"cross-impact matrix typed, not evaluated",
+         [&](ui::DialogScript&) {
+             n = Netzform();
+             MatrixTyped(*n, false);
+         },
+         [&n] { n->BitBtnOeffnen->Click(); }, startOver, ui::mbYesNo, ui::mbNo},
+        {"OHG typed",
+         [&](ui::DialogScript&) {
+             g = Gewinn();
+             OhgTyped(*g, false);
+         },
+         [&g] { g->BitBtnLaden->Click(); }, startOver, ui::mbYesNo, ui::mbNo},
+        {"AG evaluated, back to the entry",
+         [&](ui::DialogScript&) {
+             g = Gewinn();
+             AgTyped(*g);
+             g->BitBtn1->Click();
+         },
+         [&g] { g->BitBtnAGLaden->Click(); }, startOver, ui::mbYesNo, ui::mbNo},
+        {"KG evaluated, back to the entry",
+         [&](ui::DialogScript&) {
+             g = Gewinn();
+             KgTyped(*g);
+             g->BitBtnKGEin->Click();
+         },
+         [&g] { g->BitBtnKGLaden->Click(); }, startOver, ui::mbYesNo, ui::mbNo},
         {"decision table",
          [&](ui::DialogScript&) {
              t = Tabelle();
@@ -661,13 +693,13 @@ TEST_F(DistributionStartOverTest, OpeningOverEvaluatedWorkAsksAndEscapeKeepsIt)
         c.work(script);
         const QStringList before = Screen();
         script.clearShown();
-        script.cancel();
+        script.answer(c.buttons == ui::mbYesNoCancel ? ui::mrCancel : ui::mrNo);
         c.open();
         processEvents();
         ASSERT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
         EXPECT_EQ(script.last().text, c.question);
-        EXPECT_EQ(script.last().buttons, ui::mbYesNoCancel);
-        EXPECT_EQ(script.last().defaultButton, ui::mbCancel);
+        EXPECT_EQ(script.last().buttons, c.buttons);
+        EXPECT_EQ(script.last().defaultButton, c.defaultButton);
         EXPECT_EQ(Screen(), before);
     }
 }

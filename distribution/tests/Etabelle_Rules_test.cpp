@@ -58,7 +58,7 @@ TEST_F(EtabelleRulesTest, CellChecksWhileTyping)
 TEST_F(EtabelleRulesTest, EvaluationGivesSumsAndWeightedPoints)
 {
     FillExample();
-    grid.at(5, 4) = "abc";  // no number: counts as 0
+    grid.at(5, 4) = " ";  // a cleared cell counts as 0
     ASSERT_FALSE(EvaluateETabelle(s, grid, weighted));
     EXPECT_TRUE(s.DecisionDataEntered);
     EXPECT_EQ(grid.at(2, 1), "   100");
@@ -72,18 +72,51 @@ TEST_F(EtabelleRulesTest, EvaluationGivesSumsAndWeightedPoints)
     EXPECT_EQ(s.WeightedPoints[1][1], 200);
 }
 
-TEST_F(EtabelleRulesTest, EvaluationStopsAtFirstOutOfRangeCell)
+// Whatever the check while typing refuses stays in its cell and is refused
+// at "Ende Eingabe" with the same message: text as much as a number out of
+// range. The first such cell (criteria in order, weight before A..D) gets
+// the cursor, and nothing is taken.
+TEST_F(EtabelleRulesTest, EvaluationRefusesWhatTheEntryRefuses)
 {
+    const QString weightRange = "Zahl muss zwischen 1 und 100 liegen!";
+    const QString pointsRange = "Zahl muss zwischen 1 und 10 liegen!";
+    const QString notNatural = "Bitte natürliche Zahl eingeben!";
+    struct Case {
+        ETabelleCell cell;
+        const char* text;
+        QString message;
+    };
+    const Case cases[] = {
+        {{4, 3}, "7,5", notNatural},     // points of B, criterion 2
+        {{3, 2}, "abc", notNatural},     //
+        {{5, 2}, "60.000", notNatural},  // the thousands point is no whole number here
+        {{2, 3}, "500", weightRange},    //
+        {{2, 3}, "viel", notNatural},    // text in a weight as a weight out of range
+        {{2, 2}, "-", notNatural},       //
+        {{6, 13}, "12", pointsRange},    // the last cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        s.Reset();
+        grid = {};
+        WriteETabelleHeadings(grid, weighted);
+        FillExample();
+        grid.at(c.cell.col, c.cell.row) = c.text;
+        const auto err = EvaluateETabelle(s, grid, weighted);
+        ASSERT_TRUE(err);
+        EXPECT_EQ(err->message, c.message);
+        EXPECT_EQ(err->cell, c.cell);
+        EXPECT_EQ(grid.at(c.cell.col, c.cell.row), c.text);
+        EXPECT_FALSE(s.DecisionDataEntered);
+        EXPECT_EQ(s.Weights[0], 0);
+        EXPECT_EQ(grid.at(2, 1), "");
+    }
+    // Two refused cells: criteria in order, the weight before the points.
     FillExample();
     grid.at(4, 5) = "12";
-    grid.at(2, 7) = "-5";
-    const auto err = EvaluateETabelle(s, grid, weighted);
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->message, "Zahl muss zwischen 1 und 10 liegen!");
-    EXPECT_EQ(err->cell, (ETabelleCell{4, 5}));
-    EXPECT_FALSE(s.DecisionDataEntered);
-    EXPECT_EQ(s.Weights[0], 0);
-    EXPECT_EQ(grid.at(2, 1), "");
+    grid.at(2, 5) = "x";
+    grid.at(3, 7) = "-5";
+    EXPECT_EQ(EvaluateETabelle(s, grid, weighted)->cell, (ETabelleCell{2, 5}));
 }
 
 TEST_F(EtabelleRulesTest, EnterStoresCellAndWalksTheGrid)
@@ -165,6 +198,7 @@ TEST_F(EtabelleRulesTest, ShortOrMissingFileLeavesGridUnchanged)
         {"an undefined byte", shortFile + "\x9d\r\n"},
         {"random bytes", random},
         {"the last line cut", shortFile + "x"},
+        {"text in every cell", shortFile + "x\r\n"},
     };
     FillExample();
     const ETabelleGrid before = grid;
@@ -173,8 +207,6 @@ TEST_F(EtabelleRulesTest, ShortOrMissingFileLeavesGridUnchanged)
         EXPECT_FALSE(LoadETabelleFile(path, grid, weighted)) << what;
         EXPECT_EQ(grid.cells, before.cells) << what;
     }
-    testsupport::WriteAll(path, shortFile + "x\r\n");
-    EXPECT_TRUE(LoadETabelleFile(path, grid, weighted));  // 98 lines of text
     grid = before;
     EXPECT_FALSE(LoadETabelleFile(dir.filePath("none.eta"), grid, weighted));
     EXPECT_EQ(grid.cells, before.cells);
@@ -192,6 +224,47 @@ TEST_F(EtabelleRulesTest, PrintGridHoldsBothGridsAndTheSums)
     EXPECT_EQ(p.at(7, 3), "  150");
     EXPECT_EQ(p.at(3, 15), "     4");
     EXPECT_EQ(p.at(8, 15), "   300");
+}
+
+// A file whose weight or points the entry would refuse is no table: the
+// saved example with one cell changed, as a hand or another program leaves it.
+TEST_F(EtabelleRulesTest, LoaderRefusesWhatTheEntryRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.eta");
+    FillExample();
+    grid.at(1, 2) = "Preis";
+    ASSERT_TRUE(SaveETabelleFile(path, grid));
+    const ETabelleGrid before = grid;
+    const QList<QByteArray> saved = testsupport::ReadAll(path).split('\n');
+    struct Case {
+        ETabelleCell cell;
+        const char* text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {{3, 2}, "abc", false},   {{4, 3}, "60.000", false}, {{2, 2}, "500", false},
+        {{5, 4}, "7,5", false},   {{2, 13}, "-3", false},    {{6, 13}, "11", false},
+        {{3, 2}, " 10 ", true},   {{2, 2}, "100", true},     {{5, 4}, " ", true},
+        {{1, 2}, "60.000", true},  // a criterion is a name
+        {{3, 1}, "abc", true},     // a sum is written anew
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QList<QByteArray> lines = saved;
+        lines[c.cell.col * ETabelleRows + c.cell.row] = QByteArray(c.text) + "\r";
+        testsupport::WriteAll(path, lines.join('\n'));
+        grid = before;
+        ETabelleGrid loaded = before;
+        loaded.at(2, 2) = "unchanged";
+        EXPECT_EQ(LoadETabelleFile(path, loaded, weighted), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(loaded.at(c.cell.col, c.cell.row), c.text);
+            EXPECT_FALSE(EvaluateETabelle(s, loaded, weighted));
+        } else {
+            EXPECT_EQ(loaded.at(2, 2), "unchanged");
+        }
+    }
 }
 
 }  // namespace

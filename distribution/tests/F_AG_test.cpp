@@ -14,11 +14,15 @@
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
+#include <QAbstractSpinBox>
 #include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -36,8 +40,11 @@ protected:
     // Typed into the focused field, then Enter.
     void TypeEnter(const char* text)
     {
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* e = qobject_cast<QLineEdit*>(focused))
             e->selectAll();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused))
+            spin->selectAll();
         type(QString::fromUtf8(text));
         enter();
     }
@@ -49,9 +56,10 @@ protected:
         form->RadioGroupAktienArt->SetItemIndex(1);
         form->RadioGroupDivi->SetItemIndex(1);
         EXPECT_EQ(Focused(), form->EditAG1);
-        // Enter walks AG1, AG3, AG4, AG2, AG8, AG9, par value, AG5, AG10, AG7.
+        // Enter walks the fields in the order of the screen: AG1, AG2, AG3,
+        // AG4, AG8, AG9, par value, AG5, AG10, AG7.
         for (const char* v :
-             {"160000000", "13500000", "800000", "3215200", "12540000", "0", "5", "0", "0", "0"})
+             {"160000000", "3215200", "13500000", "800000", "12540000", "0", "5", "0", "0", "0"})
             TypeEnter(v);
     }
 
@@ -199,24 +207,204 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
 }
 
-TEST_F(FormAGTest, DividendAboveTheProfitOffersTheReserves)
+// Enter, this program's Tab, walks every form in the order of the screen:
+// figures typed in screen order with Enter land each in its own field.
+TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
 {
-    ui::DialogScript script;
-    form->ButtonAG->Click();
-    form->EditAG1->SetText("1000000");
-    form->EditAG3->SetText("0");
-    form->EditAG9->SetText("30000");
-    form->EditAG6->SetText("4");
-    script.yes();
-    form->BitBtnAGAus->Click();
-    EXPECT_EQ(script.texts(), (QStringList{"Dividendensatz im Verhältnis zum Bilanzgewinn zu "
-                                           "groß.\nKleineren Dividendensatz wählen\n"
-                                           "oder Auflösung von Rücklagen prüfen!",
-                                           "Sollen Rücklagen aufgelöst werden?",
-                                           "Trotz vollständiger Auflösung der Rücklagen ist "
-                                           "nur\nein Dividendensatz von   3,00 % möglich!"}));
-    EXPECT_EQ(Cell(1, 9), "30.000 €");
-    EXPECT_EQ(Cell(3, 17), "0 €");
+    struct Walk {
+        const char* name;
+        std::function<void()> open;
+        std::vector<std::pair<QWidget*, const char*>> fields;  // in screen order
+        QWidget* last;  // where the walk ends
+    };
+    const Walk walks[] = {
+        {"AG",
+         [this] { form->ButtonAG->Click(); },
+         {{form->EditAG1, "1000000"},
+          {form->EditAG2, "20000"},
+          {form->EditAG3, "300000"},
+          {form->EditAG4, "-5000"},
+          {form->EditAG8, "7000"},
+          {form->EditAG9, "100000"},
+          {form->EditStueck, "1000"},
+          {form->EditAG5, "10"},
+          {form->EditAG10, "0"},
+          {form->EditAG7, "3000"},
+          {form->EditAG6, "4"}},
+         form->BitBtnAGAus},
+        {"OHG",
+         [this] { form->ButtonOHG->Click(); },
+         {{form->EditOHGJahr, "2025"},
+          {form->EditOHGGewinn, "30000"},
+          {form->EditOHGZinsKap, "5"},
+          {form->EditOHGZinsEntn, "6"},
+          {form->EditOHGausZins, "7"},
+          {form->SpinEditOHGGanz, "1"},
+          {form->EditOHGKap, "100000"},
+          {form->EditOHGausstehendeEinlagen, "2000"},
+          {form->EditOHGVerg, "3000"}},
+         form->BitBtnOHGAusgabe},
+        {"KG",
+         [this] { form->Button1->Click(); },
+         {{form->EditKGJahr, "2025"},
+          {form->EditKG1, "-30000"},  // a loss: the withdrawal rate is still asked for
+          {form->EditKG2, "0"},
+          {form->EditKG3, "6"},
+          {form->EditKG4, "7"},
+          {form->SpinEditKGGanz, "1"},
+          {form->EditKG5, "100000"},
+          {form->EditKG6, "2000"},
+          {form->EditKG7, "3000"},
+          {form->EditKGAnteil, "2"}},
+         form->BitBtnKGAus},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.name);
+        ui::DialogScript script;
+        ui::MarkWorkKept(form);
+        w.open();
+        w.fields.front().first->setFocus();
+        processEvents();
+        for (const auto& [field, text] : w.fields) {
+            ASSERT_EQ(Focused(), field) << text;
+            TypeEnter(text);
+        }
+        EXPECT_EQ(Focused(), w.last);
+        for (const auto& [field, text] : w.fields) {
+            if (auto* edit = dynamic_cast<TEdit*>(field))
+                EXPECT_EQ(edit->Text(), text) << field->objectName().toStdString();
+            else if (auto* spin = dynamic_cast<TSpinEdit*>(field))
+                EXPECT_EQ(spin->Value(), QString(text).toInt());
+        }
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    }
+}
+
+// A given dividend above the balance-sheet profit, "Ja" to the dissolution:
+// a balance-sheet loss is covered first, the reserves give what the
+// dividend needs as far as they go, and the dividend paid is what the
+// balance-sheet profit after the withdrawal pays, never more, never below
+// 0. "Nein" shows no table: the entry comes back on the rate.
+TEST_F(FormAGTest, DividendFromReservesIsWhatTheBalanceSheetProfitPays)
+{
+    struct Case {
+        const char* name;
+        std::array<const char*, 7> figures;  // GK, RL, JU, V, GR, shares, rate
+        bool dissolve;
+        // "+ Entnahme", "= Bilanzgewinn", "- Dividende", "= Gewinnvortrag";
+        // empty: no table.
+        std::array<const char*, 4> rows;
+        const char* rate;  // the rate row; and in the message where not all is paid
+        const char* message;
+    };
+    const QString noDividend = AgNoDividendMessage();
+    const Case cases[] = {
+        {"loss carried forward above the reserves",
+         {"1000000", "20000", "100000", "-300000", "100000", "1000", "5"},
+         true,
+         {"100.000 €", "-100.000 €", "0 €", "-100.000 €"},
+         "0,00",
+         "none"},
+        {"net loss and loss carried forward",
+         {"1000000", "20000", "-100000", "-300000", "100000", "1000", "4"},
+         true,
+         {"100.000 €", "-300.000 €", "0 €", "-300.000 €"},
+         "0,00",
+         "none"},
+        {"no net income, reserves cover the loss and part of the dividend",
+         {"10000000", "500000", "0", "-500000", "800000", "1000", "5"},
+         true,
+         {"800.000 €", "300.000 €", "300.000 €", "0 €"},
+         "3,00",
+         "3,00"},
+        {"reserves cover the loss and the dividend",
+         {"1000000", "100000", "0", "-100000", "300000", "1000", "5"},
+         true,
+         {"150.000 €", "50.000 €", "50.000 €", "0 €"},
+         "5",
+         ""},
+        {"profit and all reserves pay the whole dividend",
+         {"2000000", "50000", "300000", "0", "100000", "2000000", "18"},
+         true,
+         {"100.000 €", "385.000 €", "360.000 €", "25.000 €"},
+         "18",
+         ""},
+        {"profit and all reserves pay part of it",
+         {"1000000", "100000", "38000", "0", "20000", "1000", "8"},
+         true,
+         {"20.000 €", "58.000 €", "58.000 €", "0 €"},
+         "5,80",
+         "5,80"},
+        {"no profit, the reserves pay part of it",
+         {"1000000", "0", "0", "0", "30000", "1000", "4"},
+         true,
+         {"30.000 €", "30.000 €", "30.000 €", "0 €"},
+         "3,00",
+         "3,00"},
+        {"reserves alone cover the dividend",
+         {"1000000", "100000", "38000", "0", "200000", "1000", "8"},
+         true,
+         {"80.000 €", "118.000 €", "80.000 €", "38.000 €"},
+         "8",
+         ""},
+        {"Nein", {"1000000", "100000", "60000", "20000", "50000", "1000", "10"}, false, {}, "", ""},
+    };
+    const QString tooHigh = AgDividendTooHighMessage();
+    const QString question = AgDissolutionQuestion();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        ui::MarkWorkKept(form);
+        form->ButtonAG->Click();
+        TEdit* const fields[] = {form->EditAG1, form->EditAG2,    form->EditAG3, form->EditAG4,
+                                 form->EditAG9, form->EditStueck, form->EditAG6};
+        for (int k = 0; k < 7; ++k)
+            fields[k]->SetText(QString::fromLatin1(c.figures[k]));
+        if (c.dissolve)
+            script.yes();
+        else
+            script.no();
+        form->BitBtnAGAus->Click();
+        processEvents();
+        QStringList expected{tooHigh, question};
+        if (QString(c.message) == "none")
+            expected << noDividend;
+        else if (*c.message)
+            expected << "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz "
+                        "von " +
+                            QString::fromLatin1(c.message).rightJustified(6) + " % möglich!";
+        EXPECT_EQ(script.texts(), expected);
+        if (!c.dissolve) {
+            EXPECT_FALSE(form->PanelGrid->isVisible());
+            EXPECT_TRUE(form->PanelAGEin->isVisible());
+            EXPECT_EQ(Focused(), form->EditAG6);
+            EXPECT_EQ(form->EditAG6->Text(), "10");
+            continue;
+        }
+        ASSERT_TRUE(form->PanelGrid->isVisible());
+        EXPECT_EQ(form->StringGrid->Cells(0, 8), "+ Entnahme aus anderen Gewinnrücklagen");
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Cell(1, 8 + k), c.rows[k]) << form->StringGrid->Cells(0, 8 + k).toStdString();
+        EXPECT_EQ(Cell(1, 13), c.rate);
+        // No dividend above the balance-sheet profit; every "=" row is what
+        // the rows above it give.
+        const auto money = [this](int row) {
+            double v = 0;
+            QString t = Cell(1, row);
+            t.remove(QStringLiteral(" €")).remove(QLatin1Char('.'));
+            EXPECT_TRUE(rtl::TryStrToFloat(t, v)) << t.toStdString();
+            return v;
+        };
+        EXPECT_LE(money(10), std::max(0.0, money(9)));
+        EXPECT_GE(money(10), 0);
+        EXPECT_EQ(money(9), money(3) - money(4) - money(5) - money(6) + money(7) + money(8));
+        EXPECT_EQ(money(11), money(9) - money(10));
+        double GK = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(QString::fromLatin1(c.figures[0]), GK));
+        if (*c.message && QString(c.message) != "none")
+            EXPECT_EQ(rtl::Format(QStringLiteral("%6.2f"), {money(10) * 100 / GK}).trimmed(),
+                      c.message);
+    }
 }
 
 TEST_F(FormAGTest, FileSavedOpenedAndSavedAgainByteForByte)
@@ -329,7 +517,8 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(year, 1, 1));
     EXPECT_EQ(form->OhgDeposits->Picker->MaxDate(), QDate(year, 12, 31));
     EXPECT_EQ(Focused(), form->EditOHGJahr);
-    for (const char* v : {"2025", "30000", "4", "4", "4", "100000"})
+    // Enter follows the screen: the rates, the partner count, the partner.
+    for (const char* v : {"2025", "30000", "4", "4", "4", "2", "100000"})
         TypeEnter(v);
     EXPECT_EQ(Focused(), form->EditOHGausstehendeEinlagen);
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(2025, 1, 1));

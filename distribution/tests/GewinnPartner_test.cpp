@@ -31,6 +31,8 @@ protected:
         processEvents();
         ASSERT_EQ(Focused(), edit);
         edit->selectAll();
+        if (!*text)
+            edit->del();  // emptied as by the Delete key
         type(QString::fromUtf8(text));
     }
 
@@ -53,6 +55,7 @@ struct GewinnField {
     const char* name;
     std::function<TEdit*(TFormAG&)> edit;
     std::function<double(int k)> stored;  // partner k, 1-based
+    double start = 0;                     // what a new case shows
 };
 
 // Each walk starts a new case: the question before typed figures are
@@ -89,7 +92,7 @@ const GewinnField gewinnFields[] = {
     {"KG", "Tätigkeitsvergütung", [](TFormAG& f) { return f.EditKG7; },
      [](int k) { return Kg.Partner[k - 1].Fee; }},
     {"KG", "Anteil", [](TFormAG& f) { return f.EditKGAnteil; },
-     [](int k) { return Kg.Partner[k - 1].Share; }},
+     [](int k) { return Kg.Partner[k - 1].Share; }, 1},
 };
 
 const GewinnScreen& GewinnScreenNamed(const char* name)
@@ -101,7 +104,8 @@ const GewinnScreen& GewinnScreenNamed(const char* name)
 }
 
 // Every partner field, every way of moving: partner 2's figure typed and
-// not confirmed stays partner 2's; partners 1 and 3 show their own 0.
+// not confirmed stays partner 2's; partners 1 and 3 show their own start
+// figure (0, the share 1).
 TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
 {
     ui::DialogScript script;
@@ -135,15 +139,15 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
             }
             processEvents();
             ASSERT_EQ(screen.current(*form), arrived);
-            EXPECT_EQ(edit->Text(), "0");
+            EXPECT_EQ(edit->Text(), rtl::FloatToStr(field.start));
             EXPECT_EQ(field.stored(2), 4321);
-            EXPECT_EQ(field.stored(arrived), 0);
+            EXPECT_EQ(field.stored(arrived), field.start);
 
             // Away from the field and back to partner 2: its own figure again.
             form->EditOHGGewinn->SetFocus();
             form->EditKG1->SetFocus();
             processEvents();
-            EXPECT_EQ(field.stored(arrived), 0);
+            EXPECT_EQ(field.stored(arrived), field.start);
             if (move == Move::Count)
                 screen.count(*form)->SetValue(3);
             if (arrived == 1)
@@ -223,7 +227,7 @@ TEST_F(GewinnPartnerTest, KgSharesSplitTheRemainderTwoToOne)
     TypeInto(form->EditKGAnteil, "2");
     form->SpeedButtonKGGnrVor->Click();
     EXPECT_EQ(form->LabelKGGnr->Caption(), "2");
-    EXPECT_EQ(form->EditKGAnteil->Text(), "0");
+    EXPECT_EQ(form->EditKGAnteil->Text(), "1");  // the start share
     EXPECT_EQ(form->EditKG5->Text(), "0");
     form->RadioGroupKGArt->SetItemIndex(1);
     TypeInto(form->EditKG5, "50000");
@@ -242,6 +246,92 @@ TEST_F(GewinnPartnerTest, KgSharesSplitTheRemainderTwoToOne)
     EXPECT_EQ(Cell(8, 2), "24.000,00 €");
     EXPECT_EQ(Cell(7, 3), "10.000,00 €");
     EXPECT_EQ(Cell(8, 3), "12.000,00 €");
+}
+
+// A share of 0 or an empty share counts the same for every partner, the one
+// on screen at "Auswertung" and the one stored before: 2 for a general, 1
+// for a limited partner, and the field shows what counted. Profit 36 000,
+// partner 1 capital 100 000, partner 2 capital 50 000, 4 %: a rest of 30 000.
+TEST_F(GewinnPartnerTest, KgShareOfZeroCountsTheSameForEveryPartner)
+{
+    struct Case {
+        const char* name;
+        bool firstLimited;
+        const char* firstShare;  // nullptr: left as a new case shows it
+        const char* secondShare;
+        const char* rest1;
+        const char* rest2;
+        const char* shown1;  // the share fields after "Auswertung"
+        const char* shown2;
+    };
+    const Case cases[] = {
+        {"left as shown", false, nullptr, nullptr, "15.000,00 €", "15.000,00 €", "1", "1"},
+        {"0 and 0", false, "0", "0", "20.000,00 €", "10.000,00 €", "2", "1"},
+        {"empty and 0", false, "", "0", "20.000,00 €", "10.000,00 €", "2", "1"},
+        {"0 and empty", false, "0", "", "20.000,00 €", "10.000,00 €", "2", "1"},
+        {"limited first", true, "0", "0", "10.000,00 €", "20.000,00 €", "1", "2"},
+        {"0 and 3", false, "0", "3", "12.000,00 €", "18.000,00 €", "2", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        gewinnScreens[1].open(*form);
+        EXPECT_EQ(form->EditKGAnteil->Text(), "1");
+        form->EditKG1->SetText(QStringLiteral("36000"));
+        form->RadioGroupKGArt->SetItemIndex(c.firstLimited ? 1 : 0);
+        TypeInto(form->EditKG5, "100000");
+        if (c.firstShare)
+            TypeInto(form->EditKGAnteil, c.firstShare);
+        form->SpeedButtonKGGnrVor->Click();
+        EXPECT_EQ(form->EditKGAnteil->Text(), "1");
+        form->RadioGroupKGArt->SetItemIndex(c.firstLimited ? 0 : 1);
+        TypeInto(form->EditKG5, "50000");
+        if (c.secondShare)
+            TypeInto(form->EditKGAnteil, c.secondShare);
+        form->BitBtnKGAus->Click();
+        ASSERT_TRUE(form->PanelGrid->isVisible()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(Cell(7, 2), c.rest1);
+        EXPECT_EQ(Cell(7, 3), c.rest2);
+        form->BitBtnKGEin->Click();
+        EXPECT_EQ(form->EditKGAnteil->Text(), c.shown2);
+        form->SpeedButtonKGGnrzurueck->Click();
+        EXPECT_EQ(form->EditKGAnteil->Text(), c.shown1);
+    }
+}
+
+// A general partner with a withdrawal typed, made limited partner: the
+// withdrawal would go, so it is asked first; "Nein" keeps him as he was.
+TEST_F(GewinnPartnerTest, KgKindSwitchAsksBeforeTypedWithdrawalsGo)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    form->SpinEditKGEntZahl->SetValue(1);
+    form->BitBtnKGEntnahmen->Click();
+    TypeInto(form->KgWithdrawals->Amount, "5000");
+    form->KgWithdrawals->Ok->Click();
+    ASSERT_EQ(Kg.Partner[0].WithdrawalAmounts[0], 5000);
+    const QString question = "Ein Kommandidist kann keine Entnahmen tätigen.\nDie eingegebenen "
+                             "Entnahmen gehen verloren.\nSoll der Gesellschafter trotzdem "
+                             "Kommanditist sein?";
+    script.clearShown();
+    script.no();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, question);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
+    EXPECT_FALSE(Kg.Partner[0].Limited);
+    EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 1);
+    EXPECT_EQ(Kg.Partner[0].WithdrawalAmounts[0], 5000);
+    EXPECT_TRUE(form->EditKG7->isVisible());
+
+    script.clearShown();
+    script.yes();
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList{question});
+    EXPECT_TRUE(Kg.Partner[0].Limited);
+    EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 0);
+    EXPECT_FALSE(form->EditKG7->isVisible());
 }
 
 // Neither the kind chosen for a partner nor fees above the profit rewrite a

@@ -405,13 +405,17 @@ void CheckAgEqualsRows(const QList<QStringList>& rows, int from, int to, int col
     }
 }
 
-// The table as shown, after "Ja" to the dissolution when dissolve.
+// The table as shown, after "Ja" to the dissolution when dissolve; after
+// "Nein" no table is shown (empty).
 AgTable AgTableShown(AgState& s, bool dissolve)
 {
     ComputeAgAppropriation(s);
     AgTable t = BuildAgTable(s);
-    if (dissolve && AgOffersDissolution(s))
+    if (AgOffersDissolution(s)) {
+        if (!dissolve)
+            return {};
         ApplyAgDissolution(s, t);
+    }
     return t;
 }
 
@@ -431,6 +435,10 @@ void CheckAgReconciles(const AgState& s, const AgTable& table, double tolerance)
     }
     const double dividend = MoneyOf(rows[RowOf(rows, QStringLiteral("- Dividende"))][1]);
     EXPECT_GE(dividend, 0);
+    if (s.DividendGiven)
+        EXPECT_LE(dividend,
+                  std::max(0.0, MoneyOf(rows[RowOf(rows, QStringLiteral("= Bilanzgewinn"))][1])) +
+                      tolerance);
     const QStringList& equity = rows.last();
     EXPECT_EQ(equity[0], QStringLiteral("= Eigenkapital"));
     EXPECT_NEAR(MoneyOf(equity[3]), MoneyOf(equity[1]) + s.JU - dividend, tolerance);
@@ -456,12 +464,12 @@ TEST_F(GewinnReconcileTest, AgLossesCarryForwardAndReservesPayingTheDividend)
          {"+ Gewinnvortrag|100.000 €", "= Bilanzgewinn|-100.000 €", "- Dividende|0 €",
           "= Gewinnvortrag|-100.000 €"},
          "10.700.000 €"},
-        {"no net income, loss carried forward, reserves pay the dividend",
+        {"no net income, loss carried forward, reserves cover it and part of the dividend",
          {10000000, 500000, 800000, 0, -500000},
          5,
-         {"+ Gewinnvortrag|0 €", "+ Entnahme aus anderen Gewinnrücklagen|500.000 €",
-          "= Bilanzgewinn|0 €", "- Dividende|500.000 €", "= Gewinnvortrag|-500.000 €"},
-         "10.300.000 €"},
+         {"+ Gewinnvortrag|0 €", "+ Entnahme aus anderen Gewinnrücklagen|800.000 €",
+          "= Bilanzgewinn|300.000 €", "- Dividende|300.000 €", "= Gewinnvortrag|0 €"},
+         "10.500.000 €"},
         {"reserves pay the dividend",
          {1000000, 100000, 200000, 38000, 0},
          8,
@@ -472,8 +480,8 @@ TEST_F(GewinnReconcileTest, AgLossesCarryForwardAndReservesPayingTheDividend)
          {1000000, 100000, 20000, 38000, 0},
          8,
          {"+ Gewinnvortrag|0 €", "+ Entnahme aus anderen Gewinnrücklagen|20.000 €",
-          "= Bilanzgewinn|58.000 €", "- Dividende|20.000 €", "= Gewinnvortrag|38.000 €"},
-         "1.138.000 €"},
+          "= Bilanzgewinn|58.000 €", "- Dividende|58.000 €", "= Gewinnvortrag|0 €"},
+         "1.100.000 €"},
     };
     for (const AgWorked& c : cases) {
         SCOPED_TRACE(c.name);
@@ -522,6 +530,8 @@ TEST_F(GewinnReconcileTest, RandomAgCasesReconcile)
         if (!CheckAgEvaluation(s).ok)
             continue;
         const AgTable t = AgTableShown(s, dissolve);
+        if (t.isEmpty())
+            continue;
         EXPECT_GE(s.LA, 0);
         EXPECT_GE(s.OA, 0);
         CheckAgReconciles(s, t, 3);

@@ -205,20 +205,30 @@ TEST_F(UAgTest, DissolutionOfReserves)
     EXPECT_EQ(Cell(t, 18, 3), "4.000.000 €");
     EXPECT_EQ(Cell(t, 19, 3), "14.055.200 €");
 
-    s.GR = 4000000;  // reserves cover only 2,5 %
+    // Reserves of 2,5 % of the share capital: with the balance-sheet
+    // profit they still pay the whole 10 %.
+    s.GR = 4000000;
     t = BuildAgTable(s);
-    EXPECT_EQ(ApplyAgDissolution(s, t),
-              "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von   "
-              "2,50 % möglich!");
+    EXPECT_EQ(ApplyAgDissolution(s, t), "");
     EXPECT_EQ(Cell(t, 8, 1), "4.000.000 €");
     EXPECT_EQ(Cell(t, 9, 1), "18.055.200 €");
-    EXPECT_EQ(Cell(t, 10, 1), "4.000.000 €");
-    EXPECT_EQ(Cell(t, 11, 1), "14.055.200 €");
-    EXPECT_EQ(Cell(t, 12, 1), "0,13 €");
-    EXPECT_EQ(Cell(t, 13, 1), "2,50");
+    EXPECT_EQ(Cell(t, 10, 1), "16.000.000 €");
+    EXPECT_EQ(Cell(t, 11, 1), "2.055.200 €");
+    EXPECT_EQ(Cell(t, 12, 1), "0,50 €");
+    EXPECT_EQ(Cell(t, 13, 1), "10");
     EXPECT_EQ(Cell(t, 18, 3), "0 €");
-    // E0 180 555 200 + JU 13 500 000 - dividend 4 000 000
-    EXPECT_EQ(Cell(t, 20, 3), "190.055.200 €");
+    // E0 180 555 200 + JU 13 500 000 - dividend 16 000 000
+    EXPECT_EQ(Cell(t, 20, 3), "178.055.200 €");
+
+    // 20 %: 32 000 000 wanted, 18 055 200 possible, 11,28 %.
+    s.p6 = 20;
+    t = BuildAgTable(s);
+    EXPECT_EQ(ApplyAgDissolution(s, t),
+              "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von  "
+              "11,28 % möglich!");
+    EXPECT_EQ(Cell(t, 10, 1), "18.055.200 €");
+    EXPECT_EQ(Cell(t, 11, 1), "0 €");
+    EXPECT_EQ(Cell(t, 13, 1), "11,28");
 }
 
 }  // namespace

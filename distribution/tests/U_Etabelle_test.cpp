@@ -138,6 +138,45 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     EXPECT_EQ(form->StringGrid1->Row(), 4);
 }
 
+// Points of "7,5": the message while typing, the text stays, and "Ende
+// Eingabe" refuses it the same way instead of counting it as 0 (A would
+// lose 150 to 300); a whole number then decides.
+TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
+{
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    TypeCell(1, 2, "Preis");
+    TypeCell(1, 3, "Service");
+    TypeCell(2, 2, "50");
+    TypeCell(2, 3, "50");
+    TypeCell(3, 2, "3");
+    TypeCell(4, 2, "2");
+    TypeCell(4, 3, "4");
+    script.clearShown();
+    TypeCell(3, 3, "7,5");
+    EXPECT_EQ(script.texts(),
+              (QStringList{"Bitte natürliche Zahl eingeben!", "Bitte natürliche Zahl eingeben!"}));
+    EXPECT_EQ(Cell(3, 3), "7,5");
+    script.clearShown();
+    form->BitBtnEndeEin->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Bitte natürliche Zahl eingeben!"});
+    EXPECT_FALSE(ETabelle.DecisionDataEntered);
+    EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
+    EXPECT_EQ(Focused(), form->StringGrid1);
+    EXPECT_EQ(form->StringGrid1->Col(), 3);
+    EXPECT_EQ(form->StringGrid1->Row(), 3);
+    EXPECT_EQ(Cell(3, 3), "7,5");
+
+    form->StringGrid1->SetEditorMode(false);  // typing over the cell, not into it
+    TypeCell(3, 3, "7");
+    script.clearShown();
+    form->BitBtnEndeEin->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Weighted(0, 1), "   500");
+    EXPECT_EQ(Weighted(1, 1), "   300");
+}
+
 // Real message boxes, as on a desktop without a window manager: nobody
 // gives the form its activation back when a box closes, and the keys reach
 // the form's own focus widget.
@@ -156,7 +195,8 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
     EXPECT_EQ(Cell(2, 5), "-5");
     // Enter takes it and moves on; the next weight goes into the next cell.
     for (const QChar key : QStringLiteral("\r40\r"))
-        testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(), QString(key));
+        testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(),
+                             QString(key));
     EXPECT_EQ(Cell(2, 6), "40");
     EXPECT_EQ(Cell(2, 1), "    35");
     ui::DialogScript script;
@@ -260,21 +300,27 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
     EXPECT_EQ(Cell(1, 2), "Preis");
     EXPECT_EQ(Cell(2, 2), "50");
 
-    // A file with a number out of range opens the input on that cell.
-    const QString wide = dir.filePath("weit.eta");
-    form->StringGrid1->SetCells(4, 3, "11");
-    script.fileName(wide);
-    form->BitBtnSpeichern->Click();
-    script.fileName(wide);
-    script.clearShown();
-    form->BitBtnLaden->Click();
-    EXPECT_EQ(script.texts().last(), "Zahl muss zwischen 1 und 10 liegen!");
-    EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
-    EXPECT_EQ(form->StringGrid1->Col(), 4);
-    EXPECT_EQ(form->StringGrid1->Row(), 3);
+    // A file with a cell the entry refuses is not loaded either: a number
+    // out of range, text, a figure with a thousands point.
+    for (const char* refused : {"11", "abc", "60.000"}) {
+        SCOPED_TRACE(refused);
+        const QString wide = dir.filePath("weit.eta");
+        form->StringGrid1->SetCells(4, 3, refused);
+        script.fileName(wide);
+        form->BitBtnSpeichern->Click();
+        form->StringGrid1->SetCells(4, 3, "4");
+        script.fileName(wide);
+        script.clearShown();
+        form->BitBtnLaden->Click();
+        ASSERT_EQ(script.shown().size(), 2);
+        EXPECT_EQ(script.shown()[0].kind, ui::DialogKind::Open);
+        EXPECT_EQ(script.texts().last(), "Datei nicht geladen");
+        EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
+        EXPECT_EQ(Cell(4, 3), "4");
+    }
 
     // "Löschen" with data entered asks; No keeps the table.
-    form->StringGrid1->SetCells(4, 3, "4");
+    form->BitBtnEingabe->Click();
     form->BitBtnEndeEin->Click();
     script.no();
     form->BitBtnGridLoeschen->Click();

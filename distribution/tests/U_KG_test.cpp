@@ -233,4 +233,50 @@ TEST_F(UKgTest, NothingOutstandingCostsNothingAfterSeveralDeposits)
     EXPECT_EQ(ComputeKgDistribution(s)->message, "Kein gültiges Datum!");
 }
 
+// Fees above the profit take the capital interest away only where the rest
+// falls short: interest owed by the partners may cover them, and then the
+// capital interest stays and no notice says otherwise.
+TEST_F(UKgTest, FeeNoticeOnlyWhereTheCapitalRateWentToZero)
+{
+    s.P = 5000;
+    s.iK = 1;
+    s.iE = 4;
+    s.iA = 12;
+    s.Partner[0].Fee = 6000;
+    s.Partner[0].FeePaidOut = true;
+    s.Partner[1].Outstanding = 50000;  // 6 000 interest owed
+    ASSERT_FALSE(ComputeKgDistribution(s));
+    EXPECT_FALSE(s.CapitalRateZeroed);
+    EXPECT_FALSE(KgFeeNotice(s));
+    const KgTable t = BuildKgTable(s);
+    EXPECT_EQ(Cell(t, 2, 3), "1.000,00 €");
+    EXPECT_EQ(Cell(t, 3, 3), "500,00 €");
+
+    s.Partner[1].Outstanding = 0;  // now the fees leave no interest
+    s.iK = 1;
+    ASSERT_FALSE(ComputeKgDistribution(s));
+    EXPECT_TRUE(s.CapitalRateZeroed);
+    EXPECT_TRUE(KgFeeNotice(s));
+}
+
+// The loss message about the outstanding contribution comes only while
+// something is still outstanding after the deposits.
+TEST_F(UKgTest, LossMessageOnlyWhileAContributionIsOutstanding)
+{
+    s.P = -9000;
+    s.Partner[1].Outstanding = 10000;
+    for (const auto& [deposit, messages] :
+         {std::pair{0.0, 1}, std::pair{4000.0, 1}, std::pair{10000.0, 0}, std::pair{15000.0, 0}}) {
+        KgState k = s;
+        if (deposit > 0) {
+            k.Partner[1].DepositAmounts[0] = deposit;
+            k.Partner[1].DepositDates[0] = "01.04.2025";
+            k.Partner[1].Deposits = 1;
+        }
+        ASSERT_FALSE(ComputeKgDistribution(k));
+        const KgTable t = BuildKgTable(k);
+        EXPECT_EQ(t.messages.size(), messages) << deposit;
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/FocusGuard.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -414,13 +415,30 @@ TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
     const CrossImpactData before = Netz.committed;
     const QString bad = dir.filePath("kurz.ntz");
     testsupport::WriteAll(bad, QByteArray(100, '\0'));
-    script.fileName(bad);
+    // The matrix typed and not evaluated: "Öffnen" asks as "Neu" does, and
+    // "Nein" (Enter, Escape) keeps it without a dialog.
+    script.no();
+    form->BitBtnOeffnen->Click();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].defaultButton, ui::mbNo);
+    script.clearShown();
+    script.yes().fileName(bad);
     form->BitBtnOeffnen->Click();
     EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
     EXPECT_EQ(Netz.committed, before);
-    script.cancel();
+    // A cancelled dialog says nothing; what stays on screen is still asked for.
+    script.clearShown();
+    script.yes().cancel();
     form->BitBtnOeffnen->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[1].kind, ui::DialogKind::Open);
+    EXPECT_EQ(Netz.committed, before);
+    script.clearShown();
+    script.no();
+    form->BitBtnNeu->Click();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(Netz.committed, before);
 }
 
 // Every table button shows its own table however often it is pressed,
