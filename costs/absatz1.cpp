@@ -200,7 +200,6 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
 AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStringList& texts)
 {
     AgentCostsAt(s, s.ExpectedTurnover);
-    const QString& suffix = Absatz.AbsatzCurrencySuffix;
     AgentComparisonSheet r;
     auto label = [&](const QString& text, double y) { r.texts.append({text, -15, y, false, 0}); };
     auto value = [&](const QString& text, double x, double y, double w) {
