@@ -404,7 +404,9 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities)
         r.SetShortString(kNpdName, ActivityNameLength, a.Name);
         r.SetInt32(kNpdDuration, a.Duration);
         r.SetInt32(kNpdSuccessorCount, a.SuccessorCount);
-        r.SetInt32(kNpdPredecessorCount, a.PredecessorCount);
+        // An activity named by more successors than the list holds keeps
+        // the ten it holds; the evaluation refuses such a plan.
+        r.SetInt32(kNpdPredecessorCount, std::clamp(a.PredecessorCount, 0, ActivityListSize));
         r.SetInt32(kNpdEarliestStart, a.EarliestStart);
         r.SetInt32(kNpdEarliestFinish, a.EarliestFinish);
         r.SetInt32(kNpdLatestStart, a.LatestStart);
@@ -471,6 +473,9 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
                 return std::nullopt;
         acts.append(a);
     }
+    // The predecessors follow from the successors: the lists shown are
+    // those of the plan's own successors, whatever the file stored.
+    BuildPredecessorLists(acts);
     return acts;
 }
 

@@ -511,22 +511,36 @@ void TFormProduktion::BitBtnNetzplanExcelClick()
 
 void TFormProduktion::BitBtn2Click()
 {
+    // An opened plan replaces the activities typed and not saved; they stay
+    // at stake while no plan was opened.
+    const bool typed = ui::HasTypedWork(this);
+    if (!ui::ConfirmStartOver(this))
+        return;
+    const auto keepTyped = [this, typed] {
+        if (typed)
+            ui::MarkWorkTyped(this);
+    };
     Memo->Hide();
     OpenDialog.InitialDir = Produktion.ProduktionFolder;
     OpenDialog.FileName.clear();
     OpenDialog.DefaultExt = QStringLiteral("npd");
     OpenDialog.Filter = QStringLiteral("Netzplan|*.npd");
-    if (!OpenDialog.Execute())
+    if (!OpenDialog.Execute()) {
+        keepTyped();
         return;
+    }
     QByteArray bytes;
     const auto plan =
         rtl::ReadFileBytes(OpenDialog.FileName, bytes) ? DecodeNetworkPlan(bytes) : std::nullopt;
     if (!plan) {
+        keepTyped();
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
         return;
     }
     NetworkPlan.Activities = *plan;
     NetworkPlan.FreeFloat.clear();
+    // The times of the plan before belong to no activity of this one.
+    NetworkPlan.ProjectEnd = 0;
     ActivityCount = qint32(plan->size());
     ui::MarkWorkKept(this);
     ui::ShowMessage(QString::number(ActivityCount) + QStringLiteral(" Datensätze gelesen!"));

@@ -3,9 +3,11 @@
 #include "costs/absatz1.h"
 
 #include "rtl/Format.h"
+#include "rtl/Regional.h"
 #include "rtl/Rounding.h"
 #include "shell/TopicState.h"
 
+#include <algorithm>
 #include <cmath>
 
 AbsatzState Absatz;
@@ -98,6 +100,25 @@ bool AgentRowTooLarge(const AgentComparisonState& s)
            s.SalesmanCost > limit || s.AgentCost > limit;
 }
 
+// A fixed cost as typed, in the regional money format: whole units as
+// typed, else with the currency's decimals or the more typed (at most 15,
+// the digits held).
+QString AgentTypedMoney(const QString& text)
+{
+    double v = 0;
+    if (!rtl::TryStrToFloat(text, v))
+        return text + Absatz.AbsatzCurrencySuffix;
+    const QString t = text.trimmed();
+    const int point = t.indexOf(rtl::FormatSettings().DecimalSeparator);
+    int decimals = 0;
+    if (point >= 0)
+        while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit())
+            ++decimals;
+    if (decimals > 0)
+        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 15);
+    return rtl::Format(QStringLiteral("%.%1m").arg(decimals), {v});
+}
+
 BreakEvenTable AgentTableFrame(const QStringList& header)
 {
     BreakEvenTable t;
@@ -115,6 +136,16 @@ BreakEvenTable AgentTableFrame(const QStringList& header)
 std::optional<SalesInputError> CheckSalesInputs(SalesInputMode mode, QStringList& texts)
 {
     return mode == SalesInputMode::Agent ? CheckAgentTexts(texts) : CheckBreakEvenTexts(texts);
+}
+
+std::optional<QString> CheckSalesFixedCostText(const QString& text)
+{
+    double v = 0;
+    if (!rtl::TryStrToFloat(text, v) || !std::isfinite(v))
+        return kAbsatzCheckInput;
+    if (v < 0)
+        return kAbsatzOnlyPositive;
+    return std::nullopt;
 }
 
 void ReadAgentInputs(AgentComparisonState& s, const QStringList& texts)
@@ -169,7 +200,6 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
 AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStringList& texts)
 {
     AgentCostsAt(s, s.ExpectedTurnover);
-    const QString& suffix = Absatz.AbsatzCurrencySuffix;
     AgentComparisonSheet r;
     auto label = [&](const QString& text, double y) { r.texts.append({text, -15, y, false, 0}); };
     auto value = [&](const QString& text, double x, double y, double w) {
@@ -193,7 +223,8 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
     value(critical, 0, 8, 12);
     r.printList << QStringLiteral("Kritischer Umsatz: ") << critical << QStringLiteral(" ");
     pair(7, QStringLiteral(" "), QStringLiteral("Reisender"), QStringLiteral("Handelsvertreter"));
-    pair(6, QStringLiteral("Fixkosten"), texts.value(0) + suffix, texts.value(2) + suffix);
+    pair(6, QStringLiteral("Fixkosten"), AgentTypedMoney(texts.value(0)),
+         AgentTypedMoney(texts.value(2)));
     pair(5, QStringLiteral("Umsatzprovision in %"), texts.value(1) + QStringLiteral(" %"),
          texts.value(3) + QStringLiteral(" %"));
     pair(4, QStringLiteral("Fixkosten :"), AbsatzFmt("%13.0m", s.SalesmanFixedCost),
@@ -235,18 +266,22 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
     return r;
 }
 
-bool AgentBeyondPrecision(AgentComparisonState s)
+std::optional<QStringList> AgentTextsShown(AgentComparisonState s, const QStringList& texts)
 {
     ComputeCriticalTurnover(s);
     AgentCostsAt(s, s.ExpectedTurnover);
-    // The comparison shows whole money units: a double holds every whole
-    // number up to 2^53, beyond it the texts would show digits it has not.
-    constexpr double held = 9007199254740992.0;
     for (double v : {s.ExpectedTurnover, s.CriticalTurnover, s.SalesmanFixedCost, s.AgentFixedCost,
                      s.SalesmanCommission, s.AgentCommission, s.SalesmanCost, s.AgentCost})
-        if (!std::isfinite(v) || std::fabs(v) > held)
-            return true;
-    return false;
+        if (!std::isfinite(v))
+            return std::nullopt;
+    QStringList shown;
+    for (const BreakEvenSheetText& t : AgentComparisonSheetOf(s, texts).texts)
+        shown << t.text;
+    const AgentCostTables tables = AgentCostTablesOf(s);
+    for (const BreakEvenTable* t : {&tables.salesman, &tables.agent})
+        for (const QStringList& row : t->rows)
+            shown << row;
+    return shown;
 }
 
 QString AgentTooLargeMessage()

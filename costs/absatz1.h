@@ -65,6 +65,10 @@ struct SalesInputError {
 // fixed costs, capacity. Returns the first refusal, or nothing.
 std::optional<SalesInputError> CheckSalesInputs(SalesInputMode mode, QStringList& texts);
 
+// A fixed-cost figure typed into a box, read as the fixed-cost fields read
+// it: the message of the entry that refuses it, or nothing.
+std::optional<QString> CheckSalesFixedCostText(const QString& text);
+
 // --- salesman versus agent ---------------------------------------------------
 
 // The five checked texts into the state.
@@ -94,9 +98,10 @@ struct AgentCostTables {
 };
 inline constexpr int AgentTableRows = 13;
 AgentCostTables AgentCostTablesOf(AgentComparisonState& s);
-// True when the comparison of the read inputs would show a figure with more
-// digits than the program holds: such inputs give no result to show.
-bool AgentBeyondPrecision(AgentComparisonState s);
+// The texts the evaluation of the read inputs would show (sheet and both
+// tables), for the check of the digits held; nothing when a figure is no
+// finite number at all.
+std::optional<QStringList> AgentTextsShown(AgentComparisonState s, const QStringList& texts);
 QString AgentTooLargeMessage();
 
 // Chart 101: both cost lines over the turnover.

@@ -264,6 +264,7 @@ private:
     void runGroup(int group);
     bool summaryShown() const;
     void startAnalysis();
+    bool askFixedCostFigure(const QString& caption, const QString& prompt);
     // A file chosen if none is assigned yet; false when there still is none.
     bool ensureArticleFile();
     // The record panel for record no of a file of count records.

@@ -3,13 +3,16 @@
 #include "costs/absatzmittler.h"
 
 #include "costs/BreakEvenPanel.h"
+#include "costs/ResultsHeld.h"
 #include "costs/U_AnalyseGrid.h"
 
+#include "rtl/HeldDigits.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 
 #include <QStyle>
 
@@ -65,9 +68,11 @@ void TFormAbsatz::buildAgentPanel()
                                       QStringLiteral("Auswertung"), 620, 84, 130, 27);
     BitBtnZ2->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
 
-    const std::pair<TEdit*, QWidget*> enterMoves[] = {{Edit1Absmitt, Edit2Absmitt},
-                                                      {Edit2Absmitt, Edit3Absmitt},
-                                                      {Edit3Absmitt, Edit4Absmitt},
+    // Enter moves as Tab does, row by row across both columns: the
+    // salesman's and the agent's fixed costs, then both commissions.
+    const std::pair<TEdit*, QWidget*> enterMoves[] = {{Edit1Absmitt, Edit3Absmitt},
+                                                      {Edit3Absmitt, Edit2Absmitt},
+                                                      {Edit2Absmitt, Edit4Absmitt},
                                                       {Edit4Absmitt, Edit5Absmitt},
                                                       {Edit5Absmitt, BitBtnZ2}};
     for (const auto& [from, to] : enterMoves)
@@ -116,14 +121,20 @@ void TFormAbsatz::BitBtnZ2Click()
         return;
     }
     // Results with more digits than the program holds are no results: one
-    // message, and the entry stays for smaller inputs.
+    // message, and the entry stays for smaller inputs, with the focus on
+    // the largest figure.
     AgentComparisonState read = Absatz.Agent;
     ReadAgentInputs(read, texts);
-    if (AgentBeyondPrecision(read)) {
-        ui::ShowMessage(AgentTooLargeMessage());
-        Edit1Absmitt->SetFocus();
+    TEdit* largest =
+        LargestFigureField({Edit1Absmitt, Edit2Absmitt, Edit3Absmitt, Edit4Absmitt, Edit5Absmitt});
+    const auto shown = AgentTextsShown(read, texts);
+    if (!shown) {
+        ui::ShowMessage(rtl::ResultsTooLargeMessage());
+        largest->SetFocus();
         return;
     }
+    if (ui::RefuseDigitsNotHeld(*shown, largest))
+        return;
     PanelAbsatz->SetHeight(PanelAbsatzTitel->Height() + PanelAbsatzAus->Height() + 2);
     PanelAbsatzEin->Hide();
     PanelAbsatzAus->Show();

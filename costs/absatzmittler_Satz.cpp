@@ -73,6 +73,14 @@ void TFormAbsatz::buildRecordPanel()
     BitBtnSatzAbbruch->SetGlyph(ui::StandardIcon(QStyle::SP_DialogCancelButton));
     PanelSatz->Hide();
 
+    // Enter moves on as Tab does: name, quantity, price, cost, then the
+    // button that stores the record and offers the next.
+    const std::pair<TEdit*, QWidget*> enterMoves[] = {{Edit1Satz, Edit2Satz},
+                                                      {Edit2Satz, Edit3Satz},
+                                                      {Edit3Satz, Edit4Satz},
+                                                      {Edit4Satz, BitBtnSatzWeiter}};
+    for (const auto& [from, to] : enterMoves)
+        from->OnKeyPress = [to = to](QChar& key) { ui::FocusOnEnter(to, key); };
     BitBtnSatzWeiter->OnClick = [this] { BitBtnSatzWeiterClick(); };
     BitBtnSatzEnde->OnClick = [this] { BitBtnSatzEndeClick(); };
     BitBtnSatzAbbruch->OnClick = [this] { BitBtnSatzAbbruchClick(); };
@@ -125,6 +133,8 @@ void TFormAbsatz::ChangeArticle()
     const int no =
         askRecordNumber(QStringLiteral("ÄNDERN"),
                         QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+    if (no < 0)
+        return;
     if (no < 1 || no > articles.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
         return;
@@ -144,6 +154,8 @@ void TFormAbsatz::DeleteArticle()
     showGridTable(ArticleListTable(articles));
     const int no = askRecordNumber(QStringLiteral("Löschen"),
                                    QStringLiteral("Nummer des zu löschenden Datensatzes: "));
+    if (no < 0)
+        return;
     if (no < 1 || no > articles.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
         return;
@@ -154,16 +166,18 @@ void TFormAbsatz::DeleteArticle()
     ShowArticleList();
 }
 
-// A cancelled box gives its default 0; an answer that is no whole number
-// of at least 0 is asked again.
+// An answer that is no whole number of at least 0 gets the record panel's
+// message and is asked again as typed; -1 when the box was cancelled.
 int TFormAbsatz::askRecordNumber(const QString& caption, const QString& prompt)
 {
-    for (;;) {
+    QString text = QStringLiteral("0");
+    const auto refusal = [](const QString& typed) {
         int no = 0;
-        if (rtl::TryStrToInt(ui::InputBox(caption, prompt, QStringLiteral("0")).trimmed(), no) &&
-            no >= 0)
-            return no;
-    }
+        return rtl::TryStrToInt(typed.trimmed(), no) && no >= 0 ? QString() : kSatzInputError;
+    };
+    if (!ui::InputFigure(caption, prompt, text, refusal))
+        return -1;
+    return text.trimmed().toInt();
 }
 
 // --- the record panel ----------------------------------------------------------------
@@ -235,7 +249,11 @@ void TFormAbsatz::BitBtnSatzEndeClick()
         closeRecordPanel();
 }
 
+// The figures typed into the panel go unsaved: asked first, as every
+// start-over is.
 void TFormAbsatz::BitBtnSatzAbbruchClick()
 {
+    if (!ui::ConfirmStartOver(this))
+        return;
     closeRecordPanel();
 }

@@ -7,6 +7,7 @@
 #include "costs/umsatz_Charts.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -27,10 +28,17 @@ const QString kUbrFilter = QStringLiteral("Umsatz-Deckungsbeitrag|*.udb");
 // Analysis items of RadioGroupDBU.
 enum UbrItem { UbrTurnover = 0, UbrMargin = 1, UbrRatioList = 2, UbrProfit = 3 };
 
-int UbrFixedCostsAnswer(const QString& text)
+// The statement's texts with these fixed costs: none may show digits the
+// program does not hold.
+bool UbrStatementShowsDigitsNotHeld(const QList<TArtikelSatz>& articles, double fixedCosts)
 {
-    int value = 0;
-    return rtl::TryStrToInt(text.trimmed(), value) ? value : 0;
+    const ProfitStatement p = ProfitStatementOf(articles, fixedCosts, true);
+    QStringList texts = p.PrintList;
+    for (const QStringList& row : p.Grid.rows)
+        texts << row;
+    for (const AbcSheetText& t : p.Sheet)
+        texts << t.Text;
+    return rtl::AnyShowsDigitsNotHeld(texts);
 }
 
 }  // namespace
@@ -307,20 +315,45 @@ void TFormAbsatz::ShowArticleList()
     showGridTable(ArticleListTable(articles));
 }
 
+// The fixed costs are read as the fixed-cost fields of the topic read
+// them; a text they refuse is refused with their message and asked again
+// as typed. False on Cancel, with the fixed costs as they were.
+bool TFormAbsatz::askFixedCostFigure(const QString& caption, const QString& prompt)
+{
+    QList<TArtikelSatz> articles;
+    if (Umsatz.ArticleFileOpen)
+        articles = ReadArticleFile(Umsatz.ArticleFileName).Articles;
+    QString text = rtl::FloatToStr(Umsatz.FixedCosts);
+    const auto refusal = [&articles](const QString& typed) -> QString {
+        if (const auto message = CheckSalesFixedCostText(typed))
+            return *message;
+        double value = 0;
+        rtl::TryStrToFloat(typed, value);
+        if (rtl::ShowsDigitsNotHeld(typed) || UbrStatementShowsDigitsNotHeld(articles, value))
+            return rtl::ResultsTooLargeMessage();
+        return {};
+    };
+    if (!ui::InputFigure(caption, prompt, text, refusal))
+        return false;
+    double value = 0;
+    rtl::TryStrToFloat(text, value);
+    Umsatz.FixedCosts = value;
+    return true;
+}
+
 void TFormAbsatz::AskFixedCosts()
 {
-    Umsatz.FixedCosts = UbrFixedCostsAnswer(
-        ui::InputBox(QStringLiteral("Unternehmensfixkosten in ") + Absatz.AbsatzCurrencySuffix,
-                     QStringLiteral("Bitte geben Sie ein!"), QString::number(Umsatz.FixedCosts)));
+    askFixedCostFigure(QStringLiteral("Unternehmensfixkosten in ") + Absatz.AbsatzCurrencySuffix,
+                       QStringLiteral("Bitte geben Sie ein!"));
     Umsatz.FixedCostsSet = true;
 }
 
 void TFormAbsatz::BitBtn8Click()
 {
-    Umsatz.FixedCosts = UbrFixedCostsAnswer(
-        ui::InputBox(QStringLiteral("Fixkosten Ändern/Eingeben"), QStringLiteral("Neue Fixkosten:"),
-                     QString::number(Umsatz.FixedCosts)));
-    RadioGroupDBUClick();
+    // Cancel keeps the analysis on screen as it is.
+    if (askFixedCostFigure(QStringLiteral("Fixkosten Ändern/Eingeben"),
+                           QStringLiteral("Neue Fixkosten:")))
+        RadioGroupDBUClick();
 }
 
 // --- the analyses -------------------------------------------------------------------

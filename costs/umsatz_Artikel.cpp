@@ -96,6 +96,12 @@ bool ArticleRecordSound(const rtl::TRecord& r)
     if (letter != QLatin1Char(' ') && letter != QLatin1Char('A') && letter != QLatin1Char('B') &&
         letter != QLatin1Char('C') && letter != QChar(0))
         return false;
+    // The derived figures a save wrote are finite; they are not taken (the
+    // reader computes them), so only their kind is checked.
+    for (double stored :
+         {a.Turnover, a.UnitMargin, a.Margin, a.VariableCost, a.MarginRatio, a.MarginRatio2})
+        if (!std::isfinite(stored))
+            return false;
     TArtikelSatz derived = a;
     DeriveArticleFigures(derived);
     // The record panel refuses figures whose line would show digits not
@@ -103,14 +109,7 @@ bool ArticleRecordSound(const rtl::TRecord& r)
     for (const QStringList& row : ArticleListTable({derived}).rows)
         if (rtl::AnyShowsDigitsNotHeld(row))
             return false;
-    auto follows = [](double stored, double computed) {
-        return std::isfinite(stored) || stored == computed ||
-               (std::isnan(stored) && std::isnan(computed));
-    };
-    return follows(a.Turnover, derived.Turnover) && follows(a.UnitMargin, derived.UnitMargin) &&
-           follows(a.Margin, derived.Margin) && follows(a.VariableCost, derived.VariableCost) &&
-           follows(a.MarginRatio, derived.MarginRatio) &&
-           follows(a.MarginRatio2, derived.MarginRatio2);
+    return true;
 }
 
 }  // namespace
@@ -134,7 +133,11 @@ ArticleFileRead ReadArticleFile(const QString& path)
             result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
             return result;
         }
-        result.Articles.append(ArticleFromRecord(r));
+        // Turnover, margins and costs follow from quantity, price and
+        // variable unit cost: a file's stored figures never stand for them.
+        TArtikelSatz a = ArticleFromRecord(r);
+        DeriveArticleFigures(a);
+        result.Articles.append(a);
     }
     return result;
 }

@@ -38,7 +38,9 @@ void DeriveArticleFigures(TArtikelSatz& a);
 
 // The whole file, checked at once: nothing when it reads as articles, else
 // the message for the user ("Fehler beim Lesen der Datei", or a length that
-// is no multiple of the record size).
+// is no multiple of the record size). The derived figures of each article
+// are computed from its quantity, price and variable unit cost, not taken
+// from the file.
 struct ArticleFileRead {
     QList<TArtikelSatz> Articles;
     std::optional<QString> Error;

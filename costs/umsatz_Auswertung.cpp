@@ -106,7 +106,7 @@ KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
     return g;
 }
 
-ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, qint32 fixedCosts,
+ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fixedCosts,
                                   bool showNegativeMargins)
 {
     ProfitStatement p;
@@ -197,7 +197,7 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, qint32 fi
 }
 
 MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
-                              const QList<AbcRankEntry>& ranking, qint32 fixedCosts)
+                              const QList<AbcRankEntry>& ranking, double fixedCosts)
 {
     MarginProfile m;
     for (const TArtikelSatz& a : articles)

@@ -18,7 +18,7 @@
 struct UmsatzState {
     QString ArticleFileName;        // full path of the article file in use
     bool ArticleFileOpen = false;   // a file has been assigned
-    qint32 FixedCosts = 0;          // the company's fixed costs
+    double FixedCosts = 0;          // the company's fixed costs, not below 0
     bool FixedCostsSet = false;     // asked (or set by the example data) since the form opened
     QChar SortKey = QLatin1Char('1');  // item of the analysis choice + 1
     int AnalysisMode = 0;           // 0 whole list, 2/3/4 group A/B/C, 5 summary
@@ -30,7 +30,7 @@ struct UmsatzState {
 };
 extern UmsatzState Umsatz;
 
-inline constexpr qint32 DemoFixedCosts = 50000;
+inline constexpr double DemoFixedCosts = 50000;
 inline const QString DemoArticleFile = QStringLiteral("demodb.dat");
 inline const QString DemoArticleCopy = QStringLiteral("umdbtemp.dat");
 
@@ -61,7 +61,7 @@ inline constexpr double ProfitSheetXMin = -15;
 inline constexpr double ProfitSheetXMax = 15;
 inline constexpr double ProfitSheetYMin = 1;
 inline constexpr double ProfitSheetYMax = 10;
-ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, qint32 fixedCosts,
+ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fixedCosts,
                                   bool showNegativeMargins);
 
 // The margin profile of the assortment: one bar per place of the ranking,
@@ -82,7 +82,7 @@ struct MarginProfile {
 };
 // Places whose record the file no longer holds are left out.
 MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
-                              const QList<AbcRankEntry>& ranking, qint32 fixedCosts);
+                              const QList<AbcRankEntry>& ranking, double fixedCosts);
 
 // The explanation shown when the analysis opens.
 QStringList ArticleMemoText();

@@ -267,17 +267,23 @@ TEST(CostFileLoaders, NetworkPlanFile)
         return true;
     };
     ExpectRefused("npd", good, cases, read);
-    ExpectReopens("npd", {{"the saved plan", good},
-                          {"durations 0 and the largest", WithInt32(WithInt32(good, 4 + 108, 0),
-                                                                    second + 108, 2147483647)},
-                          {"two of 2 000 000 000 days in a row",
-                           WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108,
-                                     2000000000)},
-                          {"times of a damaged save at the ends of the range",
-                           WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128,
-                                     2147483647)},
-                          {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
+    // The second activity's predecessor left out of its stored list.
+    const QByteArray unlisted = WithInt32(WithByte(good, second + 156, 0), second + 116, 0);
+    ExpectReopens("npd",
+                  {{"the saved plan", good},
+                   {"durations 0 and the largest",
+                    WithInt32(WithInt32(good, 4 + 108, 0), second + 108, 2147483647)},
+                   {"two of 2 000 000 000 days in a row",
+                    WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
+                   {"times of a damaged save at the ends of the range",
+                    WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
+                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)},
+                   {"predecessor lists the successors do not give", unlisted}},
                   read);
+    // The lists shown are those the successors give.
+    const auto plan = DecodeNetworkPlan(unlisted);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(*plan, acts);
 }
 
 TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
@@ -351,7 +357,12 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         return WriteArticleFile(saved, read.Articles) && rtl::ReadFileBytes(saved, state);
     };
     ExpectRefused("udb", good, cases, read);
-    ExpectReopens("udb", {{"the saved file", good}, {"the largest figures held", largestBytes}}, read);
+    ExpectReopens("udb",
+                  {{"the saved file", good},
+                   {"the largest figures held", largestBytes},
+                   {"stored turnover and margin that do not follow",
+                    WithDouble(WithDouble(good, 260, 7777), 312, -12345)}},
+                  read);
 }
 
 }  // namespace

@@ -271,6 +271,20 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
     ASSERT_TRUE(reopened);
     EXPECT_EQ(*reopened, halfWay);
     EXPECT_FALSE(NetworkPlanIsValid(*reopened));
+
+    // Eleven activities naming the twelfth: the file holds the ten
+    // predecessors its list has and opens again as the plan entered, which
+    // the evaluation refuses.
+    QList<std::pair<int, QList<int>>> crowded(11, {1, {12}});
+    crowded.append(std::pair<int, QList<int>>{1, {}});
+    const QList<ActivityRecord> many = NetzplanOf(crowded);
+    ASSERT_EQ(many[11].PredecessorCount, 11);
+    const QByteArray manyBytes = EncodeNetworkPlan(many);
+    const auto manyBack = DecodeNetworkPlan(manyBytes);
+    ASSERT_TRUE(manyBack);
+    EXPECT_EQ(*manyBack, many);
+    EXPECT_EQ(EncodeNetworkPlan(*manyBack), manyBytes);
+    EXPECT_FALSE(NetworkPlanIsValid(*manyBack));
 }
 
 TEST_F(NetzplanTest, ChartShowsBarsFloatsAndTheCriticalPath)

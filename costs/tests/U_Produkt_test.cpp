@@ -3,6 +3,7 @@
 // to the chart window (ModuleNo 6) and back.
 #include "costs/Produktion.h"
 #include "costs/U_KAna.h"
+#include "costs/U_Netzplan.h"
 #include "costs/U_Produkt.h"
 #include "costs/tests/AnalysisFormFixture.h"
 #include "rtl/CurrencyText.h"
@@ -19,6 +20,7 @@
 #include "testsupport/RecordedLines.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "testsupport/PrintQString.h"
 
@@ -630,6 +634,88 @@ TEST_F(FormProduktionTest, OpenedPlanReplacesTheListOfThePlanBefore)
     EXPECT_EQ(g->RowCount(), 3);
     EXPECT_EQ(g->Rows(1), QStringList({"1", "Start", "3", "", "2"}));
     EXPECT_EQ(g->Rows(2), QStringList({"2", "Ende", "5", "1", ""}));
+}
+
+// "Öffnen" over activities typed and not saved asks as a new start does:
+// "Nein" (also Escape) keeps them; a cancelled or failed open leaves them
+// at stake; an opened plan is no typed work.
+TEST_F(FormProduktionTest, OpeningAPlanOverTypedActivitiesAsksFirst)
+{
+    ShowForm();
+    ui::DialogScript script;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alt.npd"));
+    QList<ActivityRecord> saved(1);
+    saved[0] = ActivityFromTexts(1, QStringLiteral("Alt"), QStringLiteral("2"), {}, {});
+    ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(saved)));
+
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    ASSERT_EQ(QApplication::focusWidget(), form->EditBezeichnung);
+    testing_ui::type(QStringLiteral("Umbau"));
+    form->BitBtnEingabeEnde->Click();
+    ASSERT_TRUE(ui::HasTypedWork(form));
+
+    script.no();
+    form->BitBtn2->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(NetworkPlan.Activities.value(0).Name, "Umbau");
+
+    script.clearShown();
+    script.yes().cancel();
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(NetworkPlan.Activities.value(0).Name, "Umbau");
+    EXPECT_TRUE(ui::HasTypedWork(form)) << "a cancelled open keeps the work at stake";
+
+    script.clearShown();
+    script.yes().fileName(path);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "1 Datensätze gelesen!");
+    EXPECT_EQ(NetworkPlan.Activities.value(0).Name, "Alt");
+    EXPECT_FALSE(ui::HasTypedWork(form));
+    script.clearShown();
+    script.fileName(path);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.shown().size(), 2) << "nothing typed: no question";
+}
+
+// Enter moves from field to field as Tab does, in every entry of the form.
+TEST_F(FormProduktionTest, EnterFollowsTheOrderOfTab)
+{
+    ShowForm();
+    ui::DialogScript script;
+    struct Entry {
+        const char* name;
+        std::function<void()> open;
+        TEdit* first;
+        int fields;  // Enter steps from the first field to the last
+    };
+    const Entry entries[] = {
+        {"Kostenanalyse", [this] { form->ButtonKosten->Click(); }, form->Edit1Ana, 3},
+        {"Losgröße", [this] { form->Button1->Click(); }, form->EditLosEin1, 3},
+        {"Netzplan",
+         [this] {
+             form->ButtonNetzplan->Click();
+             form->BitBtnEingabe->Click();
+         },
+         form->EditBezeichnung, 11},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        e.open();
+        e.first->SetFocus();
+        const QStringList tabs = testing_ui::tabRound().mid(0, e.fields + 1);
+        e.first->SetFocus();
+        QStringList enters{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < e.fields; ++i) {
+            testing_ui::enter();
+            enters << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(enters, tabs);
+    }
 }
 
 TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)

@@ -123,7 +123,7 @@ TEST_F(AbsatzComputation, ComparisonSheetAndPrintTriplesForTheDefaults)
     const AgentComparisonSheet sheet = AgentComparisonSheetOf(s, kAgentDefaults);
     EXPECT_EQ(AbsatzTextAt(sheet.texts, 0, 9).trimmed(), "30.000 €");
     EXPECT_EQ(AbsatzTextAt(sheet.texts, 0, 8).trimmed(), "15.000 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 6), "3000 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 6).trimmed(), "3.000 €");
     EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 5), "30 %");
     EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 2).trimmed(), "6.000 €");
     EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 2).trimmed(), "9.000 €");
@@ -135,6 +135,13 @@ TEST_F(AbsatzComputation, ComparisonSheetAndPrintTriplesForTheDefaults)
     EXPECT_EQ(sheet.printList[24], "Gesamtkosten :");
     EXPECT_EQ(sheet.printList[25].trimmed(), "6.000 €");
     EXPECT_EQ(sheet.printList[26].trimmed(), "9.000 €");
+
+    // Typed fixed costs in the money format, with the decimals typed.
+    const QStringList typed = {"2500,5", "10", "1000000", "30", "30000"};
+    AgentComparisonState t = Agent(typed);
+    const AgentComparisonSheet again = AgentComparisonSheetOf(t, typed);
+    EXPECT_EQ(AbsatzTextAt(again.texts, -5, 6).trimmed(), "2.500,50 €");
+    EXPECT_EQ(AbsatzTextAt(again.texts, 5, 6).trimmed(), "1.000.000 €");
 }
 
 TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)

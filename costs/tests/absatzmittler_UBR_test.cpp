@@ -4,13 +4,16 @@
 // changed and cut down through the record panel, then analysed.
 #include "costs/tests/AbsatzFormFixture.h"
 
+#include "costs/tests/UmsatzTestArticle.h"
 #include "costs/umsatz_Auswertung.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "shell/ModuleNo.h"
 #include "shell/drucken.h"
 #include "testsupport/TestFiles.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -395,12 +398,15 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     EXPECT_FALSE(form->PanelSatz->isVisible());
     EXPECT_EQ(testsupport::ReadAll(file).size(), 21 * 344);
 
-    // Record 3 shown and changed; a number that is no whole number is asked again.
+    // Record 3 shown and changed; a number that is no whole number is
+    // refused once and asked again with the text as typed.
     script.clearShown();
     script.input("zwei").input("3");
     Choose(5);
-    EXPECT_EQ(script.shown().size(), 2);
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[1].text, "Fehler bei der Eingabe\nBitte korrigieren!");
     EXPECT_EQ(script.last().caption, "ÄNDERN");
+    EXPECT_EQ(script.last().inputDefault, "zwei");
     EXPECT_EQ(form->Edit1Satz->Text(), "Teil 2");
     EXPECT_EQ(form->Edit3Satz->Text(), "12,5");
     form->Edit3Satz->SetText(QStringLiteral("-5"));
@@ -457,6 +463,137 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     // not at those of the file before.
     EXPECT_FALSE(Umsatz.FixedCostsSet);
     EXPECT_EQ(Umsatz.FixedCosts, 0);
+}
+
+// "Neue Fixkosten" reads its figure as the topic's fixed-cost fields do:
+// what they refuse is refused once with their message and asked again as
+// typed; Cancel keeps the statement on screen.
+TEST_F(UmsatzFormTest, FixedCostBoxRefusesWhatTheFixedCostFieldsRefuse)
+{
+    ui::DialogScript script;
+    Choose(0);
+    Choose(7);
+    Analyse(3);
+    ASSERT_EQ(Cell(1, 4), "50.000 €");
+    struct Refused {
+        const char* typed;
+        QString message;
+    };
+    const Refused cases[] = {
+        {"60.000", QStringLiteral("Bitte Eingabe kontrollieren!")},
+        {"abc", QStringLiteral("Bitte Eingabe kontrollieren!")},
+        {"", QStringLiteral("Bitte Eingabe kontrollieren!")},
+        {"-5000", QStringLiteral("Nur positive Eingaben erlaubt!")},
+        {"12345678901234567", rtl::ResultsTooLargeMessage()},
+        {"1e300", rtl::ResultsTooLargeMessage()},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.typed);
+        script.clearShown();
+        script.input(QString::fromLatin1(c.typed)).cancel();
+        form->BitBtn8->Click();
+        ASSERT_EQ(script.shown().size(), 3);
+        EXPECT_EQ(script.shown()[0].inputDefault, "50000");
+        EXPECT_EQ(script.shown()[1].text, c.message);
+        EXPECT_EQ(script.shown()[2].inputDefault, QString::fromLatin1(c.typed));
+        EXPECT_EQ(Umsatz.FixedCosts, 50000);
+        EXPECT_EQ(Cell(1, 4), "50.000 €");
+        EXPECT_EQ(Cell(1, 5), "72.600 €");
+    }
+    script.clearShown();
+    script.input("3000000000");
+    form->BitBtn8->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(Cell(1, 4), "3.000.000.000 €");
+    EXPECT_EQ(Cell(0, 5), "= Verlust:");
+    EXPECT_EQ(Cell(1, 5), "-2.999.877.400 €");
+    script.input("60000,5");
+    form->BitBtn8->Click();
+    EXPECT_EQ(Umsatz.FixedCosts, 60000.5);
+    // The box offers the figure with every digit it holds.
+    script.cancel();
+    form->BitBtn8->Click();
+    EXPECT_EQ(script.last().inputDefault, "60000,5");
+}
+
+// An article file whose stored turnover and margin were changed: the list
+// and the analyses show what quantity, price and cost give.
+TEST_F(UmsatzFormTest, AnOpenedFileShowsWhatItsOwnFiguresGive)
+{
+    ui::DialogScript script;
+    rtl::TRecord changed = ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30));
+    changed.SetDouble(260, 7777);
+    changed.SetDouble(312, -12345);
+    const QString file = Path("geaendert.udb");
+    testsupport::WriteAll(file, changed.Bytes() +
+                                    ArticleToRecord(UmsatzTestArticle("B2", 10, 10, 5)).Bytes());
+    script.fileName(file);
+    Choose(2);
+    EXPECT_EQ(script.texts().last(), "Datei wurde geöffnet!");
+    Choose(6);
+    EXPECT_EQ(Cell(6, 2), "5.000,00 €");
+    EXPECT_EQ(Cell(7, 2), "2.000,00 €");
+
+    // The fixed costs asked for the file: "60.000" is refused as the field
+    // refuses it, 60000 taken.
+    script.clearShown();
+    script.input("60.000").input("60000");
+    Choose(7);
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[1].text, "Bitte Eingabe kontrollieren!");
+    EXPECT_EQ(Cell(3, 2), "A1");
+    EXPECT_EQ(Cell(4, 2), "5.000,00");
+    EXPECT_EQ(Cell(5, 2), "98,0");
+    Analyse(3);
+    EXPECT_EQ(Cell(1, 1), "5.100 €");
+    EXPECT_EQ(Cell(1, 4), "60.000 €");
+    EXPECT_EQ(Cell(1, 5), "-57.950 €");
+}
+
+// Enter in the record panel moves from field to field in the order of
+// Tab, each figure replacing what the field showed, then presses
+// "weitere Datensätze eingeben".
+TEST_F(UmsatzFormTest, EnterMovesThroughTheRecordPanelAsTabDoes)
+{
+    ui::DialogScript script;
+    const QString file = Path("enter.udb");
+    script.fileName(file).yes();
+    Choose(1);
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit1Satz);
+    const QStringList tabs = testing_ui::tabRound().mid(0, 5);
+    form->Edit1Satz->SetFocus();
+    QStringList enters{QApplication::focusWidget()->objectName()};
+    testing_ui::type(QStringLiteral("Tisch"));
+    for (const char* figure : {"400", "250", "150"}) {
+        testing_ui::enter();
+        enters << QApplication::focusWidget()->objectName();
+        testing_ui::type(QString::fromLatin1(figure));
+    }
+    testing_ui::enter();
+    enters << QApplication::focusWidget()->objectName();
+    EXPECT_EQ(enters, tabs);
+    EXPECT_EQ(enters.last(), "BitBtnSatzWeiter");
+    EXPECT_EQ(form->Edit1Satz->Text(), "Tisch");
+    EXPECT_EQ(form->Edit2Satz->Text(), "400");
+    EXPECT_EQ(form->Edit3Satz->Text(), "250");
+    EXPECT_EQ(form->Edit4Satz->Text(), "150");
+    testing_ui::enter();
+    EXPECT_EQ(form->LabelNr->Caption(), "2");
+    EXPECT_EQ(testsupport::ReadAll(file),
+              ArticleToRecord(UmsatzTestArticle("Tisch", 400, 250, 150)).Bytes());
+    EXPECT_TRUE(script.shown().size() == 2) << script.texts().join('|').toStdString();
+
+    // "Abbruch" over a typed record asks first; "Nein" keeps the panel.
+    testing_ui::type(QStringLiteral("Stuhl"));
+    script.no();
+    form->BitBtnSatzAbbruch->Click();
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_TRUE(form->PanelSatz->isVisible());
+    EXPECT_EQ(form->Edit1Satz->Text(), "Stuhl");
+    script.yes();
+    form->BitBtnSatzAbbruch->Click();
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    EXPECT_FALSE(ui::HasTypedWork(form));
 }
 
 TEST_F(UmsatzFormTest, HelpAndFixedCostsOnEveryOpening)

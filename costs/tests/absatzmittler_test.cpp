@@ -5,6 +5,7 @@
 
 #include "costs/Absatz.h"
 #include "costs/absatzmittler.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Regional.h"
 #include "shell/ChartRegistry.h"
 #include "shell/Kurs03.h"
@@ -195,6 +196,36 @@ TEST_F(FormAbsatzTest, UserComparesSalesmanAndAgentTypingFigures)
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
+// Enter moves from field to field as Tab does: in the salesman/agent entry
+// row by row across both columns.
+TEST_F(FormAbsatzTest, EnterFollowsTheOrderOfTab)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;  // nothing may be asked
+    struct Entry {
+        const char* name;
+        TButton* open;
+        TEdit* first;
+        int fields;
+    };
+    const Entry entries[] = {
+        {"Reisender/Handelsvertreter", form->ButtonAbsatzmittler, form->Edit1Absmitt, 5},
+        {"Gewinnschwellenanalyse", form->ButtonGSA, form->Edit1GSA, 4}};
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        e.open->Click();
+        e.first->SetFocus();
+        const QStringList tabs = testing_ui::tabRound().mid(0, e.fields + 1);
+        e.first->SetFocus();
+        QStringList enters{Focused()->objectName()};
+        for (int i = 0; i < e.fields; ++i) {
+            testing_ui::enter();
+            enters << Focused()->objectName();
+        }
+        EXPECT_EQ(enters, tabs);
+    }
+}
+
 TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
 {
     testing_ui::showActive(form);
@@ -321,7 +352,7 @@ TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;  // the rows too large are reported
-    EvaluateAgent({"1000000000000000", "10", "0", "30", "30000"});
+    EvaluateAgent({"100000000000000", "10", "0", "30", "30000"});  // 15 digits, the most held
     CreateChartWindow();
     FormDiagramm->Blatt->Canvas().SetRecording(true);
     form->SpeedButton8->Click();
@@ -332,8 +363,8 @@ TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
     for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Text))
         if (op.Text.trimmed().front().isDigit())
             tickLabels << op.Text.trimmed();
-    EXPECT_TRUE(tickLabels.contains("1500 Bio.")) << tickLabels.join(" | ").toStdString();
-    EXPECT_TRUE(tickLabels.contains("1000 Bio.")) << tickLabels.join(" | ").toStdString();
+    EXPECT_TRUE(tickLabels.contains("150 Bio.")) << tickLabels.join(" | ").toStdString();
+    EXPECT_TRUE(tickLabels.contains("900 Bio.")) << tickLabels.join(" | ").toStdString();
     for (const QString& text : tickLabels)
         EXPECT_TRUE(text.endsWith(" Bio.")) << text.toStdString();
     FormDiagramm->SpeedButtonzurueck->Click();
@@ -448,6 +479,7 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
         TPanel* entry;
         TEdit* edit;  // holding the large figure
         QString message;
+        QString typed = {};  // the large figure, when not large
     };
     const QString large = QStringLiteral("12345678901234567");
     const QList<Case> cases = {
@@ -460,12 +492,24 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
          [&] {
              EvaluateAgent({large, "10", "0", "30", "30000"});
          },
-         form->PanelAbsatzEin, form->Edit1Absmitt, AgentTooLargeMessage()},
+         form->PanelAbsatzEin, form->Edit1Absmitt, rtl::ResultsTooLargeMessage()},
         {"expected turnover",
          [&] {
              EvaluateAgent({"3000", "10", "0", "30", large});
          },
-         form->PanelAbsatzEin, form->Edit5Absmitt, AgentTooLargeMessage()},
+         form->PanelAbsatzEin, form->Edit5Absmitt, rtl::ResultsTooLargeMessage()},
+        {"a 16-digit expected turnover",
+         [&] {
+             EvaluateAgent({"3000", "10", "0", "30", "1000000000000001"});
+         },
+         form->PanelAbsatzEin, form->Edit5Absmitt, rtl::ResultsTooLargeMessage(),
+         QStringLiteral("1000000000000001")},
+        {"17 digits of the agent's commission",
+         [&] {
+             EvaluateAgent({"3000", "10", "0", "2000", "999999999999999"});
+         },
+         form->PanelAbsatzEin, form->Edit5Absmitt, rtl::ResultsTooLargeMessage(),
+         QStringLiteral("999999999999999")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -473,7 +517,7 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
         c.evaluate();
         EXPECT_EQ(script.texts(), QStringList{c.message});
         EXPECT_TRUE(c.entry->Visible());
-        EXPECT_EQ(c.edit->Text(), large);
+        EXPECT_EQ(c.edit->Text(), c.typed.isEmpty() ? large : c.typed);
         EXPECT_TRUE(c.entry->isAncestorOf(Focused()));
         EXPECT_FALSE(form->PanelStringGrid->Visible());
         EXPECT_FALSE(form->Panel2StringGrid->Visible());

@@ -83,6 +83,35 @@ TEST(UmsatzArtikel, ReadingChecksTheFileAtOnce)
     EXPECT_TRUE(none.Articles.isEmpty());
 }
 
+// A file whose stored turnover and margin were changed: the articles read
+// carry what quantity, price and cost give, whatever the file stored.
+TEST(UmsatzArtikel, StoredDerivedFiguresAreComputedAgainOnReading)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("geaendert.udb"));
+    rtl::TRecord r = ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30));
+    r.SetDouble(260, 7777);    // turnover
+    r.SetDouble(312, -12345);  // margin
+    r.SetDouble(304, 1);       // unit margin
+    r.SetDouble(320, 2);       // variable cost
+    r.SetDouble(328, 99);      // margin ratio
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(r.Bytes());
+    f.close();
+    const ArticleFileRead read = ReadArticleFile(path);
+    ASSERT_FALSE(read.Error);
+    ASSERT_EQ(read.Articles.size(), 1);
+    const TArtikelSatz& a = read.Articles[0];
+    EXPECT_EQ(a.Turnover, 5000);
+    EXPECT_EQ(a.Margin, 2000);
+    EXPECT_EQ(a.UnitMargin, 20);
+    EXPECT_EQ(a.VariableCost, 3000);
+    EXPECT_EQ(a.MarginRatio, 40);
+    EXPECT_EQ(a.MarginRatio2, 40);
+}
+
 TEST(UmsatzArtikel, ArticlesRankByTurnoverOrMargin)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());
