@@ -369,6 +369,8 @@ TEST_F(FinanzBilanzTest, OpeningOverTypedFiguresAsks)
     form->StringGridBilAktiv->MoveTo(1, 1);
     testing_ui::type("777\r");
     ASSERT_TRUE(ui::HasTypedWork(form));
+    // Enter after a typed figure goes one row down.
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 2);
 
     script.no();
     form->BitBtn1->Click();
