@@ -356,6 +356,38 @@ bool BalanceScreen::refuseNegativeCells(const BilanzEntryGrids& g, int count)
     return true;
 }
 
+bool BalanceScreen::keepsTypedColumns(int count)
+{
+    // The grids keep the columns of count companies: a company beyond it
+    // with a figure in it goes.
+    const auto holdsFigures = [this](int from, int to) {
+        for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                               c_.StringGridGuVErtr})
+            for (int c = from; c < std::min(to, g->ColCount()); ++c)
+                for (int r = 1; r < g->RowCount(); ++r) {
+                    const QString cell = g->Cells(c, r).trimmed();
+                    double v = 0;
+                    if (!cell.isEmpty() && !(rtl::TryStrToFloat(cell, v) && v == 0))
+                        return true;
+                }
+        return false;
+    };
+    if (!holdsFigures(count + 1, BilanzMaxCompanies + 1))
+        return true;
+    if (ui::ConfirmStartOver(c_.PanelBilanz)) {
+        // The figures of the companies kept stay at stake.
+        if (holdsFigures(1, count + 1))
+            ui::MarkWorkTyped(c_.PanelBilanz);
+        return true;
+    }
+    // "Nein": the count of the grids comes back.
+    const int shown = c_.StringGridBilAktiv->ColCount() - 1;
+    c_.SpinEditBilanz->SetValue(shown);
+    SpinEditBilanzChange();
+    c_.SpinEditBilanz->SetFocus();
+    return false;
+}
+
 // --- handlers --------------------------------------------------------------------
 
 void BalanceScreen::ButtonKennzahlenClick()
@@ -414,6 +446,8 @@ void BalanceScreen::BitBtn3Click()
         c_.SpinEditBilanz->SetFocus();
         return;
     }
+    if (!keepsTypedColumns(count))
+        return;
     t_.state->BilanzIndex = count;
     c_.BitBtnBilLoeschen->Show();
     clientAligned();
@@ -455,6 +489,8 @@ void BalanceScreen::BitBtnBilanzEinEndeClick()
 
 void BalanceScreen::BitBtnGuVClick()
 {
+    if (!keepsTypedColumns(screenCount()))
+        return;
     clientAligned();
     c_.PanelBilanzButton->Hide();
     c_.BitBtnGUVEinEnde->Show();

@@ -354,6 +354,38 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     EXPECT_EQ(form->StringGridGuVErtr->Cells(1, 2), "-30");
 }
 
+// A smaller count drops the grids' columns beyond it: with typed figures
+// there it asks; "Nein" keeps the columns and sets the count back.
+TEST_F(FinanzBilanzTest, ASmallerCountAsksBeforeTypedColumnsGo)
+{
+    ui::DialogScript script;
+    openBalanceGrids(3);
+    form->StringGridBilAktiv->SetFocus();
+    form->StringGridBilAktiv->MoveTo(3, 1);
+    testing_ui::type("300\r");
+    for (TBitBtn* entry : {form->BitBtn3, form->BitBtnGuV}) {
+        script.clearShown();
+        form->SpinEditBilanz->SetValue(2);
+        script.no();
+        entry->Click();
+        ASSERT_EQ(script.shown().size(), 1) << entry->Name().toStdString();
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
+        EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 4);
+        EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "300");
+    }
+    script.clearShown();
+    form->SpinEditBilanz->SetValue(4);  // more columns drop nothing
+    form->BitBtn3->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "300");
+    form->SpinEditBilanz->SetValue(2);
+    script.yes();
+    form->BitBtn3->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 3);
+}
+
 // "Öffnen" over typed figures asks as a new case does ("Nein" the
 // default): "Nein" keeps them without a file dialog; a cancelled dialog
 // leaves them at stake.
