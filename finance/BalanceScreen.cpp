@@ -13,6 +13,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
 #include <algorithm>
@@ -731,6 +732,17 @@ void BalanceScreen::ButtonSpeichernClick()
 {
     BalanceAnalysisState& s = *t_.state;
     if (!balanceCellsReadable() || refuseNegativeCells(EntryGrids(), screenCount()))
+        return;
+    // A figure with digits the file cannot hold would open as another one.
+    QStringList figures;
+    for (const TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv,
+                                 c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+        for (int c = 1; c < g->ColCount(); ++c)
+            for (int r = 1; r < g->RowCount(); ++r)
+                figures << g->Cells(c, r);
+    if (ui::RefuseDigitsNotHeld(figures, c_.PanelBilGrid->isVisible()
+                                             ? static_cast<QWidget*>(c_.StringGridBilAktiv)
+                                             : nullptr))
         return;
     ui::TSaveDialog& dialog = *t_.saveDialog;
     prepareFileDialog(dialog);

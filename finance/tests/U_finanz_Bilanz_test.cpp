@@ -252,6 +252,15 @@ TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
     form->BitBtn2->Click();
     ASSERT_EQ(script.shown().size(), 1);  // the dialog alone
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
+
+    // A figure with more digits than the file holds would open as another
+    // one: refused before the dialog.
+    form->StringGridBilAktiv->SetCells(1, 2, QStringLiteral("1234567890123456"));
+    script.clearShown();
+    form->BitBtn2->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.contains("zu groß"));
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
 
 TEST_F(FinanzBilanzTest, AfterAnIncomeStatementTheClearedScreenEvaluatesTheBalanceOnly)
