@@ -13,6 +13,7 @@
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
 #include <algorithm>
@@ -76,19 +77,19 @@ void balanceGridEnter(TStringGrid* grid, QWidget* next, QChar& key, int lastRow)
     } else if (grid->Col() + 1 < grid->ColCount()) {
         grid->MoveTo(grid->Col() + 1, grid->FixedRows());
     } else if (next) {
-        next->setFocus();
+        ui::FocusByEnter(next);
     }
 }
 
-// One warning per negative cell, then the refusal of a cell that is no
-// number; true when the entry may end.
+// A negative figure, then a cell that is no number: each refuses the end
+// of the entry with its message once.
 bool balanceReportCheck(int warnings, bool ok)
 {
-    for (int i = 0; i < warnings; ++i)
+    if (warnings > 0)
         ui::ShowMessage(BilanzNegativeWarning());
     if (!ok)
         ui::ShowMessage(kBalanceCheckMessage);
-    return ok;
+    return ok && warnings == 0;
 }
 
 }  // namespace
@@ -333,32 +334,95 @@ void BalanceScreen::prepareFileDialog(ui::TFileDialog& dialog)
     dialog.Filter = QStringLiteral("Bilanz/Kennzahlen|*.bil");
 }
 
+void BalanceScreen::focusNegativeCell(const BilanzEntryGrids& g, int count, bool balance, bool guv)
+{
+    const std::optional<BilanzCellRef> cell = FirstNegativeBilanzCell(g, count, balance, guv);
+    if (!cell)
+        return;
+    TStringGrid* grids[] = {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                            c_.StringGridGuVErtr};
+    TStringGrid* grid = grids[cell->grid];
+    if (!grid->isVisible())
+        return;
+    grid->MoveTo(cell->company, cell->row);
+    grid->SetFocus();
+}
+
+bool BalanceScreen::refuseNegativeCells(const BilanzEntryGrids& g, int count)
+{
+    if (!FirstNegativeBilanzCell(g, count, true, true))
+        return false;
+    ui::ShowMessage(BilanzNegativeWarning());
+    focusNegativeCell(g, count, true, true);
+    return true;
+}
+
+bool BalanceScreen::keepsTypedColumns(int count)
+{
+    // The grids keep the columns of count companies: a company beyond it
+    // with a figure in it goes.
+    const auto holdsFigures = [this](int from, int to) {
+        for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                               c_.StringGridGuVErtr})
+            for (int c = from; c < std::min(to, g->ColCount()); ++c)
+                for (int r = 1; r < g->RowCount(); ++r) {
+                    const QString cell = g->Cells(c, r).trimmed();
+                    double v = 0;
+                    if (!cell.isEmpty() && !(rtl::TryStrToFloat(cell, v) && v == 0))
+                        return true;
+                }
+        return false;
+    };
+    if (!holdsFigures(count + 1, BilanzMaxCompanies + 1))
+        return true;
+    if (ui::ConfirmStartOver(c_.PanelBilanz)) {
+        // The figures of the companies kept stay at stake.
+        if (holdsFigures(1, count + 1))
+            ui::MarkWorkTyped(c_.PanelBilanz);
+        return true;
+    }
+    // "Nein": the count of the grids comes back.
+    const int shown = c_.StringGridBilAktiv->ColCount() - 1;
+    c_.SpinEditBilanz->SetValue(shown);
+    SpinEditBilanzChange();
+    c_.SpinEditBilanz->SetFocus();
+    return false;
+}
+
 // --- handlers --------------------------------------------------------------------
 
 void BalanceScreen::ButtonKennzahlenClick()
 {
-    if (!ui::ConfirmStartOver(c_.PanelBilanz))
-        return;
+    // Typed figures stay unless the user starts over: the way back from
+    // another sub-program keeps them, with the buttons that work on them.
+    const bool fresh = ui::ConfirmStartOver(c_.PanelBilanz);
     t_.resetForm();
-    ClearBilanzData(*t_.state);
-    t_.state->GuvPresent = false;
-    clearGrids();
+    if (fresh) {
+        ClearBilanzData(*t_.state);
+        t_.state->GuvPresent = false;
+        clearGrids();
+    }
     c_.PanelBilanzAus->Hide();
     c_.PanelBilanzEin->Show();
     for (QWidget* w :
          std::initializer_list<QWidget*>{c_.BitBtn6, c_.BitBtnBilLoeschen, c_.StringGridGuVAufw,
                                          c_.StringGridGuV, c_.PanelAnalyse})
         w->hide();
-    if (t_.countEdit)
-        t_.countEdit->SetText(QStringLiteral("1"));
     // Also after an income statement entry left open: the bar comes back.
     c_.RadioGroupGuVEin->Hide();
     c_.PanelBilanz->SetAlign(alTop);
     c_.PanelBilanz->SetHeight(kBalanceIntroHeight);
     c_.PanelBilanzButton->Show();
     c_.PanelBilanz->Show();
-    c_.SpinEditBilanz->SetValue(1);
-    SpinEditBilanzChange();
+    if (fresh) {
+        if (t_.countEdit)
+            t_.countEdit->SetText(QStringLiteral("1"));
+        c_.SpinEditBilanz->SetValue(1);
+        SpinEditBilanzChange();
+    } else {
+        c_.BitBtn6->Show();
+        c_.BitBtnBilLoeschen->Show();
+    }
     c_.SpinEditBilanz->SetFocus();
     TMemo* memo = t_.memo();
     memo->SetLines(balanceScreenMemo());
@@ -383,6 +447,8 @@ void BalanceScreen::BitBtn3Click()
         c_.SpinEditBilanz->SetFocus();
         return;
     }
+    if (!keepsTypedColumns(count))
+        return;
     t_.state->BilanzIndex = count;
     c_.BitBtnBilLoeschen->Show();
     clientAligned();
@@ -408,8 +474,10 @@ void BalanceScreen::BitBtnBilanzEinEndeClick()
     BilanzEntryGrids g = EntryGrids();
     const int warnings = CheckBilanzGrids(s, g.assets, g.liabilities, s.BilanzIndex);
     SetEntryGrids(g);
-    if (!balanceReportCheck(warnings, s.BilanzInputOk))
+    if (!balanceReportCheck(warnings, s.BilanzInputOk)) {
+        focusNegativeCell(g, s.BilanzIndex, true, false);
         return;
+    }
     c_.BitBtnBilanzEinEnde->Hide();
     c_.PanelBilanzEin->Show();
     for (TStringGrid* grid : {c_.StringGridBilAktiv, c_.StringGridBilPassiv})
@@ -422,6 +490,8 @@ void BalanceScreen::BitBtnBilanzEinEndeClick()
 
 void BalanceScreen::BitBtnGuVClick()
 {
+    if (!keepsTypedColumns(screenCount()))
+        return;
     clientAligned();
     c_.PanelBilanzButton->Hide();
     c_.BitBtnGUVEinEnde->Show();
@@ -459,8 +529,10 @@ void BalanceScreen::BitBtnGUVEinEndeClick()
     }
     const int warnings = CheckGuvGrids(s, g.expense, g.earnings, s.BilanzIndex);
     SetEntryGrids(g);
-    if (!balanceReportCheck(warnings, s.GuvInputOk))
+    if (!balanceReportCheck(warnings, s.GuvInputOk)) {
+        focusNegativeCell(g, s.BilanzIndex, false, true);
         return;
+    }
     c_.BitBtnGUVEinEnde->Hide();
     c_.PanelBilanzButton->Show();
     for (TStringGrid* grid : {c_.StringGridGuVAufw, c_.StringGridGuVErtr})
@@ -483,6 +555,8 @@ void BalanceScreen::BitBtn6Click()
         ui::ShowMessage(kBalanceCheckMessage);
         return;
     }
+    if (refuseNegativeCells(g, count))
+        return;
     RunBalanceAnalysis(s, g, count);
     if (refuseResultsNotHeld())
         return;
@@ -527,9 +601,9 @@ bool BalanceScreen::refuseResultsNotHeld()
             for (const SheetItem& item : half.items)
                 lines << item.text;
     // The entry stays as typed, with the focus in it.
-    QWidget* entry = c_.PanelBilGrid->isVisible()   ? static_cast<QWidget*>(c_.StringGridBilAktiv)
-                     : c_.GuvPanel->isVisible()     ? static_cast<QWidget*>(c_.StringGridGuVAufw)
-                                                    : static_cast<QWidget*>(c_.PanelBilanzEin);
+    QWidget* entry = c_.PanelBilGrid->isVisible() ? static_cast<QWidget*>(c_.StringGridBilAktiv)
+                     : c_.GuvPanel->isVisible()   ? static_cast<QWidget*>(c_.StringGridGuVAufw)
+                                                  : static_cast<QWidget*>(c_.PanelBilanzEin);
     return RefuseResultsBeyondPrecision(tables, lines, entry);
 }
 
@@ -615,19 +689,33 @@ void BalanceScreen::SpeedButton28Click()
 
 void BalanceScreen::ButtonLadenClick()
 {
+    // An opened file replaces typed figures: asked as a new case asks.
+    const bool typed = ui::HasTypedWork(c_.PanelBilanz);
+    if (!ui::ConfirmStartOver(c_.PanelBilanz))
+        return;
+    // The figures stay at stake until a file replaces them.
+    const auto keepTyped = [this, typed] {
+        if (typed)
+            ui::MarkWorkTyped(c_.PanelBilanz);
+    };
     c_.RadioGroupGuVEin->Hide();
     ui::TOpenDialog& dialog = *t_.openDialog;
     prepareFileDialog(dialog);
     dialog.FileName.clear();
     if (!dialog.Execute()) {
+        keepTyped();
         ui::ShowMessage(QStringLiteral("Datei wurde nicht geladen"));
         return;
     }
-    // A file that cannot be read changes nothing.
-    if (!ReadBilanzFile(dialog.FileName, *t_.state)) {
+    // A file that cannot be read changes nothing; nor does one with a
+    // figure the entry refuses (a negative item).
+    BalanceAnalysisState loaded = *t_.state;
+    if (!ReadBilanzFile(dialog.FileName, loaded) || !BilanzSlotsNotNegative(loaded)) {
+        keepTyped();
         ui::ShowMessage(QStringLiteral("Datei konnte nicht richtig gelesen werden"));
         return;
     }
+    *t_.state = loaded;
     const int count = t_.state->BilanzCount;
     if (t_.countEdit)
         t_.countEdit->SetText(QString::number(count));
@@ -643,7 +731,18 @@ void BalanceScreen::ButtonLadenClick()
 void BalanceScreen::ButtonSpeichernClick()
 {
     BalanceAnalysisState& s = *t_.state;
-    if (!balanceCellsReadable())
+    if (!balanceCellsReadable() || refuseNegativeCells(EntryGrids(), screenCount()))
+        return;
+    // A figure with digits the file cannot hold would open as another one.
+    QStringList figures;
+    for (const TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv,
+                                 c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+        for (int c = 1; c < g->ColCount(); ++c)
+            for (int r = 1; r < g->RowCount(); ++r)
+                figures << g->Cells(c, r);
+    if (ui::RefuseDigitsNotHeld(figures, c_.PanelBilGrid->isVisible()
+                                             ? static_cast<QWidget*>(c_.StringGridBilAktiv)
+                                             : nullptr))
         return;
     ui::TSaveDialog& dialog = *t_.saveDialog;
     prepareFileDialog(dialog);

@@ -153,6 +153,13 @@ private:
     // "Auswertung": results that would show digits not held are refused.
     bool refuseResultsNotHeld();
     bool balanceCellsReadable();
+    // A negative figure (every one but the Bestandsänderungen) is refused:
+    // the focus goes to its cell where that grid is shown.
+    void focusNegativeCell(const BilanzEntryGrids& g, int count, bool balance, bool guv);
+    bool refuseNegativeCells(const BilanzEntryGrids& g, int count);
+    // A smaller count drops the grids' columns beyond it: with typed work
+    // at stake it asks first; "Nein" sets the count of the grids again.
+    bool keepsTypedColumns(int count);
     void prepareFileDialog(ui::TFileDialog& dialog);
 
     BalanceScreenControls& c_;

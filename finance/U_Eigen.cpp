@@ -400,9 +400,11 @@ SheetLayout RightsTradingTable(const CapitalIncreaseState& s)
                        : QStringLiteral(" - Überschüssige Bezugsrechte: "),
             money10(t.sell));
         l.line(-15, -6, 15, -6);
+        // Where the own rights buy no young share, the sale's proceeds less
+        // what is paid are a surplus, as in the opération blanche below.
         row(-7, QStringLiteral("= Kapitaleinsatz:  "), money10(t.total),
             t.nOwn < 1 ? QStringLiteral(" = Überschuss ") : QStringLiteral(" = Kapitaleinsatz  "),
-            money10(t.diffSell));
+            money10(t.nOwn < 1 ? -t.diffSell : t.diffSell));
     }
 
     l.text(QStringLiteral("OPÉRATION BLANCHE"), X, -8);

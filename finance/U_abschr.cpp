@@ -44,9 +44,11 @@ QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& e, const A
     abschrBlankToZero(e.rate);
     const double d = abschrRead(e.rate, -1);
     QList<AbschrInputError> errors;
+    // A rate outside 0 … 100 is one fault with one message; the cap speaks
+    // of rates that could be right.
     if (d < 0 || d > 100)
-        errors.append({QStringLiteral("Der Abschreibungssatz ist falsch gewählt") + kAbschrRetry,
-                       AbschrField::Rate});
+        return {{QStringLiteral("Der Abschreibungssatz ist falsch gewählt") + kAbschrRetry,
+                 AbschrField::Rate}};
     const double cap = afa.rateMultiple * 100 / life;
     if (d > cap || d > afa.maxRate)
         errors.append({QStringLiteral("Der Abschreibungssatz darf nicht höher als \n") +

@@ -49,8 +49,8 @@ struct DepreciationEntries {
 };
 
 // Checks 1 to 5 in order; a blank rate or price rise becomes "0" (in
-// entries, so the screen shows it). The rate's two checks both report
-// when both fail; otherwise the first refusal ends the checks. Empty: all
+// entries, so the screen shows it). The first refusal ends the checks (a
+// rate outside 0 … 100 is not also measured against the cap). Empty: all
 // passed.
 QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& entries,
                                                  const AfaSettings& afa);

@@ -337,6 +337,47 @@ int CheckGuvGrids(BalanceAnalysisState& s, BilanzCells<GuvExpenseRows>& expense,
 
 namespace {
 
+template <class Cells>
+std::optional<BilanzCellRef> bilFirstNegative(const Cells& cells, int grid, int count,
+                                              int signedRow = -1)
+{
+    for (int j = 0; j < count; ++j)
+        for (int r = 0; r < int(cells.size()); ++r) {
+            double v = 0;
+            if (r != signedRow && bilNumber(cells[r][j], v) && v < 0)
+                return BilanzCellRef{grid, r + 1, j + 1};
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BilanzCellRef> FirstNegativeBilanzCell(const BilanzEntryGrids& g, int count,
+                                                     bool balance, bool guv)
+{
+    const int n = bilClampCount(count);
+    std::optional<BilanzCellRef> cell;
+    if (balance && !(cell = bilFirstNegative(g.assets, 0, n)))
+        cell = bilFirstNegative(g.liabilities, 1, n);
+    if (guv && !cell && !(cell = bilFirstNegative(g.expense, 2, n)))
+        cell = bilFirstNegative(g.earnings, 3, n, /*Bestandsänderungen*/ 1);
+    return cell;
+}
+
+bool BilanzSlotsNotNegative(const BalanceAnalysisState& s)
+{
+    for (int slot : BilanzEntrySlots()) {
+        if (slot == SlotBestandsaenderungen)
+            continue;
+        for (double v : s.BilanzSlots[slot])
+            if (v < 0)
+                return false;
+    }
+    return true;
+}
+
+namespace {
+
 // The items of one company's column give way to its sum only when a sum
 // other than theirs was typed: a company entered by items keeps them.
 template <std::size_t Rows>

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 inline constexpr int BilanzMaxCompanies = 5;
 inline constexpr int BilanzSlotCount = 29;
@@ -122,6 +123,22 @@ int CheckBilanzGrids(BalanceAnalysisState& s, BilanzCells<BilanzAssetRows>& asse
                      BilanzCells<BilanzLiabilityRows>& liabilities, int count);
 int CheckGuvGrids(BalanceAnalysisState& s, BilanzCells<GuvExpenseRows>& expense,
                   BilanzCells<GuvEarningsRows>& earnings, int count);
+
+// A figure of the entry that cannot be negative (every one but the
+// Bestandsänderungen): the entry and the loader refuse it. grid: 0 assets,
+// 1 liabilities, 2 expense, 3 earnings; row and company as the grid's
+// cell (both from 1).
+struct BilanzCellRef {
+    int grid = 0;
+    int row = 0;
+    int company = 0;
+};
+// The first negative figure among companies 1 … count of the balance
+// grids, the income statement grids, or both.
+std::optional<BilanzCellRef> FirstNegativeBilanzCell(const BilanzEntryGrids& g, int count,
+                                                     bool balance, bool guv);
+// No entry slot of the five companies holds a negative figure.
+bool BilanzSlotsNotNegative(const BalanceAnalysisState& s);
 
 // Sums entry: the item rows of each of companies 1 … count become "0" where
 // a sum other than the items' own was typed for that company; a company

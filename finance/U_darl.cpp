@@ -37,8 +37,10 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
     if (darlRead(e.sum, -1) <= 0)
         return RateInputError{QStringLiteral("Die Kreditsumme ist falsch gewählt") + retry,
                               RateField::KredSumme};
-    // Below half a month no payment is counted.
-    if (darlRead(e.months, -1) < 0.5)
+    // A term is whole months: the payments and the amounts count the same
+    // months, so the sheet's rows add up.
+    const double months = darlRead(e.months, -1);
+    if (months < 1 || months != std::floor(months))
         return RateInputError{QStringLiteral("Die Laufzeit ist falsch gewählt") + retry,
                               RateField::RatenZeit};
     darlBlankToZero(e.fee);
@@ -52,8 +54,7 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
         return RateInputError{QStringLiteral("Der Monatsrate ist falsch gewählt") + retry,
                               RateField::MRate};
     // Payments that do not repay sum and fee would give a negative interest
-    // rate. The amounts count n months, the present value the m payments
-    // made: both must cover.
+    // rate.
     const double K = darlRead(e.sum, 0), n = darlRead(e.months, 0);
     if (n > kInstalmentMaxMonths)
         return RateInputError{QStringLiteral("Die Laufzeit darf höchstens %1 Monate betragen.")
@@ -63,8 +64,7 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
     const double F = darlRead(e.fee, 0) * K / 100;
     const double R = e.paymentGiven ? darlRead(e.payment, 0)
                                     : (F + K + K * n * darlRead(e.monthlyRate, 0) / 100) / n;
-    const double paid = R * std::min(n, double(rtl::Round(n)));
-    if (paid < (K + F) * (1 - 1e-12))
+    if (R * n < (K + F) * (1 - 1e-12))
         return RateInputError{
             QStringLiteral("Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht") +
                 retry,
@@ -165,8 +165,6 @@ SheetLayout InstalmentCreditLayout(const InstalmentState& c)
 }
 
 // --- loan types compared ------------------------------------------------------------------
-
-const QString kLoanTypesRecheck = QStringLiteral("Bitte Eingabedaten überprüfen");
 
 std::optional<DarlInputError> CheckLoanTypesEntries(LoanTypesEntries& e)
 {
@@ -574,10 +572,10 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
         const int under = sheet.YToPixel(after[size_t(j)]) + gap;
         // Under the axis the row of year numbers comes first.
         const int belowYears = axis + h + 2 * gap;
-        const int lowerTop = after[size_t(j)] >= 0
-                                 ? std::clamp(under, top, std::max(top, axis - h - gap))
-                                 : std::min(std::max(under, belowYears),
-                                            sheet.YToPixel(sheet.y_min) - h);
+        const int lowerTop =
+            after[size_t(j)] >= 0
+                ? std::clamp(under, top, std::max(top, axis - h - gap))
+                : std::min(std::max(under, belowYears), sheet.YToPixel(sheet.y_min) - h);
         c.Font.Color = Qt::red;
         sheet.LabelOut(sheet.XToPixel(j - 0.5) + gap, lowerTop, lower);
     }

@@ -25,11 +25,11 @@ class TBlatt;
 
 struct InstalmentState {
     double K = 0;   // credit amount
-    double n = 0;   // term in months (a fraction is accepted)
+    double n = 0;   // term in whole months
     double f = 0;   // fee in % of K
     double im = 0;  // monthly interest rate in %
     double R = 0;   // monthly payment
-    qint32 m = 0;   // number of payments, n rounded half to even
+    qint32 m = 0;   // number of payments, n
     double F = 0, I = 0, C = 0, RS = 0;
     double r = 0;  // effective annual rate in %
 };
@@ -46,9 +46,8 @@ struct InstalmentEntries {
 
 inline constexpr int kInstalmentMaxMonths = 600;
 
-// Checks 1 to 5 in order (a blank fee becomes "0" in entries). A term
-// below half a month is refused: it counts no payment at all; one above
-// kInstalmentMaxMonths too. Last, payments that do not repay sum and fee.
+// Checks 1 to 5 in order (a blank fee becomes "0" in entries). A term is
+// whole months, 1 … kInstalmentMaxMonths. Last, payments that do not repay sum and fee.
 std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& entries);
 // Reads the checked entries and computes (ending with the rate search).
 void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& entries);
@@ -87,7 +86,6 @@ struct LoanTypesEntries {
     QString sum, rate, tax, term, discount;
 };
 
-extern const QString kLoanTypesRecheck;  // follows every refusal
 // The checks in order (blank tax and discount rates become "0" in
 // entries). The term must come to 1 … 50 whole years.
 std::optional<DarlInputError> CheckLoanTypesEntries(LoanTypesEntries& entries);

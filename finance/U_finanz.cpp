@@ -247,13 +247,15 @@ void TFormFinanz::showMemo(const QStringList& lines)
 
 bool TFormFinanz::startOver(const QList<FieldStart>& fields)
 {
+    if (fields.isEmpty())
+        return true;
     const auto dropped = [&fields](const TEdit* edit) {
         return std::any_of(fields.begin(), fields.end(),
                            [edit](const FieldStart& f) { return f.edit == edit; });
     };
     if (std::any_of(fields.begin(), fields.end(),
                     [](const FieldStart& f) { return finanzHoldsTyped(f.edit, f.text); })) {
-        // The window's mark may have gone with another sub-program's save.
+        // The case's mark may have gone with a save or a choice since.
         ui::MarkWorkTyped(this);
         if (!ui::ConfirmStartOver(this))
             return false;
@@ -262,13 +264,21 @@ bool TFormFinanz::startOver(const QList<FieldStart>& fields)
         f.edit->SetText(f.text);
         f.edit->setProperty(kFinanzTypedProperty, false);
     }
-    // What the user typed elsewhere on the form stays at stake.
-    for (const QLineEdit* line : findChildren<QLineEdit*>()) {
+    // What the user typed elsewhere in the same sub-program stays at stake.
+    QWidget* scope = fields.first().edit;
+    while (scope->parentWidget() && scope->parentWidget() != this)
+        scope = scope->parentWidget();
+    for (const QLineEdit* line : scope->findChildren<QLineEdit*>()) {
         const auto* edit = dynamic_cast<const TEdit*>(line);
         if (edit && !dropped(edit) && finanzHoldsTyped(edit, QStringLiteral(" ")))
             ui::MarkWorkTyped(this);
     }
     return true;
+}
+
+void TFormFinanz::enterCase(const char* name)
+{
+    ui::SetWorkCase(this, QString::fromUtf8(name));
 }
 
 void TFormFinanz::setChoiceQuietly(TRadioGroup* group, int item)

@@ -48,6 +48,16 @@ struct FinanzState {
 };
 extern FinanzState Finanz;
 
+// The cases of the form's typed work: one per sub-program of the top bar
+// (the four debt-financing choices share theirs, as "Fremdfinanzierung"
+// starts all four over).
+namespace finanz_case {
+inline constexpr char Eigen[] = "Eigenfinanzierung";
+inline constexpr char Kennzahlen[] = "Kennzahlen";
+inline constexpr char Fremd[] = "Fremdfinanzierung";
+inline constexpr char Selbst[] = "Abschreibungsrückflüsse";
+}  // namespace finanz_case
+
 // The topic's quit byte: set once leaving was confirmed.
 extern bool FinanzQuitConfirmed;
 
@@ -377,10 +387,12 @@ private:
     // Shows the grid panel with this title and fills the grid from t.
     void showResultTable(const QString& title, const FinanzTable& t);
     bool confirmLeave();
-    // A top button that starts its sub-program over sets these fields to
-    // their start texts. Where one holds a figure the user typed, it asks
-    // first (ui::ConfirmStartOver); false: the user keeps the work and
-    // nothing changes.
+    // A top button that starts its sub-program over, or a choice that
+    // hides an entry, sets these fields to their start texts. Where one
+    // holds a figure the user typed, it asks first (ui::ConfirmStartOver);
+    // false: the user keeps the work and the fields keep their texts.
+    // Each sub-program is a case of its own (ui::SetWorkCase): a save or a
+    // start over in one leaves the others' marks.
     struct FieldStart {
         TEdit* edit;
         QString text;
@@ -402,6 +414,8 @@ private:
     // "Eigenfinanzierung"
     void buildEigenPanel();
     void resetEigenScreen();
+    // The kind of increase shows its fields (no question).
+    void showKapAgChoice();
     CapitalIncreaseEntries eigenEntries() const;
     TEdit* eigenEdit(EigenField field) const;
     void evaluateCapitalIncrease();
@@ -415,6 +429,8 @@ private:
     // "Abschreibungsrückflüsse"
     void buildAbschrPanel();
     void resetAbschrScreen();
+    // The depreciation method shows its fields (no question).
+    void showAbschrArt();
     DepreciationEntries abschrEntries() const;
     TEdit* abschrEdit(AbschrField field) const;
     void fillMachineStockGrid();
@@ -422,8 +438,12 @@ private:
     // "Fremdfinanzierung"
     void buildFremdPanel();
     void buildAnnuiPanel();
+    // The given quantity (initial repayment or term) shows its field.
+    void showAnnuiGiven();
     void buildLeasingPanel();
     void resetLeasingScreen();
+    // A choice of method or repayment evaluates a form whose entries pass.
+    void evaluateLeasingByChoice();
     // The table of an evaluation in this tax mode, computed aside: false
     // (after the refusal) when it or its hints would show digits not held.
     bool leasingResultsHeld(bool taxMode, QWidget* focus) const;
@@ -441,6 +461,9 @@ private:
     TEdit* rateEdit(RateField field) const;
     LoanTypesEntries darlEntries() const;
     TEdit* darlEdit(DarlField field) const;
+
+    // The case typing marks from now on.
+    void enterCase(const char* name);
 
     // "Kennzahlen"
     void buildBilanzPanel();

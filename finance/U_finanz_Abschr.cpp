@@ -147,16 +147,19 @@ QList<TFormFinanz::FieldStart> TFormFinanz::abschrFieldStarts() const
 
 void TFormFinanz::ButtonSelbstClick()
 {
-    if (!startOver(abschrFieldStarts()))
-        return;
+    enterCase(finanz_case::Selbst);
+    // Figures typed here stay unless the user starts over.
+    const bool fresh = startOver(abschrFieldStarts());
     ResetScreens();
     PanelAbschr->SetHeight(PanelAbschrEin->Height() + 28);
     PanelAbschr->Show();
-    // A new case starts with the start choices: degressive, on the
-    // purchase value.
-    setChoiceQuietly(RadioGroupAbschrArt, 1);
-    setChoiceQuietly(RadioGroupAbschrGrundlage, 0);
-    RadioGroupAbschrArtClick();
+    if (fresh) {
+        // A new case starts with the start choices: degressive, on the
+        // purchase value.
+        setChoiceQuietly(RadioGroupAbschrArt, 1);
+        setChoiceQuietly(RadioGroupAbschrGrundlage, 0);
+    }
+    showAbschrArt();
     RadioGroupAbschrGrundlageClick();
     EditAbschr1->SetFocus();
     showMemo(
@@ -180,6 +183,17 @@ void TFormFinanz::ButtonSelbstClick()
 }
 
 void TFormFinanz::RadioGroupAbschrArtClick()
+{
+    // The linear method has no rate to enter: a typed degressive rate goes
+    // only when the user says so.
+    if (RadioGroupAbschrArt->ItemIndex() == 0 && !startOver({{EditAbschr4, QStringLiteral("0")}})) {
+        setChoiceQuietly(RadioGroupAbschrArt, 1);
+        return;
+    }
+    showAbschrArt();
+}
+
+void TFormFinanz::showAbschrArt()
 {
     const bool linear = RadioGroupAbschrArt->ItemIndex() == 0;
     Finanz.Abschr.Degressive = !linear;
@@ -257,7 +271,7 @@ void TFormFinanz::BitBtnAbschreibungClick()
     PanelAbschrEin->Hide();
     PanelAbschrAus->Show();
     RadioGroupAbschrGrundlageClick();
-    RadioGroupAbschrArtClick();
+    showAbschrArt();
     DepreciationState& s = Finanz.Abschr;
     EvaluateDepreciationFinancing(s, abschrEntries());
 

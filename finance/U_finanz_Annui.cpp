@@ -301,10 +301,21 @@ void TFormFinanz::RadioGroup7Click()
 
 void TFormFinanz::RadioGroup2Click()
 {
+    // The figure no longer given is hidden and goes: a typed one only when
+    // the user says so.
+    const bool termGiven = RadioGroup2->ItemIndex() == 1;
+    if (!startOver({{termGiven ? EditAnfang : EditZeit, QStringLiteral("0")}})) {
+        setChoiceQuietly(RadioGroup2, termGiven ? 0 : 1);
+        return;
+    }
+    showAnnuiGiven();
+}
+
+void TFormFinanz::showAnnuiGiven()
+{
     const bool termGiven = RadioGroup2->ItemIndex() == 1;
     EditAnfang->SetVisible(!termGiven);
     EditZeit->SetVisible(termGiven);
-    (termGiven ? EditAnfang : EditZeit)->SetText(QStringLiteral("0"));
 }
 
 void TFormFinanz::ButtonKalkZinsClick()

@@ -173,5 +173,6 @@ void TFormFinanz::resetBilanzScreen()
 
 void TFormFinanz::ButtonKennzahlenClick()
 {
+    enterCase(finanz_case::Kennzahlen);
     bilanzScreen_->ButtonKennzahlenClick();
 }

@@ -76,14 +76,11 @@ void TFormFinanz::buildVerglPanel()
     SpeedButtonDarlNeu->OnClick = [this] { SpeedButtonDarlNeuClick(); };
     SpeedButtonDarlGrafik->OnClick = [this] { SpeedButtonDarlGrafikClick(); };
     SpeedButtonDarlDruck->OnClick = [this] { SpeedButtonAbschrDruckClick(); };
-    PanelDarlEin->OnResize = [this] {
-        if (PanelDarlEin->Visible())
-            EditDarlSumme->SetFocus();
-    };
-    EditDarlSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlZeit, key); };
-    EditDarlZeit->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlZins, key); };
+    // Enter goes down the fields in the order they stand, as Tab does.
+    EditDarlSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlZins, key); };
     EditDarlZins->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlSt, key); };
-    EditDarlSt->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlKalk, key); };
+    EditDarlSt->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlZeit, key); };
+    EditDarlZeit->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditDarlKalk, key); };
     EditDarlKalk->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnDarl, key); };
 }
 
@@ -119,9 +116,9 @@ void TFormFinanz::BitBtnDarlClick()
     EditDarlSt->SetText(e.tax);
     EditDarlKalk->SetText(e.discount);
     if (error) {
+        // One fault, one box: the field's message asks for the correction.
         ui::ShowMessage(error->message);
         darlEdit(error->focus)->SetFocus();
-        ui::ShowMessage(kLoanTypesRecheck);
         return;
     }
     // Every view of the output (the four types and their comparison),
@@ -190,6 +187,7 @@ void TFormFinanz::SpeedButtonDarlNeuClick()
     fitFremdPanel(PanelVergl, PanelVerglTitel, PanelDarlEin);
     PanelDarlAus->Hide();
     PanelDarlEin->Show();
+    EditDarlSumme->SetFocus();
 }
 
 void TFormFinanz::SpeedButtonDarlGrafikClick()

@@ -118,17 +118,21 @@ void TFormFinanz::buildEigenPanel()
         *edits[i] =
             ui::NewControl<TEdit>(PanelEigenEin, QStringLiteral("EditKapAgEin%1").arg(i + 1));
         (*edits[i])->SetBounds(345, top, 130, 23);
+        if (i != 3)
+            continue;
+        // The counts of shares stand in the line of the nominal value, and
+        // Tab reaches them there, in the order Enter takes.
+        EditKapAgVor = ui::NewControl<TEdit>(PanelEigenEin, QStringLiteral("EditKapAgVor"));
+        EditKapAgVor->SetBounds(345, top, 130, 23);
+        EditKapAgVor->Hide();
+        LabelKapAgNach = ui::NewControl<TLabel>(PanelEigenEin, QStringLiteral("LabelKapAgNach"));
+        LabelKapAgNach->SetCaption(QStringLiteral("nach der Erhöhung"));
+        LabelKapAgNach->SetBounds(480, top + 3, 120, 18);
+        LabelKapAgNach->Hide();
+        EditKapAgNach = ui::NewControl<TEdit>(PanelEigenEin, QStringLiteral("EditKapAgNach"));
+        EditKapAgNach->SetBounds(605, top, 120, 23);
+        EditKapAgNach->Hide();
     }
-    EditKapAgVor = ui::NewControl<TEdit>(PanelEigenEin, QStringLiteral("EditKapAgVor"));
-    EditKapAgVor->SetBounds(345, EditKapAgEin4->Top(), 130, 23);
-    EditKapAgVor->Hide();
-    LabelKapAgNach = ui::NewControl<TLabel>(PanelEigenEin, QStringLiteral("LabelKapAgNach"));
-    LabelKapAgNach->SetCaption(QStringLiteral("nach der Erhöhung"));
-    LabelKapAgNach->SetBounds(480, EditKapAgEin4->Top() + 3, 120, 18);
-    LabelKapAgNach->Hide();
-    EditKapAgNach = ui::NewControl<TEdit>(PanelEigenEin, QStringLiteral("EditKapAgNach"));
-    EditKapAgNach->SetBounds(605, EditKapAgEin4->Top(), 120, 23);
-    EditKapAgNach->Hide();
     RadioGroupKapAg = ui::NewRadioGroup(
         PanelEigenEin, QStringLiteral("RadioGroupKapAg"), QStringLiteral("Kapitalerhöhung: "), 1,
         {QStringLiteral("gegen Einlagen"), QStringLiteral("aus Gesellschaftsmitteln")});
@@ -202,19 +206,23 @@ QList<TFormFinanz::FieldStart> TFormFinanz::eigenFieldStarts() const
 
 void TFormFinanz::ButtonEigenClick()
 {
-    if (!startOver(eigenFieldStarts()))
-        return;
+    enterCase(finanz_case::Eigen);
+    // Figures typed here stay unless the user starts over: the way back
+    // from another sub-program shows them again.
+    const bool fresh = startOver(eigenFieldStarts());
     ResetScreens();
     PanelEigen->SetHeight(PanelEigenTitel->Height() + PanelEigenEin->Height() + 2);
     PanelEigen->Show();
     PanelEigenEin->Show();
-    // A new case: the start choices, nothing computed or drawn before.
-    Finanz.Eigen = CapitalIncreaseState{};
-    setChoiceQuietly(RadioGroupKapAg, 0);
-    setChoiceQuietly(RadioGroup6, 0);
+    if (fresh) {
+        // A new case: the start choices, nothing computed or drawn before.
+        Finanz.Eigen = CapitalIncreaseState{};
+        setChoiceQuietly(RadioGroupKapAg, 0);
+        setChoiceQuietly(RadioGroup6, 0);
+    }
     RadioGroup6Click();
     EditKapAgEin1->SetFocus();
-    RadioGroupKapAgClick();
+    showKapAgChoice();
     showMemo({QStringLiteral(" "), eigenBlanks(15, "KAPITALERHÖHUNG GEGEN EINLAGEN"),
               QStringLiteral(" "), QStringLiteral(" "),
               eigenBlanks(12, "Mit diesem Programm können Sie bei einer"), QStringLiteral(" "),
@@ -227,6 +235,17 @@ void TFormFinanz::ButtonEigenClick()
 }
 
 void TFormFinanz::RadioGroupKapAgClick()
+{
+    // From company funds no new shares are sold: a typed issue price goes
+    // only when the user says so.
+    if (RadioGroupKapAg->ItemIndex() == 1 && !startOver({{EditKapAgEin6, QStringLiteral("0")}})) {
+        setChoiceQuietly(RadioGroupKapAg, 0);
+        return;
+    }
+    showKapAgChoice();
+}
+
+void TFormFinanz::showKapAgChoice()
 {
     CapitalIncreaseState& s = Finanz.Eigen;
     const bool fromFunds = RadioGroupKapAg->ItemIndex() == 1;
@@ -340,7 +359,7 @@ void TFormFinanz::BitBtnEigenAusClick()
     Edit1Divi->SetText(QStringLiteral("0"));
     Edit2Divi->SetText(QStringLiteral("0"));
     BitBtnDiviClick();
-    RadioGroupKapAgClick();
+    showKapAgChoice();
     BitBtnDiviNeu->SetVisible(s.B != 0);
 }
 

@@ -152,27 +152,30 @@ QList<TFormFinanz::FieldStart> TFormFinanz::fremdFieldStarts() const
 
 void TFormFinanz::ButtonFremdClick()
 {
-    if (!startOver(fremdFieldStarts()))
-        return;
+    enterCase(finanz_case::Fremd);
+    // Figures typed in the four sub-programs stay unless the user starts
+    // over: the way back from another sub-program shows them again.
+    const bool fresh = startOver(fremdFieldStarts());
     ResetScreens();
-    // A new case starts with the start choices of the four sub-programs
-    // (the choice among them stays).
-    setChoiceQuietly(RadioGroup2, 0);
-    EditAnfang->Show();
-    EditZeit->Hide();
-    setChoiceQuietly(RadioGroup7, 0);
-    setChoiceQuietly(RadioGroup3, 0);
-    setChoiceQuietly(RadioGroup4, 1);
-    setChoiceQuietly(RadioGroup5, 0);
-    RadioGroup5Click();
-    setChoiceQuietly(RadioGroupDarlehenArt, 0);
-    SpeedButtonDarlGrafik->Show();
-    Finanz.Darl.LoanTypeNo = 1;
+    if (fresh) {
+        // A new case starts with the start choices of the four
+        // sub-programs (the choice among them stays).
+        setChoiceQuietly(RadioGroup2, 0);
+        showAnnuiGiven();
+        setChoiceQuietly(RadioGroup7, 0);
+        setChoiceQuietly(RadioGroup3, 0);
+        setChoiceQuietly(RadioGroup4, 1);
+        setChoiceQuietly(RadioGroup5, 0);
+        RadioGroup5Click();
+        setChoiceQuietly(RadioGroupDarlehenArt, 0);
+        SpeedButtonDarlGrafik->Show();
+        Finanz.Darl.LoanTypeNo = 1;
+        Finanz.Annui.DiscountRateEntered = false;
+        Finanz.Leasing.LeasingTaxMode = false;
+        Finanz.Leasing.LeasingPurchaseOption = false;
+        Finanz.Leasing.CreditDisagioHintShown = false;
+    }
     PanelDarlEin->Show();
-    Finanz.Annui.DiscountRateEntered = false;
-    Finanz.Leasing.LeasingTaxMode = false;
-    Finanz.Leasing.LeasingPurchaseOption = false;
-    Finanz.Leasing.CreditDisagioHintShown = false;
     Memo->SetLines({});
     RadioGroupFremdClick();
     PanelFremd->Show();

@@ -277,12 +277,22 @@ void TFormFinanz::EvaluateLeasingScreen()
 void TFormFinanz::RadioGroup3Click()
 {
     Finanz.Leasing.LeasingAfaMethod = RadioGroup3->ItemIndex() == 1 ? 2 : 1;
-    BitBtnLeasingClick();
+    evaluateLeasingByChoice();
 }
 
 void TFormFinanz::RadioGroup4Click()
 {
     Finanz.Leasing.LeasingCreditType = RadioGroup4->ItemIndex() + 1;
+    evaluateLeasingByChoice();
+}
+
+void TFormFinanz::evaluateLeasingByChoice()
+{
+    // A choice on a form not yet filled in evaluates nothing: its field
+    // messages would take the focus from where the user types next.
+    LeasingEntries e = leasingEntries();
+    if (CheckLeasingEntries(e))
+        return;
     BitBtnLeasingClick();
 }
 

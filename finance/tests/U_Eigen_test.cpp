@@ -211,6 +211,22 @@ TEST_F(CapitalIncrease, RightsTradingWithAndWithoutLeftOverRights)
     EXPECT_TRUE(hasText(l, "Kauf             BEZUGSRECHTSSPITZEN ", 4));
     EXPECT_TRUE(hasText(l, " - Überschüssige Bezugsrechte: ", -5));
 
+    EXPECT_TRUE(hasText(l, " = Kapitaleinsatz  ", -7));
+    EXPECT_TRUE(hasText(l, "    166,67 \u20AC", -7));
+
+    // Rights that buy no young share are sold: the surplus is the proceeds
+    // less nothing paid, the same in the column and in the block below.
+    for (const int held : {1, 2, 4}) {
+        s.S = held;
+        t = ComputeRightsTrading(s);
+        EXPECT_EQ(t.nOwn, 0);
+        l = RightsTradingTable(s);
+        const QString proceeds = QString::number(held * 100 / 6.0, 'f', 2).replace('.', ',');
+        EXPECT_TRUE(hasText(l, " = Überschuss ", -7));
+        EXPECT_TRUE(hasText(l, QString("%1 \u20AC").arg(proceeds, 10), -7)) << held;
+        EXPECT_TRUE(hasText(l, QString("%1 \u20AC").arg(proceeds, 22), -20)) << held;
+    }
+
     s.S = 10;
     l = RightsTradingTable(s);
     EXPECT_TRUE(hasText(l, "Im vorliegenden Fall entstehen keine Bezugsrechtsspitzen ! ", 5));

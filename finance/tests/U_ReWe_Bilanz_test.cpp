@@ -194,6 +194,10 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
               QStringList({"Bitte Eingabedaten überprüfen!", "Bitte Eingabe pruefen"}));
     EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
     form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("50"));
+    form->BitBtnBilanzEinEnde->Click();  // the negative item is still refused
+    EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    form->StringGridBilAktiv->SetCells(2, 6, QStringLiteral("100"));
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_FALSE(form->BitBtnBilanzEinEnde->Visible());
 

@@ -108,7 +108,7 @@ TEST_F(Depreciation, ChecksAndTheRateCap)
     const Case cases[] = {
         {"rate 30 cap 40 max 30", degressive("30"), max30, 0, AbschrField::Rate},
         {"rate 30 max 25", degressive("30"), max25, 1, AbschrField::Rate},
-        {"rate 150: both rate checks", degressive("150"), max30, 2, AbschrField::Rate},
+        {"rate 150: one fault, one message", degressive("150"), max30, 1, AbschrField::Rate},
         {"rate unreadable", degressive("x"), max30, 1, AbschrField::Rate},
         {"count 0", [](auto& e) { e.count = "0"; }, max30, 1, AbschrField::Count},
         {"value 0.5", [](auto& e) { e.value = "0,5"; }, max30, 1, AbschrField::Value},

@@ -52,8 +52,7 @@ TEST_F(DarlTest, InstalmentCreditFromRateOrPayment)
     EXPECT_DOUBLE_EQ(c.RS, 10800);
     EXPECT_NEAR(c.r, 7.76, 0.005);
 
-    EXPECT_EQ(instalment({"10000", "12,5", "0", "0,5", "", false}).m, 12);
-    EXPECT_EQ(instalment({"10000", "13,5", "0", "0,5", "", false}).m, 14);
+    EXPECT_EQ(instalment({"10000", "13", "0", "0,5", "", false}).m, 13);
 }
 
 // Payments that exactly repay sum and fee cost no interest: 0 % a month;
@@ -84,7 +83,7 @@ TEST_F(DarlTest, InstalmentCreditAtItsEdges)
 TEST_F(DarlTest, InstalmentSheetRows)
 {
     const SheetLayout l =
-        InstalmentCreditLayout(instalment({"10000", "12,5", "2", "0,5", "", false}));
+        InstalmentCreditLayout(instalment({"10000", "12", "2", "0,5", "", false}));
     QStringList texts;
     for (const SheetItem& it : l.items)
         texts << it.text;
@@ -131,9 +130,13 @@ TEST_F(DarlTest, InstalmentChecks)
          "Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht\nBitte korrigieren"},
         {{"10000", "4", "2", "", "2549,99", true}, RateField::MRate, nullptr},
         {{"1000", "3", "0", "", "333,33", true}, RateField::MRate, nullptr},
-        // 12 payments made of a term of 12.4 months: they fall short at 0.1 %.
-        {{"10000", "12,4", "0", "0,1", "", false}, RateField::RatenZeit, nullptr},
-        {{"10000", "12,4", "0", "", "806,46", true}, RateField::MRate, nullptr},
+        // A term is whole months: 12 payments of 866 € do not make a
+        // repayment sum counted for 12.5 months.
+        {{"10000", "12,5", "2", "0,5", "", false},
+         RateField::RatenZeit,
+         "Die Laufzeit ist falsch gewählt\nBitte korrigieren"},
+        {{"10000", "12,4", "0", "", "806,46", true}, RateField::RatenZeit, nullptr},
+        {{"10000", "13,5", "0", "", "806,46", true}, RateField::RatenZeit, nullptr},
     };
     for (const Case& c : cases) {
         InstalmentEntries e = c.e;

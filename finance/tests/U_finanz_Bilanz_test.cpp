@@ -13,6 +13,7 @@
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,9 +83,29 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     enterBalance(3);
     form->BitBtn3->Click();  // the second entry edits the figures held
     EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "400");
+    // A negative item is refused, not taken without its sign: the entry
+    // stays open on the figure, and neither evaluation nor save takes it.
     form->StringGridBilAktiv->SetCells(3, 3, QStringLiteral("-200"));
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabedaten überprüfen!"}));
+    EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilAktiv->Col(), 3);
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 3);
+    for (TBitBtn* button : {form->BitBtn6, form->BitBtn2}) {
+        script.clearShown();
+        form->StringGridBilPassiv->SetFocus();
+        button->Click();
+        EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabedaten überprüfen!"}))
+            << button->Name().toStdString();
+        EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+        EXPECT_FALSE(form->PanelBilanzAus->Visible());
+    }
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
+    form->StringGridBilAktiv->SetCells(3, 3, QStringLiteral("200"));
+    script.clearShown();
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_FALSE(form->BitBtnBilanzEinEnde->Visible());
     EXPECT_TRUE(form->BitBtn6->Visible());
 
@@ -110,7 +131,7 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     form->BitBtn6->Click();
     EXPECT_TRUE(form->PanelBilanzAus->Visible());
     EXPECT_TRUE(form->BitBtn7->Visible());
-    EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotVorraete, 3), 200);  // taken as absolute
+    EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotVorraete, 3), 200);
     form->BitBtn7->Click();
     EXPECT_TRUE(form->StringGridGuV->Visible());
     EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200");
@@ -231,6 +252,15 @@ TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
     form->BitBtn2->Click();
     ASSERT_EQ(script.shown().size(), 1);  // the dialog alone
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
+
+    // A figure with more digits than the file holds would open as another
+    // one: refused before the dialog.
+    form->StringGridBilAktiv->SetCells(1, 2, QStringLiteral("1234567890123456"));
+    script.clearShown();
+    form->BitBtn2->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.last().text.contains("zu groß"));
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
 
 TEST_F(FinanzBilanzTest, AfterAnIncomeStatementTheClearedScreenEvaluatesTheBalanceOnly)
@@ -301,18 +331,110 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
         EXPECT_EQ(Finanz.Bilanz.GuvPresent, result != 0);
     }
 
-    // A count beyond five changes nothing.
+    // A count beyond five, or an item the entry refuses (a negative one;
+    // the Bestandsänderungen keep their sign), changes nothing.
     TBilanzDatei record;
     record.count = 9;
-    QFile bad(data.filePath(QStringLiteral("Bilanz/neun.bil")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(EncodeBilanzDatei(record));
-    bad.close();
-    script.fileName(QStringLiteral("neun.bil"));
+    const auto writeRecord = [&](const char* name) {
+        QFile bad(data.filePath(QStringLiteral("Bilanz/") + QString::fromLatin1(name)));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(EncodeBilanzDatei(record));
+    };
+    writeRecord("neun.bil");
+    record.count = 1;
+    record.slot[SlotSachanlagen][0] = -400000;
+    writeRecord("negativ.bil");
+    record.slot[SlotSachanlagen][0] = 400000;
+    record.slot[SlotPersonalaufwand][4] = -1;
+    writeRecord("negativ5.bil");
+    for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil"}) {
+        script.fileName(QString::fromLatin1(name));
+        form->BitBtn1->Click();
+        EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden") << name;
+        EXPECT_EQ(Finanz.Bilanz.BilanzCount, 4);
+        EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
+    }
+    record.slot[SlotPersonalaufwand][4] = 0;
+    record.slot[SlotBestandsaenderungen][0] = -30;
+    writeRecord("bestand.bil");
+    script.fileName(QStringLiteral("bestand.bil"));
     form->BitBtn1->Click();
-    EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden");
-    EXPECT_EQ(Finanz.Bilanz.BilanzCount, 4);
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(form->StringGridGuVErtr->Cells(1, 2), "-30");
+}
+
+// A smaller count drops the grids' columns beyond it: with typed figures
+// there it asks; "Nein" keeps the columns and sets the count back.
+TEST_F(FinanzBilanzTest, ASmallerCountAsksBeforeTypedColumnsGo)
+{
+    ui::DialogScript script;
+    openBalanceGrids(3);
+    form->StringGridBilAktiv->SetFocus();
+    form->StringGridBilAktiv->MoveTo(3, 1);
+    testing_ui::type("300\r");
+    for (TBitBtn* entry : {form->BitBtn3, form->BitBtnGuV}) {
+        script.clearShown();
+        form->SpinEditBilanz->SetValue(2);
+        script.no();
+        entry->Click();
+        ASSERT_EQ(script.shown().size(), 1) << entry->Name().toStdString();
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
+        EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 4);
+        EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "300");
+    }
+    script.clearShown();
+    form->SpinEditBilanz->SetValue(4);  // more columns drop nothing
+    form->BitBtn3->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "300");
+    form->SpinEditBilanz->SetValue(2);
+    script.yes();
+    form->BitBtn3->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 3);
+}
+
+// "Öffnen" over typed figures asks as a new case does ("Nein" the
+// default): "Nein" keeps them without a file dialog; a cancelled dialog
+// leaves them at stake.
+TEST_F(FinanzBilanzTest, OpeningOverTypedFiguresAsks)
+{
+    ui::DialogScript script;
+    BalanceAnalysisState s;
+    s.BilanzCount = 1;
+    s.BilanzSlots[SlotSachanlagen] = {10, 0, 0, 0, 0};
+    ASSERT_TRUE(WriteBilanzFile(data.filePath(QStringLiteral("Bilanz/eins.bil")), s));
+    openBalanceGrids(1);
+    form->StringGridBilAktiv->SetFocus();
+    form->StringGridBilAktiv->MoveTo(1, 1);
+    testing_ui::type("777\r");
+    ASSERT_TRUE(ui::HasTypedWork(form));
+    // Enter after a typed figure goes one row down.
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 2);
+
+    script.no();
+    form->BitBtn1->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "777");
+
+    script.yes().cancel();
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde nicht geladen");
+    EXPECT_TRUE(ui::HasTypedWork(form));
+
+    script.clearShown();
+    script.yes().fileName(QStringLiteral("eins.bil"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "10");
+    EXPECT_FALSE(ui::HasTypedWork(form));
+    script.clearShown();
+    script.fileName(QStringLiteral("eins.bil"));
+    form->BitBtn1->Click();               // nothing typed: no question
+    EXPECT_EQ(script.shown().size(), 2);  // the dialog and its message
 }
 
 TEST_F(FinanzBilanzTest, PrintingTheKeyFigurePagesAndTheBalanceGrids)

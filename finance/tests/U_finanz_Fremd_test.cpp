@@ -431,9 +431,9 @@ TEST_F(FremdFinanzTest, LoanTypesRefusalsAndTheChartsOfSumZero)
     form->EditDarlZins->SetText("10");
     form->EditDarlZeit->SetText("51");
     form->BitBtnDarl->Click();
+    // One fault, one box.
     EXPECT_EQ(script.texts(),
-              (QStringList{"Die Laufzeit darf höchstens 50 Jahre betragen.\nBitte korrigieren !",
-                           "Bitte Eingabedaten überprüfen"}));
+              (QStringList{"Die Laufzeit darf höchstens 50 Jahre betragen.\nBitte korrigieren !"}));
     EXPECT_TRUE(form->EditDarlZeit->hasFocus());
     EXPECT_EQ(form->EditDarlSt->Text(), "0");
     script.clearShown();
@@ -454,10 +454,16 @@ TEST_F(FremdFinanzTest, LeasingBaseAndTaxComparisonChartAndPrint)
     EXPECT_TRUE(form->PanelLK->Visible());
     EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
     EXPECT_EQ(form->LabelSoZahlung->Caption(), "Sonderzahlung in   \u20AC:");
-    form->RadioGroup4->SetItemIndex(0);  // "Raten": evaluates the blank fields at once
-    EXPECT_EQ(script.last().text, "Bitte die Anschaffungskosten richtig wählen!");
-    EXPECT_TRUE(form->EditAnschaffkosten->hasFocus());
-    script.clearShown();
+    // A choice on the blank form evaluates nothing and takes no focus:
+    // the figures typed next go where the user put them.
+    for (TRadioGroup* choice : {form->RadioGroup3, form->RadioGroup4}) {
+        form->EditNutzdauer->SetFocus();
+        choice->SetItemIndex(choice == form->RadioGroup3 ? 1 : 0);
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(form->PanelLeasingEin->Visible());
+        EXPECT_TRUE(form->EditNutzdauer->hasFocus());
+    }
+    form->RadioGroup3->SetItemIndex(0);
     typeLeasingBaseContract();
     // Evaluated with the keyboard: the focus goes to the table, where
     // Enter and Space neither evaluate again nor leave.
@@ -558,12 +564,17 @@ TEST_F(FremdFinanzTest, LeasingTaxTableFollowsChangedEntries)
 
 TEST_F(FremdFinanzTest, EnterMovesThroughTheFields)
 {
+    // Typed in the order the fields stand, each figure lands in its field.
     choose(3);
     form->EditDarlSumme->SetFocus();
-    testing_ui::type("10000\r");
-    EXPECT_TRUE(form->EditDarlZeit->hasFocus());
-    testing_ui::type("4\r10\r0\r0\r");
+    form->EditDarlSumme->selectAll();
+    testing_ui::type("100000\r8\r30\r10\r6\r");
     EXPECT_TRUE(form->BitBtnDarl->hasFocus());
+    EXPECT_EQ(form->EditDarlSumme->Text(), "100000");
+    EXPECT_EQ(form->EditDarlZins->Text(), "8");
+    EXPECT_EQ(form->EditDarlSt->Text(), "30");
+    EXPECT_EQ(form->EditDarlZeit->Text(), "10");
+    EXPECT_EQ(form->EditDarlKalk->Text(), "6");
 
     choose(0);
     form->RadioGroup2->SetItemIndex(1);

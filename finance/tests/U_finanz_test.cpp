@@ -439,8 +439,199 @@ TEST_F(FormFinanzTest, StartingOverOneSubProgramKeepsTheOthersAtStake)
     script.no();
     form->ButtonFremd->Click();
     EXPECT_EQ(script.shown().size(), 2);
-    EXPECT_TRUE(form->PanelEigen->Visible());
+    // "Nein" keeps the figures and shows them: the way back drops nothing.
+    EXPECT_TRUE(form->PanelRateEin->Visible());
+    EXPECT_FALSE(form->PanelEigen->Visible());
     EXPECT_EQ(form->EditKredSumme->Text().trimmed(), "10000");
+}
+
+// Typed figures, evaluated, then another sub-program and back: nothing of
+// them goes without a question, and "Nein" (the default) shows them again.
+TEST_F(FormFinanzTest, TheWayBackToASubProgramKeepsItsTypedFigures)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonEigen->Click();
+    form->EditKapAgEin1->SetFocus();
+    testing_ui::type("1000000\r1200000\r\r5\r300\r200");
+    form->BitBtnEigenAus->Click();
+    form->BitBtnEigenA1->Click();
+    ASSERT_TRUE(form->PanelBlatt->Visible());
+    form->ButtonSelbst->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAbschr->Visible());
+    // Something typed in the other sub-program is a case of its own.
+    form->EditAbschr1->SetFocus();
+    testing_ui::type("10");
+
+    for (int round = 0; round < 2; ++round) {
+        script.clearShown();
+        script.no();
+        form->ButtonEigen->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_TRUE(form->PanelEigenEin->Visible());
+        EXPECT_EQ(form->EditKapAgEin1->Text().trimmed(), "1000000");
+        EXPECT_EQ(form->EditKapAgEin6->Text().trimmed(), "200");
+        script.no();
+        form->ButtonSelbst->Click();
+        EXPECT_EQ(form->EditAbschr1->Text().trimmed(), "10");
+    }
+    // The figures kept evaluate as typed.
+    script.clearShown();
+    script.no();
+    form->ButtonEigen->Click();
+    form->BitBtnEigenAus->Click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_DOUBLE_EQ(Finanz.Eigen.K1, 1200000);
+
+    script.yes();
+    form->ButtonEigen->Click();
+    EXPECT_EQ(form->EditKapAgEin1->Text(), " ");
+    script.no();
+    form->ButtonSelbst->Click();  // the other case still asks for its own
+    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+}
+
+// A choice that hides an entry asks before a typed figure of it goes:
+// "Nein" keeps the figure and the choice before, "Ja" takes the choice.
+TEST_F(FormFinanzTest, AChoiceThatHidesATypedFigureAsks)
+{
+    testing_ui::showActive(form);
+    TFormFinanz& f = *form;
+    struct Case {
+        const char* name;
+        TButton* button;
+        std::function<void()> before;
+        TEdit* field;
+        TRadioGroup* choice;
+        int item;  // the choice that hides the field
+    };
+    const Case cases[] = {
+        {"Ausgabekurs, aus Gesellschaftsmitteln", f.ButtonEigen, [] {}, f.EditKapAgEin6,
+         f.RadioGroupKapAg, 1},
+        {"Abschreibungssatz, linear", f.ButtonSelbst, [] {}, f.EditAbschr4, f.RadioGroupAbschrArt,
+         0},
+        {"Anfangstilgung, Laufzeit gegeben", f.ButtonFremd,
+         [&f] { f.RadioGroupFremd->SetItemIndex(0); }, f.EditAnfang, f.RadioGroup2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        c.button->Click();
+        c.before();
+        const int start = c.choice->ItemIndex();
+        c.field->SetFocus();
+        c.field->selectAll();
+        testing_ui::type("25");
+        script.no();
+        c.choice->SetItemIndex(c.item);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(c.choice->ItemIndex(), start);
+        EXPECT_TRUE(c.field->Visible());
+        EXPECT_EQ(c.field->Text(), "25");
+
+        script.yes();
+        c.choice->SetItemIndex(c.item);
+        EXPECT_EQ(script.shown().size(), 2);
+        EXPECT_EQ(c.choice->ItemIndex(), c.item);
+        EXPECT_FALSE(c.field->Visible());
+        EXPECT_EQ(c.field->Text(), "0");
+        c.choice->SetItemIndex(start);  // nothing typed goes: no question
+        c.choice->SetItemIndex(c.item);
+        EXPECT_EQ(script.shown().size(), 2);
+    }
+}
+
+// Enter, this program's Tab, takes the fields of every entry in the order
+// Tab takes them, which is the order they stand in on the screen.
+TEST_F(FormFinanzTest, EnterTakesTheFieldsInTheOrderOfTab)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    TFormFinanz& f = *form;
+    const auto fremd = [&f](int item) {
+        f.ButtonFremd->Click();
+        f.RadioGroupFremd->SetItemIndex(item);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        TEdit* first;
+    };
+    const Case cases[] = {
+        {"Nennbetragsaktien", [&f] { f.ButtonEigen->Click(); }, f.EditKapAgEin1},
+        {"Stückaktien",
+         [&f] {
+             f.ButtonEigen->Click();
+             f.RadioGroup6->SetItemIndex(1);
+         },
+         f.EditKapAgEin1},
+        {"Stückaktien aus Gesellschaftsmitteln",
+         [&f] {
+             f.ButtonEigen->Click();
+             f.RadioGroup6->SetItemIndex(1);
+             f.RadioGroupKapAg->SetItemIndex(1);
+         },
+         f.EditKapAgEin1},
+        {"Dividendenvorteil",
+         [&f, this] {
+             enterCapitalIncreaseExample();
+             f.BitBtnDiviNeu->Click();
+         },
+         f.Edit1Divi},
+        {"Abschreibungsrückflüsse", [&f] { f.ButtonSelbst->Click(); }, f.EditAbschr1},
+        {"linear",
+         [&f] {
+             f.ButtonSelbst->Click();
+             f.RadioGroupAbschrArt->SetItemIndex(0);
+         },
+         f.EditAbschr1},
+        {"Annuitätendarlehen", [&] { fremd(0); }, f.EditSumme},
+        {"Laufzeit gegeben",
+         [&] {
+             fremd(0);
+             f.RadioGroup2->SetItemIndex(1);
+         },
+         f.EditSumme},
+        {"Leasing - Kredit", [&] { fremd(1); }, f.EditAnschaffkosten},
+        {"Normierter Ratenkredit", [&] { fremd(2); }, f.EditKredSumme},
+        {"Monatsrate gegeben",
+         [&] {
+             fremd(2);
+             f.RadioGroup5->SetItemIndex(1);
+         },
+         f.EditKredSumme},
+        {"Darlehensformen im Vergleich", [&] { fremd(3); }, f.EditDarlSumme},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        c.first->SetFocus();
+        QStringList byEnter;
+        QWidget* end = nullptr;
+        for (int i = 0; i < 20 && !end; ++i) {
+            if (dynamic_cast<TEdit*>(Focused())) {
+                byEnter << Focused()->objectName();
+                testing_ui::enter();
+            } else {
+                end = Focused();
+            }
+        }
+        ASSERT_NE(end, nullptr);
+        EXPECT_GE(byEnter.size(), 2);
+        c.first->SetFocus();
+        QStringList byTab;
+        for (int i = 0; i < 40 && Focused() != end; ++i) {
+            if (dynamic_cast<TEdit*>(Focused()))
+                byTab << Focused()->objectName();
+            testing_ui::tab();
+        }
+        EXPECT_EQ(byEnter, byTab);
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 TEST_F(FormFinanzTest, EnterMovesToTheNextVisibleField)
