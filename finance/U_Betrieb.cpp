@@ -29,6 +29,18 @@ bool betriebWholeCell(const QString& text, qint32& value)
     return true;
 }
 
+// A price or turnover in the input grid: two decimals where they hold the
+// figure, else every digit held, so the grid read back gives the figure
+// the file or the entry holds.
+QString betriebHeldFigure(double v)
+{
+    const QString two = rtl::Format(QStringLiteral("%20.2f"), {v});
+    double shown = 0;
+    if (rtl::TryStrToFloat(two, shown) && shown == v)
+        return two;
+    return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
+}
+
 QString betriebCell(const QStringList& row, int c)
 {
     return c < row.size() ? row[c] : QString();
@@ -140,8 +152,8 @@ FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel)
         t.set(0, r, betriebNumber(k));
         t.set(1, r, rtl::Format(QStringLiteral("%20d"), {s.Produktion[i]}));
         t.set(2, r, rtl::Format(QStringLiteral("%20d"), {s.Faktoreinsatz[i]}));
-        t.set(3, r, rtl::Format(QStringLiteral("%20.2f"), {s.Stueckpreis[i]}));
-        t.set(4, r, rtl::Format(QStringLiteral("%20.2f"), {s.Umsatz[i]}));
+        t.set(3, r, betriebHeldFigure(s.Stueckpreis[i]));
+        t.set(4, r, betriebHeldFigure(s.Umsatz[i]));
         t.set(5, r, rtl::Format(QStringLiteral("%20d"), {s.Gesamtaufwand[i]}));
         t.set(6, r, rtl::Format(QStringLiteral("%20d"), {s.Eigenkapital[i]}));
         t.set(7, r, rtl::Format(QStringLiteral("%20d"), {s.Fremdkapital[i]}));

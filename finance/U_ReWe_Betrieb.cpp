@@ -129,6 +129,7 @@ void TFormReWe::buildBetriebPanel()
     PanelBetriebAus->Hide();
 
     BitBtnBetriebEin->OnClick = [this] { BitBtnBetriebEinClick(); };
+    SpinEditBetrieb->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnBetriebEin, key); };
     BitBtnlBetriebLaden->OnClick = [this] { BitBtnlBetriebLadenClick(); };
     BitBtnBetriebSpeichern->OnClick = [this] { BitBtnBetriebSpeichernClick(); };
     BitBtnBetriebAus->OnClick = [this] { BitBtnBetriebAusClick(); };

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -110,6 +112,32 @@ TEST_F(BetriebTest, ImpossibleFiguresAreRefusedOnTheirCell)
     EXPECT_EQ(r.col, 5);
     EXPECT_EQ(r.period, 1);
     EXPECT_TRUE(ReadBetriebInputGrid(st, {sound}).ok);
+}
+
+// Figures with three decimals, from a file, show every digit in the
+// input grid, and the grid read back gives the same figures and bytes.
+TEST_F(BetriebTest, ThreeDecimalFiguresShowAndReadBackAsHeld)
+{
+    TBetriebDatei record;
+    record.count = 2;
+    record.Stueckpreis = {2.125, 0, 0, 0, 0};
+    record.Produktion = {8, 0, 0, 0, 0};
+    record.Umsatz = {17, 250.125, 0, 0, 0};
+    record.Faktoreinsatz = {3, 4, 0, 0, 0};
+    record.Gesamtaufwand = {10, 20, 0, 0, 0};
+    record.Eigenkapital = {100, 200, 0, 0, 0};
+    record.Fremdkapital = {50, 60, 0, 0, 0};
+    const QByteArray bytes = EncodeBetriebDatei(record);
+    const std::optional<TBetriebDatei> decoded = DecodeBetriebFile(bytes);
+    ASSERT_TRUE(decoded);
+    BetriebState st;
+    ApplyBetriebRecord(st, *decoded);
+    const FinanzTable grid = BetriebInputGrid(st, QStringLiteral("(€)"));
+    EXPECT_EQ(grid.rows.value(3).value(3).trimmed(), QStringLiteral("2,125"));
+    EXPECT_EQ(grid.rows.value(3).value(4).trimmed(), QStringLiteral("17,00"));
+    EXPECT_EQ(grid.rows.value(4).value(4).trimmed(), QStringLiteral("250,125"));
+    ASSERT_TRUE(ReadBetriebInputGrid(st, {grid.rows.value(3), grid.rows.value(4)}).ok);
+    EXPECT_EQ(EncodeBetriebDatei(BetriebRecordOf(st)), bytes);
 }
 
 TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
