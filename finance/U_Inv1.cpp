@@ -640,8 +640,7 @@ bool invRecordSound(const InvestData& d)
     const bool counts = d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives &&
                         d.InvYears >= 1 && d.InvYears <= InvMaxYears &&
                         (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
-    if (!counts || d.PaymentsVary > 1 || !InvRateInRange(d.CalcRate) ||
-        !InvRateInRange(d.TaxRate))
+    if (!counts || d.PaymentsVary > 1 || !InvRateInRange(d.CalcRate) || !InvRateInRange(d.TaxRate))
         return false;
     // The entry refuses a negative investment sum.
     for (int i = 1; i <= InvMaxAlternatives; ++i)

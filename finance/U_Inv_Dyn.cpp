@@ -295,9 +295,9 @@ void TFormInv::RadioGroupEinAusClick()
     if (PanelStringGrid->Visible() && PanelInvEin->Visible()) {
         if (!entryRestartRefused(RadioGroupEinAus))
             BitBtnDynEinClick();
-    }
-    else
+    } else {
         applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+    }
 }
 
 void TFormInv::RadioGroupAbschrClick()
@@ -336,7 +336,8 @@ void TFormInv::BitBtnDynLadenClick()
 
 void TFormInv::BitBtnDynSpeichernClick()
 {
-    if (!rateSavable(Edit2Dyn, QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
+    if (!rateSavable(Edit2Dyn,
+                     QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
         !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
         return;
     saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), [this] {

@@ -235,9 +235,9 @@ void TFormInv::RadioGroupStatEinAusClick()
     if (PanelStringGrid->Visible() && PanelInvStatEin->Visible()) {
         if (!entryRestartRefused(RadioGroupStatEinAus))
             startStaticEntry(false);
-    }
-    else
+    } else {
         applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
+    }
 }
 
 void TFormInv::stepStaticEntry(bool comparison, int direction)

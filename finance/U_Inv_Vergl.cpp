@@ -97,7 +97,9 @@ void TFormInv::buildVerglPanel()
         applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     };
     RadioGroupVerglEinAus->OnExit = [this] { RadioGroupVerglEinAusExit(); };
-    SpinEditVerglZahl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(SpinEditVerglZeit, key); };
+    SpinEditVerglZahl->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(SpinEditVerglZeit, key);
+    };
     SpinEditVerglZeit->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit2Vergl, key); };
     Edit2Vergl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnVerglEin, key); };
 }

@@ -12,8 +12,8 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
-#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 

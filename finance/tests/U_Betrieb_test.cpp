@@ -86,9 +86,9 @@ TEST_F(BetriebTest, ImpossibleFiguresAreRefusedOnTheirCell)
         int col;
         const char* text;
     };
-    const Case cases[] = {{1, "-100"},    {2, "-50"},     {3, "-2,5"},    {4, "-250"},
-                          {5, "-200"},    {6, "-100000"}, {7, "-100000"}, {4, "1e300"},
-                          {4, "1000000000"}};
+    const Case cases[] = {{1, "-100"},    {2, "-50"},   {3, "-2,5"},
+                          {4, "-250"},    {5, "-200"},  {6, "-100000"},
+                          {7, "-100000"}, {4, "1e300"}, {4, "1000000000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
         QStringList second = sound;

@@ -232,9 +232,8 @@ TEST_F(InvData1, RateTextsReadBackAsTheRateHeld)
         double rate;
         const char* text;
     };
-    const Case cases[] = {{7.125, "7,125"}, {7.13, " 7,13"}, {7, " 7,00"},
-                          {0, " 0,00"},     {35.5, "35,50"}, {99.999, "99,999"},
-                          {0.0625, "0,0625"}};
+    const Case cases[] = {{7.125, "7,125"}, {7.13, " 7,13"},    {7, " 7,00"},      {0, " 0,00"},
+                          {35.5, "35,50"},  {99.999, "99,999"}, {0.0625, "0,0625"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(InvRateText(c.rate), QString::fromUtf8(c.text));
@@ -412,7 +411,7 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     t.cells[2] = QStringList{"1", "333", "100", "2,5", "4", "", ""};
     StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
     EXPECT_EQ(d.InvestSum[1], 1001);
-    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));  // the field shows the sum held
+    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));       // the field shows the sum held
     EXPECT_EQ(t.cells[2][5], QStringLiteral("         933"));  // 932,5 as shown
     EXPECT_EQ(t.cells[2][6], QStringLiteral("        1332"));
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);

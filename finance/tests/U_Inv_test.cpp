@@ -332,8 +332,7 @@ TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
     form->Edit2Dyn->SetText("100");
     script.clearShown();
     form->BitBtnDynSpeichern->Click();
-    EXPECT_EQ(script.texts(),
-              QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Dyn);
 }
 

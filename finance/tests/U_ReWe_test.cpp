@@ -160,7 +160,7 @@ TEST_F(FormReWeTest, EnterAndTabTakeTheFieldsInTheSameOrder)
     testing_ui::showActive(form);
     form->ButtonAfa->Click();
     form->RadioGroupAfaArt->SetItemIndex(AfaItemComparison);
-    const QList<QWidget*> order{form->EditAfaEin1, form->EditAfaEin2, form->EditAfaEin3,
+    const QList<QWidget*> order{form->EditAfaEin1,  form->EditAfaEin2,  form->EditAfaEin3,
                                 form->EditZinsAfa1, form->EditZinsAfa2, form->BitBtnAfaAus};
     for (const bool byTab : {false, true}) {
         SCOPED_TRACE(byTab ? "Tab" : "Enter");

@@ -121,11 +121,14 @@ TEST_F(KostenVG, PlantCheaperAtEveryQuantity)
         QString first;
     };
     const Case cases[] = {
-        {{1000, 4000, 10000, 5, 8}, 1,
+        {{1000, 4000, 10000, 5, 8},
+         1,
          QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
-        {{1000, 10000, 4000, 8, 5}, 2,
+        {{1000, 10000, 4000, 8, 5},
+         2,
          QStringLiteral("Anlage 2 ist bei jeder Stückzahl kostengünstiger.")},
-        {{0, 0, 1000, 10, 20}, 1,
+        {{0, 0, 1000, 10, 20},
+         1,
          QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
     };
     for (const Case& c : cases) {
