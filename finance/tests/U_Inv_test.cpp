@@ -323,6 +323,8 @@ TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
     EXPECT_FALSE(ui::HasTypedWork(form));
     form->BitBtnDynAus->Click();
     EXPECT_NEAR(InvData.CapitalValue[1], 26837.81, 0.01);  // 26.838 €
+    form->BitBtnDynAus1->Click();
+    EXPECT_EQ(form->StringGrid->Cells(1, 1), "KALKULATIONSZINSFUSS 7,125 %");
     form->BitBtnDynNeu->Click();
     script.fileName("wieder");
     form->BitBtnDynSpeichern->Click();
