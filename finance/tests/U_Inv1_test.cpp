@@ -296,6 +296,42 @@ TEST_F(InvData1, ThreeDecimalFiguresOpenAsSaved)
     EXPECT_EQ(back.InvTotalCost[1][1], 3 * 2.125 + 10);
 }
 
+// Whatever the static entry stores, both kinds and rows with empty or zero
+// cells among them, saves to a file that opens again as stored.
+TEST_F(InvData1, WhatTheStaticEntryStoresOpensAgain)
+{
+    const QList<QStringList> rowsOf[] = {
+        {{"", "100", "1000", "2,5", "5", "", ""}, {"", "0", "500", "1", "3", "", ""}},
+        {{"", "100", "1000", "2,5", "5", "", ""}, {"", "", "", "", "", "", ""}},
+        {{"", "0", "0", "0", "0", "1234,567", "2345,678"}, {"", "7", "", "", "", "99", "0"}},
+        {{"", "3", "10", "0,125", "0", "", "12"}, {"", "1", "0", "0", "2,5", "", ""}},
+    };
+    for (const InvStaticKind kind : {InvStaticKind::UnitFigures, InvStaticKind::Totals})
+        for (const QList<QStringList>& rows : rowsOf) {
+            SCOPED_TRACE(rows.value(0).join(u'|').toStdString());
+            InvestData d;
+            d.AlternativeCount = 2;
+            d.InvYears = 2;
+            ApplyPaymentsVary(d, true);
+            for (int alt = 1; alt <= 2; ++alt) {
+                d.CurrentAlternative = alt;
+                InvEntryTexts t = inv1Grid(4, 7);
+                t.sum = QStringLiteral("1000");
+                t.cells[2] = rows[0];
+                t.cells[3] = rows[1];
+                StoreStaticEntry(d, t, kind, InvStaticScreen::Static);
+                if (kind == InvStaticKind::Totals)
+                    CheckStaticTotals(d, t);
+            }
+            FinishEntry(d, false);
+            ASSERT_TRUE(SaveInvestFile(d, path("e.sta")).ok);
+            InvestData back;
+            ASSERT_TRUE(LoadInvestFile(back, path("e.sta")).ok);
+            EXPECT_EQ(back.InvTotalCost, d.InvTotalCost);
+            EXPECT_EQ(back.InvRevenue, d.InvRevenue);
+        }
+}
+
 // The record holds no depreciation kind: an opened file does not take the
 // one of the case before, whatever that was.
 TEST_F(InvData1, AnOpenedFileLeavesTheDepreciationKindUnchosen)
