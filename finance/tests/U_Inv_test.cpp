@@ -338,6 +338,50 @@ TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Dyn);
 }
 
+// Enter runs through the counts and rates of each screen as Tab does, and
+// from the last one on to "Eingabe".
+TEST_F(FormInvTest, EnterRunsThroughTheCountsAndRatesInScreenOrder)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    struct Screen {
+        const char* name;
+        TButton* button;
+        QList<QWidget*> order;
+    };
+    const Screen screens[] = {
+        {"DYNAMISCH",
+         form->ButtonDyn,
+         {form->SpinEditInvZahl, form->SpinEditInvZeit, form->Edit1Dyn, form->Edit2Dyn,
+          form->BitBtnDynEin}},
+        {"STATISCH", form->ButtonStat, {form->SpinEditStat1, form->SpinEditStat2, form->BitBtnStatEin}},
+        {"VERGLEICH",
+         form->ButtonVergl,
+         {form->SpinEditVerglZahl, form->SpinEditVerglZeit, form->Edit2Vergl, form->BitBtnVerglEin}},
+    };
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        sc.button->Click();
+        processEvents();
+        sc.order.first()->setFocus(Qt::TabFocusReason);
+        processEvents();
+        for (int i = 1; i < sc.order.size(); ++i) {
+            testing_ui::enter();
+            processEvents();
+            EXPECT_EQ(Focused(), sc.order[i]) << i;
+        }
+        // Tab takes the same fields in the same order.
+        sc.order.first()->setFocus(Qt::TabFocusReason);
+        processEvents();
+        for (int i = 1; i + 1 < sc.order.size(); ++i) {
+            testing_ui::tab();
+            processEvents();
+            EXPECT_EQ(Focused(), sc.order[i]) << i;
+        }
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
 // The payments choice while the entry is open starts the entry again: with
 // typed figures at stake it asks, and "Nein" keeps the entry and the choice.
 TEST_F(FormInvTest, APaymentsChoiceOverTypedFiguresAsks)
