@@ -29,6 +29,18 @@ bool betriebWholeCell(const QString& text, qint32& value)
     return true;
 }
 
+// A price or turnover in the input grid: two decimals where they hold the
+// figure, else every digit held, so the grid read back gives the figure
+// the file or the entry holds.
+QString betriebHeldFigure(double v)
+{
+    const QString two = rtl::Format(QStringLiteral("%20.2f"), {v});
+    double shown = 0;
+    if (rtl::TryStrToFloat(two, shown) && shown == v)
+        return two;
+    return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
+}
+
 QString betriebCell(const QStringList& row, int c)
 {
     return c < row.size() ? row[c] : QString();
@@ -68,6 +80,25 @@ double betriebUnitOf(double m)
     while (12 * unit < m)
         unit += step;
     return unit;
+}
+
+// The first figure of period i that no period can have, as its grid
+// column (1 … 7); 0 when all can be. Quantities, prices, turnover,
+// expense and capital are not negative, and a turnover stays within the
+// bound the entry sets.
+template <class Figures>
+int betriebImpossibleColumn(const Figures& f, int i)
+{
+    const double byColumn[] = {double(f.Produktion[i]),    double(f.Faktoreinsatz[i]),
+                               f.Stueckpreis[i],           f.Umsatz[i],
+                               double(f.Gesamtaufwand[i]), double(f.Eigenkapital[i]),
+                               double(f.Fremdkapital[i])};
+    for (int c = 1; c <= 7; ++c)
+        if (byColumn[c - 1] < 0)
+            return c;
+    if (f.Umsatz[i] > BetriebMaxTurnover)
+        return 4;
+    return 0;
 }
 
 constexpr int kBetriebOffPrice = 4;
@@ -121,8 +152,8 @@ FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel)
         t.set(0, r, betriebNumber(k));
         t.set(1, r, rtl::Format(QStringLiteral("%20d"), {s.Produktion[i]}));
         t.set(2, r, rtl::Format(QStringLiteral("%20d"), {s.Faktoreinsatz[i]}));
-        t.set(3, r, rtl::Format(QStringLiteral("%20.2f"), {s.Stueckpreis[i]}));
-        t.set(4, r, rtl::Format(QStringLiteral("%20.2f"), {s.Umsatz[i]}));
+        t.set(3, r, betriebHeldFigure(s.Stueckpreis[i]));
+        t.set(4, r, betriebHeldFigure(s.Umsatz[i]));
         t.set(5, r, rtl::Format(QStringLiteral("%20d"), {s.Gesamtaufwand[i]}));
         t.set(6, r, rtl::Format(QStringLiteral("%20d"), {s.Eigenkapital[i]}));
         t.set(7, r, rtl::Format(QStringLiteral("%20d"), {s.Fremdkapital[i]}));
@@ -139,14 +170,32 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
     for (int k = 1; k <= count; ++k) {
         const int i = k - 1;
         const QStringList row = i < rows.size() ? rows[i] : QStringList();
-        const bool wholesOk = betriebWholeCell(betriebCell(row, 1), in.Produktion[i]) &&
-                              betriebWholeCell(betriebCell(row, 2), in.Faktoreinsatz[i]) &&
-                              betriebWholeCell(betriebCell(row, 5), in.Gesamtaufwand[i]) &&
-                              betriebWholeCell(betriebCell(row, 6), in.Eigenkapital[i]) &&
-                              betriebWholeCell(betriebCell(row, 7), in.Fremdkapital[i]);
-        if (!wholesOk || !rtl::TryStrToFloat(betriebCell(row, 3), in.Stueckpreis[i]) ||
-            !rtl::TryStrToFloat(betriebCell(row, 4), in.Umsatz[i])) {
+        // In column order, so the first cell that does not convert is named.
+        int failed = 0;
+        if (!betriebWholeCell(betriebCell(row, 1), in.Produktion[i]))
+            failed = 1;
+        else if (!betriebWholeCell(betriebCell(row, 2), in.Faktoreinsatz[i]))
+            failed = 2;
+        else if (!rtl::TryStrToFloat(betriebCell(row, 3), in.Stueckpreis[i]))
+            failed = 3;
+        else if (!rtl::TryStrToFloat(betriebCell(row, 4), in.Umsatz[i]))
+            failed = 4;
+        else if (!betriebWholeCell(betriebCell(row, 5), in.Gesamtaufwand[i]))
+            failed = 5;
+        else if (!betriebWholeCell(betriebCell(row, 6), in.Eigenkapital[i]))
+            failed = 6;
+        else if (!betriebWholeCell(betriebCell(row, 7), in.Fremdkapital[i]))
+            failed = 7;
+        if (failed) {
             s.BetriebInputOk = false;
+            result.period = k;
+            result.col = failed;
+            return result;
+        }
+        if (const int c = betriebImpossibleColumn(in, i)) {
+            s.BetriebInputOk = false;
+            result.period = k;
+            result.col = c;
             return result;
         }
     }
@@ -162,6 +211,8 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
             result.message = QStringLiteral("Absatzmenge*Preis <> Umsatz\nBitte zu berechnende "
                                             "Größe auf 0 setzen!");
             s.BetriebInputOk = false;
+            result.period = i + 1;
+            result.col = 4;
             return result;
         }
         if (price > 0 && quantity > 0) {
@@ -171,6 +222,8 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
                 product > BetriebMaxTurnover ? product : std::llround(product * 100) / 100.0;
             if (in.Umsatz[i] > BetriebMaxTurnover) {
                 s.BetriebInputOk = false;
+                result.period = i + 1;
+                result.col = 3;
                 return result;
             }
         }
@@ -519,6 +572,8 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
         if (!std::isfinite(d.Stueckpreis[j]) || !std::isfinite(d.Umsatz[j]))
             return std::nullopt;
     for (int j = 0; j < d.count; ++j) {
+        if (betriebImpossibleColumn(d, j) != 0)
+            return std::nullopt;
         const double quantity = d.Produktion[j];
         const double price = d.Stueckpreis[j];
         const double product = quantity * price;

@@ -381,6 +381,32 @@ bool TFormInv::readRate(TEdit* edit, double& value)
     return rtl::TryStrToFloat(rtl::Trim(edit->Text()), value);
 }
 
+bool TFormInv::entryRestartRefused(TRadioGroup* group)
+{
+    if (!ui::HasTypedWork(this))
+        return false;
+    if (ui::ConfirmStartOver(this)) {
+        // The stored alternatives stay, and they are not saved either.
+        ui::MarkWorkTyped(this);
+        return false;
+    }
+    const auto click = std::move(group->OnClick);
+    group->OnClick = nullptr;
+    group->SetItemIndex(1 - group->ItemIndex());
+    group->OnClick = click;
+    return true;
+}
+
+bool TFormInv::rateSavable(TEdit* edit, const QString& refusal)
+{
+    double rate = 0;
+    if (readRate(edit, rate) && InvRateInRange(rate))
+        return true;
+    ui::ShowMessage(refusal);
+    edit->SetFocus();
+    return false;
+}
+
 // --- open and save -------------------------------------------------------------
 
 void TFormInv::prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, const QString& ext)
@@ -398,12 +424,24 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
         ui::ShowMessage(QStringLiteral("Datei kann nicht geladen werden!"));
         return false;
     }
+    // The opened case replaces the one on screen: typed figures not saved
+    // go only on the user's "Ja". Asked once the file is chosen, so that a
+    // cancelled dialog leaves the work and its mark as they were.
+    const bool atStake = ui::HasTypedWork(this);
+    if (!ui::ConfirmStartOver(this, OpenOverWorkQuestion()))
+        return false;
+    const QString previous = InvData.InvFileName;
     InvData.InvFileName = OpenDialog.FileName;
     const InvFileResult r = LoadInvestFile(InvData, OpenDialog.FileName);
-    if (!r.ok)
+    if (!r.ok) {
+        // The case on screen stays, and with it what is at stake.
+        InvData.InvFileName = previous;
+        if (atStake)
+            ui::MarkWorkTyped(this);
         ui::ShowMessage(r.message);
-    else
+    } else {
         ui::MarkWorkKept(this);
+    }
     return r.ok;
 }
 

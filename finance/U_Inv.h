@@ -312,8 +312,16 @@ private:
     // the dialog went ahead: a cancel changes nothing.
     void saveInvestFile(const QString& kind, const QString& ext,
                         const std::function<void()>& takeScreen);
+    // A payments choice made while the entry is open starts the entry
+    // again, which drops what was typed since the last store: asked first
+    // while typed work is at stake. On "Nein" the choice goes back and
+    // true is returned.
+    bool entryRestartRefused(TRadioGroup* group);
     // Reads a rate edit: empty counts as "0"; false when it does not convert.
     static bool readRate(TEdit* edit, double& value);
+    // A rate the evaluation would refuse is not saved either: refusal is
+    // shown and the field takes the focus.
+    static bool rateSavable(TEdit* edit, const QString& refusal);
     // The "Ein-/Auszahlungen während der Laufzeit " group with the term.
     void applyPaymentsGroup(TRadioGroup* group, TSpinEdit* term);
 

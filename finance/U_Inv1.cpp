@@ -106,7 +106,11 @@ bool invSameTotal(double read, double computed)
     if (read == computed)
         return true;
     double shown = 0;
-    return rtl::TryStrToFloat(rtl::Trim(invShownTotal(computed)), shown) && read == shown;
+    if (rtl::TryStrToFloat(rtl::Trim(invShownTotal(computed)), shown) && read == shown)
+        return true;
+    // Shown with its decimals, as the entry grid shows a total that is no
+    // whole number.
+    return rtl::TryStrToFloat(rtl::FloatToStr(computed), shown) && read == shown;
 }
 
 // Unit figures keep their decimals on screen, or reading them back would
@@ -351,11 +355,16 @@ void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvSt
     if (screen == InvStaticScreen::Static) {
         double sum = d.InvestSum[i];
         invReadText(d, t.sum, sum);
-        // The sum is held as a whole number: a larger one does not convert.
-        if (std::fabs(sum) < 2147483647.0)
+        // The sum is held as a whole number: a larger one does not convert,
+        // and a rounded one shows as held, so the field, the evaluation and
+        // the file keep the same figure.
+        if (std::fabs(sum) < 2147483647.0) {
             d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
-        else
+            if (d.InvestSum[i] != sum)
+                t.sum = invWhole(d.InvestSum[i]);
+        } else {
             d.InvInputOk = 0;
+        }
     } else {
         invReadText(d, t.sum, d.InvestSum[i]);
         invReadText(d, t.residual, d.ResidualValue[i]);
@@ -424,8 +433,10 @@ void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
         t.setCell(2, row, invWhole(d.InvFixedCost[i][j]));
         t.setCell(3, row, invShownUnitFigure(d.UnitVarCost[i][j]));
         t.setCell(4, row, invShownUnitFigure(d.UnitPrice[i][j]));
-        t.setCell(5, row, rtl::Format(QStringLiteral("%14.0f"), {d.InvTotalCost[i][j]}));
-        t.setCell(6, row, rtl::Format(QStringLiteral("%14.0f"), {d.InvRevenue[i][j]}));
+        // Totals keep their decimals too: a total entered with them is read
+        // back as entered.
+        t.setCell(5, row, invShownUnitFigure(d.InvTotalCost[i][j]));
+        t.setCell(6, row, invShownUnitFigure(d.InvRevenue[i][j]));
     }
 }
 
@@ -523,6 +534,21 @@ void ApplyPaymentsVary(InvestData& d, bool vary)
     d.InvEntryRows = vary ? d.InvYears : 1;
 }
 
+QString InvRateText(double rate)
+{
+    const QString two = rtl::Format(QStringLiteral("%5.2n"), {rate});
+    double shown = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(two).remove(rtl::FormatSettings().ThousandSeparator), shown) &&
+        shown == rate)
+        return two;
+    return rtl::FloatToStr(rate);
+}
+
+bool InvRateInRange(double rate)
+{
+    return std::isfinite(rate) && rate >= 0 && rate < 100;
+}
+
 // --- file ------------------------------------------------------------------
 
 namespace {
@@ -614,7 +640,7 @@ bool invRecordSound(const InvestData& d)
     const bool counts = d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives &&
                         d.InvYears >= 1 && d.InvYears <= InvMaxYears &&
                         (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
-    if (!counts || d.PaymentsVary > 1 || !std::isfinite(d.CalcRate) || !std::isfinite(d.TaxRate))
+    if (!counts || d.PaymentsVary > 1 || !InvRateInRange(d.CalcRate) || !InvRateInRange(d.TaxRate))
         return false;
     // The entry refuses a negative investment sum.
     for (int i = 1; i <= InvMaxAlternatives; ++i)
@@ -626,7 +652,22 @@ bool invRecordSound(const InvestData& d)
              {d.InvRevenue[i][j], d.UnitVarCost[i][j], d.InvTotalCost[i][j], d.UnitPrice[i][j]})
             finite = finite && std::isfinite(v);
     });
-    return finite;
+    if (!finite)
+        return false;
+    // The totals the static entry derives from unit figures are those the
+    // unit figures give; a total stands on its own only where the year
+    // holds no unit figure (entered as totals).
+    bool derived = true;
+    invForEachCell([&](int i, int j) {
+        const double output = d.InvOutput[i][j];
+        if ((d.UnitVarCost[i][j] != 0 || d.InvFixedCost[i][j] != 0) &&
+            !invSameTotal(d.InvTotalCost[i][j],
+                          output * d.UnitVarCost[i][j] + d.InvFixedCost[i][j]))
+            derived = false;
+        if (d.UnitPrice[i][j] != 0 && !invSameTotal(d.InvRevenue[i][j], output * d.UnitPrice[i][j]))
+            derived = false;
+    });
+    return derived;
 }
 
 }  // namespace

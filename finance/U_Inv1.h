@@ -189,6 +189,13 @@ bool StaticFiguresBeyondPrecision(const InvestData& d);
 // Applies the "Ein-/Auszahlungen während der Laufzeit " choice.
 void ApplyPaymentsVary(InvestData& d, bool vary);
 
+// The text a rate field shows for a rate held: two decimals where they
+// hold the figure ("7,13", " 7,00"), else every digit held ("7,125"), so
+// that reading the field back gives the figure held.
+QString InvRateText(double rate);
+// The rates the evaluations take: 0 up to below 100 %.
+bool InvRateInRange(double rate);
+
 // --- file ------------------------------------------------------------------
 inline constexpr int InvestRecordSize = 1736;
 
@@ -200,8 +207,10 @@ struct InvFileResult {
 InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
 // Takes the last complete record. A missing file, a file that is not whole
 // records and a record no save can have written (counts that do not fit,
-// a payments choice other than 0 or 1, a rate or figure not finite) are
-// refused with their message; the data then stay as they were. Success has
-// no message and leaves the depreciation kind unchosen.
+// a payments choice other than 0 or 1, a rate outside the evaluation's
+// range, a figure not finite, a negative investment sum, a total cost or
+// revenue that is not the one its unit figures give) are refused with
+// their message; the data then stay as they were. Success has no message
+// and leaves the depreciation kind unchosen.
 InvFileResult LoadInvestFile(InvestData& d, const QString& path);
 bool InvestFileExists(const QString& path);

@@ -40,8 +40,12 @@ QString invDynMoney(const char* pattern, double v)
 
 QString invDynRateLine(const InvestData& d)
 {
-    return QStringLiteral("KALKULATIONSZINSFUSS ") +
-           rtl::Format(QStringLiteral("%5.2n"), {InvEffectiveRate(d)}) + QStringLiteral(" %");
+    // The rate as typed shows every digit it holds, as its field does; the
+    // rate after tax is a result and shows two decimals.
+    const QString rate = d.TaxActive
+                             ? rtl::Format(QStringLiteral("%5.2n"), {InvEffectiveRate(d)})
+                             : InvRateText(InvEffectiveRate(d));
+    return QStringLiteral("KALKULATIONSZINSFUSS ") + rate + QStringLiteral(" %");
 }
 
 QString invDynResidualMark(const InvestData& d, int year)

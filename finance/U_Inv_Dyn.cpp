@@ -107,6 +107,9 @@ void TFormInv::buildDynPanel()
     BitBtnDynDruck->OnClick = [this] { BitBtnDynDruckClick(); };
     RadioGroupEinAus->OnClick = [this] { RadioGroupEinAusClick(); };
     RadioGroupAbschr->OnClick = [this] { RadioGroupAbschrClick(); };
+    // Enter runs as Tab does: the counts, then the two rates.
+    SpinEditInvZahl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(SpinEditInvZeit, key); };
+    SpinEditInvZeit->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit1Dyn, key); };
     Edit1Dyn->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit2Dyn, key); };
     Edit2Dyn->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnDynEin, key); };
 }
@@ -289,10 +292,12 @@ void TFormInv::ButtonInvEinClick()
 
 void TFormInv::RadioGroupEinAusClick()
 {
-    if (PanelStringGrid->Visible() && PanelInvEin->Visible())
-        BitBtnDynEinClick();
-    else
+    if (PanelStringGrid->Visible() && PanelInvEin->Visible()) {
+        if (!entryRestartRefused(RadioGroupEinAus))
+            BitBtnDynEinClick();
+    } else {
         applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+    }
 }
 
 void TFormInv::RadioGroupAbschrClick()
@@ -317,8 +322,8 @@ void TFormInv::BitBtnDynLadenClick()
     RadioGroupEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
     SpinEditInvZahl->SetValue(InvData.AlternativeCount);
     SpinEditInvZeit->SetValue(InvData.InvYears);
-    Edit2Dyn->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.CalcRate}));
-    Edit1Dyn->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.TaxRate}));
+    Edit2Dyn->SetText(InvRateText(InvData.CalcRate));
+    Edit1Dyn->SetText(InvRateText(InvData.TaxRate));
     applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
     // The file holds no depreciation kind: the choice of the case shown
     // before does not belong to it.
@@ -331,6 +336,10 @@ void TFormInv::BitBtnDynLadenClick()
 
 void TFormInv::BitBtnDynSpeichernClick()
 {
+    if (!rateSavable(Edit2Dyn,
+                     QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
+        !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
+        return;
     saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), [this] {
         InvData.AlternativeCount = SpinEditInvZahl->Value();
         InvData.InvYears = SpinEditInvZeit->Value();

@@ -97,15 +97,17 @@ void TFormInv::BitBtnKostenVergleichAusgabeClick()
 {
     if (RefuseBeyondPrecision({PanelKVEin}))
         return;
+    const QList<TEdit*> edits{EditKostenVergleich1, EditKostenVergleich2, EditKostenVergleich3,
+                              EditKostenVergleich4, EditKostenVergleich5};
     QStringList texts;
-    for (TEdit* e : {EditKostenVergleich1, EditKostenVergleich2, EditKostenVergleich3,
-                     EditKostenVergleich4, EditKostenVergleich5})
+    for (TEdit* e : edits)
         texts.append(e->Text());
     const CostCompareRead read = ReadPlantComparisonTexts(texts, InvForm.InvPlant);
     for (const QString& m : read.Messages)
         ui::ShowMessage(m);
-    if (read.FocusField == 0)
-        EditKostenVergleich1->SetFocus();
+    // A refused figure gets the focus, the entry stays open.
+    if (read.FocusField >= 0)
+        edits.value(read.FocusField)->SetFocus();
     if (!read.Ok)
         return;
     showPlantComparison(QStringLiteral("Kostenvergleich von Produktionsanlagen"));

@@ -57,6 +57,8 @@ void TFormInv::buildStatPanel()
     BitBtnStatNeu->OnClick = [this] { BitBtnStatNeuClick(); };
     BitBtnStatDruck->OnClick = [this] { BitBtnStatDruckClick(); };
     RadioGroupStatEinAus->OnClick = [this] { RadioGroupStatEinAusClick(); };
+    SpinEditStat1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(SpinEditStat2, key); };
+    SpinEditStat2->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnStatEin, key); };
 }
 
 void TFormInv::ButtonStatClick()
@@ -230,10 +232,12 @@ void TFormInv::RadioGroupStatArtClick()
 
 void TFormInv::RadioGroupStatEinAusClick()
 {
-    if (PanelStringGrid->Visible() && PanelInvStatEin->Visible())
-        startStaticEntry(false);
-    else
+    if (PanelStringGrid->Visible() && PanelInvStatEin->Visible()) {
+        if (!entryRestartRefused(RadioGroupStatEinAus))
+            startStaticEntry(false);
+    } else {
         applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
+    }
 }
 
 void TFormInv::stepStaticEntry(bool comparison, int direction)

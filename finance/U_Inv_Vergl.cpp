@@ -97,6 +97,10 @@ void TFormInv::buildVerglPanel()
         applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     };
     RadioGroupVerglEinAus->OnExit = [this] { RadioGroupVerglEinAusExit(); };
+    SpinEditVerglZahl->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(SpinEditVerglZeit, key);
+    };
+    SpinEditVerglZeit->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(Edit2Vergl, key); };
     Edit2Vergl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnVerglEin, key); };
 }
 
@@ -152,6 +156,11 @@ void TFormInv::RadioGroupVerglEinAusExit()
     if (PanelStringGrid->Visible() && PanelInvVerglEin->Visible() &&
         StringGrid->RowCount() == rows + 2)
         return;
+    if (PanelStringGrid->Visible() && PanelInvVerglEin->Visible() &&
+        entryRestartRefused(RadioGroupVerglEinAus)) {
+        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+        return;
+    }
     BitBtnVerglEinClick();
 }
 
@@ -300,8 +309,8 @@ void TFormInv::BitBtnVerglLadenClick()
     RadioGroupVerglEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
     SpinEditVerglZahl->SetValue(InvData.AlternativeCount);
     SpinEditVerglZeit->SetValue(InvData.InvYears);
-    Edit2Vergl->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.CalcRate}));
-    Edit1Vergl->SetText(rtl::Format(QStringLiteral("%5.2n"), {InvData.TaxRate}));
+    Edit2Vergl->SetText(InvRateText(InvData.CalcRate));
+    Edit1Vergl->SetText(InvRateText(InvData.TaxRate));
     applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     BitBtnVerglAus->Show();
     BitBtnVerglSpeichern->Show();
@@ -311,6 +320,8 @@ void TFormInv::BitBtnVerglLadenClick()
 
 void TFormInv::BitBtnVerglSpeichernClick()
 {
+    if (!rateSavable(Edit2Vergl, QStringLiteral("EingabeFehler")))
+        return;
     saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
         InvData.AlternativeCount = SpinEditVerglZahl->Value();
         InvData.InvYears = SpinEditVerglZeit->Value();

@@ -117,6 +117,11 @@ void TFormReWe::buildAfaPanel()
     };
     EditZinsAfa1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditZinsAfa2, key); };
     EditZinsAfa2->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnAfaAus, key); };
+    // Tab runs as Enter does: the entry's column, then the two rates beside
+    // it, then the buttons.
+    QWidget::setTabOrder(EditAfaEin3, EditZinsAfa1);
+    QWidget::setTabOrder(EditZinsAfa1, EditZinsAfa2);
+    QWidget::setTabOrder(EditZinsAfa2, BitBtnAfaAus);
 }
 
 void TFormReWe::buildAfaOutputPart()

@@ -6,13 +6,14 @@
 #include "finance/U_ReWe.h"
 
 #include "finance/FinanzControls.h"
+#include "finance/allg_fkt.h"
 #include "rtl/Paths.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
-#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -128,6 +129,7 @@ void TFormReWe::buildBetriebPanel()
     PanelBetriebAus->Hide();
 
     BitBtnBetriebEin->OnClick = [this] { BitBtnBetriebEinClick(); };
+    SpinEditBetrieb->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnBetriebEin, key); };
     BitBtnlBetriebLaden->OnClick = [this] { BitBtnlBetriebLadenClick(); };
     BitBtnBetriebSpeichern->OnClick = [this] { BitBtnBetriebSpeichernClick(); };
     BitBtnBetriebAus->OnClick = [this] { BitBtnBetriebAusClick(); };
@@ -239,6 +241,9 @@ void TFormReWe::betriebGridEntryDone()
         if (!read.message.isEmpty())
             ui::ShowMessage(read.message);
         ui::ShowMessage(QStringLiteral("Eingabe überprüfen!"));
+        // The entry stays open on the refused figure.
+        if (read.period > 0)
+            StringGrid->FocusCell(read.col, read.period + 2);
         return;
     }
     PanelBetriebButton->Show();
@@ -406,13 +411,19 @@ void TFormReWe::BitBtnlBetriebLadenClick()
         ui::ShowMessage(QStringLiteral("Datei wurde nicht geladen!"));
         return;
     }
+    // Typed figures not saved go only on the user's "Ja".
+    const bool atStake = ui::HasTypedWork(this);
+    if (!ui::ConfirmStartOver(this, OpenOverWorkQuestion()))
+        return;
     Memo->Hide();
     BetriebState& s = ReWe.Betrieb;
     const QString previous = s.BetriebFileName;
     s.BetriebFileName = dialog.FileName;
-    // A file that cannot be read changes nothing.
+    // A file that cannot be read changes nothing, what is at stake included.
     if (!LoadBetriebFile(s)) {
         s.BetriebFileName = previous;
+        if (atStake)
+            ui::MarkWorkTyped(this);
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
         return;
     }

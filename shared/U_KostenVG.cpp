@@ -79,6 +79,17 @@ CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparis
 {
     const bool converted = ReadCostFields(
         texts, in.Quantity, {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
+    if (converted) {
+        // No plant produces a negative quantity or costs less than nothing.
+        const double figures[] = {double(in.Quantity), in.FixedCost1, in.VariableCost1,
+                                  in.FixedCost2, in.VariableCost2};
+        for (int field = 0; field < 5; ++field)
+            if (figures[field] < 0) {
+                CostCompareRead r = FinishCostCompareRead(false, 0, 0);
+                r.FocusField = field;
+                return r;
+            }
+    }
     return FinishCostCompareRead(converted, in.VariableCost1, in.VariableCost2);
 }
 
@@ -92,21 +103,32 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
         return out;
     }
     out.Ok = true;
-    out.CriticalQuantity = c.CriticalQuantity;
-    out.CriticalCost = c.CriticalQuantity * in.VariableCost1 + in.FixedCost1;
-    out.Step = c.Step;
-    // Start a little below x* so the table runs across it, never below 0.
-    const auto nearestTen = rtl::Round(c.CriticalQuantity / 10);
-    out.Start = int(std::max<std::int64_t>(0, 10 * nearestTen - 10 * std::int64_t(c.Step)));
-
-    out.Labels = {QStringLiteral("Kritische Stückzahl: ") +
-                      rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
-                  QStringLiteral("Kosten bei kritischer Stückzahl: ") +
-                      KostenVGMoney(out.CriticalCost),
-                  KostenVGLine(QStringLiteral("Anlage 1: "), in.Quantity,
-                               in.Quantity * in.VariableCost1 + in.FixedCost1),
-                  KostenVGLine(QStringLiteral("Anlage 2: "), in.Quantity,
-                               in.Quantity * in.VariableCost2 + in.FixedCost2)};
+    const QString line1 = KostenVGLine(QStringLiteral("Anlage 1: "), in.Quantity,
+                                       in.Quantity * in.VariableCost1 + in.FixedCost1);
+    const QString line2 = KostenVGLine(QStringLiteral("Anlage 2: "), in.Quantity,
+                                       in.Quantity * in.VariableCost2 + in.FixedCost2);
+    if (c.CriticalQuantity < 0) {
+        // The lines meet below 0 only: the plant cheaper at 0 stays cheaper
+        // at every quantity, and the table runs from 0 over the quantity.
+        out.CheaperEverywhere = in.FixedCost1 < in.FixedCost2 ? 1 : 2;
+        out.Step = std::max(1, CostCompareNiceStep(in.Quantity) / 20);
+        out.Start = 0;
+        out.Labels = {QStringLiteral("Anlage %1 ist bei jeder Stückzahl kostengünstiger.")
+                          .arg(out.CheaperEverywhere),
+                      QStringLiteral("Eine kritische Stückzahl gibt es nicht."), line1, line2};
+    } else {
+        out.CriticalQuantity = c.CriticalQuantity;
+        out.CriticalCost = c.CriticalQuantity * in.VariableCost1 + in.FixedCost1;
+        out.Step = c.Step;
+        // Start a little below x* so the table runs across it, never below 0.
+        const auto nearestTen = rtl::Round(c.CriticalQuantity / 10);
+        out.Start = int(std::max<std::int64_t>(0, 10 * nearestTen - 10 * std::int64_t(c.Step)));
+        out.Labels = {QStringLiteral("Kritische Stückzahl: ") +
+                          rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
+                      QStringLiteral("Kosten bei kritischer Stückzahl: ") +
+                          KostenVGMoney(out.CriticalCost),
+                      line1, line2};
+    }
 
     KostenGridTable& t = out.Table;
     t.title = QStringLiteral("Kostenvergleich von Produktionsanlagen");

@@ -56,6 +56,9 @@ struct PlantComparisonInput {
 struct PlantComparisonOutput {
     bool Ok = false;
     QString Message;  // shown instead of any result when !Ok
+    // 1 or 2 where that plant costs less at every quantity (the lines meet
+    // below 0 only): the first two lines say so, no critical quantity.
+    int CheaperEverywhere = 0;
     double CriticalQuantity = 0;
     double CriticalCost = 0;
     int Step = 1;
@@ -65,6 +68,8 @@ struct PlantComparisonOutput {
 };
 
 // texts in edit order: quantity, fixed 1, variable 1, fixed 2, variable 2.
+// A negative quantity or cost is refused like a text that does not
+// convert, with the focus on that field.
 CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in);
 PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in);
 // The print list of the plant comparison: the left and right column

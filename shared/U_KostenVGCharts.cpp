@@ -126,7 +126,10 @@ void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
 {
     const double x =
         KostenVGCritical(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
-    const int c = KostenVGChartStep(x);
+    // Lines that meet below 0 only have no crossing to show: the chart
+    // runs over the quantity asked for.
+    const bool meet = x >= 0;
+    const int c = KostenVGChartStep(meet ? x : std::max<double>(in.Quantity, 1));
     const double cost1 = c * in.VariableCost1 + in.FixedCost1;
     const double cost2 = c * in.VariableCost2 + in.FixedCost2;
     const int h = KostenVGChartHeight(std::max(cost1, cost2));
@@ -140,5 +143,6 @@ void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
         KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, c, QStringLiteral("Anlage 2"), e);
     KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, c, QStringLiteral("Anlage 1"), e,
                      label2);
-    KostenVGCrossing(b, x, in.VariableCost1 * x + in.FixedCost1);
+    if (meet)
+        KostenVGCrossing(b, x, in.VariableCost1 * x + in.FixedCost1);
 }

@@ -368,7 +368,7 @@ protected:
         f.BitBtnBetriebEin->Click();
         const QStringList columns[7] = {
             {"100", "200", "150"}, {"50", "80", "60"},    {"2,50", "3", "4,10"}, {"", "", ""},
-            {"200", "500", "450"}, {"500", "400", "800"}, {"500", "600", "-20"}};
+            {"200", "500", "450"}, {"500", "400", "800"}, {"500", "600", "20"}};
         for (int c = 0; c < 7; ++c) {
             f.StringGrid->FocusCell(c + 1, 3);
             for (const QString& text : columns[c])

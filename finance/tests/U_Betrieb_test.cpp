@@ -10,6 +10,8 @@
 
 #include <limits>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -73,6 +75,69 @@ TEST_F(BetriebTest, InputGridReadsAndChecksPriceTimesQuantity)
                   c.contradiction);
         EXPECT_DOUBLE_EQ(st.Umsatz[0], c.ok ? c.umsatz : 7);
     }
+}
+
+// Figures no period can have are refused on their cell: below 0 in any
+// column, a typed turnover above the bound the computed one has.
+TEST_F(BetriebTest, ImpossibleFiguresAreRefusedOnTheirCell)
+{
+    const QStringList sound{"1", "100", "50", "2,5", "0", "200", "1000", "500"};
+    struct Case {
+        int col;
+        const char* text;
+    };
+    const Case cases[] = {{1, "-100"},    {2, "-50"},   {3, "-2,5"},
+                          {4, "-250"},    {5, "-200"},  {6, "-100000"},
+                          {7, "-100000"}, {4, "1e300"}, {4, "1000000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
+        QStringList second = sound;
+        second[c.col] = QString::fromLatin1(c.text);
+        if (c.col == 4)
+            second[3] = QStringLiteral("0");  // a typed turnover, no price
+        BetriebState st;
+        st.BetriebPeriodCount = 2;
+        const BetriebReadResult r = ReadBetriebInputGrid(st, {sound, second});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.period, 2);
+        EXPECT_EQ(r.col, c.col);
+        EXPECT_EQ(st.Eigenkapital[1], 0);  // nothing taken
+    }
+    // The row names the first cell that does not convert.
+    BetriebState st;
+    st.BetriebPeriodCount = 1;
+    QStringList letters = sound;
+    letters[5] = QStringLiteral("abc");
+    const BetriebReadResult r = ReadBetriebInputGrid(st, {letters});
+    EXPECT_EQ(r.col, 5);
+    EXPECT_EQ(r.period, 1);
+    EXPECT_TRUE(ReadBetriebInputGrid(st, {sound}).ok);
+}
+
+// Figures with three decimals, from a file, show every digit in the
+// input grid, and the grid read back gives the same figures and bytes.
+TEST_F(BetriebTest, ThreeDecimalFiguresShowAndReadBackAsHeld)
+{
+    TBetriebDatei record;
+    record.count = 2;
+    record.Stueckpreis = {2.125, 0, 0, 0, 0};
+    record.Produktion = {8, 0, 0, 0, 0};
+    record.Umsatz = {17, 250.125, 0, 0, 0};
+    record.Faktoreinsatz = {3, 4, 0, 0, 0};
+    record.Gesamtaufwand = {10, 20, 0, 0, 0};
+    record.Eigenkapital = {100, 200, 0, 0, 0};
+    record.Fremdkapital = {50, 60, 0, 0, 0};
+    const QByteArray bytes = EncodeBetriebDatei(record);
+    const std::optional<TBetriebDatei> decoded = DecodeBetriebFile(bytes);
+    ASSERT_TRUE(decoded);
+    BetriebState st;
+    ApplyBetriebRecord(st, *decoded);
+    const FinanzTable grid = BetriebInputGrid(st, QStringLiteral("(€)"));
+    EXPECT_EQ(grid.rows.value(3).value(3).trimmed(), QStringLiteral("2,125"));
+    EXPECT_EQ(grid.rows.value(3).value(4).trimmed(), QStringLiteral("17,00"));
+    EXPECT_EQ(grid.rows.value(4).value(4).trimmed(), QStringLiteral("250,125"));
+    ASSERT_TRUE(ReadBetriebInputGrid(st, {grid.rows.value(3), grid.rows.value(4)}).ok);
+    EXPECT_EQ(EncodeBetriebDatei(BetriebRecordOf(st)), bytes);
 }
 
 TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
@@ -255,7 +320,7 @@ TEST_F(BetriebTest, FiguresThatOverflowAreRefused)
     };
     const Case cases[] = {
         {"1e305", "1e308", 8000, false}, {"0", "1e308", 8000, false}, {"1e305", "0", 8000, false},
-        {"0", "1e300", 8000, true},      {"2,5", "0", 8000, true},
+        {"0", "1e300", 8000, false},     {"2,5", "0", 8000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.price) + " " + c.turnover);
@@ -380,6 +445,14 @@ TEST_F(BetriebTest, FileTheEntryCouldNotHaveMadeIsRefused)
              r.Produktion[0] = 2000000;
              r.Umsatz[0] = 2e12;
          })},
+        {"equity and debt below 0", with([&](TBetriebDatei& r) {
+             r.Eigenkapital[0] = -100000;
+             r.Fremdkapital[0] = -100000;
+         })},
+        {"debt below 0", with([&](TBetriebDatei& r) { r.Fremdkapital[1] = -1; })},
+        {"expense below 0", with([&](TBetriebDatei& r) { r.Gesamtaufwand[1] = -600; })},
+        {"price below 0", with([&](TBetriebDatei& r) { r.Stueckpreis[1] = -1; })},
+        {"turnover 1e300", with([&](TBetriebDatei& r) { r.Umsatz[1] = 1e300; })},
         {"count 0", with([&](TBetriebDatei& r) { r.count = 0; })},
         {"count 6", with([&](TBetriebDatei& r) { r.count = 6; })},
         {"cut off", EncodeBetriebDatei(sound).left(BetriebRecordSize - 1)},

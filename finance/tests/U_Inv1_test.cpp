@@ -1,6 +1,7 @@
 // Investment data: resets, the entry transfers and the data file.
 #include "finance/U_Inv1.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <QTemporaryDir>
@@ -50,10 +51,11 @@ InvestData inv1Filled()
             d.GrossSurplus[i][j] = -(k + 3000);
             d.InvFixedCost[i][j] = k + 4000;
             d.InvOutput[i][j] = k + 5000;
-            d.InvRevenue[i][j] = k + 0.25;
             d.UnitVarCost[i][j] = k + 0.5;
-            d.InvTotalCost[i][j] = k + 0.75;
             d.UnitPrice[i][j] = k + 0.125;
+            // The totals are those the unit figures give.
+            d.InvRevenue[i][j] = d.InvOutput[i][j] * d.UnitPrice[i][j];
+            d.InvTotalCost[i][j] = d.InvOutput[i][j] * d.UnitVarCost[i][j] + d.InvFixedCost[i][j];
         }
     }
     return d;
@@ -96,9 +98,9 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(int32At(416), -3101);
     EXPECT_EQ(int32At(536), 4101);
     EXPECT_EQ(int32At(656 + 29 * 4), 5310);
-    EXPECT_EQ(doubleAt(776), 101.25);
+    EXPECT_EQ(doubleAt(776), 5101 * 101.125);
     EXPECT_EQ(doubleAt(1016 + 10 * 8), 201.5);
-    EXPECT_EQ(doubleAt(1256), 101.75);
+    EXPECT_EQ(doubleAt(1256), 5101 * 101.5 + 4101);
     EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
 
     // The stored surpluses are derived figures: the loader takes those of
@@ -190,6 +192,14 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         {"unit variable cost NaN", withDouble(1016 + 29 * 8, nan)},
         {"total cost inf", withDouble(1256, inf)},
         {"unit price NaN", withDouble(1496 + 8 * 8, nan)},
+        // What the evaluation refuses as a rate.
+        {"calculation rate 100", withDouble(16, 100)},
+        {"calculation rate below 0", withDouble(16, -0.5)},
+        {"tax rate 100", withDouble(24, 100)},
+        // Totals that are not those of the year's unit figures.
+        {"total cost changed", withDouble(1256, 999999)},
+        {"revenue changed", withDouble(776, 7777)},
+        {"unit price changed", withDouble(1496 + 12 * 8, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +223,113 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
     const InvFileResult unwritable = SaveInvestFile(d, path("no/such/folder/x.dyn"));
     EXPECT_FALSE(unwritable.ok);
     EXPECT_EQ(unwritable.message, QStringLiteral("Fehler beim Schreiben der Datei!"));
+}
+
+// A rate field shows the figure held: reading it back gives that figure.
+TEST_F(InvData1, RateTextsReadBackAsTheRateHeld)
+{
+    struct Case {
+        double rate;
+        const char* text;
+    };
+    const Case cases[] = {{7.125, "7,125"}, {7.13, " 7,13"},    {7, " 7,00"},      {0, " 0,00"},
+                          {35.5, "35,50"},  {99.999, "99,999"}, {0.0625, "0,0625"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(InvRateText(c.rate), QString::fromUtf8(c.text));
+        double back = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(rtl::Trim(InvRateText(c.rate)), back));
+        EXPECT_EQ(back, c.rate);
+    }
+    EXPECT_TRUE(InvRateInRange(0));
+    EXPECT_TRUE(InvRateInRange(99.999));
+    EXPECT_FALSE(InvRateInRange(100));
+    EXPECT_FALSE(InvRateInRange(-0.001));
+}
+
+// A case whose figures carry three decimals opens as saved: rates, unit
+// figures and totals entered as such, and saves back byte for byte.
+TEST_F(InvData1, ThreeDecimalFiguresOpenAsSaved)
+{
+    InvestData d;
+    d.AlternativeCount = 2;
+    d.InvYears = 2;
+    d.InvEntryRows = 2;
+    d.PaymentsVary = 1;
+    d.CalcRate = 7.125;
+    d.TaxRate = 33.333;
+    d.InvestSum[1] = 1000;
+    d.InvOutput[1][1] = 3;
+    d.InvFixedCost[1][1] = 10;
+    d.UnitVarCost[1][1] = 2.125;
+    d.UnitPrice[1][1] = 4.375;
+    d.InvTotalCost[1][1] = 3 * 2.125 + 10;
+    d.InvRevenue[1][1] = 3 * 4.375;
+    d.InvTotalCost[2][2] = 1234.567;  // entered as totals
+    d.InvRevenue[2][2] = 2345.678;
+    ASSERT_TRUE(SaveInvestFile(d, path("a.sta")).ok);
+    InvestData back;
+    ASSERT_TRUE(LoadInvestFile(back, path("a.sta")).ok);
+    EXPECT_EQ(back.CalcRate, 7.125);
+    EXPECT_EQ(back.TaxRate, 33.333);
+    EXPECT_EQ(back.UnitVarCost, d.UnitVarCost);
+    EXPECT_EQ(back.InvTotalCost, d.InvTotalCost);
+    EXPECT_EQ(back.InvRevenue, d.InvRevenue);
+    ASSERT_TRUE(SaveInvestFile(back, path("b.sta")).ok);
+    EXPECT_EQ(testsupport::ReadAll(path("b.sta")), testsupport::ReadAll(path("a.sta")));
+
+    // Shown in the entry grid and stored again, the figures stay.
+    back.CurrentAlternative = 2;
+    InvEntryTexts t = inv1Grid(4, 7);
+    ShowStaticEntry(back, t);
+    EXPECT_EQ(rtl::Trim(t.cell(5, 3)), QStringLiteral("1234,567"));
+    StoreStaticEntry(back, t, InvStaticKind::Totals, InvStaticScreen::Static);
+    CheckStaticTotals(back, t);
+    EXPECT_EQ(back.InvInputOk, 1);
+    EXPECT_EQ(back.InvTotalCost[2][2], 1234.567);
+    EXPECT_EQ(back.InvRevenue[2][2], 2345.678);
+    back.CurrentAlternative = 1;
+    t = inv1Grid(4, 7);
+    ShowStaticEntry(back, t);
+    StoreStaticEntry(back, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    EXPECT_EQ(back.UnitVarCost[1][1], 2.125);
+    EXPECT_EQ(back.InvTotalCost[1][1], 3 * 2.125 + 10);
+}
+
+// Whatever the static entry stores, both kinds and rows with empty or zero
+// cells among them, saves to a file that opens again as stored.
+TEST_F(InvData1, WhatTheStaticEntryStoresOpensAgain)
+{
+    const QList<QStringList> rowsOf[] = {
+        {{"", "100", "1000", "2,5", "5", "", ""}, {"", "0", "500", "1", "3", "", ""}},
+        {{"", "100", "1000", "2,5", "5", "", ""}, {"", "", "", "", "", "", ""}},
+        {{"", "0", "0", "0", "0", "1234,567", "2345,678"}, {"", "7", "", "", "", "99", "0"}},
+        {{"", "3", "10", "0,125", "0", "", "12"}, {"", "1", "0", "0", "2,5", "", ""}},
+    };
+    for (const InvStaticKind kind : {InvStaticKind::UnitFigures, InvStaticKind::Totals})
+        for (const QList<QStringList>& rows : rowsOf) {
+            SCOPED_TRACE(rows.value(0).join(u'|').toStdString());
+            InvestData d;
+            d.AlternativeCount = 2;
+            d.InvYears = 2;
+            ApplyPaymentsVary(d, true);
+            for (int alt = 1; alt <= 2; ++alt) {
+                d.CurrentAlternative = alt;
+                InvEntryTexts t = inv1Grid(4, 7);
+                t.sum = QStringLiteral("1000");
+                t.cells[2] = rows[0];
+                t.cells[3] = rows[1];
+                StoreStaticEntry(d, t, kind, InvStaticScreen::Static);
+                if (kind == InvStaticKind::Totals)
+                    CheckStaticTotals(d, t);
+            }
+            FinishEntry(d, false);
+            ASSERT_TRUE(SaveInvestFile(d, path("e.sta")).ok);
+            InvestData back;
+            ASSERT_TRUE(LoadInvestFile(back, path("e.sta")).ok);
+            EXPECT_EQ(back.InvTotalCost, d.InvTotalCost);
+            EXPECT_EQ(back.InvRevenue, d.InvRevenue);
+        }
 }
 
 // The record holds no depreciation kind: an opened file does not take the
@@ -330,6 +447,7 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     t.cells[2] = QStringList{"1", "333", "100", "2,5", "4", "", ""};
     StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
     EXPECT_EQ(d.InvestSum[1], 1001);
+    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));       // the field shows the sum held
     EXPECT_EQ(t.cells[2][5], QStringLiteral("         933"));  // 932,5 as shown
     EXPECT_EQ(t.cells[2][6], QStringLiteral("        1332"));
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);
@@ -345,7 +463,7 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     InvEntryTexts shown = inv1Grid(3, 7);
     ShowStaticEntry(d, shown);
     EXPECT_EQ(shown.cells[2][3].trimmed(), QStringLiteral("2,5"));
-    EXPECT_EQ(shown.cells[2][5], QStringLiteral("           933"));
+    EXPECT_EQ(shown.cells[2][5].trimmed(), QStringLiteral("932,5"));  // the total held
     EXPECT_EQ(EnteredStaticKind(d, 1), InvStaticKind::UnitFigures);
 
     // Stored as totals with the shown totals unchanged: the unit figures

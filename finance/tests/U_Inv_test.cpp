@@ -3,6 +3,7 @@
 #include "finance/Investition.h"
 #include "finance/U_Exkurs.h"
 #include "finance/U_Inv.h"
+#include "finance/allg_fkt.h"
 #include "finance/tests/FinanzFormFixture.h"
 #include "finance/tests/GridFit.h"
 #include "finance/tests/InkBox.h"
@@ -11,10 +12,12 @@
 #include "shell/ModuleNo.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
+#include "testsupport/TestFiles.h"
 #include "testsupport/TopBarFocusCheck.h"
 #include "ui/Dialogs.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -280,6 +283,126 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     EXPECT_NEAR(InvData.CapitalValue[1], 19932.82, 0.01);
 }
 
+// A rate with three decimals opens as saved: the field shows every digit
+// held, the same case gives the same capital value, and a second save
+// writes the same bytes. "Öffnen" over typed figures asks first.
+TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 1, false, "7,125", "0");
+    enterPayments("1000000", {"1100000"});
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    EXPECT_NEAR(InvData.CapitalValue[1], 26837.81, 0.01);  // 26.838 €
+    form->BitBtnDynNeu->Click();
+    script.fileName("zins");
+    form->BitBtnDynSpeichern->Click();
+    const QByteArray saved = testsupport::ReadAll(QDir(data.path()).filePath("zins.dyn"));
+    ASSERT_EQ(saved.size(), InvestRecordSize);
+
+    // A fresh case with a typed rate: "Nein" keeps it, "Ja" opens the file.
+    form->ButtonDyn->Click();
+    form->Edit2Dyn->SetFocus();
+    testing_ui::type(QStringLiteral("5"));
+    ASSERT_TRUE(ui::HasTypedWork(form));
+    script.clearShown();
+    script.fileName("zins.dyn").no();
+    form->BitBtnDynLaden->Click();
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[1].text, OpenOverWorkQuestion());
+    EXPECT_EQ(script.shown()[1].defaultButton, ui::mbNo);
+    EXPECT_EQ(form->Edit2Dyn->Text(), "5");
+    EXPECT_FALSE(form->BitBtnDynAus->Visible());
+    script.fileName("zins.dyn").yes();
+    form->BitBtnDynLaden->Click();
+    EXPECT_EQ(form->Edit2Dyn->Text(), "7,125");
+    EXPECT_EQ(form->Edit1Dyn->Text(), " 0,00");
+    EXPECT_FALSE(ui::HasTypedWork(form));
+    form->BitBtnDynAus->Click();
+    EXPECT_NEAR(InvData.CapitalValue[1], 26837.81, 0.01);  // 26.838 €
+    form->BitBtnDynAus1->Click();
+    EXPECT_EQ(form->StringGrid->Cells(1, 1), "KALKULATIONSZINSFUSS 7,125 %");
+    form->BitBtnDynNeu->Click();
+    script.fileName("wieder");
+    form->BitBtnDynSpeichern->Click();
+    EXPECT_EQ(testsupport::ReadAll(QDir(data.path()).filePath("wieder.dyn")), saved);
+
+    // A rate the evaluation refuses is not saved either.
+    form->Edit2Dyn->SetText("100");
+    script.clearShown();
+    form->BitBtnDynSpeichern->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit2Dyn);
+}
+
+// Enter runs through the counts and rates of each screen as Tab does, and
+// from the last one on to "Eingabe".
+TEST_F(FormInvTest, EnterRunsThroughTheCountsAndRatesInScreenOrder)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    struct Screen {
+        const char* name;
+        TButton* button;
+        QList<QWidget*> order;
+    };
+    const Screen screens[] = {
+        {"DYNAMISCH",
+         form->ButtonDyn,
+         {form->SpinEditInvZahl, form->SpinEditInvZeit, form->Edit1Dyn, form->Edit2Dyn,
+          form->BitBtnDynEin}},
+        {"STATISCH", form->ButtonStat, {form->SpinEditStat1, form->SpinEditStat2, form->BitBtnStatEin}},
+        {"VERGLEICH",
+         form->ButtonVergl,
+         {form->SpinEditVerglZahl, form->SpinEditVerglZeit, form->Edit2Vergl, form->BitBtnVerglEin}},
+    };
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.name);
+        sc.button->Click();
+        processEvents();
+        sc.order.first()->setFocus(Qt::TabFocusReason);
+        processEvents();
+        for (int i = 1; i < sc.order.size(); ++i) {
+            testing_ui::enter();
+            processEvents();
+            EXPECT_EQ(Focused(), sc.order[i]) << i;
+        }
+        // Tab takes the same fields in the same order.
+        sc.order.first()->setFocus(Qt::TabFocusReason);
+        processEvents();
+        for (int i = 1; i + 1 < sc.order.size(); ++i) {
+            testing_ui::tab();
+            processEvents();
+            EXPECT_EQ(Focused(), sc.order[i]) << i;
+        }
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+// The payments choice while the entry is open starts the entry again: with
+// typed figures at stake it asks, and "Nein" keeps the entry and the choice.
+TEST_F(FormInvTest, APaymentsChoiceOverTypedFiguresAsks)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startDynamicEntry(1, 3, false);
+    form->StringGrid->FocusCell(1, 2);
+    testing_ui::type(QStringLiteral("50000"));
+    ASSERT_TRUE(ui::HasTypedWork(form));
+    script.no();
+    form->RadioGroupEinAus->SetItemIndex(1);
+    ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->RadioGroupEinAus->ItemIndex(), 0);
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "50000");
+    script.yes();
+    form->RadioGroupEinAus->SetItemIndex(1);
+    EXPECT_EQ(form->StringGrid->RowCount(), 5);
+}
+
 // The file holds no depreciation kind: opened over a case with "degressiv",
 // or after a start, the choice is open and a taxed evaluation asks for it
 // instead of showing figures of a kind the saved case did not have.
@@ -514,6 +637,46 @@ TEST_F(FormInvTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)
     EXPECT_EQ(run("100", "153"),
               QStringList{"Bei gleichen variablen Kosten kein Vergleich möglich"});
     EXPECT_EQ(run("abc", "246"), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+}
+
+// A negative cost is refused on its field; a plant cheaper at every
+// quantity is named, with no critical quantity, and its chart draws no
+// crossing.
+TEST_F(FormInvTest, PlantComparisonRefusesNegativeCostsAndNamesTheCheaperPlant)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    CreateChartWindow();
+    form->ButtonKostenVergleich->Click();
+    TEdit* edits[] = {form->EditKostenVergleich1, form->EditKostenVergleich2,
+                      form->EditKostenVergleich3, form->EditKostenVergleich4,
+                      form->EditKostenVergleich5};
+    const char* texts[] = {"1000", "-5000", "5", "10000", "8"};
+    for (int i = 0; i < 5; ++i)
+        edits[i]->SetText(QString::fromLatin1(texts[i]));
+    form->BitBtnKostenVergleichAusgabe->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+    EXPECT_TRUE(form->PanelKVEin->Visible());
+    EXPECT_FALSE(form->PanelKVAus->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->EditKostenVergleich2);
+
+    form->EditKostenVergleich2->SetText("4000");
+    script.clearShown();
+    form->BitBtnKostenVergleichAusgabe->Click();
+    processEvents();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->LabelKostenVergleichAus[0]->Caption(),
+              "Anlage 1 ist bei jeder Stückzahl kostengünstiger.");
+    EXPECT_EQ(form->LabelKostenVergleichAus[1]->Caption(),
+              "Eine kritische Stückzahl gibt es nicht.");
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnKostenVergleichGrafik->Click();
+    processEvents();
+    EXPECT_GE(FormDiagramm->Blatt->x_max, 1000);
+    EXPECT_GE(FormDiagramm->Blatt->x_min, -FormDiagramm->Blatt->x_max);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    FormDiagramm->Hide();
 }
 
 TEST_F(FormInvTest, PlantComparisonTableChartPrintAndExport)

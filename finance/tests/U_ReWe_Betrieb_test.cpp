@@ -15,6 +15,7 @@
 #include "ui/TypedWork.h"
 #include "ui/Printer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -382,7 +383,24 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
         EXPECT_FALSE(form->BitBtnBetriebAus->Visible());
     }
+    // Capital below 0 is refused on its cell: the entry stays open there.
+    script.clearShown();
+    openEntry(1);
+    const char* capitalCase[] = {"100", "50", "2,50", "0", "200", "-100000", "-100000"};
+    for (int col = 1; col <= 7; ++col)
+        form->StringGrid->SetCells(col, 3, QString::fromLatin1(capitalCase[col - 1]));
+    form->BitBtnGridEingabeEnde->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Eingabe überprüfen!"});
+    EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Col(), 6);
+    EXPECT_EQ(form->StringGrid->Row(), 3);
+    EXPECT_EQ(ReWe.Betrieb.Eigenkapital[0], 0);
+
     // Umsatz 0 beside price and quantity: the turnover is computed.
+    form->StringGrid->SetCells(6, 3, QStringLiteral("0"));
+    form->StringGrid->SetCells(7, 3, QStringLiteral("0"));
     form->StringGrid->SetCells(1, 3, QStringLiteral("100"));
     form->StringGrid->SetCells(4, 3, QStringLiteral("0"));
     form->StringGrid->SetCells(2, 3, QStringLiteral("50"));
@@ -443,7 +461,13 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     // turnover 1e308): refused, the loaded data stay.
     QByteArray countNine = bytesOf(path);
     countNine[0] = 9;
-    for (const QByteArray& bytes : {countNine, EncodeBetriebDatei(OverflowingBetriebRecord())}) {
+    TBetriebDatei negative = BetriebRecordOf(ReWe.Betrieb);
+    negative.Eigenkapital[0] = negative.Fremdkapital[0] = -100000;
+    TBetriebDatei huge = BetriebRecordOf(ReWe.Betrieb);
+    huge.Stueckpreis[0] = 0;
+    huge.Umsatz[0] = 1e300;
+    for (const QByteArray& bytes : {countNine, EncodeBetriebDatei(OverflowingBetriebRecord()),
+                                    EncodeBetriebDatei(negative), EncodeBetriebDatei(huge)}) {
         const QString bad = QDir(folder).filePath(QStringLiteral("falsch.bkz"));
         ASSERT_TRUE(rtl::WriteFileBytes(bad, bytes));
         script.fileName(bad);
@@ -456,6 +480,25 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     script.cancel();
     form->BitBtnlBetriebLaden->Click();
     EXPECT_EQ(script.texts().last(), "Datei wurde nicht geladen!");
+
+    // Typed figures not saved: "Öffnen" asks first, "Nein" keeps them.
+    form->BitBtnBetriebEin->Click();
+    form->StringGrid->FocusCell(5, 3);
+    testing_ui::type(QStringLiteral("333\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_TRUE(ui::HasTypedWork(form));
+    script.clearShown();
+    script.fileName(path).no();
+    form->BitBtnlBetriebLaden->Click();
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[1].defaultButton, ui::mbNo);
+    EXPECT_EQ(ReWe.Betrieb.Gesamtaufwand[0], 333);
+    EXPECT_TRUE(ui::HasTypedWork(form));
+    script.fileName(path).yes();
+    form->BitBtnlBetriebLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei geladen!");
+    EXPECT_EQ(ReWe.Betrieb.Gesamtaufwand[0], 200);
+    EXPECT_FALSE(ui::HasTypedWork(form));
 
     // Saved again from the loaded data: the same bytes.
     script.fileName(QStringLiteral("wieder"));

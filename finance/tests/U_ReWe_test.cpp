@@ -153,6 +153,30 @@ TEST_F(FormReWeTest, EnterInTheLifeFieldWritesTheRate)
     EXPECT_EQ(Focused(), form->EditAfaEin3);
 }
 
+// Enter and Tab run through the comparison's fields in the same order:
+// the entry's column, then the two rates beside it, then "Auswertung".
+TEST_F(FormReWeTest, EnterAndTabTakeTheFieldsInTheSameOrder)
+{
+    testing_ui::showActive(form);
+    form->ButtonAfa->Click();
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemComparison);
+    const QList<QWidget*> order{form->EditAfaEin1,  form->EditAfaEin2,  form->EditAfaEin3,
+                                form->EditZinsAfa1, form->EditZinsAfa2, form->BitBtnAfaAus};
+    for (const bool byTab : {false, true}) {
+        SCOPED_TRACE(byTab ? "Tab" : "Enter");
+        form->EditAfaEin1->SetFocus();
+        processEvents();
+        for (int i = 1; i < order.size(); ++i) {
+            if (byTab)
+                testing_ui::tab();
+            else
+                testing_ui::enter();
+            processEvents();
+            EXPECT_EQ(Focused(), order[i]) << i;
+        }
+    }
+}
+
 TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
 {
     ui::DialogScript script;

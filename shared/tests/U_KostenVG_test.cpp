@@ -112,6 +112,71 @@ TEST_F(KostenVG, NegativeSmallAndZeroCriticalQuantities)
     EXPECT_EQ(CostCompareNiceStep(0), 10);
 }
 
+TEST_F(KostenVG, PlantCheaperAtEveryQuantity)
+{
+    // Lines meeting below 0 only: the plant cheaper at 0 is cheaper everywhere.
+    struct Case {
+        PlantComparisonInput in;
+        int cheaper;
+        QString first;
+    };
+    const Case cases[] = {
+        {{1000, 4000, 10000, 5, 8},
+         1,
+         QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
+        {{1000, 10000, 4000, 8, 5},
+         2,
+         QStringLiteral("Anlage 2 ist bei jeder Stückzahl kostengünstiger.")},
+        {{0, 0, 1000, 10, 20},
+         1,
+         QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        const PlantComparisonOutput out = EvaluatePlantComparison(c.in);
+        ASSERT_TRUE(out.Ok);
+        EXPECT_EQ(out.CheaperEverywhere, c.cheaper);
+        ASSERT_EQ(out.Labels.size(), 4);
+        EXPECT_EQ(out.Labels[0], c.first);
+        EXPECT_EQ(out.Labels[1], QStringLiteral("Eine kritische Stückzahl gibt es nicht."));
+        EXPECT_FALSE(out.Labels.join(u' ').contains(u'-'));
+        EXPECT_EQ(out.Start, 0);
+        // every row of the table shows the named plant cheaper
+        for (int r = 1; r < out.Table.rowCount(); ++r) {
+            const double q = out.Start + out.Step * r;
+            const double k1 = q * c.in.VariableCost1 + c.in.FixedCost1;
+            const double k2 = q * c.in.VariableCost2 + c.in.FixedCost2;
+            EXPECT_EQ(c.cheaper == 1, k1 < k2) << r;
+        }
+    }
+    const PlantComparisonOutput issue = EvaluatePlantComparison({1000, 4000, 10000, 5, 8});
+    EXPECT_EQ(issue.Labels[2], QStringLiteral("Anlage 1:  1000 Stück kosten      9.000,00 €"));
+    EXPECT_EQ(issue.Labels[3], QStringLiteral("Anlage 2:  1000 Stück kosten     18.000,00 €"));
+    EXPECT_GE(issue.Start + 20 * issue.Step, 1000);
+}
+
+TEST_F(KostenVG, PlantComparisonRefusesNegativeFigures)
+{
+    const QStringList good{QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("5"),
+                           QStringLiteral("10000"), QStringLiteral("8")};
+    for (int field = 0; field < 5; ++field) {
+        SCOPED_TRACE(field);
+        QStringList texts = good;
+        texts[field] = field == 0 ? QStringLiteral("-1000") : QStringLiteral("-5000");
+        PlantComparisonInput in;
+        const CostCompareRead r = ReadPlantComparisonTexts(texts, in);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Messages, (QStringList{KostenVGInputError}));
+        EXPECT_EQ(r.FocusField, field);
+    }
+    PlantComparisonInput in;
+    EXPECT_TRUE(ReadPlantComparisonTexts(good, in).Ok);
+    // zero is a figure, not a refusal
+    QStringList zeros = good;
+    zeros[1] = QStringLiteral("0");
+    EXPECT_TRUE(ReadPlantComparisonTexts(zeros, in).Ok);
+}
+
 TEST_F(KostenVG, CriticalQuantityRefused)
 {
     // lines that never meet, and x* whose step would leave the 32-bit range
