@@ -21,7 +21,9 @@ CostCompareRead ReadMakeOrBuyTexts(const QStringList& texts, MakeOrBuyInput& in)
 {
     const bool converted = ReadCostFields(texts, in.Quantity,
                                           {&in.FixedCostOwn, &in.VariableCostOwn, &in.VariableCostBuy});
-    return FinishCostCompareRead(converted, in.VariableCostOwn, in.VariableCostBuy);
+    return FinishNonNegativeCostRead(
+        converted, {double(in.Quantity), in.FixedCostOwn, in.VariableCostOwn, in.VariableCostBuy},
+        in.VariableCostOwn, in.VariableCostBuy);
 }
 
 MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
@@ -33,18 +35,28 @@ MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
         return out;
     }
     out.Ok = true;
-    out.CriticalQuantity = c.CriticalQuantity;
-    out.CriticalCost = c.CriticalQuantity * in.VariableCostBuy;
-    out.Step = c.Step;
-
-    const QString captions[4] = {QStringLiteral("Kritische Stückzahl: "),
-                                 QStringLiteral("Kosten bei kritischer Stückzahl: "),
-                                 QStringLiteral("Kosten Eigenfertigung: "),
-                                 QStringLiteral("Kosten bei Fremdbezug: ")};
-    const QString values[4] = {
-        rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}), EigenFremdMoney(out.CriticalCost),
-        EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostOwn + in.FixedCostOwn),
-        EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostBuy)};
+    const QString ownCost =
+        EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostOwn + in.FixedCostOwn);
+    const QString buyCost = EigenFremdQuantityCost(in.Quantity, in.Quantity * in.VariableCostBuy);
+    QString captions[4] = {QStringLiteral("Kritische Stückzahl: "),
+                           QStringLiteral("Kosten bei kritischer Stückzahl: "),
+                           QStringLiteral("Kosten Eigenfertigung: "),
+                           QStringLiteral("Kosten bei Fremdbezug: ")};
+    QString values[4] = {QString{}, QString{}, ownCost, buyCost};
+    if (c.CriticalQuantity < 0) {
+        // Buying in costs less a unit and no fixed costs: the lines meet
+        // below 0 only, and the table runs from 0 over the quantity.
+        out.CheaperEverywhere = true;
+        out.Step = std::max(1, CostCompareNiceStep(in.Quantity) / 20);
+        captions[0] = QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger.");
+        captions[1] = QStringLiteral("Eine kritische Stückzahl gibt es nicht.");
+    } else {
+        out.CriticalQuantity = c.CriticalQuantity;
+        out.CriticalCost = c.CriticalQuantity * in.VariableCostBuy;
+        out.Step = c.Step;
+        values[0] = rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity});
+        values[1] = EigenFremdMoney(out.CriticalCost);
+    }
     for (int i = 0; i < 4; ++i) {
         out.Labels << captions[i] + values[i];
         out.PrintList << captions[i] << values[i];

@@ -14,6 +14,7 @@ struct MakeOrBuyInput {
 struct MakeOrBuyOutput {
     bool Ok = false;
     QString Message;  // shown instead of any result when !Ok
+    bool CheaperEverywhere = false;  // buying in costs less at every quantity
     double CriticalQuantity = 0;
     double CriticalCost = 0;
     int Step = 1;        // the table's rows are Step * i

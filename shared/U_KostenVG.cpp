@@ -79,18 +79,27 @@ CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparis
 {
     const bool converted = ReadCostFields(
         texts, in.Quantity, {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
+    return FinishNonNegativeCostRead(
+        converted,
+        {double(in.Quantity), in.FixedCost1, in.VariableCost1, in.FixedCost2, in.VariableCost2},
+        in.VariableCost1, in.VariableCost2);
+}
+
+CostCompareRead FinishNonNegativeCostRead(bool converted, std::initializer_list<double> figures,
+                                          double variableCost1, double variableCost2)
+{
     if (converted) {
-        // No plant produces a negative quantity or costs less than nothing.
-        const double figures[] = {double(in.Quantity), in.FixedCost1, in.VariableCost1,
-                                  in.FixedCost2, in.VariableCost2};
-        for (int field = 0; field < 5; ++field)
-            if (figures[field] < 0) {
+        int field = 0;
+        for (double figure : figures) {
+            if (figure < 0) {
                 CostCompareRead r = FinishCostCompareRead(false, 0, 0);
                 r.FocusField = field;
                 return r;
             }
+            ++field;
+        }
     }
-    return FinishCostCompareRead(converted, in.VariableCost1, in.VariableCost2);
+    return FinishCostCompareRead(converted, variableCost1, variableCost2);
 }
 
 PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)

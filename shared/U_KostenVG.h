@@ -31,6 +31,11 @@ bool ReadCostFields(const QStringList& texts, int& quantity, std::initializer_li
 // The shared read rule: conversion failure -> input message and focus on the
 // quantity; then, in every case, equal stored variable costs -> no comparison.
 CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, double variableCost2);
+// As FinishCostCompareRead, but a negative figure (fields in edit order,
+// the quantity first) is refused on its field: nothing is produced in
+// negative numbers or costs less than nothing.
+CostCompareRead FinishNonNegativeCostRead(bool converted, std::initializer_list<double> figures,
+                                          double variableCost1, double variableCost2);
 
 // NiceStepInt with 10 for a range of 0, the smallest step it gives otherwise.
 int CostCompareNiceStep(double x);

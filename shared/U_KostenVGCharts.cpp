@@ -101,8 +101,11 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
                         const std::function<void()>& noChartPossible)
 {
     const double x = KostenVGCritical(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
-    const double y = in.VariableCostBuy * x;
-    const int c = KostenVGChartStep(x);
+    // Lines that meet below 0 only have no crossing to show: the chart runs
+    // over the quantity asked for.
+    const bool meet = x >= 0;
+    const double y = meet ? in.VariableCostBuy * x : 0;
+    const int c = KostenVGChartStep(meet ? x : std::max<double>(in.Quantity, 1));
     // The range holds both lines up to the chart's end, not only the crossing.
     const double buyEnd = c * in.VariableCostBuy;
     const double ownEnd = c * in.VariableCostOwn + in.FixedCostOwn;
@@ -118,7 +121,8 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
         KostenVGCostLine(b, Qt::blue, 0, buyEnd, c, QStringLiteral("Fremdfertigung"), e);
     KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, ownEnd, c, QStringLiteral("Eigenfertigung"),
                      e, buyLabel);
-    KostenVGCrossing(b, x, y);
+    if (meet)
+        KostenVGCrossing(b, x, y);
 }
 
 void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,

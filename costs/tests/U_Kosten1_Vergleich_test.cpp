@@ -289,7 +289,8 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
 {
     CreateChartWindow();
     FormDiagramm->Blatt->Canvas().SetRecording(true);
-    // Bought in below the own variable cost: x* is negative.
+    // Bought in below the own variable cost: the lines meet below 0 only, so
+    // buying in is cheaper everywhere; table and chart run over the quantity.
     form->ButtonEigenFremd->Click();
     for (const auto& [edit, text] : {std::pair{form->EditEigenFremd1, "100"},
                                      {form->EditEigenFremd2, "1000"},
@@ -297,11 +298,13 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
                                      {form->EditEigenFremd4, "10"}})
         edit->SetText(QString::fromLatin1(text));
     form->BitBtnEigenFremdAusgabe->Click();
-    EXPECT_EQ(form->LabelEigenFremdAus1->Caption(), "Kritische Stückzahl:          -100,0");
-    EXPECT_EQ(form->StringGrid->Cells(0, 1), "    1");
+    EXPECT_EQ(form->LabelEigenFremdAus1->Caption(),
+              "Fremdbezug ist bei jeder Stückzahl kostengünstiger.");
+    EXPECT_EQ(form->LabelEigenFremdAus2->Caption(), "Eine kritische Stückzahl gibt es nicht.");
+    EXPECT_EQ(form->StringGrid->Cells(0, 1), "   10");
     form->BitBtnGrafik->Click();
     processEvents();
-    EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_max, 10);
+    EXPECT_GE(FormDiagramm->Blatt->x_max, 100) << "the chart reaches the quantity asked for";
     BackFromChart();
 
     // Equal fixed costs: the plants meet at 0, the table starts at the first step.

@@ -81,11 +81,16 @@ TEST_F(KostenVG, PlantWorkedExample)
 
 TEST_F(KostenVG, NegativeSmallAndZeroCriticalQuantities)
 {
-    // bought-in below own variable cost: x* negative with its sign, rows from the first step
+    // bought-in below own variable cost: the lines meet below 0 only, so
+    // buying in is cheaper at every quantity and no critical quantity is shown
     const MakeOrBuyOutput negative = EvaluateMakeOrBuy({5000, 23000, 246, 153});
     ASSERT_TRUE(negative.Ok);
-    EXPECT_EQ(negative.Labels.value(0), QStringLiteral("Kritische Stückzahl:          -247,3"));
-    EXPECT_EQ(negative.Table.rows[1].value(0), QStringLiteral("    1"));
+    EXPECT_TRUE(negative.CheaperEverywhere);
+    EXPECT_EQ(negative.Labels.value(0),
+              QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger."));
+    EXPECT_EQ(negative.Labels.value(1), QStringLiteral("Eine kritische Stückzahl gibt es nicht."));
+    EXPECT_EQ(negative.Step, 1000);
+    EXPECT_EQ(negative.Table.rows[20].value(0), QStringLiteral("20000")) << "rows run over the quantity";
 
     const PlantComparisonOutput negativePlant = EvaluatePlantComparison({10, 0, 1000, 10, 20});
     ASSERT_TRUE(negativePlant.Ok);
@@ -217,13 +222,20 @@ TEST_F(KostenVG, ReadMakeOrBuy)
          {},
          -1,
          {5000, 23000, 153, 246}},
-        // negative values are accepted
+        // nothing is made in negative numbers or costs less than nothing:
+        // the first negative figure is refused on its field
         {{QStringLiteral("-5"), QStringLiteral("-100"), QStringLiteral("2,5"), QStringLiteral("-3")},
          {},
-         true,
-         {},
-         -1,
+         false,
+         {KostenVGInputError},
+         0,
          {-5, -100, 2.5, -3}},
+        {{QStringLiteral("5"), QStringLiteral("100"), QStringLiteral("2,5"), QStringLiteral("-3")},
+         {},
+         false,
+         {KostenVGInputError},
+         3,
+         {5, 100, 2.5, -3}},
         // a quantity with decimals fails; the stored variable costs (0 and 0)
         // are not what the screen shows, so they are not judged
         {{QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
