@@ -310,13 +310,14 @@ DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& tex
             DbrText("Der Datensatz Nr. ") + rtl::IntToStr(number) + DbrText(" wurde gelöscht.")};
 }
 
-void TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
+bool TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
 {
-    if (accepted) {
-        double v = 0;
-        s.FixedCost = rtl::TryStrToFloat(text, v) ? v : 0;
-    }
+    double v = 0;
+    const bool taken = accepted && rtl::TryStrToFloat(text, v);
+    if (taken)
+        s.FixedCost = v;
     s.Profit = s.TotalMargin - s.FixedCost;
+    return taken;
 }
 
 // --- bottleneck entry -----------------------------------------------------

@@ -232,7 +232,7 @@ public:
     void ShowOverheadEntryHeader();
     void ShowOverheadValues();
     void ShowOverheadEntry();
-    void ReadOverheadGrid();
+    bool ReadOverheadGrid();
     void ShowCostCentreSheet();
     void DrawOverheadRateSheet();
     void DrawCostPriceSheet();

@@ -269,9 +269,18 @@ void TFormKosten::ShowOverheadEntry()
     ShowOverheadValues();
 }
 
-void TFormKosten::ReadOverheadGrid()
+bool TFormKosten::ReadOverheadGrid()
 {
-    ::ReadOverheadGrid(Voll().Bab, gridCells());
+    // A cell the reference fields would refuse is refused too: the message,
+    // the entry stays open with the cursor on that cell.
+    const std::optional<BabCellRef> refused = ::ReadOverheadGrid(Voll().Bab, gridCells());
+    if (!refused)
+        return true;
+    ui::ShowMessage(QStringLiteral("Eingabefehler"));
+    SetGridEditable();
+    StringGrid->MoveTo(refused->col, refused->row);
+    StringGrid->SetFocus();
+    return false;
 }
 
 void TFormKosten::ShowCostCentreSheet()
@@ -499,18 +508,20 @@ void TFormKosten::costCentreEntryDone()
         texts.append(e->Text());
     }
     ReadReferenceFigures(s, texts);
-    SetGridReadOnly();
     if (!s.OverheadInputValid) {
+        // The entry stays open, the focus on the figure refused.
         ui::ShowMessage(QStringLiteral("Eingabefehler"));
-        EditVoll11->SetFocus();
+        const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
+        edits.value(RefusedReferenceFigure(texts), EditVoll11)->SetFocus();
         return;
     }
-    ReadOverheadGrid();
+    if (!ReadOverheadGrid())
+        return;
     if (costCentreResultsRefused()) {
-        SetGridEditable();
         StringGrid->SetFocus();
         return;
     }
+    SetGridReadOnly();
     s.ReferenceFiguresAsked = false;
     PanelEingabeBAB->Hide();
     PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
@@ -564,7 +575,9 @@ void TFormKosten::BitBtnBab3Click()
 
 void TFormKosten::BitBtnBab4Click()
 {
-    ReadOverheadGrid();
+    // The open entry is what is saved; a closed one was read when it ended.
+    if (StringGrid->HasOption(goEditing) && !ReadOverheadGrid())
+        return;
     SaveCostCentreFile();
     SetGridReadOnly();
 }

@@ -5,6 +5,7 @@
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -475,20 +476,25 @@ void TFormKosten::ShowContributionResult()
     DbrState& d = Kosten.KostenDbr;
     ComputeContributions(d);
     QString text = rtl::FloatToStr(d.FixedCost);
-    for (;;) {
-        // Cancel keeps the fixed costs last shown, which were held.
-        const bool accepted = ui::InputQuery(
-            DbrUi("Deckungsbeitragsssrechnung"),
-            DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text);
+    // The box reads the figure as the entry's cells do; what they would not
+    // take is refused once and asked again with the text as typed. Cancel
+    // keeps the fixed costs last shown, which were held.
+    auto refusal = [this, &d](const QString& typed) {
         DbrState tried = d;
-        TakeDbrFixedCost(tried, accepted, text);
-        // A figure that would show digits not held is refused once and
-        // asked again, with the text as typed.
-        if (!dbrResultsRefused(tried, true, nullptr)) {
-            d = tried;
-            break;
-        }
-    }
+        if (!TakeDbrFixedCost(tried, true, typed))
+            return DbrUi("Bitte Eingabe überprüfen!");
+        if (ResultsShowDigitsNotHeld(
+                DbrReportTables(tried, true, Kosten.KostenCurrencyParen)))
+            return rtl::ResultsTooLargeMessage();
+        if (tried.FixedCost < 0)
+            return DbrUi("Bitte Eingabe überprüfen!");
+        return QString();
+    };
+    if (ui::InputFigure(DbrUi("Deckungsbeitragsssrechnung"),
+                        DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text, refusal))
+        TakeDbrFixedCost(d, true, text);
+    else
+        TakeDbrFixedCost(d, false, text);
     showGridTable(DbrContributionTable(d));
 }
 

@@ -247,10 +247,12 @@ TEST_F(Dbr, ContributionTableAndFixedCosts)
     EXPECT_EQ(t.rows[12][5], "-Fixkosten");
     EXPECT_EQ(t.rows[13][5], "= Verlust");
     EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8("-100 €"));
-    TakeDbrFixedCost(s, true, QStringLiteral("viel"));
-    EXPECT_EQ(s.FixedCost, 0);
-    TakeDbrFixedCost(s, false, QStringLiteral("5"));
-    EXPECT_EQ(s.FixedCost, 0);
+    // What does not convert is no fixed cost of 0: the figure stays.
+    for (const char* text : {"viel", "60.000", ""})
+        EXPECT_FALSE(TakeDbrFixedCost(s, true, QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(TakeDbrFixedCost(s, false, QStringLiteral("5")));
+    EXPECT_EQ(s.FixedCost, 800);
+    EXPECT_TRUE(TakeDbrFixedCost(s, true, QStringLiteral("600")));
     EXPECT_EQ(DbrContributionTable(s).rows[13][5], " = Gewinn");
 }
 

@@ -193,6 +193,19 @@ TEST_F(FormKostenDbrTest, FixedCostsNotHeldAreRefusedOnceAndAskedAgain)
         EXPECT_EQ(Cell(6, 12), "300 €");
         EXPECT_EQ(Cell(6, 13), "400 €");
     }
+    // Read as the entry's cells read figures: no thousands points, no
+    // letters, no negative cost; each refused once and asked again as typed.
+    const QString check = QStringLiteral("Bitte Eingabe überprüfen!");
+    for (const QString figure : {"60.000", "abc", "-5000", ""}) {
+        SCOPED_TRACE(figure.toStdString());
+        form->RadioGroupDBR->SetItemIndex(0);
+        script.clearShown();
+        script.input(figure).input(QStringLiteral("300"));
+        form->RadioGroupDBR->SetItemIndex(1);
+        EXPECT_EQ(script.texts(), QStringList({prompt, check, prompt}));
+        EXPECT_EQ(script.shown().value(2).inputDefault, figure);
+        EXPECT_EQ(Cell(6, 12), "300 €");
+    }
     // Cancelled after the refusal: the fixed costs shown before stay.
     form->RadioGroupDBR->SetItemIndex(0);
     script.clearShown();
