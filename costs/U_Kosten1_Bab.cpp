@@ -146,6 +146,8 @@ void TFormKosten::buildCostCentrePanel()
 
 void TFormKosten::ButtonVKClick()
 {
+    // Started afresh: no sub-program is left by the switch below.
+    shownVKItem_ = -1;
     PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
     PanelBABEin->Show();
     PanelBABButton->Show();
@@ -168,8 +170,51 @@ void TFormKosten::ButtonVKClick()
     RadioGroupVKClick();
 }
 
+QString TFormKosten::fullCostCase(int item)
+{
+    // The cost-centre sheet and the normal costing on it are one case; the
+    // cost-unit programme, shared by its two sub-programs, the other.
+    if (item == 0 || item == 1)
+        return QStringLiteral("bab");
+    if (item == 2 || item == 3)
+        return QStringLiteral("ktr");
+    return QString();
+}
+
+bool TFormKosten::fullCostEntryOpen(int item) const
+{
+    auto shown = [this](const QWidget* w) { return w->isVisibleTo(this); };
+    switch (item) {
+    case 0:
+        return shown(PanelEingabeBAB);
+    case 1:
+        return shown(PanelNormalEin);
+    case 2:
+    case 3:
+        return shown(BitBtnDatenEin) || shown(BitBtnEingabeEnde) || shown(BitBtnVDEinEnde) ||
+               shown(PanelZuschlag);
+    default:
+        return false;
+    }
+}
+
 void TFormKosten::RadioGroupVKClick()
 {
+    // The item put back after "Nein" changes nothing on screen.
+    if (restoringVKItem_)
+        return;
+    // A switch that leaves an open entry with typed figures asks first;
+    // "Nein" keeps the sub-program and its entry as they are.
+    const int item = RadioGroupVK->ItemIndex();
+    if (item != shownVKItem_ && fullCostEntryOpen(shownVKItem_) &&
+        !ui::ConfirmStartOverOf(this, fullCostCase(shownVKItem_))) {
+        restoringVKItem_ = true;
+        RadioGroupVK->SetItemIndex(shownVKItem_);
+        restoringVKItem_ = false;
+        return;
+    }
+    shownVKItem_ = item;
+    ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
     for (TPanel* p : {PanelBalken, PanelBAB, PanelNK, PanelKT, PanelVD})
         p->Hide();
@@ -565,8 +610,9 @@ void TFormKosten::BitBtnBab2Click()
 void TFormKosten::BitBtnBab3Click()
 {
     // A loaded sheet opens in its entry, ready for the reference figures;
-    // without one, the screen and the sheet stay as they were.
-    if (!LoadCostCentreFile())
+    // without one, the screen and the sheet stay as they were. Typed work
+    // is not replaced without a question.
+    if (!ui::ConfirmStartOver(this) || !LoadCostCentreFile())
         return;
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     Memo->Hide();

@@ -87,7 +87,7 @@ void TFormKosten::buildDbrPanels()
     PanelDBR->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonDBR->OnClick = ui::StartOverClick(this, [this] { ButtonDBRClick(); });
+    ButtonDBR->OnClick = topBarClick([this] { ButtonDBRClick(); });
     SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
@@ -351,8 +351,9 @@ void TFormKosten::BitBtnDBRSpeichernClick()
 
 void TFormKosten::BitBtnDBRLadenClick()
 {
-    // Without a file read, the programme on screen stays as it is.
-    if (LoadDbrFile())
+    // Typed work is not replaced by a file without a question; without a
+    // file read, the programme on screen stays as it is.
+    if (ui::ConfirmStartOver(this) && LoadDbrFile())
         ShowDbrProductList();
 }
 

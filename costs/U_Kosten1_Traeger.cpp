@@ -634,8 +634,9 @@ void TFormKosten::BitBtntraegerSpeichernClick()
 
 bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
 {
-    // Without a file read, the programme on screen stays as it is.
-    if (!LoadCostUnitFile(kind))
+    // Typed work is not replaced by a file without a question; without a
+    // file read, the programme on screen stays as it is.
+    if (!ui::ConfirmStartOver(this) || !LoadCostUnitFile(kind))
         return false;
     HideResultPanels();
     Memo->Hide();

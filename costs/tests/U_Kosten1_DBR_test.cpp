@@ -378,7 +378,8 @@ TEST_F(FormKostenDbrTest, OpenedFileOffersNoFiguresOfTheCaseBefore)
     ASSERT_EQ(Kosten.KostenDbr.FixedCost, 800);
 
     form->BitBtnDBRNeu->Click();
-    script.fileName(path);
+    // The capacity was typed after the save: opening asks first.
+    script.yes().fileName(path);
     form->BitBtnDBRLaden->Click();
     form->BitBtnDBRAus->Click();
     script.input(QStringLiteral("300"));

@@ -202,7 +202,15 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     Change(0);
     for (int r = 2; r <= 5; ++r)
         form->StringGrid->SetCells(2, r, QStringLiteral("10"));
+    // No programme produces a negative quantity: refused, the entry stays.
+    form->StringGrid->SetCells(2, 3, QStringLiteral("-100"));
+    script.clearShown();
     form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+    form->StringGrid->SetCells(2, 3, QStringLiteral("10"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(P().Slot(2).Quantity, 10);
 
     Change(3);
     form->StringGrid->SetCells(2, 2, QStringLiteral("-500"));
