@@ -364,6 +364,8 @@ private:
     void showCostUnitGrid(const KostenGridTable& t);
     void refitCostUnitPanel(TPanel* shown);
     bool gridHoldsProductData() const;
+    bool gridHoldsProductEntry() const;
+    bool productCountRefused(TSpinEdit* count);
     int addSlot_ = 0;  // slot of the product being added, 0 for none
     // The full-cost sub-program on screen (item of RadioGroupVK), and a
     // switch back to it under way.

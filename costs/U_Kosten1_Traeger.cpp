@@ -320,6 +320,28 @@ void TFormKosten::showCostUnitGrid(const KostenGridTable& t)
     setGridShape(t);
 }
 
+bool TFormKosten::gridHoldsProductEntry() const
+{
+    // The product grid's head; its rows may not match the count any more.
+    const KostenGridTable t = ProductGridTable(Programme());
+    if (!StringGrid->HasOption(goEditing) || StringGrid->ColCount() != t.colCount)
+        return false;
+    for (int c = 0; c < t.colCount; ++c)
+        if (StringGrid->Cells(c, 0) != t.rows[0][c])
+            return false;
+    return true;
+}
+
+bool TFormKosten::productCountRefused(TSpinEdit* count)
+{
+    // The count changed while the entry was open: the grid has other rows.
+    if (!gridHoldsProductEntry() || gridHoldsProductData())
+        return false;
+    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    count->SetFocus();
+    return true;
+}
+
 bool TFormKosten::gridHoldsProductData() const
 {
     const KostenGridTable t = ProductGridTable(Programme());
@@ -470,6 +492,8 @@ void TFormKosten::RadioGroupEinArtClick()
 
 void TFormKosten::costUnitEntryDone()
 {
+    if (productCountRefused(SpinEdittraeger))
+        return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
         return;

@@ -231,6 +231,8 @@ void TFormKosten::SpinEditVDChange()
 
 void TFormKosten::fullCostEntryDone()
 {
+    if (productCountRefused(SpinEditVD))
+        return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
         return;

@@ -577,6 +577,43 @@ TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts
     EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
 }
 
+// A count changed while the product grid is open no longer matches its
+// rows: "Eingabefehler!", the entry stays open; the count set back ends it.
+TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TSpinEdit* TFormKosten::*count;
+        TBitBtn* TFormKosten::*entry;
+    };
+    const Case cases[] = {{2, &TFormKosten::SpinEdittraeger, &TFormKosten::BitBtntraegerEingabe},
+                          {3, &TFormKosten::SpinEditVD, &TFormKosten::BitBtnVDEin}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        (form->*c.count)->SetValue(1);
+        (form->*c.entry)->Click();
+        for (int col = 0; col < 5; ++col)
+            form->StringGrid->SetCells(col + 1, 1, QStringList{"A", "100", "50", "0", "0"}[col]);
+        (form->*c.count)->SetValue(5);
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
+        EXPECT_EQ(QApplication::focusWidget(), (form->*c.count)->focusProxy()
+                                                   ? (form->*c.count)->focusProxy()
+                                                   : static_cast<QWidget*>(form->*c.count));
+        (form->*c.count)->SetValue(1);
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_TRUE(script.shown().isEmpty());
+        EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+        EXPECT_EQ(P().Slot(1).FmUnit, 100);
+    }
+}
+
 TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
 {
     // A plant comparison leaves its table's title on the grid panel.
