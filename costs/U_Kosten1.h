@@ -365,6 +365,7 @@ private:
     void refitCostUnitPanel(TPanel* shown);
     bool gridHoldsProductData() const;
     bool gridHoldsProductEntry() const;
+    void reopenRateEntry();
     bool productCountRefused(TSpinEdit* count);
     int addSlot_ = 0;  // slot of the product being added, 0 for none
     // The full-cost sub-program on screen (item of RadioGroupVK), and a

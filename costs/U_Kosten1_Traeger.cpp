@@ -409,6 +409,19 @@ void TFormKosten::ShowPeriodCostTable()
     ComputeContributionMargins(Programme(), Kosten.KostenVoll.Contribution);
 }
 
+void TFormKosten::reopenRateEntry()
+{
+    // The rates in use, as held, offered for a change: typing replaces them.
+    const CostUnitProgramme& p = Programme();
+    const std::pair<TEdit*, double> held[] = {{EdittraegerEin1, p.MGKZ},
+                                              {EdittraegerEin2, p.FGKZ},
+                                              {EdittraegerEin3, p.VwGKZ},
+                                              {EdittraegerEin4, p.VtGKZ}};
+    for (const auto& [edit, rate] : held)
+        edit->SetText(rtl::FloatToStr(rate));
+    EdittraegerEin1->SetFocus();
+}
+
 void TFormKosten::ShowRatePanel()
 {
     PanelVoll->SetHeight(PanelZuschlag->Height() + PanelVollTitel->Height() +
@@ -768,6 +781,7 @@ void TFormKosten::RadioGroupTraegerAendernClick()
         PanelStringGrid->Hide();
         p.RatesFromInputPanel = false;
         ShowRatePanel();
+        reopenRateEntry();
         return;
     case 6:
         DeleteProductRecord();

@@ -446,6 +446,7 @@ void TFormKosten::RadioGroupVDAendernClick()
         PanelStringGrid->Hide();
         p.RatesFromInputPanel = false;
         ShowRatePanel();
+        reopenRateEntry();
         break;
     case VdFixedCosts:
         AskFixedCostShare(p, VdVoll().Contribution);
