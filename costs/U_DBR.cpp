@@ -29,7 +29,13 @@ QString DbrText(const char* utf8)
 // Prices from 100000 up are shown (and so kept) as whole numbers.
 QString DbrEntryNumber(double v)
 {
-    return v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
+    // Reopened, a figure shows the digits it holds: reading the grid back
+    // must not round what was typed or opened.
+    const QString shown = v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
+    double back = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(shown), back) && back == v)
+        return shown;
+    return rtl::Format(QStringLiteral("%14s"), {rtl::FloatToStr(v)});
 }
 
 // Rank items of products 1..n in record order with the given sort key.

@@ -285,8 +285,9 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
         TypeCell(c, 4, QStringList{"C", "5", "123456,789", "1"}[c - 1]);
     form->BitBtnDatenEin->Click();
     form->RadioGroupDBR->SetItemIndex(0);
-    EXPECT_EQ(Cell(3, 4), "123457");
-    EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123457);
+    // The figure keeps the digits typed; none is rounded away on the way.
+    EXPECT_EQ(Cell(3, 4), "123456,789");
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
     script.input(QStringLiteral("2"));
     form->RadioGroupDBR->SetItemIndex(4);
