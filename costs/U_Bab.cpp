@@ -357,8 +357,7 @@ std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStri
         OverheadKind& o = kinds[k - 1];
         const int row = k + 1;
         o.Name = BabCell(cells, 1, row).left(BabNameLength);
-        double* const values[] = {&o.Total, &o.Material, &o.Fertigung, &o.Verwaltung,
-                                  &o.Vertrieb};
+        double* const values[] = {&o.Total, &o.Material, &o.Fertigung, &o.Verwaltung, &o.Vertrieb};
         for (int col = 2; col <= 6; ++col) {
             const QString text = rtl::Trim(BabCell(cells, col, row));
             double v = 0;

@@ -119,8 +119,8 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
             return QStringLiteral("Prozentsatz falsch gewählt!");
         return QString();
     };
-    if (ui::InputFigure(QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"), QStringLiteral("Prozentsatz "),
-                        text, refusal))
+    if (ui::InputFigure(QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"),
+                        QStringLiteral("Prozentsatz "), text, refusal))
         c.FixedCostShare = rtl::StrToFloat(rtl::Trim(text));
     if (previous != c.FixedCostShare)
         p.ProductDeleted = false;

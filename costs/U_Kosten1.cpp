@@ -331,6 +331,16 @@ bool TFormKosten::confirmDropCases()
     return true;
 }
 
+bool TFormKosten::confirmDropEntry(const QString& caseName)
+{
+    // The case keeps its mark: what it holds besides the entry is still
+    // unsaved.
+    if (!ui::HasTypedWork(this, caseName))
+        return true;
+    return ui::MessageDlgDefault(ui::StartOverQuestion(), ui::mtConfirmation, ui::mbYesNo,
+                                 ui::mbNo) == ui::mrYes;
+}
+
 bool TFormKosten::confirmLeave()
 {
     return ConfirmTopicLeave(kLeaveQuestion, ReWeQuitConfirmed);

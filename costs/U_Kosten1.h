@@ -327,6 +327,9 @@ private:
     // cases would go.
     std::function<void()> topBarClick(std::function<void()> start);
     bool confirmDropCases();
+    // Before an open entry of the case with typed figures goes.
+    bool confirmDropEntry(const QString& caseName);
+    bool restoringDbrItem_ = false;
     // The typed-work case of a full-cost item, and whether its entry is
     // open with figures not read yet.
     static QString fullCostCase(int item);

@@ -207,7 +207,7 @@ void TFormKosten::RadioGroupVKClick()
     // "Nein" keeps the sub-program and its entry as they are.
     const int item = RadioGroupVK->ItemIndex();
     if (item != shownVKItem_ && fullCostEntryOpen(shownVKItem_) &&
-        !ui::ConfirmStartOverOf(this, fullCostCase(shownVKItem_))) {
+        !confirmDropEntry(fullCostCase(shownVKItem_))) {
         restoringVKItem_ = true;
         RadioGroupVK->SetItemIndex(shownVKItem_);
         restoringVKItem_ = false;
@@ -321,9 +321,9 @@ bool TFormKosten::ReadOverheadGrid()
     const std::optional<BabCellRef> refused = ::ReadOverheadGrid(Voll().Bab, gridCells());
     if (!refused)
         return true;
-    ui::ShowMessage(QStringLiteral("Eingabefehler"));
     SetGridEditable();
     StringGrid->MoveTo(refused->col, refused->row);
+    ui::ShowMessage(QStringLiteral("Eingabefehler"));
     StringGrid->SetFocus();
     return false;
 }

@@ -399,6 +399,16 @@ void TFormKosten::RadioGroupDBRClick()
 {
     DbrState& d = Kosten.KostenDbr;
     const int item = RadioGroupDBR->ItemIndex();
+    // The item put back after "Nein" changes nothing on screen.
+    if (restoringDbrItem_)
+        return;
+    // Another action would drop the bottleneck entry typed: asked first.
+    if (item != 2 && PanelEngpass->isVisibleTo(this) && !confirmDropEntry(QString())) {
+        restoringDbrItem_ = true;
+        RadioGroupDBR->SetItemIndex(2);
+        restoringDbrItem_ = false;
+        return;
+    }
     PanelStringGridTitel->SetCaption(DbrUi("PRODUKTIONSPROGRAMM"));
     ShowDbrGrid();
     ReadDbrGridCells();
@@ -484,8 +494,7 @@ void TFormKosten::ShowContributionResult()
         DbrState tried = d;
         if (!TakeDbrFixedCost(tried, true, typed))
             return DbrUi("Bitte Eingabe überprüfen!");
-        if (ResultsShowDigitsNotHeld(
-                DbrReportTables(tried, true, Kosten.KostenCurrencyParen)))
+        if (ResultsShowDigitsNotHeld(DbrReportTables(tried, true, Kosten.KostenCurrencyParen)))
             return rtl::ResultsTooLargeMessage();
         if (tried.FixedCost < 0)
             return DbrUi("Bitte Eingabe überprüfen!");

@@ -208,8 +208,7 @@ void TFormKosten::buildPlantComparisonPanel()
                            4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonKostenVergleich->SetEnabled(true);
-    ButtonKostenVergleich->OnClick =
-        topBarClick([this] { ButtonKostenVergleichClick(); });
+    ButtonKostenVergleich->OnClick = topBarClick([this] { ButtonKostenVergleichClick(); });
     EditKostenVergleich1->OnKeyPress = [this](QChar& key) { EditKostenVergleich1KeyPress(key); };
     EditKostenVergleich2->OnKeyPress = [this](QChar& key) { EditKostenVergleich2KeyPress(key); };
     EditKostenVergleich3->OnKeyPress = [this](QChar& key) { EditKostenVergleich3KeyPress(key); };

@@ -9,6 +9,8 @@
 #include "testsupport/TestFiles.h"
 #include "ui/Printer.h"
 
+#include "ui/TypedWork.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -259,6 +261,7 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
 
     // Adding a sixth product and deleting with a wrong number.
     Kosten.KostenDbr.Count = 5;
+    script.yes();  // the open bottleneck entry goes
     form->RadioGroupDBR->SetItemIndex(3);
     EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
     form->BitBtnDatenEin->Click();
@@ -388,6 +391,30 @@ TEST_F(FormKostenDbrTest, OpenedFileOffersNoFiguresOfTheCaseBefore)
     EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "0");
     form->RadioGroupDBR->SetItemIndex(2);
     EXPECT_EQ(form->EditEngpass->Text().trimmed(), "0,00");
+}
+
+// Another action while the bottleneck entry holds typed figures asks
+// first: "Nein" keeps the entry as typed, "Ja" goes on.
+TEST_F(FormKostenDbrTest, AnActionThatDropsTheTypedBottleneckEntryAsks)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    TypeCell(5, 2, QStringLiteral("2"));
+    script.clearShown();
+    script.no();
+    form->RadioGroupDBR->SetItemIndex(0);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->RadioGroupDBR->ItemIndex(), 2);
+    EXPECT_TRUE(form->PanelEngpass->Visible());
+    EXPECT_EQ(Cell(5, 2), "2");
+    script.yes();
+    form->RadioGroupDBR->SetItemIndex(0);
+    EXPECT_FALSE(form->PanelEngpass->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
 }
 
 TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)

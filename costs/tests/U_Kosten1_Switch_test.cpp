@@ -231,9 +231,15 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
         script.clearShown();
         script.yes();
         form->RadioGroupVK->SetItemIndex(c.to);
-        EXPECT_EQ(script.shown().size(), c.to == 1 ? 2 : 1) << "the question (and the sheet's note)";
+        EXPECT_EQ(script.shown().size(), c.to == 1 ? 2 : 1)
+            << "the question (and the sheet's note)";
         EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.to == 1 ? 0 : c.to);
-        EXPECT_FALSE(ui::HasAnyTypedWork(form)) << "nothing typed is left to ask about";
+        // The case is still unsaved: the panel started afresh asks once more.
+        script.clearShown();
+        script.yes();
+        form->ButtonVK->Click();
+        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_FALSE(ui::HasAnyTypedWork(form));
     }
 
     // Per case: the sheet typed and evaluated, a cost-unit file opened, and
