@@ -471,8 +471,16 @@ void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
     QString text = rtl::IntToStr(d.Count + 1);
-    const bool accepted =
-        ui::InputQuery(DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text);
+    // A number of no record is refused and asked again as typed; Cancel
+    // deletes nothing.
+    const auto refusal = [&d](const QString& typed) {
+        int number = 0;
+        if (!rtl::TryStrToInt(typed, number) || number < 1 || number > d.Count)
+            return DbrUi(" Keine Löschung durchgeführt !");
+        return QString();
+    };
+    const bool accepted = ui::InputFigure(
+        DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text, refusal);
     const DbrDeleteOutcome outcome = DeleteDbrProduct(d, accepted, text);
     ui::ShowMessage(outcome.message);
     if (!outcome.deleted)

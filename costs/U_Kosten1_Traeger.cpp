@@ -282,6 +282,8 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
     }
     if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
         ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
+        // The entry stays open, the keys in its grid.
+        StringGrid->SetFocus();
         return false;
     }
     if (!confirmPerUnitSwitch(before))
@@ -831,8 +833,15 @@ void TFormKosten::DeleteProductRecord()
 {
     CostUnitProgramme& p = Programme();
     QString answer = rtl::IntToStr(p.ProductCount + 1);
-    if (!ui::InputQuery(QStringLiteral("Satz löschen"),
-                        QStringLiteral("Nr. des zu löschenden Datensatzes"), answer)) {
+    // A number of no record is refused and asked again as typed.
+    const auto refusal = [&p](const QString& typed) {
+        int k = 0;
+        if (!rtl::TryStrToInt(rtl::Trim(typed), k) || k < 1 || k > p.ProductCount)
+            return QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !");
+        return QString();
+    };
+    if (!ui::InputFigure(QStringLiteral("Satz löschen"),
+                         QStringLiteral("Nr. des zu löschenden Datensatzes"), answer, refusal)) {
         ui::ShowMessage(QStringLiteral("Löschung abgebrochen"));
         return;
     }

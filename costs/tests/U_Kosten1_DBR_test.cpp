@@ -265,10 +265,15 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->RadioGroupDBR->SetItemIndex(3);
     EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
     form->BitBtnDatenEin->Click();
-    script.input(QStringLiteral("zwei"));
+    // A number of no record is refused once and asked again as typed;
+    // Cancel then deletes nothing.
+    script.clearShown();
+    script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
-    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).caption, "Zeile löschen: ");
-    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
+    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
+    EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
     EXPECT_EQ(Kosten.KostenDbr.Count, 5);
 }

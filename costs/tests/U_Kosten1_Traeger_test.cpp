@@ -208,6 +208,7 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->BitBtnEingabeEnde->Click();
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
     form->StringGrid->SetCells(2, 3, QStringLiteral("10"));
     form->BitBtnEingabeEnde->Click();
     EXPECT_EQ(P().Slot(2).Quantity, 10);
@@ -251,10 +252,15 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     EXPECT_TRUE(form->RadioGroupTraegerAendern->Visible());
 
     for (const QString& answer : {QString(), QStringLiteral("zwei"), QStringLiteral("9")}) {
-        script.input(answer);
+        // Refused once, asked again as typed; Cancel then deletes nothing.
+        script.clearShown();
+        script.input(answer).cancel();
         Change(6);
-        EXPECT_EQ(script.last().text,
+        ASSERT_EQ(script.shown().size(), 4);
+        EXPECT_EQ(script.shown()[1].text,
                   QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
+        EXPECT_EQ(script.shown()[2].inputDefault, answer);
+        EXPECT_EQ(script.last().text, QStringLiteral("Löschung abgebrochen"));
         EXPECT_EQ(P().ProductCount, 3);
     }
     script.cancel();
