@@ -294,6 +294,19 @@ TEST_F(FormKostenSwitchTest, OpeningOverTypedFiguresAsks)
     form->BitBtntraegerLaden->Click();
     EXPECT_EQ(SlotNames(), QStringList{QStringLiteral("Alpha")});
     EXPECT_FALSE(ui::HasTypedWork(form));
+
+    // The cost-centre sheet alike.
+    script.clearShown();
+    OpenEntry(1);
+    EXPECT_TRUE(script.shown().isEmpty()) << "the opened programme is no typed work";
+    form->EditVoll11->SetFocus();
+    testing_ui::type(QStringLiteral("500"));
+    script.no();
+    form->BitBtnBab3->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(form->EditVoll11->Text().trimmed(), QStringLiteral("500"));
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
 }
 
 }  // namespace

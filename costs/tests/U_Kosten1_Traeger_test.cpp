@@ -620,6 +620,22 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
     }
 }
 
+// "Zuschlagssätze" of the changes offers the rates in use, with the digits
+// they hold, set by the program and focused, so typing replaces them.
+TEST_F(FormKostenTraegerTest, ReopenedRateEntryOffersTheRatesHeld)
+{
+    testing_ui::showActive(form);
+    EnterProducts(true, {{"A", "20", "10", "2", "1"}});
+    EnterRates({"7,125", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    form->EdittraegerEin1->SetText(QStringLiteral("99"));  // a leftover text
+    Change(2);
+    EXPECT_TRUE(form->PanelZuschlag->Visible());
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7,125"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50"));
+    EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
+}
+
 TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
 {
     // A plant comparison leaves its table's title on the grid panel.
