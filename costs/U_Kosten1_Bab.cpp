@@ -172,10 +172,12 @@ void TFormKosten::ButtonVKClick()
 
 QString TFormKosten::fullCostCase(int item)
 {
-    // The cost-centre sheet and the normal costing on it are one case; the
-    // cost-unit programme, shared by its two sub-programs, the other.
-    if (item == 0 || item == 1)
+    // The cost-centre sheet, the normal costing on it (its rates only), and
+    // the cost-unit programme shared by its two sub-programs.
+    if (item == 0)
         return QStringLiteral("bab");
+    if (item == 1)
+        return QStringLiteral("nk");
     if (item == 2 || item == 3)
         return QStringLiteral("ktr");
     return QString();

@@ -204,6 +204,12 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
     };
     const Case cases[] = {
         {"sheet -> normal costing", 0, typeBab, 1},
+        {"normal costing -> sheet", 1,
+         [this] {
+             form->EditNormal1b->SetFocus();
+             testing_ui::type(QStringLiteral("12"));
+         },
+         0},
         {"sheet -> cost units", 0, typeBab, 2},
         {"cost units -> sheet", 2, typeCostUnit(form->BitBtntraegerEingabe), 0},
         {"cost units -> full cost/contribution", 2, typeCostUnit(form->BitBtntraegerEingabe), 3},
@@ -212,6 +218,20 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form->ButtonVK->Click();
+        if (c.from == 1) {
+            // Normal costing needs an evaluated sheet, not a typed one.
+            form->RadioGroupVK->SetItemIndex(0);
+            form->BitBtnBab1->Click();
+            SetReferences({"1000", "1000", "", "", ""});
+            SetKind(1, {"Strom", "100", "1", "1", "1", "1"});
+            form->BitBtnDatenEin->Click();
+            form->BitBtnBab2->Click();
+            script.clearShown();
+            form->RadioGroupVK->SetItemIndex(1);
+            form->RadioGroupVK->SetItemIndex(0);
+            form->RadioGroupVK->SetItemIndex(1);
+            EXPECT_TRUE(script.shown().isEmpty()) << "nothing typed in the normal costing";
+        }
         form->RadioGroupVK->SetItemIndex(c.from);
         c.type();
         ASSERT_TRUE(ui::HasTypedWork(form));
@@ -224,7 +244,8 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
         EXPECT_EQ(script.last().text, ui::StartOverQuestion());
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.from) << "\"Nein\" stays";
-        EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible() || form->PanelNormalEin->Visible())
+            << "the entry stays open";
         EXPECT_EQ(Cell(2, 1), typedCell);
         EXPECT_EQ(form->EditVoll11->Text(), typedFm);
 
