@@ -319,8 +319,7 @@ bool TFormKosten::confirmDropCases()
 {
     // The full-cost cases go with the panel: it starts afresh when opened.
     QStringList typed;
-    for (const QString& c :
-         {ui::WorkCase(this), fullCostCase(0), fullCostCase(1), fullCostCase(2)})
+    for (const QString& c : {ui::WorkCase(this), fullCostCase(0), fullCostCase(1), fullCostCase(2)})
         if (ui::HasTypedWork(this, c) && !typed.contains(c))
             typed.append(c);
     if (typed.isEmpty())
