@@ -19,14 +19,6 @@ QString BabFmtInt(const char* pattern, std::int64_t value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
-double BabCellValue(const QList<QStringList>& cells, int col, int row)
-{
-    double v = 0;
-    if (row < cells.size() && col < cells[row].size() && rtl::TryStrToFloat(cells[row][col], v))
-        return v;
-    return 0;
-}
-
 QString BabCell(const QList<QStringList>& cells, int col, int row)
 {
     if (row < cells.size() && col < cells[row].size())
@@ -156,6 +148,17 @@ bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
                            BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt) &&
                            BabReadWhole(text(2), s.StockChange);
     return s.OverheadInputValid;
+}
+
+int RefusedReferenceFigure(const QStringList& texts)
+{
+    for (int i : {0, 1, 3, 4, 2}) {
+        const QString t = i < texts.size() ? texts[i] : QString();
+        std::int32_t v = 0;
+        if (!rtl::Trim(t).isEmpty() && !BabReadWhole(t, v))
+            return i;
+    }
+    return -1;
 }
 
 void ComputeUnitCosts(CostUnitProgramme& p)
@@ -347,18 +350,24 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
     return t;
 }
 
-void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells)
+std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells)
 {
+    std::array<OverheadKind, BabMaxKinds> kinds = s.Kinds;
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
-        OverheadKind& o = s.Kinds[k - 1];
+        OverheadKind& o = kinds[k - 1];
         const int row = k + 1;
         o.Name = BabCell(cells, 1, row).left(BabNameLength);
-        o.Total = BabCellValue(cells, 2, row);
-        o.Material = BabCellValue(cells, 3, row);
-        o.Fertigung = BabCellValue(cells, 4, row);
-        o.Verwaltung = BabCellValue(cells, 5, row);
-        o.Vertrieb = BabCellValue(cells, 6, row);
+        double* const values[] = {&o.Total, &o.Material, &o.Fertigung, &o.Verwaltung, &o.Vertrieb};
+        for (int col = 2; col <= 6; ++col) {
+            const QString text = rtl::Trim(BabCell(cells, col, row));
+            double v = 0;
+            if (!text.isEmpty() && (!rtl::TryStrToFloat(text, v) || !std::isfinite(v)))
+                return BabCellRef{col, row};
+            *values[col - 2] = v;
+        }
     }
+    s.Kinds = kinds;
+    return std::nullopt;
 }
 
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen)
@@ -599,15 +608,21 @@ bool KtrRecordSound(const rtl::TRecord& r)
         return false;
     if (!SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles))
         return false;
+    // No programme produces a negative quantity; the entry refuses one.
+    for (int i = 0; i < CostUnitSlots; ++i)
+        if (r.Int32(kKtrQuantity + i * 4) < 0)
+            return false;
     // The figures as the entry takes them: per unit (typed, or divided from
     // a figure per product type) within the entry's limit; per product type
     // within it when the file gives them so, else what a quantity makes of
     // a figure per unit.
     CostUnitProgramme p;
     p.ProductCount = count;
-    for (int i = 0; i < CostUnitSlots; ++i)
+    for (int i = 0; i < CostUnitSlots; ++i) {
         for (const KtrDoubleArray& a : kKtrDoubles)
             p.Slots[i].*a.field = r.Double(a.offset + i * 8);
+        p.Slots[i].Quantity = r.Int32(kKtrQuantity + i * 4);
+    }
     TakeStoredProgrammeChoices(p);
     const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
     for (const ProductSlot& s : p.Slots) {
@@ -667,6 +682,10 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
         s.Revenue = 0;  // not held; derived from the price in per-unit mode
     }
     TakeStoredProgrammeChoices(p);
+    // Per product type the revenue is what the save derived the price from.
+    if (!p.PerUnitMode)
+        for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
+            p.Slot(k).Revenue = p.Slot(k).UnitPrice * std::max(p.Slot(k).Quantity, 0);
     return true;
 }
 
@@ -685,9 +704,25 @@ void TakeStoredProgrammeChoices(CostUnitProgramme& p)
         prices = prices || s.UnitPrice != 0;
         stockChanges = stockChanges || s.StockChange != 0;
     }
+    // A save per product type writes the costs per unit as it derives them;
+    // such a file opens per product type again (else its figures per type
+    // would come back as quantity times the derived unit figure, and change).
+    // Where both readings fit, per unit, as it always was.
+    bool unitSave = true, typeSave = true;
+    for (int k = 1; k <= n; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        const std::pair<double, double> costs[] = {{s.FmUnit, s.FmType},
+                                                   {s.FlUnit, s.FlType},
+                                                   {s.SekFtUnit, s.SekFtType},
+                                                   {s.SekVtUnit, s.SekVtType}};
+        for (const auto& [unit, type] : costs) {
+            unitSave = unitSave && type == s.Quantity * unit;
+            typeSave = typeSave && unit == (s.Quantity >= 1 ? type / s.Quantity : 0);
+        }
+    }
     // A deletion in the case shown before keeps no fixed costs for this one.
     p.ProductDeleted = false;
-    p.PerUnitMode = perUnitFigures || !perTypeFigures;
+    p.PerUnitMode = (perUnitFigures || !perTypeFigures) && (unitSave || !typeSave);
     p.QuantitiesGiven = p.QuantitiesValid = quantities;
     p.PricesGiven = prices;
     p.StockChangesGiven = stockChanges;

@@ -214,6 +214,8 @@ void ComputeCostCentreSheet(CostCentreSheet& s);
 // FM, FL, SekFt, SekVt, StockChange and the first failure stops. Sets and
 // returns OverheadInputValid.
 bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts);
+// The index (edit order) of the first text ReadReferenceFigures refuses, or -1.
+int RefusedReferenceFigure(const QStringList& texts);
 
 void ComputeUnitCosts(CostUnitProgramme& p);
 void ComputePeriodCosts(CostUnitProgramme& p);
@@ -234,9 +236,14 @@ void ResetFullCostState(FullCostState& f);
 // Rows [row][col] of the entry grid; editable: plain decimals, else formatted.
 KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
                                    const QString& currencyParen);
-// Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid;
-// a cell that does not convert gives 0.
-void ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
+// Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid
+// as the reference fields read figures; an empty cell counts 0. A cell that
+// does not convert is returned as (col, row) and nothing is taken.
+struct BabCellRef {
+    int col = 0;
+    int row = 0;
+};
+std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
 
 // One item of a drawn sheet in world coordinates.

@@ -109,20 +109,19 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
         ui::ShowMessage(QStringLiteral("Wenn der bisherige Fixkostenanteil von ") + DeckungFmt("%3.0f", previous)
                         + QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
                                          "gestrichenen Artikels nicht mehr berücksichtigt ! "));
-    for (;;) {
-        // Cancel returns the preset, which re-enters the current share.
-        const QString text =
-            ui::InputBox(QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"), QStringLiteral("Prozentsatz "),
-                         DeckungFmt("%3.0f", c.FixedCostShare));
+    // The box reads the share as the entry fields read figures; what they
+    // would not take is refused once and asked again as typed. Cancel keeps
+    // the share; the preset shows it with the digits it holds.
+    QString text = rtl::FloatToStr(c.FixedCostShare);
+    const auto refusal = [](const QString& typed) {
         double share = 0;
-        if (!rtl::TryStrToFloat(rtl::Trim(text), share)) {
-            ui::ShowMessage(QStringLiteral("Prozentsatz falsch gewählt!"));
-            continue;
-        }
-        c.FixedCostShare = share;
-        if (share >= 0 && share <= 100)
-            break;
-    }
+        if (!rtl::TryStrToFloat(rtl::Trim(typed), share) || share < 0 || share > 100)
+            return QStringLiteral("Prozentsatz falsch gewählt!");
+        return QString();
+    };
+    if (ui::InputFigure(QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"),
+                        QStringLiteral("Prozentsatz "), text, refusal))
+        c.FixedCostShare = rtl::StrToFloat(rtl::Trim(text));
     if (previous != c.FixedCostShare)
         p.ProductDeleted = false;
 }

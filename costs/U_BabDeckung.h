@@ -11,8 +11,8 @@ void ComputeContributionMargins(const CostUnitProgramme& p, ContributionData& c)
 // positive contribution ratio.
 double BreakEvenRevenue(const CostUnitProgramme& p, const ContributionData& c);
 // Fixed share dialog through the dialog service: warns after a deletion,
-// repeats until a share of 0..100 is given; a changed share clears
-// ProductDeleted.
+// refuses what is no share of 0..100 and asks again; cancel keeps the
+// share; a changed share clears ProductDeleted.
 void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c);
 void ClearContributionData(ContributionData& c);
 

@@ -47,6 +47,27 @@ bool KtrReadInt(const QList<QStringList>& cells, int col, int row, std::int32_t&
     return true;
 }
 
+// No programme produces a negative quantity.
+bool KtrReadQuantity(const QList<QStringList>& cells, int col, int row, std::int32_t& target)
+{
+    std::int32_t v = 0;
+    if (!KtrReadInt(cells, col, row, v) || v < 0)
+        return false;
+    target = v;
+    return true;
+}
+
+// A figure of the entry grid with the digits it holds: two decimals, more
+// where the figure has them, so that reading the grid back changes nothing.
+QString KtrEntryFigure(double v)
+{
+    const QString two = KtrFmt("%12.2f", v);
+    double shown = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(two), shown) && shown == v)
+        return two;
+    return rtl::Format(QStringLiteral("%12s"), {rtl::FloatToStr(v)});
+}
+
 int KtrProducts(const CostUnitProgramme& p)
 {
     return std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
@@ -88,7 +109,7 @@ bool KtrReadRow(CostUnitProgramme& p, ProductSlot& s, KtrRow row, const QList<QS
                 int col, int r)
 {
     switch (row) {
-    case KtrRow::Quantity: return KtrReadInt(cells, col, r, s.Quantity);
+    case KtrRow::Quantity: return KtrReadQuantity(cells, col, r, s.Quantity);
     case KtrRow::StockChange: return KtrReadInt(cells, col, r, s.StockChange);
     case KtrRow::Price: return KtrReadFloat(cells, col, r, s.*KtrPriceField(p.PerUnitMode));
     default: {
@@ -126,7 +147,7 @@ KostenGridTable ProductGridTable(const CostUnitProgramme& p)
         const ProductSlot& s = p.Slot(k);
         QStringList row{KtrInt("%3d", k), s.Name};
         for (auto field : costs)
-            row.append(KtrFmt("%12.2f", s.*field));
+            row.append(KtrEntryFigure(s.*field));
         t.rows.append(row);
     }
     return t;
@@ -171,7 +192,7 @@ bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     p.QuantitiesValid = true;
     for (int k = 1; k <= KtrProducts(p); ++k) {
-        if (!KtrReadInt(cells, 2, k + 1, p.Slot(k).Quantity)) {
+        if (!KtrReadQuantity(cells, 2, k + 1, p.Slot(k).Quantity)) {
             p.QuantitiesValid = false;
             return false;
         }
@@ -198,7 +219,7 @@ KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& curre
                    p.PerUnitMode ? QStringLiteral("Stückpreis ") : QStringLiteral("Umsatzerlöse")});
     const auto price = KtrPriceField(p.PerUnitMode);
     for (int k = 1; k <= KtrProducts(p); ++k)
-        t.rows.append({KtrInt("%3d", k), p.Slot(k).Name, KtrFmt("%13.2f", p.Slot(k).*price)});
+        t.rows.append({KtrInt("%3d", k), p.Slot(k).Name, KtrEntryFigure(p.Slot(k).*price)});
     return t;
 }
 

@@ -29,7 +29,13 @@ QString DbrText(const char* utf8)
 // Prices from 100000 up are shown (and so kept) as whole numbers.
 QString DbrEntryNumber(double v)
 {
-    return v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
+    // Reopened, a figure shows the digits it holds: reading the grid back
+    // must not round what was typed or opened.
+    const QString shown = v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
+    double back = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(shown), back) && back == v)
+        return shown;
+    return rtl::Format(QStringLiteral("%14s"), {rtl::FloatToStr(v)});
 }
 
 // Rank items of products 1..n in record order with the given sort key.
@@ -310,13 +316,14 @@ DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& tex
             DbrText("Der Datensatz Nr. ") + rtl::IntToStr(number) + DbrText(" wurde gelöscht.")};
 }
 
-void TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
+bool TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
 {
-    if (accepted) {
-        double v = 0;
-        s.FixedCost = rtl::TryStrToFloat(text, v) ? v : 0;
-    }
+    double v = 0;
+    const bool taken = accepted && rtl::TryStrToFloat(text, v);
+    if (taken)
+        s.FixedCost = v;
     s.Profit = s.TotalMargin - s.FixedCost;
+    return taken;
 }
 
 // --- bottleneck entry -----------------------------------------------------

@@ -126,9 +126,9 @@ struct DbrDeleteOutcome {
 // The answer of the delete query: accepted false on cancel.
 DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& text);
 
-// Fixed costs from the input box (cancel keeps them, a text that does not
-// convert gives 0); then Profit.
-void TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text);
+// Fixed costs from the input box; cancel, or a text that does not convert,
+// keeps them (false). Then Profit.
+bool TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text);
 
 // --- bottleneck entry -----------------------------------------------------
 

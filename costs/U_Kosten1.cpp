@@ -139,8 +139,8 @@ void TFormKosten::buildTopBar()
     }
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonKosten->OnClick = ui::StartOverClick(this, [this] { ButtonKostenClick(); });
-    ButtonVK->OnClick = ui::StartOverClick(this, [this] { ButtonVKClick(); });
+    ButtonKosten->OnClick = topBarClick([this] { ButtonKostenClick(); });
+    ButtonVK->OnClick = topBarClick([this] { ButtonVKClick(); });
 }
 
 void TFormKosten::buildSubProgramPanels()
@@ -304,6 +304,42 @@ void TFormKosten::showMemo(const QStringList& lines)
 }
 
 // --- leaving ----------------------------------------------------------------------------
+
+std::function<void()> TFormKosten::topBarClick(std::function<void()> start)
+{
+    return [this, start = std::move(start)] {
+        if (!confirmDropCases())
+            return;
+        ui::SetWorkCase(this, QString());
+        start();
+    };
+}
+
+bool TFormKosten::confirmDropCases()
+{
+    // The full-cost cases go with the panel: it starts afresh when opened.
+    QStringList typed;
+    for (const QString& c : {ui::WorkCase(this), fullCostCase(0), fullCostCase(1), fullCostCase(2)})
+        if (ui::HasTypedWork(this, c) && !typed.contains(c))
+            typed.append(c);
+    if (typed.isEmpty())
+        return true;
+    if (!ui::ConfirmStartOverOf(this, typed.first()))
+        return false;
+    for (const QString& c : typed)
+        ui::MarkWorkKept(this, c);
+    return true;
+}
+
+bool TFormKosten::confirmDropEntry(const QString& caseName)
+{
+    // The case keeps its mark: what it holds besides the entry is still
+    // unsaved.
+    if (!ui::HasTypedWork(this, caseName))
+        return true;
+    return ui::MessageDlgDefault(ui::StartOverQuestion(), ui::mtConfirmation, ui::mbYesNo,
+                                 ui::mbNo) == ui::mrYes;
+}
 
 bool TFormKosten::confirmLeave()
 {

@@ -232,7 +232,7 @@ public:
     void ShowOverheadEntryHeader();
     void ShowOverheadValues();
     void ShowOverheadEntry();
-    void ReadOverheadGrid();
+    bool ReadOverheadGrid();
     void ShowCostCentreSheet();
     void DrawOverheadRateSheet();
     void DrawCostPriceSheet();
@@ -322,6 +322,18 @@ private:
     void showMemo(const QStringList& lines);
     // Asks the leave question; true on Yes (the byte is set then).
     bool confirmLeave();
+    // The click of a top-bar button that starts a sub-program afresh: asks
+    // first while typed work of the case on screen or of the full-cost
+    // cases would go.
+    std::function<void()> topBarClick(std::function<void()> start);
+    bool confirmDropCases();
+    // Before an open entry of the case with typed figures goes.
+    bool confirmDropEntry(const QString& caseName);
+    bool restoringDbrItem_ = false;
+    // The typed-work case of a full-cost item, and whether its entry is
+    // open with figures not read yet.
+    static QString fullCostCase(int item);
+    bool fullCostEntryOpen(int item) const;
     // The button that ends the current grid entry, or nullptr.
     QWidget* entryEndButton() const;
     // Enter in an edit moves the focus to next.
@@ -355,7 +367,14 @@ private:
     void showCostUnitGrid(const KostenGridTable& t);
     void refitCostUnitPanel(TPanel* shown);
     bool gridHoldsProductData() const;
+    bool gridHoldsProductEntry() const;
+    void reopenRateEntry();
+    bool productCountRefused(TSpinEdit* count);
     int addSlot_ = 0;  // slot of the product being added, 0 for none
+    // The full-cost sub-program on screen (item of RadioGroupVK), and a
+    // switch back to it under way.
+    int shownVKItem_ = -1;
+    bool restoringVKItem_ = false;
 
     // "Deckungsbeitragsrechnung"
     void buildDbrPanels();

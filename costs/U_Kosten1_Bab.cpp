@@ -146,6 +146,8 @@ void TFormKosten::buildCostCentrePanel()
 
 void TFormKosten::ButtonVKClick()
 {
+    // Started afresh: no sub-program is left by the switch below.
+    shownVKItem_ = -1;
     PanelVoll->SetHeight(PanelVollTitel->Height() + RadioGroupVK->Height() + 2);
     PanelBABEin->Show();
     PanelBABButton->Show();
@@ -168,8 +170,53 @@ void TFormKosten::ButtonVKClick()
     RadioGroupVKClick();
 }
 
+QString TFormKosten::fullCostCase(int item)
+{
+    // The cost-centre sheet, the normal costing on it (its rates only), and
+    // the cost-unit programme shared by its two sub-programs.
+    if (item == 0)
+        return QStringLiteral("bab");
+    if (item == 1)
+        return QStringLiteral("nk");
+    if (item == 2 || item == 3)
+        return QStringLiteral("ktr");
+    return QString();
+}
+
+bool TFormKosten::fullCostEntryOpen(int item) const
+{
+    auto shown = [this](const QWidget* w) { return w->isVisibleTo(this); };
+    switch (item) {
+    case 0:
+        return shown(PanelEingabeBAB);
+    case 1:
+        return shown(PanelNormalEin);
+    case 2:
+    case 3:
+        return shown(BitBtnDatenEin) || shown(BitBtnEingabeEnde) || shown(BitBtnVDEinEnde) ||
+               shown(PanelZuschlag);
+    default:
+        return false;
+    }
+}
+
 void TFormKosten::RadioGroupVKClick()
 {
+    // The item put back after "Nein" changes nothing on screen.
+    if (restoringVKItem_)
+        return;
+    // A switch that leaves an open entry with typed figures asks first;
+    // "Nein" keeps the sub-program and its entry as they are.
+    const int item = RadioGroupVK->ItemIndex();
+    if (item != shownVKItem_ && fullCostEntryOpen(shownVKItem_) &&
+        !confirmDropEntry(fullCostCase(shownVKItem_))) {
+        restoringVKItem_ = true;
+        RadioGroupVK->SetItemIndex(shownVKItem_);
+        restoringVKItem_ = false;
+        return;
+    }
+    shownVKItem_ = item;
+    ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
     for (TPanel* p : {PanelBalken, PanelBAB, PanelNK, PanelKT, PanelVD})
         p->Hide();
@@ -269,9 +316,18 @@ void TFormKosten::ShowOverheadEntry()
     ShowOverheadValues();
 }
 
-void TFormKosten::ReadOverheadGrid()
+bool TFormKosten::ReadOverheadGrid()
 {
-    ::ReadOverheadGrid(Voll().Bab, gridCells());
+    // A cell the reference fields would refuse is refused too: the message,
+    // the entry stays open with the cursor on that cell.
+    const std::optional<BabCellRef> refused = ::ReadOverheadGrid(Voll().Bab, gridCells());
+    if (!refused)
+        return true;
+    SetGridEditable();
+    StringGrid->MoveTo(refused->col, refused->row);
+    ui::ShowMessage(QStringLiteral("Eingabefehler"));
+    StringGrid->SetFocus();
+    return false;
 }
 
 void TFormKosten::ShowCostCentreSheet()
@@ -499,18 +555,20 @@ void TFormKosten::costCentreEntryDone()
         texts.append(e->Text());
     }
     ReadReferenceFigures(s, texts);
-    SetGridReadOnly();
     if (!s.OverheadInputValid) {
+        // The entry stays open, the focus on the figure refused.
         ui::ShowMessage(QStringLiteral("Eingabefehler"));
-        EditVoll11->SetFocus();
+        const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
+        edits.value(RefusedReferenceFigure(texts), EditVoll11)->SetFocus();
         return;
     }
-    ReadOverheadGrid();
+    if (!ReadOverheadGrid())
+        return;
     if (costCentreResultsRefused()) {
-        SetGridEditable();
         StringGrid->SetFocus();
         return;
     }
+    SetGridReadOnly();
     s.ReferenceFiguresAsked = false;
     PanelEingabeBAB->Hide();
     PanelBABEin->SetHeight(PanelBABButton->Height() + 2);
@@ -554,8 +612,9 @@ void TFormKosten::BitBtnBab2Click()
 void TFormKosten::BitBtnBab3Click()
 {
     // A loaded sheet opens in its entry, ready for the reference figures;
-    // without one, the screen and the sheet stay as they were.
-    if (!LoadCostCentreFile())
+    // without one, the screen and the sheet stay as they were. Typed work
+    // is not replaced without a question.
+    if (!ui::ConfirmStartOver(this) || !LoadCostCentreFile())
         return;
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     Memo->Hide();
@@ -564,7 +623,9 @@ void TFormKosten::BitBtnBab3Click()
 
 void TFormKosten::BitBtnBab4Click()
 {
-    ReadOverheadGrid();
+    // The open entry is what is saved; a closed one was read when it ended.
+    if (StringGrid->HasOption(goEditing) && !ReadOverheadGrid())
+        return;
     SaveCostCentreFile();
     SetGridReadOnly();
 }

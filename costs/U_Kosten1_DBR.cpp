@@ -5,6 +5,7 @@
 #include "costs/U_Kosten1.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -86,7 +87,7 @@ void TFormKosten::buildDbrPanels()
     PanelDBR->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonDBR->OnClick = ui::StartOverClick(this, [this] { ButtonDBRClick(); });
+    ButtonDBR->OnClick = topBarClick([this] { ButtonDBRClick(); });
     SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
@@ -350,8 +351,9 @@ void TFormKosten::BitBtnDBRSpeichernClick()
 
 void TFormKosten::BitBtnDBRLadenClick()
 {
-    // Without a file read, the programme on screen stays as it is.
-    if (LoadDbrFile())
+    // Typed work is not replaced by a file without a question; without a
+    // file read, the programme on screen stays as it is.
+    if (ui::ConfirmStartOver(this) && LoadDbrFile())
         ShowDbrProductList();
 }
 
@@ -397,6 +399,16 @@ void TFormKosten::RadioGroupDBRClick()
 {
     DbrState& d = Kosten.KostenDbr;
     const int item = RadioGroupDBR->ItemIndex();
+    // The item put back after "Nein" changes nothing on screen.
+    if (restoringDbrItem_)
+        return;
+    // Another action would drop the bottleneck entry typed: asked first.
+    if (item != 2 && PanelEngpass->isVisibleTo(this) && !confirmDropEntry(QString())) {
+        restoringDbrItem_ = true;
+        RadioGroupDBR->SetItemIndex(2);
+        restoringDbrItem_ = false;
+        return;
+    }
     PanelStringGridTitel->SetCaption(DbrUi("PRODUKTIONSPROGRAMM"));
     ShowDbrGrid();
     ReadDbrGridCells();
@@ -459,8 +471,16 @@ void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
     QString text = rtl::IntToStr(d.Count + 1);
-    const bool accepted =
-        ui::InputQuery(DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text);
+    // A number of no record is refused and asked again as typed; Cancel
+    // deletes nothing.
+    const auto refusal = [&d](const QString& typed) {
+        int number = 0;
+        if (!rtl::TryStrToInt(typed, number) || number < 1 || number > d.Count)
+            return DbrUi(" Keine Löschung durchgeführt !");
+        return QString();
+    };
+    const bool accepted = ui::InputFigure(
+        DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text, refusal);
     const DbrDeleteOutcome outcome = DeleteDbrProduct(d, accepted, text);
     ui::ShowMessage(outcome.message);
     if (!outcome.deleted)
@@ -475,20 +495,24 @@ void TFormKosten::ShowContributionResult()
     DbrState& d = Kosten.KostenDbr;
     ComputeContributions(d);
     QString text = rtl::FloatToStr(d.FixedCost);
-    for (;;) {
-        // Cancel keeps the fixed costs last shown, which were held.
-        const bool accepted = ui::InputQuery(
-            DbrUi("Deckungsbeitragsssrechnung"),
-            DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text);
+    // The box reads the figure as the entry's cells do; what they would not
+    // take is refused once and asked again with the text as typed. Cancel
+    // keeps the fixed costs last shown, which were held.
+    auto refusal = [this, &d](const QString& typed) {
         DbrState tried = d;
-        TakeDbrFixedCost(tried, accepted, text);
-        // A figure that would show digits not held is refused once and
-        // asked again, with the text as typed.
-        if (!dbrResultsRefused(tried, true, nullptr)) {
-            d = tried;
-            break;
-        }
-    }
+        if (!TakeDbrFixedCost(tried, true, typed))
+            return DbrUi("Bitte Eingabe überprüfen!");
+        if (ResultsShowDigitsNotHeld(DbrReportTables(tried, true, Kosten.KostenCurrencyParen)))
+            return rtl::ResultsTooLargeMessage();
+        if (tried.FixedCost < 0)
+            return DbrUi("Bitte Eingabe überprüfen!");
+        return QString();
+    };
+    if (ui::InputFigure(DbrUi("Deckungsbeitragsssrechnung"),
+                        DbrUi("Höhe der Fixkosten in ") + Kosten.KostenCurrencySign, text, refusal))
+        TakeDbrFixedCost(d, true, text);
+    else
+        TakeDbrFixedCost(d, false, text);
     showGridTable(DbrContributionTable(d));
 }
 

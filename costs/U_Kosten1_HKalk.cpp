@@ -103,7 +103,7 @@ void TFormKosten::buildTradePanel()
     PanelHkalk->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonHandKalk->OnClick = ui::StartOverClick(this, [this] { ButtonHandKalkClick(); });
+    ButtonHandKalk->OnClick = topBarClick([this] { ButtonHandKalkClick(); });
     RadioGroupHKalkArt->OnClick = [this] { RadioGroupHKalkArtClick(); };
     RadioGroupHGemischt->OnClick = [this] { RadioGroupHGemischtClick(); };
     BitBtnHKalkAusgabe->OnClick = [this] { BitBtnHKalkAusgabeClick(); };

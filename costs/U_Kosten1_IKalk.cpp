@@ -189,7 +189,7 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalk->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonInduKalk->OnClick = ui::StartOverClick(this, [this] { ButtonInduKalkClick(); });
+    ButtonInduKalk->OnClick = topBarClick([this] { ButtonInduKalkClick(); });
     RadioGroupKalkArt->OnClick = [this] { RadioGroupKalkArtClick(); };
     RadioGroupGemischt->OnClick = [this] { RadioGroupGemischtClick(); };
     RadioGroupMK1->OnClick = [this] { RadioGroupMK1Click(); };

@@ -100,7 +100,10 @@ QList<TEdit*> TFormKosten::normalRateEdits() const
 
 void TFormKosten::normalEnter(TEdit* edit, QChar& key)
 {
-    const QList<TEdit*> edits = normalRateEdits();
+    // In the order of the screen, as Tab goes: each rate's Ist field, then
+    // its normal field beside it, row by row.
+    const QList<TEdit*> edits{EditNormal1a, EditNormal1b, EditNormal2a, EditNormal2b,
+                              EditNormal3a, EditNormal3b, EditNormal4a, EditNormal4b};
     const int i = int(edits.indexOf(edit));
     ui::FocusOnEnter(i + 1 < edits.size() ? static_cast<QWidget*>(edits[i + 1]) : BitBtnNormal1,
                      key);

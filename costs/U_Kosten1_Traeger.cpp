@@ -282,6 +282,8 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
     }
     if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
         ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
+        // The entry stays open, the keys in its grid.
+        StringGrid->SetFocus();
         return false;
     }
     if (!confirmPerUnitSwitch(before))
@@ -318,6 +320,28 @@ void TFormKosten::showCostUnitGrid(const KostenGridTable& t)
     if (!t.title.isEmpty())
         PanelStringGridTitel->SetCaption(t.title);
     setGridShape(t);
+}
+
+bool TFormKosten::gridHoldsProductEntry() const
+{
+    // The product grid's head; its rows may not match the count any more.
+    const KostenGridTable t = ProductGridTable(Programme());
+    if (!StringGrid->HasOption(goEditing) || StringGrid->ColCount() != t.colCount)
+        return false;
+    for (int c = 0; c < t.colCount; ++c)
+        if (StringGrid->Cells(c, 0) != t.rows[0][c])
+            return false;
+    return true;
+}
+
+bool TFormKosten::productCountRefused(TSpinEdit* count)
+{
+    // The count changed while the entry was open: the grid has other rows.
+    if (!gridHoldsProductEntry() || gridHoldsProductData())
+        return false;
+    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    count->SetFocus();
+    return true;
 }
 
 bool TFormKosten::gridHoldsProductData() const
@@ -385,6 +409,19 @@ void TFormKosten::ShowPeriodCostTable()
     SetGridReadOnly();
     showCostUnitGrid(PeriodCostTable(Programme()));
     ComputeContributionMargins(Programme(), Kosten.KostenVoll.Contribution);
+}
+
+void TFormKosten::reopenRateEntry()
+{
+    // The rates in use, as held, offered for a change: typing replaces them.
+    const CostUnitProgramme& p = Programme();
+    const std::pair<TEdit*, double> held[] = {{EdittraegerEin1, p.MGKZ},
+                                              {EdittraegerEin2, p.FGKZ},
+                                              {EdittraegerEin3, p.VwGKZ},
+                                              {EdittraegerEin4, p.VtGKZ}};
+    for (const auto& [edit, rate] : held)
+        edit->SetText(rtl::FloatToStr(rate));
+    EdittraegerEin1->SetFocus();
 }
 
 void TFormKosten::ShowRatePanel()
@@ -470,6 +507,8 @@ void TFormKosten::RadioGroupEinArtClick()
 
 void TFormKosten::costUnitEntryDone()
 {
+    if (productCountRefused(SpinEdittraeger))
+        return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
         return;
@@ -634,8 +673,9 @@ void TFormKosten::BitBtntraegerSpeichernClick()
 
 bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evaluate)
 {
-    // Without a file read, the programme on screen stays as it is.
-    if (!LoadCostUnitFile(kind))
+    // Typed work is not replaced by a file without a question; without a
+    // file read, the programme on screen stays as it is.
+    if (!ui::ConfirmStartOver(this) || !LoadCostUnitFile(kind))
         return false;
     HideResultPanels();
     Memo->Hide();
@@ -743,6 +783,7 @@ void TFormKosten::RadioGroupTraegerAendernClick()
         PanelStringGrid->Hide();
         p.RatesFromInputPanel = false;
         ShowRatePanel();
+        reopenRateEntry();
         return;
     case 6:
         DeleteProductRecord();
@@ -792,8 +833,15 @@ void TFormKosten::DeleteProductRecord()
 {
     CostUnitProgramme& p = Programme();
     QString answer = rtl::IntToStr(p.ProductCount + 1);
-    if (!ui::InputQuery(QStringLiteral("Satz löschen"),
-                        QStringLiteral("Nr. des zu löschenden Datensatzes"), answer)) {
+    // A number of no record is refused and asked again as typed.
+    const auto refusal = [&p](const QString& typed) {
+        int k = 0;
+        if (!rtl::TryStrToInt(rtl::Trim(typed), k) || k < 1 || k > p.ProductCount)
+            return QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !");
+        return QString();
+    };
+    if (!ui::InputFigure(QStringLiteral("Satz löschen"),
+                         QStringLiteral("Nr. des zu löschenden Datensatzes"), answer, refusal)) {
         ui::ShowMessage(QStringLiteral("Löschung abgebrochen"));
         return;
     }

@@ -231,6 +231,8 @@ void TFormKosten::SpinEditVDChange()
 
 void TFormKosten::fullCostEntryDone()
 {
+    if (productCountRefused(SpinEditVD))
+        return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
         return;
@@ -444,6 +446,7 @@ void TFormKosten::RadioGroupVDAendernClick()
         PanelStringGrid->Hide();
         p.RatesFromInputPanel = false;
         ShowRatePanel();
+        reopenRateEntry();
         break;
     case VdFixedCosts:
         AskFixedCostShare(p, VdVoll().Contribution);

@@ -104,8 +104,26 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
     largest.Slot(1).UnitPrice = -9999999999999.99;
     largest.Slot(1).Quantity = std::numeric_limits<std::int32_t>::max();
     largest.Slot(1).StockChange = std::numeric_limits<std::int32_t>::min();
-    largest.Slot(2).Quantity = std::numeric_limits<std::int32_t>::min();
     largest.Slot(2).StockChange = std::numeric_limits<std::int32_t>::max();
+    // A fuzzed file per product type: a figure far below a cent and figures
+    // in slots the count leaves unused. Its save must open as it was read.
+    QByteArray fuzzed(TraegerRecordSize, '\0');
+    const std::pair<int, int> fuzzedBytes[] = {
+        {0, 0x02},    {4, 0x0b},    {5, 0x45},    {6, 0x72},   {7, 0x7a},    {8, 0x65},
+        {9, 0x75},    {10, 0x67},   {11, 0x6e},   {12, 0x69},  {13, 0x73},   {14, 0x20},
+        {15, 0x31},   {55, 0x0b},   {56, 0x45},   {57, 0x72},  {58, 0x7a},   {59, 0x65},
+        {60, 0x75},   {61, 0x67},   {62, 0x6e},   {63, 0x69},  {64, 0x73},   {65, 0x20},
+        {66, 0x32},   {489, 0xfa},  {901, 0x33},  {905, 0x64}, {1334, 0x32}, {1338, 0x64},
+        {1405, 0xff}, {1406, 0xff}, {1852, 0x32}, {1856, 0x64}};
+    for (const auto& [at, byte] : fuzzedBytes)
+        fuzzed[at] = char(byte);
+    CostUnitProgramme perTypeWithPrice = p;
+    perTypeWithPrice.PerUnitMode = false;
+    perTypeWithPrice.Slot(1).FmType = 100;
+    perTypeWithPrice.Slot(1).Revenue = 1000;
+    perTypeWithPrice.Slot(1).Quantity = 3;
+    perTypeWithPrice.Slot(2).FlType = 7.125;
+    perTypeWithPrice.Slot(2).Quantity = 7;
     CostUnitProgramme perTypeNoQuantity;
     perTypeNoQuantity.ProductCount = 1;
     perTypeNoQuantity.Slot(1).FmType = 9999999999999.99;
@@ -116,6 +134,9 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
     const QList<LoaderCase> cases = {
         {"FM per unit +inf", WithDouble(good, 772, kInf)},
         {"FM per type NaN", WithDouble(good, 892, kNaN)},
+        {"quantity -100", WithInt32(good, 1852, -100)},
+        {"quantity below 0 in slot 2",
+         WithInt32(good, 1852 + 4, std::numeric_limits<std::int32_t>::min())},
         {"price -inf in slot 15", WithDouble(good, 1732 + 14 * 8, -kInf)},
         {"count 6", WithInt32(good, 0, 6)},
         {"count -1", WithInt32(good, 0, -1)},
@@ -141,13 +162,31 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
         return true;
     };
     ExpectRefused("ktr/vkd", good, cases, read);
-    ExpectReopens("ktr/vkd", {{"the saved file", good},
-                              {"the largest figures per unit, quantities and stock changes",
-                               EncodeTraegerRecord(largest)},
-                              {"given per product type with a quantity", EncodeTraegerRecord(perType)},
-                              {"given per product type without quantities",
-                               EncodeTraegerRecord(perTypeNoQuantity)}},
-                  read);
+    ExpectReopens(
+        "ktr/vkd",
+        {{"the saved file", good},
+         {"the largest figures per unit, quantities and stock changes",
+          EncodeTraegerRecord(largest)},
+         {"given per product type with a quantity", EncodeTraegerRecord(perType)},
+         {"given per product type without quantities", EncodeTraegerRecord(perTypeNoQuantity)},
+         {"the fuzzed file", fuzzed},
+         {"given per product type with revenues", EncodeTraegerRecord(perTypeWithPrice)}},
+        read);
+    CostUnitProgramme fuzzedRead;
+    ASSERT_TRUE(DecodeTraegerRecords(fuzzed, fuzzedRead));
+    EXPECT_FALSE(fuzzedRead.PerUnitMode) << "only figures per product type";
+    // Read, saved and read again: the same figures in the same mode.
+    for (const QByteArray& bytes : {fuzzed, EncodeTraegerRecord(perTypeWithPrice)}) {
+        CostUnitProgramme first, second;
+        ASSERT_TRUE(DecodeTraegerRecords(bytes, first));
+        ASSERT_TRUE(DecodeTraegerRecords(EncodeTraegerRecord(first), second));
+        EXPECT_EQ(second.PerUnitMode, first.PerUnitMode);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(second.Slot(k).FmType, first.Slot(k).FmType);
+            EXPECT_EQ(second.Slot(k).FlType, first.Slot(k).FlType);
+            EXPECT_EQ(second.Slot(k).Quantity, first.Slot(k).Quantity);
+        }
+    }
 }
 
 TEST(CostFileLoaders, CostCentreSheetFile)

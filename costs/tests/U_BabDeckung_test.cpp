@@ -123,22 +123,37 @@ TEST_F(BabDeckung, AskFixedCostShareRepeatsUntilAValidShare)
     p.ProductDeleted = true;
     {
         ui::DialogScript script;
-        script.input(QStringLiteral("abc")).input(QStringLiteral("150")).input(QStringLiteral("40"));
+        script.input(QStringLiteral("abc"))
+            .input(QStringLiteral("150"))
+            .input(QStringLiteral("60.000"))
+            .input(QStringLiteral("-5"))
+            .input(QStringLiteral("40"));
         AskFixedCostShare(p, c);
+        const QString ask = QStringLiteral("Prozentsatz ");
+        const QString wrong = QStringLiteral("Prozentsatz falsch gewählt!");
         EXPECT_EQ(script.texts(),
-                  (QStringList{QStringLiteral("Wenn der bisherige Fixkostenanteil von 100 % geändert wird, "
-                                              "werden die Fix-\n kosten des aus dem Sortiment gestrichenen "
-                                              "Artikels nicht mehr berücksichtigt ! "),
-                               QStringLiteral("Prozentsatz "), QStringLiteral("Prozentsatz falsch gewählt!"),
-                               QStringLiteral("Prozentsatz "), QStringLiteral("Prozentsatz ")}));
+                  (QStringList{
+                      QStringLiteral("Wenn der bisherige Fixkostenanteil von 100 % geändert wird, "
+                                     "werden die Fix-\n kosten des aus dem Sortiment gestrichenen "
+                                     "Artikels nicht mehr berücksichtigt ! "),
+                      ask, wrong, ask, wrong, ask, wrong, ask, wrong, ask}));
         EXPECT_EQ(script.shown()[1].caption, QStringLiteral("Fixe Kosten: (% der Gemeinkosten)"));
-        EXPECT_EQ(script.shown()[1].inputDefault, QStringLiteral("  0"));
-        EXPECT_EQ(script.shown()[4].inputDefault, QStringLiteral("150"));
+        EXPECT_EQ(script.shown()[1].inputDefault, QStringLiteral("0"));
+        EXPECT_EQ(script.shown()[7].inputDefault, QStringLiteral("60.000"))
+            << "asked again as typed";
+    }
+    // The preset shows the share with the digits it holds.
+    c.FixedCostShare = 12.5;
+    {
+        ui::DialogScript script;
+        script.input(QStringLiteral("40"));
+        AskFixedCostShare(p, c);
+        EXPECT_EQ(script.shown().last().inputDefault, QStringLiteral("12,5"));
     }
     EXPECT_EQ(c.FixedCostShare, 40);
     EXPECT_FALSE(p.ProductDeleted);
 
-    // cancel re-enters the current share: no change, the deletion still counts
+    // cancel keeps the current share: no change, the deletion still counts
     p.ProductDeleted = true;
     {
         ui::DialogScript script;

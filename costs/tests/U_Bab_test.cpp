@@ -134,11 +134,20 @@ TEST_F(BabSheetTest, EntryGridShowsPlainDecimalsWhileEditableAndReadsBack)
 
     QList<QStringList> cells = editable.rows;
     cells[3] = {"2", QString(60, u'x'), "500", "1", "x", "", "1"};
-    ReadOverheadGrid(s, cells);
+    cells[2][2] = QStringLiteral("99");
+    // A cell the fields would refuse is named, and nothing is taken.
+    const std::optional<BabCellRef> refused = ReadOverheadGrid(s, cells);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->col, 4);
+    EXPECT_EQ(refused->row, 3);
+    EXPECT_EQ(s.Kinds[0].Total, 1234.5);
+    cells[2][2] = QStringLiteral("1234,5");
+    cells[3][4] = QStringLiteral(" ");  // empty counts 0, as in the fields
+    EXPECT_FALSE(ReadOverheadGrid(s, cells).has_value());
     EXPECT_EQ(s.Kinds[0].Total, 1234.5);
     EXPECT_EQ(s.Kinds[1].Name.size(), 50);
     EXPECT_EQ(s.Kinds[1].Total, 500);
-    EXPECT_EQ(s.Kinds[1].Fertigung, 0);  // did not convert
+    EXPECT_EQ(s.Kinds[1].Fertigung, 0);
     EXPECT_EQ(s.Kinds[1].Vertrieb, 1);
 }
 

@@ -143,13 +143,18 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     const QStringList row = DbrEntryRow(s, 1);
     EXPECT_EQ(row[1], "              Tisch");
     EXPECT_EQ(row[2], "             5");
-    EXPECT_EQ(row[3].trimmed(), "123457");
-    EXPECT_EQ(row[4].trimmed(), "12,35");
+    // Figures with more digits show them all, so reading back keeps them.
+    EXPECT_EQ(row[3].trimmed(), "123456,789");
+    EXPECT_EQ(row[4].trimmed(), "12,345");
+    EXPECT_EQ(DbrEntryRow(s, 2)[3].trimmed(), "0,00");
     QList<QStringList> cells{{}, {}, row};
     EXPECT_TRUE(ReadDbrGrid(s, cells));
     EXPECT_EQ(s.Products[0].Name, "Tisch");
-    EXPECT_DOUBLE_EQ(s.Products[0].Price, 123457);
-    EXPECT_DOUBLE_EQ(s.Products[0].VarCost, 12.35);
+    EXPECT_EQ(s.Products[0].Price, 123456.789);
+    EXPECT_EQ(s.Products[0].VarCost, 12.345);
+    Put(1, "Tisch", 5, 200000, 7.5, 0);
+    EXPECT_EQ(DbrEntryRow(s, 1)[3].trimmed(), "200000");
+    EXPECT_EQ(DbrEntryRow(s, 1)[4].trimmed(), "7,50");
 
     // A failed cell skips the rest of its row; the next product is still read.
     Put(2, "B", 1, 1, 1, 0);
@@ -157,7 +162,7 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     EXPECT_FALSE(ReadDbrGrid(s, cells));
     EXPECT_EQ(s.Products[0].Name, "X");
     EXPECT_EQ(s.Products[0].Quantity, 5);
-    EXPECT_DOUBLE_EQ(s.Products[0].Price, 123457);
+    EXPECT_DOUBLE_EQ(s.Products[0].Price, 200000);
     EXPECT_EQ(s.Products[1].Quantity, 3);
     EXPECT_DOUBLE_EQ(s.Products[1].Price, 4.5);
 }
@@ -247,10 +252,12 @@ TEST_F(Dbr, ContributionTableAndFixedCosts)
     EXPECT_EQ(t.rows[12][5], "-Fixkosten");
     EXPECT_EQ(t.rows[13][5], "= Verlust");
     EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8("-100 €"));
-    TakeDbrFixedCost(s, true, QStringLiteral("viel"));
-    EXPECT_EQ(s.FixedCost, 0);
-    TakeDbrFixedCost(s, false, QStringLiteral("5"));
-    EXPECT_EQ(s.FixedCost, 0);
+    // What does not convert is no fixed cost of 0: the figure stays.
+    for (const char* text : {"viel", "60.000", ""})
+        EXPECT_FALSE(TakeDbrFixedCost(s, true, QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(TakeDbrFixedCost(s, false, QStringLiteral("5")));
+    EXPECT_EQ(s.FixedCost, 800);
+    EXPECT_TRUE(TakeDbrFixedCost(s, true, QStringLiteral("600")));
     EXPECT_EQ(DbrContributionTable(s).rows[13][5], " = Gewinn");
 }
 

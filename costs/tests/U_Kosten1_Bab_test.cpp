@@ -224,6 +224,50 @@ TEST_F(FormKostenBabTest, ReferenceEditsRoundAndRefuseWithFocusOnTheFirst)
     }
 }
 
+TEST_F(FormKostenBabTest, GridCellsReadAsTheFieldsOrAreRefusedWithTheEntryOpen)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        QString total, share;  // of "Hilfsstoffe"
+        QPoint refused;        // (0, 0): taken
+    };
+    const Case cases[] = {{"60.000", "20.000", {2, 2}},
+                          {"60000", "abc", {3, 2}},
+                          {"60000", "1E400", {3, 2}},
+                          {"60000", "20000", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.total + QStringLiteral(" / ") + c.share).toStdString());
+        OpenEntry(2);
+        SetReferences({"10000", "20000", "", "", ""});
+        SetKind(1, {"Hilfsstoffe", c.total, c.share, "20000", "10000", "10000"});
+        SetKind(2, {"Energie", "1000", "1", "1", "1", "1"});
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        if (!c.refused.isNull()) {
+            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler")});
+            EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays";
+            EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
+            EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
+            EXPECT_EQ(QPoint(form->StringGrid->Col(), form->StringGrid->Row()), c.refused);
+            EXPECT_EQ(form->StringGrid->Cells(c.refused.x(), c.refused.y()),
+                      c.refused.x() == 2 ? c.total : c.share);
+            continue;
+        }
+        EXPECT_TRUE(script.shown().isEmpty());
+        form->BitBtnBab2->Click();
+        const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+        EXPECT_NEAR(bab.IstMGKZ, 202.5, 1e-9);
+        EXPECT_NEAR(bab.IstFGKZ, 101.25, 1e-9);
+        EXPECT_NEAR(bab.IstVwGKZ, 14.539, 1e-3);
+        EXPECT_NEAR(bab.IstVtGKZ, 14.539, 1e-3);
+    }
+    // A figure the reference fields refuse puts the focus on that field.
+    OpenEntry(1);
+    SetReferences({"10000", "20.000", "", "", ""});
+    form->BitBtnDatenEin->Click();
+    EXPECT_EQ(QApplication::focusWidget(), form->EditVoll12);
+}
+
 TEST_F(FormKostenBabTest, EnterWalksThroughEditsAndGridToEntryEnd)
 {
     testing_ui::showActive(form);

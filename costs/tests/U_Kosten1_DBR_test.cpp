@@ -9,6 +9,8 @@
 #include "testsupport/TestFiles.h"
 #include "ui/Printer.h"
 
+#include "ui/TypedWork.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -193,6 +195,19 @@ TEST_F(FormKostenDbrTest, FixedCostsNotHeldAreRefusedOnceAndAskedAgain)
         EXPECT_EQ(Cell(6, 12), "300 €");
         EXPECT_EQ(Cell(6, 13), "400 €");
     }
+    // Read as the entry's cells read figures: no thousands points, no
+    // letters, no negative cost; each refused once and asked again as typed.
+    const QString check = QStringLiteral("Bitte Eingabe überprüfen!");
+    for (const QString figure : {"60.000", "abc", "-5000", ""}) {
+        SCOPED_TRACE(figure.toStdString());
+        form->RadioGroupDBR->SetItemIndex(0);
+        script.clearShown();
+        script.input(figure).input(QStringLiteral("300"));
+        form->RadioGroupDBR->SetItemIndex(1);
+        EXPECT_EQ(script.texts(), QStringList({prompt, check, prompt}));
+        EXPECT_EQ(script.shown().value(2).inputDefault, figure);
+        EXPECT_EQ(Cell(6, 12), "300 €");
+    }
     // Cancelled after the refusal: the fixed costs shown before stay.
     form->RadioGroupDBR->SetItemIndex(0);
     script.clearShown();
@@ -246,13 +261,19 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
 
     // Adding a sixth product and deleting with a wrong number.
     Kosten.KostenDbr.Count = 5;
+    script.yes();  // the open bottleneck entry goes
     form->RadioGroupDBR->SetItemIndex(3);
     EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
     form->BitBtnDatenEin->Click();
-    script.input(QStringLiteral("zwei"));
+    // A number of no record is refused once and asked again as typed;
+    // Cancel then deletes nothing.
+    script.clearShown();
+    script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
-    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).caption, "Zeile löschen: ");
-    EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
+    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
+    EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
     EXPECT_EQ(Kosten.KostenDbr.Count, 5);
 }
@@ -272,8 +293,9 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
         TypeCell(c, 4, QStringList{"C", "5", "123456,789", "1"}[c - 1]);
     form->BitBtnDatenEin->Click();
     form->RadioGroupDBR->SetItemIndex(0);
-    EXPECT_EQ(Cell(3, 4), "123457");
-    EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123457);
+    // The figure keeps the digits typed; none is rounded away on the way.
+    EXPECT_EQ(Cell(3, 4), "123456,789");
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
     script.input(QStringLiteral("2"));
     form->RadioGroupDBR->SetItemIndex(4);
@@ -365,7 +387,8 @@ TEST_F(FormKostenDbrTest, OpenedFileOffersNoFiguresOfTheCaseBefore)
     ASSERT_EQ(Kosten.KostenDbr.FixedCost, 800);
 
     form->BitBtnDBRNeu->Click();
-    script.fileName(path);
+    // The capacity was typed after the save: opening asks first.
+    script.yes().fileName(path);
     form->BitBtnDBRLaden->Click();
     form->BitBtnDBRAus->Click();
     script.input(QStringLiteral("300"));
@@ -373,6 +396,30 @@ TEST_F(FormKostenDbrTest, OpenedFileOffersNoFiguresOfTheCaseBefore)
     EXPECT_EQ(LastOf(script, ui::DialogKind::Input).inputDefault, "0");
     form->RadioGroupDBR->SetItemIndex(2);
     EXPECT_EQ(form->EditEngpass->Text().trimmed(), "0,00");
+}
+
+// Another action while the bottleneck entry holds typed figures asks
+// first: "Nein" keeps the entry as typed, "Ja" goes on.
+TEST_F(FormKostenDbrTest, AnActionThatDropsTheTypedBottleneckEntryAsks)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    TypeCell(5, 2, QStringLiteral("2"));
+    script.clearShown();
+    script.no();
+    form->RadioGroupDBR->SetItemIndex(0);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->RadioGroupDBR->ItemIndex(), 2);
+    EXPECT_TRUE(form->PanelEngpass->Visible());
+    EXPECT_EQ(Cell(5, 2), "2");
+    script.yes();
+    form->RadioGroupDBR->SetItemIndex(0);
+    EXPECT_FALSE(form->PanelEngpass->Visible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
 }
 
 TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)

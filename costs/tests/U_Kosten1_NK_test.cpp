@@ -83,14 +83,18 @@ TEST_F(FormKostenNKTest, EqualRatesBothTablesPrintAndBack)
               istTexts);
     EXPECT_EQ(form->EditNormal1b->Text(), " ");
 
-    // Enter walks down the Ist column, then the normal column, to "Auswertung".
+    // Enter walks row by row, each Ist rate then the normal one beside it
+    // (the order of the screen and of Tab), to "Auswertung".
     form->EditNormal1a->SetFocus();
-    for (int i = 0; i < 4; ++i)
-        testing_ui::enter();
+    testing_ui::enter();
     EXPECT_EQ(Focused(), form->EditNormal1b);
-    for (const char* rate : {"10", "40", "15", "20"})
+    TypeField(form->EditNormal1b, QStringLiteral("10"));
+    for (const char* rate : {"40", "15", "20"}) {
+        testing_ui::enter();  // over the Ist rate
         TypeField(static_cast<TEdit*>(Focused()), QString::fromLatin1(rate));
+    }
     EXPECT_EQ(Focused(), form->BitBtnNormal1);
+    EXPECT_EQ(form->EditNormal4b->Text(), "20");
     form->BitBtnNormal1->Click();
 
     EXPECT_FALSE(form->PanelNormalEin->Visible());

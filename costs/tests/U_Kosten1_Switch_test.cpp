@@ -6,6 +6,8 @@
 
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,162 @@ TEST_F(FormKostenSwitchTest, ALeftoverEntryButtonNeverReadsAnOutputTable)
     form->BitBtnHKalkAusgabe->Click();
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_FALSE(form->PanelBlattU->Visible());
+}
+
+// Every switch of the full-cost choice that would leave an open entry with
+// typed figures asks first: "Nein" (the default) keeps the sub-program and
+// every figure; "Ja" switches. The marks are per case: a cost-unit file
+// opened clears only the cost-unit case, so a later switch that drops the
+// sheet still asks.
+TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        const char* name;
+        int from;
+        std::function<void()> type;  // into the open entry of from
+        int to;
+    };
+    auto typeBab = [this] {
+        form->SpinEditVoll1->SetValue(2);
+        form->BitBtnBab1->Click();
+        form->EditVoll11->SetFocus();
+        testing_ui::type(QStringLiteral("10000"));
+    };
+    auto typeCostUnit = [this](TBitBtn* entry) {
+        return [this, entry] {
+            entry->Click();
+            form->StringGrid->MoveTo(2, 1);
+            form->StringGrid->SetFocus();
+            testing_ui::type(QStringLiteral("99\r"));
+        };
+    };
+    const Case cases[] = {
+        {"sheet -> normal costing", 0, typeBab, 1},
+        {"normal costing -> sheet", 1,
+         [this] {
+             form->EditNormal1b->SetFocus();
+             testing_ui::type(QStringLiteral("12"));
+         },
+         0},
+        {"sheet -> cost units", 0, typeBab, 2},
+        {"cost units -> sheet", 2, typeCostUnit(form->BitBtntraegerEingabe), 0},
+        {"cost units -> full cost/contribution", 2, typeCostUnit(form->BitBtntraegerEingabe), 3},
+        {"full cost/contribution -> cost units", 3, typeCostUnit(form->BitBtnVDEin), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->ButtonVK->Click();
+        if (c.from == 1) {
+            // Normal costing needs an evaluated sheet, not a typed one.
+            form->RadioGroupVK->SetItemIndex(0);
+            form->BitBtnBab1->Click();
+            SetReferences({"1000", "1000", "", "", ""});
+            SetKind(1, {"Strom", "100", "1", "1", "1", "1"});
+            form->BitBtnDatenEin->Click();
+            form->BitBtnBab2->Click();
+            script.clearShown();
+            form->RadioGroupVK->SetItemIndex(1);
+            form->RadioGroupVK->SetItemIndex(0);
+            form->RadioGroupVK->SetItemIndex(1);
+            EXPECT_TRUE(script.shown().isEmpty()) << "nothing typed in the normal costing";
+        }
+        form->RadioGroupVK->SetItemIndex(c.from);
+        c.type();
+        ASSERT_TRUE(ui::HasTypedWork(form));
+        const QString typedCell = Cell(2, 1);
+        const QString typedFm = form->EditVoll11->Text();
+        script.clearShown();
+        script.no();
+        form->RadioGroupVK->SetItemIndex(c.to);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.from) << "\"Nein\" stays";
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible() || form->PanelNormalEin->Visible())
+            << "the entry stays open";
+        EXPECT_EQ(Cell(2, 1), typedCell);
+        EXPECT_EQ(form->EditVoll11->Text(), typedFm);
+
+        script.clearShown();
+        script.yes();
+        form->RadioGroupVK->SetItemIndex(c.to);
+        EXPECT_EQ(script.shown().size(), c.to == 1 ? 2 : 1)
+            << "the question (and the sheet's note)";
+        EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.to == 1 ? 0 : c.to);
+        // The case is still unsaved: the panel started afresh asks once more.
+        script.clearShown();
+        script.yes();
+        form->ButtonVK->Click();
+        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_FALSE(ui::HasAnyTypedWork(form));
+    }
+
+    // Per case: the sheet typed and evaluated, a cost-unit file opened, and
+    // the panel started afresh still asks for the sheet.
+    const QString path = WriteProgramme(QStringLiteral("traeger"), QStringLiteral("p.ktr"),
+                                        {{QStringLiteral("Alpha"), 10, 5}});
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    OpenEntry(1);
+    SetKind(1, {"Strom", "1000", "1", "1", "1", "1"});
+    form->EditVoll11->SetFocus();
+    testing_ui::type(QStringLiteral("500"));
+    form->BitBtnDatenEin->Click();
+    ASSERT_FALSE(form->BitBtnDatenEin->Visible());
+    form->BitBtnBab2->Click();
+    script.clearShown();
+    form->RadioGroupVK->SetItemIndex(2);
+    EXPECT_TRUE(script.shown().isEmpty()) << "the evaluated sheet stays: no question";
+    script.fileName(path);
+    form->BitBtntraegerLaden->Click();
+    EXPECT_EQ(SlotNames(), QStringList{QStringLiteral("Alpha")});
+    EXPECT_TRUE(ui::HasTypedWork(form, QStringLiteral("bab")));
+    script.clearShown();
+    script.no();
+    form->ButtonVK->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(Kosten.KostenVoll.Bab.FM, 500) << "\"Nein\" keeps the sheet";
+}
+
+// "Öffnen" over typed figures asks as a new case does; "Nein" keeps them.
+TEST_F(FormKostenSwitchTest, OpeningOverTypedFiguresAsks)
+{
+    testing_ui::showActive(form);
+    const QString path = WriteProgramme(QStringLiteral("traeger"), QStringLiteral("p.ktr"),
+                                        {{QStringLiteral("Alpha"), 10, 5}});
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(2);
+    form->BitBtntraegerEingabe->Click();
+    form->StringGrid->MoveTo(1, 1);
+    form->StringGrid->SetFocus();
+    testing_ui::type(QStringLiteral("Tisch\r"));
+    form->BitBtnDatenEin->Click();
+    script.clearShown();
+    script.no();
+    form->BitBtntraegerLaden->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(P().Slot(1).Name, QStringLiteral("Tisch"));
+    script.clearShown();
+    script.yes().fileName(path);
+    form->BitBtntraegerLaden->Click();
+    EXPECT_EQ(SlotNames(), QStringList{QStringLiteral("Alpha")});
+    EXPECT_FALSE(ui::HasTypedWork(form));
+
+    // The cost-centre sheet alike.
+    script.clearShown();
+    OpenEntry(1);
+    EXPECT_TRUE(script.shown().isEmpty()) << "the opened programme is no typed work";
+    form->EditVoll11->SetFocus();
+    testing_ui::type(QStringLiteral("500"));
+    script.no();
+    form->BitBtnBab3->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(form->EditVoll11->Text().trimmed(), QStringLiteral("500"));
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
 }
 
 }  // namespace

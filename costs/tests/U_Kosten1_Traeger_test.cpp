@@ -202,7 +202,16 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     Change(0);
     for (int r = 2; r <= 5; ++r)
         form->StringGrid->SetCells(2, r, QStringLiteral("10"));
+    // No programme produces a negative quantity: refused, the entry stays.
+    form->StringGrid->SetCells(2, 3, QStringLiteral("-100"));
+    script.clearShown();
     form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
+    EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("10"));
+    form->BitBtnEingabeEnde->Click();
+    EXPECT_EQ(P().Slot(2).Quantity, 10);
 
     Change(3);
     form->StringGrid->SetCells(2, 2, QStringLiteral("-500"));
@@ -243,10 +252,15 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     EXPECT_TRUE(form->RadioGroupTraegerAendern->Visible());
 
     for (const QString& answer : {QString(), QStringLiteral("zwei"), QStringLiteral("9")}) {
-        script.input(answer);
+        // Refused once, asked again as typed; Cancel then deletes nothing.
+        script.clearShown();
+        script.input(answer).cancel();
         Change(6);
-        EXPECT_EQ(script.last().text,
+        ASSERT_EQ(script.shown().size(), 4);
+        EXPECT_EQ(script.shown()[1].text,
                   QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
+        EXPECT_EQ(script.shown()[2].inputDefault, answer);
+        EXPECT_EQ(script.last().text, QStringLiteral("Löschung abgebrochen"));
         EXPECT_EQ(P().ProductCount, 3);
     }
     script.cancel();
@@ -567,6 +581,59 @@ TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts
     EXPECT_TRUE(P().PerUnitMode);
     EXPECT_EQ(P().Slot(2).FmType, 0);
     EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
+}
+
+// A count changed while the product grid is open no longer matches its
+// rows: "Eingabefehler!", the entry stays open; the count set back ends it.
+TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TSpinEdit* TFormKosten::*count;
+        TBitBtn* TFormKosten::*entry;
+    };
+    const Case cases[] = {{2, &TFormKosten::SpinEdittraeger, &TFormKosten::BitBtntraegerEingabe},
+                          {3, &TFormKosten::SpinEditVD, &TFormKosten::BitBtnVDEin}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        (form->*c.count)->SetValue(1);
+        (form->*c.entry)->Click();
+        for (int col = 0; col < 5; ++col)
+            form->StringGrid->SetCells(col + 1, 1, QStringList{"A", "100", "50", "0", "0"}[col]);
+        (form->*c.count)->SetValue(5);
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
+        EXPECT_EQ(QApplication::focusWidget(), (form->*c.count)->focusProxy()
+                                                   ? (form->*c.count)->focusProxy()
+                                                   : static_cast<QWidget*>(form->*c.count));
+        (form->*c.count)->SetValue(1);
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_TRUE(script.shown().isEmpty());
+        EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+        EXPECT_EQ(P().Slot(1).FmUnit, 100);
+    }
+}
+
+// "Zuschlagssätze" of the changes offers the rates in use, with the digits
+// they hold, set by the program and focused, so typing replaces them.
+TEST_F(FormKostenTraegerTest, ReopenedRateEntryOffersTheRatesHeld)
+{
+    testing_ui::showActive(form);
+    EnterProducts(true, {{"A", "20", "10", "2", "1"}});
+    EnterRates({"7,125", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    form->EdittraegerEin1->SetText(QStringLiteral("99"));  // a leftover text
+    Change(2);
+    EXPECT_TRUE(form->PanelZuschlag->Visible());
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7,125"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50"));
+    EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
 }
 
 TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)

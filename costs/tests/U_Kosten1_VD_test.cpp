@@ -199,7 +199,7 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     Output(3);
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.last().caption, "Fixe Kosten: (% der Gemeinkosten)");
-    EXPECT_EQ(script.last().inputDefault, "  0");
+    EXPECT_EQ(script.last().inputDefault, "0");
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAGSRECHNUNG (STÜCKGRÖSSEN)");
     EXPECT_EQ(Cell(0, 8), "     var. Gemeinkosten");
     EXPECT_EQ(Cell(1, 8), "         18,50 €");
@@ -319,7 +319,7 @@ TEST_F(FormKostenVDTest, ShareZeroAndHundredAndNoBreakEven)
     script.clearShown();
     script.input(QStringLiteral("0"));
     Output(4);
-    EXPECT_EQ(script.last().inputDefault, "  0");
+    EXPECT_EQ(script.last().inputDefault, "0");
 
     // 100 %: contribution per unit = price - direct costs.
     script.input(QStringLiteral("100"));
