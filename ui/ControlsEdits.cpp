@@ -1,5 +1,6 @@
 #include "ui/ControlsEdits.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ TEdit::TEdit(QWidget* parent)
     : TClickOnRelease<TWinControlOf<QLineEdit>>(parent)
 {
     resize(121, 21);
+    ui::TrackTypedText(this);  // first: a handler of the change knows the text as typed
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -34,6 +36,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : TWinControlOf<QSpinBox>(parent)
 {
     resize(121, 22);
+    ui::TrackTypedText(lineEdit());
     applyRange();
     QObject::connect(this, &QSpinBox::textChanged, this, [this] {
         if (OnChange)
@@ -46,6 +49,7 @@ void TSpinEdit::stepBy(int steps)
 {
     QSpinBox::stepBy(steps);
     ui::MarkWorkTyped(this);
+    ui::NoteTextTyped(lineEdit());
 }
 
 int TSpinEdit::clamp(int v) const
@@ -126,6 +130,7 @@ void TComboBox::SetStyle(TComboBoxStyle s)
         return;
     setEditable(s == csDropDown);
     if (QLineEdit* line = lineEdit()) {
+        ui::TrackTypedText(line);
         QObject::connect(line, &QLineEdit::textEdited, this, [this] {
             if (OnChange)
                 OnChange();

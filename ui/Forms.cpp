@@ -198,7 +198,7 @@ ui::TModalResult TForm::ShowModal()
     QPointer<TForm> self(this);
     // Without a window manager nobody gives the keys back to the window
     // this form was opened from.
-    const QPointer<QWidget> opener(QApplication::activeWindow());
+    const QPointer<QWidget> opener(ui::AskingWindow());
     QEventLoop loop;
     loop_ = &loop;
     Show();
@@ -209,8 +209,8 @@ ui::TModalResult TForm::ShowModal()
     // The loop also ends when the program quits: that counts as Cancel.
     const ui::TModalResult result = modalResult_ == ui::mrNone ? ui::mrCancel : modalResult_;
     hide();
-    if (opener && opener != this && opener->isVisible())
-        opener->activateWindow();
+    if (opener != this)
+        ui::GiveKeysBack(opener);
     if (modalAction_ == caFree)
         deleteLater();
     return result;

@@ -468,7 +468,7 @@ TEST(Controls, KeyPreviewLetsTheFormHandleEnterFirst)
     f.Edit1->SetFocus();
     type(QStringLiteral("1."));
     enter();
-    EXPECT_EQ(f.Edit1->Text(), QStringLiteral("51,"));
+    EXPECT_EQ(f.Edit1->Text(), QStringLiteral("1,"));  // the program's 5 was offered selected
     EXPECT_EQ(QApplication::focusWidget(), f.Edit2);
     EXPECT_EQ(seen, (QStringList{"1", ".", "\r"}));
     EXPECT_TRUE(quiet.shown().isEmpty());
