@@ -4,6 +4,7 @@
 #include "ui/TypedWork.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -239,6 +240,7 @@ TMemo::TMemo(QWidget* parent)
     : TClickOnRelease<TWinControlOf<QTextEdit>>(parent)
 {
     resize(185, 89);
+    editPolicy_ = focusPolicy();
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     SetScrollBars(ssNone);
@@ -304,9 +306,47 @@ void TMemo::applyAlignment()
     settingByCode_ = was;
 }
 
+void TMemo::SetReadOnly(bool on)
+{
+    setReadOnly(on);
+    applyFocusPolicy();
+}
+
+void TMemo::applyFocusPolicy()
+{
+    setFocusPolicy(isReadOnly() && scrollBars_ == ssNone ? Qt::NoFocus : editPolicy_);
+    viewport()->update();
+}
+
+void TMemo::paintEvent(QPaintEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::paintEvent(e);
+    if (!isReadOnly() || !hasFocus())
+        return;
+    QPainter p(viewport());
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void TMemo::focusInEvent(QFocusEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::focusInEvent(e);
+    viewport()->update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::focusOutEvent(e);
+    viewport()->update();
+}
+
 void TMemo::SetScrollBars(TScrollStyle s)
 {
     scrollBars_ = s;
+    applyFocusPolicy();
     const bool vert = s == ssVertical || s == ssBoth;
     const bool horz = s == ssHorizontal || s == ssBoth;
     setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -1,9 +1,9 @@
 #include "ui/FocusGuard.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
