@@ -156,7 +156,9 @@ void TForm::Show()
     else
         show();
     raise();
-    activateWindow();
+    // The keys go here; a box asked before the server has activated the
+    // form is asked from it.
+    ui::GiveKeysBack(this);
 }
 
 void TForm::Hide()

@@ -20,17 +20,21 @@ namespace {
 
 using DialogKeyStep = testing_ui::DialogKeys::Step;
 
-// A window asking boxes, with a field that has the focus.
+// A window asking boxes, with a top bar as every form has one (its guard
+// watches every focus of the program), and a field that has the focus.
 struct AskingForm {
     QWidget window;
+    TPanel* bar = new TPanel(&window);
     TEdit* edit = new TEdit(&window);
     TButton* button = new TButton(QStringLiteral("Weiter"), &window);
 
     AskingForm()
     {
         window.resize(400, 200);
-        edit->SetBounds(10, 10, 120, 21);
-        button->SetBounds(10, 50, 100, 25);
+        bar->SetBounds(0, 0, 400, 30);
+        ui::MarkTopBar(bar);
+        edit->SetBounds(10, 40, 120, 21);
+        button->SetBounds(10, 80, 100, 25);
     }
 };
 
