@@ -53,6 +53,13 @@ void TSpinEdit::stepBy(int steps)
     ui::NoteTextTyped(lineEdit());
 }
 
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const
+{
+    if (input.contains(QLatin1Char(' ')))
+        return QValidator::Invalid;
+    return QSpinBox::validate(input, pos);
+}
+
 int TSpinEdit::clamp(int v) const
 {
     return min_ == max_ ? v : std::clamp(v, std::min(min_, max_), std::max(min_, max_));

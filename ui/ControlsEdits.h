@@ -61,6 +61,9 @@ public:
 protected:
     // Arrow keys, the step buttons and the wheel: the user's change.
     void stepBy(int steps) override;
+    // A whole number has no blank: a Space typed over the figure offered
+    // selected leaves it standing.
+    QValidator::State validate(QString& input, int& pos) const override;
 
 private:
     void applyRange();

@@ -340,6 +340,12 @@ TEST(FocusGuard, SpinEditsCombosAndGridCellsFollowTheSameRule)
         testing_ui::type(QStringLiteral("3"));
         EXPECT_EQ(field.text(), QStringLiteral("123"));  // typed by the user: goes on
     }
+    // A Space on a spin edit's figure offered selected leaves it standing.
+    spin->SetValue(4);
+    f.Evaluate->SetFocus();
+    ui::SetFocusTo(spin);
+    testing_ui::type(QStringLiteral(" "));
+    EXPECT_EQ(spin->Text(), QStringLiteral("4"));
 }
 
 // Enter is the user's Tab: the field it reaches selects its text, so what
