@@ -94,7 +94,8 @@ protected:
                     }
                 }
                 if (passedOnIntoField(w, reason)) {
-                    // Delivered as a focus the program placed: no selection.
+                    // Delivered as a focus the program placed (also the
+                    // focus a dialog hands its field as it opens).
                     QFocusEvent placed(QEvent::FocusIn, Qt::OtherFocusReason);
                     QApplication::sendEvent(w, &placed);
                     OfferText(w);
@@ -187,8 +188,8 @@ private:
     }
 
     // Qt hands the focus on from a control that hid or was disabled as if
-    // by Tab, and a field then selects its whole text: the next Space or
-    // digit would replace it. Only the user's own Tab selects.
+    // by Tab (and a dialog its first field as it opens): the field gets it
+    // as placed by the program (PlaceFocus's rule), not as by the user's Tab.
     bool passedOnIntoField(const QWidget* w, Qt::FocusReason reason) const
     {
         if (tabKey_ || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
