@@ -68,9 +68,11 @@ endfunction()
 # All tests/*_test.cpp of the current folder (sub-folders' tests/ too) form
 # one test program, <folder>_tests; ctest lists each test on its own as
 # <folder>_<file stem>.<Suite>.<Test>. GUI selects the Qt test main (a QApplication on
-# the offscreen platform).
+# the offscreen platform). ON_DISPLAY "<gtest filter>": the tests it picks
+# run once more each on an X server of its own without a window manager
+# (scripts/on-xvfb), as <folder>_<file stem>.<Suite>.<Test>.Xvfb.
 function(quarvel_tests)
-  cmake_parse_arguments(T "GUI" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "ON_DISPLAY" "LINKS" ${ARGN})
   file(GLOB_RECURSE _tests CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER _tests INCLUDE REGEX "(^|/)tests/[^/]*_test\\.cpp$")
@@ -104,6 +106,8 @@ set(TD_FOLDER [==[${_folder}]==])
 set(TD_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(TD_ENV [==[${_env}]==])
 set(TD_TIMEOUT 300)
+set(TD_DISPLAY_FILTER [==[${T_ON_DISPLAY}]==])
+set(TD_DISPLAY_RUNNER [==[${PROJECT_SOURCE_DIR}/scripts/on-xvfb]==])
 set(TD_CMAKE [==[${CMAKE_COMMAND}]==])
 set(TD_OUT [==[${CMAKE_CURRENT_BINARY_DIR}/${_n}_list.cmake]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TestDiscovery.cmake]==])

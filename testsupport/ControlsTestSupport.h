@@ -5,13 +5,17 @@
 #include "testsupport/Readability.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace testing_ui {
 
@@ -128,5 +132,92 @@ QList<T*> controlsOf(const QObject* parent)
             found << control;
     return found;
 }
+
+}  // namespace testing_ui
+
+namespace testing_ui {
+
+// Runs events until done() holds or ms milliseconds have passed; on a real
+// display a window's activation and focus come as the server sends them.
+inline bool waitUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Shows w and waits until it is the active window (on a real display the
+// server gives it the keys a moment later).
+inline bool showAndWaitActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    return waitUntil([w] { return QApplication::activeWindow() == w; });
+}
+
+// Answers the dialogs the code under test will open, one after the other,
+// by a key pressed on each once it holds the keys (as the user answers
+// them): Escape, Enter, or a text typed and Enter. Each dialog must become
+// the active window within two seconds, else the step counts as missed and
+// the dialog is closed by Escape. seen() gives the window title of each
+// dialog answered and whether it held the keys.
+class DialogKeys {
+public:
+    struct Step {
+        int key = Qt::Key_Escape;
+        QString typed;  // typed before the key
+    };
+    explicit DialogKeys(QList<Step> steps) : steps_(std::move(steps)) { arm(); }
+
+    QStringList seen() const { return seen_; }
+    bool allHadTheKeys() const { return missed_ == 0 && seen_.size() == answered_; }
+    int answered() const { return answered_; }
+
+private:
+    void arm()
+    {
+        QTimer::singleShot(20, &alive_, [this] { poll(0); });
+    }
+    void poll(int tries)
+    {
+        if (answered_ >= steps_.size())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool holdsKeys = modal && QApplication::activeWindow() == modal;
+        if (!holdsKeys && tries < 100) {
+            QTimer::singleShot(20, &alive_, [this, tries] { poll(tries + 1); });
+            return;
+        }
+        if (!modal) {
+            ++missed_;
+            return;
+        }
+        if (!holdsKeys)
+            ++missed_;
+        seen_ << modal->windowTitle();
+        const Step step = steps_[answered_++];
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+        for (QChar ch : step.typed)
+            pressKey(QApplication::focusWidget() ? QApplication::focusWidget() : target,
+                     ch.toUpper().unicode(), QString(ch));
+        const int key = holdsKeys ? step.key : int(Qt::Key_Escape);
+        target = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        pressKey(target, key, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        // The next dialog opens once the code under test goes on.
+        QTimer::singleShot(20, &alive_, [this] { poll(0); });
+    }
+
+    QObject alive_;  // its timers go with the object
+    QList<Step> steps_;
+    QStringList seen_;
+    int answered_ = 0;
+    int missed_ = 0;
+};
 
 }  // namespace testing_ui

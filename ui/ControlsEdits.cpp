@@ -1,8 +1,10 @@
 #include "ui/ControlsEdits.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +17,7 @@ TEdit::TEdit(QWidget* parent)
     : TClickOnRelease<TWinControlOf<QLineEdit>>(parent)
 {
     resize(121, 21);
+    ui::TrackTypedText(this);  // first: a handler of the change knows the text as typed
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -34,6 +37,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : TWinControlOf<QSpinBox>(parent)
 {
     resize(121, 22);
+    ui::TrackTypedText(lineEdit());
     applyRange();
     QObject::connect(this, &QSpinBox::textChanged, this, [this] {
         if (OnChange)
@@ -46,6 +50,14 @@ void TSpinEdit::stepBy(int steps)
 {
     QSpinBox::stepBy(steps);
     ui::MarkWorkTyped(this);
+    ui::NoteTextTyped(lineEdit());
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const
+{
+    if (input.contains(QLatin1Char(' ')))
+        return QValidator::Invalid;
+    return QSpinBox::validate(input, pos);
 }
 
 int TSpinEdit::clamp(int v) const
@@ -126,6 +138,7 @@ void TComboBox::SetStyle(TComboBoxStyle s)
         return;
     setEditable(s == csDropDown);
     if (QLineEdit* line = lineEdit()) {
+        ui::TrackTypedText(line);
         QObject::connect(line, &QLineEdit::textEdited, this, [this] {
             if (OnChange)
                 OnChange();
@@ -234,6 +247,7 @@ TMemo::TMemo(QWidget* parent)
     : TClickOnRelease<TWinControlOf<QTextEdit>>(parent)
 {
     resize(185, 89);
+    editPolicy_ = focusPolicy();
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     SetScrollBars(ssNone);
@@ -299,9 +313,47 @@ void TMemo::applyAlignment()
     settingByCode_ = was;
 }
 
+void TMemo::SetReadOnly(bool on)
+{
+    setReadOnly(on);
+    applyFocusPolicy();
+}
+
+void TMemo::applyFocusPolicy()
+{
+    setFocusPolicy(isReadOnly() && scrollBars_ == ssNone ? Qt::NoFocus : editPolicy_);
+    viewport()->update();
+}
+
+void TMemo::paintEvent(QPaintEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::paintEvent(e);
+    if (!isReadOnly() || !hasFocus())
+        return;
+    QPainter p(viewport());
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void TMemo::focusInEvent(QFocusEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::focusInEvent(e);
+    viewport()->update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* e)
+{
+    TClickOnRelease<TWinControlOf<QTextEdit>>::focusOutEvent(e);
+    viewport()->update();
+}
+
 void TMemo::SetScrollBars(TScrollStyle s)
 {
     scrollBars_ = s;
+    applyFocusPolicy();
     const bool vert = s == ssVertical || s == ssBoth;
     const bool horz = s == ssHorizontal || s == ssBoth;
     setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -61,6 +61,9 @@ public:
 protected:
     // Arrow keys, the step buttons and the wheel: the user's change.
     void stepBy(int steps) override;
+    // A whole number has no blank: a Space typed over the figure offered
+    // selected leaves it standing.
+    QValidator::State validate(QString& input, int& pos) const override;
 
 private:
     void applyRange();
@@ -128,6 +131,9 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Memo: lines of plain text, kept exactly (leading blanks too), aligned
 // left, centred or right. OnClick runs on a click into the text.
+// A read-only memo is an info text: it shows no cursor, so where it takes
+// the focus (it has scroll bars, which the arrow keys then move) it draws
+// a dotted frame while it has it; without scroll bars it takes none.
 class TMemo : public TClickOnRelease<TWinControlOf<QTextEdit>> {
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -146,15 +152,22 @@ public:
     bool WordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
     void SetWordWrap(bool on);
     bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool on) { setReadOnly(on); }
+    void SetReadOnly(bool on);
 
     TNotifyEvent OnChange;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     void applyAlignment();
+    void applyFocusPolicy();
     QStringList lines_;
     TAlignment alignment_ = taLeftJustify;
     TScrollStyle scrollBars_ = ssNone;
+    Qt::FocusPolicy editPolicy_ = Qt::StrongFocus;
     bool settingByCode_ = false;
 };
 

@@ -51,23 +51,26 @@ struct DepthGuard {
 
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    return AskingWindow();
 }
 
-// Without a window manager nobody gives the keys back to the window a box
-// or dialog was asked from once it closes: that window would show no focus
-// and take no key.
+// The window a box or dialog was asked from gets the keys back once it
+// closes: without a window manager nobody else gives them, and that window
+// would show no focus and take no key.
 struct KeysBack {
-    QPointer<QWidget> window = QApplication::activeWindow();
+    QPointer<QWidget> window = AskingWindow();
     KeysBack() = default;
     KeysBack(const KeysBack&) = delete;
     KeysBack& operator=(const KeysBack&) = delete;
-    ~KeysBack()
-    {
-        if (window && window->isVisible() && QApplication::activeWindow() != window)
-            window->activateWindow();
-    }
+    ~KeysBack() { GiveKeysBack(window); }
 };
+
+// The window the last dialog gave the keys back to.
+QPointer<QWidget>& keysOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
 
 QString programTitle()
 {
@@ -369,6 +372,34 @@ bool scriptedConfirm(DialogKind kind, const QString& caption)
 }
 
 }  // namespace
+
+// --- the window asked from ------------------------------------------------------
+
+QWidget* AskingWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return active;
+    // Right after a dialog closed the server has not yet activated the
+    // window it gave the keys back to: the application still names the
+    // dialog gone, or no window at all.
+    if (QWidget* owner = keysOwner(); owner && owner->isVisible())
+        return owner;
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window()->isVisible())
+        return focused->window();
+    return active;
+}
+
+void GiveKeysBack(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    keysOwner() = window;
+    // Also where the application still counts the window as active: on a
+    // real display the server may have given the keys to nobody (the root
+    // window) when the dialog went.
+    window->activateWindow();
+}
 
 // --- message boxes -------------------------------------------------------------
 

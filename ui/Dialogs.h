@@ -14,6 +14,7 @@
 #include <functional>
 
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
@@ -87,6 +88,15 @@ void SetShownMessageCheck(std::function<void(const DialogRecord&)> check);
 // returns at once: mrCancel if the set has Cancel, else mrNo if it has No,
 // else mrOk.
 bool DialogShowing();
+
+// The window the keys belong to: the active window, or, right after a
+// dialog closed and before the server has activated the window it gave the
+// keys back to, that window. Every dialog is asked from it and gives the
+// keys back to it when it closes (GiveKeysBack), so that after any row of
+// boxes and dialogs that window takes the keys again, with the focus on the
+// control that had it.
+QWidget* AskingWindow();
+void GiveKeysBack(QWidget* window);
 
 // --- input -----------------------------------------------------------------
 

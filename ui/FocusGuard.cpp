@@ -1,9 +1,11 @@
 #include "ui/FocusGuard.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -19,31 +21,40 @@ namespace {
 
 constexpr char kTopBarProperty[] = "topBar";
 
-// A line edit selects its text when the focus comes by Tab, and keeps a
-// selection across a box or a window switch; a combo box or spin box holds
-// its line edit inside. No selection, the cursor at the end.
-void showTextWhole(QWidget* w)
+constexpr char kTypedTextProperty[] = "ui.typedText";
+
+// The line a field shows its text in: a line edit itself, the line of a
+// spin box or an editable combo box, a grid's open cell editor.
+QLineEdit* lineOf(const QWidget* w)
 {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (!edit && (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))
-        edit = w->findChild<QLineEdit*>();
-    if (edit) {
-        edit->deselect();
-        edit->end(false);
+    if (!w)
+        return nullptr;
+    if (auto* edit = qobject_cast<QLineEdit*>(const_cast<QWidget*>(w)))
+        return edit;
+    if (qobject_cast<const QDateTimeEdit*>(w))
+        return nullptr;  // a date is changed by its sections
+    if (qobject_cast<const QAbstractSpinBox*>(w))
+        return w->findChild<QLineEdit*>();
+    if (auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+        const auto edits = area->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        for (QLineEdit* edit : edits)
+            if (!edit->isHidden())
+                return edit;
     }
+    return nullptr;
 }
 
 // A field's whole text selected, the cursor at its end (as Tab leaves it).
 void selectTextWhole(QWidget* w)
 {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
-        spin->selectAll();
+        if (!qobject_cast<QDateTimeEdit*>(w))
+            spin->selectAll();
         return;
     }
-    QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-    if (!edit && qobject_cast<QComboBox*>(w))
-        edit = w->findChild<QLineEdit*>();
-    if (edit)
+    if (QLineEdit* edit = lineOf(w))
         edit->selectAll();
 }
 
@@ -83,12 +94,18 @@ protected:
                     }
                 }
                 if (passedOnIntoField(w, reason)) {
-                    // Delivered as a focus the program placed: no selection.
+                    // Delivered as a focus the program placed (also the
+                    // focus a dialog hands its field as it opens).
                     QFocusEvent placed(QEvent::FocusIn, Qt::OtherFocusReason);
                     QApplication::sendEvent(w, &placed);
-                    showTextWhole(w);
+                    OfferText(w);
                     return true;
                 }
+                if (reason == Qt::ActiveWindowFocusReason && !TextTypedByUser(w))
+                    // The window has the keys again (after a box, a dialog,
+                    // another window): a figure the program put into the
+                    // field meanwhile is offered for typing over.
+                    selectTextWhole(w);
                 arrived(w, reason);
             }
             break;
@@ -171,8 +188,8 @@ private:
     }
 
     // Qt hands the focus on from a control that hid or was disabled as if
-    // by Tab, and a field then selects its whole text: the next Space or
-    // digit would replace it. Only the user's own Tab selects.
+    // by Tab (and a dialog its first field as it opens): the field gets it
+    // as placed by the program (PlaceFocus's rule), not as by the user's Tab.
     bool passedOnIntoField(const QWidget* w, Qt::FocusReason reason) const
     {
         if (tabKey_ || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
@@ -199,6 +216,15 @@ int targetRank(const QWidget* w)
     return 3;
 }
 
+void installGuard()
+{
+    static QPointer<TopBarFocusGuard> guard;
+    if (!guard && qApp) {
+        guard = new TopBarFocusGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
+}
+
 }  // namespace
 
 void MarkTopBar(QWidget* bar)
@@ -206,11 +232,7 @@ void MarkTopBar(QWidget* bar)
     if (!bar)
         return;
     bar->setProperty(kTopBarProperty, true);
-    static QPointer<TopBarFocusGuard> guard;
-    if (!guard && qApp) {
-        guard = new TopBarFocusGuard(qApp);
-        qApp->installEventFilter(guard);
-    }
+    installGuard();
 }
 
 bool InTopBar(const QWidget* w)
@@ -250,7 +272,20 @@ void PlaceFocus(QWidget* w)
     if (!w)
         return;
     w->setFocus(Qt::OtherFocusReason);
-    showTextWhole(w);
+    OfferText(w);
+}
+
+void OfferText(QWidget* w)
+{
+    QLineEdit* line = lineOf(w);
+    if (!line)
+        return;
+    if (TextTypedByUser(w)) {
+        line->deselect();
+        line->end(false);
+    } else {
+        selectTextWhole(w);
+    }
 }
 
 void PlaceFocusSelected(QWidget* w)
@@ -259,6 +294,36 @@ void PlaceFocusSelected(QWidget* w)
         return;
     w->setFocus(Qt::OtherFocusReason);
     selectTextWhole(w);
+}
+
+bool TextTypedByUser(const QWidget* field)
+{
+    const QLineEdit* line = lineOf(field);
+    if (!line)
+        return false;
+    const QVariant typed = line->property(kTypedTextProperty);
+    return typed.isValid() && typed.toString() == line->text();
+}
+
+void TrackTypedText(QLineEdit* line)
+{
+    if (!line)
+        return;
+    installGuard();
+    QObject::connect(line, &QLineEdit::textEdited, line, [line] { NoteTextTyped(line); });
+    // Whichever of the two signals comes first: a text that is not the one
+    // typed last was set by the program.
+    QObject::connect(line, &QLineEdit::textChanged, line, [line](const QString& text) {
+        const QVariant typed = line->property(kTypedTextProperty);
+        if (typed.isValid() && typed.toString() != text)
+            line->setProperty(kTypedTextProperty, QVariant());
+    });
+}
+
+void NoteTextTyped(QLineEdit* line)
+{
+    if (line)
+        line->setProperty(kTypedTextProperty, line->text());
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace ui {
 
 // Marks bar as a top bar (and installs the guard once).
@@ -29,14 +31,26 @@ bool InTopBar(const QWidget* w);
 // there is none.
 QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except = nullptr);
 
-// The program (not the user's Tab) puts the focus on w: a field then shows
-// no selection and its cursor stands at the end of its text, so that the
-// next key adds to the text instead of replacing it. Every focus the
-// platform layer places goes through here (SetFocusTo, FocusFirstIn, the
-// guard, the focus after a message box); a field Qt passes the focus on to
-// from a control that hid gets it the same way (the guard delivers it as
-// placed, not as by Tab). Only the user's Tab selects a field's text.
+// The program (not the user's Tab) puts the focus on w. A field offers a
+// figure it shows selected, so that typing replaces it: a start value, a
+// drawn, computed, proposed, loaded or stored figure; only a text the user
+// typed there himself (TextTypedByUser) keeps its cursor at the end, to be
+// corrected. Every focus the platform layer places goes through here
+// (SetFocusTo, FocusFirstIn, the guard, the window getting the keys back
+// after a box); a field Qt passes the focus on to from a control that hid
+// gets it the same way.
 void PlaceFocus(QWidget* w);
+// The rule of PlaceFocus for a field that has the focus already.
+void OfferText(QWidget* w);
+
+// Whether the text a field (line edit, spin box, editable combo box, or a
+// grid's open cell editor) shows is what the user typed there: set by his
+// edits, gone once the program sets another text. The controls keep it
+// with TrackTypedText on their line; NoteTextTyped marks a text a control
+// put in on the user's behalf (the key that opened a grid cell).
+bool TextTypedByUser(const QWidget* field);
+void TrackTypedText(QLineEdit* line);
+void NoteTextTyped(QLineEdit* line);
 // The user's Enter moves the focus on to w (ui::FocusByEnter): as PlaceFocus,
 // but a field selects its whole text, as the user's Tab does.
 void PlaceFocusSelected(QWidget* w);

@@ -156,7 +156,9 @@ void TForm::Show()
     else
         show();
     raise();
-    activateWindow();
+    // The keys go here; a box asked before the server has activated the
+    // form is asked from it.
+    ui::GiveKeysBack(this);
 }
 
 void TForm::Hide()
@@ -198,7 +200,7 @@ ui::TModalResult TForm::ShowModal()
     QPointer<TForm> self(this);
     // Without a window manager nobody gives the keys back to the window
     // this form was opened from.
-    const QPointer<QWidget> opener(QApplication::activeWindow());
+    const QPointer<QWidget> opener(ui::AskingWindow());
     QEventLoop loop;
     loop_ = &loop;
     Show();
@@ -209,8 +211,8 @@ ui::TModalResult TForm::ShowModal()
     // The loop also ends when the program quits: that counts as Cancel.
     const ui::TModalResult result = modalResult_ == ui::mrNone ? ui::mrCancel : modalResult_;
     hide();
-    if (opener && opener != this && opener->isVisible())
-        opener->activateWindow();
+    if (opener != this)
+        ui::GiveKeysBack(opener);
     if (modalAction_ == caFree)
         deleteLater();
     return result;

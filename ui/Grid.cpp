@@ -1,5 +1,6 @@
 #include "ui/Grid.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ TStringGrid::TStringGrid(QWidget* parent)
     editor_ = new GridEditor(this, viewport());
     editor_->hide();
     editor_->installEventFilter(this);
+    // First, so that a cell check run on the edit already knows the text as typed.
+    ui::TrackTypedText(editor_);
     QObject::connect(editor_, &QLineEdit::textEdited, editor_,
                      [this](const QString& t) { editorTextEdited(t); });
     resizeStorage();
@@ -515,6 +518,7 @@ void TStringGrid::showEditor(const QString* initialText)
         editor_->setFocus(Qt::OtherFocusReason);
     if (initialText) {
         editor_->setText(*initialText);
+        ui::NoteTextTyped(editor_);
         editorTextEdited(*initialText);
     } else {
         editor_->selectAll();

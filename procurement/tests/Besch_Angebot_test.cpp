@@ -113,6 +113,7 @@ TEST_F(AngebotForm, TypedFiguresStayWithTheirOfferOnEveryMove)
     typeOffer({"1000", "15,6", "5", "10", "2", "56", "23,89"});
     form->CheckBoxAngebot1->SetChecked(true);
     form->AngebotEdit(7)->SetFocus();
+    form->AngebotEdit(7)->end(false);       // the user puts the cursor after the figure
     testing_ui::type(QStringLiteral("1"));  // typed, not confirmed: "23,891"
 
     form->BitBtnAngebotEin2->Click();

@@ -307,6 +307,39 @@ TEST(Controls, MemoKeepsLinesExactlyAndReportsClicks)
     EXPECT_FALSE(memo.Visible());
 }
 
+// A read-only memo is an info text: it takes the focus by Tab only where it
+// can be scrolled, and then shows that it has it (it shows no cursor).
+TEST(Controls, AnInfoTextTakesTheFocusOnlyWithAFrameToShowIt)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* edit = new TEdit(&window);
+    edit->SetName(QStringLiteral("Edit"));
+    edit->SetBounds(0, 0, 100, 21);
+    auto* plain = new TMemo(&window);
+    plain->SetName(QStringLiteral("Plain"));
+    plain->SetBounds(0, 30, 200, 60);
+    plain->SetReadOnly(true);
+    auto* scrolled = new TMemo(&window);
+    scrolled->SetName(QStringLiteral("Scrolled"));
+    scrolled->SetBounds(0, 100, 200, 60);
+    scrolled->SetScrollBars(ssVertical);
+    scrolled->SetReadOnly(true);
+    scrolled->SetLines({QStringLiteral("Mit diesem Programm können Sie")});
+    showActive(&window);
+    edit->SetFocus();
+    EXPECT_EQ(tabRound(), (QStringList{"Edit", "Scrolled"}));
+    const auto shot = [scrolled] { return scrolled->viewport()->grab().toImage(); };
+    edit->SetFocus();
+    const QImage without = shot();
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), scrolled);
+    EXPECT_NE(shot(), without);
+    // An entry memo keeps its cursor as its sign and takes the focus as ever.
+    plain->SetReadOnly(false);
+    EXPECT_NE(plain->focusPolicy(), Qt::NoFocus);
+}
+
 // Panels, labels, images, edits and memos click when the left button is
 // let go over them; a drag off the control or another button is no click.
 TEST(Controls, ClickRunsOnALeftReleaseOverTheControl)
@@ -468,7 +501,7 @@ TEST(Controls, KeyPreviewLetsTheFormHandleEnterFirst)
     f.Edit1->SetFocus();
     type(QStringLiteral("1."));
     enter();
-    EXPECT_EQ(f.Edit1->Text(), QStringLiteral("51,"));
+    EXPECT_EQ(f.Edit1->Text(), QStringLiteral("1,"));  // the program's 5 was offered selected
     EXPECT_EQ(QApplication::focusWidget(), f.Edit2);
     EXPECT_EQ(seen, (QStringList{"1", ".", "\r"}));
     EXPECT_TRUE(quiet.shown().isEmpty());

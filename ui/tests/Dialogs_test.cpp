@@ -1,5 +1,6 @@
 #include "ui/Dialogs.h"
 
+#include "ui/FocusGuard.h"
 #include "ui/Printer.h"
 
 #include <QAbstractButton>
@@ -353,6 +354,10 @@ TEST(DialogsProduction, OpenDialogStartsInTheNearestExistingFolder)
 // replaces it (a figure refused and asked for again is typed over).
 TEST(DialogsProduction, InputBoxOffersItsTextSelected)
 {
+    // Asked from a form: its top bar's guard watches every focus.
+    QWidget form;
+    ui::MarkTopBar(new QWidget(&form));
+    form.show();
     QString selected;
     QTimer::singleShot(0, [&] {
         auto* dialog = QApplication::activeModalWidget();

@@ -229,9 +229,12 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
     }
 }
 
-// Where the program puts the focus into a field, the next key adds to its
-// text: no selection, the cursor at the end (a Tab of the user selects).
-TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
+// Where the program puts the focus into a field, a figure the program put
+// there (a start value, a drawn, computed or loaded figure) is offered
+// selected, so that typing replaces it ("0,00" typed over with 250 gives
+// 250, not "0,00250"); a figure the user typed there keeps its cursor at
+// the end, to be corrected.
+TEST(FocusGuard, AFocusPlacedByTheProgramSelectsOnlyAFigureTheUserDidNotType)
 {
     TFormGuarded f;
     testing_ui::showActive(&f);
@@ -250,27 +253,99 @@ TEST(FocusGuard, AFocusPlacedByTheProgramSelectsNothing)
             f.Topic2->Hide();
             f.Topic2->Show();
         },
+        [&] {  // the window getting the keys back (after a box) with the field focused
+            f.Edit->SetFocus();
+            QWidget other;
+            testing_ui::showActive(&other);
+            other.hide();
+            testing_ui::showActive(&f);
+        },
     };
     int n = 0;
     for (const auto& place : placements) {
         SCOPED_TRACE(n++);
+        // Set by the program.
+        f.Edit->SetText(QStringLiteral("0,00"));
         f.Evaluate->SetFocus();
-        f.Edit->SetText(QStringLiteral("1000"));
+        place();
+        ASSERT_EQ(focused(), f.Edit);
+        EXPECT_EQ(f.Edit->selectedText(), QStringLiteral("0,00"));
+        testing_ui::type(QStringLiteral("250"));
+        EXPECT_EQ(f.Edit->Text(), QStringLiteral("250"));
+        // Typed by the user (the typing above): kept, the cursor at the end.
+        f.Evaluate->SetFocus();
         f.Edit->selectAll();  // left from an earlier Tab
         place();
         ASSERT_EQ(focused(), f.Edit);
         EXPECT_FALSE(f.Edit->hasSelectedText());
-        EXPECT_EQ(f.Edit->cursorPosition(), 4);
-        testing_ui::pressKey(f.Edit, Qt::Key_Space, QStringLiteral(" "));
-        EXPECT_EQ(f.Edit->Text(), QStringLiteral("1000 "));
+        EXPECT_EQ(f.Edit->cursorPosition(), 3);
+        testing_ui::type(QStringLiteral("0"));
+        EXPECT_EQ(f.Edit->Text(), QStringLiteral("2500"));
     }
-    // The user's Tab still selects the whole text.
+    // The user's Tab selects the whole text either way.
     f.Evaluate->SetFocus();
     f.Edit->SetFocus();
     testing_ui::pressKey(f.Edit, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     testing_ui::tab();
     EXPECT_EQ(focused(), f.Edit);
     EXPECT_TRUE(f.Edit->hasSelectedText());
+}
+
+// The same for a spin edit, an editable combo box and a grid's open cell
+// (a grid closes its cell editor when the focus leaves: typing into the cell
+// then starts it anew).
+TEST(FocusGuard, SpinEditsCombosAndGridCellsFollowTheSameRule)
+{
+    TFormGuarded f;
+    auto* spin = new TSpinEdit(f.Input);
+    spin->SetBounds(320, 10, 60, 21);
+    auto* combo = new TComboBox(f.Input);
+    combo->SetBounds(390, 10, 100, 21);
+    f.Grid->SetOptions(f.Grid->Options() | goEditing);
+    f.Grid->SetColCount(3);
+    f.Grid->SetRowCount(3);
+    testing_ui::showActive(&f);
+    struct Field {
+        const char* name;
+        QWidget* widget;
+        std::function<void(const QString&)> setByProgram;
+        std::function<QString()> text;
+        bool keepsEditor = true;
+    };
+    const Field fields[] = {
+        {"spin", spin, [&](const QString& t) { spin->SetText(t); }, [&] { return spin->Text(); }},
+        {"combo", combo, [&](const QString& t) { combo->SetText(t); },
+         [&] { return combo->Text(); }},
+        {"grid", f.Grid,
+         [&](const QString& t) {
+             f.Grid->SetCells(1, 1, t);
+             f.Grid->MoveTo(1, 1);
+             f.Grid->SetEditorMode(true);
+         },
+         [&] { return f.Grid->Cells(1, 1); }, false},
+    };
+    f.Output->Show();
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        f.Evaluate->SetFocus();
+        field.setByProgram(QStringLiteral("10"));
+        f.Evaluate->SetFocus();
+        ui::SetFocusTo(field.widget);
+        testing_ui::type(QStringLiteral("12"));
+        EXPECT_EQ(field.text(), QStringLiteral("12"));  // not 1012
+        if (!field.keepsEditor)
+            continue;
+        f.Evaluate->SetFocus();
+        ui::SetFocusTo(field.widget);
+        testing_ui::type(QStringLiteral("3"));
+        EXPECT_EQ(field.text(), QStringLiteral("123"));  // typed by the user: goes on
+    }
+    // A Space on a spin edit's figure offered selected leaves it standing.
+    spin->SetValue(4);
+    f.Evaluate->SetFocus();
+    ui::SetFocusTo(spin);
+    testing_ui::type(QStringLiteral(" "));
+    EXPECT_EQ(spin->Text(), QStringLiteral("4"));
 }
 
 // Enter is the user's Tab: the field it reaches selects its text, so what
