@@ -281,20 +281,41 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
-TEST_F(FormMatheTest, ChartUnderOnePeriodIsRefused)
+// Half a year of yearly payments: no figure is shown for it; the entry
+// stays as typed, with the focus on the term (constant and variable tab).
+TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
 {
-    CreateChartWindow();
-    FormDiagramm->Blatt->Canvas().SetRecording(true);
-    Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "5"}, {form->EditR1_6, "6"}});
     ui::DialogScript script;
+    Constant(0, {{form->EditR1_0, "1000"},
+                 {form->EditR1_2, "5"},
+                 {form->EditR1_5, "0"},
+                 {form->EditR1_6, "6"}});
     form->BitBtnRente1->Click();
-    EXPECT_EQ(form->StringGrid->RowCount(), 3);
-    form->BitBtnR1Gr->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Mit diesen Daten keine Grafik möglich!"});
-    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Mit diesen Daten keine Grafik möglich!"), nullptr);
-    delete FormDiagramm;
-    FormDiagramm = nullptr;
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_TRUE(form->PanelR1Ein->isVisible());
+    EXPECT_FALSE(form->StringGrid->isVisible());
+    EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(form->EditR1_6->Text(), "6");
+    // Monthly payments make six whole periods of it.
+    script.clearShown();
+    form->ComboBoxR1_1->SetText("12");
+    form->BitBtnRente1->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(form->PanelR1Aus->isVisible());
+    EXPECT_EQ(form->StringGrid->RowCount(), 8);
+
+    script.clearShown();
+    form->PageControlRente->SetActivePage(form->TabSheetRveraend);
+    form->PageControlRenteChange();
+    form->EditR2_0->SetText("1000");
+    form->EditR2_2->SetText("5");
+    form->EditR2_6->SetText("6");
+    form->BitBtnRente2->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_TRUE(form->PanelR2Ein->isVisible());
+    EXPECT_EQ(Focused(), form->EditR2_5);
 }
 
 TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
@@ -512,8 +533,13 @@ TEST_F(FormMatheTest, PerpetualTabShowsBothTimingsAndPrintsThePairs)
     printer.SetRecordingOnly(false);
 
     // A rate from a present value no larger than the first payment: refused.
+    // The rate typed goes with the choice: "Ja" to the question.
     form->BitBtnR3Neu->Click();
+    script.yes();
     form->RadioGroupR3Gesucht->SetItemIndex(2);
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->EditR3_2->Text(), "0");
+    script.clearShown();
     form->EditR3_0->SetText("500");
     form->Editr3_7->SetText("500");
     form->BitBtnRente3->Click();
