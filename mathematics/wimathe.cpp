@@ -19,6 +19,8 @@
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -328,10 +330,14 @@ bool TFormMathe::choiceMayDrop(TRadioGroup* group, const QList<TEdit*>& dropped)
         }
         return true;
     }
-    // "Nein" and Escape: the choice as it was, its fields untouched.
+    // "Nein" and Escape: the choice as it was, its fields untouched, and
+    // the focus on its item again, so that a key presses no other one.
+    const bool focusInGroup = group->isAncestorOf(QApplication::focusWidget());
     revertingChoice_ = true;
     group->SetItemIndex(before);
     revertingChoice_ = false;
+    if (focusInGroup && group->Button(before))
+        ui::SetFocusTo(group->Button(before));
     return false;
 }
 

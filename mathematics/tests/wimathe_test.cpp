@@ -18,6 +18,8 @@
 
 #include <QRadioButton>
 
+#include <functional>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -378,6 +380,110 @@ TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
     form->ButtonRente->Click();
     form->ButtonZins->Click();
     EXPECT_TRUE(script.shown().isEmpty());
+}
+
+// A choice that hides a field and writes its start value over it asks
+// first where the user typed a figure there: "Nein" (the default) keeps the
+// choice as it was with the figure, "Ja" drops it. Each area is a case of
+// its own: figures typed in one do not make the other's choices ask.
+TEST_F(FormMatheTest, EveryChoiceThatDropsATypedFigureAsksFirst)
+{
+    const auto rentenTab = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonRente->Click();
+            form->PageControlRente->SetActivePage(tab);
+            form->PageControlRenteChange();
+        };
+    };
+    const auto zinsTab = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonZins->Click();
+            form->PageControlZins->SetActivePage(tab);
+            form->PageControlZinsChange();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        TRadioGroup* group;
+        int item;
+        TEdit* field;
+        QString dropped;  // the text the choice leaves there
+    };
+    const Case cases[] = {
+        {"payment sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 2,
+         form->EditR1_0, "0"},
+        {"rate sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 3,
+         form->EditR1_2, "0"},
+        {"term sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 4,
+         form->EditR1_5, ""},
+        {"present value given", rentenTab(form->TabSheetRgleich), form->RadioGroupRenten, 1,
+         form->EditR1_8, "0"},
+        {"change in percent", rentenTab(form->TabSheetRveraend), form->RadioGroupGeo, 1,
+         form->EditD, "0"},
+        {"first payment sought", rentenTab(form->TabSheetRveraend), form->RadioGroupR2Gesucht, 2,
+         form->EditR2_0, "0"},
+        {"perpetual payment sought", rentenTab(form->TabSheetRewig), form->RadioGroupR3Gesucht, 1,
+         form->EditR3_0, "0"},
+        {"initial capital sought", zinsTab(form->TabSheetZTabelle), form->RadioGroupZ1Gesucht, 0,
+         form->EditZ1_0, "0"},
+        {"term compared sought", zinsTab(form->TabSheetZvergl), form->RadioGroupZ2Gesucht, 3,
+         form->EditZ2_5, ""},
+    };
+    ui::DialogScript script;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        // The given value shows once a quantity other than a value is sought.
+        if (c.group == form->RadioGroupRenten)
+            form->RadioGroupGesucht->SetItemIndex(2);
+        processEvents();
+        const int before = c.group->ItemIndex();
+        ASSERT_TRUE(c.field->isVisible());
+        c.field->SetText(QString());
+        c.field->SetFocus();
+        type(QStringLiteral("77"));
+        script.clearShown();
+        script.no();
+        c.group->SetItemIndex(c.item);
+        processEvents();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(c.group->ItemIndex(), before);
+        EXPECT_EQ(c.field->Text(), "77");
+        EXPECT_TRUE(c.field->isVisible());
+
+        script.clearShown();
+        script.yes();
+        c.group->SetItemIndex(c.item);
+        processEvents();
+        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(c.group->ItemIndex(), c.item);
+        EXPECT_EQ(c.field->Text(), c.dropped);
+        // Back to the start: nothing typed is left to ask about.
+        script.clearShown();
+        c.group->SetItemIndex(before);
+        if (c.group == form->RadioGroupRenten)
+            form->RadioGroupGesucht->SetItemIndex(0);
+        EXPECT_TRUE(script.shown().isEmpty());
+    }
+
+    // Figures typed in the annuities: a choice of the interest area that
+    // drops no figure of its own asks nothing, and the annuities' figures
+    // still ask when their area is emptied.
+    script.clearShown();
+    rentenTab(form->TabSheetRgleich)();
+    form->EditR1_0->SetFocus();
+    type(QStringLiteral("1000"));
+    zinsTab(form->TabSheetZTabelle)();
+    form->RadioGroupZ1Gesucht->SetItemIndex(2);
+    form->RadioGroupZ1Gesucht->SetItemIndex(1);
+    EXPECT_TRUE(script.shown().isEmpty());
+    script.no();
+    form->ButtonRente->Click();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->EditR1_0->Text(), "1000");
 }
 
 TEST_F(FormMatheTest, LeavingAsksOnceAndTheGridFontSwitches)
