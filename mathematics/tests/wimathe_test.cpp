@@ -486,6 +486,76 @@ TEST_F(FormMatheTest, EveryChoiceThatDropsATypedFigureAsksFirst)
     EXPECT_EQ(form->EditR1_0->Text(), "1000");
 }
 
+// Enter is this program's Tab: on every tab and for every sought quantity
+// it walks the fields shown in the order Tab takes, up to "Auswertung".
+TEST_F(FormMatheTest, EnterWalksTheFieldsInTheOrderOfTab)
+{
+    struct Tab {
+        const char* what;
+        std::function<void()> show;
+        QWidget* panel;
+        TRadioGroup* sought;
+        QWidget* evaluate;
+    };
+    const auto rente = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonRente->Click();
+            form->PageControlRente->SetActivePage(tab);
+            form->PageControlRenteChange();
+        };
+    };
+    const auto zins = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonZins->Click();
+            form->PageControlZins->SetActivePage(tab);
+            form->PageControlZinsChange();
+        };
+    };
+    const Tab tabs[] = {
+        {"constant", rente(form->TabSheetRgleich), form->PanelR1Ein, form->RadioGroupGesucht,
+         form->BitBtnRente1},
+        {"variable", rente(form->TabSheetRveraend), form->PanelR2Ein, form->RadioGroupR2Gesucht,
+         form->BitBtnRente2},
+        {"perpetual", rente(form->TabSheetRewig), form->PanelR3Ein, form->RadioGroupR3Gesucht,
+         form->BitBtnRente3},
+        {"interest kinds", zins(form->TabSheetZTabelle), form->PanelZ1Ein,
+         form->RadioGroupZ1Gesucht, form->BitBtnZ1},
+        {"interest compared", zins(form->TabSheetZvergl), form->PanelZ2Ein,
+         form->RadioGroupZ2Gesucht, form->BitBtnZ2},
+    };
+    const auto isField = [](QWidget* w) {
+        return dynamic_cast<TEdit*>(w) || dynamic_cast<TComboBox*>(w);
+    };
+    // An Enter that reached "Auswertung" too early would ask; nothing may.
+    ui::DialogScript script;
+    for (const Tab& tab : tabs) {
+        for (int item = 0; item < tab.sought->Items().size(); ++item) {
+            SCOPED_TRACE(testing::Message() << tab.what << " item " << item);
+            tab.show();
+            tab.sought->SetItemIndex(item);
+            processEvents();
+            // The fields shown, in the order Tab takes them.
+            QList<QWidget*> order;
+            for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+                if (tab.panel->isAncestorOf(w) && w->isVisible() && isField(w) && !order.contains(w))
+                    order.append(w);
+            ASSERT_FALSE(order.isEmpty());
+            order.append(tab.evaluate);
+            ui::SetFocusTo(order.first());
+            processEvents();
+            for (int i = 1; i < order.size(); ++i) {
+                enter();
+                processEvents();
+                QWidget* f = Focused();
+                EXPECT_TRUE(f == order[i] || order[i]->isAncestorOf(f))
+                    << "step " << i << ": " << (f ? f->objectName().toStdString() : "none")
+                    << " instead of " << order[i]->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
 TEST_F(FormMatheTest, LeavingAsksOnceAndTheGridFontSwitches)
 {
     form->StringGridMouseDown(mbLeft, ssShift, 1, 1);
