@@ -481,6 +481,29 @@ TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
     EXPECT_EQ(f->PanelGridTitel->Caption(), title);
 }
 
+// Enter is the game master's Tab in the decision grid: both walk the cells
+// in the same order, price then quantity, company by company.
+TEST_F(DoravenForm, EnterAndTabWalkTheDecisionCellsAlike)
+{
+    newGame(3);
+    QList<QPoint> byKey[2];
+    for (int k = 0; k < 2; ++k) {
+        f->BitBtnEntscheidung->Click();
+        testing_ui::processEvents();
+        for (int step = 0; step < 5; ++step) {
+            if (k == 0)
+                testing_ui::enter();
+            else
+                testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+            testing_ui::processEvents();
+            byKey[k].append(QPoint(f->StringGrid->Col(), f->StringGrid->Row()));
+        }
+        endEntry(1, 1);
+    }
+    EXPECT_EQ(byKey[0], (QList<QPoint>{{2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}}));
+    EXPECT_EQ(byKey[1], byKey[0]);
+}
+
 TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)
 {
     newGame(2);

@@ -14,7 +14,9 @@
 #include "ui/ControlsEdits.h"
 #include "ui/ControlsPanels.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPoint>
 #include <QPushButton>
 #include <QTimer>
 
@@ -340,6 +342,29 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
     f->StringGridSetEditText(2, 1, QStringLiteral("x"));
     EXPECT_FALSE(Talvo.at(1, 1).RushOrder);
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    N"));
+}
+
+// Enter is the game master's Tab in the decision grid: both walk the cells
+// in the same order, order then rush order, company by company.
+TEST_F(TalvoForm, EnterAndTabWalkTheDecisionCellsAlike)
+{
+    newGame(3);
+    QList<QPoint> byKey[2];
+    for (int k = 0; k < 2; ++k) {
+        f->BitBtnEntscheidung->Click();
+        testing_ui::processEvents();
+        for (int step = 0; step < 5; ++step) {
+            if (k == 0)
+                testing_ui::enter();
+            else
+                testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+            testing_ui::processEvents();
+            byKey[k].append(QPoint(f->StringGrid->Col(), f->StringGrid->Row()));
+        }
+        f->BitBtnEinEnde->Click();
+    }
+    EXPECT_EQ(byKey[0], (QList<QPoint>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(byKey[1], byKey[0]);
 }
 
 TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)
