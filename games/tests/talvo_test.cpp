@@ -326,6 +326,14 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
         f->BitBtnRueckmeldung->Click();
         EXPECT_EQ(script.texts(), QStringList{refusal});
         EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+        // The focus taken away by nothing that asks: the message, and back.
+        script.clearShown();
+        ui::SetFocusTo(f->BitBtnPeriode);
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == f->StringGrid || f->StringGrid->isAncestorOf(focused));
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), typed);
         f->StringGrid->SetCells(1, 2, QString());
     }
     // Corrected: taken, and the entry ends.
