@@ -1,6 +1,7 @@
 #include "games/GameControls.h"
 
 #include "games/spmenue.h"
+#include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 
 #include <algorithm>
@@ -127,6 +128,40 @@ bool MoveToNextDecisionCell(TStringGrid& grid)
     return true;
 }
 
+bool TakeDecisionFigure(const QString& text, int max, int& value)
+{
+    int number = 0;
+    if (!rtl::TryStrToInt(text.trimmed(), number) || number < 0 || number > max)
+        return false;
+    value = number;
+    return true;
+}
+
+QString DecisionFigureRefusal(const QString& text, int max)
+{
+    int value = 0;
+    if (text.trimmed().isEmpty() || TakeDecisionFigure(text, max, value))
+        return {};
+    return QStringLiteral("Fehler bei der Eingabe");
+}
+
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, int max)
+{
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c : cols)
+            if (!DecisionFigureRefusal(grid.Cells(c, r), max).isEmpty())
+                return {c, r};
+    return {-1, -1};
+}
+
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max)
+{
+    ui::ShowMessage(DecisionFigureRefusal(grid.Cells(cell.x(), cell.y()), max));
+    grid.FocusCell(cell.x(), cell.y());
+    grid.SetEditorMode(true);
+}
+
 GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, int periodLeft)
 {
     GameGridTitle t;
@@ -193,7 +228,8 @@ ui::TModalResult GameDataQuestion()
     const QString question = QStringLiteral("Bei der Eröffnung eines neuen Spiels\n"
                                             "gehen die aktuellen Daten verloren\n"
                                             "Aktuelle Daten speichern?");
-    return ui::MessageDlgDefault(question, ui::mtWarning, ui::mbYesNoCancel, ui::mbYes);
+    // Enter keeps the game as Escape does: only a chosen answer saves or drops it.
+    return ui::MessageDlgDefault(question, ui::mtWarning, ui::mbYesNoCancel, ui::mbCancel);
 }
 
 }  // namespace marwendo

@@ -9,6 +9,8 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -61,6 +63,20 @@ int ChosenCompany(TSpinEdit& spin, int count);
 // row, where the entry ends.
 bool MoveToNextDecisionCell(TStringGrid& grid);
 
+// A figure in a decision cell: a whole number 0 … max, read as the entry
+// fields read it (no thousands points). The message for a text the cell
+// refuses ("Fehler bei der Eingabe"); empty where it is taken. An empty
+// cell refuses nothing: it changes nothing either.
+QString DecisionFigureRefusal(const QString& text, int max);
+bool TakeDecisionFigure(const QString& text, int max, int& value);
+// The first cell of the columns cols, rows firstRow … lastRow, whose text
+// is refused; (-1, -1) where none is.
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, int max);
+// Back to a refused cell for its correction: the message, the cell current
+// and focused with its text as typed in the editor.
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max);
+
 inline constexpr int GameTitleHeight = 25;
 
 // The title bar of a game's grid (its caption over the grid), and on its
@@ -86,7 +102,7 @@ void GameEndButton(TForm& form, const QString& game, bool unsaved);
 // the form open.
 void GameCloseQuestion(TCloseAction& action, const QString& game, bool unsaved);
 // The warning before a game in memory is lost: "Ja" saves first, "Nein"
-// drops it, "Abbrechen" (also Escape) keeps it; Enter saves.
+// drops it, "Abbrechen" (the default: Enter, and Escape) keeps it.
 ui::TModalResult GameDataQuestion();
 
 }  // namespace marwendo

@@ -106,24 +106,42 @@ void GenerateMarketDemand(MarketGameState& game)
     }
 }
 
+namespace {
+
+bool talvoDemandOf(const QString& answer, int& value)
+{
+    return rtl::TryStrToInt(answer.trimmed(), value) && value >= 0 && value <= MaxQuantity;
+}
+
+}  // namespace
+
 bool TakeDemandAnswer(MarketGameState& game, const QString& answer)
 {
     int value = 0;
-    if (game.CurrentPeriod < 1 || game.CurrentPeriod > MaxPeriods || !rtl::TryStrToInt(answer.trimmed(), value)
-        || value < 0 || value > MaxQuantity)
+    if (game.CurrentPeriod < 1 || game.CurrentPeriod > MaxPeriods || !talvoDemandOf(answer, value))
         return false;
     game.MarketDemand[game.CurrentPeriod - 1] = value;
     return true;
+}
+
+QString DemandAnswerRefusal(const QString& answer)
+{
+    int value = 0;
+    if (talvoDemandOf(answer, value))
+        return {};
+    return QStringLiteral("Fehler bei der Eingabe!\nDie Nachfrage ist eine ganze Zahl von 0 bis ") +
+           QString::number(MaxQuantity) + QStringLiteral(".");
 }
 
 void AskMarketDemand(MarketGameState& game)
 {
     if (game.CurrentPeriod < 1 || game.CurrentPeriod > MaxPeriods)
         return;
-    const QString answer = ui::InputBox(QStringLiteral("Eingabe der Nachfrage"),
-                                        QStringLiteral("Zufallszahl übernehmen oder ändern:"),
-                                        QString::number(game.demand(game.CurrentPeriod)));
-    TakeDemandAnswer(game, answer);
+    QString answer = QString::number(game.demand(game.CurrentPeriod));
+    if (ui::InputFigure(QStringLiteral("Eingabe der Nachfrage"),
+                        QStringLiteral("Zufallszahl übernehmen oder ändern:"), answer,
+                        DemandAnswerRefusal))
+        TakeDemandAnswer(game, answer);
 }
 
 int PriceTierOf(int orderQty)

@@ -85,7 +85,11 @@ void GenerateMarketDemand(MarketGameState& game);
 // The game master's answer to the demand question of CurrentPeriod: a whole
 // number 0 … 65535 becomes the demand; anything else leaves it.
 bool TakeDemandAnswer(MarketGameState& game, const QString& answer);
-// The question itself, through the dialog service's input box.
+// The message for an answer the demand refuses; empty where it is taken.
+QString DemandAnswerRefusal(const QString& answer);
+// The question itself, through the dialog service's box for a figure: a
+// refused answer gets its message and the box asks again with it as typed;
+// Cancel leaves the demand.
 void AskMarketDemand(MarketGameState& game);
 
 // Computes CurrentPeriod (or the given period) for every company from the

@@ -62,6 +62,9 @@ void TFormDoraven::buildControls()
         StringGridSetEditText(c, r, v);
     };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
+        StringGridSelectCell(c, r, canSelect);
+    };
     StringGrid->OnExit = [this] { StringGridExit(); };
     StringGrid2->OnExit = [this] { StringGridExit(); };
 }

@@ -14,7 +14,11 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QHash>
+#include <QPoint>
 #include <QString>
+
+#include <cstdint>
 
 namespace marwendo {
 
@@ -94,7 +98,18 @@ private:
     QByteArray gameImage() const override;
     bool gameHasData() const override;
 
+    // The decision cells of the period on screen: price and quantity of
+    // every company.
+    QPoint firstRefusedDecision() const;
+    // A decision cell holds a text the game refuses: the message, the entry
+    // stays open on that cell with the text as typed, and true.
+    bool keepRefusedEntry();
+    void StringGridSelectCell(int col, int row, bool& canSelect);
+
     bool rewritingCell_ = false;
+    // The figure a cell held when its editing began: a text refused on the
+    // way leaves that figure, not a part typed before it.
+    QHash<int, std::int64_t> decisionBeforeEdit_;
 };
 
 extern TFormDoraven* FormDoraven;

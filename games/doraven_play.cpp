@@ -8,6 +8,9 @@
 #include "games/diagramme.h"
 #include "rtl/Format.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace marwendo {
@@ -68,6 +71,8 @@ void TFormDoraven::SpeedButtonUzahlClick()
 
 void TFormDoraven::BitBtnPeriodeClick()
 {
+    if (keepRefusedEntry())
+        return;
     hidePanels();
     ShownTable = 0;
     showPeriodChoice();
@@ -92,7 +97,16 @@ void TFormDoraven::SpinEditPeriodeChange()
         elasticityItem(doraven::Doraven.ElasticityCode[std::size_t(period - 1)]));
     if (InputMode != 1 || period == doraven::Doraven.CurrentPeriod)
         return;
+    // Another period's grid would take the place of a text still refused:
+    // the period on screen stays until it is corrected.
+    const QPoint refused = firstRefusedDecision();
+    if (refused.x() >= 0) {
+        SpinEditPeriode->SetValue(doraven::Doraven.CurrentPeriod);
+        ReturnToRefusedCell(*StringGrid, refused, doraven::MaxDecision);
+        return;
+    }
     StringGrid->SetEditorMode(false);
+    decisionBeforeEdit_.clear();
     doraven::Doraven.CurrentPeriod = period;
     const int col = StringGrid->Col(), row = StringGrid->Row();
     showGrid(ShowPriceInput(doraven::Doraven));
@@ -101,6 +115,9 @@ void TFormDoraven::SpinEditPeriodeChange()
 
 void TFormDoraven::BitBtnEntscheidungClick()
 {
+    // A new entry would write the held decisions over a text still refused.
+    if (keepRefusedEntry())
+        return;
     if (!PanelZahl->isHidden())
         SpeedButtonUzahlClick();
     if (doraven::Doraven.CurrentPeriod == 0)
@@ -122,6 +139,7 @@ void TFormDoraven::BitBtnEntscheidungClick()
 
 void TFormDoraven::stopInput()
 {
+    decisionBeforeEdit_.clear();
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetOption(goTabs, false);
@@ -131,6 +149,8 @@ void TFormDoraven::stopInput()
 
 void TFormDoraven::SpeedButtonPeriodeClick()
 {
+    if (keepRefusedEntry())
+        return;
     doraven::Doraven.CurrentPeriod = SpinEditPeriode->Value();
     doraven::Doraven.PeriodsPlayed =
         std::max(doraven::Doraven.PeriodsPlayed, doraven::Doraven.CurrentPeriod);
@@ -160,23 +180,64 @@ void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
         return;
     doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
     std::int64_t& held = col == 1 ? decision.OfferPrice : decision.ProductionQty;
-    // More than the game file holds is refused like any bad entry.
+    // Only a whole figure is taken; a text the cell refuses stays as typed
+    // and is refused when the cell is left (a part typed so far, "60" of
+    // "60.000", is no decision).
+    const int cell = row * 4 + col;
+    if (!decisionBeforeEdit_.contains(cell))
+        decisionBeforeEdit_.insert(cell, held);
     int number = 0;
-    if (!rtl::TryStrToInt(text, number) || number < 0 || number > doraven::MaxDecision) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
-        // The cell shows what the game holds, not the refused text.
-        rewritingCell_ = true;
-        StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%6d"), {held}));
-        rewritingCell_ = false;
+    held = TakeDecisionFigure(text, doraven::MaxDecision, number) ? number
+                                                                  : decisionBeforeEdit_.value(cell);
+}
+
+QPoint TFormDoraven::firstRefusedDecision() const
+{
+    if (InputMode != 1)
+        return {-1, -1};
+    return FirstRefusedDecisionCell(*StringGrid, {1, 2}, 2, doraven::Doraven.CompanyCount + 1,
+                                    doraven::MaxDecision);
+}
+
+bool TFormDoraven::keepRefusedEntry()
+{
+    const QPoint cell = firstRefusedDecision();
+    if (cell.x() < 0)
+        return false;
+    ReturnToRefusedCell(*StringGrid, cell, doraven::MaxDecision);
+    return true;
+}
+
+void TFormDoraven::StringGridSelectCell(int, int, bool& canSelect)
+{
+    // Leaving a decision cell by Tab, arrow or click: its text is taken or refused.
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    const QString refusal =
+        InputMode != 1 || rewritingCell_ || (col != 1 && col != 2) || row < 2 ||
+                row > doraven::Doraven.CompanyCount + 1
+            ? QString()
+            : DecisionFigureRefusal(StringGrid->Cells(col, row), doraven::MaxDecision);
+    if (refusal.isEmpty()) {
+        decisionBeforeEdit_.clear();
         return;
     }
-    held = number;
+    canSelect = false;
+    ui::ShowMessage(refusal);
+    StringGrid->SetEditorMode(true);
 }
 
 void TFormDoraven::StringGridKeyPress(QChar& key)
 {
     if (key != u'\r' || !StringGrid->HasOption(goEditing))
         return;
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    if (InputMode == 1 &&
+        !DecisionFigureRefusal(StringGrid->Cells(col, row), doraven::MaxDecision).isEmpty()) {
+        ReturnToRefusedCell(*StringGrid, {col, row}, doraven::MaxDecision);
+        key = QChar();
+        return;
+    }
+    decisionBeforeEdit_.clear();
     if (!MoveToNextDecisionCell(*StringGrid)) {
         BitBtnEinEnde->SetFocus();
         key = QChar();
@@ -187,6 +248,18 @@ void TFormDoraven::StringGridExit()
 {
     if (InputMode != 1)
         return;
+    if (firstRefusedDecision().x() >= 0) {
+        // The entry stays open on the refused text. A button of the game
+        // that took the focus says so when it is pressed; where nothing
+        // does, the focus comes back to the cell with the message.
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* focused = QApplication::focusWidget();
+            if (ui::DialogShowing() || focused == StringGrid || StringGrid->isAncestorOf(focused))
+                return;
+            keepRefusedEntry();
+        });
+        return;
+    }
     InputMode = 0;
     stopInput();
     TwoGridLayout();
@@ -206,6 +279,8 @@ bool TFormDoraven::periodDecided()
 
 void TFormDoraven::BitBtnNachfrageClick()
 {
+    if (keepRefusedEntry())
+        return;
     if (!periodDecided())
         return;
     PanelPeriode->Hide();
@@ -221,6 +296,8 @@ void TFormDoraven::BitBtnNachfrageClick()
 
 void TFormDoraven::BitBtnRueckmeldungClick()
 {
+    if (keepRefusedEntry())
+        return;
     if (!periodDecided())
         return;
     hidePanels();
@@ -248,6 +325,8 @@ void TFormDoraven::SpinEditUChange()
 
 void TFormDoraven::BitBtnAusgabeClick()
 {
+    if (keepRefusedEntry())
+        return;
     BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     doraven::Doraven.GameHasData = true;
     // The tables show the periods played as an opened game computes them.

@@ -9,6 +9,8 @@ namespace marwendo {
 
 void TFormDoraven::BitBtnDruck1Click()
 {
+    if (keepRefusedEntry())
+        return;
     if (PanelGrid->isHidden())
         return;
     ForceLandscape = StringGrid->GridWidth() > 750;

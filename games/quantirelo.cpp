@@ -210,8 +210,8 @@ void TFormQuantirelo::BitBtnPeriodeClick()
     SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
     PanelEingabe->Hide();
     PanelPeriode->Show();
-    // The period stands in the field as it is: a key typed next adds to
-    // it instead of replacing it.
+    // The period is the game's, set by the program: the field placed in
+    // focus offers it selected, so the number typed replaces it.
     ui::SetFocusTo(SpinEditPeriode);
 }
 

@@ -10,6 +10,9 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace marwendo {
@@ -61,6 +64,9 @@ void TFormTalvo::buildControls()
         StringGridSetEditText(c, r, v);
     };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
+        StringGridSelectCell(c, r, canSelect);
+    };
     StringGrid->OnExit = [this] { StringGridExit(); };
     StringGrid2->OnKeyPress = [this](QChar& key) { StringGrid2KeyPress(key); };
     StringGrid2->OnExit = [this] { StringGrid2Exit(); };
@@ -249,6 +255,8 @@ void TFormTalvo::SpeedButtonUzahlClick()
 
 void TFormTalvo::BitBtnPeriodeClick()
 {
+    if (keepRefusedEntry())
+        return;
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
@@ -268,6 +276,8 @@ void TFormTalvo::SpeedButtonPeriodeClick()
 
 void TFormTalvo::BitBtnNachfrageClick()
 {
+    if (keepRefusedEntry())
+        return;
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
@@ -276,6 +286,9 @@ void TFormTalvo::BitBtnNachfrageClick()
 
 void TFormTalvo::BitBtnEntscheidungClick()
 {
+    // A new entry would write the held orders over a text still refused.
+    if (keepRefusedEntry())
+        return;
     // The decision grid is for all companies and its title bar holds
     // "Eingabe beenden" where the feedback's company choice stood.
     PanelU->Hide();
@@ -297,17 +310,15 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
         return;
     TalvoPeriod& decision = Talvo.at(row, Talvo.CurrentPeriod);
     if (col == 1) {
-        // More than the game file holds is refused like any bad entry.
+        // Only a whole figure is taken; a text the cell refuses stays as
+        // typed and is refused when the cell is left (a part typed so far,
+        // "60" of "60.000", is no order).
+        const int cell = row * 4 + col;
+        if (!orderBeforeEdit_.contains(cell))
+            orderBeforeEdit_.insert(cell, decision.OrderQty);
         int qty = 0;
-        if (rtl::TryStrToInt(text, qty) && qty >= 0 && qty <= MaxQuantity) {
-            decision.OrderQty = qty;
-        } else {
-            ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe"));
-            // The cell shows the order the game holds, not the refused text.
-            rewritingCell_ = true;
-            StringGrid->SetCells(1, row, QString::number(decision.OrderQty));
-            rewritingCell_ = false;
-        }
+        decision.OrderQty =
+            TakeDecisionFigure(text, MaxQuantity, qty) ? qty : orderBeforeEdit_.value(cell);
     } else if (col == 2) {
         decision.RushOrder = value.toUpper().contains(u'J');
         rewritingCell_ = true;
@@ -316,20 +327,60 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
     }
 }
 
+bool TFormTalvo::entryOpen() const
+{
+    return StringGrid->HasOption(goEditing);
+}
+
+bool TFormTalvo::keepRefusedEntry()
+{
+    if (!entryOpen())
+        return false;
+    const QPoint cell =
+        FirstRefusedDecisionCell(*StringGrid, {1}, 1, Talvo.CompanyCount, MaxQuantity);
+    if (cell.x() < 0)
+        return false;
+    ReturnToRefusedCell(*StringGrid, cell, MaxQuantity);
+    return true;
+}
+
+void TFormTalvo::StringGridSelectCell(int, int, bool& canSelect)
+{
+    // Leaving an order cell by Tab, arrow or click: its text is taken or refused.
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    if (rewritingCell_ || !entryOpen() || col != 1 || row < 1 || row > Talvo.CompanyCount ||
+        DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity).isEmpty()) {
+        orderBeforeEdit_.clear();
+        return;
+    }
+    canSelect = false;
+    ui::ShowMessage(DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity));
+    StringGrid->SetEditorMode(true);
+}
+
 void TFormTalvo::StringGridKeyPress(QChar& key)
 {
-    if (key != u'\r' || !StringGrid->HasOption(goEditing))
+    if (key != u'\r' || !entryOpen())
         return;
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    if (col == 1 && !DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity).isEmpty()) {
+        ReturnToRefusedCell(*StringGrid, {col, row}, MaxQuantity);
+        key = QChar();
+        return;
+    }
+    orderBeforeEdit_.clear();
     if (!MoveToNextDecisionCell(*StringGrid)) {
         // Enter in the last cell ends the entry.
         BitBtnEinEndeClick();
-        BitBtnRueckmeldung->SetFocus();
+        if (!entryOpen())
+            BitBtnRueckmeldung->SetFocus();
         key = QChar();
     }
 }
 
 void TFormTalvo::stopInput()
 {
+    orderBeforeEdit_.clear();
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
     StringGrid->SetFixedCols(1);
@@ -342,6 +393,19 @@ void TFormTalvo::computePlayed()
 
 void TFormTalvo::StringGridExit()
 {
+    if (entryOpen() &&
+        FirstRefusedDecisionCell(*StringGrid, {1}, 1, Talvo.CompanyCount, MaxQuantity).x() >= 0) {
+        // The entry stays open on the refused text. A button of the game
+        // that took the focus says so when it is pressed; where nothing
+        // does, the focus comes back to the cell with the message.
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* focused = QApplication::focusWidget();
+            if (ui::DialogShowing() || focused == StringGrid || StringGrid->isAncestorOf(focused))
+                return;
+            keepRefusedEntry();
+        });
+        return;
+    }
     stopInput();
     computePlayed();
     if (BitBtnEinEnde->isVisible()) {
@@ -352,6 +416,8 @@ void TFormTalvo::StringGridExit()
 
 void TFormTalvo::BitBtnEinEndeClick()
 {
+    if (keepRefusedEntry())
+        return;
     stopInput();
     computePlayed();
     BitBtnEinEnde->Hide();
@@ -364,6 +430,8 @@ void TFormTalvo::BitBtnEinEndeClick()
 
 void TFormTalvo::BitBtnRueckmeldungClick()
 {
+    if (keepRefusedEntry())
+        return;
     ShownTable = -1;
     OneGridLayout();
     computePlayed();
@@ -377,6 +445,8 @@ void TFormTalvo::BitBtnRueckmeldungClick()
 
 void TFormTalvo::BitBtnTabelleClick()
 {
+    if (keepRefusedEntry())
+        return;
     PanelGrid->Hide();
     PanelU->Hide();
     PanelP->Hide();
@@ -493,6 +563,8 @@ void TFormTalvo::StringGrid2Exit()
 
 void TFormTalvo::BitBtnDruck1Click()
 {
+    if (keepRefusedEntry())
+        return;
     if (PanelGrid->isHidden())
         return;
     ForceLandscape = StringGrid->GridWidth() > 750;

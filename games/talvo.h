@@ -12,6 +12,7 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QHash>
 #include <QString>
 
 namespace marwendo {
@@ -90,7 +91,17 @@ private:
     // one, and every step gives way to the overview of an opened game.
     void hideGameSteps();
 
+    // The decision grid takes input; its order cells hold whole numbers.
+    bool entryOpen() const;
+    // An order cell holds a text the game refuses: the message, the entry
+    // stays open on that cell with the text as typed, and true.
+    bool keepRefusedEntry();
+    void StringGridSelectCell(int col, int row, bool& canSelect);
+
     bool rewritingCell_ = false;
+    // The order a cell held when its editing began: a text refused on the
+    // way leaves that order, not a part typed before it.
+    QHash<int, int> orderBeforeEdit_;
 };
 
 extern TFormTalvo* FormTalvo;

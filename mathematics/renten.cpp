@@ -262,6 +262,20 @@ QString AnnuityTermTooLongMessage()
     return QStringLiteral("Die Laufzeit ist zu lang bzw. \ndie Zahl der  Zins- / Rentenperioden zu groß ! \n          Bitte korrigieren !        ");
 }
 
+QString AnnuityTermTooShortMessage()
+{
+    return QStringLiteral(
+        "Die Laufzeit ist kürzer als eine Rentenperiode !\n          Bitte korrigieren !");
+}
+
+bool AnnuityTermUnderOnePeriod(int paymentsPerYear, int years, int months, int days)
+{
+    // Counted in days of a 30/360 year, so that one month of monthly
+    // payments is exactly one period.
+    const qint64 termDays = qint64(years) * 360 + qint64(months) * 30 + days;
+    return termDays > 0 && qint64(paymentsPerYear) * termDays < 360;
+}
+
 void ClearConstantCaseFlags(AnnuityState& s)
 {
     s.Case = AnnuityCase::None;
@@ -330,6 +344,8 @@ QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntri
         refusals.append(AnnuityNotSolvableMessage());
     if (k * n > AnnuityMaxPeriods || m * n > AnnuityMaxPeriods)
         refusals.append(AnnuityTermTooLongMessage());
+    if (AnnuityTermUnderOnePeriod(m, e.years, e.months, e.days))
+        refusals.append(AnnuityTermTooShortMessage());
     s.AnnuityInputOk = refusals.isEmpty();
     return refusals;
 }
@@ -352,7 +368,8 @@ bool SolveConstantAnnuity(AnnuityState& s)
         if (!rentenSolveTerm(s, s.Case == C::CaseTermFromEnd))
             return false;
         rentenWholeTerms(s, s.Case == C::CaseTermFromEnd);
-        return true;
+        // A value one payment does not reach needs no whole period.
+        return s.TermAdvance >= 1 && s.TermArrears >= 1;
     case C::None:
         break;
     }

@@ -123,13 +123,22 @@ QString AnnuityRateLabel(int k);
 QString AnnuityMoreInputMessage();
 QString AnnuityNotSolvableMessage();
 QString AnnuityTermTooLongMessage();
+// A term shorter than one payment period: the payments made in it have no
+// value the formulas give (they count a fraction of a payment), so such a
+// term is refused, given or solved.
+QString AnnuityTermTooShortMessage();
+// A given term (years, months, days of a 30/360 year) that is not empty and
+// shorter than one of m payment periods a year.
+bool AnnuityTermUnderOnePeriod(int paymentsPerYear, int years, int months, int days);
 
 void ClearConstantCaseFlags(AnnuityState& s);
 // Takes the entries, normalises the term, sets the case and
-// AnnuityInputOk; returns the messages of the refusals (all three checks
-// run, so up to three).
+// AnnuityInputOk; returns the messages of the refusals (all checks run, so
+// several may come).
 QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntries& e);
-// Solves the case for both timings; false when it has no solution.
+// Solves the case for both timings; false when it has no solution (also a
+// solved term under one payment period: the given value is less than one
+// payment makes).
 bool SolveConstantAnnuity(AnnuityState& s);
 
 // The value formula for `periods` payment periods at `rate` percent per
@@ -210,9 +219,10 @@ struct VariableEntries {
 QString VariableChangeTooLargeMessage();
 QString VariableMoreInputMessage();
 // The amount wins over the percentage, the end value over the present
-// value; both refusals run.
+// value; all refusals run (a term under one year among them).
 QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e);
-// Both timings; false when the open quantity has no solution.
+// Both timings; false when the open quantity has no solution (also a solved
+// term under one year).
 bool SolveVariableAnnuity(AnnuityState& s);
 QList<AnnuitySummaryLine> VariableAnnuitySummary(const AnnuityState& s);
 // The term of the table in years (the solved one of the chosen timing).

@@ -127,7 +127,8 @@ bool varSolve(AnnuityState& s)
         };
         s.TermAdvance = WholeTermWithinRounding(*advance, at(advancePick), given);
         s.TermArrears = WholeTermWithinRounding(*arrears, at(arrearsPick), given);
-        return true;
+        // A value the first payment does not reach needs no whole year.
+        return s.TermAdvance >= 1 && s.TermArrears >= 1;
     }
     case C::None:
         break;
@@ -186,6 +187,8 @@ QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e)
         refusals.append(VariableChangeTooLargeMessage());
     if (s.Case == AnnuityCase::None)
         refusals.append(VariableMoreInputMessage());
+    if (AnnuityTermUnderOnePeriod(1, e.years, e.months, e.days))
+        refusals.append(AnnuityTermTooShortMessage());
     s.VariableInputOk = refusals.isEmpty();
     return refusals;
 }

@@ -19,7 +19,11 @@
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QStyle>
+
+#include <algorithm>
 
 MatheState Mathe;
 bool MatheQuitConfirmed = false;
@@ -35,6 +39,10 @@ namespace {
 const bool matheResetRegistered = (RegisterStateReset([] { Mathe.Reset(); }), true);
 
 const QString kMatheLeaveQuestion = QStringLiteral("Wollen Sie den Programmteil Wirtschaftsmathematik wirklich beenden?");
+
+// The two areas keep their figures side by side: each is a case of its own.
+const QString kMatheAnnuityCase = QStringLiteral("Rentenrechnung");
+const QString kMatheInterestCase = QStringLiteral("Zinsrechnung");
 
 // Designed for a maximised 800 x 600 screen.
 constexpr int kMatheDesignWidth = 792;
@@ -208,6 +216,11 @@ void TFormMathe::FormCreate()
     RadioGroupGesuchtClick();
     RadioGroupZinsartClick();
     RadioGroupGeoClick();
+    // A choice set back on "Nein" goes back to the item it showed.
+    for (const TRadioGroup* group :
+         {RadioGroupGesucht, RadioGroupRenten, RadioGroupR2Gesucht, RadioGroupR2Renten,
+          RadioGroupGeo, RadioGroupR3Gesucht, RadioGroupZ1Gesucht, RadioGroupZ2Gesucht})
+        shownItem_.insert(group, group->ItemIndex());
 
     PanelZ2A->SetAlign(alTop);
     StringGrid->SetAlign(alClient);
@@ -223,6 +236,7 @@ void TFormMathe::ButtonRenteClick()
 {
     // The area shows either way; its typed figures go only when confirmed.
     const bool reset = confirmReset(true);
+    ui::SetWorkCase(this, kMatheAnnuityCase);
     for (QWidget* w : std::initializer_list<QWidget*>{PageControlZins, StringGrid, Memo1, PanelZGem})
         w->hide();
     PageControlRente->SetAlign(alTop);
@@ -262,15 +276,21 @@ void TFormMathe::resetAnnuityInputs()
 
 namespace {
 
+// A field holds a figure of the user's where it shows more than the empty
+// text or the 0 the form puts in it itself.
+bool holdsFigure(const TEdit* e)
+{
+    const QString text = e->Text().trimmed();
+    return !(text.isEmpty() || text == QStringLiteral("0"));
+}
+
 // Besides what was typed, the fields hold only the 0 and 1 the form puts
 // in them itself.
 bool holdsFigures(const QList<TEdit*>& edits, const QList<TComboBox*>& combos)
 {
-    for (const TEdit* e : edits) {
-        const QString text = e->Text().trimmed();
-        if (!(text.isEmpty() || text == QStringLiteral("0")))
+    for (const TEdit* e : edits)
+        if (holdsFigure(e))
             return true;
-    }
     for (const TComboBox* c : combos)
         if (c->Text().trimmed() != QStringLiteral("1"))
             return true;
@@ -283,15 +303,48 @@ bool TFormMathe::confirmReset(bool annuity)
 {
     const QList<TEdit*> edits = annuity ? annuityEdits() : interestEdits();
     const QList<TComboBox*> combos = annuity ? annuityCombos() : interestCombos();
-    if (!ui::HasTypedWork(this) || !holdsFigures(edits, combos))
+    if (!holdsFigures(edits, combos))
         return true;
-    if (!ui::ConfirmStartOver(this))
-        return false;
-    // The other area's figures stay typed work.
-    if (annuity ? holdsFigures(interestEdits(), interestCombos())
-                : holdsFigures(annuityEdits(), annuityCombos()))
-        ui::MarkWorkTyped(this);
-    return true;
+    // Only the area emptied is asked for; the other keeps its mark.
+    return ui::ConfirmStartOverOf(this, annuity ? kMatheAnnuityCase : kMatheInterestCase);
+}
+
+QList<TEdit*> TFormMathe::areaEdits() const
+{
+    return PageControlZins->Visible() ? interestEdits() : annuityEdits();
+}
+
+bool TFormMathe::choiceMayDrop(TRadioGroup* group, const QList<TEdit*>& dropped)
+{
+    const int item = group->ItemIndex();
+    const int before = shownItem_.value(group, item);
+    const bool dropsTyped =
+        ui::HasTypedWork(this) && std::any_of(dropped.begin(), dropped.end(), holdsFigure);
+    if (!dropsTyped || ui::ConfirmStartOver(this)) {
+        shownItem_.insert(group, item);
+        if (dropsTyped) {
+            // What was typed in the other fields of the area stays at stake.
+            for (TEdit* e : areaEdits())
+                if (!dropped.contains(e) && holdsFigure(e))
+                    ui::MarkWorkTyped(this);
+        }
+        return true;
+    }
+    // "Nein" and Escape: the choice as it was, its fields untouched, and
+    // the focus on its item again, so that a key presses no other one.
+    const bool focusInGroup = group->isAncestorOf(QApplication::focusWidget());
+    revertingChoice_ = true;
+    group->SetItemIndex(before);
+    revertingChoice_ = false;
+    if (focusInGroup && group->Button(before))
+        ui::SetFocusTo(group->Button(before));
+    return false;
+}
+
+QList<TEdit*> TFormMathe::givenValueDropped(const TRadioGroup* given, TEdit* endEdit,
+                                            TEdit* presentEdit)
+{
+    return {given->ItemIndex() == 0 ? presentEdit : endEdit};
 }
 
 void TFormMathe::PageControlRenteChange()
@@ -322,6 +375,7 @@ void TFormMathe::PageControlRenteChange()
 void TFormMathe::ButtonZinsClick()
 {
     const bool reset = confirmReset(false);
+    ui::SetWorkCase(this, kMatheInterestCase);
     StringGrid->Hide();
     PageControlRente->Hide();
     PageControlZins->SetAlign(alTop);

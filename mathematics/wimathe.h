@@ -12,6 +12,7 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -274,6 +275,10 @@ private:
     // firstColWidth, every other column kTableColWidth, each wider where a
     // text of the table needs it.
     void showTable(const AnnuityPeriodTable& table, int rowCount, int firstColWidth);
+    // The choice of "Gegeben" on the constant and the variable tab, once
+    // confirmed.
+    void showConstantGiven();
+    void showVariableGiven();
     // Shows which of end and present value is given, the other set to "0".
     void showGivenValue(const TRadioGroup* given, TLabel* endLabel, TEdit* endEdit, TLabel* presentLabel,
                         TEdit* presentEdit);
@@ -304,11 +309,25 @@ private:
     // they hold no typed figure, or the user confirms dropping them; false
     // keeps them ("Nein", the default, and Escape).
     bool confirmReset(bool annuity);
+    // Before a choice hides an entry and writes its start value over it:
+    // true when none of dropped holds a typed figure, or the user confirms
+    // dropping it; otherwise the choice goes back to the item it had, and
+    // false.
+    bool choiceMayDrop(TRadioGroup* group, const QList<TEdit*>& dropped);
+    // The value field a choice of "Gegeben" writes "0" into.
+    static QList<TEdit*> givenValueDropped(const TRadioGroup* given, TEdit* endEdit,
+                                           TEdit* presentEdit);
+    // The fields of the area on screen (annuities or interest).
+    QList<TEdit*> areaEdits() const;
     // 225, or with the comparison's output just its tabs, title and bar.
     int zinsPageHeight() const;
     bool readInterest(bool comparison);
     void showInterestResult(int kind);
     InterestSummary zinsSummary_;  // drawn again when BlattZ1 resizes
+
+    // The item each choice showed last, and a choice being set back.
+    QHash<const TRadioGroup*, int> shownItem_;
+    bool revertingChoice_ = false;
 
     QList<AnnuitySummaryLine> summary_;   // drawn again when BlattR1 resizes
     QList<AnnuitySummaryLine> summaryR2_; // ... BlattR2

@@ -90,7 +90,22 @@ void TFormMathe::buildConstantTab()
 
 void TFormMathe::RadioGroupGesuchtClick()
 {
+    if (revertingChoice_)
+        return;
     const int item = RadioGroupGesucht->ItemIndex();
+    // The sought quantity's field gets its start value, and so does the
+    // value not given.
+    QList<TEdit*> dropped;
+    if (item == 2)
+        dropped = {EditR1_0};
+    else if (item == 3)
+        dropped = {EditR1_2};
+    else if (item == 4)
+        dropped = {EditR1_5, EditR1_6, EditR1_7};
+    if (item >= 2 && item <= 4)
+        dropped += givenValueDropped(RadioGroupRenten, EditR1_8, EditR1_9);
+    if (!choiceMayDrop(RadioGroupGesucht, dropped))
+        return;
     const auto showTerm = [this](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*>{LabelR1_4, LabelR1_5, LabelR1_6, LabelR1_7, EditR1_5,
                                                           EditR1_6, EditR1_7})
@@ -141,10 +156,18 @@ void TFormMathe::RadioGroupGesuchtClick()
         return;
     }
     RadioGroupRenten->Show();
-    RadioGroupRentenClick();
+    showConstantGiven();
 }
 
 void TFormMathe::RadioGroupRentenClick()
+{
+    if (revertingChoice_ ||
+        !choiceMayDrop(RadioGroupRenten, givenValueDropped(RadioGroupRenten, EditR1_8, EditR1_9)))
+        return;
+    showConstantGiven();
+}
+
+void TFormMathe::showConstantGiven()
 {
     showGivenValue(RadioGroupRenten, LabelR1_8, EditR1_8, LabelR1_9, EditR1_9);
     if (PageControlRente->Visible())
@@ -191,6 +214,9 @@ void TFormMathe::EvaluateConstantAnnuity()
     const QStringList refusals = ReadConstantAnnuityInput(Annuity, e);
     for (const QString& message : refusals)
         ui::ShowMessage(message);
+    // The term to correct is the one typed.
+    if (refusals.contains(AnnuityTermTooShortMessage()))
+        ui::SetFocusTo(EditR1_5);
     if (!Annuity.AnnuityInputOk)
         return;
     // Solved before the panels switch: a problem without solution keeps the input.

@@ -91,7 +91,22 @@ void TFormMathe::buildVariableTab()
 
 void TFormMathe::RadioGroupR2GesuchtClick()
 {
+    if (revertingChoice_)
+        return;
     const int item = RadioGroupR2Gesucht->ItemIndex();
+    // The sought quantity's field gets its start value, and so does the
+    // value not given.
+    QList<TEdit*> dropped;
+    if (item == 2)
+        dropped = {EditR2_0};
+    else if (item == 3)
+        dropped = {EditR2_2};
+    else if (item == 4)
+        dropped = {EditR2_5, EditR2_6, EditR2_7};
+    if (item >= 2 && item <= 4)
+        dropped += givenValueDropped(RadioGroupR2Renten, EditR2_8, EditR2_9);
+    if (!choiceMayDrop(RadioGroupR2Gesucht, dropped))
+        return;
     const auto show = [](std::initializer_list<QWidget*> ws, bool on) {
         for (QWidget* w : ws)
             w->setVisible(on);
@@ -130,10 +145,19 @@ void TFormMathe::RadioGroupR2GesuchtClick()
         return;
     }
     RadioGroupR2Renten->Show();
-    RadioGroupR2RentenClick();
+    showVariableGiven();
 }
 
 void TFormMathe::RadioGroupR2RentenClick()
+{
+    if (revertingChoice_ ||
+        !choiceMayDrop(RadioGroupR2Renten,
+                       givenValueDropped(RadioGroupR2Renten, EditR2_8, EditR2_9)))
+        return;
+    showVariableGiven();
+}
+
+void TFormMathe::showVariableGiven()
 {
     showGivenValue(RadioGroupR2Renten, LabelR2_8, EditR2_8, LabelR2_9, EditR2_9);
     if (PageControlRente->Visible()) {
@@ -152,6 +176,8 @@ void TFormMathe::RadioGroupR2ZinsartClick()
 void TFormMathe::RadioGroupGeoClick()
 {
     const bool amount = RadioGroupGeo->ItemIndex() == 0;
+    if (revertingChoice_ || !choiceMayDrop(RadioGroupGeo, {amount ? EditG : EditD}))
+        return;
     (amount ? EditG : EditD)->SetText(QStringLiteral("0"));
     EditD->setVisible(amount);
     EditG->setVisible(!amount);
@@ -188,8 +214,12 @@ void TFormMathe::EvaluateVariableAnnuity()
     e.days = whole(EditR2_7);
     e.endValue = number(EditR2_8);
     e.presentValue = number(EditR2_9);
-    for (const QString& message : ReadVariableAnnuityInput(Annuity, e))
+    const QStringList refusals = ReadVariableAnnuityInput(Annuity, e);
+    for (const QString& message : refusals)
         ui::ShowMessage(message);
+    // The term to correct is the one typed.
+    if (refusals.contains(AnnuityTermTooShortMessage()))
+        ui::SetFocusTo(EditR2_5);
     if (!Annuity.VariableInputOk)
         return;
     // Solved before the panels switch: a problem without solution keeps the input.

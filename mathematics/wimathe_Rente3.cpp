@@ -61,7 +61,12 @@ void TFormMathe::buildPerpetualTab()
 
 void TFormMathe::RadioGroupR3GesuchtClick()
 {
+    if (revertingChoice_)
+        return;
     const int item = RadioGroupR3Gesucht->ItemIndex();
+    TEdit* const sought[] = {Editr3_7, EditR3_0, EditR3_2};
+    if (item >= 0 && item < 3 && !choiceMayDrop(RadioGroupR3Gesucht, {sought[item]}))
+        return;
     const auto show = [](TLabel* l, TEdit* e, bool on) {
         l->setVisible(on);
         e->setVisible(on);

@@ -219,8 +219,28 @@ void TFormMathe::RadioGroupVerzinsungsartClick()
     EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
 }
 
+namespace {
+
+// The field a sought item of an interest tab writes its start value into.
+QList<TEdit*> zinsSoughtDropped(int item, const std::array<TEdit*, 3>& fields,
+                                const std::array<TEdit*, 3>& term)
+{
+    if (item >= 0 && item < 3)
+        return {fields[size_t(item)]};
+    if (item == 3)
+        return {term[0], term[1], term[2]};
+    return {};
+}
+
+}  // namespace
+
 void TFormMathe::RadioGroupZ1GesuchtClick()
 {
+    if (revertingChoice_ ||
+        !choiceMayDrop(RadioGroupZ1Gesucht, zinsSoughtDropped(RadioGroupZ1Gesucht->ItemIndex(),
+                                                              {EditZ1_0, EditZ1_4, EditZ1_2},
+                                                              {EditZ1_5, EditZ1_6, EditZ1_7})))
+        return;
     zinsShowSought(RadioGroupZ1Gesucht->ItemIndex(), {{{LabelZ1_0, EditZ1_0}, {LabelZ1_4, EditZ1_4}, {LabelZ1_2, EditZ1_2}}},
                    {LabelZ1_3, LabelZ1_5, LabelZ1_6, LabelZ1_7}, {EditZ1_5, EditZ1_6, EditZ1_7});
     EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
@@ -228,6 +248,11 @@ void TFormMathe::RadioGroupZ1GesuchtClick()
 
 void TFormMathe::RadioGroupZ2GesuchtClick()
 {
+    if (revertingChoice_ ||
+        !choiceMayDrop(RadioGroupZ2Gesucht, zinsSoughtDropped(RadioGroupZ2Gesucht->ItemIndex(),
+                                                              {EditZ2_0, EditZ2_4, EditZ2_2},
+                                                              {EditZ2_5, EditZ2_6, EditZ2_7})))
+        return;
     zinsShowSought(RadioGroupZ2Gesucht->ItemIndex(), {{{LabelZ2_0, EditZ2_0}, {LabelZ2_4, EditZ2_4}, {LabelZ2_2, EditZ2_2}}},
                    {LabelZ2_3, LabelZ2_5, LabelZ2_6, LabelZ2_7}, {EditZ2_5, EditZ2_6, EditZ2_7});
     (EditZ2_0->Visible() ? EditZ2_0 : EditZ2_4)->SetFocus();

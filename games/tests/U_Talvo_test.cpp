@@ -233,6 +233,26 @@ TEST_F(TalvoRules, DemandAnswer)
     script.cancel();
     AskMarketDemand(g);
     EXPECT_EQ(g.demand(3), 480);
+
+    // What the demand cannot be is refused once, and the box asks again
+    // with the text as typed; the demand changes only by a taken answer.
+    for (const char* refused :
+         {"480400", "60.000", "abc", "3000000000", "-5000", "12345678901234567"}) {
+        SCOPED_TRACE(refused);
+        script.clearShown();
+        script.input(QString::fromUtf8(refused)).input(QStringLiteral("45"));
+        AskMarketDemand(g);
+        ASSERT_EQ(script.shown().size(), 3) << script.texts().join(" / ").toStdString();
+        EXPECT_EQ(script.shown()[1].text, DemandAnswerRefusal(QString::fromUtf8(refused)));
+        EXPECT_FALSE(script.shown()[1].text.isEmpty());
+        EXPECT_EQ(script.shown()[2].inputDefault, QString::fromUtf8(refused));
+        EXPECT_EQ(g.demand(3), 45);
+        script.clearShown();
+        script.input(QString::fromUtf8(refused)).cancel();
+        AskMarketDemand(g);
+        EXPECT_EQ(g.demand(3), 45);
+        g.MarketDemand[2] = 480;
+    }
 }
 
 TEST_F(TalvoRules, InputAndOverviewTables)

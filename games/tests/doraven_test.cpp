@@ -378,19 +378,34 @@ TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
         EXPECT_FALSE(f->PanelGrid->isVisible());
     }
 
-    // Prices and quantities must be whole numbers that the file holds.
+    // Prices and quantities must be whole numbers that the file holds: a
+    // text that is none is taken in no part, and "Eingabe beenden" refuses
+    // it once, the entry open on the text as typed.
     f->BitBtnEntscheidung->Click();
-    f->StringGridSetEditText(1, 2, QStringLiteral("65535"));
-    f->StringGridSetEditText(2, 2, QStringLiteral("0"));
-    for (const char* bad : {"65536", "-1", "zehn", "1,5"}) {
+    typeCells({"65535", "0"});
+    for (const char* bad :
+         {"65536", "-1", "zehn", "1,5", "60.000", "3000000000", "12345678901234567"}) {
+        SCOPED_TRACE(bad);
         script.clearShown();
-        f->StringGridSetEditText(1, 2, QString::fromLatin1(bad));
-        f->StringGridSetEditText(2, 2, QString::fromLatin1(bad));
-        EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Fehler bei der Eingabe"))) << bad;
+        for (int col : {1, 2}) {
+            f->StringGrid->SetCells(col, 2, QString::fromLatin1(bad));
+            f->StringGridSetEditText(col, 2, QString::fromLatin1(bad));
+        }
+        EXPECT_TRUE(script.shown().isEmpty());
+        f->SpinEditPeriode->SetValue(1);
+        f->BitBtnEinEnde->Click();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        EXPECT_EQ(f->InputMode, 1);
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), QString::fromLatin1(bad));
+        EXPECT_EQ(f->StringGrid->Col(), 1);
+        EXPECT_EQ(f->StringGrid->Row(), 2);
     }
     EXPECT_EQ(game().at(1, 1).OfferPrice, 65535);
     EXPECT_EQ(game().at(1, 1).ProductionQty, 0);
+    f->StringGrid->SetCells(1, 2, QStringLiteral("65535"));
+    f->StringGrid->SetCells(2, 2, QStringLiteral("0"));
     endEntry(1, 0);
+    EXPECT_EQ(f->InputMode, 0);
 
     f->BitBtnAusgabe->Click();
     script.clearShown();
@@ -405,9 +420,10 @@ TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
     EXPECT_FALSE(FormDiagramm->isVisible());
 }
 
-// A key the price check refuses shows the message with the editor over its
-// own cell; no other cell and not the grid's title change, and the entry
-// goes on in that cell.
+// A price the check refuses is refused when Enter leaves its cell: the
+// message with the editor over its own cell and the text as typed; no
+// other cell and not the grid's title change, and the entry goes on in
+// that cell.
 TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
 {
     firstPeriod();
@@ -421,38 +437,39 @@ TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
     QList<QStringList> before;
     for (int r = 0; r < f->StringGrid->RowCount(); ++r)
         before << row(*f->StringGrid, r);
+    const std::int64_t held = game().at(2, 3).OfferPrice;
 
     QRect editorAtCheck;
-    const auto check = f->StringGrid->OnSetEditText;
-    f->StringGrid->OnSetEditText = [&](int c, int r, const QString& v) {
+    script.onShown = [&](const ui::DialogRecord&) {
         editorAtCheck = f->StringGrid->viewport()->findChild<QLineEdit*>()->geometry();
-        check(c, r, v);
     };
-    script.clearShown();
-    testing_ui::type(QStringLiteral("x"));
-    testing_ui::processEvents();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
-    EXPECT_EQ(editorAtCheck, f->StringGrid->CellRect(1, 3));  // company 2's price
-    EXPECT_EQ(f->PanelGridTitel->Caption(), title);
-    EXPECT_EQ(f->InputMode, 1);
-    // The cell shows the price the game holds, as it did before the key.
-    for (int r = 0; r < f->StringGrid->RowCount(); ++r)
-        EXPECT_EQ(row(*f->StringGrid, r), before.value(r)) << r;
-
-    // A price past what the game holds: its last key is refused and the
-    // cell shows the price taken before it.
-    script.clearShown();
-    testing_ui::type(QStringLiteral("99999"));
-    testing_ui::processEvents();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
-    EXPECT_EQ(game().at(2, 3).OfferPrice, 9999);
-    EXPECT_EQ(f->StringGrid->Cells(1, 3).trimmed(), QStringLiteral("9999"));
-    EXPECT_EQ(f->StringGrid->EditorText().trimmed(), QStringLiteral("9999"));
-    for (int i = 0; i < 4; ++i)
-        testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
+    for (const char* bad : {"x", "99999", "60.000"}) {
+        SCOPED_TRACE(bad);
+        script.clearShown();
+        for (int i = 0; i < 6; ++i)
+            testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
+        testing_ui::type(QString::fromLatin1(bad));
+        testing_ui::processEvents();
+        EXPECT_TRUE(script.shown().isEmpty());
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        EXPECT_EQ(editorAtCheck, f->StringGrid->CellRect(1, 3));  // company 2's price
+        EXPECT_EQ(f->PanelGridTitel->Caption(), title);
+        EXPECT_EQ(f->InputMode, 1);
+        EXPECT_EQ(game().at(2, 3).OfferPrice, held);
+        EXPECT_EQ(f->StringGrid->Cells(1, 3), QString::fromLatin1(bad));
+        EXPECT_EQ(f->StringGrid->EditorText(), QString::fromLatin1(bad));
+        for (int r = 0; r < f->StringGrid->RowCount(); ++r)
+            if (r != 3)
+                EXPECT_EQ(row(*f->StringGrid, r), before.value(r)) << r;
+    }
+    script.onShown = nullptr;
 
     // The same cell takes the corrected price, also from keys that reach the
     // grid itself (the form not activated again after the box).
+    for (int i = 0; i < 6; ++i)
+        testing_ui::pressKey(f->StringGrid, Qt::Key_Backspace, QStringLiteral("\b"));
     for (const QChar digit : QStringLiteral("130"))
         testing_ui::pressKey(f->StringGrid, digit.unicode(), QString(digit));
     testing_ui::pressKey(f->StringGrid, Qt::Key_Return, QStringLiteral("\r"));
@@ -462,6 +479,29 @@ TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
     EXPECT_EQ(f->StringGrid->Col(), 2);
     EXPECT_EQ(f->StringGrid->Row(), 3);
     EXPECT_EQ(f->PanelGridTitel->Caption(), title);
+}
+
+// Enter is the game master's Tab in the decision grid: both walk the cells
+// in the same order, price then quantity, company by company.
+TEST_F(DoravenForm, EnterAndTabWalkTheDecisionCellsAlike)
+{
+    newGame(3);
+    QList<QPoint> byKey[2];
+    for (int k = 0; k < 2; ++k) {
+        f->BitBtnEntscheidung->Click();
+        testing_ui::processEvents();
+        for (int step = 0; step < 5; ++step) {
+            if (k == 0)
+                testing_ui::enter();
+            else
+                testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+            testing_ui::processEvents();
+            byKey[k].append(QPoint(f->StringGrid->Col(), f->StringGrid->Row()));
+        }
+        endEntry(1, 1);
+    }
+    EXPECT_EQ(byKey[0], (QList<QPoint>{{2, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}}));
+    EXPECT_EQ(byKey[1], byKey[0]);
 }
 
 TEST_F(DoravenForm, TwoCompaniesAreSavedAndAnOpenedGameWaitsForConfirmedPeriods)

@@ -94,7 +94,8 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
         const QByteArray played = c.image();
         ASSERT_NE(played, c.freshImage());
 
-        // "Neu" and "Öffnen": Enter would save first, Escape keeps the game.
+        // "Neu" and "Öffnen": Enter and Escape answer "Abbrechen" and keep
+        // the game; only a chosen "Ja" saves it first.
         for (TBitBtn* button : {form->BitBtnNeu, form->BitBtnOeffnen}) {
             SCOPED_TRACE(button->Caption().toStdString());
             script.clearShown();
@@ -103,7 +104,7 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
             ASSERT_EQ(script.shown().size(), 1);
             EXPECT_EQ(script.last().text, kDataQuestion);
             EXPECT_EQ(script.last().buttons, ui::mbYesNoCancel);
-            EXPECT_EQ(script.last().defaultButton, ui::mbYes);
+            EXPECT_EQ(script.last().defaultButton, ui::mbCancel);
             EXPECT_EQ(c.image(), played);
         }
 

@@ -14,7 +14,9 @@
 #include "ui/ControlsEdits.h"
 #include "ui/ControlsPanels.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPoint>
 #include <QPushButton>
 #include <QTimer>
 
@@ -283,25 +285,94 @@ TEST_F(TalvoForm, AnOpenedGameShowsItsOverviewWithoutThePanelsOfOtherSteps)
     EXPECT_FALSE(script.texts().join(u'\n').contains(QStringLiteral("speichern?")));
 }
 
+// An order cell takes a whole figure the file holds, read as the entry
+// fields read it; anything else is refused once when the cell is left (by
+// Enter, by moving on, by "Eingabe beenden"), and the cell keeps the text
+// as typed for its correction. No part of it is taken on the way.
 TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
 {
-    newGame(1);
+    newGame(2);
     f->BitBtnEntscheidung->Click();
-    f->StringGridSetEditText(1, 1, QStringLiteral("1200"));
+    typeCells({"1200"});
     EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200);
-    for (const char* bad : {"70000", "-5", "zehn"}) {
+    const QString refusal = QStringLiteral("Fehler bei der Eingabe");
+    for (const char* bad : {"70000", "-5", "zehn", "60.000", "3000000000"}) {
+        SCOPED_TRACE(bad);
+        const QString typed = QString::fromLatin1(bad);
+        f->StringGrid->FocusCell(1, 2);
+        testing_ui::processEvents();
         script.clearShown();
-        f->StringGridSetEditText(1, 1, QString::fromLatin1(bad));
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")}) << bad;
-        EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200) << bad;
-        // The cell shows the order the game holds.
-        EXPECT_EQ(f->StringGrid->Cells(1, 1), QStringLiteral("1200")) << bad;
+        testing_ui::type(typed);
+        EXPECT_TRUE(script.shown().isEmpty());  // nothing while typing
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), typed);
+        EXPECT_EQ(f->StringGrid->Col(), 1);
+        EXPECT_EQ(f->StringGrid->Row(), 2);
+        EXPECT_EQ(Talvo.at(2, 1).OrderQty, 0);
+        // Moving on by Tab and ending the entry: the same, once each.
+        script.clearShown();
+        testing_ui::pressKey(f->StringGrid, Qt::Key_Tab, QStringLiteral("\t"));
+        testing_ui::processEvents();
+        f->BitBtnEinEnde->Click();
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList(2, refusal));
+        EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), typed);
+        EXPECT_EQ(Talvo.at(2, 1).OrderQty, 0);
+        // A step of the game waits for the correction too.
+        script.clearShown();
+        f->BitBtnRueckmeldung->Click();
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+        EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+        // The focus taken away by nothing that asks: the message, and back.
+        script.clearShown();
+        ui::SetFocusTo(f->BitBtnPeriode);
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+        const QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == f->StringGrid || f->StringGrid->isAncestorOf(focused));
+        EXPECT_EQ(f->StringGrid->Cells(1, 2), typed);
+        f->StringGrid->SetCells(1, 2, QString());
     }
+    // Corrected: taken, and the entry ends.
+    f->StringGrid->FocusCell(1, 2);
+    script.clearShown();
+    typeCells({"45", "n"});
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(Talvo.at(2, 1).OrderQty, 45);
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+
+    f->BitBtnEntscheidung->Click();
     f->StringGridSetEditText(2, 1, QStringLiteral("ja"));
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    J"));
     f->StringGridSetEditText(2, 1, QStringLiteral("x"));
     EXPECT_FALSE(Talvo.at(1, 1).RushOrder);
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    N"));
+}
+
+// Enter is the game master's Tab in the decision grid: both walk the cells
+// in the same order, order then rush order, company by company.
+TEST_F(TalvoForm, EnterAndTabWalkTheDecisionCellsAlike)
+{
+    newGame(3);
+    QList<QPoint> byKey[2];
+    for (int k = 0; k < 2; ++k) {
+        f->BitBtnEntscheidung->Click();
+        testing_ui::processEvents();
+        for (int step = 0; step < 5; ++step) {
+            if (k == 0)
+                testing_ui::enter();
+            else
+                testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QStringLiteral("\t"));
+            testing_ui::processEvents();
+            byKey[k].append(QPoint(f->StringGrid->Col(), f->StringGrid->Row()));
+        }
+        f->BitBtnEinEnde->Click();
+    }
+    EXPECT_EQ(byKey[0], (QList<QPoint>{{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(byKey[1], byKey[0]);
 }
 
 TEST_F(TalvoForm, PeriodOfTheMasterOverviewStaysForTheNextSteps)

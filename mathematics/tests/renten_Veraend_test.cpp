@@ -193,26 +193,27 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     t = VariableAnnuityTable(s, " €");
     EXPECT_EQ(t.rows[9][4].trimmed(), "0,00");
 
-    // 10.5 years: 11 rows; half a year: one row, no chart.
+    // 10.5 years: 11 rows.
     s.EndValueWanted = true;
     s.PresentValueWanted = false;
     evaluate(1000, 5, 10, 100, 0, 0, 0, 6);
     t = VariableAnnuityTable(s, " €");
     EXPECT_EQ(t.rows.size(), 11);
     EXPECT_EQ(t.rows[10][0], "   11");
-    evaluate(1000, 5, 0, 100, 0, 0, 0, 6);
-    t = VariableAnnuityTable(s, " €");
-    EXPECT_EQ(t.rows.size(), 1);
-    EXPECT_LT(s.ChartTerm, 1);
-    // An end value below the first payment: a term under a year whose one
-    // row pays in that value, without negative interest.
-    for (int timing : {1, 2}) {
-        ASSERT_TRUE(evaluate(1000, 5, 0, 0, 0, 500).isEmpty());
-        s.PaymentTiming = timing;
-        t = VariableAnnuityTable(s, " €");
-        ASSERT_EQ(t.rows.size(), 1);
-        EXPECT_EQ(t.rows[0][2].trimmed(), "500,00") << timing;
-        EXPECT_EQ(t.rows[0][3].trimmed(), "0,00") << timing;
+}
+
+// A term under one year (one payment) has no value the payments make:
+// given, it is refused with its own message; solved from a value the first
+// payment does not reach, the problem is not solvable.
+TEST_F(RentenVeraendTest, TermsUnderOneYearAreRefused)
+{
+    EXPECT_EQ(evaluate(1000, 5, 0, 100, 0, 0, 0, 6), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_FALSE(s.VariableInputOk);
+    EXPECT_EQ(evaluate(1000, 5, 0, 0, 2, 0, 0, 11), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_TRUE(evaluate(1000, 5, 0, 0, 2, 0, 0, 12).isEmpty());
+    for (const double E : {500.0, 1020.0}) {
+        EXPECT_EQ(evaluate(1000, 5, 0, 0, 0, E), QStringList{AnnuityNotSolvableMessage()}) << E;
+        EXPECT_EQ(evaluate(1000, 5, 0, 100, 0, E), QStringList{AnnuityNotSolvableMessage()}) << E;
     }
 }
 

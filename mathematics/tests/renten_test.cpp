@@ -356,19 +356,45 @@ TEST_F(RentenTest, FractionalAndShortTerms)
         t = ConstantAnnuityTable(s, " €");
         EXPECT_EQ(t.rows.size(), rows);
     }
+}
 
-    // Under one period: one row.
-    e = entries(100, 5, 0);
-    e.months = 6;
-    evaluate(e);
-    t = ConstantAnnuityTable(s, " €");
-    ASSERT_EQ(t.rows.size(), 1);
-    EXPECT_EQ(s.PeriodRowCount, 1);
-    EXPECT_EQ(t.rows[0][4], rtl::Format("%17.2n", {s.EndValueArrears}));
-    // Its value stays below one payment: that value is what is paid in,
-    // with no negative interest.
-    EXPECT_EQ(t.rows[0][2], t.rows[0][4]);
-    EXPECT_EQ(t.rows[0][3].trimmed(), "0,00");
+// A term shorter than one payment period has no value the payments make:
+// given, it is refused with its own message; solved (a value one payment
+// does not reach, in either timing), the problem is not solvable.
+TEST_F(RentenTest, TermsUnderOnePaymentPeriodAreRefused)
+{
+    struct Given {
+        int m, years, months, days;
+        bool refused;
+    };
+    const Given given[] = {
+        {1, 0, 6, 0, true},   {1, 0, 11, 29, true}, {1, 1, 0, 0, false},
+        {2, 0, 5, 29, true},  {2, 0, 6, 0, false},  {4, 0, 2, 29, true},
+        {12, 0, 0, 29, true}, {12, 0, 1, 0, false}, {12, 0, 0, 31, false},
+    };
+    for (const Given& g : given) {
+        SCOPED_TRACE(testing::Message()
+                     << "m " << g.m << ": " << g.years << " " << g.months << " " << g.days);
+        ConstantAnnuityEntries e = entries(1000, 5, g.years, 0, 0, g.m, 1);
+        e.months = g.months;
+        e.days = g.days;
+        const QStringList messages = evaluate(e);
+        EXPECT_EQ(messages.contains(AnnuityTermTooShortMessage()), g.refused);
+        EXPECT_EQ(s.AnnuityInputOk, !g.refused);
+    }
+    // The term left open is no short term.
+    EXPECT_EQ(evaluate(entries(1000, 5, 0, 2050)), QStringList{});
+
+    // An end value of 500 (or 1 020, less than one payment in advance
+    // grows to) with payments of 1 000: no whole period reaches it.
+    for (const double E : {500.0, 1020.0})
+        EXPECT_EQ(evaluate(entries(1000, 5, 0, E)), QStringList{AnnuityNotSolvableMessage()}) << E;
+    EXPECT_EQ(evaluate(entries(1000, 5, 0, 500, 0, 12, 4)),
+              QStringList{AnnuityNotSolvableMessage()});
+    // One payment exactly: one period in arrears, and in advance the value
+    // one payment with its interest gives.
+    EXPECT_EQ(evaluate(entries(1000, 5, 0, 1050)), QStringList{});
+    EXPECT_EQ(s.TermAdvance, 1);
 }
 
 TEST_F(RentenTest, GridTitlesByPaymentsAndInterestPeriods)

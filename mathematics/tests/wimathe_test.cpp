@@ -18,6 +18,8 @@
 
 #include <QRadioButton>
 
+#include <functional>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -281,20 +283,41 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
-TEST_F(FormMatheTest, ChartUnderOnePeriodIsRefused)
+// Half a year of yearly payments: no figure is shown for it; the entry
+// stays as typed, with the focus on the term (constant and variable tab).
+TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
 {
-    CreateChartWindow();
-    FormDiagramm->Blatt->Canvas().SetRecording(true);
-    Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, "5"}, {form->EditR1_6, "6"}});
     ui::DialogScript script;
+    Constant(0, {{form->EditR1_0, "1000"},
+                 {form->EditR1_2, "5"},
+                 {form->EditR1_5, "0"},
+                 {form->EditR1_6, "6"}});
     form->BitBtnRente1->Click();
-    EXPECT_EQ(form->StringGrid->RowCount(), 3);
-    form->BitBtnR1Gr->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Mit diesen Daten keine Grafik möglich!"});
-    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Mit diesen Daten keine Grafik möglich!"), nullptr);
-    delete FormDiagramm;
-    FormDiagramm = nullptr;
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_TRUE(form->PanelR1Ein->isVisible());
+    EXPECT_FALSE(form->StringGrid->isVisible());
+    EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(form->EditR1_6->Text(), "6");
+    // Monthly payments make six whole periods of it.
+    script.clearShown();
+    form->ComboBoxR1_1->SetText("12");
+    form->BitBtnRente1->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(form->PanelR1Aus->isVisible());
+    EXPECT_EQ(form->StringGrid->RowCount(), 8);
+
+    script.clearShown();
+    form->PageControlRente->SetActivePage(form->TabSheetRveraend);
+    form->PageControlRenteChange();
+    form->EditR2_0->SetText("1000");
+    form->EditR2_2->SetText("5");
+    form->EditR2_6->SetText("6");
+    form->BitBtnRente2->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_TRUE(form->PanelR2Ein->isVisible());
+    EXPECT_EQ(Focused(), form->EditR2_5);
 }
 
 TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
@@ -356,6 +379,180 @@ TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
     script.clearShown();
     form->ButtonRente->Click();
     form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+// A choice that hides a field and writes its start value over it asks
+// first where the user typed a figure there: "Nein" (the default) keeps the
+// choice as it was with the figure, "Ja" drops it. Each area is a case of
+// its own: figures typed in one do not make the other's choices ask.
+TEST_F(FormMatheTest, EveryChoiceThatDropsATypedFigureAsksFirst)
+{
+    const auto rentenTab = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonRente->Click();
+            form->PageControlRente->SetActivePage(tab);
+            form->PageControlRenteChange();
+        };
+    };
+    const auto zinsTab = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonZins->Click();
+            form->PageControlZins->SetActivePage(tab);
+            form->PageControlZinsChange();
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        TRadioGroup* group;
+        int item;
+        TEdit* field;
+        QString dropped;  // the text the choice leaves there
+    };
+    const Case cases[] = {
+        {"payment sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 2,
+         form->EditR1_0, "0"},
+        {"rate sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 3,
+         form->EditR1_2, "0"},
+        {"term sought", rentenTab(form->TabSheetRgleich), form->RadioGroupGesucht, 4,
+         form->EditR1_5, ""},
+        {"present value given", rentenTab(form->TabSheetRgleich), form->RadioGroupRenten, 1,
+         form->EditR1_8, "0"},
+        {"change in percent", rentenTab(form->TabSheetRveraend), form->RadioGroupGeo, 1,
+         form->EditD, "0"},
+        {"first payment sought", rentenTab(form->TabSheetRveraend), form->RadioGroupR2Gesucht, 2,
+         form->EditR2_0, "0"},
+        {"perpetual payment sought", rentenTab(form->TabSheetRewig), form->RadioGroupR3Gesucht, 1,
+         form->EditR3_0, "0"},
+        {"initial capital sought", zinsTab(form->TabSheetZTabelle), form->RadioGroupZ1Gesucht, 0,
+         form->EditZ1_0, "0"},
+        {"term compared sought", zinsTab(form->TabSheetZvergl), form->RadioGroupZ2Gesucht, 3,
+         form->EditZ2_5, ""},
+    };
+    ui::DialogScript script;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        // The given value shows once a quantity other than a value is sought.
+        if (c.group == form->RadioGroupRenten)
+            form->RadioGroupGesucht->SetItemIndex(2);
+        processEvents();
+        const int before = c.group->ItemIndex();
+        ASSERT_TRUE(c.field->isVisible());
+        c.field->SetText(QString());
+        c.field->SetFocus();
+        type(QStringLiteral("77"));
+        script.clearShown();
+        script.no();
+        c.group->SetItemIndex(c.item);
+        processEvents();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(c.group->ItemIndex(), before);
+        EXPECT_EQ(c.field->Text(), "77");
+        EXPECT_TRUE(c.field->isVisible());
+
+        script.clearShown();
+        script.yes();
+        c.group->SetItemIndex(c.item);
+        processEvents();
+        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(c.group->ItemIndex(), c.item);
+        EXPECT_EQ(c.field->Text(), c.dropped);
+        // Back to the start: nothing typed is left to ask about.
+        script.clearShown();
+        c.group->SetItemIndex(before);
+        if (c.group == form->RadioGroupRenten)
+            form->RadioGroupGesucht->SetItemIndex(0);
+        EXPECT_TRUE(script.shown().isEmpty());
+    }
+
+    // Figures typed in the annuities: a choice of the interest area that
+    // drops no figure of its own asks nothing, and the annuities' figures
+    // still ask when their area is emptied.
+    script.clearShown();
+    rentenTab(form->TabSheetRgleich)();
+    form->EditR1_0->SetFocus();
+    type(QStringLiteral("1000"));
+    zinsTab(form->TabSheetZTabelle)();
+    form->RadioGroupZ1Gesucht->SetItemIndex(2);
+    form->RadioGroupZ1Gesucht->SetItemIndex(1);
+    EXPECT_TRUE(script.shown().isEmpty());
+    script.no();
+    form->ButtonRente->Click();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->EditR1_0->Text(), "1000");
+}
+
+// Enter is this program's Tab: on every tab and for every sought quantity
+// it walks the fields shown in the order Tab takes, up to "Auswertung".
+TEST_F(FormMatheTest, EnterWalksTheFieldsInTheOrderOfTab)
+{
+    struct Tab {
+        const char* what;
+        std::function<void()> show;
+        QWidget* panel;
+        TRadioGroup* sought;
+        QWidget* evaluate;
+    };
+    const auto rente = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonRente->Click();
+            form->PageControlRente->SetActivePage(tab);
+            form->PageControlRenteChange();
+        };
+    };
+    const auto zins = [this](TTabSheet* tab) {
+        return [this, tab] {
+            form->ButtonZins->Click();
+            form->PageControlZins->SetActivePage(tab);
+            form->PageControlZinsChange();
+        };
+    };
+    const Tab tabs[] = {
+        {"constant", rente(form->TabSheetRgleich), form->PanelR1Ein, form->RadioGroupGesucht,
+         form->BitBtnRente1},
+        {"variable", rente(form->TabSheetRveraend), form->PanelR2Ein, form->RadioGroupR2Gesucht,
+         form->BitBtnRente2},
+        {"perpetual", rente(form->TabSheetRewig), form->PanelR3Ein, form->RadioGroupR3Gesucht,
+         form->BitBtnRente3},
+        {"interest kinds", zins(form->TabSheetZTabelle), form->PanelZ1Ein,
+         form->RadioGroupZ1Gesucht, form->BitBtnZ1},
+        {"interest compared", zins(form->TabSheetZvergl), form->PanelZ2Ein,
+         form->RadioGroupZ2Gesucht, form->BitBtnZ2},
+    };
+    const auto isField = [](QWidget* w) {
+        return dynamic_cast<TEdit*>(w) || dynamic_cast<TComboBox*>(w);
+    };
+    // An Enter that reached "Auswertung" too early would ask; nothing may.
+    ui::DialogScript script;
+    for (const Tab& tab : tabs) {
+        for (int item = 0; item < tab.sought->Items().size(); ++item) {
+            SCOPED_TRACE(testing::Message() << tab.what << " item " << item);
+            tab.show();
+            tab.sought->SetItemIndex(item);
+            processEvents();
+            // The fields shown, in the order Tab takes them.
+            QList<QWidget*> order;
+            for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
+                if (tab.panel->isAncestorOf(w) && w->isVisible() && isField(w) && !order.contains(w))
+                    order.append(w);
+            ASSERT_FALSE(order.isEmpty());
+            order.append(tab.evaluate);
+            ui::SetFocusTo(order.first());
+            processEvents();
+            for (int i = 1; i < order.size(); ++i) {
+                enter();
+                processEvents();
+                QWidget* f = Focused();
+                EXPECT_TRUE(f == order[i] || order[i]->isAncestorOf(f))
+                    << "step " << i << ": " << (f ? f->objectName().toStdString() : "none")
+                    << " instead of " << order[i]->objectName().toStdString();
+            }
+        }
+    }
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
@@ -512,8 +709,13 @@ TEST_F(FormMatheTest, PerpetualTabShowsBothTimingsAndPrintsThePairs)
     printer.SetRecordingOnly(false);
 
     // A rate from a present value no larger than the first payment: refused.
+    // The rate typed goes with the choice: "Ja" to the question.
     form->BitBtnR3Neu->Click();
+    script.yes();
     form->RadioGroupR3Gesucht->SetItemIndex(2);
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->EditR3_2->Text(), "0");
+    script.clearShown();
     form->EditR3_0->SetText("500");
     form->Editr3_7->SetText("500");
     form->BitBtnRente3->Click();
