@@ -372,12 +372,16 @@ void TFormBeschaffung::leaveDispoGame(const std::function<void()>& leave)
 {
     // A demand or order field is shown from the first one until the last
     // "Werte übernehmen?" took the entry.
-    bool entryOpen = false;
-    for (int i = 1; i <= 12 && !entryOpen; ++i)
-        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
-            entryOpen = e->isVisibleTo(this);
-    if (!entryOpen || ui::ConfirmStartOver(this))
+    TEdit* open = nullptr;
+    for (int i = 1; i <= 12 && !open; ++i)
+        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)); e && e->isVisibleTo(this))
+            open = e;
+    if (!open || ui::ConfirmStartOver(this)) {
         leave();
+        return;
+    }
+    // The game stays: the keys go back to the field that was asking.
+    open->SetFocus();
 }
 
 void TFormBeschaffung::ClearAllGrids()

@@ -88,7 +88,7 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(form->StringGrid->Rows(2), storageRow);
 
     form->BitBtnEinsatz->Click();
-    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "        1800,00 €",
+    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "       1.800,00 €",
                                     "10,00", "     1.980,00 €",   " 5,00",    "        99,00 €"};
     EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
 
@@ -292,8 +292,10 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
     form->BitBtnKennzahlOK->Click();
     script.clearShown();
 
+    // No size rule of the table's own: no message over a table shown.
     form->BitBtnKennzahl->Click();
-    EXPECT_TRUE(script.last().text.startsWith("Die Ergebnisse sind zu groß"));
+    EXPECT_EQ(script.shown().size(), 0);
+    EXPECT_EQ(Cell(1, 2).trimmed(), "1.000.000.000.000,00 €");
     EXPECT_EQ(Cell(5, 2).trimmed(), "90.000.000.000,00 €");
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
     form->BitBtnEinsatz->Click();

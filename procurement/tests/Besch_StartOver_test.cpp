@@ -163,6 +163,74 @@ TEST_F(StartOverForm, ButtonsThatStartOverAskWhileFiguresAreTyped)
     }
 }
 
+// "Öffnen" replaces the case as a new one does, and a choice that hides a
+// field holding a typed figure drops it: both ask while figures are typed.
+// "Nein" keeps the case and the choice; "Ja" and a cancelled file dialog
+// keep the rest of the work at stake.
+TEST_F(StartOverForm, OpenAndChoicesThatDropTypedFiguresAsk)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->BitBtnKennzahlDaten->Click();
+    typeInto(form->KennzahlEdit(3), QStringLiteral("200"));
+    typeInto(form->KennzahlEdit(4), QStringLiteral("1800"));
+
+    // "UMSCHLAGSHÄUFIGKEIT" hides the Wareneinsatz typed.
+    script.no();
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(form->RadioGroupKennzahlWarenEinsatz->ItemIndex(), 0);
+    EXPECT_TRUE(form->KennzahlEdit(4)->isVisible());
+    EXPECT_EQ(form->KennzahlEdit(4)->Text(), "1800");
+    // A choice that hides nothing typed asks nothing.
+    script.clearShown();
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->isVisible());
+    script.clearShown();
+    script.no();
+    form->BitBtnKennzahlDatei->Click();
+    ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 200);
+    script.yes().cancel();
+    form->BitBtnKennzahlDatei->Click();
+    EXPECT_EQ(script.last().kind, ui::DialogKind::Open);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 200);
+    EXPECT_TRUE(ui::HasTypedWork(form));
+
+    script.yes();
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    EXPECT_EQ(form->RadioGroupKennzahlWarenEinsatz->ItemIndex(), 2);
+    EXPECT_TRUE(form->KennzahlEdit(4)->isHidden());
+    EXPECT_TRUE(ui::HasTypedWork(form));  // the average typed is still at stake
+}
+
+// The game stays after "Nein" (or Escape) to "Neue Eingabe" during the
+// order entry: the keys go back to the order field, not into the grid.
+TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
+{
+    ui::DialogScript script;
+    form->ButtonDispo->Click();
+    form->RadioGroupDispo->SetItemIndex(0);
+    form->BitBtnDispoStart->Click();
+    rtl::SetRandSeed(5);
+    form->Dispo1Edit(1)->SetText(QStringLiteral("3"));
+    form->Dispo1Edit(2)->SetText(QStringLiteral("50"));
+    form->Dispo1Edit(3)->SetText(QStringLiteral("0,5"));
+    form->RadioGroupDispo1Zufall->SetItemIndex(1);
+    form->BitBtnDispo1->Click();
+    form->BitBtnStFelder->Click();
+    typeInto(Field(1), QStringLiteral("2"));
+    script.no();
+    form->BitBtnDispo1Neu->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(Focused(), Field(1));
+    EXPECT_EQ(Field(1)->Text(), "2");
+}
+
 // Nothing typed, or the work saved or played out: no question.
 TEST_F(StartOverForm, NothingAtStakeAsksNothing)
 {
