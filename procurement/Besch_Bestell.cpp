@@ -165,7 +165,11 @@ void TFormBeschaffung::BitBtnBestellClick()
     PanelBestellEin->Hide();
     PanelBestellAus->Show();
     Memo->Hide();
-    Blatt->resize(250, Blatt->height());
+    // Wide enough for every figure whole: none runs under the grid beside.
+    Blatt->resize(OrderPointSheetWidth(
+                      sheet, [this](const QString& t) { return Blatt->Canvas().TextWidth(t); },
+                      250),
+                  Blatt->height());
     Blatt->show();
     PanelStringGridTitel->SetCaption(QStringLiteral("BESTANDSENTWICKLUNG"));
     PanelStringGridTitel->Show();
