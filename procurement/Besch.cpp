@@ -364,8 +364,29 @@ TEdit* LargestBeschFigureField(const QList<TEdit*>& fields)
 
 void TFormBeschaffung::startSubProgram(const std::function<void()>& open)
 {
-    if (ui::ConfirmStartOver(this))
-        open();
+    if (!ui::ConfirmStartOver(this))
+        return;
+    keptFigures.clear();
+    open();
+}
+
+void TFormBeschaffung::showFieldKeepingFigure(TEdit* field, bool visible,
+                                              const QString& hiddenValue)
+{
+    if (!visible) {
+        if (!field->isHidden() && !rtl::Trim(field->Text()).isEmpty())
+            keptFigures[field] = field->Text();
+        field->setVisible(false);
+        field->SetText(hiddenValue);
+        return;
+    }
+    if (field->isHidden()) {
+        if (const auto kept = keptFigures.find(field); kept != keptFigures.end()) {
+            field->SetText(kept->second);
+            keptFigures.erase(kept);
+        }
+    }
+    field->setVisible(true);
 }
 
 void TFormBeschaffung::leaveDispoGame(const std::function<void()>& leave)

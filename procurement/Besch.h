@@ -563,6 +563,10 @@ private:
     // byEnter: the user's Enter moves on to it (its text selected).
     void showDispoOrderField(int field, bool byEnter = false);
     void offerDispoOrdersAgain(int periods);
+    // A choice that hides a field keeps what it held and gives it back when
+    // the field shows again: switching back and forth drops no figure.
+    void showFieldKeepingFigure(TEdit* field, bool visible, const QString& hiddenValue);
+    std::map<const TEdit*, QString> keptFigures;
     bool dispoDemandFieldHolds(int field) const;
     void showDispoSummary(const DispoSummary& summary);
     void hideDispoFields();

@@ -207,6 +207,63 @@ TEST_F(StartOverForm, OpenAndChoicesThatDropTypedFiguresAsk)
     EXPECT_TRUE(ui::HasTypedWork(form));  // the average typed is still at stake
 }
 
+// A choice that hides a field with a typed figure and shows it again
+// gives the figure back, whatever happened in between (an evaluation reads
+// the hidden field as 0).
+TEST_F(StartOverForm, ChoicesGiveHiddenFiguresBack)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* what;
+        std::function<TEdit*()> type;   // opens the case and types; the field typed
+        std::function<void()> hide, show;
+    };
+    const Case cases[] = {
+        {"order point, shortages planned",
+         [&] {
+             form->ButtonBestell->Click();
+             typeInto(form->EditBestell4, QStringLiteral("20"));
+             return form->EditBestell4;
+         },
+         [&] { form->RadioGroupBestell->SetItemIndex(0); },
+         [&] { form->RadioGroupBestell->SetItemIndex(1); }},
+        {"order quantity, capacity unticked and evaluated",
+         [&] {
+             form->ButtonOptBest->Click();
+             form->CheckBox1->click();
+             typeInto(form->EditOptBestEin3, QStringLiteral("380"));
+             return form->EditOptBestEin3;
+         },
+         [&] {
+             form->CheckBox1->click();
+             form->BitBtnOptBest->Click();  // refused: nothing else typed
+         },
+         [&] { form->CheckBox1->click(); }},
+        {"known demand, cost per unit or rate",
+         [&] {
+             form->ButtonDispo->Click();
+             form->RadioGroupDispo->SetItemIndex(0);
+             form->BitBtnDispoStart->Click();
+             typeInto(form->Dispo1Edit(3), QStringLiteral("1,5"));
+             return form->Dispo1Edit(3);
+         },
+         [&] { form->RadioGroupDispo1Ein->SetItemIndex(1); },
+         [&] { form->RadioGroupDispo1Ein->SetItemIndex(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script.yes();  // the case before goes
+        TEdit* field = c.type();
+        const QString typed = field->Text();
+        c.hide();
+        EXPECT_TRUE(field->isHidden());
+        c.show();
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->Text(), typed);
+        script.clearShown();
+    }
+}
+
 // The game stays after "Nein" (or Escape) to "Neue Eingabe" during the
 // order entry: the keys go back to the order field, not into the grid.
 TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
