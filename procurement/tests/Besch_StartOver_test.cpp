@@ -4,12 +4,14 @@
 // default, also Escape) keeps the work, "Ja" starts with the start values.
 #include "procurement/tests/BeschFormFixture.h"
 
+#include "rtl/Format.h"
 #include "rtl/Random.h"
 #include "ui/Dialogs.h"
 #include "ui/TypedWork.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -286,6 +288,116 @@ TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
     EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
     EXPECT_EQ(Focused(), Field(1));
     EXPECT_EQ(Field(1)->Text(), "2");
+}
+
+// Enter goes on in the order of the screen, as Tab does: from each field
+// shown to the next one below it or right of it on its row, in every entry
+// of the procurement form and with each choice that changes its fields.
+TEST_F(StartOverForm, EnterFollowsTheScreenInEveryEntry)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;  // opens the entry; its panel
+    };
+    const Case cases[] = {
+        {"order point, safety stock",
+         [&] {
+             form->ButtonBestell->Click();
+             return form->PanelBestellEin;
+         }},
+        {"order point, service level",
+         [&] {
+             form->ButtonBestell->Click();
+             form->RadioGroupBestell->SetItemIndex(0);
+             return form->PanelBestellEin;
+         }},
+        {"own and outside store",
+         [&] {
+             form->ButtonFremd->Click();
+             return form->PanelLagerEin;
+         }},
+        {"order quantity, every restriction",
+         [&] {
+             openModel(12);
+             return form->PanelOptBest;
+         }},
+        {"offers",
+         [&] {
+             form->ButtonAngebot->Click();
+             form->BitBtnAngebotEin1->Click();
+             return form->PanelAngebotEin;
+         }},
+        {"known demand, rate",
+         [&] {
+             form->ButtonDispo->Click();
+             form->RadioGroupDispo->SetItemIndex(0);
+             form->BitBtnDispoStart->Click();
+             form->RadioGroupDispo1Ein->SetItemIndex(1);
+             return form->PanelDispo1Ein;
+         }},
+        {"forecast game, rate",
+         [&] {
+             form->ButtonDispo->Click();
+             form->RadioGroupDispo->SetItemIndex(1);
+             form->BitBtnDispoStart->Click();
+             form->RadioGroupDispo2Ein->SetItemIndex(1);
+             return form->PanelDispo2Ein;
+         }},
+        {"key figures, from the stocks and additions, overhead known",
+         [&] {
+             // Tall enough for one column of rows (a low one continues in a
+             // second column, read column by column).
+             form->resize(form->width(), 900);
+             form->ButtonKennzahlen->Click();
+             form->RadioGroupKennzahlBestand->SetItemIndex(0);
+             form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(1);
+             form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+             form->BitBtnKennzahlDaten->Click();
+             return form->PanelKennzahlPerioden;
+         }},
+    };
+    auto at = [&](const QWidget* w) { return w->mapTo(form, QPoint()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script.yes();  // whatever the case before held goes
+        QWidget* panel = c.open();
+        testing_ui::processEvents();
+        QList<TEdit*> fields;
+        for (TEdit* e : panel->findChildren<TEdit*>())
+            if (e->isVisible() && e->isEnabled())
+                fields << e;
+        std::sort(fields.begin(), fields.end(), [&](const QWidget* a, const QWidget* b) {
+            const QPoint pa = at(a), pb = at(b);
+            return std::abs(pa.y() - pb.y()) > 4 ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        ASSERT_GE(fields.size(), 2);
+        for (TEdit* f : fields)
+            if (rtl::Trim(f->Text()).isEmpty() || f->Text() == QStringLiteral("0"))
+                f->SetText(QStringLiteral("1"));
+        // Enter from field to field; where it reaches a button on the way
+        // (one the row asks for, as "Berechnen"), on from the next field.
+        fields[0]->SetFocus();
+        testing_ui::processEvents();
+        for (int i = 0; i + 1 < fields.size(); ++i) {
+            testing_ui::enter();
+            QWidget* next = Focused();
+            ASSERT_NE(next, nullptr) << fields[i]->objectName().toStdString();
+            if (dynamic_cast<TEdit*>(next)) {
+                ASSERT_EQ(next, fields[i + 1]) << fields[i]->objectName().toStdString() << " -> "
+                                               << next->objectName().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(at(next).y() > at(fields[i]).y() + 4 ||
+                        (std::abs(at(next).y() - at(fields[i]).y()) <= 4 &&
+                         at(next).x() > at(fields[i]).x()))
+                << fields[i]->objectName().toStdString() << " -> "
+                << next->objectName().toStdString();
+            fields[i + 1]->SetFocus();
+            testing_ui::processEvents();
+        }
+        script.clearShown();
+    }
 }
 
 // Nothing typed, or the work saved or played out: no question.
