@@ -630,6 +630,16 @@ bool TFormBeschaffung::storeKennzahlPeriod()
     const QString message = CommitArticleInput(Besch.Kennzahl, f);
     if (!message.isEmpty()) {
         ui::ShowMessage(message);
+        // The entry stays open on the first figure it refused.
+        for (const KennzahlRow& row : kKennzahlRows) {
+            TEdit* edit = KennzahlEdit(row.field);
+            double v = 0;
+            if (!edit->isHidden() &&
+                !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
+                edit->SetFocus();
+                break;
+            }
+        }
         return false;
     }
     // A figure past the digits held would come back cut when the article is

@@ -586,7 +586,7 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
         return false;
     s.OverheadKnown = s.OverheadChoice != 2;
     const double most = std::numeric_limits<double>::max();
-    if (!optionalNumber(QStringLiteral("zinssatz"), s.YearInterestPercent, -most, most))
+    if (!optionalNumber(QStringLiteral("zinssatz"), s.YearInterestPercent, 0, most))
         return false;
     for (int i = 1; i <= s.ArticleCount; ++i) {
         double overhead = 0, rate = 0, markup = 0;

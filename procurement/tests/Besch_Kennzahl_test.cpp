@@ -218,6 +218,19 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
                            "Anfang der Zahl der\nArtikel/Unternehmen/Perioden erreicht!"}));
     EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 50);
 
+    // A negative stock or use is refused where it stands (it gave a
+    // negative turnover and storage time).
+    for (int field : {3, 4}) {
+        script.clearShown();
+        const QString before = Edit(field)->Text();
+        Edit(field)->SetText(QStringLiteral("-5000"));
+        form->BitBtnKennzahlOK->Click();
+        EXPECT_EQ(script.texts(), QStringList{"Eingabe nicht korrekt.\nBitte überprüfen!"});
+        EXPECT_TRUE(form->PanelKennzahlPerioden->Visible());
+        EXPECT_EQ(Focused(), Edit(field));
+        Edit(field)->SetText(before);
+    }
+
     // "Auswertung" waits for the end of the entry.
     script.clearShown();
     form->BitBtnKennzahl->Click();

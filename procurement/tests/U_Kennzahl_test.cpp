@@ -418,6 +418,7 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=-5000"),
         replaced("wareneinsatz(1)=1800", "wareneinsatz(1)=-1800"),
         replaced("handlungskosten(1)=180", "handlungskosten(1)=-180"),
+        replaced("zinssatz=9", "zinssatz=-9"),
         // Figures past the digits held: a save never writes them.
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1,23456789012346E16"),
         replaced("bestand(2,1)=200", "bestand(2,1)=1E20"),
