@@ -166,10 +166,10 @@ void TFormBeschaffung::BitBtnBestellClick()
     PanelBestellAus->Show();
     Memo->Hide();
     // Wide enough for every figure whole: none runs under the grid beside.
-    Blatt->resize(OrderPointSheetWidth(
-                      sheet, [this](const QString& t) { return Blatt->Canvas().TextWidth(t); },
-                      250),
-                  Blatt->height());
+    Blatt->resize(
+        OrderPointSheetWidth(
+            sheet, [this](const QString& t) { return Blatt->Canvas().TextWidth(t); }, 250),
+        Blatt->height());
     Blatt->show();
     PanelStringGridTitel->SetCaption(QStringLiteral("BESTANDSENTWICKLUNG"));
     PanelStringGridTitel->Show();

@@ -634,8 +634,7 @@ bool TFormBeschaffung::storeKennzahlPeriod()
         for (const KennzahlRow& row : kKennzahlRows) {
             TEdit* edit = KennzahlEdit(row.field);
             double v = 0;
-            if (!edit->isHidden() &&
-                !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
+            if (!edit->isHidden() && !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
                 edit->SetFocus();
                 break;
             }

@@ -98,9 +98,10 @@ TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
 TEST_F(BeschBestellForm, LargeFiguresStandWholeOnTheSheet)
 {
     ui::DialogScript script;
-    for (const auto& figures : {std::initializer_list<const char*>{"2500000", "50000", "5", "100000"},
-                                std::initializer_list<const char*>{"1000000000000", "10000000000",
-                                                                   "5", "100000000000"}}) {
+    for (const auto& figures :
+         {std::initializer_list<const char*>{"2500000", "50000", "5", "100000"},
+          std::initializer_list<const char*>{"1000000000000", "10000000000", "5",
+                                             "100000000000"}}) {
         script.yes();  // the figures typed before go
         form->ButtonBestell->Click();
         processEvents();
@@ -113,8 +114,9 @@ TEST_F(BeschBestellForm, LargeFiguresStandWholeOnTheSheet)
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
             return t.trimmed() == QString::fromUtf8(*figures.begin());
         })) << texts.join(u'|').toStdString();
-        EXPECT_EQ(beschtest::Unreadable(testsupport::AuditSheet(form->Blatt->Canvas(), form->Blatt)),
-                  QStringList());
+        EXPECT_EQ(
+            beschtest::Unreadable(testsupport::AuditSheet(form->Blatt->Canvas(), form->Blatt)),
+            QStringList());
         script.clearShown();
     }
 }
@@ -162,8 +164,8 @@ TEST_F(BeschBestellForm, LevelLabelsStandAtTheirOwnLines)
                     return text.P1.x() >= left - 2 && text.P1.x() <= right &&
                            text.P1.y() >= l.P1.y() - 2 * h && text.P1.y() <= l.P1.y() + h;
                 });
-                EXPECT_TRUE(atItsLine) << level.label << " at " << text.P1.x() << ","
-                                       << text.P1.y();
+                EXPECT_TRUE(atItsLine)
+                    << level.label << " at " << text.P1.x() << "," << text.P1.y();
             }
             EXPECT_GE(labels, 2) << level.label;  // one per half, each drawing
         }

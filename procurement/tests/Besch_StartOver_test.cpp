@@ -217,7 +217,7 @@ TEST_F(StartOverForm, ChoicesGiveHiddenFiguresBack)
     ui::DialogScript script;
     struct Case {
         const char* what;
-        std::function<TEdit*()> type;   // opens the case and types; the field typed
+        std::function<TEdit*()> type;  // opens the case and types; the field typed
         std::function<void()> hide, show;
     };
     const Case cases[] = {
