@@ -364,20 +364,45 @@ TEdit* LargestBeschFigureField(const QList<TEdit*>& fields)
 
 void TFormBeschaffung::startSubProgram(const std::function<void()>& open)
 {
-    if (ui::ConfirmStartOver(this))
-        open();
+    if (!ui::ConfirmStartOver(this))
+        return;
+    keptFigures.clear();
+    open();
+}
+
+void TFormBeschaffung::showFieldKeepingFigure(TEdit* field, bool visible,
+                                              const QString& hiddenValue)
+{
+    if (!visible) {
+        if (!field->isHidden() && !rtl::Trim(field->Text()).isEmpty())
+            keptFigures[field] = field->Text();
+        field->setVisible(false);
+        field->SetText(hiddenValue);
+        return;
+    }
+    if (field->isHidden()) {
+        if (const auto kept = keptFigures.find(field); kept != keptFigures.end()) {
+            field->SetText(kept->second);
+            keptFigures.erase(kept);
+        }
+    }
+    field->setVisible(true);
 }
 
 void TFormBeschaffung::leaveDispoGame(const std::function<void()>& leave)
 {
     // A demand or order field is shown from the first one until the last
     // "Werte übernehmen?" took the entry.
-    bool entryOpen = false;
-    for (int i = 1; i <= 12 && !entryOpen; ++i)
-        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
-            entryOpen = e->isVisibleTo(this);
-    if (!entryOpen || ui::ConfirmStartOver(this))
+    TEdit* open = nullptr;
+    for (int i = 1; i <= 12 && !open; ++i)
+        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)); e && e->isVisibleTo(this))
+            open = e;
+    if (!open || ui::ConfirmStartOver(this)) {
         leave();
+        return;
+    }
+    // The game stays: the keys go back to the field that was asking.
+    open->SetFocus();
 }
 
 void TFormBeschaffung::ClearAllGrids()

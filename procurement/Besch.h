@@ -30,6 +30,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class TBlatt;
 
@@ -561,6 +562,11 @@ private:
     bool dispoOrderTaken(TEdit* edit, int field, int periods, const QList<DispoCell>& cells);
     // byEnter: the user's Enter moves on to it (its text selected).
     void showDispoOrderField(int field, bool byEnter = false);
+    void offerDispoOrdersAgain(int periods);
+    // A choice that hides a field keeps what it held and gives it back when
+    // the field shows again: switching back and forth drops no figure.
+    void showFieldKeepingFigure(TEdit* field, bool visible, const QString& hiddenValue);
+    std::map<const TEdit*, QString> keptFigures;
     bool dispoDemandFieldHolds(int field) const;
     void showDispoSummary(const DispoSummary& summary);
     void hideDispoFields();
@@ -574,6 +580,11 @@ private:
     void buildKennzahlChoice();
     void buildKennzahlEntry();
     KennzahlFields kennzahlFields() const;
+    // A choice that hides fields holding typed figures asks first; "Nein"
+    // brings the choice and the figures back.
+    void kennzahlChoiceClick(TRadioGroup* group, void (TFormBeschaffung::*handler)());
+    std::map<const TRadioGroup*, int> KennzahlChoiceShown;
+    void noteKennzahlChoices();
     bool storeKennzahlPeriod();         // StorePeriodValues with its message
     void showKennzahlPeriod();          // ShowPeriodValues
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1

@@ -184,6 +184,12 @@ void TFormBeschaffung::BitBtnAngebotEinEndeClick()
         return;
     PanelAngebotEin->Hide();
     PanelAngebot->SetHeight(kAngebotClosedHeight);
+    // The button went with the entry: the next offer or the table follows.
+    const int offer = Besch.Angebot.CurrentOffer;
+    (offer == 1   ? BitBtnAngebotEin2
+     : offer == 2 ? BitBtnAngebotEin3
+                  : BitBtnAngebotAusgabe)
+        ->SetFocus();
 }
 
 void TFormBeschaffung::BitBtnAngebotAusgabeClick()

@@ -127,12 +127,12 @@ void TFormBeschaffung::RadioGroupBestellClick()
 {
     const bool shortages = RadioGroupBestell->ItemIndex() == 0;
     LabelBestell5->SetVisible(shortages);
-    EditBestell5->SetVisible(shortages);
+    // The hidden field counts its start value; what it held comes back
+    // with it.
+    showFieldKeepingFigure(EditBestell5, shortages, QStringLiteral("100"));
     LabelBestell4->SetVisible(!shortages);
-    EditBestell4->SetVisible(!shortages);
+    showFieldKeepingFigure(EditBestell4, !shortages, QStringLiteral("0"));
     Besch.Bestell.ShortagesPlanned = shortages;
-    (shortages ? EditBestell4 : EditBestell5)
-        ->SetText(shortages ? QStringLiteral("0") : QStringLiteral("100"));
 }
 
 void TFormBeschaffung::BitBtnBestellClick()
@@ -165,7 +165,11 @@ void TFormBeschaffung::BitBtnBestellClick()
     PanelBestellEin->Hide();
     PanelBestellAus->Show();
     Memo->Hide();
-    Blatt->resize(250, Blatt->height());
+    // Wide enough for every figure whole: none runs under the grid beside.
+    Blatt->resize(
+        OrderPointSheetWidth(
+            sheet, [this](const QString& t) { return Blatt->Canvas().TextWidth(t); }, 250),
+        Blatt->height());
     Blatt->show();
     PanelStringGridTitel->SetCaption(QStringLiteral("BESTANDSENTWICKLUNG"));
     PanelStringGridTitel->Show();

@@ -454,13 +454,12 @@ void TFormBeschaffung::showDispoCostChoice(int game)
 {
     const bool perUnit = (game == 1 ? RadioGroupDispo1Ein : RadioGroupDispo2Ein)->ItemIndex() != 1;
     auto edit = [this, game](int f) { return game == 1 ? Dispo1Edit(f) : Dispo2Edit(f); };
+    // The hidden way counts 0; what it held comes back with it.
     for (int f : {3, 4, 5}) {
         const bool on = (f == 3) == perUnit;
-        edit(f)->setVisible(on);
+        showFieldKeepingFigure(edit(f), on, QStringLiteral("0"));
         findChild<TLabel*>(DispoLabelName(game, f))->setVisible(on);
     }
-    edit(perUnit ? 4 : 3)->SetText(QStringLiteral("0"));
-    edit(5)->SetText(QStringLiteral("0"));
 }
 
 void TFormBeschaffung::RadioGroupDispo1EinClick()

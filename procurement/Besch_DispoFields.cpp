@@ -287,7 +287,7 @@ void TFormBeschaffung::EditFeld1Exit(int field)
     }
     d.RunningStock = 0;
     d.UserOrderCount = 0;
-    showDispoOrderField(1);
+    offerDispoOrdersAgain(n);
 }
 
 void TFormBeschaffung::Button2STFelderClick()
@@ -366,5 +366,16 @@ void TFormBeschaffung::EditFeld2Exit(int field)
         return;
     }
     RestartDispo2Orders(d);
+    offerDispoOrdersAgain(n);
+}
+
+// "Nein" to the take-over: the entry starts again at period 1. The orders
+// taken stand in their fields as the game's figures, so a new order typed
+// replaces the old one rather than being appended to it.
+void TFormBeschaffung::offerDispoOrdersAgain(int periods)
+{
+    for (int i = 1; i <= periods; ++i)
+        if (auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
+            edit->SetText(edit->Text());
     showDispoOrderField(1);
 }

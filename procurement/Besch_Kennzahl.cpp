@@ -194,10 +194,21 @@ void TFormBeschaffung::buildKennzahlChoice()
     EditKennzahlPerioden->OnKeyPress = [this](QChar& key) {
         ui::FocusOnEnter(BitBtnKennzahlDaten, key);
     };
-    RadioGroupMaterial->OnClick = [this] { RadioGroupMaterialClick(); };
-    RadioGroupKennzahlBestand->OnClick = [this] { RadioGroupKennzahlBestandClick(); };
-    RadioGroupKennzahlWarenEinsatz->OnClick = [this] { RadioGroupKennzahlWarenEinsatzClick(); };
-    RadioGroupKennzahlHaKosten->OnClick = [this] { RadioGroupKennzahlHaKostenClick(); };
+    RadioGroupMaterial->OnClick = [this] {
+        kennzahlChoiceClick(RadioGroupMaterial, &TFormBeschaffung::RadioGroupMaterialClick);
+    };
+    RadioGroupKennzahlBestand->OnClick = [this] {
+        kennzahlChoiceClick(RadioGroupKennzahlBestand,
+                            &TFormBeschaffung::RadioGroupKennzahlBestandClick);
+    };
+    RadioGroupKennzahlWarenEinsatz->OnClick = [this] {
+        kennzahlChoiceClick(RadioGroupKennzahlWarenEinsatz,
+                            &TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick);
+    };
+    RadioGroupKennzahlHaKosten->OnClick = [this] {
+        kennzahlChoiceClick(RadioGroupKennzahlHaKosten,
+                            &TFormBeschaffung::RadioGroupKennzahlHaKostenClick);
+    };
     RadioGroupKennzahlZins->OnClick = [this] { RadioGroupKennzahlZinsClick(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
@@ -347,6 +358,14 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     SpinEditKennzahlChange();
     SpinEditKennzahl->SetFocus();
     KeyPriceMode = false;
+    noteKennzahlChoices();
+}
+
+void TFormBeschaffung::noteKennzahlChoices()
+{
+    for (const TRadioGroup* g : {RadioGroupMaterial, RadioGroupKennzahlBestand,
+                                 RadioGroupKennzahlWarenEinsatz, RadioGroupKennzahlHaKosten})
+        KennzahlChoiceShown[g] = g->ItemIndex();
 }
 
 void TFormBeschaffung::SpinEditKennzahlChange()
@@ -367,6 +386,39 @@ void TFormBeschaffung::focusFirstKennzahlField()
     if (!PanelKennzahlPerioden->Visible())
         return;
     (KennzahlEdit(1)->Visible() ? KennzahlEdit(1) : KennzahlEdit(3))->SetFocus();
+}
+
+void TFormBeschaffung::kennzahlChoiceClick(TRadioGroup* group, void (TFormBeschaffung::*handler)())
+{
+    std::array<QString, 13> texts;
+    std::array<bool, 13> shown{};
+    for (int f = 1; f <= 12; ++f) {
+        texts[f] = KennzahlEdit(f)->Text();
+        shown[f] = !KennzahlEdit(f)->isHidden();
+    }
+    const KennzahlState before = Besch.Kennzahl;
+    const bool typed = ui::HasTypedWork(this);
+    (this->*handler)();
+    // A hidden field counts as 0: a figure it held other than 0 goes.
+    bool drops = false;
+    for (int f = 1; f <= 12; ++f) {
+        double v = 0;
+        const bool figure = rtl::TryStrToFloat(rtl::Trim(texts[f]), v) && v != 0;
+        drops = drops || (shown[f] && KennzahlEdit(f)->isHidden() && figure);
+    }
+    const auto previous = KennzahlChoiceShown.find(group);
+    if (typed && drops && previous != KennzahlChoiceShown.end() && !ui::ConfirmStartOver(this)) {
+        KennzahlSelectQuietly(*group, previous->second);
+        (this->*handler)();
+        for (int f = 1; f <= 12; ++f)
+            KennzahlEdit(f)->SetText(texts[f]);
+        Besch.Kennzahl = before;
+        return;
+    }
+    // Only the figures the choice hid went; the rest of the case stays typed.
+    if (typed)
+        ui::MarkWorkTyped(this);
+    KennzahlChoiceShown[group] = group->ItemIndex();
 }
 
 void TFormBeschaffung::RadioGroupMaterialClick()
@@ -502,17 +554,18 @@ void TFormBeschaffung::RadioGroupKennzahlZinsClick()
         k.YearInterestPercent = 0;
         return;
     }
-    for (;;) {
-        const QString answer =
-            ui::InputBox(QStringLiteral("Kalkulationszinsfuß"),
-                         QStringLiteral("Bitte Zinssatz eingeben"), QStringLiteral("0"));
-        double rate = 0;
-        if (rtl::TryStrToFloat(answer, rate)) {
-            k.YearInterestPercent = rate;
-            return;
-        }
-        ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt!"));
-    }
+    // Read as the fields read a figure; a cancelled box answers "0".
+    QString answer = QStringLiteral("0");
+    double rate = 0;
+    if (ui::InputFigure(QStringLiteral("Kalkulationszinsfuß"),
+                        QStringLiteral("Bitte Zinssatz eingeben"), answer, [](const QString& text) {
+                            double v = 0;
+                            return rtl::TryStrToFloat(rtl::Trim(text), v) && v >= 0
+                                       ? QString()
+                                       : QStringLiteral("Eingabe nicht korrekt!");
+                        }))
+        rtl::TryStrToFloat(rtl::Trim(answer), rate);
+    k.YearInterestPercent = rate;
 }
 
 void TFormBeschaffung::CheckBoxPreisClick()
@@ -577,6 +630,15 @@ bool TFormBeschaffung::storeKennzahlPeriod()
     const QString message = CommitArticleInput(Besch.Kennzahl, f);
     if (!message.isEmpty()) {
         ui::ShowMessage(message);
+        // The entry stays open on the first figure it refused.
+        for (const KennzahlRow& row : kKennzahlRows) {
+            TEdit* edit = KennzahlEdit(row.field);
+            double v = 0;
+            if (!edit->isHidden() && !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
+                edit->SetFocus();
+                break;
+            }
+        }
         return false;
     }
     // A figure past the digits held would come back cut when the article is
@@ -770,7 +832,7 @@ void TFormBeschaffung::EditFeld3Exit(int field)
     if (!edit)
         return;
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) || v < 0) {
         ui::ShowMessage(QStringLiteral("Eingabefehler!"));
         edit->SetFocus();
         return;
@@ -1036,11 +1098,23 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
 void TFormBeschaffung::BitBtnKennzahlDateiClick()
 {
     KennzahlState& k = Besch.Kennzahl;
-    setupKennzahlFileDialog(OpenDialogABC);
-    if (!OpenDialogABC.Execute())
+    // A file replaces the case as "Neu" does: typed work is dropped only on
+    // "Ja", and stays at stake when no file replaced it.
+    const bool typed = ui::HasTypedWork(this);
+    if (!ui::ConfirmStartOver(this))
         return;
+    auto keepTyped = [this, typed] {
+        if (typed)
+            ui::MarkWorkTyped(this);
+    };
+    setupKennzahlFileDialog(OpenDialogABC);
+    if (!OpenDialogABC.Execute()) {
+        keepTyped();
+        return;
+    }
     if (!LoadKeyFigureFile(k, OpenDialogABC.FileName)) {
         ui::ShowMessage(QString::fromUtf8(KennzahlFileRefused));
+        keepTyped();
         return;
     }
     // The groups' handlers write their choices into the state as they are
@@ -1060,6 +1134,7 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
     // The file's rate is the one evaluated: the group shows it as known
     // without asking for it again.
     KennzahlSelectQuietly(*RadioGroupKennzahlZins, k.YearInterestPercent != 0 ? 0 : 1);
+    noteKennzahlChoices();
     BitBtnKennzahl->Show();
     BitBtnKennzahl->SetFocus();
 }

@@ -265,6 +265,11 @@ void TFormBeschaffung::SetupOptModel()
         {CheckBox1->Checked(), CheckBox2->Checked(), CheckBox3->Checked(), CheckBox4->Checked()},
         s.OptModel, Besch.BeschCurrencySign);
     s.OptModel = setup.model;
+    // What a hidden restriction field holds is not the user's (an evaluation
+    // reads it as 0); what a shown one holds is.
+    std::array<bool, 8> wasHidden{};
+    for (int field : {3, 6, 7})
+        wasHidden[field] = OptBestEdit(field)->isHidden();
     for (int field : {3, 6, 7}) {
         OptBestLabel(field)->Show();
         OptBestEdit(field)->Show();
@@ -282,13 +287,14 @@ void TFormBeschaffung::SetupOptModel()
             TEdit* edit = OptBestEdit(field);
             QString& kept = optHiddenText[field - 1];
             if (used) {
-                // The restriction ticked again: its figure as typed before.
-                if (edit->Text().isEmpty() && !kept.isEmpty())
+                // The restriction ticked again: its figure as typed before,
+                // whatever happened while it was hidden.
+                if (wasHidden[field])
                     edit->SetText(kept);
                 kept.clear();
                 continue;
             }
-            if (!edit->Text().isEmpty())
+            if (!wasHidden[field])
                 kept = edit->Text();
             OptBestLabel(field)->Hide();
             edit->Hide();

@@ -155,14 +155,16 @@ void TFormBeschaffung::BitBtnOptBestServicegradClick()
     if (!OptBestViewsIsShortageModel(s.OptModel))
         return;
     // A cancelled box answers its default: the table for the optimum's level.
-    const QString text =
-        ui::InputBox(QStringLiteral("Servicegrad"), QStringLiteral("Gewünschter Servicegrad in %"),
-                     rtl::Format(QStringLiteral("%5.2f"), {s.OptServiceLevel}));
+    // A text the box refuses gets its message and is asked for again.
+    QString text = rtl::Trim(rtl::Format(QStringLiteral("%5.2f"), {s.OptServiceLevel}));
+    ui::InputFigure(QStringLiteral("Servicegrad"), QStringLiteral("Gewünschter Servicegrad in %"),
+                    text, [](const QString& typed) {
+                        return ReadServiceLevel(typed) ? QString()
+                                                       : QStringLiteral("Eingabe nicht korrekt!");
+                    });
     const std::optional<double> level = ReadServiceLevel(text);
-    if (!level) {
-        ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt!"));
+    if (!level)
         return;
-    }
     // The table for this level belongs to the optimum view.
     if (BitBtnBMKostVergl->Caption() == kOptCaptionCosts)
         BitBtnBMKostVerglClick();

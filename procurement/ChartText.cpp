@@ -11,7 +11,7 @@ void YAxisTitleAbove(TBlatt& sheet, const QString& text)
     c.TextOut(sheet.XToPixel(sheet.AxisX) + 5, top, text);
 }
 
-void ChartLabels::Add(const QString& text, double x, double y)
+QRect ChartLabels::Add(const QString& text, double x, double y)
 {
     ui::TCanvas& c = sheet_.Canvas();
     const int w = c.TextWidth(text);
@@ -30,15 +30,33 @@ void ChartLabels::Add(const QString& text, double x, double y)
         return std::none_of(placed_.begin(), placed_.end(),
                             [&r](const QRect& p) { return p.intersects(r); });
     };
-    // Where TextAt would put it, then above its point, then beside each
-    // label in the way.
+    // Where TextAt would put it, then above its point; where another label
+    // is in the way, shifted along its line to either side, never up or
+    // down to another label's row: a label away from its line names
+    // another line.
     QList<QRect> candidates{fit(px, py), fit(px, py - h)};
+    // Just above or below a label in the way, while that is still at the
+    // point (it touches the band a label's height either side of it).
+    const QRect home = fit(px, py);
+    // Never with that label between it and its point: it would read as
+    // naming the other label's line.
     for (const QRect& p : placed_) {
-        candidates.append(fit(px, p.top() - h - 1));
-        candidates.append(fit(px, p.bottom() + 2));
+        const QRect above = fit(px, p.top() - h - 1), below = fit(px, p.bottom() + 2);
+        const auto near = [&](const QRect& r) {
+            return r.top() <= home.top() + h && r.bottom() >= home.top() - h;
+        };
+        if (near(above) && home.top() < p.top())
+            candidates.append(above);
+        if (near(below) && home.top() > p.top())
+            candidates.append(below);
     }
+    for (int k = 1; k <= 6; ++k)
+        for (int side : {-1, 1})
+            for (int top : {py, py - h})
+                candidates.append(fit(px + side * k * (w / 2 + 4), top));
     const auto chosen = std::find_if(candidates.begin(), candidates.end(), free);
     const QRect at = chosen != candidates.end() ? *chosen : candidates.first();
     sheet_.LabelOut(at.left(), at.top(), text);
     placed_.append(at);
+    return at;
 }

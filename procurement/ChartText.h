@@ -15,12 +15,14 @@ void YAxisTitleAbove(TBlatt& sheet, const QString& text);
 // Labels of one chart area (the scale set last). Each label stands with
 // its top-left corner at its world point, as TBlatt::TextAt puts it, unless
 // that point would hide it: then it moves above the point (near the x
-// axis or another label), left of it (at the right edge) or down into the
-// area (above the top).
+// axis), left of it (at the right edge) or down into the area (above the
+// top); where another label is in the way it shifts along its line to
+// either side, never onto another label's row.
 class ChartLabels {
 public:
     explicit ChartLabels(TBlatt& sheet) : sheet_(sheet) {}
-    void Add(const QString& text, double x, double y);
+    // Returns where the label stands, in pixels.
+    QRect Add(const QString& text, double x, double y);
 
 private:
     TBlatt& sheet_;

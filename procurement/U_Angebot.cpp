@@ -17,6 +17,9 @@ bool ReadOffer(AngebotState& s, int n, const AngebotFields& in)
     for (int f = 1; f < 7; ++f)
         if (!rtl::TryStrToFloat(in.text[f], *decimals[f - 1]) || !(*decimals[f - 1] >= 0))
             return false;
+    // More than the whole price off would give a negative price.
+    if (read.OfferDiscountPct[n] > 100 || read.OfferCashDiscountPct[n] > 100)
+        return false;
     read.OfferPackingIsPct[n] = in.packingIsPct;
     read.OfferTransportIsPct[n] = in.transportIsPct;
     s = read;

@@ -27,8 +27,8 @@ struct AngebotFields {
 };
 
 // Takes the fields over into offer n only when all seven convert (the
-// quantity as a whole number) to figures of 0 or more; false leaves the
-// offer as it was.
+// quantity as a whole number) to figures of 0 or more, discount and cash
+// discount 100 % at most; false leaves the offer as it was.
 bool ReadOffer(AngebotState& s, int n, const AngebotFields& in);
 inline const char* const AngebotInputError = "Fehler bei der Eingabe!\nBitte überprüfen!";
 // The fields of a stored offer, numbers in the plain regional form.

@@ -142,8 +142,11 @@ OrderPointSheet ShowOrderPointSheet(const OrderPointState& s)
         l.text(QString::fromUtf8(heading), -8, y);
         out.PrintList << QString::fromUtf8(heading) << QStringLiteral("@");
         for (const Line& line : lines) {
+            // The figure stands right-aligned at the sheet's right edge:
+            // a long one grows to the left, towards its label, and the sheet
+            // is made wide enough for both (OrderPointSheetWidth).
             l.text(QString::fromUtf8(line.label), -10, line.y);
-            l.right(line.value, 3, line.y, 2);
+            l.right(line.value, -10, line.y, 15);
             out.PrintList << QString::fromUtf8(line.label) << line.value;
         }
     };
@@ -199,4 +202,24 @@ double StockChartUnit(double maxStock)
         v *= 10;
     // A stock below 5 would give the unit 0, and the ticks no step.
     return v >= 1 ? v : 1;
+}
+
+int OrderPointSheetWidth(const OrderPointSheet& sheet,
+                         const std::function<int(const QString&)>& textWidth, int least)
+{
+    // Each row: its label from the left edge, its figure up to the right
+    // edge, a gap between them and a margin at either edge.
+    constexpr int kGap = 12;
+    int widest = 0;
+    const QList<SheetItem>& items = sheet.Sheet.items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].kind != SheetItem::RightText)
+            continue;
+        int label = 0;
+        for (const SheetItem& other : items)
+            if (other.kind == SheetItem::Text && other.y == items[i].y)
+                label = std::max(label, textWidth(other.text));
+        widest = std::max(widest, label + kGap + textWidth(items[i].text.trimmed()));
+    }
+    return std::max(least, widest + 2 * kGap);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -56,6 +57,10 @@ struct OrderPointSheet {
     QStringList PrintList;
 };
 OrderPointSheet ShowOrderPointSheet(const OrderPointState& s);
+// The sheet's width in pixels that shows every row whole (label, gap,
+// figure), at least least; textWidth measures a text in the sheet's font.
+int OrderPointSheetWidth(const OrderPointSheet& sheet,
+                         const std::function<int(const QString&)>& textWidth, int least);
 
 // 80 days (160 when the order interval exceeds 25) in four column pairs;
 // fills s.StockHistory.

@@ -41,17 +41,23 @@ void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int fir
     // The levels run one day past the stock line, but never past the
     // x axis's arrow.
     const double levelTo = std::min<double>(last + 1, sheet.x_max);
+    // A level's label stands on its line (its bottom a pixel above it), so
+    // that a label moved clear of another stays beside its own line.
+    const auto onLevel = [&sheet](double level) {
+        const int h = sheet.Canvas().TextHeight(QStringLiteral("Mindestbestand"));
+        return sheet.PixelToY(sheet.YToPixel(level) - h - 1);
+    };
     if (s.ReorderLevel > 0 && 12 * c >= s.ReorderLevel) {
         BestellChartColour(sheet, Qt::red);
         sheet.Line(levelFrom, s.ReorderLevel, levelTo, s.ReorderLevel);
-        labels.Add(QStringLiteral("Meldebestand"), reorderLabelX, s.ReorderLevel + c / 2);
+        labels.Add(QStringLiteral("Meldebestand"), reorderLabelX, onLevel(s.ReorderLevel));
     }
     if (s.SafetyStock > 0) {
         const QColor silver(0xC0, 0xC0, 0xC0);
         BestellChartColour(sheet, silver);
         sheet.Line(levelFrom, s.SafetyStock, levelTo, s.SafetyStock);
         sheet.Canvas().Font.Color = TBlatt::TextColourOnWhite(silver);
-        labels.Add(QStringLiteral("Mindestbestand"), safetyLabelX, s.SafetyStock + c / 2);
+        labels.Add(QStringLiteral("Mindestbestand"), safetyLabelX, onLevel(s.SafetyStock));
     }
     BestellChartColour(sheet, Qt::black);
 }

@@ -46,6 +46,25 @@ void KennzahlDeriveOverheadRate(KennzahlState& s, int a)
         s.OverheadRate[a] = s.Overhead[a] / (s.PricePerUnit[a] * s.GoodsUsed[a]) * 100;
 }
 
+// With the average computed from the stocks and end stocks entered, the
+// average is theirs: a typed or stored figure beside them never stands in
+// for it. With no end stock entered the average typed counts.
+void KennzahlAverageFromStocks(KennzahlState& s, int a)
+{
+    const int k = std::clamp(s.EndStockCount[a], 0, KennzahlMaxArticles);
+    if (!s.AvgStockComputed || k < 1)
+        return;
+    bool entered = false;
+    for (int j = 2; j <= k + 1; ++j)
+        entered = entered || s.StockMatrix[j][a] != 0;
+    if (!entered)
+        return;
+    double sum = 0;
+    for (int j = 1; j <= k + 1; ++j)
+        sum += s.StockMatrix[j][a];
+    s.AvgStock[a] = sum / (k + 1);
+}
+
 void KennzahlClearTurnover(KennzahlState& s, int a)
 {
     s.Turnover[a] = 0;
@@ -140,20 +159,16 @@ QString KennzahlFmt(const char* pattern, double v)
     return rtl::Format(QString::fromLatin1(pattern), {v});
 }
 
-// Average stock or Wareneinsatz: money of the quantity when a price is known.
+// Average stock or Wareneinsatz: money of the quantity when a price is known,
+// money as it is in money mode.
 QString KennzahlAmount(const KennzahlState& s, int a, double amount, int width, const QString& unit)
 {
     if (s.PricePerUnit[a] > 0)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width), {s.PricePerUnit[a] * amount});
+    if (!s.QuantityMode)
+        return rtl::Format(QStringLiteral("%%1.2m").arg(width + 2), {amount});
     return rtl::Format(QStringLiteral("%%1.2f").arg(width), {amount}) + QLatin1Char(' ') + unit;
 }
-
-const QString kKennzahlTooLarge =
-    QStringLiteral("Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !");
-const QString kKennzahlTooLargeWrapped =
-    QStringLiteral("Die Ergebnisse sind zu groß\nund passen nicht auf den Bildschirm !");
-const QString kKennzahlStartAgain =
-    QStringLiteral("Beginnen Sie nochmal mit kleineren Eingabewerten !");
 
 QString KennzahlFlag(bool on)
 {
@@ -216,7 +231,9 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
     QString message;
     bool ok = true;
     double v = 0;
-    if ((ok = KennzahlToFloat(in.text[1], v))) {
+    // No stock, use, rate or cost is below 0: a negative one gives key
+    // figures no store has.
+    if ((ok = KennzahlToFloat(in.text[1], v) && v >= 0)) {
         s.StockMatrix[1][i] = v;
         (in.openingIsStockBlock ? s.OpeningStock[i] : s.StockAtStart[i]) = v;
     }
@@ -231,17 +248,18 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
             QString text = in.text[f];
             if (f == 3 && in.avgStockVisible && rtl::Trim(text).isEmpty())
                 text = QStringLiteral("0");
-            if ((ok = KennzahlToFloat(text, v)))
+            if ((ok = KennzahlToFloat(text, v) && v >= 0))
                 *targets[f - 3] = v;
         }
         if (ok) {
             if (!in.priceVisible)
                 s.PricePerUnit[i] = 0;
-            else if ((ok = KennzahlToFloat(in.text[12], v)))
+            else if ((ok = KennzahlToFloat(in.text[12], v) && v >= 0))
                 s.PricePerUnit[i] = v;
         }
         if (ok) {
             KennzahlKeepChosenWays(s, i);
+            KennzahlAverageFromStocks(s, i);
             s.EnteredOverhead[i] = s.Overhead[i];
             s.EnteredOverheadRate[i] = s.OverheadRate[i];
             s.EnteredProfitMarkup[i] = s.ProfitMarkup[i];
@@ -390,12 +408,6 @@ KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
              KennzahlFmt("%13.2f", s.StockInterestPercent[a]),
              s.YearInterestPercent > 0 ? KennzahlFmt("%13.2m", s.StockInterest[a])
                                        : QStringLiteral(" ")});
-        if (s.AvgStock[a] > 9999999999.9 || s.Turnover[a] > 99999999.9 ||
-            s.StorageDays[a] > 999999999.9 || s.StockInterest[a] > 999999999.9 ||
-            s.StockInterestPercent[a] > 9999999.9) {
-            t.message = kKennzahlTooLarge + QStringLiteral("\n") + kKennzahlStartAgain;
-            break;
-        }
     }
     return t;
 }
@@ -425,11 +437,6 @@ KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
             row << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ")
                 << QStringLiteral(" ");
         t.rows.append(row);
-        if (s.GoodsUsed[a] > 99999999.9 || s.OverheadRate[a] > 99.99 ||
-            s.CostPrice[a] > 9999999999.9 || s.ProfitMarkup[a] > 99.99) {
-            t.message = kKennzahlTooLargeWrapped + QStringLiteral("\n") + kKennzahlStartAgain;
-            break;
-        }
     }
     return t;
 }
@@ -557,13 +564,16 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
             {"lagerdauer", &s.StorageDays[i]}, {"anfangsbestand", &s.OpeningStock[i]},
             {"ab", &s.StockAtStart[i]},        {"eb", &s.StockAtEnd[i]},
             {"preisproME", &s.PricePerUnit[i]}};
+        // The entry takes no stock, use or price below 0.
         for (const auto& [key, dest] : fields)
-            if (!number(QStringLiteral("%1(%2)").arg(QLatin1String(key)).arg(i), *dest))
+            if (!number(QStringLiteral("%1(%2)").arg(QLatin1String(key)).arg(i), *dest) ||
+                *dest < 0)
                 return false;
     }
     for (int i = 1; i <= s.ArticleCount; ++i)
         for (int j = 1; j <= 13; ++j)
-            if (!number(QStringLiteral("bestand(%1,%2)").arg(j).arg(i), s.StockMatrix[j][i]))
+            if (!number(QStringLiteral("bestand(%1,%2)").arg(j).arg(i), s.StockMatrix[j][i]) ||
+                s.StockMatrix[j][i] < 0)
                 return false;
 
     // Older files lack the overhead, the markup and the rate: then overhead
@@ -576,12 +586,12 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
         return false;
     s.OverheadKnown = s.OverheadChoice != 2;
     const double most = std::numeric_limits<double>::max();
-    if (!optionalNumber(QStringLiteral("zinssatz"), s.YearInterestPercent, -most, most))
+    if (!optionalNumber(QStringLiteral("zinssatz"), s.YearInterestPercent, 0, most))
         return false;
     for (int i = 1; i <= s.ArticleCount; ++i) {
         double overhead = 0, rate = 0, markup = 0;
         // The entry takes a rate below 100 % and no negative markup.
-        if (!optionalNumber(QStringLiteral("handlungskosten(%1)").arg(i), overhead, -most, most) ||
+        if (!optionalNumber(QStringLiteral("handlungskosten(%1)").arg(i), overhead, 0, most) ||
             !optionalNumber(QStringLiteral("hkz(%1)").arg(i), rate, 0, 100) || rate == 100 ||
             !optionalNumber(QStringLiteral("gewinnzuschlag(%1)").arg(i), markup, 0, most))
             return false;
@@ -589,6 +599,8 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
         s.OverheadRate[i] = rate;
         s.ProfitMarkup[i] = markup;
         KennzahlKeepChosenWays(s, i);
+        // A stored average beside the stocks it comes from is theirs.
+        KennzahlAverageFromStocks(s, i);
         if (s.Overhead[i] > 0)
             s.OverheadRate[i] = 0;
         s.EnteredOverhead[i] = s.Overhead[i];

@@ -70,8 +70,8 @@ void ComputeAvgStock(KennzahlState& s);
 void PrepareKeyFigures(KennzahlState& s);
 void ComputeKeyFigures(KennzahlState& s);
 
-// The result tables (two title rows); the message when a row did not fit
-// (the rows up to and with that one are written).
+// The result tables (two title rows); money with the regional format. The
+// evaluation checks the digits held before it shows them.
 using KennzahlTable = BeschTable;
 // unit: the unit word of stocks without a price (currency sign or "ME").
 KennzahlTable StorageTable(const KennzahlState& s, const QString& unit);
@@ -93,8 +93,10 @@ bool SaveKeyFigureFile(const KennzahlState& s, const QString& path);
 QStringList KeyFigureTexts(const KennzahlState& s);
 // Takes the lines over only when all of them hold what a save writes
 // (false otherwise, the state unchanged): counts within their limits,
-// finite numbers, a markup and overhead rate the entry takes, flags "T" or
-// "F", one way to the Wareneinsatz. What an older file lacks is cleared
+// finite numbers, no stock, use, price or cost below 0, a markup and
+// overhead rate the entry takes, flags "T" or "F", one way to the
+// Wareneinsatz. An average stock computed from the stocks is computed from
+// the file's stocks, never taken as stored. What an older file lacks is cleared
 // (overhead and markup not known, no rate), never kept from the case
 // before. Numbers are read with "," or "." as decimal separator.
 bool ReadKeyFigureLines(KennzahlState& s, const QStringList& lines);

@@ -533,6 +533,16 @@ private:
         return false;
     }
 
+    // Models 8 and 11 have the own store alone: an order whose stock peak
+    // the store cannot hold is no choice, however cheap its row would be.
+    bool beyondStore(const Table6to12Row& r) const
+    {
+        if (m_.model != 8 && m_.model != 11)
+            return false;
+        const double peak = m_.costs == Tbl6Costs::ShortageDiscount ? r.q - r.shortage : r.q;
+        return peak > s_.OptCapacity * (1 + 1e-12);
+    }
+
     void rows()
     {
         int i = 0;
@@ -546,7 +556,10 @@ private:
         // Below the optimum only while below it.
         s_.TableQty = s_.TableStep;
         while (s_.TableQty < opt_ && i < m_.rowsBelow) {
-            write(++i, costsAt(s_.TableQty));
+            const Table6to12Row r = costsAt(s_.TableQty);
+            if (beyondStore(r))
+                break;
+            write(++i, r);
             advance(s_.TableStep, m_.skipOptimumInRows);
         }
         if (m_.optimumRow == Tbl6OptRow::Always ||
@@ -561,6 +574,10 @@ private:
         }
         for (;;) {
             const Table6to12Row r = costsAt(s_.TableQty);
+            if (beyondStore(r)) {
+                CostTableGrid(table_).endWith(i);
+                return;
+            }
             write(++i, r);
             advance(s_.TableStep, m_.skipOptimumInRows);
             if (beyondBound(r, s_.TableQty)) {

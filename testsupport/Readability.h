@@ -26,7 +26,8 @@
 // On a recorded canvas (AuditCanvas: a sheet's picture, AuditPages: the
 // pages of the recording-only printer): a text running past the sheet's or
 // page's edge, a text cut by the box it is drawn into, and two texts whose
-// boxes overlap. Texts erased by a later fill (a cleared chart area) or
+// boxes overlap; on a sheet also a text under a sibling control stacked
+// above the sheet (AuditSheetCover). Texts erased by a later fill (a cleared chart area) or
 // drawn over by the same text at the same place no longer count; a fill
 // erases what it covers of a text's part on the surface, so a sheet drawn
 // wide, narrowed and drawn anew leaves only the new drawing. The canvas
@@ -102,8 +103,13 @@ QList<Finding> AuditOpenWindows();
 // form and control name the sheet or page in the findings.
 QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool yUp,
                            const QString& form, const QString& control, int from = 0, int to = -1);
-// A sheet's picture: the canvas drawn on a widget of the picture's size.
+// A sheet's picture: the canvas drawn on a widget of the picture's size,
+// and its texts under a control shown over the sheet (AuditSheetCover).
 QList<Finding> AuditSheet(const ui::TCanvas& canvas, const QWidget* sheet);
+// The sheet's texts a sibling control stacked above it covers (a grid or
+// panel laid over the sheet's right part hides the figures there).
+QList<Finding> AuditSheetCover(const ui::TCanvas& canvas, const QWidget* sheet, const QString& form,
+                               const QString& control);
 // Each page of the printer's last recorded document.
 QList<Finding> AuditPages(const ui::TPrinter& printer);
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace testsupport {
 
@@ -94,20 +95,12 @@ int pastEdge(const QRect& r, const QRect& surface, QString& side)
     return worst;
 }
 
-}  // namespace
-
-QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool yUp,
-                           const QString& form, const QString& control, int from, int to)
+// The texts left to read after ops [from, to): a later fill or the same
+// text again takes an earlier one. cutBy is told of a text cut by its box.
+QList<LiveText> liveTexts(const QList<ui::CanvasOp>& ops, int from, int to, const QRect& surface,
+                          bool yUp,
+                          const std::function<void(const QString&, const QString&, int)>& finding)
 {
-    QList<Finding> out;
-    const QList<ui::CanvasOp>& ops = canvas.Record();
-    if (to < 0 || to > ops.size())
-        to = int(ops.size());
-    const QString className = yUp ? QStringLiteral("page") : QStringLiteral("sheet");
-    auto finding = [&](const QString& text, const QString& problem, int missing) {
-        out.append({form, control, className, text, problem, missing});
-    };
-
     QList<LiveText> live;
     for (int i = std::max(0, from); i < to; ++i) {
         const ui::CanvasOp& op = ops[i];
@@ -154,7 +147,24 @@ QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool
         });
         live.append(t);
     }
+    return live;
+}
 
+}  // namespace
+
+QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool yUp,
+                           const QString& form, const QString& control, int from, int to)
+{
+    QList<Finding> out;
+    const QList<ui::CanvasOp>& ops = canvas.Record();
+    if (to < 0 || to > ops.size())
+        to = int(ops.size());
+    const QString className = yUp ? QStringLiteral("page") : QStringLiteral("sheet");
+    auto finding = [&](const QString& text, const QString& problem, int missing) {
+        out.append({form, control, className, text, problem, missing});
+    };
+
+    const QList<LiveText> live = liveTexts(ops, from, to, surface, yUp, finding);
     for (int i = 0; i < live.size(); ++i) {
         const LiveText& t = live[i];
         QString side;
@@ -169,6 +179,56 @@ QList<Finding> AuditCanvas(const ui::TCanvas& canvas, const QRect& surface, bool
     return out;
 }
 
+namespace {
+
+// Controls shown over a sheet: siblings stacked above it (later in their
+// parent's list of children) where they overlap it, in sheet coordinates.
+QList<std::pair<const QWidget*, QRect>> coverOf(const QWidget* sheet)
+{
+    QList<std::pair<const QWidget*, QRect>> out;
+    const QWidget* parent = sheet->parentWidget();
+    if (!parent || sheet->isHidden())
+        return out;
+    bool above = false;
+    for (const QObject* o : parent->children()) {
+        if (o == sheet) {
+            above = true;
+            continue;
+        }
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!above || !w || w->isHidden() || w->isWindow())
+            continue;
+        const QRect over = w->geometry().intersected(sheet->geometry());
+        if (!over.isEmpty())
+            out.append({w, over.translated(-sheet->pos())});
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<Finding> AuditSheetCover(const ui::TCanvas& canvas, const QWidget* sheet, const QString& form,
+                               const QString& control)
+{
+    QList<Finding> out;
+    const QList<std::pair<const QWidget*, QRect>> cover = coverOf(sheet);
+    if (cover.isEmpty())
+        return out;
+    const QList<LiveText> live =
+        liveTexts(canvas.Record(), 0, int(canvas.Record().size()), sheet->rect(), false,
+                  [](const QString&, const QString&, int) {});
+    for (const LiveText& t : live) {
+        const QRect seen = t.ink & sheet->rect();
+        for (const auto& [w, rect] : cover) {
+            const QRect hidden = seen.intersected(rect);
+            if (hidden.width() > 1 && hidden.height() * 4 > seen.height())
+                out.append({form, control, QStringLiteral("sheet"), t.text,
+                            QStringLiteral("covered by %1").arg(w->objectName()), hidden.width()});
+        }
+    }
+    return out;
+}
+
 QList<Finding> AuditSheet(const ui::TCanvas& canvas, const QWidget* sheet)
 {
     const QWidget* window = sheet->window();
@@ -178,7 +238,9 @@ QList<Finding> AuditSheet(const ui::TCanvas& canvas, const QWidget* sheet)
             : QStringLiteral("(sheet)");
     const QString name =
         sheet->objectName().isEmpty() ? QStringLiteral("(sheet)") : sheet->objectName();
-    return AuditCanvas(canvas, sheet->rect(), false, form, name);
+    QList<Finding> out = AuditCanvas(canvas, sheet->rect(), false, form, name);
+    out += AuditSheetCover(canvas, sheet, form, name);
+    return out;
 }
 
 QList<Finding> AuditPages(const ui::TPrinter& printer)

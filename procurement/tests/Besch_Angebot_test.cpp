@@ -54,6 +54,8 @@ TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
     form->BitBtnAngebotEinEnde->Click();
     EXPECT_FALSE(form->PanelAngebotEin->Visible());
     EXPECT_EQ(form->PanelAngebot->Height(), 27);
+    // The button went with the entry: the next offer takes the focus.
+    EXPECT_EQ(Focused(), form->BitBtnAngebotEin2);
 
     // Offer 2 was never entered: it shows its own zeros, not offer 1's values.
     form->BitBtnAngebotEin2->Click();

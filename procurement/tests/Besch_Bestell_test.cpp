@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "procurement/tests/BeschPrintRecording.h"
+#include "procurement/tests/BeschReadable.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -90,6 +91,88 @@ TEST_F(BeschBestellForm, OrderPointFromFiguresToChartPrintAndNewEntry)
     EXPECT_EQ(script.texts(), QStringList{"Der Tagesbedarf ist nicht korrekt!"});
     EXPECT_EQ(Focused(), form->EditBestell2);
     EXPECT_TRUE(form->PanelBestellEin->isVisible());
+}
+
+// Figures of seven to thirteen digits stand whole on the sheet: none runs
+// past its edge or under the grid beside it.
+TEST_F(BeschBestellForm, LargeFiguresStandWholeOnTheSheet)
+{
+    ui::DialogScript script;
+    for (const auto& figures :
+         {std::initializer_list<const char*>{"2500000", "50000", "5", "100000"},
+          std::initializer_list<const char*>{"1000000000000", "10000000000", "5",
+                                             "100000000000"}}) {
+        script.yes();  // the figures typed before go
+        form->ButtonBestell->Click();
+        processEvents();
+        typeFigures(figures);
+        form->Blatt->Canvas().SetRecording(true);
+        form->BitBtnBestell->Click();
+        processEvents();
+        ASSERT_TRUE(form->Blatt->isVisible());
+        const QStringList texts = form->Blatt->Canvas().Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+            return t.trimmed() == QString::fromUtf8(*figures.begin());
+        })) << texts.join(u'|').toStdString();
+        EXPECT_EQ(
+            beschtest::Unreadable(testsupport::AuditSheet(form->Blatt->Canvas(), form->Blatt)),
+            QStringList());
+        script.clearShown();
+    }
+}
+
+// Each level's label stands at its own line in both halves, also where
+// the two levels lie close together (1000 / 10 / 2 / 5: the reorder level
+// at 25, the safety stock at 5): a label moved off its line names another.
+TEST_F(BeschBestellForm, LevelLabelsStandAtTheirOwnLines)
+{
+    ui::DialogScript script;
+    CreateChartWindow();
+    for (const auto& figures : {std::initializer_list<const char*>{"600", "20", "10", "100"},
+                                std::initializer_list<const char*>{"1000", "10", "2", "5"}}) {
+        SCOPED_TRACE(*figures.begin());
+        script.yes();  // the figures typed before go
+        form->ButtonBestell->Click();
+        processEvents();
+        typeFigures(figures);
+        form->BitBtnBestell->Click();
+        FormDiagramm->Blatt->Canvas().SetRecording(true);
+        FormDiagramm->Blatt->Canvas().ClearRecord();
+        form->BitBtnBestellGrafik->Click();
+        processEvents();
+        ASSERT_EQ(FormDiagramm->ChartNo, 202);
+        const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+        struct Level {
+            const char* label;
+            QColor colour;
+        };
+        for (const Level& level : {Level{"Meldebestand", QColor(Qt::red)},
+                                   Level{"Mindestbestand", QColor(0xC0, 0xC0, 0xC0)}}) {
+            const QList<ui::CanvasOp> lines = testsupport::LinesIn(chart, level.colour);
+            ASSERT_FALSE(lines.isEmpty()) << level.label;
+            int labels = 0;
+            for (const ui::CanvasOp& text : chart.OpsOfKind(ui::CanvasOpKind::Text)) {
+                if (text.Text != QString::fromUtf8(level.label))
+                    continue;
+                ++labels;
+                const int h = QFontMetrics(ui::ToQFont(text.Font)).height();
+                // The line of the label's half: the label above it or just
+                // under it, never a label's height away.
+                const bool atItsLine = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
+                    const int left = std::min(l.P1.x(), l.P2.x());
+                    const int right = std::max(l.P1.x(), l.P2.x());
+                    return text.P1.x() >= left - 2 && text.P1.x() <= right &&
+                           text.P1.y() >= l.P1.y() - 2 * h && text.P1.y() <= l.P1.y() + h;
+                });
+                EXPECT_TRUE(atItsLine)
+                    << level.label << " at " << text.P1.x() << "," << text.P1.y();
+            }
+            EXPECT_GE(labels, 2) << level.label;  // one per half, each drawing
+        }
+        FormDiagramm->SpeedButtonzurueck->Click();
+        processEvents();
+        script.clearShown();
+    }
 }
 
 // Typical figures: the stock falls from the first day on, and a safety

@@ -88,7 +88,7 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(form->StringGrid->Rows(2), storageRow);
 
     form->BitBtnEinsatz->Click();
-    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "        1800,00 €",
+    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "       1.800,00 €",
                                     "10,00", "     1.980,00 €",   " 5,00",    "        99,00 €"};
     EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
 
@@ -218,6 +218,19 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
                            "Anfang der Zahl der\nArtikel/Unternehmen/Perioden erreicht!"}));
     EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 50);
 
+    // A negative stock or use is refused where it stands (it gave a
+    // negative turnover and storage time).
+    for (int field : {3, 4}) {
+        script.clearShown();
+        const QString before = Edit(field)->Text();
+        Edit(field)->SetText(QStringLiteral("-5000"));
+        form->BitBtnKennzahlOK->Click();
+        EXPECT_EQ(script.texts(), QStringList{"Eingabe nicht korrekt.\nBitte überprüfen!"});
+        EXPECT_TRUE(form->PanelKennzahlPerioden->Visible());
+        EXPECT_EQ(Focused(), Edit(field));
+        Edit(field)->SetText(before);
+    }
+
     // "Auswertung" waits for the end of the entry.
     script.clearShown();
     form->BitBtnKennzahl->Click();
@@ -292,8 +305,10 @@ TEST_F(KennzahlForm, AmountsInTheBillionsStayWholeInBothTables)
     form->BitBtnKennzahlOK->Click();
     script.clearShown();
 
+    // No size rule of the table's own: no message over a table shown.
     form->BitBtnKennzahl->Click();
-    EXPECT_TRUE(script.last().text.startsWith("Die Ergebnisse sind zu groß"));
+    EXPECT_EQ(script.shown().size(), 0);
+    EXPECT_EQ(Cell(1, 2).trimmed(), "1.000.000.000.000,00 €");
     EXPECT_EQ(Cell(5, 2).trimmed(), "90.000.000.000,00 €");
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
     form->BitBtnEinsatz->Click();

@@ -115,12 +115,19 @@ TEST_F(BeschViews, ServiceLevelAskedCheckedAndTakenInTheOptimumView)
     const double start = s.TableStartValue;
     ui::DialogScript script;
 
-    // No number, above 100: nothing changes.
-    for (const char* answer : {"neunzig", "101"}) {
+    // No number, above 100: the message once, the box again with the text
+    // as typed; a level in range then counts, never one read from the rest.
+    for (const char* answer : {"neunzig", "101", "75,00 90"}) {
+        script.clearShown();
         script.input(QString::fromUtf8(answer));
+        script.input(QStringLiteral("90"));
         form->BitBtnOptBestServicegrad->Click();
-        EXPECT_EQ(script.last().text, "Eingabe nicht korrekt!") << answer;
+        ASSERT_EQ(script.shown().size(), 3) << answer;
+        EXPECT_EQ(script.shown()[1].text, "Eingabe nicht korrekt!") << answer;
+        EXPECT_EQ(script.shown()[2].inputDefault, QString::fromUtf8(answer));
+        EXPECT_EQ(s.TableStartValue, 90) << answer;
     }
+    evaluateModel(6, kViewsModel6);
     EXPECT_EQ(s.TableStartValue, start);
     EXPECT_FALSE(s.ServiceLevelGiven);
     EXPECT_TRUE(s.CostGridOutput);
@@ -280,8 +287,8 @@ TEST_F(BeschViews, EvaluationShowsTheCostTableAroundTheOptimum)
     for (int row = 2; row < form->StringGrid->RowCount(); ++row)
         if (!form->StringGrid->Cells(0, row).trimmed().isEmpty())
             quantities << form->StringGrid->Cells(1, row).trimmed();
-    EXPECT_EQ(quantities,
-              (QStringList{"80", "160", "240", "320", "400", "480", "490", "560", "640", "720", "800"}));
+    EXPECT_EQ(quantities, (QStringList{"80", "160", "240", "320", "400", "480", "490", "560", "640",
+                                       "720", "800"}));
     EXPECT_EQ(form->StringGrid->Cells(0, 8).trimmed(), "7");
 }
 

@@ -53,11 +53,12 @@ TEST_F(AngebotUnit, ComparisonRunsFromListAmountToPricePerUnit)
 
 TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
 {
+    // The last two: more than the whole price off, a negative price.
     const struct {
         int field;
         const char* text;
-    } bad[] = {{0, "12,5"},  {0, "x"},     {3, "viel"}, {6, ""},
-               {0, "-1000"}, {1, "-15,6"}, {2, "-5"},   {6, "-1"}};
+    } bad[] = {{0, "12,5"},  {0, "x"},  {3, "viel"}, {6, ""},    {0, "-1000"},
+               {1, "-15,6"}, {2, "-5"}, {6, "-1"},   {2, "120"}, {4, "100,01"}};
     for (const auto& b : bad) {
         AngebotState s;
         ASSERT_TRUE(ReadOffer(s, 1, offer1()));

@@ -164,6 +164,15 @@ TEST_F(KennzahlUnit, CommitRefusesBadFieldsAndTooLargeEndStock)
     // An empty visible average field counts as 0.
     EXPECT_EQ(CommitArticleInput(s, fields({"0", "1", "", "0", "0", "0", "0", "0", "0", "0", "0"})),
               "");
+    // No stock, use, turnover or cost below 0 (a negative stock gave a
+    // negative turnover and storage time).
+    for (int field : {1, 3, 4, 5, 6, 7, 8, 9}) {
+        KennzahlFields f = fields({"0", "1", "100", "0", "0", "0", "0", "0", "0", "0", "0"});
+        f.text[field] = QStringLiteral("-5000");
+        s.AvgStock[1] = 7;
+        EXPECT_EQ(CommitArticleInput(s, f), "Eingabe nicht korrekt.\nBitte überprüfen!") << field;
+        EXPECT_FALSE(s.KennzahlInputOk);
+    }
     s.GoodsUsedComputed = true;
     EXPECT_EQ(
         CommitArticleInput(s, fields({"0", "1", "5", "0", "10", "5", "20", "0", "0", "0", "0"})),
@@ -171,20 +180,53 @@ TEST_F(KennzahlUnit, CommitRefusesBadFieldsAndTooLargeEndStock)
     EXPECT_FALSE(s.KennzahlInputOk);
 }
 
-TEST_F(KennzahlUnit, TooLargeResultsStopTheTableAfterTheRow)
+// With the average computed from the stocks, the average is theirs: typed
+// beside entered end stocks, or stored so in a file, it is computed anew;
+// with no end stock entered the one typed stands.
+TEST_F(KennzahlUnit, AnAverageBesideItsStocksIsTheirs)
 {
-    KennzahlState s = directArticle(1, 1e9, 0);
+    KennzahlState s;
+    s.AvgStockComputed = true;
+    s.GoodsUsedGiven = true;
+    s.CurrentArticle = 1;
+    const KennzahlFields typed =
+        fields({"100", "2", "999", "0", "0", "0", "0", "0", "0", "0", "0"});
+    EXPECT_EQ(CommitArticleInput(s, typed), "");
+    EXPECT_EQ(s.AvgStock[1], 999);  // no end stock entered
+    s.StockMatrix[2][1] = 200;
+    s.StockMatrix[3][1] = 300;
+    EXPECT_EQ(CommitArticleInput(s, typed), "");
+    EXPECT_EQ(s.AvgStock[1], 200);
+
+    s.ArticleCount = 1;
+    QStringList lines = KeyFigureFileLines(s);
+    lines.replaceInStrings(QStringLiteral("lagerbestand(1)=200"),
+                           QStringLiteral("lagerbestand(1)=999"));
+    KennzahlState loaded;
+    ASSERT_TRUE(ReadKeyFigureLines(loaded, lines));
+    EXPECT_EQ(loaded.AvgStock[1], 200);
+    EXPECT_EQ(KeyFigureFileLines(loaded), KeyFigureFileLines(s));
+}
+
+// The tables keep no size rule of their own (the evaluation refuses digits
+// not held before it shows one): large figures stand whole, money with
+// thousands points.
+TEST_F(KennzahlUnit, LargeResultsStandWholeWithThousandsPoints)
+{
+    KennzahlState s = directArticle(999999999999, 5000, 0);
     s.ArticleCount = 2;
     s.AvgStock[2] = 1;
+    s.GoodsUsed[2] = 1e9;
     PrepareKeyFigures(s);
     ComputeKeyFigures(s);
     const KennzahlTable storage = StorageTable(s, QStringLiteral("€"));
-    EXPECT_EQ(storage.rows.size(), 3);
-    EXPECT_EQ(storage.message, "Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
-                               "Beginnen Sie nochmal mit kleineren Eingabewerten !");
-    EXPECT_EQ(EconomyTable(s, QStringLiteral("€")).message,
-              "Die Ergebnisse sind zu groß\nund passen nicht auf den Bildschirm !\n"
-              "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+    EXPECT_EQ(storage.rows.size(), 4);
+    EXPECT_EQ(storage.message, "");
+    EXPECT_EQ(storage.rows[2][1].trimmed(), "999.999.999.999,00 €");
+    EXPECT_EQ(storage.rows[3][2].trimmed(), "1000000000,00");
+    const KennzahlTable economy = EconomyTable(s, QStringLiteral("€"));
+    EXPECT_EQ(economy.message, "");
+    EXPECT_EQ(economy.rows[3][3].trimmed(), "1.000.000.000,00 €");
 }
 
 TEST_F(KennzahlUnit, GoodsUsedFromAdditionsWithAndWithoutTheStockBlock)
@@ -242,7 +284,9 @@ protected:
         s.GoodsUsed[1] = 1800;
         s.EndStockCount[1] = 2;
         s.StockMatrix[1][1] = 100;
+        s.StockMatrix[2][1] = 200;
         s.StockMatrix[3][1] = 300;
+        s.AvgStock[1] = 200;
         s.OverheadChoice = 0;
         s.OverheadKnown = true;
         s.EnteredOverhead[1] = s.Overhead[1] = 180;
@@ -259,7 +303,7 @@ TEST_F(KennzahlFile, LinesInTheirOrderWithRegionalSeparator)
     EXPECT_EQ(lines.mid(0, 7),
               QStringList({"durchlaeufe=3", "Mengeneinheit=F", "lagerbestandberechnen=T",
                            "wareneinsatzberechnen=F", "we_vorhanden=T", "endwert(1)=2",
-                           "lagerbestand(1)=0"}));
+                           "lagerbestand(1)=200"}));
     EXPECT_EQ(lines[5 + 20 + 1], "lagerbestand(3)=1250,5");
     EXPECT_EQ(lines[5 + 30], "bestand(1,1)=100");
     EXPECT_EQ(lines[5 + 30 + 13 * 3 - 1], "bestand(13,3)=0");
@@ -368,10 +412,16 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=INF"),
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=NAN"),
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1e999"),
-        replaced("bestand(2,1)=0", "bestand(2,1)=-1e400"),
+        replaced("bestand(2,1)=200", "bestand(2,1)=-1e400"),
+        // No stock, use or cost below 0: the entry takes none.
+        replaced("bestand(1,1)=100", "bestand(1,1)=-100"),
+        replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=-5000"),
+        replaced("wareneinsatz(1)=1800", "wareneinsatz(1)=-1800"),
+        replaced("handlungskosten(1)=180", "handlungskosten(1)=-180"),
+        replaced("zinssatz=9", "zinssatz=-9"),
         // Figures past the digits held: a save never writes them.
         replaced("lagerbestand(3)=1250,5", "lagerbestand(3)=1,23456789012346E16"),
-        replaced("bestand(2,1)=0", "bestand(2,1)=1E20"),
+        replaced("bestand(2,1)=200", "bestand(2,1)=1E20"),
         replaced("zinssatz=9", "zinssatz=1000000000000000"),
         replaced("zinssatz=9", "zinssatz=INF"),
         replaced("hkz(1)=0", "hkz(1)=100"),

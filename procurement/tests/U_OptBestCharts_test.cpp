@@ -248,8 +248,9 @@ TEST_F(OptCharts, ShortageModelsLeaveOutTheBackorderAtFullServiceAndTheMarkerWhe
         EXPECT_EQ(refusals, 0);
         // The lower half's curves run close over the axis, where the label
         // "Bestellfixe Kosten" stands on its clear ground: lines keep clear
-        // of it, and the segments under it are left out.
-        const int underLabel = 47;
+        // of it, and the segments under it are left out. With the backorder
+        // curve its label stands there too, beside it along its line.
+        const int underLabel = c.backorder ? 75 : 60;
         EXPECT_EQ(LinesIn(optchart::Purple).size(), c.backorder ? 144 - underLabel : 0)
             << c.model << c.level;
         EXPECT_EQ(LinesIn(optchart::Fuchsia).size(), c.marker ? 2 : 0) << c.model << c.given;
@@ -370,9 +371,9 @@ TEST_F(OptDiscountCharts, ModelSevenSplitsAtTheOptimumAndRestartsAtTheDiscount)
     EXPECT_EQ(sheet->y_max, 6000);
     EXPECT_EQ(sheet->x_max, 1560);
 
-    // Ordering: one segment more, through the optimum point (32 segments
+    // Ordering: one segment more, through the optimum point (42 segments
     // under a label are left out: lines keep clear of labels).
-    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145 - 32);
+    EXPECT_EQ(LinesIn(optchart::Blue).size(), 145 - 42);
     EXPECT_TRUE(HasLine(Pixel(450, 34), Pixel(455, 500)));
     EXPECT_TRUE(HasLine(Pixel(455, 500), Pixel(460, 35)));
     // Holding restarts at the discount quantity with the discounted price;

@@ -176,8 +176,9 @@ TEST_F(OptCostTables6to12, DiscountStepsAndWhereTheTableEnds)
         {7, 1234, 200, "200,00", 7, 13},
         {7, 1250, 200, "200,00", 7, 13},
         {7, 1750, 400, "400,00", 5, 13},
-        // Model 8 below the capacity: rows after the optimum.
-        {8, 450, 90, "90,00", 5, 13},
+        // Model 8 below the capacity: rows after the optimum up to the
+        // capacity (500) only; an order the store cannot hold is none.
+        {8, 450, 90, "90,00", 5, 7},
         // Model 8 at the capacity: q*/10, the table ends with the optimum.
         {8, 500, 50, "50,00", 10, 12},
         // ... and grows to it when eleven rows lie below.
@@ -199,6 +200,37 @@ TEST_F(OptCostTables6to12, DiscountStepsAndWhereTheTableEnds)
         EXPECT_EQ(t.rowCount, c.rowCount);
         EXPECT_EQ(t.defaultColWidth, 140);
         EXPECT_EQ(t.cell(0, 6), " EINKAUSPREIS ");
+    }
+}
+
+// The capacity models without an outside store list no order whose stock
+// peak the store cannot hold: the discount from 800 on would make such a
+// row look cheaper than the optimum.
+TEST_F(OptCostTables6to12, CapacityModelsListOnlyWhatTheStoreHolds)
+{
+    auto number = [](const QString& cell) {
+        QString t = cell.trimmed();
+        t.remove(u'.');
+        double v = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(t, v)) << t.toStdString();
+        return v;
+    };
+    struct Case {
+        int model;
+        double capacity, optimum;
+    };
+    for (const Case& c : {Case{8, 500, 450}, Case{8, 380, 300}, Case{11, 500, 400}}) {
+        SCOPED_TRACE(c.model * 10000 + c.capacity);
+        OptBestState s = Discount(c.model);
+        s.OptCapacity = c.capacity;
+        s.CapOptQty = c.optimum;
+        const OptCostTable t = c.model == 8 ? FillCostTableModel8(s) : FillCostTableModel11(s, 80);
+        ASSERT_GT(t.dataRows(), 2);
+        for (int row = 2; row < t.rowCount; ++row) {
+            const double q = number(t.cell(row, 1));
+            const double peak = c.model == 8 ? q : q - number(t.cell(row, 2));
+            EXPECT_LE(peak, c.capacity) << row;
+        }
     }
 }
 
@@ -240,6 +272,7 @@ TEST_F(OptCostTables6to12, OverflowStillComputesTheSamples)
         OptBestState s = Discount(c.model);
         s.OptDemand = 1e12;
         s.OptQty = s.CapOptQty = 1000;
+        s.OptCapacity = 1e6;
         s.SampleTotal.fill(-1);
         const OptCostTable t = c.model == 7 ? FillCostTableModel7(s) : FillCostTableModel8(s);
         EXPECT_EQ(t.message, c.message);

@@ -2,6 +2,7 @@
 #include "testsupport/ControlsTestSupport.h"
 #include "testsupport/PrintQString.h"
 #include "testsupport/Readability.h"
+#include "ui/Canvas.h"
 #include "ui/Controls.h"
 #include "ui/Forms.h"
 #include "ui/Grid.h"
@@ -194,6 +195,39 @@ TEST(ReadabilityAudit, ANarrowedSheetShowsOnlyWhatItDrewAnew)
             seen.append(f.text + " " + f.problem);
         EXPECT_EQ(seen, c.seen) << c.what;
     }
+}
+
+// A sheet's text that a control stacked above the sheet covers (a grid
+// laid over its right part) cannot be read; a control under the sheet, a
+// hidden one and one beside the text do not count.
+TEST(ReadabilityAudit, FindsSheetTextsUnderASiblingControl)
+{
+    TForm form;
+    form.resize(400, 200);
+    auto* below = new QWidget(&form);
+    below->setObjectName(QStringLiteral("Below"));
+    below->setGeometry(100, 0, 100, 100);
+    auto* sheet = new QWidget(&form);
+    sheet->setObjectName(QStringLiteral("Blatt"));
+    sheet->setGeometry(0, 0, 250, 150);
+    auto* grid = new QWidget(&form);
+    grid->setObjectName(QStringLiteral("Grid"));
+    grid->setGeometry(200, 0, 200, 150);
+    auto* hidden = new QWidget(&form);
+    hidden->setGeometry(0, 100, 250, 50);
+    hidden->hide();
+
+    ui::TCanvas canvas;
+    canvas.SetRecording(true);
+    canvas.TextOut(10, 10, "Bestellmenge");
+    const int width = canvas.TextWidth("2500000");
+    canvas.TextOut(200 - width + 10, 10, "2500000");  // its last digits under the grid
+    canvas.TextOut(200 - width - 4, 40, "260000");    // ends short of it
+    canvas.TextOut(10, 110, "Meldebestand");          // under the hidden one
+    QStringList seen;
+    for (const Finding& f : testsupport::AuditSheet(canvas, sheet))
+        seen.append(f.text + " " + f.problem);
+    EXPECT_EQ(seen, QStringList{"2500000 covered by Grid"});
 }
 
 TEST(ReadabilityAudit, ModeFollowsTheEnvironment)
