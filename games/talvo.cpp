@@ -215,6 +215,8 @@ void TFormTalvo::BitBtnNeuClick()
     ResetMarketGame(Talvo);
     gameKept();
     PanelZahl->Show();
+    // The next step is the company count: the keys go there.
+    ui::FocusFirstIn(PanelZahl);
 }
 
 QByteArray TFormTalvo::gameImage() const
@@ -264,6 +266,8 @@ void TFormTalvo::BitBtnPeriodeClick()
     // may have moved it), not at the one chosen here last.
     SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
+    // The period is chosen next: the keys go to its field.
+    ui::SetFocusTo(SpinEditPeriode);
 }
 
 void TFormTalvo::SpeedButtonPeriodeClick()

@@ -26,6 +26,8 @@ struct StartOverCase {
     std::function<QByteArray()> freshImage;  // a game never played
     // The choices of the form a new game starts from; empty when they hold.
     std::function<QString(TGameForm*)> startValues;
+    // The first step of a new game: it has the keys after "Neu".
+    std::function<QWidget*(TGameForm*)> firstStep;
 };
 
 QString spinAt(const TSpinEdit* spin, int value)
@@ -51,7 +53,8 @@ protected:
                  auto* f = static_cast<TFormTalvo*>(form);
                  return spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) +
                         spinAt(f->SpinEditU, 1) + spinAt(f->SpinEditP, 1);
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormTalvo*>(form)->SpinEditZahl; }},
             {"DORAVEN", "dvn", &fresh<TFormDoraven>, doravenPlay,
              [] { return doraven::PriceGameFileBytes(doraven::Doraven); },
              [] {
@@ -66,7 +69,8 @@ protected:
                  if (f->RadioGroupElastizitaet->ItemIndex() != -1)
                      wrong += QStringLiteral(" elasticity chosen");
                  return wrong;
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormDoraven*>(form)->SpinEditZahl; }},
             {"QUANTIRELO", "qro", &fresh<TFormQuantirelo>, quantireloPlay,
              [] { return quantirelo::OligopolyGameFileBytes(quantirelo::Quantirelo); },
              [] {
@@ -76,8 +80,20 @@ protected:
              },
              [](TGameForm* form) {
                  return spinAt(static_cast<TFormQuantirelo*>(form)->SpinEditPeriode, 1);
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormQuantirelo*>(form)->PanelEingabe; }},
         };
+    }
+
+    // After "Neu" the keys stand in the new game's first step, whatever
+    // dialogs came before.
+    static void expectKeysInFirstStep(const StartOverCase& c, TGameForm* form)
+    {
+        testing_ui::processEvents();
+        QWidget* step = c.firstStep(form);
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == step || (focus && step->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : std::string("none"));
     }
 
     ui::DialogScript script;
@@ -132,6 +148,7 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
         EXPECT_EQ(script.texts().value(0), kDataQuestion);
         EXPECT_EQ(c.image(), c.freshImage());
         EXPECT_EQ(c.startValues(form.get()), QString());
+        expectKeysInFirstStep(c, form.get());
         if (auto* grids = dynamic_cast<TTwoGridGameForm*>(form.get()))
             for (const TStringGrid* grid : {grids->StringGrid, grids->StringGrid2})
                 for (int r = 1; r < grid->RowCount(); ++r)
@@ -175,6 +192,51 @@ TEST_F(GameStartOver, AfterAnOpenedFileANewGameHoldsNothingOfIt)
         EXPECT_EQ(script.texts(), QStringList{});
         EXPECT_EQ(c.image(), c.freshImage());
         EXPECT_EQ(c.startValues(form.get()), QString());
+        expectKeysInFirstStep(c, form.get());
+        leave();
+    }
+}
+
+// "Periodennummer" shows the period choice: the keys go to its field, so
+// the period typed next is the one chosen.
+TEST_F(GameStartOver, ThePeriodChoiceTakesTheKeys)
+{
+    struct PeriodCase {
+        const char* game;
+        std::function<TGameForm*()> create;
+        std::function<void(TGameForm*)> play;
+        std::function<std::pair<QWidget*, QWidget*>(TGameForm*)> buttonAndField;
+    };
+    const PeriodCase cases[] = {
+        {"TALVO", &fresh<TFormTalvo>, talvoPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormTalvo*>(form);
+             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+         }},
+        {"DORAVEN", &fresh<TFormDoraven>, doravenPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormDoraven*>(form);
+             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+         }},
+        {"QUANTIRELO", &fresh<TFormQuantirelo>, quantireloPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormQuantirelo*>(form);
+             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+         }},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.game);
+        form.reset(c.create());
+        c.play(form.get());
+        const auto [button, field] = c.buttonAndField(form.get());
+        button->setFocus(Qt::TabFocusReason);
+        testing_ui::processEvents();
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field)
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("none"));
         leave();
     }
 }
