@@ -278,6 +278,8 @@ void TFormQuantirelo::StringGridExit()
         return;
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
+    // The overview shown next takes no entry: Tab leaves it at once.
+    StringGrid->SetOption(goTabs, false);
     ComputeOligopolyPeriods(Quantirelo, Quantirelo.LastPeriod);
     Quantirelo.CurrentPeriod = Quantirelo.LastPeriod;
     showChoiceOverview();

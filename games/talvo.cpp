@@ -387,6 +387,8 @@ void TFormTalvo::stopInput()
     orderBeforeEdit_.clear();
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
+    // The overview shown after takes no entry: Tab leaves it at once.
+    StringGrid->SetOption(goTabs, false);
     StringGrid->SetFixedCols(1);
 }
 

@@ -240,3 +240,50 @@ TEST_F(GameStartOver, ThePeriodChoiceTakesTheKeys)
         leave();
     }
 }
+
+// Once a period's entry ends, its grid shows the overview and takes no
+// entry: Tab leaves it at once instead of walking its cells.
+TEST_F(GameStartOver, TabLeavesTheOverviewShownAfterTheEntry)
+{
+    const std::pair<const char*, std::function<std::pair<TGameForm*, TStringGrid*>()>> cases[] = {
+        {"TALVO",
+         [] {
+             auto* f = static_cast<TFormTalvo*>(fresh<TFormTalvo>());
+             f->BitBtnNeu->Click();
+             f->SpinEditZahl->SetValue(4);
+             f->SpeedButtonUzahl->Click();
+             talvoPeriod(f, 1, {"100", "j", "300", "n", "0", "j", "600", "n"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+        {"DORAVEN",
+         [] {
+             auto* f = static_cast<TFormDoraven*>(fresh<TFormDoraven>());
+             f->BitBtnNeu->Click();
+             f->SpinEditZahl->SetValue(3);
+             f->SpeedButtonUzahl->Click();
+             doravenPeriod(f, 1, 1, {"100", "1000", "140", "900", "200", "800"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+        {"QUANTIRELO",
+         [] {
+             auto* f = static_cast<TFormQuantirelo*>(fresh<TFormQuantirelo>());
+             f->BitBtnNeu->Click();
+             quantireloPeriod(f, 1, {"A", "A", "B", "B"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+    };
+    for (const auto& [game, play] : cases) {
+        SCOPED_TRACE(game);
+        const auto [played, grid] = play();
+        form.reset(played);
+        ASSERT_TRUE(grid->isVisible());
+        grid->SetRow(1);
+        grid->SetCol(1);
+        grid->setFocus(Qt::TabFocusReason);
+        testing_ui::processEvents();
+        testing_ui::pressKey(grid, Qt::Key_Tab, QStringLiteral("\t"));
+        testing_ui::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), grid);
+        leave();
+    }
+}
