@@ -120,8 +120,9 @@ void TFormTalvo::buildInputPanels()
     PanelZahl->SetAlignment(taLeftJustify);
     SpinEditZahl =
         NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
-    SpeedButtonUzahl = NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
-                                            QStringLiteral("Zahl auswählen und bestätigen"));
+    SpeedButtonUzahl =
+        NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
+                             QStringLiteral("Zahl auswählen und bestätigen"), SpinEditZahl);
 
     PanelPeriode = NewGameBar(this, QStringLiteral("PanelPeriode"), 34);
     auto* periodLabel = ui::NewControl<TLabel>(PanelPeriode, QStringLiteral("LabelPeriode"));
@@ -129,8 +130,9 @@ void TFormTalvo::buildInputPanels()
     periodLabel->SetBounds(8, 9, 200, 16);
     SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
                                   QRect(220, 5, 50, 24));
-    SpeedButtonPeriode = NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"),
-                                              276, QStringLiteral("Periodennummer bestätigen"));
+    SpeedButtonPeriode =
+        NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
+                             QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
 }
 
 void TFormTalvo::buildGridPanel()

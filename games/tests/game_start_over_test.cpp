@@ -7,6 +7,7 @@
 #include "games/tests/GameScreens.h"
 #include "testsupport/PrintQString.h"
 
+#include <array>
 #include <functional>
 
 using namespace marwendo;
@@ -205,30 +206,32 @@ TEST_F(GameStartOver, ThePeriodChoiceTakesTheKeys)
         const char* game;
         std::function<TGameForm*()> create;
         std::function<void(TGameForm*)> play;
-        std::function<std::pair<QWidget*, QWidget*>(TGameForm*)> buttonAndField;
+        std::function<std::array<QWidget*, 3>(TGameForm*)> steps;  // button, field, tick
     };
     const PeriodCase cases[] = {
         {"TALVO", &fresh<TFormTalvo>, talvoPlay,
          [](TGameForm* form) {
              auto* f = static_cast<TFormTalvo*>(form);
-             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode,
+                                            f->SpeedButtonPeriode};
          }},
         {"DORAVEN", &fresh<TFormDoraven>, doravenPlay,
          [](TGameForm* form) {
              auto* f = static_cast<TFormDoraven*>(form);
-             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode, f->BitBtnEinEnde};
          }},
         {"QUANTIRELO", &fresh<TFormQuantirelo>, quantireloPlay,
          [](TGameForm* form) {
              auto* f = static_cast<TFormQuantirelo*>(form);
-             return std::pair<QWidget*, QWidget*>{f->BitBtnPeriode, f->SpinEditPeriode};
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode,
+                                            f->SpeedButtonPeriode};
          }},
     };
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.game);
         form.reset(c.create());
         c.play(form.get());
-        const auto [button, field] = c.buttonAndField(form.get());
+        const auto [button, field, tick] = c.steps(form.get());
         button->setFocus(Qt::TabFocusReason);
         testing_ui::processEvents();
         testing_ui::enter();
@@ -237,6 +240,15 @@ TEST_F(GameStartOver, ThePeriodChoiceTakesTheKeys)
             << (QApplication::focusWidget()
                     ? QApplication::focusWidget()->objectName().toStdString()
                     : std::string("none"));
+        // Enter, the user's Tab, goes on to the tick that confirms the
+        // period, and Enter presses it.
+        testing_ui::type(QStringLiteral("2"));
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), tick);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_FALSE(field->isVisible());
         leave();
     }
 }
