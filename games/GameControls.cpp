@@ -44,11 +44,13 @@ GameTopBar NewGameTopBar(QWidget* form)
 }
 
 TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
-                                   const QString& hint)
+                                   const QString& hint, TSpinEdit* spin)
 {
     TSpeedButton* b = ui::NewSpeedButton(parent, name, left, 5, 24, hint,
                                          ui::StandardIcon(QStyle::SP_DialogApplyButton));
     b->setFocusPolicy(Qt::StrongFocus);
+    // Enter is the user's Tab: from the number on to its tick.
+    spin->OnKeyPress = [b](QChar& key) { ui::FocusOnEnter(b, key); };
     return b;
 }
 

@@ -40,11 +40,11 @@ TBitBtn* NewGameButton(QWidget* parent, const QString& name, const QString& capt
                        const QString& hint, int left, int top, int width = 120);
 TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, int value,
                        const QRect& at);
-// The tick that confirms the number of a spin edit beside it; Tab reaches
-// it from the spin edit and Space presses it, so the keyboard alone can
-// confirm.
+// The tick that confirms the number of the spin edit beside it; Tab or
+// Enter reaches it from the spin edit and Enter or Space presses it, so the
+// keyboard alone can confirm.
 TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
-                                   const QString& hint);
+                                   const QString& hint, TSpinEdit* spin);
 // "<GAME>-Datei öffnen" / "<GAME>-Datei speichern", filter
 // "<GAME>-Dateien|*.<ext>".
 void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,

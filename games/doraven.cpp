@@ -104,8 +104,9 @@ void TFormDoraven::buildInputPanels()
     PanelZahl->SetAlignment(taLeftJustify);
     SpinEditZahl = NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, doraven::MaxCompanies,
                                4, QRect(300, 5, 50, 24));
-    SpeedButtonUzahl = NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
-                                            QStringLiteral("Zahl auswählen und bestätigen"));
+    SpeedButtonUzahl =
+        NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
+                             QStringLiteral("Zahl auswählen und bestätigen"), SpinEditZahl);
 
     // The buttons above the table choice, which takes the whole width.
     PanelTabellen = NewGameBar(this, QStringLiteral("PanelTabellen"), 96);
@@ -136,6 +137,8 @@ void TFormDoraven::buildInputPanels()
     BitBtnEinEnde = NewGameButton(PanelPeriode, QStringLiteral("BitBtnEinEnde"),
                                   QStringLiteral("Eingabe beenden"),
                                   QStringLiteral("Eingabe beenden"), 206, 12, 130);
+    // Enter is the user's Tab: from the period on to the button that takes it.
+    SpinEditPeriode->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnEinEnde, key); };
     RadioGroupElastizitaet = ui::NewRadioGroup(
         PanelPeriode, QStringLiteral("RadioGroupElastizitaet"),
         QStringLiteral("Nachfrageelastizität: "), 3,

@@ -53,6 +53,8 @@ void TFormDoraven::BitBtnNeuClick()
     ResetPriceGame(doraven::Doraven);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     gameKept();
+    // The next step is the company count: the keys go there.
+    ui::FocusFirstIn(PanelZahl);
 }
 
 void TFormDoraven::SpeedButtonUzahlClick()
@@ -76,6 +78,8 @@ void TFormDoraven::BitBtnPeriodeClick()
     hidePanels();
     ShownTable = 0;
     showPeriodChoice();
+    // The period is chosen next: the keys go to its field.
+    ui::SetFocusTo(SpinEditPeriode);
 }
 
 void TFormDoraven::showPeriodChoice()

@@ -85,8 +85,9 @@ void TFormQuantirelo::buildControls()
     PanelPeriode->SetAlignment(taLeftJustify);
     SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, Periods, 1,
                                   QRect(160, 5, 50, 24));
-    SpeedButtonPeriode = NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"),
-                                              216, QStringLiteral("Periodennummer bestätigen"));
+    SpeedButtonPeriode =
+        NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 216,
+                             QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
     buildGridPanel();
 
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
@@ -278,6 +279,8 @@ void TFormQuantirelo::StringGridExit()
         return;
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
+    // The overview shown next takes no entry: Tab leaves it at once.
+    StringGrid->SetOption(goTabs, false);
     ComputeOligopolyPeriods(Quantirelo, Quantirelo.LastPeriod);
     Quantirelo.CurrentPeriod = Quantirelo.LastPeriod;
     showChoiceOverview();

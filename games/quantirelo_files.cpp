@@ -54,6 +54,7 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     // An entry still running ends: the overview shown next takes no input.
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
+    StringGrid->SetOption(goTabs, false);
     // Nor does the information line of a result table stay over it.
     hideGrid();
     PanelGrid->Show();

@@ -120,8 +120,9 @@ void TFormTalvo::buildInputPanels()
     PanelZahl->SetAlignment(taLeftJustify);
     SpinEditZahl =
         NewGameSpin(PanelZahl, QStringLiteral("SpinEditZahl"), 1, 6, 4, QRect(300, 5, 50, 24));
-    SpeedButtonUzahl = NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
-                                            QStringLiteral("Zahl auswählen und bestätigen"));
+    SpeedButtonUzahl =
+        NewGameConfirmButton(PanelZahl, QStringLiteral("SpeedButtonUzahl"), 356,
+                             QStringLiteral("Zahl auswählen und bestätigen"), SpinEditZahl);
 
     PanelPeriode = NewGameBar(this, QStringLiteral("PanelPeriode"), 34);
     auto* periodLabel = ui::NewControl<TLabel>(PanelPeriode, QStringLiteral("LabelPeriode"));
@@ -129,8 +130,9 @@ void TFormTalvo::buildInputPanels()
     periodLabel->SetBounds(8, 9, 200, 16);
     SpinEditPeriode = NewGameSpin(PanelPeriode, QStringLiteral("SpinEditPeriode"), 1, MaxPeriods, 1,
                                   QRect(220, 5, 50, 24));
-    SpeedButtonPeriode = NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"),
-                                              276, QStringLiteral("Periodennummer bestätigen"));
+    SpeedButtonPeriode =
+        NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
+                             QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
 }
 
 void TFormTalvo::buildGridPanel()
@@ -215,6 +217,8 @@ void TFormTalvo::BitBtnNeuClick()
     ResetMarketGame(Talvo);
     gameKept();
     PanelZahl->Show();
+    // The next step is the company count: the keys go there.
+    ui::FocusFirstIn(PanelZahl);
 }
 
 QByteArray TFormTalvo::gameImage() const
@@ -264,6 +268,8 @@ void TFormTalvo::BitBtnPeriodeClick()
     // may have moved it), not at the one chosen here last.
     SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
+    // The period is chosen next: the keys go to its field.
+    ui::SetFocusTo(SpinEditPeriode);
 }
 
 void TFormTalvo::SpeedButtonPeriodeClick()
@@ -383,6 +389,8 @@ void TFormTalvo::stopInput()
     orderBeforeEdit_.clear();
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
+    // The overview shown after takes no entry: Tab leaves it at once.
+    StringGrid->SetOption(goTabs, false);
     StringGrid->SetFixedCols(1);
 }
 

@@ -7,6 +7,7 @@
 #include "games/tests/GameScreens.h"
 #include "testsupport/PrintQString.h"
 
+#include <array>
 #include <functional>
 
 using namespace marwendo;
@@ -26,6 +27,8 @@ struct StartOverCase {
     std::function<QByteArray()> freshImage;  // a game never played
     // The choices of the form a new game starts from; empty when they hold.
     std::function<QString(TGameForm*)> startValues;
+    // The first step of a new game: it has the keys after "Neu".
+    std::function<QWidget*(TGameForm*)> firstStep;
 };
 
 QString spinAt(const TSpinEdit* spin, int value)
@@ -51,7 +54,8 @@ protected:
                  auto* f = static_cast<TFormTalvo*>(form);
                  return spinAt(f->SpinEditZahl, 4) + spinAt(f->SpinEditPeriode, 1) +
                         spinAt(f->SpinEditU, 1) + spinAt(f->SpinEditP, 1);
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormTalvo*>(form)->SpinEditZahl; }},
             {"DORAVEN", "dvn", &fresh<TFormDoraven>, doravenPlay,
              [] { return doraven::PriceGameFileBytes(doraven::Doraven); },
              [] {
@@ -66,7 +70,8 @@ protected:
                  if (f->RadioGroupElastizitaet->ItemIndex() != -1)
                      wrong += QStringLiteral(" elasticity chosen");
                  return wrong;
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormDoraven*>(form)->SpinEditZahl; }},
             {"QUANTIRELO", "qro", &fresh<TFormQuantirelo>, quantireloPlay,
              [] { return quantirelo::OligopolyGameFileBytes(quantirelo::Quantirelo); },
              [] {
@@ -76,8 +81,20 @@ protected:
              },
              [](TGameForm* form) {
                  return spinAt(static_cast<TFormQuantirelo*>(form)->SpinEditPeriode, 1);
-             }},
+             },
+             [](TGameForm* form) { return static_cast<TFormQuantirelo*>(form)->PanelEingabe; }},
         };
+    }
+
+    // After "Neu" the keys stand in the new game's first step, whatever
+    // dialogs came before.
+    static void expectKeysInFirstStep(const StartOverCase& c, TGameForm* form)
+    {
+        testing_ui::processEvents();
+        QWidget* step = c.firstStep(form);
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == step || (focus && step->isAncestorOf(focus)))
+            << (focus ? focus->objectName().toStdString() : std::string("none"));
     }
 
     ui::DialogScript script;
@@ -132,6 +149,7 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
         EXPECT_EQ(script.texts().value(0), kDataQuestion);
         EXPECT_EQ(c.image(), c.freshImage());
         EXPECT_EQ(c.startValues(form.get()), QString());
+        expectKeysInFirstStep(c, form.get());
         if (auto* grids = dynamic_cast<TTwoGridGameForm*>(form.get()))
             for (const TStringGrid* grid : {grids->StringGrid, grids->StringGrid2})
                 for (int r = 1; r < grid->RowCount(); ++r)
@@ -175,6 +193,109 @@ TEST_F(GameStartOver, AfterAnOpenedFileANewGameHoldsNothingOfIt)
         EXPECT_EQ(script.texts(), QStringList{});
         EXPECT_EQ(c.image(), c.freshImage());
         EXPECT_EQ(c.startValues(form.get()), QString());
+        expectKeysInFirstStep(c, form.get());
+        leave();
+    }
+}
+
+// "Periodennummer" shows the period choice: the keys go to its field, so
+// the period typed next is the one chosen.
+TEST_F(GameStartOver, ThePeriodChoiceTakesTheKeys)
+{
+    struct PeriodCase {
+        const char* game;
+        std::function<TGameForm*()> create;
+        std::function<void(TGameForm*)> play;
+        std::function<std::array<QWidget*, 3>(TGameForm*)> steps;  // button, field, tick
+    };
+    const PeriodCase cases[] = {
+        {"TALVO", &fresh<TFormTalvo>, talvoPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormTalvo*>(form);
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode,
+                                            f->SpeedButtonPeriode};
+         }},
+        {"DORAVEN", &fresh<TFormDoraven>, doravenPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormDoraven*>(form);
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode, f->BitBtnEinEnde};
+         }},
+        {"QUANTIRELO", &fresh<TFormQuantirelo>, quantireloPlay,
+         [](TGameForm* form) {
+             auto* f = static_cast<TFormQuantirelo*>(form);
+             return std::array<QWidget*, 3>{f->BitBtnPeriode, f->SpinEditPeriode,
+                                            f->SpeedButtonPeriode};
+         }},
+    };
+    for (const PeriodCase& c : cases) {
+        SCOPED_TRACE(c.game);
+        form.reset(c.create());
+        c.play(form.get());
+        const auto [button, field, tick] = c.steps(form.get());
+        button->setFocus(Qt::TabFocusReason);
+        testing_ui::processEvents();
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), field)
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("none"));
+        // Enter, the user's Tab, goes on to the tick that confirms the
+        // period, and Enter presses it.
+        testing_ui::type(QStringLiteral("2"));
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), tick);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_FALSE(field->isVisible());
+        leave();
+    }
+}
+
+// Once a period's entry ends, its grid shows the overview and takes no
+// entry: Tab leaves it at once instead of walking its cells.
+TEST_F(GameStartOver, TabLeavesTheOverviewShownAfterTheEntry)
+{
+    const std::pair<const char*, std::function<std::pair<TGameForm*, TStringGrid*>()>> cases[] = {
+        {"TALVO",
+         [] {
+             auto* f = static_cast<TFormTalvo*>(fresh<TFormTalvo>());
+             f->BitBtnNeu->Click();
+             f->SpinEditZahl->SetValue(4);
+             f->SpeedButtonUzahl->Click();
+             talvoPeriod(f, 1, {"100", "j", "300", "n", "0", "j", "600", "n"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+        {"DORAVEN",
+         [] {
+             auto* f = static_cast<TFormDoraven*>(fresh<TFormDoraven>());
+             f->BitBtnNeu->Click();
+             f->SpinEditZahl->SetValue(3);
+             f->SpeedButtonUzahl->Click();
+             doravenPeriod(f, 1, 1, {"100", "1000", "140", "900", "200", "800"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+        {"QUANTIRELO",
+         [] {
+             auto* f = static_cast<TFormQuantirelo*>(fresh<TFormQuantirelo>());
+             f->BitBtnNeu->Click();
+             quantireloPeriod(f, 1, {"A", "A", "B", "B"});
+             return std::pair<TGameForm*, TStringGrid*>{f, f->StringGrid};
+         }},
+    };
+    for (const auto& [game, play] : cases) {
+        SCOPED_TRACE(game);
+        const auto [played, grid] = play();
+        form.reset(played);
+        ASSERT_TRUE(grid->isVisible());
+        grid->SetRow(1);
+        grid->SetCol(1);
+        grid->setFocus(Qt::TabFocusReason);
+        testing_ui::processEvents();
+        testing_ui::pressKey(grid, Qt::Key_Tab, QStringLiteral("\t"));
+        testing_ui::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), grid);
         leave();
     }
 }

@@ -521,8 +521,9 @@ TEST_F(TalvoForm, AfterEveryStepOneKeyStaysInTheGame)
     marwendo::testing::PressAsGameMaster(f->BitBtnRueckmeldung);
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "feedback");
     marwendo::testing::PressAsGameMaster(f->BitBtnTabelle);
-    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "evaluation");
+    marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "evaluation", false);
     EXPECT_EQ(QApplication::focusWidget(), f->StringGrid);
+    marwendo::testing::ExpectTabStaysInGame(f->PanelMarwendoButton, "evaluation");
     marwendo::testing::PressAsGameMaster(f->BitBtnZurueck);
     marwendo::testing::ExpectFocusOffTopBar(f->PanelMarwendoButton, "new entry");
     script.fileName(QStringLiteral("tasten"));
