@@ -112,10 +112,12 @@ void StoreETabelleCell(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGri
 
 std::optional<ETabelleCell> NextETabelleCell(ETabelleCell cell)
 {
-    if (cell.row < ETabelleRows - 1)
-        return ETabelleCell{cell.col, cell.row + 1};
+    // Along the criterion's row, as Tab goes: name, weight, A..D, then the
+    // next criterion's name.
     if (cell.col < ETabelleCols - 1)
-        return ETabelleCell{cell.col + 1, etabelleFirstCriterionRow};
+        return ETabelleCell{cell.col + 1, cell.row};
+    if (cell.row < ETabelleRows - 1)
+        return ETabelleCell{1, cell.row + 1};
     return std::nullopt;
 }
 

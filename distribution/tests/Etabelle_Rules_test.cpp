@@ -130,8 +130,9 @@ TEST_F(EtabelleRulesTest, EnterStoresCellAndWalksTheGrid)
     EXPECT_EQ(grid.at(2, 1), "    50");
     EXPECT_EQ(grid.at(3, 1), "     3");
 
-    EXPECT_EQ(NextETabelleCell({2, 5}), (ETabelleCell{2, 6}));
-    EXPECT_EQ(NextETabelleCell({2, 13}), (ETabelleCell{3, 2}));
+    // Enter goes along the row as Tab does, then to the next criterion's name.
+    EXPECT_EQ(NextETabelleCell({2, 5}), (ETabelleCell{3, 5}));
+    EXPECT_EQ(NextETabelleCell({6, 5}), (ETabelleCell{1, 6}));
     EXPECT_EQ(NextETabelleCell({6, 13}), std::nullopt);
 }
 

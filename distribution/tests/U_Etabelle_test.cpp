@@ -78,16 +78,16 @@ TEST_F(FormETabelleTest, ExampleEnteredWithEnterGivesTheSums)
     TypeCell(2, 2, "50");
     EXPECT_EQ(ETabelle.Weights[0], 50);
     EXPECT_EQ(Cell(2, 1), "    50");
-    EXPECT_EQ(form->StringGrid1->Col(), 2);
-    EXPECT_EQ(form->StringGrid1->Row(), 3);  // Enter walks down the column
+    EXPECT_EQ(form->StringGrid1->Col(), 3);
+    EXPECT_EQ(form->StringGrid1->Row(), 2);  // Enter walks along the row, as Tab does
     TypeCell(3, 2, "3");
     EXPECT_EQ(Weighted(0, 2), "   150");
     EXPECT_EQ(Cell(3, 1), "     3");
-    // From the last row the walk goes to the top of the next column, from
-    // the last cell to "Ende Eingabe".
-    TypeCell(5, 13, "");
-    EXPECT_EQ(form->StringGrid1->Col(), 6);
-    EXPECT_EQ(form->StringGrid1->Row(), 2);
+    // From the row's last cell the walk goes to the next criterion's name,
+    // from the last cell to "Ende Eingabe".
+    TypeCell(6, 12, "");
+    EXPECT_EQ(form->StringGrid1->Col(), 1);
+    EXPECT_EQ(form->StringGrid1->Row(), 13);
     TypeCell(6, 13, "");
     EXPECT_EQ(Focused(), form->BitBtnEndeEin);
 
@@ -193,12 +193,12 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
         EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
     }
     EXPECT_EQ(Cell(2, 5), "-5");
-    // Enter takes it and moves on; the next weight goes into the next cell.
-    for (const QChar key : QStringLiteral("\r40\r"))
+    // Enter takes it and moves on; the next figure goes into the next cell
+    // of the row.
+    for (const QChar key : QStringLiteral("\r4\r"))
         testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(),
                              QString(key));
-    EXPECT_EQ(Cell(2, 6), "40");
-    EXPECT_EQ(Cell(2, 1), "    35");
+    EXPECT_EQ(Cell(3, 5), "4");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
     EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
