@@ -295,13 +295,15 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
                QStringLiteral("      Barwert"), QStringLiteral("      Zahlung"),
                QStringLiteral("      Barwert")}};
     const double qc = 1 + a.DiscountRate / 100;
-    // The comparison counts the term as its whole years.
-    const double m = a.n;
+    // The years of the plan, Disagio shares included: the tax saving and
+    // burden discounted here are the ones the plan shows.
+    const double m = annuiDisagioYears(a);
+    const bool whole = annuiTermWhole(a);
     double R = a.S, P = a.A;
     double sums[6] = {};
     // The amounts as in the plan: regional money texts.
     for (int k = 1; k <= a.n + 1; ++k) {
-        const AnnuiYear y = annuiYearStep(a, k, m, true, R, P);
+        const AnnuiYear y = annuiYearStep(a, k, m, whole, R, P);
         const double qk = PowerN(k, qc);
         const double values[6] = {y.P, y.P / qk, y.St, y.St / qk, y.L, y.L / qk};
         QStringList row = {StrFixed(4, 0, k)};

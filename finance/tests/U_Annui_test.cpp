@@ -224,4 +224,35 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
     EXPECT_EQ(StrFixed(8, 2, 1234.567), " 1234.57");
 }
 
+TEST_F(AnnuiTest, PresentValueComparisonDiscountsThePlansTaxSavings)
+{
+    // A term of 20,91 years spreads the Disagio over 21 years in the plan;
+    // the comparison takes each year's saving and burden from the same plan.
+    struct Case {
+        AnnuityEntries e;
+        bool overTerm;
+    };
+    const Case cases[] = {
+        {{"100000", "98", "8", "30", "2", "0", false}, true},
+        {{"100000", "98", "8", "30", "2", "0", false}, false},
+        {{"10000", "95", "10", "50", "0", "5", true}, true},
+    };
+    for (const Case& c : cases) {
+        const AnnuityPlan plan = evaluate(c.e, c.overTerm);
+        QString text = "6";
+        ASSERT_FALSE(ReadAnnuityDiscountRate(a, text));
+        const FinanzTable t = AnnuityPresentValueTable(a);
+        ASSERT_EQ(t.rows.size(), plan.table.rows.size()) << c.e.sum.toStdString();
+        // Plan with Disagio: payment 1, tax saving 6, burden 7; the sums row
+        // holds no payment sum in the plan.
+        for (int row = 2; row < t.rows.size(); ++row) {
+            if (row < t.rows.size() - 1) {
+                EXPECT_EQ(t.rows[row][1].trimmed(), plan.table.rows[row][1].trimmed()) << row;
+            }
+            EXPECT_EQ(t.rows[row][3].trimmed(), plan.table.rows[row][6].trimmed()) << row;
+            EXPECT_EQ(t.rows[row][5].trimmed(), plan.table.rows[row][7].trimmed()) << row;
+        }
+    }
+}
+
 }  // namespace
