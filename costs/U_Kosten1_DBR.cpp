@@ -55,6 +55,8 @@ void TFormKosten::buildDbrPanels()
     SpinEditDBRZahl->SetMinValue(2);
     SpinEditDBRZahl->SetMaxValue(5);
     SpinEditDBRZahl->SetValue(2);
+    // Enter goes on to "Eingabe" beside it, as Tab does.
+    SpinEditDBRZahl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnDBREin, key); };
     BitBtnDBREin = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBREin"),
                                           DbrUi("Eingabe"), 230, 6, 115, 27);
     BitBtnDBRLaden = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBRLaden"),
