@@ -14,9 +14,9 @@
 #include "testsupport/RecordedLines.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
-#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QDir>
 #include <QRandomGenerator>
