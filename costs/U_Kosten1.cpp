@@ -405,12 +405,14 @@ void TFormKosten::StringGridKeyPress(QChar& key)
 {
     if (key != QChar(u'\r') || !StringGrid->HasOption(goEditing))
         return;
+    // Row by row, as Tab goes: a cost kind or product is typed across its
+    // row before the next one.
     const int c = StringGrid->Col();
     const int r = StringGrid->Row();
-    if (r < StringGrid->RowCount() - 1) {
-        StringGrid->SetRow(r + 1);
-    } else if (c < StringGrid->ColCount() - 1) {
-        StringGrid->MoveTo(c + 1, StringGrid->FixedRows());
+    if (c < StringGrid->ColCount() - 1) {
+        StringGrid->SetCol(c + 1);
+    } else if (r < StringGrid->RowCount() - 1) {
+        StringGrid->MoveTo(StringGrid->FixedCols(), r + 1);
     } else if (QWidget* button = entryEndButton()) {
         // The entry is complete: the key goes no further, the editor closes.
         StringGrid->SetEditorMode(false);

@@ -77,6 +77,8 @@ void TFormKosten::buildCostCentrePanel()
     SpinEditVoll1->SetMaxValue(BabMaxKinds);
     SpinEditVoll1->SetValue(1);
     SpinEditVoll1->SetBounds(340, 31, 50, 23);
+    // Enter goes on to "Eingabe" beside it, as Tab does.
+    SpinEditVoll1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnBab1, key); };
     BitBtnBab1 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab1"),
                                         QStringLiteral("Eingabe"), 400, 30, 95, 27);
     BitBtnBab3 = ui::NewButton<TBitBtn>(PanelBABButton, QStringLiteral("BitBtnBab3"),

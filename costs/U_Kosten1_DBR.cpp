@@ -55,6 +55,8 @@ void TFormKosten::buildDbrPanels()
     SpinEditDBRZahl->SetMinValue(2);
     SpinEditDBRZahl->SetMaxValue(5);
     SpinEditDBRZahl->SetValue(2);
+    // Enter goes on to "Eingabe" beside it, as Tab does.
+    SpinEditDBRZahl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnDBREin, key); };
     BitBtnDBREin = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBREin"),
                                           DbrUi("Eingabe"), 230, 6, 115, 27);
     BitBtnDBRLaden = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBRLaden"),
@@ -180,6 +182,9 @@ void TFormKosten::ReadDbrGridCells()
 void TFormKosten::OpenDbrGridForEntry()
 {
     SetupDbrGrid();
+    // The grid is shared with the other tables: the entry starts on the
+    // first product's name, not where the last table left the cursor.
+    StringGrid->MoveTo(StringGrid->FixedCols(), StringGrid->FixedRows());
     StringGrid->SetFocus();
     SetGridEditable();
 }
@@ -536,6 +541,8 @@ void TFormKosten::ShowBottleneckEntry()
     StringGrid->SetCells(5, 1, DbrUi(" z.B. Stunden je Stück"));
     for (int i = 1; i <= d.Count; ++i)
         StringGrid->SetCells(5, i + 1, DbrUnitsText(d, i));
+    // Enter on the capacity goes on to the first product's units.
+    StringGrid->MoveTo(5, 2);
     EditEngpass->SetFocus();
 }
 

@@ -135,7 +135,8 @@ bool TFormBeschaffung::storeOpenOffer()
     if (!ReadOffer(read, a.CurrentOffer, f)) {
         ui::ShowMessage(QString::fromUtf8(AngebotInputError));
         PanelAngebot->SetHeight(kAngebotOpenHeight);
-        AngebotEdit(1)->SetFocus();
+        // On the figure to correct.
+        AngebotEdit(std::max(RefusedOfferField(f), 0) + 1)->SetFocus();
         return false;
     }
     // The offer's column as the table would show it: a figure past the

@@ -867,6 +867,13 @@ void TFormBeschaffung::takeOverEndStocks()
         for (const QString& name : {QStringLiteral("ed_%1").arg(j), QStringLiteral("la_%1").arg(j)})
             if (auto* w = findChild<QWidget*>(name))
                 w->hide();
+    // The average follows from the stocks and is computed again from them,
+    // so what is typed next goes to the field after it, as Enter there goes.
+    for (int field = 4; field <= 11; ++field)
+        if (KennzahlEdit(field)->Visible()) {
+            KennzahlEdit(field)->SetFocus();
+            return;
+        }
     if (KennzahlEdit(3)->Visible())
         KennzahlEdit(3)->SetFocus();
 }

@@ -4,26 +4,38 @@
 
 bool ReadOffer(AngebotState& s, int n, const AngebotFields& in)
 {
-    if (n < 1 || n > AngebotCount)
+    if (n < 1 || n > AngebotCount || RefusedOfferField(in) >= 0)
         return false;
     AngebotState read = s;
     double* const decimals[] = {&read.OfferListPrice[n],    &read.OfferDiscountPct[n],
                                 &read.OfferSurchargePct[n], &read.OfferCashDiscountPct[n],
                                 &read.OfferPacking[n],      &read.OfferTransport[n]};
-    // No figure of an offer is below 0: a negative quantity, price or
-    // percentage gives amounts no order has.
-    if (!rtl::TryStrToInt(in.text[0], read.OfferQuantity[n]) || read.OfferQuantity[n] < 0)
-        return false;
+    rtl::TryStrToInt(in.text[0], read.OfferQuantity[n]);
     for (int f = 1; f < 7; ++f)
-        if (!rtl::TryStrToFloat(in.text[f], *decimals[f - 1]) || !(*decimals[f - 1] >= 0))
-            return false;
-    // More than the whole price off would give a negative price.
-    if (read.OfferDiscountPct[n] > 100 || read.OfferCashDiscountPct[n] > 100)
-        return false;
+        rtl::TryStrToFloat(in.text[f], *decimals[f - 1]);
     read.OfferPackingIsPct[n] = in.packingIsPct;
     read.OfferTransportIsPct[n] = in.transportIsPct;
     s = read;
     return true;
+}
+
+int RefusedOfferField(const AngebotFields& in)
+{
+    // No figure of an offer is below 0: a negative quantity, price or
+    // percentage gives amounts no order has.
+    int quantity = 0;
+    if (!rtl::TryStrToInt(in.text[0], quantity) || quantity < 0)
+        return 0;
+    for (int f = 1; f < 7; ++f) {
+        double v = 0;
+        if (!rtl::TryStrToFloat(in.text[f], v) || !(v >= 0))
+            return f;
+        // More than the whole price off (discount, cash discount) would
+        // give a negative price.
+        if ((f == 2 || f == 4) && v > 100)
+            return f;
+    }
+    return -1;
 }
 
 AngebotFields ShowOffer(const AngebotState& s, int n)

@@ -30,6 +30,9 @@ struct AngebotFields {
 // quantity as a whole number) to figures of 0 or more, discount and cash
 // discount 100 % at most; false leaves the offer as it was.
 bool ReadOffer(AngebotState& s, int n, const AngebotFields& in);
+// The first field (0 to 6, in the order of the screen) that ReadOffer
+// refuses, -1 where it takes them all.
+int RefusedOfferField(const AngebotFields& in);
 inline const char* const AngebotInputError = "Fehler bei der Eingabe!\nBitte überprüfen!";
 // The fields of a stored offer, numbers in the plain regional form.
 AngebotFields ShowOffer(const AngebotState& s, int n);

@@ -118,3 +118,41 @@ TEST_F(CostEnterOrderTest, EnterFollowsTheTabOrderInEveryEntry)
 }
 
 }  // namespace
+
+namespace {
+
+// The count beside "Eingabe": Enter goes on to the button, as Tab does.
+TEST_F(CostEnterOrderTest, EnterOnACountGoesOnToEingabe)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        const char* name;
+        std::function<TSpinEdit*()> open;
+        TBitBtn* next;
+    };
+    const Case cases[] = {
+        {"Betriebsabrechnungsbogen",
+         [this] {
+             form->ButtonVK->Click();
+             form->RadioGroupVK->SetItemIndex(0);
+             return form->SpinEditVoll1;
+         },
+         form->BitBtnBab1},
+        {"Deckungsbeitragsrechnung",
+         [this] {
+             form->ButtonDBR->Click();
+             return form->SpinEditDBRZahl;
+         },
+         form->BitBtnDBREin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSpinEdit* count = c.open();
+        count->SetFocus();
+        testing_ui::processEvents();
+        testing_ui::enter();
+        EXPECT_EQ(QApplication::focusWidget(), c.next);
+    }
+}
+
+}  // namespace

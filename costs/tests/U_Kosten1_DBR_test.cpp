@@ -430,6 +430,37 @@ TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)
     EXPECT_EQ(Focused(), form->BitBtnDatenEin);
 }
 
+// By keys alone, whatever cell an earlier table left current: the entry
+// starts on the first name, the capacity's Enter goes to the first units.
+TEST_F(FormKostenDbrTest, KeyEntriesStartOnTheirFirstCell)
+{
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    Grid()->MoveTo(4, 3);
+    form->RadioGroupDBR->SetItemIndex(2);
+    ASSERT_EQ(Focused(), form->EditEngpass);
+    type(QStringLiteral("250"));
+    enter();
+    type(QStringLiteral("2"));
+    enter();
+    type(QStringLiteral("1"));
+    enter();
+    EXPECT_EQ(form->EditEngpass->Text(), "250");
+    EXPECT_EQ(Cell(5, 2), "2");
+    EXPECT_EQ(Cell(5, 3), "1");
+    EXPECT_EQ(Focused(), form->BitBtnEngpass);
+
+    ui::DialogScript script;
+    script.yes();
+    form->ButtonDBR->Click();
+    Grid()->MoveTo(4, 3);
+    form->BitBtnDBREin->Click();
+    type(QStringLiteral("C"));
+    enter();
+    EXPECT_EQ(Cell(1, 2), "C");
+    EXPECT_NE(Cell(4, 3), "C");
+}
+
 // "Auswertung" and the bottleneck's "Eingabe beenden" pressed from the
 // keyboard: the focus stays in what they show, never on a top button that
 // the next Enter or Space would press.

@@ -255,7 +255,8 @@ TEST_F(FormKostenTest, ExplanationShowsOnOpeningAndHidesOnClick)
     EXPECT_EQ(form->Memo->Lines(), KostenMemoText(KostenMemo::Kostenanalyse));
 }
 
-TEST_F(FormKostenTest, EnterWalksDownTheColumnsToTheEntryEndButton)
+// Enter goes along the rows, as Tab does.
+TEST_F(FormKostenTest, EnterWalksAlongTheRowsToTheEntryEndButton)
 {
     ShowForm();
     TStringGrid* g = form->StringGrid;
@@ -266,12 +267,15 @@ TEST_F(FormKostenTest, EnterWalksDownTheColumnsToTheEntryEndButton)
     g->SetRowCount(3);
     g->SetFixedCols(1);
     g->SetFixedRows(1);
-    g->SetOptions(g->Options() | goEditing);
+    g->SetOptions(g->Options() | goEditing | goTabs);
 
     g->FocusCell(1, 1);
     enter();
-    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(1, 2));
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(2, 1));
     enter();
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(1, 2));
+    g->FocusCell(1, 1);
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QPoint(g->Col(), g->Row()), QPoint(2, 1));
     g->FocusCell(2, 2);
     enter();

@@ -16,6 +16,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -263,8 +264,12 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     script.fileName(QStringLiteral("lager.abc"));
     choose(3);
     ASSERT_TRUE(form->PanelSatz->isVisible());
+    form->Edit1Satz->SetFocus();
+    testing_ui::type(QStringLiteral("Holz"));
+    ASSERT_TRUE(ui::HasAnyTypedWork(form));
     form->BitBtnESC->Click();  // "Abbruch" leaves nothing behind
     EXPECT_TRUE(records("lager.abc").isEmpty());
+    EXPECT_FALSE(ui::HasAnyTypedWork(form));  // no question about it later
     EXPECT_TRUE(form->PanelABCEin->isVisible());
 
     // A bad amount keeps the panel open and stores nothing.

@@ -142,6 +142,7 @@ TEST_F(AngebotForm, TypedFiguresStayWithTheirOfferOnEveryMove)
     EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nBitte überprüfen!"});
     EXPECT_EQ(Besch.Angebot.CurrentOffer, 2);
     EXPECT_EQ(form->AngebotEdit(2)->Text(), "x");
+    EXPECT_EQ(Focused(), form->AngebotEdit(2));
     EXPECT_EQ(Besch.Angebot.OfferListPrice[2], 20);
     form->AngebotEdit(2)->SetText(QStringLiteral("21"));
 

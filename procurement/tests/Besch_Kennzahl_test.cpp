@@ -65,6 +65,9 @@ protected:
         script.yes();
         testing_ui::enter();
         EXPECT_EQ(Edit(3)->Text(), "200,00");
+        // The computed average is not offered for typing over: the keys go on
+        // to the Wareneinsatz.
+        EXPECT_EQ(Focused(), Edit(4));
         EXPECT_EQ(Edit(7)->Text(), "300");
         EXPECT_FALSE(RunTimeEdit(1)->Visible());
         form->BitBtnKennzahlOK->Click();

@@ -66,9 +66,11 @@ TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
         f.text[0] = QStringLiteral("2000");
         f.text[b.field] = QString::fromUtf8(b.text);
         EXPECT_FALSE(ReadOffer(s, 1, f)) << b.field << b.text;
+        EXPECT_EQ(RefusedOfferField(f), b.field) << b.text;
         EXPECT_EQ(s.OfferQuantity[1], 1000) << b.field << b.text;
         EXPECT_FALSE(s.OfferPackingIsPct[1]) << b.field << b.text;
     }
+    EXPECT_EQ(RefusedOfferField(offer1()), -1);
     AngebotState s;
     ASSERT_TRUE(ReadOffer(s, 3, offer1(true)));
     const AngebotFields shown = ShowOffer(s, 3);
