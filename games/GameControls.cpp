@@ -3,6 +3,10 @@
 #include "games/spmenue.h"
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -232,6 +236,17 @@ ui::TModalResult GameDataQuestion()
                                             "Aktuelle Daten speichern?");
     // Enter keeps the game as Escape does: only a chosen answer saves or drops it.
     return ui::MessageDlgDefault(question, ui::mtWarning, ui::mbYesNoCancel, ui::mbCancel);
+}
+
+void KeepRefusedEntryWhenFocusSettles(TStringGrid& grid, QObject* context,
+                                      std::function<void()> keep)
+{
+    QTimer::singleShot(0, context, [grid = &grid, keep = std::move(keep)] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (ui::DialogShowing() || focused == grid || grid->isAncestorOf(focused))
+            return;
+        keep();
+    });
 }
 
 }  // namespace marwendo

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace marwendo {
 
 struct GameTopBar {
@@ -76,6 +78,11 @@ QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols,
 // Back to a refused cell for its correction: the message, the cell current
 // and focused with its text as typed in the editor.
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max);
+// The decision grid lost the focus while a cell holds a refused text. A
+// button of the game that took the focus says so when it is pressed; where
+// nothing does, keep runs once the focus has settled (it names the cell).
+void KeepRefusedEntryWhenFocusSettles(TStringGrid& grid, QObject* context,
+                                      std::function<void()> keep);
 
 inline constexpr int GameTitleHeight = 25;
 

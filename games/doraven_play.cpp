@@ -253,15 +253,8 @@ void TFormDoraven::StringGridExit()
     if (InputMode != 1)
         return;
     if (firstRefusedDecision().x() >= 0) {
-        // The entry stays open on the refused text. A button of the game
-        // that took the focus says so when it is pressed; where nothing
-        // does, the focus comes back to the cell with the message.
-        QTimer::singleShot(0, this, [this] {
-            const QWidget* focused = QApplication::focusWidget();
-            if (ui::DialogShowing() || focused == StringGrid || StringGrid->isAncestorOf(focused))
-                return;
-            keepRefusedEntry();
-        });
+        // The entry stays open on the refused text.
+        KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
     InputMode = 0;

@@ -403,15 +403,8 @@ void TFormTalvo::StringGridExit()
 {
     if (entryOpen() &&
         FirstRefusedDecisionCell(*StringGrid, {1}, 1, Talvo.CompanyCount, MaxQuantity).x() >= 0) {
-        // The entry stays open on the refused text. A button of the game
-        // that took the focus says so when it is pressed; where nothing
-        // does, the focus comes back to the cell with the message.
-        QTimer::singleShot(0, this, [this] {
-            const QWidget* focused = QApplication::focusWidget();
-            if (ui::DialogShowing() || focused == StringGrid || StringGrid->isAncestorOf(focused))
-                return;
-            keepRefusedEntry();
-        });
+        // The entry stays open on the refused text.
+        KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
     stopInput();
