@@ -8,8 +8,6 @@
 #include "games/diagramme.h"
 #include "rtl/Format.h"
 
-#include <QApplication>
-#include <QTimer>
 
 #include <algorithm>
 

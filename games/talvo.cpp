@@ -10,8 +10,6 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
-#include <QApplication>
-#include <QTimer>
 
 #include <algorithm>
 
