@@ -63,12 +63,6 @@ void KennzahlSelectQuietly(TRadioGroup& group, int item)
     group.OnClick = click;
 }
 
-// The number in a run-time field's name ("ed_3" → 3).
-int KennzahlFieldNo(const QString& name)
-{
-    return name.mid(3).toInt();
-}
-
 }  // namespace
 
 // --- building ---------------------------------------------------------------------
