@@ -520,7 +520,6 @@ void TFormProduktion::BitBtn2Click()
         if (typed)
             ui::MarkWorkTyped(this);
     };
-    Memo->Hide();
     OpenDialog.InitialDir = Produktion.ProduktionFolder;
     OpenDialog.FileName.clear();
     OpenDialog.DefaultExt = QStringLiteral("npd");
@@ -537,6 +536,8 @@ void TFormProduktion::BitBtn2Click()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
         return;
     }
+    // The explanation stays while no plan was opened.
+    Memo->Hide();
     NetworkPlan.Activities = *plan;
     NetworkPlan.FreeFloat.clear();
     // The times of the plan before belong to no activity of this one.

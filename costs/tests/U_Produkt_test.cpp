@@ -650,6 +650,12 @@ TEST_F(FormProduktionTest, OpeningAPlanOverTypedActivitiesAsksFirst)
     ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(saved)));
 
     form->ButtonNetzplan->Click();
+    ASSERT_TRUE(form->Memo->isVisible());
+    script.cancel();
+    form->BitBtn2->Click();
+    EXPECT_TRUE(form->Memo->isVisible()) << "a cancelled open keeps the explanation";
+    script.clearShown();
+
     form->BitBtnEingabe->Click();
     ASSERT_EQ(QApplication::focusWidget(), form->EditBezeichnung);
     testing_ui::type(QStringLiteral("Umbau"));
