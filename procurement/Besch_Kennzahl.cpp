@@ -340,6 +340,7 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     Memo->SetLines(KeyFigureIntroLines());
     Memo->Show();
     k.ResetKeyFigures();
+    kennzahlRateOffered.clear();
     for (int f = 1; f <= 12; ++f)
         KennzahlEdit(f)->SetText(QStringLiteral(" "));
     for (TBitBtn* b : {BitBtnKennzahlDatei, BitBtnKennzahlDaten, BitBtnKennzahlSpeichern})
@@ -409,10 +410,34 @@ void TFormBeschaffung::kennzahlChoiceClick(TRadioGroup* group, void (TFormBescha
         Besch.Kennzahl = before;
         return;
     }
-    // Only the figures the choice hid went; the rest of the case stays typed.
-    if (typed)
-        ui::MarkWorkTyped(this);
     KennzahlChoiceShown[group] = group->ItemIndex();
+    // "Ja" to starting anew: the case before goes whole, none of its
+    // articles is evaluated again.
+    if (typed && drops && previous != KennzahlChoiceShown.end())
+        startEmptyKennzahlCase();
+    else if (typed)
+        ui::MarkWorkTyped(this);
+}
+
+void TFormBeschaffung::startEmptyKennzahlCase()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    const double rate = k.YearInterestPercent;  // a choice on screen, kept as shown
+    k.ResetKeyFigures();
+    k.YearInterestPercent = rate;
+    k.ArticleCount = SpinEditKennzahl->Value();
+    k.CurrentArticle = 1;
+    BitBtnKennzahl->Hide();
+    PanelStringGrid->Hide();
+    if (PanelKennzahlPerioden->Visible()) {
+        ButtonFLoeschClick();
+        LabelKennzahlNr->SetCaption(QStringLiteral("1. Artikel/Unternehmen/Perioden"));
+        showKennzahlPeriod();
+        focusFirstKennzahlField();
+    } else {
+        for (int f = 1; f <= 12; ++f)
+            KennzahlEdit(f)->SetText(QStringLiteral(" "));
+    }
 }
 
 void TFormBeschaffung::RadioGroupMaterialClick()
@@ -545,21 +570,30 @@ void TFormBeschaffung::RadioGroupKennzahlZinsClick()
 {
     KennzahlState& k = Besch.Kennzahl;
     if (RadioGroupKennzahlZins->ItemIndex() != 0) {
+        // Not evaluated while not known, but offered again when it is.
+        if (k.YearInterestPercent > 0)
+            kennzahlRateOffered = rtl::FloatToStr(k.YearInterestPercent);
         k.YearInterestPercent = 0;
         return;
     }
-    // Read as the fields read a figure; a cancelled box answers "0".
-    QString answer = QStringLiteral("0");
+    // Read as the fields read a figure; "bekannt" stands only with a rate.
+    QString answer = kennzahlRateOffered.isEmpty() ? QStringLiteral("0") : kennzahlRateOffered;
     double rate = 0;
-    if (ui::InputFigure(QStringLiteral("Kalkulationszinsfuß"),
+    const bool given =
+        ui::InputFigure(QStringLiteral("Kalkulationszinsfuß"),
                         QStringLiteral("Bitte Zinssatz eingeben"), answer, [](const QString& text) {
                             double v = 0;
-                            return rtl::TryStrToFloat(rtl::Trim(text), v) && v >= 0
+                            return rtl::TryStrToFloat(rtl::Trim(text), v) && v > 0
                                        ? QString()
                                        : QStringLiteral("Eingabe nicht korrekt!");
-                        }))
-        rtl::TryStrToFloat(rtl::Trim(answer), rate);
+                        });
+    if (!given || !rtl::TryStrToFloat(rtl::Trim(answer), rate) || !(rate > 0)) {
+        KennzahlSelectQuietly(*RadioGroupKennzahlZins, 1);
+        k.YearInterestPercent = 0;
+        return;
+    }
     k.YearInterestPercent = rate;
+    kennzahlRateOffered = rtl::Trim(answer);
 }
 
 void TFormBeschaffung::CheckBoxPreisClick()
@@ -680,11 +714,10 @@ void TFormBeschaffung::BitBtnKennzahlDatenClick()
     RadioGroupKennzahlBestandClick();
     RadioGroupKennzahlHaKostenClick();
     RadioGroupKennzahlWarenEinsatzClick();
-    KennzahlEdit(1)->SetText(rtl::FloatToStr(k.OpeningStock[1]));
     LabelKennzahlNr->SetCaption(QStringLiteral("1") +
                                 QStringLiteral(". Artikel/Unternehmen/Perioden"));
     const KennzahlFields f = ArticleFieldTexts(k, 1);
-    for (int i = 2; i <= 12; ++i)
+    for (int i = 1; i <= 12; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
     if (f.priceVisible && k.QuantityMode)
         KennzahlEdit(12)->Show();
@@ -723,6 +756,9 @@ void TFormBeschaffung::stepKennzahlPeriod(int step)
     const int next = k.CurrentArticle + step;
     if (next < 1 || next > k.ArticleCount) {
         ui::ShowMessage(step > 0 ? kKennzahlEndOfList : kKennzahlStartOfList);
+        // The keys stay in the entry, on the way that is left: never on the
+        // count above it, which the next figure typed would change.
+        (step > 0 ? BitBtnKennzahlOK : BitBtnKennzahlVor)->SetFocus();
         return;
     }
     RadioGroupKennzahlBestandClick();

@@ -325,11 +325,13 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
                            true, false, row && row->backorderRateField};
     for (int i = 0; i < 7; ++i) {
         double value = 0;
-        if (!read(OptField(i), value)) {
+        // No demand, cost, capacity, price or rate is below 0: a negative
+        // one is refused, never taken as its absolute value.
+        if (!read(OptField(i), value) || !std::isfinite(value) || value < 0) {
             fail(QString::fromUtf8(messages[i]), OptField(i));
             break;
         }
-        *targets[i] = std::fabs(value);
+        *targets[i] = value;
         if (modelKnown && needed[i] && value == 0) {
             fail(QString::fromUtf8(zeroMessages[i]), OptField(i));
             break;

@@ -122,7 +122,7 @@ struct OptBestState : OptDiscountResults {
     bool OutsideStoreOn = false;
     bool OptInputOk = false;
 
-    // --- inputs (absolute values) ------------------------------------------
+    // --- inputs (0 or more) ------------------------------------------------
     double OptDemand = 0;         // M
     double OptFixCost = 0;        // F
     double OptCapacity = 0;       // C

@@ -163,7 +163,8 @@ TEST_F(BeschForm, TheBoxesChooseTheModelAndItsFields)
     EXPECT_EQ(form->LabelRabatt0a->Caption(), QStringLiteral("Stückpreis €"));
     EXPECT_EQ(form->PanelOptBest->Height(), form->PanelRabatt->Height() + form->PanelOptBestTitel->Height()
                                                 + form->PanelOptBestEin->Height() + 2);
-    EXPECT_EQ(Focused(), form->EditOptBestEin1);
+    // The keys go to the field the last tick showed.
+    EXPECT_EQ(Focused(), form->EditRabatt1);
 }
 
 TEST_F(BeschForm, EnterMovesToTheNextShownInput)
@@ -195,7 +196,8 @@ TEST_F(BeschForm, DiscountExampleThroughTheMenu)
         testing_ui::showActive(form);
         form->ButtonOptBest->Click();
         form->CheckBox4->click();
-        EXPECT_EQ(Focused(), form->EditOptBestEin1);
+        EXPECT_EQ(Focused(), form->EditRabatt1);  // the field the tick showed
+        form->EditOptBestEin1->SetFocus();
         // The discount edits start with a blank; Enter selects it, so the
         // figures typed replace it.
         testing_ui::type(QStringLiteral("1000\r100\r10\r20\r400\r9,5\r800\r9\r"));

@@ -38,9 +38,8 @@ TEST_F(UBestellLager, OrderPointExampleWithoutAndWithShortages)
 
     OrderPointState p;
     p.ShortagesPlanned = true;
-    OrderPointTexts u{"200", "10", "-5", "0", "90"};
+    OrderPointTexts u{"200", "10", "5", "0", "90"};
     ASSERT_FALSE(CheckOrderPointInput(p, u));
-    EXPECT_EQ(u[2], "5");
     ComputeOrderPoint(p);
     EXPECT_EQ(p.MaxStock, 180);
     EXPECT_EQ(p.ShortageQty, 20);
@@ -65,6 +64,14 @@ TEST_F(UBestellLager, OrderPointChecksStopAtTheFirstFault)
          "Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !", 4},
         {{"200", "10", "5", "0", "100"}, true,
          " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+        {{"200", "10", "5", "0", "100,01"}, true,
+         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+        // No quantity, time or level below 0, never as its absolute value.
+        {{"-1", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
+        {{"200", "-1", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
+        {{"200", "10", "-1", "0", "100"}, false, "Die Lieferzeit muß eine natürliche Zahl sein!", 3},
+        {{"200", "10", "5", "-1", "100"}, false, "Der Sicherheitsbestand muß eine natürliche Zahl sein!", 4},
+        {{"200", "10", "5", "0", "-1"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
     };
     for (const Case& c : cases) {
         OrderPointState s;
@@ -101,9 +108,24 @@ TEST_F(UBestellLager, LongIntervalsAndSmallStocksKeepTheTableAndChartUsable)
 TEST_F(UBestellLager, WarehouseExampleAndItsCases)
 {
     WarehouseState s;
-    std::array<QString, 5> t{"5000", "2", "1000", "-6", "2000"};
+    // No cost or quantity below 0: refused with its field, nothing stored.
+    const char* const messages[5] = {
+        "Eingabefehler bei den Fixkosten Eigenlager!", "Eingabefehler bei den Stückkosten Eigenlager!",
+        "Eingabefehler bei den Fixkosten Fremdlager!", "Eingabefehler bei den Stückkosten Fremdlager!",
+        "Eingabefehler bei erwarteten Lagermengen"};
+    for (int field = 0; field < 5; ++field) {
+        std::array<QString, 5> negative{"5000", "2", "1000", "6", "2000"};
+        negative[field] = QStringLiteral("-1");
+        WarehouseState untouched;
+        const auto failed = ReadWarehouseInputs(untouched, negative);
+        ASSERT_TRUE(failed) << field;
+        EXPECT_EQ(failed->Message, QString::fromUtf8(messages[field]));
+        EXPECT_EQ(failed->Field, field + 1);
+        EXPECT_EQ(negative[field], "-1");  // the text stays as typed
+        EXPECT_EQ(untouched.OwnFixedCost, 0);
+    }
+    std::array<QString, 5> t{"5000", "2", "1000", "6", "2000"};
     ASSERT_FALSE(ReadWarehouseInputs(s, t));
-    EXPECT_EQ(t[3], "-6");  // the text stays as typed
     ComputeCriticalQuantity(s);
     EXPECT_EQ(s.CriticalQty, 1000);
     EXPECT_EQ(s.QtyStep, 200);

@@ -169,6 +169,8 @@ TEST_F(KennzahlUnit, CommitRefusesBadFieldsAndTooLargeEndStock)
     for (int field : {1, 3, 4, 5, 6, 7, 8, 9}) {
         KennzahlFields f = fields({"0", "1", "100", "0", "0", "0", "0", "0", "0", "0", "0"});
         f.text[field] = QStringLiteral("-5000");
+        // The second opening stock is read only on the way through additions.
+        f.openingIsStockBlock = field == 5;
         s.AvgStock[1] = 7;
         EXPECT_EQ(CommitArticleInput(s, f), "Eingabe nicht korrekt.\nBitte überprüfen!") << field;
         EXPECT_FALSE(s.KennzahlInputOk);
@@ -283,7 +285,7 @@ protected:
         s.AvgStock[3] = 1250.5;
         s.GoodsUsed[1] = 1800;
         s.EndStockCount[1] = 2;
-        s.StockMatrix[1][1] = 100;
+        s.StockMatrix[1][1] = s.OpeningStock[1] = 100;
         s.StockMatrix[2][1] = 200;
         s.StockMatrix[3][1] = 300;
         s.AvgStock[1] = 200;
