@@ -355,8 +355,13 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s)
 
     if (!capBinds) {
         for (;;) {
-            ++i;
             const double q = s.TableQty;
+            // Model 2 orders no more than its store holds: no row beyond.
+            if (model == 2 && q > C) {
+                g.endWith(i);
+                break;
+            }
+            ++i;
             bool tooLarge = false;
             if (outside) {
                 const CostTableOutsideRow r = CostTableOutsideAt(s, q);
@@ -380,12 +385,19 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s)
         }
     }
 
-    // Model 3's charts draw own-store costs, also when the table used the
-    // outside store; they are sampled even when the table overflowed.
+    // Model 3's charts draw the model's costs: beyond the capacity the
+    // rest of the stock lies in the outside store, at its rate. They are
+    // sampled even when the table overflowed.
     if (model == 3) {
-        s.TableQty = s.TableStep;
-        for (int k = 1; k <= OptSampleCount; ++k)
-            CostTableOwnStoreRow(s, nullptr, k, true);
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const double q = s.TableStep + (k - 1) * s.TableStep / 12;  // as the charts place it
+            const CostTableOutsideRow r = CostTableOutsideAt(s, q);
+            const size_t at = size_t(k - 1);
+            s.SampleOrdering[at] = r.ordering;
+            s.SampleHolding[at] = r.ownHolding + r.outsideHolding;
+            s.SampleOrderHold[at] = r.total();
+            s.SampleTotal[at] = r.total() + s.OptPurchaseCost;
+        }
     }
     return table;
 }

@@ -604,6 +604,15 @@ private:
         s_.TableQty = s_.TableStep;
         for (int k = 0; k < OptSampleCount; ++k) {
             const Table6to12Row r = costsAt(s_.TableQty);
+            // An order the store cannot hold has no cost to draw, as the
+            // table has no row for it.
+            if (beyondStore(r)) {
+                for (SampleArray* a : {&s_.SampleOrdering, &s_.SampleHolding, &s_.SampleOrderHold,
+                                       &s_.SampleTotal, &s_.SampleBackorder, &s_.SampleCostSum})
+                    (*a)[size_t(k)] = OptNotFeasible;
+                advance(s_.TableStep / 12, m_.skipOptimumInSamples);
+                continue;
+            }
             if (discount) {
                 s_.SampleOrdering[k] = r.ordering;
                 s_.SampleHolding[k] = r.holding;

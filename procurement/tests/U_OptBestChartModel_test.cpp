@@ -1,0 +1,131 @@
+// The order-quantity charts draw the costs of the model their table
+// computes: the outside store's rate beyond the capacity, nothing for an
+// order the own store cannot hold.
+#include "procurement/U_OptBest.h"
+#include "procurement/U_OptBestChartKit.h"
+#include "procurement/U_OptBestCharts.h"
+#include "procurement/U_OptBest_CostTables.h"
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
+#include "shell/Kurs03.h"
+#include "testsupport/RecordedLines.h"
+#include "testsupport/RecordingSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class OptChartModel : public ::testing::Test {
+protected:
+    void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
+
+    // Evaluates the model from the texts (OptField order) and builds its table.
+    OptCostTable evaluate(int model, bool outside, std::array<QString, OptFieldCount> texts)
+    {
+        s.OptModel = quint16(model);
+        s.OutsideStoreOn = outside;
+        EXPECT_FALSE(CheckOptInputs(s, texts).has_value());
+        EvaluateOptModel(s);
+        return CostTableOfModel(s);
+    }
+
+    // The sample at quantity q, which must lie on the sample grid.
+    static size_t SampleAt(const OptBestState& s, double q)
+    {
+        const double k = (q - s.TableStep) / (s.TableStep / 12);
+        EXPECT_DOUBLE_EQ(k, std::round(k)) << q;
+        return size_t(std::lround(k));
+    }
+
+    OptBestState s;
+};
+
+// Own and outside store (3600 / 100 / 10 / 20 %, capacity 400, outside
+// 30 %): the curve's lowest point is the optimum of the table, and at
+// 800 it reads what the table's row reads.
+TEST_F(OptChartModel, OutsideStoreCurvesAreTheTablesCosts)
+{
+    const OptCostTable table =
+        evaluate(3, true, {"3600", "100", "400", "10", "20", "30", "", "", "", "", ""});
+    ASSERT_TRUE(table.detailButton);
+    EXPECT_NEAR(s.OutsideOptimumCost, 1224.81, 0.005);
+    double lowest = HUGE_VAL;
+    for (const double v : s.SampleOrderHold)
+        lowest = std::min(lowest, v);
+    EXPECT_GE(lowest, s.OutsideOptimumCost - 1e-9);
+
+    bool found = false;
+    for (int row = 2; row < table.rowCount; ++row)
+        if (table.cell(row, 1).trimmed() == "800") {
+            found = true;
+            EXPECT_EQ(table.cell(row, 7).trimmed(), "1.350,00 €");
+        }
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(s.SampleOrderHold[SampleAt(s, 800)], 1350, 1e-9);
+    EXPECT_NEAR(s.SampleTotal[SampleAt(s, 800)], 1350 + s.OptPurchaseCost, 1e-6);
+}
+
+// Capacity limits without an outside store (models 2 and 8): the table
+// has no row beyond the capacity, the samples no cost there, and neither
+// half of the chart draws right of the capacity.
+TEST_F(OptChartModel, NoCostIsDrawnForOrdersTheStoreCannotHold)
+{
+    struct Case {
+        int model;
+        std::array<QString, OptFieldCount> texts;
+    };
+    const Case cases[] = {
+        {2, {"3600", "50", "700", "10", "10", "", "", "", "", "", ""}},
+        {8, {"2000", "50", "380", "6", "10", "", "", "400", "5", "800", "4,5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        const OptCostTable table = evaluate(c.model, false, c.texts);
+        const double C = s.OptCapacity;
+        for (int row = 2; row < table.rowCount; ++row) {
+            double q = 0;
+            if (rtl::TryStrToFloat(table.cell(row, 1).trimmed(), q)) {
+                EXPECT_LE(q, C) << row;
+            }
+        }
+        bool feasibleSeen = false;
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const double x = optchart::SampleX(s.TableStep, k);
+            feasibleSeen = feasibleSeen || x <= C;
+            if (c.model == 8)
+                EXPECT_EQ(std::isnan(s.SampleTotal[size_t(k - 1)]), x > C) << x;
+        }
+        EXPECT_TRUE(feasibleSeen);
+
+        for (bool upper : {true, false}) {
+            auto sheet = testsupport::NewRecordingSheet();
+            const OptChartContext context{*sheet, s, QStringLiteral("€"), {}};
+            if (upper)
+                ASSERT_TRUE(c.model == 2 ? DrawCostCurvesModel2(context)
+                                         : DrawCostCurvesModel8(context));
+            else
+                ASSERT_TRUE(c.model == 2 ? DrawTotalCostModel2(context)
+                                         : DrawTotalCostModel8(context));
+            const int capacityX = sheet->XToPixel(C);
+            int curveLines = 0;
+            for (const QColor& colour :
+                 {optchart::Blue, optchart::Green, optchart::Purple, optchart::Red}) {
+                for (const ui::CanvasOp& line : testsupport::LinesIn(sheet->Canvas(), colour)) {
+                    // Markers are vertical or start at the y axis.
+                    if (line.P1.x() == line.P2.x() || line.P1.x() == sheet->XToPixel(0))
+                        continue;
+                    ++curveLines;
+                    EXPECT_LE(std::max(line.P1.x(), line.P2.x()), capacityX + 1)
+                        << (upper ? "upper" : "lower");
+                }
+            }
+            EXPECT_GT(curveLines, 0);
+        }
+    }
+}
+
+}  // namespace
