@@ -1,5 +1,6 @@
 #include "procurement/U_Lager.h"
 
+#include "procurement/BeschFigures.h"
 #include "rtl/Format.h"
 
 #include <cmath>
@@ -105,7 +106,8 @@ WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
             }
             const double variable = x * side.unit;
             side.table.rows.append({LagerFmt("%11.0f", x), LagerFmt("%13.0m", side.fixed),
-                                    LagerFmt("%13.0m", variable), LagerFmt("%13.0m", side.fixed + variable)});
+                                    LagerFmt("%13.0m", variable),
+                                    LagerFmt("%13.0m", BeschShownSum({side.fixed, variable}, 0))});
         }
     }
     return out;
@@ -177,9 +179,10 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         c.text(QString::fromUtf8(b.title), -10, b.y);
         out.PrintList << QString::fromUtf8(b.title) << QStringLiteral("@");
         const double variable = s.ExpectedQty * b.unit;
-        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
-                               {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
-                               {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", b.fixed + variable)}};
+        const Line lines[3] = {
+            {"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
+            {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
+            {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", BeschShownSum({b.fixed, variable}, 0))}};
         for (const Line& l : lines) {
             c.text(QString::fromUtf8(l.label), -10, l.y);
             c.right(l.value, 2, l.y, 8);

@@ -339,9 +339,11 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
     }
 
     if (s.OptInputOk) {
-        s.OptHoldCost = s.OptHoldRate / 100 * s.OptPrice;
-        s.OptOutsideHoldCost = s.OptPrice * (s.OptOutsideRate / 100);
-        s.OptBackorderCost = s.OptPrice * (s.OptBackorderRate / 100);
+        // Price times rate, then the hundredth: as the tables and the
+        // discount solvers compute a rate's cost, so all show one figure.
+        s.OptHoldCost = s.OptPrice * s.OptHoldRate / 100;
+        s.OptOutsideHoldCost = s.OptPrice * s.OptOutsideRate / 100;
+        s.OptBackorderCost = s.OptPrice * s.OptBackorderRate / 100;
         if (s.OutsideStoreOn && s.OptHoldRate > s.OptOutsideRate)
             fail(QStringLiteral("Die Kosten für das Fremdlager dürfen nicht kleiner als \n"
                                 "die Kosten für das Eigenlager sein.  Bitte korrigieren !"),

@@ -1,6 +1,7 @@
 // Cost tables of the order-quantity models 1 to 5.
 #include "procurement/U_OptBest_CostTables.h"
 
+#include "procurement/BeschFigures.h"
 #include "procurement/U_OptBest_CostTableGrid.h"
 
 #include <algorithm>
@@ -46,10 +47,12 @@ CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
 {
-    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n),
-              CellText("%10.2m", r.ordering), CellText("%13.2m", r.holding),
-              CellText("%13.2m", r.sum()), CellText("%15.2m", s.OptPurchaseCost),
-              CellText("%15.2m", r.sum() + s.OptPurchaseCost)});
+    // The sums add the parts as the row shows them.
+    const double sum = BeschShownSum({r.ordering, r.holding}, 2);
+    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
+              CellText("%13.2m", r.holding), CellText("%13.2m", sum),
+              CellText("%15.2m", s.OptPurchaseCost),
+              CellText("%15.2m", BeschShownSum({sum, s.OptPurchaseCost}, 2))});
 }
 
 void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
@@ -108,7 +111,7 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
     g.row(i, {CellText("%10.0f", q), CellText("%10.0f", r.ownStock),
               CellText("%10.0f", r.outsideStock), CellText("%15.2m", r.ordering),
               CellText("%15.2m", r.ownHolding), CellText("%15.2m", r.outsideHolding),
-              CellText("%15.2m", r.total())});
+              CellText("%15.2m", BeschShownSum({r.ordering, r.ownHolding, r.outsideHolding}, 2))});
     if (i >= 1 && i < int(s.RowOrderingCost.size())) {
         s.RowOrderingCost[i] = r.ordering;
         s.RowOwnStoreCost[i] = r.ownHolding;
@@ -211,12 +214,16 @@ public:
             g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
                       CellText("%8.2f", r.level), CellText("%15.0m", r.ordering),
                       CellText("%15.0m", r.holding), CellText("%15.0m", r.backorder),
-                      CellText("%15.0m", r.sum())});
+                      CellText("%15.0m", BeschShownSum({r.ordering, r.holding, r.backorder}, 0))});
         } else {
-            const char* money = model_ == 4 ? "%15.0m" : "%15.2m";
-            g.row(i, {CellText("%10.0f", r.q), CellText("%8.2f", r.level),
-                      CellText("%15.0m", r.sum()), CellText(money, s_.OptPurchaseCost),
-                      CellText(money, total)});
+            // The total adds the sum and the purchase as shown (the sum in euros).
+            const bool euros = model_ == 4;
+            const char* money = euros ? "%15.0m" : "%15.2m";
+            const double shownTotal =
+                BeschShown(r.sum(), 0) + BeschShown(s_.OptPurchaseCost, euros ? 0 : 2);
+            g.row(i,
+                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.0m", r.sum()),
+                   CellText(money, s_.OptPurchaseCost), CellText(money, shownTotal)});
         }
     }
 

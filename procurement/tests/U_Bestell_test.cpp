@@ -156,6 +156,48 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
     EXPECT_EQ(StorageChartUnit(0), 1);
 }
 
+// Without a crossing above 0 the sheet and the paper say which store
+// costs less at every quantity, and show no critical quantity of 0.
+TEST_F(UBestellLager, WithoutACriticalQuantityTheCheaperStoreIsNamed)
+{
+    struct Case {
+        double fe, ve, ff, vf;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {1000, 2, 5000, 6, "Das Eigenlager ist bei jeder Lagermenge kostengünstiger."},
+        {5000, 6, 1000, 2, "Das Fremdlager ist bei jeder Lagermenge kostengünstiger."},
+        {1000, 2, 2000, 2, "Das Eigenlager ist bei jeder Lagermenge kostengünstiger."},
+        {3000, 2, 2000, 2, "Das Fremdlager ist bei jeder Lagermenge kostengünstiger."},
+        {1000, 2, 1000, 6, "Das Eigenlager ist bei jeder Lagermenge über 0 kostengünstiger."},
+        {1000, 2, 1000, 2, "Eigen- und Fremdlager kosten bei jeder Lagermenge gleich viel."},
+    };
+    for (const Case& c : cases) {
+        WarehouseState w{c.fe, c.ve, c.ff, c.vf, 2000};
+        ComputeCriticalQuantity(w);
+        ASSERT_EQ(w.CriticalQty, 0) << c.sentence;
+        const WarehouseSheets sheets = ShowWarehouseSheets(w);
+        const QString sentence = QString::fromUtf8(c.sentence);
+        bool onSheet = false;
+        for (const SheetItem& item : sheets.Data.items) {
+            onSheet = onSheet || item.text == sentence;
+            EXPECT_FALSE(item.text.contains(QStringLiteral(" 0 Stück"))) << c.sentence;
+        }
+        EXPECT_TRUE(onSheet) << c.sentence;
+        const qsizetype at = sheets.PrintList.indexOf(QStringLiteral("Kritische Lagermenge :"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(sheets.PrintList.value(at + 1), "nicht vorhanden !!!");
+        EXPECT_EQ(sheets.PrintList.value(at + 2), sentence);
+        EXPECT_EQ(sheets.PrintList.value(at + 3), "@");
+    }
+    // A crossing below one piece shows its decimals, not a critical 0.
+    WarehouseState small{1, 1, 0, 3, 10};
+    ComputeCriticalQuantity(small);
+    const QStringList list = ShowWarehouseSheets(small).PrintList;
+    EXPECT_EQ(list.value(list.indexOf(QStringLiteral("Kritische Lagermenge :")) + 1).trimmed(),
+              "0,50 Stück");
+}
+
 TEST_F(UBestellLager, WarehouseInputMessagesAndOverflow)
 {
     WarehouseState s;

@@ -128,4 +128,51 @@ TEST_F(OptChartModel, NoCostIsDrawnForOrdersTheStoreCannotHold)
     }
 }
 
+// A money cell as a figure: "1.350,00 €" gives 1350.
+double OptMoneyCell(const QString& cell)
+{
+    QString t = cell;
+    t.remove(QStringLiteral("€")).remove(u'.').replace(u',', u'.');
+    return t.trimmed().toDouble();
+}
+
+// Every sum of a cost table equals its parts as the row shows them (the
+// outside store of model 9 at 800 is 151,88 and the row 895,63).
+TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
+{
+    const std::array<QString, OptFieldCount> discountCase{"1000", "100", "500", "10",  "20", "30",
+                                                          "",     "400", "9,5", "800", "9"};
+    const OptCostTable table = evaluate(9, true, discountCase);
+    bool found = false;
+    for (int row = 2; row < table.rowCount; ++row) {
+        const QStringList& r = table.cells[row];
+        if (r.value(1).trimmed().isEmpty())
+            continue;
+        EXPECT_NEAR(OptMoneyCell(r[4]) + OptMoneyCell(r[5]) + OptMoneyCell(r[6]),
+                    OptMoneyCell(r[7]), 1e-6)
+            << r.join(u'|').toStdString();
+        if (r[1].trimmed() == "800,00") {
+            found = true;
+            EXPECT_EQ(r[6].trimmed(), "151,88 €");
+            EXPECT_EQ(r[7].trimmed(), "895,63 €");
+        }
+    }
+    EXPECT_TRUE(found);
+
+    for (int model : {7, 8}) {
+        OptBestState fresh;
+        s = fresh;
+        const OptCostTable t = evaluate(model, false, discountCase);
+        for (int row = 2; row < t.rowCount; ++row) {
+            const QStringList& r = t.cells[row];
+            if (r.value(1).trimmed().isEmpty())
+                continue;
+            EXPECT_NEAR(OptMoneyCell(r[3]) + OptMoneyCell(r[4]), OptMoneyCell(r[5]), 1e-6)
+                << model << " " << r.join(u'|').toStdString();
+            EXPECT_NEAR(OptMoneyCell(r[5]) + OptMoneyCell(r[6]), OptMoneyCell(r[7]), 1e-6)
+                << model << " " << r.join(u'|').toStdString();
+        }
+    }
+}
+
 }  // namespace
