@@ -598,12 +598,12 @@ void TFormBeschaffung::RadioGroupKennzahlZinsClick()
 
 void TFormBeschaffung::CheckBoxPreisClick()
 {
-    if (CheckBoxPreis->Checked()) {
-        KennzahlEdit(12)->Show();
-    } else {
-        KennzahlEdit(12)->Hide();
-        KennzahlEdit(12)->SetText(QString());
-    }
+    // The price typed goes with the tick and comes back with it; a price
+    // shown again takes the keys.
+    const bool shown = CheckBoxPreis->Checked();
+    showFieldKeepingFigure(KennzahlEdit(12), shown, QString());
+    if (shown && PanelKennzahlPerioden->Visible() && CheckBoxPreis->hasFocus())
+        KennzahlEdit(12)->SetFocus();
 }
 
 void TFormBeschaffung::BitBtn1Click()
@@ -686,6 +686,7 @@ void TFormBeschaffung::showKennzahlPeriod()
 {
     const KennzahlState& k = Besch.Kennzahl;
     const KennzahlFields f = ArticleFieldTexts(k, k.CurrentArticle);
+    keptFigures.erase(KennzahlEdit(12));  // a price kept belongs to the article before
     for (int i = 1; i <= 11; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
     if (f.priceVisible) {

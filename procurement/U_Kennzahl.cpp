@@ -576,6 +576,9 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
             if (!number(QStringLiteral("%1(%2)").arg(QLatin1String(key)).arg(i), *dest) ||
                 *dest < 0)
                 return false;
+        // A price per unit exists only where the stocks are quantities.
+        if (!s.QuantityMode && s.PricePerUnit[i] != 0)
+            return false;
     }
     for (int i = 1; i <= s.ArticleCount; ++i) {
         for (int j = 1; j <= 13; ++j)

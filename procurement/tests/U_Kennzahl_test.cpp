@@ -435,7 +435,24 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("wareneinsatzberechnen=F", "wareneinsatzberechnen=T"),  // two ways at once
         good.mid(0, good.size() / 2),                                    // cut off
         {},
+        // Figures that contradict each other: the opening stock kept twice,
+        // a price per unit where the stocks are money.
+        replaced("anfangsbestand(1)=100", "anfangsbestand(1)=999"),
+        replaced("preisproME(1)=0", "preisproME(1)=5"),
     };
+    // Every figure of an article at -1.
+    for (const char* key : {"lagerbestand(1)", "wareneinsatz(1)", "zukaeufe(1)", "umschlag(1)",
+                            "lagerdauer(1)", "anfangsbestand(1)", "ab(1)", "eb(1)",
+                            "preisproME(1)", "bestand(3,1)", "handlungskosten(1)", "hkz(1)",
+                            "gewinnzuschlag(1)"}) {
+        QStringList l = good;
+        for (QString& line : l)
+            if (line.startsWith(QLatin1String(key) + u'='))
+                line = QLatin1String(key) + QStringLiteral("=-1");
+        ASSERT_NE(l, good) << key;
+        KennzahlState s;
+        EXPECT_FALSE(ReadKeyFigureLines(s, l)) << key;
+    }
     for (const QStringList& lines : bad) {
         KennzahlState s;
         s.AvgStock[1] = 77;
