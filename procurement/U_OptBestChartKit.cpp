@@ -135,7 +135,8 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, 
             if (curve.restarts) {
                 for (int level = 1; level <= 2; ++level) {
                     const double m = run.discountQty[size_t(level)];
-                    if (m > 0 && sx < m && m < x) {
+                    // A sample on the discount quantity starts the new level there.
+                    if (m > 0 && sx < m && m <= x) {
                         sx = shared = m;
                         sy = curve.restartY[size_t(level)] / run.div;
                     }

@@ -35,14 +35,10 @@ struct CostTableBasicRow {
     double sum() const { return ordering + holding; }
 };
 
-CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
-{
-    CostTableBasicRow r;
-    r.n = q == 0 ? 0 : s.OptDemand / q;
-    r.ordering = r.n * s.OptFixCost;
-    r.holding = q / 2 * s.OptHoldCost;
-    return r;
-}
+struct CostTableOutsideRow;
+CostTableOutsideRow CostTableOutsideAt(const OptBestState& s, double q);
+
+CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q);
 
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
@@ -123,6 +119,21 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
         s.SampleOrderHold[i - 1] = r.total();
         s.SampleTotal[i - 1] = r.total() + s.OptPurchaseCost;
     }
+}
+
+// Model 3 keeps beyond its capacity the rest of the stock in the outside
+// store: its holding cost is that of both stores there.
+CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
+{
+    CostTableBasicRow r;
+    r.n = q == 0 ? 0 : s.OptDemand / q;
+    r.ordering = r.n * s.OptFixCost;
+    r.holding = q / 2 * s.OptHoldCost;
+    if (s.OptModel == 3 && q > s.OptCapacity) {
+        const CostTableOutsideRow o = CostTableOutsideAt(s, q);
+        r.holding = o.ownHolding + o.outsideHolding;
+    }
+    return r;
 }
 
 void CostTableHeaderBasic(CostTableGrid& g)

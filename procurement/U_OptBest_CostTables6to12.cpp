@@ -176,6 +176,7 @@ private:
     OptBestState& s_;
     const Table6to12Rules& m_;
     double level_;
+    double levelBelow_ = 0;  // the level of the rows below the optimum
     double opt_ = 0;
     bool atCapacity_ = false;
     OptCostTable table_;
@@ -562,6 +563,7 @@ private:
 
     void rows()
     {
+        levelBelow_ = level_;
         int i = 0;
         if (m_.fixedRows) {
             for (i = 1; i <= m_.rowsBelow; ++i) {
@@ -611,15 +613,22 @@ private:
         }
     }
 
-    // 144 samples from one step on, a twelfth of a step apart; computed
-    // also after an overflow, so the charts never mix in older samples.
+    // 144 samples from one step on, a twelfth of a step apart, each at the
+    // quantity the chart draws it at (no running sum, no step skipped), so
+    // a sample on a row's quantity is that row's cost; computed also after
+    // an overflow, so the charts never mix in older samples.
     void samples()
     {
         const bool discount = discountLayout();
         const bool totals = discount || !components();
         const bool upperSum = discount || components();
-        s_.TableQty = s_.TableStep;
+        bool first = true;
+        // Below the optimum the rows keep the level they started with, from
+        // the optimum on its level: so do the samples.
+        const double levelFrom = level_;
         for (int k = 0; k < OptSampleCount; ++k) {
+            s_.TableQty = s_.TableStep + k * s_.TableStep / 12;
+            level_ = s_.TableQty < opt_ && !m_.fixedRows ? levelBelow_ : levelFrom;
             const Table6to12Row r = costsAt(s_.TableQty);
             // An order the store cannot hold has no cost to draw, as the
             // table has no row for it.
@@ -627,7 +636,6 @@ private:
                 for (SampleArray* a : {&s_.SampleOrdering, &s_.SampleHolding, &s_.SampleOrderHold,
                                        &s_.SampleTotal, &s_.SampleBackorder, &s_.SampleCostSum})
                     (*a)[size_t(k)] = OptNotFeasible;
-                advance(s_.TableStep / 12, m_.skipOptimumInSamples);
                 continue;
             }
             if (discount) {
@@ -644,14 +652,15 @@ private:
                 s_.SampleTotal[k] = r.total();
             }
             if (m_.curveBounds && totals) {
-                s_.CurveMaxTotal = k == 0 ? r.total() : std::max(s_.CurveMaxTotal, r.total());
+                s_.CurveMaxTotal = first ? r.total() : std::max(s_.CurveMaxTotal, r.total());
                 s_.CurveMinPurchase =
-                    k == 0 ? r.purchase : std::min(s_.CurveMinPurchase, r.purchase);
+                    first ? r.purchase : std::min(s_.CurveMinPurchase, r.purchase);
             }
             if (m_.curveBounds && upperSum)
-                s_.CurveMaxSum = k == 0 ? r.sum() : std::max(s_.CurveMaxSum, r.sum());
-            advance(s_.TableStep / 12, m_.skipOptimumInSamples);
+                s_.CurveMaxSum = first ? r.sum() : std::max(s_.CurveMaxSum, r.sum());
+            first = false;
         }
+        level_ = levelFrom;
     }
 };
 

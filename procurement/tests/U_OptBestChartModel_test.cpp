@@ -175,4 +175,53 @@ TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
     }
 }
 
+// Every model: where a table row's quantity lies on the chart's sample
+// grid, the chart's sample is the row's last figure (the total, or the sum
+// of the costs where the row shows no purchase).
+TEST_F(OptChartModel, EveryChartSampleOnARowIsTheRowsCost)
+{
+    const QString scale[4] = {"400", "9,5", "800", "9"};
+    for (int model = 1; model <= 12; ++model) {
+        SCOPED_TRACE(model);
+        const int m = model - 1;
+        const bool capacity = (m % 6) % 3 >= 1, outside = (m % 6) % 3 == 2;
+        const bool shortage = (m % 6) >= 3, discount = m >= 6;
+        std::array<QString, OptFieldCount> texts{"1000",
+                                                 "100",
+                                                 capacity ? "500" : "",
+                                                 "10",
+                                                 "20",
+                                                 outside ? "30" : "",
+                                                 shortage ? "60" : ""};
+        if (discount)
+            for (int i = 0; i < 4; ++i)
+                texts[size_t(int(OptField::Rabatt1) + i)] = scale[i];
+        OptBestState fresh;
+        s = fresh;
+        const OptCostTable table = evaluate(model, outside, texts);
+        if (model <= 2)
+            continue;  // models 1 and 2 draw their own curves (above)
+        const bool plainSum = model == 9 ? outside : model == 3 && table.detailButton;
+        const SampleArray& samples = plainSum                         ? s.SampleOrderHold
+                                     : (shortage && s.CostGridOutput) ? s.SampleCostSum
+                                                                      : s.SampleTotal;
+        int compared = 0;
+        for (int row = 2; row < table.rowCount; ++row) {
+            const QStringList& r = table.cells[row];
+            double q = 0;
+            if (!rtl::TryStrToFloat(r.value(1).trimmed().remove(u'.'), q))
+                continue;
+            const double k = (q - s.TableStep) / (s.TableStep / 12);
+            if (k < 0 || k >= OptSampleCount || k != std::round(k))
+                continue;
+            const QString last = r.value(table.colCount - 1);
+            const double shown = OptMoneyCell(last);
+            const double tolerance = last.contains(u',') ? 0.02 : 1.0;
+            EXPECT_NEAR(samples[size_t(k)], shown, tolerance) << "row " << row << " at " << q;
+            ++compared;
+        }
+        EXPECT_GT(compared, 0);
+    }
+}
+
 }  // namespace
