@@ -66,8 +66,11 @@ void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QSt
                    3, salesman(3) >= agent(3));
     AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8,
                    agent(8) > salesman(8));
-    AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
-    chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
-    chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);
+    // Lines that do not cross above 0 get no mark of a crossing.
+    if (s.CheaperEverywhere == AgentComparisonState::Cheaper::None) {
+        AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
+        chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
+        chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);
+    }
     AbsatzSetColour(b, Qt::black);
 }

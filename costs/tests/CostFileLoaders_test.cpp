@@ -252,11 +252,16 @@ TEST(CostFileLoaders, ContributionRankingFile)
         // Figures whose reports the entry refuses: digits not held.
         {"price of 17 digits", WithDouble(good, 3844, 12345678901234567.0)},
         {"price of 10^15", WithDouble(good, 3844, 1e15)},
-        {"variable cost of 10^23", WithDouble(good, 3964, -1e23)},
+        {"variable cost of 10^23", WithDouble(good, 3964, 1e23)},
         {"price of 1e20", WithDouble(good, 3844 + 8, 1e20)},
         {"price of 1e308", WithDouble(good, 3844, 1e308)},
         {"bottleneck units of 1e20", WithDouble(good, 4084, 1e20)},
         {"turnover beyond the digits held", WithInt32(WithDouble(good, 3844, 1e10), 4204, 1000000)},
+        // Figures that cannot be negative, as the entry refuses them.
+        {"quantity -1", WithInt32(good, 4204, -1)},
+        {"price -1", WithDouble(good, 3844 + 8, -1)},
+        {"variable cost -1", WithDouble(good, 3964, -1)},
+        {"a negative figure in a slot above the count", WithDouble(good, 3844 + 4 * 8, -1)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         DbrState q;
@@ -269,9 +274,9 @@ TEST(CostFileLoaders, ContributionRankingFile)
     };
     ExpectRefused("dbr", good, cases, read);
     ExpectReopens("dbr", {{"the saved file", good},
-                          {"the largest figures held and a negative quantity",
+                          {"the largest figures held and the largest quantity",
                            WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204,
-                                     -2147483647 - 1)},
+                                     2147483647)},
                           {"no products", WithInt32(good, 0, 0)}},
                   read);
 }
@@ -347,7 +352,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
     TArtikelSatz largest = a;  // the largest figures the record panel takes
     largest.Quantity = 100;
     largest.UnitPrice = 9999999999.99;
-    largest.VariableUnitCost = -9999999999.99;
+    largest.VariableUnitCost = 9999999999.99;
     DeriveArticleFigures(largest);
     ASSERT_TRUE(WriteArticleFile(path, {largest}));
     ASSERT_FALSE(ReadArticleFile(path).Error);
@@ -378,6 +383,12 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         {"variable cost of -10^23", figures(1, 0, -1e23)},
         {"overflowing figures", figures(1e200, 1e200, -1e200)},
         {"turnover beyond the digits held", figures(1e6, 1e10, 0)},
+        {"quantity -1", good + figures(-1, 10, 5)},
+        {"price -1", good + figures(10, -1, 0)},
+        {"variable cost -1", figures(10, 5, -1)},
+        {"stored turnover and margin that do not follow",
+         WithDouble(WithDouble(good, 260, 7777), 312, -12345)},
+        {"a stored margin ratio that does not follow", WithDouble(good, 344 + 328, 12.5)},
     };
     QByteArray largestBytes;
     ASSERT_TRUE(rtl::ReadFileBytes(path, largestBytes));
@@ -398,9 +409,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
     ExpectRefused("udb", good, cases, read);
     ExpectReopens("udb",
                   {{"the saved file", good},
-                   {"the largest figures held", largestBytes},
-                   {"stored turnover and margin that do not follow",
-                    WithDouble(WithDouble(good, 260, 7777), 312, -12345)}},
+                   {"the largest figures held", largestBytes}},
                   read);
 }
 

@@ -271,7 +271,8 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
-    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    // The box offers the last product, a row that exists.
+    EXPECT_EQ(script.shown().value(0).inputDefault, "5");
     EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
     EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
