@@ -393,8 +393,12 @@ void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
 
 // --- file ---------------------------------------------------------------------------
 
-QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities)
+QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& plan)
 {
+    // The predecessors written are those of the successors written, also
+    // when the plan is saved in the middle of an activity's entry.
+    QList<ActivityRecord> activities = plan;
+    BuildPredecessorLists(activities);
     rtl::TRecord head(4);
     head.SetInt32(0, qint32(activities.size()));
     QByteArray bytes = head.Bytes();
@@ -473,10 +477,27 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
                 return std::nullopt;
         acts.append(a);
     }
-    // The predecessors follow from the successors: the lists shown are
-    // those of the plan's own successors, whatever the file stored.
-    BuildPredecessorLists(acts);
-    return acts;
+    // The predecessors follow from the successors: a file whose stored
+    // lists name others contradicts itself.
+    QList<ActivityRecord> built = acts;
+    BuildPredecessorLists(built);
+    for (int i = 0; i < count; ++i) {
+        const ActivityRecord& stored = acts[i];
+        const ActivityRecord& own = built[i];
+        const int n = std::min(own.PredecessorCount, ActivityListSize);
+        if (stored.PredecessorCount != n)
+            return std::nullopt;
+        QList<int> a, b;
+        for (int k = 0; k < n; ++k) {
+            a << stored.Predecessors[k];
+            b << own.Predecessors[k];
+        }
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a != b)
+            return std::nullopt;
+    }
+    return built;
 }
 
 // --- chart ------------------------------------------------------------------------------

@@ -125,9 +125,12 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
 // Nothing when the bytes are no plan: a length other than 4 + 176 · count,
 // a negative count, an activity not numbered by its place, a name not of
 // the code page, list counts outside 0 … 10, a successor not larger than
-// its activity, a predecessor that names no activity, or unused entries
-// that are not 0. A successor beyond the last activity (a plan saved
-// half-way) opens; the evaluation refuses it.
+// its activity, a predecessor that names no activity, predecessor lists
+// other than those the successors give, or unused entries that are not 0.
+// A successor beyond the last activity (a plan saved half-way) opens; the
+// evaluation refuses it. A save writes the predecessors of the successors.
+// (The stored start and finish days are not read: every result is worked
+// out afresh.)
 std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes);
 
 // --- chart (ChartNo 602) ----------------------------------------------------------

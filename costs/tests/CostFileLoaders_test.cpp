@@ -220,9 +220,10 @@ TEST(CostFileLoaders, CostCentreSheetFile)
         return true;
     };
     ExpectRefused("bab", good, cases, read);
-    ExpectReopens("bab", {{"the saved file", good},
-                          {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, -1e308)},
-                          {"twelve kinds", WithInt32(good, 0, 12)}},
+    ExpectReopens("bab",
+                  {{"the saved file", good},
+                   {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, -1e308)},
+                   {"twelve kinds", WithInt32(good, 0, 12)}},
                   read);
 }
 
@@ -273,11 +274,11 @@ TEST(CostFileLoaders, ContributionRankingFile)
         return true;
     };
     ExpectRefused("dbr", good, cases, read);
-    ExpectReopens("dbr", {{"the saved file", good},
-                          {"the largest figures held and the largest quantity",
-                           WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204,
-                                     2147483647)},
-                          {"no products", WithInt32(good, 0, 0)}},
+    ExpectReopens("dbr",
+                  {{"the saved file", good},
+                   {"the largest figures held and the largest quantity",
+                    WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204, 2147483647)},
+                   {"no products", WithInt32(good, 0, 0)}},
                   read);
 }
 
@@ -302,6 +303,10 @@ TEST(CostFileLoaders, NetworkPlanFile)
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of a two-activity file", RandomBytes(good.size())},
         {"duration -5, which the entry refuses", WithInt32(good, 4 + 108, -5)},
+        // The second activity's predecessor left out of its stored list:
+        // the lists contradict the successors.
+        {"predecessor lists the successors do not give",
+         WithInt32(WithByte(good, second + 156, 0), second + 116, 0)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         const auto plan = DecodeNetworkPlan(bytes);
@@ -311,8 +316,6 @@ TEST(CostFileLoaders, NetworkPlanFile)
         return true;
     };
     ExpectRefused("npd", good, cases, read);
-    // The second activity's predecessor left out of its stored list.
-    const QByteArray unlisted = WithInt32(WithByte(good, second + 156, 0), second + 116, 0);
     ExpectReopens("npd",
                   {{"the saved plan", good},
                    {"durations 0 and the largest",
@@ -321,11 +324,16 @@ TEST(CostFileLoaders, NetworkPlanFile)
                     WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
                    {"times of a damaged save at the ends of the range",
                     WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
-                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)},
-                   {"predecessor lists the successors do not give", unlisted}},
+                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
                   read);
-    // The lists shown are those the successors give.
-    const auto plan = DecodeNetworkPlan(unlisted);
+    // A plan saved before its predecessor lists were built writes those
+    // its successors give.
+    QList<ActivityRecord> unbuilt = acts;
+    for (ActivityRecord& a : unbuilt) {
+        a.PredecessorCount = 0;
+        a.Predecessors.fill(0);
+    }
+    const auto plan = DecodeNetworkPlan(EncodeNetworkPlan(unbuilt));
     ASSERT_TRUE(plan);
     EXPECT_EQ(*plan, acts);
 }
@@ -407,9 +415,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         return WriteArticleFile(saved, read.Articles) && rtl::ReadFileBytes(saved, state);
     };
     ExpectRefused("udb", good, cases, read);
-    ExpectReopens("udb",
-                  {{"the saved file", good},
-                   {"the largest figures held", largestBytes}},
+    ExpectReopens("udb", {{"the saved file", good}, {"the largest figures held", largestBytes}},
                   read);
 }
 
