@@ -308,6 +308,39 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_TRUE(form->PanelDruckDBR->Visible());
 }
 
+// A programme corrected after its first evaluation, saved, reopened, taken
+// back to the entry and evaluated unchanged gives the corrected figures.
+TEST_F(FormKostenDbrTest, ACorrectedProgrammeReopensCorrected)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->BitBtnDBRNeu->Click();
+    form->BitBtnDBREin->Click();
+    TypeCell(2, 3, QStringLiteral("40"));  // B: 40 pieces, not 100
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    form->BitBtnDBRNeu->Click();
+    const QString path = dir.filePath(QStringLiteral("dbr/korrigiert.dbr"));
+    script.fileName(path);
+    form->BitBtnDBRSpeichern->Click();
+
+    form->ButtonDBR->Click();
+    script.fileName(path);
+    form->BitBtnDBRLaden->Click();
+    form->BitBtnDBREin->Click();
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    script.input(QStringLiteral("0"));
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(Kosten.KostenDbr.Products[1].Quantity, 40);
+    EXPECT_EQ(Cell(2, 8), "40");
+    EXPECT_EQ(Cell(6, 9), QString::fromUtf8("1.360 €"));  // 1.000 + 360
+}
+
 TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
 {
     QTemporaryDir dir;
