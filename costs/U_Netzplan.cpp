@@ -369,6 +369,29 @@ void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
     }
 }
 
+void RebuildWorkDays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QDate start,
+                     int count, bool saturday, bool sunday)
+{
+    const QList<CalendarDay> kept = holidays;
+    holidays.clear();
+    workDays = WorkDays(start, count, saturday, sunday);
+    QList<int> chosen;
+    for (int i = 0; i < workDays.size(); ++i)
+        for (const CalendarDay& h : kept)
+            if (h.date == workDays[i].date)
+                chosen << i;
+    ExcludeHolidays(workDays, holidays, chosen, saturday, sunday);
+    for (const CalendarDay& h : kept) {
+        bool listed = false;
+        for (const CalendarDay& d : holidays)
+            listed = listed || d.date == h.date;
+        if (!listed)
+            holidays.append(h);
+    }
+    std::sort(holidays.begin(), holidays.end(),
+              [](const CalendarDay& a, const CalendarDay& b) { return a.date < b.date; });
+}
+
 void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen)
 {
     std::sort(chosen.begin(), chosen.end());

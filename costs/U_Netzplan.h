@@ -114,6 +114,11 @@ QList<CalendarDay> WorkDays(QDate start, int count, bool saturday, bool sunday);
 // new work day after the last one.
 void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen,
                      bool saturday, bool sunday);
+// The work days afresh for another start or weekend: the holidays taken
+// out before stay taken out where they are still work days, and stay
+// listed where they are not (to come back when those days are worked again).
+void RebuildWorkDays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QDate start,
+                     int count, bool saturday, bool sunday);
 // Moves the chosen holidays back before the first later work day, dropping
 // the last work day; a holiday that is a listed work day is only removed,
 // one later than every work day stays.
