@@ -569,8 +569,10 @@ DbrNotes DbrProgrammeRelativeNotes(const DbrState& s)
     n.yMax = 4;
     for (int k = 1; k < s.RelRank.size(); ++k) {
         const DbrRank& r = s.RelRank[k];
+        // A product that needs no bottleneck time is made in full wherever
+        // it ranks: swapping it with another changes nothing.
         if (s.RelPlan.Rows.value(k).ActualQuantity < r.Quantity &&
-            s.RelRank[k - 1].RelMargin == r.RelMargin) {
+            s.RelRank[k - 1].RelMargin == r.RelMargin && s.RelRank[k - 1].BottleneckUnits > 0) {
             n.lines = {
                 {DbrText("Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang ") +
                      rtl::IntToStr(k) + DbrText(" und ") + rtl::IntToStr(k + 1),

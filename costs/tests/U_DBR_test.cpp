@@ -135,6 +135,16 @@ TEST_F(Dbr, EqualRelativeMarginsCutByTheCapacityGiveTheTieNote)
               QString::fromUtf8(
                   "Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang 2 und 3"));
     EXPECT_EQ(notes.panelHeight, 100);
+
+    // A tie with a product that needs no bottleneck time: it is made in
+    // full wherever it ranks, so no other solution is named.
+    Put(2, "B", 100, 4, 0, 0);  // relative 4 = its unit margin, as A's
+    Put(1, "A", 100, 10, 6, 1);
+    Put(3, "C", 10, 50, 6, 1);
+    s.Capacity = 50;
+    Evaluate();
+    ASSERT_EQ(Order(s.RelRank), "CBA");  // A, cut by the capacity, after B
+    EXPECT_TRUE(DbrProgrammeRelativeNotes(s).lines.isEmpty());
 }
 
 TEST_F(Dbr, EntryGridWritesAndReadsBack)
