@@ -589,6 +589,8 @@ private:
     QString kennzahlRateOffered;  // the rate typed last: the box offers it again
     void noteKennzahlChoices();
     void startEmptyKennzahlCase();
+    // What the choices hid of the fields belongs to the case on screen only.
+    void forgetKennzahlKeptFigures();
     bool storeKennzahlPeriod();         // StorePeriodValues with its message
     void showKennzahlPeriod();          // ShowPeriodValues
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1

@@ -341,6 +341,7 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     Memo->Show();
     k.ResetKeyFigures();
     kennzahlRateOffered.clear();
+    forgetKennzahlKeptFigures();
     for (int f = 1; f <= 12; ++f)
         KennzahlEdit(f)->SetText(QStringLiteral(" "));
     for (TBitBtn* b : {BitBtnKennzahlDatei, BitBtnKennzahlDaten, BitBtnKennzahlSpeichern})
@@ -354,6 +355,12 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     SpinEditKennzahl->SetFocus();
     KeyPriceMode = false;
     noteKennzahlChoices();
+}
+
+void TFormBeschaffung::forgetKennzahlKeptFigures()
+{
+    for (int f = 1; f <= 12; ++f)
+        keptFigures.erase(KennzahlEdit(f));
 }
 
 void TFormBeschaffung::noteKennzahlChoices()
@@ -407,6 +414,7 @@ void TFormBeschaffung::kennzahlChoiceClick(TRadioGroup* group, void (TFormBescha
         (this->*handler)();
         for (int f = 1; f <= 12; ++f)
             KennzahlEdit(f)->SetText(texts[f]);
+        forgetKennzahlKeptFigures();
         Besch.Kennzahl = before;
         return;
     }
@@ -429,6 +437,7 @@ void TFormBeschaffung::startEmptyKennzahlCase()
     k.CurrentArticle = 1;
     BitBtnKennzahl->Hide();
     PanelStringGrid->Hide();
+    forgetKennzahlKeptFigures();
     if (PanelKennzahlPerioden->Visible()) {
         ButtonFLoeschClick();
         LabelKennzahlNr->SetCaption(QStringLiteral("1. Artikel/Unternehmen/Perioden"));
@@ -465,14 +474,13 @@ void TFormBeschaffung::RadioGroupKennzahlBestandClick()
 {
     const bool compute = RadioGroupKennzahlBestand->ItemIndex() == 0;
     Besch.Kennzahl.AvgStockComputed = compute;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtnKennzahlEndBestand, KennzahlEdit(1), KennzahlEdit(2),
-                                         KennzahlLabel(1), KennzahlLabel(2)})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnKennzahlEndBestand, KennzahlEdit(2),
+                                                      KennzahlLabel(1), KennzahlLabel(2)})
         w->setVisible(compute);
-    if (!compute) {
-        KennzahlEdit(1)->SetText(QStringLiteral("0"));
+    // The opening stock hidden counts 0; what it held comes back with it.
+    showFieldKeepingFigure(KennzahlEdit(1), compute, QStringLiteral("0"));
+    if (!compute)
         KennzahlEdit(3)->Show();
-    }
     layoutKennzahlRows();
     focusFirstKennzahlField();
 }
@@ -485,11 +493,13 @@ void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
     k.GoodsUsedComputed = item == 1;
     k.GoodsUsedFromTurnover = item == 2;
     const QString zero = QStringLiteral("0");
+    // A hidden way counts 0; what its fields held comes back with it.
     auto setRow = [&](int field, bool visible, bool clear) {
         KennzahlLabel(field)->SetVisible(visible);
-        KennzahlEdit(field)->SetVisible(visible);
-        if (clear)
-            KennzahlEdit(field)->SetText(zero);
+        if (clear || visible)
+            showFieldKeepingFigure(KennzahlEdit(field), visible, zero);
+        else
+            KennzahlEdit(field)->SetVisible(false);
     };
     if (item == 0) {
         KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord);
@@ -500,8 +510,7 @@ void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
         KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord +
                                      QStringLiteral(" berechnen aus:"));
         KennzahlLabel(4)->Show();
-        KennzahlEdit(4)->SetText(zero);
-        KennzahlEdit(4)->Hide();
+        showFieldKeepingFigure(KennzahlEdit(4), false, zero);
         for (int f : {5, 6, 7})
             setRow(f, true, false);
         setRow(8, false, true);
@@ -537,9 +546,7 @@ void TFormBeschaffung::RadioGroupKennzahlHaKostenClick()
     k.OverheadChoice = item;
     auto setRow = [&](int field, bool visible) {
         KennzahlLabel(field)->SetVisible(visible);
-        KennzahlEdit(field)->SetVisible(visible);
-        if (!visible)
-            KennzahlEdit(field)->SetText(QStringLiteral("0"));
+        showFieldKeepingFigure(KennzahlEdit(field), visible, QStringLiteral("0"));
     };
     if (item == 0) {
         KennzahlLabel(9)->SetCaption(QStringLiteral("Handlungskosten in ") +
@@ -686,7 +693,7 @@ void TFormBeschaffung::showKennzahlPeriod()
 {
     const KennzahlState& k = Besch.Kennzahl;
     const KennzahlFields f = ArticleFieldTexts(k, k.CurrentArticle);
-    keptFigures.erase(KennzahlEdit(12));  // a price kept belongs to the article before
+    forgetKennzahlKeptFigures();  // what a choice hid belongs to the article before
     for (int i = 1; i <= 11; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
     if (f.priceVisible) {
@@ -720,6 +727,7 @@ void TFormBeschaffung::BitBtnKennzahlDatenClick()
     const KennzahlFields f = ArticleFieldTexts(k, 1);
     for (int i = 1; i <= 12; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
+    forgetKennzahlKeptFigures();  // the fields show the case's figures
     if (f.priceVisible && k.QuantityMode)
         KennzahlEdit(12)->Show();
     PanelKennzahlPerioden->Show();
@@ -1159,6 +1167,7 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
     // selected one after the other: the choices come from the file's copy,
     // and the file's data stand when all groups show them.
     ui::MarkWorkKept(this);
+    forgetKennzahlKeptFigures();
     const KennzahlState loaded = k;
     RadioGroupMaterial->SetItemIndex(loaded.QuantityMode ? 1 : 0);
     EditKennzahlPerioden->SetText(QString::number(loaded.ArticleCount));

@@ -602,4 +602,34 @@ TEST_F(KennzahlForm, EndOfListKeepsTheKeysInTheEntry)
     EXPECT_EQ(Focused(), form->BitBtnKennzahlOK);
 }
 
+// With nothing typed at stake (a case just opened) a choice asks nothing,
+// and the figures it hid come back with it.
+TEST_F(KennzahlForm, ChoiceOverAnOpenedCaseGivesHiddenFiguresBack)
+{
+    ui::DialogScript script;
+    enterCase(script);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fall.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    form->ButtonKennzahlen->Click();
+    script.fileName(path);
+    form->BitBtnKennzahlDatei->Click();
+    form->BitBtnKennzahlDaten->Click();
+    ASSERT_EQ(Edit(4)->Text(), "120000");
+    ASSERT_EQ(Edit(1)->Text(), "10000");
+    script.clearShown();
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    EXPECT_TRUE(Edit(4)->isHidden());
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
+    form->RadioGroupKennzahlBestand->SetItemIndex(1);
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(Edit(4)->Text(), "120000");
+    EXPECT_EQ(Edit(1)->Text(), "10000");
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow(), kKennzahlFirst);
+}
+
 }  // namespace
