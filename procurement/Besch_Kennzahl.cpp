@@ -968,13 +968,16 @@ void TFormBeschaffung::EditKennzahlEin12Exit()
     const int i = k.CurrentArticle;
     if (i < 1 || i > KennzahlMaxArticles)
         return;
+    // A price the field cannot take is refused with a word, never
+    // replaced by 0 without one.
+    const QString text = rtl::Trim(KennzahlEdit(12)->Text());
     double v = 0;
-    if (rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(12)->Text()), v)) {
-        k.PricePerUnit[i] = v;
-    } else {
-        k.PricePerUnit[i] = 0;
-        KennzahlEdit(12)->SetText(QStringLiteral("0"));
+    if (text.isEmpty() || (rtl::TryStrToFloat(text, v) && v >= 0)) {
+        k.PricePerUnit[i] = v;  // nothing typed yet: no price
+        return;
     }
+    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!"));
+    KennzahlEdit(12)->SetFocus();
 }
 
 void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)

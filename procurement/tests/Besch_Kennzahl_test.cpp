@@ -276,6 +276,7 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
     // Field checks on leaving a field.
     form->RadioGroupKennzahlBestand->SetItemIndex(0);
     form->RadioGroupKennzahlHaKosten->SetItemIndex(1);
+    form->CheckBoxPreis->SetChecked(true);
     struct Case {
         int field;
         const char* text;
@@ -287,6 +288,9 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
         {2, "12", nullptr},
         {10, "100", "Zahl muß zwischen 0 und 100 liegen!"},
         {10, "99,5", nullptr},
+        {12, "-1", "Eingabe nicht korrekt.\nBitte überprüfen!"},
+        {12, "x", "Eingabe nicht korrekt.\nBitte überprüfen!"},
+        {12, "7,5", nullptr},
         {11, "-1", "Zahl muß positiv sein!"},
     };
     for (const Case& c : cases) {
