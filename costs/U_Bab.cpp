@@ -1,5 +1,7 @@
 #include "costs/U_Bab.h"
 
+#include "costs/FigureBounds.h"
+
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
@@ -52,6 +54,9 @@ constexpr int kNameSize = 1 + BabNameLength;
 
 constexpr int kKtrCount = 0;
 constexpr int kKtrNames = 4;
+// A byte of the gap after the names: 1 when the costs were given per
+// product type. Files written before it hold 0 there.
+constexpr int kKtrPerType = kKtrNames + CostUnitSlots * (1 + BabNameLength);
 constexpr int kKtrFmUnit = 772;
 constexpr int kKtrFmType = 892;
 constexpr int kKtrFlUnit = 1012;
@@ -137,28 +142,61 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     s.CostCentreSheetDone = true;
 }
 
+namespace {
+
+// Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb; only the
+// stock change may be below 0.
+constexpr int kBabStockChangeEdit = 2;
+
+enum class BabFigure { Taken, NotConverted, Negative };
+
+BabFigure BabReadReference(const QStringList& texts, int i, std::int32_t& target)
+{
+    const QString t = i < texts.size() ? texts[i] : QString();
+    std::int32_t v = 0;
+    if (!BabReadWhole(rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t, v))
+        return BabFigure::NotConverted;
+    if (i != kBabStockChangeEdit && v < 0)
+        return BabFigure::Negative;
+    target = v;
+    return BabFigure::Taken;
+}
+
+// The first refused text in the order the figures are taken, or -1.
+std::pair<int, BabFigure> BabFirstRefusedReference(const QStringList& texts)
+{
+    for (int i : {0, 1, 3, 4, 2}) {
+        std::int32_t v = 0;
+        const BabFigure f = BabReadReference(texts, i, v);
+        if (f != BabFigure::Taken)
+            return {i, f};
+    }
+    return {-1, BabFigure::Taken};
+}
+
+}  // namespace
+
 bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
 {
-    auto text = [&](int i) {
-        const QString t = i < texts.size() ? texts[i] : QString();
-        return rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t;
-    };
-    // Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb.
-    s.OverheadInputValid = BabReadWhole(text(0), s.FM) && BabReadWhole(text(1), s.FL) &&
-                           BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt) &&
-                           BabReadWhole(text(2), s.StockChange);
+    s.OverheadInputValid = BabFirstRefusedReference(texts).first < 0;
+    if (s.OverheadInputValid) {
+        std::int32_t* const targets[] = {&s.FM, &s.FL, &s.StockChange, &s.SekFt, &s.SekVt};
+        for (int i = 0; i < 5; ++i)
+            BabReadReference(texts, i, *targets[i]);
+    }
     return s.OverheadInputValid;
 }
 
 int RefusedReferenceFigure(const QStringList& texts)
 {
-    for (int i : {0, 1, 3, 4, 2}) {
-        const QString t = i < texts.size() ? texts[i] : QString();
-        std::int32_t v = 0;
-        if (!rtl::Trim(t).isEmpty() && !BabReadWhole(t, v))
-            return i;
-    }
-    return -1;
+    return BabFirstRefusedReference(texts).first;
+}
+
+QString ReferenceFigureRefusal(const QStringList& texts)
+{
+    return BabFirstRefusedReference(texts).second == BabFigure::Negative
+               ? figure::NegativeRefusal()
+               : QStringLiteral("Eingabefehler");
 }
 
 void ComputeUnitCosts(CostUnitProgramme& p)
@@ -278,6 +316,72 @@ QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& prod
     return lines.join(u'\n');
 }
 
+namespace {
+
+// The direct costs and the price of a product in the mode in use.
+bool KtrHoldsFigures(const ProductSlot& s, bool perUnit)
+{
+    if (perUnit)
+        return s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 || s.SekVtUnit != 0 ||
+               s.UnitPrice != 0;
+    return s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 || s.Revenue != 0;
+}
+
+}  // namespace
+
+QList<int> ProductsWithoutConversion(const CostUnitProgramme& p)
+{
+    QList<int> products;
+    for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
+        if (p.Slot(k).Quantity < 1 && KtrHoldsFigures(p.Slot(k), p.PerUnitMode))
+            products.append(k);
+    return products;
+}
+
+QString GivenSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
+{
+    QStringList lines{QStringLiteral("Ohne Produktionsmenge lassen sich die Einzelkosten nicht "
+                                     "umrechnen."),
+                      QStringLiteral("Bei der Umstellung gehen alle Einzelkosten und Umsatzerlöse "
+                                     "verloren von:")};
+    for (int k : products)
+        lines
+            << QStringLiteral("   Produkt %1 \u201E%2\u201C").arg(k).arg(p.Slot(k).Name.trimmed());
+    lines << QStringLiteral("Wollen Sie trotzdem umstellen?");
+    return lines.join(u'\n');
+}
+
+void SwitchPerUnitMode(CostUnitProgramme& p, bool perUnit)
+{
+    if (p.PerUnitMode == perUnit)
+        return;
+    struct Pair {
+        double ProductSlot::*unit;
+        double ProductSlot::*type;
+    };
+    constexpr Pair pairs[] = {{&ProductSlot::FmUnit, &ProductSlot::FmType},
+                              {&ProductSlot::FlUnit, &ProductSlot::FlType},
+                              {&ProductSlot::SekFtUnit, &ProductSlot::SekFtType},
+                              {&ProductSlot::SekVtUnit, &ProductSlot::SekVtType},
+                              {&ProductSlot::UnitPrice, &ProductSlot::Revenue}};
+    for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k) {
+        ProductSlot& s = p.Slot(k);
+        const double q = s.Quantity;
+        for (const Pair& f : pairs) {
+            if (q < 1) {
+                s.*f.unit = s.*f.type = 0;
+            } else if (!perUnit) {
+                s.*f.type = q * (s.*f.unit);
+            } else if (q * (s.*f.unit) != s.*f.type) {
+                // Unchanged since the way there: the figure per unit stays
+                // as it was typed, without the division's last digit.
+                s.*f.unit = s.*f.type / q;
+            }
+        }
+    }
+    p.PerUnitMode = perUnit;
+}
+
 void TakeProductCount(CostUnitProgramme& p, int spinValue)
 {
     p.ProductCount = spinValue;
@@ -286,8 +390,10 @@ void TakeProductCount(CostUnitProgramme& p, int spinValue)
     if (p.ProductCount < p.PreviousProductCount && !p.KeepProductData)
         ClearProductData(p);
     p.PreviousProductCount = p.ProductCount;
-    const ProductSlot& first = p.Slot(1);
-    if (first.FmType == 0 || (first.FmType > 0 && first.FmUnit > 0))
+    // Data kept from the other sub-program keep the mode they were given
+    // in (a case per product type whose first FM is 0 stays per product
+    // type); a new programme starts per unit.
+    if (!p.KeepProductData)
         p.PerUnitMode = true;
 }
 
@@ -363,6 +469,9 @@ std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStri
             double v = 0;
             if (!text.isEmpty() && (!rtl::TryStrToFloat(text, v) || !std::isfinite(v)))
                 return BabCellRef{col, row};
+            // An amount or a key below 0 distributes nothing a sheet can show.
+            if (v < 0)
+                return BabCellRef{col, row, true};
             *values[col - 2] = v;
         }
     }
@@ -537,7 +646,7 @@ QByteArray EncodeBabRecord(const CostCentreSheet& s)
 namespace {
 
 // Only what a save writes into the record's slots: names of the code page,
-// finite amounts in each of the double arrays.
+// finite amounts of 0 or more (costs, keys, prices) in each double array.
 template <class DoubleArrays>
 bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleArrays& doubles)
 {
@@ -546,7 +655,7 @@ bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleA
         if (!r.ShortStringSound(namesAt + i * kNameSize, BabNameLength))
             return false;
         for (const auto& a : doubles)
-            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
+            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), 0, most))
                 return false;
     }
     return true;
@@ -601,6 +710,26 @@ CostUnitProgramme KtrStoredForm(const CostUnitProgramme& p)
     return c;
 }
 
+// Both forms of each direct cost as a save writes them: the figure per
+// product type is the quantity times the one per unit (to the cent), and
+// without a quantity one of the two is 0.
+bool KtrFiguresAgree(const ProductSlot& s)
+{
+    const std::pair<double, double> costs[] = {{s.FmUnit, s.FmType},
+                                               {s.FlUnit, s.FlType},
+                                               {s.SekFtUnit, s.SekFtType},
+                                               {s.SekVtUnit, s.SekVtType}};
+    for (const auto& [unit, type] : costs) {
+        if (s.Quantity < 1) {
+            if (unit != 0 && type != 0)
+                return false;
+        } else if (std::fabs(unit * s.Quantity - type) > 0.005 + 1e-12 * std::fabs(type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KtrRecordSound(const rtl::TRecord& r)
 {
     const std::int32_t count = r.Int32(kKtrCount);
@@ -623,7 +752,12 @@ bool KtrRecordSound(const rtl::TRecord& r)
             p.Slots[i].*a.field = r.Double(a.offset + i * 8);
         p.Slots[i].Quantity = r.Int32(kKtrQuantity + i * 4);
     }
-    TakeStoredProgrammeChoices(p);
+    TakeStoredProgrammeChoices(p, r.Byte(kKtrPerType) == 1);
+    // A figure per unit beside one per product type that its quantity does
+    // not make of it: no save writes that (7,77 per piece beside 10 for 50).
+    for (int k = 1; k <= count; ++k)
+        if (!KtrFiguresAgree(p.Slot(k)))
+            return false;
     const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
     for (const ProductSlot& s : p.Slots) {
         for (double unit : {s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit, s.UnitPrice})
@@ -648,6 +782,7 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
     const CostUnitProgramme p = KtrStoredForm(programme);
     rtl::TRecord r(TraegerRecordSize);
     r.SetInt32(kKtrCount, p.ProductCount);
+    r.SetByte(kKtrPerType, p.PerUnitMode ? 0 : 1);
     for (int i = 0; i < CostUnitSlots; ++i) {
         const ProductSlot& s = p.Slots[i];
         r.SetShortString(kKtrNames + i * kNameSize, BabNameLength, s.Name);
@@ -681,7 +816,7 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
         s.StockChange = r.Int32(kKtrStockChange + i * 4);
         s.Revenue = 0;  // not held; derived from the price in per-unit mode
     }
-    TakeStoredProgrammeChoices(p);
+    TakeStoredProgrammeChoices(p, r.Byte(kKtrPerType) == 1);
     // Per product type the revenue is what the save derived the price from.
     if (!p.PerUnitMode)
         for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
@@ -689,7 +824,7 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
     return true;
 }
 
-void TakeStoredProgrammeChoices(CostUnitProgramme& p)
+void TakeStoredProgrammeChoices(CostUnitProgramme& p, bool savedPerType)
 {
     const int n = std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
     bool perUnitFigures = false, perTypeFigures = false;
@@ -722,7 +857,12 @@ void TakeStoredProgrammeChoices(CostUnitProgramme& p)
     }
     // A deletion in the case shown before keeps no fixed costs for this one.
     p.ProductDeleted = false;
-    p.PerUnitMode = (perUnitFigures || !perTypeFigures) && (unitSave || !typeSave);
+    // A file that says it was saved per product type opens so where its
+    // figures read so; else, where both readings fit, per unit.
+    if (savedPerType && typeSave)
+        p.PerUnitMode = false;
+    else
+        p.PerUnitMode = (perUnitFigures || !perTypeFigures) && (unitSave || !typeSave);
     p.QuantitiesGiven = p.QuantitiesValid = quantities;
     p.PricesGiven = prices;
     p.StockChangesGiven = stockChanges;

@@ -2,6 +2,7 @@
 // between the sub-programs, and the cost-centre sheet
 // (Betriebsabrechnungsbogen): panel, handlers, grids, drawn sheets, print
 // page and "*.bab" files.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
@@ -217,6 +218,11 @@ void TFormKosten::RadioGroupVKClick()
         restoringVKItem_ = false;
         return;
     }
+    // The normal costing's entry left open goes with its rates: the next
+    // case there starts empty.
+    if (item != shownVKItem_ && shownVKItem_ == 1 && fullCostEntryOpen(1))
+        for (TEdit* e : normalRateEdits().mid(4))
+            e->SetText(QStringLiteral(" "));
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
@@ -327,7 +333,8 @@ bool TFormKosten::ReadOverheadGrid()
         return true;
     SetGridEditable();
     StringGrid->MoveTo(refused->col, refused->row);
-    ui::ShowMessage(QStringLiteral("Eingabefehler"));
+    ui::ShowMessage(refused->negative ? figure::NegativeRefusal()
+                                      : QStringLiteral("Eingabefehler"));
     StringGrid->SetFocus();
     return false;
 }
@@ -559,7 +566,7 @@ void TFormKosten::costCentreEntryDone()
     ReadReferenceFigures(s, texts);
     if (!s.OverheadInputValid) {
         // The entry stays open, the focus on the figure refused.
-        ui::ShowMessage(QStringLiteral("Eingabefehler"));
+        ui::ShowMessage(ReferenceFigureRefusal(texts));
         const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
         edits.value(RefusedReferenceFigure(texts), EditVoll11)->SetFocus();
         return;

@@ -101,7 +101,7 @@ TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
     };
     const Case cases[] = {
         {"12,7", true, 13}, {"12,5", true, 12},       {"13,5", true, 14},
-        {"", true, 0},      {" ", true, 0},           {"-2,5", true, -2},
+        {"", true, 0},      {" ", true, 0},           {"-2,5", false, 0},
         {"abc", false, 0},  {"3000000000", false, 0}, {"2147483647", true, 2147483647},
     };
     for (const Case& c : cases) {

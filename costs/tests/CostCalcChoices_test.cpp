@@ -1,0 +1,170 @@
+// The trade and the industrial calculation driven as a user drives them:
+// every direction flipped there and back with figures typed gives the
+// figures back and the evaluation of the typed case; a figure below 0 (a
+// share taken off a price above 100 %) is refused with the entry open and
+// the keys on it.
+#include "costs/FigureBounds.h"
+#include "costs/tests/KostenFormFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/PrintQString.h"
+
+namespace {
+
+class CostCalcChoicesTest : public KostenFormFixture {
+protected:
+    // The case in Enter order, forwards.
+    void TypeTradeCase()
+    {
+        form->ButtonHandKalk->Click();
+        const char* figures[] = {"100", "10", "2", "5", "20", "10", "2", "0", "10", "19"};
+        for (const char* f : figures) {
+            auto* edit = dynamic_cast<TEdit*>(Focused());
+            ASSERT_NE(edit, nullptr);
+            edit->SelectAll();
+            testing_ui::type(QString::fromLatin1(f));
+            testing_ui::enter();
+        }
+    }
+
+    // The amount of the result row labelled label, or "" without one.
+    QString TradeAmount(const QString& label) const
+    {
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            if (form->StringGrid->Cells(1, r) == label)
+                return form->StringGrid->Cells(3, r).trimmed();
+        return {};
+    }
+
+    QStringList TradeTexts() const
+    {
+        QStringList texts;
+        for (TEdit* e :
+             {form->EditLEPn, form->EditER, form->EditES, form->EditBK, form->EditHK, form->EditGEW,
+              form->EditVS, form->EditVerPro, form->EditVR, form->EditUSt, form->EditLVPb})
+            texts << e->Text();
+        return texts;
+    }
+};
+
+TEST_F(CostCalcChoicesTest, TradeDirectionsFlippedGiveTheTypedFiguresBack)
+{
+    ui::DialogScript script;
+    TypeTradeCase();
+    const QStringList typed = TradeTexts();
+    form->BitBtnHKalkAusgabe->Click();
+    ASSERT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(TradeAmount(QStringLiteral("= Listenverkaufspreis, netto")), "139,48 €");
+    EXPECT_EQ(TradeAmount(QStringLiteral("= Listenverkaufspreis, brutto")), "165,98 €");
+    form->BitBtnHEingabe->Click();
+
+    // Each path away and back: the same texts, the same evaluation, no box.
+    const QList<QList<int>> paths = {{1, 0}, {2, 0}, {1, 2, 0}, {2, 1, 0}};
+    for (const QList<int>& path : paths) {
+        for (int item : path)
+            form->RadioGroupHKalkArt->SetItemIndex(item);
+        EXPECT_EQ(TradeTexts(), typed) << path.size();
+        form->BitBtnHKalkAusgabe->Click();
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(TradeAmount(QStringLiteral("= Listenverkaufspreis, netto")), "139,48 €");
+        form->BitBtnHEingabe->Click();
+    }
+    // Mixed: its own choice flipped keeps profit and overheads.
+    form->RadioGroupHKalkArt->SetItemIndex(2);
+    form->RadioGroupHGemischt->SetItemIndex(1);
+    form->RadioGroupHGemischt->SetItemIndex(0);
+    EXPECT_EQ(TradeTexts(), typed);
+
+    // A list price typed backwards stays through a forward evaluation, and
+    // the forward case ignores it.
+    form->RadioGroupHKalkArt->SetItemIndex(1);
+    form->EditLVPb->SetText(QStringLiteral("200"));
+    form->RadioGroupHKalkArt->SetItemIndex(0);
+    form->BitBtnHKalkAusgabe->Click();
+    EXPECT_EQ(TradeAmount(QStringLiteral("= Listenverkaufspreis, netto")), "139,48 €");
+    form->BitBtnHEingabe->Click();
+    form->RadioGroupHKalkArt->SetItemIndex(1);
+    EXPECT_EQ(form->EditLVPb->Text(), "200");
+    // Backwards the hidden VAT of the forward case does not count.
+    form->BitBtnHKalkAusgabe->Click();
+    EXPECT_EQ(TradeAmount(QStringLiteral("= Listenverkaufspreis, netto")), "200,00 €");
+}
+
+TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
+{
+    ui::DialogScript script;
+    form->ButtonHandKalk->Click();
+    form->RadioGroupHKalkArt->SetItemIndex(2);  // every field but VAT shown
+    struct Case {
+        TEdit* edit;
+        const char* text;
+        QString message;
+    };
+    const QString negative = figure::NegativeRefusal();
+    const QString over = figure::PercentRefusal();
+    const QList<Case> trade = {
+        {form->EditLEPn, "-1", negative},   {form->EditER, "-1", negative},
+        {form->EditER, "100,01", over},     {form->EditES, "100,01", over},
+        {form->EditBK, "-1", negative},     {form->EditHK, "-1", negative},
+        {form->EditVS, "100,01", over},     {form->EditVerPro, "100,01", over},
+        {form->EditVerPro, "-1", negative}, {form->EditVR, "100,01", over},
+        {form->EditLVPb, "-1", negative},
+    };
+    for (const Case& c : trade) {
+        for (TEdit* e :
+             {form->EditLEPn, form->EditER, form->EditES, form->EditBK, form->EditHK, form->EditGEW,
+              form->EditVS, form->EditVerPro, form->EditVR, form->EditLVPb})
+            e->SetText(QStringLiteral("10"));
+        c.edit->SetText(QString::fromLatin1(c.text));
+        script.clearShown();
+        form->BitBtnHKalkAusgabe->Click();
+        EXPECT_EQ(script.texts(), QStringList{c.message})
+            << c.edit->Name().toStdString() << " " << c.text;
+        EXPECT_TRUE(form->PanelHKalkEin->Visible()) << "the entry stays open";
+        EXPECT_EQ(Focused(), c.edit);
+    }
+    // Leaving the field says it at once.
+    form->EditLVPb->SetText(QStringLiteral("10"));
+    form->EditBK->SetFocus();
+    form->EditBK->SetText(QStringLiteral("-5"));
+    script.clearShown();
+    form->EditVS->SetFocus();
+    EXPECT_EQ(script.texts(), QStringList{negative});
+    EXPECT_EQ(Focused(), form->EditBK);
+    form->EditBK->SetText(QStringLiteral("5"));
+
+    form->ButtonInduKalk->Click();
+    form->RadioGroupKalkArt->SetItemIndex(1);  // the list price shown
+    const QList<Case> industry = {
+        {form->EditMGK, "-1", negative},  {form->EditMK1, "-1", negative},
+        {form->EditFEK1, "-1", negative}, {form->EditFGK2, "-1", negative},
+        {form->EditSKF, "-1", negative},  {form->EditVWGK, "-1", negative},
+        {form->EditSKV, "-1", negative},  {form->EditVP, "100,01", over},
+        {form->EditKS, "100,01", over},   {form->EditKR, "-1", negative},
+        {form->EditLVP, "-1", negative},
+    };
+    for (const Case& c : industry) {
+        form->EditLVP->SetText(QStringLiteral("1000"));
+        for (TEdit* e :
+             {form->EditMGK, form->EditMK1, form->EditFEK1, form->EditFGK1, form->EditMK2,
+              form->EditFEK2, form->EditFGK2, form->EditSKF, form->EditVWGK, form->EditVGK,
+              form->EditSKV, form->EditVP, form->EditKS, form->EditKR})
+            e->SetText(QStringLiteral("1"));
+        c.edit->SetText(QString::fromLatin1(c.text));
+        script.clearShown();
+        form->BitBtnAusgabe->Click();
+        EXPECT_EQ(script.texts(), QStringList{c.message})
+            << c.edit->Name().toStdString() << " " << c.text;
+        EXPECT_TRUE(form->PanelIKalkEin->Visible());
+        EXPECT_EQ(Focused(), c.edit);
+    }
+    // A hidden figure does not count: backwards FM is computed.
+    form->EditLVP->SetText(QStringLiteral("1000"));
+    form->EditFM->SetText(QStringLiteral("-1"));
+    script.clearShown();
+    form->BitBtnAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+}  // namespace
