@@ -220,15 +220,20 @@ void ComputeUnitCosts(CostUnitProgramme& p)
         if (anyQuantity)
             p.PerUnitMode = true;
     }
+    // The costing per unit is in cents, as its table shows it: each
+    // overhead is rounded, and HEKO, SEKO and the result add the amounts
+    // as shown, so that every "=" row equals the rows above it. The figures
+    // given keep their digits.
+    const auto cents = [](double v) { return std::round(v * 100) / 100 + 0.0; };
     for (int k = 1; k <= n; ++k) {
         ProductSlot& s = p.Slot(k);
-        s.MgkUnit = s.FmUnit * p.MGKZ / 100;
-        s.FgkUnit = s.FlUnit * p.FGKZ / 100;
-        s.HekoUnit = s.FmUnit + s.MgkUnit + s.FlUnit + s.FgkUnit + s.SekFtUnit;
-        s.VwgkUnit = s.HekoUnit * p.VwGKZ / 100;
-        s.VtgkUnit = s.HekoUnit * p.VtGKZ / 100;
-        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + s.SekVtUnit;
-        s.ResultUnit = s.UnitPrice - s.SekoUnit;
+        s.MgkUnit = cents(s.FmUnit * p.MGKZ / 100);
+        s.FgkUnit = cents(s.FlUnit * p.FGKZ / 100);
+        s.HekoUnit = cents(s.FmUnit) + s.MgkUnit + cents(s.FlUnit) + s.FgkUnit + cents(s.SekFtUnit);
+        s.VwgkUnit = cents(s.HekoUnit * p.VwGKZ / 100);
+        s.VtgkUnit = cents(s.HekoUnit * p.VtGKZ / 100);
+        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + cents(s.SekVtUnit);
+        s.ResultUnit = cents(s.UnitPrice) - s.SekoUnit;
     }
 }
 

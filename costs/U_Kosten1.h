@@ -603,7 +603,7 @@ private:
     void setPerUnitMode(bool perUnit);
     // A click of either "Gegeben:" group: the figures held go over into the
     // mode chosen (or, where they cannot, the user is asked; "Nein" keeps
-    // figures and choice).
+    // figures and choice); an open entry takes its cells in the mode chosen.
     void givenChoiceClick(TRadioGroup* given);
     bool restoringGiven_ = false;
     // Both "Gegeben:" groups show the mode the figures are taken in.

@@ -490,34 +490,22 @@ void TFormKosten::givenChoiceClick(TRadioGroup* given)
         return;
     CostUnitProgramme& p = Programme();
     const bool perUnit = given->ItemIndex() == 0;
-    if (perUnit != p.PerUnitMode) {
-        const auto keepChoice = [this] {
-            restoringGiven_ = true;
-            showPerUnitChoice();
-            restoringGiven_ = false;
-        };
-        // An open product entry holds the figures on screen: they are what
-        // is converted, and a cell that cannot be read keeps the choice.
-        const bool shown = gridHoldsProductData();
-        const bool open = shown && StringGrid->HasOption(goEditing);
-        const bool inputValid = p.ProductInputValid;
-        if (open && !ReadProductGrid(p, gridCells())) {
-            p.ProductInputValid = inputValid;
-            keepChoice();
-            refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
-            return;
-        }
-        p.ProductInputValid = inputValid;
+    // An open product entry takes its cells as the choice says (its title
+    // follows); figures held are converted by the quantities, or asked for.
+    const bool entryOpen = gridHoldsProductData() && StringGrid->HasOption(goEditing);
+    if (perUnit != p.PerUnitMode && !entryOpen) {
         const QList<int> losing = ProductsWithoutConversion(p);
         if (!losing.isEmpty() &&
             ui::MessageDlgDefault(GivenSwitchQuestion(p, losing), ui::mtConfirmation, ui::mbYesNo,
                                   ui::mbNo) != ui::mrYes) {
-            keepChoice();
+            restoringGiven_ = true;
+            showPerUnitChoice();
+            restoringGiven_ = false;
             return;
         }
         SwitchPerUnitMode(p, perUnit);
-        if (shown)
-            ShowProductGrid(open);
+        if (gridHoldsProductData())
+            ShowProductGrid(false);
     }
     setPerUnitMode(perUnit);
 }
