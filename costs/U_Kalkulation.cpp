@@ -3,12 +3,25 @@
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
+#include <cmath>
+
 namespace {
+
+// The scheme is in cents, as its table shows it: each amount a rate gives
+// is rounded, and each "=" amount is formed from the rounded ones, so that
+// it equals the rows shown above it.
+double TradeCents(double v)
+{
+    return std::round(v * 100) / 100 + 0.0;
+}
 
 TradeResult TradeStart(const TradeInputs& in)
 {
     TradeResult r;
     r.scheme.in = in;
+    r.scheme.in.LEP = TradeCents(in.LEP);
+    r.scheme.in.BK = TradeCents(in.BK);
+    r.scheme.in.LVPB = TradeCents(in.LVPB);
     return r;
 }
 
@@ -16,11 +29,25 @@ TradeResult TradeStart(const TradeInputs& in)
 void TradePurchaseSide(TradeScheme& s)
 {
     const TradeInputs& in = s.in;
-    s.R = in.LEP * in.ER / 100;
+    s.R = TradeCents(in.LEP * in.ER / 100);
     s.ZEP = in.LEP - s.R;
-    s.S = s.ZEP * in.ES / 100;
+    s.S = TradeCents(s.ZEP * in.ES / 100);
     s.BEP = s.ZEP - s.S;
     s.BP = s.BEP + in.BK;
+}
+
+// Cash discount and commission between the cash and the target price: the
+// last of them given takes the cent the rounding leaves.
+void TradeSplitDeductions(TradeScheme& s)
+{
+    const TradeInputs& in = s.in;
+    if (in.VP != 0) {
+        s.KS = TradeCents(in.VS * s.ZVP / 100);
+        s.P = s.ZVP - s.BVP - s.KS;
+    } else {
+        s.KS = s.ZVP - s.BVP;
+        s.P = 0;
+    }
 }
 
 // LVPB back to BVP; false with the refusal set where the forward scheme
@@ -41,12 +68,12 @@ bool TradeSellingSideBack(TradeResult& r)
         r.error = kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP);
         return false;
     }
-    s.LVPN = in.LVPB / (in.UST / 100 + 1);
+    s.LVPN = TradeCents(in.LVPB / (in.UST / 100 + 1));
     s.U = in.LVPB - s.LVPN;
-    s.KR = in.VR * s.LVPN / 100;
+    s.KR = TradeCents(in.VR * s.LVPN / 100);
     s.ZVP = s.LVPN - s.KR;
-    s.KS = in.VS * s.ZVP / 100;
-    s.P = in.VP * s.ZVP / 100;
+    s.KS = TradeCents(in.VS * s.ZVP / 100);
+    s.P = TradeCents(in.VP * s.ZVP / 100);
     s.BVP = s.ZVP - s.KS - s.P;
     return true;
 }
@@ -58,7 +85,7 @@ bool TradeCostPriceBack(TradeResult& r)
         r.error = kalkulation::SurchargeRefusal("Gewinn", s.in.GW);
         return false;
     }
-    s.SK = s.BVP / (s.in.GW / 100 + 1);
+    s.SK = TradeCents(s.BVP / (s.in.GW / 100 + 1));
     s.G = s.BVP - s.SK;
     return true;
 }
@@ -70,22 +97,21 @@ TradeResult TradeForward(const TradeInputs& in)
     TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
-    s.H = s.BP * in.HK / 100;
+    s.H = TradeCents(s.BP * in.HK / 100);
     s.SK = s.BP + s.H;
-    s.G = s.SK * in.GW / 100;
+    s.G = TradeCents(s.SK * in.GW / 100);
     s.BVP = s.SK + s.G;
     // At 100 the target price would divide by 0, above it the selling prices turn negative.
     if (kalkulation::DeductionUnusable(in.VS + in.VP))
         return kalkulation::Refused(
             r, kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP));
-    s.ZVP = s.BVP / (1 - in.VS / 100 - in.VP / 100);
-    s.KS = in.VS * s.ZVP / 100;
-    s.P = s.ZVP * in.VP / 100;
+    s.ZVP = TradeCents(s.BVP / (1 - in.VS / 100 - in.VP / 100));
+    TradeSplitDeductions(s);
     if (kalkulation::DeductionUnusable(in.VR))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.VR));
-    s.LVPN = s.ZVP / (1 - in.VR / 100);
-    s.KR = in.VR * s.LVPN / 100;
-    s.U = in.UST * s.LVPN / 100;
+    s.LVPN = TradeCents(s.ZVP / (1 - in.VR / 100));
+    s.KR = s.LVPN - s.ZVP;
+    s.U = TradeCents(in.UST * s.LVPN / 100);
     s.in.LVPB = s.LVPN + s.U;
     return r;
 }
@@ -98,16 +124,16 @@ TradeResult TradeBackward(const TradeInputs& in)
         return r;
     if (kalkulation::SurchargeUnusable(in.HK))
         return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Handlungskosten", in.HK));
-    s.BP = s.SK / (in.HK / 100 + 1);
+    s.BP = TradeCents(s.SK / (in.HK / 100 + 1));
     s.H = s.SK - s.BP;
-    s.BEP = s.BP - in.BK;
+    s.BEP = s.BP - s.in.BK;
     if (kalkulation::DeductionUnusable(in.ES))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferskonto", in.ES));
-    s.ZEP = s.BEP / (1 - in.ES / 100);
+    s.ZEP = TradeCents(s.BEP / (1 - in.ES / 100));
     s.S = s.ZEP - s.BEP;
     if (kalkulation::DeductionUnusable(in.ER))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferrabatt", in.ER));
-    s.in.LEP = s.ZEP / (1 - in.ER / 100);
+    s.in.LEP = TradeCents(s.ZEP / (1 - in.ER / 100));
     s.R = s.in.LEP - s.ZEP;
     return r;
 }
@@ -117,7 +143,7 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
     TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
-    s.H = s.BP * in.HK / 100;
+    s.H = TradeCents(s.BP * in.HK / 100);
     s.SK = s.BP + s.H;
     if (!TradeSellingSideBack(r))
         return r;

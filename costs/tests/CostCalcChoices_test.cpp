@@ -4,7 +4,10 @@
 // share taken off a price above 100 %) is refused with the entry open and
 // the keys on it.
 #include "costs/FigureBounds.h"
+#include "costs/U_Kalkulation.h"
 #include "costs/tests/KostenFormFixture.h"
+#include "rtl/Format.h"
+#include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,53 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
     script.clearShown();
     form->BitBtnAusgabe->Click();
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+// Every "=" row of the trade table equals the rows shown above it, in each
+// direction, with figures whose amounts fall between cents.
+TEST(TradeRowsAddUp, EqualsRowsEqualTheRowsShownAboveThem)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    TradeInputs in;
+    in.LEP = 123.457;
+    in.ER = 7.5;
+    in.ES = 2.25;
+    in.BK = 3.333;
+    in.HK = 17.3;
+    in.GW = 11.1;
+    in.VS = 2.5;
+    in.VP = 3.3;
+    in.VR = 6.7;
+    in.UST = 19;
+    TradeInputs back = in;
+    back.UST = 0;
+    back.LVPB = 222.227;
+    const std::pair<const char*, TradeResult> cases[] = {
+        {"vorwärts", TradeForward(in)},
+        {"rückwärts", TradeBackward(back)},
+        {"gemischt, Gewinn", TradeMixedProfit(back)},
+        {"gemischt, Handlungskosten", TradeMixedOverheads(back)},
+    };
+    for (const auto& [name, result] : cases) {
+        ASSERT_TRUE(result.ok()) << name;
+        const KostenGridTable t = TradeTable(result.scheme);
+        double running = 0;
+        for (int r = 1; r < t.rowCount(); ++r) {
+            QString text = t.rows[r][3].trimmed();
+            text.chop(2);  // " €"
+            double v = 0;
+            ASSERT_TRUE(rtl::TryStrToFloat(text.remove(u'.'), v)) << name;
+            const QString label = t.rows[r][1];
+            if (r == 1)
+                running = v;
+            else if (label.startsWith(u'+'))
+                running += v;
+            else if (label.startsWith(u'-'))
+                running -= v;
+            else if (label.startsWith(u'='))
+                EXPECT_NEAR(v, running, 1e-6) << name << ": " << label.toStdString();
+        }
+    }
 }
 
 }  // namespace
