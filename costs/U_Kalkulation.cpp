@@ -30,9 +30,9 @@ void TradePurchaseSide(TradeScheme& s)
 {
     const TradeInputs& in = s.in;
     s.R = TradeCents(in.LEP * in.ER / 100);
-    s.ZEP = in.LEP - s.R;
+    s.ZEP = TradeCents(in.LEP - s.R);
     s.S = TradeCents(s.ZEP * in.ES / 100);
-    s.BEP = s.ZEP - s.S;
+    s.BEP = TradeCents(s.ZEP - s.S);
     s.BP = s.BEP + in.BK;
 }
 
@@ -43,9 +43,9 @@ void TradeSplitDeductions(TradeScheme& s)
     const TradeInputs& in = s.in;
     if (in.VP != 0) {
         s.KS = TradeCents(in.VS * s.ZVP / 100);
-        s.P = s.ZVP - s.BVP - s.KS;
+        s.P = TradeCents(s.ZVP - s.BVP - s.KS);
     } else {
-        s.KS = s.ZVP - s.BVP;
+        s.KS = TradeCents(s.ZVP - s.BVP);
         s.P = 0;
     }
 }
@@ -69,12 +69,12 @@ bool TradeSellingSideBack(TradeResult& r)
         return false;
     }
     s.LVPN = TradeCents(in.LVPB / (in.UST / 100 + 1));
-    s.U = in.LVPB - s.LVPN;
+    s.U = TradeCents(in.LVPB - s.LVPN);
     s.KR = TradeCents(in.VR * s.LVPN / 100);
-    s.ZVP = s.LVPN - s.KR;
+    s.ZVP = TradeCents(s.LVPN - s.KR);
     s.KS = TradeCents(in.VS * s.ZVP / 100);
     s.P = TradeCents(in.VP * s.ZVP / 100);
-    s.BVP = s.ZVP - s.KS - s.P;
+    s.BVP = TradeCents(s.ZVP - s.KS - s.P);
     return true;
 }
 
@@ -86,7 +86,7 @@ bool TradeCostPriceBack(TradeResult& r)
         return false;
     }
     s.SK = TradeCents(s.BVP / (s.in.GW / 100 + 1));
-    s.G = s.BVP - s.SK;
+    s.G = TradeCents(s.BVP - s.SK);
     return true;
 }
 
@@ -110,7 +110,7 @@ TradeResult TradeForward(const TradeInputs& in)
     if (kalkulation::DeductionUnusable(in.VR))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.VR));
     s.LVPN = TradeCents(s.ZVP / (1 - in.VR / 100));
-    s.KR = s.LVPN - s.ZVP;
+    s.KR = TradeCents(s.LVPN - s.ZVP);
     s.U = TradeCents(in.UST * s.LVPN / 100);
     s.in.LVPB = s.LVPN + s.U;
     return r;
@@ -125,16 +125,16 @@ TradeResult TradeBackward(const TradeInputs& in)
     if (kalkulation::SurchargeUnusable(in.HK))
         return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Handlungskosten", in.HK));
     s.BP = TradeCents(s.SK / (in.HK / 100 + 1));
-    s.H = s.SK - s.BP;
-    s.BEP = s.BP - s.in.BK;
+    s.H = TradeCents(s.SK - s.BP);
+    s.BEP = TradeCents(s.BP - s.in.BK);
     if (kalkulation::DeductionUnusable(in.ES))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferskonto", in.ES));
     s.ZEP = TradeCents(s.BEP / (1 - in.ES / 100));
-    s.S = s.ZEP - s.BEP;
+    s.S = TradeCents(s.ZEP - s.BEP);
     if (kalkulation::DeductionUnusable(in.ER))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferrabatt", in.ER));
     s.in.LEP = TradeCents(s.ZEP / (1 - in.ER / 100));
-    s.R = s.in.LEP - s.ZEP;
+    s.R = TradeCents(s.in.LEP - s.ZEP);
     return r;
 }
 
@@ -147,7 +147,7 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
     s.SK = s.BP + s.H;
     if (!TradeSellingSideBack(r))
         return r;
-    s.G = s.BVP - s.SK;
+    s.G = TradeCents(s.BVP - s.SK);
     if (s.SK <= 0)
         return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkostenpreis", s.SK));
     s.in.GW = s.G * 100 / s.SK;
@@ -161,7 +161,7 @@ TradeResult TradeMixedOverheads(const TradeInputs& in)
     TradePurchaseSide(s);
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
-    s.H = s.SK - s.BP;
+    s.H = TradeCents(s.SK - s.BP);
     if (s.BP <= 0)
         return kalkulation::Refused(r, kalkulation::BaseRefusal("Bezugspreis", s.BP));
     s.in.HK = s.H * 100 / s.BP;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -214,6 +216,53 @@ TEST(TradeRowsAddUp, EqualsRowsEqualTheRowsShownAboveThem)
             else if (label.startsWith(u'='))
                 EXPECT_NEAR(v, running, 1e-6) << name << ": " << label.toStdString();
         }
+    }
+}
+
+// The industrial scheme in cents: every amount a whole number of cents and
+// every sum row the sum of the rows it closes, in each of the directions.
+TEST(IndustryRowsAddUp, EverySumIsTheSumOfTheAmountsShown)
+{
+    IndustryInputs in;
+    in.FM = 123.457;
+    in.MGK = 12.5;
+    in.FL1 = 98.765;
+    in.FGK1 = 33.3;
+    in.FL2 = 45.671;
+    in.FGK2 = 77.7;
+    in.M1 = 12.34;
+    in.SKF = 7.777;
+    in.VWGK = 9.9;
+    in.VTGK = 4.4;
+    in.SKV = 3.333;
+    in.GZ = 12.1;
+    in.VP = 3.3;
+    in.KSP = 2.2;
+    in.KRP = 6.6;
+    const IndustryResult forward = IndustryForward(in);
+    IndustryInputs back = in;
+    back.LVP = 987.654;
+    const std::pair<const char*, IndustryResult> cases[] = {
+        {"vorwärts", forward},
+        {"rückwärts", IndustryBackward(back)},
+        {"Fertigungslöhne I", IndustryMixedWagesI(back)},
+        {"Fertigungslöhne II", IndustryMixedWagesII(back)},
+        {"Gewinnzuschlag", IndustryMixedProfit(back)},
+    };
+    for (const auto& [name, result] : cases) {
+        ASSERT_TRUE(result.ok()) << name;
+        const IndustryScheme& s = result.scheme;
+        const IndustryInputs& g = s.in;
+        for (double v : {g.FM, s.MGKA, g.FL1, s.FGKA1, g.FL2, s.FGKA2, s.MK1, s.VWA, s.VTA, s.G,
+                         s.P, s.S, s.R, g.LVP})
+            EXPECT_NEAR(v * 100, std::round(v * 100), 1e-6) << name << " " << v;
+        EXPECT_NEAR(s.MK, g.FM + s.MGKA, 1e-6) << name;
+        EXPECT_NEAR(s.FK, g.FL1 + s.MK1 + s.FGKA1 + g.FL2 + s.MK2 + s.FGKA2 + g.SKF, 1e-6) << name;
+        EXPECT_NEAR(s.HK, s.MK + s.FK, 1e-6) << name;
+        EXPECT_NEAR(s.SK, s.HK + s.VWA + s.VTA + g.SKV, 1e-6) << name;
+        EXPECT_NEAR(s.BVP, s.SK + s.G, 1e-6) << name;
+        EXPECT_NEAR(s.ZVP, s.BVP + s.P + s.S, 1e-6) << name;
+        EXPECT_NEAR(g.LVP, s.ZVP + s.R, 1e-6) << name;
     }
 }
 
