@@ -42,6 +42,39 @@ bool BabReadWhole(const QString& text, std::int32_t& target)
     return true;
 }
 
+// The sheet is in whole money units, as the reference figures are: an
+// amount rounded (ties to even).
+double BabWhole(double v)
+{
+    return double(rtl::Round(v));
+}
+
+// A kind's four shares in whole units that add up to their rounded sum:
+// each share cut to its whole part, the units left go to the largest
+// remainders (the first centre on a tie), so that the sheet's rows and
+// sums agree with each other.
+void BabWholeShares(double* const (&shares)[4])
+{
+    double sum = 0;
+    for (double* v : shares)
+        sum += *v;
+    double left = BabWhole(sum);
+    double rest[4];
+    for (int c = 0; c < 4; ++c) {
+        rest[c] = *shares[c] - std::floor(*shares[c]);
+        *shares[c] = std::floor(*shares[c]);
+        left -= *shares[c];
+    }
+    for (; left >= 1; left -= 1) {
+        int most = 0;
+        for (int c = 1; c < 4; ++c)
+            if (rest[c] > rest[most])
+                most = c;
+        *shares[most] += 1;
+        rest[most] = -1;
+    }
+}
+
 // --- record layout -------------------------------------------------------
 constexpr int kBabCount = 0;
 constexpr int kBabNames = 4;
@@ -102,18 +135,14 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
         OverheadKind& o = s.Kinds[k];
         o.DistributionSum = o.Verwaltung + o.Vertrieb + o.Fertigung + o.Material;
-        if (o.Total != o.DistributionSum && o.DistributionSum > 0) {
-            o.MaterialShare = o.Total * o.Material / o.DistributionSum;
-            o.FertigungShare = o.Total * o.Fertigung / o.DistributionSum;
-            o.VertriebShare = o.Total * o.Vertrieb / o.DistributionSum;
-            o.VerwaltungShare = o.Total * o.Verwaltung / o.DistributionSum;
-        } else {
-            o.MaterialShare = o.Material;
-            o.FertigungShare = o.Fertigung;
-            o.VertriebShare = o.Vertrieb;
-            o.VerwaltungShare = o.Verwaltung;
-        }
-        s.SumTotal += o.Total;
+        double* const shares[] = {&o.MaterialShare, &o.FertigungShare, &o.VerwaltungShare,
+                                  &o.VertriebShare};
+        const double keys[] = {o.Material, o.Fertigung, o.Verwaltung, o.Vertrieb};
+        const bool byKeys = o.Total != o.DistributionSum && o.DistributionSum > 0;
+        for (int c = 0; c < 4; ++c)
+            *shares[c] = byKeys ? o.Total * keys[c] / o.DistributionSum : keys[c];
+        BabWholeShares(shares);
+        s.SumTotal += BabWhole(o.Total);
         s.SumMaterial += o.MaterialShare;
         s.SumFertigung += o.FertigungShare;
         s.SumVerwaltung += o.VerwaltungShare;
@@ -504,7 +533,7 @@ KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& cu
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), paren, paren, paren, paren, paren});
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
-        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", o.Total),
+        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", BabWhole(o.Total)),
                        BabFmt("%13.0n", o.MaterialShare), BabFmt("%13.0n", o.FertigungShare),
                        BabFmt("%13.0n", o.VerwaltungShare), BabFmt("%13.0n", o.VertriebShare)});
     }
