@@ -314,6 +314,36 @@ void ComputePeriodCosts(CostUnitProgramme& p)
     t.SalesResult = t.Revenue - t.SekoSales;
 }
 
+namespace {
+
+// The direct costs and the price of a product in the mode in use.
+bool KtrHoldsFigures(const ProductSlot& s, bool perUnit)
+{
+    if (perUnit)
+        return s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 || s.SekVtUnit != 0 ||
+               s.UnitPrice != 0;
+    return s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 || s.Revenue != 0;
+}
+
+// The question before a switch that drops the figures of products: why,
+// the products, and whether to go on.
+QString KtrLosingQuestion(const QString& why, const QStringList& products, const QString& goOn)
+{
+    QStringList lines{why, QStringLiteral("Ohne Produktionsmenge gehen dabei alle Einzelkosten und "
+                                          "Umsatzerlöse verloren von:")};
+    for (const QString& product : products)
+        lines << QStringLiteral("   ") + product;
+    lines << goOn;
+    return lines.join(u'\n');
+}
+
+QString KtrProductName(const CostUnitProgramme& p, int k)
+{
+    return QStringLiteral("Produkt %1 \u201E%2\u201C").arg(k).arg(p.Slot(k).Name.trimmed());
+}
+
+}  // namespace
+
 QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
 {
     if (p.PerUnitMode)
@@ -326,10 +356,7 @@ QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
         return {};
     QList<int> losing;
     for (int k = 1; k <= n; ++k) {
-        const ProductSlot& s = p.Slot(k);
-        const bool costs = s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 ||
-                           s.Revenue != 0;
-        if (s.Quantity < 1 && costs)
+        if (p.Slot(k).Quantity < 1 && KtrHoldsFigures(p.Slot(k), false))
             losing.append(k);
     }
     return losing;
@@ -337,31 +364,14 @@ QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
 
 QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
 {
-    QStringList lines{QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück "
-                                     "umgestellt."),
-                      QStringLiteral("Ohne Produktionsmenge gehen dabei alle Einzelkosten und "
-                                     "Umsatzerlöse verloren von:")};
+    QStringList names;
     for (int k : products)
-        lines << QStringLiteral("   Produkt %1 \u201E%2\u201C (Produktionsmenge %3)")
-                     .arg(k)
-                     .arg(p.Slot(k).Name.trimmed())
-                     .arg(p.Slot(k).Quantity);
-    lines << QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?");
-    return lines.join(u'\n');
+        names << KtrProductName(p, k) +
+                     QStringLiteral(" (Produktionsmenge %1)").arg(p.Slot(k).Quantity);
+    return KtrLosingQuestion(
+        QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück umgestellt."),
+        names, QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?"));
 }
-
-namespace {
-
-// The direct costs and the price of a product in the mode in use.
-bool KtrHoldsFigures(const ProductSlot& s, bool perUnit)
-{
-    if (perUnit)
-        return s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 || s.SekVtUnit != 0 ||
-               s.UnitPrice != 0;
-    return s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 || s.Revenue != 0;
-}
-
-}  // namespace
 
 QList<int> ProductsWithoutConversion(const CostUnitProgramme& p)
 {
@@ -374,15 +384,12 @@ QList<int> ProductsWithoutConversion(const CostUnitProgramme& p)
 
 QString GivenSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
 {
-    QStringList lines{QStringLiteral("Ohne Produktionsmenge lassen sich die Einzelkosten nicht "
-                                     "umrechnen."),
-                      QStringLiteral("Bei der Umstellung gehen alle Einzelkosten und Umsatzerlöse "
-                                     "verloren von:")};
+    QStringList names;
     for (int k : products)
-        lines
-            << QStringLiteral("   Produkt %1 \u201E%2\u201C").arg(k).arg(p.Slot(k).Name.trimmed());
-    lines << QStringLiteral("Wollen Sie trotzdem umstellen?");
-    return lines.join(u'\n');
+        names << KtrProductName(p, k);
+    return KtrLosingQuestion(
+        QStringLiteral("Ohne Produktionsmenge lassen sich die Einzelkosten nicht umrechnen."),
+        names, QStringLiteral("Wollen Sie trotzdem umstellen?"));
 }
 
 void SwitchPerUnitMode(CostUnitProgramme& p, bool perUnit)
