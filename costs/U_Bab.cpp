@@ -388,8 +388,8 @@ QString GivenSwitchQuestion(const CostUnitProgramme& p, const QList<int>& produc
     for (int k : products)
         names << KtrProductName(p, k);
     return KtrLosingQuestion(
-        QStringLiteral("Ohne Produktionsmenge lassen sich die Einzelkosten nicht umrechnen."),
-        names, QStringLiteral("Wollen Sie trotzdem umstellen?"));
+        QStringLiteral("Die Einzelkosten werden mit den Produktionsmengen umgerechnet."), names,
+        QStringLiteral("Wollen Sie trotzdem umstellen?"));
 }
 
 void SwitchPerUnitMode(CostUnitProgramme& p, bool perUnit)
