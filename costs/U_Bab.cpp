@@ -745,7 +745,10 @@ CostUnitProgramme KtrStoredForm(const CostUnitProgramme& p)
             s.SekVtUnit = s.SekVtType / s.Quantity;
             s.UnitPrice = s.Revenue / s.Quantity;
         } else {
-            s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = s.UnitPrice = 0;
+            s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = 0;
+            // No quantity to divide by: the price field holds the revenue
+            // itself (the file says that it was saved per product type).
+            s.UnitPrice = s.Revenue;
         }
     }
     return c;
@@ -858,10 +861,19 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
         s.Revenue = 0;  // not held; derived from the price in per-unit mode
     }
     TakeStoredProgrammeChoices(p, r.Byte(kKtrPerType) == 1);
-    // Per product type the revenue is what the save derived the price from.
+    // Per product type the revenue is what the save derived the price from;
+    // without a quantity, a file saved so holds the revenue itself.
+    const bool savedPerType = r.Byte(kKtrPerType) == 1;
     if (!p.PerUnitMode)
-        for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
-            p.Slot(k).Revenue = p.Slot(k).UnitPrice * std::max(p.Slot(k).Quantity, 0);
+        for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k) {
+            ProductSlot& s = p.Slot(k);
+            if (s.Quantity >= 1) {
+                s.Revenue = s.UnitPrice * s.Quantity;
+            } else {
+                s.Revenue = savedPerType ? s.UnitPrice : 0;
+                s.UnitPrice = 0;
+            }
+        }
     return true;
 }
 

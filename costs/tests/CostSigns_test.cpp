@@ -183,6 +183,15 @@ TEST_F(CostSignsTest, FileReopensInTheModeItWasSavedIn)
     EXPECT_EQ(read.Slot(1).FmType, 10);
     EXPECT_EQ(read.Slot(2).FlType, 40);
 
+    // A revenue without a quantity comes back too.
+    CostUnitProgramme revenue = perType;
+    revenue.Slot(2).Quantity = 0;
+    revenue.Slot(2).Revenue = 500;
+    ASSERT_TRUE(DecodeTraegerRecords(EncodeTraegerRecord(revenue), read));
+    EXPECT_FALSE(read.PerUnitMode);
+    EXPECT_EQ(read.Slot(2).Revenue, 500);
+    EXPECT_EQ(read.Slot(1).Revenue, 0);
+
     CostUnitProgramme perUnit = perType;
     SwitchPerUnitMode(perUnit, true);
     ASSERT_TRUE(DecodeTraegerRecords(EncodeTraegerRecord(perUnit), read));
