@@ -211,18 +211,31 @@ void TFormKosten::RadioGroupVKClick()
     // A switch that leaves an open entry with typed figures asks first;
     // "Nein" keeps the sub-program and its entry as they are.
     const int item = RadioGroupVK->ItemIndex();
-    if (item != shownVKItem_ && fullCostEntryOpen(shownVKItem_) &&
-        !confirmDropEntry(fullCostCase(shownVKItem_))) {
+    const bool leavesEntry = item != shownVKItem_ && fullCostEntryOpen(shownVKItem_);
+    const bool dropsTyped = leavesEntry && ui::HasTypedWork(this, fullCostCase(shownVKItem_));
+    if (leavesEntry && !confirmDropEntry(fullCostCase(shownVKItem_))) {
         restoringVKItem_ = true;
         RadioGroupVK->SetItemIndex(shownVKItem_);
         restoringVKItem_ = false;
         return;
     }
-    // The normal costing's entry left open goes with its rates: the next
-    // case there starts empty.
-    if (item != shownVKItem_ && shownVKItem_ == 1 && fullCostEntryOpen(1))
+    // The figures typed into the fields of an entry dropped with "Ja" go
+    // with it: the sheet's fields show what the sheet holds (nothing before
+    // its first entry ended), the normal rates start empty.
+    if (dropsTyped && shownVKItem_ == 0) {
+        const CostCentreSheet& held = Voll().Bab;
+        const std::int32_t figures[] = {held.FM, held.FL, held.StockChange, held.SekFt, held.SekVt};
+        const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(held.OverheadInputValid ? rtl::IntToStr(figures[i])
+                                                      : QStringLiteral(" "));
+    }
+    if (dropsTyped && shownVKItem_ == 1) {
+        // The rates were all the normal costing's typed work.
         for (TEdit* e : normalRateEdits().mid(4))
             e->SetText(QStringLiteral(" "));
+        ui::MarkWorkKept(this, fullCostCase(1));
+    }
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();

@@ -196,6 +196,18 @@ TEST_F(CostProgrammeChoicesTest, EntriesRefuseNegativeFiguresAndDroppedRatesGo)
     form->RadioGroupVK->SetItemIndex(0);
     form->RadioGroupVK->SetItemIndex(1);
     EXPECT_EQ(form->EditNormal1b->Text().trimmed(), QString());
+
+    // The sheet's entry reopened, FM typed over and left with "Ja": its
+    // field shows the FM the sheet holds again.
+    form->RadioGroupVK->SetItemIndex(0);
+    form->BitBtnBab1->Click();
+    form->EditVoll11->SetFocus();
+    testing_ui::type(QStringLiteral("5000"));
+    script.yes();
+    form->RadioGroupVK->SetItemIndex(2);
+    form->RadioGroupVK->SetItemIndex(0);
+    form->BitBtnBab1->Click();
+    EXPECT_EQ(form->EditVoll11->Text(), QStringLiteral("1000"));
 }
 
 }  // namespace
