@@ -230,12 +230,9 @@ void TFormKosten::RadioGroupVKClick()
             edits[i]->SetText(held.OverheadInputValid ? rtl::IntToStr(figures[i])
                                                       : QStringLiteral(" "));
     }
-    if (dropsTyped && shownVKItem_ == 1) {
-        // The rates were all the normal costing's typed work.
+    if (dropsTyped && shownVKItem_ == 1)
         for (TEdit* e : normalRateEdits().mid(4))
             e->SetText(QStringLiteral(" "));
-        ui::MarkWorkKept(this, fullCostCase(1));
-    }
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();

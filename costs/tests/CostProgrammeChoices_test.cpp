@@ -199,6 +199,7 @@ TEST_F(CostProgrammeChoicesTest, EntriesRefuseNegativeFiguresAndDroppedRatesGo)
 
     // The sheet's entry reopened, FM typed over and left with "Ja": its
     // field shows the FM the sheet holds again.
+    script.yes();  // the normal costing's case keeps its mark until saved or left
     form->RadioGroupVK->SetItemIndex(0);
     form->BitBtnBab1->Click();
     form->EditVoll11->SetFocus();
