@@ -1,5 +1,6 @@
 #include "costs/U_Kalkulation.h"
 
+#include "costs/ShownFigures.h"
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
@@ -12,7 +13,7 @@ namespace {
 // it equals the rows shown above it.
 double TradeCents(double v)
 {
-    return std::round(v * 100) / 100 + 0.0;
+    return AsShown(v, 2) + 0.0;
 }
 
 TradeResult TradeStart(const TradeInputs& in)

@@ -1,6 +1,7 @@
 // Industrial calculation: the five directions and the table.
 #include "costs/U_Kalkulation.h"
 
+#include "costs/ShownFigures.h"
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
@@ -13,7 +14,7 @@ namespace {
 // the rounded ones, so that it equals the rows shown above it.
 double IndustryCents(double v)
 {
-    return std::round(v * 100) / 100 + 0.0;
+    return AsShown(v, 2) + 0.0;
 }
 
 // Amounts that do not depend on the direction.
