@@ -242,14 +242,8 @@ TEST_F(CostSignsTest, UnitCostingEqualsRowsEqualTheRowsShownAboveThem)
 {
     // P2 11 / 21 / 5 / 6 at 10 / 100 / 8 / 5 %: VwGK 4,728 and VtGK 2,955
     // are shown 4,73 and 2,96; SEKO is what the rows shown add up to.
-    CostUnitProgramme p;
-    p.PerUnitMode = true;
-    p.ProductCount = 1;
-    p.Slot(1).Name = QStringLiteral("P2");
-    p.Slot(1).FmUnit = 11;
-    p.Slot(1).FlUnit = 21;
-    p.Slot(1).SekFtUnit = 5;
-    p.Slot(1).SekVtUnit = 6;
+    CostUnitProgramme p = SignsProgramme();
+    p.Slot(2).SekVtUnit = 6;
     p.MGKZ = 10;
     p.FGKZ = 100;
     p.VwGKZ = 8;
@@ -257,15 +251,15 @@ TEST_F(CostSignsTest, UnitCostingEqualsRowsEqualTheRowsShownAboveThem)
     const KostenGridTable t = UnitCostTable(p).table;
     auto amount = [&](int row) {
         double v = 0;
-        QString text = t.rows[row][1].trimmed();
+        QString text = t.rows[row][2].trimmed();
         text.chop(2);  // " €"
-        EXPECT_TRUE(rtl::TryStrToFloat(text.remove(u'.'), v)) << t.rows[row][1].toStdString();
+        EXPECT_TRUE(rtl::TryStrToFloat(text.remove(u'.'), v)) << t.rows[row][2].toStdString();
         return v;
     };
     // Rows 2..11: FM, MGK, FL, FGK, SEK/Ft, = HEKO, VwGK, VtGK, SEK/Vt, = SEKO.
     EXPECT_NEAR(amount(7), amount(2) + amount(3) + amount(4) + amount(5) + amount(6), 1e-9);
     EXPECT_NEAR(amount(11), amount(7) + amount(8) + amount(9) + amount(10), 1e-9);
-    EXPECT_EQ(t.rows[11][1].trimmed(), QStringLiteral("72,79 €"));
+    EXPECT_EQ(t.rows[11][2].trimmed(), QStringLiteral("72,79 €"));
 }
 
 }  // namespace
