@@ -134,11 +134,11 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotVorraete, 3), 200);
     form->BitBtn7->Click();
     EXPECT_TRUE(form->StringGridGuV->Visible());
-    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200");
+    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200,00");
     EXPECT_EQ(form->PanelGuVTitel->Caption(), "GEWINN- UND VERLUSTRECHNUNG (in   \u20AC)");
     form->BitBtn8->Click();
     EXPECT_TRUE(form->PanelBilGrid->Visible());
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "1.000");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "1.000,00");
 
     form->BitBtnAnalyse->Click();
     ASSERT_EQ(form->RadioGroupGuV->Items().size(), 8);
@@ -312,12 +312,15 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     form->BitBtn1->Click();
     EXPECT_EQ(script.last().text, "Datei wurde nicht geladen");
 
-    // Four companies: GuvPresent follows the results.
-    for (const double result : {0.0, -30.0}) {
+    // Four companies: GuvPresent follows the earnings entered, also where
+    // they equal the expense (a result of 0).
+    for (const double sales : {0.0, 30.0}) {
         BalanceAnalysisState s;
         s.BilanzCount = 4;
         s.BilanzSlots[SlotSachanlagen] = {10, 20, 30, 40, 0};
-        s.BilanzSlots[SlotUeberschuss][3] = result;
+        s.BilanzSlots[SlotUmsatzerloese][3] = sales;
+        s.BilanzSlots[SlotMaterialaufwand][3] = 30;
+        BilanzGuvSums(s, 4);
         ASSERT_TRUE(WriteBilanzFile(data.filePath(QStringLiteral("Bilanz/vier.bil")), s));
         form->ButtonKennzahlen->Click();
         script.fileName(QStringLiteral("vier.bil"));
@@ -328,7 +331,7 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
         EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
         EXPECT_TRUE(form->BitBtn6->Visible());
         EXPECT_FALSE(form->Memo->Visible());
-        EXPECT_EQ(Finanz.Bilanz.GuvPresent, result != 0);
+        EXPECT_EQ(Finanz.Bilanz.GuvPresent, sales != 0);
     }
 
     // A count beyond five, or an item the entry refuses (a negative one;
@@ -347,7 +350,12 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     record.slot[SlotSachanlagen][0] = 400000;
     record.slot[SlotPersonalaufwand][4] = -1;
     writeRecord("negativ5.bil");
-    for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil"}) {
+    // A result other than the items give contradicts them.
+    record.slot[SlotPersonalaufwand][4] = 0;
+    record.slot[SlotUeberschuss][0] = 30;
+    writeRecord("ergebnis.bil");
+    record.slot[SlotUeberschuss][0] = 0;
+    for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil", "ergebnis.bil"}) {
         script.fileName(QString::fromLatin1(name));
         form->BitBtn1->Click();
         EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden") << name;
@@ -356,6 +364,8 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     }
     record.slot[SlotPersonalaufwand][4] = 0;
     record.slot[SlotBestandsaenderungen][0] = -30;
+    record.slot[SlotSummeErtrag][0] = -30;
+    record.slot[SlotUeberschuss][0] = -30;
     writeRecord("bestand.bil");
     script.fileName(QStringLiteral("bestand.bil"));
     form->BitBtn1->Click();
