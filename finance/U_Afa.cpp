@@ -215,12 +215,18 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     double cost = 0;
     if (!afaReadNumber(e.cost, cost))
         return refuse("Fehler beim Anschaffungswert!", AfaField::Cost);
-    s.AfaCost = std::fabs(cost);
+    // A figure below 0 is refused, never taken without its sign.
+    if (cost < 0)
+        return refuse("Der Anschaffungswert darf nicht negativ sein!\nBitte korrigieren !",
+                      AfaField::Cost);
+    s.AfaCost = cost;
 
     int life = 0;
     if (!rtl::TryStrToInt(rtl::Trim(e.life), life))
         return refuse("Fehler bei Eingabe der Nutzungsdauer!", AfaField::Life);
-    life = std::abs(life);
+    if (life < 0)
+        return refuse(" Die Nutzungsdauer muß größer als 0 sein !\n     Bitte korrigieren ! ",
+                      AfaField::Life);
     s.AfaLife = life;
 
     if (item == AfaItemOutput && (life < 1 || life > AfaMaxOutputLife))
@@ -239,9 +245,12 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     if (AfaItemHasRate(item)) {
         double rate = 0;
         // Above 100 % a plan would write off more than the book value.
-        if (!afaReadNumber(e.rate, rate) || std::fabs(rate) > 100)
+        if (!afaReadNumber(e.rate, rate) || rate > 100)
             return refuse("Fehler beim Abschreibungssatz!", AfaField::Rate);
-        s.AfaRate = std::fabs(rate);
+        if (rate < 0)
+            return refuse("Der Abschreibungssatz darf nicht negativ sein!\nBitte korrigieren !",
+                          AfaField::Rate);
+        s.AfaRate = rate;
         s.AfaLinearRate = 100.0 / life;
     } else if (item == AfaItemLinear) {
         s.AfaLinearRate = 100.0 / life;
@@ -278,8 +287,16 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         };
         if (!readPercent(e.tax, s.AfaTaxRate))
             return refuse("Fehler beim Gewinnsteuersatz", AfaField::Tax);
+        // A tax takes at most the whole profit.
+        if (s.AfaTaxRate < 0 || s.AfaTaxRate > 100)
+            return refuse("Der Gewinnsteuersatz muss zwischen 0 und 100 % liegen!\n"
+                          "Bitte korrigieren !",
+                          AfaField::Tax);
         if (!readPercent(e.discount, s.AfaDiscountRate))
             return refuse("Fehler beim Kalkulationszinsfuß", AfaField::Discount);
+        if (s.AfaDiscountRate < 0)
+            return refuse("Der Kalkulationszinsfuß darf nicht negativ sein!\nBitte korrigieren !",
+                          AfaField::Discount);
     }
     return std::nullopt;
 }

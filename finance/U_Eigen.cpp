@@ -10,13 +10,6 @@ namespace {
 
 const QString kEigenEuro = QStringLiteral(" \u20AC");
 
-// The value without sign; an unreadable text counts as -1.
-double eigenAbs(const QString& text)
-{
-    double v = 0;
-    return rtl::TryStrToFloat(text, v) ? std::fabs(v) : -1;
-}
-
 // The value as typed, sign included; an unreadable text counts as -1.
 double eigenTyped(const QString& text)
 {
@@ -106,12 +99,13 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
                                                            CapitalIncreaseState& s)
 {
     using F = EigenField;
-    const double k0 = eigenAbs(e.k0);
+    // Figures below 0 are refused, never taken without their sign.
+    const double k0 = eigenTyped(e.k0);
     if (k0 <= 50000)
         return EigenInputError{
             QStringLiteral("Das gezeichnete Kapital muß > 50000 EURO sein   !.\nBitte korrigieren"),
             F::K0};
-    const double k1 = eigenAbs(e.k1);
+    const double k1 = eigenTyped(e.k1);
     if (k1 <= 0)
         return EigenInputError{
             QStringLiteral("Das gezeichnete Kapital muß > 0 sein   !.\nBitte korrigieren"), F::K1};
@@ -119,10 +113,13 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
         e.ek = QStringLiteral("0");
     if (!eigenReadable(e.ek))
         return EigenInputError{QStringLiteral("Fehler bei der Eingabe des Eigenkapitals"), F::EK};
+    if (eigenTyped(e.ek) < 0)
+        return EigenInputError{
+            QStringLiteral("Das Eigenkapital kann nicht negativ sein !\nBitte korrigieren"), F::EK};
     int nTyped = 0;
     double n = 1;
     if (e.parValue) {
-        n = rtl::TryStrToInt(e.n, nTyped) ? std::abs(nTyped) : -1;
+        n = rtl::TryStrToInt(e.n, nTyped) ? nTyped : -1;
         if (n <= 0)
             return EigenInputError{
                 QStringLiteral("Der Nennwert muß mindestens 1 EURO betragen !\nBitte korrigieren"),
@@ -130,9 +127,9 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
     }
     const QString negativePrice =
         QStringLiteral("Der Kurs kann nicht negativ sein !\nBitte korrigieren");
-    if (!eigenReadable(e.ka))
+    if (!eigenReadable(e.ka) || eigenTyped(e.ka) < 0)
         return EigenInputError{negativePrice, F::Ka};
-    if (e.againstContributions && !eigenReadable(e.kn))
+    if (e.againstContributions && (!eigenReadable(e.kn) || eigenTyped(e.kn) < 0))
         return EigenInputError{negativePrice, F::Kn};
 
     double A = 0, B = 0;
@@ -141,9 +138,9 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
         A = eigenTyped(e.sharesBefore);
         if (!eigenReadable(e.sharesBefore) || A <= 0)
             return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesBefore};
-        if (e.sharesAfterShown && !eigenReadable(e.sharesAfter))
+        if (e.sharesAfterShown && (!eigenReadable(e.sharesAfter) || eigenTyped(e.sharesAfter) < 0))
             return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesAfter};
-        B = e.sharesAfterShown ? eigenAbs(e.sharesAfter) : std::nearbyint(k1 * A / k0);
+        B = e.sharesAfterShown ? eigenTyped(e.sharesAfter) : std::nearbyint(k1 * A / k0);
         if (B < A)
             return EigenInputError{QStringLiteral("Das gezeichnete Kapital nach der Erhöhung\nkann "
                                                   "nicht kleiner sein als vorher!"),
@@ -187,15 +184,16 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
 
 void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& e, CapitalIncreaseState& s)
 {
-    s.K0 = eigenAbs(e.k0);
-    s.K1 = eigenAbs(e.k1);
-    s.EK = std::max(0.0, eigenAbs(e.ek));
+    // The entries as checked: none of them is below 0.
+    s.K0 = eigenTyped(e.k0);
+    s.K1 = eigenTyped(e.k1);
+    s.EK = std::max(0.0, eigenTyped(e.ek));
     int n = 1;
     if (e.parValue)
         rtl::TryStrToInt(e.n, n);
-    s.N = std::abs(n);
-    s.Ka = eigenAbs(e.ka);
-    s.Kn = e.againstContributions ? eigenAbs(e.kn) : 0;
+    s.N = n;
+    s.Ka = eigenTyped(e.ka);
+    s.Kn = e.againstContributions ? eigenTyped(e.kn) : 0;
     s.ShowBookValueRate = s.EK > 0;
     s.NoParShares = !e.parValue;
 }

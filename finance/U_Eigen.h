@@ -62,12 +62,12 @@ struct CapitalIncreaseEntries {
 
 // The checks in their order. An empty or blank equity text becomes "0"
 // (in entries, so the screen shows it). On success A and B of s hold the
-// share counts and the inputs are loaded into s (sign dropped, N = 1 for
-// no-par shares); on a refusal s keeps its figures.
+// share counts and the inputs are loaded into s (N = 1 for no-par shares);
+// on a refusal s keeps its figures. A figure below 0 is refused.
 std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntries& entries,
                                                            CapitalIncreaseState& s);
 
-// Loads the checked entries into s: K0, K1, EK, Ka, Kn without sign, N
+// Loads the checked entries into s: K0, K1, EK, Ka, Kn, N
 // (1 for no-par shares), ShowBookValueRate and NoParShares; A and B stay.
 void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& entries, CapitalIncreaseState& s);
 

@@ -202,7 +202,8 @@ std::optional<LKInputError> CheckLeasingTaxRates(QString& profitTax, QString& di
     lkBlankToZero(profitTax);
     lkBlankToZero(discount);
     double g = 0;
-    if (!rtl::TryStrToFloat(profitTax, g))
+    // A tax rate lies within 0 … 100 %.
+    if (!rtl::TryStrToFloat(profitTax, g) || g < 0 || g > 100)
         return LKInputError{QStringLiteral("Steuersatz nicht richtig gewählt!"),
                             LKField::GewinnStSatz};
     const double c = lkRead(discount, -1);

@@ -330,12 +330,18 @@ template <class Cells>
 std::optional<BilanzCellRef> bilFirstNegative(const Cells& cells, int grid, int count,
                                               int signedRow = -1)
 {
-    for (int j = 0; j < count; ++j)
+    for (int j = 0; j < count; ++j) {
+        // A sum of items that holds a falling stock may be below 0.
+        bool items = false;
+        for (int r = 0; signedRow >= 0 && r + 1 < int(cells.size()); ++r)
+            items = items || bilValue(cells[r][j]) != 0;
         for (int r = 0; r < int(cells.size()); ++r) {
             double v = 0;
-            if (r != signedRow && bilNumber(cells[r][j], v) && v < 0)
+            const bool signedSum = items && r + 1 == int(cells.size());
+            if (r != signedRow && !signedSum && bilNumber(cells[r][j], v) && v < 0)
                 return BilanzCellRef{grid, r + 1, j + 1};
         }
+    }
     return std::nullopt;
 }
 

@@ -102,16 +102,18 @@ TEST_F(AfaTest, CapMessageNamesWordingMultipleAndHighestRate)
         "linearen Abschreibungssatzes, höchstens aber 30,0 % betragen! Bitte korrigieren !");
 }
 
-TEST_F(AfaTest, NegativeEntriesCountAsAbsoluteAndBlankRatesBecomeZero)
+TEST_F(AfaTest, NegativeEntriesAreRefusedAndBlankRatesBecomeZero)
 {
-    AfaEntries e{"-10000", "-10", "-20", " ", ""};
+    AfaEntries e{"-10000", "10", "20", " ", ""};
+    ASSERT_TRUE(CheckAfaEntries(s, AfaItemComparison, e, afa));
+    EXPECT_EQ(e.cost, "-10000");  // the field keeps its text
+    e = {"10000", "10", "20", " ", ""};
     ASSERT_FALSE(CheckAfaEntries(s, AfaItemComparison, e, afa));
     EXPECT_DOUBLE_EQ(s.AfaCost, 10000);
     EXPECT_EQ(s.AfaLife, 10);
     EXPECT_DOUBLE_EQ(s.AfaRate, 20);
     EXPECT_DOUBLE_EQ(s.CmpCost, 10000);
     EXPECT_EQ(s.CmpLife, 10);
-    EXPECT_EQ(e.cost, "-10000");  // the fields keep their sign
     EXPECT_EQ(e.tax, "0");
     EXPECT_EQ(e.discount, "0");
     EXPECT_DOUBLE_EQ(s.AfaTaxRate, 0);

@@ -122,12 +122,14 @@ TEST_F(CapitalIncrease, ChecksInTheirOrderWithMessageAndFocus)
          "Der Ausgabekurs darf nicht unter dem Nennwert", F::Kn},
         {"K1 not above K0", [](auto& e) { e.k1 = "1000000"; }, "Das neue Kapital muß größer",
          F::K0},
-        {"as typed: -K0",
+        {"-K0 is no capital of 1000000",
          [](auto& e) {
              e.k0 = "-1000000";
              e.k1 = "-1200000";
          },
-         "Das neue Kapital muß größer", F::K0},
+         "Das gezeichnete Kapital muß > 50000", F::K0},
+        {"EK -1", [](auto& e) { e.ek = "-1"; }, "Das Eigenkapital kann nicht negativ sein", F::EK},
+        {"Ka -300", [](auto& e) { e.ka = "-300"; }, "Der Kurs kann nicht negativ sein", F::Ka},
         {"not divisible", [](auto& e) { e.n = "7"; }, "Altes und neues Kapital müssen ohne Rest",
          F::K0},
     };

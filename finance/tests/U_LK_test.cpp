@@ -222,7 +222,9 @@ TEST_F(LeasingTest, FieldChecksWithMessageAndFocus)
     QString g = "viel", c = " ";
     EXPECT_EQ(CheckLeasingTaxRates(g, c)->focus, LKField::GewinnStSatz);
     EXPECT_EQ(c, "0");
-    g = "-30";  // any number is a profit-tax rate
+    g = "-30";  // a tax rate lies within 0 … 100 %
+    EXPECT_EQ(CheckLeasingTaxRates(g, c)->focus, LKField::GewinnStSatz);
+    g = "30";
     c = "101";
     EXPECT_EQ(CheckLeasingTaxRates(g, c)->message,
               "Zinssatz nicht richtig gewählt. Bitte korrigieren!");
