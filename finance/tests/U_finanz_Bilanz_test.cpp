@@ -373,6 +373,48 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     EXPECT_EQ(form->StringGridGuVErtr->Cells(1, 2), "-30");
 }
 
+// A case corrected after its first evaluation, saved, reopened and
+// evaluated unchanged gives the corrected figures, with its income
+// statement also where the earnings equal the expense.
+TEST_F(FinanzBilanzTest, ACorrectedCaseReopensAsCorrected)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    enterBalance(1);
+    form->BitBtnGuV->Click();
+    form->StringGridGuVAufw->SetCells(1, 1, QStringLiteral("2000,5"));
+    form->StringGridGuVErtr->SetCells(1, 1, QStringLiteral("2000,5"));
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+    ASSERT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000,00");
+
+    form->SpeedButton26->Click();
+    form->BitBtn3->Click();
+    form->StringGridBilAktiv->SetCells(1, 1, QStringLiteral("500,25"));
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtn6->Click();
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.100,25");
+    form->SpeedButton26->Click();
+    script.fileName(QStringLiteral("korrigiert"));
+    form->BitBtn2->Click();
+    ASSERT_TRUE(QFile::exists(data.filePath(QStringLiteral("Bilanz/korrigiert.bil"))));
+
+    form->BitBtnBilLoeschen->Click();
+    script.fileName(QStringLiteral("korrigiert.bil"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "500,25");
+    form->BitBtn6->Click();
+    ASSERT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.100,25");
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "550,25");
+    EXPECT_TRUE(form->BitBtn7->Visible());
+    form->BitBtn7->Click();
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 1).trimmed(), "2.000,50");
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "0,00");
+}
+
 // A smaller count drops the grids' columns beyond it: with typed figures
 // there it asks; "Nein" keeps the columns and sets the count back.
 TEST_F(FinanzBilanzTest, ASmallerCountAsksBeforeTypedColumnsGo)
