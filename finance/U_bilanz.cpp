@@ -56,6 +56,33 @@ double bilShownSum(std::initializer_list<double> figures)
     return bilCents(sum);
 }
 
+// The item slots of the income statement (without their sums).
+constexpr int kBilExpenseItems[6] = {SlotMaterialaufwand,  SlotPersonalaufwand,
+                                     SlotAbschreibungen,   SlotZinsaufwand,
+                                     SlotSonstigerAufwand, SlotAusserbetrAufwand};
+constexpr int kBilEarningItems[4] = {SlotUmsatzerloese, SlotBestandsaenderungen,
+                                     SlotSonstigeErtraege, SlotAusserbetrErtraege};
+
+// Company c's items of one side: their sum as shown, their plain sum, and
+// whether any was entered.
+struct BilItems {
+    double shown = 0, plain = 0;
+    bool any = false;
+};
+template <std::size_t N>
+BilItems bilItems(const BalanceAnalysisState& s, const int (&itemSlots)[N], int c)
+{
+    BilItems items;
+    for (int slot : itemSlots) {
+        const double v = s.BilanzSlots[slot][c];
+        items.shown += bilCents(v);
+        items.plain += v;
+        items.any = items.any || v != 0;
+    }
+    items.shown = bilCents(items.shown);
+    return items;
+}
+
 // Empty cells become "0"; answers the warnings, clears ok on a non-number.
 template <class Cells>
 int bilCheckCells(Cells& cells, int count, bool& ok, int signedRow = -1)
@@ -86,10 +113,8 @@ void bilReadGuv(BalanceAnalysisState& s, const BilanzEntryGrids& g, int j, bool&
 {
     const int c = j - 1;
     auto& sl = s.BilanzSlots;
-    const int expenseSlots[6] = {SlotMaterialaufwand, SlotPersonalaufwand,  SlotAbschreibungen,
-                                 SlotZinsaufwand,     SlotSonstigerAufwand, SlotAusserbetrAufwand};
     for (int r = 0; r < 6; ++r)
-        sl[expenseSlots[r]][c] = std::fabs(bilValue(g.expense[r][c]));
+        sl[kBilExpenseItems[r]][c] = std::fabs(bilValue(g.expense[r][c]));
     sl[SlotSummeAufwand][c] = std::fabs(bilValue(g.expense[6][c]));
 
     sl[SlotUmsatzerloese][c] = std::fabs(bilValue(g.earnings[0][c]));
@@ -366,11 +391,7 @@ bool BilanzSlotsNotNegative(const BalanceAnalysisState& s)
             continue;
         for (int c = 0; c < BilanzMaxCompanies; ++c) {
             // The earnings' sum of items with a falling stock may be below 0.
-            const bool itemsSum =
-                slot == SlotSummeErtrag && (s.BilanzSlots[SlotUmsatzerloese][c] != 0 ||
-                                            s.BilanzSlots[SlotBestandsaenderungen][c] != 0 ||
-                                            s.BilanzSlots[SlotSonstigeErtraege][c] != 0 ||
-                                            s.BilanzSlots[SlotAusserbetrErtraege][c] != 0);
+            const bool itemsSum = slot == SlotSummeErtrag && bilItems(s, kBilEarningItems, c).any;
             if (s.BilanzSlots[slot][c] < 0 && !itemsSum)
                 return false;
         }
@@ -458,21 +479,10 @@ void BilanzGuvSums(BalanceAnalysisState& s, int j)
     const int c = j - 1;
     auto& sl = s.BilanzSlots;
     // Items entered: their sums; else the sums as typed.
-    const double expense = bilShownSum({sl[SlotMaterialaufwand][c], sl[SlotPersonalaufwand][c],
-                                        sl[SlotAbschreibungen][c], sl[SlotZinsaufwand][c],
-                                        sl[SlotSonstigerAufwand][c], sl[SlotAusserbetrAufwand][c]});
-    const bool anyExpense = sl[SlotMaterialaufwand][c] != 0 || sl[SlotPersonalaufwand][c] != 0 ||
-                            sl[SlotAbschreibungen][c] != 0 || sl[SlotZinsaufwand][c] != 0 ||
-                            sl[SlotSonstigerAufwand][c] != 0 || sl[SlotAusserbetrAufwand][c] != 0;
-    if (anyExpense)
-        sl[SlotSummeAufwand][c] = expense;
-    const double earnings =
-        bilShownSum({sl[SlotUmsatzerloese][c], sl[SlotBestandsaenderungen][c],
-                     sl[SlotSonstigeErtraege][c], sl[SlotAusserbetrErtraege][c]});
-    const bool anyEarning = sl[SlotUmsatzerloese][c] != 0 || sl[SlotBestandsaenderungen][c] != 0 ||
-                            sl[SlotSonstigeErtraege][c] != 0 || sl[SlotAusserbetrErtraege][c] != 0;
-    if (anyEarning)
-        sl[SlotSummeErtrag][c] = earnings;
+    if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
+        sl[SlotSummeAufwand][c] = expense.shown;
+    if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
+        sl[SlotSummeErtrag][c] = earnings.shown;
 
     const double result = bilShownSum({sl[SlotSummeErtrag][c], -sl[SlotSummeAufwand][c]});
     sl[SlotUeberschuss][c] = result;
@@ -502,22 +512,10 @@ bool BilanzGuvSumsAgree(const BalanceAnalysisState& s, int j)
     // Earlier saves cut the sums and the result to whole euros.
     BalanceAnalysisState cut = s;
     auto& cs = cut.BilanzSlots;
-    double expense = 0, earnings = 0;
-    bool anyExpense = false, anyEarning = false;
-    for (int slot : {SlotMaterialaufwand, SlotPersonalaufwand, SlotAbschreibungen, SlotZinsaufwand,
-                     SlotSonstigerAufwand, SlotAusserbetrAufwand}) {
-        expense += sl[slot][c];
-        anyExpense = anyExpense || sl[slot][c] != 0;
-    }
-    for (int slot : {SlotUmsatzerloese, SlotBestandsaenderungen, SlotSonstigeErtraege,
-                     SlotAusserbetrErtraege}) {
-        earnings += sl[slot][c];
-        anyEarning = anyEarning || sl[slot][c] != 0;
-    }
-    if (anyExpense)
-        cs[SlotSummeAufwand][c] = rtl::Int(expense);
-    if (anyEarning)
-        cs[SlotSummeErtrag][c] = rtl::Int(earnings);
+    if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
+        cs[SlotSummeAufwand][c] = rtl::Int(expense.plain);
+    if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
+        cs[SlotSummeErtrag][c] = rtl::Int(earnings.plain);
     cs[SlotUeberschuss][c] = rtl::Int(cs[SlotSummeErtrag][c] - cs[SlotSummeAufwand][c]);
     return same(cut);
 }
@@ -526,13 +524,10 @@ bool BilanzEarningsEntered(const BalanceAnalysisState& s, int j)
 {
     const int c = j - 1;
     const auto& sl = s.BilanzSlots;
-    for (int e :
-         {SlotUmsatzerloese, SlotBestandsaenderungen, SlotSonstigeErtraege, SlotAusserbetrErtraege})
+    for (int e : kBilEarningItems)
         if (sl[e][c] > 0)
             return true;
-    const bool items = sl[SlotUmsatzerloese][c] != 0 || sl[SlotBestandsaenderungen][c] != 0 ||
-                       sl[SlotSonstigeErtraege][c] != 0 || sl[SlotAusserbetrErtraege][c] != 0;
-    return !items && sl[SlotSummeErtrag][c] > 0;
+    return !bilItems(s, kBilEarningItems, c).any && sl[SlotSummeErtrag][c] > 0;
 }
 
 void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g)
