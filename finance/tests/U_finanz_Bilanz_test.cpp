@@ -415,6 +415,42 @@ TEST_F(FinanzBilanzTest, ACorrectedCaseReopensAsCorrected)
     EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "0,00");
 }
 
+// Each step that opens the entry grids, and Enter from one grid into the
+// next, starts at the grid's first entry cell, wherever its cursor was left.
+TEST_F(FinanzBilanzTest, EnterIntoAGridStartsAtItsFirstEntryCell)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    enterBalance(2);
+    form->BitBtn6->Click();
+    form->SpeedButton26->Click();
+    form->StringGridBilAktiv->MoveTo(2, 5);
+    form->StringGridBilPassiv->MoveTo(2, 3);
+    form->BitBtn3->Click();
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilAktiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 1);
+
+    // From the last asset cell on to the liabilities, left at their last cell.
+    form->StringGridBilPassiv->MoveTo(2, 3);
+    form->StringGridBilAktiv->MoveTo(2, BilanzAssetRows);
+    form->StringGridBilAktiv->SetFocus();
+    testing_ui::enter();
+    processEvents();
+    EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 1);
+
+    form->BitBtnBilanzEinEnde->Click();
+    form->StringGridGuVAufw->MoveTo(2, 4);
+    form->BitBtnGuV->Click();
+    EXPECT_TRUE(form->StringGridGuVAufw->hasFocus());
+    EXPECT_EQ(form->StringGridGuVAufw->Col(), 1);
+    EXPECT_EQ(form->StringGridGuVAufw->Row(), 1);
+}
+
 // A smaller count drops the grids' columns beyond it: with typed figures
 // there it asks; "Nein" keeps the columns and sets the count back.
 TEST_F(FinanzBilanzTest, ASmallerCountAsksBeforeTypedColumnsGo)
