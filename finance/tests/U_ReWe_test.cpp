@@ -519,3 +519,39 @@ TEST_F(FormReWeTest, CostButtonOpensTheRegisteredCostFormModallyInItsPlace)
 }
 
 }  // namespace
+
+namespace {
+
+// The depreciation method flipped over typed figures and back: the figures
+// stay, and the plan is the typed case's.
+TEST_F(FormReWeTest, MethodsFlippedOverTypedFiguresGiveTheTypedCase)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    const auto plan = [this] {
+        QStringList cells;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            cells << form->StringGrid->Rows(r).join(QLatin1Char('|'));
+        return cells;
+    };
+    form->ButtonAfa->Click();
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemDegressive);
+    form->EditAfaEin1->SetFocus();
+    testing_ui::type("10000\r5\r");
+    form->EditAfaEin3->SetFocus();
+    testing_ui::type("\b\b\b\b\b\b20");
+    form->BitBtnAfaAus->Click();
+    ASSERT_TRUE(form->PanelAfaAus->Visible());
+    const QStringList typed = plan();
+    form->SpeedButtonAfaNeu->Click();
+    for (int item :
+         {AfaItemLinear, AfaItemEffect, AfaItemOutput, AfaItemComparison, AfaItemDegressive})
+        form->RadioGroupAfaArt->SetItemIndex(item);
+    EXPECT_EQ(form->EditAfaEin1->Text(), "10000");
+    EXPECT_EQ(form->EditAfaEin3->Text(), "20");
+    form->BitBtnAfaAus->Click();
+    EXPECT_EQ(plan(), typed);
+    EXPECT_EQ(script.pending(), 0);
+}
+
+}  // namespace
