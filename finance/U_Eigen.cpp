@@ -87,6 +87,20 @@ QString eigenReserveLabel(const CapitalIncreaseState& s)
                               : QStringLiteral("+ Erhöhung Kapitalrücklagen durch Agio ");
 }
 
+// The inflow rows in whole euros as shown: the change of the reserves is
+// what the inflow leaves beside the capital's increase, so the rows add up.
+struct EigenInflowRows {
+    double increase = 0, reserves = 0, inflow = 0;
+};
+EigenInflowRows eigenInflowRows(const CapitalIncreaseState& s)
+{
+    EigenInflowRows rows;
+    rows.increase = ShownFigure(s.NoParShares ? s.K1 - s.K0 : s.dK, 0);
+    rows.inflow = ShownFigure(s.Z, 0);
+    rows.reserves = rows.inflow - rows.increase;
+    return rows;
+}
+
 // Trunc of a quotient of whole numbers held as reals.
 qint64 eigenTrunc(double v)
 {
@@ -244,12 +258,15 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOwn = eigenTrunc((S - t.rest) / a * j);
     t.buy = t.rest >= 1 ? eigenTrunc(a - t.rest) : 0;
     t.nBuy = eigenTrunc((S + t.buy) / a * j);
-    t.sell = t.rest * s.BR;
-    t.costOwn = t.nOwn * s.Kn;
-    t.diffSell = t.costOwn - t.sell;
-    t.costBuy = t.buy * s.BR;
-    t.costNew = t.nBuy * s.Kn;
-    t.total = t.costBuy + t.costNew;
+    // Amounts to the cent as the table shows them, so that each "=" row is
+    // the sum of the rows above it.
+    const auto cents = [](double v) { return ShownFigure(v, 2); };
+    t.sell = cents(t.rest * s.BR);
+    t.costOwn = cents(t.nOwn * s.Kn);
+    t.diffSell = cents(t.costOwn - t.sell);
+    t.costBuy = cents(t.buy * s.BR);
+    t.costNew = cents(t.nBuy * s.Kn);
+    t.total = cents(t.costBuy + t.costNew);
 
     // New shares come in lots of j for a rights; the proceeds of the rights
     // sold pay for them. Without a positive price of a lot nothing is bought.
@@ -258,9 +275,11 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOB = qint64(j) * lots;
     t.used = qint64(a) * lots;
     t.sold = s.S - t.used;
-    t.proceeds = t.sold * s.BR;
-    t.price = t.nOB * s.Kn;
-    t.surplus = t.proceeds - t.price;
+    t.proceeds = cents(t.sold * s.BR);
+    t.usedValue = cents(t.used * s.BR);
+    t.heldValue = cents(t.usedValue + t.proceeds);
+    t.price = cents(t.nOB * s.Kn);
+    t.surplus = cents(t.proceeds - t.price);
     return t;
 }
 
@@ -298,15 +317,15 @@ SheetLayout CapitalIncreaseTable(const CapitalIncreaseState& s)
            kEigenLabelX, -5);
     l.right(eigenPrice(s.BR), kEigenCol2, -5, kEigenColW);
     l.line(-15, -6, 15, -6);
+    const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, -7);
-    l.right(eigenAmount(s.NoParShares ? s.K1 - s.K0 : s.dK), kEigenCol2, -7, kEigenColW);
+    l.right(eigenAmount(rows.increase), kEigenCol2, -7, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -8);
-    l.right(eigenAmount(s.NoParShares ? s.J * s.Kn - s.K1 + s.K0 : s.AG), kEigenCol2, -8,
-            kEigenColW);
+    l.right(eigenAmount(rows.reserves), kEigenCol2, -8, kEigenColW);
     if (!s.NoParShares)
         l.line(-15, -9, 8, -9);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -10);
-    l.right(eigenAmount(s.Z), kEigenCol2, -10, kEigenColW);
+    l.right(eigenAmount(rows.inflow), kEigenCol2, -10, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -11);
     return l;
 }
@@ -316,12 +335,13 @@ SheetLayout CapitalIncreaseNoNewSharesTable(const CapitalIncreaseState& s)
     SheetLayout l{-15, 15, -10, 10};
     eigenUpperRows(l, s);
     l.line(-15, 1, 15, 1);
+    const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, 0);
-    l.right(eigenAmount(s.K1 - s.K0), kEigenCol2, 0, kEigenColW);
+    l.right(eigenAmount(rows.increase), kEigenCol2, 0, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -1);
-    l.right(eigenAmount(s.J * s.Kn - s.K1 + s.K0), kEigenCol2, -1, kEigenColW);
+    l.right(eigenAmount(rows.reserves), kEigenCol2, -1, kEigenColW);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -2);
-    l.right(eigenAmount(s.Z), kEigenCol2, -2, kEigenColW);
+    l.right(eigenAmount(rows.inflow), kEigenCol2, -2, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -3);
     return l;
 }
@@ -421,13 +441,13 @@ SheetLayout RightsTradingTable(const CapitalIncreaseState& s)
     }
     auto money22 = [](double v) { return eigenFmt("%22.2n", v) + kEigenEuro; };
     row(-13, QStringLiteral("Ausgenutzte Bezugsrechte"),
-        eigenCount(t.used) + QStringLiteral(" Stück:"), money22(t.used * s.BR),
+        eigenCount(t.used) + QStringLiteral(" Stück:"), money22(t.usedValue),
         QStringLiteral("  für ") + eigenCount(t.nOB) + QStringLiteral(" junge Aktien"));
     row(-14, QStringLiteral("+ Verkaufte Bezugsrechte"),
         eigenCount(t.sold) + QStringLiteral(" Stück"), money22(t.proceeds), {});
     l.line(-15, -15, 15, -15);
     row(-16, QStringLiteral("= Ursprünglich vorhandene Bezugsrechte "),
-        eigenCount(s.S) + QStringLiteral(" Stück"), money22(s.S * s.BR), {});
+        eigenCount(s.S) + QStringLiteral(" Stück"), money22(t.heldValue), {});
     row(-17, QStringLiteral("Erlös aus Bezugsrechtsverkauf"),
         eigenCount(t.sold) + QStringLiteral(" Stück"), money22(t.proceeds), {});
     row(-18, QStringLiteral("- Kaufpreis der jungen Aktien"),

@@ -1,5 +1,6 @@
 #include "finance/U_bilanz.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -43,8 +44,7 @@ double bilRatio(double a, double b)
 // sum taken of such figures is the sum of what the rows show.
 double bilCents(double v)
 {
-    double shown = 0;
-    return rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.2f"), {v}), shown) ? shown : v;
+    return ShownFigure(v, 2);
 }
 
 // The sum of the figures as shown.
