@@ -1,5 +1,6 @@
 #include "finance/U_Afa.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -69,6 +70,12 @@ AfaTable afaPlanGrid(int n, int columns)
     return t;
 }
 
+// The amount between two book values as the table shows them.
+double afaShownStep(double before, double after, int decimals)
+{
+    return ShownFigure(before, decimals) - ShownFigure(after, decimals);
+}
+
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
 // the last year the rest down to the memorandum value 1.
 template <class Amount>
@@ -82,7 +89,9 @@ void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
         s.AfaBookValue = start - s.AfaAmount;
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
-        t.set(2, k + 1, afaMoney24(s.AfaAmount));
+        // The year's amount as the two book values show it: the rows add
+        // up to the sum below them.
+        t.set(2, k + 1, afaMoney24(afaShownStep(start, s.AfaBookValue, 2)));
         t.set(3, k + 1, afaMoney24(s.AfaBookValue));
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
@@ -526,15 +535,18 @@ AfaOutput FillComparisonTable(AfaState& s)
     for (int k = 1; k <= n; ++k) {
         const double deg = CmpDegressiveAmount(s, k);
         const double mix = s.MixedAmounts[k - 1];
+        const double degBefore = degBook, mixBefore = mixBook;
         degBook -= deg;
         mixBook -= mix;
         const int r = k + 1;
+        // Whole euros: each year's amount is the step between the book
+        // values shown, so the amounts add up to the sum row.
         t.set(0, r, afaF("%4d", {k}));
-        t.set(1, r, afaF("%18.0m", {a}));
+        t.set(1, r, afaF("%18.0m", {afaShownStep(K - (k - 1) * a, K - k * a, 0)}));
         t.set(2, r, afaF("%30.0m", {K - k * a}));
-        t.set(3, r, afaF("%18.0m", {deg}));
+        t.set(3, r, afaF("%18.0m", {afaShownStep(degBefore, degBook, 0)}));
         t.set(4, r, afaF("%30.0m", {degBook}));
-        t.set(5, r, afaF("%18.0m", {mix}));
+        t.set(5, r, afaF("%18.0m", {afaShownStep(mixBefore, mixBook, 0)}));
         t.set(6, r, afaF("%30.0m", {mixBook}));
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
