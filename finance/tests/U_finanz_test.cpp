@@ -769,3 +769,26 @@ TEST_F(FormFinanzTest, ChoicesFlippedOverTypedFiguresGiveTheTypedCase)
 }
 
 }  // namespace
+
+namespace {
+
+// "Bezugsrechthandel" asks for the shares held in a new step: the count
+// typed before is offered selected, so typing replaces it (2, then 7: 7).
+TEST_F(FormFinanzTest, TheSharesHeldAreTypedOverInTheNextStep)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    enterCapitalIncreaseExample();
+    for (const char* held : {"2", "7"}) {
+        SCOPED_TRACE(held);
+        form->BitBtnEigenA2->Click();
+        ASSERT_TRUE(form->EditAltAktien->hasFocus());
+        testing_ui::type(QString::fromLatin1(held) + QStringLiteral("\r"));
+        testing_ui::processEvents();
+        EXPECT_EQ(form->EditAltAktien->Text(), QString::fromLatin1(held));
+        form->BitBtnAltAktien->Click();
+        EXPECT_EQ(Finanz.Eigen.S, QString::fromLatin1(held).toInt());
+    }
+}
+
+}  // namespace
