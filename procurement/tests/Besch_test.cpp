@@ -319,6 +319,8 @@ TEST_F(BeschForm, NegativeFiguresAreRefusedOnTheirField)
             EXPECT_TRUE(c.entryOpen());
             EXPECT_EQ(Focused(), c.edit(field));
             EXPECT_EQ(c.edit(field)->Text(), "-1");
+            // Offered for typing over, not for appending.
+            EXPECT_EQ(c.edit(field)->selectedText(), "-1");
         }
     }
 }
