@@ -283,9 +283,11 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
-// Half a year of yearly payments: no figure is shown for it; the entry
-// stays as typed, with the focus on the term (constant and variable tab).
-TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
+// A term between two payments (half a year, one and a half years, five
+// years and 15 days of yearly payments): no figure is shown for it; the
+// entry stays as typed, with the focus on the part of the term to correct
+// (constant and variable tab).
+TEST_F(FormMatheTest, ATermBetweenTwoPaymentsIsRefusedOnTheTerm)
 {
     ui::DialogScript script;
     Constant(0, {{form->EditR1_0, "1000"},
@@ -294,10 +296,10 @@ TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
                  {form->EditR1_6, "6"}});
     form->BitBtnRente1->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(1)});
     EXPECT_TRUE(form->PanelR1Ein->isVisible());
     EXPECT_FALSE(form->StringGrid->isVisible());
-    EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(Focused(), form->EditR1_6);
     EXPECT_EQ(form->EditR1_6->Text(), "6");
     // Monthly payments make six whole periods of it.
     script.clearShown();
@@ -306,18 +308,30 @@ TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_TRUE(form->PanelR1Aus->isVisible());
     EXPECT_EQ(form->StringGrid->RowCount(), 8);
+    // Five years and 15 days of quarterly payments: the days to correct.
+    form->BitBtnR1Neu->Click();
+    script.clearShown();
+    form->ComboBoxR1_1->SetText("4");
+    form->EditR1_5->SetText("5");
+    form->EditR1_6->SetText("0");
+    form->EditR1_7->SetText("15");
+    form->BitBtnRente1->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(4)});
+    EXPECT_EQ(Focused(), form->EditR1_7);
 
     script.clearShown();
     form->PageControlRente->SetActivePage(form->TabSheetRveraend);
     form->PageControlRenteChange();
     form->EditR2_0->SetText("1000");
     form->EditR2_2->SetText("5");
+    form->EditR2_5->SetText("1");
     form->EditR2_6->SetText("6");
     form->BitBtnRente2->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(1)});
     EXPECT_TRUE(form->PanelR2Ein->isVisible());
-    EXPECT_EQ(Focused(), form->EditR2_5);
+    EXPECT_EQ(Focused(), form->EditR2_6);
 }
 
 TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
