@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +57,44 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
     // Enter is the user's Tab: from the number on to its tick.
     spin->OnKeyPress = [b](QChar& key) { ui::FocusOnEnter(b, key); };
     return b;
+}
+
+QString PeriodNumberRefusal(int max)
+{
+    return QStringLiteral("Die Periodennummer muss zwischen 1 und %1 liegen!").arg(max);
+}
+
+void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
+{
+    spin->OnKeyPress = [spin, onward = spin->OnKeyPress](QChar& key) {
+        // Control keys (Enter, Backspace) and the blank the field ignores
+        // by itself pass on.
+        if (key.unicode() > u' ') {
+            const QLineEdit* line = spin->findChild<QLineEdit*>();
+            QString text = line->text();
+            const int from =
+                line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+            text.replace(from, int(line->selectedText().size()), key);
+            bool whole = false;
+            const int period = text.toInt(&whole);
+            if (!whole || period < 1 || period > spin->MaxValue()) {
+                key = QChar();
+                ui::ShowMessage(PeriodNumberRefusal(spin->MaxValue()));
+                return;
+            }
+        }
+        if (onward)
+            onward(key);
+    };
+}
+
+bool ConfirmDecisionsAgain(int period)
+{
+    const QString question =
+        QStringLiteral("Die Entscheidungen der Periode %1 wurden bereits eingegeben.\n"
+                       "Wollen Sie sie neu eingeben?")
+            .arg(period);
+    return ui::MessageDlgDefault(question, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
 }
 
 TPanel* NewGameBar(QWidget* parent, const QString& name, int height)

@@ -47,6 +47,15 @@ TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, i
 // keyboard alone can confirm.
 TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
                                    const QString& hint, TSpinEdit* spin);
+// A period number typed that the field cannot take (not a whole number of
+// 1 … its largest value) is refused with its message as it is typed,
+// never dropped without a word; the field keeps what it showed.
+void RefuseUntakenPeriodNumbers(TSpinEdit* spin);
+QString PeriodNumberRefusal(int max);
+// "Die Entscheidungen der Periode <p> wurden bereits eingegeben." with the
+// question whether to enter them again: true on "Ja" ("Nein" is the default,
+// and Escape answers it).
+bool ConfirmDecisionsAgain(int period);
 // "<GAME>-Datei öffnen" / "<GAME>-Datei speichern", filter
 // "<GAME>-Dateien|*.<ext>".
 void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,

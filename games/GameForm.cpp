@@ -94,6 +94,31 @@ bool TGameForm::dataQuestion(bool sayDeleted)
     }
 }
 
+void TGameForm::decisionsEntered(int period)
+{
+    if (period >= 1 && period <= 32)
+        enteredPeriods_ |= 1u << (period - 1);
+}
+
+void TGameForm::noDecisionsEntered()
+{
+    enteredPeriods_ = 0;
+}
+
+void TGameForm::decisionsEnteredUpTo(int last)
+{
+    noDecisionsEntered();
+    for (int p = 1; p <= last; ++p)
+        decisionsEntered(p);
+}
+
+bool TGameForm::mayEnterDecisions(int period)
+{
+    if (period < 1 || period > 32 || !(enteredPeriods_ & (1u << (period - 1))))
+        return true;
+    return ConfirmDecisionsAgain(period);
+}
+
 void TGameForm::tabTopBarBefore(QWidget* gridPanel)
 {
     const auto tabbable = [](const QWidget* w) { return bool(w->focusPolicy() & Qt::TabFocus); };

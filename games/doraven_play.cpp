@@ -49,6 +49,7 @@ void TFormDoraven::BitBtnNeuClick()
     emptyGrids();
     PanelZahl->Show();
     ResetPriceGame(doraven::Doraven);
+    noDecisionsEntered();
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     gameKept();
     // The next step is the company count: the keys go there.
@@ -99,6 +100,11 @@ void TFormDoraven::SpinEditPeriodeChange()
         elasticityItem(doraven::Doraven.ElasticityCode[std::size_t(period - 1)]));
     if (InputMode != 1 || period == doraven::Doraven.CurrentPeriod)
         return;
+    // A period played is entered again only when the game master says so.
+    if (!mayEnterDecisions(period)) {
+        SpinEditPeriode->SetValue(doraven::Doraven.CurrentPeriod);
+        return;
+    }
     // Another period's grid would take the place of a text still refused:
     // the period on screen stays until it is corrected.
     const QPoint refused = firstRefusedDecision();
@@ -119,6 +125,9 @@ void TFormDoraven::BitBtnEntscheidungClick()
 {
     // A new entry would write the held decisions over a text still refused.
     if (keepRefusedEntry())
+        return;
+    // A period played is entered again only when the game master says so.
+    if (InputMode != 1 && !mayEnterDecisions(std::max(doraven::Doraven.CurrentPeriod, 1)))
         return;
     if (!PanelZahl->isHidden())
         SpeedButtonUzahlClick();
@@ -255,6 +264,7 @@ void TFormDoraven::StringGridExit()
         KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
+    decisionsEntered(doraven::Doraven.CurrentPeriod);
     InputMode = 0;
     stopInput();
     TwoGridLayout();

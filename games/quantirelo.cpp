@@ -88,6 +88,7 @@ void TFormQuantirelo::buildControls()
     SpeedButtonPeriode =
         NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 216,
                              QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
+    RefuseUntakenPeriodNumbers(SpinEditPeriode);
     buildGridPanel();
 
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
@@ -178,6 +179,7 @@ void TFormQuantirelo::FormCreate()
 void TFormQuantirelo::FormShow()
 {
     ResetOligopolyGame(Quantirelo);
+    noDecisionsEntered();
     gameKept();
     TForm::FormShow();
 }
@@ -195,6 +197,7 @@ void TFormQuantirelo::BitBtnNeuClick()
     hideGrid();
     SpinEditPeriode->SetValue(1);
     ResetOligopolyGame(Quantirelo);
+    noDecisionsEntered();
     Quantirelo.GameHasData = true;
     ComputeOligopolyPeriod(Quantirelo);
     // A new game of all "A" holds nothing typed: leaving it asks nothing.
@@ -228,6 +231,9 @@ void TFormQuantirelo::SpeedButtonPeriodeClick()
 
 void TFormQuantirelo::BitBtnEntscheidungClick()
 {
+    // A period played is entered again only when the game master says so.
+    if (!mayEnterDecisions(std::max(Quantirelo.CurrentPeriod, 1)))
+        return;
     hideGrid();
     PanelGrid->Show();
     Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
@@ -281,6 +287,7 @@ void TFormQuantirelo::StringGridExit()
     StringGrid->SetOption(goEditing, false);
     // The overview shown next takes no entry: Tab leaves it at once.
     StringGrid->SetOption(goTabs, false);
+    decisionsEntered(Quantirelo.CurrentPeriod);
     ComputeOligopolyPeriods(Quantirelo, Quantirelo.LastPeriod);
     Quantirelo.CurrentPeriod = Quantirelo.LastPeriod;
     showChoiceOverview();

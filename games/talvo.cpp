@@ -131,6 +131,7 @@ void TFormTalvo::buildInputPanels()
     SpeedButtonPeriode =
         NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
                              QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
+    RefuseUntakenPeriodNumbers(SpinEditPeriode);
 }
 
 void TFormTalvo::buildGridPanel()
@@ -190,6 +191,7 @@ void TFormTalvo::FormShow()
     PanelU->Hide();
     PanelP->Hide();
     ResetMarketGame(Talvo);
+    noDecisionsEntered();
     gameKept();
     TForm::FormShow();
 }
@@ -213,6 +215,7 @@ void TFormTalvo::BitBtnNeuClick()
     PanelGrid->Hide();
     emptyGrids();
     ResetMarketGame(Talvo);
+    noDecisionsEntered();
     gameKept();
     PanelZahl->Show();
     // The next step is the company count: the keys go there.
@@ -292,6 +295,9 @@ void TFormTalvo::BitBtnEntscheidungClick()
 {
     // A new entry would write the held orders over a text still refused.
     if (keepRefusedEntry())
+        return;
+    // A period played is entered again only when the game master says so.
+    if (!entryOpen() && !mayEnterDecisions(Talvo.CurrentPeriod))
         return;
     // The decision grid is for all companies and its title bar holds
     // "Eingabe beenden" where the feedback's company choice stood.
@@ -405,6 +411,8 @@ void TFormTalvo::StringGridExit()
         KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
+    if (entryOpen())
+        decisionsEntered(Talvo.CurrentPeriod);
     stopInput();
     computePlayed();
     if (BitBtnEinEnde->isVisible()) {
@@ -417,6 +425,8 @@ void TFormTalvo::BitBtnEinEndeClick()
 {
     if (keepRefusedEntry())
         return;
+    if (entryOpen())
+        decisionsEntered(Talvo.CurrentPeriod);
     stopInput();
     computePlayed();
     BitBtnEinEnde->Hide();

@@ -295,7 +295,9 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     playThreePeriods();
     script.fileName(QStringLiteral("drei"));
     f->BitBtnSpeichern->Click();
-    // "Neu" in the middle of an entry, then the saved game opened.
+    // "Neu" in the middle of an entry (period 3 again, as the game master
+    // says), then the saved game opened.
+    script.yes();
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
     // Saved: neither "Neu" nor opening over the new game asks.
@@ -308,6 +310,7 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
 
     // Opened straight from an entry.
+    script.yes();
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
     script.fileName(dataFile(QStringLiteral("drei.qro")));

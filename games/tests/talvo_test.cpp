@@ -265,7 +265,11 @@ TEST_F(TalvoForm, AnOpenedGameShowsItsOverviewWithoutThePanelsOfOtherSteps)
         {"period choice", [&] { f->BitBtnPeriode->Click(); }},
         {"feedback per company", [&] { f->BitBtnRueckmeldung->Click(); }},
         {"master table with its period", [&] { f->BitBtnTabelle->Click(); }},
-        {"decision entry", [&] { f->BitBtnEntscheidung->Click(); }},
+        {"decision entry",
+         [&] {
+             script.yes();  // period 1 is played: its entry opens again when asked
+             f->BitBtnEntscheidung->Click();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -344,6 +348,7 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
     EXPECT_EQ(Talvo.at(2, 1).OrderQty, 45);
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
 
+    script.yes();  // period 1 is played: its entry opens again when asked
     f->BitBtnEntscheidung->Click();
     f->StringGridSetEditText(2, 1, QStringLiteral("ja"));
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    J"));
@@ -359,6 +364,8 @@ TEST_F(TalvoForm, EnterAndTabWalkTheDecisionCellsAlike)
     newGame(3);
     QList<QPoint> byKey[2];
     for (int k = 0; k < 2; ++k) {
+        if (k == 1)
+            script.yes();  // period 1 is played: its entry opens again when asked
         f->BitBtnEntscheidung->Click();
         testing_ui::processEvents();
         for (int step = 0; step < 5; ++step) {
@@ -427,6 +434,7 @@ TEST_F(TalvoForm, TheDecisionGridFollowsTheFeedbackWithoutItsCompanyChoice)
         {QStringLiteral("100"), QStringLiteral("j"), QStringLiteral("300"), QStringLiteral("n")});
     f->BitBtnRueckmeldung->Click();
     EXPECT_TRUE(f->PanelU->isVisible());
+    script.yes();  // period 1 is played: its entry opens again when asked
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();  // audits the screen: nothing over "Eingabe beenden"
     EXPECT_TRUE(f->BitBtnEinEnde->isVisible());
