@@ -88,6 +88,16 @@ void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
     };
 }
 
+void OfferPeriod(TSpinEdit& spin, int period)
+{
+    spin.SetValue(period);
+    // Written anew: the same number typed before is no longer the user's text.
+    QLineEdit* line = spin.findChild<QLineEdit*>();
+    const QString shown = line->text();
+    line->setText(QString());
+    line->setText(shown);
+}
+
 bool ConfirmDecisionsAgain(int period)
 {
     const QString question =

@@ -52,6 +52,10 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
 // never dropped without a word; the field keeps what it showed.
 void RefuseUntakenPeriodNumbers(TSpinEdit* spin);
 QString PeriodNumberRefusal(int max);
+// The period the game is at, offered in its field as the program's figure:
+// placed in focus it is typed over, also where the game master typed the
+// same number there before.
+void OfferPeriod(TSpinEdit& spin, int period);
 // "Die Entscheidungen der Periode <p> wurden bereits eingegeben." with the
 // question whether to enter them again: true on "Ja" ("Nein" is the default,
 // and Escape answers it).

@@ -83,7 +83,7 @@ void TFormDoraven::BitBtnPeriodeClick()
 
 void TFormDoraven::showPeriodChoice()
 {
-    SpinEditPeriode->SetValue(std::max(doraven::Doraven.CurrentPeriod, 1));
+    OfferPeriod(*SpinEditPeriode, std::max(doraven::Doraven.CurrentPeriod, 1));
     SpinEditPeriodeChange();
     PanelPeriode->Show();
 }

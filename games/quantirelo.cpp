@@ -211,7 +211,7 @@ void TFormQuantirelo::BitBtnNeuClick()
 void TFormQuantirelo::BitBtnPeriodeClick()
 {
     hideGrid();
-    SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
+    OfferPeriod(*SpinEditPeriode, Quantirelo.LastPeriod);
     PanelEingabe->Hide();
     PanelPeriode->Show();
     // The period is the game's, set by the program: the field placed in

@@ -267,7 +267,7 @@ void TFormTalvo::BitBtnPeriodeClick()
     PanelP->Hide();
     // The choice starts at the period the game is at (the master overview
     // may have moved it), not at the one chosen here last.
-    SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
+    OfferPeriod(*SpinEditPeriode, std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
     // The period is chosen next: the keys go to its field.
     ui::SetFocusTo(SpinEditPeriode);
