@@ -194,25 +194,55 @@ bool TakeDecisionFigure(const QString& text, int max, int& value)
 
 QString DecisionFigureRefusal(const QString& text, int max)
 {
+    // An emptied cell is no figure either: refused as any other text, it
+    // never leaves the figure it held standing unseen.
     int value = 0;
-    if (text.trimmed().isEmpty() || TakeDecisionFigure(text, max, value))
+    if (TakeDecisionFigure(text, max, value))
         return {};
     return QStringLiteral("Fehler bei der Eingabe");
 }
 
+QString StrategyRefusal(const QString& text)
+{
+    const QString choice = text.trimmed().left(1).toUpper();
+    if (choice == QStringLiteral("A") || choice == QStringLiteral("B"))
+        return {};
+    return QStringLiteral("Fehler bei der Eingabe");
+}
+
+namespace {
+
+DecisionRefusal figureRefusal(int max)
+{
+    return [max](const QString& text) { return DecisionFigureRefusal(text, max); };
+}
+
+}  // namespace
+
 QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
                                 int lastRow, int max)
 {
+    return FirstRefusedDecisionCell(grid, cols, firstRow, lastRow, figureRefusal(max));
+}
+
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, const DecisionRefusal& refusal)
+{
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c : cols)
-            if (!DecisionFigureRefusal(grid.Cells(c, r), max).isEmpty())
+            if (!refusal(grid.Cells(c, r)).isEmpty())
                 return {c, r};
     return {-1, -1};
 }
 
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max)
 {
-    ui::ShowMessage(DecisionFigureRefusal(grid.Cells(cell.x(), cell.y()), max));
+    ReturnToRefusedCell(grid, cell, figureRefusal(max));
+}
+
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, const DecisionRefusal& refusal)
+{
+    ui::ShowMessage(refusal(grid.Cells(cell.x(), cell.y())));
     grid.FocusCell(cell.x(), cell.y());
     grid.SetEditorMode(true);
 }

@@ -80,17 +80,25 @@ bool MoveToNextDecisionCell(TStringGrid& grid);
 
 // A figure in a decision cell: a whole number 0 … max, read as the entry
 // fields read it (no thousands points). The message for a text the cell
-// refuses ("Fehler bei der Eingabe"); empty where it is taken. An empty
-// cell refuses nothing: it changes nothing either.
+// refuses ("Fehler bei der Eingabe"), an emptied cell among them; empty
+// where it is taken.
 QString DecisionFigureRefusal(const QString& text, int max);
 bool TakeDecisionFigure(const QString& text, int max, int& value);
+// The message for a decision cell's text; empty where it is taken.
+using DecisionRefusal = std::function<QString(const QString&)>;
+// A strategy cell takes "A" or "B" (first letter, either case); anything
+// else, an emptied cell among it, is refused ("Fehler bei der Eingabe").
+QString StrategyRefusal(const QString& text);
 // The first cell of the columns cols, rows firstRow … lastRow, whose text
 // is refused; (-1, -1) where none is.
 QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
                                 int lastRow, int max);
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, const DecisionRefusal& refusal);
 // Back to a refused cell for its correction: the message, the cell current
 // and focused with its text as typed in the editor.
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max);
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, const DecisionRefusal& refusal);
 // The decision grid lost the focus while a cell holds a refused text. A
 // button of the game that took the focus says so when it is pressed; where
 // nothing does, keep runs once the focus has settled (it names the cell).

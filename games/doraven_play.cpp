@@ -186,14 +186,15 @@ void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
         return;
     const QString text = value.trimmed();
     const int company = row - 1;
-    if (text.isEmpty() || company < 1 || company > doraven::Doraven.CompanyCount ||
+    if (company < 1 || company > doraven::Doraven.CompanyCount ||
         doraven::Doraven.CurrentPeriod < 1 || (col != 1 && col != 2))
         return;
     doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
     std::int64_t& held = col == 1 ? decision.OfferPrice : decision.ProductionQty;
     // Only a whole figure is taken; a text the cell refuses stays as typed
     // and is refused when the cell is left (a part typed so far, "60" of
-    // "60.000", is no decision).
+    // "60.000", is no decision), and the decision held is the one from
+    // before the edit (also when the cell was emptied).
     const int cell = row * 4 + col;
     if (!decisionBeforeEdit_.contains(cell))
         decisionBeforeEdit_.insert(cell, held);

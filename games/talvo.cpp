@@ -316,20 +316,19 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
     if (rewritingCell_ || row < 1 || row > Talvo.CompanyCount || Talvo.CurrentPeriod < 1)
         return;
     const QString text = value.trimmed();
-    if (text.isEmpty())
-        return;
     TalvoPeriod& decision = Talvo.at(row, Talvo.CurrentPeriod);
     if (col == 1) {
         // Only a whole figure is taken; a text the cell refuses stays as
         // typed and is refused when the cell is left (a part typed so far,
-        // "60" of "60.000", is no order).
+        // "60" of "60.000", is no order), and the order held is the one
+        // from before the edit (also when the cell was emptied).
         const int cell = row * 4 + col;
         if (!orderBeforeEdit_.contains(cell))
             orderBeforeEdit_.insert(cell, decision.OrderQty);
         int qty = 0;
         decision.OrderQty =
             TakeDecisionFigure(text, MaxQuantity, qty) ? qty : orderBeforeEdit_.value(cell);
-    } else if (col == 2) {
+    } else if (col == 2 && !text.isEmpty()) {
         decision.RushOrder = value.toUpper().contains(u'J');
         rewritingCell_ = true;
         StringGrid->SetCells(2, row, RushText(decision.RushOrder));

@@ -357,6 +357,40 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    N"));
 }
 
+// An order cell emptied (F2, the figure deleted, Enter) is refused once as
+// any other text the cell cannot take: the entry stays on it, the order it
+// held is still the game's, and a figure typed there is taken.
+TEST_F(TalvoForm, AnEmptiedOrderCellIsRefusedOnce)
+{
+    newGame(2);
+    decide({"300", "j", "200", "n"});
+    script.yes();  // period 1 is played: its entry opens again when asked
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    script.clearShown();
+    QWidget* grid = f->StringGrid;
+    testing_ui::pressKey(grid, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i)
+        testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(1, 1));
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 300);
+    // "Eingabe beenden" waits for the correction too, once.
+    script.clearShown();
+    f->BitBtnEinEnde->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    script.clearShown();
+    typeCells({"250", "j", "200", "n"});
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 250);
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+}
+
 // Enter is the game master's Tab in the decision grid: both walk the cells
 // in the same order, order then rush order, company by company.
 TEST_F(TalvoForm, EnterAndTabWalkTheDecisionCellsAlike)
