@@ -3,6 +3,7 @@
 #include "games/GameControls.h"
 #include "games/spmenue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 namespace marwendo {
@@ -77,6 +78,9 @@ bool TGameForm::dataQuestion(bool sayDeleted)
 {
     if (!unsavedGame())
         return true;
+    // The box asks for the button that had the keys: kept, the game keeps
+    // them there ("Neu" or "Öffnen" again); going on, the step places them.
+    const ui::ClickRunning keysStay(nullptr);
     if (!gameHasData())
         return ui::ConfirmStartOver(this);
     switch (GameDataQuestion()) {
