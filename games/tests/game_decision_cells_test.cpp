@@ -14,6 +14,19 @@ namespace {
 
 class GameDecisionCells : public PlayedGameFixture {
 protected:
+    // Period 1 played: its entry opened again ("Ja"), then its first cell
+    // emptied; the cell is refused once and stays current in the entry.
+    void emptyFirstCellOfPlayedPeriod(TBitBtn* entscheidung, const TStringGrid* grid, int length,
+                                      QPoint firstCell)
+    {
+        script.yes();
+        entscheidung->Click();
+        script.clearShown();
+        emptyFocusedCell(length);
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        EXPECT_EQ(QPoint(grid->Col(), grid->Row()), firstCell);
+        EXPECT_TRUE(grid->HasOption(goEditing));
+    }
     // F2 on the focused cell, its text deleted, Enter.
     static void emptyFocusedCell(int length)
     {
@@ -40,13 +53,7 @@ TEST_F(GameDecisionCells, DoravenRefusesAnEmptiedPrice)
     f->BitBtnEntscheidung->Click();
     typeInto({"150", "500", "160", "600", "170", "700"});
     f->BitBtnEinEnde->Click();
-    script.yes();  // period 1 is played: its entry opens again when asked
-    f->BitBtnEntscheidung->Click();
-    script.clearShown();
-    emptyFocusedCell(6);
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
-    EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(1, 2));
-    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 6, {1, 2});
     EXPECT_EQ(doraven::Doraven.at(1, 1).OfferPrice, 150);
 }
 
@@ -57,13 +64,7 @@ TEST_F(GameDecisionCells, QuantireloRefusesAnEmptiedStrategy)
     f->BitBtnNeu->Click();
     f->BitBtnEntscheidung->Click();
     typeInto({"b", "a", "a", "a"});
-    script.yes();  // period 1 is played: its entry opens again when asked
-    f->BitBtnEntscheidung->Click();
-    script.clearShown();
-    emptyFocusedCell(4);
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
-    EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(1, 1));
-    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 4, {1, 1});
     EXPECT_FALSE(quantirelo::Quantirelo.at(1, 1).PlaysA);
     // Corrected to "A"; the other cells are taken as they stand.
     script.clearShown();
