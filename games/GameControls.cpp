@@ -268,6 +268,7 @@ GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, i
     labelP->SetBounds(6, 5, 70, 16);
     t.period = NewGameSpin(t.periodPanel, QStringLiteral("SpinEditP"), 1, periods, 1,
                            QRect(74, 1, 50, 23));
+    RefuseUntakenPeriodNumbers(t.period);
     t.periodPanel->Hide();
     return t;
 }

@@ -76,6 +76,18 @@ TEST_F(GamePeriods, TalvoPlaysThePeriodsTyped)
                                          "eingegeben.\nWollen Sie sie neu eingeben?")});
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
     EXPECT_EQ(talvo::Talvo.at(1, 1).OrderQty, 100);
+
+    // The master table's period choice takes the periods played, and says
+    // so of another.
+    f->BitBtnTabelle->Click();
+    f->RadioGroupTabellen->SetItemIndex(0);
+    ASSERT_TRUE(f->PanelP->isVisible());
+    f->SpinEditP->setFocus();
+    f->SpinEditP->selectAll();
+    script.clearShown();
+    testing_ui::type(QStringLiteral("4"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(3)});
 }
 
 TEST_F(GamePeriods, QuantireloPlaysThePeriodsTyped)
