@@ -120,6 +120,9 @@ bool TGameForm::mayEnterDecisions(int period)
 {
     if (period < 1 || period > 32 || !(enteredPeriods_ & (1u << (period - 1))))
         return true;
+    // "Nein" keeps the keys on the control that had them; "Ja" opens the
+    // entry, which takes them.
+    const ui::ClickRunning keysStay(nullptr);
     return ConfirmDecisionsAgain(period);
 }
 

@@ -76,6 +76,7 @@ TEST_F(GamePeriods, TalvoPlaysThePeriodsTyped)
                                          "eingegeben.\nWollen Sie sie neu eingeben?")});
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
     EXPECT_EQ(talvo::Talvo.at(1, 1).OrderQty, 100);
+    EXPECT_EQ(QApplication::focusWidget(), f->BitBtnEntscheidung);
 
     // The master table's period choice takes the periods played, and says
     // so of another.
