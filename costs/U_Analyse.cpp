@@ -1,6 +1,5 @@
 #include "costs/U_Analyse.h"
 
-#include "costs/ShownFigures.h"
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
@@ -286,8 +285,8 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
                 break;
         }
         // Sums and differences of the money columns as they are shown.
-        const double fixed = AsShown(s.FixedCost, 0), variable = AsShown(s.VariableCost, 0);
-        const double revenue = AsShown(s.Revenue, 0);
+        const double fixed = rtl::AsShown(s.FixedCost, 0), variable = rtl::AsShown(s.VariableCost, 0);
+        const double revenue = rtl::AsShown(s.Revenue, 0);
         t.rows.append({fmt(v.quantityPattern, x), fmt(v.utilisationPattern, s.UtilisationPct),
                        fmt(m12, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
                        fmt(m16, fixed + variable), fmt(m16, s.Revenue),
@@ -325,8 +324,8 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
                 row << v.noQuantityText;
         } else {
             // Sums and differences of the figures as they are shown.
-            const double fixed = AsShown(s.FixedCostPerUnit, 2);
-            const double kv = AsShown(s.VariableUnitCost, 2), p = AsShown(s.UnitPrice, 2);
+            const double fixed = rtl::AsShown(s.FixedCostPerUnit, 2);
+            const double kv = rtl::AsShown(s.VariableUnitCost, 2), p = rtl::AsShown(s.UnitPrice, 2);
             row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
                 << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
                 << fmt(m18, fixed + kv) << fmt(m18, s.UnitPrice) << fmt(m18, p - kv)

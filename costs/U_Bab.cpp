@@ -1,7 +1,6 @@
 #include "costs/U_Bab.h"
 
 #include "costs/FigureBounds.h"
-#include "costs/ShownFigures.h"
 
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
@@ -47,7 +46,7 @@ bool BabReadWhole(const QString& text, std::int32_t& target)
 // amount as the sheet shows it.
 double BabWhole(double v)
 {
-    return AsShown(v, 0) + 0.0;
+    return rtl::AsShown(v, 0) + 0.0;
 }
 
 // A kind's four shares in whole units that add up to their rounded sum:
@@ -254,7 +253,7 @@ void ComputeUnitCosts(CostUnitProgramme& p)
     // overhead is rounded, and HEKO, SEKO and the result add the amounts
     // as shown, so that every "=" row equals the rows above it. The figures
     // given keep their digits.
-    const auto cents = [](double v) { return AsShown(v, 2) + 0.0; };
+    const auto cents = [](double v) { return rtl::AsShown(v, 2) + 0.0; };
     for (int k = 1; k <= n; ++k) {
         ProductSlot& s = p.Slot(k);
         s.MgkUnit = cents(s.FmUnit * p.MGKZ / 100);

@@ -1,6 +1,5 @@
 #include "costs/U_DBR.h"
 
-#include "costs/ShownFigures.h"
 
 #include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
@@ -112,9 +111,9 @@ KostenGridTable DbrProgrammeTable(const QString& title, const QList<DbrRank>& ra
     // The sums add the rows as shown, the times with the decimal they show.
     double plannedTime = 0, actualTime = 0, margin = 0;
     for (const DbrPlanRow& row : plan.Rows) {
-        plannedTime += AsShown(row.PlannedTime, 1);
-        actualTime += AsShown(row.ActualTime, 1);
-        margin += AsShown(row.ActualMargin, 0);
+        plannedTime += rtl::AsShown(row.PlannedTime, 1);
+        actualTime += rtl::AsShown(row.ActualTime, 1);
+        margin += rtl::AsShown(row.ActualMargin, 0);
     }
     const QString blank = QStringLiteral(" ");
     t.rows.append({DbrText("Summe"), blank, blank, blank, blank, DbrFmt("%14.1n", plannedTime),
@@ -425,7 +424,7 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     perSlot(
         DbrText("= Deck.beitrag  "),
         [](const DbrProduct& p, int) {
-            return DbrFmt("%14.2m", AsShown(p.Price, 2) - AsShown(p.VarCost, 2));
+            return DbrFmt("%14.2m", rtl::AsShown(p.Price, 2) - rtl::AsShown(p.VarCost, 2));
         },
         QString());
     blanks(DbrText("  je Stück(dB) "), blank);
@@ -435,10 +434,10 @@ KostenGridTable DbrContributionTable(const DbrState& s)
         [](const DbrProduct& p, int) { return DbrFmtInt("%14d", p.Quantity); }, QString());
     double revenue = 0, varCost = 0;
     for (int i = 0; i < s.Count; ++i) {
-        revenue += AsShown(s.Products[i].Revenue, 0);
-        varCost += AsShown(s.Products[i].VarCostTotal, 0);
+        revenue += rtl::AsShown(s.Products[i].Revenue, 0);
+        varCost += rtl::AsShown(s.Products[i].VarCostTotal, 0);
     }
-    const double profit = revenue - varCost - AsShown(s.FixedCost, 0);
+    const double profit = revenue - varCost - rtl::AsShown(s.FixedCost, 0);
     perSlot(
         DbrText("  Umsatz "), [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Revenue); },
         DbrFmt("%14.0m", revenue));
@@ -449,7 +448,7 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     perSlot(
         DbrText("= Deckungsbeitrag  (DB)"),
         [](const DbrProduct& p, int) {
-            return DbrFmt("%14.0m", AsShown(p.Revenue, 0) - AsShown(p.VarCostTotal, 0));
+            return DbrFmt("%14.0m", rtl::AsShown(p.Revenue, 0) - rtl::AsShown(p.VarCostTotal, 0));
         },
         DbrFmt("%14.0m", revenue - varCost));
     blanks(blank, DbrFmt("%14.0m", s.FixedCost));
@@ -525,11 +524,11 @@ KostenGridTable DbrResultComparisonTable(const DbrState& s)
          s.RelPlan.ActualMarginTotal);
     if (s.FixedCost > 0) {
         // The result of each column is its margin less the fixed costs as shown.
-        const double fixed = AsShown(s.FixedCost, 2);
+        const double fixed = rtl::AsShown(s.FixedCost, 2);
         line(" FIXKOSTEN", s.FixedCost, s.FixedCost, s.FixedCost);
-        line(" GEWINN/VERLUST", AsShown(s.TotalMargin, 2) - fixed,
-             AsShown(s.AbsPlan.ActualMarginTotal, 2) - fixed,
-             AsShown(s.RelPlan.ActualMarginTotal, 2) - fixed);
+        line(" GEWINN/VERLUST", rtl::AsShown(s.TotalMargin, 2) - fixed,
+             rtl::AsShown(s.AbsPlan.ActualMarginTotal, 2) - fixed,
+             rtl::AsShown(s.RelPlan.ActualMarginTotal, 2) - fixed);
     }
     return t;
 }

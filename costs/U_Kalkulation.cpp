@@ -1,6 +1,5 @@
 #include "costs/U_Kalkulation.h"
 
-#include "costs/ShownFigures.h"
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
@@ -13,7 +12,7 @@ namespace {
 // it equals the rows shown above it.
 double TradeCents(double v)
 {
-    return AsShown(v, 2) + 0.0;
+    return rtl::AsShown(v, 2) + 0.0;
 }
 
 TradeResult TradeStart(const TradeInputs& in)

@@ -1,7 +1,6 @@
 // Industrial calculation: the five directions and the table.
 #include "costs/U_Kalkulation.h"
 
-#include "costs/ShownFigures.h"
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
 
@@ -14,7 +13,7 @@ namespace {
 // the rounded ones, so that it equals the rows shown above it.
 double IndustryCents(double v)
 {
-    return AsShown(v, 2) + 0.0;
+    return rtl::AsShown(v, 2) + 0.0;
 }
 
 // Amounts that do not depend on the direction.

@@ -1,6 +1,5 @@
 #include "costs/U_Los.h"
 
-#include "costs/ShownFigures.h"
 
 #include "shared/ChartLines.h"
 
@@ -153,7 +152,7 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
                        LosFmt("%18.2n", s.LotsPerPeriod), LosFmt("%24.2m", s.SetupCosts),
                        LosFmt("%24.2m", s.HoldingCosts),
                        // the sum of the two costs as shown beside it
-                       LosFmt("%24.2m", AsShown(s.SetupCosts, 2) + AsShown(s.HoldingCosts, 2))});
+                       LosFmt("%24.2m", rtl::AsShown(s.SetupCosts, 2) + rtl::AsShown(s.HoldingCosts, 2))});
     };
 
     double lot = step;

@@ -2,7 +2,6 @@
 // break-even variant changes of the engine.
 #include "costs/absatz1.h"
 
-#include "costs/ShownFigures.h"
 
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
@@ -104,7 +103,7 @@ void AgentCostsAt(AgentComparisonState& s, double u)
 // Fixed costs plus commission as the rows above show them (whole units).
 double AgentShownSum(double fixed, double commission)
 {
-    return AsShown(fixed, 0) + AsShown(commission, 0);
+    return rtl::AsShown(fixed, 0) + rtl::AsShown(commission, 0);
 }
 
 bool AgentRowTooLarge(const AgentComparisonState& s)

@@ -1,6 +1,5 @@
 #include "costs/umsatz_Auswertung.h"
 
-#include "costs/ShownFigures.h"
 
 #include "rtl/Format.h"
 #include "shell/TopicState.h"
@@ -135,8 +134,8 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     g.defaultColWidth = 150;
     g.colWidths = {150, 200};
     // Each "=" row is the difference of the rows above it as shown.
-    const double marginShown = AsShown(u, 0) - AsShown(p.VariableCost, 0);
-    const double profitShown = marginShown - AsShown(fixedCosts, 0);
+    const double marginShown = rtl::AsShown(u, 0) - rtl::AsShown(p.VariableCost, 0);
+    const double profitShown = marginShown - rtl::AsShown(fixedCosts, 0);
     g.rows.append({QStringLiteral("GEWINNERMITTLUNG"), QStringLiteral(" ")});
     g.rows.append({QStringLiteral("Gesamtumsatz:"), AuswertungFmt("%23.0m", u)});
     g.rows.append({QStringLiteral("- Variable Kosten:"), AuswertungFmt("%23.0m", p.VariableCost)});

@@ -187,30 +187,25 @@ QString AgRateText(const AgState& s)
                          : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
 }
 
-// A whole amount as the table shows it (half away from zero, as the
-// format rounds): every "=" row and sum is taken from the rows shown above
-// it, so the table adds up as printed.
-double AgShown(double v)
-{
-    return rtl::Format(QStringLiteral("%.0f"), {v}).toDouble();
-}
-
 // The table for a dividend D, with a withdrawal from the other revenue
 // reserves where reserves are dissolved (its own row, before the
 // balance-sheet profit), rateText in the rate row.
+// Every "=" row and sum is taken from the rows shown above it (whole
+// amounts, as the format rounds), so the table adds up as printed.
 AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D,
                     const QString& rateText)
 {
-    const double W = AgShown(withdrawal.value_or(0));
-    const double JU = AgShown(s.JU), LA = AgShown(s.LA), OA = AgShown(s.OA),
-                 HVA = AgShown(s.HVA), paid = AgShown(D);
-    const double lossCarried = AgShown(s.V < 0 ? -s.V : 0);
-    const double profitCarried = AgShown(s.V > 0 ? s.V : 0);
+    const auto whole = [](double v) { return rtl::AsShown(v, 0); };
+    const double W = whole(withdrawal.value_or(0));
+    const double JU = whole(s.JU), LA = whole(s.LA), OA = whole(s.OA), HVA = whole(s.HVA),
+                 paid = whole(D);
+    const double lossCarried = whole(s.V < 0 ? -s.V : 0);
+    const double profitCarried = whole(s.V > 0 ? s.V : 0);
     const double adjusted = JU - lossCarried;
     const double balanceProfit = adjusted - LA - OA - HVA + profitCarried + W;
     const double carried = balanceProfit - paid;
-    const double GK = AgShown(s.GK), KR = AgShown(s.KR), RL = AgShown(s.RL), GR = AgShown(s.GR),
-                 V = AgShown(s.V);
+    const double GK = whole(s.GK), KR = whole(s.KR), RL = whole(s.RL), GR = whole(s.GR),
+                 V = whole(s.V);
     const double toReserves = OA + HVA - W;
     const QString dashes = rtl::Format(QStringLiteral("%15s"), {QStringLiteral("---")});
     const QString noValue = QStringLiteral(" --- ");

@@ -27,22 +27,11 @@ inline const QString BeschFiguresTooLarge =
     QStringLiteral("Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
                    "Beginnen Sie nochmal mit kleineren Eingabewerten !");
 
-// v as a table shows it with that many decimals (rounded as the table's
-// format rounds). A "=" row adds the parts as shown, so that it equals the
-// rows above it to the cent.
-inline double BeschShown(double v, int decimals)
-{
-    double shown = v;
-    if (std::isfinite(v))
-        rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.%1f").arg(decimals), {v}), shown);
-    return shown;
-}
-
 // The sum of parts as shown with that many decimals.
 inline double BeschShownSum(std::initializer_list<double> parts, int decimals)
 {
     double sum = 0;
     for (double v : parts)
-        sum += BeschShown(v, decimals);
+        sum += rtl::AsShown(v, decimals);
     return sum;
 }

@@ -69,7 +69,7 @@ QList<QStringList> OfferComparisonRows(const AngebotState& s)
     for (int i = 1; i <= AngebotCount; ++i) {
         // Every amount as the table shows it, to the cent: each "=" row
         // adds the rows above it as they stand.
-        auto cents = [](double v) { return BeschShown(v, 2); };
+        auto cents = [](double v) { return rtl::AsShown(v, 2); };
         const int q = s.OfferQuantity[i];
         const double list = cents(q * s.OfferListPrice[i]);
         const double discount = cents(list * s.OfferDiscountPct[i] / 100);

@@ -231,7 +231,7 @@ public:
             const bool euros = model_ == 4;
             const char* money = euros ? "%15.0m" : "%15.2m";
             const double shownTotal =
-                BeschShown(r.sum(), 0) + BeschShown(s_.OptPurchaseCost, euros ? 0 : 2);
+                rtl::AsShown(r.sum(), 0) + rtl::AsShown(s_.OptPurchaseCost, euros ? 0 : 2);
             g.row(i,
                   {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.0m", r.sum()),
                    CellText(money, s_.OptPurchaseCost), CellText(money, shownTotal)});

@@ -450,6 +450,17 @@ bool TryStrToFloat(const QString& text, double& value)
 {
     return ParseFloat(text, value, FormatSettings());
 }
+
+double AsShown(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    // The text's own rounding, read back: no second rule that could differ.
+    double shown = 0;
+    if (!TryStrToFloat(Format(QStringLiteral("%.%1f").arg(decimals), {value}), shown))
+        return value;
+    return shown;
+}
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings)
 {
     return ParseFloat(text, value, settings);

@@ -79,6 +79,12 @@ QString Format(const QString& pattern, std::initializer_list<FormatArg> args,
 QString FloatToStr(long double value);
 QString FloatToStr(long double value, const TFormatSettings& settings);
 
+// value as a number text with that many decimals shows it (rounded as every
+// number text rounds, read back). A "=" row worked out from the rows above
+// it as shown equals what a reader adds up by hand; the figures behind stay
+// exact. Infinities and NaN come back as they are.
+double AsShown(double value, int decimals);
+
 // Decimal text by the regional decimal separator, optional sign and
 // exponent ("1,5E3"), blanks before and after allowed; no thousands
 // separators. TryStrToFloat leaves value untouched on failure.
