@@ -42,13 +42,14 @@ InvestData inv1Filled()
     d.TaxRate = 35.25;
     for (int i = 1; i <= 3; ++i) {
         d.InvestSum[i] = 100000 * i;
-        d.ResidualValue[i] = -1000 * i;
+        d.ResidualValue[i] = 1000 * i;
         for (int j = 1; j <= 10; ++j) {
             const int k = i * 100 + j;
+            // Entered as receipts and payments: no surplus typed, and the
+            // surpluses those give.
             d.InvPayments[i][j] = k;
             d.InvReceipts[i][j] = k + 1000;
-            d.EnteredSurplus[i][j] = k + 2000;
-            d.GrossSurplus[i][j] = -(k + 3000);
+            d.GrossSurplus[i][j] = 1000;
             d.InvFixedCost[i][j] = k + 4000;
             d.InvOutput[i][j] = k + 5000;
             d.UnitVarCost[i][j] = k + 0.5;
@@ -90,12 +91,12 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(16), 7.5);
     EXPECT_EQ(doubleAt(24), 35.25);
     EXPECT_EQ(int32At(32 + 8), 300000);
-    EXPECT_EQ(int32At(44), -1000);
+    EXPECT_EQ(int32At(44), 1000);
     // Alternative-major: alternative 2, year 3 is the 13th cell.
     EXPECT_EQ(int32At(56 + 12 * 4), 203);
     EXPECT_EQ(int32At(176), 1101);
-    EXPECT_EQ(int32At(296 + 29 * 4), 2310);
-    EXPECT_EQ(int32At(416), -3101);
+    EXPECT_EQ(int32At(296 + 29 * 4), 0);
+    EXPECT_EQ(int32At(416), 1000);
     EXPECT_EQ(int32At(536), 4101);
     EXPECT_EQ(int32At(656 + 29 * 4), 5310);
     EXPECT_EQ(doubleAt(776), 5101 * 101.125);
@@ -103,9 +104,9 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(1256), 5101 * 101.5 + 4101);
     EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
 
-    // The stored surpluses are derived figures: the loader takes those of
-    // the entered receipts and payments (1000 a year here), and what it
-    // took saves byte for byte and opens again the same.
+    // The stored surpluses are those of the entered receipts and payments
+    // (1000 a year here); what the loader took saves byte for byte and
+    // opens again the same.
     InvestData back;
     const InvFileResult loaded = LoadInvestFile(back, path("a.dyn"));
     EXPECT_TRUE(loaded.ok);
@@ -200,6 +201,21 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         {"total cost changed", withDouble(1256, 999999)},
         {"revenue changed", withDouble(776, 7777)},
         {"unit price changed", withDouble(1496 + 12 * 8, 1)},
+        // What the entry refuses: a negative figure other than a surplus,
+        // and figures of 15 digits.
+        {"residual value -1", withInt(44 + 4, -1)},
+        {"payments -1", withInt(56 + 4, -1)},
+        {"receipts -1", withInt(176 + 12 * 4, -1)},
+        {"fixed cost -1", withInt(536 + 4, -1)},
+        {"output -1", withInt(656 + 4, -1)},
+        {"revenue -1", withDouble(776 + 29 * 8, -1)},
+        {"unit variable cost -1", withDouble(1016, -1)},
+        {"total cost -1", withDouble(1256 + 8, -1)},
+        {"unit price -1", withDouble(1496, -1)},
+        {"unit price 1e15", withDouble(1496 + 8, 1e15)},
+        // Figures that contradict each other.
+        {"a surplus typed beside payments", withInt(296 + 4, 500)},
+        {"a stored surplus not the one of the payments", withInt(416 + 4, 999)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,8 +413,8 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     EXPECT_EQ(shown.residual, QStringLiteral("           500"));
     EXPECT_EQ(shown.cells[4][3], QStringLiteral("          -250"));
 
-    // A negative investment sum is refused on every entry screen; the
-    // residual value and the surpluses keep their signs.
+    // A negative investment sum is refused on every entry screen, and so is
+    // a negative residual value; the surpluses keep their signs.
     for (InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
         InvEntryTexts st = inv1Grid(5, 7);
         st.sum = QStringLiteral("-1");
@@ -410,8 +426,12 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     EXPECT_EQ(d.InvInputOk, 0);
     t.sum = QStringLiteral("0");
     t.residual = QStringLiteral("-10");
-    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
-    EXPECT_EQ(d.InvInputOk, 1);
+    const InvRefusal refused = StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, QStringLiteral("Restwert darf nicht negativ sein!"));
+    EXPECT_EQ(refused->place, InvEntryRefusal::Place::Residual);
+    EXPECT_EQ(d.ResidualValue[2], 500);
 }
 
 TEST_F(InvData1, ConstantPaymentsFillTheTermFromOneRow)
@@ -578,7 +598,7 @@ TEST_F(InvData1, ResetsAndClearingOfUnusedData)
     ResetStaticData(d);
     EXPECT_EQ(d.InvOutput[1][1], 0);
     EXPECT_EQ(d.InvestSum[1], 0);
-    EXPECT_EQ(d.GrossSurplus[1][1], -3101);  // the dynamic snapshot stays
+    EXPECT_EQ(d.GrossSurplus[1][1], 1000);  // the dynamic snapshot stays
     ResetDynamicData(d);
     EXPECT_EQ(d.GrossSurplus[1][1], 0);
     EXPECT_EQ(d.DepreciationMethod, 1);
