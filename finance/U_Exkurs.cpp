@@ -243,8 +243,12 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     v.valueText = exkursF("%14.0m", d.CapitalValue[a]);
     v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR KAPITALWERTMETHODE"), n + 3, 6, 2, 0, 100,
                          {50});
+    // A negative capital value is not taken out: the investor pays it in,
+    // and the column says so.
+    const bool paidIn = d.CapitalValue[a] < 0;
     exkursHeads(v.table,
-                {"Jahr", "Überschuss", " Zinsen", "Tilgung ", "Entnahme des ", " Anfangs- und"},
+                {"Jahr", "Überschuss", " Zinsen", "Tilgung ",
+                 paidIn ? "Einlage des " : "Entnahme des ", " Anfangs- und"},
                 {" ", " ", " ", " ", " Kapitalwertes ", " Restschuld "});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
@@ -379,7 +383,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         InvSetCell(g, 2, row, exkursD("%12d", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
         InvSetCell(g, 4, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", d.PresentValue[a][t]));
+        InvSetCell(g, 5, row, exkursF("%12.0n", InvShownPresentValue(d, a, t)));
         InvSetCell(g, 6, row, exkursF("%12.0n", d.CumPresentValue[a][t]));
         InvSetCell(g, 7, row, exkursF("%12.2n", x.CoverageDynamic[a][t]));
     }

@@ -214,3 +214,34 @@ TEST_F(InvExkurs, EveryAlternativeIsComputedAndOnlyTheOneOnViewShown)
 }
 
 }  // namespace
+
+namespace {
+
+// The capital value taken out at the start: a negative one is paid in, and
+// the column says so; the start debt is the sum less what is paid in.
+TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
+{
+    struct Case {
+        const char* name;
+        qint32 surplus;
+        const char* head;
+        const char* amount;
+        const char* startDebt;
+    };
+    const Case cases[] = {
+        {"loss", 500000, "Einlage des", "533.256", "466.744"},
+        {"gain", 1100000, "Entnahme des", "26.838", "1.026.838"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData d = InvEvaluated(7.125, 0, {{1000000, {c.surplus}}});
+        InvDetailData x;
+        const InvDetailView v = ShowCapitalValueTable(d, x);
+        EXPECT_EQ(v.table.rows[0][4].trimmed(), c.head);
+        EXPECT_EQ(v.table.rows[1][4].trimmed(), "Kapitalwertes");
+        EXPECT_EQ(v.table.rows[2][4].trimmed(), c.amount);
+        EXPECT_EQ(v.table.rows[2][5].trimmed(), c.startDebt);
+    }
+}
+
+}  // namespace

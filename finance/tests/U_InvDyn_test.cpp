@@ -293,4 +293,61 @@ TEST_F(InvDyn, DifferentSumsWarnOnlyWhenComparable)
     }
 }
 
+// A whole amount as a table shows it ("-75.131 €").
+double invDynShownAmount(const QString& text)
+{
+    QString digits;
+    for (QChar ch : text)
+        if (ch.isDigit() || ch == u'-')
+            digits += ch;
+    return digits.toDouble();
+}
+
+// Every "Summe" and capital value row is the sum of the rows shown above
+// it, also where each row rounds on its own (residual value in the last
+// year, taxes with cents, present values with cents).
+TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 3;
+    d.InvEntryRows = 3;
+    d.PaymentsVary = 1;
+    d.CalcRate = 10;
+    d.TaxRate = 35.5;
+    enter(d, 1, 100000, {10001, 10001, 10001}, 10000);
+    for (int j = 1; j <= 3; ++j) {
+        d.InvReceipts[1][j] = 10001;
+        d.EnteredSurplus[1][j] = 0;
+    }
+    EvaluateDynamic(d, 30);
+    const InvGridTable tax = TaxTable(d, 1, QStringLiteral("€"));
+    for (int c = 1; c <= 7; ++c) {
+        SCOPED_TRACE(c);
+        double rows = 0;
+        for (int r = 2; r <= 4; ++r)
+            rows += invDynShownAmount(tax.rows[r][c]);
+        EXPECT_EQ(invDynShownAmount(tax.rows[5][c]), rows);
+    }
+
+    // Without taxes: Kaufpreis and the present values shown give the
+    // capital value shown (9.090,91 + 8.264,46 + 7.513,15 each rounded
+    // would give 1 less).
+    InvestData plain;
+    plain.AlternativeCount = 1;
+    plain.InvYears = 3;
+    plain.InvEntryRows = 3;
+    plain.PaymentsVary = 1;
+    plain.CalcRate = 10;
+    enter(plain, 1, 100000, {10000, 10000, 10000});
+    EvaluateDynamic(plain, 30);
+    const InvGridTable t = DynamicResultTable(plain, QStringLiteral("€"));
+    double rows = invDynShownAmount(t.rows[3][3]);
+    for (int r = 4; r <= 6; ++r)
+        rows += invDynShownAmount(t.rows[r][3]);
+    EXPECT_EQ(t.rows[8][1], QStringLiteral("KAPITALWERT (SUMME BARWERTE)"));
+    EXPECT_EQ(invDynShownAmount(t.rows[8][3]), rows);
+    EXPECT_EQ(invDynShownAmount(t.rows[8][3]), -75131);
+}
+
 }  // namespace
