@@ -410,6 +410,9 @@ void TFormInv::BitBtnDynAusClick()
     BitBtn4->SetVisible(taxed);
     LabelDynSteuer->SetVisible(taxed);
     LabelDynSteuerWert->SetVisible(taxed);
+    // Without taxes the depreciation plays no part in the results.
+    LabelDynAbschr->SetVisible(taxed);
+    LabelDynAbschrWert->SetVisible(taxed);
     BitBtnDynGraf->SetLeft(taxed ? 600 : 500);
     if (!taxed)
         LabelDynSteuerWert->SetCaption(QStringLiteral(" "));
