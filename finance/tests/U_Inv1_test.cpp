@@ -241,6 +241,80 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
     EXPECT_EQ(unwritable.message, QStringLiteral("Fehler beim Schreiben der Datei!"));
 }
 
+// One figure below 0 in a case that is otherwise whole and consistent:
+// refused by the loader of every screen, nothing taken.
+TEST_F(InvData1, EveryNegativeFigureIsRefusedOnOpening)
+{
+    const auto base = [] {
+        InvestData d;
+        d.AlternativeCount = 1;
+        d.InvYears = 1;
+        d.InvEntryRows = 1;
+        d.CalcRate = 8;
+        d.InvestSum[1] = 100000;
+        d.InvOutput[1][1] = 1000;
+        d.InvFixedCost[1][1] = 5000;
+        d.InvTotalCost[1][1] = 5000;  // no unit figures: the totals stand
+        d.InvRevenue[1][1] = 20000;
+        return d;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(InvestData&);
+    };
+    const Case cases[] = {
+        {"investment sum", [](InvestData& d) { d.InvestSum[1] = -1; }},
+        {"residual value", [](InvestData& d) { d.ResidualValue[1] = -1; }},
+        {"receipts", [](InvestData& d) { d.InvReceipts[1][1] = -1; }},
+        {"payments", [](InvestData& d) { d.InvPayments[1][1] = -1; }},
+        {"output", [](InvestData& d) { d.InvOutput[1][1] = -1; }},
+        {"fixed cost", [](InvestData& d) { d.InvFixedCost[1][1] = -1; d.InvTotalCost[1][1] = -1; }},
+        {"unit cost", [](InvestData& d) { d.UnitVarCost[1][1] = -1; d.InvTotalCost[1][1] = 4000; }},
+        {"unit price", [](InvestData& d) { d.UnitPrice[1][1] = -1; d.InvRevenue[1][1] = -1000; }},
+        {"total cost", [](InvestData& d) { d.InvFixedCost[1][1] = 0; d.InvTotalCost[1][1] = -1; }},
+        {"revenue", [](InvestData& d) { d.InvRevenue[1][1] = -1; }},
+    };
+    {
+        InvestData sound = base();
+        ASSERT_TRUE(SaveInvestFile(sound, path("sound.sta")).ok);
+        InvestData d;
+        ASSERT_TRUE(LoadInvestFile(d, path("sound.sta"), InvFigureKind::Static).ok);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData bad = base();
+        c.change(bad);
+        ASSERT_TRUE(SaveInvestFile(bad, path("bad.sta")).ok);
+        for (InvFigureKind kind : {InvFigureKind::Static, InvFigureKind::Dynamic}) {
+            InvestData d;
+            d.InvestSum[1] = 77;
+            EXPECT_FALSE(LoadInvestFile(d, path("bad.sta"), kind).ok);
+            EXPECT_EQ(d.InvestSum[1], 77);
+        }
+    }
+}
+
+// An alternative in use without figures of the kind the screen evaluates
+// is no case: refused on opening.
+TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
+{
+    InvestData d;
+    d.AlternativeCount = 2;
+    d.InvYears = 1;
+    d.InvEntryRows = 1;
+    d.InvestSum[1] = 100000;
+    d.EnteredSurplus[1][1] = 30000;
+    d.GrossSurplus[1][1] = 30000;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
+    InvestData back;
+    EXPECT_FALSE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
+    d.AlternativeCount = 1;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
+    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
+    // The investment sum is a figure of the static screens too.
+    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
+}
+
 // A rate field shows the figure held: reading it back gives that figure.
 TEST_F(InvData1, RateTextsReadBackAsTheRateHeld)
 {
