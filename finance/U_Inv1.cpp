@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -684,31 +685,43 @@ void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to)
     }
 }
 
+namespace {
+
+bool invNoDynamicFigures(const InvestData& d, int i)
+{
+    bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
+    for (int j = 1; j <= InvMaxYears && empty; ++j)
+        empty = d.InvReceipts[i][j] == 0 && d.InvPayments[i][j] == 0 && d.EnteredSurplus[i][j] == 0;
+    return empty;
+}
+
+bool invNoStaticFigures(const InvestData& d, int i)
+{
+    bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
+    for (int j = 1; j <= InvMaxYears && empty; ++j)
+        empty = d.InvOutput[i][j] == 0 && d.InvFixedCost[i][j] == 0 && d.UnitVarCost[i][j] == 0 &&
+                d.UnitPrice[i][j] == 0 && d.InvTotalCost[i][j] == 0 && d.InvRevenue[i][j] == 0;
+    return empty;
+}
+
+int invFirstAlternative(const InvestData& d, const std::function<bool(int)>& empty)
+{
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        if (empty(i))
+            return i;
+    return 0;
+}
+
+}  // namespace
+
 int FirstEmptyDynamicAlternative(const InvestData& d)
 {
-    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
-        bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
-        for (int j = 1; j <= InvMaxYears && empty; ++j)
-            empty = d.InvReceipts[i][j] == 0 && d.InvPayments[i][j] == 0 &&
-                    d.EnteredSurplus[i][j] == 0;
-        if (empty)
-            return i;
-    }
-    return 0;
+    return invFirstAlternative(d, [&](int i) { return invNoDynamicFigures(d, i); });
 }
 
 int FirstEmptyStaticAlternative(const InvestData& d)
 {
-    for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
-        bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
-        for (int j = 1; j <= InvMaxYears && empty; ++j)
-            empty = d.InvOutput[i][j] == 0 && d.InvFixedCost[i][j] == 0 &&
-                    d.UnitVarCost[i][j] == 0 && d.UnitPrice[i][j] == 0 &&
-                    d.InvTotalCost[i][j] == 0 && d.InvRevenue[i][j] == 0;
-        if (empty)
-            return i;
-    }
-    return 0;
+    return invFirstAlternative(d, [&](int i) { return invNoStaticFigures(d, i); });
 }
 
 void ApplyPaymentsVary(InvestData& d, bool vary)
@@ -913,12 +926,14 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
     if (storedAny && differ)
         return {false, refused};
     // An alternative in use without figures is no case to evaluate.
-    const int emptyDynamic = FirstEmptyDynamicAlternative(loaded);
-    const int emptyStatic = FirstEmptyStaticAlternative(loaded);
-    const bool empty = !kind                           ? emptyDynamic != 0 && emptyStatic != 0
-                       : *kind == InvFigureKind::Dynamic ? emptyDynamic != 0
-                                                         : emptyStatic != 0;
-    if (empty)
+    const int empty = invFirstAlternative(loaded, [&](int i) {
+        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
+        const bool staticEmpty = invNoStaticFigures(loaded, i);
+        if (!kind)
+            return dynamicEmpty && staticEmpty;
+        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
+    });
+    if (empty != 0)
         return {false, refused};
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.

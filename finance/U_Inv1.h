@@ -178,6 +178,7 @@ void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to);
 // An alternative in use whose figures are all 0 (nothing entered), or 0.
 int FirstEmptyDynamicAlternative(const InvestData& d);
 int FirstEmptyStaticAlternative(const InvestData& d);
+
 // "Eingabe beenden": with constant payments year 1's surplus goes into the
 // later years of every alternative in use; the dynamic entry then derives
 // GrossSurplus from the entered figures.
