@@ -477,17 +477,6 @@ InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
     return read.first;
 }
 
-void CheckStaticTotals(InvestData& d, InvEntryTexts& t)
-{
-    const int i = invClampAlt(d.CurrentAlternative);
-    InvEntryReader read(d);
-    for (int j = 1; j <= invYearsInGrid(d); ++j) {
-        read.cell(t, 5, j + 1, d.InvTotalCost[i][j], kInvStaticFigures[5]);
-        read.cell(t, 6, j + 1, d.InvRevenue[i][j], kInvStaticFigures[6]);
-        invStaticTotals(d, t, i, j, InvStaticKind::Totals);
-    }
-}
-
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
 {
     const int i = invClampAlt(d.CurrentAlternative);

@@ -163,7 +163,6 @@ void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t);
 // the year has none.
 InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
                             InvStaticScreen screen);
-void CheckStaticTotals(InvestData& d, InvEntryTexts& t);
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
 
 // A change of the kind of entry keeps every figure typed: the columns the

@@ -374,7 +374,6 @@ TEST_F(InvData1, ThreeDecimalFiguresOpenAsSaved)
     ShowStaticEntry(back, t);
     EXPECT_EQ(rtl::Trim(t.cell(5, 3)), QStringLiteral("1234,567"));
     StoreStaticEntry(back, t, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(back, t);
     EXPECT_EQ(back.InvInputOk, 1);
     EXPECT_EQ(back.InvTotalCost[2][2], 1234.567);
     EXPECT_EQ(back.InvRevenue[2][2], 2345.678);
@@ -410,8 +409,6 @@ TEST_F(InvData1, WhatTheStaticEntryStoresOpensAgain)
                 t.cells[2] = rows[0];
                 t.cells[3] = rows[1];
                 StoreStaticEntry(d, t, kind, InvStaticScreen::Static);
-                if (kind == InvStaticKind::Totals)
-                    CheckStaticTotals(d, t);
             }
             FinishEntry(d, false);
             ASSERT_TRUE(SaveInvestFile(d, path("e.sta")).ok);
@@ -563,7 +560,6 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     // Stored as totals with the shown totals unchanged: the unit figures
     // stand and their totals keep the decimals.
     StoreStaticEntry(d, shown, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(d, shown);
     EXPECT_DOUBLE_EQ(d.UnitVarCost[1][1], 2.5);
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);
     EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1332);
@@ -573,7 +569,6 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     t.cells[2][5] = QStringLiteral("1200");
     t.cells[2][6] = QStringLiteral("1500");
     StoreStaticEntry(d, t, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(d, t);
     EXPECT_EQ(d.UnitVarCost[1][1], 0);
     EXPECT_EQ(d.InvFixedCost[1][1], 0);
     EXPECT_EQ(d.UnitPrice[1][1], 0);
