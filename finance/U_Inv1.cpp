@@ -508,6 +508,16 @@ void FinishEntry(InvestData& d, bool dynamicEntry)
             for (int j = 2; j <= invYearsInGrid(d); ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     }
+    // The case holds the years the entry showed, no figures of rows it no
+    // longer has (kept through the entry for a change back).
+    const int rows = std::clamp(d.InvEntryRows, 0, InvMaxYears);
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        invZeroYears(d.InvOutput, i, rows + 1);
+        invZeroYears(d.InvFixedCost, i, rows + 1);
+        for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue})
+            invZeroYears(*a, i, rows + 1);
+    }
+    ClearUnusedStatic(d);
 }
 
 qint32 EnteredGrossSurplus(const InvestData& d, int alt, int year)

@@ -315,6 +315,33 @@ TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
     EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
 }
 
+// A static entry ended holds the rows it showed: years a varying entry
+// left behind before the change to "Konstant" are not saved with the case.
+TEST_F(InvData1, AStaticEntryEndsWithTheRowsItShowed)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 3;
+    ApplyPaymentsVary(d, true);
+    d.CurrentAlternative = 1;
+    InvEntryTexts t = inv1Grid(5, 7);
+    t.sum = QStringLiteral("1000");
+    for (int row = 2; row <= 4; ++row)
+        t.cells[row] = QStringList{"", "100", "500", "2", "9", "", ""};
+    ASSERT_FALSE(StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static));
+    ASSERT_EQ(d.InvOutput[1][3], 100);
+    ApplyPaymentsVary(d, false);
+    FinishEntry(d, false);
+    EXPECT_EQ(d.InvOutput[1][1], 100);
+    EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 700);
+    for (int j = 2; j <= 3; ++j) {
+        EXPECT_EQ(d.InvOutput[1][j], 0) << j;
+        EXPECT_EQ(d.InvFixedCost[1][j], 0) << j;
+        EXPECT_DOUBLE_EQ(d.UnitPrice[1][j], 0) << j;
+        EXPECT_DOUBLE_EQ(d.InvRevenue[1][j], 0) << j;
+    }
+}
+
 // A rate field shows the figure held: reading it back gives that figure.
 TEST_F(InvData1, RateTextsReadBackAsTheRateHeld)
 {
