@@ -267,6 +267,7 @@ TEST_F(FormInvEntryTest, CountsChangedAroundAnEntry)
         EXPECT_EQ(script.texts(),
                   QStringList{"Für die 2. Investitionsalternative fehlen die Eingaben!"});
         EXPECT_TRUE(form->PanelStringGrid->Visible());
+        EXPECT_FALSE((form->*c.evaluate)->Visible()) << "no evaluation of an open entry";
         EXPECT_EQ(InvData.CurrentAlternative, 2);
         EXPECT_TRUE(keysOn(sumEdit(c.screen)));
         sumEdit(c.screen)->SetText("50000");
