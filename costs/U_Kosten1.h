@@ -330,6 +330,11 @@ private:
     // Before an open entry of the case with typed figures goes.
     bool confirmDropEntry(const QString& caseName);
     bool restoringDbrItem_ = false;
+    // The bottleneck entry's texts as the program put them on screen: an
+    // entry left unchanged drops nothing typed.
+    QStringList dbrBottleneckShown_;
+    QStringList dbrBottleneckTexts() const;
+    bool confirmDropBottleneckEntry();
     // The typed-work case of a full-cost item, and whether its entry is
     // open with figures not read yet.
     static QString fullCostCase(int item);
@@ -435,7 +440,11 @@ public:
     // The routines of the sub-program on this form's controls.
     void SetupDbrGrid();
     void ShowDbrGrid();
+    // Reads the entry grid; a refused cell gets the focus (after the
+    // caller's message: refusedCell keeps it until then).
     void ReadDbrGridCells();
+    void focusDbrRefusedCell();
+    DbrCell dbrRefusedCell_;
     void OpenDbrGridForEntry();
     void ShowDbrProductList();
     void AddProduct();
