@@ -130,6 +130,27 @@ void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
     InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
 }
 
+// A figure in whole units as the tables show it.
+double exkursShown(double v)
+{
+    double shown = 0;
+    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
+    return shown;
+}
+
+// Final and capital value tables: the year's change of the balance as
+// shown, and its interest as what that change holds beside the surplus,
+// so that each row adds up in the whole units it shows.
+struct ExkursShownStep {
+    double change = 0, interest = 0;
+};
+ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int a, int t)
+{
+    const double change =
+        exkursShown(x.DetailBalance[a][t]) - exkursShown(x.DetailBalance[a][t - 1]);
+    return {change, change - d.InvSurplus[a][t]};
+}
+
 QString exkursRateText(double rate)
 {
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
@@ -192,10 +213,12 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursF("%12.0n", x.DebitInterest[a][t]));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.CreditInterest[a][t]));
-        InvSetCell(g, 4, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", x.ReinvestedSurplus[a][t]));
+        const ExkursShownStep step = exkursShownStep(d, x, a, t);
+        const bool debt = x.DetailBalance[a][t - 1] < 0;
+        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? step.interest : 0));
+        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? 0 : step.interest));
+        InvSetCell(g, 4, row, exkursF("%12.0n", debt ? step.change : 0));
+        InvSetCell(g, 5, row, exkursF("%12.0n", debt ? 0 : step.change));
         InvSetCell(g, 6, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
         InvSetCell(g, 7, row, exkursF("%12.0n", x.CreditBalance[a][t]));
     }
@@ -261,8 +284,10 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursF("%12.0n", std::abs(x.DebitInterest[a][t])));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
+        const ExkursShownStep step = exkursShownStep(d, x, a, t);
+        const bool debt = x.DetailBalance[a][t - 1] < 0;
+        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? std::abs(step.interest) : 0));
+        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? step.change : 0));
         InvSetCell(g, 4, row, QStringLiteral(" "));
         InvSetCell(g, 5, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
     }

@@ -244,4 +244,54 @@ TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
     }
 }
 
+// A whole amount as a detail table shows it ("-1.234").
+double exkursShownAmount(const QString& text)
+{
+    QString digits;
+    for (QChar ch : text)
+        if (ch.isDigit() || ch == u'-')
+            digits += ch;
+    return digits.toDouble();
+}
+
+// Every row of the final and capital value tables adds up in the whole
+// units shown: surplus and interest give the repayment, the debt before
+// less the repayment gives the debt after.
+TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
+{
+    InvestData d = InvEvaluated(7.125, 0, {{100000, {30001, 30001, 30001, 30001, 30001}}});
+    InvDetailData x;
+    const InvDetailView fv = ShowFinalValueTable(d, x);
+    const InvDetailView cv = ShowCapitalValueTable(d, x);
+    struct Case {
+        const char* name;
+        const InvDetailView* view;
+        int interest, repayment, invested, debt, credit;
+    };
+    const Case cases[] = {
+        {"final value", &fv, 2, 4, 5, 6, 7},
+        {"capital value", &cv, 2, 3, -1, 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at = [&](int col, int row) {
+            return col < 0 ? 0.0 : exkursShownAmount(c.view->table.rows[row][col]);
+        };
+        for (int t = 1; t <= 5; ++t) {
+            SCOPED_TRACE(t);
+            const int row = t + 2;
+            const double surplus = at(1, row);
+            const double interest = std::abs(at(c.interest, row));
+            const double balanceBefore = at(c.credit, row - 1) - at(c.debt, row - 1);
+            const double balanceAfter = at(c.credit, row) - at(c.debt, row);
+            const double step = at(c.repayment, row) + at(c.invested, row);
+            EXPECT_EQ(balanceAfter - balanceBefore, step);
+            if (balanceBefore < 0)
+                EXPECT_EQ(step, surplus - interest);
+            else
+                EXPECT_EQ(step, surplus + at(3, row));
+        }
+    }
+}
+
 }  // namespace
