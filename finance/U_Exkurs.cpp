@@ -151,6 +151,26 @@ ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int
     return {change, change - d.InvSurplus[a][t]};
 }
 
+// Annuity and internal-rate tables: the repayment or new borrowing as the
+// change of the debt shown, the interest as what the surplus leaves beside
+// it and the withdrawal shown.
+struct ExkursShownRepay {
+    double repayment = 0, borrowing = 0, interest = 0;
+};
+ExkursShownRepay exkursShownRepay(const InvestData& d, const InvDetailData& x, int a, int t,
+                                  double withdrawal)
+{
+    const double fall =
+        exkursShown(x.DetailBalance[a][t - 1]) - exkursShown(x.DetailBalance[a][t]);
+    ExkursShownRepay r;
+    if (x.NewBorrowing[a][t] > 0)
+        r.borrowing = -fall;
+    else
+        r.repayment = fall;
+    r.interest = d.InvSurplus[a][t] - exkursShown(withdrawal) - r.repayment + r.borrowing;
+    return r;
+}
+
 QString exkursRateText(double rate)
 {
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
@@ -330,10 +350,11 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        const ExkursShownRepay step = exkursShownRepay(d, x, a, t, d.InvAnnuity[a]);
         InvSetCell(g, 2, row, exkursF("%12.0n", d.InvAnnuity[a]));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.DetailInterest[a][t]));
-        InvSetCell(g, 4, row, exkursF("%12.0n", x.NewBorrowing[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
+        InvSetCell(g, 3, row, exkursF("%12.0n", step.interest));
+        InvSetCell(g, 4, row, exkursF("%12.0n", step.borrowing));
+        InvSetCell(g, 5, row, exkursF("%12.0n", step.repayment));
         InvSetCell(g, 6, row, exkursF("%12.0n", x.DetailBalance[a][t]));
     }
     return v;
@@ -481,9 +502,10 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         if (k <= n) {
             InvSetCell(g, 0, row, exkursD("%2d", k));
             InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][k]));
-            InvSetCell(g, 2, row, exkursF("%12.0n", x.DetailInterest[a][k]));
-            InvSetCell(g, 3, row, exkursF("%12.0n", x.NewBorrowing[a][k]));
-            InvSetCell(g, 4, row, exkursF("%12.0n", x.DetailRepayment[a][k]));
+            const ExkursShownRepay step = exkursShownRepay(d, x, a, k, 0);
+            InvSetCell(g, 2, row, exkursF("%12.0n", step.interest));
+            InvSetCell(g, 3, row, exkursF("%12.0n", step.borrowing));
+            InvSetCell(g, 4, row, exkursF("%12.0n", step.repayment));
             InvSetCell(g, 5, row, exkursF("%12.0n", x.DetailBalance[a][k]));
         } else {
             for (int c = 0; c <= 5; ++c)

@@ -294,4 +294,37 @@ TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
     }
 }
 
+// The annuity and internal-rate tables alike: surplus less withdrawal and
+// interest is the repayment (or, below 0, the new borrowing), and the debt
+// falls by it, in the whole units shown.
+TEST_F(InvExkurs, DebtRowsAddUpAsShown)
+{
+    InvestData d = InvEvaluated(7.125, 0, {{100000, {10001, 50001, 30001, 20001, 40001}}});
+    InvDetailData x;
+    const InvDetailView an = ShowAnnuityTable(d, x);
+    const InvDetailView ir = ShowInternalRateTable(d, x);
+    struct Case {
+        const char* name;
+        const InvDetailView* view;
+        int withdrawal, interest, borrowing, repayment, debt;
+    };
+    const Case cases[] = {
+        {"annuity", &an, 2, 3, 4, 5, 6},
+        {"internal rate", &ir, -1, 2, 3, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at = [&](int col, int row) {
+            return col < 0 ? 0.0 : exkursShownAmount(c.view->table.rows[row][col]);
+        };
+        for (int t = 1; t <= 5; ++t) {
+            SCOPED_TRACE(t);
+            const int row = t + 2;
+            const double left = at(1, row) - at(c.withdrawal, row) - at(c.interest, row);
+            EXPECT_EQ(left, at(c.repayment, row) - at(c.borrowing, row));
+            EXPECT_EQ(at(c.debt, row - 1) - at(c.debt, row), left);
+        }
+    }
+}
+
 }  // namespace
