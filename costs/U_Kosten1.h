@@ -610,6 +610,11 @@ private:
     };
     ProgrammeInput buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& names);
     void setPerUnitMode(bool perUnit);
+    // A click of either "Gegeben:" group: the figures held go over into the
+    // mode chosen (or, where they cannot, the user is asked; "Nein" keeps
+    // figures and choice); an open entry takes its cells in the mode chosen.
+    void givenChoiceClick(TRadioGroup* given);
+    bool restoringGiven_ = false;
     // Both "Gegeben:" groups show the mode the figures are taken in.
     void showPerUnitChoice();
     // The output panel's first key: "Neue Eingabe" (or the output choice).
@@ -634,6 +639,9 @@ private:
     // message, when a cell did not convert.
     // False when the user does not go on with a switch that drops costs.
     bool confirmPerUnitSwitch(const CostUnitProgramme& before);
+    // After a read of an entry grid failed: the message (a negative figure
+    // named as such), the cursor on the cell refused, the keys in the grid.
+    void refuseProgrammeCell(const QString& message);
     bool readProgrammeChange(std::optional<ProgrammeChange> change);
 
 public:

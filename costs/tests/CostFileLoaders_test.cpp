@@ -101,7 +101,7 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
     const QByteArray good = EncodeTraegerRecord(p);
     CostUnitProgramme largest = p;
     largest.Slot(1).FmUnit = 9999999999999.99;
-    largest.Slot(1).UnitPrice = -9999999999999.99;
+    largest.Slot(1).UnitPrice = 9999999999999.99;
     largest.Slot(1).Quantity = std::numeric_limits<std::int32_t>::max();
     largest.Slot(1).StockChange = std::numeric_limits<std::int32_t>::min();
     largest.Slot(2).StockChange = std::numeric_limits<std::int32_t>::max();
@@ -222,7 +222,7 @@ TEST(CostFileLoaders, CostCentreSheetFile)
     ExpectRefused("bab", good, cases, read);
     ExpectReopens("bab",
                   {{"the saved file", good},
-                   {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, -1e308)},
+                   {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, 1e308)},
                    {"twelve kinds", WithInt32(good, 0, 12)}},
                   read);
 }
