@@ -130,13 +130,6 @@ void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
     InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
 }
 
-// A figure in whole units as the tables show it.
-double exkursShown(double v)
-{
-    double shown = 0;
-    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
-    return shown;
-}
 
 // Final and capital value tables: the year's change of the balance as
 // shown, and its interest as what that change holds beside the surplus,
@@ -147,7 +140,7 @@ struct ExkursShownStep {
 ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int a, int t)
 {
     const double change =
-        exkursShown(x.DetailBalance[a][t]) - exkursShown(x.DetailBalance[a][t - 1]);
+        InvShownWhole(x.DetailBalance[a][t]) - InvShownWhole(x.DetailBalance[a][t - 1]);
     return {change, change - d.InvSurplus[a][t]};
 }
 
@@ -161,13 +154,13 @@ ExkursShownRepay exkursShownRepay(const InvestData& d, const InvDetailData& x, i
                                   double withdrawal)
 {
     const double fall =
-        exkursShown(x.DetailBalance[a][t - 1]) - exkursShown(x.DetailBalance[a][t]);
+        InvShownWhole(x.DetailBalance[a][t - 1]) - InvShownWhole(x.DetailBalance[a][t]);
     ExkursShownRepay r;
     if (x.NewBorrowing[a][t] > 0)
         r.borrowing = -fall;
     else
         r.repayment = fall;
-    r.interest = d.InvSurplus[a][t] - exkursShown(withdrawal) - r.repayment + r.borrowing;
+    r.interest = d.InvSurplus[a][t] - InvShownWhole(withdrawal) - r.repayment + r.borrowing;
     return r;
 }
 

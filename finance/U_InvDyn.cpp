@@ -38,13 +38,6 @@ QString invDynMoney(const char* pattern, double v)
     return rtl::Format(QString::fromLatin1(pattern), {v});
 }
 
-// A figure as a table shows it in whole units ("%14.0m" and the like).
-double invDynShownWhole(double v)
-{
-    double shown = 0;
-    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
-    return shown;
-}
 
 QString invDynRateLine(const InvestData& d)
 {
@@ -70,6 +63,13 @@ double InvPower(int n, double x)
     return PowerN(n, x);
 }
 
+double InvShownWhole(double v)
+{
+    double shown = 0;
+    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
+    return shown;
+}
+
 double InvShownPresentValue(const InvestData& d, int alt, int year)
 {
     const int i = std::clamp(alt, 1, InvMaxAlternatives);
@@ -77,7 +77,7 @@ double InvShownPresentValue(const InvestData& d, int alt, int year)
     double before = 0;
     for (int k = 1; k < j; ++k)
         before += d.PresentValue[i][k];
-    return invDynShownWhole(before + d.PresentValue[i][j]) - invDynShownWhole(before);
+    return InvShownWhole(before + d.PresentValue[i][j]) - InvShownWhole(before);
 }
 
 double InvEffectiveRate(const InvestData& d)
@@ -472,7 +472,7 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
                                     d.TaxDepreciation[i][j],
                                     d.DepreciationTaxSaving[i][j],
                                     d.NetSurplus[i][j]};
-            sum += invDynShownWhole(shown[c - 1]);
+            sum += InvShownWhole(shown[c - 1]);
         }
         invDynSet(t, c, sumRow, invDynMoney("%14.0m", sum));
     }
