@@ -244,16 +244,6 @@ TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
     }
 }
 
-// A whole amount as a detail table shows it ("-1.234").
-double exkursShownAmount(const QString& text)
-{
-    QString digits;
-    for (QChar ch : text)
-        if (ch.isDigit() || ch == u'-')
-            digits += ch;
-    return digits.toDouble();
-}
-
 // Every row of the final and capital value tables adds up in the whole
 // units shown: surplus and interest give the repayment, the debt before
 // less the repayment gives the debt after.
@@ -275,7 +265,7 @@ TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto at = [&](int col, int row) {
-            return col < 0 ? 0.0 : exkursShownAmount(c.view->table.rows[row][col]);
+            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
         };
         for (int t = 1; t <= 5; ++t) {
             SCOPED_TRACE(t);
@@ -315,7 +305,7 @@ TEST_F(InvExkurs, DebtRowsAddUpAsShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto at = [&](int col, int row) {
-            return col < 0 ? 0.0 : exkursShownAmount(c.view->table.rows[row][col]);
+            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
         };
         for (int t = 1; t <= 5; ++t) {
             SCOPED_TRACE(t);

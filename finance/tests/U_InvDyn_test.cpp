@@ -1,5 +1,6 @@
 // Dynamic investment appraisal: the methods, the tax pass and the tables.
 #include "finance/U_InvDyn.h"
+#include "finance/tests/InvTestData.h"
 
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
@@ -293,16 +294,6 @@ TEST_F(InvDyn, DifferentSumsWarnOnlyWhenComparable)
     }
 }
 
-// A whole amount as a table shows it ("-75.131 €").
-double invDynShownAmount(const QString& text)
-{
-    QString digits;
-    for (QChar ch : text)
-        if (ch.isDigit() || ch == u'-')
-            digits += ch;
-    return digits.toDouble();
-}
-
 // Every "Summe" and capital value row is the sum of the rows shown above
 // it, also where each row rounds on its own (residual value in the last
 // year, taxes with cents, present values with cents).
@@ -326,8 +317,8 @@ TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
         SCOPED_TRACE(c);
         double rows = 0;
         for (int r = 2; r <= 4; ++r)
-            rows += invDynShownAmount(tax.rows[r][c]);
-        EXPECT_EQ(invDynShownAmount(tax.rows[5][c]), rows);
+            rows += InvShownAmount(tax.rows[r][c]);
+        EXPECT_EQ(InvShownAmount(tax.rows[5][c]), rows);
     }
 
     // Without taxes: Kaufpreis and the present values shown give the
@@ -342,12 +333,12 @@ TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
     enter(plain, 1, 100000, {10000, 10000, 10000});
     EvaluateDynamic(plain, 30);
     const InvGridTable t = DynamicResultTable(plain, QStringLiteral("€"));
-    double rows = invDynShownAmount(t.rows[3][3]);
+    double rows = InvShownAmount(t.rows[3][3]);
     for (int r = 4; r <= 6; ++r)
-        rows += invDynShownAmount(t.rows[r][3]);
+        rows += InvShownAmount(t.rows[r][3]);
     EXPECT_EQ(t.rows[8][1], QStringLiteral("KAPITALWERT (SUMME BARWERTE)"));
-    EXPECT_EQ(invDynShownAmount(t.rows[8][3]), rows);
-    EXPECT_EQ(invDynShownAmount(t.rows[8][3]), -75131);
+    EXPECT_EQ(InvShownAmount(t.rows[8][3]), rows);
+    EXPECT_EQ(InvShownAmount(t.rows[8][3]), -75131);
 }
 
 }  // namespace
