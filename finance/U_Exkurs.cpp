@@ -130,6 +130,40 @@ void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
     InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
 }
 
+
+// Final and capital value tables: the year's change of the balance as
+// shown, and its interest as what that change holds beside the surplus,
+// so that each row adds up in the whole units it shows.
+struct ExkursShownStep {
+    double change = 0, interest = 0;
+};
+ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int a, int t)
+{
+    const double change =
+        InvShownWhole(x.DetailBalance[a][t]) - InvShownWhole(x.DetailBalance[a][t - 1]);
+    return {change, change - d.InvSurplus[a][t]};
+}
+
+// Annuity and internal-rate tables: the repayment or new borrowing as the
+// change of the debt shown, the interest as what the surplus leaves beside
+// it and the withdrawal shown.
+struct ExkursShownRepay {
+    double repayment = 0, borrowing = 0, interest = 0;
+};
+ExkursShownRepay exkursShownRepay(const InvestData& d, const InvDetailData& x, int a, int t,
+                                  double withdrawal)
+{
+    const double fall =
+        InvShownWhole(x.DetailBalance[a][t - 1]) - InvShownWhole(x.DetailBalance[a][t]);
+    ExkursShownRepay r;
+    if (x.NewBorrowing[a][t] > 0)
+        r.borrowing = -fall;
+    else
+        r.repayment = fall;
+    r.interest = d.InvSurplus[a][t] - InvShownWhole(withdrawal) - r.repayment + r.borrowing;
+    return r;
+}
+
 QString exkursRateText(double rate)
 {
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
@@ -192,10 +226,12 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursF("%12.0n", x.DebitInterest[a][t]));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.CreditInterest[a][t]));
-        InvSetCell(g, 4, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", x.ReinvestedSurplus[a][t]));
+        const ExkursShownStep step = exkursShownStep(d, x, a, t);
+        const bool debt = x.DetailBalance[a][t - 1] < 0;
+        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? step.interest : 0));
+        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? 0 : step.interest));
+        InvSetCell(g, 4, row, exkursF("%12.0n", debt ? step.change : 0));
+        InvSetCell(g, 5, row, exkursF("%12.0n", debt ? 0 : step.change));
         InvSetCell(g, 6, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
         InvSetCell(g, 7, row, exkursF("%12.0n", x.CreditBalance[a][t]));
     }
@@ -243,8 +279,12 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     v.valueText = exkursF("%14.0m", d.CapitalValue[a]);
     v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR KAPITALWERTMETHODE"), n + 3, 6, 2, 0, 100,
                          {50});
+    // A negative capital value is not taken out: the investor pays it in,
+    // and the column says so.
+    const bool paidIn = d.CapitalValue[a] < 0;
     exkursHeads(v.table,
-                {"Jahr", "Überschuss", " Zinsen", "Tilgung ", "Entnahme des ", " Anfangs- und"},
+                {"Jahr", "Überschuss", " Zinsen", "Tilgung ",
+                 paidIn ? "Einlage des " : "Entnahme des ", " Anfangs- und"},
                 {" ", " ", " ", " ", " Kapitalwertes ", " Restschuld "});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
@@ -257,8 +297,10 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursF("%12.0n", std::abs(x.DebitInterest[a][t])));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
+        const ExkursShownStep step = exkursShownStep(d, x, a, t);
+        const bool debt = x.DetailBalance[a][t - 1] < 0;
+        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? std::abs(step.interest) : 0));
+        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? step.change : 0));
         InvSetCell(g, 4, row, QStringLiteral(" "));
         InvSetCell(g, 5, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
     }
@@ -301,10 +343,11 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        const ExkursShownRepay step = exkursShownRepay(d, x, a, t, d.InvAnnuity[a]);
         InvSetCell(g, 2, row, exkursF("%12.0n", d.InvAnnuity[a]));
-        InvSetCell(g, 3, row, exkursF("%12.0n", x.DetailInterest[a][t]));
-        InvSetCell(g, 4, row, exkursF("%12.0n", x.NewBorrowing[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", x.DetailRepayment[a][t]));
+        InvSetCell(g, 3, row, exkursF("%12.0n", step.interest));
+        InvSetCell(g, 4, row, exkursF("%12.0n", step.borrowing));
+        InvSetCell(g, 5, row, exkursF("%12.0n", step.repayment));
         InvSetCell(g, 6, row, exkursF("%12.0n", x.DetailBalance[a][t]));
     }
     return v;
@@ -379,7 +422,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         InvSetCell(g, 2, row, exkursD("%12d", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
         InvSetCell(g, 4, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", d.PresentValue[a][t]));
+        InvSetCell(g, 5, row, exkursF("%12.0n", InvShownPresentValue(d, a, t)));
         InvSetCell(g, 6, row, exkursF("%12.0n", d.CumPresentValue[a][t]));
         InvSetCell(g, 7, row, exkursF("%12.2n", x.CoverageDynamic[a][t]));
     }
@@ -452,9 +495,10 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         if (k <= n) {
             InvSetCell(g, 0, row, exkursD("%2d", k));
             InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][k]));
-            InvSetCell(g, 2, row, exkursF("%12.0n", x.DetailInterest[a][k]));
-            InvSetCell(g, 3, row, exkursF("%12.0n", x.NewBorrowing[a][k]));
-            InvSetCell(g, 4, row, exkursF("%12.0n", x.DetailRepayment[a][k]));
+            const ExkursShownRepay step = exkursShownRepay(d, x, a, k, 0);
+            InvSetCell(g, 2, row, exkursF("%12.0n", step.interest));
+            InvSetCell(g, 3, row, exkursF("%12.0n", step.borrowing));
+            InvSetCell(g, 4, row, exkursF("%12.0n", step.repayment));
             InvSetCell(g, 5, row, exkursF("%12.0n", x.DetailBalance[a][k]));
         } else {
             for (int c = 0; c <= 5; ++c)

@@ -18,6 +18,7 @@
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
+#include <QFocusEvent>
 #include <QStyle>
 
 InvFormState InvForm;
@@ -34,6 +35,30 @@ const bool invFormResetRegistered = (RegisterStateReset([] { InvForm.Reset(); })
 
 const QString kInvLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?");
+
+// Runs its call when the grid gets the focus by Tab or Shift+Tab.
+class InvGridTabEntry : public QObject {
+public:
+    InvGridTabEntry(QWidget* grid, std::function<void()> onTab)
+        : QObject(grid), onTab_(std::move(onTab))
+    {
+        grid->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                onTab_();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onTab_;
+};
 
 }  // namespace
 
@@ -192,10 +217,15 @@ void TFormInv::buildGridPanel()
             ButtonInvEinClick();
     };
     EditInvSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditInvRestwert, key); };
-    EditInvRestwert->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
-    EditStatSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
+    EditInvRestwert->OnKeyPress = [this](QChar& key) { enterGridOnEnter(key); };
+    EditStatSumme->OnKeyPress = [this](QChar& key) { enterGridOnEnter(key); };
     EditVerglSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditVerglRestwert, key); };
-    EditVerglRestwert->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(StringGrid, key); };
+    EditVerglRestwert->OnKeyPress = [this](QChar& key) { enterGridOnEnter(key); };
+    // Tab into the entry grid starts at its first entry cell too.
+    new InvGridTabEntry(StringGrid, [this] {
+        if (StringGrid->HasOption(goEditing))
+            toFirstEntryCell();
+    });
 }
 
 // --- creation ---------------------------------------------------------------
@@ -234,19 +264,86 @@ bool TFormInv::startNewCase()
     entryCells_.clear();
     // The choices go back without their handlers: none may enter, evaluate
     // or show a table of the case just dropped.
-    const auto choose = [](TRadioGroup* g, int item) {
-        const auto click = std::move(g->OnClick);
-        g->OnClick = nullptr;
-        g->SetItemIndex(item);
-        g->OnClick = click;
-    };
     for (TRadioGroup* g : {RadioGroupEinAus, RadioGroupDynArt, RadioGroupStatEinAus,
                            RadioGroupStatArt, RadioGroupVerglEinAus, RadioGroup1, RadioGroupExkurs})
-        choose(g, 0);
-    choose(RadioGroupAbschr, -1);
-    choose(RadioGroupVerglExkurs, -1);
+        setChoice(g, 0);
+    setChoice(RadioGroupAbschr, -1);
+    setChoice(RadioGroupVerglExkurs, -1);
     LabelDynAbschrWert->SetCaption(QStringLiteral(" "));
+    lockCounts(false);
     ui::MarkWorkKept(this);
+    return true;
+}
+
+void TFormInv::setChoice(TRadioGroup* group, int item)
+{
+    const auto click = std::move(group->OnClick);
+    group->OnClick = nullptr;
+    group->SetItemIndex(item);
+    group->OnClick = click;
+}
+
+void TFormInv::lockCounts(bool locked)
+{
+    for (TSpinEdit* s : {SpinEditInvZahl, SpinEditInvZeit, SpinEditStat1, SpinEditStat2,
+                         SpinEditVerglZahl, SpinEditVerglZeit})
+        s->SetEnabled(!locked);
+}
+
+bool TFormInv::countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments)
+{
+    QWidget* differs = nullptr;
+    if (count->Value() != InvData.AlternativeCount)
+        differs = count;
+    else if (term->Value() != InvData.InvYears)
+        differs = term;
+    else if ((payments->ItemIndex() == 1) != (InvData.PaymentsVary != 0))
+        differs = payments;
+    if (!differs)
+        return false;
+    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    if (differs == payments)
+        ui::FocusFirstIn(payments);
+    else
+        ui::SetFocusTo(differs);
+    return true;
+}
+
+void TFormInv::showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* residual,
+                                TRadioGroup* kind)
+{
+    ui::ShowMessage(r.message);
+    switch (r.place) {
+    case InvEntryRefusal::Place::Sum: sum->SetFocus(); return;
+    case InvEntryRefusal::Place::Residual:
+        if (residual)
+            residual->SetFocus();
+        return;
+    case InvEntryRefusal::Place::Cell: break;
+    }
+    // A cell of the other kind of entry (kept from before a switch).
+    if (kind && (r.col < StringGrid->FixedCols() || r.col >= StringGrid->ColCount())) {
+        const int item = 1 - kind->ItemIndex();
+        setChoice(kind, item);
+        if (kind == RadioGroupDynArt)
+            applyDynamicKind();
+        else
+            applyStaticKind(kind);
+    }
+    StringGrid->FocusCell(r.col, r.row);
+}
+
+bool TFormInv::emptyAlternativeShown(int alt, TLabel* number, TEdit* sum,
+                                     const std::function<void()>& show)
+{
+    if (alt <= 0)
+        return false;
+    ui::ShowMessage(
+        QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!").arg(alt));
+    InvData.CurrentAlternative = alt;
+    number->SetCaption(alternativeNumber());
+    show();
+    sum->SetFocus();
     return true;
 }
 
@@ -343,8 +440,9 @@ InvEntryTexts TFormInv::entryTexts(TEdit* sum, TEdit* residual) const
 
 void TFormInv::writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residual)
 {
-    sum->SetText(t.sum);
-    if (residual)
+    if (sum->Text() != t.sum)
+        sum->SetText(t.sum);
+    if (residual && residual->Text() != t.residual)
         residual->SetText(t.residual);
     entryCells_ = t.cells;
     for (int r = 0; r < t.cells.size() && r < StringGrid->RowCount(); ++r)
@@ -356,8 +454,14 @@ void TFormInv::writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residu
 void TFormInv::toFirstEntryCell()
 {
     // Both are held to the first cell that is not fixed.
-    StringGrid->SetRow(0);
-    StringGrid->SetCol(0);
+    StringGrid->MoveTo(0, 0);
+}
+
+void TFormInv::enterGridOnEnter(QChar& key)
+{
+    if (key == QChar(u'\r'))
+        toFirstEntryCell();
+    ui::FocusOnEnter(StringGrid, key);
 }
 
 bool TFormInv::stepAlternative(int direction)
@@ -417,7 +521,7 @@ void TFormInv::prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, c
     dialog.DefaultExt = ext;
 }
 
-bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
+bool TFormInv::openInvestFile(const QString& kind, const QString& ext, InvFigureKind figures)
 {
     prepareFileDialog(OpenDialog, kind, ext);
     if (!OpenDialog.Execute()) {
@@ -432,7 +536,7 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext)
         return false;
     const QString previous = InvData.InvFileName;
     InvData.InvFileName = OpenDialog.FileName;
-    const InvFileResult r = LoadInvestFile(InvData, OpenDialog.FileName);
+    const InvFileResult r = LoadInvestFile(InvData, OpenDialog.FileName, figures);
     if (!r.ok) {
         // The case on screen stays, and with it what is at stake.
         InvData.InvFileName = previous;

@@ -292,8 +292,26 @@ private:
     InvEntryTexts entryTexts(TEdit* sum, TEdit* residual) const;
     void writeEntryTexts(const InvEntryTexts& t, TEdit* sum, TEdit* residual);
     // An alternative's entry begins at its first year's first open cell,
-    // not where the last table or alternative left the grid's cursor.
+    // not where the last table or alternative left the grid's cursor; so
+    // does the grid reached by Enter or Tab from the fields above it.
     void toFirstEntryCell();
+    void enterGridOnEnter(QChar& key);
+    // A refused figure: its message, and the keys on its edit or cell (the
+    // kind of entry that edits the cell comes on view first).
+    void showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* residual,
+                          TRadioGroup* kind);
+    // "Eingabe beenden" with an alternative in use left without figures:
+    // said, and that alternative comes on view. False when there is none.
+    bool emptyAlternativeShown(int alt, TLabel* number, TEdit* sum,
+                               const std::function<void()>& show);
+    // The counts cannot change while an entry is open.
+    void lockCounts(bool locked);
+    // "Auswertung" and "Speichern": the counts and the payments choice on
+    // screen must be those of the case entered (a change takes effect with
+    // "Eingabe"); else "Eingabefehler!" with the keys on what differs.
+    bool countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments);
+    // A choice set by the program, without its handler.
+    static void setChoice(TRadioGroup* group, int item);
     // The entry's cells of every column: the kind of entry narrows the
     // grid, and the columns it hides keep their texts here.
     void resetEntryCells(int width);
@@ -307,7 +325,7 @@ private:
     void stepOutput(int direction);
     // Open and save of the screen's file kind ("Dynamisch", "dyn").
     void prepareFileDialog(ui::TFileDialog& dialog, const QString& kind, const QString& ext);
-    bool openInvestFile(const QString& kind, const QString& ext);
+    bool openInvestFile(const QString& kind, const QString& ext, InvFigureKind figures);
     // takeScreen copies the screen's counts and rates into the data once
     // the dialog went ahead: a cancel changes nothing.
     void saveInvestFile(const QString& kind, const QString& ext,
@@ -328,7 +346,8 @@ private:
     // DYNAMISCH
     void buildDynPanel();
     void setupDynamicGrid();
-    void storeDynamicEntry();
+    void applyDynamicKind();  // the grid's open columns by the kind of entry
+    bool storeDynamicEntry();  // false: refused, said and focused
     void stepDynamicEntry(int direction);  // "<" ">" of the entry
     void showDynamicEntry();
     // Each tells whether a message box was shown on the way.
@@ -349,10 +368,11 @@ private:
     void buildStatPanel();
     void buildVerglPanel();
     void setupStaticGrid(bool comparison);
-    void storeStaticEntry(bool comparison);
+    bool storeStaticEntry(bool comparison);  // false: refused, said and focused
     void stepStaticEntry(bool comparison, int direction);
     void showStaticEntry(bool comparison);
-    void applyStaticKind(TRadioGroup* kind);
+    void applyStaticKind(TRadioGroup* kind);    // the grid's open columns by the kind
+    void convertStaticKind(TRadioGroup* kind);  // a kind chosen by the user
     void startStaticEntry(bool comparison);
     // "Auswertung", "Speichern", "Öffnen", "Eingabe" of the screen.
     QList<TBitBtn*> entryScreenButtons(bool comparison) const;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <type_traits>
 
 InvestData InvData;
@@ -56,36 +58,95 @@ bool invIsBlank(const QString& text)
     return text.isEmpty() || text == QStringLiteral(" ");
 }
 
-// A text as whole number (qint32) or real; a failure keeps the value.
-template <class T>
-void invReadText(InvestData& d, QString& text, T& value)
-{
-    if (invIsBlank(text))
-        text = QStringLiteral("0");
-    bool ok = false;
-    if constexpr (std::is_same_v<T, double>) {
-        double v = 0;
-        ok = rtl::TryStrToFloat(rtl::Trim(text), v);
-        if (ok)
-            value = v;
-    } else {
-        int v = 0;
-        ok = rtl::TryStrToInt(rtl::Trim(text), v);
-        if (ok)
-            value = v;
-    }
-    if (!ok)
-        d.InvInputOk = 0;
-}
+// What a figure of the entry is called in a refusal, and whether it may
+// be below 0 (only a surplus may).
+struct InvFigure {
+    const char* name;
+    bool plural;
+    bool mayBeNegative = false;
+};
 
-// A cell: blank becomes "0" in the grid; a row outside the grid reads "0".
-template <class T>
-void invReadCell(InvestData& d, InvEntryTexts& t, int col, int row, T& value)
-{
-    QString text = t.cell(col, row);
-    invReadText(d, text, value);
-    t.setCell(col, row, text);
-}
+const InvFigure kInvSumFigure{"Investitionssumme", false};
+const InvFigure kInvResidualFigure{"Restwert", false};
+const InvFigure kInvReceiptsFigure{"Einzahlungen", true};
+const InvFigure kInvPaymentsFigure{"Auszahlungen", true};
+const InvFigure kInvSurplusFigure{"Überschuss", false, true};
+// The static grid's columns 1..6.
+const InvFigure kInvStaticFigures[] = {
+    {"", false},           {"Absatzmenge", false}, {"Fixkosten", true},   {"Variable Stückkosten", true},
+    {"Stückpreis", false}, {"Gesamtkosten", true}, {"Gesamterlöse", true},
+};
+
+// No figure of a table holds 15 digits or more.
+constexpr double kInvFigureBound = 1e15;
+
+// Reads the texts of one entry: the first refusal is kept, every refused
+// figure keeps its old value.
+class InvEntryReader {
+public:
+    explicit InvEntryReader(InvestData& d) : d_(d) { d_.InvInputOk = 1; }
+
+    template <class T>
+    void edit(QString& text, T& value, const InvFigure& f, InvEntryRefusal::Place place)
+    {
+        read(text, value, f, 0, {{}, place});
+    }
+    // A cell: a blank becomes "0" in the grid; a row outside the grid reads "0".
+    template <class T>
+    void cell(InvEntryTexts& t, int col, int row, T& value, const InvFigure& f)
+    {
+        QString text = t.cell(col, row);
+        read(text, value, f, row - 1, {{}, InvEntryRefusal::Place::Cell, col, row});
+        t.setCell(col, row, text);
+    }
+    void refuse(const QString& message, InvEntryRefusal spot)
+    {
+        d_.InvInputOk = 0;
+        if (!first) {
+            spot.message = message;
+            first = spot;
+        }
+    }
+    InvRefusal first;
+
+private:
+    template <class T>
+    void read(QString& text, T& value, const InvFigure& f, int year, const InvEntryRefusal& spot)
+    {
+        if (invIsBlank(text))
+            text = QStringLiteral("0");
+        const QString trimmed = rtl::Trim(text);
+        const QString name = QString::fromUtf8(f.name) +
+                             (year > 0 ? QStringLiteral(" im Jahr %1").arg(year) : QString());
+        const auto says = [&](const char* singular, const char* plural) {
+            return name + QLatin1Char(' ') + QString::fromUtf8(f.plural ? plural : singular);
+        };
+        double v = 0;
+        const bool number = rtl::TryStrToFloat(trimmed, v) && std::isfinite(v);
+        if (number && !f.mayBeNegative && v < 0) {
+            refuse(says("darf nicht negativ sein!", "dürfen nicht negativ sein!"), spot);
+            return;
+        }
+        if constexpr (std::is_same_v<T, double>) {
+            if (!number)
+                refuse(name + QStringLiteral(" bitte als Zahl eingeben!"), spot);
+            else if (!(std::fabs(v) < kInvFigureBound))
+                refuse(says("ist zu groß!", "sind zu groß!"), spot);
+            else
+                value = v;
+        } else {
+            int whole = 0;
+            if (rtl::TryStrToInt(trimmed, whole))
+                value = whole;
+            else if (number && std::fabs(v) >= 2147483647.0)
+                refuse(says("ist zu groß!", "sind zu groß!"), spot);
+            else
+                refuse(name + QStringLiteral(" bitte als ganze Zahl eingeben!"), spot);
+        }
+    }
+
+    InvestData& d_;
+};
 
 QString invWhole(qint64 v)
 {
@@ -122,22 +183,27 @@ QString invShownUnitFigure(double v)
     return rtl::FloatToStr(v).rightJustified(14, QLatin1Char(' '));
 }
 
-void invFillFromYearOne(InvestData& d)
+// For the first alternative a later year left at 0 takes year 1's
+// figure, and its cell shows it.
+void invFillFromYearOne(InvestData& d, InvEntryTexts& t)
 {
     if (d.CurrentAlternative != 1 || d.InvEntryRows <= 1)
         return;
     const int rows = std::min(d.InvEntryRows, InvMaxYears);
-    auto fill = [&](auto& a) {
+    auto fill = [&](auto& a, int col) {
         for (int j = 2; j <= rows; ++j)
-            if (a[1][j] == 0)
+            if (a[1][j] == 0 && a[1][1] != 0) {
                 a[1][j] = a[1][1];
+                t.setCell(col, j + 1,
+                          col <= 2 ? invWhole(qint64(a[1][j])) : invShownUnitFigure(a[1][j]));
+            }
     };
-    fill(d.InvOutput);
-    fill(d.InvFixedCost);
-    fill(d.UnitVarCost);
-    fill(d.UnitPrice);
-    fill(d.InvTotalCost);
-    fill(d.InvRevenue);
+    fill(d.InvOutput, 1);
+    fill(d.InvFixedCost, 2);
+    fill(d.UnitVarCost, 3);
+    fill(d.UnitPrice, 4);
+    fill(d.InvTotalCost, 5);
+    fill(d.InvRevenue, 6);
 }
 
 // Column 5 against output x unit cost + fixed cost: a differing total
@@ -166,13 +232,6 @@ void invCheckRevenue(InvestData& d, InvEntryTexts& t, int i, int j)
     }
     d.UnitPrice[i][j] = 0;
     t.setCell(4, j + 1, QString());
-}
-
-// An investment sum below 0 is no outlay: the entry is refused.
-void invRefuseNegativeSum(InvestData& d, int alt)
-{
-    if (d.InvestSum[alt] < 0)
-        d.InvInputOk = 0;
 }
 
 int invClampAlt(int alt)
@@ -233,6 +292,7 @@ void ClearUnusedDynamic(InvestData& d, int lastYear)
         d.StaticPayback[i] = d.DynamicPayback[i] = 0;
         invZeroYears(d.InvReceipts, i, 1);
         invZeroYears(d.InvPayments, i, 1);
+        invZeroYears(d.EnteredSurplus, i, 1);
         invZeroYears(d.InvSurplus, i, 1);
         invZeroYears(d.GrossSurplus, i, 1);
         invZeroYears(d.PresentValue, i, 1);
@@ -243,6 +303,7 @@ void ClearUnusedDynamic(InvestData& d, int lastYear)
         const int from = std::max(lastYear + 1, 1);
         invZeroYears(d.InvReceipts, i, from);
         invZeroYears(d.InvPayments, i, from);
+        invZeroYears(d.EnteredSurplus, i, from);
         invZeroYears(d.InvSurplus, i, from);
         invZeroYears(d.GrossSurplus, i, from);
         invZeroYears(d.PresentValue, i, from);
@@ -301,26 +362,25 @@ void InvEntryTexts::setCell(int col, int row, const QString& text)
     cells[row][col] = text;
 }
 
-void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind)
+InvRefusal StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind)
 {
-    d.InvInputOk = 1;
+    InvEntryReader read(d);
     const int i = invClampAlt(d.CurrentAlternative);
-    invReadText(d, t.sum, d.InvestSum[i]);
-    invReadText(d, t.residual, d.ResidualValue[i]);
-    invRefuseNegativeSum(d, i);
+    read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+    read.edit(t.residual, d.ResidualValue[i], kInvResidualFigure, InvEntryRefusal::Place::Residual);
     const bool payments = kind == InvDynamicKind::Payments;
     for (int j = 1; j <= invYearsInGrid(d); ++j) {
         const int row = j + 1;
         // The row's three cells first: receipts or payments left from the
         // other entry kind must not overwrite a surplus typed in this row.
         if (payments) {
-            invReadCell(d, t, 1, row, d.InvReceipts[i][j]);
-            invReadCell(d, t, 2, row, d.InvPayments[i][j]);
+            read.cell(t, 1, row, d.InvReceipts[i][j], kInvReceiptsFigure);
+            read.cell(t, 2, row, d.InvPayments[i][j], kInvPaymentsFigure);
             d.EnteredSurplus[i][j] = 0;
         } else {
             d.InvReceipts[i][j] = 0;
             d.InvPayments[i][j] = 0;
-            invReadCell(d, t, 3, row, d.EnteredSurplus[i][j]);
+            read.cell(t, 3, row, d.EnteredSurplus[i][j], kInvSurplusFigure);
         }
         d.InvSurplus[i][j] = d.EnteredSurplus[i][j];
         if (d.InvReceipts[i][j] > 0 || d.InvPayments[i][j] > 0) {
@@ -328,6 +388,7 @@ void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind)
             t.setCell(3, row, invWhole(d.InvSurplus[i][j]));
         }
     }
+    return read.first;
 }
 
 void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t)
@@ -348,78 +409,72 @@ void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t)
     }
 }
 
-void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvStaticScreen screen)
+namespace {
+
+// The totals of year j of alternative i by the kind of entry.
+void invStaticTotals(InvestData& d, InvEntryTexts& t, int i, int j, InvStaticKind kind)
 {
-    d.InvInputOk = 1;
+    if (kind == InvStaticKind::Totals) {
+        invCheckTotalCost(d, t, i, j);
+        invCheckRevenue(d, t, i, j);
+        return;
+    }
+    // Unit figures typed give their totals; where there are none, a total
+    // typed as such stands.
+    const double output = d.InvOutput[i][j];
+    if (d.InvFixedCost[i][j] != 0 || d.UnitVarCost[i][j] != 0) {
+        d.InvTotalCost[i][j] = d.UnitVarCost[i][j] * output + d.InvFixedCost[i][j];
+        t.setCell(5, j + 1, invShownTotal(d.InvTotalCost[i][j]));
+    }
+    if (d.UnitPrice[i][j] != 0) {
+        d.InvRevenue[i][j] = d.UnitPrice[i][j] * output;
+        t.setCell(6, j + 1, invShownTotal(d.InvRevenue[i][j]));
+    }
+}
+
+}  // namespace
+
+InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
+                            InvStaticScreen screen)
+{
+    InvEntryReader read(d);
     const int i = invClampAlt(d.CurrentAlternative);
     if (screen == InvStaticScreen::Static) {
         double sum = d.InvestSum[i];
-        invReadText(d, t.sum, sum);
-        // The sum is held as a whole number: a larger one does not convert,
-        // and a rounded one shows as held, so the field, the evaluation and
-        // the file keep the same figure.
+        read.edit(t.sum, sum, kInvSumFigure, InvEntryRefusal::Place::Sum);
+        // The sum is held as a whole number: a larger one is refused, and a
+        // rounded one shows as held, so the field, the evaluation and the
+        // file keep the same figure.
         if (std::fabs(sum) < 2147483647.0) {
             d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
             if (d.InvestSum[i] != sum)
                 t.sum = invWhole(d.InvestSum[i]);
         } else {
-            d.InvInputOk = 0;
+            read.refuse(QStringLiteral("Investitionssumme ist zu groß!"), {});
         }
     } else {
-        invReadText(d, t.sum, d.InvestSum[i]);
-        invReadText(d, t.residual, d.ResidualValue[i]);
+        read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+        read.edit(t.residual, d.ResidualValue[i], kInvResidualFigure,
+                  InvEntryRefusal::Place::Residual);
     }
-    invRefuseNegativeSum(d, i);
-    for (int j = 1; j <= invYearsInGrid(d); ++j) {
+    const int years = invYearsInGrid(d);
+    for (int j = 1; j <= years; ++j) {
         const int row = j + 1;
-        for (int col = 1; col <= 6; ++col) {
-            switch (col) {
-            case 1:
-                invReadCell(d, t, col, row, d.InvOutput[i][j]);
-                break;
-            case 2:
-                invReadCell(d, t, col, row, d.InvFixedCost[i][j]);
-                break;
-            case 3:
-                invReadCell(d, t, col, row, d.UnitVarCost[i][j]);
-                break;
-            case 4:
-                invReadCell(d, t, col, row, d.UnitPrice[i][j]);
-                break;
-            case 5:
-                invReadCell(d, t, col, row, d.InvTotalCost[i][j]);
-                invCheckTotalCost(d, t, i, j);
-                break;
-            case 6:
-                invReadCell(d, t, col, row, d.InvRevenue[i][j]);
-                invCheckRevenue(d, t, i, j);
-                break;
-            }
-            if (kind != InvStaticKind::Totals) {
-                const double output = d.InvOutput[i][j];
-                if (d.UnitPrice[i][j] > 0 && output > 0)
-                    t.setCell(6, row, invShownTotal(d.UnitPrice[i][j] * output));
-                if (d.InvFixedCost[i][j] != 0 || d.UnitVarCost[i][j] != 0) {
-                    d.InvTotalCost[i][j] = d.UnitVarCost[i][j] * output + d.InvFixedCost[i][j];
-                    t.setCell(5, row, invShownTotal(d.InvTotalCost[i][j]));
-                }
-                if (d.UnitPrice[i][j] != 0)
-                    d.InvRevenue[i][j] = d.UnitPrice[i][j] * output;
-            }
-            invFillFromYearOne(d);
-        }
+        read.cell(t, 1, row, d.InvOutput[i][j], kInvStaticFigures[1]);
+        read.cell(t, 2, row, d.InvFixedCost[i][j], kInvStaticFigures[2]);
+        read.cell(t, 3, row, d.UnitVarCost[i][j], kInvStaticFigures[3]);
+        read.cell(t, 4, row, d.UnitPrice[i][j], kInvStaticFigures[4]);
+        read.cell(t, 5, row, d.InvTotalCost[i][j], kInvStaticFigures[5]);
+        read.cell(t, 6, row, d.InvRevenue[i][j], kInvStaticFigures[6]);
     }
-}
-
-void CheckStaticTotals(InvestData& d, InvEntryTexts& t)
-{
-    const int i = invClampAlt(d.CurrentAlternative);
-    for (int j = 1; j <= invYearsInGrid(d); ++j) {
-        invReadCell(d, t, 5, j + 1, d.InvTotalCost[i][j]);
-        invCheckTotalCost(d, t, i, j);
-        invReadCell(d, t, 6, j + 1, d.InvRevenue[i][j]);
-        invCheckRevenue(d, t, i, j);
-    }
+    // Year 1 complete first: the later years of the first alternative may
+    // take its figures.
+    if (years >= 1)
+        invStaticTotals(d, t, i, 1, kind);
+    invFillFromYearOne(d, t);
+    for (int j = 2; j <= years; ++j)
+        invStaticTotals(d, t, i, j, kind);
+    return read.first;
 }
 
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
@@ -453,6 +508,16 @@ void FinishEntry(InvestData& d, bool dynamicEntry)
             for (int j = 2; j <= invYearsInGrid(d); ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     }
+    // The case holds the years the entry showed, no figures of rows it no
+    // longer has (kept through the entry for a change back).
+    const int rows = std::clamp(d.InvEntryRows, 0, InvMaxYears);
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        invZeroYears(d.InvOutput, i, rows + 1);
+        invZeroYears(d.InvFixedCost, i, rows + 1);
+        for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue})
+            invZeroYears(*a, i, rows + 1);
+    }
+    ClearUnusedStatic(d);
 }
 
 qint32 EnteredGrossSurplus(const InvestData& d, int alt, int year)
@@ -526,6 +591,136 @@ bool StaticFiguresBeyondPrecision(const InvestData& d)
                     return true;
         }
     return false;
+}
+
+namespace {
+
+// A cell as a figure: blank is 0; false when it does not read.
+bool invCellFigure(const InvEntryTexts& t, int col, int row, qint64& v)
+{
+    const QString text = t.cell(col, row);
+    int whole = 0;
+    if (invIsBlank(text) || rtl::Trim(text).isEmpty()) {
+        v = 0;
+        return true;
+    }
+    if (!rtl::TryStrToInt(rtl::Trim(text), whole))
+        return false;
+    v = whole;
+    return true;
+}
+
+bool invCellFigure(const InvEntryTexts& t, int col, int row, double& v)
+{
+    const QString text = t.cell(col, row);
+    if (invIsBlank(text) || rtl::Trim(text).isEmpty()) {
+        v = 0;
+        return true;
+    }
+    return rtl::TryStrToFloat(rtl::Trim(text), v) && std::isfinite(v);
+}
+
+bool invFitsWhole(qint64 v)
+{
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+}  // namespace
+
+void ConvertDynamicKind(InvEntryTexts& t, int rows, InvDynamicKind to)
+{
+    for (int row = 2; row < rows + 2; ++row) {
+        qint64 receipts = 0, payments = 0, surplus = 0;
+        if (!invCellFigure(t, 1, row, receipts) || !invCellFigure(t, 2, row, payments) ||
+            !invCellFigure(t, 3, row, surplus))
+            continue;
+        const qint64 difference = receipts - payments;
+        if (to == InvDynamicKind::Surpluses) {
+            // A row without receipts and payments keeps a surplus typed before.
+            if ((receipts != 0 || payments != 0) && difference != surplus &&
+                invFitsWhole(difference))
+                t.setCell(3, row, invWhole(difference));
+            continue;
+        }
+        if (difference == surplus)
+            continue;
+        // The payments stay where the receipts can make up the surplus.
+        if (payments + surplus >= 0 && invFitsWhole(payments + surplus)) {
+            receipts = payments + surplus;
+        } else {
+            receipts = std::max<qint64>(surplus, 0);
+            payments = std::max<qint64>(-surplus, 0);
+        }
+        t.setCell(1, row, invWhole(receipts));
+        t.setCell(2, row, invWhole(payments));
+    }
+}
+
+void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to)
+{
+    for (int row = 2; row < rows + 2; ++row) {
+        qint64 output = 0, fixed = 0;
+        double unitCost = 0, price = 0, total = 0, revenue = 0;
+        if (!invCellFigure(t, 1, row, output) || !invCellFigure(t, 2, row, fixed) ||
+            !invCellFigure(t, 3, row, unitCost) || !invCellFigure(t, 4, row, price) ||
+            !invCellFigure(t, 5, row, total) || !invCellFigure(t, 6, row, revenue))
+            continue;
+        const double cost = double(output) * unitCost + double(fixed);
+        const double sales = double(output) * price;
+        if (to == InvStaticKind::Totals) {
+            if ((fixed != 0 || unitCost != 0) && !invSameTotal(total, cost))
+                t.setCell(5, row, invShownUnitFigure(cost));
+            if (price != 0 && !invSameTotal(revenue, sales))
+                t.setCell(6, row, invShownUnitFigure(sales));
+            continue;
+        }
+        // Totals typed stand; the unit figures that do not give them go.
+        if (!invSameTotal(total, cost)) {
+            t.setCell(2, row, QString());
+            t.setCell(3, row, QString());
+        }
+        if (!invSameTotal(revenue, sales))
+            t.setCell(4, row, QString());
+    }
+}
+
+namespace {
+
+bool invNoDynamicFigures(const InvestData& d, int i)
+{
+    bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
+    for (int j = 1; j <= InvMaxYears && empty; ++j)
+        empty = d.InvReceipts[i][j] == 0 && d.InvPayments[i][j] == 0 && d.EnteredSurplus[i][j] == 0;
+    return empty;
+}
+
+bool invNoStaticFigures(const InvestData& d, int i)
+{
+    bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
+    for (int j = 1; j <= InvMaxYears && empty; ++j)
+        empty = d.InvOutput[i][j] == 0 && d.InvFixedCost[i][j] == 0 && d.UnitVarCost[i][j] == 0 &&
+                d.UnitPrice[i][j] == 0 && d.InvTotalCost[i][j] == 0 && d.InvRevenue[i][j] == 0;
+    return empty;
+}
+
+int invFirstAlternative(const InvestData& d, const std::function<bool(int)>& empty)
+{
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        if (empty(i))
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+int FirstEmptyDynamicAlternative(const InvestData& d)
+{
+    return invFirstAlternative(d, [&](int i) { return invNoDynamicFigures(d, i); });
+}
+
+int FirstEmptyStaticAlternative(const InvestData& d)
+{
+    return invFirstAlternative(d, [&](int i) { return invNoStaticFigures(d, i); });
 }
 
 void ApplyPaymentsVary(InvestData& d, bool vary)
@@ -642,18 +837,33 @@ bool invRecordSound(const InvestData& d)
                         (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
     if (!counts || d.PaymentsVary > 1 || !InvRateInRange(d.CalcRate) || !InvRateInRange(d.TaxRate))
         return false;
-    // The entry refuses a negative investment sum.
+    // The entry refuses every negative figure but a surplus, and figures
+    // of 15 digits or more.
     for (int i = 1; i <= InvMaxAlternatives; ++i)
-        if (d.InvestSum[i] < 0)
+        if (d.InvestSum[i] < 0 || d.ResidualValue[i] < 0)
             return false;
-    bool finite = true;
+    bool held = true;
     invForEachCell([&](int i, int j) {
+        for (qint32 v : {d.InvReceipts[i][j], d.InvPayments[i][j], d.InvOutput[i][j],
+                         d.InvFixedCost[i][j]})
+            held = held && v >= 0;
         for (double v :
              {d.InvRevenue[i][j], d.UnitVarCost[i][j], d.InvTotalCost[i][j], d.UnitPrice[i][j]})
-            finite = finite && std::isfinite(v);
+            held = held && rtl::SoundDouble(v, 0, kInvFigureBound) && v < kInvFigureBound;
     });
-    if (!finite)
+    if (!held)
         return false;
+    // An alternative is entered either as receipts and payments or as
+    // surpluses, never both.
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        bool payments = false, surpluses = false;
+        for (int j = 1; j <= InvMaxYears; ++j) {
+            payments = payments || d.InvReceipts[i][j] != 0 || d.InvPayments[i][j] != 0;
+            surpluses = surpluses || d.EnteredSurplus[i][j] != 0;
+        }
+        if (payments && surpluses)
+            return false;
+    }
     // The totals the static entry derives from unit figures are those the
     // unit figures give; a total stands on its own only where the year
     // holds no unit figure (entered as totals).
@@ -688,7 +898,7 @@ bool InvestFileExists(const QString& path)
     return true;
 }
 
-InvFileResult LoadInvestFile(InvestData& d, const QString& path)
+InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<InvFigureKind> kind)
 {
     if (!InvestFileExists(path))
         return {false, QStringLiteral("Datei ") + QLatin1Char('\n') + path + QLatin1Char('\n') +
@@ -702,8 +912,28 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path)
     if (!invRecordSound(loaded))
         return {false, refused};
     loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
-    // The surpluses follow from the entered figures the record holds.
+    // The surpluses follow from the entered figures the record holds; a
+    // record whose surpluses say otherwise contradicts itself.
+    const auto stored = loaded.GrossSurplus;
     DeriveGrossSurplus(loaded);
+    bool storedAny = false, differ = false;
+    for (int i = 1; i <= InvAlternativesInUse(loaded); ++i)
+        for (int j = 1; j <= InvYearsInUse(loaded); ++j) {
+            storedAny = storedAny || stored[i][j] != 0;
+            differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
+        }
+    if (storedAny && differ)
+        return {false, refused};
+    // An alternative in use without figures is no case to evaluate.
+    const int empty = invFirstAlternative(loaded, [&](int i) {
+        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
+        const bool staticEmpty = invNoStaticFigures(loaded, i);
+        if (!kind)
+            return dynamicEmpty && staticEmpty;
+        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
+    });
+    if (empty != 0)
+        return {false, refused};
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.
     loaded.DepreciationMethod = InvDepreciationUnchosen;

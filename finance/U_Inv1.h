@@ -140,13 +140,44 @@ enum class InvDynamicKind { Payments, Surpluses };  // "Ein-/Auszahlungen", "Üb
 enum class InvStaticKind { UnitFigures, Totals };  // "Fixkosten und Stückgrößen", "Gesamtgrößen"
 enum class InvStaticScreen { Static, Comparison };
 
-// Each store sets InvInputOk to 1 and to 0 when a text did not convert
-// (that value keeps its old figure); blanks become "0" in the texts.
-void StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind);
+// A figure of an entry that is not taken: the message naming it, and
+// where it stands (the sum or residual edit, or a cell of the grid).
+struct InvEntryRefusal {
+    enum class Place { Sum, Residual, Cell };
+    QString message{};
+    Place place = Place::Sum;
+    int col = 0, row = 0;
+};
+using InvRefusal = std::optional<InvEntryRefusal>;
+
+// Each store sets InvInputOk to 1, and to 0 when a text is refused: one
+// that does not convert, a whole-number figure with decimals, or a
+// negative figure where none can be (everything but a surplus). A refused
+// figure keeps its old value; the first refusal comes back. Blanks become
+// "0" in the texts. Figures the store derives show in their cells.
+InvRefusal StoreDynamicEntry(InvestData& d, InvEntryTexts& t, InvDynamicKind kind);
 void ShowDynamicEntry(const InvestData& d, InvEntryTexts& t);
-void StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind, InvStaticScreen screen);
-void CheckStaticTotals(InvestData& d, InvEntryTexts& t);
+// "Gesamtgrößen": a total that is not the one its unit figures give
+// stands, and those unit figures go (their cells emptied). "Fixkosten und
+// Stückgrößen": unit figures typed give their totals; a total stands where
+// the year has none.
+InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
+                            InvStaticScreen screen);
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
+
+// A change of the kind of entry keeps every figure typed: the columns the
+// kind shows from now on take what the columns shown so far give, where
+// they disagree (surpluses from receipts and payments; receipts and
+// payments from a surplus, the payments kept where they can be; totals
+// from unit figures; unit figures that do not give a total typed go).
+// Cells that do not read as figures are left for the store to refuse.
+void ConvertDynamicKind(InvEntryTexts& t, int rows, InvDynamicKind to);
+void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to);
+
+// An alternative in use whose figures are all 0 (nothing entered), or 0.
+int FirstEmptyDynamicAlternative(const InvestData& d);
+int FirstEmptyStaticAlternative(const InvestData& d);
+
 // "Eingabe beenden": with constant payments year 1's surplus goes into the
 // later years of every alternative in use; the dynamic entry then derives
 // GrossSurplus from the entered figures.
@@ -212,5 +243,12 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
 // revenue that is not the one its unit figures give) are refused with
 // their message; the data then stay as they were. Success has no message
 // and leaves the depreciation kind unchosen.
-InvFileResult LoadInvestFile(InvestData& d, const QString& path);
+// Also refused: a negative figure other than a surplus, a figure of 15
+// digits or more, an alternative entered both as payments and as
+// surpluses, stored surpluses that are not those the payments give, and
+// an alternative in use without figures of the kind the opening screen
+// evaluates (kind; without one, without any figures).
+enum class InvFigureKind { Dynamic, Static };
+InvFileResult LoadInvestFile(InvestData& d, const QString& path,
+                             std::optional<InvFigureKind> kind = std::nullopt);
 bool InvestFileExists(const QString& path);

@@ -38,6 +38,7 @@ QString invDynMoney(const char* pattern, double v)
     return rtl::Format(QString::fromLatin1(pattern), {v});
 }
 
+
 QString invDynRateLine(const InvestData& d)
 {
     // The rate as typed shows every digit it holds, as its field does; the
@@ -60,6 +61,23 @@ QString invDynResidualMark(const InvestData& d, int year)
 double InvPower(int n, double x)
 {
     return PowerN(n, x);
+}
+
+double InvShownWhole(double v)
+{
+    double shown = 0;
+    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
+    return shown;
+}
+
+double InvShownPresentValue(const InvestData& d, int alt, int year)
+{
+    const int i = std::clamp(alt, 1, InvMaxAlternatives);
+    const int j = std::clamp(year, 1, InvMaxYears);
+    double before = 0;
+    for (int k = 1; k < j; ++k)
+        before += d.PresentValue[i][k];
+    return InvShownWhole(before + d.PresentValue[i][j]) - InvShownWhole(before);
 }
 
 double InvEffectiveRate(const InvestData& d)
@@ -439,15 +457,25 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
         invDynSet(t, 6, row, invDynMoney("%14.0m", d.DepreciationTaxSaving[i][j]));
         invDynSet(t, 7, row, invDynMoney("%14.0m", d.NetSurplus[i][j]));
     }
-    const auto& s = d.TaxTableTotals;
+    // The sums are those of the figures shown above them, the residual
+    // value of the last year included.
     const int sumRow = n + 2;
     invDynSet(t, 0, sumRow, QStringLiteral("Summe"));
-    const InvestData::TaxTotalRow order[] = {
-        InvestData::TotalReceipts, InvestData::TotalPayments,     InvestData::TotalSurplus,
-        InvestData::TotalTax,      InvestData::TotalDepreciation, InvestData::TotalTaxSaving,
-        InvestData::TotalNet};
-    for (int c = 1; c <= 7; ++c)
-        invDynSet(t, c, sumRow, invDynMoney("%14.0m", s[order[c - 1]][i]));
+    for (int c = 1; c <= 7; ++c) {
+        double sum = 0;
+        for (int j = 1; j <= n; ++j) {
+            const double residual = j == n ? d.ResidualValue[i] : 0;
+            const double shown[] = {d.ReceiptsAsIncome[i][j] + residual,
+                                    double(d.PaymentsAsExpense[i][j]),
+                                    d.GrossSurplus[i][j] + residual,
+                                    d.SurplusTax[i][j],
+                                    d.TaxDepreciation[i][j],
+                                    d.DepreciationTaxSaving[i][j],
+                                    d.NetSurplus[i][j]};
+            sum += InvShownWhole(shown[c - 1]);
+        }
+        invDynSet(t, c, sumRow, invDynMoney("%14.0m", sum));
+    }
     return t;
 }
 
@@ -493,7 +521,8 @@ InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
         invDynSet(t, cp, 3, invDynMoney("%15.0m", d.PurchaseOutlay[k]));
         for (int j = 1; j <= n; ++j) {
             invDynSet(t, cs, j + 3, invDynMoney("%15.0m", d.InvSurplus[k][j]));
-            invDynSet(t, cp, j + 3, invDynMoney("%13.0m", d.PresentValue[k][j]));
+            // Shown so that they add up to the capital value below.
+            invDynSet(t, cp, j + 3, invDynMoney("%13.0m", InvShownPresentValue(d, k, j)));
         }
         invDynSet(t, cs, n + 4, invDynMoney("%13.0m", d.SurplusTotal[k]));
         invDynSet(t, cp, n + 5, invDynMoney("%13.0m", d.CapitalValue[k]));

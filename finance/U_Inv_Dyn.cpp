@@ -185,6 +185,7 @@ void TFormInv::BitBtnDynEinClick()
     showDynamicEntry();
     PanelInvEin->Show();
     PanelStringGrid->Show();
+    lockCounts(true);
     EditInvSumme->SetFocus();
 }
 
@@ -210,10 +211,22 @@ void TFormInv::setupDynamicGrid()
     for (int j = 1; j <= InvData.InvEntryRows; ++j)
         StringGrid->SetCells(0, j + 1, rtl::Format(QStringLiteral("%3d"), {j}));
     resetEntryCells(4);
-    RadioGroupDynArtClick();
+    applyDynamicKind();
 }
 
 void TFormInv::RadioGroupDynArtClick()
+{
+    // The kind on view so far gives the columns shown from now on their
+    // figures: nothing typed goes.
+    InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
+    ConvertDynamicKind(t, InvData.InvEntryRows,
+                       RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses
+                                                          : InvDynamicKind::Payments);
+    writeEntryTexts(t, EditInvSumme, EditInvRestwert);
+    applyDynamicKind();
+}
+
+void TFormInv::applyDynamicKind()
 {
     // Only the columns of the chosen kind take entries; a hidden column
     // keeps its texts for the entry.
@@ -229,13 +242,17 @@ void TFormInv::RadioGroupDynArtClick()
     showEntryCells();
 }
 
-void TFormInv::storeDynamicEntry()
+bool TFormInv::storeDynamicEntry()
 {
     InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
-    StoreDynamicEntry(InvData, t,
-                      RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses
-                                                         : InvDynamicKind::Payments);
+    const InvRefusal refused =
+        StoreDynamicEntry(InvData, t,
+                          RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses
+                                                             : InvDynamicKind::Payments);
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
+    if (refused)
+        showEntryRefusal(*refused, EditInvSumme, EditInvRestwert, RadioGroupDynArt);
+    return !refused;
 }
 
 void TFormInv::showDynamicEntry()
@@ -245,15 +262,16 @@ void TFormInv::showDynamicEntry()
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
     // Each alternative is shown in the kind it was entered in; an empty one
     // takes the kind on view.
-    if (const auto kind = EnteredKind(InvData, InvData.CurrentAlternative))
-        RadioGroupDynArt->SetItemIndex(*kind == InvDynamicKind::Surpluses ? 1 : 0);
+    if (const auto kind = EnteredKind(InvData, InvData.CurrentAlternative)) {
+        setChoice(RadioGroupDynArt, *kind == InvDynamicKind::Surpluses ? 1 : 0);
+        applyDynamicKind();
+    }
     toFirstEntryCell();
 }
 
 void TFormInv::stepDynamicEntry(int direction)
 {
-    storeDynamicEntry();
-    if (!InvData.InvInputOk || !stepAlternative(direction))
+    if (!storeDynamicEntry() || !stepAlternative(direction))
         return;
     LabelInvNr->SetCaption(alternativeNumber());
     showDynamicEntry();
@@ -272,11 +290,12 @@ void TFormInv::BitBtnInvZurueckClick()
 
 void TFormInv::ButtonInvEinClick()
 {
-    storeDynamicEntry();
-    if (!InvData.InvInputOk) {
-        ui::ShowMessage(QStringLiteral("Eingabe bitte überprüfen!"));
+    if (!storeDynamicEntry())
         return;
-    }
+    if (emptyAlternativeShown(FirstEmptyDynamicAlternative(InvData), LabelInvNr, EditInvSumme,
+                              [this] { showDynamicEntry(); }))
+        return;
+    lockCounts(false);
     PanelStringGrid->Hide();
     PanelInvEin->Hide();
     BitBtnDynAus->Show();
@@ -292,12 +311,10 @@ void TFormInv::ButtonInvEinClick()
 
 void TFormInv::RadioGroupEinAusClick()
 {
-    if (PanelStringGrid->Visible() && PanelInvEin->Visible()) {
-        if (!entryRestartRefused(RadioGroupEinAus))
-            BitBtnDynEinClick();
-    } else {
-        applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
-    }
+    // Outside an entry the choice takes effect with the next "Eingabe".
+    if (PanelStringGrid->Visible() && PanelInvEin->Visible() &&
+        !entryRestartRefused(RadioGroupEinAus))
+        BitBtnDynEinClick();
 }
 
 void TFormInv::RadioGroupAbschrClick()
@@ -317,7 +334,7 @@ void TFormInv::RadioGroupAbschrClick()
 
 void TFormInv::BitBtnDynLadenClick()
 {
-    if (!openInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn")))
+    if (!openInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), InvFigureKind::Dynamic))
         return;
     RadioGroupEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
     SpinEditInvZahl->SetValue(InvData.AlternativeCount);
@@ -325,10 +342,9 @@ void TFormInv::BitBtnDynLadenClick()
     Edit2Dyn->SetText(InvRateText(InvData.CalcRate));
     Edit1Dyn->SetText(InvRateText(InvData.TaxRate));
     applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
-    // The file holds no depreciation kind: the choice of the case shown
-    // before does not belong to it.
-    RadioGroupAbschr->SetItemIndex(-1);
-    LabelDynAbschrWert->SetCaption(QStringLiteral(" "));
+    // The file holds no depreciation kind: the choice on screen stays, and
+    // the case takes it.
+    RadioGroupAbschrClick();
     BitBtnDynAus->Show();
     BitBtnDynSpeichern->Show();
     InvData.InvSurplus = InvData.GrossSurplus;
@@ -336,6 +352,8 @@ void TFormInv::BitBtnDynLadenClick()
 
 void TFormInv::BitBtnDynSpeichernClick()
 {
+    if (countsDifferFromCase(SpinEditInvZahl, SpinEditInvZeit, RadioGroupEinAus))
+        return;
     if (!rateSavable(Edit2Dyn,
                      QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
         !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
@@ -360,6 +378,8 @@ void TFormInv::BitBtnDynAusClick()
         ui::ShowMessage(QStringLiteral("Erst Eingabe beenden!"));
         return;
     }
+    if (countsDifferFromCase(SpinEditInvZahl, SpinEditInvZeit, RadioGroupEinAus))
+        return;
     double rate = 0;
     if (!readRate(Edit2Dyn, rate) || rate < 0 || rate >= 100) {
         ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes"));
@@ -390,6 +410,9 @@ void TFormInv::BitBtnDynAusClick()
     BitBtn4->SetVisible(taxed);
     LabelDynSteuer->SetVisible(taxed);
     LabelDynSteuerWert->SetVisible(taxed);
+    // Without taxes the depreciation plays no part in the results.
+    LabelDynAbschr->SetVisible(taxed);
+    LabelDynAbschrWert->SetVisible(taxed);
     BitBtnDynGraf->SetLeft(taxed ? 600 : 500);
     if (!taxed)
         LabelDynSteuerWert->SetCaption(QStringLiteral(" "));

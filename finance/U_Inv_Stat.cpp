@@ -115,6 +115,7 @@ void TFormInv::startStaticEntry(bool comparison)
     showStaticEntry(comparison);
     (comparison ? PanelInvVerglEin : PanelInvStatEin)->Show();
     PanelStringGrid->Show();
+    lockCounts(true);
     (comparison ? EditVerglSumme : EditStatSumme)->SetFocus();
 }
 
@@ -161,17 +162,19 @@ void TFormInv::applyStaticKind(TRadioGroup* kind)
     showEntryCells();
 }
 
-void TFormInv::storeStaticEntry(bool comparison)
+bool TFormInv::storeStaticEntry(bool comparison)
 {
     TEdit* sum = comparison ? EditVerglSumme : EditStatSumme;
     TEdit* residual = comparison ? EditVerglRestwert : nullptr;
+    TRadioGroup* kind = comparison ? RadioGroup1 : RadioGroupStatArt;
     InvEntryTexts t = entryTexts(sum, residual);
-    StoreStaticEntry(InvData, t,
-                     (comparison ? RadioGroup1 : RadioGroupStatArt)->ItemIndex() == 1
-                         ? InvStaticKind::Totals
-                         : InvStaticKind::UnitFigures,
-                     comparison ? InvStaticScreen::Comparison : InvStaticScreen::Static);
+    const InvRefusal refused = StoreStaticEntry(
+        InvData, t, kind->ItemIndex() == 1 ? InvStaticKind::Totals : InvStaticKind::UnitFigures,
+        comparison ? InvStaticScreen::Comparison : InvStaticScreen::Static);
     writeEntryTexts(t, sum, residual);
+    if (refused)
+        showEntryRefusal(*refused, sum, residual, kind);
+    return !refused;
 }
 
 void TFormInv::showStaticEntry(bool comparison)
@@ -183,31 +186,24 @@ void TFormInv::showStaticEntry(bool comparison)
     writeEntryTexts(t, sum, residual);
     // Each alternative is shown, and stored again, in the kind it was
     // entered in; an empty one takes the kind on view.
-    if (const auto kind = EnteredStaticKind(InvData, InvData.CurrentAlternative))
-        (comparison ? RadioGroup1 : RadioGroupStatArt)
-            ->SetItemIndex(*kind == InvStaticKind::Totals ? 1 : 0);
+    TRadioGroup* kindGroup = comparison ? RadioGroup1 : RadioGroupStatArt;
+    if (const auto kind = EnteredStaticKind(InvData, InvData.CurrentAlternative)) {
+        setChoice(kindGroup, *kind == InvStaticKind::Totals ? 1 : 0);
+        applyStaticKind(kindGroup);
+    }
     toFirstEntryCell();
 }
 
 bool TFormInv::finishStaticEntry(bool comparison)
 {
-    if (!comparison)
-        for (TBitBtn* b : {BitBtnStatAus, BitBtnStatSpeichern, BitBtnStatLaden})
-            b->Show();
-    storeStaticEntry(comparison);
-    if ((comparison ? RadioGroup1 : RadioGroupStatArt)->ItemIndex() == 1) {
-        TEdit* sum = comparison ? EditVerglSumme : EditStatSumme;
-        TEdit* residual = comparison ? EditVerglRestwert : nullptr;
-        InvEntryTexts t = entryTexts(sum, residual);
-        const quint8 stored = InvData.InvInputOk;
-        CheckStaticTotals(InvData, t);
-        InvData.InvInputOk = stored && InvData.InvInputOk;
-        writeEntryTexts(t, sum, residual);
-    }
-    if (!InvData.InvInputOk) {
-        ui::ShowMessage(QStringLiteral("Eingabe bitte überprüfen!"));
+    if (!storeStaticEntry(comparison))
         return false;
-    }
+    if (emptyAlternativeShown(FirstEmptyStaticAlternative(InvData),
+                              comparison ? LabelInvVerglNr : LabelInvStatNr,
+                              comparison ? EditVerglSumme : EditStatSumme,
+                              [this, comparison] { showStaticEntry(comparison); }))
+        return false;
+    lockCounts(false);
     PanelStringGrid->Hide();
     (comparison ? PanelInvVerglEin : PanelInvStatEin)->Hide();
     TBitBtn* save = comparison ? BitBtnVerglSpeichern : BitBtnStatSpeichern;
@@ -227,23 +223,31 @@ void TFormInv::BitBtnStatEinClick()
 
 void TFormInv::RadioGroupStatArtClick()
 {
-    applyStaticKind(RadioGroupStatArt);
+    convertStaticKind(RadioGroupStatArt);
+}
+
+void TFormInv::convertStaticKind(TRadioGroup* kind)
+{
+    // The kind on view so far gives the columns shown from now on their
+    // figures: nothing typed goes.
+    InvEntryTexts t = entryTexts(EditStatSumme, nullptr);
+    ConvertStaticKind(t, InvData.InvEntryRows,
+                      kind->ItemIndex() == 1 ? InvStaticKind::Totals : InvStaticKind::UnitFigures);
+    writeEntryTexts(t, EditStatSumme, nullptr);
+    applyStaticKind(kind);
 }
 
 void TFormInv::RadioGroupStatEinAusClick()
 {
-    if (PanelStringGrid->Visible() && PanelInvStatEin->Visible()) {
-        if (!entryRestartRefused(RadioGroupStatEinAus))
-            startStaticEntry(false);
-    } else {
-        applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
-    }
+    // Outside an entry the choice takes effect with the next "Eingabe".
+    if (PanelStringGrid->Visible() && PanelInvStatEin->Visible() &&
+        !entryRestartRefused(RadioGroupStatEinAus))
+        startStaticEntry(false);
 }
 
 void TFormInv::stepStaticEntry(bool comparison, int direction)
 {
-    storeStaticEntry(comparison);
-    if (!InvData.InvInputOk || !stepAlternative(direction))
+    if (!storeStaticEntry(comparison) || !stepAlternative(direction))
         return;
     (comparison ? LabelInvVerglNr : LabelInvStatNr)->SetCaption(alternativeNumber());
     showStaticEntry(comparison);
@@ -273,6 +277,8 @@ void TFormInv::BitBtnStatAusClick()
         ui::ShowMessage(QStringLiteral("Erst Eingabe beenden!"));
         return;
     }
+    if (countsDifferFromCase(SpinEditStat1, SpinEditStat2, RadioGroupStatEinAus))
+        return;
     if (StaticFiguresBeyondPrecision(InvData)) {
         ui::ShowMessage(FiguresTooLargeMessage());
         return;
@@ -305,7 +311,7 @@ void TFormInv::BitBtnStatDruckClick()
 
 void TFormInv::BitBtnStatLadenClick()
 {
-    if (!openInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta")))
+    if (!openInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), InvFigureKind::Static))
         return;
     RadioGroupStatEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
     SpinEditStat1->SetValue(InvData.AlternativeCount);
@@ -317,6 +323,8 @@ void TFormInv::BitBtnStatLadenClick()
 
 void TFormInv::BitBtnStatspeichernClick()
 {
+    if (countsDifferFromCase(SpinEditStat1, SpinEditStat2, RadioGroupStatEinAus))
+        return;
     saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), [this] {
         InvData.AlternativeCount = SpinEditStat1->Value();
         InvData.InvYears = SpinEditStat2->Value();

@@ -93,9 +93,6 @@ void TFormInv::buildVerglPanel()
     BitBtnverglAus1->OnClick = [this] { BitBtnverglAus1Click(); };
     BitBtnVergl2->OnClick = [this] { BitBtnVergl2Click(); };
     BitBtnVerglDruck->OnClick = [this] { BitBtnVerglDruckClick(); };
-    RadioGroupVerglEinAus->OnClick = [this] {
-        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
-    };
     RadioGroupVerglEinAus->OnExit = [this] { RadioGroupVerglEinAusExit(); };
     SpinEditVerglZahl->OnKeyPress = [this](QChar& key) {
         ui::FocusOnEnter(SpinEditVerglZeit, key);
@@ -157,16 +154,14 @@ void TFormInv::RadioGroupVerglEinAusExit()
         StringGrid->RowCount() == rows + 2)
         return;
     if (PanelStringGrid->Visible() && PanelInvVerglEin->Visible() &&
-        entryRestartRefused(RadioGroupVerglEinAus)) {
-        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+        entryRestartRefused(RadioGroupVerglEinAus))
         return;
-    }
     BitBtnVerglEinClick();
 }
 
 void TFormInv::RadioGroup1Click()
 {
-    applyStaticKind(RadioGroup1);
+    convertStaticKind(RadioGroup1);
 }
 
 void TFormInv::BitBtn2Click()
@@ -195,13 +190,14 @@ void TFormInv::BitBtnVerglAusClick()
         Edit2Vergl->SetFocus();
         return;
     }
+    if (countsDifferFromCase(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus))
+        return;
     InvData.CalcRate = rate;
     if (StaticFiguresBeyondPrecision(InvData)) {
         ui::ShowMessage(FiguresTooLargeMessage());
         return;
     }
     InvData.CurrentAlternative = 0;
-    applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
     ComputeStaticResults(InvData);
     const InvGridTable table = StaticTable(InvData, InvForm.InvCurrency);
     if (RefuseResultsBeyondPrecision(QList<InvGridTable>{table}, {}, PanelVerglEin))
@@ -304,7 +300,7 @@ void TFormInv::BitBtnVerglDruckClick()
 
 void TFormInv::BitBtnVerglLadenClick()
 {
-    if (!openInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl")))
+    if (!openInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), InvFigureKind::Static))
         return;
     RadioGroupVerglEinAus->SetItemIndex(InvData.PaymentsVary ? 1 : 0);
     SpinEditVerglZahl->SetValue(InvData.AlternativeCount);
@@ -320,7 +316,8 @@ void TFormInv::BitBtnVerglLadenClick()
 
 void TFormInv::BitBtnVerglSpeichernClick()
 {
-    if (!rateSavable(Edit2Vergl, QStringLiteral("EingabeFehler")))
+    if (countsDifferFromCase(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus) ||
+        !rateSavable(Edit2Vergl, QStringLiteral("EingabeFehler")))
         return;
     saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
         InvData.AlternativeCount = SpinEditVerglZahl->Value();

@@ -4,6 +4,7 @@
 #include "finance/U_InvDyn.h"
 
 #include <QList>
+#include <QString>
 
 #include <initializer_list>
 #include <utility>
@@ -30,4 +31,14 @@ inline InvestData InvEvaluated(double rate, double tax,
     EvaluateDynamic(d, 30);
     d.CurrentAlternative = 1;
     return d;
+}
+
+// A whole amount as a table shows it ("-75.131 €" is -75131).
+inline double InvShownAmount(const QString& text)
+{
+    QString digits;
+    for (QChar ch : text)
+        if (ch.isDigit() || ch == u'-')
+            digits += ch;
+    return digits.toDouble();
 }

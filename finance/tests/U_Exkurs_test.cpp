@@ -214,3 +214,107 @@ TEST_F(InvExkurs, EveryAlternativeIsComputedAndOnlyTheOneOnViewShown)
 }
 
 }  // namespace
+
+namespace {
+
+// The capital value taken out at the start: a negative one is paid in, and
+// the column says so; the start debt is the sum less what is paid in.
+TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
+{
+    struct Case {
+        const char* name;
+        qint32 surplus;
+        const char* head;
+        const char* amount;
+        const char* startDebt;
+    };
+    const Case cases[] = {
+        {"loss", 500000, "Einlage des", "533.256", "466.744"},
+        {"gain", 1100000, "Entnahme des", "26.838", "1.026.838"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData d = InvEvaluated(7.125, 0, {{1000000, {c.surplus}}});
+        InvDetailData x;
+        const InvDetailView v = ShowCapitalValueTable(d, x);
+        EXPECT_EQ(v.table.rows[0][4].trimmed(), c.head);
+        EXPECT_EQ(v.table.rows[1][4].trimmed(), "Kapitalwertes");
+        EXPECT_EQ(v.table.rows[2][4].trimmed(), c.amount);
+        EXPECT_EQ(v.table.rows[2][5].trimmed(), c.startDebt);
+    }
+}
+
+// Every row of the final and capital value tables adds up in the whole
+// units shown: surplus and interest give the repayment, the debt before
+// less the repayment gives the debt after.
+TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
+{
+    InvestData d = InvEvaluated(7.125, 0, {{100000, {30001, 30001, 30001, 30001, 30001}}});
+    InvDetailData x;
+    const InvDetailView fv = ShowFinalValueTable(d, x);
+    const InvDetailView cv = ShowCapitalValueTable(d, x);
+    struct Case {
+        const char* name;
+        const InvDetailView* view;
+        int interest, repayment, invested, debt, credit;
+    };
+    const Case cases[] = {
+        {"final value", &fv, 2, 4, 5, 6, 7},
+        {"capital value", &cv, 2, 3, -1, 5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at = [&](int col, int row) {
+            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
+        };
+        for (int t = 1; t <= 5; ++t) {
+            SCOPED_TRACE(t);
+            const int row = t + 2;
+            const double surplus = at(1, row);
+            const double interest = std::abs(at(c.interest, row));
+            const double balanceBefore = at(c.credit, row - 1) - at(c.debt, row - 1);
+            const double balanceAfter = at(c.credit, row) - at(c.debt, row);
+            const double step = at(c.repayment, row) + at(c.invested, row);
+            EXPECT_EQ(balanceAfter - balanceBefore, step);
+            if (balanceBefore < 0)
+                EXPECT_EQ(step, surplus - interest);
+            else
+                EXPECT_EQ(step, surplus + at(3, row));
+        }
+    }
+}
+
+// The annuity and internal-rate tables alike: surplus less withdrawal and
+// interest is the repayment (or, below 0, the new borrowing), and the debt
+// falls by it, in the whole units shown.
+TEST_F(InvExkurs, DebtRowsAddUpAsShown)
+{
+    InvestData d = InvEvaluated(7.125, 0, {{100000, {10001, 50001, 30001, 20001, 40001}}});
+    InvDetailData x;
+    const InvDetailView an = ShowAnnuityTable(d, x);
+    const InvDetailView ir = ShowInternalRateTable(d, x);
+    struct Case {
+        const char* name;
+        const InvDetailView* view;
+        int withdrawal, interest, borrowing, repayment, debt;
+    };
+    const Case cases[] = {
+        {"annuity", &an, 2, 3, 4, 5, 6},
+        {"internal rate", &ir, -1, 2, 3, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto at = [&](int col, int row) {
+            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
+        };
+        for (int t = 1; t <= 5; ++t) {
+            SCOPED_TRACE(t);
+            const int row = t + 2;
+            const double left = at(1, row) - at(c.withdrawal, row) - at(c.interest, row);
+            EXPECT_EQ(left, at(c.repayment, row) - at(c.borrowing, row));
+            EXPECT_EQ(at(c.debt, row - 1) - at(c.debt, row), left);
+        }
+    }
+}
+
+}  // namespace

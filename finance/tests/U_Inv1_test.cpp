@@ -42,13 +42,14 @@ InvestData inv1Filled()
     d.TaxRate = 35.25;
     for (int i = 1; i <= 3; ++i) {
         d.InvestSum[i] = 100000 * i;
-        d.ResidualValue[i] = -1000 * i;
+        d.ResidualValue[i] = 1000 * i;
         for (int j = 1; j <= 10; ++j) {
             const int k = i * 100 + j;
+            // Entered as receipts and payments: no surplus typed, and the
+            // surpluses those give.
             d.InvPayments[i][j] = k;
             d.InvReceipts[i][j] = k + 1000;
-            d.EnteredSurplus[i][j] = k + 2000;
-            d.GrossSurplus[i][j] = -(k + 3000);
+            d.GrossSurplus[i][j] = 1000;
             d.InvFixedCost[i][j] = k + 4000;
             d.InvOutput[i][j] = k + 5000;
             d.UnitVarCost[i][j] = k + 0.5;
@@ -90,12 +91,12 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(16), 7.5);
     EXPECT_EQ(doubleAt(24), 35.25);
     EXPECT_EQ(int32At(32 + 8), 300000);
-    EXPECT_EQ(int32At(44), -1000);
+    EXPECT_EQ(int32At(44), 1000);
     // Alternative-major: alternative 2, year 3 is the 13th cell.
     EXPECT_EQ(int32At(56 + 12 * 4), 203);
     EXPECT_EQ(int32At(176), 1101);
-    EXPECT_EQ(int32At(296 + 29 * 4), 2310);
-    EXPECT_EQ(int32At(416), -3101);
+    EXPECT_EQ(int32At(296 + 29 * 4), 0);
+    EXPECT_EQ(int32At(416), 1000);
     EXPECT_EQ(int32At(536), 4101);
     EXPECT_EQ(int32At(656 + 29 * 4), 5310);
     EXPECT_EQ(doubleAt(776), 5101 * 101.125);
@@ -103,9 +104,9 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     EXPECT_EQ(doubleAt(1256), 5101 * 101.5 + 4101);
     EXPECT_EQ(doubleAt(1496 + 29 * 8), 310.125);
 
-    // The stored surpluses are derived figures: the loader takes those of
-    // the entered receipts and payments (1000 a year here), and what it
-    // took saves byte for byte and opens again the same.
+    // The stored surpluses are those of the entered receipts and payments
+    // (1000 a year here); what the loader took saves byte for byte and
+    // opens again the same.
     InvestData back;
     const InvFileResult loaded = LoadInvestFile(back, path("a.dyn"));
     EXPECT_TRUE(loaded.ok);
@@ -200,6 +201,21 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         {"total cost changed", withDouble(1256, 999999)},
         {"revenue changed", withDouble(776, 7777)},
         {"unit price changed", withDouble(1496 + 12 * 8, 1)},
+        // What the entry refuses: a negative figure other than a surplus,
+        // and figures of 15 digits.
+        {"residual value -1", withInt(44 + 4, -1)},
+        {"payments -1", withInt(56 + 4, -1)},
+        {"receipts -1", withInt(176 + 12 * 4, -1)},
+        {"fixed cost -1", withInt(536 + 4, -1)},
+        {"output -1", withInt(656 + 4, -1)},
+        {"revenue -1", withDouble(776 + 29 * 8, -1)},
+        {"unit variable cost -1", withDouble(1016, -1)},
+        {"total cost -1", withDouble(1256 + 8, -1)},
+        {"unit price -1", withDouble(1496, -1)},
+        {"unit price 1e15", withDouble(1496 + 8, 1e15)},
+        // Figures that contradict each other.
+        {"a surplus typed beside payments", withInt(296 + 4, 500)},
+        {"a stored surplus not the one of the payments", withInt(416 + 4, 999)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +239,107 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
     const InvFileResult unwritable = SaveInvestFile(d, path("no/such/folder/x.dyn"));
     EXPECT_FALSE(unwritable.ok);
     EXPECT_EQ(unwritable.message, QStringLiteral("Fehler beim Schreiben der Datei!"));
+}
+
+// One figure below 0 in a case that is otherwise whole and consistent:
+// refused by the loader of every screen, nothing taken.
+TEST_F(InvData1, EveryNegativeFigureIsRefusedOnOpening)
+{
+    const auto base = [] {
+        InvestData d;
+        d.AlternativeCount = 1;
+        d.InvYears = 1;
+        d.InvEntryRows = 1;
+        d.CalcRate = 8;
+        d.InvestSum[1] = 100000;
+        d.InvOutput[1][1] = 1000;
+        d.InvFixedCost[1][1] = 5000;
+        d.InvTotalCost[1][1] = 5000;  // no unit figures: the totals stand
+        d.InvRevenue[1][1] = 20000;
+        return d;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(InvestData&);
+    };
+    const Case cases[] = {
+        {"investment sum", [](InvestData& d) { d.InvestSum[1] = -1; }},
+        {"residual value", [](InvestData& d) { d.ResidualValue[1] = -1; }},
+        {"receipts", [](InvestData& d) { d.InvReceipts[1][1] = -1; }},
+        {"payments", [](InvestData& d) { d.InvPayments[1][1] = -1; }},
+        {"output", [](InvestData& d) { d.InvOutput[1][1] = -1; }},
+        {"fixed cost", [](InvestData& d) { d.InvFixedCost[1][1] = -1; d.InvTotalCost[1][1] = -1; }},
+        {"unit cost", [](InvestData& d) { d.UnitVarCost[1][1] = -1; d.InvTotalCost[1][1] = 4000; }},
+        {"unit price", [](InvestData& d) { d.UnitPrice[1][1] = -1; d.InvRevenue[1][1] = -1000; }},
+        {"total cost", [](InvestData& d) { d.InvFixedCost[1][1] = 0; d.InvTotalCost[1][1] = -1; }},
+        {"revenue", [](InvestData& d) { d.InvRevenue[1][1] = -1; }},
+    };
+    {
+        InvestData sound = base();
+        ASSERT_TRUE(SaveInvestFile(sound, path("sound.sta")).ok);
+        InvestData d;
+        ASSERT_TRUE(LoadInvestFile(d, path("sound.sta"), InvFigureKind::Static).ok);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InvestData bad = base();
+        c.change(bad);
+        ASSERT_TRUE(SaveInvestFile(bad, path("bad.sta")).ok);
+        for (InvFigureKind kind : {InvFigureKind::Static, InvFigureKind::Dynamic}) {
+            InvestData d;
+            d.InvestSum[1] = 77;
+            EXPECT_FALSE(LoadInvestFile(d, path("bad.sta"), kind).ok);
+            EXPECT_EQ(d.InvestSum[1], 77);
+        }
+    }
+}
+
+// An alternative in use without figures of the kind the screen evaluates
+// is no case: refused on opening.
+TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
+{
+    InvestData d;
+    d.AlternativeCount = 2;
+    d.InvYears = 1;
+    d.InvEntryRows = 1;
+    d.InvestSum[1] = 100000;
+    d.EnteredSurplus[1][1] = 30000;
+    d.GrossSurplus[1][1] = 30000;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
+    InvestData back;
+    EXPECT_FALSE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
+    d.AlternativeCount = 1;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
+    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
+    // The investment sum is a figure of the static screens too.
+    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
+}
+
+// A static entry ended holds the rows it showed: years a varying entry
+// left behind before the change to "Konstant" are not saved with the case.
+TEST_F(InvData1, AStaticEntryEndsWithTheRowsItShowed)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 3;
+    ApplyPaymentsVary(d, true);
+    d.CurrentAlternative = 1;
+    InvEntryTexts t = inv1Grid(5, 7);
+    t.sum = QStringLiteral("1000");
+    for (int row = 2; row <= 4; ++row)
+        t.cells[row] = QStringList{"", "100", "500", "2", "9", "", ""};
+    ASSERT_FALSE(StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static));
+    ASSERT_EQ(d.InvOutput[1][3], 100);
+    ApplyPaymentsVary(d, false);
+    FinishEntry(d, false);
+    EXPECT_EQ(d.InvOutput[1][1], 100);
+    EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 700);
+    for (int j = 2; j <= 3; ++j) {
+        EXPECT_EQ(d.InvOutput[1][j], 0) << j;
+        EXPECT_EQ(d.InvFixedCost[1][j], 0) << j;
+        EXPECT_DOUBLE_EQ(d.UnitPrice[1][j], 0) << j;
+        EXPECT_DOUBLE_EQ(d.InvRevenue[1][j], 0) << j;
+    }
 }
 
 // A rate field shows the figure held: reading it back gives that figure.
@@ -284,7 +401,6 @@ TEST_F(InvData1, ThreeDecimalFiguresOpenAsSaved)
     ShowStaticEntry(back, t);
     EXPECT_EQ(rtl::Trim(t.cell(5, 3)), QStringLiteral("1234,567"));
     StoreStaticEntry(back, t, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(back, t);
     EXPECT_EQ(back.InvInputOk, 1);
     EXPECT_EQ(back.InvTotalCost[2][2], 1234.567);
     EXPECT_EQ(back.InvRevenue[2][2], 2345.678);
@@ -320,8 +436,6 @@ TEST_F(InvData1, WhatTheStaticEntryStoresOpensAgain)
                 t.cells[2] = rows[0];
                 t.cells[3] = rows[1];
                 StoreStaticEntry(d, t, kind, InvStaticScreen::Static);
-                if (kind == InvStaticKind::Totals)
-                    CheckStaticTotals(d, t);
             }
             FinishEntry(d, false);
             ASSERT_TRUE(SaveInvestFile(d, path("e.sta")).ok);
@@ -397,8 +511,8 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     EXPECT_EQ(shown.residual, QStringLiteral("           500"));
     EXPECT_EQ(shown.cells[4][3], QStringLiteral("          -250"));
 
-    // A negative investment sum is refused on every entry screen; the
-    // residual value and the surpluses keep their signs.
+    // A negative investment sum is refused on every entry screen, and so is
+    // a negative residual value; the surpluses keep their signs.
     for (InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
         InvEntryTexts st = inv1Grid(5, 7);
         st.sum = QStringLiteral("-1");
@@ -410,8 +524,12 @@ TEST_F(InvData1, DynamicEntryStoresAndShowsTheCells)
     EXPECT_EQ(d.InvInputOk, 0);
     t.sum = QStringLiteral("0");
     t.residual = QStringLiteral("-10");
-    StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
-    EXPECT_EQ(d.InvInputOk, 1);
+    const InvRefusal refused = StoreDynamicEntry(d, t, InvDynamicKind::Surpluses);
+    EXPECT_EQ(d.InvInputOk, 0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message, QStringLiteral("Restwert darf nicht negativ sein!"));
+    EXPECT_EQ(refused->place, InvEntryRefusal::Place::Residual);
+    EXPECT_EQ(d.ResidualValue[2], 500);
 }
 
 TEST_F(InvData1, ConstantPaymentsFillTheTermFromOneRow)
@@ -469,7 +587,6 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     // Stored as totals with the shown totals unchanged: the unit figures
     // stand and their totals keep the decimals.
     StoreStaticEntry(d, shown, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(d, shown);
     EXPECT_DOUBLE_EQ(d.UnitVarCost[1][1], 2.5);
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);
     EXPECT_DOUBLE_EQ(d.InvRevenue[1][1], 1332);
@@ -479,7 +596,6 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     t.cells[2][5] = QStringLiteral("1200");
     t.cells[2][6] = QStringLiteral("1500");
     StoreStaticEntry(d, t, InvStaticKind::Totals, InvStaticScreen::Static);
-    CheckStaticTotals(d, t);
     EXPECT_EQ(d.UnitVarCost[1][1], 0);
     EXPECT_EQ(d.InvFixedCost[1][1], 0);
     EXPECT_EQ(d.UnitPrice[1][1], 0);
@@ -578,7 +694,7 @@ TEST_F(InvData1, ResetsAndClearingOfUnusedData)
     ResetStaticData(d);
     EXPECT_EQ(d.InvOutput[1][1], 0);
     EXPECT_EQ(d.InvestSum[1], 0);
-    EXPECT_EQ(d.GrossSurplus[1][1], -3101);  // the dynamic snapshot stays
+    EXPECT_EQ(d.GrossSurplus[1][1], 1000);  // the dynamic snapshot stays
     ResetDynamicData(d);
     EXPECT_EQ(d.GrossSurplus[1][1], 0);
     EXPECT_EQ(d.DepreciationMethod, 1);

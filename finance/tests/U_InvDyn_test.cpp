@@ -1,5 +1,6 @@
 // Dynamic investment appraisal: the methods, the tax pass and the tables.
 #include "finance/U_InvDyn.h"
+#include "finance/tests/InvTestData.h"
 
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
@@ -291,6 +292,53 @@ TEST_F(InvDyn, DifferentSumsWarnOnlyWhenComparable)
         if (warning)
             EXPECT_TRUE(warning->contains(QStringLiteral("DIFFERENZINVESTITION")));
     }
+}
+
+// Every "Summe" and capital value row is the sum of the rows shown above
+// it, also where each row rounds on its own (residual value in the last
+// year, taxes with cents, present values with cents).
+TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 3;
+    d.InvEntryRows = 3;
+    d.PaymentsVary = 1;
+    d.CalcRate = 10;
+    d.TaxRate = 35.5;
+    enter(d, 1, 100000, {10001, 10001, 10001}, 10000);
+    for (int j = 1; j <= 3; ++j) {
+        d.InvReceipts[1][j] = 10001;
+        d.EnteredSurplus[1][j] = 0;
+    }
+    EvaluateDynamic(d, 30);
+    const InvGridTable tax = TaxTable(d, 1, QStringLiteral("€"));
+    for (int c = 1; c <= 7; ++c) {
+        SCOPED_TRACE(c);
+        double rows = 0;
+        for (int r = 2; r <= 4; ++r)
+            rows += InvShownAmount(tax.rows[r][c]);
+        EXPECT_EQ(InvShownAmount(tax.rows[5][c]), rows);
+    }
+
+    // Without taxes: Kaufpreis and the present values shown give the
+    // capital value shown (9.090,91 + 8.264,46 + 7.513,15 each rounded
+    // would give 1 less).
+    InvestData plain;
+    plain.AlternativeCount = 1;
+    plain.InvYears = 3;
+    plain.InvEntryRows = 3;
+    plain.PaymentsVary = 1;
+    plain.CalcRate = 10;
+    enter(plain, 1, 100000, {10000, 10000, 10000});
+    EvaluateDynamic(plain, 30);
+    const InvGridTable t = DynamicResultTable(plain, QStringLiteral("€"));
+    double rows = InvShownAmount(t.rows[3][3]);
+    for (int r = 4; r <= 6; ++r)
+        rows += InvShownAmount(t.rows[r][3]);
+    EXPECT_EQ(t.rows[8][1], QStringLiteral("KAPITALWERT (SUMME BARWERTE)"));
+    EXPECT_EQ(InvShownAmount(t.rows[8][3]), rows);
+    EXPECT_EQ(InvShownAmount(t.rows[8][3]), -75131);
 }
 
 }  // namespace

@@ -204,12 +204,24 @@ TEST_F(FormInvTest, DynamicEntryStepsAndRefusals)
         form->BitBtnInvVor->Click();
     }
     EXPECT_EQ(InvData.CurrentAlternative, 3);  // stays at the last, silently
+    // A figure refused names itself and gets the keys, on "<" as on
+    // "Eingabe beenden".
     form->StringGrid->SetCells(1, 2, "x");
-    form->BitBtnInvZurueck->Click();
-    EXPECT_EQ(InvData.CurrentAlternative, 3);  // a failed cell: no step
-    EXPECT_TRUE(script.shown().isEmpty());
-    form->ButtonInvEin->Click();
-    EXPECT_EQ(script.last().text, "Eingabe bitte überprüfen!");
+    const std::function<void()> presses[] = {[&] { form->BitBtnInvZurueck->Click(); },
+                                             [&] { form->ButtonInvEin->Click(); }};
+    for (const auto& press : presses) {
+        script.clearShown();
+        form->StringGrid->MoveTo(2, 3);
+        press();
+        processEvents();
+        EXPECT_EQ(InvData.CurrentAlternative, 3);  // no step
+        EXPECT_EQ(script.texts(),
+                  QStringList{"Einzahlungen im Jahr 1 bitte als ganze Zahl eingeben!"});
+        EXPECT_TRUE(form->PanelInvEin->Visible());
+        EXPECT_EQ(form->StringGrid->Col(), 1);
+        EXPECT_EQ(form->StringGrid->Row(), 2);
+        EXPECT_TRUE(form->StringGrid->isAncestorOf(Focused()) || Focused() == form->StringGrid);
+    }
     form->BitBtnDynAus->Click();
     EXPECT_EQ(script.last().text, "Erst Eingabe beenden!");
     form->StringGrid->SetCells(1, 2, "80");
@@ -252,15 +264,22 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     startDynamicEntry(1, 5, false);
     enterPayments("100000", {"30000"}, "10000");
     form->ButtonInvEin->Click();
-    // A cancelled save says nothing and takes nothing from the screen.
+    // A term changed after the entry is no case entered: no save.
     form->SpinEditInvZeit->SetValue(7);
+    form->BitBtnDynSpeichern->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Eingabefehler!"});
+    EXPECT_EQ(InvData.InvYears, 5);
+    form->SpinEditInvZeit->SetValue(5);
+    // A cancelled save says nothing and takes nothing from the screen.
+    script.clearShown();
+    form->Edit2Dyn->SetText("8");
     script.cancel();
     form->BitBtnDynSpeichern->Click();
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.shown().at(0).filter, "Dynamisch|*.dyn");
-    EXPECT_EQ(InvData.InvYears, 5);
+    EXPECT_DOUBLE_EQ(InvData.CalcRate, 0);
     EXPECT_TRUE(QDir(data.path()).isEmpty());
-    form->SpinEditInvZeit->SetValue(5);
+    form->Edit2Dyn->SetText("10");
     script.clearShown();
     script.fileName("projekt");
     form->BitBtnDynSpeichern->Click();
@@ -403,9 +422,9 @@ TEST_F(FormInvTest, APaymentsChoiceOverTypedFiguresAsks)
     EXPECT_EQ(form->StringGrid->RowCount(), 5);
 }
 
-// The file holds no depreciation kind: opened over a case with "degressiv",
-// or after a start, the choice is open and a taxed evaluation asks for it
-// instead of showing figures of a kind the saved case did not have.
+// The file holds no depreciation kind: opened over a case with "degressiv"
+// the choice on screen stays and the case takes it; after a start the
+// choice is open and a taxed evaluation asks for it.
 TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation)
 {
     QTemporaryDir data;
@@ -430,23 +449,16 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     form->BitBtnDynSpeichern->Click();
     ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
 
-    // Opened over the degressive case on screen: the choice is cleared ...
+    // Opened over the degressive case on screen: the choice stays, and the
+    // evaluation takes it without asking.
     script.clearShown();
     script.fileName("steuer.dyn");
     form->BitBtnDynLaden->Click();
-    EXPECT_EQ(form->RadioGroupAbschr->ItemIndex(), -1);
-    // ... and the evaluation asks for it, computing nothing.
+    EXPECT_EQ(form->RadioGroupAbschr->ItemIndex(), 1);
     InvData.CapitalValue[1] = 0;
-    form->BitBtnDynAus->Click();
-    EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
-    EXPECT_TRUE(form->PanelDynEin->Visible());
-    EXPECT_FALSE(form->PanelDynAus->Visible());
-    EXPECT_EQ(InvData.CapitalValue[1], 0);
-    EXPECT_EQ(Focused(), form->RadioGroupAbschr->Button(0));  // a key chooses
-    // The user's choice gives that kind's figures.
-    form->RadioGroupAbschr->SetItemIndex(1);
     script.clearShown();
     form->BitBtnDynAus->Click();
+    EXPECT_FALSE(script.texts().contains("Bitte Abschreibungsart wählen!"));
     EXPECT_TRUE(form->PanelDynAus->Visible());
     EXPECT_DOUBLE_EQ(InvData.CapitalValue[1], degressive);
     EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
@@ -461,6 +473,8 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     script.clearShown();
     form->BitBtnDynAus->Click();
     EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
+    EXPECT_TRUE(form->PanelDynEin->Visible());
+    EXPECT_EQ(Focused(), form->RadioGroupAbschr->Button(0));  // a key chooses
     testing_ui::pressKey(Focused(), Qt::Key_Space, QStringLiteral(" "));
     processEvents();
     ASSERT_EQ(form->RadioGroupAbschr->ItemIndex(), 0);
