@@ -73,7 +73,7 @@ AfaTable afaPlanGrid(int n, int columns)
 // The amount between two book values as the table shows them.
 double afaShownStep(double before, double after, int decimals)
 {
-    return ShownFigure(before, decimals) - ShownFigure(after, decimals);
+    return rtl::AsShown(before, decimals) - rtl::AsShown(after, decimals);
 }
 
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,

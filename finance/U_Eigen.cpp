@@ -95,8 +95,8 @@ struct EigenInflowRows {
 EigenInflowRows eigenInflowRows(const CapitalIncreaseState& s)
 {
     EigenInflowRows rows;
-    rows.increase = ShownFigure(s.NoParShares ? s.K1 - s.K0 : s.dK, 0);
-    rows.inflow = ShownFigure(s.Z, 0);
+    rows.increase = rtl::AsShown(s.NoParShares ? s.K1 - s.K0 : s.dK, 0);
+    rows.inflow = rtl::AsShown(s.Z, 0);
     rows.reserves = rows.inflow - rows.increase;
     return rows;
 }
@@ -260,7 +260,7 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nBuy = eigenTrunc((S + t.buy) / a * j);
     // Amounts to the cent as the table shows them, so that each "=" row is
     // the sum of the rows above it.
-    const auto cents = [](double v) { return ShownFigure(v, 2); };
+    const auto cents = [](double v) { return rtl::AsShown(v, 2); };
     t.sell = cents(t.rest * s.BR);
     t.costOwn = cents(t.nOwn * s.Kn);
     t.diffSell = cents(t.costOwn - t.sell);

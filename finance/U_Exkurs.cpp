@@ -130,7 +130,6 @@ void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
     InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
 }
 
-
 // Final and capital value tables: the year's change of the balance as
 // shown, and its interest as what that change holds beside the surplus,
 // so that each row adds up in the whole units it shows.
@@ -140,7 +139,7 @@ struct ExkursShownStep {
 ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int a, int t)
 {
     const double change =
-        InvShownWhole(x.DetailBalance[a][t]) - InvShownWhole(x.DetailBalance[a][t - 1]);
+        rtl::AsShown(x.DetailBalance[a][t], 0) - rtl::AsShown(x.DetailBalance[a][t - 1], 0);
     return {change, change - d.InvSurplus[a][t]};
 }
 
@@ -154,13 +153,13 @@ ExkursShownRepay exkursShownRepay(const InvestData& d, const InvDetailData& x, i
                                   double withdrawal)
 {
     const double fall =
-        InvShownWhole(x.DetailBalance[a][t - 1]) - InvShownWhole(x.DetailBalance[a][t]);
+        rtl::AsShown(x.DetailBalance[a][t - 1], 0) - rtl::AsShown(x.DetailBalance[a][t], 0);
     ExkursShownRepay r;
     if (x.NewBorrowing[a][t] > 0)
         r.borrowing = -fall;
     else
         r.repayment = fall;
-    r.interest = d.InvSurplus[a][t] - InvShownWhole(withdrawal) - r.repayment + r.borrowing;
+    r.interest = d.InvSurplus[a][t] - rtl::AsShown(withdrawal, 0) - r.repayment + r.borrowing;
     return r;
 }
 
@@ -212,8 +211,8 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Endwert:");
     v.valueText = exkursF("%14.0m", x.FinalValue[a]);
-    v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ENDWERTBERECHNUNG"), n + 3, 8, 2, 0, 120,
-                         {50});
+    v.table =
+        InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ENDWERTBERECHNUNG"), n + 3, 8, 2, 0, 120, {50});
     exkursHeads(v.table,
                 {"Jahr", " Überschuss", " Zinsen", " Zinsen", " Überschuss", "verwendung ",
                  " Gebundenes", " Kapital "},
@@ -331,8 +330,8 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
     v.valueText = exkursRateText(r);
-    v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ANNUITÄTENMETHODE"), n + 3, 7, 2, 0, 120,
-                         {50});
+    v.table =
+        InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ANNUITÄTENMETHODE"), n + 3, 7, 2, 0, 120, {50});
     exkursHeads(v.table,
                 {"Jahr", " Überschuss", " Entnahmen", " Zinsen", " Neuver-", " Tilgung",
                  " Gebundenes Kapital"},
@@ -372,8 +371,8 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
     const int n = InvYearsInUse(d);
     exkursZero(x.CoverageStatic);
     exkursZero(x.CoverageDynamic);
-    for (auto* e : {&x.PaybackStaticMax, &x.PaybackStaticMin, &x.PaybackDynamicMax,
-                    &x.PaybackDynamicMin})
+    for (auto* e :
+         {&x.PaybackStaticMax, &x.PaybackStaticMin, &x.PaybackDynamicMax, &x.PaybackDynamicMin})
         e->fill(0);
     for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         const double p = d.PurchaseOutlay[a];
@@ -403,10 +402,9 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
     v.table = InvNewGrid(QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)"), n + 3, 8, 3, 0,
                          120, {50});
     InvGridTable& g = v.table;
-    const QStringList head2{" ", " ", " Überschüsse ", " grad (%)", " ", " ", " Barwerte",
-                            "  grad (%)"};
-    exkursHeads(g,
-                {" ", " STATISCHE", " RECHNUNG", " ", " DYNAMISCHE", " RECHNUNG", " ", "  "},
+    const QStringList head2{" ", " ", " Überschüsse ", " grad (%)",
+                            " ", " ", " Barwerte",     "  grad (%)"};
+    exkursHeads(g, {" ", " STATISCHE", " RECHNUNG", " ", " DYNAMISCHE", " RECHNUNG", " ", "  "},
                 {"Jahr", " Überschuss", " Kumulierte", " Deckungs-", " Überschuss", " Barwerte",
                  " Kumulierte", " Deckungs- "});
     for (int c = 0; c < head2.size(); ++c)
@@ -513,10 +511,15 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
 InvDetailView ShowDetailTable(const InvestData& d, InvDetailData& x, int method)
 {
     switch (method) {
-    case InvCapitalValueMethod: return ShowCapitalValueTable(d, x);
-    case InvAnnuityMethod: return ShowAnnuityTable(d, x);
-    case InvPaybackMethod: return ShowPaybackTable(d, x);
-    case InvInternalRateMethod: return ShowInternalRateTable(d, x);
-    default: return ShowFinalValueTable(d, x);
+    case InvCapitalValueMethod:
+        return ShowCapitalValueTable(d, x);
+    case InvAnnuityMethod:
+        return ShowAnnuityTable(d, x);
+    case InvPaybackMethod:
+        return ShowPaybackTable(d, x);
+    case InvInternalRateMethod:
+        return ShowInternalRateTable(d, x);
+    default:
+        return ShowFinalValueTable(d, x);
     }
 }

@@ -38,14 +38,12 @@ QString invDynMoney(const char* pattern, double v)
     return rtl::Format(QString::fromLatin1(pattern), {v});
 }
 
-
 QString invDynRateLine(const InvestData& d)
 {
     // The rate as typed shows every digit it holds, as its field does; the
     // rate after tax is a result and shows two decimals.
-    const QString rate = d.TaxActive
-                             ? rtl::Format(QStringLiteral("%5.2n"), {InvEffectiveRate(d)})
-                             : InvRateText(InvEffectiveRate(d));
+    const QString rate = d.TaxActive ? rtl::Format(QStringLiteral("%5.2n"), {InvEffectiveRate(d)})
+                                     : InvRateText(InvEffectiveRate(d));
     return QStringLiteral("KALKULATIONSZINSFUSS ") + rate + QStringLiteral(" %");
 }
 
@@ -63,13 +61,6 @@ double InvPower(int n, double x)
     return PowerN(n, x);
 }
 
-double InvShownWhole(double v)
-{
-    double shown = 0;
-    rtl::TryStrToFloat(rtl::Format(QStringLiteral("%.0f"), {v}), shown);
-    return shown;
-}
-
 double InvShownPresentValue(const InvestData& d, int alt, int year)
 {
     const int i = std::clamp(alt, 1, InvMaxAlternatives);
@@ -77,7 +68,7 @@ double InvShownPresentValue(const InvestData& d, int alt, int year)
     double before = 0;
     for (int k = 1; k < j; ++k)
         before += d.PresentValue[i][k];
-    return InvShownWhole(before + d.PresentValue[i][j]) - InvShownWhole(before);
+    return rtl::AsShown(before + d.PresentValue[i][j], 0) - rtl::AsShown(before, 0);
 }
 
 double InvEffectiveRate(const InvestData& d)
@@ -472,7 +463,7 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
                                     d.TaxDepreciation[i][j],
                                     d.DepreciationTaxSaving[i][j],
                                     d.NetSurplus[i][j]};
-            sum += InvShownWhole(shown[c - 1]);
+            sum += rtl::AsShown(shown[c - 1], 0);
         }
         invDynSet(t, c, sumRow, invDynMoney("%14.0m", sum));
     }

@@ -10,8 +10,6 @@
 // x to the whole power n.
 double InvPower(int n, double x);
 
-// A figure as the tables show it in whole units ("%14.0m" and the like).
-double InvShownWhole(double v);
 // The present value of alt in year as the tables show it in whole units:
 // the step of the cumulated present values as shown, so that the years
 // shown add up to the cumulated and the capital value shown.

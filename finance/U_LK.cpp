@@ -227,7 +227,7 @@ void lkSum(const LeasingState& l, LeasingSeries& s)
     // The sums of the years as the tables show them (to the cent).
     s.sumG = s.sumN = 0;
     for (int j = 1; j <= l.ND; ++j) {
-        const double shown = ShownFigure(s.v[size_t(j - 1)], 2);
+        const double shown = rtl::AsShown(s.v[size_t(j - 1)], 2);
         s.sumN += shown;
         if (j <= l.GMZ)
             s.sumG += shown;

@@ -44,7 +44,7 @@ double bilRatio(double a, double b)
 // sum taken of such figures is the sum of what the rows show.
 double bilCents(double v)
 {
-    return ShownFigure(v, 2);
+    return rtl::AsShown(v, 2);
 }
 
 // The sum of the figures as shown.

@@ -92,8 +92,8 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
     }
     c.I = c.n * c.K * c.im / 100;
     // The sheet's sums are those of its rows as shown (to the cent).
-    c.C = ShownFigure(ShownFigure(c.F, 2) + ShownFigure(c.I, 2), 2);
-    c.RS = ShownFigure(ShownFigure(c.K, 2) + c.C, 2);
+    c.C = rtl::AsShown(rtl::AsShown(c.F, 2) + rtl::AsShown(c.I, 2), 2);
+    c.RS = rtl::AsShown(rtl::AsShown(c.K, 2) + c.C, 2);
     c.r = 0.0001;
     SearchInstalmentEffectiveRate(c);
 }
