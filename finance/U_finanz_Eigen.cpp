@@ -400,7 +400,7 @@ void TFormFinanz::BitBtnDiviNeuClick()
     PanelEigenAus->SetHeight(PanelEigenAus->Height() + 100);
     PanelDivi->Show();
     PanelEigenAusButton->Hide();
-    ui::PlaceFocus(Edit1Divi);
+    Edit1Divi->SetFocus();
 }
 
 void TFormFinanz::BitBtnDiviClick()
@@ -472,7 +472,7 @@ void TFormFinanz::BitBtnEigenA2Click()
     PanelEigenAusButton->Hide();
     PanelAltAktien->Show();
     // A new step: the count held before is offered selected, typing replaces it.
-    ui::PlaceFocus(EditAltAktien);
+    EditAltAktien->SetFocus();
 }
 
 void TFormFinanz::BitBtnAltAktienClick()
