@@ -4,6 +4,7 @@
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusGuard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -80,6 +81,8 @@ void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
             if (!whole || period < 1 || period > spin->MaxValue()) {
                 key = QChar();
                 ui::ShowMessage(PeriodNumberRefusal(spin->MaxValue()));
+                // A new try: the number the field keeps is offered to type over.
+                ui::PlaceFocus(spin);
                 return;
             }
         }

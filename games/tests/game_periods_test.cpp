@@ -64,6 +64,11 @@ TEST_F(GamePeriods, TalvoPlaysThePeriodsTyped)
     testing_ui::processEvents();
     EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(10)});
     EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("1"));
+    // A new try: the number kept is offered to type over.
+    testing_ui::type(QStringLiteral("2"));
+    EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("2"));
+    testing_ui::type(QStringLiteral("\b1"));
+    EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("1"));
     // Period 1 again: asked; "Nein" keeps its orders and opens no entry.
     testing_ui::enter();
     testing_ui::enter();
