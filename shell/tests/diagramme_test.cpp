@@ -11,6 +11,7 @@
 #include "shell/menue.h"
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
+#include "testsupport/TopBarFocusCheck.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -479,6 +480,32 @@ TEST_F(ChartWindow, LeavingFromTheAnnuityChartHidesItsGroupForTheNextTopic)
     w->SpeedButtonEnde->Click();
     EXPECT_EQ(script.shown().size(), 2);
     EXPECT_EQ(sales.closed, 1);
+}
+
+// "Nein" to the end question leaves the keys on the end button that had
+// them, not on the radio group of the chart.
+TEST_F(ChartWindow, NoToTheEndQuestionLeavesTheKeysOnTheEndButton)
+{
+    FakeTopic finance;
+    ChartTopic financeEntry = finance.entry("Finanzierung");
+    financeEntry.groupCaption = [](ChartGroup) { return AnnuityLoanCaption(); };
+    RegisterTopic(3, financeEntry);
+    RegisterAnnuityLoanCharts(3);
+    LoanYears = 3;
+    LoanRepayment = {900, 990, 1089};
+    LoanInterest = {300, 210, 111};
+    w->RadioGroupAnnui->SetItemIndex(0);
+    showChart(3, 101, w->RadioGroupAnnui);
+    testing_ui::showActive(w);
+    testsupport::ChooseTopBarFocus(w->SpeedButtonEnde);
+    ui::DialogScript script;
+    script.no();
+    testing_ui::pressKey(w->SpeedButtonEnde, Qt::Key_Space, QStringLiteral(" "));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->SpeedButtonEnde);
+    EXPECT_EQ(finance.closed, 0);
 }
 
 TEST_F(ChartWindow, LeavingInvestmentAsksOnceClosesItsFormAndShowsTheMenu)
