@@ -83,6 +83,29 @@ TEdit* BreakEvenPanelControls::editOf(BreakEvenField field) const
     return nullptr;
 }
 
+bool BreakEvenPanelControls::evaluateEntry(BreakEvenState& state,
+                                           const BreakEvenVariant& variant) const
+{
+    BreakEvenState read = state;
+    if (const auto error = ReadBreakEvenInputs(read, Edit1Ana->Text(), Edit2Ana->Text(),
+                                               Edit3Ana->Text(), Edit4Ana->Text())) {
+        if (error->focus)
+            editOf(*error->focus)->SetFocus();
+        ui::ShowMessage(error->message);
+        return false;
+    }
+    ComputeBreakEven(read);
+    // Results with more digits than the program holds are no results: one
+    // message, and the entry stays for smaller inputs.
+    if (BreakEvenBeyondPrecision(read, variant)) {
+        ui::ShowMessage(BreakEvenTooLargeMessage());
+        Edit1Ana->SetFocus();
+        return false;
+    }
+    state = read;
+    return true;
+}
+
 void BreakEvenPanelControls::placeSummarySheet()
 {
     const int top = BitBtnAnaNeu->Top() + BitBtnAnaNeu->Height() + 2;

@@ -41,6 +41,11 @@ struct BreakEvenPanelControls {
     void placeSummarySheet();
     // Draws the summary on BlattAna.
     void drawSummary(const BreakEvenSummary& summary);
+    // Reads and checks the four edits and works the case out; a refusal
+    // (a field, or results with more digits than held) shows its message,
+    // puts the focus on the field and leaves state as it was. True when
+    // state holds the new case.
+    bool evaluateEntry(BreakEvenState& state, const BreakEvenVariant& variant) const;
 };
 
 // Builds the panel "Kostenanalyse" on form (aligned to the top, hidden,

@@ -1,5 +1,7 @@
 #include "costs/U_Analyse.h"
 
+#include "costs/ShownFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -14,13 +16,9 @@ QString Fmt(const char* pattern, double value)
 }
 
 // Converts one edit text; false when it is not a number.
-bool ReadAbs(const QString& text, double& target)
+bool ReadFigure(const QString& text, double& target)
 {
-    double v = 0;
-    if (!rtl::TryStrToFloat(text, v))
-        return false;
-    target = std::fabs(v);
-    return true;
+    return rtl::TryStrToFloat(text, target);
 }
 
 QString CorrectMessage(const char* what)
@@ -89,24 +87,41 @@ std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const 
                                                        const QString& fixedCost,
                                                        const QString& capacity)
 {
-    if (!ReadAbs(price, s.UnitPrice))
-        return BreakEvenInputError{CorrectMessage("Eingabefehler beim Preis"),
-                                   BreakEvenField::Price};
-    if (!ReadAbs(variableCost, s.VariableUnitCost))
-        return BreakEvenInputError{CorrectMessage("Eingabefehler bei den var. Kosten"),
-                                   BreakEvenField::VariableCost};
-    if (!ReadAbs(fixedCost, s.FixedCost))
-        return BreakEvenInputError{CorrectMessage("Eingabefehler bei den Fixkosten"),
-                                   BreakEvenField::FixedCost};
-    if (!ReadAbs(capacity, s.Capacity))
-        return BreakEvenInputError{CorrectMessage("Eingabefehler bei der Kapazität"),
-                                   BreakEvenField::Capacity};
-    s.Capacity = rtl::Int(s.Capacity);
-    if (s.Capacity < 10)
+    struct Field {
+        const QString& text;
+        double value;
+        BreakEvenField field;
+        const char* wrong;
+        const char* negative;
+    };
+    Field fields[] = {
+        {price, 0, BreakEvenField::Price, "Eingabefehler beim Preis",
+         "Der Preis darf nicht negativ sein!"},
+        {variableCost, 0, BreakEvenField::VariableCost, "Eingabefehler bei den var. Kosten",
+         "Die variablen Kosten dürfen nicht negativ sein!"},
+        {fixedCost, 0, BreakEvenField::FixedCost, "Eingabefehler bei den Fixkosten",
+         "Die Fixkosten dürfen nicht negativ sein!"},
+        {capacity, 0, BreakEvenField::Capacity, "Eingabefehler bei der Kapazität",
+         "Die Kapazität darf nicht negativ sein!"},
+    };
+    // A figure that cannot be negative is refused as typed, never taken as
+    // its absolute value; nothing is stored before every field passed.
+    for (Field& f : fields) {
+        if (!ReadFigure(f.text, f.value))
+            return BreakEvenInputError{CorrectMessage(f.wrong), f.field};
+        if (f.value < 0)
+            return BreakEvenInputError{CorrectMessage(f.negative), f.field};
+    }
+    const double whole = rtl::Int(fields[3].value);
+    if (whole < 10)
         return BreakEvenInputError{
             QStringLiteral("Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n"
                            "  Bitte korrigieren ! "),
-            std::nullopt};
+            BreakEvenField::Capacity};
+    s.UnitPrice = fields[0].value;
+    s.VariableUnitCost = fields[1].value;
+    s.FixedCost = fields[2].value;
+    s.Capacity = whole;
     return std::nullopt;
 }
 
@@ -270,10 +285,13 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
             if (v.endAtTooLarge)
                 break;
         }
+        // Sums and differences of the money columns as they are shown.
+        const double fixed = AsShown(s.FixedCost, 0), variable = AsShown(s.VariableCost, 0);
+        const double revenue = AsShown(s.Revenue, 0);
         t.rows.append({fmt(v.quantityPattern, x), fmt(v.utilisationPattern, s.UtilisationPct),
                        fmt(m12, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
-                       fmt(m16, s.TotalCost), fmt(m16, s.Revenue), fmt(m16, s.ContributionMargin),
-                       fmt(m16, s.Profit)});
+                       fmt(m16, fixed + variable), fmt(m16, s.Revenue),
+                       fmt(m16, revenue - variable), fmt(m16, revenue - fixed - variable)});
     }
     return t;
 }
@@ -306,10 +324,13 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
             for (int c = 1; c < t.colCount; ++c)
                 row << v.noQuantityText;
         } else {
+            // Sums and differences of the figures as they are shown.
+            const double fixed = AsShown(s.FixedCostPerUnit, 2);
+            const double kv = AsShown(s.VariableUnitCost, 2), p = AsShown(s.UnitPrice, 2);
             row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
                 << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
-                << fmt(m18, s.UnitTotalCost) << fmt(m18, s.UnitPrice)
-                << fmt(m18, s.UnitContribution) << fmt(m18, s.UnitProfit);
+                << fmt(m18, fixed + kv) << fmt(m18, s.UnitPrice) << fmt(m18, p - kv)
+                << fmt(m18, p - fixed - kv);
         }
         const bool tooLarge =
             s.FixedCostPerUnit > 999999.99 || std::fabs(s.UnitProfit) > 99999999.99;
@@ -383,9 +404,10 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
         for (int i = 0; i < 3; ++i) {
             const BreakEvenSensitivityColumns& cols = v.sensitivityColumns[i];
             const double input = VariedInput(s, varied[i], pct);
+            // As in the summary, a break-even of 0 (no fixed costs) is none.
             const auto be = VariedBreakEven(s, varied[i], pct);
             row << BreakEvenHeldFmt(t, be ? cols.input : cols.inputNoMargin, input)
-                << (be && *be >= 0 ? BreakEvenHeldFmt(t, cols.breakEven, *be) : cols.none);
+                << (be && *be > 0 ? BreakEvenHeldFmt(t, cols.breakEven, *be) : cols.none);
         }
         t.rows.append(row);
     }

@@ -18,10 +18,10 @@
 // BreakEvenQuantity, ProfitAtCapacity and TableStep carry meaning between
 // calls. All fields start at zero.
 struct BreakEvenState {
-    double FixedCost = 0;           // Kf, made non-negative
-    double Capacity = 0;            // units, non-negative and whole; at least 10
-    double UnitPrice = 0;           // p, made non-negative
-    double VariableUnitCost = 0;    // kv, made non-negative
+    double FixedCost = 0;           // Kf, not negative
+    double Capacity = 0;            // units, whole; at least 10
+    double UnitPrice = 0;           // p, not negative
+    double VariableUnitCost = 0;    // kv, not negative
     double FixedCostPerUnit = 0;    // Kf / x
     double UnitTotalCost = 0;       // FixedCostPerUnit + kv
     double TotalCost = 0;           // Kf + VariableCost
@@ -42,18 +42,17 @@ struct BreakEvenState {
 // The four entry fields, in the order they are read.
 enum class BreakEvenField { Price, VariableCost, FixedCost, Capacity };
 
-// A refused input: the message to show and the field that gets the focus
-// (none for the capacity range message, which leaves the focus alone).
+// A refused input: the message to show and the field that gets the focus.
 struct BreakEvenInputError {
     QString message;
     std::optional<BreakEvenField> focus;
 };
 
 // Converts the texts in the order price, variable cost, fixed costs,
-// capacity and stores each value as its absolute value as soon as it is
-// converted (so a failure keeps the values stored before the failing
-// field); the capacity is also cut to its whole part. Then refuses a
-// capacity below 10. Returns the first error, or nothing on success.
+// capacity; a text that is no number or a negative figure is refused with
+// the focus on its field. The capacity is cut to its whole part and
+// refused below 10. Only when every field passes are the four inputs
+// stored. Returns the first error, or nothing on success.
 std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const QString& price,
                                                        const QString& variableCost,
                                                        const QString& fixedCost,

@@ -126,8 +126,11 @@ void BreakEvenMarkers(const BreakEvenChartContext& c, double capacityTop)
     const double xbe = s.BreakEvenQuantity;
     const double cost = CostAt(s, xbe);
     SetColour(b, Purple);
-    chartlines::LineInRange(b, xbe, 0, xbe, cost);
-    chartlines::LineInRange(b, 0, cost, xbe, cost);
+    // Without a break-even (0 stands for none) no crossing is marked.
+    if (xbe > 0) {
+        chartlines::LineInRange(b, xbe, 0, xbe, cost);
+        chartlines::LineInRange(b, 0, cost, xbe, cost);
+    }
     chartlines::LineInRange(b, s.Capacity, 0, s.Capacity, capacityTop);
 }
 
@@ -187,7 +190,8 @@ bool UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& tit
     chartlines::LineInRange(b, 0, p, 12 * s.TableStep, p);
     chartlines::LabelInRange(b, QStringLiteral("Preis"), 9 * s.TableStep, p + m);
     SetColour(b, Purple);
-    chartlines::LineInRange(b, s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
+    if (s.BreakEvenQuantity > 0)
+        chartlines::LineInRange(b, s.BreakEvenQuantity, 0, s.BreakEvenQuantity, p);
     chartlines::LineInRange(b, s.Capacity, 0, s.Capacity, 11 * m);
     SetColour(b, Qt::black);
     return true;

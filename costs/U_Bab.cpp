@@ -1,5 +1,8 @@
 #include "costs/U_Bab.h"
 
+#include "costs/FigureBounds.h"
+#include "costs/ShownFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
@@ -40,6 +43,39 @@ bool BabReadWhole(const QString& text, std::int32_t& target)
     return true;
 }
 
+// The sheet is in whole money units, as the reference figures are: an
+// amount as the sheet shows it.
+double BabWhole(double v)
+{
+    return AsShown(v, 0) + 0.0;
+}
+
+// A kind's four shares in whole units that add up to their rounded sum:
+// each share cut to its whole part, the units left go to the largest
+// remainders (the first centre on a tie), so that the sheet's rows and
+// sums agree with each other.
+void BabWholeShares(double* const (&shares)[4])
+{
+    double sum = 0;
+    for (double* v : shares)
+        sum += *v;
+    double left = BabWhole(sum);
+    double rest[4];
+    for (int c = 0; c < 4; ++c) {
+        rest[c] = *shares[c] - std::floor(*shares[c]);
+        *shares[c] = std::floor(*shares[c]);
+        left -= *shares[c];
+    }
+    for (; left >= 1; left -= 1) {
+        int most = 0;
+        for (int c = 1; c < 4; ++c)
+            if (rest[c] > rest[most])
+                most = c;
+        *shares[most] += 1;
+        rest[most] = -1;
+    }
+}
+
 // --- record layout -------------------------------------------------------
 constexpr int kBabCount = 0;
 constexpr int kBabNames = 4;
@@ -52,6 +88,9 @@ constexpr int kNameSize = 1 + BabNameLength;
 
 constexpr int kKtrCount = 0;
 constexpr int kKtrNames = 4;
+// A byte of the gap after the names: 1 when the costs were given per
+// product type. Files written before it hold 0 there.
+constexpr int kKtrPerType = kKtrNames + CostUnitSlots * (1 + BabNameLength);
 constexpr int kKtrFmUnit = 772;
 constexpr int kKtrFmType = 892;
 constexpr int kKtrFlUnit = 1012;
@@ -97,18 +136,14 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
         OverheadKind& o = s.Kinds[k];
         o.DistributionSum = o.Verwaltung + o.Vertrieb + o.Fertigung + o.Material;
-        if (o.Total != o.DistributionSum && o.DistributionSum > 0) {
-            o.MaterialShare = o.Total * o.Material / o.DistributionSum;
-            o.FertigungShare = o.Total * o.Fertigung / o.DistributionSum;
-            o.VertriebShare = o.Total * o.Vertrieb / o.DistributionSum;
-            o.VerwaltungShare = o.Total * o.Verwaltung / o.DistributionSum;
-        } else {
-            o.MaterialShare = o.Material;
-            o.FertigungShare = o.Fertigung;
-            o.VertriebShare = o.Vertrieb;
-            o.VerwaltungShare = o.Verwaltung;
-        }
-        s.SumTotal += o.Total;
+        double* const shares[] = {&o.MaterialShare, &o.FertigungShare, &o.VerwaltungShare,
+                                  &o.VertriebShare};
+        const double keys[] = {o.Material, o.Fertigung, o.Verwaltung, o.Vertrieb};
+        const bool byKeys = o.Total != o.DistributionSum && o.DistributionSum > 0;
+        for (int c = 0; c < 4; ++c)
+            *shares[c] = byKeys ? o.Total * keys[c] / o.DistributionSum : keys[c];
+        BabWholeShares(shares);
+        s.SumTotal += BabWhole(o.Total);
         s.SumMaterial += o.MaterialShare;
         s.SumFertigung += o.FertigungShare;
         s.SumVerwaltung += o.VerwaltungShare;
@@ -137,28 +172,61 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     s.CostCentreSheetDone = true;
 }
 
+namespace {
+
+// Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb; only the
+// stock change may be below 0.
+constexpr int kBabStockChangeEdit = 2;
+
+enum class BabFigure { Taken, NotConverted, Negative };
+
+BabFigure BabReadReference(const QStringList& texts, int i, std::int32_t& target)
+{
+    const QString t = i < texts.size() ? texts[i] : QString();
+    std::int32_t v = 0;
+    if (!BabReadWhole(rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t, v))
+        return BabFigure::NotConverted;
+    if (i != kBabStockChangeEdit && v < 0)
+        return BabFigure::Negative;
+    target = v;
+    return BabFigure::Taken;
+}
+
+// The first refused text in the order the figures are taken, or -1.
+std::pair<int, BabFigure> BabFirstRefusedReference(const QStringList& texts)
+{
+    for (int i : {0, 1, 3, 4, 2}) {
+        std::int32_t v = 0;
+        const BabFigure f = BabReadReference(texts, i, v);
+        if (f != BabFigure::Taken)
+            return {i, f};
+    }
+    return {-1, BabFigure::Taken};
+}
+
+}  // namespace
+
 bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
 {
-    auto text = [&](int i) {
-        const QString t = i < texts.size() ? texts[i] : QString();
-        return rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t;
-    };
-    // Edit order: FM, FL, stock change, SEK Fertigung, SEK Vertrieb.
-    s.OverheadInputValid = BabReadWhole(text(0), s.FM) && BabReadWhole(text(1), s.FL) &&
-                           BabReadWhole(text(3), s.SekFt) && BabReadWhole(text(4), s.SekVt) &&
-                           BabReadWhole(text(2), s.StockChange);
+    s.OverheadInputValid = BabFirstRefusedReference(texts).first < 0;
+    if (s.OverheadInputValid) {
+        std::int32_t* const targets[] = {&s.FM, &s.FL, &s.StockChange, &s.SekFt, &s.SekVt};
+        for (int i = 0; i < 5; ++i)
+            BabReadReference(texts, i, *targets[i]);
+    }
     return s.OverheadInputValid;
 }
 
 int RefusedReferenceFigure(const QStringList& texts)
 {
-    for (int i : {0, 1, 3, 4, 2}) {
-        const QString t = i < texts.size() ? texts[i] : QString();
-        std::int32_t v = 0;
-        if (!rtl::Trim(t).isEmpty() && !BabReadWhole(t, v))
-            return i;
-    }
-    return -1;
+    return BabFirstRefusedReference(texts).first;
+}
+
+QString ReferenceFigureRefusal(const QStringList& texts)
+{
+    return BabFirstRefusedReference(texts).second == BabFigure::Negative
+               ? figure::NegativeRefusal()
+               : QStringLiteral("Eingabefehler");
 }
 
 void ComputeUnitCosts(CostUnitProgramme& p)
@@ -182,15 +250,20 @@ void ComputeUnitCosts(CostUnitProgramme& p)
         if (anyQuantity)
             p.PerUnitMode = true;
     }
+    // The costing per unit is in cents, as its table shows it: each
+    // overhead is rounded, and HEKO, SEKO and the result add the amounts
+    // as shown, so that every "=" row equals the rows above it. The figures
+    // given keep their digits.
+    const auto cents = [](double v) { return AsShown(v, 2) + 0.0; };
     for (int k = 1; k <= n; ++k) {
         ProductSlot& s = p.Slot(k);
-        s.MgkUnit = s.FmUnit * p.MGKZ / 100;
-        s.FgkUnit = s.FlUnit * p.FGKZ / 100;
-        s.HekoUnit = s.FmUnit + s.MgkUnit + s.FlUnit + s.FgkUnit + s.SekFtUnit;
-        s.VwgkUnit = s.HekoUnit * p.VwGKZ / 100;
-        s.VtgkUnit = s.HekoUnit * p.VtGKZ / 100;
-        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + s.SekVtUnit;
-        s.ResultUnit = s.UnitPrice - s.SekoUnit;
+        s.MgkUnit = cents(s.FmUnit * p.MGKZ / 100);
+        s.FgkUnit = cents(s.FlUnit * p.FGKZ / 100);
+        s.HekoUnit = cents(s.FmUnit) + s.MgkUnit + cents(s.FlUnit) + s.FgkUnit + cents(s.SekFtUnit);
+        s.VwgkUnit = cents(s.HekoUnit * p.VwGKZ / 100);
+        s.VtgkUnit = cents(s.HekoUnit * p.VtGKZ / 100);
+        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + cents(s.SekVtUnit);
+        s.ResultUnit = cents(s.UnitPrice) - s.SekoUnit;
     }
 }
 
@@ -242,6 +315,36 @@ void ComputePeriodCosts(CostUnitProgramme& p)
     t.SalesResult = t.Revenue - t.SekoSales;
 }
 
+namespace {
+
+// The direct costs and the price of a product in the mode in use.
+bool KtrHoldsFigures(const ProductSlot& s, bool perUnit)
+{
+    if (perUnit)
+        return s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 || s.SekVtUnit != 0 ||
+               s.UnitPrice != 0;
+    return s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 || s.Revenue != 0;
+}
+
+// The question before a switch that drops the figures of products: why,
+// the products, and whether to go on.
+QString KtrLosingQuestion(const QString& why, const QStringList& products, const QString& goOn)
+{
+    QStringList lines{why, QStringLiteral("Ohne Produktionsmenge gehen dabei alle Einzelkosten und "
+                                          "Umsatzerlöse verloren von:")};
+    for (const QString& product : products)
+        lines << QStringLiteral("   ") + product;
+    lines << goOn;
+    return lines.join(u'\n');
+}
+
+QString KtrProductName(const CostUnitProgramme& p, int k)
+{
+    return QStringLiteral("Produkt %1 \u201E%2\u201C").arg(k).arg(p.Slot(k).Name.trimmed());
+}
+
+}  // namespace
+
 QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
 {
     if (p.PerUnitMode)
@@ -254,10 +357,7 @@ QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
         return {};
     QList<int> losing;
     for (int k = 1; k <= n; ++k) {
-        const ProductSlot& s = p.Slot(k);
-        const bool costs = s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 ||
-                           s.Revenue != 0;
-        if (s.Quantity < 1 && costs)
+        if (p.Slot(k).Quantity < 1 && KtrHoldsFigures(p.Slot(k), false))
             losing.append(k);
     }
     return losing;
@@ -265,17 +365,63 @@ QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
 
 QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
 {
-    QStringList lines{QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück "
-                                     "umgestellt."),
-                      QStringLiteral("Ohne Produktionsmenge gehen dabei alle Einzelkosten und "
-                                     "Umsatzerlöse verloren von:")};
+    QStringList names;
     for (int k : products)
-        lines << QStringLiteral("   Produkt %1 \u201E%2\u201C (Produktionsmenge %3)")
-                     .arg(k)
-                     .arg(p.Slot(k).Name.trimmed())
-                     .arg(p.Slot(k).Quantity);
-    lines << QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?");
-    return lines.join(u'\n');
+        names << KtrProductName(p, k) +
+                     QStringLiteral(" (Produktionsmenge %1)").arg(p.Slot(k).Quantity);
+    return KtrLosingQuestion(
+        QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück umgestellt."),
+        names, QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?"));
+}
+
+QList<int> ProductsWithoutConversion(const CostUnitProgramme& p)
+{
+    QList<int> products;
+    for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
+        if (p.Slot(k).Quantity < 1 && KtrHoldsFigures(p.Slot(k), p.PerUnitMode))
+            products.append(k);
+    return products;
+}
+
+QString GivenSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
+{
+    QStringList names;
+    for (int k : products)
+        names << KtrProductName(p, k);
+    return KtrLosingQuestion(
+        QStringLiteral("Die Einzelkosten werden mit den Produktionsmengen umgerechnet."), names,
+        QStringLiteral("Wollen Sie trotzdem umstellen?"));
+}
+
+void SwitchPerUnitMode(CostUnitProgramme& p, bool perUnit)
+{
+    if (p.PerUnitMode == perUnit)
+        return;
+    struct Pair {
+        double ProductSlot::*unit;
+        double ProductSlot::*type;
+    };
+    constexpr Pair pairs[] = {{&ProductSlot::FmUnit, &ProductSlot::FmType},
+                              {&ProductSlot::FlUnit, &ProductSlot::FlType},
+                              {&ProductSlot::SekFtUnit, &ProductSlot::SekFtType},
+                              {&ProductSlot::SekVtUnit, &ProductSlot::SekVtType},
+                              {&ProductSlot::UnitPrice, &ProductSlot::Revenue}};
+    for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k) {
+        ProductSlot& s = p.Slot(k);
+        const double q = s.Quantity;
+        for (const Pair& f : pairs) {
+            if (q < 1) {
+                s.*f.unit = s.*f.type = 0;
+            } else if (!perUnit) {
+                s.*f.type = q * (s.*f.unit);
+            } else if (q * (s.*f.unit) != s.*f.type) {
+                // Unchanged since the way there: the figure per unit stays
+                // as it was typed, without the division's last digit.
+                s.*f.unit = s.*f.type / q;
+            }
+        }
+    }
+    p.PerUnitMode = perUnit;
 }
 
 void TakeProductCount(CostUnitProgramme& p, int spinValue)
@@ -286,8 +432,10 @@ void TakeProductCount(CostUnitProgramme& p, int spinValue)
     if (p.ProductCount < p.PreviousProductCount && !p.KeepProductData)
         ClearProductData(p);
     p.PreviousProductCount = p.ProductCount;
-    const ProductSlot& first = p.Slot(1);
-    if (first.FmType == 0 || (first.FmType > 0 && first.FmUnit > 0))
+    // Data kept from the other sub-program keep the mode they were given
+    // in (a case per product type whose first FM is 0 stays per product
+    // type); a new programme starts per unit.
+    if (!p.KeepProductData)
         p.PerUnitMode = true;
 }
 
@@ -363,6 +511,9 @@ std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStri
             double v = 0;
             if (!text.isEmpty() && (!rtl::TryStrToFloat(text, v) || !std::isfinite(v)))
                 return BabCellRef{col, row};
+            // An amount or a key below 0 distributes nothing a sheet can show.
+            if (v < 0)
+                return BabCellRef{col, row, true};
             *values[col - 2] = v;
         }
     }
@@ -390,7 +541,7 @@ KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& cu
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), paren, paren, paren, paren, paren});
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
-        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", o.Total),
+        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", BabWhole(o.Total)),
                        BabFmt("%13.0n", o.MaterialShare), BabFmt("%13.0n", o.FertigungShare),
                        BabFmt("%13.0n", o.VerwaltungShare), BabFmt("%13.0n", o.VertriebShare)});
     }
@@ -537,7 +688,7 @@ QByteArray EncodeBabRecord(const CostCentreSheet& s)
 namespace {
 
 // Only what a save writes into the record's slots: names of the code page,
-// finite amounts in each of the double arrays.
+// finite amounts of 0 or more (costs, keys, prices) in each double array.
 template <class DoubleArrays>
 bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleArrays& doubles)
 {
@@ -546,7 +697,7 @@ bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleA
         if (!r.ShortStringSound(namesAt + i * kNameSize, BabNameLength))
             return false;
         for (const auto& a : doubles)
-            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), -most, most))
+            if (!rtl::SoundDouble(r.Double(a.offset + i * 8), 0, most))
                 return false;
     }
     return true;
@@ -595,10 +746,33 @@ CostUnitProgramme KtrStoredForm(const CostUnitProgramme& p)
             s.SekVtUnit = s.SekVtType / s.Quantity;
             s.UnitPrice = s.Revenue / s.Quantity;
         } else {
-            s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = s.UnitPrice = 0;
+            s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = 0;
+            // No quantity to divide by: the price field holds the revenue
+            // itself (the file says that it was saved per product type).
+            s.UnitPrice = s.Revenue;
         }
     }
     return c;
+}
+
+// Both forms of each direct cost as a save writes them: the figure per
+// product type is the quantity times the one per unit (to the cent), and
+// without a quantity one of the two is 0.
+bool KtrFiguresAgree(const ProductSlot& s)
+{
+    const std::pair<double, double> costs[] = {{s.FmUnit, s.FmType},
+                                               {s.FlUnit, s.FlType},
+                                               {s.SekFtUnit, s.SekFtType},
+                                               {s.SekVtUnit, s.SekVtType}};
+    for (const auto& [unit, type] : costs) {
+        if (s.Quantity < 1) {
+            if (unit != 0 && type != 0)
+                return false;
+        } else if (std::fabs(unit * s.Quantity - type) > 0.005 + 1e-12 * std::fabs(type)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KtrRecordSound(const rtl::TRecord& r)
@@ -623,7 +797,12 @@ bool KtrRecordSound(const rtl::TRecord& r)
             p.Slots[i].*a.field = r.Double(a.offset + i * 8);
         p.Slots[i].Quantity = r.Int32(kKtrQuantity + i * 4);
     }
-    TakeStoredProgrammeChoices(p);
+    TakeStoredProgrammeChoices(p, r.Byte(kKtrPerType) == 1);
+    // A figure per unit beside one per product type that its quantity does
+    // not make of it: no save writes that (7,77 per piece beside 10 for 50).
+    for (int k = 1; k <= count; ++k)
+        if (!KtrFiguresAgree(p.Slot(k)))
+            return false;
     const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
     for (const ProductSlot& s : p.Slots) {
         for (double unit : {s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit, s.UnitPrice})
@@ -648,6 +827,7 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
     const CostUnitProgramme p = KtrStoredForm(programme);
     rtl::TRecord r(TraegerRecordSize);
     r.SetInt32(kKtrCount, p.ProductCount);
+    r.SetByte(kKtrPerType, p.PerUnitMode ? 0 : 1);
     for (int i = 0; i < CostUnitSlots; ++i) {
         const ProductSlot& s = p.Slots[i];
         r.SetShortString(kKtrNames + i * kNameSize, BabNameLength, s.Name);
@@ -681,15 +861,24 @@ bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
         s.StockChange = r.Int32(kKtrStockChange + i * 4);
         s.Revenue = 0;  // not held; derived from the price in per-unit mode
     }
-    TakeStoredProgrammeChoices(p);
-    // Per product type the revenue is what the save derived the price from.
+    TakeStoredProgrammeChoices(p, r.Byte(kKtrPerType) == 1);
+    // Per product type the revenue is what the save derived the price from;
+    // without a quantity, a file saved so holds the revenue itself.
+    const bool savedPerType = r.Byte(kKtrPerType) == 1;
     if (!p.PerUnitMode)
-        for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k)
-            p.Slot(k).Revenue = p.Slot(k).UnitPrice * std::max(p.Slot(k).Quantity, 0);
+        for (int k = 1; k <= std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts); ++k) {
+            ProductSlot& s = p.Slot(k);
+            if (s.Quantity >= 1) {
+                s.Revenue = s.UnitPrice * s.Quantity;
+            } else {
+                s.Revenue = savedPerType ? s.UnitPrice : 0;
+                s.UnitPrice = 0;
+            }
+        }
     return true;
 }
 
-void TakeStoredProgrammeChoices(CostUnitProgramme& p)
+void TakeStoredProgrammeChoices(CostUnitProgramme& p, bool savedPerType)
 {
     const int n = std::clamp<int>(p.ProductCount, 0, CostUnitMaxProducts);
     bool perUnitFigures = false, perTypeFigures = false;
@@ -722,7 +911,12 @@ void TakeStoredProgrammeChoices(CostUnitProgramme& p)
     }
     // A deletion in the case shown before keeps no fixed costs for this one.
     p.ProductDeleted = false;
-    p.PerUnitMode = (perUnitFigures || !perTypeFigures) && (unitSave || !typeSave);
+    // A file that says it was saved per product type opens so where its
+    // figures read so; else, where both readings fit, per unit.
+    if (savedPerType && typeSave)
+        p.PerUnitMode = false;
+    else
+        p.PerUnitMode = (perUnitFigures || !perTypeFigures) && (unitSave || !typeSave);
     p.QuantitiesGiven = p.QuantitiesValid = quantities;
     p.PricesGiven = prices;
     p.StockChangesGiven = stockChanges;

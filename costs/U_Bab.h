@@ -78,6 +78,13 @@ struct NormalCostingResults {
     double OverAbsorption = 0, UnderAbsorption = 0;
 };
 
+// A cell of an entry grid that a read refused (col, row).
+struct BabCellRef {
+    int col = 0;
+    int row = 0;
+    bool negative = false;  // the figure converted but is below 0
+};
+
 // --- cost-unit accounting -------------------------------------------------
 
 // 15 slots as the file holds them; the programme uses slots 1..5.
@@ -189,6 +196,8 @@ struct CostUnitProgramme {
     bool ContributionMode = false;
     bool KeepProductData = false;
     bool ProductDeleted = false;
+    // The first cell the last read of an entry grid refused, if any.
+    std::optional<BabCellRef> RefusedCell;
 
     ProductSlot& Slot(int k) { return Slots.at(k - 1); }
     const ProductSlot& Slot(int k) const { return Slots.at(k - 1); }
@@ -210,12 +219,15 @@ void ComputeCostCentreSheet(CostCentreSheet& s);
 // The five reference texts in the order of the edits (Fertigungsmaterial,
 // Fertigungslöhne, Bestandsveränderung, SEK Fertigung, SEK Vertrieb). Empty
 // or blank texts count as 0; each is a decimal rounded to whole money
-// units (ties to even) and must fit 32 bits. They are taken in the order
+// units (ties to even) and must fit 32 bits; all but the stock change are
+// costs and never below 0. They are taken in the order
 // FM, FL, SekFt, SekVt, StockChange and the first failure stops. Sets and
 // returns OverheadInputValid.
 bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts);
 // The index (edit order) of the first text ReadReferenceFigures refuses, or -1.
 int RefusedReferenceFigure(const QStringList& texts);
+// Its message: a negative cost is named as such, else "Eingabefehler".
+QString ReferenceFigureRefusal(const QStringList& texts);
 
 void ComputeUnitCosts(CostUnitProgramme& p);
 void ComputePeriodCosts(CostUnitProgramme& p);
@@ -225,6 +237,17 @@ void ComputePeriodCosts(CostUnitProgramme& p);
 QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p);
 // The question before that switch, naming those products and why.
 QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products);
+// The switch of "Gegeben:" with figures held: each product's direct costs
+// and price are taken into the other mode by its quantity (per product type
+// = quantity x per unit), so that a switch and its way back show what was
+// on screen. A product without a quantity cannot be converted: the
+// products (1-based) that hold figures in the mode in use and would lose
+// them, and the question before that switch.
+QList<int> ProductsWithoutConversion(const CostUnitProgramme& p);
+QString GivenSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products);
+// Converts and sets PerUnitMode; the products without quantity lose their
+// figures in both modes.
+void SwitchPerUnitMode(CostUnitProgramme& p, bool perUnit);
 // spinValue: the count the active sub-program's spin edit shows.
 void TakeProductCount(CostUnitProgramme& p, int spinValue);
 void ClearProductData(CostUnitProgramme& p);
@@ -238,11 +261,8 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
                                    const QString& currencyParen);
 // Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid
 // as the reference fields read figures; an empty cell counts 0. A cell that
-// does not convert is returned as (col, row) and nothing is taken.
-struct BabCellRef {
-    int col = 0;
-    int row = 0;
-};
+// does not convert, or holds an amount or key below 0, is returned and
+// nothing is taken.
 std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
 
@@ -282,7 +302,7 @@ inline constexpr int TraegerRecordSize = 1972;
 QByteArray EncodeBabRecord(const CostCentreSheet& s);
 // The one record of a file's bytes; false (s unchanged) when the file is
 // not one record or holds what no save writes (a count outside 1..12, a
-// name not of the code page, an amount that is not finite).
+// name not of the code page, an amount that is not finite or below 0).
 bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s);
 
 // The costs of the mode not in use are written as the mode in use derives
@@ -299,16 +319,17 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
 // derives from a figure per unit.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
 // The mode and the given-flags of a programme just read, from its figures
-// alone (never from the case on screen before): per product type when only
+// alone (never from the case on screen before): per product type when the
+// file says it was saved so and its figures read so, or when only
 // per-product-type costs are held, else per unit; quantities, prices and
 // stock changes count as given (and the quantities as entered) when any of
 // the products holds one; no deletion of the case before is pending.
-void TakeStoredProgrammeChoices(CostUnitProgramme& p);
+void TakeStoredProgrammeChoices(CostUnitProgramme& p, bool savedPerType = false);
 
 // --- normal costing -------------------------------------------------------------
 
 // Takes the four Ist rates (into the sheet) and the four normal rates from
-// the texts 1a..4a, 1b..4b, untrimmed; all or nothing.
+// the texts 1a..4a, 1b..4b, untrimmed; all or nothing, and none below 0.
 bool ReadNormalRates(CostCentreSheet& s, NormalCostingResults& n, const QStringList& texts);
 void ComputeNormalCosts(const CostCentreSheet& s, NormalCostingResults& n);
 // A deviation of 0 or more is an Überdeckung.

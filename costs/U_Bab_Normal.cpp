@@ -37,7 +37,8 @@ bool ReadNormalRates(CostCentreSheet& s, NormalCostingResults& n, const QStringL
     double rates[8];
     for (int i = 0; i < 8; ++i) {
         rates[i] = 0;
-        if (i >= texts.size() || !rtl::TryStrToFloat(texts[i], rates[i]))
+        // No overhead rate is below 0.
+        if (i >= texts.size() || !rtl::TryStrToFloat(texts[i], rates[i]) || rates[i] < 0)
             return false;
     }
     s.IstMGKZ = rates[0];

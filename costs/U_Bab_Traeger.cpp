@@ -27,32 +27,48 @@ QString KtrCell(const QList<QStringList>& cells, int col, int row)
     return {};
 }
 
+// The first cell a read refused; a negative figure is named as such.
+bool KtrRefuse(CostUnitProgramme& p, int col, int row, bool negative)
+{
+    if (!p.RefusedCell)
+        p.RefusedCell = BabCellRef{col, row, negative};
+    return false;
+}
+
 // A cost or price beyond the figures the programme holds converts no more
-// than a text does.
-bool KtrReadFloat(const QList<QStringList>& cells, int col, int row, double& target)
+// than a text does; none is below 0.
+bool KtrReadFloat(CostUnitProgramme& p, const QList<QStringList>& cells, int col, int row,
+                  double& target)
 {
     double v = 0;
     if (!rtl::TryStrToFloat(rtl::Trim(KtrCell(cells, col, row)), v) || !CostUnitFigureHeld(v))
-        return false;
+        return KtrRefuse(p, col, row, false);
+    if (v < 0)
+        return KtrRefuse(p, col, row, true);
     target = v;
     return true;
 }
 
-bool KtrReadInt(const QList<QStringList>& cells, int col, int row, std::int32_t& target)
+// A stock change may have either sign.
+bool KtrReadInt(CostUnitProgramme& p, const QList<QStringList>& cells, int col, int row,
+                std::int32_t& target)
 {
     int v = 0;
     if (!rtl::TryStrToInt(rtl::Trim(KtrCell(cells, col, row)), v))
-        return false;
+        return KtrRefuse(p, col, row, false);
     target = v;
     return true;
 }
 
 // No programme produces a negative quantity.
-bool KtrReadQuantity(const QList<QStringList>& cells, int col, int row, std::int32_t& target)
+bool KtrReadQuantity(CostUnitProgramme& p, const QList<QStringList>& cells, int col, int row,
+                     std::int32_t& target)
 {
     std::int32_t v = 0;
-    if (!KtrReadInt(cells, col, row, v) || v < 0)
+    if (!KtrReadInt(p, cells, col, row, v))
         return false;
+    if (v < 0)
+        return KtrRefuse(p, col, row, true);
     target = v;
     return true;
 }
@@ -109,12 +125,15 @@ bool KtrReadRow(CostUnitProgramme& p, ProductSlot& s, KtrRow row, const QList<QS
                 int col, int r)
 {
     switch (row) {
-    case KtrRow::Quantity: return KtrReadQuantity(cells, col, r, s.Quantity);
-    case KtrRow::StockChange: return KtrReadInt(cells, col, r, s.StockChange);
-    case KtrRow::Price: return KtrReadFloat(cells, col, r, s.*KtrPriceField(p.PerUnitMode));
+    case KtrRow::Quantity:
+        return KtrReadQuantity(p, cells, col, r, s.Quantity);
+    case KtrRow::StockChange:
+        return KtrReadInt(p, cells, col, r, s.StockChange);
+    case KtrRow::Price:
+        return KtrReadFloat(p, cells, col, r, s.*KtrPriceField(p.PerUnitMode));
     default: {
         const int i = int(row) - int(KtrRow::Cost0);
-        return KtrReadFloat(cells, col, r, s.*KtrDirectCosts(p.PerUnitMode)[i]);
+        return KtrReadFloat(p, cells, col, r, s.*KtrDirectCosts(p.PerUnitMode)[i]);
     }
     }
 }
@@ -156,12 +175,13 @@ KostenGridTable ProductGridTable(const CostUnitProgramme& p)
 bool ReadProductGrid(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     p.ProductInputValid = true;
+    p.RefusedCell.reset();
     const auto costs = KtrDirectCosts(p.PerUnitMode);
     for (int k = 1; k <= KtrProducts(p); ++k) {
         ProductSlot& s = p.Slot(k);
         s.Name = KtrCell(cells, 1, k).left(BabNameLength);
         for (int c = 0; c < 4; ++c) {
-            if (!KtrReadFloat(cells, c + 2, k, s.*costs[c])) {
+            if (!KtrReadFloat(p, cells, c + 2, k, s.*costs[c])) {
                 p.ProductInputValid = false;
                 break;
             }
@@ -191,8 +211,9 @@ KostenGridTable QuantityEntryTable(const CostUnitProgramme& p)
 bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     p.QuantitiesValid = true;
+    p.RefusedCell.reset();
     for (int k = 1; k <= KtrProducts(p); ++k) {
-        if (!KtrReadQuantity(cells, 2, k + 1, p.Slot(k).Quantity)) {
+        if (!KtrReadQuantity(p, cells, 2, k + 1, p.Slot(k).Quantity)) {
             p.QuantitiesValid = false;
             return false;
         }
@@ -226,9 +247,10 @@ KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& curre
 bool ReadPrices(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     p.PriceInputValid = true;
+    p.RefusedCell.reset();
     const auto price = KtrPriceField(p.PerUnitMode);
     for (int k = 1; k <= KtrProducts(p); ++k)
-        if (!KtrReadFloat(cells, 2, k, p.Slot(k).*price))
+        if (!KtrReadFloat(p, cells, 2, k, p.Slot(k).*price))
             p.PriceInputValid = false;
     return p.PriceInputValid;
 }
@@ -252,8 +274,9 @@ KostenGridTable StockChangeEntryTable(const CostUnitProgramme& p, const QString&
 bool ReadStockChanges(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     p.ChangeInputValid = true;
+    p.RefusedCell.reset();
     for (int k = 1; k <= KtrProducts(p); ++k)
-        if (!KtrReadInt(cells, 2, k + 1, p.Slot(k).StockChange))
+        if (!KtrReadInt(p, cells, 2, k + 1, p.Slot(k).StockChange))
             p.ChangeInputValid = false;
     if (p.ChangeInputValid)
         p.StockChangesGiven = true;
@@ -340,6 +363,7 @@ KostenGridTable AddProductTable(const CostUnitProgramme& p, int slot, const QStr
 bool ReadAddedProduct(CostUnitProgramme& p, int slot, const QList<QStringList>& cells)
 {
     ProductSlot& s = p.Slot(slot);
+    p.RefusedCell.reset();
     s.Name = KtrCell(cells, 1, 1).left(BabNameLength);
     int r = 2;
     for (KtrRow row : KtrValueRows(p))
@@ -375,6 +399,7 @@ KostenGridTable ProductionProgrammeTable(const CostUnitProgramme& p, const QStri
 bool ReadProductionProgramme(CostUnitProgramme& p, const QList<QStringList>& cells)
 {
     const QList<KtrRow> rows = KtrValueRows(p);
+    p.RefusedCell.reset();
     for (int k = 1; k <= KtrProducts(p); ++k) {
         ProductSlot& s = p.Slot(k);
         s.Name = KtrCell(cells, k, 1).left(BabNameLength);

@@ -1,5 +1,7 @@
 #include "costs/U_DBR.h"
 
+#include "costs/ShownFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
 #include "rtl/RankSort.h"
@@ -107,11 +109,16 @@ KostenGridTable DbrProgrammeTable(const QString& title, const QList<DbrRank>& ra
                        DbrFmt("%14.2n", relative ? r.RelMargin : r.UnitMargin),
                        DbrFmt("%14.0n", row.ActualMargin)});
     }
+    // The sums add the rows as shown, the times with the decimal they show.
+    double plannedTime = 0, actualTime = 0, margin = 0;
+    for (const DbrPlanRow& row : plan.Rows) {
+        plannedTime += AsShown(row.PlannedTime, 1);
+        actualTime += AsShown(row.ActualTime, 1);
+        margin += AsShown(row.ActualMargin, 0);
+    }
     const QString blank = QStringLiteral(" ");
-    t.rows.append({DbrText("Summe"), blank, blank, blank, blank,
-                   DbrFmt("%14.0n", plan.PlannedTimeTotal), blank,
-                   DbrFmt("%14.0n", plan.ActualTimeTotal), blank,
-                   DbrFmt("%14.0n", plan.ActualMarginTotal)});
+    t.rows.append({DbrText("Summe"), blank, blank, blank, blank, DbrFmt("%14.1n", plannedTime),
+                   blank, DbrFmt("%14.1n", actualTime), blank, DbrFmt("%14.0n", margin)});
     return t;
 }
 
@@ -189,10 +196,13 @@ DbrPlan ComputeProgramme(const DbrState& s, const QList<DbrRank>& ranks)
     bool exhausted = false;
     for (const DbrRank& r : ranks) {
         DbrPlanRow row;
-        row.ActualQuantity = exhausted ? 0 : r.Quantity;
+        // A product that needs no bottleneck unit takes none of the
+        // capacity: it is made in full whatever the ranks before it used.
+        const bool usesCapacity = r.BottleneckUnits > 0;
+        row.ActualQuantity = exhausted && usesCapacity ? 0 : r.Quantity;
         cumulated += r.Quantity * r.BottleneckUnits;
         // Only a rank with units > 0 can pass the capacity (it is not negative).
-        if (cumulated > s.Capacity && !exhausted) {
+        if (cumulated > s.Capacity && !exhausted && usesCapacity) {
             exhausted = true;
             row.ActualQuantity = r.Quantity - (cumulated - s.Capacity) / r.BottleneckUnits;
         }
@@ -239,9 +249,14 @@ QStringList DbrEntryRow(const DbrState& s, int i)
             DbrFmtInt("%14d", p.Quantity), DbrEntryNumber(p.Price), DbrEntryNumber(p.VarCost)};
 }
 
-bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells)
+bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells, DbrCell* refused)
 {
     s.InputOk = true;
+    auto refuse = [&](int col, int row) {
+        if (s.InputOk && refused)
+            *refused = {col, row};
+        s.InputOk = false;
+    };
     for (int i = 1; i <= s.Count; ++i) {
         DbrProduct& p = s.Products[i - 1];
         const QStringList row = cells.value(i + 1);
@@ -256,18 +271,20 @@ bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells)
         int quantity = 0;
         double price = 0;
         double varCost = 0;
-        if (!rtl::TryStrToInt(row.value(2), quantity)) {
-            s.InputOk = false;
+        // Quantities, prices and costs are never negative: such a figure is
+        // refused as one that does not convert, and not taken.
+        if (!rtl::TryStrToInt(row.value(2), quantity) || quantity < 0) {
+            refuse(2, i + 1);
             continue;
         }
         p.Quantity = quantity;
-        if (!rtl::TryStrToFloat(row.value(3), price)) {
-            s.InputOk = false;
+        if (!rtl::TryStrToFloat(row.value(3), price) || price < 0) {
+            refuse(3, i + 1);
             continue;
         }
         p.Price = price;
-        if (!rtl::TryStrToFloat(row.value(4), varCost)) {
-            s.InputOk = false;
+        if (!rtl::TryStrToFloat(row.value(4), varCost) || varCost < 0) {
+            refuse(4, i + 1);
             continue;
         }
         p.VarCost = varCost;
@@ -331,34 +348,37 @@ bool TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
 std::optional<DbrInputError> ReadDbrBottleneck(DbrState& s, const QString& capacity,
                                                const QStringList& units)
 {
-    s.InputOk = true;
+    // Nothing is taken before the whole entry passed: a refused capacity
+    // or unit never stands in the case (nor in its file).
+    s.InputOk = false;
     double v = 0;
-    if (!rtl::TryStrToFloat(capacity, v)) {
-        s.InputOk = false;
+    if (!rtl::TryStrToFloat(capacity, v) || v < 0)
         return DbrInputError{DbrText("Fehler bei ME Engpaßfaktor"), DbrFocus::EditEngpass};
-    }
-    s.Capacity = v;
+    QList<double> taken;
+    int firstRefused = 0;
     for (int i = 1; i <= s.Count; ++i) {
         double u = 0;
         // Negative units could make the programme divide by units of 0.
         if (rtl::TryStrToFloat(rtl::Trim(units.value(i - 1)), u) && u >= 0)
-            s.Products[i - 1].BottleneckUnits = u;
-        else
-            s.InputOk = false;
+            taken.append(u);
+        else if (firstRefused == 0)
+            firstRefused = i;
     }
-    if (!s.InputOk)
-        return DbrInputError{DbrText("Fehler bei der Eingabe der Engpaßeinheiten"), DbrFocus::Grid};
+    if (firstRefused > 0)
+        return DbrInputError{DbrText("Fehler bei der Eingabe der Engpaßeinheiten"), DbrFocus::Grid,
+                             firstRefused};
     double sum = 0;
-    for (int i = 0; i < s.Count; ++i)
-        sum += s.Products[i].BottleneckUnits;
-    if (sum > s.Capacity) {
-        s.InputOk = false;
+    for (double u : taken)
+        sum += u;
+    if (sum > v)
         return DbrInputError{DbrText("Gesamtzahl") + DbrFmt("%6.2f", sum) +
-                                 DbrText("\n der ME darf nicht größer als ") +
-                                 DbrFmt("%6.2f", s.Capacity) +
+                                 DbrText("\n der ME darf nicht größer als ") + DbrFmt("%6.2f", v) +
                                  DbrText("\nsein! Bitte korrigieren."),
-                             DbrFocus::Grid};
-    }
+                             DbrFocus::Grid, 1};
+    s.Capacity = v;
+    for (int i = 1; i <= s.Count; ++i)
+        s.Products[i - 1].BottleneckUnits = taken[i - 1];
+    s.InputOk = true;
     return std::nullopt;
 }
 
@@ -401,29 +421,41 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     perSlot(
         DbrText("- var. Stückkosten (kv)"),
         [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.VarCost); }, QString());
+    // Each "=" row and each sum is worked out from the figures as shown.
     perSlot(
         DbrText("= Deck.beitrag  "),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.UnitMargin); }, QString());
+        [](const DbrProduct& p, int) {
+            return DbrFmt("%14.2m", AsShown(p.Price, 2) - AsShown(p.VarCost, 2));
+        },
+        QString());
     blanks(DbrText("  je Stück(dB) "), blank);
     blanks(DbrText("      GESAMTGRÖSSEN"), DbrText("   Summe:"));
     perSlot(
         DbrText("  Absatzmenge "),
         [](const DbrProduct& p, int) { return DbrFmtInt("%14d", p.Quantity); }, QString());
+    double revenue = 0, varCost = 0;
+    for (int i = 0; i < s.Count; ++i) {
+        revenue += AsShown(s.Products[i].Revenue, 0);
+        varCost += AsShown(s.Products[i].VarCostTotal, 0);
+    }
+    const double profit = revenue - varCost - AsShown(s.FixedCost, 0);
     perSlot(
         DbrText("  Umsatz "), [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Revenue); },
-        DbrFmt("%14.0m", s.TotalRevenue));
+        DbrFmt("%14.0m", revenue));
     perSlot(
         DbrText("- var. Gesamtkosten (KV) "),
         [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.VarCostTotal); },
-        DbrFmt("%14.0m", s.TotalVarCost));
+        DbrFmt("%14.0m", varCost));
     perSlot(
         DbrText("= Deckungsbeitrag  (DB)"),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Margin); },
-        DbrFmt("%14.0m", s.TotalMargin));
+        [](const DbrProduct& p, int) {
+            return DbrFmt("%14.0m", AsShown(p.Revenue, 0) - AsShown(p.VarCostTotal, 0));
+        },
+        DbrFmt("%14.0m", revenue - varCost));
     blanks(blank, DbrFmt("%14.0m", s.FixedCost));
     t.rows.last()[5] = DbrText("-Fixkosten");
-    blanks(blank, DbrFmt("%14.0m", s.Profit));
-    t.rows.last()[5] = s.Profit >= 0 ? DbrText(" = Gewinn") : DbrText("= Verlust");
+    blanks(blank, DbrFmt("%14.0m", profit));
+    t.rows.last()[5] = profit >= 0 ? DbrText(" = Gewinn") : DbrText("= Verlust");
     return t;
 }
 
@@ -492,9 +524,12 @@ KostenGridTable DbrResultComparisonTable(const DbrState& s)
     line(" DECKUNGSBEITRAG", s.TotalMargin, s.AbsPlan.ActualMarginTotal,
          s.RelPlan.ActualMarginTotal);
     if (s.FixedCost > 0) {
+        // The result of each column is its margin less the fixed costs as shown.
+        const double fixed = AsShown(s.FixedCost, 2);
         line(" FIXKOSTEN", s.FixedCost, s.FixedCost, s.FixedCost);
-        line(" GEWINN/VERLUST", s.TotalMargin - s.FixedCost,
-             s.AbsPlan.ActualMarginTotal - s.FixedCost, s.RelPlan.ActualMarginTotal - s.FixedCost);
+        line(" GEWINN/VERLUST", AsShown(s.TotalMargin, 2) - fixed,
+             AsShown(s.AbsPlan.ActualMarginTotal, 2) - fixed,
+             AsShown(s.RelPlan.ActualMarginTotal, 2) - fixed);
     }
     return t;
 }
@@ -534,8 +569,10 @@ DbrNotes DbrProgrammeRelativeNotes(const DbrState& s)
     n.yMax = 4;
     for (int k = 1; k < s.RelRank.size(); ++k) {
         const DbrRank& r = s.RelRank[k];
+        // A product that needs no bottleneck time is made in full wherever
+        // it ranks: swapping it with another changes nothing.
         if (s.RelPlan.Rows.value(k).ActualQuantity < r.Quantity &&
-            s.RelRank[k - 1].RelMargin == r.RelMargin) {
+            s.RelRank[k - 1].RelMargin == r.RelMargin && s.RelRank[k - 1].BottleneckUnits > 0) {
             n.lines = {
                 {DbrText("Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang ") +
                      rtl::IntToStr(k) + DbrText(" und ") + rtl::IntToStr(k + 1),
@@ -608,13 +645,14 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
     if (count < 0 || count > DbrMaxProducts)
         return false;
     // Only what a save writes: names of the code page, finite figures,
-    // bottleneck units not below 0 (as their entry takes them).
+    // none of them negative (as their entry takes them).
     const double most = std::numeric_limits<double>::max();
     for (int i = 0; i < DbrSlots; ++i) {
         if (!r.ShortStringSound(DbrNamesAt + i * DbrNameSize, 255) ||
-            !rtl::SoundDouble(r.Double(DbrPricesAt + i * 8), -most, most) ||
-            !rtl::SoundDouble(r.Double(DbrVarCostsAt + i * 8), -most, most) ||
-            !rtl::SoundDouble(r.Double(DbrUnitsAt + i * 8), 0, most))
+            !rtl::SoundDouble(r.Double(DbrPricesAt + i * 8), 0, most) ||
+            !rtl::SoundDouble(r.Double(DbrVarCostsAt + i * 8), 0, most) ||
+            !rtl::SoundDouble(r.Double(DbrUnitsAt + i * 8), 0, most) ||
+            r.Int32(DbrQuantitiesAt + i * 4) < 0)
             return false;
     }
     std::array<DbrProduct, DbrSlots> products;

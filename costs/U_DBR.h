@@ -108,10 +108,17 @@ void ComputeRelativeProgramme(DbrState& s);
 KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen);
 // Cells 0..4 of product i (1-based) in grid row i + 1.
 QStringList DbrEntryRow(const DbrState& s, int i);
+// A cell of the entry grid (column, row).
+struct DbrCell {
+    int col = 0;
+    int row = 0;
+};
 // Reads rows 2..n+1 (cells[row][col], columns 1..4) into the products;
-// sets and returns InputOk. A failed cell skips the rest of its row.
-// Leading blanks of a name are dropped (the grid pads names in front).
-bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells);
+// sets and returns InputOk. A cell that does not convert, or holds a
+// negative figure, is not taken and skips the rest of its row; the first
+// such cell goes to refused. Leading blanks of a name are dropped (the
+// grid pads names in front).
+bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells, DbrCell* refused = nullptr);
 
 // --- actions --------------------------------------------------------------
 
@@ -136,9 +143,11 @@ enum class DbrFocus { EditEngpass, Grid };
 struct DbrInputError {
     QString message;
     DbrFocus focus;
+    int product = 0;  // the product whose units get the focus (1-based)
 };
-// Capacity text and the bottleneck texts of products 1..n; stores what
-// converts, sets InputOk and returns the message to show when refused.
+// Capacity text and the bottleneck texts of products 1..n; stores them
+// only when all pass (none negative, the units within the capacity), sets
+// InputOk and returns the message to show when refused.
 std::optional<DbrInputError> ReadDbrBottleneck(DbrState& s, const QString& capacity,
                                                const QStringList& units);
 QString DbrCapacityText(const DbrState& s);
@@ -179,7 +188,7 @@ QByteArray DbrFileBytes(const DbrState& s);
 // Takes the last record into the products and Count; false (and nothing
 // changed) when the file is not whole records or the record holds what no
 // save writes (a count outside 0..5, a name not of the code page, a figure
-// that is not finite, bottleneck units below 0, figures whose reports would
+// that is not finite, a negative figure, figures whose reports would
 // show digits not held).
 bool TakeDbrFile(DbrState& s, const QByteArray& bytes);
 

@@ -330,6 +330,11 @@ private:
     // Before an open entry of the case with typed figures goes.
     bool confirmDropEntry(const QString& caseName);
     bool restoringDbrItem_ = false;
+    // The bottleneck entry's texts as the program put them on screen: an
+    // entry left unchanged drops nothing typed.
+    QStringList dbrBottleneckShown_;
+    QStringList dbrBottleneckTexts() const;
+    bool confirmDropBottleneckEntry();
     // The typed-work case of a full-cost item, and whether its entry is
     // open with figures not read yet.
     static QString fullCostCase(int item);
@@ -435,7 +440,11 @@ public:
     // The routines of the sub-program on this form's controls.
     void SetupDbrGrid();
     void ShowDbrGrid();
+    // Reads the entry grid; a refused cell gets the focus (after the
+    // caller's message: refusedCell keeps it until then).
     void ReadDbrGridCells();
+    void focusDbrRefusedCell();
+    DbrCell dbrRefusedCell_;
     void OpenDbrGridForEntry();
     void ShowDbrProductList();
     void AddProduct();
@@ -601,6 +610,11 @@ private:
     };
     ProgrammeInput buildProgrammeInput(TPanel* parent, const ProgrammeInputNames& names);
     void setPerUnitMode(bool perUnit);
+    // A click of either "Gegeben:" group: the figures held go over into the
+    // mode chosen (or, where they cannot, the user is asked; "Nein" keeps
+    // figures and choice); an open entry takes its cells in the mode chosen.
+    void givenChoiceClick(TRadioGroup* given);
+    bool restoringGiven_ = false;
     // Both "Gegeben:" groups show the mode the figures are taken in.
     void showPerUnitChoice();
     // The output panel's first key: "Neue Eingabe" (or the output choice).
@@ -625,6 +639,9 @@ private:
     // message, when a cell did not convert.
     // False when the user does not go on with a switch that drops costs.
     bool confirmPerUnitSwitch(const CostUnitProgramme& before);
+    // After a read of an entry grid failed: the message (a negative figure
+    // named as such), the cursor on the cell refused, the keys in the grid.
+    void refuseProgrammeCell(const QString& message);
     bool readProgrammeChange(std::optional<ProgrammeChange> change);
 
 public:

@@ -47,22 +47,8 @@ void TFormKosten::ButtonKostenClick()
 
 void TFormKosten::BitBtnAnaClick()
 {
-    const auto error = ReadBreakEvenInputs(Kosten.KostenBreakEven, Edit1Ana->Text(),
-                                           Edit2Ana->Text(), Edit3Ana->Text(), Edit4Ana->Text());
-    if (error) {
-        if (error->focus)
-            editOf(*error->focus)->SetFocus();
-        ui::ShowMessage(error->message);
+    if (!evaluateEntry(Kosten.KostenBreakEven, {}))
         return;
-    }
-    ComputeBreakEven(Kosten.KostenBreakEven);
-    // Results with more digits than the program holds are no results: one
-    // message, and the entry stays for smaller inputs.
-    if (BreakEvenBeyondPrecision(Kosten.KostenBreakEven)) {
-        ui::ShowMessage(BreakEvenTooLargeMessage());
-        Edit1Ana->SetFocus();
-        return;
-    }
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);
     PanelAnaAus->Show();

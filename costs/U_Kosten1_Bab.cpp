@@ -2,6 +2,7 @@
 // between the sub-programs, and the cost-centre sheet
 // (Betriebsabrechnungsbogen): panel, handlers, grids, drawn sheets, print
 // page and "*.bab" files.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
@@ -210,13 +211,28 @@ void TFormKosten::RadioGroupVKClick()
     // A switch that leaves an open entry with typed figures asks first;
     // "Nein" keeps the sub-program and its entry as they are.
     const int item = RadioGroupVK->ItemIndex();
-    if (item != shownVKItem_ && fullCostEntryOpen(shownVKItem_) &&
-        !confirmDropEntry(fullCostCase(shownVKItem_))) {
+    const bool leavesEntry = item != shownVKItem_ && fullCostEntryOpen(shownVKItem_);
+    const bool dropsTyped = leavesEntry && ui::HasTypedWork(this, fullCostCase(shownVKItem_));
+    if (leavesEntry && !confirmDropEntry(fullCostCase(shownVKItem_))) {
         restoringVKItem_ = true;
         RadioGroupVK->SetItemIndex(shownVKItem_);
         restoringVKItem_ = false;
         return;
     }
+    // The figures typed into the fields of an entry dropped with "Ja" go
+    // with it: the sheet's fields show what the sheet holds (nothing before
+    // its first entry ended), the normal rates start empty.
+    if (dropsTyped && shownVKItem_ == 0) {
+        const CostCentreSheet& held = Voll().Bab;
+        const std::int32_t figures[] = {held.FM, held.FL, held.StockChange, held.SekFt, held.SekVt};
+        const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
+        for (int i = 0; i < 5; ++i)
+            edits[i]->SetText(held.OverheadInputValid ? rtl::IntToStr(figures[i])
+                                                      : QStringLiteral(" "));
+    }
+    if (dropsTyped && shownVKItem_ == 1)
+        for (TEdit* e : normalRateEdits().mid(4))
+            e->SetText(QStringLiteral(" "));
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
@@ -327,7 +343,8 @@ bool TFormKosten::ReadOverheadGrid()
         return true;
     SetGridEditable();
     StringGrid->MoveTo(refused->col, refused->row);
-    ui::ShowMessage(QStringLiteral("Eingabefehler"));
+    ui::ShowMessage(refused->negative ? figure::NegativeRefusal()
+                                      : QStringLiteral("Eingabefehler"));
     StringGrid->SetFocus();
     return false;
 }
@@ -559,7 +576,7 @@ void TFormKosten::costCentreEntryDone()
     ReadReferenceFigures(s, texts);
     if (!s.OverheadInputValid) {
         // The entry stays open, the focus on the figure refused.
-        ui::ShowMessage(QStringLiteral("Eingabefehler"));
+        ui::ShowMessage(ReferenceFigureRefusal(texts));
         const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
         edits.value(RefusedReferenceFigure(texts), EditVoll11)->SetFocus();
         return;

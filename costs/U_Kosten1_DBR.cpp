@@ -124,6 +124,16 @@ void TFormKosten::buildDbrResultPanels()
                                      DbrUi("Engpässe verändern"), 580, 28, 160, 27);
 
     EditEngpass->OnKeyPress = [this](QChar& key) { EditEngpassKeyPress(key); };
+    // The capacity stands above the grid: Tab goes from it into the grid,
+    // and from the grid on to "Eingabe beenden".
+    QWidget::setTabOrder(BitBtnEngpass, EditEngpass);
+    QWidget::setTabOrder(StringGrid, BitBtnEngpass);
+    // Enter or Tab from the capacity enters the grid at its first units,
+    // wherever the cursor was left in it before.
+    EditEngpass->OnExit = [this] {
+        if (PanelEngpass->Visible() && StringGrid->ColCount() == 6)
+            StringGrid->MoveTo(5, 2);
+    };
     BitBtnEngpass->OnClick = [this] { BitBtnEngpassClick(); };
     RadioGroupDBRReport->OnClick = [this] { RadioGroupDBRReportClick(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -176,7 +186,16 @@ void TFormKosten::ShowDbrGrid()
 
 void TFormKosten::ReadDbrGridCells()
 {
-    ReadDbrGrid(Kosten.KostenDbr, gridCells());
+    dbrRefusedCell_ = {};
+    ReadDbrGrid(Kosten.KostenDbr, gridCells(), &dbrRefusedCell_);
+}
+
+void TFormKosten::focusDbrRefusedCell()
+{
+    // The refused figure gets the keys; the grid stays open for it.
+    if (dbrRefusedCell_.row < 2 || !StringGrid->HasOption(goEditing))
+        return;
+    StringGrid->FocusCell(dbrRefusedCell_.col, dbrRefusedCell_.row);
 }
 
 void TFormKosten::OpenDbrGridForEntry()
@@ -293,6 +312,7 @@ void TFormKosten::dbrEntryDone()
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
         ui::ShowMessage(DbrUi("Bitte Eingabedaten überprüfen!"));
+        focusDbrRefusedCell();
         return;
     }
     if (dbrResultsRefused(false, StringGrid))
@@ -314,6 +334,7 @@ void TFormKosten::BitBtnDBRAusClick()
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
         ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen"));
+        focusDbrRefusedCell();
         return;
     }
     if (dbrResultsRefused(false, StringGrid))
@@ -332,8 +353,27 @@ void TFormKosten::BitBtnDBRAusClick()
     BitBtnDBRNeu->SetFocus();
 }
 
+QStringList TFormKosten::dbrBottleneckTexts() const
+{
+    QStringList texts{EditEngpass->Text()};
+    for (int i = 1; i <= Kosten.KostenDbr.Count; ++i)
+        texts.append(StringGrid->Cells(5, i + 1));
+    return texts;
+}
+
+bool TFormKosten::confirmDropBottleneckEntry()
+{
+    // Only figures typed into the open entry are at stake; an entry left
+    // as shown asks nothing.
+    if (!PanelEngpass->isVisibleTo(this) || dbrBottleneckTexts() == dbrBottleneckShown_)
+        return true;
+    return confirmDropEntry(QString());
+}
+
 void TFormKosten::BitBtnDBRNeuClick()
 {
+    if (!confirmDropBottleneckEntry())
+        return;
     HideResultPanels();
     // The product list with its own head, not written into the last report.
     ShowDbrProductList();
@@ -348,10 +388,12 @@ void TFormKosten::BitBtnDBRSpeichernClick()
         ReadDbrGridCells();
     else
         Kosten.KostenDbr.InputOk = true;
-    if (Kosten.KostenDbr.InputOk)
+    if (Kosten.KostenDbr.InputOk) {
         SaveDbrFile();
-    else
+    } else {
         ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+        focusDbrRefusedCell();
+    }
 }
 
 void TFormKosten::BitBtnDBRLadenClick()
@@ -408,7 +450,7 @@ void TFormKosten::RadioGroupDBRClick()
     if (restoringDbrItem_)
         return;
     // Another action would drop the bottleneck entry typed: asked first.
-    if (item != 2 && PanelEngpass->isVisibleTo(this) && !confirmDropEntry(QString())) {
+    if (item != 2 && !confirmDropBottleneckEntry()) {
         restoringDbrItem_ = true;
         RadioGroupDBR->SetItemIndex(2);
         restoringDbrItem_ = false;
@@ -475,7 +517,8 @@ void TFormKosten::AddProduct()
 void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
-    QString text = rtl::IntToStr(d.Count + 1);
+    // The box offers the last product, a row that exists.
+    QString text = rtl::IntToStr(d.Count);
     // A number of no record is refused and asked again as typed; Cancel
     // deletes nothing.
     const auto refusal = [&d](const QString& typed) {
@@ -543,6 +586,7 @@ void TFormKosten::ShowBottleneckEntry()
         StringGrid->SetCells(5, i + 1, DbrUnitsText(d, i));
     // Enter on the capacity goes on to the first product's units.
     StringGrid->MoveTo(5, 2);
+    dbrBottleneckShown_ = dbrBottleneckTexts();
     EditEngpass->SetFocus();
 }
 
@@ -563,7 +607,7 @@ void TFormKosten::BitBtnEngpassClick()
         if (error->focus == DbrFocus::EditEngpass)
             EditEngpass->SetFocus();
         else
-            StringGrid->SetFocus();
+            StringGrid->FocusCell(5, std::max(1, error->product) + 1);
         return;
     }
     if (dbrResultsRefused(true, EditEngpass))

@@ -1,5 +1,6 @@
 // "Handelskalkulation", the trade calculation of TFormKosten: its panel,
 // the entry checks and the output of U_Kalkulation's table.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
@@ -120,14 +121,23 @@ QList<TEdit*> TFormKosten::tradeEdits() const
 
 namespace {
 
-// Shows or hides a field with its label; a hidden field may be set to "0".
-void HKalkShowField(TLabel* label, TEdit* edit, bool shown, bool zeroWhenHidden)
+// Shows or hides a field with its label. A hidden field keeps its figure,
+// which comes back when the field shows again; the evaluation takes 0 for
+// it (the direction computes it, or leaves it out).
+void HKalkShowField(TLabel* label, TEdit* edit, bool shown)
 {
     label->SetVisible(shown);
     edit->SetVisible(shown);
-    if (!shown && zeroWhenHidden)
-        edit->SetText(QStringLiteral("0"));
 }
+
+// The bounds of the fields in their order (tradeEdits): amounts and the
+// cost surcharge never below 0, shares taken off a price at most 100 %;
+// the profit may be a loss.
+constexpr figure::Bound kHKalkBounds[] = {
+    figure::Bound::NonNegative, figure::Bound::Percent100,  figure::Bound::Percent100,
+    figure::Bound::NonNegative, figure::Bound::NonNegative, figure::Bound::Any,
+    figure::Bound::Percent100,  figure::Bound::Percent100,  figure::Bound::Percent100,
+    figure::Bound::NonNegative, figure::Bound::NonNegative};
 
 }  // namespace
 
@@ -160,9 +170,9 @@ void TFormKosten::RadioGroupHKalkArtClick()
         e->Show();
     for (TLabel* l : {LabelER, LabelES, LabelBK, LabelVS, LabelVerPro, LabelVR, LabelHK, LabelGEW})
         l->Show();
-    HKalkShowField(LabelLEPn, EditLEPn, direction != HKalkBackward, true);
-    HKalkShowField(LabelUSt, EditUSt, direction == HKalkForward, true);
-    HKalkShowField(LabelLVPb, EditLVPb, direction != HKalkForward, true);
+    HKalkShowField(LabelLEPn, EditLEPn, direction != HKalkBackward);
+    HKalkShowField(LabelUSt, EditUSt, direction == HKalkForward);
+    HKalkShowField(LabelLVPb, EditLVPb, direction != HKalkForward);
     const char* captions[] = {"Handelskalkulation vorwärts", "Handelskalkulation rückwärts",
                               "Handelskalkulation gemischt"};
     PanelHKalkAus->SetCaption(HKalkUi(captions[qBound(0, direction, 2)]));
@@ -178,10 +188,10 @@ void TFormKosten::RadioGroupHKalkArtClick()
 void TFormKosten::RadioGroupHGemischtClick()
 {
     const bool profit = RadioGroupHGemischt->ItemIndex() == 0;
-    HKalkShowField(LabelBK, EditBK, true, false);
-    HKalkShowField(LabelLVPb, EditLVPb, true, false);
-    HKalkShowField(LabelGEW, EditGEW, !profit, false);
-    HKalkShowField(LabelHK, EditHK, profit, false);
+    HKalkShowField(LabelBK, EditBK, true);
+    HKalkShowField(LabelLVPb, EditLVPb, true);
+    HKalkShowField(LabelGEW, EditGEW, !profit);
+    HKalkShowField(LabelHK, EditHK, profit);
     ui::SetFocusTo(EditLEPn);
 }
 
@@ -191,8 +201,13 @@ void TFormKosten::tradeExitCheck(TEdit* edit)
     if (edit != EditHK && rtl::Trim(edit->Text()).isEmpty())
         edit->SetText(QStringLiteral("0"));
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
-        ui::ShowMessage(HKalkUi("Fehler bei der Eingabe"));
+    QString refusal;
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v))
+        refusal = HKalkUi("Fehler bei der Eingabe");
+    else
+        refusal = figure::Refusal(v, kHKalkBounds[tradeEdits().indexOf(edit)]);
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
         edit->SetFocus();
     }
 }
@@ -225,13 +240,23 @@ void TFormKosten::tradeEnter(TEdit* edit, QChar& key)
 
 void TFormKosten::BitBtnHKalkAusgabeClick()
 {
-    double values[11];
+    double values[11] = {};
     const QList<TEdit*> edits = tradeEdits();
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 11; ++i) {
+        // A hidden field is not part of this direction's case.
+        if (edits[i]->isHidden())
+            continue;
         if (!rtl::TryStrToFloat(edits[i]->Text(), values[i])) {
             ui::ShowMessage(HKalkUi("Bitte Eingaben überprüfen!"));
             return;
         }
+        const QString refusal = figure::Refusal(values[i], kHKalkBounds[i]);
+        if (!refusal.isEmpty()) {
+            ui::ShowMessage(refusal);
+            edits[i]->SetFocus();
+            return;
+        }
+    }
     const TradeInputs in{values[0], values[1], values[2], values[3], values[4], values[5],
                          values[6], values[7], values[8], values[9], values[10]};
     TradeResult result;

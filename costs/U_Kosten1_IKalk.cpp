@@ -1,6 +1,7 @@
 // "Industriekalkulation", the industrial calculation of TFormKosten: its
 // panel, the field switches, the entry checks and the output of
 // U_Kalkulation's table.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
@@ -39,6 +40,19 @@ bool IKalkWholeValue(const QString& text, quint16& value)
 bool IKalkDecimalValue(const QString& text, double& value)
 {
     return rtl::TryStrToFloat(rtl::Trim(text), value);
+}
+
+// The bound of a field: amounts, overhead rates and machine rates never
+// below 0, shares taken off a price at most 100 %; the profit surcharge
+// may be a loss.
+figure::Bound IKalkBound(const QString& editName)
+{
+    if (editName == QStringLiteral("EditGZ"))
+        return figure::Bound::Any;
+    for (const char* share : {"EditVP", "EditKS", "EditKR"})
+        if (editName == QLatin1String(share))
+            return figure::Bound::Percent100;
+    return figure::Bound::NonNegative;
 }
 
 void IKalkShowField(TLabel* label, TEdit* edit, bool shown)
@@ -298,8 +312,10 @@ void TFormKosten::industryExitCheck(TEdit* edit)
     quint16 whole = 0;
     const bool ok = industryWholeField(edit) ? IKalkWholeValue(edit->Text(), whole)
                                              : IKalkDecimalValue(edit->Text(), decimal);
-    if (!ok) {
-        ui::ShowMessage(IKalkUi("Eingabefehler"));
+    const QString refusal =
+        !ok ? IKalkUi("Eingabefehler") : figure::Refusal(decimal, IKalkBound(edit->objectName()));
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
         edit->SetFocus();
     }
 }
@@ -380,6 +396,18 @@ void TFormKosten::BitBtnAusgabeClick()
     if (!ok) {
         ui::ShowMessage(IKalkUi("Bitte Eingaben überprüfen!"));
         return;
+    }
+    // A shown figure out of its bounds is refused, the keys on it; a hidden
+    // one is computed or left out by the direction.
+    for (const Decimal& d : decimals) {
+        const QString refusal =
+            d.edit->isHidden() ? QString()
+                               : figure::Refusal(in.*d.value, IKalkBound(d.edit->objectName()));
+        if (!refusal.isEmpty()) {
+            ui::ShowMessage(refusal);
+            d.edit->SetFocus();
+            return;
+        }
     }
     in.mgkPercent = RadioGroupMGK->ItemIndex() == 1;
     in.fgk1Percent = RadioGroupFGK1->ItemIndex() == 1;

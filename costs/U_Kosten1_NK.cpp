@@ -1,6 +1,7 @@
 // "Normalkostenrechnung" of TFormKosten: normal rates against the Ist rates
 // of the evaluated cost-centre sheet, the deviations in the BAB and the
 // total calculation.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_Kosten1.h"
 
@@ -141,8 +142,16 @@ void TFormKosten::showNormalCostStart()
 void TFormKosten::BitBtnNormal1Click()
 {
     QStringList texts;
-    for (TEdit* e : normalRateEdits())
+    for (TEdit* e : normalRateEdits()) {
+        // A rate below 0 is refused with its message, the keys on it.
+        double rate = 0;
+        if (rtl::TryStrToFloat(e->Text(), rate) && rate < 0) {
+            ui::ShowMessage(figure::NegativeRefusal());
+            e->SetFocus();
+            return;
+        }
         texts.append(e->Text());
+    }
     // A rate that does not convert leaves everything as it was, silently.
     if (!ReadNormalRates(NkVoll().Bab, NkVoll().Normal, texts))
         return;

@@ -1,6 +1,7 @@
 // "Kostenträgerrechnung" of TFormKosten: the input and output panels of the
 // cost-unit accounting, the rate panel it shares, its handlers and the
 // "*.ktr" files.
+#include "costs/FigureBounds.h"
 #include "costs/ResultsHeld.h"
 #include "costs/U_BabDeckung.h"
 #include "costs/U_Kosten1.h"
@@ -281,14 +282,22 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
         }
     }
     if (!(p.QuantitiesValid && p.ChangeInputValid && p.PriceInputValid)) {
-        ui::ShowMessage(QStringLiteral("Bitte Eingabe kontrollieren!"));
-        // The entry stays open, the keys in its grid.
-        StringGrid->SetFocus();
+        // The entry stays open, the keys on the cell refused.
+        refuseProgrammeCell(QStringLiteral("Bitte Eingabe kontrollieren!"));
         return false;
     }
     if (!confirmPerUnitSwitch(before))
         return false;
     return true;
+}
+
+void TFormKosten::refuseProgrammeCell(const QString& message)
+{
+    const std::optional<BabCellRef> cell = Programme().RefusedCell;
+    if (cell)
+        StringGrid->MoveTo(cell->col, cell->row);
+    ui::ShowMessage(cell && cell->negative ? figure::NegativeRefusal() : message);
+    StringGrid->SetFocus();
 }
 
 bool TFormKosten::confirmPerUnitSwitch(const CostUnitProgramme& before)
@@ -472,7 +481,33 @@ void TFormKosten::showCostUnitStart()
 
 void TFormKosten::RadioGroupTraegerClick()
 {
-    setPerUnitMode(RadioGroupTraeger->ItemIndex() == 0);
+    givenChoiceClick(RadioGroupTraeger);
+}
+
+void TFormKosten::givenChoiceClick(TRadioGroup* given)
+{
+    if (restoringGiven_)
+        return;
+    CostUnitProgramme& p = Programme();
+    const bool perUnit = given->ItemIndex() == 0;
+    // An open product entry takes its cells as the choice says (its title
+    // follows); figures held are converted by the quantities, or asked for.
+    const bool entryOpen = gridHoldsProductData() && StringGrid->HasOption(goEditing);
+    if (perUnit != p.PerUnitMode && !entryOpen) {
+        const QList<int> losing = ProductsWithoutConversion(p);
+        if (!losing.isEmpty() &&
+            ui::MessageDlgDefault(GivenSwitchQuestion(p, losing), ui::mtConfirmation, ui::mbYesNo,
+                                  ui::mbNo) != ui::mrYes) {
+            restoringGiven_ = true;
+            showPerUnitChoice();
+            restoringGiven_ = false;
+            return;
+        }
+        SwitchPerUnitMode(p, perUnit);
+        if (gridHoldsProductData())
+            ShowProductGrid(false);
+    }
+    setPerUnitMode(perUnit);
 }
 
 void TFormKosten::BitBtntraegerEingabeClick()
@@ -517,7 +552,7 @@ void TFormKosten::costUnitEntryDone()
         SetGridReadOnly();
         BitBtnDatenEin->Hide();
     } else {
-        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+        refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
     }
     RadioGroupTraegerAendern->SetItemIndex(-1);
     RadioGroupTraegerAendern->Show();
@@ -550,18 +585,34 @@ void TFormKosten::EdittraegerEin4KeyPress(QChar& key)
 void TFormKosten::BitBtnZuschlagClick()
 {
     CostUnitProgramme& p = Programme();
-    // Each rate is taken as soon as it converts; a failure stops silently.
+    // All four or none: a rate that does not convert, or is below 0 (a
+    // surcharge, which may well exceed 100 %), keeps the panel open and
+    // takes nothing.
     const std::pair<TEdit*, double*> rates[] = {{EdittraegerEin1, &p.MGKZ},
                                                 {EdittraegerEin2, &p.FGKZ},
                                                 {EdittraegerEin3, &p.VwGKZ},
                                                 {EdittraegerEin4, &p.VtGKZ}};
-    for (const auto& [edit, rate] : rates)
-        if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), *rate))
+    double read[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        TEdit* edit = rates[i].first;
+        // A text that does not convert stops silently, as it always did.
+        if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), read[i]))
             return;
+        if (read[i] < 0) {
+            ui::ShowMessage(figure::NegativeRefusal());
+            edit->SetFocus();
+            return;
+        }
+    }
+    const CostUnitProgramme before = p;
+    for (int i = 0; i < 4; ++i)
+        *rates[i].second = read[i];
     // Rates that make the tables show digits not held stay in their panel.
     if (costUnitResultsRefused(LargestFigureField(
-            {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4})))
+            {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4}))) {
+        p = before;
         return;
+    }
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtnTraegerNeu, BitBtnVDNeu, RadioGroupEinArt,
                                          RadioGroupVDEingabe, BitBtnVDEin, BitBtntraegerEingabe})
@@ -603,6 +654,14 @@ void TFormKosten::BitBtnZuschlagBABClick()
 {
     CostUnitProgramme& p = Programme();
     const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    // Without an evaluated sheet there are no rates to take: the typed
+    // ones stay.
+    if (!bab.CostCentreSheetDone) {
+        ui::ShowMessage(QStringLiteral("Es wurde noch kein Betriebsabrechnungsbogen ausgewertet.\n"
+                                       "Die Zuschlagssätze bleiben unverändert."));
+        EdittraegerEin1->SetFocus();
+        return;
+    }
     p.MGKZ = bab.IstMGKZ;
     p.FGKZ = bab.IstFGKZ;
     p.VwGKZ = bab.IstVwGKZ;

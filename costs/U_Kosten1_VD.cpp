@@ -184,7 +184,7 @@ void TFormKosten::showFullCostContributionStart()
 
 void TFormKosten::RadioGroupVDClick()
 {
-    setPerUnitMode(RadioGroupVD->ItemIndex() == 0);
+    givenChoiceClick(RadioGroupVD);
 }
 
 void TFormKosten::BitBtnVDEinClick()
@@ -241,7 +241,7 @@ void TFormKosten::fullCostEntryDone()
         SetGridReadOnly();
         BitBtnDatenEin->Hide();
     } else {
-        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+        refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
     }
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDEingabe, BitBtnVDAus,
                                                       BitBtnVDLaden, BitBtnVDSpeichern})

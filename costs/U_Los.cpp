@@ -1,5 +1,7 @@
 #include "costs/U_Los.h"
 
+#include "costs/ShownFigures.h"
+
 #include "shared/ChartLines.h"
 
 #include "rtl/Format.h"
@@ -149,7 +151,9 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
         ++number;
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {number}), LosFmt("%18.2n", lot),
                        LosFmt("%18.2n", s.LotsPerPeriod), LosFmt("%24.2m", s.SetupCosts),
-                       LosFmt("%24.2m", s.HoldingCosts), LosFmt("%24.2m", s.TotalCosts)});
+                       LosFmt("%24.2m", s.HoldingCosts),
+                       // the sum of the two costs as shown beside it
+                       LosFmt("%24.2m", AsShown(s.SetupCosts, 2) + AsShown(s.HoldingCosts, 2))});
     };
 
     double lot = step;

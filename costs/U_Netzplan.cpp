@@ -369,6 +369,29 @@ void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
     }
 }
 
+void RebuildWorkDays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QDate start,
+                     int count, bool saturday, bool sunday)
+{
+    const QList<CalendarDay> kept = holidays;
+    holidays.clear();
+    workDays = WorkDays(start, count, saturday, sunday);
+    QList<int> chosen;
+    for (int i = 0; i < workDays.size(); ++i)
+        for (const CalendarDay& h : kept)
+            if (h.date == workDays[i].date)
+                chosen << i;
+    ExcludeHolidays(workDays, holidays, chosen, saturday, sunday);
+    for (const CalendarDay& h : kept) {
+        bool listed = false;
+        for (const CalendarDay& d : holidays)
+            listed = listed || d.date == h.date;
+        if (!listed)
+            holidays.append(h);
+    }
+    std::sort(holidays.begin(), holidays.end(),
+              [](const CalendarDay& a, const CalendarDay& b) { return a.date < b.date; });
+}
+
 void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen)
 {
     std::sort(chosen.begin(), chosen.end());
@@ -393,8 +416,12 @@ void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
 
 // --- file ---------------------------------------------------------------------------
 
-QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities)
+QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& plan)
 {
+    // The predecessors written are those of the successors written, also
+    // when the plan is saved in the middle of an activity's entry.
+    QList<ActivityRecord> activities = plan;
+    BuildPredecessorLists(activities);
     rtl::TRecord head(4);
     head.SetInt32(0, qint32(activities.size()));
     QByteArray bytes = head.Bytes();
@@ -473,10 +500,27 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
                 return std::nullopt;
         acts.append(a);
     }
-    // The predecessors follow from the successors: the lists shown are
-    // those of the plan's own successors, whatever the file stored.
-    BuildPredecessorLists(acts);
-    return acts;
+    // The predecessors follow from the successors: a file whose stored
+    // lists name others contradicts itself.
+    QList<ActivityRecord> built = acts;
+    BuildPredecessorLists(built);
+    for (int i = 0; i < count; ++i) {
+        const ActivityRecord& stored = acts[i];
+        const ActivityRecord& own = built[i];
+        const int n = std::min(own.PredecessorCount, ActivityListSize);
+        if (stored.PredecessorCount != n)
+            return std::nullopt;
+        QList<int> a, b;
+        for (int k = 0; k < n; ++k) {
+            a << stored.Predecessors[k];
+            b << own.Predecessors[k];
+        }
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        if (a != b)
+            return std::nullopt;
+    }
+    return built;
 }
 
 // --- chart ------------------------------------------------------------------------------

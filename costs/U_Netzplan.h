@@ -114,6 +114,11 @@ QList<CalendarDay> WorkDays(QDate start, int count, bool saturday, bool sunday);
 // new work day after the last one.
 void ExcludeHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QList<int> chosen,
                      bool saturday, bool sunday);
+// The work days afresh for another start or weekend: the holidays taken
+// out before stay taken out where they are still work days, and stay
+// listed where they are not (to come back when those days are worked again).
+void RebuildWorkDays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays, QDate start,
+                     int count, bool saturday, bool sunday);
 // Moves the chosen holidays back before the first later work day, dropping
 // the last work day; a holiday that is a listed work day is only removed,
 // one later than every work day stays.
@@ -125,9 +130,12 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
 // Nothing when the bytes are no plan: a length other than 4 + 176 · count,
 // a negative count, an activity not numbered by its place, a name not of
 // the code page, list counts outside 0 … 10, a successor not larger than
-// its activity, a predecessor that names no activity, or unused entries
-// that are not 0. A successor beyond the last activity (a plan saved
-// half-way) opens; the evaluation refuses it.
+// its activity, a predecessor that names no activity, predecessor lists
+// other than those the successors give, or unused entries that are not 0.
+// A successor beyond the last activity (a plan saved half-way) opens; the
+// evaluation refuses it. A save writes the predecessors of the successors.
+// (The stored start and finish days are not read: every result is worked
+// out afresh.)
 std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes);
 
 // --- chart (ChartNo 602) ----------------------------------------------------------

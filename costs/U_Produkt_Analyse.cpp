@@ -51,22 +51,8 @@ void TFormProduktion::ButtonKostenClick()
 
 void TFormProduktion::BitBtnAnaClick()
 {
-    const auto error = ReadBreakEvenInputs(KAnaBreakEven, Edit1Ana->Text(), Edit2Ana->Text(),
-                                           Edit3Ana->Text(), Edit4Ana->Text());
-    if (error) {
-        if (error->focus)
-            editOf(*error->focus)->SetFocus();
-        ui::ShowMessage(error->message);
+    if (!evaluateEntry(KAnaBreakEven, ProduktionBreakEvenVariant()))
         return;
-    }
-    ComputeBreakEven(KAnaBreakEven);
-    // Results with more digits than the program holds are no results: one
-    // message, and the entry stays for smaller inputs.
-    if (BreakEvenBeyondPrecision(KAnaBreakEven, ProduktionBreakEvenVariant())) {
-        ui::ShowMessage(BreakEvenTooLargeMessage());
-        Edit1Ana->SetFocus();
-        return;
-    }
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);
     PanelAnaAus->Show();

@@ -134,8 +134,10 @@ void TFormProduktion::BitBtnLosAusClick()
 {
     const auto given = RadioGroupLosEin->ItemIndex() == 1 ? LotSizeGiven::HoldingCost
                                                           : LotSizeGiven::UnitCostAndRate;
+    // Read into a copy: a refused entry leaves the case as it was.
+    LotSizeState read = Produktion.Los;
     const auto error =
-        ReadLotSizeInputs(Produktion.Los, given, EditLosEin1->Text(), EditLosEin2->Text(),
+        ReadLotSizeInputs(read, given, EditLosEin1->Text(), EditLosEin2->Text(),
                           EditLosEin3->Text(), EditLosEin4->Text(), EditLosEin5->Text());
     if (error) {
         TEdit* edits[] = {EditLosEin1, EditLosEin2, EditLosEin3, EditLosEin4, EditLosEin5};
@@ -145,7 +147,7 @@ void TFormProduktion::BitBtnLosAusClick()
     }
     {
         // The summary and the table worked out first: nothing shown if refused.
-        LotSizeState worked = Produktion.Los;
+        LotSizeState worked = read;
         ComputeLotSize(worked);
         KostenGridTable table;
         table.rows = LotSizeTableOf(worked).rows;
@@ -159,6 +161,7 @@ void TFormProduktion::BitBtnLosAusClick()
     PanelLosEin->Hide();
     PanelLosAus->Show();
     PanelLos->SetHeight(PanelLosAus->Height() + PanelLosTitel->Height() + 2);
+    Produktion.Los = read;
     ComputeLotSize(Produktion.Los);
     ShowLotSizeSummary();
     ShowLotSizeTable();

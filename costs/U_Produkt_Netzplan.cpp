@@ -434,8 +434,10 @@ void TFormProduktion::rebuildWorkDays()
     if (NetworkPlan.ProjectEnd <= 0)
         return;
     NetworkPlan.StartDate = DateTimePicker1->Date();
-    WorkDayEntries = WorkDays(NetworkPlan.StartDate, NetworkPlan.ProjectEnd, CheckBoxSa->Checked(),
-                              CheckBoxSo->Checked());
+    // The holidays taken out are kept: a weekend box or the date changes
+    // the days, not the holidays chosen.
+    RebuildWorkDays(WorkDayEntries, HolidayEntries, NetworkPlan.StartDate, NetworkPlan.ProjectEnd,
+                    CheckBoxSa->Checked(), CheckBoxSo->Checked());
     showWorkDayLists();
 }
 

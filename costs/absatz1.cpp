@@ -2,6 +2,8 @@
 // break-even variant changes of the engine.
 #include "costs/absatz1.h"
 
+#include "costs/ShownFigures.h"
+
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "rtl/Rounding.h"
@@ -33,6 +35,8 @@ QString AbsatzFmt(const char* pattern, double value)
 
 const QString kAbsatzCheckInput = QStringLiteral("Bitte Eingabe kontrollieren!");
 const QString kAbsatzOnlyPositive = QStringLiteral("Nur positive Eingaben erlaubt!");
+const QString kAbsatzRateAbove100 =
+    QStringLiteral("Die Umsatzprovision darf höchstens 100 % betragen!");
 
 std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
 {
@@ -44,6 +48,10 @@ std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
             return SalesInputError{kAbsatzCheckInput, i};
         if (v < 0)
             return SalesInputError{kAbsatzOnlyPositive, i};
+        // A commission is a share of the turnover: above 100 % it would
+        // cost more than the turnover it is paid on.
+        if ((i == 1 || i == 3) && v > 100)
+            return SalesInputError{kAbsatzRateAbove100, i};
     }
     double turnover = 0;
     if (!rtl::TryStrToFloat(texts[4], turnover))
@@ -91,6 +99,12 @@ void AgentCostsAt(AgentComparisonState& s, double u)
     s.AgentCommission = u * s.AgentRate / 100;
     s.SalesmanCost = s.SalesmanFixedCost + s.SalesmanCommission;
     s.AgentCost = s.AgentFixedCost + s.AgentCommission;
+}
+
+// Fixed costs plus commission as the rows above show them (whole units).
+double AgentShownSum(double fixed, double commission)
+{
+    return AsShown(fixed, 0) + AsShown(commission, 0);
 }
 
 bool AgentRowTooLarge(const AgentComparisonState& s)
@@ -159,13 +173,23 @@ void ReadAgentInputs(AgentComparisonState& s, const QStringList& texts)
 
 void ComputeCriticalTurnover(AgentComparisonState& s)
 {
-    if (s.AgentRate - s.SalesmanRate == 0) {
+    using Cheaper = AgentComparisonState::Cheaper;
+    const double rateDifference = s.AgentRate - s.SalesmanRate;
+    s.CriticalTurnover = 0;
+    s.CheaperEverywhere = Cheaper::None;
+    if (rateDifference != 0)
+        s.CriticalTurnover = (s.SalesmanFixedCost - s.AgentFixedCost) / (rateDifference / 100);
+    if (!(s.CriticalTurnover > 0)) {
+        // Parallel lines, or lines that meet at 0 or below: the one cheaper
+        // just above 0 stays cheaper at every turnover.
         s.CriticalTurnover = 0;
-    } else {
-        s.CriticalTurnover =
-            (s.SalesmanFixedCost - s.AgentFixedCost) / (s.AgentRate / 100 - s.SalesmanRate / 100);
-        if (!(s.CriticalTurnover > 0))
-            s.CriticalTurnover = 0;
+        if (s.SalesmanFixedCost != s.AgentFixedCost)
+            s.CheaperEverywhere =
+                s.SalesmanFixedCost < s.AgentFixedCost ? Cheaper::Salesman : Cheaper::Agent;
+        else if (s.SalesmanRate != s.AgentRate)
+            s.CheaperEverywhere = s.SalesmanRate < s.AgentRate ? Cheaper::Salesman : Cheaper::Agent;
+        else
+            s.CheaperEverywhere = Cheaper::Neither;
     }
     // Below 10 the table would give a step of 0: such a turnover is read
     // as none, and the step comes from the expected turnover.
@@ -197,6 +221,23 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
     s.TurnoverStep = rtl::Int(k / d) * step;
 }
 
+QString AgentNoCrossingText(AgentComparisonState::Cheaper cheaper)
+{
+    using Cheaper = AgentComparisonState::Cheaper;
+    switch (cheaper) {
+    case Cheaper::Salesman:
+        return QStringLiteral("Der Reisende ist bei jedem Umsatz kostengünstiger.");
+    case Cheaper::Agent:
+        return QStringLiteral("Der Handelsvertreter ist bei jedem Umsatz kostengünstiger.");
+    case Cheaper::Neither:
+        return QStringLiteral(
+            "Reisender und Handelsvertreter kosten bei jedem Umsatz gleich viel.");
+    case Cheaper::None:
+        break;
+    }
+    return {};
+}
+
 AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStringList& texts)
 {
     AgentCostsAt(s, s.ExpectedTurnover);
@@ -219,9 +260,16 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
     value(turnover, 0, 9, 12);
     r.printList << QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON") << turnover
                 << QStringLiteral(" ");
-    label(QStringLiteral("Kritischer Umsatz: "), 8);
-    value(critical, 0, 8, 12);
-    r.printList << QStringLiteral("Kritischer Umsatz: ") << critical << QStringLiteral(" ");
+    if (s.CheaperEverywhere == AgentComparisonState::Cheaper::None) {
+        label(QStringLiteral("Kritischer Umsatz: "), 8);
+        value(critical, 0, 8, 12);
+        r.printList << QStringLiteral("Kritischer Umsatz: ") << critical << QStringLiteral(" ");
+    } else {
+        // No crossing: the sentence says who is cheaper, a line of its own.
+        const QString sentence = AgentNoCrossingText(s.CheaperEverywhere);
+        label(sentence, 8);
+        r.printList << sentence << QStringLiteral("@") << QStringLiteral(" ");
+    }
     pair(7, QStringLiteral(" "), QStringLiteral("Reisender"), QStringLiteral("Handelsvertreter"));
     pair(6, QStringLiteral("Fixkosten"), AgentTypedMoney(texts.value(0)),
          AgentTypedMoney(texts.value(2)));
@@ -231,8 +279,10 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
          AbsatzFmt("%13.0m", s.AgentFixedCost));
     pair(3, QStringLiteral("Variable Kosten :"), AbsatzFmt("%13.0m", s.SalesmanCommission),
          AbsatzFmt("%13.0m", s.AgentCommission));
-    pair(2, QStringLiteral("Gesamtkosten :"), AbsatzFmt("%13.0m", s.SalesmanCost),
-         AbsatzFmt("%13.0m", s.AgentCost));
+    // The totals add the rows above them as shown.
+    pair(2, QStringLiteral("Gesamtkosten :"),
+         AbsatzFmt("%13.0m", AgentShownSum(s.SalesmanFixedCost, s.SalesmanCommission)),
+         AbsatzFmt("%13.0m", AgentShownSum(s.AgentFixedCost, s.AgentCommission)));
     return r;
 }
 
@@ -258,7 +308,7 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
             const double commission = salesman ? s.SalesmanCommission : s.AgentCommission;
             t.rows.append({AbsatzFmt("%10.0m", s.Turnover), AbsatzFmt("%14.0m", fixed),
                            AbsatzFmt("%14.0m", commission),
-                           AbsatzFmt("%14.0m", fixed + commission)});
+                           AbsatzFmt("%14.0m", AgentShownSum(fixed, commission))});
         }
         return true;
     };

@@ -16,12 +16,16 @@ class TBlatt;
 
 // The last salesman/agent evaluation; the chart window redraws from it.
 struct AgentComparisonState {
-    double ExpectedTurnover = 0;    // U
-    double AgentFixedCost = 0;      // F_V
-    double AgentRate = 0;           // p_V in percent
-    double SalesmanFixedCost = 0;   // F_R
-    double SalesmanRate = 0;        // p_R in percent
-    double CriticalTurnover = 0;    // U_krit, 0 when there is none
+    double ExpectedTurnover = 0;   // U
+    double AgentFixedCost = 0;     // F_V
+    double AgentRate = 0;          // p_V in percent
+    double SalesmanFixedCost = 0;  // F_R
+    double SalesmanRate = 0;       // p_R in percent
+    double CriticalTurnover = 0;   // U_krit, 0 when there is none
+    // Where the cost lines do not cross above 0, who costs less at every
+    // turnover (there is no critical turnover then).
+    enum class Cheaper { None, Salesman, Agent, Neither };
+    Cheaper CheaperEverywhere = Cheaper::None;
     double TurnoverStep = 0;        // step of the tables and the chart
     double Turnover = 0;            // working turnover of the loops
     double SalesmanCommission = 0;  // Turnover * rate / 100
@@ -73,8 +77,11 @@ std::optional<QString> CheckSalesFixedCostText(const QString& text);
 
 // The five checked texts into the state.
 void ReadAgentInputs(AgentComparisonState& s, const QStringList& texts);
-// CriticalTurnover and TurnoverStep.
+// CriticalTurnover, CheaperEverywhere and TurnoverStep.
 void ComputeCriticalTurnover(AgentComparisonState& s);
+// The sentence shown in place of the critical turnover where there is
+// none ("Der Handelsvertreter ist bei jedem Umsatz kostengünstiger.").
+QString AgentNoCrossingText(AgentComparisonState::Cheaper cheaper);
 
 // The comparison at the expected turnover: sheet texts (world x -15 … 15,
 // y 1 … 10) and the print triples. texts are the first four edits as typed.

@@ -8,6 +8,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,7 +43,13 @@ void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QSt
                              const std::function<void()>& noChartPossible)
 {
     const double criticalCost = s.CriticalTurnover * s.SalesmanRate / 100 + s.SalesmanFixedCost;
-    const double g = 2 * criticalCost;
+    const bool crossing = s.CheaperEverywhere == AgentComparisonState::Cheaper::None;
+    // Without a crossing its cost is no measure: the range takes the
+    // dearer cost at the end of the turnover range, so both lines show.
+    const double end = 10 * s.TurnoverStep;
+    const double g = crossing ? 2 * criticalCost
+                              : std::max(s.SalesmanFixedCost + end * s.SalesmanRate / 100,
+                                         s.AgentFixedCost + end * s.AgentRate / 100);
     // A reference below 0.5 gives a tick of 0: no range to draw in.
     const double m = g != 0 ? ChartTick(g) : 0;
     const double xMax = 10 * s.TurnoverStep;
@@ -66,8 +73,11 @@ void DrawSalesAgentCostChart(TBlatt& b, const AgentComparisonState& s, const QSt
                    3, salesman(3) >= agent(3));
     AbsatzCostLine(b, s, s.AgentFixedCost, s.AgentRate, Qt::red, QStringLiteral("Vertreter"), 8,
                    agent(8) > salesman(8));
-    AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
-    chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
-    chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);
+    // Lines that do not cross above 0 get no mark of a crossing.
+    if (crossing) {
+        AbsatzSetColour(b, QColor(0, 128, 0));  // the darker green of the other charts
+        chartlines::LineInRange(b, s.CriticalTurnover, 0, s.CriticalTurnover, criticalCost);
+        chartlines::LineInRange(b, 0, criticalCost, s.CriticalTurnover, criticalCost);
+    }
     AbsatzSetColour(b, Qt::black);
 }

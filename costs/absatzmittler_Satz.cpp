@@ -207,8 +207,8 @@ bool TFormAbsatz::SaveArticleEntry()
     TEdit* amounts[] = {Edit2Satz, Edit3Satz, Edit4Satz};
     double values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        // The quantity is a whole number of pieces.
-        const bool ok = SatzAmount(amounts[i]->Text(), values[i]) &&
+        // The quantity is a whole number of pieces; no figure is negative.
+        const bool ok = SatzAmount(amounts[i]->Text(), values[i]) && values[i] >= 0 &&
                         (i > 0 || values[i] == std::trunc(values[i]));
         if (!ok) {
             amounts[i]->SetFocus();

@@ -4,6 +4,7 @@
 #include "rtl/HeldDigits.h"
 #include "rtl/SaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,6 +79,16 @@ void DeriveArticleFigures(TArtikelSatz& a)
 
 namespace {
 
+// A stored figure equals the one computed from the record's own figures;
+// a few units in the last place are the rounding of another machine.
+bool ArticleFigureAgrees(double stored, double computed)
+{
+    if (!std::isfinite(stored))
+        return false;
+    return std::fabs(stored - computed) <=
+           1e-12 * std::max({1.0, std::fabs(stored), std::fabs(computed)});
+}
+
 // What the record panel can have saved: a name of the code page, a finite
 // whole quantity, a finite price and variable unit cost whose line shows no
 // digits not held; the figures that follow from them finite.
@@ -87,23 +98,28 @@ bool ArticleRecordSound(const rtl::TRecord& r)
         return false;
     const double most = std::numeric_limits<double>::max();
     const TArtikelSatz a = ArticleFromRecord(r);
-    if (!rtl::SoundDouble(a.Quantity, -most, most) || a.Quantity != std::trunc(a.Quantity) ||
-        !rtl::SoundDouble(a.UnitPrice, -most, most) ||
-        !rtl::SoundDouble(a.VariableUnitCost, -most, most) ||
+    // Quantity, price and variable unit cost are never negative: the
+    // record panel refuses such a figure.
+    if (!rtl::SoundDouble(a.Quantity, 0, most) || a.Quantity != std::trunc(a.Quantity) ||
+        !rtl::SoundDouble(a.UnitPrice, 0, most) || !rtl::SoundDouble(a.VariableUnitCost, 0, most) ||
         !rtl::SoundDouble(a.Share, -most, most))
         return false;
     const QChar letter = a.GroupLetter;
     if (letter != QLatin1Char(' ') && letter != QLatin1Char('A') && letter != QLatin1Char('B') &&
         letter != QLatin1Char('C') && letter != QChar(0))
         return false;
-    // The derived figures a save wrote are finite; they are not taken (the
-    // reader computes them), so only their kind is checked.
-    for (double stored :
-         {a.Turnover, a.UnitMargin, a.Margin, a.VariableCost, a.MarginRatio, a.MarginRatio2})
-        if (!std::isfinite(stored))
-            return false;
+    // A save writes the figures that follow from quantity, price and
+    // variable unit cost; a record whose stored ones say otherwise
+    // contradicts itself. The reader computes them afresh all the same.
     TArtikelSatz derived = a;
     DeriveArticleFigures(derived);
+    const std::pair<double, double> storedAndDerived[] = {
+        {a.Turnover, derived.Turnover},       {a.UnitMargin, derived.UnitMargin},
+        {a.Margin, derived.Margin},           {a.VariableCost, derived.VariableCost},
+        {a.MarginRatio, derived.MarginRatio}, {a.MarginRatio2, derived.MarginRatio2}};
+    for (const auto& [stored, computed] : storedAndDerived)
+        if (!ArticleFigureAgrees(stored, computed))
+            return false;
     // The record panel refuses figures whose line would show digits not
     // held; a file holds no others.
     for (const QStringList& row : ArticleListTable({derived}).rows)

@@ -40,7 +40,8 @@ void DeriveArticleFigures(TArtikelSatz& a);
 // the message for the user ("Fehler beim Lesen der Datei", or a length that
 // is no multiple of the record size). The derived figures of each article
 // are computed from its quantity, price and variable unit cost, not taken
-// from the file.
+// from the file; a record whose stored ones contradict them, or with a
+// negative quantity, price or variable unit cost, refuses the file.
 struct ArticleFileRead {
     QList<TArtikelSatz> Articles;
     std::optional<QString> Error;

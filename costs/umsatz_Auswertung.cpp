@@ -1,5 +1,7 @@
 #include "costs/umsatz_Auswertung.h"
 
+#include "costs/ShownFigures.h"
+
 #include "rtl/Format.h"
 #include "shell/TopicState.h"
 
@@ -7,7 +9,10 @@
 
 UmsatzState Umsatz;
 
-void UmsatzState::Reset() { *this = UmsatzState{}; }
+void UmsatzState::Reset()
+{
+    *this = UmsatzState{};
+}
 
 namespace {
 
@@ -23,7 +28,10 @@ QString AuswertungFmtInt(const char* pattern, int value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
-QString AuswertungPercent(double value) { return AuswertungFmt("%20.2n", value) + QStringLiteral(" %"); }
+QString AuswertungPercent(double value)
+{
+    return AuswertungFmt("%20.2n", value) + QStringLiteral(" %");
+}
 
 }  // namespace
 
@@ -49,8 +57,8 @@ KostenGridTable ArticleListTable(const QList<TArtikelSatz>& articles)
                    QStringLiteral("DECKUNGSBEITRAG"), QStringLiteral("   UMSATZ"),
                    QStringLiteral("DECKUNGSBEITRAG")});
     g.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("(STÜCK)"),
-                   QStringLiteral(" JE STÜCK  "), QStringLiteral(" JE STÜCK "), QStringLiteral("  "),
-                   QStringLiteral(" "), QStringLiteral(" JE ARTIKEL")});
+                   QStringLiteral(" JE STÜCK  "), QStringLiteral(" JE STÜCK "),
+                   QStringLiteral("  "), QStringLiteral(" "), QStringLiteral(" JE ARTIKEL")});
     for (int no = 1; no <= articles.size(); ++no) {
         const TArtikelSatz& a = articles[no - 1];
         g.rows.append({AuswertungFmtInt("%3d", no), QStringLiteral(" ") + a.Name.left(9),
@@ -79,7 +87,8 @@ KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
                    QStringLiteral("     je Artikel     "), QStringLiteral("Anteil je Artikel   "),
                    QStringLiteral("Deckungsbeitrag")});
     g.rows.append({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                   QStringLiteral(" % "), QStringLiteral(" % "), QStringLiteral(" (DB*100/U)  %  ")});
+                   QStringLiteral(" % "), QStringLiteral(" % "),
+                   QStringLiteral(" (DB*100/U)  %  ")});
 
     double turnover = 0, margin = 0, ratios = 0;
     for (const TArtikelSatz& a : articles) {
@@ -125,13 +134,16 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     g.fixedRows = 1;
     g.defaultColWidth = 150;
     g.colWidths = {150, 200};
+    // Each "=" row is the difference of the rows above it as shown.
+    const double marginShown = AsShown(u, 0) - AsShown(p.VariableCost, 0);
+    const double profitShown = marginShown - AsShown(fixedCosts, 0);
     g.rows.append({QStringLiteral("GEWINNERMITTLUNG"), QStringLiteral(" ")});
     g.rows.append({QStringLiteral("Gesamtumsatz:"), AuswertungFmt("%23.0m", u)});
     g.rows.append({QStringLiteral("- Variable Kosten:"), AuswertungFmt("%23.0m", p.VariableCost)});
-    g.rows.append({QStringLiteral("= Deckungsbeitrag:"), AuswertungFmt("%23.0m", margin)});
+    g.rows.append({QStringLiteral("= Deckungsbeitrag:"), AuswertungFmt("%23.0m", marginShown)});
     g.rows.append({QStringLiteral("- Fixkosten:"), AuswertungFmt("%23.0m", fixedCosts)});
-    g.rows.append({p.Profit > 0 ? QStringLiteral("= Gewinn:") : QStringLiteral("= Verlust:"),
-                   AuswertungFmt("%23.0m", p.Profit)});
+    g.rows.append({profitShown > 0 ? QStringLiteral("= Gewinn:") : QStringLiteral("= Verlust:"),
+                   AuswertungFmt("%23.0m", profitShown)});
     g.rows.append({QStringLiteral("Umsatzrentabilität:"),
                    AuswertungFmt("%23.2n", p.ReturnOnSales) + QStringLiteral(" %")});
 
@@ -143,11 +155,13 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
                 p.NegativeRecords.append(no);
     }
     if (!p.NegativeRecords.isEmpty()) {
-        p.Sheet.append({-15, 10,
-                        QStringLiteral("Die Artikel mit den folgenden Datensatznummern weisen einen "
-                                       "negativen Deckungsbeitrag auf und mindern den Gewinn:")});
+        p.Sheet.append(
+            {-15, 10,
+             QStringLiteral("Die Artikel mit den folgenden Datensatznummern weisen einen "
+                            "negativen Deckungsbeitrag auf und mindern den Gewinn:")});
         p.PrintList << QStringLiteral("Die Artikel mit den folgenden Datensatznummern weisen einen")
-                    << blank << QStringLiteral("negativen Deckungsbeitrag auf und mindern den Gewinn:")
+                    << blank
+                    << QStringLiteral("negativen Deckungsbeitrag auf und mindern den Gewinn:")
                     << blank;
         QStringList numbers;
         for (int no : p.NegativeRecords)
@@ -162,10 +176,12 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
         const double d = margin * 100 / u;
         const double f = fixedCosts * 100.0 / u;
         const QString vLabel = QStringLiteral("Anteil der variablen Kosten am Umsatz: ");
-        const QString dLabel = QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
-        const QString bracket = p.Profit > 0
-            ? QStringLiteral("(= Beitrag zur Deckung der Fixkosten und zur Gewinnerzielung)")
-            : QStringLiteral("(= Beitrag zur Deckung der Fixkosten)");
+        const QString dLabel =
+            QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
+        const QString bracket =
+            p.Profit > 0
+                ? QStringLiteral("(= Beitrag zur Deckung der Fixkosten und zur Gewinnerzielung)")
+                : QStringLiteral("(= Beitrag zur Deckung der Fixkosten)");
         const QString fLabel = QStringLiteral("Anteil der Fixkosten am Umsatz: ");
         const QString fShort = AuswertungFmt("%5.2n", f);
         p.Sheet.append({-15, y0, vLabel});
@@ -175,22 +191,25 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
         p.Sheet.append({-15, y0 - 2, bracket});
         p.Sheet.append({-15, y0 - 3, fLabel});
         p.Sheet.append({0, y0 - 3, AuswertungPercent(f)});
-        p.Sheet.append({-15, y0 - 4,
-                        QStringLiteral("Zur Deckung aller Kosten muß der Anteil des Deckungsbeitrags "
-                                       "am Umsatz mindestens dem Anteil der Fixkosten am Umsatz "
-                                       "entsprechen")});
+        p.Sheet.append(
+            {-15, y0 - 4,
+             QStringLiteral("Zur Deckung aller Kosten muß der Anteil des Deckungsbeitrags "
+                            "am Umsatz mindestens dem Anteil der Fixkosten am Umsatz "
+                            "entsprechen")});
         p.Sheet.append({-15, y0 - 5,
-                        QStringLiteral("und ") + fShort
-                            + QStringLiteral(" % betragen. Bei einem geringeren DB-Anteil entsteht "
-                                             "ein Verlust. ")});
+                        QStringLiteral("und ") + fShort +
+                            QStringLiteral(" % betragen. Bei einem geringeren DB-Anteil entsteht "
+                                           "ein Verlust. ")});
         p.PrintList << vLabel << AuswertungPercent(v) << dLabel << AuswertungPercent(d) << bracket
                     << blank << fLabel << AuswertungPercent(f)
                     << QStringLiteral("Zur Deckung aller Kosten muß der Anteil des "
                                       "Deckungsbeitrags am Umsatz min-")
                     << blank
-                    << QStringLiteral("destens dem Anteil der Fixkosten am Umsatz entsprechen und ")
-                           + fShort + QStringLiteral(" % betragen.")
-                    << blank << QStringLiteral("Bei einem geringeren DB-Anteil entsteht ein Verlust. ")
+                    << QStringLiteral(
+                           "destens dem Anteil der Fixkosten am Umsatz entsprechen und ") +
+                           fShort + QStringLiteral(" % betragen.")
+                    << blank
+                    << QStringLiteral("Bei einem geringeren DB-Anteil entsteht ein Verlust. ")
                     << blank;
     }
     return p;

@@ -252,17 +252,22 @@ void TFormAG::showGridFromItsStart()
     StringGrid->SetTopRow(0);
 }
 
-bool TFormAG::readNumberField(TEdit* edit, double& value, bool rate)
+bool TFormAG::readNumberField(TEdit* edit, double& value, FigureSign sign)
 {
-    double v = 0;
-    if (!ReadNumberField(edit, v))
-        return false;
-    if (rate && v < 0) {
-        ui::ShowMessage(QStringLiteral("Zinssatz muss positiv sein!"));
+    return ReadNumberField(edit, value, sign);
+}
+
+bool TFormAG::readYearField(TEdit* edit, int& year)
+{
+    // A year the field cannot take is refused, never replaced by another.
+    const auto read = GewinnYearRead(edit->Text());
+    if (!read) {
+        ui::ShowMessage(GewinnYearMessage);
         edit->SetFocus();
         return false;
     }
-    value = v;
+    year = *read;
+    edit->SetText(QString::number(year));
     return true;
 }
 

@@ -229,8 +229,10 @@ private:
     // message once, the focus on focus, true (the entry stays).
     bool refuseDigitsNotHeld(const QList<QStringList>& rows, TEdit* focus);
     // Leaving a number field: blank becomes "0"; false (message, focus back)
-    // when the text does not convert; rates must not be negative.
-    bool readNumberField(TEdit* edit, double& value, bool rate = false);
+    // when the text does not convert, or an amount or rate is negative.
+    bool readNumberField(TEdit* edit, double& value, FigureSign sign = FigureSign::Any);
+    // A year field: false (message, focus back) for a year no date can have.
+    bool readYearField(TEdit* edit, int& year);
     void ohgYearExit();
     void kgYearExit();
     bool confirmLeave();
@@ -249,8 +251,9 @@ private:
                   const std::function<bool(const QString&)>& read, const QString& done);
 
     // Reads every AG field into Ag (the number of shares from EditStueck);
-    // the first field that does not convert is returned.
-    std::optional<AgField> readAgInputs();
+    // the first figure a field cannot hold gets its message and the focus,
+    // and false comes back.
+    bool readAgInputs();
     void applyAgCheck(const AgCheck& check);
     void showAgTable(const AgTable& table);
     void showAgValues();

@@ -286,8 +286,9 @@ void TFormAG::AgFieldExit(AgField field)
     if (text.isEmpty())
         edit->SetText(QStringLiteral("0"));
     const auto value = ReadAgField(edit->Text(), field);
-    if (!value) {
-        ui::ShowMessage(AgInputErrorMessage);
+    const auto refusal = value ? AgFigureRefusal(field, *value) : AgInputErrorMessage;
+    if (refusal) {
+        ui::ShowMessage(*refusal);
         edit->SetFocus();
         return;
     }
@@ -304,7 +305,7 @@ void TFormAG::AgFieldExit(AgField field)
     }
 }
 
-std::optional<AgField> TFormAG::readAgInputs()
+bool TFormAG::readAgInputs()
 {
     Ag.ParValueShares = RadioGroupAktienArt->ItemIndex() == 1;
     Ag.DividendGiven = RadioGroupDivi->ItemIndex() == 0;
@@ -312,11 +313,15 @@ std::optional<AgField> TFormAG::readAgInputs()
         // The par value is a decimal number for the computation.
         const AgField readAs = row.field == AgField::Nennwert ? AgField::AG1 : row.field;
         const auto v = ReadAgField(AgEdit(row.field)->Text(), readAs);
-        if (!v)
-            return row.field;
+        const auto refusal = v ? AgFigureRefusal(row.field, *v) : AgInputErrorMessage;
+        if (refusal) {
+            ui::ShowMessage(*refusal);
+            AgEdit(row.field)->SetFocus();
+            return false;
+        }
         agStore(Ag, row.field, *v);
     }
-    return std::nullopt;
+    return true;
 }
 
 void TFormAG::applyAgCheck(const AgCheck& check)
@@ -351,11 +356,8 @@ void TFormAG::BitBtnAGAusClick()
             return;
         }
     }
-    if (const auto bad = readAgInputs()) {
-        ui::ShowMessage(AgInputErrorMessage);
-        AgEdit(*bad)->SetFocus();
+    if (!readAgInputs())
         return;
-    }
     const AgCheck check = CheckAgEvaluation(Ag);
     applyAgCheck(check);
     if (!check.ok)
@@ -415,11 +417,8 @@ void TFormAG::showAgTable(const AgTable& table)
 
 void TFormAG::BitBtnAGspeichernClick()
 {
-    if (const auto bad = readAgInputs()) {
-        ui::ShowMessage(AgInputErrorMessage);
-        AgEdit(*bad)->SetFocus();
+    if (!readAgInputs())
         return;
-    }
     saveFile(QStringLiteral("Daten/AG"), QStringLiteral("ag"),
              QStringLiteral("AG-Dateien (*.ag)|*.ag"),
              [](const QString& path) { return WriteAgFile(path, Ag); });
@@ -443,9 +442,8 @@ void TFormAG::BitBtnAGLadenClick()
             [](const QString& path) { return ReadAgFile(path, Ag); },
             QStringLiteral("Daten gelesen!"))) {
         // The file holds neither the kind of shares nor whether the dividend
-        // is given: no choice left from another case may decide its figures.
-        RadioGroupAktienArt->SetItemIndex(-1);
-        RadioGroupDivi->SetItemIndex(-1);
+        // is given, but the figures of both kinds: the choices stay as the
+        // user made them.
         RadioGroupAktienArtClick();
         RadioGroupDiviClick();
         showAgValues();

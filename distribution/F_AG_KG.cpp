@@ -152,19 +152,20 @@ void TFormAG::buildKgPanel()
         if (readNumberField(EditKG1, Kg.P) && Kg.P < 0)
             EditKG2->SetText(QStringLiteral("0"));
     };
-    EditKG2->OnExit = [this] { readNumberField(EditKG2, Kg.iK, true); };
-    EditKG3->OnExit = [this] { readNumberField(EditKG3, Kg.iE, true); };
-    EditKG4->OnExit = [this] { readNumberField(EditKG4, Kg.iA, true); };
-    EditKG5->OnExit = [this] { readNumberField(EditKG5, Kg.Partner[KgCurrent - 1].Capital); };
-    EditKG6->OnExit = [this] { readNumberField(EditKG6, Kg.Partner[KgCurrent - 1].Outstanding); };
+    EditKG2->OnExit = [this] { readNumberField(EditKG2, Kg.iK, FigureSign::Rate); };
+    EditKG3->OnExit = [this] { readNumberField(EditKG3, Kg.iE, FigureSign::Rate); };
+    EditKG4->OnExit = [this] { readNumberField(EditKG4, Kg.iA, FigureSign::Rate); };
+    EditKG5->OnExit = [this] {
+        readNumberField(EditKG5, Kg.Partner[KgCurrent - 1].Capital, FigureSign::Amount);
+    };
+    EditKG6->OnExit = [this] {
+        readNumberField(EditKG6, Kg.Partner[KgCurrent - 1].Outstanding, FigureSign::Amount);
+    };
     EditKG7->OnExit = [this] {
-        if (rtl::Trim(EditKG7->Text()).isEmpty())
-            EditKG7->SetText(QStringLiteral("0"));
+        readNumberField(EditKG7, Kg.Partner[KgCurrent - 1].Fee, FigureSign::Amount);
     };
     EditKGAnteil->OnExit = [this] {
-        if (rtl::Trim(EditKGAnteil->Text()).isEmpty())
-            EditKGAnteil->SetText(QStringLiteral("0"));
-        Kg.Partner[KgCurrent - 1].Share = NumberOrZero(EditKGAnteil);
+        readNumberField(EditKGAnteil, Kg.Partner[KgCurrent - 1].Share, FigureSign::Amount);
     };
     KgBox = {{EditKG5, EditKG6, EditKG7, EditKGAnteil},
              {&EditKG5->OnExit, &EditKG6->OnExit, &EditKG7->OnExit, &EditKGAnteil->OnExit,
@@ -231,8 +232,8 @@ void TFormAG::buildKgPanel()
 
 void TFormAG::kgYearExit()
 {
-    Kg.Year = GewinnYearOf(EditKGJahr->Text());
-    EditKGJahr->SetText(QString::number(Kg.Year));
+    if (!readYearField(EditKGJahr, Kg.Year))
+        return;
     KgDeposits->SetYear(Kg.Year);
     KgWithdrawals->SetYear(Kg.Year);
 }
@@ -400,7 +401,8 @@ void TFormAG::BitBtnKGAusClick()
         return;
     }
     Memo->Hide();
-    StoreKgPartner(KgCurrent);
+    if (!KgBox.Commit() || !readYearField(EditKGJahr, Kg.Year))
+        return;
     // A share of 0 counts the same for every partner, shown or stored; the
     // field shows what counts.
     for (int i = 0; i < Kg.Partners; ++i)
@@ -412,8 +414,8 @@ void TFormAG::BitBtnKGAusClick()
         EditKG2->SetText(QStringLiteral("0"));
         ui::ShowMessage(OhgLossMessage);
     }
-    if (!readNumberField(EditKG2, Kg.iK, true) || !readNumberField(EditKG3, Kg.iE, true) ||
-        !readNumberField(EditKG4, Kg.iA, true))
+    if (!readNumberField(EditKG2, Kg.iK, FigureSign::Rate) || !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
+        !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
     if (const auto error = ComputeKgDistribution(Kg)) {
         ui::ShowMessage(error->message);
@@ -468,12 +470,12 @@ void TFormAG::BitBtnKGDruckClick()
 
 void TFormAG::BitBtnKGSpeichernClick()
 {
-    StoreKgPartner(KgCurrent);
-    Kg.Year = GewinnYearOf(EditKGJahr->Text());
-    Kg.P = NumberOrZero(EditKG1);
-    Kg.iK = NumberOrZero(EditKG2);
-    Kg.iE = NumberOrZero(EditKG3);
-    Kg.iA = NumberOrZero(EditKG4);
+    // What is saved is what the fields show, and only what they can hold.
+    if (!KgBox.Commit() || !readYearField(EditKGJahr, Kg.Year) ||
+        !readNumberField(EditKG1, Kg.P) || !readNumberField(EditKG2, Kg.iK, FigureSign::Rate) ||
+        !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
+        !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
+        return;
     Kg.Partners = SpinEditKGGanz->Value();
     saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"),
              QStringLiteral("KG-Dateien (*.kg)|*.kg"),

@@ -91,7 +91,7 @@ void TPartnerList::showEntry()
 bool TPartnerList::entrySound()
 {
     double v = 0;
-    if (!ReadNumberField(Amount, v))
+    if (!ReadNumberField(Amount, v, FigureSign::Amount))
         return false;
     if (CheckDate) {
         if (const auto message = CheckDate(current_, Picker->Date())) {
@@ -136,14 +136,9 @@ void TPartnerList::amountExit()
 {
     if (!Panel->isVisible())
         return;
-    if (rtl::Trim(Amount->Text()).isEmpty())
-        Amount->SetText(QStringLiteral("0"));
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(Amount->Text()), v)) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
-        Amount->SetFocus();
+    if (!ReadNumberField(Amount, v, FigureSign::Amount))
         return;
-    }
     if (amounts_ && current_ >= 1 && current_ <= count_)
         amounts_[current_ - 1] = v;
 }
@@ -158,13 +153,20 @@ void TPartnerList::pickerExit()
     }
 }
 
-bool ReadNumberField(TEdit* edit, double& value)
+bool ReadNumberField(TEdit* edit, double& value, FigureSign sign)
 {
     if (rtl::Trim(edit->Text()).isEmpty())
         edit->SetText(QStringLiteral("0"));
     double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v)) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe!"));
+    QString refusal;
+    if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v))
+        refusal = QStringLiteral("Fehler bei der Eingabe!");
+    else if (v < 0 && sign == FigureSign::Rate)
+        refusal = QStringLiteral("Zinssatz muss positiv sein!");
+    else if (v < 0 && sign == FigureSign::Amount)
+        refusal = QStringLiteral("Der Betrag darf nicht negativ sein!");
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
         edit->SetFocus();
         return false;
     }
@@ -174,9 +176,10 @@ bool ReadNumberField(TEdit* edit, double& value)
 
 bool PartnerBox::Commit()
 {
+    // Every figure of a partner is an amount or a share: none below 0.
     for (TEdit* e : numbers) {
         double v = 0;
-        if (!ReadNumberField(e, v))
+        if (!ReadNumberField(e, v, FigureSign::Amount))
             return false;
     }
     store(*current);
@@ -210,11 +213,11 @@ int GewinnProposedYear()
     return QDate::currentDate().year() - 1;
 }
 
-int GewinnYearOf(const QString& text)
+std::optional<int> GewinnYearRead(const QString& text)
 {
     int year = 0;
     if (!rtl::TryStrToInt(rtl::Trim(text), year) || year < 100 || year > 9999)
-        return GewinnProposedYear();
+        return std::nullopt;
     return year;
 }
 

@@ -78,9 +78,10 @@ private:
 
 // The proposed accounting year: the year before the current one.
 int GewinnProposedYear();
-// A year typed into a year field; the proposed one when it is none a date
-// can have.
-int GewinnYearOf(const QString& text);
+// A year typed into a year field; nothing when it is none a date can have.
+std::optional<int> GewinnYearRead(const QString& text);
+inline const QString GewinnYearMessage =
+    QStringLiteral("Bitte ein Jahr zwischen 100 und 9999 eingeben!");
 
 // The input panel of a partnership screen around its lists: a list opens in
 // place of the partner's box (the panel 300 pixels high, the evaluation
@@ -94,10 +95,15 @@ struct PartnerInputArea {
     void ListFinished();
 };
 
+// What sign a figure of the partnership screens may have: the profit any,
+// amounts of capital, contributions, fees, shares, deposits and
+// withdrawals and the interest rates none below 0.
+enum class FigureSign { Any, Amount, Rate };
+
 // The number in edit as value; an empty field counts as 0 (and shows it).
-// A text that is no number is refused with "Fehler bei der Eingabe!" and
-// the focus on the field.
-bool ReadNumberField(TEdit* edit, double& value);
+// A text that is no number, or a negative amount or rate, is refused with
+// its message and the focus on the field.
+bool ReadNumberField(TEdit* edit, double& value, FigureSign sign = FigureSign::Any);
 
 // The partner box of a partnership screen and the one way of moving from
 // partner to partner ("<", ">", the partner count). What the box shows

@@ -121,18 +121,18 @@ void TFormAG::buildOhgPanel()
 
     EditOHGJahr->OnExit = [this] { ohgYearExit(); };
     EditOHGGewinn->OnExit = [this] { readNumberField(EditOHGGewinn, Ohg.P); };
-    EditOHGZinsKap->OnExit = [this] { readNumberField(EditOHGZinsKap, Ohg.iK, true); };
-    EditOHGZinsEntn->OnExit = [this] { readNumberField(EditOHGZinsEntn, Ohg.iE, true); };
-    EditOHGausZins->OnExit = [this] { readNumberField(EditOHGausZins, Ohg.iA, true); };
+    EditOHGZinsKap->OnExit = [this] { readNumberField(EditOHGZinsKap, Ohg.iK, FigureSign::Rate); };
+    EditOHGZinsEntn->OnExit = [this] { readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate); };
+    EditOHGausZins->OnExit = [this] { readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate); };
     EditOHGKap->OnExit = [this] {
-        readNumberField(EditOHGKap, Ohg.Partner[OhgCurrent - 1].Capital);
+        readNumberField(EditOHGKap, Ohg.Partner[OhgCurrent - 1].Capital, FigureSign::Amount);
     };
     EditOHGausstehendeEinlagen->OnExit = [this] {
-        readNumberField(EditOHGausstehendeEinlagen, Ohg.Partner[OhgCurrent - 1].Outstanding);
+        readNumberField(EditOHGausstehendeEinlagen, Ohg.Partner[OhgCurrent - 1].Outstanding,
+                        FigureSign::Amount);
     };
     EditOHGVerg->OnExit = [this] {
-        if (rtl::Trim(EditOHGVerg->Text()).isEmpty())
-            EditOHGVerg->SetText(QStringLiteral("0"));
+        readNumberField(EditOHGVerg, Ohg.Partner[OhgCurrent - 1].Fee, FigureSign::Amount);
     };
     SpinEditOHGGanz->OnChange = [this] { SpinEditOHGGanzChange(); };
     SpinEditOHGEinzahl->OnChange = [this] {
@@ -183,8 +183,8 @@ void TFormAG::buildOhgPanel()
 
 void TFormAG::ohgYearExit()
 {
-    Ohg.Year = GewinnYearOf(EditOHGJahr->Text());
-    EditOHGJahr->SetText(QString::number(Ohg.Year));
+    if (!readYearField(EditOHGJahr, Ohg.Year))
+        return;
     OhgDeposits->SetYear(Ohg.Year);
     OhgWithdrawals->SetYear(Ohg.Year);
 }
@@ -298,7 +298,8 @@ void TFormAG::BitBtnEntnahmenClick()
 void TFormAG::BitBtnOHGAusgabeClick()
 {
     Memo->Hide();
-    StoreOhgPartner(OhgCurrent);
+    if (!OhgBox.Commit() || !readYearField(EditOHGJahr, Ohg.Year))
+        return;
     Ohg.Partners = SpinEditOHGGanz->Value();
     if (!readNumberField(EditOHGGewinn, Ohg.P))
         return;
@@ -306,9 +307,9 @@ void TFormAG::BitBtnOHGAusgabeClick()
         EditOHGZinsKap->SetText(QStringLiteral("0"));
         ui::ShowMessage(OhgLossMessage);
     }
-    if (!readNumberField(EditOHGZinsKap, Ohg.iK, true) ||
-        !readNumberField(EditOHGZinsEntn, Ohg.iE, true) ||
-        !readNumberField(EditOHGausZins, Ohg.iA, true))
+    if (!readNumberField(EditOHGZinsKap, Ohg.iK, FigureSign::Rate) ||
+        !readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate) ||
+        !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
     if (const auto error = ComputeOhgDistribution(Ohg)) {
         ui::ShowMessage(*error);
@@ -356,7 +357,13 @@ void TFormAG::BitBtnOHGClick()
 
 void TFormAG::BitBtnSpeichernClick()
 {
-    StoreOhgPartner(OhgCurrent);
+    // What is saved is what the fields show, and only what they can hold.
+    if (!OhgBox.Commit() || !readYearField(EditOHGJahr, Ohg.Year) ||
+        !readNumberField(EditOHGGewinn, Ohg.P) ||
+        !readNumberField(EditOHGZinsKap, Ohg.iK, FigureSign::Rate) ||
+        !readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate) ||
+        !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
+        return;
     Ohg.Partners = SpinEditOHGGanz->Value();
     saveFile(QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
              QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),

@@ -39,14 +39,15 @@ void GewinnWriteHead(rtl::TRecord& r, const State& s)
 
 constexpr double gewinnHuge = std::numeric_limits<double>::max();
 
-// Amounts are any finite number, rates finite and not negative: what the
-// fields take.
+// What the fields take: the profit any finite number; rates, a partner's
+// capital, contributions, fee and share and the amounts of his deposits and
+// withdrawals finite and not negative.
 bool GewinnAmountSound(double v)
 {
     return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge);
 }
 
-bool GewinnRateSound(double v)
+bool GewinnNotNegativeSound(double v)
 {
     return rtl::SoundDouble(v, 0, gewinnHuge);
 }
@@ -71,8 +72,8 @@ bool GewinnReadHead(const rtl::TRecord& r, State& s)
     s.iA = GewinnAsShown(r.Double(24));
     s.iE = GewinnAsShown(r.Double(32));
     return s.Year >= 100 && s.Year <= 9999 && s.Partners >= 1 && s.Partners <= 5 &&
-           GewinnAmountSound(s.P) && GewinnRateSound(s.iK) && GewinnRateSound(s.iA) &&
-           GewinnRateSound(s.iE);
+           GewinnAmountSound(s.P) && GewinnNotNegativeSound(s.iK) && GewinnNotNegativeSound(s.iA) &&
+           GewinnNotNegativeSound(s.iE);
 }
 
 // A flag a save writes as 0 or 1.
@@ -112,7 +113,8 @@ bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o
         p.WithdrawalAmounts[j] = GewinnAsShown(r.Double(base + o.withdrawalAmounts + 8 * j));
         p.WithdrawalDates[j] =
             r.ShortString(base + o.withdrawalDates + gewinnDateSize * j, gewinnDateLength);
-        if (!GewinnAmountSound(p.DepositAmounts[j]) || !GewinnAmountSound(p.WithdrawalAmounts[j]))
+        if (!GewinnNotNegativeSound(p.DepositAmounts[j]) ||
+            !GewinnNotNegativeSound(p.WithdrawalAmounts[j]))
             return false;
     }
     // A list of no entries holds no amounts, as the entry keeps it.
@@ -162,13 +164,27 @@ bool ReadAgFile(const QString& path, AgState& s)
     if (std::trunc(parValue) != parValue || parValue < std::numeric_limits<std::int32_t>::min() ||
         parValue > std::numeric_limits<std::int32_t>::max())
         return false;
-    double* const inputs[] = {&s.GK, &s.RL, &s.JU, &s.V,   &s.p5,      &s.p6,
-                              &s.HV, &s.KR, &s.GR, &s.p10, &s.ParValue};
+    AgState read = s;
+    double* const inputs[] = {&read.GK, &read.RL, &read.JU, &read.V,   &read.p5,      &read.p6,
+                              &read.HV, &read.KR, &read.GR, &read.p10, &read.ParValue};
     for (int i = 0; i < 11; ++i)
         *inputs[i] = GewinnAsShown(r.Double(8 * i));
-    if (s.p10 == 10)
-        s.p10 = 0;
-    s.Shares = r.Int32(88);
+    if (read.p10 == 10)
+        read.p10 = 0;
+    read.Shares = r.Int32(88);
+    // What the fields refuse is not read either: no negative capital,
+    // reserve or count, no rate above 100 % and no statutory rate below 50.
+    const std::pair<AgField, double> figures[] = {
+        {AgField::AG1, read.GK},  {AgField::AG2, read.RL},   {AgField::AG5, read.p5},
+        {AgField::AG6, read.p6},  {AgField::AG7, read.HV},   {AgField::AG8, read.KR},
+        {AgField::AG9, read.GR},  {AgField::AG10, read.p10}, {AgField::Nennwert, read.ParValue},
+        {AgField::Stueck, double(read.Shares)}};
+    for (const auto& [field, value] : figures)
+        if (AgFigureRefusal(field, value))
+            return false;
+    if (read.p10 != 0 && read.p10 < 50)
+        return false;
+    s = read;
     return true;
 }
 
@@ -205,8 +221,8 @@ bool ReadOhgFile(const QString& path, OhgState& s)
         p.Deposits = r.UInt16(base + 24);
         p.Withdrawals = r.UInt16(base + 26);
         p.FeePaidOut = r.Boolean(base + 28);
-        if (!GewinnAmountSound(p.Capital) || !GewinnAmountSound(p.Fee) ||
-            !GewinnAmountSound(p.Outstanding) || !GewinnFlagSound(r, base + 28) ||
+        if (!GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
+            !GewinnNotNegativeSound(p.Outstanding) || !GewinnFlagSound(r, base + 28) ||
             !GewinnReadLists(r, base, gewinnOhgLists, p, i < read.Partners))
             return false;
     }
@@ -256,8 +272,8 @@ bool ReadKgFile(const QString& path, KgState& s)
         p.Limited = kind == 1;
         if (p.Limited && p.Withdrawals > 0)
             return false;  // a limited partner makes no withdrawals
-        if (!GewinnAmountSound(p.Share) || !GewinnAmountSound(p.Capital) ||
-            !GewinnAmountSound(p.Fee) || !GewinnAmountSound(p.Outstanding) ||
+        if (!GewinnNotNegativeSound(p.Share) || !GewinnNotNegativeSound(p.Capital) ||
+            !GewinnNotNegativeSound(p.Fee) || !GewinnNotNegativeSound(p.Outstanding) ||
             !GewinnFlagSound(r, base + 24) ||
             !GewinnReadLists(r, base, gewinnKgLists, p, i < read.Partners))
             return false;

@@ -40,11 +40,6 @@ AgLegalReserve AgComputeLegalReserve(const AgState& s)
     return r;
 }
 
-double AgEquityBefore(const AgState& s)
-{
-    return s.GK + s.KR + s.RL + s.GR + s.V;
-}
-
 }  // namespace
 
 std::optional<double> ReadAgField(const QString& text, AgField field)
@@ -62,6 +57,33 @@ std::optional<double> ReadAgField(const QString& text, AgField field)
     if (!rtl::TryStrToFloat(t, v))
         return std::nullopt;
     return v;
+}
+
+std::optional<QString> AgFigureRefusal(AgField field, double value)
+{
+    switch (field) {
+    case AgField::AG3:
+    case AgField::AG4:
+        return std::nullopt;
+    case AgField::AG5:
+    case AgField::AG10:
+        if (value > 100)
+            return QStringLiteral("Der Prozentsatz darf höchstens 100% betragen!");
+        [[fallthrough]];
+    case AgField::AG6:
+        if (value < 0)
+            return QStringLiteral("Der Prozentsatz darf nicht negativ sein!");
+        return std::nullopt;
+    case AgField::Stueck:
+    case AgField::Nennwert:
+        if (value < 0)
+            return QStringLiteral("Die Zahl darf nicht negativ sein!");
+        return std::nullopt;
+    default:
+        if (value < 0)
+            return QStringLiteral("Der Betrag darf nicht negativ sein!");
+        return std::nullopt;
+    }
 }
 
 std::optional<QString> AgP5Notice(const AgState& s)
@@ -165,15 +187,31 @@ QString AgRateText(const AgState& s)
                          : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
 }
 
+// A whole amount as the table shows it (half away from zero, as the
+// format rounds): every "=" row and sum is taken from the rows shown above
+// it, so the table adds up as printed.
+double AgShown(double v)
+{
+    return rtl::Format(QStringLiteral("%.0f"), {v}).toDouble();
+}
+
 // The table for a dividend D, with a withdrawal from the other revenue
 // reserves where reserves are dissolved (its own row, before the
 // balance-sheet profit), rateText in the rate row.
 AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D,
                     const QString& rateText)
 {
-    const double W = withdrawal.value_or(0);
-    const double E0 = AgEquityBefore(s);
-    const double carried = s.BG + W - D;
+    const double W = AgShown(withdrawal.value_or(0));
+    const double JU = AgShown(s.JU), LA = AgShown(s.LA), OA = AgShown(s.OA),
+                 HVA = AgShown(s.HVA), paid = AgShown(D);
+    const double lossCarried = AgShown(s.V < 0 ? -s.V : 0);
+    const double profitCarried = AgShown(s.V > 0 ? s.V : 0);
+    const double adjusted = JU - lossCarried;
+    const double balanceProfit = adjusted - LA - OA - HVA + profitCarried + W;
+    const double carried = balanceProfit - paid;
+    const double GK = AgShown(s.GK), KR = AgShown(s.KR), RL = AgShown(s.RL), GR = AgShown(s.GR),
+                 V = AgShown(s.V);
+    const double toReserves = OA + HVA - W;
     const QString dashes = rtl::Format(QStringLiteral("%15s"), {QStringLiteral("---")});
     const QString noValue = QStringLiteral(" --- ");
     AgTable t;
@@ -182,30 +220,29 @@ AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D
         t.append({QString::fromUtf8(label), c1, c2, c3});
     };
     row("VERTEILUNG DES ÜBERSCHUSSES");
-    row("Jahresüberschuss", AgMoney(s.JU));
-    row("- Verlustvortrag", AgMoney(s.V < 0 ? -s.V : 0));
-    row("= bereinigter Jahresüberschuss", AgMoney(s.V < 0 ? s.JU + s.V : s.JU));
-    row("- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", AgMoney(s.LA));
-    row("- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", AgMoney(s.OA));
-    row("- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", AgMoney(s.HVA));
-    row("+ Gewinnvortrag", AgMoney(s.V > 0 ? s.V : 0));
+    row("Jahresüberschuss", AgMoney(JU));
+    row("- Verlustvortrag", AgMoney(lossCarried));
+    row("= bereinigter Jahresüberschuss", AgMoney(adjusted));
+    row("- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", AgMoney(LA));
+    row("- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", AgMoney(OA));
+    row("- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", AgMoney(HVA));
+    row("+ Gewinnvortrag", AgMoney(profitCarried));
     if (withdrawal)
         row("+ Entnahme aus anderen Gewinnrücklagen", AgMoney(W));
-    row("= Bilanzgewinn", AgMoney(s.BG + W));
-    row("- Dividende", AgMoney(D));
+    row("= Bilanzgewinn", AgMoney(balanceProfit));
+    row("- Dividende", AgMoney(paid));
     row("= Gewinnvortrag", AgMoney(carried));
     row("Dividende pro Aktie:", AgPerShare(D, s.Shares));
     row("Dividendensatz in %", rateText, QStringLiteral(" "), QStringLiteral(" "));
     row("ZUSAMMENFASSUNG", QStringLiteral(" alt"), QStringLiteral(" Zugang"),
         QStringLiteral(" neu"));
-    row("   Grundkapital", AgMoney(s.GK), noValue, AgMoney(s.GK));
-    row("+ Kapitalrücklagen", AgMoney(s.KR), noValue, AgMoney(s.KR));
-    row("+ Gesetzliche Rücklagen", AgMoney(s.RL), AgMoney(s.LA), AgMoney(s.RL + s.LA));
-    row("+ andere Gewinnrücklagen", AgMoney(s.GR), AgMoney(s.OA + s.HVA - W),
-        AgMoney(s.GR + s.OA + s.HVA - W));
-    row("+ Gewinnvortrag", AgMoney(s.V), dashes, AgMoney(carried));
-    row("= Eigenkapital", AgMoney(E0), dashes,
-        AgMoney(s.GK + s.KR + s.RL + s.LA + s.GR + s.OA + s.HVA - W + carried));
+    row("   Grundkapital", AgMoney(GK), noValue, AgMoney(GK));
+    row("+ Kapitalrücklagen", AgMoney(KR), noValue, AgMoney(KR));
+    row("+ Gesetzliche Rücklagen", AgMoney(RL), AgMoney(LA), AgMoney(RL + LA));
+    row("+ andere Gewinnrücklagen", AgMoney(GR), AgMoney(toReserves), AgMoney(GR + toReserves));
+    row("+ Gewinnvortrag", AgMoney(V), dashes, AgMoney(carried));
+    row("= Eigenkapital", AgMoney(GK + KR + RL + GR + V), dashes,
+        AgMoney(GK + KR + RL + LA + GR + toReserves + carried));
     return t;
 }
 

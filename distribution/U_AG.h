@@ -53,6 +53,13 @@ inline const QString AgChooseDividendMessage =
 // not convert (show AgInputErrorMessage, focus back on the field).
 std::optional<double> ReadAgField(const QString& text, AgField field);
 
+// A read figure its field cannot hold, with the message to show: capital,
+// reserves, the general meeting's allocation, the dividend rate, the par
+// value and the number of shares are never negative, and the two rates of
+// allocation to reserves are shares of the net income, 0 to 100 %. Net
+// income and carry-forward take either sign. Nothing: the figure is sound.
+std::optional<QString> AgFigureRefusal(AgField field, double value);
+
 // The notice shown after leaving EditAG5 with a rate above 50 (the value stays).
 std::optional<QString> AgP5Notice(const AgState& s);
 

@@ -391,11 +391,14 @@ void TFormETabelle::loadTableFile()
     showCells(grid, weighted);
     ui::MarkWorkKept(this);
     BitBtnEndeEinClick();
+    // The table is the file's: nothing on screen is lost by the next opening.
+    ETabelle.DecisionDataEntered = false;
 }
 
 void TFormETabelle::BitBtnLadenClick()
 {
-    if (ETabelle.DecisionDataEntered) {
+    // Evaluated or typed since the last open or save: at stake.
+    if (ETabelle.DecisionDataEntered || ui::HasTypedWork(this)) {
         // Yes means "save first": a save that did not happen stops the
         // opening. Enter and Escape answer "Abbrechen" and keep the table.
         const ui::TModalResult answer = ui::MessageDlgDefault(

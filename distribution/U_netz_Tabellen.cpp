@@ -7,6 +7,8 @@
 #include "rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -204,56 +206,71 @@ NetzTable WeightedRankingTable(NetzState& s)
     return t;
 }
 
+namespace {
+
+// One scale for the balance's verdict and the summary's class: the share of
+// the leading kind of loops, as the verdict shows it (whole percent), picks
+// the band. Every share from 50 up has its band, so the two never disagree.
+struct NetzStabilityBand {
+    double atLeast;
+    const char* verdictStable;
+    const char* verdictUnstable;
+    const char* classStable;
+    const char* classUnstable;
+};
+
+const NetzStabilityBand netzStabilityBands[] = {
+    {98, " System völlig stabil  ", " System völlig instabil", "   völlig stabil    ",
+     " völlig instabil  "},
+    {85, " System äußerst stabil ", " System äußerst inststabil", "  äußerst stabil    ",
+     " äußerst instabil "},
+    {75, " System sehr stabil  ", " System sehr instabil ", "  sehr stabil       ",
+     "  sehr instabil   "},
+    {65, " System ziemlich stabil ", " System ziemlich instabil", "   ziemlich stabil  ",
+     "ziemlich instabil "},
+    {55, " System etwas stabil  ", " System etwas instabil ", "     etwas stabil   ",
+     "  etwas instabil  "},
+    {50, " System relativ ausgeglichen", " System relativ ausgeglichen", "relativ ausgeglichen",
+     "relativ ausgeglichen"},
+};
+
+QString netzShareShown(double share)
+{
+    return netzF("%3.0f", share);
+}
+
+// The band of a share as shown; a share below 50 (never the leading kind)
+// counts as balanced.
+const NetzStabilityBand& netzBandOf(double share)
+{
+    const double shown = netzShareShown(share).trimmed().toDouble();
+    for (const NetzStabilityBand& band : netzStabilityBands)
+        if (shown >= band.atLeast)
+            return band;
+    return netzStabilityBands[std::size(netzStabilityBands) - 1];
+}
+
+}  // namespace
+
 QString StabilityVerdict(double negativeShare, double positiveShare)
 {
-    struct Step {
-        double atLeast;
-        const char* stable;
-        const char* unstable;
-    };
-    static const Step steps[] = {
-        {98, " System völlig stabil  ", " System völlig instabil"},
-        {85, " System äußerst stabil ", " System äußerst inststabil"},
-        {75, " System sehr stabil  ", " System sehr instabil "},
-        {65, " System ziemlich stabil ", " System ziemlich instabil"},
-        {55, " System etwas stabil  ", " System etwas instabil "},
-        {50, " System relativ ausgeglichen", " System relativ ausgeglichen"},
-    };
     if (negativeShare == 0 && positiveShare == 0)
         return {};
     const bool stable = negativeShare >= 50;
     const double share = stable ? negativeShare : positiveShare;
+    const NetzStabilityBand& band = netzBandOf(share);
     QString text = stable ? QStringLiteral(" Negative (= stabilisierende) Rückkopplungen:")
                           : QStringLiteral(" Positive (= destabilisierende) Rückkopplungen:");
-    text += netzF("%3.0f", share) + QLatin1Char('%');
-    for (const Step& step : steps)
-        if (share >= step.atLeast)
-            return text + QString::fromUtf8(stable ? step.stable : step.unstable);
-    return text;
+    return text + netzShareShown(share) + QLatin1Char('%') +
+           QString::fromUtf8(stable ? band.verdictStable : band.verdictUnstable);
 }
 
 QString StabilityClass(double v)
 {
-    struct Step {
-        double bound;
-        const char* text;
-    };
-    static const Step stable[] = {{98, "   völlig stabil    "}, {85, "  äußerst stabil    "},
-                                  {75, "  sehr stabil       "}, {65, "   ziemlich stabil  "},
-                                  {55, "     etwas stabil   "}, {50, "relativ ausgeglichen"}};
-    static const Step unstable[] = {{-98, " völlig instabil  "}, {-85, " äußerst instabil "},
-                                    {-75, "  sehr instabil   "}, {-65, "ziemlich instabil "}};
-    for (const Step& step : stable)
-        if (v >= step.bound)
-            return QString::fromUtf8(step.text);
     if (v == 0)
         return QStringLiteral("keine Rückkopplung");
-    for (const Step& step : unstable)
-        if (v <= step.bound)
-            return QString::fromUtf8(step.text);
-    // -65 < v < 0: only -55 ... -50 is left open by the scale, and both of
-    // its neighbours read "relativ ausgeglichen".
-    return QStringLiteral("relativ ausgeglichen");
+    const NetzStabilityBand& band = netzBandOf(std::abs(v));
+    return QString::fromUtf8(v > 0 ? band.classStable : band.classUnstable);
 }
 
 NetzTable FeedbackBalanceTable(NetzState& s)

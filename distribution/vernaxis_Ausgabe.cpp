@@ -164,6 +164,9 @@ void TFormNetz::BitBtnDruckClick()
         break;
     case 4:
         PrintHeaderLines << pair(Label3, Label4, "%80s");
+        // The page carries the verdict the screen shows under the table.
+        if (!PanelInfo2->Caption().trimmed().isEmpty())
+            PrintHeaderLines << QStringLiteral(" ") << PanelInfo2->Caption().trimmed();
         break;
     default:
         break;

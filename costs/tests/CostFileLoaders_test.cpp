@@ -101,7 +101,7 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
     const QByteArray good = EncodeTraegerRecord(p);
     CostUnitProgramme largest = p;
     largest.Slot(1).FmUnit = 9999999999999.99;
-    largest.Slot(1).UnitPrice = -9999999999999.99;
+    largest.Slot(1).UnitPrice = 9999999999999.99;
     largest.Slot(1).Quantity = std::numeric_limits<std::int32_t>::max();
     largest.Slot(1).StockChange = std::numeric_limits<std::int32_t>::min();
     largest.Slot(2).StockChange = std::numeric_limits<std::int32_t>::max();
@@ -220,9 +220,10 @@ TEST(CostFileLoaders, CostCentreSheetFile)
         return true;
     };
     ExpectRefused("bab", good, cases, read);
-    ExpectReopens("bab", {{"the saved file", good},
-                          {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, -1e308)},
-                          {"twelve kinds", WithInt32(good, 0, 12)}},
+    ExpectReopens("bab",
+                  {{"the saved file", good},
+                   {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, 1e308)},
+                   {"twelve kinds", WithInt32(good, 0, 12)}},
                   read);
 }
 
@@ -252,11 +253,16 @@ TEST(CostFileLoaders, ContributionRankingFile)
         // Figures whose reports the entry refuses: digits not held.
         {"price of 17 digits", WithDouble(good, 3844, 12345678901234567.0)},
         {"price of 10^15", WithDouble(good, 3844, 1e15)},
-        {"variable cost of 10^23", WithDouble(good, 3964, -1e23)},
+        {"variable cost of 10^23", WithDouble(good, 3964, 1e23)},
         {"price of 1e20", WithDouble(good, 3844 + 8, 1e20)},
         {"price of 1e308", WithDouble(good, 3844, 1e308)},
         {"bottleneck units of 1e20", WithDouble(good, 4084, 1e20)},
         {"turnover beyond the digits held", WithInt32(WithDouble(good, 3844, 1e10), 4204, 1000000)},
+        // Figures that cannot be negative, as the entry refuses them.
+        {"quantity -1", WithInt32(good, 4204, -1)},
+        {"price -1", WithDouble(good, 3844 + 8, -1)},
+        {"variable cost -1", WithDouble(good, 3964, -1)},
+        {"a negative figure in a slot above the count", WithDouble(good, 3844 + 4 * 8, -1)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         DbrState q;
@@ -268,11 +274,11 @@ TEST(CostFileLoaders, ContributionRankingFile)
         return true;
     };
     ExpectRefused("dbr", good, cases, read);
-    ExpectReopens("dbr", {{"the saved file", good},
-                          {"the largest figures held and a negative quantity",
-                           WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204,
-                                     -2147483647 - 1)},
-                          {"no products", WithInt32(good, 0, 0)}},
+    ExpectReopens("dbr",
+                  {{"the saved file", good},
+                   {"the largest figures held and the largest quantity",
+                    WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204, 2147483647)},
+                   {"no products", WithInt32(good, 0, 0)}},
                   read);
 }
 
@@ -297,6 +303,10 @@ TEST(CostFileLoaders, NetworkPlanFile)
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of a two-activity file", RandomBytes(good.size())},
         {"duration -5, which the entry refuses", WithInt32(good, 4 + 108, -5)},
+        // The second activity's predecessor left out of its stored list:
+        // the lists contradict the successors.
+        {"predecessor lists the successors do not give",
+         WithInt32(WithByte(good, second + 156, 0), second + 116, 0)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         const auto plan = DecodeNetworkPlan(bytes);
@@ -306,8 +316,6 @@ TEST(CostFileLoaders, NetworkPlanFile)
         return true;
     };
     ExpectRefused("npd", good, cases, read);
-    // The second activity's predecessor left out of its stored list.
-    const QByteArray unlisted = WithInt32(WithByte(good, second + 156, 0), second + 116, 0);
     ExpectReopens("npd",
                   {{"the saved plan", good},
                    {"durations 0 and the largest",
@@ -316,11 +324,16 @@ TEST(CostFileLoaders, NetworkPlanFile)
                     WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
                    {"times of a damaged save at the ends of the range",
                     WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
-                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)},
-                   {"predecessor lists the successors do not give", unlisted}},
+                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
                   read);
-    // The lists shown are those the successors give.
-    const auto plan = DecodeNetworkPlan(unlisted);
+    // A plan saved before its predecessor lists were built writes those
+    // its successors give.
+    QList<ActivityRecord> unbuilt = acts;
+    for (ActivityRecord& a : unbuilt) {
+        a.PredecessorCount = 0;
+        a.Predecessors.fill(0);
+    }
+    const auto plan = DecodeNetworkPlan(EncodeNetworkPlan(unbuilt));
     ASSERT_TRUE(plan);
     EXPECT_EQ(*plan, acts);
 }
@@ -347,7 +360,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
     TArtikelSatz largest = a;  // the largest figures the record panel takes
     largest.Quantity = 100;
     largest.UnitPrice = 9999999999.99;
-    largest.VariableUnitCost = -9999999999.99;
+    largest.VariableUnitCost = 9999999999.99;
     DeriveArticleFigures(largest);
     ASSERT_TRUE(WriteArticleFile(path, {largest}));
     ASSERT_FALSE(ReadArticleFile(path).Error);
@@ -378,6 +391,12 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         {"variable cost of -10^23", figures(1, 0, -1e23)},
         {"overflowing figures", figures(1e200, 1e200, -1e200)},
         {"turnover beyond the digits held", figures(1e6, 1e10, 0)},
+        {"quantity -1", good + figures(-1, 10, 5)},
+        {"price -1", good + figures(10, -1, 0)},
+        {"variable cost -1", figures(10, 5, -1)},
+        {"stored turnover and margin that do not follow",
+         WithDouble(WithDouble(good, 260, 7777), 312, -12345)},
+        {"a stored margin ratio that does not follow", WithDouble(good, 344 + 328, 12.5)},
     };
     QByteArray largestBytes;
     ASSERT_TRUE(rtl::ReadFileBytes(path, largestBytes));
@@ -396,11 +415,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         return WriteArticleFile(saved, read.Articles) && rtl::ReadFileBytes(saved, state);
     };
     ExpectRefused("udb", good, cases, read);
-    ExpectReopens("udb",
-                  {{"the saved file", good},
-                   {"the largest figures held", largestBytes},
-                   {"stored turnover and margin that do not follow",
-                    WithDouble(WithDouble(good, 260, 7777), 312, -12345)}},
+    ExpectReopens("udb", {{"the saved file", good}, {"the largest figures held", largestBytes}},
                   read);
 }
 

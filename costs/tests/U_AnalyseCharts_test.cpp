@@ -56,6 +56,31 @@ protected:
 
 const QColor Purple(128, 0, 128);
 
+// Without a break-even (a price at or below the variable cost, or no fixed
+// costs) the summary says so in words and no chart marks a crossing: the
+// only purple lines are the capacity's.
+TEST_F(BreakEvenCharts, NoBreakEvenIsNoCrossingOnAnyChart)
+{
+    const QStringList cases[] = {
+        {"10", "10", "500", "100"}, {"5", "10", "500", "100"}, {"10", "6", "0", "100"}};
+    for (const QStringList& c : cases) {
+        SCOPED_TRACE(c.join(QStringLiteral(" / ")).toStdString());
+        Evaluate(c[0], c[1], c[2], c[3]);
+        EXPECT_EQ(state.BreakEvenQuantity, 0);
+        const BreakEvenSummary summary = BreakEvenSummaryOf(state);
+        EXPECT_TRUE(summary.printList.contains(QStringLiteral("nicht vorhanden !")));
+        for (const QStringList& row : BreakEvenSensitivityTable(state).rows.mid(2))
+            for (int col : {2, 4, 6})
+                EXPECT_NE(row[col].trimmed(), "0") << row.join('|').toStdString();
+        for (int item = 0; item < 4; ++item) {
+            sheet->Canvas().ClearRecord();
+            DrawBreakEvenChartItem(item, Context());
+            for (const CanvasOp& op : LinesIn(Purple))
+                EXPECT_EQ(op.P1.x(), Pixel(state.Capacity, 0).x()) << "item " << item;
+        }
+    }
+}
+
 TEST_F(BreakEvenCharts, CostChartDrawsTheCostLineAndTheMarkers)
 {
     // Step 10, reference 12 * 10 * 6 + 200 = 920: tick 90, y up to 1080.

@@ -38,13 +38,18 @@ QString TextAt(const BreakEvenSummary& sum, double x, double y)
     return QStringLiteral("<none>");
 }
 
-TEST_F(BreakEven, EachUnreadableFieldNamesItselfAndKeepsTheValuesBeforeIt)
+// Every refusal names its field, gets the focus there and stores nothing:
+// texts that are no number, -1 in each field (never taken as 1), and a
+// capacity below 10.
+TEST_F(BreakEven, EachRefusedFieldNamesItselfAndNothingIsTaken)
 {
     struct Case {
         QStringList texts;
         QString message;
         BreakEvenField focus;
     };
+    const QString capacityRange = QStringLiteral(
+        "Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n  Bitte korrigieren ! ");
     const Case cases[] = {
         {{"abc", "1", "1", "100"}, "Eingabefehler beim Preis\nBitte korrigieren!", BreakEvenField::Price},
         {{"5", " ", "1", "100"}, "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
@@ -53,49 +58,43 @@ TEST_F(BreakEven, EachUnreadableFieldNamesItselfAndKeepsTheValuesBeforeIt)
          BreakEvenField::FixedCost},
         {{"5", "2", "7", "zehn"}, "Eingabefehler bei der Kapazität\nBitte korrigieren!",
          BreakEvenField::Capacity},
+        {{"-1", "6", "500", "200"}, "Der Preis darf nicht negativ sein!\nBitte korrigieren!",
+         BreakEvenField::Price},
+        {{"10", "-1", "500", "200"},
+         "Die variablen Kosten dürfen nicht negativ sein!\nBitte korrigieren!",
+         BreakEvenField::VariableCost},
+        {{"10", "6", "-1", "200"}, "Die Fixkosten dürfen nicht negativ sein!\nBitte korrigieren!",
+         BreakEvenField::FixedCost},
+        {{"10", "6", "500", "-1"}, "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
+         BreakEvenField::Capacity},
+        {{"10", "6", "500", "-200"}, "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
+         BreakEvenField::Capacity},
+        {{"5", "2", "100", "9,9"}, capacityRange, BreakEvenField::Capacity},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.join(QStringLiteral(" / ")).toStdString());
         BreakEvenState s;
+        s.UnitPrice = 1;
+        s.VariableUnitCost = 2;
         s.FixedCost = 99;
+        s.Capacity = 50;
         const auto error = ReadBreakEvenInputs(s, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
-        ASSERT_TRUE(error.has_value()) << c.message.toStdString();
+        ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->focus, c.focus);
-        // Fields before the failing one are stored, the rest untouched.
-        if (c.focus == BreakEvenField::Capacity) {
-            EXPECT_EQ(s.UnitPrice, 5);
-            EXPECT_EQ(s.VariableUnitCost, 2);
-            EXPECT_EQ(s.FixedCost, 7);
-        }
-        if (c.focus == BreakEvenField::Price) {
-            EXPECT_EQ(s.FixedCost, 99);
-        }
+        EXPECT_EQ(s.UnitPrice, 1);
+        EXPECT_EQ(s.VariableUnitCost, 2);
+        EXPECT_EQ(s.FixedCost, 99);
+        EXPECT_EQ(s.Capacity, 50);
     }
 }
 
-TEST_F(BreakEven, CapacityIsCutToWholeUnitsAndMustBeAtLeastTen)
+TEST_F(BreakEven, CapacityIsCutToWholeUnits)
 {
     BreakEvenState s;
-    auto error = ReadBreakEvenInputs(s, "5", "2", "100", "9,9");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->message, QStringLiteral("Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten "
-                                             "betragen !\n  Bitte korrigieren ! "));
-    EXPECT_FALSE(error->focus.has_value());
-    EXPECT_EQ(s.Capacity, 9);
-
-    error = ReadBreakEvenInputs(s, "5", "2", "100", "10,7");
+    const auto error = ReadBreakEvenInputs(s, "5", "2", "100", "10,7");
     EXPECT_FALSE(error.has_value());
     EXPECT_EQ(s.Capacity, 10);
-}
-
-TEST_F(BreakEven, NegativeInputIsEvaluatedAsPositive)
-{
-    const auto s = Evaluated("-10", "-6", "-500", "-200");
-    EXPECT_EQ(s.UnitPrice, 10);
-    EXPECT_EQ(s.VariableUnitCost, 6);
-    EXPECT_EQ(s.FixedCost, 500);
-    EXPECT_EQ(s.Capacity, 200);
-    EXPECT_EQ(s.BreakEvenQuantity, 125);
 }
 
 TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)

@@ -101,7 +101,7 @@ TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
     };
     const Case cases[] = {
         {"12,7", true, 13}, {"12,5", true, 12},       {"13,5", true, 14},
-        {"", true, 0},      {" ", true, 0},           {"-2,5", true, -2},
+        {"", true, 0},      {" ", true, 0},           {"-2,5", false, 0},
         {"abc", false, 0},  {"3000000000", false, 0}, {"2147483647", true, 2147483647},
     };
     for (const Case& c : cases) {
@@ -508,6 +508,33 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
     cells[1][4] = QStringLiteral("9");
     EXPECT_FALSE(ReadProductGrid(p, cells));
     EXPECT_EQ(p.Slot(1).SekFtUnit, 2);  // the rest of a failing row keeps its value
+}
+
+TEST_F(BabSheetTest, SheetInWholeUnitsWhoseSumsEqualTheRowsShown)
+{
+    // Hilfsstoffe 60000 by keys 5000 / 20000 / 10000 / 10000 and a second
+    // kind of 1000,4 by thirds: every share whole, each kind's shares add
+    // up to its total, each "Summe" to the rows above it.
+    CostCentreSheet s;
+    s.OverheadKindCount = 2;
+    s.Kinds[0] = {QStringLiteral("Hilfsstoffe"), 60000, 5000, 20000, 10000, 10000};
+    s.Kinds[1] = {QStringLiteral("Strom"), 1000.4, 1, 1, 1, 0};
+    s.FM = 10000;
+    s.FL = 20000;
+    ComputeCostCentreSheet(s);
+    const OverheadKind& h = s.Kinds[0];
+    EXPECT_EQ(h.MaterialShare, 6667);
+    EXPECT_EQ(h.FertigungShare, 26667);
+    EXPECT_EQ(h.VerwaltungShare, 13333);
+    EXPECT_EQ(h.VertriebShare, 13333);
+    const OverheadKind& e = s.Kinds[1];
+    EXPECT_EQ(e.MaterialShare + e.FertigungShare + e.VerwaltungShare + e.VertriebShare, 1000);
+    EXPECT_EQ(s.SumTotal, 61000);
+    EXPECT_EQ(s.SumMaterial + s.SumFertigung + s.SumVerwaltung + s.SumVertrieb, 61000);
+    EXPECT_EQ(s.SumMaterial, 6667 + e.MaterialShare);
+    EXPECT_EQ(s.MaterialCost, s.FM + s.SumMaterial);
+    const KostenGridTable t = CostCentreSheetTable(s, QStringLiteral("(€)"));
+    EXPECT_EQ(t.rows[4][2].trimmed(), QStringLiteral("1.000"));
 }
 
 }  // namespace

@@ -135,6 +135,16 @@ TEST_F(Dbr, EqualRelativeMarginsCutByTheCapacityGiveTheTieNote)
               QString::fromUtf8(
                   "Da die relativen Deckungsbeiträge je Stück bei den Produkten auf Rang 2 und 3"));
     EXPECT_EQ(notes.panelHeight, 100);
+
+    // A tie with a product that needs no bottleneck time: it is made in
+    // full wherever it ranks, so no other solution is named.
+    Put(2, "B", 100, 4, 0, 0);  // relative 4 = its unit margin, as A's
+    Put(1, "A", 100, 10, 6, 1);
+    Put(3, "C", 10, 50, 6, 1);
+    s.Capacity = 50;
+    Evaluate();
+    ASSERT_EQ(Order(s.RelRank), "CBA");  // A, cut by the capacity, after B
+    EXPECT_TRUE(DbrProgrammeRelativeNotes(s).lines.isEmpty());
 }
 
 TEST_F(Dbr, EntryGridWritesAndReadsBack)
@@ -165,6 +175,86 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     EXPECT_DOUBLE_EQ(s.Products[0].Price, 200000);
     EXPECT_EQ(s.Products[1].Quantity, 3);
     EXPECT_DOUBLE_EQ(s.Products[1].Price, 4.5);
+}
+
+// A quantity, price or variable cost below 0 is refused like a text that
+// does not convert: never taken, and the first such cell is named.
+TEST_F(Dbr, NegativeEntryFiguresAreRefusedAndNotTaken)
+{
+    struct Case {
+        QStringList row;
+        int col;
+    };
+    const Case cases[] = {
+        {{"", "A", "-5000", "10", "6"}, 2},
+        {{"", "A", "100", "-1", "6"}, 3},
+        {{"", "A", "100", "10", "-1"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        Put(1, "A", 100, 10, 6, 0);
+        Put(2, "B", 50, 9, 5, 0);
+        DbrCell refused;
+        const QList<QStringList> cells{{}, {}, c.row, {"", "B", "-1", "9", "5"}};
+        EXPECT_FALSE(ReadDbrGrid(s, cells, &refused));
+        EXPECT_EQ(refused.col, c.col);
+        EXPECT_EQ(refused.row, 2);  // the first refused cell, not B's
+        EXPECT_EQ(s.Products[0].Quantity, 100);
+        EXPECT_EQ(s.Products[0].Price, 10);
+        EXPECT_EQ(s.Products[0].VarCost, 6);
+        EXPECT_EQ(s.Products[1].Quantity, 50);
+    }
+}
+
+// A product that needs no bottleneck unit uses none of the capacity: every
+// programme makes it in full.
+TEST_F(Dbr, AProductWithoutBottleneckTimeIsMadeInFull)
+{
+    Put(1, "A", 100, 50, 30, 2);
+    Put(2, "B", 200, 40, 25, 1.2);
+    Put(3, "C", 50, 20, 10, 0);
+    s.Capacity = 300;
+    Evaluate();
+    EXPECT_EQ(Order(s.AbsRank), "ABC");
+    for (const DbrPlan* plan : {&s.AbsPlan, &s.RelPlan}) {
+        for (int k = 0; k < 3; ++k) {
+            const DbrRank& r = (plan == &s.AbsPlan ? s.AbsRank : s.RelRank)[k];
+            if (r.Name == "C") {
+                EXPECT_EQ(plan->Rows[k].ActualQuantity, 50);
+                EXPECT_EQ(plan->Rows[k].ActualTime, 0);
+            }
+        }
+        EXPECT_LE(plan->ActualTimeTotal, 300);
+    }
+    // A in full (200 h), B the rest (100 h / 1,2 = 83,33), C in full.
+    const KostenGridTable t = DbrResultComparisonTable(s);
+    EXPECT_EQ(t.rows[2][2].trimmed(), QString::fromUtf8("9.333,33 €"));
+    EXPECT_EQ(t.rows[3][2].trimmed(), QString::fromUtf8("3.750,00 €"));
+    const KostenGridTable plan = DbrProgrammeAbsoluteTable(s);
+    EXPECT_EQ(plan.rows[4][6].trimmed(), "50");  // C's "Menge Ist"
+}
+
+// The "=" rows and sums of the contribution and programme tables add the
+// rows as shown, cents and decimals of time included.
+TEST_F(Dbr, SumsAddTheRowsAsShown)
+{
+    Put(1, "A", 3, 10.5, 0.25, 0.5);  // revenue 31,50 -> 32, var. costs 0,75 -> 1
+    Put(2, "B", 1, 0.5, 0, 0.25);     // revenue 0,50 -> 1 (half away from 0)
+    s.Capacity = 10;
+    ComputeContributions(s);
+    TakeDbrFixedCost(s, true, QStringLiteral("0,5"));
+    const KostenGridTable t = DbrContributionTable(s);
+    EXPECT_EQ(t.rows[9][6].trimmed(), QString::fromUtf8("33 €"));   // 32 + 1
+    EXPECT_EQ(t.rows[10][6].trimmed(), QString::fromUtf8("1 €"));   // 1 + 0
+    EXPECT_EQ(t.rows[11][1].trimmed(), QString::fromUtf8("31 €"));  // 32 - 1
+    EXPECT_EQ(t.rows[11][6].trimmed(), QString::fromUtf8("32 €"));  // 33 - 1
+    EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8("31 €"));  // 32 - 1
+    EXPECT_EQ(t.rows[5][1].trimmed(), QString::fromUtf8("10,25 €"));
+    Evaluate();
+    const KostenGridTable plan = DbrProgrammeAbsoluteTable(s);
+    EXPECT_EQ(plan.rows[2][5].trimmed(), "1,5");
+    EXPECT_EQ(plan.rows[3][5].trimmed(), "0,3");  // 0,25 rounds up
+    EXPECT_EQ(plan.rows[4][5].trimmed(), "1,8");
 }
 
 TEST_F(Dbr, DeletingMovesTheLaterRecordsUp)
@@ -221,6 +311,7 @@ TEST_F(Dbr, BottleneckEntryChecks)
          {"-1", "1"},
          QString::fromUtf8("Fehler bei der Eingabe der Engpaßeinheiten"),
          DbrFocus::Grid},
+        {"-1", {"0", "0"}, QString::fromUtf8("Fehler bei ME Engpaßfaktor"), DbrFocus::EditEngpass},
         {"2,5",
          {" 2 ", "1"},
          QString::fromUtf8(
@@ -233,6 +324,10 @@ TEST_F(Dbr, BottleneckEntryChecks)
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->focus, c.focus);
         EXPECT_FALSE(s.InputOk);
+        // Nothing of a refused entry is taken.
+        EXPECT_EQ(s.Capacity, 0);
+        EXPECT_EQ(s.Products[0].BottleneckUnits, 2);
+        EXPECT_EQ(s.Products[1].BottleneckUnits, 1);
     }
     EXPECT_FALSE(ReadDbrBottleneck(s, QStringLiteral("250"), {"2", "1"}).has_value());
     EXPECT_TRUE(s.InputOk);

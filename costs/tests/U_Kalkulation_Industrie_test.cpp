@@ -53,8 +53,9 @@ TEST_F(IndustryCalc, ForwardExample)
     EXPECT_DOUBLE_EQ(s.SK, 1500);
     EXPECT_DOUBLE_EQ(s.G, 300);
     EXPECT_DOUBLE_EQ(s.BVP, 1800);
-    EXPECT_NEAR(s.ZVP, 1894.7368421, 1e-6);
-    EXPECT_NEAR(s.in.LVP, 2105.2631579, 1e-6);
+    // In cents, as the table shows them: 1.894,74 + 210,53 Kundenrabatt.
+    EXPECT_NEAR(s.ZVP, 1894.74, 1e-9);
+    EXPECT_NEAR(s.in.LVP, 2105.27, 1e-9);
 
     const KostenGridTable t = IndustryTable(s);
     EXPECT_EQ(t.colCount, 5);
@@ -80,11 +81,12 @@ TEST_F(IndustryCalc, ForwardExample)
     EXPECT_EQ(t.rows[22][1], "= Zielverkaufspreis ");
     EXPECT_EQ(t.rows[22][3].trimmed(), QString::fromUtf8("1.894,74 €"));
     EXPECT_EQ(t.rows[24][1], "Listenverkaufspreis ");
-    EXPECT_EQ(t.rows[24][4].trimmed(), QString::fromUtf8("2.105,26 €"));
+    EXPECT_EQ(t.rows[24][4].trimmed(), QString::fromUtf8("2.105,27 €"));
 }
 
 TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
 {
+    // From the list price in cents each direction comes back to within a cent.
     const IndustryInputs from = FromListPrice();
 
     IndustryInputs back = from;
@@ -92,30 +94,30 @@ TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
     back.GZ = 20;
     const IndustryResult b = IndustryBackward(back);
     ASSERT_TRUE(b.ok());
-    EXPECT_NEAR(b.scheme.in.FM, 100, 1e-9);
-    EXPECT_NEAR(b.scheme.G, 300, 1e-9);
-    EXPECT_NEAR(b.scheme.MGKA, 50, 1e-9);
+    EXPECT_NEAR(b.scheme.in.FM, 100, 0.011);
+    EXPECT_NEAR(b.scheme.G, 300, 0.011);
+    EXPECT_NEAR(b.scheme.MGKA, 50, 0.011);
 
     IndustryInputs wages1 = from;
     wages1.FL1 = 0;
     const IndustryResult w1 = IndustryMixedWagesI(wages1);
     ASSERT_TRUE(w1.ok());
-    EXPECT_NEAR(w1.scheme.in.FL1, 100, 1e-9);
-    EXPECT_NEAR(w1.scheme.FGKA1, 70, 1e-9);
+    EXPECT_NEAR(w1.scheme.in.FL1, 100, 0.011);
+    EXPECT_NEAR(w1.scheme.FGKA1, 70, 0.011);
 
     IndustryInputs wages2 = from;
     wages2.FL2 = 0;
     const IndustryResult w2 = IndustryMixedWagesII(wages2);
     ASSERT_TRUE(w2.ok());
-    EXPECT_NEAR(w2.scheme.in.FL2, 200, 1e-9);
-    EXPECT_NEAR(w2.scheme.FGKA2, 300, 1e-9);
+    EXPECT_NEAR(w2.scheme.in.FL2, 200, 0.011);
+    EXPECT_NEAR(w2.scheme.FGKA2, 300, 0.011);
 
     IndustryInputs profit = from;
     profit.GZ = 0;
     const IndustryResult p = IndustryMixedProfit(profit);
     ASSERT_TRUE(p.ok());
-    EXPECT_NEAR(p.scheme.in.GZ, 20, 1e-9);
-    EXPECT_NEAR(p.scheme.G, 300, 1e-9);
+    EXPECT_NEAR(p.scheme.in.GZ, 20, 0.011);
+    EXPECT_NEAR(p.scheme.G, 300, 0.011);
 }
 
 TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
@@ -126,7 +128,7 @@ TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
     in.FL1 = 0;
     const IndustryResult r = IndustryMixedWagesI(in);
     ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.scheme.in.FL1, 100, 1e-9);
+    EXPECT_NEAR(r.scheme.in.FL1, 100, 0.011);
     // Fertigung I's rest overheads without a percentage, Fertigung II's with it.
     const KostenGridTable t = IndustryTable(r.scheme);
     const QStringList labels = Labels(t);

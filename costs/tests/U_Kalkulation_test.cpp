@@ -39,8 +39,9 @@ TEST_F(TradeCalc, ForwardExample)
     EXPECT_DOUBLE_EQ(s.BP, 83.4);
     EXPECT_NEAR(s.H, 25.02, 1e-9);
     EXPECT_NEAR(s.SK, 108.42, 1e-9);
-    EXPECT_NEAR(s.G, 21.684, 1e-9);
-    EXPECT_NEAR(s.BVP, 130.104, 1e-9);
+    // In cents, as the table shows them: each "=" row adds the rows above.
+    EXPECT_NEAR(s.G, 21.68, 1e-9);
+    EXPECT_NEAR(s.BVP, 130.10, 1e-9);
     const KostenGridTable t = TradeTable(s);
     ASSERT_EQ(t.rowCount(), 17);
     EXPECT_EQ(t.rows[14][1], "= Zielverkaufspreis");
@@ -73,7 +74,7 @@ TEST_F(TradeCalc, MixedDirectionsComputeTheBalancingItem)
     in.GW = 0;
     TradeResult r = TradeMixedProfit(in);
     ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.scheme.in.GW, 20, 1e-9);
+    EXPECT_NEAR(r.scheme.in.GW, 20, 0.005) << "formed on amounts in cents";
     EXPECT_TRUE(Labels(TradeTable(r.scheme)).contains("+ Gewinn"));
 
     in = Example();
@@ -81,7 +82,7 @@ TEST_F(TradeCalc, MixedDirectionsComputeTheBalancingItem)
     in.HK = 0;
     r = TradeMixedOverheads(in);
     ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.scheme.in.HK, 30, 1e-9);
+    EXPECT_NEAR(r.scheme.in.HK, 30, 0.005);
     EXPECT_NEAR(r.scheme.H, 25.02, 1e-9);
 }
 
@@ -100,7 +101,8 @@ TEST_F(TradeCalc, LinesOfZeroValuesAreLeftOutAndVatCloses)
     const KostenGridTable t = TradeTable(r.scheme);
     EXPECT_EQ(t.rows[t.rowCount() - 2][1], "+ Umsatzsteuer");
     EXPECT_EQ(t.rows[t.rowCount() - 1][1], "= Listenverkaufspreis, brutto");
-    EXPECT_NEAR(r.scheme.in.LVPB, r.scheme.LVPN * 1.19, 1e-9);
+    EXPECT_NEAR(r.scheme.in.LVPB, r.scheme.LVPN * 1.19, 0.005);
+    EXPECT_NEAR(r.scheme.in.LVPB, r.scheme.LVPN + r.scheme.U, 1e-9);
 }
 
 TEST_F(TradeCalc, UnusableDivisorsAreRefused)

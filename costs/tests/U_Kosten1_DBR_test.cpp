@@ -183,8 +183,8 @@ TEST_F(FormKostenDbrTest, FixedCostsNotHeldAreRefusedOnceAndAskedAgain)
     EnterTwoProducts();
     form->BitBtnDBRAus->Click();
     const QString prompt = QStringLiteral("Höhe der Fixkosten in €");
-    for (const QString figure : {"12345678901234567", "1000000000000000", "100000000000000000000000",
-                                 "1E20", "-12345678901234567"}) {
+    for (const QString figure : {"12345678901234567", "1000000000000000",
+                                 "100000000000000000000000", "1E20", "-12345678901234567"}) {
         SCOPED_TRACE(figure.toStdString());
         form->RadioGroupDBR->SetItemIndex(0);
         script.clearShown();
@@ -271,7 +271,8 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
-    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    // The box offers the last product, a row that exists.
+    EXPECT_EQ(script.shown().value(0).inputDefault, "5");
     EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
     EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
@@ -305,6 +306,39 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_EQ(Cell(1, 3), "C");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Name, " ");
     EXPECT_TRUE(form->PanelDruckDBR->Visible());
+}
+
+// A programme corrected after its first evaluation, saved, reopened, taken
+// back to the entry and evaluated unchanged gives the corrected figures.
+TEST_F(FormKostenDbrTest, ACorrectedProgrammeReopensCorrected)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    ui::DialogScript script;
+    EnterTwoProducts();
+    form->BitBtnDBRAus->Click();
+    form->BitBtnDBRNeu->Click();
+    form->BitBtnDBREin->Click();
+    TypeCell(2, 3, QStringLiteral("40"));  // B: 40 pieces, not 100
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    form->BitBtnDBRNeu->Click();
+    const QString path = dir.filePath(QStringLiteral("dbr/korrigiert.dbr"));
+    script.fileName(path);
+    form->BitBtnDBRSpeichern->Click();
+
+    form->ButtonDBR->Click();
+    script.fileName(path);
+    form->BitBtnDBRLaden->Click();
+    form->BitBtnDBREin->Click();
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    script.input(QStringLiteral("0"));
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(Kosten.KostenDbr.Products[1].Quantity, 40);
+    EXPECT_EQ(Cell(2, 8), "40");
+    EXPECT_EQ(Cell(6, 9), QString::fromUtf8("1.360 €"));  // 1.000 + 360
 }
 
 TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
@@ -420,6 +454,112 @@ TEST_F(FormKostenDbrTest, AnActionThatDropsTheTypedBottleneckEntryAsks)
     form->RadioGroupDBR->SetItemIndex(0);
     EXPECT_FALSE(form->PanelEngpass->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
+}
+
+// Leaving the bottleneck entry as it was shown drops nothing typed: no
+// question, by another action or by "Neue Eingabe"; typed, "Neue Eingabe"
+// asks as the actions do.
+TEST_F(FormKostenDbrTest, LeavingTheUntouchedBottleneckEntryAsksNothing)
+{
+    ui::DialogScript script;
+    EnterTwoProducts();  // typed work of the products stands
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    script.clearShown();
+    form->RadioGroupDBR->SetItemIndex(0);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_FALSE(form->PanelEngpass->Visible());
+    form->RadioGroupDBR->SetItemIndex(2);
+    form->BitBtnDBRNeu->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelDBREin->Visible());
+
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    form->EditEngpass->SetFocus();
+    type(QStringLiteral("250"));
+    script.no();
+    form->BitBtnDBRNeu->Click();
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_TRUE(form->PanelEngpass->Visible());
+    EXPECT_EQ(form->EditEngpass->Text(), "250");
+}
+
+// In the bottleneck entry the capacity above the grid comes first in Tab,
+// then the units row by row, then "Eingabe beenden"; Enter or Tab from the
+// capacity enters the grid at the first product's units wherever the
+// cursor was left, so 250, 2, 1,2, 0 land in A, B and C.
+TEST_F(FormKostenDbrTest, TheCapacityLeadsIntoTheFirstUnitsByTabAndEnter)
+{
+    ui::DialogScript script;
+    form->ButtonDBR->Click();
+    form->SpinEditDBRZahl->SetValue(3);
+    form->BitBtnDBREin->Click();
+    const QStringList rows[] = {
+        {"A", "100", "50", "30"}, {"B", "200", "40", "25"}, {"C", "50", "20", "10"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            TypeCell(c, r + 2, rows[r][c - 1]);
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(2);
+    ASSERT_EQ(Focused(), form->EditEngpass);
+    auto inGrid = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f == Grid() || (f && f->parentWidget() && Grid()->isAncestorOf(f));
+    };
+    for (int row = 2; row <= 4; ++row) {
+        testing_ui::tab();
+        ASSERT_TRUE(inGrid()) << row;
+        EXPECT_EQ(Grid()->Col(), 5);
+        EXPECT_EQ(Grid()->Row(), row);
+    }
+    testing_ui::tab();
+    EXPECT_EQ(Focused(), form->BitBtnEngpass);
+
+    // The cursor stands on C's units: Enter from the capacity starts at A.
+    form->EditEngpass->SetFocus();
+    type(QStringLiteral("250"));
+    for (const char* units : {"2", "1,2", "0"}) {
+        enter();
+        type(QString::fromUtf8(units));
+    }
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnEngpass);
+    EXPECT_EQ(Cell(5, 2), "2");
+    EXPECT_EQ(Cell(5, 3), "1,2");
+    EXPECT_EQ(Cell(5, 4), "0");
+    script.clearShown();
+    form->BitBtnEngpass->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Kosten.KostenDbr.Products[0].BottleneckUnits, 2);
+    EXPECT_EQ(Kosten.KostenDbr.Products[1].BottleneckUnits, 1.2);
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].BottleneckUnits, 0);
+}
+
+// A negative quantity, price or cost typed is refused with the keys on it;
+// nothing of it is taken.
+TEST_F(FormKostenDbrTest, ANegativeFigureIsRefusedOnItsCell)
+{
+    for (int col = 2; col <= 4; ++col) {
+        SCOPED_TRACE(col);
+        ui::DialogScript script;
+        EnterTwoProducts();
+        form->BitBtnDBREin->Click();
+        TypeCell(col, 3, QStringLiteral("-5000"));
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{"Bitte Eingabedaten überprüfen!"});
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+        EXPECT_EQ(Grid()->Col(), col);
+        EXPECT_EQ(Grid()->Row(), 3);
+        EXPECT_TRUE(Grid()->hasFocus() || Grid()->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(Kosten.KostenDbr.Products[1].Quantity, 100);
+        EXPECT_EQ(Kosten.KostenDbr.Products[1].Price, 9);
+        EXPECT_EQ(Kosten.KostenDbr.Products[1].VarCost, 6);
+        script.yes();
+        form->ButtonDBR->Click();
+    }
 }
 
 TEST_F(FormKostenDbrTest, EnterInTheLastCellMovesToEingabeBeenden)

@@ -73,7 +73,7 @@ TEST_F(FormKostenHKalkTest, ForwardBackwardAndMixed)
     EXPECT_EQ(form->EditHK->Text(), "30");
     form->RadioGroupHKalkArt->SetItemIndex(1);
     EXPECT_FALSE(form->EditLEPn->Visible());
-    EXPECT_EQ(form->EditLEPn->Text(), "0");
+    EXPECT_EQ(form->EditLEPn->Text(), "100") << "kept for the way back";
     EXPECT_EQ(Focused(), form->EditER);
     TypeField(form->EditLVPb, QString::fromLatin1("145,6928"));
     form->BitBtnHKalkAusgabe->Click();

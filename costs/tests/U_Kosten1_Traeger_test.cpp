@@ -1,6 +1,7 @@
 // The cost-unit accounting driven as a user drives it: product data per
 // unit and per product type, rates typed or taken from the cost-centre
 // sheet, both output tables, every change and the "*.ktr" files.
+#include "costs/FigureBounds.h"
 #include "costs/Kostenrechnung.h"
 #include "costs/U_Kosten1.h"
 #include "rtl/RecordFile.h"
@@ -206,9 +207,10 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->StringGrid->SetCells(2, 3, QStringLiteral("-100"));
     script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
     EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(form->StringGrid->Row(), 3) << "the cursor on the quantity refused";
     form->StringGrid->SetCells(2, 3, QStringLiteral("10"));
     form->BitBtnEingabeEnde->Click();
     EXPECT_EQ(P().Slot(2).Quantity, 10);
@@ -411,9 +413,12 @@ TEST_F(FormKostenTraegerTest, GivenChoiceAlwaysShowsHowTheFiguresAreTaken)
     form->RadioGroupVK->SetItemIndex(3);
     EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 0);
 
-    // Chosen per product type, the grid and the figures follow the choice.
+    // Chosen per product type, the grid and the figures follow the choice;
+    // B's 7 per unit has no quantity to convert by: asked, and "Ja" drops it.
     form->RadioGroupVK->SetItemIndex(2);
+    script.yes();
     form->RadioGroupTraeger->SetItemIndex(1);
+    EXPECT_EQ(P().Slot(1).FmUnit, 0);
     form->RadioGroupTraegerClick();
     form->BitBtntraegerEingabe->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(),

@@ -335,7 +335,7 @@ TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
         EXPECT_TRUE(form->Memo->Visible());
     }
 
-    // Capacity below 10: the message, the focus stays on the button.
+    // Capacity below 10: the message, the focus on the capacity refused.
     ui::DialogScript script;
     form->ButtonKosten->Click();
     form->Edit1Ana->SetText("10");
@@ -347,7 +347,7 @@ TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
     EXPECT_EQ(script.texts(),
               QStringList{"Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n"
                           "  Bitte korrigieren ! "});
-    EXPECT_EQ(Focused(), form->BitBtnAna);
+    EXPECT_EQ(Focused(), form->Edit4Ana);
     EXPECT_FALSE(form->PanelAnaAus->Visible());
 }
 

@@ -117,8 +117,8 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
         p.Activities = NetzplanOf(c.spec);
         ComputeNetworkPlan(p);
         EXPECT_TRUE(p.Error) << c.what;
-        EXPECT_EQ(p.ErrorMessage,
-                  QStringLiteral("Netzplan kann nicht berechnet werden!\n") + QString::fromUtf8(c.reason))
+        EXPECT_EQ(p.ErrorMessage, QStringLiteral("Netzplan kann nicht berechnet werden!\n") +
+                                      QString::fromUtf8(c.reason))
             << c.what;
         if (c.reason == tooLong) {
             EXPECT_EQ(p.ProjectEnd, 0) << c.what;
@@ -184,6 +184,32 @@ TEST_F(NetzplanTest, EntryTextsAndFieldChecks)
     EXPECT_EQ(CheckSuccessorText(QStringLiteral("x"), 2, text),
               QStringLiteral("Bitte natürliche Zahl eingeben"));
     EXPECT_EQ(CheckSuccessorText(QStringLiteral("3"), 2, text), std::nullopt);
+}
+
+// A weekend box ticked or cleared gives other work days but keeps the
+// holidays taken out: still out where they are work days, kept in their
+// list where they are not, and out again once those days are worked.
+TEST_F(NetzplanTest, TheWeekendChoiceKeepsTheHolidaysTakenOut)
+{
+    QList<CalendarDay> days = WorkDays(QDate(2003, 3, 7), 7, true, false);  // from Friday
+    QList<CalendarDay> holidays;
+    ExcludeHolidays(days, holidays, {1, 2}, true, false);  // Saturday 8th and Monday 10th
+    ASSERT_EQ(holidays.size(), 2);
+
+    RebuildWorkDays(days, holidays, QDate(2003, 3, 7), 7, false, false);  // Saturday not worked
+    QStringList texts;
+    for (const auto& d : days)
+        texts << d.text;
+    EXPECT_EQ(texts,
+              QStringList({"Fr, 07.03.2003", "Di, 11.03.2003", "Mi, 12.03.2003", "Do, 13.03.2003",
+                           "Fr, 14.03.2003", "Mo, 17.03.2003", "Di, 18.03.2003"}));
+    ASSERT_EQ(holidays.size(), 2);
+    EXPECT_EQ(holidays[0].text, "Sa, 08.03.2003");
+    EXPECT_EQ(holidays[1].text, "Mo, 10.03.2003");
+
+    RebuildWorkDays(days, holidays, QDate(2003, 3, 7), 7, true, false);  // and worked again
+    EXPECT_EQ(days[1].text, "Di, 11.03.2003");
+    EXPECT_EQ(holidays.size(), 2);
 }
 
 TEST_F(NetzplanTest, CalendarSkipsWeekendsAndMovesHolidays)

@@ -71,6 +71,13 @@ TEST_F(AbsatzComputation, AgentChecksRefuseTheFirstBadFieldWithItsMessage)
         {{"3000", "10", "0", "-5", "abc"}, "Nur positive Eingaben erlaubt!", 3},
         {{"3000", "10", "0", "30", ""}, "Bitte Eingabe kontrollieren!", 4},
         {{"3000", "10", "0", "30", "999,99"}, low, 4},
+        {{"3000", "100,01", "0", "30", "30000"},
+         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         1},
+        {{"3000", "10", "0", "150", "30000"},
+         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         3},
+        {{"3000", "100", "0", "100", "1000"}, QString(), 0},
         {{"3000", "10", "0", "30", "1000"}, QString(), 0},
     };
     for (const auto& c : cases) {
@@ -202,10 +209,93 @@ TEST_F(AbsatzComputation, ChartDrawsBothCostLinesAndTheCriticalTurnover)
     EXPECT_TRUE(texts.contains("Reisender"));
     EXPECT_TRUE(texts.contains("Vertreter"));
 
-    // No salesman fixed costs and no critical turnover: no reference.
-    DrawSalesAgentCostChart(*sheet, Agent({"0", "10", "0", "10", "30000"}), QStringLiteral(" €"),
+    // No costs at all: no reference.
+    DrawSalesAgentCostChart(*sheet, Agent({"0", "0", "0", "0", "30000"}), QStringLiteral(" €"),
                             [&] { ++refusals; });
     EXPECT_EQ(refusals, 1);
+}
+
+// Lines that do not cross above 0: the sheet and the print name the one
+// cheaper at every turnover, show no critical turnover, and the chart marks
+// no crossing.
+TEST_F(AbsatzComputation, WhereTheCostLinesDoNotCrossTheCheaperOneIsNamed)
+{
+    const QString agent =
+        QStringLiteral("Der Handelsvertreter ist bei jedem Umsatz kostengünstiger.");
+    const QString salesman = QStringLiteral("Der Reisende ist bei jedem Umsatz kostengünstiger.");
+    const QString neither =
+        QStringLiteral("Reisender und Handelsvertreter kosten bei jedem Umsatz gleich viel.");
+    struct Case {
+        const char* name;
+        QStringList texts;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {"agent cheaper, lines meet below 0", {"3000", "30", "0", "10", "30000"}, agent},
+        {"salesman cheaper, lines meet below 0", {"0", "10", "3000", "30", "30000"}, salesman},
+        {"equal commissions, agent's fixed costs lower",
+         {"3000", "10", "1000", "10", "30000"},
+         agent},
+        {"equal commissions, salesman's fixed costs lower",
+         {"500", "10", "1000", "10", "30000"},
+         salesman},
+        {"lines meet at 0", {"0", "10", "0", "30", "30000"}, salesman},
+        {"the same lines", {"1000", "10", "1000", "10", "30000"}, neither},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgentComparisonState s = Agent(c.texts);
+        EXPECT_EQ(s.CriticalTurnover, 0);
+        EXPECT_EQ(AgentNoCrossingText(s.CheaperEverywhere), c.sentence);
+        const AgentComparisonSheet sheet = AgentComparisonSheetOf(s, c.texts);
+        EXPECT_EQ(AbsatzTextAt(sheet.texts, -15, 8), c.sentence);
+        EXPECT_EQ(AbsatzTextAt(sheet.texts, 0, 8), "<none>");
+        EXPECT_FALSE(sheet.printList.contains(QStringLiteral("Kritischer Umsatz: ")));
+        EXPECT_EQ(sheet.printList.mid(6, 3), (QStringList{c.sentence, "@", " "}));
+
+        auto chart = testsupport::NewRecordingSheet();
+        DrawSalesAgentCostChart(*chart, s, QStringLiteral(" €"), [] {});
+        int drawn = 0;
+        for (const auto& op : chart->Canvas().OpsOfKind(ui::CanvasOpKind::Line)) {
+            EXPECT_NE(op.Pen.Color, QColor(0, 128, 0)) << "a crossing marked";
+            drawn += op.Pen.Color == QColor(Qt::blue) || op.Pen.Color == QColor(Qt::red);
+        }
+        EXPECT_GE(drawn, 20);  // both lines over the whole range (a label may cut one)
+    }
+
+    // A crossing above 0 keeps its figure.
+    AgentComparisonState s = Agent(kAgentDefaults);
+    EXPECT_EQ(s.CheaperEverywhere, AgentComparisonState::Cheaper::None);
+    EXPECT_EQ(AgentComparisonSheetOf(s, kAgentDefaults).printList[6], "Kritischer Umsatz: ");
+}
+
+// Every total is the sum of the rows shown above it, also where the
+// figures carry cents that the whole-unit rows round.
+TEST_F(AbsatzComputation, TotalsAddTheRowsAsShown)
+{
+    const QStringList texts{"2500,5", "10", "1000,5", "30", "1005"};
+    AgentComparisonState s = Agent(texts);
+    const AgentComparisonSheet sheet = AgentComparisonSheetOf(s, texts);
+    // 2.500,50 + 100,50 and 1.000,50 + 301,50: the rows read 2.501 + 101 and
+    // 1.001 + 302 (each rounds up), the totals 2.602 and 1.303.
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 4).trimmed(), "2.501 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 3).trimmed(), "101 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 2).trimmed(), "2.602 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 4).trimmed(), "1.001 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 3).trimmed(), "302 €");
+    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 2).trimmed(), "1.303 €");
+    const AgentCostTables tables = AgentCostTablesOf(s);
+    for (const BreakEvenTable* t : {&tables.salesman, &tables.agent})
+        for (int r = 1; r < t->rowCount(); ++r) {
+            double fixed = 0, commission = 0, sum = 0;
+            const QString euro = QStringLiteral(" €");
+            ASSERT_TRUE(
+                rtl::TryStrToFloat(t->rows[r][1].trimmed().remove(euro).remove(u'.'), fixed));
+            ASSERT_TRUE(
+                rtl::TryStrToFloat(t->rows[r][2].trimmed().remove(euro).remove(u'.'), commission));
+            ASSERT_TRUE(rtl::TryStrToFloat(t->rows[r][3].trimmed().remove(euro).remove(u'.'), sum));
+            EXPECT_EQ(fixed + commission, sum) << r;
+        }
 }
 
 TEST_F(AbsatzComputation, BreakEvenChecksRefuseNegativesAndSmallCapacities)

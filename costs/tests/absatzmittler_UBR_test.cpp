@@ -409,12 +409,21 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     EXPECT_EQ(script.last().inputDefault, "zwei");
     EXPECT_EQ(form->Edit1Satz->Text(), "Teil 2");
     EXPECT_EQ(form->Edit3Satz->Text(), "12,5");
+    // A negative price is refused on its field and not stored.
+    const QByteArray before = testsupport::ReadAll(file);
+    script.clearShown();
     form->Edit3Satz->SetText(QStringLiteral("-5"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte korrigieren!"});
+    EXPECT_TRUE(form->PanelSatz->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit3Satz);
+    EXPECT_EQ(testsupport::ReadAll(file), before);
+    form->Edit3Satz->SetText(QStringLiteral("0,5"));
     form->BitBtnSatzEnde->Click();
     TArtikelSatz changed;
     changed.Name = QStringLiteral("Teil 2");
     changed.Quantity = 20;
-    changed.UnitPrice = -5;
+    changed.UnitPrice = 0.5;
     changed.VariableUnitCost = 7.5;
     DeriveArticleFigures(changed);
     EXPECT_EQ(testsupport::ReadAll(file).mid(2 * 344, 344), ArticleToRecord(changed).Bytes());
@@ -446,7 +455,7 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     EXPECT_EQ(Umsatz.FixedCosts, 1000);
     EXPECT_EQ(form->StringGrid->RowCount(), 20 + 2);
     EXPECT_EQ(Cell(3, 2), "Teil 20");
-    EXPECT_EQ(Cell(3, 21), "Teil 2");  // the negative turnover last
+    EXPECT_EQ(Cell(3, 21), "Teil 2");  // the lowest turnover last
     form->ButtonZusammen->Click();
     EXPECT_TRUE(SheetHas("UMSATZANALYSE"));
 
@@ -516,8 +525,8 @@ TEST_F(UmsatzFormTest, FixedCostBoxRefusesWhatTheFixedCostFieldsRefuse)
     EXPECT_EQ(script.last().inputDefault, "60000,5");
 }
 
-// An article file whose stored turnover and margin were changed: the list
-// and the analyses show what quantity, price and cost give.
+// An article file whose stored turnover and margin were changed contradicts
+// itself and is refused; the file as saved shows what its figures give.
 TEST_F(UmsatzFormTest, AnOpenedFileShowsWhatItsOwnFiguresGive)
 {
     ui::DialogScript script;
@@ -525,8 +534,14 @@ TEST_F(UmsatzFormTest, AnOpenedFileShowsWhatItsOwnFiguresGive)
     changed.SetDouble(260, 7777);
     changed.SetDouble(312, -12345);
     const QString file = Path("geaendert.udb");
-    testsupport::WriteAll(file, changed.Bytes() +
-                                    ArticleToRecord(UmsatzTestArticle("B2", 10, 10, 5)).Bytes());
+    const QByteArray second = ArticleToRecord(UmsatzTestArticle("B2", 10, 10, 5)).Bytes();
+    testsupport::WriteAll(file, changed.Bytes() + second);
+    script.fileName(file);
+    Choose(2);
+    EXPECT_EQ(script.texts().last(), "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+    EXPECT_FALSE(Umsatz.ArticleFileOpen);
+    testsupport::WriteAll(file,
+                          ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30)).Bytes() + second);
     script.fileName(file);
     Choose(2);
     EXPECT_EQ(script.texts().last(), "Datei wurde geöffnet!");

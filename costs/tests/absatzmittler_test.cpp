@@ -506,11 +506,11 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
          },
          form->PanelAbsatzEin, form->Edit5Absmitt, rtl::ResultsTooLargeMessage(),
          QStringLiteral("1000000000000001")},
-        {"17 digits of the agent's commission",
+        {"16 digits of the salesman's costs",
          [&] {
-             EvaluateAgent({"3000", "10", "0", "2000", "999999999999999"});
+             EvaluateAgent({"999999999999999", "10", "0", "100", "30000"});
          },
-         form->PanelAbsatzEin, form->Edit5Absmitt, rtl::ResultsTooLargeMessage(),
+         form->PanelAbsatzEin, form->Edit1Absmitt, rtl::ResultsTooLargeMessage(),
          QStringLiteral("999999999999999")},
     };
     for (const Case& c : cases) {

@@ -85,31 +85,26 @@ TEST(UmsatzArtikel, ReadingChecksTheFileAtOnce)
 
 // A file whose stored turnover and margin were changed: the articles read
 // carry what quantity, price and cost give, whatever the file stored.
-TEST(UmsatzArtikel, StoredDerivedFiguresAreComputedAgainOnReading)
+TEST(UmsatzArtikel, StoredDerivedFiguresThatContradictTheRecordRefuseTheFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("geaendert.udb"));
-    rtl::TRecord r = ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30));
-    r.SetDouble(260, 7777);    // turnover
-    r.SetDouble(312, -12345);  // margin
-    r.SetDouble(304, 1);       // unit margin
-    r.SetDouble(320, 2);       // variable cost
-    r.SetDouble(328, 99);      // margin ratio
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(r.Bytes());
-    f.close();
-    const ArticleFileRead read = ReadArticleFile(path);
-    ASSERT_FALSE(read.Error);
-    ASSERT_EQ(read.Articles.size(), 1);
-    const TArtikelSatz& a = read.Articles[0];
-    EXPECT_EQ(a.Turnover, 5000);
-    EXPECT_EQ(a.Margin, 2000);
-    EXPECT_EQ(a.UnitMargin, 20);
-    EXPECT_EQ(a.VariableCost, 3000);
-    EXPECT_EQ(a.MarginRatio, 40);
-    EXPECT_EQ(a.MarginRatio2, 40);
+    // Each stored figure that follows from quantity, price and cost, changed.
+    const std::pair<int, double> changes[] = {
+        {260, 7777}, {304, 1}, {312, -12345}, {320, 2}, {328, 99}, {336, 99}};
+    for (const auto& [offset, value] : changes) {
+        rtl::TRecord r = ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30));
+        r.SetDouble(offset, value);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(r.Bytes());
+        f.close();
+        const ArticleFileRead read = ReadArticleFile(path);
+        EXPECT_EQ(read.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"))
+            << offset;
+        EXPECT_TRUE(read.Articles.isEmpty()) << offset;
+    }
 }
 
 TEST(UmsatzArtikel, ArticlesRankByTurnoverOrMargin)

@@ -25,14 +25,15 @@ protected:
 
 TEST_F(UmsatzAuswertung, ArticleListShowsEveryRecordInFileOrder)
 {
-    const KostenGridTable t = ArticleListTable(
-        {UmsatzTestArticle("Schreibtischlampe", 1500, 20, 12), UmsatzTestArticle("Tisch", 4, 250, 150)});
+    const KostenGridTable t =
+        ArticleListTable({UmsatzTestArticle("Schreibtischlampe", 1500, 20, 12),
+                          UmsatzTestArticle("Tisch", 4, 250, 150)});
     EXPECT_EQ(t.title, "ARTIKELLISTE (ungeordnet)");
     ASSERT_EQ(t.rowCount(), 2 + 2);
     EXPECT_EQ(t.rows[1][2], "(STÜCK)");
-    EXPECT_EQ(t.rows[2], (QStringList{"  1", " Schreibti", "      1.500", "       20,00 €",
-                                      "        12,00 €", "         8,00 €", "        30.000,00 €",
-                                      "        12.000,00 €"}));
+    EXPECT_EQ(t.rows[2],
+              (QStringList{"  1", " Schreibti", "      1.500", "       20,00 €", "        12,00 €",
+                           "         8,00 €", "        30.000,00 €", "        12.000,00 €"}));
     EXPECT_EQ(t.rows[3][0], "  2");
     EXPECT_EQ(ArticleListTable({}).rowCount(), 2);
 }
@@ -98,11 +99,26 @@ TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
     EXPECT_TRUE(ProfitStatementOf({articles[0], articles[3]}, 0, true).NegativeRecords.isEmpty());
 
     // No turnover: the grid only, a return of 0.
-    const ProfitStatement none = ProfitStatementOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, 100, false);
+    const ProfitStatement none =
+        ProfitStatementOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, 100, false);
     EXPECT_EQ(none.ReturnOnSales, 0);
     EXPECT_TRUE(none.Sheet.isEmpty());
     EXPECT_TRUE(none.PrintList.isEmpty());
     EXPECT_EQ(none.Grid.rows[6][1].trimmed(), "0,00 %");
+}
+
+// Each "=" row of the profit statement is the difference of the rows shown
+// above it: fixed costs of 60000,50 show as 60.001, the profit as 62.599.
+TEST_F(UmsatzAuswertung, ProfitStatementRowsAddUpAsShown)
+{
+    const ProfitStatement p =
+        ProfitStatementOf({UmsatzTestArticle("Tisch", 1000, 200, 77.4)}, 60000.5, false);
+    QStringList shown;
+    for (int r = 1; r <= 5; ++r)
+        shown << p.Grid.rows[r][1].trimmed();
+    EXPECT_EQ(shown, (QStringList{"200.000 €", "77.400 €", "122.600 €", "60.001 €", "62.599 €"}));
+    EXPECT_EQ(p.Grid.rows[5][0], "= Gewinn:");
+    EXPECT_DOUBLE_EQ(p.Profit, 62599.5);  // the ratios keep the exact profit
 }
 
 TEST_F(UmsatzAuswertung, MarginProfileFollowsTheRanking)
@@ -135,16 +151,19 @@ TEST_F(UmsatzAuswertung, MarginProfileChartDrawsBarsOrRefuses)
     int refused = 0;
     const QList<TArtikelSatz> articles = {UmsatzTestArticle("Gut", 6, 100, 50),
                                           UmsatzTestArticle("Schlecht", 4, 100, 125)};
-    DrawMarginProfileChart(sheet, MarginProfileOf(articles, {{1, 0}, {2, 0}}, 100), [&] { ++refused; });
+    DrawMarginProfileChart(sheet, MarginProfileOf(articles, {{1, 0}, {2, 0}}, 100),
+                           [&] { ++refused; });
     EXPECT_EQ(refused, 0);
     const QStringList texts = sheet.Canvas().Texts();
-    for (const char* t : {"Gut", "Schlecht", " mittlerer-DB", "Mindest-DB", "kumulierte Umsatzanteile in %"})
+    for (const char* t :
+         {"Gut", "Schlecht", " mittlerer-DB", "Mindest-DB", "kumulierte Umsatzanteile in %"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle).size(), 2);
 
     // Without turnover nothing is divided by 0.
     sheet.Canvas().ClearRecord();
-    DrawMarginProfileChart(sheet, MarginProfileOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, {{1, 0}}, 100),
+    DrawMarginProfileChart(sheet,
+                           MarginProfileOf({UmsatzTestArticle("Gratis", 5, 0, 1)}, {{1, 0}}, 100),
                            [&] { ++refused; });
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(sheet.Canvas().Texts().isEmpty());
@@ -192,7 +211,8 @@ TEST_F(UmsatzAuswertung, AbcCurveDrawsTheThreeSegments)
     std::array<double, 10> g{};
     g[AbcValueA] = 75, g[AbcQuantityA] = 20, g[AbcValueB] = 20, g[AbcQuantityB] = 30;
     g[AbcValueC] = 5, g[AbcQuantityC] = 50;
-    g[AbcQuantityUpToB] = 50, g[AbcValueUpToB] = 95, g[AbcQuantityUpToC] = 100, g[AbcValueUpToC] = 100;
+    g[AbcQuantityUpToB] = 50, g[AbcValueUpToB] = 95, g[AbcQuantityUpToC] = 100,
+    g[AbcValueUpToC] = 100;
     DrawAbcCurve(sheet, QStringLiteral(" % des Gesamtumsatzes"), g);
     const QStringList texts = sheet.Canvas().Texts();
     for (const char* t : {"ABC-Analyse", "A-Güter", "B-Güter", "C-Güter", " % des Gesamtumsatzes",
@@ -224,14 +244,16 @@ TEST_F(UmsatzAuswertung, RecordsAreStoredAndDeletedInPlace)
     const TArtikelSatz three = UmsatzTestArticle("Drei", 3, 30, 5);
     EXPECT_TRUE(StoreArticleRecord(path, 1, one));
     EXPECT_TRUE(StoreArticleRecord(path, 2, three));
-    EXPECT_TRUE(StoreArticleRecord(path, 2, two));   // replaced
+    EXPECT_TRUE(StoreArticleRecord(path, 2, two));  // replaced
     EXPECT_TRUE(StoreArticleRecord(path, 3, three));
     EXPECT_FALSE(StoreArticleRecord(path, 5, one));  // no gap
-    EXPECT_EQ(testsupport::ReadAll(path),
-              ArticleToRecord(one).Bytes() + ArticleToRecord(two).Bytes() + ArticleToRecord(three).Bytes());
+    EXPECT_EQ(testsupport::ReadAll(path), ArticleToRecord(one).Bytes() +
+                                              ArticleToRecord(two).Bytes() +
+                                              ArticleToRecord(three).Bytes());
 
     EXPECT_TRUE(DeleteArticleRecord(path, 2));
-    EXPECT_EQ(testsupport::ReadAll(path), ArticleToRecord(one).Bytes() + ArticleToRecord(three).Bytes());
+    EXPECT_EQ(testsupport::ReadAll(path),
+              ArticleToRecord(one).Bytes() + ArticleToRecord(three).Bytes());
     EXPECT_FALSE(DeleteArticleRecord(path, 3));
     EXPECT_FALSE(DeleteArticleRecord(path, 0));
 
@@ -244,15 +266,16 @@ TEST_F(UmsatzAuswertung, RecordsAreStoredAndDeletedInPlace)
 
 TEST_F(UmsatzAuswertung, ShippedExampleHoldsAllThreeGroupsAndTwoLosses)
 {
-    const ArticleFileRead read = ReadArticleFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                                                 + QStringLiteral("/data/daten/absatz/demodb.dat"));
+    const ArticleFileRead read = ReadArticleFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                                                 QStringLiteral("/data/daten/absatz/demodb.dat"));
     ASSERT_FALSE(read.Error);
     ASSERT_GE(read.Articles.size(), 10);
     int losses = 0;
     for (const TArtikelSatz& a : read.Articles) {
         TArtikelSatz derived = a;
         DeriveArticleFigures(derived);
-        EXPECT_EQ(ArticleToRecord(derived).Bytes(), ArticleToRecord(a).Bytes()) << a.Name.toStdString();
+        EXPECT_EQ(ArticleToRecord(derived).Bytes(), ArticleToRecord(a).Bytes())
+            << a.Name.toStdString();
         losses += a.Margin < 0;
     }
     EXPECT_EQ(losses, 2);

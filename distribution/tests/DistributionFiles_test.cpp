@@ -224,26 +224,19 @@ const FilesCase filesCases[] = {
          if (FormAG->PanelGrid->isVisible())
              FormAG->BitBtn1->Click();  // "Neue Eingabe": the input with its file buttons
          t.script.fileName(file);
+         const int kind = FormAG->RadioGroupAktienArt->ItemIndex();
+         const int dividend = FormAG->RadioGroupDivi->ItemIndex();
+         ASSERT_GE(kind, 0);
          FormAG->BitBtnAGLaden->Click();
-         // The file holds neither choice: none is left standing, the
-         // evaluation asks for each before it computes.
-         EXPECT_EQ(FormAG->RadioGroupAktienArt->ItemIndex(), -1);
-         EXPECT_EQ(FormAG->RadioGroupDivi->ItemIndex(), -1);
-         EXPECT_FALSE(FormAG->EditStueck->isVisible());
-         EXPECT_FALSE(FormAG->EditNennwert->isVisible());
-         EXPECT_FALSE(FormAG->EditAG6->isVisible());
-         t.script.clearShown();
-         FormAG->BitBtnAGAus->Click();
-         EXPECT_EQ(t.script.texts(), QStringList{"Bitte wählen Sie die Art der Aktien!"});
-         EXPECT_FALSE(FormAG->PanelGrid->isVisible());
-         EXPECT_EQ(QApplication::focusWidget(), FormAG->RadioGroupAktienArt->Button(0));
+         // The file holds neither choice: the choices on screen stay as the
+         // user made them, with their fields, and he sets the saved case's.
+         EXPECT_EQ(FormAG->RadioGroupAktienArt->ItemIndex(), kind);
+         EXPECT_EQ(FormAG->RadioGroupDivi->ItemIndex(), dividend);
+         EXPECT_EQ(FormAG->EditStueck->isVisible(), kind == 0);
+         EXPECT_EQ(FormAG->EditAG6->isVisible(), dividend == 0);
          FormAG->RadioGroupAktienArt->SetItemIndex(1);
          EXPECT_TRUE(FormAG->EditNennwert->isVisible());
          EXPECT_EQ(FormAG->EditNennwert->Text(), "5");
-         FormAG->BitBtnAGAus->Click();
-         EXPECT_EQ(t.script.texts().last(),
-                   "Bitte wählen Sie, ob die Dividende bekannt oder zu berechnen ist!");
-         EXPECT_FALSE(FormAG->PanelGrid->isVisible());
          FormAG->RadioGroupDivi->SetItemIndex(1);
          FormAG->BitBtnAGAus->Click();
      },

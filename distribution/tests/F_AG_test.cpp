@@ -207,6 +207,74 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
 }
 
+// A figure a field cannot hold gets its message and keeps the focus, typed
+// or at the evaluation, and is never taken or replaced silently.
+TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
+{
+    ui::DialogScript script;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<TEdit*()> field;
+        const char* text;
+        std::function<void()> act;  // leave the field or evaluate
+        const char* message;
+    };
+    const auto leaveTo = [](TEdit* next) {
+        return [next] {
+            next->SetFocus();
+            processEvents();
+        };
+    };
+    const Case cases[] = {
+        {"AG statutory rate 108", [&] { form->ButtonAG->Click(); }, [&] { return form->EditAG10; },
+         "108", leaveTo(form->EditAG7), "Der Prozentsatz darf höchstens 100% betragen!"},
+        {"AG other reserves -1", [&] { form->ButtonAG->Click(); }, [&] { return form->EditAG9; },
+         "-1", leaveTo(form->EditAG7), "Der Betrag darf nicht negativ sein!"},
+        {"AG dividend rate -1 at the evaluation", [&] { form->ButtonAG->Click(); },
+         [&] { return form->EditAG6; }, "-1", [&] { form->BitBtnAGAus->Click(); },
+         "Der Prozentsatz darf nicht negativ sein!"},
+        {"OHG year 20252026", [&] { form->ButtonOHG->Click(); }, [&] { return form->EditOHGJahr; },
+         "20252026", leaveTo(form->EditOHGGewinn), "Bitte ein Jahr zwischen 100 und 9999 eingeben!"},
+        {"OHG capital -100000,5 at the evaluation", [&] { form->ButtonOHG->Click(); },
+         [&] { return form->EditOHGKap; }, "-100000,5", [&] { form->BitBtnOHGAusgabe->Click(); },
+         "Der Betrag darf nicht negativ sein!"},
+        {"KG year 0 at the save", [&] { form->Button1->Click(); }, [&] { return form->EditKGJahr; },
+         "0", [&] { form->BitBtnKGSpeichern->Click(); },
+         "Bitte ein Jahr zwischen 100 und 9999 eingeben!"},
+        {"KG share -1", [&] { form->Button1->Click(); }, [&] { return form->EditKGAnteil; }, "-1",
+         leaveTo(form->EditKG5), "Der Betrag darf nicht negativ sein!"},
+        {"KG limited partner's share -1 at the evaluation",
+         [&] {
+             form->Button1->Click();
+             form->EditKG1->SetText("60000,375");
+             form->EditKGAnteil->SetText("2");
+             form->SpeedButtonKGGnrVor->Click();
+             form->RadioGroupKGArt->SetItemIndex(1);
+         },
+         [&] { return form->EditKGAnteil; }, "-1", [&] { form->BitBtnKGAus->Click(); },
+         "Der Betrag darf nicht negativ sein!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::MarkWorkKept(form);
+        c.open();
+        processEvents();
+        TEdit* field = c.field();
+        field->SetFocus();
+        processEvents();
+        field->SetText(QString::fromUtf8(c.text));
+        script.clearShown();
+        c.act();
+        processEvents();
+        EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(Focused(), field);
+        EXPECT_EQ(field->Text(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(form->PanelGrid->isVisible());
+        field->SetText(QStringLiteral("1"));  // leaves cleanly for the next case
+    }
+}
+
 // Enter, this program's Tab, walks every form in the order of the screen:
 // figures typed in screen order with Enter land each in its own field.
 TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)

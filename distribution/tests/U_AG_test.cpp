@@ -4,6 +4,8 @@
 #include "rtl/Regional.h"
 #include "testsupport/PrintQString.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +184,95 @@ TEST_F(UAgTest, FieldReading)
     EXPECT_EQ(ReadAgField("1,5", AgField::Stueck), std::nullopt);
     EXPECT_EQ(ReadAgField("abc", AgField::AG3), std::nullopt);
     EXPECT_EQ(ReadAgField("200", AgField::Nennwert), 200.0);
+}
+
+TEST_F(UAgTest, FiguresTheFieldsCannotHoldAreRefused)
+{
+    const struct {
+        AgField field;
+        double value;
+        bool refused;
+    } cases[] = {
+        {AgField::AG1, -1, true},        {AgField::AG2, -0.01, true},   {AgField::AG7, -1, true},
+        {AgField::AG8, -1, true},        {AgField::AG9, -1, true},      {AgField::AG6, -1, true},
+        {AgField::Stueck, -1, true},     {AgField::Nennwert, -1, true}, {AgField::AG5, 100.01, true},
+        {AgField::AG10, 108, true},      {AgField::AG5, -1, true},      {AgField::AG10, 100, false},
+        {AgField::AG3, -500000, false},  {AgField::AG4, -800000, false}, {AgField::AG6, 150, false},
+        {AgField::AG1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AgFigureRefusal(c.field, c.value).has_value(), c.refused)
+            << int(c.field) << " " << c.value;
+    EXPECT_EQ(AgFigureRefusal(AgField::AG10, 108),
+              QStringLiteral("Der Prozentsatz darf höchstens 100% betragen!"));
+}
+
+// Every "=" row and every sum of the table is what the rows shown above
+// it give, also where the figures carry cents that the table rounds away.
+TEST_F(UAgTest, EverySumAddsUpAsShown)
+{
+    const auto money = [](const QString& text) {
+        QString digits;
+        for (QChar ch : text)
+            if (ch.isDigit() || ch == u'-')
+                digits += ch;
+        return digits.toDouble();
+    };
+    const auto rowOf = [](const AgTable& t, const char* label, int from = 0) {
+        for (int r = from; r < t.size(); ++r)
+            if (rtl::Trim(t[r][0]) == rtl::Trim(QString::fromUtf8(label)))
+                return r;
+        ADD_FAILURE() << label;
+        return 0;
+    };
+    auto check = [&](const AgTable& t) {
+        const auto v = [&](int row, int col = 1) { return money(t[row][col]); };
+        const int adjusted = rowOf(t, "= bereinigter Jahresüberschuss");
+        EXPECT_EQ(v(adjusted), v(adjusted - 2) - v(adjusted - 1));
+        const int profit = rowOf(t, "= Bilanzgewinn");
+        double sum = v(adjusted);
+        for (int r = adjusted + 1; r < profit; ++r)
+            sum += t[r][0].startsWith(u'-') ? -v(r) : v(r);
+        EXPECT_EQ(v(profit), sum);
+        EXPECT_EQ(v(profit + 2), v(profit) - v(profit + 1));
+        const int first = rowOf(t, "ZUSAMMENFASSUNG") + 1;
+        const int equity = rowOf(t, "= Eigenkapital");
+        double before = 0, after = 0;
+        for (int r = first; r < equity; ++r) {
+            before += v(r, 1);
+            after += v(r, 3);
+            if (t[r][2].contains(QRegularExpression("[0-9]")))
+                EXPECT_EQ(v(r, 3), v(r, 1) + v(r, 2)) << r;
+        }
+        EXPECT_EQ(v(equity, 1), before);
+        EXPECT_EQ(v(equity, 3), after);
+        EXPECT_EQ(v(equity - 1, 3), v(profit + 2));  // the new carry-forward
+    };
+    AgState s;
+    s.GK = 2000000.5;
+    s.RL = 100000.5;
+    s.KR = 50000.5;
+    s.GR = 150000.5;
+    s.JU = 200000.5;
+    s.V = 60000.25;
+    s.HV = 10000.5;
+    s.p5 = 10.125;
+    s.p6 = 4;
+    for (double V : {60000.25, -20000.5, 0.0}) {
+        SCOPED_TRACE(V);
+        AgState c = s;
+        c.V = V;
+        ComputeAgAppropriation(c);
+        check(BuildAgTable(c));
+    }
+    // A dividend the reserves pay: the withdrawal is one more row of the sums.
+    AgState d = s;
+    d.p6 = 12.5;
+    ComputeAgAppropriation(d);
+    AgTable t = BuildAgTable(d);
+    ASSERT_TRUE(AgOffersDissolution(d));
+    ApplyAgDissolution(d, t);
+    check(t);
 }
 
 TEST_F(UAgTest, DissolutionOfReserves)

@@ -270,7 +270,13 @@ TEST_F(FormETabelleTest, SaveClearOpenByteForByte)
     EXPECT_EQ(Cell(1, 2), "Preis");
     EXPECT_EQ(Cell(3, 1), "     4");
     EXPECT_EQ(Weighted(1, 1), "   300");
-    EXPECT_TRUE(ETabelle.DecisionDataEntered);
+    EXPECT_FALSE(ETabelle.DecisionDataEntered);  // the file's table, nothing at stake
+
+    // Opened again without a change: no warning, the dialog alone.
+    script.fileName(file);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.shown().size(), shown + 2);
+    EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Open);
 
     // Saved again: the same bytes as the first time.
     script.fileName(file);

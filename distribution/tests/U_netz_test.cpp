@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -178,12 +179,19 @@ TEST_F(NetzTables, FeedbackBalanceVerdictsAndSummaryClasses)
         {netzStateOf(3, {{1, 2, 1}, {2, 3, 1}}), 0, QString(), QStringLiteral("keine Rückkopplung"), QString()},
         {allNegative, -61594841.0 * 100 / 108505111,
          QStringLiteral(" Positive (= destabilisierende) Rückkopplungen: 57% System etwas instabil "),
-         QStringLiteral("relativ ausgeglichen"), QStringLiteral("Pos. Rückkopplung: 57%")},
+         QStringLiteral("  etwas instabil  "), QStringLiteral("Pos. Rückkopplung: 57%")},
+        // Preis, Absatz, Umsatz, Kosten, Qualität, Werbung.
+        {netzStateOf(6, {{1, 2, -3}, {1, 3, 2}, {2, 3, 3}, {2, 4, 2}, {3, 5, 1}, {3, 6, 2},
+                         {4, 1, 2}, {5, 1, 1}, {5, 2, 2}, {5, 4, 1}, {6, 2, 2}, {6, 4, 1}}),
+         std::nan(""),
+         QStringLiteral(" Positive (= destabilisierende) Rückkopplungen: 61% System etwas instabil "),
+         QStringLiteral("  etwas instabil  "), QStringLiteral("Pos. Rückkopplung: 61%")},
     };
     for (Case& c : cases) {
         ComputeIntensities(c.s);
         const NetzTable balance = FeedbackBalanceTable(c.s);
-        EXPECT_NEAR(c.s.StabilityValue, c.stability, 1e-9);
+        if (!std::isnan(c.stability))
+            EXPECT_NEAR(c.s.StabilityValue, c.stability, 1e-9);
         EXPECT_EQ(balance.verdict, c.verdict);
         EXPECT_EQ(c.s.LoopSortKey, 0);
         const NetzTable summary = SummaryTable(c.s);
@@ -215,11 +223,12 @@ TEST_F(NetzTables, FeedbackBalanceRowsAndTotals)
 TEST(NetzStabilityClass, EveryBandOfTheScale)
 {
     const std::pair<double, const char*> cases[] = {
-        {98, "   völlig stabil    "}, {97.9, "  äußerst stabil    "}, {75, "  sehr stabil       "},
+        {98, "   völlig stabil    "}, {97.4, "  äußerst stabil    "}, {75, "  sehr stabil       "},
         {65, "   ziemlich stabil  "}, {55, "     etwas stabil   "},  {50, "relativ ausgeglichen"},
         {0, "keine Rückkopplung"},   {-98, " völlig instabil  "},   {-85, " äußerst instabil "},
-        {-75, "  sehr instabil   "},  {-65, "ziemlich instabil "},   {-55, "relativ ausgeglichen"},
-        {-52.5, "relativ ausgeglichen"},
+        {-75, "  sehr instabil   "},  {-65, "ziemlich instabil "},   {-61, "  etwas instabil  "},
+        {-55, "  etwas instabil  "},   {-54.6, "  etwas instabil  "},   {-52.5, "relativ ausgeglichen"},
+        {-50, "relativ ausgeglichen"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(StabilityClass(value), QString::fromUtf8(text)) << value;

@@ -174,7 +174,10 @@ TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
     EXPECT_TRUE(ForceLandscape);
     EXPECT_TRUE(FirstColLeft);
     EXPECT_EQ(form->PrintHeaderLines.value(0), "ZIELGRÖSSE: Absatz");
-    EXPECT_EQ(form->PrintHeaderLines.size(), 3);
+    // ... and the verdict line the screen shows under the table.
+    EXPECT_EQ(form->PrintHeaderLines.size(), 5);
+    EXPECT_EQ(form->PrintHeaderLines.value(4),
+              "Negative (= stabilisierende) Rückkopplungen:100% System völlig stabil");
     EXPECT_NE(printer.Canvas().FirstText("Rückkopplungsbilanz"), nullptr);
     EXPECT_NE(printer.Canvas().FirstText("GESAMTSYSTEM"), nullptr);
     SetPrintDialogOwner(nullptr);
