@@ -376,6 +376,10 @@ TBlatt::UnitLabels TBlatt::unitLabels(const QList<double>& values, double step, 
     static constexpr TickUnit ones{1, ""};
     ui::TCanvas& c = Canvas();
     UnitLabels r;
+    if (values.isEmpty()) {
+        r.fits = true;  // nothing to write needs no unit
+        return r;
+    }
     QList<TickUnit> units{ones};
     units.append(QList<TickUnit>(std::begin(kTickUnits), std::end(kTickUnits)));
     for (const TickUnit& u : units) {

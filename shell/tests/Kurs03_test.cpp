@@ -332,17 +332,20 @@ TEST(TBlattRules, YTickLabelsStandOutsideThePlotInTheProgramsFormat)
                 if (units.contains(op.Text))
                     unit = std::pow(1000.0, units.indexOf(op.Text) + 1);
             int labels = 0;
+            static const QRegularExpression german(
+                QStringLiteral("^-?[0-9]+(,[0-9]+)?( (Tsd|Mio|Mrd|Bio)\\.)?$"));
             for (const CanvasOp& op : texts) {
                 const QRect box(op.P1, QSize(c.TextWidth(op.Text), c.TextHeight(op.Text)));
                 EXPECT_TRUE(sheet.rect().contains(box)) << op.Text.toStdString();
+                if (units.contains(op.Text))
+                    continue;
+                EXPECT_TRUE(german.match(op.Text.trimmed()).hasMatch()) << op.Text.toStdString();
                 const bool yLabel = right ? box.left() > axis : box.right() < axis;
-                if (units.contains(op.Text) || !yLabel)
+                if (!yLabel)
                     continue;
                 ++labels;
                 EXPECT_LE(right ? axis + 12 - box.left() : box.right() - (axis - 4), 0)
                     << op.Text.toStdString();
-                static const QRegularExpression german(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
-                EXPECT_TRUE(german.match(op.Text).hasMatch()) << op.Text.toStdString();
                 double value = 0;
                 ASSERT_TRUE(rtl::TryStrToFloat(op.Text, value)) << op.Text.toStdString();
                 const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / k.yStep) * k.yStep;
