@@ -76,9 +76,21 @@ void balanceGridEnter(TStringGrid* grid, QWidget* next, QChar& key, int lastRow)
         grid->SetRow(grid->Row() + 1);
     } else if (grid->Col() + 1 < grid->ColCount()) {
         grid->MoveTo(grid->Col() + 1, grid->FixedRows());
+    } else if (auto* nextGrid = dynamic_cast<TStringGrid*>(next)) {
+        // The next grid's entry starts at its first entry cell, wherever
+        // its cursor was left.
+        nextGrid->MoveTo(nextGrid->FixedCols(), nextGrid->FixedRows());
+        ui::FocusByEnter(nextGrid);
     } else if (next) {
         ui::FocusByEnter(next);
     }
+}
+
+// A step that opens the entry grids starts each at its first entry cell.
+void balanceGridsFromTheStart(std::initializer_list<TStringGrid*> grids)
+{
+    for (TStringGrid* grid : grids)
+        grid->MoveTo(grid->FixedCols(), grid->FixedRows());
 }
 
 // A negative figure, then a cell that is no number: each refuses the end
@@ -464,6 +476,7 @@ void BalanceScreen::BitBtn3Click()
                     100);
     c_.StringGridBilAktiv->Show();
     c_.StringGridBilPassiv->Show();
+    balanceGridsFromTheStart({c_.StringGridBilAktiv, c_.StringGridBilPassiv});
     c_.StringGridBilPassiv->SetFocus();
     c_.StringGridBilAktiv->SetFocus();
 }
@@ -514,6 +527,7 @@ void BalanceScreen::RadioGroupGuVEinClick()
     c_.StringGridGuVErtr->SetRowHeights(GuvEarningsRows, sums ? 21 : 0);
     c_.StringGridGuVAufw->SetFixedRows(sums ? GuvExpenseRows : 1);
     c_.StringGridGuVErtr->SetFixedRows(sums ? GuvEarningsRows : 1);
+    balanceGridsFromTheStart({c_.StringGridGuVAufw, c_.StringGridGuVErtr});
     c_.StringGridGuVAufw->SetFocus();
 }
 

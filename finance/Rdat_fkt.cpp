@@ -3,6 +3,7 @@
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +52,13 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
         for (double v : record.slot[k])
             if (!BilanzFigureHeld(v))
                 return std::nullopt;
+    // Nor figures that contradict each other: a sum or result of the income
+    // statement other than its items give.
+    BalanceAnalysisState stored;
+    stored.BilanzSlots = record.slot;
+    for (int j = 1; j <= std::max<qint32>(record.count, 1); ++j)
+        if (!BilanzGuvSumsAgree(stored, j))
+            return std::nullopt;
     return record;
 }
 
@@ -72,8 +80,14 @@ void ApplyBilanzRecord(BalanceAnalysisState& s, const TBilanzDatei& record)
             continue;
         s.BilanzSlots[k] = record.slot[k];
     }
-    for (double result : s.BilanzSlots[SlotUeberschuss])
-        s.GuvPresent = s.GuvPresent || result != 0;
+    // The sums follow from the items, and the income statement is there as
+    // the save found it: with earnings entered (a result of 0 too).
+    for (int j = 1; j <= BilanzMaxCompanies; ++j) {
+        BilanzBalanceSums(s, j);
+        BilanzGuvSums(s, j);
+        if (j <= s.BilanzCount)
+            s.GuvPresent = s.GuvPresent || BilanzEarningsEntered(s, j);
+    }
 }
 
 bool WriteBilanzFile(const QString& path, const BalanceAnalysisState& s)

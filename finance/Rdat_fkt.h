@@ -29,8 +29,10 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes);
 // The record of an analysis state (slot 13 zeros) ...
 TBilanzDatei BilanzRecordOf(const BalanceAnalysisState& s);
 // ... and a loaded record taken over: the count (0, which a save from an
-// untouched screen writes, as one company), every slot but 13, GuvPresent
-// when any company's result (slot 19) is not 0.
+// untouched screen writes, as one company), every slot but 13 with the
+// sums the items give, GuvPresent when a company in use has earnings
+// entered (as the save decides it). A record whose income statement sums
+// or result differ from what its items give is refused by the decoder.
 void ApplyBilanzRecord(BalanceAnalysisState& s, const TBilanzDatei& record);
 
 // Writes the state as a file of one record; false when it could not be

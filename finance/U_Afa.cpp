@@ -1,5 +1,6 @@
 #include "finance/U_Afa.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -69,6 +70,12 @@ AfaTable afaPlanGrid(int n, int columns)
     return t;
 }
 
+// The amount between two book values as the table shows them.
+double afaShownStep(double before, double after, int decimals)
+{
+    return ShownFigure(before, decimals) - ShownFigure(after, decimals);
+}
+
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
 // the last year the rest down to the memorandum value 1.
 template <class Amount>
@@ -82,7 +89,9 @@ void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
         s.AfaBookValue = start - s.AfaAmount;
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
-        t.set(2, k + 1, afaMoney24(s.AfaAmount));
+        // The year's amount as the two book values show it: the rows add
+        // up to the sum below them.
+        t.set(2, k + 1, afaMoney24(afaShownStep(start, s.AfaBookValue, 2)));
         t.set(3, k + 1, afaMoney24(s.AfaBookValue));
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
@@ -215,12 +224,18 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     double cost = 0;
     if (!afaReadNumber(e.cost, cost))
         return refuse("Fehler beim Anschaffungswert!", AfaField::Cost);
-    s.AfaCost = std::fabs(cost);
+    // A figure below 0 is refused, never taken without its sign.
+    if (cost < 0)
+        return refuse("Der Anschaffungswert darf nicht negativ sein!\nBitte korrigieren !",
+                      AfaField::Cost);
+    s.AfaCost = cost;
 
     int life = 0;
     if (!rtl::TryStrToInt(rtl::Trim(e.life), life))
         return refuse("Fehler bei Eingabe der Nutzungsdauer!", AfaField::Life);
-    life = std::abs(life);
+    if (life < 0)
+        return refuse(" Die Nutzungsdauer muß größer als 0 sein !\n     Bitte korrigieren ! ",
+                      AfaField::Life);
     s.AfaLife = life;
 
     if (item == AfaItemOutput && (life < 1 || life > AfaMaxOutputLife))
@@ -239,9 +254,12 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     if (AfaItemHasRate(item)) {
         double rate = 0;
         // Above 100 % a plan would write off more than the book value.
-        if (!afaReadNumber(e.rate, rate) || std::fabs(rate) > 100)
+        if (!afaReadNumber(e.rate, rate) || rate > 100)
             return refuse("Fehler beim Abschreibungssatz!", AfaField::Rate);
-        s.AfaRate = std::fabs(rate);
+        if (rate < 0)
+            return refuse("Der Abschreibungssatz darf nicht negativ sein!\nBitte korrigieren !",
+                          AfaField::Rate);
+        s.AfaRate = rate;
         s.AfaLinearRate = 100.0 / life;
     } else if (item == AfaItemLinear) {
         s.AfaLinearRate = 100.0 / life;
@@ -278,8 +296,16 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         };
         if (!readPercent(e.tax, s.AfaTaxRate))
             return refuse("Fehler beim Gewinnsteuersatz", AfaField::Tax);
+        // A tax takes at most the whole profit.
+        if (s.AfaTaxRate < 0 || s.AfaTaxRate > 100)
+            return refuse("Der Gewinnsteuersatz muss zwischen 0 und 100 % liegen!\n"
+                          "Bitte korrigieren !",
+                          AfaField::Tax);
         if (!readPercent(e.discount, s.AfaDiscountRate))
             return refuse("Fehler beim Kalkulationszinsfuß", AfaField::Discount);
+        if (s.AfaDiscountRate < 0)
+            return refuse("Der Kalkulationszinsfuß darf nicht negativ sein!\nBitte korrigieren !",
+                          AfaField::Discount);
     }
     return std::nullopt;
 }
@@ -509,15 +535,18 @@ AfaOutput FillComparisonTable(AfaState& s)
     for (int k = 1; k <= n; ++k) {
         const double deg = CmpDegressiveAmount(s, k);
         const double mix = s.MixedAmounts[k - 1];
+        const double degBefore = degBook, mixBefore = mixBook;
         degBook -= deg;
         mixBook -= mix;
         const int r = k + 1;
+        // Whole euros: each year's amount is the step between the book
+        // values shown, so the amounts add up to the sum row.
         t.set(0, r, afaF("%4d", {k}));
-        t.set(1, r, afaF("%18.0m", {a}));
+        t.set(1, r, afaF("%18.0m", {afaShownStep(K - (k - 1) * a, K - k * a, 0)}));
         t.set(2, r, afaF("%30.0m", {K - k * a}));
-        t.set(3, r, afaF("%18.0m", {deg}));
+        t.set(3, r, afaF("%18.0m", {afaShownStep(degBefore, degBook, 0)}));
         t.set(4, r, afaF("%30.0m", {degBook}));
-        t.set(5, r, afaF("%18.0m", {mix}));
+        t.set(5, r, afaF("%18.0m", {afaShownStep(mixBefore, mixBook, 0)}));
         t.set(6, r, afaF("%30.0m", {mixBook}));
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));

@@ -328,7 +328,11 @@ std::optional<AnnuiInputError> ReadAnnuityDiscountRate(AnnuityState& a, QString&
         return AnnuiInputError{
             QStringLiteral("Eingabefehler beim Kalkulationssatz\nBitte korrigieren"),
             AnnuiField::KalkZins};
-    a.DiscountRate = std::fabs(v);
+    if (v < 0)
+        return AnnuiInputError{
+            QStringLiteral("Der Kalkulationszinssatz darf nicht negativ sein.\nBitte korrigieren"),
+            AnnuiField::KalkZins};
+    a.DiscountRate = v;
     a.DiscountRateEntered = a.DiscountRate != 0;
     return std::nullopt;
 }

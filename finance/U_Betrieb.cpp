@@ -84,8 +84,8 @@ double betriebUnitOf(double m)
 
 // The first figure of period i that no period can have, as its grid
 // column (1 … 7); 0 when all can be. Quantities, prices, turnover,
-// expense and capital are not negative, and a turnover stays within the
-// bound the entry sets.
+// expense and capital are not negative, and a price and a turnover stay
+// within the bound the entry sets.
 template <class Figures>
 int betriebImpossibleColumn(const Figures& f, int i)
 {
@@ -96,6 +96,9 @@ int betriebImpossibleColumn(const Figures& f, int i)
     for (int c = 1; c <= 7; ++c)
         if (byColumn[c - 1] < 0)
             return c;
+    // A price above the turnover's bound gives more than it for any piece.
+    if (f.Stueckpreis[i] > BetriebMaxTurnover)
+        return 3;
     if (f.Umsatz[i] > BetriebMaxTurnover)
         return 4;
     return 0;

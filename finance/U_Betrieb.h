@@ -61,7 +61,7 @@ FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel);
 // into s when all of them are sound; sets BetriebInputOk. A refusal keeps
 // the stored inputs and may carry a message to show before
 // "Eingabe überprüfen!".
-// A figure no period can have (below 0, a turnover above
+// A figure no period can have (below 0, a price or turnover above
 // BetriebMaxTurnover) is refused like one that does not convert; col and
 // period name the refused cell (period 1 … count, 0: none).
 struct BetriebReadResult {
@@ -153,8 +153,8 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record);
 // The record of bytes that are one or more whole records (the last
 // counts); none when they are not, or the record holds what the entry
 // refuses: a count outside 1 … 5, figures that are not finite or give no
-// finite key figure, a figure below 0, a turnover above the bound or other
-// than quantity times price.
+// finite key figure, a figure below 0, a price or turnover above the bound,
+// a turnover other than quantity times price.
 std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes);
 void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 

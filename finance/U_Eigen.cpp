@@ -10,13 +10,6 @@ namespace {
 
 const QString kEigenEuro = QStringLiteral(" \u20AC");
 
-// The value without sign; an unreadable text counts as -1.
-double eigenAbs(const QString& text)
-{
-    double v = 0;
-    return rtl::TryStrToFloat(text, v) ? std::fabs(v) : -1;
-}
-
 // The value as typed, sign included; an unreadable text counts as -1.
 double eigenTyped(const QString& text)
 {
@@ -94,6 +87,20 @@ QString eigenReserveLabel(const CapitalIncreaseState& s)
                               : QStringLiteral("+ Erhöhung Kapitalrücklagen durch Agio ");
 }
 
+// The inflow rows in whole euros as shown: the change of the reserves is
+// what the inflow leaves beside the capital's increase, so the rows add up.
+struct EigenInflowRows {
+    double increase = 0, reserves = 0, inflow = 0;
+};
+EigenInflowRows eigenInflowRows(const CapitalIncreaseState& s)
+{
+    EigenInflowRows rows;
+    rows.increase = ShownFigure(s.NoParShares ? s.K1 - s.K0 : s.dK, 0);
+    rows.inflow = ShownFigure(s.Z, 0);
+    rows.reserves = rows.inflow - rows.increase;
+    return rows;
+}
+
 // Trunc of a quotient of whole numbers held as reals.
 qint64 eigenTrunc(double v)
 {
@@ -106,12 +113,13 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
                                                            CapitalIncreaseState& s)
 {
     using F = EigenField;
-    const double k0 = eigenAbs(e.k0);
+    // Figures below 0 are refused, never taken without their sign.
+    const double k0 = eigenTyped(e.k0);
     if (k0 <= 50000)
         return EigenInputError{
             QStringLiteral("Das gezeichnete Kapital muß > 50000 EURO sein   !.\nBitte korrigieren"),
             F::K0};
-    const double k1 = eigenAbs(e.k1);
+    const double k1 = eigenTyped(e.k1);
     if (k1 <= 0)
         return EigenInputError{
             QStringLiteral("Das gezeichnete Kapital muß > 0 sein   !.\nBitte korrigieren"), F::K1};
@@ -119,10 +127,13 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
         e.ek = QStringLiteral("0");
     if (!eigenReadable(e.ek))
         return EigenInputError{QStringLiteral("Fehler bei der Eingabe des Eigenkapitals"), F::EK};
+    if (eigenTyped(e.ek) < 0)
+        return EigenInputError{
+            QStringLiteral("Das Eigenkapital kann nicht negativ sein !\nBitte korrigieren"), F::EK};
     int nTyped = 0;
     double n = 1;
     if (e.parValue) {
-        n = rtl::TryStrToInt(e.n, nTyped) ? std::abs(nTyped) : -1;
+        n = rtl::TryStrToInt(e.n, nTyped) ? nTyped : -1;
         if (n <= 0)
             return EigenInputError{
                 QStringLiteral("Der Nennwert muß mindestens 1 EURO betragen !\nBitte korrigieren"),
@@ -130,9 +141,9 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
     }
     const QString negativePrice =
         QStringLiteral("Der Kurs kann nicht negativ sein !\nBitte korrigieren");
-    if (!eigenReadable(e.ka))
+    if (!eigenReadable(e.ka) || eigenTyped(e.ka) < 0)
         return EigenInputError{negativePrice, F::Ka};
-    if (e.againstContributions && !eigenReadable(e.kn))
+    if (e.againstContributions && (!eigenReadable(e.kn) || eigenTyped(e.kn) < 0))
         return EigenInputError{negativePrice, F::Kn};
 
     double A = 0, B = 0;
@@ -141,9 +152,9 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
         A = eigenTyped(e.sharesBefore);
         if (!eigenReadable(e.sharesBefore) || A <= 0)
             return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesBefore};
-        if (e.sharesAfterShown && !eigenReadable(e.sharesAfter))
+        if (e.sharesAfterShown && (!eigenReadable(e.sharesAfter) || eigenTyped(e.sharesAfter) < 0))
             return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesAfter};
-        B = e.sharesAfterShown ? eigenAbs(e.sharesAfter) : std::nearbyint(k1 * A / k0);
+        B = e.sharesAfterShown ? eigenTyped(e.sharesAfter) : std::nearbyint(k1 * A / k0);
         if (B < A)
             return EigenInputError{QStringLiteral("Das gezeichnete Kapital nach der Erhöhung\nkann "
                                                   "nicht kleiner sein als vorher!"),
@@ -187,15 +198,16 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
 
 void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& e, CapitalIncreaseState& s)
 {
-    s.K0 = eigenAbs(e.k0);
-    s.K1 = eigenAbs(e.k1);
-    s.EK = std::max(0.0, eigenAbs(e.ek));
+    // The entries as checked: none of them is below 0.
+    s.K0 = eigenTyped(e.k0);
+    s.K1 = eigenTyped(e.k1);
+    s.EK = std::max(0.0, eigenTyped(e.ek));
     int n = 1;
     if (e.parValue)
         rtl::TryStrToInt(e.n, n);
-    s.N = std::abs(n);
-    s.Ka = eigenAbs(e.ka);
-    s.Kn = e.againstContributions ? eigenAbs(e.kn) : 0;
+    s.N = n;
+    s.Ka = eigenTyped(e.ka);
+    s.Kn = e.againstContributions ? eigenTyped(e.kn) : 0;
     s.ShowBookValueRate = s.EK > 0;
     s.NoParShares = !e.parValue;
 }
@@ -246,12 +258,15 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOwn = eigenTrunc((S - t.rest) / a * j);
     t.buy = t.rest >= 1 ? eigenTrunc(a - t.rest) : 0;
     t.nBuy = eigenTrunc((S + t.buy) / a * j);
-    t.sell = t.rest * s.BR;
-    t.costOwn = t.nOwn * s.Kn;
-    t.diffSell = t.costOwn - t.sell;
-    t.costBuy = t.buy * s.BR;
-    t.costNew = t.nBuy * s.Kn;
-    t.total = t.costBuy + t.costNew;
+    // Amounts to the cent as the table shows them, so that each "=" row is
+    // the sum of the rows above it.
+    const auto cents = [](double v) { return ShownFigure(v, 2); };
+    t.sell = cents(t.rest * s.BR);
+    t.costOwn = cents(t.nOwn * s.Kn);
+    t.diffSell = cents(t.costOwn - t.sell);
+    t.costBuy = cents(t.buy * s.BR);
+    t.costNew = cents(t.nBuy * s.Kn);
+    t.total = cents(t.costBuy + t.costNew);
 
     // New shares come in lots of j for a rights; the proceeds of the rights
     // sold pay for them. Without a positive price of a lot nothing is bought.
@@ -260,9 +275,11 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOB = qint64(j) * lots;
     t.used = qint64(a) * lots;
     t.sold = s.S - t.used;
-    t.proceeds = t.sold * s.BR;
-    t.price = t.nOB * s.Kn;
-    t.surplus = t.proceeds - t.price;
+    t.proceeds = cents(t.sold * s.BR);
+    t.usedValue = cents(t.used * s.BR);
+    t.heldValue = cents(t.usedValue + t.proceeds);
+    t.price = cents(t.nOB * s.Kn);
+    t.surplus = cents(t.proceeds - t.price);
     return t;
 }
 
@@ -300,15 +317,15 @@ SheetLayout CapitalIncreaseTable(const CapitalIncreaseState& s)
            kEigenLabelX, -5);
     l.right(eigenPrice(s.BR), kEigenCol2, -5, kEigenColW);
     l.line(-15, -6, 15, -6);
+    const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, -7);
-    l.right(eigenAmount(s.NoParShares ? s.K1 - s.K0 : s.dK), kEigenCol2, -7, kEigenColW);
+    l.right(eigenAmount(rows.increase), kEigenCol2, -7, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -8);
-    l.right(eigenAmount(s.NoParShares ? s.J * s.Kn - s.K1 + s.K0 : s.AG), kEigenCol2, -8,
-            kEigenColW);
+    l.right(eigenAmount(rows.reserves), kEigenCol2, -8, kEigenColW);
     if (!s.NoParShares)
         l.line(-15, -9, 8, -9);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -10);
-    l.right(eigenAmount(s.Z), kEigenCol2, -10, kEigenColW);
+    l.right(eigenAmount(rows.inflow), kEigenCol2, -10, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -11);
     return l;
 }
@@ -318,12 +335,13 @@ SheetLayout CapitalIncreaseNoNewSharesTable(const CapitalIncreaseState& s)
     SheetLayout l{-15, 15, -10, 10};
     eigenUpperRows(l, s);
     l.line(-15, 1, 15, 1);
+    const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, 0);
-    l.right(eigenAmount(s.K1 - s.K0), kEigenCol2, 0, kEigenColW);
+    l.right(eigenAmount(rows.increase), kEigenCol2, 0, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -1);
-    l.right(eigenAmount(s.J * s.Kn - s.K1 + s.K0), kEigenCol2, -1, kEigenColW);
+    l.right(eigenAmount(rows.reserves), kEigenCol2, -1, kEigenColW);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -2);
-    l.right(eigenAmount(s.Z), kEigenCol2, -2, kEigenColW);
+    l.right(eigenAmount(rows.inflow), kEigenCol2, -2, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -3);
     return l;
 }
@@ -423,13 +441,13 @@ SheetLayout RightsTradingTable(const CapitalIncreaseState& s)
     }
     auto money22 = [](double v) { return eigenFmt("%22.2n", v) + kEigenEuro; };
     row(-13, QStringLiteral("Ausgenutzte Bezugsrechte"),
-        eigenCount(t.used) + QStringLiteral(" Stück:"), money22(t.used * s.BR),
+        eigenCount(t.used) + QStringLiteral(" Stück:"), money22(t.usedValue),
         QStringLiteral("  für ") + eigenCount(t.nOB) + QStringLiteral(" junge Aktien"));
     row(-14, QStringLiteral("+ Verkaufte Bezugsrechte"),
         eigenCount(t.sold) + QStringLiteral(" Stück"), money22(t.proceeds), {});
     l.line(-15, -15, 15, -15);
     row(-16, QStringLiteral("= Ursprünglich vorhandene Bezugsrechte "),
-        eigenCount(s.S) + QStringLiteral(" Stück"), money22(s.S * s.BR), {});
+        eigenCount(s.S) + QStringLiteral(" Stück"), money22(t.heldValue), {});
     row(-17, QStringLiteral("Erlös aus Bezugsrechtsverkauf"),
         eigenCount(t.sold) + QStringLiteral(" Stück"), money22(t.proceeds), {});
     row(-18, QStringLiteral("- Kaufpreis der jungen Aktien"),

@@ -62,12 +62,12 @@ struct CapitalIncreaseEntries {
 
 // The checks in their order. An empty or blank equity text becomes "0"
 // (in entries, so the screen shows it). On success A and B of s hold the
-// share counts and the inputs are loaded into s (sign dropped, N = 1 for
-// no-par shares); on a refusal s keeps its figures.
+// share counts and the inputs are loaded into s (N = 1 for no-par shares);
+// on a refusal s keeps its figures. A figure below 0 is refused.
 std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntries& entries,
                                                            CapitalIncreaseState& s);
 
-// Loads the checked entries into s: K0, K1, EK, Ka, Kn without sign, N
+// Loads the checked entries into s: K0, K1, EK, Ka, Kn, N
 // (1 for no-par shares), ShowBookValueRate and NoParShares; A and B stay.
 void LoadCapitalIncreaseInputs(const CapitalIncreaseEntries& entries, CapitalIncreaseState& s);
 
@@ -83,8 +83,10 @@ struct RightsTrading {
     qint64 c = 0, e = 0, rest = 0, nOwn = 0, buy = 0, nBuy = 0;
     double sell = 0, costOwn = 0, diffSell = 0, costBuy = 0, costNew = 0, total = 0;
     // Opération blanche: rights used, sold, new shares bought.
+    // Amounts to the cent: the rights used and held are worth the rows
+    // shown for them.
     qint64 used = 0, sold = 0, nOB = 0;
-    double proceeds = 0, price = 0, surplus = 0;
+    double proceeds = 0, usedValue = 0, heldValue = 0, price = 0, surplus = 0;
 };
 RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s);
 

@@ -202,7 +202,8 @@ std::optional<LKInputError> CheckLeasingTaxRates(QString& profitTax, QString& di
     lkBlankToZero(profitTax);
     lkBlankToZero(discount);
     double g = 0;
-    if (!rtl::TryStrToFloat(profitTax, g))
+    // A tax rate lies within 0 … 100 %.
+    if (!rtl::TryStrToFloat(profitTax, g) || g < 0 || g > 100)
         return LKInputError{QStringLiteral("Steuersatz nicht richtig gewählt!"),
                             LKField::GewinnStSatz};
     const double c = lkRead(discount, -1);
@@ -223,11 +224,13 @@ void lkClear(LeasingSeries& s)
 
 void lkSum(const LeasingState& l, LeasingSeries& s)
 {
+    // The sums of the years as the tables show them (to the cent).
     s.sumG = s.sumN = 0;
     for (int j = 1; j <= l.ND; ++j) {
-        s.sumN += s.v[size_t(j - 1)];
+        const double shown = ShownFigure(s.v[size_t(j - 1)], 2);
+        s.sumN += shown;
         if (j <= l.GMZ)
-            s.sumG += s.v[size_t(j - 1)];
+            s.sumG += shown;
     }
 }
 

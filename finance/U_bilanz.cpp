@@ -1,5 +1,6 @@
 #include "finance/U_bilanz.h"
 
+#include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -39,6 +40,49 @@ double bilRatio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
+// Money is shown to the cent: a figure as its cells show it, so that every
+// sum taken of such figures is the sum of what the rows show.
+double bilCents(double v)
+{
+    return ShownFigure(v, 2);
+}
+
+// The sum of the figures as shown.
+double bilShownSum(std::initializer_list<double> figures)
+{
+    double sum = 0;
+    for (double v : figures)
+        sum += bilCents(v);
+    return bilCents(sum);
+}
+
+// The item slots of the income statement (without their sums).
+constexpr int kBilExpenseItems[6] = {SlotMaterialaufwand,  SlotPersonalaufwand,
+                                     SlotAbschreibungen,   SlotZinsaufwand,
+                                     SlotSonstigerAufwand, SlotAusserbetrAufwand};
+constexpr int kBilEarningItems[4] = {SlotUmsatzerloese, SlotBestandsaenderungen,
+                                     SlotSonstigeErtraege, SlotAusserbetrErtraege};
+
+// Company c's items of one side: their sum as shown, their plain sum, and
+// whether any was entered.
+struct BilItems {
+    double shown = 0, plain = 0;
+    bool any = false;
+};
+template <std::size_t N>
+BilItems bilItems(const BalanceAnalysisState& s, const int (&itemSlots)[N], int c)
+{
+    BilItems items;
+    for (int slot : itemSlots) {
+        const double v = s.BilanzSlots[slot][c];
+        items.shown += bilCents(v);
+        items.plain += v;
+        items.any = items.any || v != 0;
+    }
+    items.shown = bilCents(items.shown);
+    return items;
+}
+
 // Empty cells become "0"; answers the warnings, clears ok on a non-number.
 template <class Cells>
 int bilCheckCells(Cells& cells, int count, bool& ok, int signedRow = -1)
@@ -69,53 +113,23 @@ void bilReadGuv(BalanceAnalysisState& s, const BilanzEntryGrids& g, int j, bool&
 {
     const int c = j - 1;
     auto& sl = s.BilanzSlots;
-    const int expenseSlots[6] = {SlotMaterialaufwand, SlotPersonalaufwand,  SlotAbschreibungen,
-                                 SlotZinsaufwand,     SlotSonstigerAufwand, SlotAusserbetrAufwand};
-    double expenseSum = 0;
-    bool anyExpense = false;
-    for (int r = 0; r < 6; ++r) {
-        const double v = std::fabs(bilValue(g.expense[r][c]));
-        sl[expenseSlots[r]][c] = v;
-        expenseSum += v;
-        anyExpense = anyExpense || v != 0;
-    }
-    sl[SlotSummeAufwand][c] =
-        anyExpense ? rtl::Int(expenseSum) : std::fabs(bilValue(g.expense[6][c]));
+    for (int r = 0; r < 6; ++r)
+        sl[kBilExpenseItems[r]][c] = std::fabs(bilValue(g.expense[r][c]));
+    sl[SlotSummeAufwand][c] = std::fabs(bilValue(g.expense[6][c]));
 
     sl[SlotUmsatzerloese][c] = std::fabs(bilValue(g.earnings[0][c]));
     sl[SlotBestandsaenderungen][c] = bilValue(g.earnings[1][c]);
     sl[SlotSonstigeErtraege][c] = std::fabs(bilValue(g.earnings[2][c]));
     sl[SlotAusserbetrErtraege][c] = std::fabs(bilValue(g.earnings[3][c]));
-    const int earningSlots[4] = {SlotUmsatzerloese, SlotBestandsaenderungen, SlotSonstigeErtraege,
-                                 SlotAusserbetrErtraege};
-    bool anyEarning = false;
-    double earningSum = 0;
-    for (int e : earningSlots) {
-        guv = guv || sl[e][c] > 0;
-        anyEarning = anyEarning || sl[e][c] != 0;
-        earningSum += sl[e][c];
-    }
-    if (anyEarning) {
-        sl[SlotSummeErtrag][c] = rtl::Int(earningSum);
-    } else {
-        sl[SlotSummeErtrag][c] = std::fabs(bilValue(g.earnings[4][c]));
-        guv = guv || sl[SlotSummeErtrag][c] > 0;
-    }
-
-    const double result = rtl::Int(sl[SlotSummeErtrag][c] - sl[SlotSummeAufwand][c]);
-    sl[SlotUeberschuss][c] = result;
-    if (result >= 0) {
-        sl[SlotAufwandsseite][c] = sl[SlotSummeAufwand][c] + result;
-        sl[SlotErtragsseite][c] = sl[SlotSummeErtrag][c];
-    } else {
-        sl[SlotErtragsseite][c] = rtl::Int(std::fabs(result) + sl[SlotSummeErtrag][c]);
-        sl[SlotAufwandsseite][c] = sl[SlotSummeAufwand][c];
-    }
+    sl[SlotSummeErtrag][c] = std::fabs(bilValue(g.earnings[4][c]));
+    BilanzGuvSums(s, j);
+    guv = guv || BilanzEarningsEntered(s, j);
 }
 
+// Amounts to the cent: the rows a sum row stands under add up to it.
 QString bilAmount(double v)
 {
-    return bilF("%12.0n", {v});
+    return bilF("%15.2n", {v});
 }
 
 // A result grid: the titles down column 0, each company's column from
@@ -341,12 +355,18 @@ template <class Cells>
 std::optional<BilanzCellRef> bilFirstNegative(const Cells& cells, int grid, int count,
                                               int signedRow = -1)
 {
-    for (int j = 0; j < count; ++j)
+    for (int j = 0; j < count; ++j) {
+        // A sum of items that holds a falling stock may be below 0.
+        bool items = false;
+        for (int r = 0; signedRow >= 0 && r + 1 < int(cells.size()); ++r)
+            items = items || bilValue(cells[r][j]) != 0;
         for (int r = 0; r < int(cells.size()); ++r) {
             double v = 0;
-            if (r != signedRow && bilNumber(cells[r][j], v) && v < 0)
+            const bool signedSum = items && r + 1 == int(cells.size());
+            if (r != signedRow && !signedSum && bilNumber(cells[r][j], v) && v < 0)
                 return BilanzCellRef{grid, r + 1, j + 1};
         }
+    }
     return std::nullopt;
 }
 
@@ -369,9 +389,12 @@ bool BilanzSlotsNotNegative(const BalanceAnalysisState& s)
     for (int slot : BilanzEntrySlots()) {
         if (slot == SlotBestandsaenderungen)
             continue;
-        for (double v : s.BilanzSlots[slot])
-            if (v < 0)
+        for (int c = 0; c < BilanzMaxCompanies; ++c) {
+            // The earnings' sum of items with a falling stock may be below 0.
+            const bool itemsSum = slot == SlotSummeErtrag && bilItems(s, kBilEarningItems, c).any;
+            if (s.BilanzSlots[slot][c] < 0 && !itemsSum)
                 return false;
+        }
     }
     return true;
 }
@@ -383,13 +406,16 @@ namespace {
 template <std::size_t Rows>
 void bilZeroItemsUnderTypedSum(BilanzCells<Rows>& cells, int c, int stockChangeRow)
 {
-    double items = 0;
+    double items = 0, shown = 0;
     for (std::size_t r = 0; r + 1 < Rows; ++r) {
-        const double v = bilValue(cells[r][c]);
-        items += int(r) == stockChangeRow ? v : std::fabs(v);
+        double v = bilValue(cells[r][c]);
+        v = int(r) == stockChangeRow ? v : std::fabs(v);
+        items += v;
+        shown += bilCents(v);
     }
     const double sum = std::fabs(bilValue(cells[Rows - 1][c]));
-    if (sum == 0 || sum == rtl::Int(items))
+    // Earlier saves held the items' sum cut to whole euros.
+    if (sum == 0 || sum == bilCents(shown) || sum == rtl::Int(items))
         return;
     for (std::size_t r = 0; r + 1 < Rows; ++r)
         cells[r][c] = QStringLiteral("0");
@@ -427,7 +453,81 @@ void ReadBilanzGridsRaw(BalanceAnalysisState& s, const BilanzEntryGrids& g)
             s.BilanzSlots[SlotSachanlagen + r][c] = bilValue(g.assets[r][c]);
         for (int r = 0; r < BilanzLiabilityRows; ++r)
             s.BilanzSlots[SlotLangfristigeVerb + r][c] = bilValue(g.liabilities[r][c]);
+        // The sums a save writes beside the items are the items' own.
+        BilanzBalanceSums(s, c + 1);
     }
+}
+
+void BilanzBalanceSums(BalanceAnalysisState& s, int j)
+{
+    const int c = j - 1;
+    auto& sl = s.BilanzSlots;
+    sl[SlotAnlagevermoegen][c] = bilShownSum({sl[SlotSachanlagen][c], sl[SlotFinanzanlagen][c]});
+    sl[SlotUmlaufvermoegen][c] =
+        bilShownSum({sl[SlotVorraete][c], sl[SlotForderungen][c], sl[SlotLiquideMittel][c]});
+    sl[SlotGesamtvermoegen][c] = bilShownSum(
+        {sl[SlotAnlagevermoegen][c], sl[SlotUmlaufvermoegen][c], sl[SlotSonstigeAktiva][c]});
+    s.Fremdkapital[c] = bilShownSum({sl[SlotLangfristigeVerb][c], sl[SlotKurzfristigeVerb][c]});
+    // The equity is what the assets leave: with the other rows as shown,
+    // the liabilities side adds up to the same sum.
+    sl[SlotEigenkapital][c] = bilShownSum(
+        {sl[SlotGesamtvermoegen][c], -s.Fremdkapital[c], -bilCents(sl[SlotSonstigePassiva][c])});
+}
+
+void BilanzGuvSums(BalanceAnalysisState& s, int j)
+{
+    const int c = j - 1;
+    auto& sl = s.BilanzSlots;
+    // Items entered: their sums; else the sums as typed.
+    if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
+        sl[SlotSummeAufwand][c] = expense.shown;
+    if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
+        sl[SlotSummeErtrag][c] = earnings.shown;
+
+    const double result = bilShownSum({sl[SlotSummeErtrag][c], -sl[SlotSummeAufwand][c]});
+    sl[SlotUeberschuss][c] = result;
+    if (result >= 0) {
+        sl[SlotAufwandsseite][c] = bilShownSum({sl[SlotSummeAufwand][c], result});
+        sl[SlotErtragsseite][c] = bilCents(sl[SlotSummeErtrag][c]);
+    } else {
+        sl[SlotErtragsseite][c] = bilShownSum({-result, sl[SlotSummeErtrag][c]});
+        sl[SlotAufwandsseite][c] = bilCents(sl[SlotSummeAufwand][c]);
+    }
+}
+
+bool BilanzGuvSumsAgree(const BalanceAnalysisState& s, int j)
+{
+    const int c = j - 1;
+    BalanceAnalysisState own = s;
+    BilanzGuvSums(own, j);
+    const auto& sl = s.BilanzSlots;
+    const auto same = [&](const BalanceAnalysisState& t) {
+        for (int slot : {SlotSummeAufwand, SlotSummeErtrag, SlotUeberschuss})
+            if (t.BilanzSlots[slot][c] != sl[slot][c])
+                return false;
+        return true;
+    };
+    if (same(own))
+        return true;
+    // Earlier saves cut the sums and the result to whole euros.
+    BalanceAnalysisState cut = s;
+    auto& cs = cut.BilanzSlots;
+    if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
+        cs[SlotSummeAufwand][c] = rtl::Int(expense.plain);
+    if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
+        cs[SlotSummeErtrag][c] = rtl::Int(earnings.plain);
+    cs[SlotUeberschuss][c] = rtl::Int(cs[SlotSummeErtrag][c] - cs[SlotSummeAufwand][c]);
+    return same(cut);
+}
+
+bool BilanzEarningsEntered(const BalanceAnalysisState& s, int j)
+{
+    const int c = j - 1;
+    const auto& sl = s.BilanzSlots;
+    for (int e : kBilEarningItems)
+        if (sl[e][c] > 0)
+            return true;
+    return !bilItems(s, kBilEarningItems, c).any && sl[SlotSummeErtrag][c] > 0;
 }
 
 void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g)
@@ -517,14 +617,7 @@ void ReadBilanzColumn(BalanceAnalysisState& s, const BilanzEntryGrids& g, int j)
         sl[SlotSachanlagen + r][c] = std::fabs(bilValue(g.assets[r][c]));
     for (int r = 0; r < BilanzLiabilityRows; ++r)
         sl[SlotLangfristigeVerb + r][c] = std::fabs(bilValue(g.liabilities[r][c]));
-    sl[SlotAnlagevermoegen][c] = rtl::Int(sl[SlotSachanlagen][c] + sl[SlotFinanzanlagen][c]);
-    sl[SlotUmlaufvermoegen][c] =
-        rtl::Int(sl[SlotVorraete][c] + sl[SlotForderungen][c] + sl[SlotLiquideMittel][c]);
-    sl[SlotGesamtvermoegen][c] = rtl::Int(sl[SlotAnlagevermoegen][c] + sl[SlotUmlaufvermoegen][c] +
-                                          sl[SlotSonstigeAktiva][c]);
-    s.Fremdkapital[c] = sl[SlotLangfristigeVerb][c] + sl[SlotKurzfristigeVerb][c];
-    sl[SlotEigenkapital][c] =
-        rtl::Int(sl[SlotGesamtvermoegen][c] - s.Fremdkapital[c] - sl[SlotSonstigePassiva][c]);
+    BilanzBalanceSums(s, j);
 }
 
 void ComputeBalanceRatios(BalanceAnalysisState& s)
@@ -568,12 +661,13 @@ void ComputeEarningsSubtotals(BalanceAnalysisState& s)
 {
     for (int j = 1; j <= s.BilanzCount; ++j) {
         const int c = j - 1;
-        s.Gesamtleistung[c] = s.slot(SlotUmsatzerloese, j) + s.slot(SlotBestandsaenderungen, j) +
-                              s.slot(SlotSonstigeErtraege, j);
-        s.Rohergebnis[c] = s.Gesamtleistung[c] - s.slot(SlotMaterialaufwand, j);
-        s.BetrieblichesErgebnis[c] = s.Rohergebnis[c] - s.slot(SlotPersonalaufwand, j) -
-                                     s.slot(SlotAbschreibungen, j) -
-                                     s.slot(SlotSonstigerAufwand, j);
+        s.Gesamtleistung[c] =
+            bilShownSum({s.slot(SlotUmsatzerloese, j), s.slot(SlotBestandsaenderungen, j),
+                         s.slot(SlotSonstigeErtraege, j)});
+        s.Rohergebnis[c] = bilShownSum({s.Gesamtleistung[c], -s.slot(SlotMaterialaufwand, j)});
+        s.BetrieblichesErgebnis[c] =
+            bilShownSum({s.Rohergebnis[c], -s.slot(SlotPersonalaufwand, j),
+                         -s.slot(SlotAbschreibungen, j), -s.slot(SlotSonstigerAufwand, j)});
     }
 }
 
@@ -594,9 +688,13 @@ void ComputeEarningsRatios(BalanceAnalysisState& s)
             bilRatio(1.2 * (s.slot(SlotUmlaufvermoegen, j) - s.slot(SlotKurzfristigeVerb, j)), gv);
         s.Faktor4[c] = bilRatio(1.0 * sales, gv);
         s.Faktor5[c] = bilRatio(0.6 * ek, s.Fremdkapital[c]);
-        s.ZFaktor[c] = s.Faktor1[c] + s.Faktor2[c] + s.Faktor3[c] + s.Faktor4[c] + s.Faktor5[c];
+        // The factors as the views show them (two decimals) add up to the
+        // Z-factor shown beside them.
+        s.ZFaktor[c] =
+            bilShownSum({s.Faktor1[c], s.Faktor2[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]});
         s.ZFaktorAusschuettung[c] =
-            profit > 0 ? s.Faktor1[c] + s.Faktor3[c] + s.Faktor4[c] + s.Faktor5[c] : s.ZFaktor[c];
+            profit > 0 ? bilShownSum({s.Faktor1[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]})
+                       : s.ZFaktor[c];
     }
 }
 

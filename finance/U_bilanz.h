@@ -155,6 +155,19 @@ void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // Every balance cell of companies 1 … count (at least 1) holds a number;
 // an empty cell does not.
 bool BilanzCellsAreNumbers(const BilanzEntryGrids& g, int count);
+// The sums of company j from its items, each item taken to the cent as
+// the result tables show it: Anlage-, Umlauf-, Gesamtvermögen,
+// Fremdkapital and the equity the assets leave ...
+void BilanzBalanceSums(BalanceAnalysisState& s, int j);
+// ... and the income statement's sums (of the items where any was entered,
+// else the sums entered), the result and both sides of the account.
+void BilanzGuvSums(BalanceAnalysisState& s, int j);
+// The sums and the result stored for company j are those of its items
+// (or, from earlier saves, those cut to whole euros).
+bool BilanzGuvSumsAgree(const BalanceAnalysisState& s, int j);
+// Company j has an income statement: a positive earnings item, or with no
+// earnings item a positive sum of earnings.
+bool BilanzEarningsEntered(const BalanceAnalysisState& s, int j);
 // The balance of companies 1 … BilanzCount (at least 1) as the grids show
 // it: absolute values with the derived sums.
 void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g);

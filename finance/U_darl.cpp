@@ -91,8 +91,9 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
         c.R = (c.F + (c.K + T)) / c.n;
     }
     c.I = c.n * c.K * c.im / 100;
-    c.C = c.F + c.I;
-    c.RS = c.K + c.C;
+    // The sheet's sums are those of its rows as shown (to the cent).
+    c.C = ShownFigure(ShownFigure(c.F, 2) + ShownFigure(c.I, 2), 2);
+    c.RS = ShownFigure(ShownFigure(c.K, 2) + c.C, 2);
     c.r = 0.0001;
     SearchInstalmentEffectiveRate(c);
 }

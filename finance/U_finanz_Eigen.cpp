@@ -11,6 +11,7 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 #include "ui/DigitsHeld.h"
+#include "ui/FocusGuard.h"
 
 #include <QStyle>
 
@@ -399,7 +400,7 @@ void TFormFinanz::BitBtnDiviNeuClick()
     PanelEigenAus->SetHeight(PanelEigenAus->Height() + 100);
     PanelDivi->Show();
     PanelEigenAusButton->Hide();
-    Edit1Divi->SetFocus();
+    ui::PlaceFocus(Edit1Divi);
 }
 
 void TFormFinanz::BitBtnDiviClick()
@@ -470,7 +471,8 @@ void TFormFinanz::BitBtnEigenA2Click()
     setEigenHeights(PanelEigenAusButton->Height() + PanelAltAktien->Height());
     PanelEigenAusButton->Hide();
     PanelAltAktien->Show();
-    EditAltAktien->SetFocus();
+    // A new step: the count held before is offered selected, typing replaces it.
+    ui::PlaceFocus(EditAltAktien);
 }
 
 void TFormFinanz::BitBtnAltAktienClick()

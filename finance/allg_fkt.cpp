@@ -31,6 +31,14 @@ int TensDown(double& v, double bound)
     return divisions;
 }
 
+double ShownFigure(double v, int decimals)
+{
+    double shown = 0;
+    const QString text =
+        rtl::Format(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"), {v});
+    return rtl::TryStrToFloat(text, shown) ? shown : v;
+}
+
 bool AtLeastNearly(double a, double b)
 {
     return a >= b - 1e-9 * std::max(std::fabs(a), std::fabs(b));

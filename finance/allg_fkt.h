@@ -31,6 +31,10 @@ double Gcd(double x, double y);
 // K / 5 and K * 20 / 100, compare as equal.
 bool AtLeastNearly(double a, double b);
 
+// v as a table shows it with that many decimals (rounded as the number
+// texts round): a sum row taken of such figures equals the rows above it.
+double ShownFigure(double v, int decimals);
+
 // The depreciation settings: lines 1, 3 and 5 of "AfA.ini" (0-based),
 // numbers in the regional format. Every value read is kept; only what
 // could not be read falls back: rate 30, multiple 3 with its wording

@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,6 +57,54 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
     // Enter is the user's Tab: from the number on to its tick.
     spin->OnKeyPress = [b](QChar& key) { ui::FocusOnEnter(b, key); };
     return b;
+}
+
+QString PeriodNumberRefusal(int max)
+{
+    return QStringLiteral("Die Periodennummer muss zwischen 1 und %1 liegen!").arg(max);
+}
+
+void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
+{
+    spin->OnKeyPress = [spin, onward = spin->OnKeyPress](QChar& key) {
+        // Control keys (Enter, Backspace) and the blank the field ignores
+        // by itself pass on.
+        if (key.unicode() > u' ') {
+            const QLineEdit* line = spin->findChild<QLineEdit*>();
+            QString text = line->text();
+            const int from =
+                line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+            text.replace(from, int(line->selectedText().size()), key);
+            bool whole = false;
+            const int period = text.toInt(&whole);
+            if (!whole || period < 1 || period > spin->MaxValue()) {
+                key = QChar();
+                ui::ShowMessage(PeriodNumberRefusal(spin->MaxValue()));
+                return;
+            }
+        }
+        if (onward)
+            onward(key);
+    };
+}
+
+void OfferPeriod(TSpinEdit& spin, int period)
+{
+    spin.SetValue(period);
+    // Written anew: the same number typed before is no longer the user's text.
+    QLineEdit* line = spin.findChild<QLineEdit*>();
+    const QString shown = line->text();
+    line->setText(QString());
+    line->setText(shown);
+}
+
+bool ConfirmDecisionsAgain(int period)
+{
+    const QString question =
+        QStringLiteral("Die Entscheidungen der Periode %1 wurden bereits eingegeben.\n"
+                       "Wollen Sie sie neu eingeben?")
+            .arg(period);
+    return ui::MessageDlgDefault(question, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
 }
 
 TPanel* NewGameBar(QWidget* parent, const QString& name, int height)
@@ -145,25 +194,55 @@ bool TakeDecisionFigure(const QString& text, int max, int& value)
 
 QString DecisionFigureRefusal(const QString& text, int max)
 {
+    // An emptied cell is no figure either: refused as any other text, it
+    // never leaves the figure it held standing unseen.
     int value = 0;
-    if (text.trimmed().isEmpty() || TakeDecisionFigure(text, max, value))
+    if (TakeDecisionFigure(text, max, value))
         return {};
     return QStringLiteral("Fehler bei der Eingabe");
 }
 
+QString StrategyRefusal(const QString& text)
+{
+    const QString choice = text.trimmed().left(1).toUpper();
+    if (choice == QStringLiteral("A") || choice == QStringLiteral("B"))
+        return {};
+    return QStringLiteral("Fehler bei der Eingabe");
+}
+
+namespace {
+
+DecisionRefusal figureRefusal(int max)
+{
+    return [max](const QString& text) { return DecisionFigureRefusal(text, max); };
+}
+
+}  // namespace
+
 QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
                                 int lastRow, int max)
 {
+    return FirstRefusedDecisionCell(grid, cols, firstRow, lastRow, figureRefusal(max));
+}
+
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, const DecisionRefusal& refusal)
+{
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c : cols)
-            if (!DecisionFigureRefusal(grid.Cells(c, r), max).isEmpty())
+            if (!refusal(grid.Cells(c, r)).isEmpty())
                 return {c, r};
     return {-1, -1};
 }
 
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max)
 {
-    ui::ShowMessage(DecisionFigureRefusal(grid.Cells(cell.x(), cell.y()), max));
+    ReturnToRefusedCell(grid, cell, figureRefusal(max));
+}
+
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, const DecisionRefusal& refusal)
+{
+    ui::ShowMessage(refusal(grid.Cells(cell.x(), cell.y())));
     grid.FocusCell(cell.x(), cell.y());
     grid.SetEditorMode(true);
 }
@@ -189,6 +268,7 @@ GameGridTitle NewGameGridTitle(QWidget* gridPanel, int companies, int periods, i
     labelP->SetBounds(6, 5, 70, 16);
     t.period = NewGameSpin(t.periodPanel, QStringLiteral("SpinEditP"), 1, periods, 1,
                            QRect(74, 1, 50, 23));
+    RefuseUntakenPeriodNumbers(t.period);
     t.periodPanel->Hide();
     return t;
 }

@@ -47,6 +47,19 @@ TSpinEdit* NewGameSpin(QWidget* parent, const QString& name, int min, int max, i
 // keyboard alone can confirm.
 TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int left,
                                    const QString& hint, TSpinEdit* spin);
+// A period number typed that the field cannot take (not a whole number of
+// 1 … its largest value) is refused with its message as it is typed,
+// never dropped without a word; the field keeps what it showed.
+void RefuseUntakenPeriodNumbers(TSpinEdit* spin);
+QString PeriodNumberRefusal(int max);
+// The period the game is at, offered in its field as the program's figure:
+// placed in focus it is typed over, also where the game master typed the
+// same number there before.
+void OfferPeriod(TSpinEdit& spin, int period);
+// "Die Entscheidungen der Periode <p> wurden bereits eingegeben." with the
+// question whether to enter them again: true on "Ja" ("Nein" is the default,
+// and Escape answers it).
+bool ConfirmDecisionsAgain(int period);
 // "<GAME>-Datei öffnen" / "<GAME>-Datei speichern", filter
 // "<GAME>-Dateien|*.<ext>".
 void SetUpGameFileDialogs(ui::TOpenDialog& open, ui::TSaveDialog& save, const QString& game,
@@ -67,17 +80,25 @@ bool MoveToNextDecisionCell(TStringGrid& grid);
 
 // A figure in a decision cell: a whole number 0 … max, read as the entry
 // fields read it (no thousands points). The message for a text the cell
-// refuses ("Fehler bei der Eingabe"); empty where it is taken. An empty
-// cell refuses nothing: it changes nothing either.
+// refuses ("Fehler bei der Eingabe"), an emptied cell among them; empty
+// where it is taken.
 QString DecisionFigureRefusal(const QString& text, int max);
 bool TakeDecisionFigure(const QString& text, int max, int& value);
+// The message for a decision cell's text; empty where it is taken.
+using DecisionRefusal = std::function<QString(const QString&)>;
+// A strategy cell takes "A" or "B" (first letter, either case); anything
+// else, an emptied cell among it, is refused ("Fehler bei der Eingabe").
+QString StrategyRefusal(const QString& text);
 // The first cell of the columns cols, rows firstRow … lastRow, whose text
 // is refused; (-1, -1) where none is.
 QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
                                 int lastRow, int max);
+QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,
+                                int lastRow, const DecisionRefusal& refusal);
 // Back to a refused cell for its correction: the message, the cell current
 // and focused with its text as typed in the editor.
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max);
+void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, const DecisionRefusal& refusal);
 // The decision grid lost the focus while a cell holds a refused text. A
 // button of the game that took the focus says so when it is pressed; where
 // nothing does, keep runs once the focus has settled (it names the cell).

@@ -3,6 +3,7 @@
 #include "games/GameControls.h"
 #include "games/spmenue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 namespace marwendo {
@@ -77,6 +78,9 @@ bool TGameForm::dataQuestion(bool sayDeleted)
 {
     if (!unsavedGame())
         return true;
+    // The box asks for the button that had the keys: kept, the game keeps
+    // them there ("Neu" or "Öffnen" again); going on, the step places them.
+    const ui::ClickRunning keysStay(nullptr);
     if (!gameHasData())
         return ui::ConfirmStartOver(this);
     switch (GameDataQuestion()) {
@@ -92,6 +96,34 @@ bool TGameForm::dataQuestion(bool sayDeleted)
     default:
         return false;
     }
+}
+
+void TGameForm::decisionsEntered(int period)
+{
+    if (period >= 1 && period <= 32)
+        enteredPeriods_ |= 1u << (period - 1);
+}
+
+void TGameForm::noDecisionsEntered()
+{
+    enteredPeriods_ = 0;
+}
+
+void TGameForm::decisionsEnteredUpTo(int last)
+{
+    noDecisionsEntered();
+    for (int p = 1; p <= last; ++p)
+        decisionsEntered(p);
+}
+
+bool TGameForm::mayEnterDecisions(int period)
+{
+    if (period < 1 || period > 32 || !(enteredPeriods_ & (1u << (period - 1))))
+        return true;
+    // "Nein" keeps the keys on the control that had them; "Ja" opens the
+    // entry, which takes them.
+    const ui::ClickRunning keysStay(nullptr);
+    return ConfirmDecisionsAgain(period);
 }
 
 void TGameForm::tabTopBarBefore(QWidget* gridPanel)

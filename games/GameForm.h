@@ -73,6 +73,16 @@ protected:
     // typed settings asks whether to start over ("Nein" keeps them). With
     // sayDeleted, going on unsaved says "Daten werden gelöscht".
     bool dataQuestion(bool sayDeleted);
+    // The periods whose decisions were entered (an opened game: every
+    // period up to its last one): an entry of one of them again replaces
+    // what the companies had their feedback for.
+    void decisionsEntered(int period);
+    void noDecisionsEntered();
+    void decisionsEnteredUpTo(int last);
+    // Before the decision entry of a period opens: true unless its
+    // decisions were entered before and the game master keeps them ("Nein",
+    // the default, and Escape).
+    bool mayEnterDecisions(int period);
     // Puts the top bar's buttons in the tab order right before the first
     // control of gridPanel: Tab from the grid, the last control of a
     // screen, then goes on to the game's own bars instead of "Neu".
@@ -82,6 +92,7 @@ private:
     QString game_;
     int helpContext_ = 0;
     QByteArray keptImage_;  // the game when it was last kept
+    quint32 enteredPeriods_ = 0;  // bit p - 1: period p entered
 };
 
 // A game form whose grid panel holds the grid title with the company and

@@ -245,9 +245,11 @@ QByteArray MarketGameFileBytes(const MarketGameState& game)
 
 bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game)
 {
-    if (bytes.size() < MarketGameFileSize)
+    // A save writes the one record and nothing else (it replaces the file
+    // whole), as the other games' files hold theirs.
+    if (bytes.size() != MarketGameFileSize)
         return false;
-    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.left(MarketGameFileSize));
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const int count = r.Byte(0);
     const int last = r.Byte(1);
     if (count < 1 || count > MaxCompanies || last < 1 || last > MaxPeriods)

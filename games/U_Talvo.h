@@ -122,12 +122,12 @@ TwoGameGrids ShowSalesAndCosts(const MarketGameState& game);
 // are written whatever the count.
 inline constexpr int MarketGameFileSize = 202;
 QByteArray MarketGameFileBytes(const MarketGameState& game);
-// Takes a game from the first 202 bytes (an older save may have left
-// bytes of a longer file after them): a new game holding the saved
-// decisions (the currency suffix kept), periods 1 … last computed,
+// Takes a game from a file of exactly 202 bytes: a new game holding the
+// saved decisions (the currency suffix kept), periods 1 … last computed,
 // CurrentPeriod the last period, GameHasData set. False, and game
-// unchanged, when there are fewer bytes, the company count is not 1 … 6,
-// the last period not 1 … 10 or a rush byte not 0 or 1.
+// unchanged, when the size is another (bytes after the record too), the
+// company count is not 1 … 6, the last period not 1 … 10 or a rush byte
+// not 0 or 1.
 bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game);
 
 // The rush decision as the grids show it: "    J" or "    N".

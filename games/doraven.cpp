@@ -139,6 +139,7 @@ void TFormDoraven::buildInputPanels()
                                   QStringLiteral("Eingabe beenden"), 206, 12, 130);
     // Enter is the user's Tab: from the period on to the button that takes it.
     SpinEditPeriode->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnEinEnde, key); };
+    RefuseUntakenPeriodNumbers(SpinEditPeriode);
     RadioGroupElastizitaet = ui::NewRadioGroup(
         PanelPeriode, QStringLiteral("RadioGroupElastizitaet"),
         QStringLiteral("Nachfrageelastizität: "), 3,

@@ -56,6 +56,7 @@ void TFormDoraven::BitBtnOeffnenClick()
     }
     SaveFileName = OpenDialog.FileName;
     gameKept();
+    decisionsEnteredUpTo(doraven::Doraven.PeriodsPlayed);
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     BoundCompanyChoice(*SpinEditU, doraven::Doraven.CompanyCount);
     InputMode = 0;

@@ -49,6 +49,7 @@ void TFormDoraven::BitBtnNeuClick()
     emptyGrids();
     PanelZahl->Show();
     ResetPriceGame(doraven::Doraven);
+    noDecisionsEntered();
     SpinEditZahl->SetValue(doraven::Doraven.CompanyCount);
     gameKept();
     // The next step is the company count: the keys go there.
@@ -82,7 +83,7 @@ void TFormDoraven::BitBtnPeriodeClick()
 
 void TFormDoraven::showPeriodChoice()
 {
-    SpinEditPeriode->SetValue(std::max(doraven::Doraven.CurrentPeriod, 1));
+    OfferPeriod(*SpinEditPeriode, std::max(doraven::Doraven.CurrentPeriod, 1));
     SpinEditPeriodeChange();
     PanelPeriode->Show();
 }
@@ -99,6 +100,11 @@ void TFormDoraven::SpinEditPeriodeChange()
         elasticityItem(doraven::Doraven.ElasticityCode[std::size_t(period - 1)]));
     if (InputMode != 1 || period == doraven::Doraven.CurrentPeriod)
         return;
+    // A period played is entered again only when the game master says so.
+    if (!mayEnterDecisions(period)) {
+        SpinEditPeriode->SetValue(doraven::Doraven.CurrentPeriod);
+        return;
+    }
     // Another period's grid would take the place of a text still refused:
     // the period on screen stays until it is corrected.
     const QPoint refused = firstRefusedDecision();
@@ -119,6 +125,9 @@ void TFormDoraven::BitBtnEntscheidungClick()
 {
     // A new entry would write the held decisions over a text still refused.
     if (keepRefusedEntry())
+        return;
+    // A period played is entered again only when the game master says so.
+    if (InputMode != 1 && !mayEnterDecisions(std::max(doraven::Doraven.CurrentPeriod, 1)))
         return;
     if (!PanelZahl->isHidden())
         SpeedButtonUzahlClick();
@@ -177,14 +186,15 @@ void TFormDoraven::StringGridSetEditText(int col, int row, const QString& value)
         return;
     const QString text = value.trimmed();
     const int company = row - 1;
-    if (text.isEmpty() || company < 1 || company > doraven::Doraven.CompanyCount ||
+    if (company < 1 || company > doraven::Doraven.CompanyCount ||
         doraven::Doraven.CurrentPeriod < 1 || (col != 1 && col != 2))
         return;
     doraven::DoravenPeriod& decision = doraven::Doraven.at(company, doraven::Doraven.CurrentPeriod);
     std::int64_t& held = col == 1 ? decision.OfferPrice : decision.ProductionQty;
     // Only a whole figure is taken; a text the cell refuses stays as typed
     // and is refused when the cell is left (a part typed so far, "60" of
-    // "60.000", is no decision).
+    // "60.000", is no decision), and the decision held is the one from
+    // before the edit (also when the cell was emptied).
     const int cell = row * 4 + col;
     if (!decisionBeforeEdit_.contains(cell))
         decisionBeforeEdit_.insert(cell, held);
@@ -255,6 +265,7 @@ void TFormDoraven::StringGridExit()
         KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
+    decisionsEntered(doraven::Doraven.CurrentPeriod);
     InputMode = 0;
     stopInput();
     TwoGridLayout();

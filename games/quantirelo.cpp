@@ -88,6 +88,7 @@ void TFormQuantirelo::buildControls()
     SpeedButtonPeriode =
         NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 216,
                              QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
+    RefuseUntakenPeriodNumbers(SpinEditPeriode);
     buildGridPanel();
 
     BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
@@ -106,6 +107,9 @@ void TFormQuantirelo::buildControls()
         StringGridSetEditText(c, r, v);
     };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
+    StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
+        StringGridSelectCell(c, r, canSelect);
+    };
     StringGrid->OnExit = [this] { StringGridExit(); };
 }
 
@@ -178,6 +182,7 @@ void TFormQuantirelo::FormCreate()
 void TFormQuantirelo::FormShow()
 {
     ResetOligopolyGame(Quantirelo);
+    noDecisionsEntered();
     gameKept();
     TForm::FormShow();
 }
@@ -195,6 +200,7 @@ void TFormQuantirelo::BitBtnNeuClick()
     hideGrid();
     SpinEditPeriode->SetValue(1);
     ResetOligopolyGame(Quantirelo);
+    noDecisionsEntered();
     Quantirelo.GameHasData = true;
     ComputeOligopolyPeriod(Quantirelo);
     // A new game of all "A" holds nothing typed: leaving it asks nothing.
@@ -208,7 +214,7 @@ void TFormQuantirelo::BitBtnNeuClick()
 void TFormQuantirelo::BitBtnPeriodeClick()
 {
     hideGrid();
-    SpinEditPeriode->SetValue(Quantirelo.LastPeriod);
+    OfferPeriod(*SpinEditPeriode, Quantirelo.LastPeriod);
     PanelEingabe->Hide();
     PanelPeriode->Show();
     // The period is the game's, set by the program: the field placed in
@@ -228,6 +234,9 @@ void TFormQuantirelo::SpeedButtonPeriodeClick()
 
 void TFormQuantirelo::BitBtnEntscheidungClick()
 {
+    // A period played is entered again only when the game master says so.
+    if (!mayEnterDecisions(std::max(Quantirelo.CurrentPeriod, 1)))
+        return;
     hideGrid();
     PanelGrid->Show();
     Quantirelo.CurrentPeriod = std::max(Quantirelo.CurrentPeriod, 1);
@@ -236,6 +245,7 @@ void TFormQuantirelo::BitBtnEntscheidungClick()
     // Only the current period's column takes input.
     StringGrid->SetColCount(Quantirelo.CurrentPeriod + 1);
     StringGrid->SetFixedCols(Quantirelo.CurrentPeriod);
+    editedChoices_.clear();
     StringGrid->SetOptions(StringGrid->Options() | goEditing | goTabs);
     StringGrid->FocusCell(Quantirelo.CurrentPeriod, 1);
     PanelEingabe->Hide();
@@ -246,24 +256,72 @@ void TFormQuantirelo::StringGridSetEditText(int col, int row, const QString& val
 {
     if (rewritingCell_ || col < 1 || col > Periods || row < 1 || row > Firms)
         return;
+    // A text the cell refuses stays as typed, to be refused when the cell is
+    // left; the strategy held stays until "A" or "B" is typed.
+    editedChoices_.insert(row);
+    if (!StrategyRefusal(value).isEmpty())
+        return;
     const QString text = value.trimmed().left(1).toUpper();
     OligopolyFirmPeriod& choice = Quantirelo.at(row, col);
-    QString shown;
-    if (text == QStringLiteral("A") || text == QStringLiteral("B")) {
-        choice.PlaysA = text == QStringLiteral("A");
-        choice.ChoiceMark = text[0];
-        shown = rtl::Format(QStringLiteral("%4s"), {text});
-    }
+    choice.PlaysA = text == QStringLiteral("A");
+    choice.ChoiceMark = text[0];
     rewritingCell_ = true;
-    StringGrid->SetCells(col, row, shown);
+    StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%4s"), {text}));
     rewritingCell_ = false;
+}
+
+QString TFormQuantirelo::choiceRefusal(int col, int row) const
+{
+    if (!StringGrid->HasOption(goEditing) || col != Quantirelo.CurrentPeriod || row < 1 ||
+        row > Firms)
+        return {};
+    // A cell not chosen yet shows blank; one the game master emptied is refused.
+    const QString text = StringGrid->Cells(col, row);
+    if (text.trimmed().isEmpty() && !editedChoices_.contains(row))
+        return {};
+    return StrategyRefusal(text);
+}
+
+QPoint TFormQuantirelo::firstRefusedChoice() const
+{
+    for (int row = 1; row <= Firms; ++row)
+        if (!choiceRefusal(Quantirelo.CurrentPeriod, row).isEmpty())
+            return {Quantirelo.CurrentPeriod, row};
+    return {-1, -1};
+}
+
+bool TFormQuantirelo::keepRefusedEntry()
+{
+    const QPoint cell = firstRefusedChoice();
+    if (cell.x() < 0)
+        return false;
+    const QString refusal = choiceRefusal(cell.x(), cell.y());
+    ReturnToRefusedCell(*StringGrid, cell, [refusal](const QString&) { return refusal; });
+    return true;
+}
+
+void TFormQuantirelo::StringGridSelectCell(int, int, bool& canSelect)
+{
+    // Leaving a strategy cell by Tab, arrow or click: its text is taken or refused.
+    const QString refusal =
+        rewritingCell_ ? QString() : choiceRefusal(StringGrid->Col(), StringGrid->Row());
+    if (refusal.isEmpty())
+        return;
+    canSelect = false;
+    ui::ShowMessage(refusal);
+    StringGrid->SetEditorMode(true);
 }
 
 void TFormQuantirelo::StringGridKeyPress(QChar& key)
 {
     if (key != u'\r' || !StringGrid->HasOption(goEditing))
         return;
-    const int row = StringGrid->Row();
+    const int col = StringGrid->Col(), row = StringGrid->Row();
+    if (const QString refusal = choiceRefusal(col, row); !refusal.isEmpty()) {
+        ReturnToRefusedCell(*StringGrid, {col, row}, [refusal](const QString&) { return refusal; });
+        key = QChar();
+        return;
+    }
     if (row < StringGrid->RowCount() - 1) {
         StringGrid->MoveTo(StringGrid->Col(), row + 1);
     } else {
@@ -277,10 +335,17 @@ void TFormQuantirelo::StringGridExit()
     // Leaving a grid that shows a result table changes nothing.
     if (!StringGrid->HasOption(goEditing))
         return;
+    if (firstRefusedChoice().x() >= 0) {
+        // The entry stays open on the refused text.
+        KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
+        return;
+    }
     StringGrid->SetEditorMode(false);
     StringGrid->SetOption(goEditing, false);
     // The overview shown next takes no entry: Tab leaves it at once.
     StringGrid->SetOption(goTabs, false);
+    editedChoices_.clear();
+    decisionsEntered(Quantirelo.CurrentPeriod);
     ComputeOligopolyPeriods(Quantirelo, Quantirelo.LastPeriod);
     Quantirelo.CurrentPeriod = Quantirelo.LastPeriod;
     showChoiceOverview();
@@ -288,6 +353,8 @@ void TFormQuantirelo::StringGridExit()
 
 void TFormQuantirelo::BitBtnEinEndeClick()
 {
+    if (keepRefusedEntry())
+        return;
     StringGridExit();
     PanelEingabe->Show();
     BitBtnNachfrage->SetFocus();

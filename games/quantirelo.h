@@ -15,6 +15,8 @@
 #include "ui/Forms.h"
 #include "ui/Grid.h"
 
+#include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -63,6 +65,12 @@ public:
     void StringGridSetEditText(int col, int row, const QString& value);
     void StringGridKeyPress(QChar& key);
     void StringGridExit();
+    void StringGridSelectCell(int col, int row, bool& canSelect);
+    // The first strategy cell of the entry whose text is refused, and back
+    // to it with the message (true) while there is one.
+    QString choiceRefusal(int col, int row) const;
+    QPoint firstRefusedChoice() const;
+    bool keepRefusedEntry();
     void BitBtnEinEndeClick();
     void BitBtnNachfrageClick();
     void BitBtnRueckmeldungClick();
@@ -91,6 +99,7 @@ private:
     bool gameHasData() const override;
 
     bool rewritingCell_ = false;
+    QSet<int> editedChoices_;        // rows of the entry's column the game master typed in
     std::array<int, 3> infoLeft_{};  // where the table puts the information labels
     std::array<int, 3> infoCol_{};   // the last column of the group each heads
 };

@@ -60,6 +60,7 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     PanelGrid->Show();
     if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
         gameKept();
+        decisionsEnteredUpTo(Quantirelo.LastPeriod);
         showChoiceOverview();
         ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     } else {

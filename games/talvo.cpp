@@ -131,6 +131,7 @@ void TFormTalvo::buildInputPanels()
     SpeedButtonPeriode =
         NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
                              QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
+    RefuseUntakenPeriodNumbers(SpinEditPeriode);
 }
 
 void TFormTalvo::buildGridPanel()
@@ -190,6 +191,7 @@ void TFormTalvo::FormShow()
     PanelU->Hide();
     PanelP->Hide();
     ResetMarketGame(Talvo);
+    noDecisionsEntered();
     gameKept();
     TForm::FormShow();
 }
@@ -213,6 +215,7 @@ void TFormTalvo::BitBtnNeuClick()
     PanelGrid->Hide();
     emptyGrids();
     ResetMarketGame(Talvo);
+    noDecisionsEntered();
     gameKept();
     PanelZahl->Show();
     // The next step is the company count: the keys go there.
@@ -264,7 +267,7 @@ void TFormTalvo::BitBtnPeriodeClick()
     PanelP->Hide();
     // The choice starts at the period the game is at (the master overview
     // may have moved it), not at the one chosen here last.
-    SpinEditPeriode->SetValue(std::max(Talvo.CurrentPeriod, 1));
+    OfferPeriod(*SpinEditPeriode, std::max(Talvo.CurrentPeriod, 1));
     PanelPeriode->Show();
     // The period is chosen next: the keys go to its field.
     ui::SetFocusTo(SpinEditPeriode);
@@ -293,6 +296,9 @@ void TFormTalvo::BitBtnEntscheidungClick()
     // A new entry would write the held orders over a text still refused.
     if (keepRefusedEntry())
         return;
+    // A period played is entered again only when the game master says so.
+    if (!entryOpen() && !mayEnterDecisions(Talvo.CurrentPeriod))
+        return;
     // The decision grid is for all companies and its title bar holds
     // "Eingabe beenden" where the feedback's company choice stood.
     PanelU->Hide();
@@ -310,20 +316,19 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
     if (rewritingCell_ || row < 1 || row > Talvo.CompanyCount || Talvo.CurrentPeriod < 1)
         return;
     const QString text = value.trimmed();
-    if (text.isEmpty())
-        return;
     TalvoPeriod& decision = Talvo.at(row, Talvo.CurrentPeriod);
     if (col == 1) {
         // Only a whole figure is taken; a text the cell refuses stays as
         // typed and is refused when the cell is left (a part typed so far,
-        // "60" of "60.000", is no order).
+        // "60" of "60.000", is no order), and the order held is the one
+        // from before the edit (also when the cell was emptied).
         const int cell = row * 4 + col;
         if (!orderBeforeEdit_.contains(cell))
             orderBeforeEdit_.insert(cell, decision.OrderQty);
         int qty = 0;
         decision.OrderQty =
             TakeDecisionFigure(text, MaxQuantity, qty) ? qty : orderBeforeEdit_.value(cell);
-    } else if (col == 2) {
+    } else if (col == 2 && !text.isEmpty()) {
         decision.RushOrder = value.toUpper().contains(u'J');
         rewritingCell_ = true;
         StringGrid->SetCells(2, row, RushText(decision.RushOrder));
@@ -405,6 +410,8 @@ void TFormTalvo::StringGridExit()
         KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;
     }
+    if (entryOpen())
+        decisionsEntered(Talvo.CurrentPeriod);
     stopInput();
     computePlayed();
     if (BitBtnEinEnde->isVisible()) {
@@ -417,6 +424,8 @@ void TFormTalvo::BitBtnEinEndeClick()
 {
     if (keepRefusedEntry())
         return;
+    if (entryOpen())
+        decisionsEntered(Talvo.CurrentPeriod);
     stopInput();
     computePlayed();
     BitBtnEinEnde->Hide();

@@ -39,8 +39,10 @@ void TFormTalvo::BitBtnOeffnenClick()
         QByteArray bytes;
         if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !MarketGameFromBytes(bytes, Talvo))
             ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-        else
+        else {
             gameKept();
+            decisionsEnteredUpTo(Talvo.LastPeriod);
+        }
     }
     BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     hideGameSteps();

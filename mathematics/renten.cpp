@@ -262,18 +262,48 @@ QString AnnuityTermTooLongMessage()
     return QStringLiteral("Die Laufzeit ist zu lang bzw. \ndie Zahl der  Zins- / Rentenperioden zu groß ! \n          Bitte korrigieren !        ");
 }
 
-QString AnnuityTermTooShortMessage()
+QString AnnuityTermOffPeriodsMessage(int paymentsPerYear)
 {
-    return QStringLiteral(
-        "Die Laufzeit ist kürzer als eine Rentenperiode !\n          Bitte korrigieren !");
+    QString payments, periods;
+    switch (paymentsPerYear) {
+    case 1:
+        payments = QStringLiteral("jährlicher");
+        periods = QStringLiteral("ganzen Jahren");
+        break;
+    case 2:
+        payments = QStringLiteral("halbjährlicher");
+        periods = QStringLiteral("ganzen Halbjahren");
+        break;
+    case 4:
+        payments = QStringLiteral("vierteljährlicher");
+        periods = QStringLiteral("ganzen Quartalen");
+        break;
+    case 12:
+        payments = QStringLiteral("monatlicher");
+        periods = QStringLiteral("ganzen Monaten");
+        break;
+    default:
+        return QStringLiteral("Die Laufzeit muss aus ganzen Rentenperioden bestehen !\n          "
+                              "Bitte korrigieren !");
+    }
+    return QStringLiteral("Die Laufzeit muss bei ") + payments +
+           QStringLiteral(" Rentenzahlung\naus ") + periods +
+           QStringLiteral(" bestehen !\n          Bitte korrigieren !");
 }
 
-bool AnnuityTermUnderOnePeriod(int paymentsPerYear, int years, int months, int days)
+bool AnnuityTermOffPeriods(int paymentsPerYear, int years, int months, int days)
 {
     // Counted in days of a 30/360 year, so that one month of monthly
     // payments is exactly one period.
     const qint64 termDays = qint64(years) * 360 + qint64(months) * 30 + days;
-    return termDays > 0 && qint64(paymentsPerYear) * termDays < 360;
+    return paymentsPerYear > 0 && qint64(paymentsPerYear) * termDays % 360 != 0;
+}
+
+AnnuityTermField AnnuityTermFieldToCorrect(int months, int days)
+{
+    return days != 0     ? AnnuityTermField::Days
+           : months != 0 ? AnnuityTermField::Months
+                         : AnnuityTermField::Years;
 }
 
 void ClearConstantCaseFlags(AnnuityState& s)
@@ -344,8 +374,8 @@ QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntri
         refusals.append(AnnuityNotSolvableMessage());
     if (k * n > AnnuityMaxPeriods || m * n > AnnuityMaxPeriods)
         refusals.append(AnnuityTermTooLongMessage());
-    if (AnnuityTermUnderOnePeriod(m, e.years, e.months, e.days))
-        refusals.append(AnnuityTermTooShortMessage());
+    if (AnnuityTermOffPeriods(m, e.years, e.months, e.days))
+        refusals.append(AnnuityTermOffPeriodsMessage(m));
     s.AnnuityInputOk = refusals.isEmpty();
     return refusals;
 }
@@ -384,6 +414,13 @@ void AnnuityValuesAt(AnnuityState& s, double periods, double rate, double paymen
     s.PeriodPresentAdvance = v.presentAdvance;
     s.PeriodPresentArrears = v.presentArrears;
     s.PeriodGrowth = v.growth;
+}
+
+double AnnuityShownCents(double v)
+{
+    if (!(std::fabs(v) < 1e13))
+        return v;
+    return std::round(v * 100) / 100 + 0.0;
 }
 
 AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear)

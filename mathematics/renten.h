@@ -123,13 +123,15 @@ QString AnnuityRateLabel(int k);
 QString AnnuityMoreInputMessage();
 QString AnnuityNotSolvableMessage();
 QString AnnuityTermTooLongMessage();
-// A term shorter than one payment period: the payments made in it have no
-// value the formulas give (they count a fraction of a payment), so such a
-// term is refused, given or solved.
-QString AnnuityTermTooShortMessage();
-// A given term (years, months, days of a 30/360 year) that is not empty and
-// shorter than one of m payment periods a year.
-bool AnnuityTermUnderOnePeriod(int paymentsPerYear, int years, int months, int days);
+// A given term (years, months, days of a 30/360 year) must be a whole
+// number of the m payment periods a year: the payments of a broken period
+// have no value the formulas give (they would count a fraction of a
+// payment). Such a term is refused with the message naming the frequency;
+// the field to correct is the smallest unit that is not empty.
+bool AnnuityTermOffPeriods(int paymentsPerYear, int years, int months, int days);
+QString AnnuityTermOffPeriodsMessage(int paymentsPerYear);
+enum class AnnuityTermField { Years, Months, Days };
+AnnuityTermField AnnuityTermFieldToCorrect(int months, int days);
 
 void ClearConstantCaseFlags(AnnuityState& s);
 // Takes the entries, normalises the term, sets the case and
@@ -138,7 +140,7 @@ void ClearConstantCaseFlags(AnnuityState& s);
 QStringList ReadConstantAnnuityInput(AnnuityState& s, const ConstantAnnuityEntries& e);
 // Solves the case for both timings; false when it has no solution (also a
 // solved term under one payment period: the given value is less than one
-// payment makes).
+// payment makes). A solved term stays as solved, broken periods and all.
 bool SolveConstantAnnuity(AnnuityState& s);
 
 // The value formula for `periods` payment periods at `rate` percent per
@@ -183,12 +185,17 @@ struct AnnuityPeriodTable {
 // The two title rows for m payments and k interest periods a year.
 void FillPeriodGridHeader(int m, int k, const QString& currencySuffix, QStringList& row0, QStringList& row1);
 // The table of the solved case: the end-value tables show the capital
-// building up, the present-value tables the withdrawal plan. Writes
-// ChartTerm, ChartSeries and PeriodRowCount.
+// building up, the present-value tables the withdrawal plan. A table runs
+// over the whole payment periods (of a solved term, the payments made in
+// it); each row's figures, as shown in cents, add up to its end capital.
+// Writes ChartTerm (the whole periods), ChartSeries and PeriodRowCount.
 AnnuityPeriodTable EndValueTableArrears(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable EndValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableArrears(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
+// Money as a table shows it, in whole cents (never "-0,00"); a figure too
+// large to hold its cents stays as it is.
+double AnnuityShownCents(double v);
 // The table EvaluateConstantAnnuity shows: by basis and PaymentTiming.
 AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix);
 // The number of payment periods the table of the solved case has.
@@ -219,7 +226,8 @@ struct VariableEntries {
 QString VariableChangeTooLargeMessage();
 QString VariableMoreInputMessage();
 // The amount wins over the percentage, the end value over the present
-// value; all refusals run (a term under one year among them).
+// value; all refusals run (a given term that is no whole number of years
+// among them).
 QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e);
 // Both timings; false when the open quantity has no solution (also a solved
 // term under one year).

@@ -45,11 +45,6 @@ QString tabSolvedTerm(double periods, int m)
            + rtl::Format(QStringLiteral("%2.0n"), {t.days}) + QStringLiteral(" Tage");
 }
 
-bool tabWhole(double x)
-{
-    return x == std::trunc(x);
-}
-
 struct TabInputs {
     double value = 0;  // end or present value
     double payment = 0;
@@ -91,76 +86,49 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     FillPeriodGridHeader(m, k, suffix, t.titles0, t.titles1);
     t.colCount = m > 1 ? 6 : 5;
     const TabInputs in = tabInputs(s, presentBasis, advance);
-    const double N = in.periods;
+    // The payments made: a given term is whole periods, a solved one is
+    // shown as solved and its table stops after its last whole period.
+    const int whole = int(std::max<qint64>(rtl::Trunc(in.periods), 0));
     const double R = in.payment;
     const double p = in.rate;
-    s.ChartTerm = N;
-    s.ChartSeries = QVector<double>(int(rtl::Trunc(N + 1)) + 2, 0.0);
+    s.ChartTerm = whole;
+    s.ChartSeries = QVector<double>(whole + 2, 0.0);
     const auto periodInterest = [m](double v) { return m >= 2 ? tabCell(v) : QString(); };
-    const double restShare = N * k / m - std::trunc(N * k / m);
-
-    if (N < 1) {
-        if (!presentBasis) {
-            // Under one period the value can stay below one payment: what is
-            // paid in is the value then, never a payment with negative interest.
-            const double paid = std::min(R, in.value);
-            t.rows.append(tabRow(1, 0, paid, tabCell(in.value - paid), in.value, QString()));
-        } else if (!advance) {
-            const double interest = restShare * in.value * p / 100;
-            t.rows.append(tabRow(1, in.value, in.value + interest, tabCell(interest), 0, QString()));
-        } else {
-            t.rows.append(tabRow(1, in.value, R, tabCell(R - in.value), 0, QString()));
-        }
-        s.PeriodRowCount = 1;
-        return t;
-    }
-
-    const int whole = int(rtl::Trunc(N));
-    double start = presentBasis ? in.value : 0;
-    double interestSum = 0;
-    double lastValue = 0;      // end tables: the formula's value of the last whole period
-    double balance = in.value; // present tables: what is left of the present value, interest credited
+    // A payment builds the capital up or is withdrawn from it.
+    const double sign = presentBasis ? -1 : 1;
+    const double payment = AnnuityShownCents(R);
+    // The capital by the value formula after each period; the table shows
+    // it at each year's end and the interest credited there is what makes
+    // the row add up in cents.
+    double exactBefore = presentBasis ? in.value : 0;
+    double start = AnnuityShownCents(exactBefore);
+    double yearInterest = 0;  // exact interest of the year so far
+    double yearShown = 0;     // period interests shown in the year so far
     for (int a = 1; a <= whole; ++a) {
-        const bool yearEnd = a % m == 0 || !(a < N);
-        double interest = 0, end = 0;
-        if (!presentBasis) {
-            AnnuityValuesAt(s, a, p, R);
-            const double V = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
-            interest = V - R - start - interestSum;
-            interestSum += interest;
-            end = yearEnd ? V : start + R;
-            lastValue = V;
+        AnnuityValuesAt(s, a, p, R);
+        const double paid = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
+        const double exact = presentBasis ? in.value * s.PeriodGrowth - paid : paid;
+        yearInterest += exact - exactBefore - sign * R;
+        exactBefore = exact;
+        const bool yearEnd = a % m == 0 || a == whole;
+        double end = 0, periodShown = 0;
+        QString credited = QStringLiteral(" ");
+        if (yearEnd) {
+            end = AnnuityShownCents(exact);
+            const double yearCredited = AnnuityShownCents(end - start - sign * payment);
+            credited = tabCell(yearCredited);
+            periodShown = AnnuityShownCents(yearCredited - yearShown);
+            yearInterest = yearShown = 0;
         } else {
-            // The interest of a period is what the present value, compounded as
-            // the value formula does, earns in it; credited at each year's end,
-            // it uses the present value up exactly.
-            AnnuityValuesAt(s, a, p, R);
-            const double paid = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
-            const double now = in.value * s.PeriodGrowth - paid;
-            interest = now - balance + R;
-            balance = now;
-            interestSum += interest;
-            end = yearEnd ? start - R + interestSum : start - R;
+            end = AnnuityShownCents(start + sign * payment);
+            periodShown = AnnuityShownCents(AnnuityShownCents(yearInterest) - yearShown);
+            yearShown += periodShown;
         }
-        t.rows.append(tabRow(a, start, R, yearEnd ? tabCell(interestSum) : QStringLiteral(" "), end,
-                             periodInterest(interest)));
-        if (yearEnd)
-            interestSum = 0;
+        t.rows.append(tabRow(a, start, payment, credited, end, periodInterest(periodShown)));
         s.ChartSeries[a] = end;
         start = end;
     }
-    if (!tabWhole(N)) {
-        if (!presentBasis) {
-            const double from = lastValue;
-            const double interest = restShare * from * p / 100;
-            t.rows.append(tabRow(whole + 1, from, in.value - from - interest, tabCell(interest), in.value, QString()));
-        } else {
-            t.rows.append(tabRow(whole + 1, start, R, tabCell(R - start), 0, QString()));
-        }
-        s.PeriodRowCount = whole + 1;
-    } else {
-        s.PeriodRowCount = whole;
-    }
+    s.PeriodRowCount = whole;
     return t;
 }
 

@@ -187,8 +187,9 @@ QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e)
         refusals.append(VariableChangeTooLargeMessage());
     if (s.Case == AnnuityCase::None)
         refusals.append(VariableMoreInputMessage());
-    if (AnnuityTermUnderOnePeriod(1, e.years, e.months, e.days))
-        refusals.append(AnnuityTermTooShortMessage());
+    // One payment a year: a given term is whole years.
+    if (AnnuityTermOffPeriods(1, e.years, e.months, e.days))
+        refusals.append(AnnuityTermOffPeriodsMessage(1));
     s.VariableInputOk = refusals.isEmpty();
     return refusals;
 }
@@ -307,61 +308,32 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     else
         target = presentBasis ? s.AnnuityPresentValue : s.AnnuityEndValue;
 
-    s.ChartTerm = n;
-    s.ChartSeries = QVector<double>(int(rtl::Trunc(n)) + 3, 0.0);
+    // A given term is whole years; a solved one is shown as solved and its
+    // table stops after its last whole year.
+    const int whole = int(std::max<qint64>(rtl::Trunc(n), 0));
+    s.ChartTerm = whole;
+    s.ChartSeries = QVector<double>(whole + 2, 0.0);
     const auto cell = [](double v) { return rtl::Format(QStringLiteral("%17.2n"), {v}); };
-    const auto row = [&](int k, double start, double pay, double interest, double end) {
-        t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(start), cell(pay), cell(interest), cell(end)});
-    };
     const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
-
-    if (n < 1) {
-        // Under one year a value can stay below the first payment: what is
-        // paid is the value then, never a payment with negative interest.
-        const double paid = std::min(payment, target);
-        if (!presentBasis)
-            row(1, 0, paid, target - paid, target);
-        else if (!advance)
-            row(1, target, target + n * target * i / 100, n * target * i / 100, 0);
-        else
-            row(1, target, paid, n * (target - paid) * i / 100, 0);
-        s.PeriodRowCount = 1;
-        return t;
-    }
-    const int whole = int(rtl::Trunc(n));
+    // A payment builds the capital up or is withdrawn from it; each row, as
+    // shown in cents, adds up to its end capital.
+    const double sign = presentBasis ? -1 : 1;
     double K = presentBasis ? target : 0;
+    double start = AnnuityShownCents(K);
     for (int k = 1; k <= whole; ++k) {
         if (k > 1)
             payment = changed(payment);
-        double interest = 0, end = 0;
-        if (!presentBasis) {
-            interest = (advance ? K + payment : K) * i / 100;
-            end = K + interest + payment;
-        } else {
-            interest = (advance ? K - payment : K) * i / 100;
-            end = K + interest - payment;
-        }
-        row(k, K, payment, interest, end);
-        s.ChartSeries[k] = end;
+        const double interest = (advance ? K + sign * payment : K) * i / 100;
+        const double end = K + interest + sign * payment;
+        const double shownPayment = AnnuityShownCents(payment);
+        const double shownEnd = AnnuityShownCents(end);
+        const double shownInterest = AnnuityShownCents(shownEnd - start - sign * shownPayment);
+        t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(start), cell(shownPayment),
+                       cell(shownInterest), cell(shownEnd)});
+        s.ChartSeries[k] = shownEnd;
         K = end;
+        start = shownEnd;
     }
-    const double phi = n - whole;
-    if (phi > 0) {
-        if (!presentBasis && !advance) {
-            const double interest = phi * K * i / 100;
-            row(whole + 1, K, target - K - interest, interest, target);
-        } else if (!presentBasis) {
-            const double pay = changed(payment);
-            row(whole + 1, K, pay, phi * (K + pay) * i / 100, target);
-        } else if (!advance) {
-            const double interest = phi * K * i / 100;
-            row(whole + 1, K, K + interest, interest, 0);
-        } else {
-            row(whole + 1, K, K, 0, 0);
-        }
-        s.PeriodRowCount = whole + 1;
-    } else {
-        s.PeriodRowCount = whole;
-    }
+    s.PeriodRowCount = whole;
     return t;
 }

@@ -432,7 +432,7 @@ void TFormMathe::PageControlZinsChange()
         PanelZ1Aus->Hide();
         PanelZ1Ein->Show();
         RadioGroupZ1GesuchtClick();
-        EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+        focusInterestEntry();
     }
     PageControlZinsResize();
 }
@@ -466,7 +466,8 @@ bool TFormMathe::ValidateMatheInput(int mode)
         if (auto* e = dynamic_cast<TEdit*>(w))
             texts.insert(name, e->Text());
         else if (auto* c = dynamic_cast<TComboBox*>(w))
-            texts.insert(name, c->Text());
+            // A choice the kind of interest does not compute with is not checked.
+            texts.insert(name, c->isEnabled() ? c->Text() : QStringLiteral("1"));
     }
     const int sought = mode == MatheConstantAnnuity   ? RadioGroupGesucht->ItemIndex()
                        : mode == MatheVariableAnnuity ? RadioGroupR2Gesucht->ItemIndex()
@@ -496,7 +497,7 @@ bool TFormMathe::ValidateMatheInput(int mode)
 void TFormMathe::EnterTo(QChar& key, std::initializer_list<QWidget*> candidates)
 {
     for (QWidget* w : candidates)
-        if (w && !w->isHidden()) {
+        if (w && !w->isHidden() && w->isEnabled()) {
             ui::FocusOnEnter(w, key);
             return;
         }

@@ -259,7 +259,7 @@ public:
     void EditZ2_6KeyPress(QChar& key);
     void EditZ2_7KeyPress(QChar& key);
 
-    // Enter moves the focus to the first visible control of candidates.
+    // Enter moves the focus to the first visible, enabled control of candidates.
     static void EnterTo(QChar& key, std::initializer_list<QWidget*> candidates);
 
 private:
@@ -322,6 +322,11 @@ private:
     // 225, or with the comparison's output just its tabs, title and bar.
     int zinsPageHeight() const;
     bool readInterest(bool comparison);
+    // InterestTiming as the choices on screen give it: 1 in advance (and
+    // simple interest), 2 in arrears, 3 continuous.
+    int shownInterestTiming() const;
+    // The first field of "Verzinsungsarten einzeln" that is shown and enabled.
+    void focusInterestEntry();
     void showInterestResult(int kind);
     InterestSummary zinsSummary_;  // drawn again when BlattZ1 resizes
 

@@ -1,5 +1,6 @@
 #pragma once
 // Builders the tabs of the mathematics form share.
+#include "mathematics/renten.h"
 #include "shell/Kurs03.h"
 #include "ui/ControlBuilders.h"
 
@@ -121,6 +122,22 @@ inline TBlatt* ResultSheet(QWidget* area, const QString& name, std::function<voi
             redraw();
     };
     return sheet;
+}
+
+// The field of a term (years, months, days) that a refused term is
+// corrected in.
+inline TEdit* TermFieldToCorrect(int months, int days, TEdit* yearsEdit, TEdit* monthsEdit,
+                                 TEdit* daysEdit)
+{
+    switch (AnnuityTermFieldToCorrect(months, days)) {
+    case AnnuityTermField::Days:
+        return daysEdit;
+    case AnnuityTermField::Months:
+        return monthsEdit;
+    case AnnuityTermField::Years:
+        break;
+    }
+    return yearsEdit;
 }
 
 }  // namespace matheui

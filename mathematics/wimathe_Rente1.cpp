@@ -215,8 +215,8 @@ void TFormMathe::EvaluateConstantAnnuity()
     for (const QString& message : refusals)
         ui::ShowMessage(message);
     // The term to correct is the one typed.
-    if (refusals.contains(AnnuityTermTooShortMessage()))
-        ui::SetFocusTo(EditR1_5);
+    if (refusals.contains(AnnuityTermOffPeriodsMessage(e.paymentsPerYear)))
+        ui::SetFocusTo(matheui::TermFieldToCorrect(e.months, e.days, EditR1_5, EditR1_6, EditR1_7));
     if (!Annuity.AnnuityInputOk)
         return;
     // Solved before the panels switch: a problem without solution keeps the input.

@@ -218,8 +218,8 @@ void TFormMathe::EvaluateVariableAnnuity()
     for (const QString& message : refusals)
         ui::ShowMessage(message);
     // The term to correct is the one typed.
-    if (refusals.contains(AnnuityTermTooShortMessage()))
-        ui::SetFocusTo(EditR2_5);
+    if (refusals.contains(AnnuityTermOffPeriodsMessage(1)))
+        ui::SetFocusTo(matheui::TermFieldToCorrect(e.months, e.days, EditR2_5, EditR2_6, EditR2_7));
     if (!Annuity.VariableInputOk)
         return;
     // Solved before the panels switch: a problem without solution keeps the input.

@@ -158,7 +158,10 @@ void TFormMathe::buildInterestTabs()
     RadioGroup3 = Group(in, QStringLiteral("RadioGroup3"), QStringLiteral("Zeitpunkt der Verzinsung:"),
                         TimingItems(), 556, 2, 230, 66, 2);
     RadioGroupZ2Gesucht->SetItemIndex(1);
+    // The comparison credits the interest at the end of each year: the
+    // timing shows that and is no choice here.
     RadioGroup3->SetItemIndex(1);
+    RadioGroup3->SetEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{PanelZ2Ein, EditZ2_0, EditZ2_4, EditZ2_2, EditZ2_5, EditZ2_6, EditZ2_7})
         ui::SetHelpContext(w, 810);
 
@@ -203,20 +206,46 @@ void TFormMathe::RadioGroupVerzinsungsartClick()
 {
     struct Kind {
         const char* caption;
-        bool timing;
+        bool timing;   // the kind follows "Zeitpunkt der Verzinsung"
+        bool perYear;  // the kind follows "Zahl der Verzinsungen pro Jahr"
         int help;
     };
-    static const Kind kinds[] = {{"EINFACHE ZINSRECHNUNG", false, 811},
-                                 {"ZINSESZINS - RECHNUNG", true, 812},
-                                 {"STETIGE VERZINSUNG", true, 813}};
+    static const Kind kinds[] = {{"EINFACHE ZINSRECHNUNG", false, true, 811},
+                                 {"ZINSESZINS - RECHNUNG", true, true, 812},
+                                 {"STETIGE VERZINSUNG", false, false, 813}};
     const int item = RadioGroupVerzinsungsart->ItemIndex();
     if (item < 0 || item > 2)
         return;
     PanelZ1->SetCaption(QString::fromLatin1(kinds[item].caption));
+    // A choice the kind does not compute with is not offered; the timing
+    // shown stays for the way back, and is the one computed.
     RadioGroupZart->setVisible(kinds[item].timing);
+    LabelZ1_1->SetEnabled(kinds[item].perYear);
+    ComboBoxZ1_1->SetEnabled(kinds[item].perYear);
     TabSheetZTabelle->SetHelpContext(kinds[item].help);
-    Interest.InterestTiming = item + 1;
-    EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+    Interest.InterestTiming = shownInterestTiming();
+    focusInterestEntry();
+}
+
+int TFormMathe::shownInterestTiming() const
+{
+    switch (RadioGroupVerzinsungsart->ItemIndex()) {
+    case CompoundInterestKind:
+        return RadioGroupZart->ItemIndex() == 0 ? 1 : 2;
+    case ContinuousInterestKind:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+void TFormMathe::focusInterestEntry()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{EditZ1_0, ComboBoxZ1_1, EditZ1_2, EditZ1_4})
+        if (!w->isHidden() && w->isEnabled()) {
+            ui::SetFocusTo(w);
+            return;
+        }
 }
 
 namespace {
@@ -243,7 +272,7 @@ void TFormMathe::RadioGroupZ1GesuchtClick()
         return;
     zinsShowSought(RadioGroupZ1Gesucht->ItemIndex(), {{{LabelZ1_0, EditZ1_0}, {LabelZ1_4, EditZ1_4}, {LabelZ1_2, EditZ1_2}}},
                    {LabelZ1_3, LabelZ1_5, LabelZ1_6, LabelZ1_7}, {EditZ1_5, EditZ1_6, EditZ1_7});
-    EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+    focusInterestEntry();
 }
 
 void TFormMathe::RadioGroupZ2GesuchtClick()
@@ -260,7 +289,7 @@ void TFormMathe::RadioGroupZ2GesuchtClick()
 
 void TFormMathe::RadioGroupZartClick()
 {
-    Interest.InterestTiming = RadioGroupZart->ItemIndex() == 0 ? 1 : 2;
+    Interest.InterestTiming = shownInterestTiming();
 }
 
 void TFormMathe::RadioGroupZgemClick()
@@ -289,8 +318,9 @@ bool TFormMathe::readInterest(bool comparison)
     e.initialCapital = number("_0");
     e.finalCapital = number("_4");
     e.rate = number("_2");
-    // The comparison counts one interest period a year.
-    e.perYear = comparison ? 1 : ComboBoxZ1_1->Text().toInt();
+    // The comparison counts one interest period a year, and so does
+    // continuous interest, which has none.
+    e.perYear = comparison || !ComboBoxZ1_1->isEnabled() ? 1 : ComboBoxZ1_1->Text().toInt();
     e.years = whole("_5");
     e.months = whole("_6");
     e.days = whole("_7");
@@ -300,7 +330,7 @@ bool TFormMathe::readInterest(bool comparison)
     if (refusals.isEmpty())
         return true;
     if (!comparison)
-        EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+        focusInterestEntry();
     else
         (RadioGroupZ2Gesucht->ItemIndex() == 0 ? EditZ2_4 : EditZ2_0)->SetFocus();
     return false;
@@ -315,6 +345,8 @@ void TFormMathe::EvaluateInterest(int kind)
 {
     if (!ValidateMatheInput(MatheInterestKinds) || !readInterest(false))
         return;
+    // What is computed is what the choices show.
+    Interest.InterestTiming = shownInterestTiming();
     Interest.MixedInterest = 0;
     const bool solved = kind == 0   ? SolveSimpleInterest(Interest)
                         : kind == 1 ? SolveCompoundInterest(Interest)
@@ -348,6 +380,7 @@ void TFormMathe::BitBtn1Click()
     if (!readInterest(false))
         return;
     Interest.MixedInterest = mixed;
+    Interest.InterestTiming = shownInterestTiming();
     if (!SolveCompoundInterest(Interest)) {
         ui::ShowMessage(AnnuityNotSolvableMessage());
         return;
@@ -436,7 +469,7 @@ void TFormMathe::SpeedButton7Click()
     PanelZ1Aus->Hide();
     StringGrid->Hide();
     PanelZ1Ein->Show();
-    EditZ1_0->Visible() ? EditZ1_0->SetFocus() : ComboBoxZ1_1->SetFocus();
+    focusInterestEntry();
 }
 
 void TFormMathe::SpeedButton9Click()
@@ -450,7 +483,7 @@ void TFormMathe::SpeedButton9Click()
 
 void TFormMathe::EditZ1_0KeyPress(QChar& key)
 {
-    EnterTo(key, {ComboBoxZ1_1});
+    EnterTo(key, {ComboBoxZ1_1, EditZ1_2, EditZ1_4});
 }
 
 void TFormMathe::ComboBoxZ1_1KeyPress(QChar& key)

@@ -337,15 +337,22 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
         return t;
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
-    double lastEnd = K0;
+    // The capital and the interest summed up as shown give the end capital
+    // shown, in cents.
+    const double start = AnnuityShownCents(K0);
+    double lastSum = 0;
     for (qint64 a = 1; a <= s.InterestTermYears; ++a) {
-        lastEnd = K0 * (1 + j * p * a);
-        t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(K0), zinsCell(K0 * j), zinsCell(K0 * j * p),
-                       zinsCell(K0 * j * p * a), zinsCell(lastEnd)});
+        lastSum = AnnuityShownCents(K0 * j * p * a);
+        t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(start), zinsCell(K0 * j),
+                       zinsCell(K0 * j * p), zinsCell(lastSum), zinsCell(start + lastSum)});
     }
-    if (s.InterestTermMonths > 0 || s.InterestTermDays > 0)
-        t.rows.append({rtl::Format(QStringLiteral("%4d"), {s.InterestTermYears + 1}), zinsCell(K0), zinsCell(K0 * j),
-                       zinsCell(s.FinalCapital - lastEnd), zinsCell(s.FinalCapital - K0), zinsCell(s.FinalCapital)});
+    if (s.InterestTermMonths > 0 || s.InterestTermDays > 0) {
+        const double end = AnnuityShownCents(s.FinalCapital);
+        t.rows.append({rtl::Format(QStringLiteral("%4d"), {s.InterestTermYears + 1}),
+                       zinsCell(start), zinsCell(K0 * j),
+                       zinsCell(AnnuityShownCents(end - start - lastSum)),
+                       zinsCell(AnnuityShownCents(end - start)), zinsCell(end)});
+    }
     return t;
 }
 
@@ -382,8 +389,12 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
         t.rows.append({rtl::Format(QStringLiteral("%7d"), {k}), zinsCell(start), zinsCell(interest), zinsCell(sum),
                        zinsCell(end)});
     };
+    // Each row in cents as shown: start and interest give the end, the
+    // interests summed up give the sum.
+    const double shownStart = AnnuityShownCents(K0), shownEnd = AnnuityShownCents(Kn);
     if (n < 1) {
-        row(1, K0, Kn - K0, Kn - K0, Kn);
+        row(1, shownStart, AnnuityShownCents(shownEnd - shownStart),
+            AnnuityShownCents(shownEnd - shownStart), shownEnd);
         s.InterestChartSeries[1] = Kn;
         return t;
     }
@@ -391,17 +402,19 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     const int whole = int(rtl::Trunc(periods));
     const double j = s.InterestPercent / 100;
     const double used = s.InterestTiming == 1 && !continuous ? j / (1 - j) : j;
-    double K = K0, sum = 0;
+    double K = K0, start = shownStart;
     for (int k = 1; k <= whole; ++k) {
         const double end = continuous ? K0 * std::exp(j * k) : (1 + used) * K;
-        sum += end - K;
-        row(k, K, end - K, sum, end);
+        const double shown = AnnuityShownCents(end);
+        row(k, start, AnnuityShownCents(shown - start), AnnuityShownCents(shown - shownStart),
+            shown);
         s.InterestChartSeries[size_t(k)] = end;
         K = end;
+        start = shown;
     }
     if (periods > whole) {
-        sum += Kn - K;
-        row(whole + 1, K, Kn - K, sum, Kn);
+        row(whole + 1, start, AnnuityShownCents(shownEnd - start),
+            AnnuityShownCents(shownEnd - shownStart), shownEnd);
         if (whole + 1 < int(s.InterestChartSeries.size()))
             s.InterestChartSeries[size_t(whole + 1)] = Kn;
     }

@@ -424,8 +424,10 @@ public:
     // models 7 to 12; both come from the cost-table unit.
     void ShowOptCostTable();
     void ShowTotalCostComparison();
-    // The model of the four boxes applied to the input panel.
-    void SetupOptModel();
+    // The model of the four boxes applied to the input panel; the first
+    // field it shows anew (or null).
+    QWidget* SetupOptModel();
+    void focusOptFieldShown(QWidget* shown);
     TEdit* OptBestEdit(int field) const;    // 1 … 7
     TLabel* OptBestLabel(int field) const;  // 1 … 7
 
@@ -584,7 +586,11 @@ private:
     // brings the choice and the figures back.
     void kennzahlChoiceClick(TRadioGroup* group, void (TFormBeschaffung::*handler)());
     std::map<const TRadioGroup*, int> KennzahlChoiceShown;
+    QString kennzahlRateOffered;  // the rate typed last: the box offers it again
     void noteKennzahlChoices();
+    void startEmptyKennzahlCase();
+    // What the choices hid of the fields belongs to the case on screen only.
+    void forgetKennzahlKeptFigures();
     bool storeKennzahlPeriod();         // StorePeriodValues with its message
     void showKennzahlPeriod();          // ShowPeriodValues
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1

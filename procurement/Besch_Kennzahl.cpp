@@ -340,6 +340,8 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     Memo->SetLines(KeyFigureIntroLines());
     Memo->Show();
     k.ResetKeyFigures();
+    kennzahlRateOffered.clear();
+    forgetKennzahlKeptFigures();
     for (int f = 1; f <= 12; ++f)
         KennzahlEdit(f)->SetText(QStringLiteral(" "));
     for (TBitBtn* b : {BitBtnKennzahlDatei, BitBtnKennzahlDaten, BitBtnKennzahlSpeichern})
@@ -353,6 +355,12 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     SpinEditKennzahl->SetFocus();
     KeyPriceMode = false;
     noteKennzahlChoices();
+}
+
+void TFormBeschaffung::forgetKennzahlKeptFigures()
+{
+    for (int f = 1; f <= 12; ++f)
+        keptFigures.erase(KennzahlEdit(f));
 }
 
 void TFormBeschaffung::noteKennzahlChoices()
@@ -406,13 +414,39 @@ void TFormBeschaffung::kennzahlChoiceClick(TRadioGroup* group, void (TFormBescha
         (this->*handler)();
         for (int f = 1; f <= 12; ++f)
             KennzahlEdit(f)->SetText(texts[f]);
+        forgetKennzahlKeptFigures();
         Besch.Kennzahl = before;
         return;
     }
-    // Only the figures the choice hid went; the rest of the case stays typed.
-    if (typed)
-        ui::MarkWorkTyped(this);
     KennzahlChoiceShown[group] = group->ItemIndex();
+    // "Ja" to starting anew: the case before goes whole, none of its
+    // articles is evaluated again.
+    if (typed && drops && previous != KennzahlChoiceShown.end())
+        startEmptyKennzahlCase();
+    else if (typed)
+        ui::MarkWorkTyped(this);
+}
+
+void TFormBeschaffung::startEmptyKennzahlCase()
+{
+    KennzahlState& k = Besch.Kennzahl;
+    const double rate = k.YearInterestPercent;  // a choice on screen, kept as shown
+    k.ResetKeyFigures();
+    k.YearInterestPercent = rate;
+    k.ArticleCount = SpinEditKennzahl->Value();
+    k.CurrentArticle = 1;
+    BitBtnKennzahl->Hide();
+    PanelStringGrid->Hide();
+    forgetKennzahlKeptFigures();
+    if (PanelKennzahlPerioden->Visible()) {
+        ButtonFLoeschClick();
+        LabelKennzahlNr->SetCaption(QStringLiteral("1. Artikel/Unternehmen/Perioden"));
+        showKennzahlPeriod();
+        focusFirstKennzahlField();
+    } else {
+        for (int f = 1; f <= 12; ++f)
+            KennzahlEdit(f)->SetText(QStringLiteral(" "));
+    }
 }
 
 void TFormBeschaffung::RadioGroupMaterialClick()
@@ -440,14 +474,13 @@ void TFormBeschaffung::RadioGroupKennzahlBestandClick()
 {
     const bool compute = RadioGroupKennzahlBestand->ItemIndex() == 0;
     Besch.Kennzahl.AvgStockComputed = compute;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtnKennzahlEndBestand, KennzahlEdit(1), KennzahlEdit(2),
-                                         KennzahlLabel(1), KennzahlLabel(2)})
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnKennzahlEndBestand, KennzahlEdit(2),
+                                                      KennzahlLabel(1), KennzahlLabel(2)})
         w->setVisible(compute);
-    if (!compute) {
-        KennzahlEdit(1)->SetText(QStringLiteral("0"));
+    // The opening stock hidden counts 0; what it held comes back with it.
+    showFieldKeepingFigure(KennzahlEdit(1), compute, QStringLiteral("0"));
+    if (!compute)
         KennzahlEdit(3)->Show();
-    }
     layoutKennzahlRows();
     focusFirstKennzahlField();
 }
@@ -460,11 +493,13 @@ void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
     k.GoodsUsedComputed = item == 1;
     k.GoodsUsedFromTurnover = item == 2;
     const QString zero = QStringLiteral("0");
+    // A hidden way counts 0; what its fields held comes back with it.
     auto setRow = [&](int field, bool visible, bool clear) {
         KennzahlLabel(field)->SetVisible(visible);
-        KennzahlEdit(field)->SetVisible(visible);
-        if (clear)
-            KennzahlEdit(field)->SetText(zero);
+        if (clear || visible)
+            showFieldKeepingFigure(KennzahlEdit(field), visible, zero);
+        else
+            KennzahlEdit(field)->SetVisible(false);
     };
     if (item == 0) {
         KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord);
@@ -475,8 +510,7 @@ void TFormBeschaffung::RadioGroupKennzahlWarenEinsatzClick()
         KennzahlLabel(4)->SetCaption(QStringLiteral("Wareneinsatz in ") + Besch.StockUnitWord +
                                      QStringLiteral(" berechnen aus:"));
         KennzahlLabel(4)->Show();
-        KennzahlEdit(4)->SetText(zero);
-        KennzahlEdit(4)->Hide();
+        showFieldKeepingFigure(KennzahlEdit(4), false, zero);
         for (int f : {5, 6, 7})
             setRow(f, true, false);
         setRow(8, false, true);
@@ -512,9 +546,7 @@ void TFormBeschaffung::RadioGroupKennzahlHaKostenClick()
     k.OverheadChoice = item;
     auto setRow = [&](int field, bool visible) {
         KennzahlLabel(field)->SetVisible(visible);
-        KennzahlEdit(field)->SetVisible(visible);
-        if (!visible)
-            KennzahlEdit(field)->SetText(QStringLiteral("0"));
+        showFieldKeepingFigure(KennzahlEdit(field), visible, QStringLiteral("0"));
     };
     if (item == 0) {
         KennzahlLabel(9)->SetCaption(QStringLiteral("Handlungskosten in ") +
@@ -545,31 +577,40 @@ void TFormBeschaffung::RadioGroupKennzahlZinsClick()
 {
     KennzahlState& k = Besch.Kennzahl;
     if (RadioGroupKennzahlZins->ItemIndex() != 0) {
+        // Not evaluated while not known, but offered again when it is.
+        if (k.YearInterestPercent > 0)
+            kennzahlRateOffered = rtl::FloatToStr(k.YearInterestPercent);
         k.YearInterestPercent = 0;
         return;
     }
-    // Read as the fields read a figure; a cancelled box answers "0".
-    QString answer = QStringLiteral("0");
+    // Read as the fields read a figure; "bekannt" stands only with a rate.
+    QString answer = kennzahlRateOffered.isEmpty() ? QStringLiteral("0") : kennzahlRateOffered;
     double rate = 0;
-    if (ui::InputFigure(QStringLiteral("Kalkulationszinsfuß"),
+    const bool given =
+        ui::InputFigure(QStringLiteral("Kalkulationszinsfuß"),
                         QStringLiteral("Bitte Zinssatz eingeben"), answer, [](const QString& text) {
                             double v = 0;
-                            return rtl::TryStrToFloat(rtl::Trim(text), v) && v >= 0
+                            return rtl::TryStrToFloat(rtl::Trim(text), v) && v > 0
                                        ? QString()
                                        : QStringLiteral("Eingabe nicht korrekt!");
-                        }))
-        rtl::TryStrToFloat(rtl::Trim(answer), rate);
+                        });
+    if (!given || !rtl::TryStrToFloat(rtl::Trim(answer), rate) || !(rate > 0)) {
+        KennzahlSelectQuietly(*RadioGroupKennzahlZins, 1);
+        k.YearInterestPercent = 0;
+        return;
+    }
     k.YearInterestPercent = rate;
+    kennzahlRateOffered = rtl::Trim(answer);
 }
 
 void TFormBeschaffung::CheckBoxPreisClick()
 {
-    if (CheckBoxPreis->Checked()) {
-        KennzahlEdit(12)->Show();
-    } else {
-        KennzahlEdit(12)->Hide();
-        KennzahlEdit(12)->SetText(QString());
-    }
+    // The price typed goes with the tick and comes back with it; a price
+    // shown again takes the keys.
+    const bool shown = CheckBoxPreis->Checked();
+    showFieldKeepingFigure(KennzahlEdit(12), shown, QString());
+    if (shown && PanelKennzahlPerioden->Visible() && CheckBoxPreis->hasFocus())
+        KennzahlEdit(12)->SetFocus();
 }
 
 void TFormBeschaffung::BitBtn1Click()
@@ -652,6 +693,7 @@ void TFormBeschaffung::showKennzahlPeriod()
 {
     const KennzahlState& k = Besch.Kennzahl;
     const KennzahlFields f = ArticleFieldTexts(k, k.CurrentArticle);
+    forgetKennzahlKeptFigures();  // what a choice hid belongs to the article before
     for (int i = 1; i <= 11; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
     if (f.priceVisible) {
@@ -680,12 +722,12 @@ void TFormBeschaffung::BitBtnKennzahlDatenClick()
     RadioGroupKennzahlBestandClick();
     RadioGroupKennzahlHaKostenClick();
     RadioGroupKennzahlWarenEinsatzClick();
-    KennzahlEdit(1)->SetText(rtl::FloatToStr(k.OpeningStock[1]));
     LabelKennzahlNr->SetCaption(QStringLiteral("1") +
                                 QStringLiteral(". Artikel/Unternehmen/Perioden"));
     const KennzahlFields f = ArticleFieldTexts(k, 1);
-    for (int i = 2; i <= 12; ++i)
+    for (int i = 1; i <= 12; ++i)
         KennzahlEdit(i)->SetText(f.text[i]);
+    forgetKennzahlKeptFigures();  // the fields show the case's figures
     if (f.priceVisible && k.QuantityMode)
         KennzahlEdit(12)->Show();
     PanelKennzahlPerioden->Show();
@@ -723,6 +765,9 @@ void TFormBeschaffung::stepKennzahlPeriod(int step)
     const int next = k.CurrentArticle + step;
     if (next < 1 || next > k.ArticleCount) {
         ui::ShowMessage(step > 0 ? kKennzahlEndOfList : kKennzahlStartOfList);
+        // The keys stay in the entry, on the way that is left: never on the
+        // count above it, which the next figure typed would change.
+        (step > 0 ? BitBtnKennzahlOK : BitBtnKennzahlVor)->SetFocus();
         return;
     }
     RadioGroupKennzahlBestandClick();
@@ -923,13 +968,16 @@ void TFormBeschaffung::EditKennzahlEin12Exit()
     const int i = k.CurrentArticle;
     if (i < 1 || i > KennzahlMaxArticles)
         return;
+    // A price the field cannot take is refused with a word, never
+    // replaced by 0 without one.
+    const QString text = rtl::Trim(KennzahlEdit(12)->Text());
     double v = 0;
-    if (rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(12)->Text()), v)) {
-        k.PricePerUnit[i] = v;
-    } else {
-        k.PricePerUnit[i] = 0;
-        KennzahlEdit(12)->SetText(QStringLiteral("0"));
+    if (text.isEmpty() || (rtl::TryStrToFloat(text, v) && v >= 0)) {
+        k.PricePerUnit[i] = v;  // nothing typed yet: no price
+        return;
     }
+    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!"));
+    KennzahlEdit(12)->SetFocus();
 }
 
 void TFormBeschaffung::EditKennzahlEinKeyPress(int field, QChar& key)
@@ -1122,6 +1170,7 @@ void TFormBeschaffung::BitBtnKennzahlDateiClick()
     // selected one after the other: the choices come from the file's copy,
     // and the file's data stand when all groups show them.
     ui::MarkWorkKept(this);
+    forgetKennzahlKeptFigures();
     const KennzahlState loaded = k;
     RadioGroupMaterial->SetItemIndex(loaded.QuantityMode ? 1 : 0);
     EditKennzahlPerioden->SetText(QString::number(loaded.ArticleCount));

@@ -256,9 +256,11 @@ void TFormBeschaffung::ButtonOptBestClick()
     EditOptBestEin1->SetFocus();
 }
 
-void TFormBeschaffung::SetupOptModel()
+QWidget* TFormBeschaffung::SetupOptModel()
 {
     OptBestState& s = Besch.OptBest;
+    QWidget* shown = nullptr;  // the first field the model shows anew
+    const bool discountWasHidden = PanelRabatt->isHidden();
     PanelOptBest->Show();
     PanelOptBestEin->Show();
     const OptModelSetup setup = ::SetupOptModel(
@@ -289,8 +291,11 @@ void TFormBeschaffung::SetupOptModel()
             if (used) {
                 // The restriction ticked again: its figure as typed before,
                 // whatever happened while it was hidden.
-                if (wasHidden[field])
+                if (wasHidden[field]) {
                     edit->SetText(kept);
+                    if (!shown)
+                        shown = edit;
+                }
                 kept.clear();
                 continue;
             }
@@ -306,11 +311,21 @@ void TFormBeschaffung::SetupOptModel()
                                     PanelOptBestEin->Height() + 2);
             PanelRabatt->Show();
             LabelRabatt0a->SetCaption(setup.discountPriceCaption);
+            if (discountWasHidden && !shown)
+                shown = EditRabatt1;
         }
         PanelStringGridTitel->SetCaption(setup.gridTitle);
         Memo->SetLines(setup.memo);
     }
     Memo->Show();
+    return shown;
+}
+
+// A tick that shows a field gives it the keys; one that hides fields
+// starts again at the first figure.
+void TFormBeschaffung::focusOptFieldShown(QWidget* shown)
+{
+    ui::SetFocusTo(shown ? shown : EditOptBestEin1);
 }
 
 void TFormBeschaffung::CheckBox1Click()
@@ -321,14 +336,12 @@ void TFormBeschaffung::CheckBox1Click()
         CheckBox2->SetChecked(false);
         CheckBox2->Hide();
     }
-    SetupOptModel();
-    EditOptBestEin1->SetFocus();
+    focusOptFieldShown(SetupOptModel());
 }
 
 void TFormBeschaffung::CheckBox2Click()
 {
-    SetupOptModel();
-    EditOptBestEin1->SetFocus();
+    focusOptFieldShown(SetupOptModel());
 }
 
 void TFormBeschaffung::CheckBox3Click()
@@ -390,9 +403,10 @@ void TFormBeschaffung::BitBtnOptBestClick()
             edit->SetText(texts[i]);
     }
     if (error) {
+        // The refused figure is offered for typing over after the message.
+        ui::ShowMessage(error->message);
         if (error->focus)
             ui::SetFocusTo(optBestFieldWidget(*error->focus));
-        ui::ShowMessage(error->message);
         return;
     }
     const OptEvaluationView view = EvaluateOptModel(s);

@@ -11,19 +11,14 @@ QString BestellFmt(const char* pattern, double value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
-// A decimal number; an absolute value replaces a negative one in the text.
-bool BestellNumber(QString& text, bool whole, double& value)
+// A decimal number of 0 or more: no quantity, time or level is below 0,
+// and a negative one is refused, never taken as its absolute value.
+bool BestellNumber(const QString& text, bool whole, double& value)
 {
     double v = 0;
-    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v))
+    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v) || v < 0)
         return false;
-    if (whole)
-        v = std::trunc(v);
-    if (v < 0) {
-        v = -v;
-        text = rtl::FloatToStr(v);
-    }
-    value = v;
+    value = whole ? std::trunc(v) : v;
     return true;
 }
 
@@ -50,12 +45,8 @@ std::optional<OrderPointCheck> CheckOrderPointInput(OrderPointState& s, OrderPoi
     if (BestellBlank(t[2], false))
         t[2] = QStringLiteral("0");
     int lead = 0;
-    if (!rtl::TryStrToInt(t[2].trimmed(), lead))
+    if (!rtl::TryStrToInt(t[2].trimmed(), lead) || lead < 0)
         return fail("Die Lieferzeit muß eine natürliche Zahl sein!", 3);
-    if (lead < 0) {
-        lead = -lead;
-        t[2] = QString::number(lead);
-    }
     s.LeadTime = lead;
     if (BestellBlank(t[3], true))
         t[3] = QStringLiteral("0");

@@ -34,7 +34,7 @@ struct OrderPointState {
 };
 
 // The texts of EditBestell1 … EditBestell5; the check writes back what it
-// changes (defaults, absolute values).
+// changes (defaults); a negative figure is refused.
 using OrderPointTexts = std::array<QString, 5>;
 
 // Sets s.OrderPointInputOk. On a failure: the message and the field

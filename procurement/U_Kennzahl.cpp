@@ -234,8 +234,12 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
     // No stock, use, rate or cost is below 0: a negative one gives key
     // figures no store has.
     if ((ok = KennzahlToFloat(in.text[1], v) && v >= 0)) {
+        // The opening stock of the stock block is one figure, wherever it
+        // is kept: a corrected one never stands beside the one before.
         s.StockMatrix[1][i] = v;
-        (in.openingIsStockBlock ? s.OpeningStock[i] : s.StockAtStart[i]) = v;
+        s.OpeningStock[i] = v;
+        if (!in.openingIsStockBlock)
+            s.StockAtStart[i] = v;
     }
     int count = 0;
     if (ok && (ok = rtl::TryStrToInt(rtl::Trim(in.text[2]), count)))
@@ -245,6 +249,9 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
                                    &s.Additions[i], &s.StockAtEnd[i],   &s.Turnover[i],
                                    &s.Overhead[i],  &s.OverheadRate[i], &s.ProfitMarkup[i]};
         for (int f = 3; ok && f <= 11; ++f) {
+            // Without the way through additions the opening stock is field 1's.
+            if (f == 5 && !in.openingIsStockBlock)
+                continue;
             QString text = in.text[f];
             if (f == 3 && in.avgStockVisible && rtl::Trim(text).isEmpty())
                 text = QStringLiteral("0");
@@ -569,12 +576,22 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
             if (!number(QStringLiteral("%1(%2)").arg(QLatin1String(key)).arg(i), *dest) ||
                 *dest < 0)
                 return false;
+        // A price per unit exists only where the stocks are quantities.
+        if (!s.QuantityMode && s.PricePerUnit[i] != 0)
+            return false;
     }
-    for (int i = 1; i <= s.ArticleCount; ++i)
+    for (int i = 1; i <= s.ArticleCount; ++i) {
         for (int j = 1; j <= 13; ++j)
             if (!number(QStringLiteral("bestand(%1,%2)").arg(j).arg(i), s.StockMatrix[j][i]) ||
                 s.StockMatrix[j][i] < 0)
                 return false;
+        // The opening stock is one figure, written twice; older saves left
+        // the second at 0 until the end stocks were taken over. Two figures
+        // that disagree are no case the entry had on screen.
+        if (s.OpeningStock[i] != 0 && s.OpeningStock[i] != s.StockMatrix[1][i])
+            return false;
+        s.OpeningStock[i] = s.StockMatrix[1][i];
+    }
 
     // Older files lack the overhead, the markup and the rate: then overhead
     // and markup are "nicht bekannt" and no rate is taken, never the values

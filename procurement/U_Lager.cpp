@@ -1,5 +1,6 @@
 #include "procurement/U_Lager.h"
 
+#include "procurement/BeschFigures.h"
 #include "rtl/Format.h"
 
 #include <cmath>
@@ -34,9 +35,11 @@ std::optional<WarehouseInputError> ReadWarehouseInputs(WarehouseState& s, std::a
         if (fields[i].zeroWhenBlank && (t[i].isEmpty() || t[i] == QStringLiteral(" ")))
             t[i] = QStringLiteral("0");
         double v = 0;
-        if (!rtl::TryStrToFloat(t[i].trimmed(), v) || !std::isfinite(v))
+        // No cost or quantity is below 0: refused, never taken as its
+        // absolute value.
+        if (!rtl::TryStrToFloat(t[i].trimmed(), v) || !std::isfinite(v) || v < 0)
             return WarehouseInputError{QString::fromUtf8(fields[i].message), i + 1};
-        read.*fields[i].value = std::fabs(v);
+        read.*fields[i].value = v;
     }
     s = read;
     return std::nullopt;
@@ -103,7 +106,8 @@ WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
             }
             const double variable = x * side.unit;
             side.table.rows.append({LagerFmt("%11.0f", x), LagerFmt("%13.0m", side.fixed),
-                                    LagerFmt("%13.0m", variable), LagerFmt("%13.0m", side.fixed + variable)});
+                                    LagerFmt("%13.0m", variable),
+                                    LagerFmt("%13.0m", BeschShownSum({side.fixed, variable}, 0))});
         }
     }
     return out;
@@ -139,13 +143,18 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
     }
     const QString critical = QStringLiteral("Kritische Lagermenge :");
     if (s.CriticalQty > 0) {
-        const QString value = LagerFmt("%8.0f", s.CriticalQty) + pieces;
+        // A crossing below one piece shows its decimals, never as "0".
+        const QString value =
+            LagerFmt(s.CriticalQty < 1 ? "%8.2f" : "%8.0f", s.CriticalQty) + pieces;
         d.text(critical, -10, 3);
         d.right(value, 2, 3, 8);
         out.PrintList << critical << value;
     } else {
         d.text(QStringLiteral("Kritische Lagermenge      : nicht vorhanden !!!"), -10, 3);
         out.PrintList << critical << QStringLiteral("nicht vorhanden !!!");
+        const QString cheaper = WarehouseCheaperEverywhere(s);
+        d.text(cheaper, -10, 2);
+        out.PrintList << cheaper << QStringLiteral("@");
     }
 
     SheetLayout& c = out.Comparison;
@@ -170,9 +179,10 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         c.text(QString::fromUtf8(b.title), -10, b.y);
         out.PrintList << QString::fromUtf8(b.title) << QStringLiteral("@");
         const double variable = s.ExpectedQty * b.unit;
-        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
-                               {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
-                               {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", b.fixed + variable)}};
+        const Line lines[3] = {
+            {"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
+            {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
+            {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", BeschShownSum({b.fixed, variable}, 0))}};
         for (const Line& l : lines) {
             c.text(QString::fromUtf8(l.label), -10, l.y);
             c.right(l.value, 2, l.y, 8);
@@ -180,6 +190,22 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         }
     }
     return out;
+}
+
+QString WarehouseCheaperEverywhere(const WarehouseState& s)
+{
+    // Without a crossing above 0 the smaller unit cost wins at every
+    // quantity above 0; with equal unit costs the smaller fixed cost wins
+    // at every quantity.
+    const bool sameUnit = s.OwnUnitCost == s.OutsideUnitCost;
+    if (sameUnit && s.OwnFixedCost == s.OutsideFixedCost)
+        return QStringLiteral("Eigen- und Fremdlager kosten bei jeder Lagermenge gleich viel.");
+    const bool own =
+        sameUnit ? s.OwnFixedCost < s.OutsideFixedCost : s.OwnUnitCost < s.OutsideUnitCost;
+    const bool equalAtZero = !sameUnit && s.OwnFixedCost == s.OutsideFixedCost;
+    return (own ? QStringLiteral("Das Eigenlager") : QStringLiteral("Das Fremdlager")) +
+           (equalAtZero ? QStringLiteral(" ist bei jeder Lagermenge über 0 kostengünstiger.")
+                        : QStringLiteral(" ist bei jeder Lagermenge kostengünstiger."));
 }
 
 QStringList WarehouseIntro()

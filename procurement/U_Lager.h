@@ -26,8 +26,8 @@ struct WarehouseState {
 };
 
 // The texts of EditLagerEin1 … EditLagerEin5; the two fixed costs turn an
-// empty text or " " into "0" (written back). Values are taken as absolute
-// values, the texts stay as typed. On a failure: the message and the field
+// empty text or " " into "0" (written back). A negative figure is refused
+// with its field's message; the texts stay as typed. On a failure: the message and the field
 // (1 … 5); nothing is stored then.
 struct WarehouseInputError {
     QString Message;
@@ -60,6 +60,9 @@ struct WarehouseSheets {
     QStringList PrintList;
 };
 WarehouseSheets ShowWarehouseSheets(const WarehouseState& s);
+
+// Without a critical quantity: which store costs less at every quantity.
+QString WarehouseCheaperEverywhere(const WarehouseState& s);
 
 // The memo of the sub-program.
 QStringList WarehouseIntro();

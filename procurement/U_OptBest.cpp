@@ -325,11 +325,13 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
                            true, false, row && row->backorderRateField};
     for (int i = 0; i < 7; ++i) {
         double value = 0;
-        if (!read(OptField(i), value)) {
+        // No demand, cost, capacity, price or rate is below 0: a negative
+        // one is refused, never taken as its absolute value.
+        if (!read(OptField(i), value) || !std::isfinite(value) || value < 0) {
             fail(QString::fromUtf8(messages[i]), OptField(i));
             break;
         }
-        *targets[i] = std::fabs(value);
+        *targets[i] = value;
         if (modelKnown && needed[i] && value == 0) {
             fail(QString::fromUtf8(zeroMessages[i]), OptField(i));
             break;
@@ -337,9 +339,11 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
     }
 
     if (s.OptInputOk) {
-        s.OptHoldCost = s.OptHoldRate / 100 * s.OptPrice;
-        s.OptOutsideHoldCost = s.OptPrice * (s.OptOutsideRate / 100);
-        s.OptBackorderCost = s.OptPrice * (s.OptBackorderRate / 100);
+        // Price times rate, then the hundredth: as the tables and the
+        // discount solvers compute a rate's cost, so all show one figure.
+        s.OptHoldCost = s.OptPrice * s.OptHoldRate / 100;
+        s.OptOutsideHoldCost = s.OptPrice * s.OptOutsideRate / 100;
+        s.OptBackorderCost = s.OptPrice * s.OptBackorderRate / 100;
         if (s.OutsideStoreOn && s.OptHoldRate > s.OptOutsideRate)
             fail(QStringLiteral("Die Kosten für das Fremdlager dürfen nicht kleiner als \n"
                                 "die Kosten für das Eigenlager sein.  Bitte korrigieren !"),

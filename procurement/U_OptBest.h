@@ -19,6 +19,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 // One candidate order quantity of the discount models.
@@ -45,6 +46,9 @@ using MinQtyArray = std::array<double, 3>;     // minimum quantity 1 … 2
 // Samples of the cost curves that the cost tables write for the charts.
 inline constexpr int OptSampleCount = 144;
 using SampleArray = std::array<double, OptSampleCount>;
+// A sample at an order quantity the model cannot take (a stock the own
+// store cannot hold): the charts draw nothing there.
+inline constexpr double OptNotFeasible = std::numeric_limits<double>::quiet_NaN();
 
 // The parts of the model-12 cost at one quantity and price
 // (OutsideShortageCostAt), kept for its caller.
@@ -122,7 +126,7 @@ struct OptBestState : OptDiscountResults {
     bool OutsideStoreOn = false;
     bool OptInputOk = false;
 
-    // --- inputs (absolute values) ------------------------------------------
+    // --- inputs (0 or more) ------------------------------------------------
     double OptDemand = 0;         // M
     double OptFixCost = 0;        // F
     double OptCapacity = 0;       // C

@@ -120,6 +120,8 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, 
     std::vector<double> prevY;
     for (const Curve& curve : curves)
         prevY.push_back(run.div == 0 ? 0 : curve.startY / run.div);
+    // A label whose sample is not feasible goes to the curve's last point.
+    std::vector<bool> labelled(curves.size(), false);
     for (int k = 1; k <= OptSampleCount; ++k) {
         const double x = SampleX(run.step, k);
         // The start every curve of this sample shares, unless a restart moves it.
@@ -133,13 +135,33 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, 
             if (curve.restarts) {
                 for (int level = 1; level <= 2; ++level) {
                     const double m = run.discountQty[size_t(level)];
-                    if (m > 0 && sx < m && m < x) {
+                    // A sample on the discount quantity starts the new level there.
+                    if (m > 0 && sx < m && m <= x) {
                         sx = shared = m;
                         sy = curve.restartY[size_t(level)] / run.div;
                     }
                 }
             }
             const double y = curve.values[size_t(k - 1)] / run.div;
+            if (std::isnan(y) || std::isnan(sy)) {
+                // No cost where the model cannot order: the curve ends, at
+                // its optimum when that lies on the way.
+                if (std::isnan(y) && !std::isnan(sy)) {
+                    double ex = sx, ey = sy;
+                    if (run.insertOptimum && sx < run.optQty && run.optQty <= x) {
+                        ex = run.optQty;
+                        ey = curve.optimumY / run.div;
+                        SetColour(sheet, curve.colour);
+                        LineBelowTop(sheet, sx, sy, ex, ey);
+                    }
+                    if (!labelled[i] && k <= curve.labelAt && k > 1) {
+                        labels.Add(curve.label, ex, ey);
+                        labelled[i] = true;
+                    }
+                }
+                prevY[i] = y;
+                continue;
+            }
             SetColour(sheet, curve.colour);
             const double q = run.optQty;
             // A curve coming down from above the chart starts at its top.
@@ -157,6 +179,7 @@ void DrawCurves(TBlatt& sheet, const CurveRun& run, std::vector<Curve>& curves, 
                                             sheet.Canvas().TextHeight(curve.label) - 1)
                            : y;
                 labels.Add(curve.label, x, labelY);
+                labelled[i] = true;
             }
             prevY[i] = y;
         }

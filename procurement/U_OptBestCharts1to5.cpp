@@ -32,12 +32,17 @@ struct OptCharts15Basic {
     SampleArray ordering{}, holding{}, sum{}, total{};
 };
 
-OptCharts15Basic OptCharts15BasicSamples(const OptBestState& s)
+// Model 2 cannot order more than its store holds: no cost there.
+OptCharts15Basic OptCharts15BasicSamples(const OptBestState& s, bool capacityModel)
 {
     OptCharts15Basic v;
     for (int k = 1; k <= OptSampleCount; ++k) {
         const double x = SampleX(s.TableStep, k);
         const size_t i = size_t(k - 1);
+        if (capacityModel && x > s.OptCapacity) {
+            v.ordering[i] = v.holding[i] = v.sum[i] = v.total[i] = OptNotFeasible;
+            continue;
+        }
         v.ordering[i] = (x == 0 ? 0 : s.OptDemand / x) * s.OptFixCost;
         v.holding[i] = x / 2 * s.OptHoldCost;
         v.sum[i] = v.ordering[i] + v.holding[i];
@@ -76,7 +81,7 @@ bool OptCharts15BasicUpper(const OptChartContext& c, bool capacityModel)
     if (!UpperFrame(c, s.TableStep, unit))
         return Refuse(c);
     const bool capBinds = capacityModel && s.OptCapacity < s.EoqQty;
-    const OptCharts15Basic v = OptCharts15BasicSamples(s);
+    const OptCharts15Basic v = OptCharts15BasicSamples(s, capacityModel);
     std::vector<Curve> curves{
         {.colour = Blue,
          .values = v.ordering,
@@ -117,7 +122,7 @@ bool OptCharts15BasicLower(const OptChartContext& c, bool capacityModel)
     if (!l || !LowerFrame(c, s.TableStep, *l, caption))
         return Refuse(c);
     const bool capBinds = capacityModel && s.OptCapacity < s.EoqQty;
-    const OptCharts15Basic v = OptCharts15BasicSamples(s);
+    const OptCharts15Basic v = OptCharts15BasicSamples(s, capacityModel);
     std::vector<Curve> curves{
         OptCharts15TotalCurve(s.TableStep, v.total, "Gesamtkosten", capBinds ? 15 : 90)};
     ChartLabels labels(c.sheet);

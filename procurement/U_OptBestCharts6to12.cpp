@@ -17,9 +17,14 @@ using namespace optchart;
 // Above this the lower halves show thousands.
 constexpr double kOptCharts612Thousands = 100000;
 
+// Samples not feasible count for nothing.
 double OptCharts612Largest(const SampleArray& samples)
 {
-    return std::max(0.0, *std::max_element(samples.begin(), samples.end()));
+    double largest = 0;
+    for (const double v : samples)
+        if (v > largest)
+            largest = v;
+    return largest;
 }
 
 // The capacity is marked only where it stands well inside the chart.

@@ -2,6 +2,8 @@
 // order-quantity result views.
 #include "procurement/U_OptBestViews.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "rtl/Format.h"
 
 #include <algorithm>
@@ -85,8 +87,10 @@ OptDetailColumns OptDetailColumnsFor(const OptBestState& s, bool totals, int row
     auto money = [](double v) { return rtl::Format(QStringLiteral("%15.2m"), {v}); };
     for (int i = 1; i <= std::min(rows, 11); ++i) {
         double a, b;
+        // Each sum adds its parts as the table shows them, to the cent.
         if (totals) {
-            a = s.RowOrderingCost[i] + s.RowOwnStoreCost[i] + s.RowOutsideStoreCost[i];
+            a = BeschShownSum(
+                {s.RowOrderingCost[i], s.RowOwnStoreCost[i], s.RowOutsideStoreCost[i]}, 2);
             b = s.OptModel == 9 ? s.RowPurchaseCost[i] : s.OptPurchaseCost;
         } else {
             a = s.RowOwnStoreCost[i];
@@ -94,7 +98,7 @@ OptDetailColumns OptDetailColumnsFor(const OptBestState& s, bool totals, int row
         }
         d.cells[0] << money(a);
         d.cells[1] << money(b);
-        d.cells[2] << money(a + b);
+        d.cells[2] << money(BeschShownSum({a, b}, 2));
     }
     return d;
 }

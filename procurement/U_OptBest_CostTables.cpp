@@ -1,6 +1,7 @@
 // Cost tables of the order-quantity models 1 to 5.
 #include "procurement/U_OptBest_CostTables.h"
 
+#include "procurement/BeschFigures.h"
 #include "procurement/U_OptBest_CostTableGrid.h"
 
 #include <algorithm>
@@ -34,22 +35,20 @@ struct CostTableBasicRow {
     double sum() const { return ordering + holding; }
 };
 
-CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
-{
-    CostTableBasicRow r;
-    r.n = q == 0 ? 0 : s.OptDemand / q;
-    r.ordering = r.n * s.OptFixCost;
-    r.holding = q / 2 * s.OptHoldCost;
-    return r;
-}
+struct CostTableOutsideRow;
+CostTableOutsideRow CostTableOutsideAt(const OptBestState& s, double q);
+
+CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q);
 
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
 {
-    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n),
-              CellText("%10.2m", r.ordering), CellText("%13.2m", r.holding),
-              CellText("%13.2m", r.sum()), CellText("%15.2m", s.OptPurchaseCost),
-              CellText("%15.2m", r.sum() + s.OptPurchaseCost)});
+    // The sums add the parts as the row shows them.
+    const double sum = BeschShownSum({r.ordering, r.holding}, 2);
+    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
+              CellText("%13.2m", r.holding), CellText("%13.2m", sum),
+              CellText("%15.2m", s.OptPurchaseCost),
+              CellText("%15.2m", BeschShownSum({sum, s.OptPurchaseCost}, 2))});
 }
 
 void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
@@ -108,7 +107,7 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
     g.row(i, {CellText("%10.0f", q), CellText("%10.0f", r.ownStock),
               CellText("%10.0f", r.outsideStock), CellText("%15.2m", r.ordering),
               CellText("%15.2m", r.ownHolding), CellText("%15.2m", r.outsideHolding),
-              CellText("%15.2m", r.total())});
+              CellText("%15.2m", BeschShownSum({r.ordering, r.ownHolding, r.outsideHolding}, 2))});
     if (i >= 1 && i < int(s.RowOrderingCost.size())) {
         s.RowOrderingCost[i] = r.ordering;
         s.RowOwnStoreCost[i] = r.ownHolding;
@@ -120,6 +119,21 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
         s.SampleOrderHold[i - 1] = r.total();
         s.SampleTotal[i - 1] = r.total() + s.OptPurchaseCost;
     }
+}
+
+// Model 3 keeps beyond its capacity the rest of the stock in the outside
+// store: its holding cost is that of both stores there.
+CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q)
+{
+    CostTableBasicRow r;
+    r.n = q == 0 ? 0 : s.OptDemand / q;
+    r.ordering = r.n * s.OptFixCost;
+    r.holding = q / 2 * s.OptHoldCost;
+    if (s.OptModel == 3 && q > s.OptCapacity) {
+        const CostTableOutsideRow o = CostTableOutsideAt(s, q);
+        r.holding = o.ownHolding + o.outsideHolding;
+    }
+    return r;
 }
 
 void CostTableHeaderBasic(CostTableGrid& g)
@@ -211,12 +225,16 @@ public:
             g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
                       CellText("%8.2f", r.level), CellText("%15.0m", r.ordering),
                       CellText("%15.0m", r.holding), CellText("%15.0m", r.backorder),
-                      CellText("%15.0m", r.sum())});
+                      CellText("%15.0m", BeschShownSum({r.ordering, r.holding, r.backorder}, 0))});
         } else {
-            const char* money = model_ == 4 ? "%15.0m" : "%15.2m";
-            g.row(i, {CellText("%10.0f", r.q), CellText("%8.2f", r.level),
-                      CellText("%15.0m", r.sum()), CellText(money, s_.OptPurchaseCost),
-                      CellText(money, total)});
+            // The total adds the sum and the purchase as shown (the sum in euros).
+            const bool euros = model_ == 4;
+            const char* money = euros ? "%15.0m" : "%15.2m";
+            const double shownTotal =
+                BeschShown(r.sum(), 0) + BeschShown(s_.OptPurchaseCost, euros ? 0 : 2);
+            g.row(i,
+                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.0m", r.sum()),
+                   CellText(money, s_.OptPurchaseCost), CellText(money, shownTotal)});
         }
     }
 
@@ -355,8 +373,13 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s)
 
     if (!capBinds) {
         for (;;) {
-            ++i;
             const double q = s.TableQty;
+            // Model 2 orders no more than its store holds: no row beyond.
+            if (model == 2 && q > C) {
+                g.endWith(i);
+                break;
+            }
+            ++i;
             bool tooLarge = false;
             if (outside) {
                 const CostTableOutsideRow r = CostTableOutsideAt(s, q);
@@ -380,12 +403,19 @@ OptCostTable ShowCostTableModels1To3(OptBestState& s)
         }
     }
 
-    // Model 3's charts draw own-store costs, also when the table used the
-    // outside store; they are sampled even when the table overflowed.
+    // Model 3's charts draw the model's costs: beyond the capacity the
+    // rest of the stock lies in the outside store, at its rate. They are
+    // sampled even when the table overflowed.
     if (model == 3) {
-        s.TableQty = s.TableStep;
-        for (int k = 1; k <= OptSampleCount; ++k)
-            CostTableOwnStoreRow(s, nullptr, k, true);
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const double q = s.TableStep + (k - 1) * s.TableStep / 12;  // as the charts place it
+            const CostTableOutsideRow r = CostTableOutsideAt(s, q);
+            const size_t at = size_t(k - 1);
+            s.SampleOrdering[at] = r.ordering;
+            s.SampleHolding[at] = r.ownHolding + r.outsideHolding;
+            s.SampleOrderHold[at] = r.total();
+            s.SampleTotal[at] = r.total() + s.OptPurchaseCost;
+        }
     }
     return table;
 }

@@ -4,6 +4,8 @@
 // table of rules below; the formulas of one row in CostsAt.
 #include "procurement/U_OptBest_CostTables.h"
 
+#include "procurement/BeschFigures.h"
+
 #include "procurement/U_OptBest_CostTableGrid.h"
 
 #include <algorithm>
@@ -174,6 +176,7 @@ private:
     OptBestState& s_;
     const Table6to12Rules& m_;
     double level_;
+    double levelBelow_ = 0;  // the level of the rows below the optimum
     double opt_ = 0;
     bool atCapacity_ = false;
     OptCostTable table_;
@@ -226,12 +229,12 @@ private:
         } else if (m_.costs == Tbl6Costs::Discount) {
             const double p = priceAt(q);
             r.orders = q == 0 ? 0 : M / q;
-            r.holding = q / 2 * s_.OptHoldRate / 100 * p;
+            r.holding = q / 2 * p * s_.OptHoldRate / 100;
             r.purchase = s_.OptPurchaseCost = M * p;
         } else if (m_.costs == Tbl6Costs::DiscountOutside) {
             const double p = priceAt(q), C = s_.OptCapacity;
-            const double lE = s_.OptHoldCost = s_.OptHoldRate / 100 * p;
-            const double lF = s_.OptOutsideHoldCost = s_.OptOutsideRate / 100 * p;
+            const double lE = s_.OptHoldCost = p * s_.OptHoldRate / 100;
+            const double lF = s_.OptOutsideHoldCost = p * s_.OptOutsideRate / 100;
             r.purchase = s_.OptPurchaseCost = M * p;
             if (q > 0) {
                 r.orders = M / q;
@@ -245,8 +248,8 @@ private:
             r.holding = r.ownHolding + r.outsideHolding;
         } else if (m_.costs == Tbl6Costs::ShortageDiscount) {
             const double p = priceAt(q);
-            s_.OptHoldCost = s_.OptHoldRate / 100 * p;
-            s_.OptBackorderCost = s_.OptBackorderRate / 100 * p;
+            s_.OptHoldCost = p * s_.OptHoldRate / 100;
+            s_.OptBackorderCost = p * s_.OptBackorderRate / 100;
             r.purchase = s_.OptPurchaseCost = M * p;
             // The row's own level, stock * 100 / q, is the level it was
             // built from; taken over it would only add rounding noise.
@@ -263,8 +266,8 @@ private:
                 r.backorder = s_.OutAltShortageCost[1];
             } else {
                 // The module's rates stay as they are.
-                shortageParts(r, s_.OptHoldRate / 100 * p, s_.OptBackorderRate / 100 * p,
-                              s_.OptOutsideRate / 100 * p);
+                shortageParts(r, p * s_.OptHoldRate / 100, p * s_.OptBackorderRate / 100,
+                              p * s_.OptOutsideRate / 100);
             }
         }
         r.ordering = r.orders * F;
@@ -305,8 +308,8 @@ private:
             S = q - r.shortage;
         } else {
             const double p = priceAt(q);
-            lE = s_.OptHoldCost = s_.OptHoldRate / 100 * p;
-            lV = s_.OptBackorderCost = s_.OptBackorderRate / 100 * p;
+            lE = s_.OptHoldCost = p * s_.OptHoldRate / 100;
+            lV = s_.OptBackorderCost = p * s_.OptBackorderRate / 100;
             r.purchase = s_.OptPurchaseCost = s_.OptDemand * p;
             S = s_.OptModel == 10 ? s_.OptMaxStock : s_.CapOptMaxStock;
             r.shortage = s_.OptModel == 10 ? s_.OptMaxShortage : s_.CapOptMaxShortage;
@@ -370,11 +373,11 @@ private:
         for (int i = 1; i <= 2; ++i) {
             const double m = qty[i], p = price[i];
             const double v = (100 - level_) * m / 100, S = m - v;
-            const double lE = s_.OptHoldRate / 100 * p;
-            s_.MinQtyShortagePart[i] = v * v / (2 * m) * s_.OptBackorderRate / 100 * p;
+            const double lE = p * s_.OptHoldRate / 100;
+            s_.MinQtyShortagePart[i] = v * v / (2 * m) * p * s_.OptBackorderRate / 100;
             s_.MinQtyHoldingPart[i] =
                 m_.costs == Tbl6Costs::Model12
-                    ? holdingWithOutsideStore(m, S, lE, s_.OptOutsideRate / 100 * p)
+                    ? holdingWithOutsideStore(m, S, lE, p * s_.OptOutsideRate / 100)
                     : S * S / (2 * m) * lE;
             s_.MinQtyCostAtService[i] = s_.MinQtyHoldingPart[i] + s_.MinQtyShortagePart[i] +
                                         s_.OptDemand / m * s_.OptFixCost;
@@ -464,16 +467,26 @@ private:
         }
     }
 
+    // Each sum adds its parts as the row shows them.
     QStringList cellsOf(const Table6to12Row& r) const
     {
         auto qty = [&](double v) { return CellText("%10.0f", v); };
         auto money = [&](double v) { return CellText(m_.moneyFormat, v); };
+        const int cents = QByteArray(m_.moneyFormat).contains(".0") ? 0 : 2;
+        auto shownSum = [cents](std::initializer_list<double> parts) {
+            return BeschShownSum(parts, cents);
+        };
         switch (m_.layout) {
-        case Tbl6Layout::Discount:
-            return {CellText("%13.2n", r.q), CellText("%13.2n", r.orders),
-                    money(r.ordering),       money(r.holding),
-                    money(r.sum()),          money(r.purchase),
-                    money(r.total())};
+        case Tbl6Layout::Discount: {
+            const double sum = shownSum({r.ordering, r.holding});
+            return {CellText("%13.2n", r.q),
+                    CellText("%13.2n", r.orders),
+                    money(r.ordering),
+                    money(r.holding),
+                    money(sum),
+                    money(r.purchase),
+                    money(shownSum({sum, r.purchase}))};
+        }
         case Tbl6Layout::DiscountOutside:
             return {CellText("%13.2n", r.q),
                     CellText("%13.2n", r.ownStock),
@@ -481,19 +494,24 @@ private:
                     money(r.ordering),
                     money(r.ownHolding),
                     money(r.outsideHolding),
-                    money(r.sum())};
+                    money(shownSum({r.ordering, r.ownHolding, r.outsideHolding}))};
         case Tbl6Layout::Shortage:
         case Tbl6Layout::ShortageDiscount:
             break;
         }
         const QString level = CellText(m_.levelFormat, r.level);
         if (components())
-            return {qty(r.q),         qty(r.shortage),    level,         money(r.ordering),
-                    money(r.holding), money(r.backorder), money(r.sum())};
+            return {qty(r.q),
+                    qty(r.shortage),
+                    level,
+                    money(r.ordering),
+                    money(r.holding),
+                    money(r.backorder),
+                    money(shownSum({r.ordering, r.holding, r.backorder}))};
+        const double total = shownSum({r.sum(), r.purchase});
         if (m_.layout == Tbl6Layout::Shortage)
-            return {qty(r.q), level, money(r.sum()), money(r.purchase), money(r.total())};
-        return {qty(r.q),       qty(r.shortage),   level,
-                money(r.sum()), money(r.purchase), money(r.total())};
+            return {qty(r.q), level, money(r.sum()), money(r.purchase), money(total)};
+        return {qty(r.q), qty(r.shortage), level, money(r.sum()), money(r.purchase), money(total)};
     }
 
     void write(int i, const Table6to12Row& r)
@@ -545,6 +563,7 @@ private:
 
     void rows()
     {
+        levelBelow_ = level_;
         int i = 0;
         if (m_.fixedRows) {
             for (i = 1; i <= m_.rowsBelow; ++i) {
@@ -594,16 +613,31 @@ private:
         }
     }
 
-    // 144 samples from one step on, a twelfth of a step apart; computed
-    // also after an overflow, so the charts never mix in older samples.
+    // 144 samples from one step on, a twelfth of a step apart, each at the
+    // quantity the chart draws it at (no running sum, no step skipped), so
+    // a sample on a row's quantity is that row's cost; computed also after
+    // an overflow, so the charts never mix in older samples.
     void samples()
     {
         const bool discount = discountLayout();
         const bool totals = discount || !components();
         const bool upperSum = discount || components();
-        s_.TableQty = s_.TableStep;
+        bool first = true;
+        // Below the optimum the rows keep the level they started with, from
+        // the optimum on its level: so do the samples.
+        const double levelFrom = level_;
         for (int k = 0; k < OptSampleCount; ++k) {
+            s_.TableQty = s_.TableStep + k * s_.TableStep / 12;
+            level_ = s_.TableQty < opt_ && !m_.fixedRows ? levelBelow_ : levelFrom;
             const Table6to12Row r = costsAt(s_.TableQty);
+            // An order the store cannot hold has no cost to draw, as the
+            // table has no row for it.
+            if (beyondStore(r)) {
+                for (SampleArray* a : {&s_.SampleOrdering, &s_.SampleHolding, &s_.SampleOrderHold,
+                                       &s_.SampleTotal, &s_.SampleBackorder, &s_.SampleCostSum})
+                    (*a)[size_t(k)] = OptNotFeasible;
+                continue;
+            }
             if (discount) {
                 s_.SampleOrdering[k] = r.ordering;
                 s_.SampleHolding[k] = r.holding;
@@ -618,14 +652,15 @@ private:
                 s_.SampleTotal[k] = r.total();
             }
             if (m_.curveBounds && totals) {
-                s_.CurveMaxTotal = k == 0 ? r.total() : std::max(s_.CurveMaxTotal, r.total());
+                s_.CurveMaxTotal = first ? r.total() : std::max(s_.CurveMaxTotal, r.total());
                 s_.CurveMinPurchase =
-                    k == 0 ? r.purchase : std::min(s_.CurveMinPurchase, r.purchase);
+                    first ? r.purchase : std::min(s_.CurveMinPurchase, r.purchase);
             }
             if (m_.curveBounds && upperSum)
-                s_.CurveMaxSum = k == 0 ? r.sum() : std::max(s_.CurveMaxSum, r.sum());
-            advance(s_.TableStep / 12, m_.skipOptimumInSamples);
+                s_.CurveMaxSum = first ? r.sum() : std::max(s_.CurveMaxSum, r.sum());
+            first = false;
         }
+        level_ = levelFrom;
     }
 };
 

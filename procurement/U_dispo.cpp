@@ -22,6 +22,13 @@ bool DispoNumber(const QString& text, double& v)
     return rtl::TryStrToFloat(text, v);
 }
 
+// A cost, price or rate: none of them is below 0, none is taken as its
+// absolute value.
+bool DispoAmount(const QString& text, double& v)
+{
+    return DispoNumber(text, v) && std::isfinite(v) && v >= 0;
+}
+
 // A whole number of periods from a decimal text; false when it is no
 // number or far outside any period count.
 bool DispoPeriods(const QString& text, bool roundHalfEven, int& n)
@@ -96,15 +103,15 @@ DispoCheck ReadDispo1Input(DispoState& s, const std::array<QString, 8>& text)
                          "sein\nBitte kontrollieren",
                          1);
     double k = 0, h = 0;
-    if (!DispoNumber(text[2], k))
+    if (!DispoAmount(text[2], k))
         return DispoFail("Eingabefehler bei den fixen Kosten", 2);
-    if (!DispoNumber(text[3], h))
+    if (!DispoAmount(text[3], h))
         return DispoFail("Eingabefehler bei den Lagerkosten", 3);
     double price = 0, rate = 0;
     if (h == 0) {
-        if (!DispoNumber(text[5], price))
+        if (!DispoAmount(text[5], price))
             return DispoFail("Eingabefehler beim Einstandspreis", 5);
-        if (!DispoNumber(text[4], rate))
+        if (!DispoAmount(text[4], rate))
             return DispoFail("Eingabefehler beim Lagerkostensatz", 4);
         h = price * rate / 100;
     }
@@ -131,9 +138,9 @@ DispoCheck ReadDispo2Input(DispoState& s, const std::array<QString, 8>& text)
     if (m < 1 || m > DispoMaxPeriods || n < 1 || n > DispoMaxPeriods)
         return DispoFail("Die Zahl der Perioden ist falsch gewählt !\n Bitte korrigieren !", 0);
     double k = 0, v = 0, h = 0;
-    if (!DispoNumber(text[2], k))
+    if (!DispoAmount(text[2], k))
         return DispoFail("Eingabefehler bei den fixen Kosten\nBitte kontrollieren", 2);
-    if (!DispoNumber(text[6], v))
+    if (!DispoAmount(text[6], v))
         return DispoFail("Eingabefehler bei den Kosten für Fehlmengen!\nBitte kontrollieren", 6);
     if (!DispoNumber(text[3], h))
         return DispoFail("Eingabefehler bei den Lagerkosten!\nBitte kontrollieren", 3);
@@ -141,17 +148,17 @@ DispoCheck ReadDispo2Input(DispoState& s, const std::array<QString, 8>& text)
         return DispoFail("Die Lagerkosten sind falsch gewählt !\n Bitte korrigieren !", 3);
     double price = 0, rate = 0;
     if (h == 0) {
-        if (!DispoNumber(text[5], price))
+        if (!DispoAmount(text[5], price))
             return DispoFail("Eingabefehler bei dem Einstandspreis!\nBitte kontrollieren", 5);
-        if (!DispoNumber(text[4], rate))
+        if (!DispoAmount(text[4], rate))
             return DispoFail("Eingabefehler beim Lagerkostensatz!\nBitte kontrollieren", 4);
         h = price * rate / 100;
     }
     s.PastPeriodCount = m;
     s.PlanPeriodCount = n;
     s.DispoFieldCount = m;
-    s.Dispo2FixCost = std::fabs(k);
-    s.ShortageCost = std::fabs(v);
+    s.Dispo2FixCost = k;
+    s.ShortageCost = v;
     s.DispoHoldingCost = h;
     s.PurchasePrice = price;
     s.HoldingRate = rate;

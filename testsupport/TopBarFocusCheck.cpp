@@ -41,20 +41,13 @@ QLineEdit* fieldEdit(QWidget* w)
     return nullptr;
 }
 
-int boxesShown()
-{
-    const ui::DialogScript* script = ui::DialogScript::current();
-    return script ? int(script->shown().size()) : 0;
-}
-
 class TopBarFocusWatch : public QObject {
 public:
     using QObject::QObject;
 
-    // A field the user's Enter moved the focus into (from another field,
-    // with no box on the way), for the check of its selection.
+    // A field the user's Enter moved the focus into (from another field),
+    // for the check of its selection.
     QPointer<QWidget> enteredField;
-    int boxesAtEnter = 0;
 
     QPointer<QWidget> clicked;  // the button a Click() of this step pressed
     QPointer<QWidget> choice;   // ChooseTopBarFocus
@@ -78,7 +71,6 @@ protected:
                 QWidget* f = QApplication::focusWidget();
                 if (f && fieldEdit(f)) {
                     enterFrom_ = f;
-                    boxesAtEnter = boxesShown();
                     enteredField = nullptr;
                 }
             }
@@ -216,8 +208,7 @@ void checkEnterSelects()
 {
     QPointer<QWidget> field = watch->enteredField;
     watch->enteredField = nullptr;
-    if (!field || field != QApplication::focusWidget() || !field->window()->isVisible() ||
-        boxesShown() != watch->boxesAtEnter)
+    if (!field || field != QApplication::focusWidget() || !field->window()->isVisible())
         return;
     const QLineEdit* edit = fieldEdit(field);
     if (!edit || edit->text().isEmpty() || edit->selectedText() == edit->text())

@@ -20,8 +20,9 @@
 // With it run two keyboard checks: every visible, enabled button of a shown
 // form takes the focus by Tab (an item of a radio group through the group),
 // else a line starting with "KEYBOARD-REACH"; and a field the test's Enter
-// moved the focus into from another field (no box shown on the way) has its
-// whole text selected, else a line starting with "ENTER-SELECT".
+// moved the focus into from another field (also past a box: a refusal that
+// then moves on) has its whole text selected, else a line starting with
+// "ENTER-SELECT".
 #include <functional>
 #include <string>
 

@@ -285,7 +285,7 @@ void FocusByEnter(QWidget* w)
 {
     if (!w || !w->isEnabled() || !w->isVisibleTo(w->window()))
         return;
-    PlaceFocusSelected(w);
+    PlaceFocus(w);
 }
 
 void SetFocusTo(QWidget* w)

@@ -8,6 +8,8 @@
 // events are public std::function members (`OnClick`, `OnKeyPress`, ...)
 // that the form fills with lambdas calling its handler methods.
 
+#include "ui/FocusGuard.h"
+
 #include <QChar>
 #include <QColor>
 #include <QFocusEvent>
@@ -283,6 +285,7 @@ protected:
         QKeyEvent* k = ui::FilterKeyPress(this, e, OnKeyDown, OnKeyPress, holder);
         if (!k || !guard)
             return;  // swallowed (the event stays accepted)
+        const ui::TypingRunning typing(this);
         Base::keyPressEvent(k);
         if (k != e)
             e->setAccepted(k->isAccepted());

@@ -17,7 +17,7 @@ TEdit::TEdit(QWidget* parent)
     : TClickOnRelease<TWinControlOf<QLineEdit>>(parent)
 {
     resize(121, 21);
-    ui::TrackTypedText(this);  // first: a handler of the change knows the text as typed
+    ui::InstallFocusGuard();
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();
@@ -37,7 +37,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : TWinControlOf<QSpinBox>(parent)
 {
     resize(121, 22);
-    ui::TrackTypedText(lineEdit());
+    ui::InstallFocusGuard();
     applyRange();
     QObject::connect(this, &QSpinBox::textChanged, this, [this] {
         if (OnChange)
@@ -50,7 +50,6 @@ void TSpinEdit::stepBy(int steps)
 {
     QSpinBox::stepBy(steps);
     ui::MarkWorkTyped(this);
-    ui::NoteTextTyped(lineEdit());
 }
 
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
@@ -138,7 +137,7 @@ void TComboBox::SetStyle(TComboBoxStyle s)
         return;
     setEditable(s == csDropDown);
     if (QLineEdit* line = lineEdit()) {
-        ui::TrackTypedText(line);
+        ui::InstallFocusGuard();
         QObject::connect(line, &QLineEdit::textEdited, this, [this] {
             if (OnChange)
                 OnChange();

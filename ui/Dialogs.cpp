@@ -246,15 +246,8 @@ TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
 
 TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
 {
-    // Once the box has closed and the click's handler is done (it may place
-    // the focus itself, or show the table the box came before). Posted after
-    // the box: posted before, the box's own event loop would run it while
-    // the screen still lacks what the handler shows next.
-    const QPointer<QWidget> raising = ButtonClickRunning();
     const TModalResult result = showBoxNow(rec, type);
-    if (QWidget* button = raising.data())
-        QMetaObject::invokeMethod(
-            button, [button] { MoveFocusOffButton(button); }, Qt::QueuedConnection);
+    FocusAfterBoxOfClick();
     return result;
 }
 

@@ -45,9 +45,10 @@ void ShowMessage(const QString& text);
 // its only ones; only a line wider than the screen leaves it is wrapped
 // (MessageBoxLines), so that a long name never pushes the question out.
 //
-// When the box closes and the focus still stands on the button whose click
-// raised it, the focus moves on (MoveFocusOffButton in ui/FocusGuard.h):
-// the next Enter or Space would raise the same box again.
+// When the box closes, the keys stay on the control that had them; only
+// where the click that raised it moved the step on and the focus still
+// stands on that button does the focus move on (FocusAfterBoxOfClick in
+// ui/FocusGuard.h).
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons);
 
 // As MessageDlg, with defaultButton (one of buttons) as the button Enter

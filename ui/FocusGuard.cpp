@@ -21,8 +21,6 @@ namespace {
 
 constexpr char kTopBarProperty[] = "topBar";
 
-constexpr char kTypedTextProperty[] = "ui.typedText";
-
 // The line a field shows its text in: a line edit itself, the line of a
 // spin box or an editable combo box, a grid's open cell editor.
 QLineEdit* lineOf(const QWidget* w)
@@ -64,6 +62,8 @@ void selectTextWhole(QWidget* w)
 // chosen: once the events of the handler have run, its window's focus goes
 // to FocusTargetOutsideBars. The mark lasts while the focus stays, so a
 // box shown by the handler only delays the move until its window is back.
+// It also keeps, per window, the field that had the keys when a box (or
+// another window) took them.
 class TopBarFocusGuard : public QObject {
 public:
     explicit TopBarFocusGuard(QObject* parent) : QObject(parent) {}
@@ -79,6 +79,17 @@ protected:
         }
         case QEvent::KeyRelease:
             tabKey_ = false;
+            break;
+        case QEvent::Hide:
+            // A window shown again starts a new step.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                if (auto it = windows_.find(static_cast<QWidget*>(watched)); it != windows_.end())
+                    it->keysLeftLine = nullptr;
+            break;
+        case QEvent::FocusOut:
+            if (watched->isWidgetType() &&
+                static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+                keysLeft(static_cast<QWidget*>(watched));
             break;
         case QEvent::FocusIn:
             if (watched->isWidgetType()) {
@@ -98,13 +109,13 @@ protected:
                     // focus a dialog hands its field as it opens).
                     QFocusEvent placed(QEvent::FocusIn, Qt::OtherFocusReason);
                     QApplication::sendEvent(w, &placed);
-                    OfferText(w);
+                    selectTextWhole(w);
                     return true;
                 }
-                if (reason == Qt::ActiveWindowFocusReason && !TextTypedByUser(w))
+                if (reason == Qt::ActiveWindowFocusReason && !typingGoesOn(w))
                     // The window has the keys again (after a box, a dialog,
-                    // another window): a figure the program put into the
-                    // field meanwhile is offered for typing over.
+                    // another window) on a field the typing did not stand
+                    // in, or whose text the program set meanwhile.
                     selectTextWhole(w);
                 arrived(w, reason);
             }
@@ -121,17 +132,44 @@ private:
         bool had = false;        // some control had it (last null: it went)
         bool unchosen = false;   // the focus stands on a top-bar button nobody chose
         bool pending = false;    // a check is queued
+        // The field whose line had the keys when the window lost them, and
+        // its text then.
+        QPointer<QLineEdit> keysLeftLine;
+        QString keysLeftText;
     };
 
-    void arrived(QWidget* w, Qt::FocusReason reason)
+    WindowFocus& entry(QWidget* window)
     {
-        QWidget* window = w->window();
         auto it = windows_.find(window);
         if (it == windows_.end()) {
             it = windows_.insert(window, WindowFocus{});
             connect(window, &QObject::destroyed, this, [this, window] { windows_.remove(window); });
         }
-        WindowFocus& f = *it;
+        return *it;
+    }
+
+    void keysLeft(QWidget* w)
+    {
+        WindowFocus& f = entry(w->window());
+        f.keysLeftLine = w->window()->isVisible() ? lineOf(w) : nullptr;
+        f.keysLeftText = f.keysLeftLine ? f.keysLeftLine->text() : QString();
+    }
+
+    // The keys come back to the field that had them, its text unchanged:
+    // a box interrupted the typing there (once).
+    bool typingGoesOn(QWidget* w)
+    {
+        WindowFocus& f = entry(w->window());
+        QLineEdit* line = lineOf(w);
+        const bool same = line && f.keysLeftLine == line && f.keysLeftText == line->text();
+        f.keysLeftLine = nullptr;
+        return same;
+    }
+
+    void arrived(QWidget* w, Qt::FocusReason reason)
+    {
+        QWidget* window = w->window();
+        WindowFocus& f = entry(window);
         if (!InTopBar(w)) {
             f.unchosen = false;
         } else if (f.last != w) {
@@ -267,99 +305,105 @@ QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except)
     return best;
 }
 
+namespace {
+// The line of the field a key is being typed into (the innermost), or null.
+QPointer<QWidget>& typingLine()
+{
+    static QPointer<QWidget> line;
+    return line;
+}
+}  // namespace
+
+TypingRunning::TypingRunning(QWidget* field) : outer_(typingLine())
+{
+    typingLine() = lineOf(field);
+}
+
+TypingRunning::~TypingRunning()
+{
+    typingLine() = outer_;
+}
+
 void PlaceFocus(QWidget* w)
 {
     if (!w)
         return;
     w->setFocus(Qt::OtherFocusReason);
-    OfferText(w);
-}
-
-void OfferText(QWidget* w)
-{
-    QLineEdit* line = lineOf(w);
-    if (!line)
+    // The field's own check of the key being typed gives the keys back to
+    // it: the typing goes on.
+    if (const QLineEdit* line = lineOf(w); line && line == typingLine())
         return;
-    if (TextTypedByUser(w)) {
-        line->deselect();
-        line->end(false);
-    } else {
-        selectTextWhole(w);
-    }
-}
-
-void PlaceFocusSelected(QWidget* w)
-{
-    if (!w)
-        return;
-    w->setFocus(Qt::OtherFocusReason);
     selectTextWhole(w);
 }
 
-bool TextTypedByUser(const QWidget* field)
+void InstallFocusGuard()
 {
-    const QLineEdit* line = lineOf(field);
-    if (!line)
-        return false;
-    const QVariant typed = line->property(kTypedTextProperty);
-    return typed.isValid() && typed.toString() == line->text();
-}
-
-void TrackTypedText(QLineEdit* line)
-{
-    if (!line)
-        return;
     installGuard();
-    QObject::connect(line, &QLineEdit::textEdited, line, [line] { NoteTextTyped(line); });
-    // Whichever of the two signals comes first: a text that is not the one
-    // typed last was set by the program.
-    QObject::connect(line, &QLineEdit::textChanged, line, [line](const QString& text) {
-        const QVariant typed = line->property(kTypedTextProperty);
-        if (typed.isValid() && typed.toString() != text)
-            line->setProperty(kTypedTextProperty, QVariant());
-    });
-}
-
-void NoteTextTyped(QLineEdit* line)
-{
-    if (line)
-        line->setProperty(kTypedTextProperty, line->text());
 }
 
 namespace {
-QPointer<QWidget>& runningClick()
+
+// The innermost click running, and the controls its window offered the
+// keys to (shown, enabled, reached by Tab) when it began.
+struct RunningClick {
+    QPointer<QWidget> button;
+    QList<const QWidget*> stops;
+};
+
+RunningClick& runningClick()
 {
-    static QPointer<QWidget> button;
-    return button;
+    static RunningClick click;
+    return click;
 }
+
+QList<const QWidget*> tabStops(const QWidget* window)
+{
+    QList<const QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            w->isEnabled() && w->isVisibleTo(window))
+            stops << w;
+    return stops;
+}
+
 }  // namespace
 
 QWidget* ButtonClickRunning()
 {
-    return runningClick();
+    return runningClick().button;
 }
 
-ClickRunning::ClickRunning(QWidget* button) : outer_(runningClick())
+ClickRunning::ClickRunning(QWidget* button)
+    : outer_(runningClick().button), outerStops_(runningClick().stops)
 {
-    runningClick() = button;
+    runningClick() = {button, button ? tabStops(button->window()) : QList<const QWidget*>{}};
 }
 
 ClickRunning::~ClickRunning()
 {
-    runningClick() = outer_;
+    runningClick() = {outer_, outerStops_};
 }
 
-void MoveFocusOffButton(QWidget* button)
+void FocusAfterBoxOfClick()
 {
+    const RunningClick click = runningClick();
+    QWidget* button = click.button;
     if (!button)
         return;
-    QWidget* window = button->window();
-    if (window->focusWidget() != button)
-        return;
-    if (QWidget* target = FocusTargetOutsideBars(window, button))
-        PlaceFocus(target);
-    else
-        window->setFocus(Qt::OtherFocusReason);
+    // Queued: the handler goes on after the box (it may place the focus
+    // itself, or show the table the box came before).
+    QMetaObject::invokeMethod(
+        button,
+        [button, atStart = click.stops] {
+            QWidget* window = button->window();
+            if (window->focusWidget() != button || tabStops(window) == atStart)
+                return;  // placed elsewhere, or the step did not move on
+            if (QWidget* target = FocusTargetOutsideBars(window, button))
+                PlaceFocus(target);
+            else
+                window->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace ui

@@ -11,10 +11,9 @@
 // handler has finished, moves a focus handed to a top-bar button that way
 // into the form's visible output or entry (FocusTargetOutsideBars). A
 // click or a Tab onto a top-bar button is the user's choice and stays.
+#include <QList>
 #include <QPointer>
 #include <QWidget>
-
-class QLineEdit;
 
 namespace ui {
 
@@ -31,37 +30,41 @@ bool InTopBar(const QWidget* w);
 // there is none.
 QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except = nullptr);
 
-// The program (not the user's Tab) puts the focus on w. A field offers a
-// figure it shows selected, so that typing replaces it: a start value, a
-// drawn, computed, proposed, loaded or stored figure; only a text the user
-// typed there himself (TextTypedByUser) keeps its cursor at the end, to be
-// corrected. Every focus the platform layer places goes through here
-// (SetFocusTo, FocusFirstIn, the guard, the window getting the keys back
-// after a box); a field Qt passes the focus on to from a control that hid
-// gets it the same way.
+// The program (not the user's Tab) puts the focus on w for a new step. A
+// field (line edit, spin box, editable combo box, a grid's open cell)
+// selects its whole text, whoever typed it, so that typing replaces it.
+// Every focus the platform layer places goes through here (SetFocusTo,
+// FocusByEnter, FocusFirstIn, the guard); a field Qt passes the focus on to
+// from a control that hid gets it the same way, and so does a field that
+// gets the keys back with its window, unless typing there goes on
+// (below).
+//
+// Typing goes on only where a box (or another window) took the keys while
+// the field had them, and they come back to the same field with the same
+// text: the cursor stays where it was ("7," + box + "5" gives "7,5"); so
+// also where the field's own check of a key typed there (a grid cell
+// checked as the user types) puts the keys back into it after its box. A
+// field the program puts the focus into after the box for a new try (a
+// refusal on Enter, at the exit or at "Auswertung") or whose text it set
+// meanwhile is a new step.
 void PlaceFocus(QWidget* w);
-// The rule of PlaceFocus for a field that has the focus already.
-void OfferText(QWidget* w);
 
-// Whether the text a field (line edit, spin box, editable combo box, or a
-// grid's open cell editor) shows is what the user typed there: set by his
-// edits, gone once the program sets another text. The controls keep it
-// with TrackTypedText on their line; NoteTextTyped marks a text a control
-// put in on the user's behalf (the key that opened a grid cell).
-bool TextTypedByUser(const QWidget* field);
-void TrackTypedText(QLineEdit* line);
-void NoteTextTyped(QLineEdit* line);
-// The user's Enter moves the focus on to w (ui::FocusByEnter): as PlaceFocus,
-// but a field selects its whole text, as the user's Tab does.
-void PlaceFocusSelected(QWidget* w);
+// The controls that take typing call this once (the rules of the fields
+// above need the application's guard).
+void InstallFocusGuard();
 
-// A message box raised while a button's click ran has closed and the
-// handler is done (the dialog service queues this call): when the focus of
-// the button's window still stands on that button, the next Enter or Space
-// would raise the same box again, so the focus goes where
+// A message box asked while a button's click ran has closed (the dialog
+// service calls this while the handler still runs). Once the handler is
+// done: when the click moved the step on (its window offers the keys other
+// controls than before: a table shown, an entry hidden) and the focus
+// still stands on that button, the next Enter or Space would raise the
+// same box over the new screen, so the focus goes where
 // FocusTargetOutsideBars chooses (but not to that button), else to the
-// window. A handler that placed the focus elsewhere keeps its choice.
-void MoveFocusOffButton(QWidget* button);
+// window. Where the click changed none of them (a note, a question
+// answered "Nein", a save that ended in a message), the keys stay on the
+// button that had them. A handler that placed the focus elsewhere keeps
+// its choice.
+void FocusAfterBoxOfClick();
 
 // The button whose click handler runs now (the innermost), or null; a
 // button marks its click with a ClickRunning for the handler's time.
@@ -72,6 +75,20 @@ public:
     ~ClickRunning();
     ClickRunning(const ClickRunning&) = delete;
     ClickRunning& operator=(const ClickRunning&) = delete;
+
+private:
+    QPointer<QWidget> outer_;
+    QList<const QWidget*> outerStops_;
+};
+
+// A key typed into a field is being handled (its checks of the text run
+// inside it); a field marks the key with a TypingRunning on itself.
+class TypingRunning {
+public:
+    explicit TypingRunning(QWidget* field);
+    ~TypingRunning();
+    TypingRunning(const TypingRunning&) = delete;
+    TypingRunning& operator=(const TypingRunning&) = delete;
 
 private:
     QPointer<QWidget> outer_;

@@ -56,11 +56,13 @@ protected:
         case Qt::Key_PageDown:
             grid_->navigationKey(k, true);
             return;
-        default:
+        default: {
+            const ui::TypingRunning typing(this);
             QLineEdit::keyPressEvent(k);
             // A key the line edit leaves alone goes on up to the grid.
             if (!e->isAccepted())
                 grid_->keyLeftByEditor_ = e;
+        }
         }
     }
 
@@ -77,8 +79,7 @@ TStringGrid::TStringGrid(QWidget* parent)
     editor_ = new GridEditor(this, viewport());
     editor_->hide();
     editor_->installEventFilter(this);
-    // First, so that a cell check run on the edit already knows the text as typed.
-    ui::TrackTypedText(editor_);
+    ui::InstallFocusGuard();
     QObject::connect(editor_, &QLineEdit::textEdited, editor_,
                      [this](const QString& t) { editorTextEdited(t); });
     resizeStorage();
@@ -518,7 +519,6 @@ void TStringGrid::showEditor(const QString* initialText)
         editor_->setFocus(Qt::OtherFocusReason);
     if (initialText) {
         editor_->setText(*initialText);
-        ui::NoteTextTyped(editor_);
         editorTextEdited(*initialText);
     } else {
         editor_->selectAll();
@@ -683,6 +683,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
     const QChar ch = ui::KeyCharOf(k);
     if (!ch.isNull() && ch.isPrint() && HasOption(goEditing)) {
         const QString text(ch);
+        const ui::TypingRunning typing(editor_);
         showEditor(&text);
         return;
     }

@@ -41,6 +41,11 @@ protected:
         for (int k = 0; k < BilanzSlotCount; ++k)
             for (int j = 0; j < BilanzMaxCompanies; ++j)
                 s.BilanzSlots[k][j] = k * 10 + j + 0.5;
+        // The sums and results are those of the items, as a save writes them.
+        for (int j = 1; j <= BilanzMaxCompanies; ++j) {
+            BilanzBalanceSums(s, j);
+            BilanzGuvSums(s, j);
+        }
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -56,8 +61,9 @@ TEST_F(BilanzFileTest, RecordIsWrittenFieldByFieldAndReadBack)
     ASSERT_EQ(bytes.size(), 1164);
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     EXPECT_EQ(r.Int32(0), 3);
-    EXPECT_DOUBLE_EQ(r.Double(764), 190.5);               // slot 19, company 1
-    EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 28 + 32), 284.5);  // slot 28, company 5
+    EXPECT_DOUBLE_EQ(r.Double(764), s.BilanzSlots[SlotUeberschuss][0]);  // slot 19, company 1
+    EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 14), 140.5);                      // slot 14, company 1
+    EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 28 + 32), 284.5);                 // slot 28, company 5
     for (int j = 0; j < 5; ++j)
         EXPECT_DOUBLE_EQ(r.Double(4 + 40 * 13 + 8 * j), 0);  // slot 13 written as zeros
 
@@ -79,7 +85,7 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
     TBilanzDatei first = BilanzRecordOf(s);
     TBilanzDatei second = first;
     second.count = 0;  // a save from an untouched screen
-    second.slot[SlotUeberschuss] = {};
+    second.slot = {};  // nothing typed
     const QByteArray two = EncodeBilanzDatei(first) + EncodeBilanzDatei(second);
     const auto decoded = DecodeBilanzFile(two);
     ASSERT_TRUE(decoded);

@@ -102,16 +102,18 @@ TEST_F(AfaTest, CapMessageNamesWordingMultipleAndHighestRate)
         "linearen Abschreibungssatzes, höchstens aber 30,0 % betragen! Bitte korrigieren !");
 }
 
-TEST_F(AfaTest, NegativeEntriesCountAsAbsoluteAndBlankRatesBecomeZero)
+TEST_F(AfaTest, NegativeEntriesAreRefusedAndBlankRatesBecomeZero)
 {
-    AfaEntries e{"-10000", "-10", "-20", " ", ""};
+    AfaEntries e{"-10000", "10", "20", " ", ""};
+    ASSERT_TRUE(CheckAfaEntries(s, AfaItemComparison, e, afa));
+    EXPECT_EQ(e.cost, "-10000");  // the field keeps its text
+    e = {"10000", "10", "20", " ", ""};
     ASSERT_FALSE(CheckAfaEntries(s, AfaItemComparison, e, afa));
     EXPECT_DOUBLE_EQ(s.AfaCost, 10000);
     EXPECT_EQ(s.AfaLife, 10);
     EXPECT_DOUBLE_EQ(s.AfaRate, 20);
     EXPECT_DOUBLE_EQ(s.CmpCost, 10000);
     EXPECT_EQ(s.CmpLife, 10);
-    EXPECT_EQ(e.cost, "-10000");  // the fields keep their sign
     EXPECT_EQ(e.tax, "0");
     EXPECT_EQ(e.discount, "0");
     EXPECT_DOUBLE_EQ(s.AfaTaxRate, 0);
@@ -249,6 +251,42 @@ TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
     out = FillTaxComparisonTable(s);
     EXPECT_EQ(cell(out.table, 2, 3), money(0, "%1.0m"));
     EXPECT_EQ(cell(out.table, 9, 13), money(0, "%1.0m"));
+}
+
+// Each amount column adds up to its sum row as shown, where the yearly
+// amounts have more decimals than the table shows.
+TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
+{
+    const auto figure = [](const AfaTable& t, int c, int r) {
+        QString text = t.rows.value(r).value(c);
+        text.remove(QStringLiteral("\u20AC")).remove(QLatin1Char('.'));
+        double v = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << text.toStdString();
+        return v;
+    };
+    struct Case {
+        int item;
+        AfaEntries entries;
+        QList<int> columns;  // amount columns, rows 2 … life + 1, sum row life + 2
+        int life;
+    };
+    const Case cases[] = {
+        {AfaItemLinear, {"10000", "3"}, {2}, 3},
+        {AfaItemDegressive, {"10000,125", "7", "30"}, {2}, 7},
+        {AfaItemDigital, {"1000", "7"}, {2}, 7},
+        {AfaItemComparison, {"10000", "3", "30", "40", "10"}, {1, 3, 5}, 3},
+        {AfaItemComparison, {"10000", "7", "30", "40", "10"}, {1, 3, 5}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.cost.toStdString() + " / " + c.entries.life.toStdString());
+        const AfaOutput out = afaEvaluate(s, c.item, c.entries);
+        for (int col : c.columns) {
+            double sum = 0;
+            for (int r = 2; r <= c.life + 1; ++r)
+                sum += figure(out.table, col, r);
+            EXPECT_NEAR(sum, figure(out.table, col, c.life + 2), 1e-6) << col;
+        }
+    }
 }
 
 TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)

@@ -199,7 +199,10 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
     ASSERT_FALSE(ReadAnnuityDiscountRate(a, text));
     EXPECT_EQ(text, "0");
     EXPECT_FALSE(a.DiscountRateEntered);
-    text = "-10";
+    text = "-10";  // refused, never taken as 10
+    ASSERT_TRUE(ReadAnnuityDiscountRate(a, text));
+    EXPECT_FALSE(a.DiscountRateEntered);
+    text = "10";
     ASSERT_FALSE(ReadAnnuityDiscountRate(a, text));
     EXPECT_TRUE(a.DiscountRateEntered);
     EXPECT_DOUBLE_EQ(a.DiscountRate, 10);

@@ -3,6 +3,8 @@
 
 #include "rtl/Regional.h"
 
+#include "rtl/Format.h"
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -122,12 +124,14 @@ TEST_F(CapitalIncrease, ChecksInTheirOrderWithMessageAndFocus)
          "Der Ausgabekurs darf nicht unter dem Nennwert", F::Kn},
         {"K1 not above K0", [](auto& e) { e.k1 = "1000000"; }, "Das neue Kapital muß größer",
          F::K0},
-        {"as typed: -K0",
+        {"-K0 is no capital of 1000000",
          [](auto& e) {
              e.k0 = "-1000000";
              e.k1 = "-1200000";
          },
-         "Das neue Kapital muß größer", F::K0},
+         "Das gezeichnete Kapital muß > 50000", F::K0},
+        {"EK -1", [](auto& e) { e.ek = "-1"; }, "Das Eigenkapital kann nicht negativ sein", F::EK},
+        {"Ka -300", [](auto& e) { e.ka = "-300"; }, "Der Kurs kann nicht negativ sein", F::Ka},
         {"not divisible", [](auto& e) { e.n = "7"; }, "Altes und neues Kapital müssen ohne Rest",
          F::K0},
     };
@@ -238,6 +242,53 @@ TEST_F(CapitalIncrease, RightsTradingWithAndWithoutLeftOverRights)
     EXPECT_EQ(t.nOB, 0);
     l = RightsTradingTable(s);
     EXPECT_TRUE(hasText(l, "für den Erwerb junger Aktien aus. ", -12));
+}
+
+// Each "=" row of the tables equals the rows shown above it, also where
+// the value of a right has more decimals than the cents shown.
+TEST_F(CapitalIncrease, SumRowsEqualTheRowsShownAboveThem)
+{
+    // The figure right-aligned in column x at row y.
+    const auto figure = [](const SheetLayout& l, double x, double y) {
+        for (const SheetItem& it : l.items)
+            if (it.kind == SheetItem::RightText && it.x == x && it.y == y) {
+                QString text = it.text;
+                text.remove(QStringLiteral("€")).remove(QLatin1Char('.'));
+                double v = 0;
+                EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << it.text.toStdString();
+                return v;
+            }
+        ADD_FAILURE() << "no figure at " << x << " / " << y;
+        return 0.0;
+    };
+    CapitalIncreaseState s = evaluate(example());
+    for (const int held : {7, 101, 103, 1001}) {
+        SCOPED_TRACE(held);
+        s.S = held;
+        const SheetLayout l = RightsTradingTable(s);
+        // Opération blanche: used + sold = held; proceeds - price = surplus.
+        EXPECT_NEAR(figure(l, 1, -13) + figure(l, 1, -14), figure(l, 1, -16), 1e-6);
+        EXPECT_NEAR(figure(l, 1, -17) - figure(l, 1, -18), figure(l, 1, -20), 1e-6);
+        if (ComputeRightsTrading(s).rest != 0) {
+            EXPECT_NEAR(figure(l, -6, -4) + figure(l, -6, -5), figure(l, -6, -7), 1e-6);
+        }
+    }
+
+    // The inflow of no-par shares with a capital in cents: increase and
+    // reserves add up to it in whole euros.
+    CapitalIncreaseState p;
+    p.NoParShares = true;
+    p.AgainstContributions = true;
+    p.K0 = 1000000.5;
+    p.K1 = 1200000;
+    p.A = 200000;
+    p.B = 240000;
+    p.Ka = 300;
+    p.Kn = 200;
+    ComputeCapitalIncrease(p);
+    const SheetLayout t = CapitalIncreaseTable(p);
+    EXPECT_NEAR(figure(t, 1, -7) + figure(t, 1, -8), figure(t, 1, -10), 1e-6);
+    EXPECT_NEAR(figure(t, 1, -10), 8000000, 1e-6);
 }
 
 TEST_F(CapitalIncrease, OperationBlancheInLotsOfJ)

@@ -222,7 +222,9 @@ TEST_F(LeasingTest, FieldChecksWithMessageAndFocus)
     QString g = "viel", c = " ";
     EXPECT_EQ(CheckLeasingTaxRates(g, c)->focus, LKField::GewinnStSatz);
     EXPECT_EQ(c, "0");
-    g = "-30";  // any number is a profit-tax rate
+    g = "-30";  // a tax rate lies within 0 … 100 %
+    EXPECT_EQ(CheckLeasingTaxRates(g, c)->focus, LKField::GewinnStSatz);
+    g = "30";
     c = "101";
     EXPECT_EQ(CheckLeasingTaxRates(g, c)->message,
               "Zinssatz nicht richtig gewählt. Bitte korrigieren!");
@@ -327,6 +329,33 @@ TEST_F(LeasingTest, AllAmountsZeroIsAPurchaseOption)
     const LeasingEvaluation ev = evaluate(e);
     EXPECT_TRUE(l.LeasingPurchaseOption);
     EXPECT_EQ(ev.messages, QStringList{kLeasingPurchaseOptionMessage});
+}
+
+}  // namespace
+
+namespace {
+
+// The sums rows of the tax table equal the years shown above them (to the
+// cent), with a tax rate and a discount rate that give fractions of a cent.
+TEST_F(LeasingTest, TaxTableSumsAreThoseOfTheYearsShown)
+{
+    l.LeasingTaxMode = true;
+    const LeasingEvaluation out = evaluate(baseContract(), "33,3", "7,125");
+    const FinanzTable& t = out.table;
+    // Years 1 … 3 in rows 2 … 4, their sums in row 5; years 4, 5 in rows 6,
+    // 7 and the sums of all five in row 8.
+    ASSERT_GE(t.rows.size(), 9);
+    for (int col = 1; col < t.colCount; ++col) {
+        SCOPED_TRACE(col);
+        double lease = 0, all = 0;
+        for (int r : {2, 3, 4})
+            lease += money(t.rows[r].value(col));
+        all = lease;
+        for (int r : {6, 7})
+            all += money(t.rows[r].value(col));
+        EXPECT_NEAR(lease, money(t.rows[5].value(col)), 1e-6);
+        EXPECT_NEAR(all, money(t.rows[8].value(col)), 1e-6);
+    }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "shell/drucken.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
-#include "ui/TypedWork.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -466,8 +466,13 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     TBetriebDatei huge = BetriebRecordOf(ReWe.Betrieb);
     huge.Stueckpreis[0] = 0;
     huge.Umsatz[0] = 1e300;
-    for (const QByteArray& bytes : {countNine, EncodeBetriebDatei(OverflowingBetriebRecord()),
-                                    EncodeBetriebDatei(negative), EncodeBetriebDatei(huge)}) {
+    TBetriebDatei hugePrice = BetriebRecordOf(ReWe.Betrieb);
+    hugePrice.Produktion[0] = 0;
+    hugePrice.Umsatz[0] = 0;
+    hugePrice.Stueckpreis[0] = 1e300;
+    for (const QByteArray& bytes :
+         {countNine, EncodeBetriebDatei(OverflowingBetriebRecord()), EncodeBetriebDatei(negative),
+          EncodeBetriebDatei(huge), EncodeBetriebDatei(hugePrice)}) {
         const QString bad = QDir(folder).filePath(QStringLiteral("falsch.bkz"));
         ASSERT_TRUE(rtl::WriteFileBytes(bad, bytes));
         script.fileName(bad);
@@ -504,6 +509,42 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     script.fileName(QStringLiteral("wieder"));
     form->BitBtnBetriebSpeichern->Click();
     EXPECT_EQ(bytesOf(QDir(folder).filePath(QStringLiteral("wieder.bkz"))), bytesOf(path));
+}
+
+// A case corrected after its first evaluation, saved, opened again and
+// evaluated unchanged gives the corrected figures.
+TEST_F(ReWeBetriebTest, ACorrectedCaseReopensAsCorrected)
+{
+    QTemporaryDir data;
+    ReWe.ReWeDataFolder = data.path();
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("kennzahl")));
+    ui::DialogScript script;
+    enterTwoPeriods();
+    form->BitBtnGridEingabeEnde->Click();
+    form->BitBtnBetriebAus->Click();
+    ASSERT_TRUE(form->PanelBetriebAus->Visible());
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Gewinn[0], 50);
+
+    form->SpeedButtonBetriebNeu->Click();
+    form->BitBtnBetriebEin->Click();
+    form->StringGrid->FocusCell(5, 3);
+    testing_ui::type(QStringLiteral("150\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Gewinn[0], 100);
+    form->SpeedButtonBetriebNeu->Click();
+    script.fileName(QStringLiteral("korrigiert"));
+    form->BitBtnBetriebSpeichern->Click();
+    EXPECT_EQ(script.texts().last(), "Datei wurde gespeichert!");
+
+    form->ButtonBetrieb->Click();
+    script.fileName(data.filePath(QStringLiteral("kennzahl/korrigiert.bkz")));
+    form->BitBtnlBetriebLaden->Click();
+    EXPECT_EQ(script.texts().last(), "Datei geladen!");
+    EXPECT_EQ(cell(5, 3), "150");
+    form->BitBtnBetriebAus->Click();
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Gewinn[0], 100);
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Gewinn[1], 100);
 }
 
 }  // namespace

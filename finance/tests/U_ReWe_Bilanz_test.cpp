@@ -84,9 +84,9 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     EXPECT_TRUE(form->PanelBilanzAus->Visible());
     EXPECT_TRUE(form->BitBtn7->Visible());
     EXPECT_EQ(form->StringGridBilAktiv->RowCount(), 10);
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000");
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "900");
-    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000,00");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "900,00");
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450,00");
     EXPECT_DOUBLE_EQ(ReWe.Bilanz.Roi[0], 9);
 
     form->BitBtnAnalyse->Click();
@@ -94,10 +94,14 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     ASSERT_EQ(form->RadioGroupGuv->Items().size(), 8);
     ui::TCanvas& canvas = form->BlattGuV->Canvas();
     canvas.SetRecording(true);
-    const char* titles[8] = {"VERMöGENSSTRUKTUR (Aktivseite)", "KAPITALSTRUKTUR (Passivseite)",
-                             "ANLAGENDECKUNG",                 "LIQUIDITÄT",
-                             "RENTABILITÄT",                   "RETURN ON INVESTMENT (ROI)",
-                             "Z-FAKTOR (KONKURSINDIKATOR)",    "SONSTIGE KENNZAHLEN"};
+    const char* titles[8] = {"VERMöGENSSTRUKTUR (Aktivseite)",
+                             "KAPITALSTRUKTUR (Passivseite)",
+                             "ANLAGENDECKUNG",
+                             "LIQUIDITÄT",
+                             "RENTABILITÄT",
+                             "RETURN ON INVESTMENT (ROI)",
+                             "Z-FAKTOR (KONKURSINDIKATOR)",
+                             "SONSTIGE KENNZAHLEN"};
     for (int view = 0; view < 8; ++view) {
         canvas.ClearRecord();
         form->RadioGroupGuv->SetItemIndex(view);
@@ -118,8 +122,8 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
 
     form->BitBtn7->Click();
     EXPECT_TRUE(form->StringGridGuV->Visible());
-    EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "90");
-    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "-110");
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "90,00");
+    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "-110,00");
     EXPECT_EQ(form->PanelGuVTitel->Caption(), "GEWINN- UND VERLUSTRECHNUNG (in  \u20AC)");
 
     // Back to the entry, save, clear, open: the same grids.
@@ -150,7 +154,7 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     processEvents();
     EXPECT_GT(form->PanelBilGrid->Width(), 600);
     EXPECT_EQ(form->StringGridBilPassiv->Width(), form->PanelBilGrid->Width() / 2);
-    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450");
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "450,00");
 }
 
 // Entry ended and evaluated with the keyboard: the focus goes from
@@ -168,7 +172,7 @@ TEST_F(ReWeBilanzTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
     testing_ui::enter();
     testing_ui::processEvents();
     EXPECT_TRUE(form->PanelBilanzAus->Visible());
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000,00");
     EXPECT_EQ(Focused(), form->BitBtnAnalyse) << Focused()->objectName().toStdString();
     EXPECT_TRUE(script.texts().isEmpty());
 }
@@ -187,7 +191,7 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     enterBalanceExample(1);
     enterBalanceExample(2);
     form->StringGridBilAktiv->SetCells(2, 6, QStringLiteral("-100"));  // last asset negative ...
-    form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("x"));   // ... liabilities checked
+    form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("x"));    // ... liabilities checked
     script.clearShown();
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_EQ(script.texts(),
@@ -204,7 +208,7 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     // Without an income statement: four views and no " GuV".
     form->BitBtn6->Click();
     EXPECT_FALSE(form->BitBtn7->Visible());
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(2, 8).trimmed(), "100");  // taken as absolute
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(2, 8).trimmed(), "100,00");
     form->BitBtnAnalyse->Click();
     EXPECT_EQ(form->RadioGroupGuv->Items().size(), 4);
 
@@ -394,9 +398,8 @@ TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
     form->SpeedButton27->Click();
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
-    ui::SetRecordedDocumentCheck([](const ui::TPrinter& p) {
-        testsupport::Report(testsupport::AuditPages(p));
-    });
+    ui::SetRecordedDocumentCheck(
+        [](const ui::TPrinter& p) { testsupport::Report(testsupport::AuditPages(p)); });
     EXPECT_EQ(figuresPrinted, 1);
     EXPECT_EQ(crossings, QStringList());
 }

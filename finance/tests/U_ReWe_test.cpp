@@ -83,9 +83,9 @@ TEST_F(FormReWeTest, EachMethodGivesItsPlan)
         const char* life;
         const char* rate;
         const char* title;
-        int yearRow;           // grid row of year 1
-        int amountCol;         // column of the first year's amount
-        const char* amount;    // first year's amount
+        int yearRow;         // grid row of year 1
+        int amountCol;       // column of the first year's amount
+        const char* amount;  // first year's amount
     };
     const Case cases[] = {
         {AfaItemLinear, "1000", "4", nullptr, "LINEARE ABSCHREIBUNG", 2, 2, "250,00 \u20AC"},
@@ -133,6 +133,38 @@ TEST_F(FormReWeTest, RefusedInputShowsTheMessageAndFocusesTheField)
         "Der degressive Abschreibungssatz darf lt. EStG nicht mehr als das Dreifache (30,00 %)"));
     EXPECT_EQ(ReWe.ReWeMessage, script.texts()[0]);
     EXPECT_EQ(Focused(), form->EditAfaEin3);
+}
+
+// A figure below 0 is refused with the entry open and the keys on it,
+// never taken without its sign (a degressive -1 % is no plan at 1 %).
+TEST_F(FormReWeTest, NegativeFiguresAreRefusedOnTheirField)
+{
+    struct Case {
+        const char* what;
+        int item;
+        const char *cost, *life, *rate, *tax, *discount;
+        TEdit* TFormReWe::*field;
+    };
+    const Case cases[] = {
+        {"degressive rate -1", AfaItemDegressive, "1000", "10", "-1", "", "",
+         &TFormReWe::EditAfaEin3},
+        {"cost -1000", AfaItemLinear, "-1000", "10", "", "", "", &TFormReWe::EditAfaEin1},
+        {"life -10", AfaItemDigital, "1000", "-10", "", "", "", &TFormReWe::EditAfaEin2},
+        {"tax rate -1", AfaItemComparison, "1000", "10", "20", "-1", "8", &TFormReWe::EditZinsAfa1},
+        {"tax rate 100,01", AfaItemEffect, "1000", "10", "20", "100,01", "8",
+         &TFormReWe::EditZinsAfa1},
+        {"discount -1", AfaItemComparison, "1000", "10", "20", "40", "-1",
+         &TFormReWe::EditZinsAfa2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        evaluate(c.item, c.cost, c.life, c.rate, c.tax, c.discount);
+        EXPECT_TRUE(form->PanelAfaEin->Visible());
+        EXPECT_FALSE(form->PanelAfaAus->Visible());
+        EXPECT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(Focused(), form->*c.field);
+    }
 }
 
 TEST_F(FormReWeTest, EnterInTheLifeFieldWritesTheRate)
@@ -397,7 +429,8 @@ TEST_F(FormReWeTest, GrafikDrawsTheChartOfEachMethodAndRedrawsOnResize)
         {AfaItemMixed, "20", "Abschreibungsbeträge bei gemischter Abschreibung"},
         {AfaItemDigital, nullptr, "Abschreibungsbeträge bei digitaler Abschreibung"},
         {AfaItemComparison, "20", "Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren"},
-        {AfaItemEffect, "20", "Verlust/Gewinn vor Steuern bei verschiedenen Abschreibungsverfahren"},
+        {AfaItemEffect, "20",
+         "Verlust/Gewinn vor Steuern bei verschiedenen Abschreibungsverfahren"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -483,6 +516,42 @@ TEST_F(FormReWeTest, CostButtonOpensTheRegisteredCostFormModallyInItsPlace)
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(script.texts().isEmpty());
     UnregisterMenuTopic(QStringLiteral("Kostenrechnung"));
+}
+
+}  // namespace
+
+namespace {
+
+// The depreciation method flipped over typed figures and back: the figures
+// stay, and the plan is the typed case's.
+TEST_F(FormReWeTest, MethodsFlippedOverTypedFiguresGiveTheTypedCase)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    const auto plan = [this] {
+        QStringList cells;
+        for (int r = 0; r < form->StringGrid->RowCount(); ++r)
+            cells << form->StringGrid->Rows(r).join(QLatin1Char('|'));
+        return cells;
+    };
+    form->ButtonAfa->Click();
+    form->RadioGroupAfaArt->SetItemIndex(AfaItemDegressive);
+    form->EditAfaEin1->SetFocus();
+    testing_ui::type("10000\r5\r");
+    form->EditAfaEin3->SetFocus();
+    testing_ui::type("\b\b\b\b\b\b20");
+    form->BitBtnAfaAus->Click();
+    ASSERT_TRUE(form->PanelAfaAus->Visible());
+    const QStringList typed = plan();
+    form->SpeedButtonAfaNeu->Click();
+    for (int item :
+         {AfaItemLinear, AfaItemEffect, AfaItemOutput, AfaItemComparison, AfaItemDegressive})
+        form->RadioGroupAfaArt->SetItemIndex(item);
+    EXPECT_EQ(form->EditAfaEin1->Text(), "10000");
+    EXPECT_EQ(form->EditAfaEin3->Text(), "20");
+    form->BitBtnAfaAus->Click();
+    EXPECT_EQ(plan(), typed);
+    EXPECT_EQ(script.pending(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // income statement's sums, the ratios and the key-figure views.
 #include "finance/U_bilanz.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
+
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +71,8 @@ TEST_F(BilanzTest, BalanceRatiosOfTheExample)
 
     const FinanzTable assets = BalanceAssetsTable(s);
     EXPECT_EQ(assets.rowCount, 10);
-    EXPECT_EQ(assets.rows[9][1].trimmed(), "1.000");
-    EXPECT_EQ(BalanceLiabilitiesTable(s).rows[1][1].trimmed(), "450");
+    EXPECT_EQ(assets.rows[9][1].trimmed(), "1.000,00");
+    EXPECT_EQ(BalanceLiabilitiesTable(s).rows[1][1].trimmed(), "450,00");
 }
 
 TEST_F(BilanzTest, ReturnsAndZFactor)
@@ -88,12 +92,13 @@ TEST_F(BilanzTest, ReturnsAndZFactor)
     EXPECT_DOUBLE_EQ(s.Umsatzrentabilitaet[0], 4.5);
     EXPECT_DOUBLE_EQ(s.Kapitalumschlag[0], 2);
     EXPECT_DOUBLE_EQ(s.Roi[0], 9);
-    EXPECT_DOUBLE_EQ(s.ZFaktorAusschuettung[0], s.ZFaktor[0] - s.Faktor2[0]);
+    // The sums of the factors as shown (to the hundredth).
+    EXPECT_NEAR(s.ZFaktorAusschuettung[0], s.ZFaktor[0] - s.Faktor2[0], 0.0100001);
 
     EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, 2), -110);
     EXPECT_LT(s.Faktor2[1], 0);
     EXPECT_DOUBLE_EQ(s.ZFaktorAusschuettung[1], s.ZFaktor[1]);
-    EXPECT_EQ(GuvResultTable(s).rows[14][2].trimmed(), "-110");
+    EXPECT_EQ(GuvResultTable(s).rows[14][2].trimmed(), "-110,00");
 }
 
 TEST_F(BilanzTest, IncomeStatementSums)
@@ -179,6 +184,97 @@ TEST_F(BilanzTest, SumsEntryLeavesTheItemsOfACompanyEnteredByItems)
     for (int j = 1; j <= 4; ++j)
         EXPECT_DOUBLE_EQ(s.slot(SlotUeberschuss, j), results[j - 1]) << j;
     EXPECT_DOUBLE_EQ(s.slot(SlotMaterialaufwand, 1), 300);
+}
+
+// A sum row equals the rows shown above it: figures with parts of a cent
+// are summed as the rows show them, never cut to whole euros.
+TEST_F(BilanzTest, SumRowsEqualTheRowsShownAboveThem)
+{
+    const auto figure = [](const QString& text) {
+        double v = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed().remove(QLatin1Char('.')), v))
+            << text.toStdString();
+        return v;
+    };
+    // Rows (0-based, below the head row) that add up to row sum, with signs.
+    struct Sum {
+        int sum;
+        std::vector<std::pair<int, int>> rows;  // row, sign
+    };
+    const auto check = [&](const FinanzTable& t, const std::vector<Sum>& sums, int col) {
+        for (const Sum& sum : sums) {
+            double total = 0;
+            for (auto [row, sign] : sum.rows)
+                total += sign * figure(t.rows[row][col]);
+            EXPECT_NEAR(total, figure(t.rows[sum.sum][col]), 1e-6)
+                << "row " << sum.sum << ": " << t.rows[sum.sum][col].toStdString();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::array<const char*, 6> assets;
+        std::array<const char*, 3> liabilities;
+        const char* equity;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"fractions of a euro",
+         {"400000,125", "50000,5", "120000", "80000,75", "30000", "10000"},
+         {"200000,25", "100000", "90000,875"},
+         "300.000,25",
+         "690.001,38"},
+        {"halves in every row",
+         {"0,5", "0,5", "0,5", "0,5", "0,5", "0,5"},
+         {"0,5", "0,5", "0,5"},
+         "1,50",
+         "3,00"},
+        {"whole euros",
+         {"400", "100", "200", "150", "50", "100"},
+         {"300", "200", "50"},
+         "450,00",
+         "1.000,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 0; r < 6; ++r)
+            g.assets[r][0] = QString::fromLatin1(c.assets[r]);
+        for (int r = 0; r < 3; ++r)
+            g.liabilities[r][0] = QString::fromLatin1(c.liabilities[r]);
+        RunBalanceAnalysis(s, g, 1);
+        const FinanzTable assets = BalanceAssetsTable(s);
+        const FinanzTable liabilities = BalanceLiabilitiesTable(s);
+        EXPECT_EQ(liabilities.rows[1][1].trimmed(), c.equity);
+        EXPECT_EQ(assets.rows[9][1].trimmed(), c.total);
+        check(assets, {{9, {{2, 1}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}}, 1);
+        check(liabilities, {{6, {{1, 1}, {3, 1}, {4, 1}, {5, 1}}}}, 1);
+        EXPECT_EQ(liabilities.rows[6][1], assets.rows[9][1]);
+    }
+
+    // The income statement: Gesamtleistung, Rohergebnis, betriebliches
+    // Ergebnis and the result from the rows above them.
+    guv(1, {"60000,505", "20000,125", "10000,333", "5000,005", "3000,5", "1000,25", "0"},
+        {"122600,505", "-1000,125", "2000,335", "500,005", "0"});
+    s.BilanzCount = 1;
+    ReadGuvGridsForSave(s, g);
+    ASSERT_TRUE(s.GuvPresent);
+    RunBalanceAnalysis(s, g, 1);
+    check(GuvResultTable(s),
+          {{4, {{1, 1}, {2, 1}, {3, 1}}},
+           {6, {{4, 1}, {5, -1}}},
+           {10, {{6, 1}, {7, -1}, {8, -1}, {9, -1}}},
+           {14, {{10, 1}, {11, -1}, {12, 1}, {13, -1}}}},
+          1);
+
+    // The Z-factor is the sum of its factors as shown.
+    for (int view : {6}) {
+        s.AnalysisView = view;
+        ShowAnalysisSheet(s);
+        const auto shown = [](double v) { return std::round(v * 100) / 100; };
+        EXPECT_NEAR(s.ZFaktor[0],
+                    shown(s.Faktor1[0]) + shown(s.Faktor2[0]) + shown(s.Faktor3[0]) +
+                        shown(s.Faktor4[0]) + shown(s.Faktor5[0]),
+                    1e-9);
+    }
 }
 
 TEST_F(BilanzTest, ChecksLookAtEveryCell)

@@ -134,11 +134,11 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotVorraete, 3), 200);
     form->BitBtn7->Click();
     EXPECT_TRUE(form->StringGridGuV->Visible());
-    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200");
+    EXPECT_EQ(form->StringGridGuV->Cells(2, 14).trimmed(), "200,00");
     EXPECT_EQ(form->PanelGuVTitel->Caption(), "GEWINN- UND VERLUSTRECHNUNG (in   \u20AC)");
     form->BitBtn8->Click();
     EXPECT_TRUE(form->PanelBilGrid->Visible());
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "1.000");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 9).trimmed(), "1.000,00");
 
     form->BitBtnAnalyse->Click();
     ASSERT_EQ(form->RadioGroupGuV->Items().size(), 8);
@@ -312,12 +312,15 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     form->BitBtn1->Click();
     EXPECT_EQ(script.last().text, "Datei wurde nicht geladen");
 
-    // Four companies: GuvPresent follows the results.
-    for (const double result : {0.0, -30.0}) {
+    // Four companies: GuvPresent follows the earnings entered, also where
+    // they equal the expense (a result of 0).
+    for (const double sales : {0.0, 30.0}) {
         BalanceAnalysisState s;
         s.BilanzCount = 4;
         s.BilanzSlots[SlotSachanlagen] = {10, 20, 30, 40, 0};
-        s.BilanzSlots[SlotUeberschuss][3] = result;
+        s.BilanzSlots[SlotUmsatzerloese][3] = sales;
+        s.BilanzSlots[SlotMaterialaufwand][3] = 30;
+        BilanzGuvSums(s, 4);
         ASSERT_TRUE(WriteBilanzFile(data.filePath(QStringLiteral("Bilanz/vier.bil")), s));
         form->ButtonKennzahlen->Click();
         script.fileName(QStringLiteral("vier.bil"));
@@ -328,7 +331,7 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
         EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
         EXPECT_TRUE(form->BitBtn6->Visible());
         EXPECT_FALSE(form->Memo->Visible());
-        EXPECT_EQ(Finanz.Bilanz.GuvPresent, result != 0);
+        EXPECT_EQ(Finanz.Bilanz.GuvPresent, sales != 0);
     }
 
     // A count beyond five, or an item the entry refuses (a negative one;
@@ -347,7 +350,12 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     record.slot[SlotSachanlagen][0] = 400000;
     record.slot[SlotPersonalaufwand][4] = -1;
     writeRecord("negativ5.bil");
-    for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil"}) {
+    // A result other than the items give contradicts them.
+    record.slot[SlotPersonalaufwand][4] = 0;
+    record.slot[SlotUeberschuss][0] = 30;
+    writeRecord("ergebnis.bil");
+    record.slot[SlotUeberschuss][0] = 0;
+    for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil", "ergebnis.bil"}) {
         script.fileName(QString::fromLatin1(name));
         form->BitBtn1->Click();
         EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden") << name;
@@ -356,11 +364,91 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     }
     record.slot[SlotPersonalaufwand][4] = 0;
     record.slot[SlotBestandsaenderungen][0] = -30;
+    record.slot[SlotSummeErtrag][0] = -30;
+    record.slot[SlotUeberschuss][0] = -30;
     writeRecord("bestand.bil");
     script.fileName(QStringLiteral("bestand.bil"));
     form->BitBtn1->Click();
     EXPECT_EQ(script.last().text, "Datei wurde geladen");
     EXPECT_EQ(form->StringGridGuVErtr->Cells(1, 2), "-30");
+}
+
+// A case corrected after its first evaluation, saved, reopened and
+// evaluated unchanged gives the corrected figures, with its income
+// statement also where the earnings equal the expense.
+TEST_F(FinanzBilanzTest, ACorrectedCaseReopensAsCorrected)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    enterBalance(1);
+    form->BitBtnGuV->Click();
+    form->StringGridGuVAufw->SetCells(1, 1, QStringLiteral("2000,5"));
+    form->StringGridGuVErtr->SetCells(1, 1, QStringLiteral("2000,5"));
+    form->BitBtnGUVEinEnde->Click();
+    form->BitBtn6->Click();
+    ASSERT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000,00");
+
+    form->SpeedButton26->Click();
+    form->BitBtn3->Click();
+    form->StringGridBilAktiv->SetCells(1, 1, QStringLiteral("500,25"));
+    form->BitBtnBilanzEinEnde->Click();
+    form->BitBtn6->Click();
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.100,25");
+    form->SpeedButton26->Click();
+    script.fileName(QStringLiteral("korrigiert"));
+    form->BitBtn2->Click();
+    ASSERT_TRUE(QFile::exists(data.filePath(QStringLiteral("Bilanz/korrigiert.bil"))));
+
+    form->BitBtnBilLoeschen->Click();
+    script.fileName(QStringLiteral("korrigiert.bil"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde geladen");
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "500,25");
+    form->BitBtn6->Click();
+    ASSERT_TRUE(form->PanelBilanzAus->Visible());
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.100,25");
+    EXPECT_EQ(form->StringGridBilPassiv->Cells(1, 1).trimmed(), "550,25");
+    EXPECT_TRUE(form->BitBtn7->Visible());
+    form->BitBtn7->Click();
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 1).trimmed(), "2.000,50");
+    EXPECT_EQ(form->StringGridGuV->Cells(1, 14).trimmed(), "0,00");
+}
+
+// Each step that opens the entry grids, and Enter from one grid into the
+// next, starts at the grid's first entry cell, wherever its cursor was left.
+TEST_F(FinanzBilanzTest, EnterIntoAGridStartsAtItsFirstEntryCell)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    enterBalance(2);
+    form->BitBtn6->Click();
+    form->SpeedButton26->Click();
+    form->StringGridBilAktiv->MoveTo(2, 5);
+    form->StringGridBilPassiv->MoveTo(2, 3);
+    form->BitBtn3->Click();
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilAktiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 1);
+
+    // From the last asset cell on to the liabilities, left at their last cell.
+    form->StringGridBilPassiv->MoveTo(2, 3);
+    form->StringGridBilAktiv->MoveTo(2, BilanzAssetRows);
+    form->StringGridBilAktiv->SetFocus();
+    testing_ui::enter();
+    processEvents();
+    EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 1);
+
+    form->BitBtnBilanzEinEnde->Click();
+    form->StringGridGuVAufw->MoveTo(2, 4);
+    form->BitBtnGuV->Click();
+    EXPECT_TRUE(form->StringGridGuVAufw->hasFocus());
+    EXPECT_EQ(form->StringGridGuVAufw->Col(), 1);
+    EXPECT_EQ(form->StringGridGuVAufw->Row(), 1);
 }
 
 // A smaller count drops the grids' columns beyond it: with typed figures

@@ -662,3 +662,133 @@ TEST_F(FormFinanzTest, EnterMovesToTheNextVisibleField)
 }
 
 }  // namespace
+
+namespace {
+
+// Every choice of the finance entries flipped there and back over typed
+// figures: the figures come back (or "Nein" to the start-over question
+// keeps them and the choice), and the evaluation is the typed case's.
+TEST_F(FormFinanzTest, ChoicesFlippedOverTypedFiguresGiveTheTypedCase)
+{
+    testing_ui::showActive(form);
+    TFormFinanz& f = *form;
+    struct Case {
+        const char* name;
+        std::function<void()> type;      // opens the entry, types the case
+        std::function<void()> flip;      // the choices there and back
+        std::function<void()> evaluate;  // "Auswertung"
+        std::function<QString()> result;
+        bool typedBefore = false;  // the sub-program holds the last case's figures
+        bool asks = false;         // a flip hides a typed figure: "Nein" keeps it
+    };
+    const auto typeRate = [&f] {
+        f.ButtonFremd->Click();
+        f.RadioGroupFremd->SetItemIndex(2);
+        f.EditKredSumme->SetFocus();
+        testing_ui::type("10000\r12\r2\r0,5");
+    };
+    const auto rateResult = [] {
+        const InstalmentState& c = Finanz.Rate;
+        return QStringLiteral("%1 %2 %3").arg(c.R).arg(c.im).arg(c.r);
+    };
+    const auto typeEigen = [&f] {
+        f.ButtonEigen->Click();
+        f.EditKapAgEin1->SetFocus();
+        testing_ui::type("1000000\r1200000\r500000\r5\r300\r200");
+    };
+    const auto eigenResult = [] {
+        const CapitalIncreaseState& s = Finanz.Eigen;
+        return QStringLiteral("%1 %2 %3 %4 %5").arg(s.A).arg(s.J).arg(s.BR).arg(s.M).arg(s.BKn);
+    };
+    const auto typeAbschr = [&f] {
+        f.ButtonSelbst->Click();
+        f.EditAbschr1->SetFocus();
+        testing_ui::type("10\r10000\r5\r30\r2");
+    };
+    const auto abschrResult = [] {
+        const DepreciationState& s = Finanz.Abschr;
+        QStringList out;
+        for (int i = 1; i <= 10; ++i)
+            out << QString::number(s.N[i]) << QString::number(s.W[i]);
+        return out.join(QLatin1Char(' ')) + QStringLiteral(" d=%1").arg(s.d);
+    };
+    const Case cases[] = {
+        {"Ratenkredit: Monatsrate and back, another debt financing and back", typeRate,
+         [&f] {
+             f.RadioGroup5->SetItemIndex(1);
+             f.RadioGroup5->SetItemIndex(0);
+             f.RadioGroupFremd->SetItemIndex(0);
+             f.RadioGroupFremd->SetItemIndex(2);
+         },
+         [&f] { f.BitBtnRaten->Click(); }, rateResult},
+        {"Ratenkredit after Neue Eingabe", typeRate,
+         [&f] {
+             f.BitBtnRaten->Click();
+             f.SpeedButtonKreditNeu->Click();
+             f.RadioGroup5->SetItemIndex(1);
+             f.RadioGroup5->SetItemIndex(0);
+         },
+         [&f] { f.BitBtnRaten->Click(); }, rateResult, true},
+        {"Eigenfinanzierung: Stückaktien and back, company funds refused by Nein", typeEigen,
+         [&f] {
+             f.RadioGroup6->SetItemIndex(1);
+             f.RadioGroup6->SetItemIndex(0);
+             f.RadioGroupKapAg->SetItemIndex(1);  // "Nein": the issue price stays
+         },
+         [&f] { f.BitBtnEigenAus->Click(); }, eigenResult, false, true},
+        {"Abschreibungsrückflüsse: linear refused by Nein, Wiederbeschaffungswert and back",
+         typeAbschr,
+         [&f] {
+             f.RadioGroupAbschrArt->SetItemIndex(0);  // "Nein": the rate stays
+             f.RadioGroupAbschrGrundlage->SetItemIndex(1);
+             f.RadioGroupAbschrGrundlage->SetItemIndex(0);
+         },
+         [&f] { f.BitBtnAbschreibung->Click(); }, abschrResult, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        if (c.typedBefore)
+            script.yes();
+        c.type();
+        c.evaluate();
+        const QString typed = c.result();
+        script.yes();  // the typed case starts over
+        c.type();
+        EXPECT_EQ(script.pending(), 0);
+        if (c.asks)
+            script.no();
+        c.flip();
+        EXPECT_EQ(script.pending(), 0);
+        c.evaluate();
+        EXPECT_EQ(c.result(), typed);
+    }
+    EXPECT_EQ(f.EditMonZins->Text(), "0,5");
+    EXPECT_EQ(f.EditKapAgEin6->Text(), "200");
+    EXPECT_EQ(f.EditAbschr4->Text(), "30");
+}
+
+}  // namespace
+
+namespace {
+
+// "Bezugsrechthandel" asks for the shares held in a new step: the count
+// typed before is offered selected, so typing replaces it (2, then 7: 7).
+TEST_F(FormFinanzTest, TheSharesHeldAreTypedOverInTheNextStep)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    enterCapitalIncreaseExample();
+    for (const char* held : {"2", "7"}) {
+        SCOPED_TRACE(held);
+        form->BitBtnEigenA2->Click();
+        ASSERT_TRUE(form->EditAltAktien->hasFocus());
+        testing_ui::type(QString::fromLatin1(held) + QStringLiteral("\r"));
+        testing_ui::processEvents();
+        EXPECT_EQ(form->EditAltAktien->Text(), QString::fromLatin1(held));
+        form->BitBtnAltAktien->Click();
+        EXPECT_EQ(Finanz.Eigen.S, QString::fromLatin1(held).toInt());
+    }
+}
+
+}  // namespace

@@ -378,8 +378,7 @@ TEST_F(TalvoRules, GameFileLayoutAndChecks)
 
     MarketGameState back;
     back.CurrencySuffix = QStringLiteral(" €");
-    // An older save over a longer file left its bytes after the game.
-    ASSERT_TRUE(MarketGameFromBytes(bytes + "mehr", back));
+    ASSERT_TRUE(MarketGameFromBytes(bytes, back));
     EXPECT_TRUE(back.GameHasData);
     EXPECT_EQ(back.CurrencySuffix, QStringLiteral(" €"));
     EXPECT_EQ(MarketGameFileBytes(back), bytes);
@@ -407,6 +406,7 @@ TEST_F(TalvoRules, GameFileLayoutAndChecks)
     random[0] = 2;  // counts that fit: the rest still gives it away
     random[1] = 3;
     const Bad bad[] = {{"short", bytes.left(201)},
+                       {"bytes after the record", bytes + "mehr"},
                        {"empty", QByteArray()},
                        {"no company", changed(0, 0)},
                        {"seven companies", changed(0, 7)},
@@ -450,8 +450,7 @@ TEST_F(TalvoRules, AnOpenedGameIsComputedUpToItsLastPeriod)
 }
 
 // Whatever the loader takes, a save writes back so that it opens again with
-// the same data: the extremes of every field the entry allows, and the
-// bytes an older save over a longer file left behind.
+// the same data: the extremes of every field the entry allows.
 TEST_F(TalvoRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
 {
     const auto file = [](int companies, int last, int demand, int order, bool rush) {
@@ -473,13 +472,12 @@ TEST_F(TalvoRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
         {"six companies, ten periods", file(6, 10, 600, 500, false)},
         {"largest demand and orders", file(3, 10, 65535, 65535, false)},
         {"no demand, no orders", file(2, 4, 0, 0, true)},
-        {"bytes after the game", file(4, 3, 500, 400, false) + "mehr"},
     };
     for (const auto& [what, bytes] : accepted) {
         MarketGameState first, second;
         ASSERT_TRUE(MarketGameFromBytes(bytes, first)) << what;
         const QByteArray saved = MarketGameFileBytes(first);
-        EXPECT_EQ(saved, bytes.left(MarketGameFileSize)) << what;
+        EXPECT_EQ(saved, bytes) << what;
         ASSERT_TRUE(MarketGameFromBytes(saved, second)) << what;
         EXPECT_EQ(second.CompanyCount, first.CompanyCount) << what;
         EXPECT_EQ(second.LastPeriod, first.LastPeriod) << what;

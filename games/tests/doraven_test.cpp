@@ -337,6 +337,8 @@ TEST_F(DoravenForm, TheCompanyChoiceOfTheFeedbackGoesWithIt)
     for (TBitBtn* next : {f->BitBtnNachfrage, f->BitBtnEntscheidung}) {
         f->BitBtnRueckmeldung->Click();
         EXPECT_TRUE(f->PanelU->isVisible());
+        if (next == f->BitBtnEntscheidung)
+            script.yes();  // period 1 is played: its entry opens again when asked
         next->Click();
         testing_ui::processEvents();
         const QString title = f->PanelGridTitel->Caption();
@@ -488,6 +490,8 @@ TEST_F(DoravenForm, EnterAndTabWalkTheDecisionCellsAlike)
     newGame(3);
     QList<QPoint> byKey[2];
     for (int k = 0; k < 2; ++k) {
+        if (k == 1)
+            script.yes();  // period 1 is played: its entry opens again when asked
         f->BitBtnEntscheidung->Click();
         testing_ui::processEvents();
         for (int step = 0; step < 5; ++step) {
@@ -757,6 +761,8 @@ TEST_F(DoravenForm, ThePeriodPanelBelongsToThePeriodOfTheDecisionGrid)
     table(0);
     f->SpinEditP->SetValue(1);
     f->BitBtnZurEingabe->Click();
+    // Periods played: each entry of one opens again when the game master says so.
+    script.yes();
     f->BitBtnEntscheidung->Click();
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Entscheidungseingabe in Periode 1"));
     EXPECT_EQ(f->SpinEditPeriode->Value(), 1);
@@ -768,6 +774,7 @@ TEST_F(DoravenForm, ThePeriodPanelBelongsToThePeriodOfTheDecisionGrid)
         const char* price;  // of company 1
     };
     for (const Shown& s : {Shown{2, 2, "   120"}, Shown{1, 1, "   100"}}) {
+        script.yes();
         f->SpinEditPeriode->SetValue(s.period);
         EXPECT_EQ(f->PanelGridTitel->Caption(),
                   QStringLiteral("Entscheidungseingabe in Periode %1").arg(s.period));

@@ -35,6 +35,13 @@ void enterAndSpace()
     }
 }
 
+// The played period's entry opens again: the game master says so.
+void enterPlayedPeriodAgain(TBitBtn* entscheidung)
+{
+    ui::DialogScript::current()->yes();
+    entscheidung->Click();
+}
+
 // Enter in every cell of the entry until the entry ends (the focus leaves
 // the grid), typing nothing.
 void stepThroughEntry(const TStringGrid* grid)
@@ -57,7 +64,7 @@ void talvoRevisit(TGameForm* form)
         f->BitBtnPeriode->Click();
         f->SpinEditPeriode->SetValue(p);
         f->SpeedButtonPeriode->Click();
-        f->BitBtnEntscheidung->Click();
+        enterPlayedPeriodAgain(f->BitBtnEntscheidung);
         stepThroughEntry(f->StringGrid);
         enterAndSpace();
     }
@@ -82,7 +89,7 @@ void doravenRevisit(TGameForm* form)
         f->RadioGroupTabellen->SetItemIndex(0);
         f->SpinEditP->SetValue(p);
         f->BitBtnZurEingabe->Click();
-        f->BitBtnEntscheidung->Click();
+        enterPlayedPeriodAgain(f->BitBtnEntscheidung);
         stepThroughEntry(f->StringGrid);
         f->RadioGroupElastizitaet->SetItemIndex(kDoravenPlayedElasticity[p - 1]);
         f->BitBtnEinEnde->Click();
@@ -100,7 +107,7 @@ void quantireloRevisit(TGameForm* form)
         f->BitBtnPeriode->Click();
         f->SpinEditPeriode->SetValue(p);
         f->SpeedButtonPeriode->Click();
-        f->BitBtnEntscheidung->Click();
+        enterPlayedPeriodAgain(f->BitBtnEntscheidung);
         stepThroughEntry(f->StringGrid);
         enterAndSpace();
     }
@@ -144,6 +151,7 @@ QString screenOf(const Screens& screens, int line)
 
 TEST_F(GameRevisit, GoingBackOverEveryPeriodChangesNoFigure)
 {
+    ui::DialogScript script;
     for (const RevisitCase& c : cases()) {
         SCOPED_TRACE(c.game);
         form.reset(c.create());

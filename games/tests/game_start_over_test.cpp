@@ -117,7 +117,12 @@ TEST_F(GameStartOver, AGameNotSavedIsKeptByEnterAndEscapeAndANewOneHoldsNothingO
             SCOPED_TRACE(button->Caption().toStdString());
             script.clearShown();
             script.cancel();
+            // Pressed by keyboard: the keys stay on the button.
+            testsupport::ChooseTopBarFocus(button);
+            testing_ui::processEvents();
             button->Click();
+            testing_ui::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), button);
             ASSERT_EQ(script.shown().size(), 1);
             EXPECT_EQ(script.last().text, kDataQuestion);
             EXPECT_EQ(script.last().buttons, ui::mbYesNoCancel);

@@ -81,10 +81,17 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
         testing_ui::type(QString::fromLatin1(typed));
         testing_ui::enter();
     }
-    // "x" empties the cell and keeps the choice; "b" then stores "B".
+    // "x" stays as typed and keeps the choice; refused when the cell is
+    // left, it is corrected to "b", which stores "B".
     testing_ui::type(QStringLiteral("x"));
-    EXPECT_EQ(f->StringGrid->Cells(1, 4), QString());
+    EXPECT_EQ(f->StringGrid->Cells(1, 4), QStringLiteral("x"));
     EXPECT_TRUE(Quantirelo.at(4, 1).PlaysA);
+    script.clearShown();
+    f->BitBtnEinEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(f->StringGrid->Cells(1, 4), QStringLiteral("x"));
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
     testing_ui::type(QStringLiteral("b"));
     EXPECT_EQ(f->StringGrid->Cells(1, 4), QStringLiteral("   B"));
     EXPECT_FALSE(Quantirelo.at(4, 1).PlaysA);
@@ -295,7 +302,9 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     playThreePeriods();
     script.fileName(QStringLiteral("drei"));
     f->BitBtnSpeichern->Click();
-    // "Neu" in the middle of an entry, then the saved game opened.
+    // "Neu" in the middle of an entry (period 3 again, as the game master
+    // says), then the saved game opened.
+    script.yes();
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
     // Saved: neither "Neu" nor opening over the new game asks.
@@ -308,6 +317,7 @@ TEST_F(QuantireloForm, AnOpenedGameShowsItsOverviewWithoutTheEntryOfTheLastGame)
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
 
     // Opened straight from an entry.
+    script.yes();
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();
     script.fileName(dataFile(QStringLiteral("drei.qro")));

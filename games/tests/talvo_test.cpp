@@ -265,7 +265,11 @@ TEST_F(TalvoForm, AnOpenedGameShowsItsOverviewWithoutThePanelsOfOtherSteps)
         {"period choice", [&] { f->BitBtnPeriode->Click(); }},
         {"feedback per company", [&] { f->BitBtnRueckmeldung->Click(); }},
         {"master table with its period", [&] { f->BitBtnTabelle->Click(); }},
-        {"decision entry", [&] { f->BitBtnEntscheidung->Click(); }},
+        {"decision entry",
+         [&] {
+             script.yes();  // period 1 is played: its entry opens again when asked
+             f->BitBtnEntscheidung->Click();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
@@ -344,12 +348,47 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
     EXPECT_EQ(Talvo.at(2, 1).OrderQty, 45);
     EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
 
+    script.yes();  // period 1 is played: its entry opens again when asked
     f->BitBtnEntscheidung->Click();
     f->StringGridSetEditText(2, 1, QStringLiteral("ja"));
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    J"));
     f->StringGridSetEditText(2, 1, QStringLiteral("x"));
     EXPECT_FALSE(Talvo.at(1, 1).RushOrder);
     EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("    N"));
+}
+
+// An order cell emptied (F2, the figure deleted, Enter) is refused once as
+// any other text the cell cannot take: the entry stays on it, the order it
+// held is still the game's, and a figure typed there is taken.
+TEST_F(TalvoForm, AnEmptiedOrderCellIsRefusedOnce)
+{
+    newGame(2);
+    decide({"300", "j", "200", "n"});
+    script.yes();  // period 1 is played: its entry opens again when asked
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    script.clearShown();
+    QWidget* grid = f->StringGrid;
+    testing_ui::pressKey(grid, Qt::Key_F2);
+    for (int i = 0; i < 3; ++i)
+        testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(1, 1));
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 300);
+    // "Eingabe beenden" waits for the correction too, once.
+    script.clearShown();
+    f->BitBtnEinEnde->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    script.clearShown();
+    typeCells({"250", "j", "200", "n"});
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 250);
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
 }
 
 // Enter is the game master's Tab in the decision grid: both walk the cells
@@ -359,6 +398,8 @@ TEST_F(TalvoForm, EnterAndTabWalkTheDecisionCellsAlike)
     newGame(3);
     QList<QPoint> byKey[2];
     for (int k = 0; k < 2; ++k) {
+        if (k == 1)
+            script.yes();  // period 1 is played: its entry opens again when asked
         f->BitBtnEntscheidung->Click();
         testing_ui::processEvents();
         for (int step = 0; step < 5; ++step) {
@@ -427,6 +468,7 @@ TEST_F(TalvoForm, TheDecisionGridFollowsTheFeedbackWithoutItsCompanyChoice)
         {QStringLiteral("100"), QStringLiteral("j"), QStringLiteral("300"), QStringLiteral("n")});
     f->BitBtnRueckmeldung->Click();
     EXPECT_TRUE(f->PanelU->isVisible());
+    script.yes();  // period 1 is played: its entry opens again when asked
     f->BitBtnEntscheidung->Click();
     testing_ui::processEvents();  // audits the screen: nothing over "Eingabe beenden"
     EXPECT_TRUE(f->BitBtnEinEnde->isVisible());

@@ -94,17 +94,24 @@ const ReEvaluationCase reEvaluationCases[] = {
      },
      &TFormMathe::BitBtnRente2, &TFormMathe::PanelR2Aus, &TFormMathe::Panel2A,
      &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2, &TFormMathe::EditR2_8},
-    {"variable annuity by an amount, end value of ten and a half years",
+    {"constant annuity, quarterly payments over ten and a half years",
+     [](TFormMathe& f) {
+         ReEvalRenteTab(f, &TFormMathe::TabSheetRgleich);
+         f.RadioGroupGesucht->SetItemIndex(0);
+         ReEvalTexts(
+             f, {{f.EditR1_0, "1000"}, {f.EditR1_2, "5"}, {f.EditR1_5, "10"}, {f.EditR1_6, "6"}});
+         f.ComboBoxR1_1->SetText(QStringLiteral("4"));
+     },
+     &TFormMathe::BitBtnRente1, &TFormMathe::PanelR1Aus, &TFormMathe::Panel1A,
+     &TFormMathe::BitBtnR1Neu, &TFormMathe::BlattR1, &TFormMathe::EditR1_0},
+    {"variable annuity by an amount, end value of ten years",
      [](TFormMathe& f) {
          ReEvalRenteTab(f, &TFormMathe::TabSheetRveraend);
          f.RadioGroupR2Gesucht->SetItemIndex(0);
          f.RadioGroupGeo->SetItemIndex(0);
          f.RadioGroupR2Zinsart->SetItemIndex(1);
-         ReEvalTexts(f, {{f.EditR2_0, "1000"},
-                         {f.EditD, "100"},
-                         {f.EditR2_2, "5"},
-                         {f.EditR2_5, "10"},
-                         {f.EditR2_6, "6"}});
+         ReEvalTexts(
+             f, {{f.EditR2_0, "1000"}, {f.EditD, "100"}, {f.EditR2_2, "5"}, {f.EditR2_5, "10"}});
      },
      &TFormMathe::BitBtnRente2, &TFormMathe::PanelR2Aus, &TFormMathe::Panel2A,
      &TFormMathe::BitBtnR2Neu, &TFormMathe::BlattR2, &TFormMathe::EditR2_0},

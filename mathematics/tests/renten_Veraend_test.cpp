@@ -1,6 +1,7 @@
 // The variable annuity: values of both changes, each open quantity solved
 // back, the refusals, the summary and the table.
 #include "mathematics/renten.h"
+#include "mathematics/tests/AnnuityRowSums.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,15 @@ protected:
 
     // Reads and solves; the refusals come back, a failed solve as the
     // not-solvable message.
-    QStringList evaluate(double R, double i, int years, double D, double G, double E = 0, double B = 0,
-                         int months = 0)
+    QStringList evaluate(double R, double i, int years, double D, double G, double E = 0,
+                         double B = 0, int months = 0, int days = 0)
     {
         VariableEntries e;
         e.payment = R;
         e.rate = i;
         e.years = years;
         e.months = months;
+        e.days = days;
         e.changeAmount = D;
         e.changePercent = G;
         e.endValue = E;
@@ -135,8 +137,8 @@ TEST_F(RentenVeraendTest, ValueOfThePaymentsAloneIsARateOfZero)
     }
 }
 
-// One cent above the end value of whole years: the summary's term and the
-// table's rows say the same, in both timings and both changes.
+// One cent above the end value of whole years: the table runs over the
+// whole years of the summary's term, in both timings and both changes.
 TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
 {
     struct Case {
@@ -154,8 +156,7 @@ TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
             const AnnuityTermSplit split =
                 SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
             const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
-            const bool rest = split.months > 0 || split.days > 0;
-            EXPECT_EQ(t.rows.size(), split.years + (rest ? 1 : 0)) << timing;
+            EXPECT_EQ(t.rows.size(), split.years) << timing;
             if (timing == 2) {
                 EXPECT_TRUE(lines[5].value.startsWith(
                     QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(10, 10)))
@@ -193,27 +194,82 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     t = VariableAnnuityTable(s, " €");
     EXPECT_EQ(t.rows[9][4].trimmed(), "0,00");
 
-    // 10.5 years: 11 rows.
-    s.EndValueWanted = true;
-    s.PresentValueWanted = false;
-    evaluate(1000, 5, 10, 100, 0, 0, 0, 6);
+    // A solved term between two payments stays as solved; the table runs
+    // over its whole years.
+    s.PaymentTiming = 2;
+    ASSERT_TRUE(evaluate(1000, 5, 0, 100, 0, 12000).isEmpty());
+    const AnnuityTermSplit split = SplitSolvedTerm(s.TermArrears, 1);
+    EXPECT_GT(split.months + split.days, 0);
     t = VariableAnnuityTable(s, " €");
-    EXPECT_EQ(t.rows.size(), 11);
-    EXPECT_EQ(t.rows[10][0], "   11");
+    EXPECT_EQ(t.rows.size(), split.years);
+    EXPECT_EQ(s.ChartTerm, split.years);
 }
 
-// A term under one year (one payment) has no value the payments make:
-// given, it is refused with its own message; solved from a value the first
-// payment does not reach, the problem is not solvable.
-TEST_F(RentenVeraendTest, TermsUnderOneYearAreRefused)
+// One payment a year: a given term is whole years (1 year 6 months and
+// 5 years 15 days are refused with the frequency named, whatever is
+// sought); a term solved between two payments keeps its term, and its
+// table runs over the whole years, every row adding up. A value the first
+// payment does not reach is not solvable.
+TEST_F(RentenVeraendTest, TermsBetweenTwoPayments)
 {
-    EXPECT_EQ(evaluate(1000, 5, 0, 100, 0, 0, 0, 6), QStringList{AnnuityTermTooShortMessage()});
-    EXPECT_FALSE(s.VariableInputOk);
-    EXPECT_EQ(evaluate(1000, 5, 0, 0, 2, 0, 0, 11), QStringList{AnnuityTermTooShortMessage()});
+    const QStringList refused{AnnuityTermOffPeriodsMessage(1)};
+    for (const auto& [years, months, days] :
+         {std::tuple{1, 6, 0}, {5, 0, 15}, {0, 6, 0}, {0, 11, 29}}) {
+        SCOPED_TRACE(testing::Message() << years << " J " << months << " M " << days << " T");
+        EXPECT_EQ(evaluate(1000, 5, years, 0, 0, 0, 0, months, days), refused);
+        EXPECT_FALSE(s.VariableInputOk);
+        EXPECT_EQ(evaluate(0, 5, years, 100, 0, 5000, 0, months, days), refused);
+        EXPECT_EQ(evaluate(0, 5, years, 0, 2, 0, 5000, months, days), refused);
+    }
     EXPECT_TRUE(evaluate(1000, 5, 0, 0, 2, 0, 0, 12).isEmpty());
+    EXPECT_TRUE(evaluate(1000, 5, 0, 0, 2, 0, 0, 0, 720).isEmpty());
+
+    for (const double years : {1.5, 5 + 15.0 / 360}) {
+        for (const auto& [D, G] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {0.0, 2.0}}) {
+            for (const bool present : {false, true}) {
+                SCOPED_TRACE(testing::Message() << years << " D " << D << " G " << G
+                                                << (present ? " present" : " end"));
+                const double value = 1000 * years * (present ? 0.93 : 1.07);
+                s.EndValueWanted = !present;
+                s.PresentValueWanted = present;
+                ASSERT_TRUE(
+                    evaluate(1000, 5, 0, D, G, present ? 0 : value, present ? value : 0).isEmpty());
+                for (const int timing : {1, 2}) {
+                    s.PaymentTiming = timing;
+                    const AnnuityTermSplit split =
+                        SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
+                    const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+                    EXPECT_EQ(t.rows.size(), split.years) << timing;
+                    annuitytest::ExpectRowsAddUp(t, present);
+                }
+            }
+        }
+    }
+
+    s.EndValueWanted = true;
+    s.PresentValueWanted = false;
     for (const double E : {500.0, 1020.0}) {
         EXPECT_EQ(evaluate(1000, 5, 0, 0, 0, E), QStringList{AnnuityNotSolvableMessage()}) << E;
         EXPECT_EQ(evaluate(1000, 5, 0, 100, 0, E), QStringList{AnnuityNotSolvableMessage()}) << E;
+    }
+}
+
+// Given terms of whole years: every row of every table adds up as shown.
+TEST_F(RentenVeraendTest, RowsOfWholeYearsAddUp)
+{
+    for (const auto& [D, G] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {0.0, 2.0}}) {
+        for (const bool present : {false, true}) {
+            s.EndValueWanted = !present;
+            s.PresentValueWanted = present;
+            ASSERT_TRUE(evaluate(1000.005, 5.125, 7, D, G).isEmpty());
+            for (const int timing : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "D " << D << " G " << G << " timing " << timing);
+                s.PaymentTiming = timing;
+                const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+                ASSERT_EQ(t.rows.size(), 7);
+                annuitytest::ExpectRowsAddUp(t, present);
+            }
+        }
     }
 }
 
@@ -230,7 +286,7 @@ TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
         {0, 2, 14346.51, 0, 1, 10},  // end value of 10 years, rounded to cents
         {0, 2, 0, 8807.51, 1, 10},   // present value of 10 years in advance
         {300, 0, 0, 92008.83, 2, 30}, {0, 0, 12577.89, 0, 2, 10},  // constant payments
-        {0, 2, 14346.51, 0, 2, 11},  // 10,37 years in arrears stay 11 rows
+        {0, 2, 14346.51, 0, 2, 10},  // 10,37 years in arrears: a table of 10 whole years
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -242,7 +298,7 @@ TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
         const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
         ASSERT_EQ(t.rows.size(), c.rows);
         EXPECT_NE(t.rows.last()[2].trimmed(), "0,00");
-        if (c.rows % 10 == 0) {
+        if (c.rows % 10 == 0 && !(c.G == 2 && c.timing == 2)) {
             const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
             EXPECT_TRUE(lines[c.timing == 1 ? 4 : 5].value.startsWith(
                 QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(c.rows, 10)))

@@ -1,6 +1,7 @@
 // The constant annuity: reading and refusals, the solvers of both timings,
 // the summary lines and the period tables.
 #include "mathematics/renten.h"
+#include "mathematics/tests/AnnuityRowSums.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 
@@ -196,8 +197,8 @@ TEST_F(RentenTest, ValueOfThePaymentsAloneIsARateOfZero)
     }
 }
 
-// One cent above the end value of whole periods: the summary and the table
-// name the same term.
+// One cent above the end value of whole periods: the table runs over the
+// whole periods of the term the summary names.
 TEST_F(RentenTest, SolvedTermAndTableAgreeForARestUnderADay)
 {
     for (const double E : {1257.80, 1257.79 + 0.5}) {
@@ -208,8 +209,7 @@ TEST_F(RentenTest, SolvedTermAndTableAgreeForARestUnderADay)
             const double term = timing == 1 ? s.TermAdvance : s.TermArrears;
             const AnnuityTermSplit split = SplitSolvedTerm(term, 1);
             const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-            const bool rest = split.months > 0 || split.days > 0;
-            EXPECT_EQ(t.rows.size(), split.years + (rest ? 1 : 0)) << E << " " << timing;
+            EXPECT_EQ(t.rows.size(), split.years) << E << " " << timing;
         }
     }
 }
@@ -328,23 +328,8 @@ TEST_F(RentenTest, MonthlyTablesCreditTheYearsInterestAndEndAtZero)
     EXPECT_EQ(t.titles0[3], "JÄHRL. ZINSES-");
 }
 
-TEST_F(RentenTest, FractionalAndShortTerms)
+TEST_F(RentenTest, SolvedTermsWithinRoundingAreWhole)
 {
-    // 10.5 payment periods: 11 rows, the last one holds the residual.
-    ConstantAnnuityEntries e = entries(100, 5, 10);
-    e.months = 6;
-    evaluate(e);
-    s.PaymentTiming = 2;
-    AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-    ASSERT_EQ(t.rows.size(), 11);
-    EXPECT_EQ(s.PeriodRowCount, 11);
-    EXPECT_EQ(t.rows[10][0], "   11");
-    EXPECT_EQ(t.rows[10][1].trimmed(), "1.257,79");
-    const double interest = 0.5 * 1257.789254 * 0.05;
-    EXPECT_NEAR(rtl::StrToFloat(t.rows[10][3].trimmed().remove('.')), interest, 0.006);
-    EXPECT_EQ(t.rows[10][4], rtl::Format("%17.2n", {s.EndValueArrears}));
-    EXPECT_EQ(s.ChartTerm, 10.5);
-
     // A term solved from a value rounded to cents is the whole number of
     // periods it is within those cents of: no period of 0,00 after it.
     for (const auto& [E, m, timing, rows] :
@@ -353,38 +338,116 @@ TEST_F(RentenTest, FractionalAndShortTerms)
         ASSERT_TRUE(evaluate(entries(100, m == 1 ? 5 : 0.5, 0, E, 0, m, m)).isEmpty());
         EXPECT_EQ(timing == 2 ? s.TermArrears : s.TermAdvance, rows);
         s.PaymentTiming = timing;
-        t = ConstantAnnuityTable(s, " €");
+        const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
         EXPECT_EQ(t.rows.size(), rows);
     }
 }
 
-// A term shorter than one payment period has no value the payments make:
-// given, it is refused with its own message; solved (a value one payment
-// does not reach, in either timing), the problem is not solvable.
-TEST_F(RentenTest, TermsUnderOnePaymentPeriodAreRefused)
+// A given term must be a whole number of payment periods: the payments of
+// a broken period have no value. Refused with the frequency named, it
+// computes nothing; a term of whole periods gives one row per period, and
+// every row adds up as shown.
+TEST_F(RentenTest, GivenTermsOfBrokenPaymentPeriodsAreRefused)
 {
     struct Given {
-        int m, years, months, days;
+        int years, months, days;
+        int m;
         bool refused;
     };
     const Given given[] = {
-        {1, 0, 6, 0, true},   {1, 0, 11, 29, true}, {1, 1, 0, 0, false},
-        {2, 0, 5, 29, true},  {2, 0, 6, 0, false},  {4, 0, 2, 29, true},
-        {12, 0, 0, 29, true}, {12, 0, 1, 0, false}, {12, 0, 0, 31, false},
+        {1, 6, 0, 1, true},   {1, 6, 0, 2, false},  {1, 6, 0, 4, false},   {1, 6, 0, 12, false},
+        {5, 0, 15, 1, true},  {5, 0, 15, 2, true},  {5, 0, 15, 4, true},   {5, 0, 15, 12, true},
+        {0, 6, 0, 1, true},   {0, 11, 29, 1, true}, {1, 0, 0, 1, false},   {0, 5, 29, 2, true},
+        {0, 2, 29, 4, true},  {0, 3, 0, 4, false},  {0, 0, 29, 12, true},  {0, 0, 30, 12, false},
+        {0, 0, 31, 12, true}, {0, 18, 0, 1, true},  {0, 0, 720, 1, false},
     };
     for (const Given& g : given) {
         SCOPED_TRACE(testing::Message()
-                     << "m " << g.m << ": " << g.years << " " << g.months << " " << g.days);
+                     << g.years << " J " << g.months << " M " << g.days << " T, m " << g.m);
         ConstantAnnuityEntries e = entries(1000, 5, g.years, 0, 0, g.m, 1);
         e.months = g.months;
         e.days = g.days;
+        s.EndValueWanted = true;
+        s.PresentValueWanted = false;
         const QStringList messages = evaluate(e);
-        EXPECT_EQ(messages.contains(AnnuityTermTooShortMessage()), g.refused);
+        EXPECT_EQ(messages,
+                  g.refused ? QStringList{AnnuityTermOffPeriodsMessage(g.m)} : QStringList{});
         EXPECT_EQ(s.AnnuityInputOk, !g.refused);
+        if (g.refused)
+            continue;
+        const int periods = (g.years * 360 + g.months * 30 + g.days) * g.m / 360;
+        for (const bool present : {false, true}) {
+            s.EndValueWanted = !present;
+            s.PresentValueWanted = present;
+            ASSERT_TRUE(evaluate(e).isEmpty());
+            for (const int timing : {1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << (present ? "present" : "end") << " timing " << timing);
+                s.PaymentTiming = timing;
+                const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+                ASSERT_EQ(t.rows.size(), periods);
+                annuitytest::ExpectRowsAddUp(t, present);
+                const double value =
+                    present ? (timing == 1 ? s.PresentValueAdvance : s.PresentValueArrears)
+                            : (timing == 1 ? s.EndValueAdvance : s.EndValueArrears);
+                EXPECT_EQ(present ? t.rows.first()[1] : t.rows.last()[4],
+                          rtl::Format("%17.2n", {value}));
+                if (present)
+                    EXPECT_EQ(t.rows.last()[4].trimmed(), "0,00");
+            }
+        }
     }
-    // The term left open is no short term.
+    EXPECT_EQ(
+        AnnuityTermOffPeriodsMessage(4),
+        "Die Laufzeit muss bei vierteljährlicher Rentenzahlung\naus ganzen Quartalen bestehen !\n"
+        "          Bitte korrigieren !");
+    // The term left open is no broken term.
+    s.EndValueWanted = true;
+    s.PresentValueWanted = false;
     EXPECT_EQ(evaluate(entries(1000, 5, 0, 2050)), QStringList{});
+}
 
+// A term solved between two payments stays as solved in the summary; its
+// table runs over the whole periods in it, every row adding up.
+TEST_F(RentenTest, SolvedTermsBetweenPaymentsKeepTheirTermAndTablesOfWholePeriods)
+{
+    for (const int m : {1, 2, 4, 12}) {
+        for (const double years : {1.5, 5 + 15.0 / 360}) {
+            for (const bool present : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "m " << m << " years " << years << (present ? " present" : " end"));
+                // A value of the right size for the term, not the value of
+                // whole periods.
+                const double value = 1000.0 * m * years * (present ? 0.93 : 1.07);
+                ASSERT_TRUE(
+                    evaluate(entries(1000, 5, 0, present ? 0 : value, present ? value : 0, m, 1))
+                        .isEmpty());
+                const QList<AnnuitySummaryLine> lines = ConstantAnnuitySummary(s);
+                for (const int timing : {1, 2}) {
+                    s.PaymentTiming = timing;
+                    const double solved = timing == 1 ? s.TermAdvance : s.TermArrears;
+                    EXPECT_NE(solved, std::trunc(solved)) << "a term between payments";
+                    const AnnuityTermSplit split = SplitSolvedTerm(solved, m);
+                    EXPECT_TRUE(lines[timing == 1 ? 5 : 6].value.startsWith(
+                        rtl::Format("%6.0n", {split.years}) + " Jahre " +
+                        rtl::Format("%2.0n", {split.months}) + " Monate " +
+                        rtl::Format("%2.0n", {split.days}) + " Tage"))
+                        << lines[timing == 1 ? 5 : 6].value.toStdString();
+                    const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+                    EXPECT_EQ(t.rows.size(), qint64(ShownSolvedTerm(solved, m)));
+                    EXPECT_EQ(s.PeriodRowCount, t.rows.size());
+                    EXPECT_EQ(s.ChartTerm, t.rows.size());
+                    annuitytest::ExpectRowsAddUp(t, present);
+                }
+            }
+        }
+    }
+}
+
+// Solved from a value one payment does not reach, the term has no whole
+// period: the problem is not solvable.
+TEST_F(RentenTest, SolvedTermsUnderOnePaymentPeriodAreNotSolvable)
+{
     // An end value of 500 (or 1 020, less than one payment in advance
     // grows to) with payments of 1 000: no whole period reaches it.
     for (const double E : {500.0, 1020.0})

@@ -283,9 +283,11 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     FormDiagramm = nullptr;
 }
 
-// Half a year of yearly payments: no figure is shown for it; the entry
-// stays as typed, with the focus on the term (constant and variable tab).
-TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
+// A term between two payments (half a year, one and a half years, five
+// years and 15 days of yearly payments): no figure is shown for it; the
+// entry stays as typed, with the focus on the part of the term to correct
+// (constant and variable tab).
+TEST_F(FormMatheTest, ATermBetweenTwoPaymentsIsRefusedOnTheTerm)
 {
     ui::DialogScript script;
     Constant(0, {{form->EditR1_0, "1000"},
@@ -294,10 +296,10 @@ TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
                  {form->EditR1_6, "6"}});
     form->BitBtnRente1->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(1)});
     EXPECT_TRUE(form->PanelR1Ein->isVisible());
     EXPECT_FALSE(form->StringGrid->isVisible());
-    EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(Focused(), form->EditR1_6);
     EXPECT_EQ(form->EditR1_6->Text(), "6");
     // Monthly payments make six whole periods of it.
     script.clearShown();
@@ -306,18 +308,30 @@ TEST_F(FormMatheTest, ATermUnderOnePaymentPeriodIsRefusedOnTheTerm)
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_TRUE(form->PanelR1Aus->isVisible());
     EXPECT_EQ(form->StringGrid->RowCount(), 8);
+    // Five years and 15 days of quarterly payments: the days to correct.
+    form->BitBtnR1Neu->Click();
+    script.clearShown();
+    form->ComboBoxR1_1->SetText("4");
+    form->EditR1_5->SetText("5");
+    form->EditR1_6->SetText("0");
+    form->EditR1_7->SetText("15");
+    form->BitBtnRente1->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(4)});
+    EXPECT_EQ(Focused(), form->EditR1_7);
 
     script.clearShown();
     form->PageControlRente->SetActivePage(form->TabSheetRveraend);
     form->PageControlRenteChange();
     form->EditR2_0->SetText("1000");
     form->EditR2_2->SetText("5");
+    form->EditR2_5->SetText("1");
     form->EditR2_6->SetText("6");
     form->BitBtnRente2->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{AnnuityTermTooShortMessage()});
+    EXPECT_EQ(script.texts(), QStringList{AnnuityTermOffPeriodsMessage(1)});
     EXPECT_TRUE(form->PanelR2Ein->isVisible());
-    EXPECT_EQ(Focused(), form->EditR2_5);
+    EXPECT_EQ(Focused(), form->EditR2_6);
 }
 
 TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
@@ -769,6 +783,89 @@ TEST_F(FormMatheTest, CompoundInterestWithTheMixedChoiceToChart803)
     processEvents();
     delete FormDiagramm;
     FormDiagramm = nullptr;
+}
+
+// Every path through the choices of "Verzinsungsarten einzeln" ends with
+// the result of the choices on screen: 1000 at 5 % for 10 years, the final
+// capital sought; again after "Neue Eingabe". A kind that ignores a choice
+// does not offer it: simple interest no timing, continuous interest no
+// timing and no count of interest periods (an invalid count left there is
+// no error).
+TEST_F(FormMatheTest, TheInterestChoicesShownAreTheOnesComputed)
+{
+    enum Step { Simple, Compound, Continuous, InAdvance, InArrears };
+    struct Path {
+        QList<Step> steps;
+        const char* finalCapital;
+        const char* timingLine;  // compound interest only
+    };
+    const Path paths[] = {
+        {{Compound, InAdvance}, "1.670,18 €", "vorschüssig"},
+        {{Compound, InAdvance, Simple, Compound}, "1.670,18 €", "vorschüssig"},
+        {{Compound, InAdvance, Continuous, Compound}, "1.670,18 €", "vorschüssig"},
+        {{Compound, InAdvance, InArrears}, "1.628,89 €", "nachschüssig"},
+        {{Continuous, Compound, InArrears}, "1.628,89 €", "nachschüssig"},
+        {{Compound, InAdvance, Simple}, "1.500,00 €", nullptr},
+        {{Compound, InAdvance, Continuous}, "1.648,72 €", nullptr},
+        {{Compound, InArrears, Continuous}, "1.648,72 €", nullptr},
+    };
+    ui::DialogScript script;
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.finalCapital);
+        ui::MarkWorkKept(form);
+        form->ButtonZins->Click();
+        form->RadioGroupVerzinsungsart->SetItemIndex(0);
+        form->RadioGroupZart->SetItemIndex(1);
+        form->EditZ1_0->SetText("1000");
+        form->EditZ1_2->SetText("5");
+        form->EditZ1_5->SetText("10");
+        for (const Step step : path.steps) {
+            if (step == InAdvance || step == InArrears)
+                form->RadioGroupZart->Button(step == InAdvance ? 0 : 1)->click();
+            else
+                form->RadioGroupVerzinsungsart->Button(int(step))->click();
+            processEvents();
+        }
+        const bool compound = form->RadioGroupVerzinsungsart->ItemIndex() == 1;
+        const bool continuous = form->RadioGroupVerzinsungsart->ItemIndex() == 2;
+        EXPECT_EQ(form->RadioGroupZart->Visible(), compound);
+        EXPECT_EQ(form->ComboBoxZ1_1->isEnabled(), !continuous);
+        if (continuous)
+            form->ComboBoxZ1_1->SetText("7");
+        for (int round = 0; round < 2; ++round) {
+            form->BlattZ1->Canvas().SetRecording(true);
+            form->BlattZ1->Canvas().ClearRecord();
+            form->BitBtnZ1->Click();
+            processEvents();
+            EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+            ASSERT_TRUE(form->PanelZ1Aus->isVisible());
+            EXPECT_EQ(form->SummaryPairs.value(2), "Endkapital: ");
+            EXPECT_EQ(form->SummaryPairs.value(3).trimmed(), path.finalCapital) << round;
+            if (path.timingLine)
+                EXPECT_NE(form->BlattZ1->Canvas().FirstText(
+                              QStringLiteral("Zeitpunkt der Verzinsung:                ") +
+                              path.timingLine),
+                          nullptr);
+            form->BitBtnZ1Neu->Click();
+            processEvents();
+        }
+        form->ComboBoxZ1_1->SetText("1");
+    }
+
+    // Continuous interest: Enter goes from the initial capital to the rate.
+    form->RadioGroupVerzinsungsart->SetItemIndex(2);
+    form->EditZ1_0->SetFocus();
+    enter();
+    EXPECT_EQ(Focused(), form->EditZ1_2);
+    // The initial capital sought: the keys go to the rate, past the count.
+    form->RadioGroupZ1Gesucht->SetItemIndex(0);
+    EXPECT_EQ(Focused(), form->EditZ1_2);
+
+    // The comparison credits interest at the end of each year and says so.
+    form->PageControlZins->SetActivePage(form->TabSheetZvergl);
+    form->PageControlZinsChange();
+    EXPECT_EQ(form->RadioGroup3->ItemIndex(), 1);
+    EXPECT_FALSE(form->RadioGroup3->isEnabled());
 }
 
 TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)

@@ -1,5 +1,6 @@
 // Interest calculation: reading refusals, the three kinds solved for each
 // quantity, the mixed-interest offer, tables and the comparison.
+#include "mathematics/tests/AnnuityRowSums.h"
 #include "mathematics/zins.h"
 #include "rtl/Regional.h"
 
@@ -45,6 +46,44 @@ TEST_F(ZinsTest, ReadingRefusalsAllRun)
     EXPECT_EQ(read(2000, 1000, 5, 1, 0), QStringList{InterestCapitalOrderMessage()});
     EXPECT_TRUE(read(1000, 0, 5, 1, 3).isEmpty());
     EXPECT_TRUE(s.FinalCapitalSought);
+}
+
+// Figures with more than cents: every row adds up as shown. Compound and
+// continuous: start and interest give the end, each row starts where the
+// one before ended, the sum adds the interests; simple: the capital and the
+// interest summed up give the end.
+TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
+{
+    using annuitytest::CellCents;
+    for (const int kind : {SimpleInterestKind, CompoundInterestKind, ContinuousInterestKind}) {
+        for (const int timing : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " timing " << timing);
+            ASSERT_TRUE(read(1000.005, 0, 0.4321, 12, 10, 7).isEmpty());
+            s.InterestTiming = kind == ContinuousInterestKind ? 3 : timing;
+            ASSERT_TRUE(kind == SimpleInterestKind     ? SolveSimpleInterest(s)
+                        : kind == CompoundInterestKind ? SolveCompoundInterest(s)
+                                                       : SolveContinuousInterest(s));
+            const AnnuityPeriodTable t = kind == SimpleInterestKind ? SimpleInterestTable(s, " €")
+                                         : kind == CompoundInterestKind
+                                             ? CompoundInterestTable(s, " €")
+                                             : ContinuousInterestTable(s, " €");
+            ASSERT_GT(t.rows.size(), 10);
+            qint64 before = CellCents(t.rows[0][1]), sum = 0;
+            for (const QStringList& row : t.rows) {
+                SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
+                if (kind == SimpleInterestKind) {
+                    EXPECT_EQ(CellCents(row[1]) + CellCents(row[4]), CellCents(row[5]));
+                    continue;
+                }
+                EXPECT_EQ(CellCents(row[1]), before);
+                EXPECT_EQ(CellCents(row[1]) + CellCents(row[2]), CellCents(row[4]));
+                sum += CellCents(row[2]);
+                EXPECT_EQ(CellCents(row[3]), sum);
+                before = CellCents(row[4]);
+            }
+            EXPECT_EQ(t.rows.last().last(), rtl::Format("%17.2n", {s.FinalCapital}));
+        }
+    }
 }
 
 TEST_F(ZinsTest, SimpleInterestAndItsTable)

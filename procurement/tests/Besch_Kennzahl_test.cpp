@@ -9,6 +9,7 @@
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <QTemporaryDir>
 
@@ -30,6 +31,39 @@ protected:
         return form->findChild<TEdit*>(QStringLiteral("ed_%1").arg(j));
     }
     QString Cell(int c, int r) const { return form->StringGrid->Cells(c, r); }
+
+    // Average stock, turnover, storage days, interest rate and interest of
+    // the first article, as the storage table shows them.
+    QStringList StorageRow() const
+    {
+        QStringList row = form->StringGrid->Rows(2).mid(1);
+        for (QString& cell : row)
+            cell = cell.trimmed();
+        return row;
+    }
+
+    // Count 1, stocks from opening and end stocks, Wareneinsatz "DIREKT",
+    // rate 8: opening 10000, end stocks 20000 and 30000, use 120000.
+    void enterCase(ui::DialogScript& script)
+    {
+        form->ButtonKennzahlen->Click();
+        form->RadioGroupKennzahlBestand->SetItemIndex(0);
+        script.input(QStringLiteral("8"));
+        form->RadioGroupKennzahlZins->SetItemIndex(0);
+        form->BitBtnKennzahlDaten->Click();
+        Edit(1)->SetText(QStringLiteral("10000"));
+        Edit(2)->SetText(QStringLiteral("2"));
+        form->BitBtnKennzahlEndBestand->Click();
+        ASSERT_NE(RunTimeEdit(2), nullptr);
+        RunTimeEdit(1)->SetText(QStringLiteral("20000"));
+        testing_ui::enter();
+        RunTimeEdit(2)->SetText(QStringLiteral("30000"));
+        script.yes();
+        testing_ui::enter();
+        Edit(4)->SetText(QStringLiteral("120000"));
+        form->BitBtnKennzahlOK->Click();
+        form->BitBtnKennzahl->Click();
+    }
 
     // The example: opening stock 100, end stocks 200 and 300, Wareneinsatz
     // 1800, overhead 180, profit markup 5 %, interest 9 %.
@@ -242,6 +276,7 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
     // Field checks on leaving a field.
     form->RadioGroupKennzahlBestand->SetItemIndex(0);
     form->RadioGroupKennzahlHaKosten->SetItemIndex(1);
+    form->CheckBoxPreis->SetChecked(true);
     struct Case {
         int field;
         const char* text;
@@ -253,6 +288,9 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
         {2, "12", nullptr},
         {10, "100", "Zahl muß zwischen 0 und 100 liegen!"},
         {10, "99,5", nullptr},
+        {12, "-1", "Eingabe nicht korrekt.\nBitte überprüfen!"},
+        {12, "x", "Eingabe nicht korrekt.\nBitte überprüfen!"},
+        {12, "7,5", nullptr},
         {11, "-1", "Zahl muß positiv sein!"},
     };
     for (const Case& c : cases) {
@@ -425,6 +463,177 @@ TEST_F(KennzahlForm, TablesShowAfterWhatOtherSubProgramsLeft)
             EXPECT_EQ(Cell(0, 2), " 1");
         }
     }
+}
+
+// A case corrected after its first evaluation is the case saved and
+// reopened; the interest rate and the other choices keep what they hide;
+// the keys after the end-of-list message.
+const QStringList kKennzahlFirst = {"20.000,00 €", "6,00", "60,00", "1,33", "266,67 €"};
+const QStringList kKennzahlCorrected = {"30.000,00 €", "4,00", "90,00", "2,00", "600,00 €"};
+
+TEST_F(KennzahlForm, CorrectedCaseSavedReopensAsOnScreen)
+{
+    ui::DialogScript script;
+    enterCase(script);
+    EXPECT_EQ(StorageRow(), kKennzahlFirst);
+
+    form->BitBtnKennzahlNeu->Click();
+    form->BitBtnKennzahlDaten->Click();
+    EXPECT_EQ(Edit(1)->Text(), "10000");
+    Edit(1)->SetText(QStringLiteral("40000"));
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow(), kKennzahlCorrected);
+
+    form->BitBtnKennzahlNeu->Click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("korrigiert.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    const QByteArray file = testsupport::ReadAll(path);
+    EXPECT_TRUE(file.contains("anfangsbestand(1)=40000")) << file.toStdString();
+    EXPECT_FALSE(file.contains("=10000")) << file.toStdString();
+
+    form->ButtonKennzahlen->Click();
+    script.fileName(path);
+    form->BitBtnKennzahlDatei->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow(), kKennzahlCorrected);
+    form->BitBtnKennzahlNeu->Click();
+    form->BitBtnKennzahlDaten->Click();
+    EXPECT_EQ(Edit(1)->Text(), "40000");
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow(), kKennzahlCorrected);
+}
+
+// The opening stock of the stock block is one figure: a file whose two
+// copies of it disagree was not written by a save.
+TEST_F(KennzahlForm, FileWithContradictingOpeningStocksIsRefused)
+{
+    ui::DialogScript script;
+    enterCase(script);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fall.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    QByteArray bytes = testsupport::ReadAll(path);
+    ASSERT_TRUE(bytes.contains("anfangsbestand(1)=10000"));
+
+    const QString bad = dir.filePath(QStringLiteral("widerspruch.lkz"));
+    testsupport::WriteAll(
+        bad, QByteArray(bytes).replace("anfangsbestand(1)=10000", "anfangsbestand(1)=40000"));
+    KennzahlState s;
+    EXPECT_FALSE(LoadKeyFigureFile(s, bad));
+    EXPECT_TRUE(LoadKeyFigureFile(s, path));
+}
+
+// The rate box offers the rate typed before; Abbrechen leaves the rate
+// not known, never "bekannt" with 0 %.
+TEST_F(KennzahlForm, InterestChoiceKeepsTheRateItHides)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    script.input(QStringLiteral("8"));
+    form->RadioGroupKennzahlZins->SetItemIndex(0);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("20000"));
+    Edit(4)->SetText(QStringLiteral("120000"));
+    form->RadioGroupKennzahlZins->SetItemIndex(1);
+    EXPECT_EQ(Besch.Kennzahl.YearInterestPercent, 0);
+
+    script.cancel();
+    form->RadioGroupKennzahlZins->SetItemIndex(0);
+    EXPECT_EQ(script.last().inputDefault, "8");
+    EXPECT_EQ(form->RadioGroupKennzahlZins->ItemIndex(), 1);
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_FALSE(form->LabelKennzahlAus1->Visible());
+    EXPECT_EQ(StorageRow().value(3), "0,00");
+
+    form->BitBtnKennzahlNeu->Click();
+    script.input(QStringLiteral("8"));
+    form->RadioGroupKennzahlZins->SetItemIndex(0);
+    EXPECT_EQ(script.last().inputDefault, "8");
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(form->LabelKennzahlAus1->Caption(), "JAHRESZINSSATZ:   8,00 %");
+    EXPECT_EQ(StorageRow().value(3), "1,33");
+}
+
+// "Ja" to the start-over question of a choice starts an empty case: no
+// table of the articles before can be shown.
+TEST_F(KennzahlForm, YesToTheStartOverOfAChoiceStartsAnEmptyCase)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("20000"));
+    Edit(4)->SetText(QStringLiteral("120000"));
+    Edit(9)->SetText(QStringLiteral("1000"));
+    Edit(11)->SetText(QStringLiteral("5"));
+    ui::MarkWorkTyped(form);
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    form->BitBtnKennzahlNeu->Click();
+
+    script.yes();
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(1);
+    EXPECT_TRUE(script.last().text.contains("Wollen Sie trotzdem neu beginnen?"));
+    EXPECT_FALSE(form->BitBtnKennzahl->Visible());
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 0);
+    EXPECT_EQ(Besch.Kennzahl.GoodsUsed[1], 0);
+    form->BitBtnKennzahlDaten->Click();
+    for (int field : {3, 4, 10, 11})
+        EXPECT_EQ(Edit(field)->Text().trimmed().remove(u'0'), QString()) << field;
+}
+
+// After "Ende der Zahl … erreicht!" the keys stay in the entry: the next
+// figure typed never changes the count of articles.
+TEST_F(KennzahlForm, EndOfListKeepsTheKeysInTheEntry)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("20000"));
+    Edit(4)->SetText(QStringLiteral("120000"));
+    form->BitBtnKennzahlVor->SetFocus();
+    testing_ui::enter();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.last().text, "Ende der Zahl der\nArtikel/Unternehmen/Perioden erreicht!");
+    EXPECT_NE(Focused(), form->SpinEditKennzahl);
+    EXPECT_NE(Focused(), form->EditKennzahlPerioden);
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlOK);
+}
+
+// With nothing typed at stake (a case just opened) a choice asks nothing,
+// and the figures it hid come back with it.
+TEST_F(KennzahlForm, ChoiceOverAnOpenedCaseGivesHiddenFiguresBack)
+{
+    ui::DialogScript script;
+    enterCase(script);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fall.lkz"));
+    script.fileName(path);
+    form->BitBtnKennzahlSpeichern->Click();
+    form->ButtonKennzahlen->Click();
+    script.fileName(path);
+    form->BitBtnKennzahlDatei->Click();
+    form->BitBtnKennzahlDaten->Click();
+    ASSERT_EQ(Edit(4)->Text(), "120000");
+    ASSERT_EQ(Edit(1)->Text(), "10000");
+    script.clearShown();
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    EXPECT_TRUE(Edit(4)->isHidden());
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(0);
+    form->RadioGroupKennzahlBestand->SetItemIndex(1);
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(Edit(4)->Text(), "120000");
+    EXPECT_EQ(Edit(1)->Text(), "10000");
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow(), kKennzahlFirst);
 }
 
 }  // namespace

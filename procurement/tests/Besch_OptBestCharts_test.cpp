@@ -195,6 +195,8 @@ TEST_F(BeschOptCharts, BothHalvesShowTheServiceLevelEntered)
             purchases.insert(purchases.end(),
                              {s.OptDemand * s.DiscountPrice1, s.OptDemand * s.DiscountPrice2});
         for (int k = 0; k < OptSampleCount; ++k) {
+            if (std::isnan(s.SampleTotal[k]))
+                continue;  // an order the own store cannot hold
             const double purchase = s.SampleTotal[k] - s.SampleCostSum[k];
             const bool atAPrice = std::any_of(purchases.begin(), purchases.end(), [&](double p) {
                 return std::abs(purchase - p) <= 1e-6 * std::max(1.0, p);

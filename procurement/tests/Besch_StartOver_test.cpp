@@ -206,7 +206,10 @@ TEST_F(StartOverForm, OpenAndChoicesThatDropTypedFiguresAsk)
     form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
     EXPECT_EQ(form->RadioGroupKennzahlWarenEinsatz->ItemIndex(), 2);
     EXPECT_TRUE(form->KennzahlEdit(4)->isHidden());
-    EXPECT_TRUE(ui::HasTypedWork(form));  // the average typed is still at stake
+    // "Ja" to starting anew: the case before goes whole.
+    EXPECT_FALSE(ui::HasTypedWork(form));
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[1], 0);
+    EXPECT_FALSE(form->BitBtnKennzahl->Visible());
 }
 
 // A choice that hides a field with a typed figure and shows it again

@@ -11,6 +11,9 @@
 
 #include <QTimer>
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "testsupport/PrintQString.h"
@@ -163,7 +166,8 @@ TEST_F(BeschForm, TheBoxesChooseTheModelAndItsFields)
     EXPECT_EQ(form->LabelRabatt0a->Caption(), QStringLiteral("Stückpreis €"));
     EXPECT_EQ(form->PanelOptBest->Height(), form->PanelRabatt->Height() + form->PanelOptBestTitel->Height()
                                                 + form->PanelOptBestEin->Height() + 2);
-    EXPECT_EQ(Focused(), form->EditOptBestEin1);
+    // The keys go to the field the last tick showed.
+    EXPECT_EQ(Focused(), form->EditRabatt1);
 }
 
 TEST_F(BeschForm, EnterMovesToTheNextShownInput)
@@ -195,7 +199,8 @@ TEST_F(BeschForm, DiscountExampleThroughTheMenu)
         testing_ui::showActive(form);
         form->ButtonOptBest->Click();
         form->CheckBox4->click();
-        EXPECT_EQ(Focused(), form->EditOptBestEin1);
+        EXPECT_EQ(Focused(), form->EditRabatt1);  // the field the tick showed
+        form->EditOptBestEin1->SetFocus();
         // The discount edits start with a blank; Enter selects it, so the
         // figures typed replace it.
         testing_ui::type(QStringLiteral("1000\r100\r10\r20\r400\r9,5\r800\r9\r"));
@@ -262,6 +267,62 @@ TEST_F(BeschForm, SheetsOfModelTwoAndTheirViews)
     form->BitBtnGesamt->Click();
     EXPECT_FALSE(form->BlattOptBest->isVisible());
     EXPECT_TRUE(form->BlattOptBest1->isVisible());
+}
+
+// A figure that cannot be negative, typed as -1: its message, the entry
+// open, the keys on that figure, nothing evaluated (never its absolute
+// value).
+TEST_F(BeschForm, NegativeFiguresAreRefusedOnTheirField)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<TEdit*(int)> edit;
+        int fields;
+        const char* valid[7];
+        TBitBtn* evaluate;
+        std::function<bool()> entryOpen;
+    };
+    const Case cases[] = {
+        {"Fremd-/Eigenlager", [this] { form->ButtonFremd->Click(); },
+         [this](int f) {
+             TEdit* e[] = {form->EditLagerEin1, form->EditLagerEin2, form->EditLagerEin3,
+                           form->EditLagerEin4, form->EditLagerEin5};
+             return e[f];
+         },
+         5, {"1000", "2", "5000", "6", "2000"}, form->BitBtnLager,
+         [this] { return form->PanelLagerEin->Visible(); }},
+        {"Bestellzeitpunkt", [this] { form->ButtonBestell->Click(); },
+         [this](int f) {
+             TEdit* e[] = {form->EditBestell1, form->EditBestell2, form->EditBestell3,
+                           form->EditBestell4};
+             return e[f];
+         },
+         4, {"200", "10", "5", "0"}, form->BitBtnBestell,
+         [this] { return form->PanelBestellEin->Visible(); }},
+        {"Opt. Bestellmenge", [this] { openModel(3); },
+         [this](int f) { return form->OptBestEdit(f + 1); }, 6,
+         {"3600", "100", "400", "10", "20", "30"}, form->BitBtnOptBest,
+         [this] { return form->PanelOptBestEin->Visible(); }},
+    };
+    for (const Case& c : cases) {
+        for (int field = 0; field < c.fields; ++field) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(field));
+            ui::DialogScript script;
+            c.open();
+            for (int f = 0; f < c.fields; ++f)
+                c.edit(f)->SetText(QString::fromUtf8(c.valid[f]));
+            c.edit(field)->SetText(QStringLiteral("-1"));
+            c.evaluate->Click();
+            testing_ui::processEvents();
+            ASSERT_EQ(script.shown().size(), 1);
+            EXPECT_TRUE(c.entryOpen());
+            EXPECT_EQ(Focused(), c.edit(field));
+            EXPECT_EQ(c.edit(field)->Text(), "-1");
+            // Offered for typing over, not for appending.
+            EXPECT_EQ(c.edit(field)->selectedText(), "-1");
+        }
+    }
 }
 
 }  // namespace

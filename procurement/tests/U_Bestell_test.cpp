@@ -38,9 +38,8 @@ TEST_F(UBestellLager, OrderPointExampleWithoutAndWithShortages)
 
     OrderPointState p;
     p.ShortagesPlanned = true;
-    OrderPointTexts u{"200", "10", "-5", "0", "90"};
+    OrderPointTexts u{"200", "10", "5", "0", "90"};
     ASSERT_FALSE(CheckOrderPointInput(p, u));
-    EXPECT_EQ(u[2], "5");
     ComputeOrderPoint(p);
     EXPECT_EQ(p.MaxStock, 180);
     EXPECT_EQ(p.ShortageQty, 20);
@@ -65,6 +64,14 @@ TEST_F(UBestellLager, OrderPointChecksStopAtTheFirstFault)
          "Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !", 4},
         {{"200", "10", "5", "0", "100"}, true,
          " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+        {{"200", "10", "5", "0", "100,01"}, true,
+         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+        // No quantity, time or level below 0, never as its absolute value.
+        {{"-1", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
+        {{"200", "-1", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
+        {{"200", "10", "-1", "0", "100"}, false, "Die Lieferzeit muß eine natürliche Zahl sein!", 3},
+        {{"200", "10", "5", "-1", "100"}, false, "Der Sicherheitsbestand muß eine natürliche Zahl sein!", 4},
+        {{"200", "10", "5", "0", "-1"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
     };
     for (const Case& c : cases) {
         OrderPointState s;
@@ -101,9 +108,24 @@ TEST_F(UBestellLager, LongIntervalsAndSmallStocksKeepTheTableAndChartUsable)
 TEST_F(UBestellLager, WarehouseExampleAndItsCases)
 {
     WarehouseState s;
-    std::array<QString, 5> t{"5000", "2", "1000", "-6", "2000"};
+    // No cost or quantity below 0: refused with its field, nothing stored.
+    const char* const messages[5] = {
+        "Eingabefehler bei den Fixkosten Eigenlager!", "Eingabefehler bei den Stückkosten Eigenlager!",
+        "Eingabefehler bei den Fixkosten Fremdlager!", "Eingabefehler bei den Stückkosten Fremdlager!",
+        "Eingabefehler bei erwarteten Lagermengen"};
+    for (int field = 0; field < 5; ++field) {
+        std::array<QString, 5> negative{"5000", "2", "1000", "6", "2000"};
+        negative[field] = QStringLiteral("-1");
+        WarehouseState untouched;
+        const auto failed = ReadWarehouseInputs(untouched, negative);
+        ASSERT_TRUE(failed) << field;
+        EXPECT_EQ(failed->Message, QString::fromUtf8(messages[field]));
+        EXPECT_EQ(failed->Field, field + 1);
+        EXPECT_EQ(negative[field], "-1");  // the text stays as typed
+        EXPECT_EQ(untouched.OwnFixedCost, 0);
+    }
+    std::array<QString, 5> t{"5000", "2", "1000", "6", "2000"};
     ASSERT_FALSE(ReadWarehouseInputs(s, t));
-    EXPECT_EQ(t[3], "-6");  // the text stays as typed
     ComputeCriticalQuantity(s);
     EXPECT_EQ(s.CriticalQty, 1000);
     EXPECT_EQ(s.QtyStep, 200);
@@ -132,6 +154,48 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
     EXPECT_EQ(StorageChartUnit(9800), 1000);
     EXPECT_EQ(StorageChartUnit(8), 0.8);
     EXPECT_EQ(StorageChartUnit(0), 1);
+}
+
+// Without a crossing above 0 the sheet and the paper say which store
+// costs less at every quantity, and show no critical quantity of 0.
+TEST_F(UBestellLager, WithoutACriticalQuantityTheCheaperStoreIsNamed)
+{
+    struct Case {
+        double fe, ve, ff, vf;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {1000, 2, 5000, 6, "Das Eigenlager ist bei jeder Lagermenge kostengünstiger."},
+        {5000, 6, 1000, 2, "Das Fremdlager ist bei jeder Lagermenge kostengünstiger."},
+        {1000, 2, 2000, 2, "Das Eigenlager ist bei jeder Lagermenge kostengünstiger."},
+        {3000, 2, 2000, 2, "Das Fremdlager ist bei jeder Lagermenge kostengünstiger."},
+        {1000, 2, 1000, 6, "Das Eigenlager ist bei jeder Lagermenge über 0 kostengünstiger."},
+        {1000, 2, 1000, 2, "Eigen- und Fremdlager kosten bei jeder Lagermenge gleich viel."},
+    };
+    for (const Case& c : cases) {
+        WarehouseState w{c.fe, c.ve, c.ff, c.vf, 2000};
+        ComputeCriticalQuantity(w);
+        ASSERT_EQ(w.CriticalQty, 0) << c.sentence;
+        const WarehouseSheets sheets = ShowWarehouseSheets(w);
+        const QString sentence = QString::fromUtf8(c.sentence);
+        bool onSheet = false;
+        for (const SheetItem& item : sheets.Data.items) {
+            onSheet = onSheet || item.text == sentence;
+            EXPECT_FALSE(item.text.contains(QStringLiteral(" 0 Stück"))) << c.sentence;
+        }
+        EXPECT_TRUE(onSheet) << c.sentence;
+        const qsizetype at = sheets.PrintList.indexOf(QStringLiteral("Kritische Lagermenge :"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(sheets.PrintList.value(at + 1), "nicht vorhanden !!!");
+        EXPECT_EQ(sheets.PrintList.value(at + 2), sentence);
+        EXPECT_EQ(sheets.PrintList.value(at + 3), "@");
+    }
+    // A crossing below one piece shows its decimals, not a critical 0.
+    WarehouseState small{1, 1, 0, 3, 10};
+    ComputeCriticalQuantity(small);
+    const QStringList list = ShowWarehouseSheets(small).PrintList;
+    EXPECT_EQ(list.value(list.indexOf(QStringLiteral("Kritische Lagermenge :")) + 1).trimmed(),
+              "0,50 Stück");
 }
 
 TEST_F(UBestellLager, WarehouseInputMessagesAndOverflow)

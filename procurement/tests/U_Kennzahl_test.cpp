@@ -169,6 +169,8 @@ TEST_F(KennzahlUnit, CommitRefusesBadFieldsAndTooLargeEndStock)
     for (int field : {1, 3, 4, 5, 6, 7, 8, 9}) {
         KennzahlFields f = fields({"0", "1", "100", "0", "0", "0", "0", "0", "0", "0", "0"});
         f.text[field] = QStringLiteral("-5000");
+        // The second opening stock is read only on the way through additions.
+        f.openingIsStockBlock = field == 5;
         s.AvgStock[1] = 7;
         EXPECT_EQ(CommitArticleInput(s, f), "Eingabe nicht korrekt.\nBitte überprüfen!") << field;
         EXPECT_FALSE(s.KennzahlInputOk);
@@ -283,7 +285,7 @@ protected:
         s.AvgStock[3] = 1250.5;
         s.GoodsUsed[1] = 1800;
         s.EndStockCount[1] = 2;
-        s.StockMatrix[1][1] = 100;
+        s.StockMatrix[1][1] = s.OpeningStock[1] = 100;
         s.StockMatrix[2][1] = 200;
         s.StockMatrix[3][1] = 300;
         s.AvgStock[1] = 200;
@@ -433,7 +435,24 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
         replaced("wareneinsatzberechnen=F", "wareneinsatzberechnen=T"),  // two ways at once
         good.mid(0, good.size() / 2),                                    // cut off
         {},
+        // Figures that contradict each other: the opening stock kept twice,
+        // a price per unit where the stocks are money.
+        replaced("anfangsbestand(1)=100", "anfangsbestand(1)=999"),
+        replaced("preisproME(1)=0", "preisproME(1)=5"),
     };
+    // Every figure of an article at -1.
+    for (const char* key : {"lagerbestand(1)", "wareneinsatz(1)", "zukaeufe(1)", "umschlag(1)",
+                            "lagerdauer(1)", "anfangsbestand(1)", "ab(1)", "eb(1)",
+                            "preisproME(1)", "bestand(3,1)", "handlungskosten(1)", "hkz(1)",
+                            "gewinnzuschlag(1)"}) {
+        QStringList l = good;
+        for (QString& line : l)
+            if (line.startsWith(QLatin1String(key) + u'='))
+                line = QLatin1String(key) + QStringLiteral("=-1");
+        ASSERT_NE(l, good) << key;
+        KennzahlState s;
+        EXPECT_FALSE(ReadKeyFigureLines(s, l)) << key;
+    }
     for (const QStringList& lines : bad) {
         KennzahlState s;
         s.AvgStock[1] = 77;

@@ -175,8 +175,10 @@ TEST_F(OptCharts, ModelTwoWithABindingCapacityShowsOneCurveAndTheCapacity)
     const double unit = sheet->y_max / 12;
     EXPECT_TRUE(LinesIn(optchart::Blue).isEmpty());
     EXPECT_TRUE(LinesIn(optchart::Red).isEmpty());
-    // The first two segments lie wholly above the chart and are left out.
-    EXPECT_EQ(LinesIn(optchart::Green).size(), 142);
+    // The first two segments lie wholly above the chart and are left out;
+    // the curve ends at the capacity (sample 109 at 300), where the store
+    // can take no more.
+    EXPECT_EQ(LinesIn(optchart::Green).size(), 107);
     ASSERT_NE(sheet->Canvas().FirstText("Fix- + Lagerkosten"), nullptr);
     EXPECT_EQ(LinesIn(optchart::Purple).size(), 1);
     EXPECT_TRUE(HasLine(Pixel(300, 0), Pixel(300, 10 * unit)));

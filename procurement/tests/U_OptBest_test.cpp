@@ -142,14 +142,35 @@ TEST_F(OptBest, OutsideStoreWithoutCapacityKeepsTheModel)
 
 // --- input check ------------------------------------------------------------------------
 
-TEST_F(OptBest, EmptyFieldsBecomeZeroAndNegativesTheirAbsoluteValue)
+TEST_F(OptBest, EmptyFieldsBecomeZeroAndNegativesAreRefused)
 {
+    // Each figure at -1, with every restriction shown (model 12): refused
+    // on its field, never taken as its absolute value.
+    const char* const messages[] = {
+        "Bitte Bedarf überprüfen!",         "Bitte Fixkosten überprüfen!",
+        "Bitte Lagerkapazität überprüfen!", "Bitte Einstandspreis überprüfen!",
+        "Bitte Lagerkostensatz überprüfen!", "Bitte Fremdlagerkostensatz überprüfen!",
+        "Bitte Verzugskostensatz überprüfen!"};
+    for (int field = 0; field < 7; ++field) {
+        OptBestState n;
+        n.OptModel = 12;
+        n.OutsideStoreOn = true;
+        std::array<QString, OptFieldCount> texts{"3600", "50", "400", "10",  "10",
+                                                 "30",   "30", "500", "9,5", "1000", "9"};
+        texts[field] = QStringLiteral("-1");
+        const auto error = CheckOptInputs(n, texts);
+        ASSERT_TRUE(error.has_value()) << field;
+        EXPECT_EQ(error->message, QString::fromUtf8(messages[field]));
+        EXPECT_EQ(error->focus, OptField(field));
+        EXPECT_FALSE(n.OptInputOk);
+        EXPECT_EQ(texts[field], "-1");
+    }
+
     OptBestState s;
     s.OptModel = 1;
-    std::array<QString, OptFieldCount> texts{"-1000", "-50", "", "10", "-20", "", ""};
+    std::array<QString, OptFieldCount> texts{"1000", "50", "", "10", "20", "", ""};
     EXPECT_FALSE(CheckOptInputs(s, texts).has_value());
     EXPECT_TRUE(s.OptInputOk);
-    EXPECT_EQ(texts[0], QStringLiteral("-1000"));
     EXPECT_EQ(texts[2], QStringLiteral("0"));
     EXPECT_EQ(texts[6], QStringLiteral("0"));
     EXPECT_EQ(s.OptDemand, 1000);

@@ -110,6 +110,11 @@ TEST_F(DispoUnit, InputChecksStopAtTheFirstBadField)
         {{"", "3", "x", "1"}, "Eingabefehler bei den fixen Kosten", 2},
         {{"", "3", "100", "0", "20", "y"}, "Eingabefehler beim Einstandspreis", 5},
         {{"", "3", "100", "0", "z", "5"}, "Eingabefehler beim Lagerkostensatz", 4},
+        // No cost, price or rate below 0, never as its absolute value.
+        {{"", "3", "-1", "1"}, "Eingabefehler bei den fixen Kosten", 2},
+        {{"", "3", "100", "-1"}, "Eingabefehler bei den Lagerkosten", 3},
+        {{"", "3", "100", "0", "20", "-1"}, "Eingabefehler beim Einstandspreis", 5},
+        {{"", "3", "100", "0", "-1", "5"}, "Eingabefehler beim Lagerkostensatz", 4},
     };
     for (const auto& c : cases) {
         DispoState s;
@@ -141,6 +146,18 @@ TEST_F(DispoUnit, InputChecksStopAtTheFirstBadField)
         {{"3", "5", "1", "1", "", "", "?"},
          "Eingabefehler bei den Kosten für Fehlmengen!\nBitte kontrollieren",
          6},
+        {{"3", "5", "-1", "1", "", "", "1"},
+         "Eingabefehler bei den fixen Kosten\nBitte kontrollieren",
+         2},
+        {{"3", "5", "1", "1", "", "", "-1"},
+         "Eingabefehler bei den Kosten für Fehlmengen!\nBitte kontrollieren",
+         6},
+        {{"3", "5", "1", "0", "-1", "20", "1"},
+         "Eingabefehler beim Lagerkostensatz!\nBitte kontrollieren",
+         4},
+        {{"3", "5", "1", "0", "20", "-1", "1"},
+         "Eingabefehler bei dem Einstandspreis!\nBitte kontrollieren",
+         5},
     };
     for (const auto& c : cases2) {
         const DispoCheck r = ReadDispo2Input(s, c.text);
@@ -148,7 +165,7 @@ TEST_F(DispoUnit, InputChecksStopAtTheFirstBadField)
         EXPECT_EQ(r.field, c.field);
     }
     // Halves round to even: 12,5 counts as 12.
-    ASSERT_TRUE(ReadDispo2Input(s, {"2,5", "12,5", "-100", "1", "", "", "-2"}).ok);
+    ASSERT_TRUE(ReadDispo2Input(s, {"2,5", "12,5", "100", "1", "", "", "2"}).ok);
     EXPECT_EQ(s.PastPeriodCount, 2);
     EXPECT_EQ(s.PlanPeriodCount, 12);
     EXPECT_EQ(s.Dispo2FixCost, 100);

@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -171,32 +173,34 @@ TEST(FocusGuard, TargetsPreferFieldsThenTheCheckedRadioButtonThenButtons)
     EXPECT_EQ(ui::FocusTargetOutsideBars(&f), print);
 }
 
-// A note raised by "Auswertung" (a tax hint, sums that differ): once it
-// is closed, Enter and Space must not raise it again and again.
-TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
+// A note raised by "Auswertung" before the table it leads to (a tax hint,
+// sums that differ): once it is closed, Enter and Space on the new screen
+// must not raise it again and again. A box after which nothing was shown
+// or hidden (a note, a question answered "Nein") leaves the keys on the
+// button that had them.
+TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButtonOnlyWhereTheStepMovedOn)
 {
     struct Case {
         const char* name;
         bool handlerPlacesFocus;  // on the grid, after the box
         bool scripted;            // else a real box, closed as the user does
-        bool tableAfterBox = false;  // the handler shows its table after the box
+        bool tableAfterBox;       // the handler shows its table after the box
     };
     const Case cases[] = {
-        {"nothing placed", false, true},
-        {"placed by the handler", true, true},
-        {"real box", false, false},
-        {"real box before the table", false, false, true},
+        {"the step stays", false, true, false},
+        {"the step stays, real box", false, false, false},
+        {"placed by the handler", true, true, false},
+        {"table after the box", false, true, true},
+        {"table after a real box", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TFormGuarded f;
         testing_ui::showActive(&f);
-        // With the table still to come, nothing but buttons stands beside
-        // "Auswertung" while the box is open.
+        f.Output->Show();
+        f.Grid->Hide();
         if (c.tableAfterBox)
-            f.Edit->Hide();
-        else
-            f.Output->Show();
+            f.Edit->Hide();  // the table is the one place for the keys then
         int notes = 0;
         f.Evaluate->OnClick = [&] {
             ++notes;
@@ -207,10 +211,10 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
             } else {
                 ui::ShowMessage(QStringLiteral("Hinweis"));
             }
-            if (c.handlerPlacesFocus)
-                f.Grid->SetFocus();
             if (c.tableAfterBox)
-                f.Output->Show();
+                f.Grid->Show();
+            if (c.handlerPlacesFocus)
+                f.Edit->SetFocus();
         };
         std::unique_ptr<ui::DialogScript> script;
         if (c.scripted)
@@ -220,8 +224,12 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
         testing_ui::processEvents();
         if (!c.scripted)
             testing_ui::showActive(&f);  // the desktop activates the form again
-        EXPECT_EQ(focused(), c.handlerPlacesFocus || c.tableAfterBox ? static_cast<QWidget*>(f.Grid)
-                                                                       : f.Edit);
+        const bool movedOn = c.handlerPlacesFocus || c.tableAfterBox;
+        EXPECT_EQ(focused(), c.tableAfterBox        ? static_cast<QWidget*>(f.Grid)
+                             : c.handlerPlacesFocus ? static_cast<QWidget*>(f.Edit)
+                                                    : f.Evaluate);
+        if (!movedOn)
+            continue;
         testing_ui::enter();
         testing_ui::pressKey(focused(), Qt::Key_Space, QStringLiteral(" "));
         testing_ui::processEvents();
@@ -229,123 +237,176 @@ TEST(FocusGuard, ABoxFromAButtonsClickLeavesTheFocusOffThatButton)
     }
 }
 
-// Where the program puts the focus into a field, a figure the program put
-// there (a start value, a drawn, computed or loaded figure) is offered
-// selected, so that typing replaces it ("0,00" typed over with 250 gives
-// 250, not "0,00250"); a figure the user typed there keeps its cursor at
-// the end, to be corrected.
-TEST(FocusGuard, AFocusPlacedByTheProgramSelectsOnlyAFigureTheUserDidNotType)
-{
-    TFormGuarded f;
-    testing_ui::showActive(&f);
-    const std::function<void()> placements[] = {
-        [&] { ui::FocusFirstIn(f.Input); },
-        [&] { f.Edit->SetFocus(); },
-        [&] {  // the guard, after "Neue Eingabe" hid the focused button
-            f.Input->Hide();
-            f.Output->Show();
-            f.NewEntry->SetFocus();
-            testing_ui::enter();
-            testing_ui::processEvents();
-        },
-        [&] {  // Qt passing the focus on from a control that hid
-            f.Topic2->SetFocus();
-            f.Topic2->Hide();
-            f.Topic2->Show();
-        },
-        [&] {  // the window getting the keys back (after a box) with the field focused
-            f.Edit->SetFocus();
-            QWidget other;
-            testing_ui::showActive(&other);
-            other.hide();
-            testing_ui::showActive(&f);
-        },
-    };
-    int n = 0;
-    for (const auto& place : placements) {
-        SCOPED_TRACE(n++);
-        // Set by the program.
-        f.Edit->SetText(QStringLiteral("0,00"));
-        f.Evaluate->SetFocus();
-        place();
-        ASSERT_EQ(focused(), f.Edit);
-        EXPECT_EQ(f.Edit->selectedText(), QStringLiteral("0,00"));
-        testing_ui::type(QStringLiteral("250"));
-        EXPECT_EQ(f.Edit->Text(), QStringLiteral("250"));
-        // Typed by the user (the typing above): kept, the cursor at the end.
-        f.Evaluate->SetFocus();
-        f.Edit->selectAll();  // left from an earlier Tab
-        place();
-        ASSERT_EQ(focused(), f.Edit);
-        EXPECT_FALSE(f.Edit->hasSelectedText());
-        EXPECT_EQ(f.Edit->cursorPosition(), 3);
-        testing_ui::type(QStringLiteral("0"));
-        EXPECT_EQ(f.Edit->Text(), QStringLiteral("2500"));
+// One field of each kind the user types into, alone in the entry of a
+// small form (so the guard and FocusFirstIn pick it): a line, a spin edit,
+// an editable combo box, a grid's cell.
+struct FieldKind {
+    const char* name;
+    std::function<QWidget*(QWidget* parent)> make;
+    std::function<QString(QWidget*)> text;
+    // Runs check on every change the user types (a cell: its edit text).
+    std::function<void(QWidget*, std::function<void()> check)> checkTyping;
+};
+
+const FieldKind kFieldKinds[] = {
+    {"edit", [](QWidget* p) { return new TEdit(p); },
+     [](QWidget* w) { return static_cast<TEdit*>(w)->Text(); },
+     [](QWidget* w, std::function<void()> check) { static_cast<TEdit*>(w)->OnChange = check; }},
+    {"spin",
+     [](QWidget* p) {
+         auto* spin = new TSpinEdit(p);
+         spin->SetMaxValue(100000);
+         return spin;
+     },
+     [](QWidget* w) { return static_cast<TSpinEdit*>(w)->Text(); },
+     [](QWidget* w, std::function<void()> check) { static_cast<TSpinEdit*>(w)->OnChange = check; }},
+    {"combo", [](QWidget* p) { return new TComboBox(p); },
+     [](QWidget* w) { return static_cast<TComboBox*>(w)->Text(); },
+     [](QWidget* w, std::function<void()> check) { static_cast<TComboBox*>(w)->OnChange = check; }},
+    {"grid",
+     [](QWidget* p) {
+         auto* grid = new TStringGrid(p);
+         grid->SetOptions(grid->Options() | goEditing);
+         grid->SetColCount(3);
+         grid->SetRowCount(3);
+         grid->MoveTo(1, 1);
+         return grid;
+     },
+     [](QWidget* w) { return static_cast<TStringGrid*>(w)->Cells(1, 1); },
+     [](QWidget* w, std::function<void()> check) {
+         static_cast<TStringGrid*>(w)->OnSetEditText = [check](int, int, const QString&) {
+             check();
+         };
+     }},
+};
+
+// TFormGuarded with the field of one kind in place of the entry's edit.
+struct OneFieldForm {
+    TFormGuarded form;
+    QWidget* field;
+    explicit OneFieldForm(const FieldKind& kind) : field(kind.make(form.Input))
+    {
+        form.Edit->Hide();
+        field->setGeometry(10, 5, 160, 50);
+        form.Input->setFixedHeight(60);
+        QWidget::setTabOrder(field, form.Evaluate);
     }
-    // The user's Tab selects the whole text either way.
-    f.Evaluate->SetFocus();
-    f.Edit->SetFocus();
-    testing_ui::pressKey(f.Edit, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    testing_ui::tab();
-    EXPECT_EQ(focused(), f.Edit);
-    EXPECT_TRUE(f.Edit->hasSelectedText());
+};
+
+// A field the program gives the keys to for a new step offers its text
+// selected, whoever typed it: a figure typed in an earlier step is replaced
+// by what is typed now (a period 2 typed over with 3 gives 3, not 23).
+TEST(FocusGuard, AFieldGivenTheKeysForANewStepTakesTypingAsAReplacement)
+{
+    struct Placement {
+        const char* name;
+        std::function<void(OneFieldForm&)> place;
+    };
+    const Placement placements[] = {
+        {"SetFocus", [](OneFieldForm& o) { ui::SetFocusTo(o.field); }},
+        {"FocusFirstIn", [](OneFieldForm& o) { ui::FocusFirstIn(o.form.Input); }},
+        {"Enter from another field", [](OneFieldForm& o) { ui::FocusByEnter(o.field); }},
+        {"the guard, after \"Neue Eingabe\" hid the focused button",
+         [](OneFieldForm& o) {
+             o.form.Input->Hide();
+             o.form.Output->Show();
+             o.form.NewEntry->SetFocus();
+             testing_ui::enter();
+             testing_ui::processEvents();
+         }},
+        {"Qt passing the focus on from a control that hid",
+         [](OneFieldForm& o) {
+             o.form.Topic2->SetFocus();
+             o.form.Topic2->Hide();
+             o.form.Topic2->Show();
+         }},
+        {"the window getting the keys back on a field that did not have them",
+         [](OneFieldForm& o) {
+             QWidget other;
+             testing_ui::showActive(&other);
+             o.field->setFocus(Qt::OtherFocusReason);  // Qt's own, while a box holds the keys
+             other.hide();
+             testing_ui::showActive(&o.form);
+         }},
+    };
+    for (const FieldKind& kind : kFieldKinds) {
+        for (const Placement& p : placements) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + p.name);
+            OneFieldForm o(kind);
+            testing_ui::showActive(&o.form);
+            // An earlier step: the user types 12 and goes on by Tab.
+            ui::SetFocusTo(o.field);
+            testing_ui::type(QStringLiteral("12"));
+            ASSERT_EQ(kind.text(o.field), QStringLiteral("12"));
+            testing_ui::tab();
+            ASSERT_NE(focused(), o.field);
+            // The new step.
+            p.place(o);
+            ASSERT_TRUE(focused() == o.field || o.field->isAncestorOf(focused()));
+            testing_ui::type(QStringLiteral("3"));
+            EXPECT_EQ(kind.text(o.field), QStringLiteral("3"));
+        }
+    }
 }
 
-// The same for a spin edit, an editable combo box and a grid's open cell
-// (a grid closes its cell editor when the focus leaves: typing into the cell
-// then starts it anew).
-TEST(FocusGuard, SpinEditsCombosAndGridCellsFollowTheSameRule)
+// A box that comes up while the user types in a field (a note, or the
+// field's own check of the key typed, which puts the keys back into it)
+// and gives the keys back to that field leaves the typing where it was:
+// "7" + box + "5" gives "75". After a refusal, the program puts the keys
+// into the refused field for a new try: typing replaces the refused text.
+// Real boxes, answered by Enter once they hold the keys (on a real display
+// the server decides).
+TEST(FocusGuard, ABoxThatInterruptsTheTypingLetsItGoOn)
 {
-    TFormGuarded f;
-    auto* spin = new TSpinEdit(f.Input);
-    spin->SetBounds(320, 10, 60, 21);
-    auto* combo = new TComboBox(f.Input);
-    combo->SetBounds(390, 10, 100, 21);
-    f.Grid->SetOptions(f.Grid->Options() | goEditing);
-    f.Grid->SetColCount(3);
-    f.Grid->SetRowCount(3);
-    testing_ui::showActive(&f);
-    struct Field {
+    struct Case {
         const char* name;
-        QWidget* widget;
-        std::function<void(const QString&)> setByProgram;
-        std::function<QString()> text;
-        bool keepsEditor = true;
+        bool checkOfTheKey;  // else the box comes after the key
+        std::function<void(OneFieldForm&)> afterBox;
+        const char* expected;
     };
-    const Field fields[] = {
-        {"spin", spin, [&](const QString& t) { spin->SetText(t); }, [&] { return spin->Text(); }},
-        {"combo", combo, [&](const QString& t) { combo->SetText(t); },
-         [&] { return combo->Text(); }},
-        {"grid", f.Grid,
-         [&](const QString& t) {
-             f.Grid->SetCells(1, 1, t);
-             f.Grid->MoveTo(1, 1);
-             f.Grid->SetEditorMode(true);
-         },
-         [&] { return f.Grid->Cells(1, 1); }, false},
+    const Case cases[] = {
+        {"the keys simply come back", false, [](OneFieldForm&) {}, "75"},
+        {"the field's own check of the key", true, [](OneFieldForm& o) { ui::SetFocusTo(o.field); },
+         "75"},
+        {"a refusal puts them into the field again", false,
+         [](OneFieldForm& o) { ui::SetFocusTo(o.field); }, "5"},
+        {"a refusal that moves on by Enter", false,
+         [](OneFieldForm& o) { ui::FocusByEnter(o.field); }, "5"},
     };
-    f.Output->Show();
-    for (const Field& field : fields) {
-        SCOPED_TRACE(field.name);
-        f.Evaluate->SetFocus();
-        field.setByProgram(QStringLiteral("10"));
-        f.Evaluate->SetFocus();
-        ui::SetFocusTo(field.widget);
-        testing_ui::type(QStringLiteral("12"));
-        EXPECT_EQ(field.text(), QStringLiteral("12"));  // not 1012
-        if (!field.keepsEditor)
-            continue;
-        f.Evaluate->SetFocus();
-        ui::SetFocusTo(field.widget);
-        testing_ui::type(QStringLiteral("3"));
-        EXPECT_EQ(field.text(), QStringLiteral("123"));  // typed by the user: goes on
+    for (const FieldKind& kind : kFieldKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            OneFieldForm o(kind);
+            ASSERT_TRUE(testing_ui::showAndWaitActive(&o.form));
+            ui::SetFocusTo(o.field);
+            const auto box = [&] { ui::ShowMessage(QStringLiteral("Hinweis")); };
+            bool checked = false;
+            if (c.checkOfTheKey)
+                kind.checkTyping(o.field, [&] {
+                    if (std::exchange(checked, true))
+                        return;
+                    box();
+                    c.afterBox(o);
+                });
+            {
+                testing_ui::DialogKeys keys({testing_ui::DialogKeys::Step{Qt::Key_Return}});
+                testing_ui::type(QStringLiteral("7"));
+                if (!c.checkOfTheKey) {
+                    box();
+                    c.afterBox(o);
+                }
+                EXPECT_TRUE(keys.allHadTheKeys()) << keys.seen().join(u',').toStdString();
+                EXPECT_EQ(keys.answered(), 1);
+            }
+            ASSERT_TRUE(testing_ui::waitUntil([&] {
+                return QApplication::activeWindow() == &o.form;
+            })) << "the form did not get the keys back";
+            testing_ui::processEvents();
+            ASSERT_TRUE(focused() == o.field || o.field->isAncestorOf(focused()));
+            testing_ui::type(QStringLiteral("5"));
+            EXPECT_EQ(kind.text(o.field), QString::fromLatin1(c.expected));
+        }
     }
-    // A Space on a spin edit's figure offered selected leaves it standing.
-    spin->SetValue(4);
-    f.Evaluate->SetFocus();
-    ui::SetFocusTo(spin);
-    testing_ui::type(QStringLiteral(" "));
-    EXPECT_EQ(spin->Text(), QStringLiteral("4"));
 }
 
 // Enter is the user's Tab: the field it reaches selects its text, so what

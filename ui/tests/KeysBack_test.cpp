@@ -158,4 +158,62 @@ TEST(KeysBack, TheStartOverQuestionKeepsTheWorkOnEnterAndEscape)
     }
 }
 
+// After a box the keys go back to the control that had them: a button
+// whose click asked a box and changed nothing else on screen ("Speichern"
+// and its message, the end question answered "Nein", a step past the last
+// entity, "Neu" answered by Escape) keeps them, so a key meant for it does
+// not type into a field.
+TEST(KeysBack, AButtonWhoseBoxChangedNothingKeepsTheKeys)
+{
+    QTemporaryDir folder;
+    AskingForm w;
+    auto* end = new TSpeedButton(w.bar);
+    end->SetBounds(2, 2, 25, 25);
+    auto* fresh = new TButton(QStringLiteral("Neu"), w.bar);
+    fresh->SetBounds(40, 2, 80, 25);
+    auto* save = new TButton(QStringLiteral("Speichern"), w.bar);
+    save->SetBounds(130, 2, 80, 25);
+    end->OnClick = [] { ui::ConfirmYesNo(QStringLiteral("Wollen Sie wirklich beenden?")); };
+    fresh->OnClick = [] {
+        ui::MessageDlg(QStringLiteral("Daten speichern?"), ui::mtConfirmation, ui::mbYesNoCancel);
+    };
+    save->OnClick = [&folder] {
+        ui::TSaveDialog d;
+        d.InitialDir = folder.path();
+        d.DefaultExt = QStringLiteral("dat");
+        d.Filter = QStringLiteral("Daten|*.dat");
+        if (d.Execute())
+            ui::ShowMessage(QStringLiteral("Datei gespeichert!"));
+    };
+    w.button->OnClick = [] { ui::ShowMessage(QStringLiteral("Ende der Zahl erreicht!")); };
+    struct Press {
+        const char* name;
+        QWidget* button;
+        QList<DialogKeyStep> keys;
+    };
+    const Press presses[] = {
+        {"Ende, Nein", end, {{Qt::Key_Escape}}},
+        {"Neu, Escape", fresh, {{Qt::Key_Escape}}},
+        {"Speichern, Meldung", save, {{Qt::Key_Return, QStringLiteral("fall")}, {Qt::Key_Return}}},
+        {"Schritt nach dem letzten", w.button, {{Qt::Key_Return}}},
+    };
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&w.window));
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        w.edit->SetText(QStringLiteral("11"));
+        p.button->setFocus(Qt::TabFocusReason);
+        testing_ui::DialogKeys keys(p.keys);
+        testing_ui::pressKey(p.button, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(keys.answered(), p.keys.size()) << keys.seen().join(u',').toStdString();
+        EXPECT_TRUE(keys.allHadTheKeys()) << keys.seen().join(u',').toStdString();
+        ASSERT_TRUE(testing_ui::waitUntil([&] {
+            return QApplication::activeWindow() == &w.window;
+        })) << "the window did not get the keys back";
+        testing_ui::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), p.button);
+        testing_ui::type(QStringLiteral("7"));
+        EXPECT_EQ(w.edit->Text(), QStringLiteral("11"));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,77 @@
+// A decision cell the game master empties (F2, the text deleted, Enter) is
+// refused once, as any other text the cell cannot take: the entry stays on
+// the cell and the decision it held is still the game's (DORAVEN and
+// QUANTIRELO; TALVO's order cell has its own test).
+
+#include "games/tests/GameFixture.h"
+#include "games/tests/GameScreens.h"
+#include "testsupport/PrintQString.h"
+
+using namespace marwendo;
+using namespace marwendo::testing;
+
+namespace {
+
+class GameDecisionCells : public PlayedGameFixture {
+protected:
+    // Period 1 played: its entry opened again ("Ja"), then its first cell
+    // emptied; the cell is refused once and stays current in the entry.
+    void emptyFirstCellOfPlayedPeriod(TBitBtn* entscheidung, const TStringGrid* grid, int length,
+                                      QPoint firstCell)
+    {
+        script.yes();
+        entscheidung->Click();
+        script.clearShown();
+        emptyFocusedCell(length);
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        EXPECT_EQ(QPoint(grid->Col(), grid->Row()), firstCell);
+        EXPECT_TRUE(grid->HasOption(goEditing));
+    }
+    // F2 on the focused cell, its text deleted, Enter.
+    static void emptyFocusedCell(int length)
+    {
+        testing_ui::processEvents();
+        testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_F2);
+        testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_End);
+        for (int i = 0; i < length; ++i)
+            testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace,
+                                 QStringLiteral("\b"));
+        testing_ui::enter();
+        testing_ui::processEvents();
+    }
+
+    ui::DialogScript script;
+};
+
+TEST_F(GameDecisionCells, DoravenRefusesAnEmptiedPrice)
+{
+    form.reset(fresh<TFormDoraven>());
+    auto* f = static_cast<TFormDoraven*>(form.get());
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(3);
+    f->SpeedButtonUzahl->Click();
+    f->BitBtnEntscheidung->Click();
+    typeInto({"150", "500", "160", "600", "170", "700"});
+    f->BitBtnEinEnde->Click();
+    emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 6, {1, 2});
+    EXPECT_EQ(doraven::Doraven.at(1, 1).OfferPrice, 150);
+}
+
+TEST_F(GameDecisionCells, QuantireloRefusesAnEmptiedStrategy)
+{
+    form.reset(fresh<TFormQuantirelo>());
+    auto* f = static_cast<TFormQuantirelo*>(form.get());
+    f->BitBtnNeu->Click();
+    f->BitBtnEntscheidung->Click();
+    typeInto({"b", "a", "a", "a"});
+    emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 4, {1, 1});
+    EXPECT_FALSE(quantirelo::Quantirelo.at(1, 1).PlaysA);
+    // Corrected to "A"; the other cells are taken as they stand.
+    script.clearShown();
+    typeInto({"a", "", "", ""});
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    EXPECT_TRUE(quantirelo::Quantirelo.at(1, 1).PlaysA);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The period number of every game chosen as the game master does it by
+// keyboard: the number typed over the period offered, Enter to its tick,
+// Enter; the decisions typed, Enter after each. Periods 1, 2 and 3 are
+// three periods played, none written over; a number the field cannot take
+// is refused with its message; a period played opens again only on "Ja".
+
+#include "games/GameControls.h"
+#include "games/tests/GameFixture.h"
+#include "games/tests/GameScreens.h"
+#include "testsupport/PrintQString.h"
+
+#include <QLineEdit>
+
+using namespace marwendo;
+using namespace marwendo::testing;
+
+namespace {
+
+class GamePeriods : public PlayedGameFixture {
+protected:
+    // The period panel shows; the number typed, then Enter, Enter.
+    static void typePeriod(TSpinEdit* spin, int period)
+    {
+        testing_ui::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), spin);
+        testing_ui::type(QString::number(period));
+        testing_ui::enter();
+        testing_ui::enter();
+        testing_ui::processEvents();
+    }
+    static QString periodText(TSpinEdit* spin) { return spin->findChild<QLineEdit*>()->text(); }
+
+    ui::DialogScript script;
+};
+
+TEST_F(GamePeriods, TalvoPlaysThePeriodsTyped)
+{
+    form.reset(fresh<TFormTalvo>());
+    auto* f = static_cast<TFormTalvo*>(form.get());
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(2);
+    f->SpeedButtonUzahl->Click();
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        f->BitBtnPeriode->Click();
+        typePeriod(f->SpinEditPeriode, p);
+        EXPECT_EQ(talvo::Talvo.CurrentPeriod, p);
+        ASSERT_EQ(QApplication::focusWidget(), f->BitBtnEntscheidung);
+        testing_ui::enter();
+        typeInto({QString::number(100 * p), "j", QString::number(200 * p), "n"});
+        EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(talvo::Talvo.at(1, p).OrderQty, 100 * p) << p;
+        EXPECT_EQ(talvo::Talvo.at(2, p).OrderQty, 200 * p) << p;
+    }
+    EXPECT_EQ(talvo::Talvo.LastPeriod, 3);
+
+    // 11 is no period: refused as typed, the field keeps its 1.
+    f->BitBtnPeriode->Click();
+    testing_ui::type(QStringLiteral("1"));
+    testing_ui::type(QStringLiteral("1"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(10)});
+    EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("1"));
+    // Period 1 again: asked; "Nein" keeps its orders and opens no entry.
+    testing_ui::enter();
+    testing_ui::enter();
+    script.clearShown();
+    script.no();
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Die Entscheidungen der Periode 1 wurden bereits "
+                                         "eingegeben.\nWollen Sie sie neu eingeben?")});
+    EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(talvo::Talvo.at(1, 1).OrderQty, 100);
+    EXPECT_EQ(QApplication::focusWidget(), f->BitBtnEntscheidung);
+
+    // The master table's period choice takes the periods played, and says
+    // so of another.
+    f->BitBtnTabelle->Click();
+    f->RadioGroupTabellen->SetItemIndex(0);
+    ASSERT_TRUE(f->PanelP->isVisible());
+    f->SpinEditP->setFocus();
+    f->SpinEditP->selectAll();
+    script.clearShown();
+    testing_ui::type(QStringLiteral("4"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(3)});
+}
+
+TEST_F(GamePeriods, QuantireloPlaysThePeriodsTyped)
+{
+    form.reset(fresh<TFormQuantirelo>());
+    auto* f = static_cast<TFormQuantirelo*>(form.get());
+    f->BitBtnNeu->Click();
+    const QStringList choices[] = {
+        {"a", "a", "b", "b"}, {"b", "b", "a", "a"}, {"a", "b", "a", "b"}};
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        f->BitBtnPeriode->Click();
+        typePeriod(f->SpinEditPeriode, p);
+        EXPECT_EQ(quantirelo::Quantirelo.CurrentPeriod, p);
+        ASSERT_EQ(QApplication::focusWidget(), f->BitBtnEntscheidung);
+        testing_ui::enter();
+        typeInto(choices[p - 1]);
+        EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    for (int p = 1; p <= 3; ++p)
+        for (int firm = 1; firm <= 4; ++firm)
+            EXPECT_EQ(quantirelo::Quantirelo.at(firm, p).PlaysA, choices[p - 1][firm - 1] == "a")
+                << p << " " << firm;
+    EXPECT_EQ(quantirelo::Quantirelo.LastPeriod, 3);
+
+    // Period 3 entered again on "Ja": its column opens.
+    script.yes();
+    f->BitBtnEntscheidung->Click();
+    testing_ui::processEvents();
+    EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+    EXPECT_EQ(f->StringGrid->Col(), 3);
+}
+
+TEST_F(GamePeriods, DoravenPlaysThePeriodsTyped)
+{
+    form.reset(fresh<TFormDoraven>());
+    auto* f = static_cast<TFormDoraven*>(form.get());
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(3);
+    f->SpeedButtonUzahl->Click();
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        f->BitBtnPeriode->Click();
+        typePeriod(f->SpinEditPeriode, p);
+        EXPECT_EQ(doraven::Doraven.CurrentPeriod, p);
+        f->BitBtnEntscheidung->Click();
+        typeInto({QString::number(100 + p), "500", QString::number(110 + p), "600",
+                  QString::number(120 + p), "700"});
+        // The last Enter went on to "Eingabe beenden": Enter ends the entry.
+        ASSERT_EQ(QApplication::focusWidget(), f->BitBtnEinEnde);
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(doraven::Doraven.CurrentPeriod, p);
+    }
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    for (int p = 1; p <= 3; ++p)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(doraven::Doraven.at(c, p).OfferPrice, 90 + 10 * c + p) << p << " " << c;
+    EXPECT_EQ(doraven::Doraven.PeriodsPlayed, 3);
+
+    // 5 is no period of the game: refused as typed.
+    f->BitBtnPeriode->Click();
+    testing_ui::type(QStringLiteral("5"));
+    testing_ui::processEvents();
+    EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(4)});
+    EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("3"));
+}
+
+}  // namespace
