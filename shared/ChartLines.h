@@ -25,16 +25,30 @@ inline void LineInRange(TBlatt& b, double x1, double y1, double x2, double y2)
     b.Line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
 }
 
+// The band under the x axis that its tick labels take, for a label h
+// pixels high: its top-left corner may stand at bandTop or from bandBottom
+// on, not between them.
+struct TickBand {
+    int bandTop;
+    int bandBottom;
+    bool holds(int py) const { return py > bandTop && py < bandBottom; }
+};
+
+inline TickBand XTickBand(const TBlatt& b, int h)
+{
+    const int axis = b.YToPixel(b.AxisY);
+    return {axis - h - 1, axis + h + 4};
+}
+
 // A label at (x, y) (its top-left corner), kept inside the range and off
 // the band under the x axis that the tick labels take: one that would run
 // into it moves to the nearer side.
 inline void LabelInRange(TBlatt& b, const QString& text, double x, double y)
 {
     const int h = b.Canvas().TextHeight(text);
-    const int axis = b.YToPixel(b.AxisY);
-    const int bandTop = axis - h - 1, bandBottom = axis + h + 4;
+    const auto [bandTop, bandBottom] = XTickBand(b, h);
     int py = std::clamp(b.YToPixel(y), b.YToPixel(b.y_max) + 1, b.YToPixel(b.y_min) - h);
-    if (py > bandTop && py < bandBottom)
+    if (XTickBand(b, h).holds(py))
         py = py - bandTop < bandBottom - py || bandBottom + h > b.YToPixel(b.y_min) ? bandTop
                                                                                     : bandBottom;
     b.TextAt(text, std::clamp(x, b.x_min, b.x_max), b.PixelToY(py));

@@ -43,12 +43,17 @@ MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
                            QStringLiteral("Kosten Eigenfertigung: "),
                            QStringLiteral("Kosten bei Fremdbezug: ")};
     QString values[4] = {QString{}, QString{}, ownCost, buyCost};
-    if (c.CriticalQuantity < 0) {
-        // Buying in costs less a unit and no fixed costs: the lines meet
-        // below 0 only, and the table runs from 0 over the quantity.
-        out.CheaperEverywhere = true;
-        out.Step = std::max(1, CostCompareNiceStep(in.Quantity) / 20);
-        captions[0] = QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger.");
+    if (!c.Meet) {
+        // The lines meet at 0 or below only: the way with the lower variable
+        // cost is the cheaper one at every quantity, and the table runs from
+        // 0 over the quantity.
+        const bool own = in.VariableCostOwn < in.VariableCostBuy;
+        out.CheaperEverywhere =
+            own ? MakeOrBuyOutput::Cheaper::OwnProduction : MakeOrBuyOutput::Cheaper::BuyingIn;
+        out.Step = CostCompareTableStep(in.Quantity);
+        captions[0] =
+            own ? QStringLiteral("Eigenfertigung ist bei jeder Stückzahl kostengünstiger.")
+                : QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger.");
         captions[1] = QStringLiteral("Eine kritische Stückzahl gibt es nicht.");
     } else {
         out.CriticalQuantity = c.CriticalQuantity;
@@ -66,14 +71,16 @@ MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
     t.title = QStringLiteral("Vergleich Eigenfertigung / Fremdbezug");
     t.colCount = 3;
     t.defaultColWidth = 120;
-    t.colWidths = {60};
+    // The narrow quantity column of the layout holds eight digits.
+    const std::int64_t last = out.Step * CostCompareTableRows;
+    t.colWidths = {last < 100000000 ? 60 : 120};
     t.rows << QStringList{QStringLiteral("Stückzahl"), QStringLiteral("Kosten Eigenfertigung"),
                           QStringLiteral("Kosten Fremdbezug")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {
-        const int q = out.Step * i;
+        const std::int64_t q = out.Step * i;
         t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
-                              EigenFremdMoney(q * in.VariableCostOwn + in.FixedCostOwn),
-                              EigenFremdMoney(q * in.VariableCostBuy)};
+                              EigenFremdMoney(double(q) * in.VariableCostOwn + in.FixedCostOwn),
+                              EigenFremdMoney(double(q) * in.VariableCostBuy)};
     }
     return out;
 }

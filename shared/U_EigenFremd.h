@@ -14,10 +14,13 @@ struct MakeOrBuyInput {
 struct MakeOrBuyOutput {
     bool Ok = false;
     QString Message;  // shown instead of any result when !Ok
-    bool CheaperEverywhere = false;  // buying in costs less at every quantity
+    // Where one way costs less at every quantity (the lines meet at 0 or
+    // below only): the first two lines say so, no critical quantity.
+    enum class Cheaper { Neither, OwnProduction, BuyingIn };
+    Cheaper CheaperEverywhere = Cheaper::Neither;
     double CriticalQuantity = 0;
     double CriticalCost = 0;
-    int Step = 1;        // the table's rows are Step * i
+    std::int64_t Step = 1;  // the table's rows are Step * i
     QStringList Labels;  // LabelEigenFremdAus1, LabelEigenFremdAus2, LabelEigenfremdAus3, LabelEigenfremdAus4
     QStringList PrintList;  // label/value pairs
     KostenGridTable Table;

@@ -56,7 +56,7 @@ CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, doub
     return r;
 }
 
-int CostCompareNiceStep(double x)
+std::int64_t CostCompareNiceStep(double x)
 {
     return x == 0 ? 10 : TBlatt::NiceStepInt(x);
 }
@@ -65,14 +65,29 @@ CostCrossing CostLinesCrossing(double fixedDifference, double variableDifference
 {
     CostCrossing c;
     const double x = variableDifference == 0 ? 0 : fixedDifference / variableDifference;
-    if (variableDifference == 0 || !std::isfinite(x) || std::abs(x) > CostCompareMaxCritical) {
+    if (variableDifference == 0 || std::isnan(x)) {
         c.Message = QStringLiteral("Kritische Stückzahl kann nicht berechnet werden!");
         return c;
     }
     c.Ok = true;
+    if (!(x > 0))
+        return c;
+    if (!(x < CostCompareMaxCritical)) {
+        c.Ok = false;
+        c.Message = QStringLiteral(
+            "Die kritische Stückzahl ist zu groß und passt nicht auf den Bildschirm !\n"
+            "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+        return c;
+    }
+    c.Meet = true;
     c.CriticalQuantity = x;
-    c.Step = std::max(1, CostCompareNiceStep(x) / 20);
+    c.Step = CostCompareTableStep(x);
     return c;
+}
+
+std::int64_t CostCompareTableStep(double reference)
+{
+    return std::max<std::int64_t>(1, CostCompareNiceStep(reference) / 20);
 }
 
 CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in)
@@ -116,11 +131,12 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
                                        in.Quantity * in.VariableCost1 + in.FixedCost1);
     const QString line2 = KostenVGLine(QStringLiteral("Anlage 2: "), in.Quantity,
                                        in.Quantity * in.VariableCost2 + in.FixedCost2);
-    if (c.CriticalQuantity < 0) {
-        // The lines meet below 0 only: the plant cheaper at 0 stays cheaper
-        // at every quantity, and the table runs from 0 over the quantity.
-        out.CheaperEverywhere = in.FixedCost1 < in.FixedCost2 ? 1 : 2;
-        out.Step = std::max(1, CostCompareNiceStep(in.Quantity) / 20);
+    if (!c.Meet) {
+        // The lines meet at 0 or below only: the plant with the lower
+        // variable cost is the cheaper one at every quantity, and the table
+        // runs from 0 over the quantity.
+        out.CheaperEverywhere = in.VariableCost1 < in.VariableCost2 ? 1 : 2;
+        out.Step = CostCompareTableStep(in.Quantity);
         out.Start = 0;
         out.Labels = {QStringLiteral("Anlage %1 ist bei jeder Stückzahl kostengünstiger.")
                           .arg(out.CheaperEverywhere),
@@ -130,8 +146,8 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
         out.CriticalCost = c.CriticalQuantity * in.VariableCost1 + in.FixedCost1;
         out.Step = c.Step;
         // Start a little below x* so the table runs across it, never below 0.
-        const auto nearestTen = rtl::Round(c.CriticalQuantity / 10);
-        out.Start = int(std::max<std::int64_t>(0, 10 * nearestTen - 10 * std::int64_t(c.Step)));
+        const std::int64_t nearestTen = rtl::Round(c.CriticalQuantity / 10);
+        out.Start = std::max<std::int64_t>(0, 10 * nearestTen - 10 * c.Step);
         out.Labels = {QStringLiteral("Kritische Stückzahl: ") +
                           rtl::Format(QStringLiteral("%15.1n"), {c.CriticalQuantity}),
                       QStringLiteral("Kosten bei kritischer Stückzahl: ") +
@@ -146,10 +162,10 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
     t.rows << QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
                           QStringLiteral("  Kosten Anlage 2")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {
-        const int q = out.Start + out.Step * i;
+        const std::int64_t q = out.Start + out.Step * i;
         t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
-                              KostenVGMoney(q * in.VariableCost1 + in.FixedCost1),
-                              KostenVGMoney(q * in.VariableCost2 + in.FixedCost2)};
+                              KostenVGMoney(double(q) * in.VariableCost1 + in.FixedCost1),
+                              KostenVGMoney(double(q) * in.VariableCost2 + in.FixedCost2)};
     }
     return out;
 }

@@ -9,11 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 
 inline constexpr int CostCompareTableRows = 20;
-// Beyond this the table step or the chart range leaves the 32-bit range.
-inline constexpr double CostCompareMaxCritical = 1e8;
+// From here on the critical quantity, shown with one decimal, has more
+// digits than the program holds.
+inline constexpr double CostCompareMaxCritical = 1e14;
 
 // Outcome of reading a comparison's edits: the messages to show in order
 // and the field to focus (-1: none, 0: the quantity edit).
@@ -38,15 +40,23 @@ CostCompareRead FinishNonNegativeCostRead(bool converted, std::initializer_list<
                                           double variableCost1, double variableCost2);
 
 // NiceStepInt with 10 for a range of 0, the smallest step it gives otherwise.
-int CostCompareNiceStep(double x);
+std::int64_t CostCompareNiceStep(double x);
 
-// The critical quantity of two cost lines and the table step. Ok is false
-// (with the message) when the lines do not meet or x* is out of range.
+// The step of a 20-row table that runs over 0 … reference (at least 1).
+std::int64_t CostCompareTableStep(double reference);
+
+// Where two cost lines meet: x* = fixedDifference / variableDifference.
+// Lines that meet at a quantity above 0 have a critical quantity (Meet, with
+// the table step); lines that meet at 0 or below only do not: the one with
+// the lower variable cost is then the cheaper one at every quantity. Ok is
+// false (with the message) for parallel lines and for an x* too large to
+// show.
 struct CostCrossing {
     bool Ok = false;
     QString Message;
+    bool Meet = false;
     double CriticalQuantity = 0;
-    int Step = 1;
+    std::int64_t Step = 1;
 };
 CostCrossing CostLinesCrossing(double fixedDifference, double variableDifference);
 
@@ -62,13 +72,13 @@ struct PlantComparisonOutput {
     bool Ok = false;
     QString Message;  // shown instead of any result when !Ok
     // 1 or 2 where that plant costs less at every quantity (the lines meet
-    // below 0 only): the first two lines say so, no critical quantity.
+    // at 0 or below only): the first two lines say so, no critical quantity.
     int CheaperEverywhere = 0;
     double CriticalQuantity = 0;
     double CriticalCost = 0;
-    int Step = 1;
-    int Start = 0;        // the table's rows are Start + Step * i
-    QStringList Labels;   // LabelKostenVergleichAus1 .. 4
+    std::int64_t Step = 1;
+    std::int64_t Start = 0;  // the table's rows are Start + Step * i
+    QStringList Labels;      // LabelKostenVergleichAus1 .. 4
     KostenGridTable Table;
 };
 

@@ -1,6 +1,7 @@
 #include "shared/U_KostenVGCharts.h"
 
 #include "rtl/Rounding.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
 #include <QColor>
@@ -8,13 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
-// Lines that never meet stand as far out as this.
-constexpr double KostenVGChartFar = 1e12;
-// Beyond this the rounded step no longer fits a 32-bit number.
-constexpr double KostenVGChartMaxReference = 1e9;
+// Beyond this a scale step, times ten, no longer fits a 64-bit number.
+constexpr double KostenVGChartMaxReference = 1e17;
 const QColor KostenVGGreen(0, 128, 0);  // the darker green of the other charts
 
 void KostenVGChartColour(TBlatt& b, const QColor& colour)
@@ -23,13 +23,8 @@ void KostenVGChartColour(TBlatt& b, const QColor& colour)
     b.Canvas().Font.Color = colour;
 }
 
-double KostenVGCritical(double fixedDifference, double variableDifference)
-{
-    return variableDifference == 0 ? KostenVGChartFar : fixedDifference / variableDifference;
-}
-
 // The scale step of a chart reference; 0 when none fits.
-int KostenVGChartStep(double reference)
+std::int64_t KostenVGChartStep(double reference)
 {
     if (!std::isfinite(reference) || std::abs(reference) > KostenVGChartMaxReference)
         return 0;
@@ -37,20 +32,30 @@ int KostenVGChartStep(double reference)
 }
 
 // The height of a chart whose lines reach up to top; 0 when none fits.
-int KostenVGChartHeight(double top)
+std::int64_t KostenVGChartHeight(double top)
 {
-    int h = KostenVGChartStep(top);
+    std::int64_t h = KostenVGChartStep(top);
     if (h != 0 && h < top)
         h = top * 10 > KostenVGChartMaxReference ? 0 : h * 10;
     return h;
 }
 
+// The chart's x range: up to the crossing where the lines meet above 0,
+// else over the quantity asked for; 0 when none fits.
+std::int64_t KostenVGChartWidth(const CostCrossing& crossing, int quantity)
+{
+    if (!crossing.Ok)
+        return 0;
+    return KostenVGChartStep(crossing.Meet ? crossing.CriticalQuantity
+                                           : std::max<double>(quantity, 1));
+}
+
 // Black frame of both charts: range, axes, ticks, title and captions.
-void KostenVGChartFrame(TBlatt& b, int c, double h, double xTick, double yTick,
+void KostenVGChartFrame(TBlatt& b, double c, double h, double xTick, double yTick,
                         const QString& title)
 {
     KostenVGChartColour(b, Qt::black);
-    b.SetScale(-c / 10.0, c, -h / 10, h);
+    b.SetScale(-c / 10, c, -h / 10, h);
     b.DrawAxes();
     b.DrawTicks(xTick, yTick);
     b.Title(title);
@@ -69,12 +74,14 @@ void KostenVGCrossing(TBlatt& b, double x, double y)
 
 // A cost line from (0, fixed) to (c, end), labelled near its end. A line
 // that leaves the chart through its top (the range follows the crossing,
-// not the lines) is labelled where it is still inside. A label that would
-// lie on the other line's label (lines ending close together) moves past
-// it: under it when it stands lower, else over it. Returns where the label
-// stands, in pixels.
-QRect KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, int c,
-                       const QString& label, int e, const QRect& other = QRect())
+// not the lines) is labelled where it is still inside; one that stays near
+// the x axis (far below the other line) near its start, over the band of
+// the x tick labels.
+// A label that would lie on the other line's label (lines ending close
+// together) moves past it: under it when it stands lower and that leaves it
+// off the band, else over it. Returns where the label stands, in pixels.
+QRect KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end, double c,
+                       const QString& label, double e, const QRect& other = QRect())
 {
     KostenVGChartColour(b, colour);
     b.Line(0, fixed, c, end);
@@ -86,12 +93,17 @@ QRect KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end
     }
     QRect box(b.XToPixel(x), b.YToPixel(y), b.Canvas().TextWidth(label),
               b.Canvas().TextHeight(label));
-    if (!other.isNull() && box.intersects(other.adjusted(0, -1, 0, 1))) {
-        const bool lower = box.top() >= other.top();
-        box.moveTop(lower ? other.bottom() + 2 : other.top() - box.height() - 2);
-        y = b.PixelToY(box.top());
+    const chartlines::TickBand band = chartlines::XTickBand(b, box.height());
+    if (band.holds(box.top())) {
+        // Near its start, clear of the x caption at the axis's end.
+        x = e;
+        box.moveTopLeft(QPoint(b.XToPixel(x), band.bandTop));
     }
-    b.TextAt(label, x, y);
+    if (!other.isNull() && box.intersects(other.adjusted(0, -1, 0, 1))) {
+        const bool lower = box.top() >= other.top() && !band.holds(other.bottom() + 2);
+        box.moveTop(lower ? other.bottom() + 2 : other.top() - box.height() - 2);
+    }
+    b.TextAt(label, x, b.PixelToY(box.top()));
     return box;
 }
 
@@ -100,53 +112,56 @@ QRect KostenVGCostLine(TBlatt& b, const QColor& colour, double fixed, double end
 void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
                         const std::function<void()>& noChartPossible)
 {
-    const double x = KostenVGCritical(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
-    // Lines that meet below 0 only have no crossing to show: the chart runs
-    // over the quantity asked for.
-    const bool meet = x >= 0;
-    const double y = meet ? in.VariableCostBuy * x : 0;
-    const int c = KostenVGChartStep(meet ? x : std::max<double>(in.Quantity, 1));
+    // Lines that meet at 0 or below only have no crossing to show: the
+    // chart runs over the quantity asked for.
+    const CostCrossing crossing =
+        CostLinesCrossing(in.FixedCostOwn, in.VariableCostBuy - in.VariableCostOwn);
+    const double x = crossing.CriticalQuantity;
+    const double y = in.VariableCostBuy * x;
+    const std::int64_t c = KostenVGChartWidth(crossing, in.Quantity);
     // The range holds both lines up to the chart's end, not only the crossing.
-    const double buyEnd = c * in.VariableCostBuy;
-    const double ownEnd = c * in.VariableCostOwn + in.FixedCostOwn;
-    const int h = KostenVGChartHeight(std::max({y, buyEnd, ownEnd, in.FixedCostOwn}));
+    const double buyEnd = double(c) * in.VariableCostBuy;
+    const double ownEnd = double(c) * in.VariableCostOwn + in.FixedCostOwn;
+    const std::int64_t h = KostenVGChartHeight(std::max({y, buyEnd, ownEnd, in.FixedCostOwn}));
     if (c == 0 || h == 0) {
         noChartPossible();
         return;
     }
-    const int e = std::max(1, c / 10);
-    KostenVGChartFrame(b, c, h, e, double(rtl::Round(h / 10.0)),
+    const std::int64_t e = std::max<std::int64_t>(1, c / 10);
+    KostenVGChartFrame(b, double(c), double(h), double(e), double(rtl::Round(h / 10.0)),
                        QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
-    const QRect buyLabel =
-        KostenVGCostLine(b, Qt::blue, 0, buyEnd, c, QStringLiteral("Fremdfertigung"), e);
-    KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, ownEnd, c, QStringLiteral("Eigenfertigung"),
-                     e, buyLabel);
-    if (meet)
+    const QRect buyLabel = KostenVGCostLine(b, Qt::blue, 0, buyEnd, double(c),
+                                            QStringLiteral("Fremdfertigung"), double(e));
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCostOwn, ownEnd, double(c),
+                     QStringLiteral("Eigenfertigung"), double(e), buyLabel);
+    if (crossing.Meet)
         KostenVGCrossing(b, x, y);
 }
 
 void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
                               const std::function<void()>& noChartPossible)
 {
-    const double x =
-        KostenVGCritical(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
-    // Lines that meet below 0 only have no crossing to show: the chart
-    // runs over the quantity asked for.
-    const bool meet = x >= 0;
-    const int c = KostenVGChartStep(meet ? x : std::max<double>(in.Quantity, 1));
-    const double cost1 = c * in.VariableCost1 + in.FixedCost1;
-    const double cost2 = c * in.VariableCost2 + in.FixedCost2;
-    const int h = KostenVGChartHeight(std::max(cost1, cost2));
+    // Lines that meet at 0 or below only have no crossing to show: the
+    // chart runs over the quantity asked for.
+    const CostCrossing crossing =
+        CostLinesCrossing(in.FixedCost1 - in.FixedCost2, in.VariableCost2 - in.VariableCost1);
+    const std::int64_t c = KostenVGChartWidth(crossing, in.Quantity);
+    const double cost1 = double(c) * in.VariableCost1 + in.FixedCost1;
+    const double cost2 = double(c) * in.VariableCost2 + in.FixedCost2;
+    const std::int64_t h = KostenVGChartHeight(std::max(cost1, cost2));
     if (c == 0 || h == 0) {
         noChartPossible();
         return;
     }
-    const int e = c / 10;
-    KostenVGChartFrame(b, c, h, e, h / 10, QStringLiteral("Vergleich von Produktionsanlagen"));
-    const QRect label2 =
-        KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, c, QStringLiteral("Anlage 2"), e);
-    KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, c, QStringLiteral("Anlage 1"), e,
-                     label2);
-    if (meet)
+    const std::int64_t e = c / 10;
+    KostenVGChartFrame(b, double(c), double(h), double(e), double(h / 10),
+                       QStringLiteral("Vergleich von Produktionsanlagen"));
+    const QRect label2 = KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, double(c),
+                                          QStringLiteral("Anlage 2"), double(e));
+    KostenVGCostLine(b, KostenVGGreen, in.FixedCost1, cost1, double(c), QStringLiteral("Anlage 1"),
+                     double(e), label2);
+    if (crossing.Meet) {
+        const double x = crossing.CriticalQuantity;
         KostenVGCrossing(b, x, in.VariableCost1 * x + in.FixedCost1);
+    }
 }

@@ -32,6 +32,13 @@ long double power10(std::int64_t e)
     return std::pow(10.0L, static_cast<long double>(e));
 }
 
+// The units of shortened tick labels and amounts, smallest first.
+struct TickUnit {
+    double size;
+    const char* name;
+};
+constexpr TickUnit kTickUnits[] = {{1e3, "Tsd."}, {1e6, "Mio."}, {1e9, "Mrd."}, {1e12, "Bio."}};
+
 bool usableStep(double step)
 {
     return std::isfinite(step) && step > 0;
@@ -233,17 +240,14 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     const int axisYPix = YToPixel(AxisY);
     const int axisXPix = XToPixel(AxisX);
 
-    int dxLabel;
     if (AxisX != x_max) {
         const int x = XToPixel(x_max);
         stroke(x, axisYPix, -5, -3);
         stroke(x, axisYPix, -5, 3);
-        dxLabel = 3;
     } else {
         const int x = XToPixel(x_min);
         stroke(x, axisYPix, 5, -3);
         stroke(x, axisYPix, 5, 3);
-        dxLabel = -5;
     }
 
     int dyLabel;
@@ -283,18 +287,15 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     };
     yLabelsTop_ = AreaBottom;
     axisTextBoxes_.clear();
+    // The y ticks get their marks now and their labels once all are known:
+    // the room beside the axis decides the unit of all of them.
+    QList<double> yLabelled;
     auto yTick = [&](double y, int k) {
         const int py = YToPixel(y);
         c.MoveTo(axisXPix + 2, py);
         c.LineTo(axisXPix - 2, py);
-        // Right of an axis at the sheet's right edge a label ends at the edge.
-        const QString text = label(y, yStep, yShort);
-        if ((k + 1) % yStride == 0) {
-            const int left = std::min(axisXPix - dxLabel + 7, width() - c.TextWidth(text));
-            c.TextOut(left, py - 6, text);
-            yLabelsTop_ = std::min(yLabelsTop_, py - 6);
-            axisTextBoxes_.append(QRect(left, py - 6, c.TextWidth(text), c.TextHeight(text)));
-        }
+        if ((k + 1) % yStride == 0)
+            yLabelled.append(y);
     };
 
     // More ticks than the area has pixels cannot be told apart; a step that
@@ -321,6 +322,79 @@ void TBlatt::DrawTicks(double xStep, double yStep)
              y > y_min + yStep / 10 && y != prev && k < maxY; prev = y, y -= yStep, ++k)
             yTick(y, k);
     }
+    yTickLabels(yLabelled, yStep, yShort);
+}
+
+// Beside the axis, on the side away from the plot (left of it, right of an
+// axis at the right edge), the labels cover no line and no line cuts them.
+// Where whole numbers are too wide for that room they are written in
+// thousands, millions, … with the unit above them; where even those do not
+// fit (a sheet a few hundred pixels wide), they stand inside, right of the
+// axis, and lines drawn later leave them a gap.
+void TBlatt::yTickLabels(const QList<double>& values, double step, bool shortened)
+{
+    if (values.isEmpty())
+        return;
+    ui::TCanvas& c = Canvas();
+    const int axis = XToPixel(AxisX);
+    const bool rightOfAxis = AxisX == x_max;
+    const int room = rightOfAxis ? width() - 2 - (axis + 12) : axis - 6 - AreaLeft;
+    const UnitLabels fitted = unitLabels(values, step, room);
+    if (fitted.fits) {
+        int top = YToPixel(y_max);
+        for (int i = 0; i < values.size(); ++i) {
+            const QString& text = fitted.labels[i];
+            const int py = YToPixel(values[i]) - 6;
+            const int left = rightOfAxis ? axis + 12 : axis - 4 - c.TextWidth(text);
+            c.TextOut(left, py, text);
+            axisTextBoxes_.append(QRect(left, py, c.TextWidth(text), c.TextHeight(text)));
+            top = std::min(top, py);
+        }
+        if (!fitted.unit.isEmpty()) {
+            const int w = c.TextWidth(fitted.unit);
+            const int left =
+                rightOfAxis ? std::min(axis + 12, width() - w) : std::max(AreaLeft, axis - 4 - w);
+            const int unitTop = std::max(AreaTop, top - 2 - c.TextHeight(fitted.unit));
+            c.TextOut(left, unitTop, fitted.unit);
+            axisTextBoxes_.append(QRect(left, unitTop, w, c.TextHeight(fitted.unit)));
+        }
+        return;
+    }
+    for (double y : values) {
+        const int py = YToPixel(y);
+        // Right of an axis at the sheet's right edge a label ends at the edge.
+        const QString text = shortened ? ShortTickLabel(y, step) : TickLabel(y, step);
+        const int left = std::min(axis + (rightOfAxis ? 12 : 4), width() - c.TextWidth(text));
+        c.TextOut(left, py - 6, text);
+        yLabelsTop_ = std::min(yLabelsTop_, py - 6);
+        axisTextBoxes_.append(QRect(left, py - 6, c.TextWidth(text), c.TextHeight(text)));
+    }
+}
+
+TBlatt::UnitLabels TBlatt::unitLabels(const QList<double>& values, double step, int room)
+{
+    static constexpr TickUnit ones{1, ""};
+    ui::TCanvas& c = Canvas();
+    UnitLabels r;
+    if (values.isEmpty()) {
+        r.fits = true;  // nothing to write needs no unit
+        return r;
+    }
+    QList<TickUnit> units{ones};
+    units.append(QList<TickUnit>(std::begin(kTickUnits), std::end(kTickUnits)));
+    for (const TickUnit& u : units) {
+        r.labels.clear();
+        r.unit = QString::fromLatin1(u.name);
+        int widest = 0;
+        for (double v : values) {
+            r.labels << TickLabel(v / u.size, step / u.size).trimmed();
+            widest = std::max(widest, c.TextWidth(r.labels.last()));
+        }
+        r.fits = widest <= room;
+        if (r.fits)
+            break;
+    }
+    return r;
 }
 
 // The widest label along an axis, and the room one tick gives it.
@@ -361,12 +435,10 @@ int TBlatt::tickLabelStride(double step, bool xAxis, bool shortened)
 
 QString TBlatt::ShortTickLabel(double value, double step)
 {
-    rtl::TFormatSettings point = rtl::FormatSettings();
-    point.DecimalSeparator = u'.';
-    auto number = [&point](double v, double unitStep) {
+    auto number = [](double v, double unitStep) {
         // A step of a whole number of units gives whole labels, 2.5 units
         // one decimal, 1.25 units two.
-        return rtl::Format(QStringLiteral("%%1.%1f").arg(tickDecimals(unitStep)), {v}, point);
+        return rtl::Format(QStringLiteral("%%1.%1f").arg(tickDecimals(unitStep)), {v});
     };
     step = std::abs(step);
     if (step >= 1e16) {
@@ -376,21 +448,17 @@ QString TBlatt::ShortTickLabel(double value, double step)
         const double unit = std::pow(10.0, e);
         return number(value / unit, step / unit) + QStringLiteral("E") + QString::number(e);
     }
-    struct Unit {
-        double size;
-        const char* name;
-    };
-    static constexpr Unit units[] = {{1e12, " Bio."}, {1e9, " Mrd."}, {1e6, " Mio."}, {1e3, " Tsd."}};
-    for (const Unit& u : units)
-        if (step >= u.size)
-            return number(value / u.size, step / u.size) + QString::fromLatin1(u.name);
+    for (auto u = std::rbegin(kTickUnits); u != std::rend(kTickUnits); ++u)
+        if (step >= u->size)
+            return number(value / u->size, step / u->size) + QLatin1Char(' ') +
+                   QString::fromLatin1(u->name);
     return TickLabel(value, step);
 }
 
 QString TBlatt::TickLabel(double value, double step)
 {
-    // The width grows with the digits before the point for steps of 10 and
-    // more, and with the decimals for steps under 1 (0.5 -> " 0.5").
+    // The width grows with the digits before the separator for steps of 10
+    // and more, and with the decimals for steps under 1 (0.5 -> " 0,5").
     int width = 1;
     const int decimals = tickDecimals(step);
     if (!usableStep(step)) {
@@ -403,10 +471,9 @@ QString TBlatt::TickLabel(double value, double step)
     } else {
         width = 3 + decimals;
     }
-    // Always a point, whatever the regional settings say.
-    rtl::TFormatSettings point = rtl::FormatSettings();
-    point.DecimalSeparator = u'.';
-    return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {value}, point)
+    // The decimal separator of the regional settings, no thousands
+    // separators (the labels stand in the little room beside the axis).
+    return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {value})
         .rightJustified(width, u' ');
 }
 
@@ -443,25 +510,10 @@ void TBlatt::AmountAxis(double yStep, const QString& currency)
              y -= yStep)
             ticks << y;
     }
-    struct Unit {
-        double divisor;
-        const char* name;
-    };
-    static const Unit units[] = {{1, ""}, {1e3, "Tsd."}, {1e6, "Mio."}, {1e9, "Mrd."}};
-    const int room = axis - 6 - AreaLeft;  // 4 pixels off the axis, 2 off the edge
-    QStringList labels;
-    const Unit* unit = units;
-    for (const Unit& u : units) {
-        unit = &u;
-        labels.clear();
-        int widest = 0;
-        for (double y : ticks) {
-            labels << TickLabel(y / u.divisor, yStep / u.divisor).trimmed();
-            widest = std::max(widest, c.TextWidth(labels.last()));
-        }
-        if (widest <= room)
-            break;
-    }
+    // 4 pixels off the axis, 2 off the edge; amounts too wide for that room
+    // in the largest unit all the same.
+    const UnitLabels fitted = unitLabels(ticks, yStep, axis - 6 - AreaLeft);
+    const QStringList& labels = fitted.labels;
     for (int i = 0; i < ticks.size(); ++i) {
         const int py = YToPixel(ticks[i]);
         c.MoveTo(axis + 2, py);
@@ -469,8 +521,7 @@ void TBlatt::AmountAxis(double yStep, const QString& currency)
         c.TextOut(axis - 4 - c.TextWidth(labels[i]), py - 6, labels[i]);
     }
     const QString caption =
-        *unit->name ? QString::fromLatin1(unit->name) + QLatin1Char(' ') + currency.trimmed()
-                    : currency;
+        fitted.unit.isEmpty() ? currency : fitted.unit + QLatin1Char(' ') + currency.trimmed();
     const int top = std::max(0, YToPixel(y_max) - 2 - c.TextHeight());
     c.TextOut(std::max(0, axis - 4 - c.TextWidth(caption)), top, caption);
 }

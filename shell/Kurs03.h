@@ -20,8 +20,14 @@
 // - Tick labels too wide for the room between two ticks (or of more than a
 //   dozen digits) are shortened (ShortTickLabel); where they still do not
 //   fit, only every n-th tick is labelled, and a label that would run past
-//   the sheet's edge is left out; a y label right of an axis at the right
-//   edge (all x negative) ends at the edge instead.
+//   the sheet's edge is left out.
+// - The y tick labels stand beside the axis, away from the plot: left of it
+//   (right of an axis at the right edge, all x negative), so that they cover
+//   no line and no line cuts them. Where they are too wide for that room they
+//   are written in thousands, millions, … ("Tsd." … "Bio." above the axis's
+//   top, beside it); only where even those do not fit (a sheet a few hundred
+//   pixels wide) do they stand right of the axis, inside, as the x labels
+//   shortened, and a line drawn later leaves them a gap.
 // - A world value far outside the range maps to a pixel at most 2^22 off
 //   the sheet (a 32-bit pixel would wrap around onto it), and a line to
 //   such a value keeps its direction.
@@ -41,6 +47,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -105,8 +112,9 @@ public:
     void ClearArea();
     void DrawAxes();
     void DrawTicks(double xStep, double yStep);
-    // The tick's value with a point, as many decimals as the step needs to
-    // tell its ticks apart (0.25 -> "1.25", 2.5 -> "5.0", 250 -> "500").
+    // The tick's value in the program's number format (the regional decimal
+    // separator, no thousands separators), as many decimals as the step
+    // needs to tell its ticks apart (0.25 -> "1,25", 2.5 -> "5,0", 250 -> "500").
     static QString TickLabel(double value, double step);
     // A tick label in thousands ("Tsd."), millions ("Mio."), "Mrd.", "Bio."
     // or, for steps from 10^16 on, as the value over the step's power of ten
@@ -217,6 +225,16 @@ private:
     void chartYStep(double yTop, double yBot, double& yStep, double& yTickStep) const;
     // Tick labels: {pixels the widest one needs, pixels between two ticks}.
     std::pair<int, int> tickLabelNeed(double step, bool xAxis, bool shortened);
+    // The labels of the y ticks at values, after the marks.
+    void yTickLabels(const QList<double>& values, double step, bool shortened);
+    // Labels of values in the first unit (ones, "Tsd.", "Mio.", "Mrd.",
+    // "Bio.") whose widest label fits room pixels, or in the last one.
+    struct UnitLabels {
+        QStringList labels;
+        QString unit;  // empty for ones
+        bool fits = false;
+    };
+    UnitLabels unitLabels(const QList<double>& values, double step, int room);
     bool tickLabelsFit(double step, bool xAxis, bool shortened);
     int tickLabelStride(double step, bool xAxis, bool shortened);
 

@@ -232,7 +232,9 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
 {
     const QString inputError = QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
     const QString equal = QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
-    const QString noCritical = QStringLiteral("Kritische Stückzahl kann nicht berechnet werden!");
+    const QString tooLarge = QStringLiteral(
+        "Die kritische Stückzahl ist zu groß und passt nicht auf den Bildschirm !\n"
+        "Beginnen Sie nochmal mit kleineren Eingabewerten !");
     struct Case {
         const char* name;
         QStringList texts;  // quantity, fixed, own variable, bought-in
@@ -244,7 +246,7 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
         {"decimal quantity", {"12,5", "23000", "153", "246"}, {inputError}},
         {"bad cost", {"10", "x", "153", "246"}, {inputError}},
         {"equal variable costs", {"10", "23000", "153", "153"}, {equal}},
-        {"critical quantity too large", {"10", "1e12", "153", "154"}, {noCritical}},
+        {"critical quantity too large", {"10", "1e15", "153", "154"}, {tooLarge}},
     };
     for (const Case& c : cases) {
         form->ButtonEigenFremd->Click();
@@ -307,7 +309,8 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
     EXPECT_GE(FormDiagramm->Blatt->x_max, 100) << "the chart reaches the quantity asked for";
     BackFromChart();
 
-    // Equal fixed costs: the plants meet at 0, the table starts at the first step.
+    // Equal fixed costs: the plants meet at 0, so plant 1 is cheaper at every
+    // quantity; table and chart run over the quantity.
     form->ButtonKostenVergleich->Click();
     for (const auto& [edit, text] : {std::pair{form->EditKostenVergleich1, "10"},
                                      {form->EditKostenVergleich2, "500"},
@@ -320,7 +323,7 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
     EXPECT_EQ(form->StringGrid->Cells(0, 20), "   20");
     form->BitBtnKostenVergleichGrafik->Click();
     processEvents();
-    EXPECT_DOUBLE_EQ(FormDiagramm->Blatt->x_max, 10);
+    EXPECT_GE(FormDiagramm->Blatt->x_max, 10);
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Anlage 2"), nullptr);
     BackFromChart();
 }
@@ -336,8 +339,8 @@ TEST(KostenVGCharts, CostsBeyondAScaleStepAreRefused)
     TBlatt sheet;
     sheet.resize(400, 300);
     int refused = 0;
-    DrawMakeOrBuyChart(sheet, {10, 1e10, 0, 1000}, [&] { ++refused; });
-    DrawPlantComparisonChart(sheet, {10, 1e12, 0, 0, 1e5}, [&] { ++refused; });
+    DrawMakeOrBuyChart(sheet, {10, 1e300, 0, 1}, [&] { ++refused; });
+    DrawPlantComparisonChart(sheet, {10, 0, 1e300, 1, 2}, [&] { ++refused; });
     EXPECT_EQ(refused, 2);
     DrawMakeOrBuyChart(sheet, {5000, 23000, 153, 246}, [&] { ++refused; });
     EXPECT_EQ(refused, 2);

@@ -363,10 +363,12 @@ TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
     for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Text))
         if (op.Text.trimmed().front().isDigit())
             tickLabels << op.Text.trimmed();
-    EXPECT_TRUE(tickLabels.contains("150 Bio.")) << tickLabels.join(" | ").toStdString();
+    // The x labels carry the unit, the y labels have it above the axis.
     EXPECT_TRUE(tickLabels.contains("900 Bio.")) << tickLabels.join(" | ").toStdString();
+    EXPECT_TRUE(tickLabels.contains("150")) << tickLabels.join(" | ").toStdString();
+    EXPECT_NE(chart.FirstText("Bio."), nullptr);
     for (const QString& text : tickLabels)
-        EXPECT_TRUE(text.endsWith(" Bio.")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(" Bio.") || !text.contains(u' ')) << text.toStdString();
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
 }

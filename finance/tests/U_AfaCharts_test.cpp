@@ -124,10 +124,10 @@ TEST_F(AfaChartsTest, DegressiveOneYearLifeIsOneBarOfTheCost)
     for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
         if (op.Pen.Color == TBlatt::ColorOf(12))
             aqua << op;
-    // One line, with a gap where it crosses the tick label it starts on.
-    ASSERT_EQ(aqua.size(), 2);
+    // One line, whole: the tick label at its start stands left of the axis.
+    ASSERT_EQ(aqua.size(), 1);
     EXPECT_EQ(aqua[0].P1, QPoint(sheet.XToPixel(0), sheet.YToPixel(1000)));
-    EXPECT_EQ(aqua[1].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(750)));
+    EXPECT_EQ(aqua[0].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(750)));
     EXPECT_EQ(sheet.Canvas().Pen.Color, QColor(Qt::black));
     EXPECT_EQ(sheet.Canvas().Font.Color, QColor(Qt::black));
 }

@@ -103,12 +103,11 @@ TEST_F(BetriebChartsTest, SensitivityOfALossRunsBelowTheAxis)
     // Capital varied: the loss over 110 % of the capital, below the axis.
     EXPECT_GT(sheet.Canvas().FirstText("Kapitalvariation")->P1.y(), axis);
     EXPECT_EQ(lowestLine(TBlatt::ColorOf(2)), sheet.YToPixel(-45));
-    // The turnover curve reaches 0 at 125 %: that last segment is left out;
-    // one segment leaves a gap at a tick label it crosses.
+    // The turnover curve reaches 0 at 125 %: that last segment is left out.
     int segments = 0;
     for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
         segments += op.Pen.Color == TBlatt::ColorOf(4);
-    EXPECT_EQ(segments, 10);
+    EXPECT_EQ(segments, 9);
 }
 
 TEST_F(BetriebChartsTest, ChartsWithoutFiguresRefuse)

@@ -101,8 +101,8 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_FALSE(texts.contains("  Überschüsse"));   // at Int(n/2) = year 0
     EXPECT_FALSE(texts.contains(" Restschuld"));
     // Steps of the surpluses: year 0, its riser, year 1 and the last riser;
-    // year 1's step at 150 leaves a gap at that tick's label.
-    EXPECT_EQ(linesIn(4), 5);
+    // year 1's step at 150 runs whole (the tick labels stand left of the axis).
+    EXPECT_EQ(linesIn(4), 4);
 }
 
 // 100 000 paid back by 23 000 a year: the range of the capital value chart
@@ -116,7 +116,7 @@ TEST_F(InvCharts, TheCurrencyCaptionClearsTheTopTickLabel)
     ASSERT_FALSE(draw(DrawCapitalValueMethodChart, d, x));
     const ui::TCanvas& canvas = sheet.Canvas();
     const QList<ui::CanvasOp> caption = canvas.FindTexts(QStringLiteral("  €"));
-    const QList<ui::CanvasOp> top = canvas.FindTexts(QStringLiteral("100000"));
+    const QList<ui::CanvasOp> top = canvas.FindTexts(QStringLiteral("100"));  // in "Tsd."
     ASSERT_EQ(caption.size(), 1);
     ASSERT_EQ(top.size(), 1);
     EXPECT_LT(sheet.YToPixel(100000) - sheet.YToPixel(sheet.y_max), canvas.TextHeight());

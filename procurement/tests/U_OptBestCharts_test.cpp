@@ -391,11 +391,9 @@ TEST_F(OptDiscountCharts, ModelSevenSplitsAtTheOptimumAndRestartsAtTheDiscount)
     ASSERT_TRUE(DrawTotalCostModel7(Context()));
     EXPECT_EQ(sheet->y_min, 9000);
     EXPECT_TRUE(HasLine(Pixel(455, 9000), Pixel(455, 9100)));
-    // The floor's level line leaves a gap at the tick label "9100" it crosses.
-    const QList<ui::CanvasOp> floor = sheet->Canvas().OpsOfKind(ui::CanvasOpKind::Line);
-    EXPECT_TRUE(std::any_of(floor.begin(), floor.end(), [&](const ui::CanvasOp& op) {
-        return op.P2 == Pixel(455, 9100) && op.P1.y() == op.P2.y() && op.P1.x() > Pixel(0, 0).x();
-    }));
+    // The floor's level line runs whole from the axis: the tick label
+    // "9100" stands left of it.
+    EXPECT_TRUE(HasLine(Pixel(0, 9100), Pixel(455, 9100)));
     EXPECT_EQ(LinesIn(optchart::Blue).size(), 145);
     // At or above it the floor drops by a tenth of a tick.
     s.DiscountQty2 = 400;

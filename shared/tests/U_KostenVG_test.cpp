@@ -79,23 +79,8 @@ TEST_F(KostenVG, PlantWorkedExample)
               (QStringList{out.Labels[0], out.Labels[2], out.Labels[1], out.Labels[3]}));
 }
 
-TEST_F(KostenVG, NegativeSmallAndZeroCriticalQuantities)
+TEST_F(KostenVG, SmallCriticalQuantityStartsTheTableAtTheFirstStep)
 {
-    // bought-in below own variable cost: the lines meet below 0 only, so
-    // buying in is cheaper at every quantity and no critical quantity is shown
-    const MakeOrBuyOutput negative = EvaluateMakeOrBuy({5000, 23000, 246, 153});
-    ASSERT_TRUE(negative.Ok);
-    EXPECT_TRUE(negative.CheaperEverywhere);
-    EXPECT_EQ(negative.Labels.value(0),
-              QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger."));
-    EXPECT_EQ(negative.Labels.value(1), QStringLiteral("Eine kritische Stückzahl gibt es nicht."));
-    EXPECT_EQ(negative.Step, 1000);
-    EXPECT_EQ(negative.Table.rows[20].value(0), QStringLiteral("20000")) << "rows run over the quantity";
-
-    const PlantComparisonOutput negativePlant = EvaluatePlantComparison({10, 0, 1000, 10, 20});
-    ASSERT_TRUE(negativePlant.Ok);
-    EXPECT_EQ(negativePlant.Start, 0);
-
     // small x* against the step: the table starts at 0 + d, not below 0
     const PlantComparisonOutput small = EvaluatePlantComparison({10, 1000, 0, 10, 20});
     ASSERT_TRUE(small.Ok);
@@ -103,61 +88,80 @@ TEST_F(KostenVG, NegativeSmallAndZeroCriticalQuantities)
     EXPECT_EQ(small.Start, 0);
     EXPECT_EQ(small.Table.rows[1].value(0), QStringLiteral("   10"));
     EXPECT_EQ(small.Table.rows[20].value(0), QStringLiteral("  200"));
-
-    // x* of exactly 0: step 1, rows 1 .. 20
-    const MakeOrBuyOutput zero = EvaluateMakeOrBuy({10, 0, 153, 246});
-    ASSERT_TRUE(zero.Ok);
-    EXPECT_EQ(zero.Step, 1);
-    EXPECT_EQ(zero.Labels.value(0), QStringLiteral("Kritische Stückzahl:             0,0"));
-    EXPECT_EQ(zero.Table.rows[20].value(0), QStringLiteral("   20"));
-    const PlantComparisonOutput zeroPlant = EvaluatePlantComparison({10, 500, 500, 10, 20});
-    ASSERT_TRUE(zeroPlant.Ok);
-    EXPECT_EQ(zeroPlant.Step, 1);
-    EXPECT_EQ(zeroPlant.Table.rows[1].value(0), QStringLiteral("    1"));
     EXPECT_EQ(CostCompareNiceStep(0), 10);
 }
 
-TEST_F(KostenVG, PlantCheaperAtEveryQuantity)
+// Lines that meet at 0 or below only (the lower variable cost with fixed
+// costs no higher): no critical quantity, no 0 as if it were one; the
+// cheaper way is named and every row of the table, run over the quantity,
+// shows it cheaper.
+TEST_F(KostenVG, CheaperEverywhereWhereTheLinesMeetAtZeroOrBelow)
 {
-    // Lines meeting below 0 only: the plant cheaper at 0 is cheaper everywhere.
-    struct Case {
-        PlantComparisonInput in;
-        int cheaper;
+    const QString plant1 = QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.");
+    const QString plant2 = QStringLiteral("Anlage 2 ist bei jeder Stückzahl kostengünstiger.");
+    const QString own = QStringLiteral("Eigenfertigung ist bei jeder Stückzahl kostengünstiger.");
+    const QString buy = QStringLiteral("Fremdbezug ist bei jeder Stückzahl kostengünstiger.");
+    const QString none = QStringLiteral("Eine kritische Stückzahl gibt es nicht.");
+    struct PlantCase {
+        PlantComparisonInput in;  // quantity, fixed 1, fixed 2, variable 1, variable 2
         QString first;
+        QString lastQuantity;
     };
-    const Case cases[] = {
-        {{1000, 4000, 10000, 5, 8},
-         1,
-         QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
-        {{1000, 10000, 4000, 8, 5},
-         2,
-         QStringLiteral("Anlage 2 ist bei jeder Stückzahl kostengünstiger.")},
-        {{0, 0, 1000, 10, 20},
-         1,
-         QStringLiteral("Anlage 1 ist bei jeder Stückzahl kostengünstiger.")},
+    const PlantCase plants[] = {
+        {{100, 1000, 2000000, 5, 5.01}, plant1, QStringLiteral("  200")},  // meet at -199.900.000
+        {{1000, 4000, 10000, 5, 8}, plant1, QStringLiteral(" 2000")},
+        {{1000, 10000, 4000, 8, 5}, plant2, QStringLiteral(" 2000")},
+        {{0, 0, 1000, 10, 20}, plant1, QStringLiteral("   20")},
+        {{10, 500, 500, 3, 2}, plant2, QStringLiteral("   20")},  // equal fixed costs: meet at 0
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.first.toStdString());
+    for (const PlantCase& c : plants) {
+        SCOPED_TRACE(c.in.FixedCost2);
         const PlantComparisonOutput out = EvaluatePlantComparison(c.in);
-        ASSERT_TRUE(out.Ok);
-        EXPECT_EQ(out.CheaperEverywhere, c.cheaper);
+        ASSERT_TRUE(out.Ok) << out.Message.toStdString();
+        EXPECT_EQ(out.CheaperEverywhere, c.first == plant1 ? 1 : 2);
         ASSERT_EQ(out.Labels.size(), 4);
         EXPECT_EQ(out.Labels[0], c.first);
-        EXPECT_EQ(out.Labels[1], QStringLiteral("Eine kritische Stückzahl gibt es nicht."));
-        EXPECT_FALSE(out.Labels.join(u' ').contains(u'-'));
+        EXPECT_EQ(out.Labels[1], none);
+        EXPECT_EQ(out.CriticalQuantity, 0);
         EXPECT_EQ(out.Start, 0);
-        // every row of the table shows the named plant cheaper
+        EXPECT_EQ(out.Table.rows[20].value(0), c.lastQuantity) << "rows run over the quantity";
         for (int r = 1; r < out.Table.rowCount(); ++r) {
-            const double q = out.Start + out.Step * r;
+            const double q = double(out.Start + out.Step * r);
             const double k1 = q * c.in.VariableCost1 + c.in.FixedCost1;
             const double k2 = q * c.in.VariableCost2 + c.in.FixedCost2;
-            EXPECT_EQ(c.cheaper == 1, k1 < k2) << r;
+            EXPECT_EQ(out.CheaperEverywhere == 1, k1 < k2) << r;
         }
     }
     const PlantComparisonOutput issue = EvaluatePlantComparison({1000, 4000, 10000, 5, 8});
     EXPECT_EQ(issue.Labels[2], QStringLiteral("Anlage 1:  1000 Stück kosten      9.000,00 €"));
     EXPECT_EQ(issue.Labels[3], QStringLiteral("Anlage 2:  1000 Stück kosten     18.000,00 €"));
-    EXPECT_GE(issue.Start + 20 * issue.Step, 1000);
+
+    struct MakeOrBuyCase {
+        MakeOrBuyInput in;  // quantity, fixed, own variable, bought-in
+        QString first;
+    };
+    const MakeOrBuyCase ways[] = {
+        {{100, 2000000, 5.01, 5}, buy},  // meet at -200.000.000
+        {{5000, 23000, 246, 153}, buy},
+        {{10, 0, 153, 246}, own},        // no fixed costs: meet at 0
+        {{10, 0, 246, 153}, buy},
+    };
+    for (const MakeOrBuyCase& c : ways) {
+        SCOPED_TRACE(c.in.VariableCostOwn);
+        const MakeOrBuyOutput out = EvaluateMakeOrBuy(c.in);
+        ASSERT_TRUE(out.Ok) << out.Message.toStdString();
+        EXPECT_EQ(out.CheaperEverywhere, c.first == own ? MakeOrBuyOutput::Cheaper::OwnProduction
+                                                        : MakeOrBuyOutput::Cheaper::BuyingIn);
+        EXPECT_EQ(out.Labels.value(0), c.first);
+        EXPECT_EQ(out.Labels.value(1), none);
+        EXPECT_EQ(out.PrintList.mid(0, 4), (QStringList{c.first, QString(), none, QString()}));
+        EXPECT_GE(out.Step * CostCompareTableRows, c.in.Quantity);
+        for (int r = 1; r < out.Table.rowCount(); ++r) {
+            const double q = double(out.Step * r);
+            const double ownCost = q * c.in.VariableCostOwn + c.in.FixedCostOwn;
+            EXPECT_EQ(c.first == own, ownCost < q * c.in.VariableCostBuy) << r;
+        }
+    }
 }
 
 TEST_F(KostenVG, PlantComparisonRefusesNegativeFigures)
@@ -182,27 +186,50 @@ TEST_F(KostenVG, PlantComparisonRefusesNegativeFigures)
     EXPECT_TRUE(ReadPlantComparisonTexts(zeros, in).Ok);
 }
 
-TEST_F(KostenVG, CriticalQuantityRefused)
+// A crossing far out is shown as long as its figure holds its digits
+// (10^10 against 4000 at 5 against 8: 3.333.332.000), with the table
+// running across it; beyond that it is refused for its size, and lines
+// that never meet are refused as before.
+TEST_F(KostenVG, FarCrossingsAreShownOrRefusedForTheirSize)
 {
-    // lines that never meet, and x* whose step would leave the 32-bit range
+    const PlantComparisonOutput far = EvaluatePlantComparison({1000, 1e10, 4000, 5, 8});
+    ASSERT_TRUE(far.Ok) << far.Message.toStdString();
+    EXPECT_EQ(far.CheaperEverywhere, 0);
+    EXPECT_DOUBLE_EQ(far.CriticalQuantity, 3333332000);
+    EXPECT_EQ(far.Labels[0], QStringLiteral("Kritische Stückzahl: 3.333.332.000,0"));
+    EXPECT_EQ(far.Labels[1], QStringLiteral("Kosten bei kritischer Stückzahl: 26.666.660.000,00 €"));
+    EXPECT_EQ(far.Step, 500000000);
+    EXPECT_EQ(far.Table.rows[7], (QStringList{QStringLiteral("3500000000"),
+                                              QStringLiteral("27.500.000.000,00 €"),
+                                              QStringLiteral("28.000.004.000,00 €")}));
+    EXPECT_EQ(far.Table.rows[20].value(0), QStringLiteral("10000000000"));
+
+    const MakeOrBuyOutput farWay = EvaluateMakeOrBuy({10, 1e12, 1, 2});
+    ASSERT_TRUE(farWay.Ok);
+    EXPECT_EQ(farWay.Labels[0], QStringLiteral("Kritische Stückzahl: 1.000.000.000.000,0"));
+    EXPECT_EQ(farWay.Table.colWidths, QList<int>{120}) << "room for the quantities' digits";
+
+    const QString tooLarge = QStringLiteral(
+        "Die kritische Stückzahl ist zu groß und passt nicht auf den Bildschirm !\n"
+        "Beginnen Sie nochmal mit kleineren Eingabewerten !");
+    for (const double fixed : {1e14, 1e300}) {
+        SCOPED_TRACE(fixed);
+        const MakeOrBuyOutput way = EvaluateMakeOrBuy({10, fixed, 1, 2});
+        EXPECT_FALSE(way.Ok);
+        EXPECT_EQ(way.Message, tooLarge);
+        EXPECT_TRUE(way.Labels.isEmpty());
+        EXPECT_EQ(way.Table.rowCount(), 0);
+        const PlantComparisonOutput plant = EvaluatePlantComparison({10, fixed, 0, 1, 2});
+        EXPECT_FALSE(plant.Ok);
+        EXPECT_EQ(plant.Message, tooLarge);
+    }
+    const PlantComparisonOutput edge = EvaluatePlantComparison({10, 9.9e13, 0, 1, 2});
+    ASSERT_TRUE(edge.Ok);
+    EXPECT_GT(double(edge.Start + 20 * edge.Step), edge.CriticalQuantity);
+
     const MakeOrBuyOutput parallel = EvaluateMakeOrBuy({10, 100, 5, 5});
     EXPECT_FALSE(parallel.Ok);
     EXPECT_EQ(parallel.Message, KostenVGNoCritical);
-    EXPECT_TRUE(parallel.Labels.isEmpty());
-    EXPECT_EQ(parallel.Table.rowCount(), 0);
-
-    const MakeOrBuyOutput huge = EvaluateMakeOrBuy({10, 1e12, 1, 2});
-    EXPECT_FALSE(huge.Ok);
-    EXPECT_EQ(huge.Message, KostenVGNoCritical);
-    const PlantComparisonOutput hugePlant = EvaluatePlantComparison({10, -2e8, 0, 1, 2});
-    EXPECT_FALSE(hugePlant.Ok);
-    EXPECT_EQ(hugePlant.Message, KostenVGNoCritical);
-
-    // the edge of the range still gives a table in range
-    const PlantComparisonOutput edge = EvaluatePlantComparison({10, 1e8, 0, 1, 2});
-    ASSERT_TRUE(edge.Ok);
-    EXPECT_GT(edge.Step, 0);
-    EXPECT_GT(edge.Start + 20LL * edge.Step, 0);
 }
 
 TEST_F(KostenVG, ReadMakeOrBuy)

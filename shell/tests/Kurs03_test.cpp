@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
 #include <limits>
 
 #include "testsupport/Readability.h"
+#include "testsupport/RecordedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -153,11 +155,11 @@ TEST_F(Sheet, RangeAroundOriginHasAxesThroughItAndNoOriginLabel)
     const QList<CanvasOp> two = sheet.Canvas().FindTexts("2");
     ASSERT_EQ(two.size(), 2);
     EXPECT_EQ(two[0].P1, QPoint(236 - 2, 150 + 3));   // x label right of the origin
-    EXPECT_EQ(two[1].P1, QPoint(200 + 4, 96 - 6));    // y label
+    EXPECT_EQ(two[1].P1, QPoint(200 - 4 - sheet.Canvas().TextWidth("2"), 96 - 6));  // y label, left
     const QList<CanvasOp> minusTwo = sheet.Canvas().FindTexts("-2");
     ASSERT_EQ(minusTwo.size(), 2);
     EXPECT_EQ(minusTwo[0].P1, QPoint(164 - 4, 150 + 3));   // x label left of the origin
-    EXPECT_EQ(minusTwo[1].P1, QPoint(200 + 4, 204 - 6));
+    EXPECT_EQ(minusTwo[1].P1, QPoint(200 - 4 - sheet.Canvas().TextWidth("-2"), 204 - 6));
 }
 
 TEST_F(Sheet, AllNegativeXPutsTheAxisRightAndTheArrowLeft)
@@ -187,27 +189,27 @@ TEST_F(Sheet, AllNegativeYPutsTheAxisAtTheTopAndTheArrowDown)
     EXPECT_TRUE(hasLine({200, 285}, {203, 280}));
     EXPECT_TRUE(hasLine({380, 15}, {375, 12}));    // x arrow at the right end
     EXPECT_EQ(textAt("2"), QPoint(236 - 2, 15 - 5)) << "x labels 5 pixels above the axis";
-    EXPECT_EQ(textAt("-3"), QPoint(200 + 4, 60 - 6));
+    EXPECT_EQ(textAt("-3"), QPoint(200 - 4 - sheet.Canvas().TextWidth("-3"), 60 - 6));
     EXPECT_EQ(sheet.Canvas().FindTexts("-2").size(), 1) << "only the x label; y starts at the axis";
 }
 
 TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
 {
-    rtl::SetFormatSettings(rtl::GermanSettings());   // the comma must not appear
+    rtl::SetFormatSettings(rtl::GermanSettings());   // a decimal comma, no point
     struct Case { double value, step; const char* text; };
     for (const Case c :
-         {Case{0.5, 0.5, " 0.5"}, Case{1.5, 0.5, " 1.5"}, Case{-1, 0.5, "-1.0"},
-          Case{0.05, 0.05, " 0.05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
+         {Case{0.5, 0.5, " 0,5"}, Case{1.5, 0.5, " 1,5"}, Case{-1, 0.5, "-1,0"},
+          Case{0.05, 0.05, " 0,05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
           Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"}, Case{3, 0, "3"},
           Case{3, -1, "3"},
           // a step of no whole number keeps the decimals its ticks need
-          Case{3.6, 1.2, "3.6"}, Case{5, 2.5, "5.0"}, Case{2.5, 1.25, "2.50"},
+          Case{3.6, 1.2, "3,6"}, Case{5, 2.5, "5,0"}, Case{2.5, 1.25, "2,50"},
           // so does a step under 1: 0.25 apart is not "0.3, 0.5, 0.8"
-          Case{0.25, 0.25, " 0.25"}, Case{0.75, 0.25, " 0.75"}, Case{1.25, 0.25, " 1.25"},
-          Case{0.125, 0.125, " 0.125"}, Case{0.375, 0.125, " 0.375"}, Case{0.3, 0.1, " 0.3"},
-          Case{0.15, 0.05, " 0.15"}, Case{0.075, 0.025, " 0.075"}, Case{1.0 / 3, 1.0 / 3, " 0.333"},
-          Case{6.000000006e-10, 3.000000003e-10, " 0.0000000006"},
-          Case{0.6000000000000001, 0.2, " 0.6"}}) {
+          Case{0.25, 0.25, " 0,25"}, Case{0.75, 0.25, " 0,75"}, Case{1.25, 0.25, " 1,25"},
+          Case{0.125, 0.125, " 0,125"}, Case{0.375, 0.125, " 0,375"}, Case{0.3, 0.1, " 0,3"},
+          Case{0.15, 0.05, " 0,15"}, Case{0.075, 0.025, " 0,075"}, Case{1.0 / 3, 1.0 / 3, " 0,333"},
+          Case{6.000000006e-10, 3.000000003e-10, " 0,0000000006"},
+          Case{0.6000000000000001, 0.2, " 0,6"}}) {
         EXPECT_EQ(TBlatt::TickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
 }
@@ -227,9 +229,8 @@ TEST(TBlattRules, EveryTickLabelReadsItsTicksValue)
         sheet.DrawTicks(10, step);
         QList<double> read;
         for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Text)) {
-            bool ok = false;
-            const double value = op.Text.trimmed().toDouble(&ok);
-            ASSERT_TRUE(ok) << op.Text.toStdString();
+            double value = 0;
+            ASSERT_TRUE(rtl::TryStrToFloat(op.Text.trimmed(), value)) << op.Text.toStdString();
             // The tick at the label's height: labels stand 6 pixels above it.
             const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / step) * step;
             EXPECT_NEAR(value, tick, step * 1e-9) << op.Text.toStdString();
@@ -247,10 +248,10 @@ TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
          {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."}, Case{2.5e9, 5e8, "2500 Mio."},
           Case{2e14, 1e14, "200 Bio."}, Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
           Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3000 Bio."},
-          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3.0E16"},
+          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3,0E16"},
           // the unit's step keeps the decimals its ticks need
-          Case{3.75e6, 1.25e6, "3.75 Mio."}, Case{7.5e3, 2.5e3, "7.5 Tsd."},
-          Case{3.75e16, 1.25e16, "3.75E16"}}) {
+          Case{3.75e6, 1.25e6, "3,75 Mio."}, Case{7.5e3, 2.5e3, "7,5 Tsd."},
+          Case{3.75e16, 1.25e16, "3,75E16"}}) {
         EXPECT_EQ(TBlatt::ShortTickLabel(c.value, c.step), QString(c.text)) << c.value << " " << c.step;
     }
 }
@@ -275,6 +276,88 @@ TEST(TBlattRules, TickLabelsThatDoNotFitAreShortenedAndThinned)
     }
     EXPECT_FALSE(sheet.Canvas().FindTexts(QStringLiteral("200 Bio.")).isEmpty());
     EXPECT_TRUE(sheet.Canvas().FindTexts(QStringLiteral("200000000000000")).isEmpty());
+}
+
+// The y tick labels of charts from small decimals to 13-digit figures, on
+// the chart window's sheet at 1280, 1024 and 800 pixels: each stands beside
+// the axis, outside the plot, whole on the sheet, in the program's number
+// format (its unit above the axis where it needs one) and reads its tick's
+// value; a line drawn afterwards from the axis at a tick's height, as the
+// first day of a stock line or a guide to a crossing, is drawn whole.
+TEST(TBlattRules, YTickLabelsStandOutsideThePlotInTheProgramsFormat)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    struct Case {
+        double xMin, xMax, yMin, yMax, xStep, yStep;
+    };
+    const Case cases[] = {
+        {0, 10, 20, 22.4, 0.5, 0.4},                // "20,4" … "22,0"
+        {0, 10, 0, 9.6, 1, 1.6},                    // "1,6", "4,8", "8,0"
+        {0, 40, 0, 3e6, 1, 2e5},                    // 7 digits
+        {0, 40, -1e6, 3.5e6, 1, 5e5},               // below the x axis too
+        {-2000, 20000, -1.5e9, 1.5e10, 2000, 1.5e9}, // 11 digits, axis inside
+        {0, 40, 0, 1.2e13, 1, 1e12},                // 13 digits
+        {-10, -1, 0, 2.4e7, 1, 2e6},                // axis at the right edge
+    };
+    for (const int width : {1280, 1024, 800}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(::testing::Message() << width << ": y " << k.yMin << " … " << k.yMax);
+            TBlatt sheet;
+            sheet.resize(width, 700);
+            ui::TCanvas& c = sheet.Canvas();
+            c.SetRecording(true);
+            sheet.SetScale(k.xMin, k.xMax, k.yMin, k.yMax);
+            sheet.DrawAxes();
+            sheet.DrawTicks(k.xStep, k.yStep);
+            const qsizetype ticksDone = c.Record().size();
+            const int axis = sheet.XToPixel(sheet.AxisX);
+            const bool right = sheet.AxisX == sheet.x_max;
+            QList<double> ticks;
+            for (double y = sheet.AxisY + k.yStep; y < k.yMax - k.yStep / 10; y += k.yStep)
+                ticks << y;
+            for (double y = sheet.AxisY - k.yStep; y > k.yMin + k.yStep / 10; y -= k.yStep)
+                ticks << y;
+            const double farX = right ? sheet.x_min : sheet.x_max;
+            for (double y : ticks)
+                sheet.Line(sheet.AxisX, y, farX, y);
+
+            for (double y : ticks) {
+                const QPoint from(axis, sheet.YToPixel(y)), to(sheet.XToPixel(farX), from.y());
+                EXPECT_TRUE(testsupport::HasLine(c, from, to)) << "line at " << y << " drawn whole";
+            }
+            const QList<CanvasOp> texts = c.OpsOfKind(CanvasOpKind::Text);
+            const QStringList units{"Tsd.", "Mio.", "Mrd.", "Bio."};
+            double unit = 1;
+            for (const CanvasOp& op : texts)
+                if (units.contains(op.Text))
+                    unit = std::pow(1000.0, units.indexOf(op.Text) + 1);
+            int labels = 0;
+            static const QRegularExpression german(
+                QStringLiteral("^-?[0-9]+(,[0-9]+)?( (Tsd|Mio|Mrd|Bio)\\.)?$"));
+            for (const CanvasOp& op : texts) {
+                const QRect box(op.P1, QSize(c.TextWidth(op.Text), c.TextHeight(op.Text)));
+                EXPECT_TRUE(sheet.rect().contains(box)) << op.Text.toStdString();
+                if (units.contains(op.Text))
+                    continue;
+                EXPECT_TRUE(german.match(op.Text.trimmed()).hasMatch()) << op.Text.toStdString();
+                const bool yLabel = right ? box.left() > axis : box.right() < axis;
+                if (!yLabel)
+                    continue;
+                ++labels;
+                EXPECT_LE(right ? axis + 12 - box.left() : box.right() - (axis - 4), 0)
+                    << op.Text.toStdString();
+                double value = 0;
+                ASSERT_TRUE(rtl::TryStrToFloat(op.Text, value)) << op.Text.toStdString();
+                const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / k.yStep) * k.yStep;
+                EXPECT_NEAR(value * unit, tick, k.yStep * 1e-6) << op.Text.toStdString();
+            }
+            EXPECT_GE(labels, 4);
+            EXPECT_EQ(testsupport::TickLabelsStruckThrough(c), QStringList());
+            for (qsizetype i = ticksDone; i < c.Record().size(); ++i)
+                EXPECT_NE(c.Record()[i].Kind, CanvasOpKind::FillRect) << "no label box cleared";
+            EXPECT_TRUE(testsupport::AuditSheet(c, &sheet).isEmpty());
+        }
+    }
 }
 
 // Values far outside the range (a gearing of billions on a scale of a few
