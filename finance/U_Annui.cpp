@@ -46,17 +46,33 @@ double annuiDisagioYears(const AnnuityState& a)
     return annuiTermWhole(a) ? a.nReal : double(a.n + 1);
 }
 
-// One plan year k. R and P run from year to year: the remaining debt and
-// the payment (the annuity until the final, smaller payment).
+// One plan year k, worked as a lender does: the interest is rounded to
+// the cent, the repayment is the payment less that interest and the debt
+// falls by it; the last year repays what is left, so that every row adds
+// up as shown and the repayments sum to the loan. R and P run from year to
+// year: the remaining debt and the payment (the annuity until the final
+// payment).
 struct AnnuiYear {
     double Z = 0, T = 0, St = 0, W = 0, L = 0, P = 0, R = 0;
 };
 
+double annuiCents(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
+// The debt and payment the first plan year starts from, to the cent.
+void annuiStart(const AnnuityState& a, double& R, double& P)
+{
+    R = annuiCents(a.S);
+    P = annuiCents(a.A);
+}
+
 AnnuiYear annuiYearStep(const AnnuityState& a, int k, double m, bool whole, double& R, double& P)
 {
     AnnuiYear y;
-    y.Z = R * a.i / 100;
-    y.T = P - y.Z;
+    y.Z = annuiCents(R * a.i / 100);
+    y.T = annuiCents(P - y.Z);
     y.St = y.Z * a.s / 100;
     y.W = y.Z;
     if (a.HasDisagio && !a.DisagioOverTerm && k == 1) {
@@ -67,21 +83,23 @@ AnnuiYear annuiYearStep(const AnnuityState& a, int k, double m, bool whole, doub
         y.W = y.Z + a.D / m;
         y.St = y.W * a.s / 100;
     }
-    if (y.T > R) {
+    const int lastYear = whole ? a.n : a.n + 1;
+    if (y.T > R || k >= lastYear) {
         y.T = R;
         R = 0;
-        P = y.Z + y.T;
+        P = annuiCents(y.Z + y.T);
         if (a.HasDisagio) {
             y.W = y.Z + a.D / m;
             if (a.DisagioOverTerm && !whole)
                 y.St = y.W * a.s / 100;
         }
     } else {
-        R -= y.T;
+        R = annuiCents(R - y.T);
     }
     if (k > a.n && whole)
         y.W = 0;
-    y.L = P - y.St;
+    y.St = annuiCents(y.St);
+    y.L = annuiCents(P - y.St);
     y.P = P;
     y.R = R;
     return y;
@@ -210,7 +228,9 @@ AnnuityPlan BuildAnnuityRepaymentPlan(AnnuityState& a)
 
     const double m = annuiDisagioYears(a);
     const bool whole = annuiTermWhole(a);
-    double R = a.S, P = a.A;
+    double R = 0, P = 0;
+    annuiStart(a, R, P);
+    // The sums are those of the amounts as shown.
     double sumT = 0, sumZ = 0, sumSt = 0, sumL = 0, sumDis = 0;
     for (int k = 1; k <= a.n + 1; ++k) {
         const AnnuiYear y = annuiYearStep(a, k, m, whole, R, P);
@@ -219,7 +239,7 @@ AnnuityPlan BuildAnnuityRepaymentPlan(AnnuityState& a)
         sumSt += y.St;
         sumL += y.L;
         if (a.DisagioOverTerm)
-            sumDis += y.W - y.Z;
+            sumDis += annuiCents(y.W - y.Z);
         QStringList row = {rtl::Format(QStringLiteral("%4d"), {k}), annuiMoney(y.P),
                            annuiMoney(y.T), annuiMoney(y.Z)};
         if (a.HasDisagio) {
@@ -299,7 +319,8 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
     // burden discounted here are the ones the plan shows.
     const double m = annuiDisagioYears(a);
     const bool whole = annuiTermWhole(a);
-    double R = a.S, P = a.A;
+    double R = 0, P = 0;
+    annuiStart(a, R, P);
     double sums[6] = {};
     // The amounts as in the plan: regional money texts.
     for (int k = 1; k <= a.n + 1; ++k) {
@@ -308,7 +329,8 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
         const double values[6] = {y.P, y.P / qk, y.St, y.St / qk, y.L, y.L / qk};
         QStringList row = {StrFixed(4, 0, k)};
         for (int c = 0; c < 6; ++c) {
-            sums[c] += values[c];
+            // The sums are those of the amounts as shown.
+            sums[c] += annuiCents(values[c]);
             row << annuiMoney(values[c]);
         }
         t.rows.append(row);

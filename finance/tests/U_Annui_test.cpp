@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -183,6 +186,71 @@ TEST_F(AnnuiTest, ChecksInOrderWithMessageAndField)
     EXPECT_EQ(e.term, "0");
 }
 
+// Cells as shown, in cents; an empty cell counts nothing.
+long long shownCents(const QString& cell)
+{
+    QString t = cell;
+    t.remove(QStringLiteral("\u20AC")).remove('.').replace(',', '.');
+    return std::llround(t.trimmed().toDouble() * 100);
+}
+
+TEST_F(AnnuiTest, EveryPlanRowAndSumAddsUpAsShown)
+{
+    struct Case {
+        AnnuityEntries e;
+        bool overTerm;
+    };
+    const Case cases[] = {
+        {{"100000", "100", "8", "0", "2", "0", false}, true},
+        {{"100000", "100", "7", "30", "0", "10", true}, true},
+        {{"100000", "95", "8", "40", "0", "10", true}, true},
+        {{"100000", "95", "8", "40", "0", "10", true}, false},
+        {{"123456,78", "97", "6,35", "35", "3,3", "0", false}, true},
+        {{"123456,78", "97", "6,35", "35", "3,3", "0", false}, false},
+        {{"99999,99", "100", "5,75", "42", "0", "23", true}, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.e.sum.toStdString() + " " + c.e.rate.toStdString() + " " +
+                                 (c.overTerm ? "over" : "once");
+        const FinanzTable t = evaluate(c.e, c.overTerm).table;
+        const int cols = t.colCount;
+        const int balance = a.HasDisagio ? 5 : 4;
+        // Year, payment, repayment, interest, [Disagio,] balance, saving, burden.
+        long long before = std::llround(a.S * 100);
+        std::vector<long long> sums(size_t(cols), 0);
+        const int sumRow = int(t.rows.size()) - 1;
+        for (int r = 2; r < sumRow; ++r) {
+            const auto cell = [&](int col) { return shownCents(t.rows[r][col]); };
+            EXPECT_EQ(cell(1), cell(2) + cell(3)) << name << " year " << r - 1;
+            EXPECT_EQ(cell(balance), before - cell(2)) << name << " year " << r - 1;
+            EXPECT_EQ(cell(cols - 1), cell(1) - cell(cols - 2)) << name << " year " << r - 1;
+            before = cell(balance);
+            for (int col = 2; col < cols; ++col)
+                sums[size_t(col)] += cell(col);
+        }
+        EXPECT_EQ(before, 0) << name;
+        EXPECT_EQ(t.rows[sumRow][1], "     Summen:");
+        for (int col = 2; col < cols; ++col) {
+            if (col != balance)
+                EXPECT_EQ(shownCents(t.rows[sumRow][col]), sums[size_t(col)])
+                    << name << " col " << col;
+        }
+        EXPECT_EQ(sums[2], std::llround(a.S * 100)) << name;  // the loan, to the cent
+
+        QString rate = "6,5";
+        ASSERT_FALSE(ReadAnnuityDiscountRate(a, rate));
+        const FinanzTable pv = AnnuityPresentValueTable(a);
+        const int pvSumRow = int(pv.rows.size()) - 1;
+        for (int col = 1; col < 7; ++col) {
+            long long sum = 0;
+            for (int r = 2; r < pvSumRow; ++r)
+                sum += shownCents(pv.rows[r][col]);
+            EXPECT_EQ(shownCents(pv.rows[pvSumRow][col]), sum)
+                << name << " present value col " << col;
+        }
+    }
+}
+
 TEST_F(AnnuiTest, PlanTooLargeStillFillsTheArrays)
 {
     const AnnuityPlan plan = evaluate({"10000000", "100", "8", "0", "0", "5", true});
@@ -219,7 +287,7 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
     EXPECT_EQ(t.rows[2][0], "   1");
     // Every amount in the regional money format, as in the plan.
     EXPECT_EQ(t.rows[2][1].trimmed(), "5.761,90 \u20AC");
-    EXPECT_EQ(t.rows[2][2].trimmed(), "5.238,10 \u20AC");
+    EXPECT_EQ(t.rows[2][2].trimmed(), "5.238,09 \u20AC");  // of the payment as shown
     EXPECT_EQ(t.rows[2][3].trimmed(), "500,00 \u20AC");
     EXPECT_EQ(t.rows[2][5].trimmed(), "5.261,90 \u20AC");
     EXPECT_EQ(t.rows[5][0], "Summen");

@@ -172,7 +172,8 @@ TEST_F(FremdFinanzTest, AnnuityPlanComparisonChartAndBack)
     EXPECT_EQ(form->StringGrid->Cells(0, 23), "Summen");
     EXPECT_GE(form->StringGrid->ColWidths(0), 40);  // the given width stays the least
     EXPECT_EQ(CellsCutOff(*form->StringGrid), QStringList());
-    EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "100.000,00 \u20AC");
+    // The sum of the present values as shown (each rounded to the cent).
+    EXPECT_EQ(form->StringGrid->Cells(2, 23).trimmed(), "99.999,99 \u20AC");
     EXPECT_EQ(form->LabelKalkulZins->Caption(), "8,00 %");
 
     openChart(form->SpeedButtonAnnuiGrafik);
