@@ -555,6 +555,16 @@ AfaOutput FillComparisonTable(AfaState& s)
     return out;
 }
 
+// A method's amount of year k as the tables show it in whole euros: the
+// step between the book values shown, so the amounts add up to the cost.
+static double EffectAmountShown(const AfaState& s, int method, int k)
+{
+    double before = s.CmpCost;
+    for (int j = 1; j < k; ++j)
+        before -= EffectAmount(s, method, j);
+    return afaShownStep(before, before - EffectAmount(s, method, k), 0);
+}
+
 AfaOutput FillTaxComparisonTable(AfaState& s)
 {
     AfaOutput out;
@@ -586,27 +596,24 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         g.set(c + 1, 2, QStringLiteral(" mind."));
         g.set(c + 2, 2, QStringLiteral(" St.mind"));
     }
-    double present[3] = {0, 0, 0};
+    // The sums are those of the amounts as shown (whole euros).
+    double sums[9] = {};
     for (int k = 1; k <= n; ++k) {
         g.set(0, k + 2, afaF("%6d", {k}));
         for (int m = 0; m < 3; ++m) {
-            const double amount = EffectAmount(s, m, k);
-            const double reduction = amount * t / 100;
-            const double pv = reduction / PowerN(k, q);
-            present[m] += pv;
+            const double amount = EffectAmountShown(s, m, k);
+            const double reduction = EffectAmount(s, m, k) * t / 100;
+            const double values[3] = {amount, reduction, reduction / PowerN(k, q)};
             const int c = 1 + 3 * m;
-            g.set(c, k + 2, afaF("%14.0m", {amount}));
-            g.set(c + 1, k + 2, afaF("%14.0m", {reduction}));
-            g.set(c + 2, k + 2, afaF("%14.0m", {pv}));
+            for (int v = 0; v < 3; ++v) {
+                sums[c - 1 + v] += rtl::AsShown(values[v], 0);
+                g.set(c + v, k + 2, afaF("%14.0m", {values[v]}));
+            }
         }
     }
     g.set(0, n + 3, QStringLiteral(" Summe"));
-    for (int m = 0; m < 3; ++m) {
-        const int c = 1 + 3 * m;
-        g.set(c, n + 3, afaF("%14.0m", {K}));
-        g.set(c + 1, n + 3, afaF("%14.0m", {K * t / 100}));
-        g.set(c + 2, n + 3, afaF("%14.0m", {present[m]}));
-    }
+    for (int c = 1; c < 10; ++c)
+        g.set(c, n + 3, afaF("%14.0m", {sums[c - 1]}));
     return out;
 }
 
@@ -667,27 +674,26 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
         g.set(4, 0, QStringLiteral(" GuV vor"));
         g.set(6, 0, QStringLiteral(" GuV nach"));
     }
+    // Each row adds up in whole euros as shown (profit = revenue - expense
+    // - depreciation, after tax = profit - tax), and the sums are those of
+    // the rows as shown.
+    double sums[7] = {};
     for (int k = 1; k <= n; ++k) {
-        const double d = EffectAmount(s, method, k);
-        const double G = R - d - S;
-        const double T = G > 0 ? G * t / 100 : 0;
+        const double d = EffectAmountShown(s, method, k);
+        const double G = rtl::AsShown(R, 0) - rtl::AsShown(S, 0) - d;
+        const double T = rtl::AsShown(G > 0 ? G * t / 100 : 0, 0);
         const double pv = T / PowerN(k, q);
-        s.EffProfitTotal += G;
-        s.EffTaxTotal += T;
-        s.EffAfterTaxTotal += G - T;
-        s.EffPresentValueTotal += pv;
         const double values[7] = {R, S, d, G, T, G - T, pv};
         g.set(0, k + 1, afaF("%4d", {k}));
-        for (int c = 0; c < 7; ++c)
+        for (int c = 0; c < 7; ++c) {
+            sums[c] += rtl::AsShown(values[c], 0);
             g.set(c + 1, k + 1, afaF("%18.0m", {values[c]}));
+        }
     }
-    const double sums[7] = {n * R,
-                            n * S,
-                            s.CmpCost,
-                            s.EffProfitTotal,
-                            s.EffTaxTotal,
-                            s.EffAfterTaxTotal,
-                            s.EffPresentValueTotal};
+    s.EffProfitTotal = sums[3];
+    s.EffTaxTotal = sums[4];
+    s.EffAfterTaxTotal = sums[5];
+    s.EffPresentValueTotal = sums[6];
     g.set(0, n + 2, QStringLiteral(" Summe"));
     for (int c = 0; c < 7; ++c)
         g.set(c + 1, n + 2, afaF("%18.0m", {sums[c]}));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -243,8 +245,11 @@ TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
     out = FillTaxComparisonTable(s);
     EXPECT_EQ(out.table.colCount, 10);
     EXPECT_EQ(out.table.rowCount, 14);
-    for (int c : {3, 6, 9})
+    // The sums are those of the present values as shown: each year's
+    // rounding shows in the degressive group.
+    for (int c : {3, 9})
         EXPECT_EQ(cell(out.table, c, 13), money(4000, "%1.0m")) << c;
+    EXPECT_EQ(cell(out.table, 6, 13), money(4001, "%1.0m"));
     EXPECT_EQ(out.table.rows[1][7], " AfA ");
     // Tax 0: no reduction.
     afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "0", "5"});
@@ -285,6 +290,57 @@ TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
             for (int r = 2; r <= c.life + 1; ++r)
                 sum += figure(out.table, col, r);
             EXPECT_NEAR(sum, figure(out.table, col, c.life + 2), 1e-6) << col;
+        }
+    }
+}
+
+// The tax comparison and the effect tables read as shown: every row adds
+// up ("Gewinn vor Steuern" = revenue - expense - depreciation, after tax =
+// profit - tax), every sum row is the sum of the cells above it, and the
+// depreciation sums to the cost.
+TEST_F(AfaTest, TaxAndEffectTablesAddUpAsShown)
+{
+    const auto euros = [](const AfaTable& t, int c, int r) {
+        QString text = t.rows.value(r).value(c);
+        text.remove(QStringLiteral("\u20AC")).remove(QLatin1Char('.'));
+        double v = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << text.toStdString();
+        return std::llround(v);
+    };
+    const AfaEntries cases[] = {
+        {"12345,67", "7", "30", "37", "6,5"},
+        {"10000", "10", "20", "40", "0"},
+        {"9999,5", "6", "25", "33,3", "8"},
+    };
+    for (const AfaEntries& e : cases) {
+        SCOPED_TRACE(e.cost.toStdString() + " / " + e.life.toStdString());
+        const int n = e.life.toInt();
+        const long long cost = std::llround(rtl::StrToFloat(e.cost));
+        afaEvaluate(s, AfaItemComparison, e);
+        const AfaOutput tax = FillTaxComparisonTable(s);
+        for (int c = 1; c < 10; ++c) {
+            long long sum = 0;
+            for (int r = 3; r <= n + 2; ++r)
+                sum += euros(tax.table, c, r);
+            EXPECT_EQ(euros(tax.table, c, n + 3), sum) << "tax column " << c;
+            if (c % 3 == 1)
+                EXPECT_EQ(sum, cost) << "tax column " << c;
+        }
+        for (int wirk = 0; wirk < 6; ++wirk) {
+            const AfaOutput out = afaEvaluate(s, AfaItemEffect, e, wirk);
+            const AfaTable& t = out.table;
+            long long sums[8] = {};
+            for (int r = 2; r <= n + 1; ++r) {
+                EXPECT_EQ(euros(t, 4, r), euros(t, 1, r) - euros(t, 2, r) - euros(t, 3, r))
+                    << wirk << " year " << r - 1;
+                EXPECT_EQ(euros(t, 6, r), euros(t, 4, r) - euros(t, 5, r))
+                    << wirk << " year " << r - 1;
+                for (int c = 1; c < 8; ++c)
+                    sums[c] += euros(t, c, r);
+            }
+            for (int c = 1; c < 8; ++c)
+                EXPECT_EQ(euros(t, c, n + 2), sums[c]) << wirk << " column " << c;
+            EXPECT_EQ(sums[3], cost) << wirk;
         }
     }
 }
