@@ -68,8 +68,17 @@ void annuiStart(const AnnuityState& a, double& R, double& P)
     P = annuiCents(a.A);
 }
 
+// The Disagio share of year k over the m years it is spread: to the cent,
+// the last year takes what is left, so that the shares add up to it.
+double annuiDisagioShare(const AnnuityState& a, int k, double m, int lastYear)
+{
+    const double share = annuiCents(a.D / m);
+    return k < lastYear ? share : annuiCents(annuiCents(a.D) - (lastYear - 1) * share);
+}
+
 AnnuiYear annuiYearStep(const AnnuityState& a, int k, double m, bool whole, double& R, double& P)
 {
+    const int lastYear = whole ? a.n : a.n + 1;
     AnnuiYear y;
     y.Z = annuiCents(R * a.i / 100);
     y.T = annuiCents(P - y.Z);
@@ -80,16 +89,15 @@ AnnuiYear annuiYearStep(const AnnuityState& a, int k, double m, bool whole, doub
         y.St = y.W * a.s / 100;
     }
     if (a.HasDisagio && a.DisagioOverTerm && k <= a.n) {
-        y.W = y.Z + a.D / m;
+        y.W = y.Z + annuiDisagioShare(a, k, m, lastYear);
         y.St = y.W * a.s / 100;
     }
-    const int lastYear = whole ? a.n : a.n + 1;
     if (y.T > R || k >= lastYear) {
         y.T = R;
         R = 0;
         P = annuiCents(y.Z + y.T);
         if (a.HasDisagio) {
-            y.W = y.Z + a.D / m;
+            y.W = y.Z + annuiDisagioShare(a, k, m, lastYear);
             if (a.DisagioOverTerm && !whole)
                 y.St = y.W * a.s / 100;
         }

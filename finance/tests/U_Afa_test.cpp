@@ -258,17 +258,20 @@ TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
     EXPECT_EQ(cell(out.table, 9, 13), money(0, "%1.0m"));
 }
 
+// A money cell as shown, read back as a number.
+double figure(const AfaTable& t, int c, int r)
+{
+    QString text = t.rows.value(r).value(c);
+    text.remove(QStringLiteral("\u20AC")).remove(QLatin1Char('.'));
+    double v = 0;
+    EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << text.toStdString();
+    return v;
+}
+
 // Each amount column adds up to its sum row as shown, where the yearly
 // amounts have more decimals than the table shows.
 TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
 {
-    const auto figure = [](const AfaTable& t, int c, int r) {
-        QString text = t.rows.value(r).value(c);
-        text.remove(QStringLiteral("\u20AC")).remove(QLatin1Char('.'));
-        double v = 0;
-        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << text.toStdString();
-        return v;
-    };
     struct Case {
         int item;
         AfaEntries entries;
@@ -301,11 +304,7 @@ TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
 TEST_F(AfaTest, TaxAndEffectTablesAddUpAsShown)
 {
     const auto euros = [](const AfaTable& t, int c, int r) {
-        QString text = t.rows.value(r).value(c);
-        text.remove(QStringLiteral("\u20AC")).remove(QLatin1Char('.'));
-        double v = 0;
-        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed(), v)) << text.toStdString();
-        return std::llround(v);
+        return std::llround(figure(t, c, r));
     };
     const AfaEntries cases[] = {
         {"12345,67", "7", "30", "37", "6,5"},

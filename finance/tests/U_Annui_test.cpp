@@ -236,6 +236,8 @@ TEST_F(AnnuiTest, EveryPlanRowAndSumAddsUpAsShown)
                     << name << " col " << col;
         }
         EXPECT_EQ(sums[2], std::llround(a.S * 100)) << name;  // the loan, to the cent
+        if (a.HasDisagio)
+            EXPECT_EQ(sums[4], std::llround(a.D * 100)) << name;
 
         QString rate = "6,5";
         ASSERT_FALSE(ReadAnnuityDiscountRate(a, rate));
