@@ -597,12 +597,16 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         g.set(c + 2, 2, QStringLiteral(" St.mind"));
     }
     // The sums are those of the amounts as shown (whole euros).
-    double sums[9] = {};
+    // Each year's reduction is the step between the running totals shown,
+    // so that every group's reductions add up to the cost times the rate.
+    double sums[9] = {}, writtenOff[3] = {};
     for (int k = 1; k <= n; ++k) {
         g.set(0, k + 2, afaF("%6d", {k}));
         for (int m = 0; m < 3; ++m) {
             const double amount = EffectAmountShown(s, m, k);
-            const double reduction = EffectAmount(s, m, k) * t / 100;
+            const double before = writtenOff[m];
+            writtenOff[m] += EffectAmount(s, m, k);
+            const double reduction = afaShownStep(writtenOff[m] * t / 100, before * t / 100, 0);
             const double values[3] = {amount, reduction, reduction / PowerN(k, q)};
             const int c = 1 + 3 * m;
             for (int v = 0; v < 3; ++v) {

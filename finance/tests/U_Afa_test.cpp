@@ -245,11 +245,8 @@ TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
     out = FillTaxComparisonTable(s);
     EXPECT_EQ(out.table.colCount, 10);
     EXPECT_EQ(out.table.rowCount, 14);
-    // The sums are those of the present values as shown: each year's
-    // rounding shows in the degressive group.
-    for (int c : {3, 9})
+    for (int c : {3, 6, 9})
         EXPECT_EQ(cell(out.table, c, 13), money(4000, "%1.0m")) << c;
-    EXPECT_EQ(cell(out.table, 6, 13), money(4001, "%1.0m"));
     EXPECT_EQ(out.table.rows[1][7], " AfA ");
     // Tax 0: no reduction.
     afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "0", "5"});
@@ -324,6 +321,8 @@ TEST_F(AfaTest, TaxAndEffectTablesAddUpAsShown)
             EXPECT_EQ(euros(tax.table, c, n + 3), sum) << "tax column " << c;
             if (c % 3 == 1)
                 EXPECT_EQ(sum, cost) << "tax column " << c;
+            if (c % 3 == 2)  // the same reduction in every group
+                EXPECT_EQ(sum, euros(tax.table, 2, n + 3)) << "tax column " << c;
         }
         for (int wirk = 0; wirk < 6; ++wirk) {
             const AfaOutput out = afaEvaluate(s, AfaItemEffect, e, wirk);
