@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -39,6 +40,16 @@ QStringList DeckungBlankRow(const QString& label, int cells)
     for (int i = 0; i < cells; ++i)
         row.append(QStringLiteral(" "));
     return row;
+}
+
+// minuend less the parts, each as shown with that many decimals.
+template <std::size_t N>
+double ShownDifference(double minuend, const std::array<double, N>& parts, int decimals)
+{
+    double result = rtl::AsShown(minuend, decimals);
+    for (double part : parts)
+        result -= rtl::AsShown(part, decimals);
+    return result;
 }
 
 const QString DeckungGridTitle = QStringLiteral("VOLLKOSTENRECHNUNG / DECKUNGSBEITRAGSRECHNUNG");
@@ -165,6 +176,11 @@ UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const Contribut
     const auto slotValue = [&](double ProductSlot::*field) {
         return [&p, field](int k) { return p.Slot(k).*field; };
     };
+    const auto variableCosts = [&](int k) {
+        const ProductSlot& s = p.Slot(k);
+        return std::array{s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit,
+                          c.Slots[k - 1].VarOverheadUnit};
+    };
     valueRow(QStringLiteral(" STÜCKPREIS"), slotValue(&ProductSlot::UnitPrice));
     t.rows.append(DeckungBlankRow(QStringLiteral(" - VARIABLE KOSTEN je Stück "), CostUnitMaxProducts));
     valueRow(QStringLiteral("     FM  "), slotValue(&ProductSlot::FmUnit));
@@ -172,7 +188,9 @@ UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const Contribut
     valueRow(QStringLiteral("     SEK/Ft "), slotValue(&ProductSlot::SekFtUnit));
     valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtUnit));
     valueRow(QStringLiteral("     var. Gemeinkosten"), [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; });
-    valueRow(QStringLiteral("= DECKUNGSBEITRAG je Stück "), [&c](int k) { return c.Slots[k - 1].ContributionUnit; });
+    // The margin from the rows above as shown, in cents.
+    valueRow(QStringLiteral("= DECKUNGSBEITRAG je Stück "),
+             [&](int k) { return ShownDifference(p.Slot(k).UnitPrice, variableCosts(k), 2); });
     return result;
 }
 
@@ -204,40 +222,68 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     names.append(QStringLiteral(" Kostensumme"));
     t.rows.append(names);
 
-    const ProgrammeTotals& s = p.Totals;
-    const auto valueRow = [&](const QString& label, auto value, double total) {
+    // Whole euros as shown: the margins come from the rows above them as
+    // shown, the total column from the product cells beside it.
+    enum {
+        Revenue,
+        Fm,
+        Fl,
+        SekFt,
+        SekVt,
+        VarOverheads,
+        BeforeStock,
+        Increase,
+        Decrease,
+        Margin,
+        RowCount
+    };
+    std::array<std::array<double, RowCount>, CostUnitMaxProducts + 1> shown{};
+    for (int k = 1; k <= n; ++k) {
+        const ProductSlot& s = p.Slot(k);
+        std::array<double, RowCount>& v = shown[k];
+        v[BeforeStock] = ShownDifference(
+            s.Revenue,
+            std::array{s.FmType, s.FlType, s.SekFtType, s.SekVtType, c.Slots[k - 1].VarOverheads},
+            0);
+        const double raw[] = {s.Revenue,   s.FmType,        s.FlType,
+                              s.SekFtType, s.SekVtType,     c.Slots[k - 1].VarOverheads,
+                              0,           s.StockIncrease, s.StockDecrease};
+        for (int i = Revenue; i <= Decrease; ++i)
+            if (i != BeforeStock)
+                v[i] = rtl::AsShown(raw[i], 0);
+        v[Margin] = v[BeforeStock] + v[Increase] - v[Decrease];
+        for (int i = 0; i < RowCount; ++i)
+            shown[0][i] += v[i];
+    }
+    const auto valueRow = [&](const QString& label, int i) {
         QStringList row{label};
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
-            row.append(DeckungFmt("%16.0m", value(k)));
-        row.append(DeckungFmt("%20.0f", total));
+            row.append(DeckungFmt("%16.0m", shown[k][i]));
+        row.append(DeckungFmt("%20.0f", shown[0][i]));
         t.rows.append(row);
     };
-    const auto slotValue = [&](double ProductSlot::*field) {
-        return [&p, field](int k) { return p.Slot(k).*field; };
-    };
-    const auto contributionValue = [&](double ContributionSlot::*field) {
-        return [&c, field](int k) { return c.Slots[k - 1].*field; };
-    };
-    valueRow(QStringLiteral(" UMSATZERLÖSE"), slotValue(&ProductSlot::Revenue), s.Revenue);
+    valueRow(QStringLiteral(" UMSATZERLÖSE"), Revenue);
     t.rows.append(DeckungBlankRow(QStringLiteral("- VARIABLE KOSTEN "), CostUnitMaxProducts + 1));
-    valueRow(QStringLiteral("     FM"), slotValue(&ProductSlot::FmType), s.FM);
-    valueRow(QStringLiteral("     FL"), slotValue(&ProductSlot::FlType), s.FL);
-    valueRow(QStringLiteral("     SEK/Ft"), slotValue(&ProductSlot::SekFtType), s.SekFt);
-    valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtType), s.SekVt);
+    valueRow(QStringLiteral("     FM"), Fm);
+    valueRow(QStringLiteral("     FL"), Fl);
+    valueRow(QStringLiteral("     SEK/Ft"), SekFt);
+    valueRow(QStringLiteral("     SEK/Vt"), SekVt);
     valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungFmt("%3.0f", c.VariableShare),
-             contributionValue(&ContributionSlot::VarOverheads), c.TotalVarOverheads);
-    valueRow(QStringLiteral(" "), contributionValue(&ContributionSlot::ContributionBeforeStock),
-             c.TotalContributionBeforeStock);
-    valueRow(QStringLiteral("+ Mehrbestand "), slotValue(&ProductSlot::StockIncrease), s.StockIncrease);
-    valueRow(QStringLiteral("- Minderbestand "), slotValue(&ProductSlot::StockDecrease), s.StockDecrease);
-    valueRow(QStringLiteral("= DECKUNGSBEITRAG "), contributionValue(&ContributionSlot::Contribution),
-             c.TotalContribution);
+             VarOverheads);
+    valueRow(QStringLiteral(" "), BeforeStock);
+    valueRow(QStringLiteral("+ Mehrbestand "), Increase);
+    valueRow(QStringLiteral("- Minderbestand "), Decrease);
+    valueRow(QStringLiteral("= DECKUNGSBEITRAG "), Margin);
     // The total column follows the last product.
     for (QStringList& row : t.rows)
         row[n + 1] = row[CostUnitMaxProducts + 1];
     t.colCount = n + 2;
 
     const double breakEven = BreakEvenRevenue(p, c);
+    // The result lines add up as shown too; the figures behind stay exact.
+    const double shownMargin = shown[0][Margin];
+    const double shownFixed = rtl::AsShown(c.FixedCosts, 0);
+    const double shownResult = shownMargin - shownFixed;
     const bool withBreakEven = breakEven > 0;
     const char* resultPattern = withBreakEven ? "%10.0m" : "%20.0m";
     BabSheet& b = result.resultSheet;
@@ -250,9 +296,9 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
         b.items.append({K::Text, QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
                         -9, 4});
     b.items.append({K::Text, QStringLiteral("Deckungsbeitrag:"), 0, 4});
-    b.items.append({K::RightIn, DeckungFmt("%20.0m", c.TotalContribution), 5, 4, 5});
+    b.items.append({K::RightIn, DeckungFmt("%20.0m", shownMargin), 5, 4, 5});
     b.items.append({K::Text, QStringLiteral("- FIXE KOSTEN "), 0, 3});
-    b.items.append({K::RightIn, DeckungFmt(resultPattern, c.FixedCosts), 5, 3, 5});
+    b.items.append({K::RightIn, DeckungFmt(resultPattern, shownFixed), 5, 3, 5});
     b.items.append({K::Text,
                     QStringLiteral("( = ") + DeckungFmt("%5.2f", c.FixedCostShare)
                         + QStringLiteral(" % der Gemeinkosten)"),
@@ -260,7 +306,7 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     BabSheetItem resultLabel{K::Text, QStringLiteral("= BETRIEBSERGEBNIS"), 0, 1};
     resultLabel.bold = true;
     b.items.append(resultLabel);
-    BabSheetItem resultValue{K::RightIn, DeckungFmt(resultPattern, c.OperatingResult), 5, 1, 5};
+    BabSheetItem resultValue{K::RightIn, DeckungFmt(resultPattern, shownResult), 5, 1, 5};
     resultValue.bold = true;
     b.items.append(resultValue);
 
@@ -269,15 +315,15 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     if (withBreakEven)
         result.printList = {
             QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
-            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", c.TotalContribution),
-            blank, QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", c.FixedCosts),
+            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", shownMargin),
+            blank, QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", shownFixed),
             blank, QStringLiteral("( = ") + share + QStringLiteral(" der Gemeinkosten) "), blank,
-            blank, QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", c.OperatingResult)};
+            blank, QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", shownResult)};
     else
         result.printList = {
-            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", c.TotalContribution), blank,
-            QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", c.FixedCosts), blank,
+            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", shownMargin), blank,
+            QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", shownFixed), blank,
             share, blank, blank,
-            QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", c.OperatingResult), blank};
+            QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", shownResult), blank};
     return result;
 }

@@ -5,7 +5,7 @@
 #include "rtl/Format.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
 #include <utility>
 
 namespace {
@@ -535,32 +535,44 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
     for (int k = 1; k <= n; ++k)
         names.append(p.Slot(k).Name);
     t.rows.append(names << QStringLiteral("Kostensumme "));
-    const ProgrammeTotals& tot = p.Totals;
     const QString pct = QStringLiteral(" %");
-    const std::tuple<QString, double ProductSlot::*, double> rows[] = {
-        {QStringLiteral(" FM"), &ProductSlot::FmType, tot.FM},
-        {QStringLiteral("+ MGK ") + KtrFmt("%7.2f", p.MGKZ) + pct, &ProductSlot::Mgk, tot.MGK},
-        {QStringLiteral("+ FL"), &ProductSlot::FlType, tot.FL},
-        {QStringLiteral("+ FGK ") + KtrFmt("%7.2f", p.FGKZ) + pct, &ProductSlot::Fgk, tot.FGK},
-        {QStringLiteral("+ SEK/Ft "), &ProductSlot::SekFtType, tot.SekFt},
-        {QStringLiteral("= HEKO Produktion "), &ProductSlot::HekoProduction, tot.HekoProduction},
-        {QStringLiteral("+ Minderbestand "), &ProductSlot::StockDecrease, tot.StockDecrease},
-        {QStringLiteral("- Mehrbestand "), &ProductSlot::StockIncrease, tot.StockIncrease},
-        {QStringLiteral("= HEKO Umsatz "), &ProductSlot::HekoSales, tot.HekoSales},
-        {QStringLiteral("+ VwGK ") + KtrFmt("%7.2f", p.VwGKZ) + pct, &ProductSlot::Vwgk, tot.VwGK},
-        {QStringLiteral("+ VtGK ") + KtrFmt("%7.2f", p.VtGKZ) + pct, &ProductSlot::Vtgk, tot.VtGK},
-        {QStringLiteral("+ SEK/Vt "), &ProductSlot::SekVtType, tot.SekVt},
-        {QStringLiteral("= SEKO Umsatz "), &ProductSlot::SekoSales, tot.SekoSales},
-        {QStringLiteral(" Umsatzerlöse"), &ProductSlot::Revenue, tot.Revenue},
-        {QStringLiteral(" UMSATZERGEBNIS"), &ProductSlot::SalesResult, tot.SalesResult},
+    const std::pair<QString, double ProductSlot::*> rows[] = {
+        {QStringLiteral(" FM"), &ProductSlot::FmType},
+        {QStringLiteral("+ MGK ") + KtrFmt("%7.2f", p.MGKZ) + pct, &ProductSlot::Mgk},
+        {QStringLiteral("+ FL"), &ProductSlot::FlType},
+        {QStringLiteral("+ FGK ") + KtrFmt("%7.2f", p.FGKZ) + pct, &ProductSlot::Fgk},
+        {QStringLiteral("+ SEK/Ft "), &ProductSlot::SekFtType},
+        {QStringLiteral("= HEKO Produktion "), &ProductSlot::HekoProduction},
+        {QStringLiteral("+ Minderbestand "), &ProductSlot::StockDecrease},
+        {QStringLiteral("- Mehrbestand "), &ProductSlot::StockIncrease},
+        {QStringLiteral("= HEKO Umsatz "), &ProductSlot::HekoSales},
+        {QStringLiteral("+ VwGK ") + KtrFmt("%7.2f", p.VwGKZ) + pct, &ProductSlot::Vwgk},
+        {QStringLiteral("+ VtGK ") + KtrFmt("%7.2f", p.VtGKZ) + pct, &ProductSlot::Vtgk},
+        {QStringLiteral("+ SEK/Vt "), &ProductSlot::SekVtType},
+        {QStringLiteral("= SEKO Umsatz "), &ProductSlot::SekoSales},
+        {QStringLiteral(" Umsatzerlöse"), &ProductSlot::Revenue},
+        {QStringLiteral(" UMSATZERGEBNIS"), &ProductSlot::SalesResult},
     };
     const int count = p.PricesGiven ? 15 : 13;
+    // Whole euros as shown; each "=" row and the result are worked out from
+    // the rows above them as shown, the total column from the cells beside.
+    std::array<std::array<double, 15>, CostUnitMaxProducts + 1> shown{};
+    for (int k = 1; k <= n; ++k) {
+        std::array<double, 15>& v = shown[k];
+        for (int i = 0; i < 15; ++i)
+            v[i] = rtl::AsShown(p.Slot(k).*rows[i].second, 0);
+        v[5] = v[0] + v[1] + v[2] + v[3] + v[4];
+        v[8] = v[5] + v[6] - v[7];
+        v[12] = v[8] + v[9] + v[10] + v[11];
+        v[14] = v[13] - v[12];
+        for (int i = 0; i < 15; ++i)
+            shown[0][i] += v[i];
+    }
     for (int i = 0; i < count; ++i) {
-        const auto& [label, field, total] = rows[i];
-        QStringList cells{label};
+        QStringList cells{rows[i].first};
         for (int k = 1; k <= n; ++k)
-            cells.append(KtrFmt("%16.0m", p.Slot(k).*field));
-        t.rows.append(cells << KtrFmt("%20.0m", total));
+            cells.append(KtrFmt("%16.0m", shown[k][i]));
+        t.rows.append(cells << KtrFmt("%20.0m", shown[0][i]));
     }
     return t;
 }

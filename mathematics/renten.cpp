@@ -418,9 +418,8 @@ void AnnuityValuesAt(AnnuityState& s, double periods, double rate, double paymen
 
 double AnnuityShownCents(double v)
 {
-    if (!(std::fabs(v) < 1e13))
-        return v;
-    return std::round(v * 100) / 100 + 0.0;
+    // As the cell's text rounds it, so that a row adds up as read.
+    return rtl::AsShown(v, 2) + 0.0;
 }
 
 AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear)

@@ -339,12 +339,16 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
     const int p = s.CompoundingsPerYear;
     // The capital and the interest summed up as shown give the end capital
     // shown, in cents.
+    // A year's interest is the step between the sums shown, so the years
+    // add up to the sum.
     const double start = AnnuityShownCents(K0);
     double lastSum = 0;
     for (qint64 a = 1; a <= s.InterestTermYears; ++a) {
-        lastSum = AnnuityShownCents(K0 * j * p * a);
+        const double sum = AnnuityShownCents(K0 * j * p * a);
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(start), zinsCell(K0 * j),
-                       zinsCell(K0 * j * p), zinsCell(lastSum), zinsCell(start + lastSum)});
+                       zinsCell(AnnuityShownCents(sum - lastSum)), zinsCell(sum),
+                       zinsCell(start + sum)});
+        lastSum = sum;
     }
     if (s.InterestTermMonths > 0 || s.InterestTermDays > 0) {
         const double end = AnnuityShownCents(s.FinalCapital);

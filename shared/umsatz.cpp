@@ -245,6 +245,24 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
     return pass;
 }
 
+std::array<std::array<double, 4>, 3> AbcSummaryRows(std::span<const double> shares)
+{
+    const auto shown = [&](size_t i) {
+        return rtl::AsShown(i < shares.size() ? shares[i] : 0.0, 1) + 0.0;
+    };
+    std::array<std::array<double, 4>, 3> rows{};
+    double quantitySoFar = 0;
+    double valueSoFar = 0;
+    for (size_t r = 0; r < 3; ++r) {
+        const double quantity = shown(AbcQuantityA + 2 * r);
+        const double value = shown(AbcValueA + 2 * r);
+        quantitySoFar += quantity;
+        valueSoFar += value;
+        rows[r] = {quantity, quantitySoFar, value, valueSoFar};
+    }
+    return rows;
+}
+
 AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
 {
     auto& g = state.GroupShares;
@@ -253,11 +271,7 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
     g[AbcQuantityUpToC] = g[AbcQuantityA] + g[AbcQuantityB] + g[AbcQuantityC];
     g[AbcValueUpToC] = g[AbcValueA] + g[AbcValueB] + g[AbcValueC];
 
-    const std::array<std::array<double, 4>, 3> values{{
-        {g[AbcQuantityA], g[AbcQuantityA], g[AbcValueA], g[AbcValueA]},
-        {g[AbcQuantityB], g[AbcQuantityUpToB], g[AbcValueB], g[AbcValueUpToB]},
-        {g[AbcQuantityC], g[AbcQuantityUpToC], g[AbcValueC], g[AbcValueUpToC]},
-    }};
+    const std::array<std::array<double, 4>, 3> values = AbcSummaryRows(g);
     const std::array<double, 4> boxX{-14, -10, -6, -2};
 
     AbcSummary s;
@@ -318,9 +332,7 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
 SheetLayout AbcSummaryLayout(std::span<const double> shares)
 {
     SheetLayout l{-10, 10, -15, 6, true};
-    auto share = [&](size_t i) {
-        return rtl::Format(QStringLiteral("%13.1n"), {i < shares.size() ? shares[i] : 0.0});
-    };
+    const std::array<std::array<double, 4>, 3> values = AbcSummaryRows(shares);
     l.text(QStringLiteral("ABC-ANALYSE"), -9, 5);
     l.text(QStringLiteral("(Tabellarische Zusammenfassung der Ergebnisse)"), -9, 4);
     l.text(QStringLiteral("Gruppe"), -9, 3);
@@ -330,20 +342,12 @@ SheetLayout AbcSummaryLayout(std::span<const double> shares)
     l.right(QStringLiteral("kumuliert"), -3, 2, 4);
     l.right(QStringLiteral("je Gruppe"), 1, 2, 4);
     l.right(QStringLiteral("kumuliert"), 5, 2, 4);
-    // Entries per row: quantity share, cumulative quantity share, value
-    // share, cumulative value share.
-    struct AbcRow {
-        const char* label;
-        double y;
-        size_t entries[4];
-    };
-    const AbcRow rows[] = {
-        {"  A    ", 1, {1, 1, 0, 0}}, {"  B    ", 0, {3, 6, 2, 7}}, {"  C    ", -1, {5, 8, 4, 9}}};
-    for (const AbcRow& r : rows) {
-        l.text(QString::fromLatin1(r.label), -9, r.y);
+    for (int r = 0; r < 3; ++r) {
+        const double y = 1 - r;
+        l.text(QStringLiteral("  ") + QChar(QLatin1Char('A' + r)) + QStringLiteral("    "), -9, y);
         const double xs[] = {-7, -3, 1, 5};
         for (int k = 0; k < 4; ++k)
-            l.right(share(r.entries[k]), xs[k], r.y, 4);
+            l.right(rtl::Format(QStringLiteral("%13.1n"), {values[r][k]}), xs[k], y, 4);
     }
     return l;
 }

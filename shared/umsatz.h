@@ -132,6 +132,12 @@ struct AbcSummary {
 };
 AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state);
 
+// The summary's rows A, B, C: quantity share, cumulated quantity share,
+// value share, cumulated value share, from the ten group shares below. Each
+// share as shown with one decimal; a cumulated column is the running sum of
+// the group rows as shown, so it adds up as the reader adds.
+std::array<std::array<double, 4>, 3> AbcSummaryRows(std::span<const double> abcGroupShares);
+
 // The printed table of the procurement topic's ABC summary, from the ten
 // group shares (value share and quantity share of A, B, C, then cumulative
 // quantity and value shares after B and after C).

@@ -210,7 +210,7 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     EXPECT_EQ(t.rows[1].value(3), QStringLiteral(" Kostensumme"));
     EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60"));
     EXPECT_EQ(t.rows[12].value(1), QStringLiteral("         5.695 €"));
-    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("                5573"));
+    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("                5572"));
     EXPECT_EQ(t.rows[12].value(3), t.rows[12].value(6));
 
     const BabSheetItem* fixed = Item(r.resultSheet, 3, BabSheetItem::Kind::RightIn);
@@ -224,7 +224,7 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     ASSERT_EQ(r.printList.size(), 12);
     EXPECT_EQ(r.printList[0], r.resultSheet.items.first().text);
     EXPECT_EQ(r.printList[7], QStringLiteral("( =  40 % der Gemeinkosten) "));
-    EXPECT_EQ(r.printList[11], QStringLiteral("   4.888 €"));
+    EXPECT_EQ(r.printList[11], QStringLiteral("   4.887 €"));
 
     // no revenue: no break-even line, wide result figures
     p.Slot(1).UnitPrice = 0;

@@ -51,7 +51,7 @@ TEST_F(ZinsTest, ReadingRefusalsAllRun)
 // Figures with more than cents: every row adds up as shown. Compound and
 // continuous: start and interest give the end, each row starts where the
 // one before ended, the sum adds the interests; simple: the capital and the
-// interest summed up give the end.
+// interest summed up give the end, and the years' interests add to the sum.
 TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
 {
     using annuitytest::CellCents;
@@ -73,6 +73,8 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
                 SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
                 if (kind == SimpleInterestKind) {
                     EXPECT_EQ(CellCents(row[1]) + CellCents(row[4]), CellCents(row[5]));
+                    sum += CellCents(row[3]);  // the years' interests add to the sum
+                    EXPECT_EQ(CellCents(row[4]), sum);
                     continue;
                 }
                 EXPECT_EQ(CellCents(row[1]), before);

@@ -211,4 +211,62 @@ TEST_F(UmsatzAbc, GroupPassesAndSummary)
     EXPECT_EQ(ms.PrintLines[4], QStringLiteral("    A             10,0           10,0           50,0           50,0"));
 }
 
+// The summary as shown: the four columns of rows A, B, C read back from the
+// sheet, both print forms and the procurement page; each "kumuliert" cell is
+// the one above it plus the group's own cell beside, as shown.
+TEST_F(UmsatzAbc, SummaryCumulatesTheGroupRowsAsShown)
+{
+    const auto number = [](QString text) {
+        text = text.trimmed().split(u' ', Qt::SkipEmptyParts).last();
+        return text.remove(u'.').replace(u',', u'.').toDouble();
+    };
+    using Rows = std::array<std::array<double, 4>, 3>;
+    const auto expectCumulated = [](const Rows& rows, const char* where) {
+        for (int c : {0, 2}) {
+            double sum = 0;
+            for (int r = 0; r < 3; ++r) {
+                sum += rows[r][c];
+                EXPECT_NEAR(rows[r][c + 1], sum, 0.01) << where << " row " << r << " column " << c;
+            }
+        }
+    };
+    // value A, quantity A, value B, quantity B, value C, quantity C
+    const std::array<double, 6> cases[] = {
+        {33.34, 12.36, 33.34, 12.36, 33.32, 75.28},
+        {74.96, 10.04, 20.04, 20.04, 5.0, 69.92},
+        {50.0, 10.0, 30.0, 30.0, 20.0, 60.0},
+    };
+    for (const auto& shares : cases) {
+        AbcState state;
+        std::copy(shares.begin(), shares.end(), state.GroupShares.begin());
+        const AbcSummary s = BuildAbcSummary(TurnoverAbcInstance(), state);
+        const AbcSummary m = BuildAbcSummary(MarginAbcInstance(), state);
+        const SheetLayout page = AbcSummaryLayout(state.GroupShares);
+        Rows sheet{}, quads{}, lines{}, printed{};
+        const double sheetX[] = {-14, -10, -6, -2};
+        const double pageX[] = {-7, -3, 1, 5};
+        for (int r = 0; r < 3; ++r) {
+            const QStringList words = m.PrintLines[4 + r].split(u' ', Qt::SkipEmptyParts);
+            ASSERT_EQ(words.size(), 5);
+            for (int c = 0; c < 4; ++c) {
+                for (const AbcSheetText& t : s.Sheet)
+                    if (t.Y == 4 - r && t.X == sheetX[c])
+                        sheet[r][c] = number(t.Text);
+                for (const SheetItem& t : page.items)
+                    if (t.kind == SheetItem::RightText && t.y == 1 - r && t.x == pageX[c])
+                        printed[r][c] = number(t.text);
+                quads[r][c] = number(s.PrintQuads[4 + r][c]);
+                lines[r][c] = number(words[c + 1]);
+            }
+        }
+        expectCumulated(sheet, "sheet");
+        expectCumulated(quads, "print");
+        expectCumulated(lines, "margin print");
+        expectCumulated(printed, "procurement page");
+        EXPECT_EQ(sheet, quads);
+        EXPECT_EQ(sheet, lines);
+        EXPECT_EQ(sheet, printed);
+    }
+}
+
 }  // namespace
