@@ -20,16 +20,23 @@ namespace {
 
 // ---- decimal digits of a non-negative finite value ------------------------
 
-// A value becomes text in two steps (examples in Format.h): first the
-// decimal of 18 significant digits nearest to the stored binary value,
-// then that decimal rounded half away from zero to the digits shown.
+// A value becomes text in two steps (examples in Format.h): first its
+// decimal figure, then that decimal rounded half away from zero to the
+// digits shown. The decimal figure of a whole number is exact; of any other
+// value it is the decimal of 15 significant digits (what a double holds for
+// sure), taken from the 18 digits nearest to the stored binary value. So
+// 1.005, stored as 1.00499999999999989..., is the figure 1.005 and a half
+// cent rounds up, while 1.0049 stays below the half.
 constexpr int kDecimalDigits = 18;
+constexpr int kFigureDigits = 15;
 
 // value = 0.d1 d2 d3 ... * 10^point; digits past the end are zeros.
 struct DecimalText {
     std::string digits;
     int point = 0;
 };
+
+void RoundHalfAway(DecimalText& d, int keep);
 
 DecimalText Decimal18(long double a)
 {
@@ -44,6 +51,8 @@ DecimalText Decimal18(long double a)
         if (s[i] != '.')
             d.digits.push_back(s[i]);
     d.point = std::stoi(s.substr(epos + 1)) + 1;
+    if (a != std::trunc(a))
+        RoundHalfAway(d, kFigureDigits);
     return d;
 }
 

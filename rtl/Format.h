@@ -2,14 +2,14 @@
 // Number texts by the regional settings: the Format patterns, float and
 // integer conversions both ways, and Trim.
 //
-// Rounding of every number text: the value is first taken to 18
-// significant digits (the decimal nearest to its stored binary value), then
-// that decimal is rounded half away from zero to the digits shown. 2.5 with
-// "%1.0f" gives "3", 0.125 with "%.2f" gives "0,13"; 1.005 is stored as
-// 1.00499999999999989... and gives "1,00", while 404002 / 400, stored as
-// 1010.00499999999999545..., reads 1010.00500000000000 and gives "1010,01".
-// A long double keeps more of a decimal: 2.675L gives "2,68", the double
-// 2.675 "2,67". A result that rounds to zero carries no minus sign.
+// Rounding of every number text: the value is first taken to its decimal
+// figure (exact for a whole number, else 15 significant digits of the
+// decimal nearest to its stored binary value), then that decimal is rounded
+// half away from zero to the digits shown. 2.5 with "%1.0f" gives "3",
+// 0.125 with "%.2f" gives "0,13"; 1.005 (stored as 1.00499999999999989...)
+// and 1000 * 1.035 * 1.035 (1071.2249999999999...) are the figures 1.005
+// and 1071.225 and give "1,01" and "1071,23", while 1.0049 gives "1,00".
+// A result that rounds to zero carries no minus sign.
 #include "rtl/Regional.h"
 
 #include <QString>
@@ -79,10 +79,12 @@ QString Format(const QString& pattern, std::initializer_list<FormatArg> args,
 QString FloatToStr(long double value);
 QString FloatToStr(long double value, const TFormatSettings& settings);
 
-// value as a number text with that many decimals shows it (rounded as every
-// number text rounds, read back). A "=" row worked out from the rows above
-// it as shown equals what a reader adds up by hand; the figures behind stay
-// exact. Infinities and NaN come back as they are.
+// value rounded once to that many decimals, as its number text shows it
+// (half away from zero, on its decimal figure). For an amount that is
+// booked rounded (a plan's period by period) and for a figure that must
+// equal its text. A result is worked out from the exact values and rounded
+// once itself, never added up from rounded rows. Infinities and NaN come
+// back as they are.
 double AsShown(double value, int decimals);
 
 // Decimal text by the regional decimal separator, optional sign and
