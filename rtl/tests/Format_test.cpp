@@ -139,11 +139,13 @@ TEST(Format, RoundsThe18DigitDecimalHalfAwayFromZero)
             << c.pattern << " " << double(c.value.real());
 }
 
-TEST(Format, LongDoubleKeepsItsPrecision)
+TEST(Format, AFigureHasFifteenDigitsWhateverItsType)
 {
-    // A double would show 0,333333333333333315 here.
+    // Past the decimal figure all are zeros, for a long double as for a
+    // double (which would show 0,333333333333333315 from its binary value).
     long double v = 1.0L / 3.0L;
-    EXPECT_EQ(F("%.18f", {v}), QStringLiteral("0,333333333333333333"));
+    EXPECT_EQ(F("%.18f", {v}), QStringLiteral("0,333333333333333000"));
+    EXPECT_EQ(F("%.18f", {1.0 / 3.0}), QStringLiteral("0,333333333333333000"));
     EXPECT_EQ(F("%.0f", {2.5L}), QStringLiteral("3"));
 }
 
