@@ -220,7 +220,7 @@ PriceGameTables ShowResultTables(const PriceGameState& g)
     }
 
     GameGrid& account = t.second;
-    account.title = QStringLiteral(" GEWINN- UND VERLUSTRECHUNG in (") + g.CurrencySuffix + QStringLiteral(" )");
+    account.title = QStringLiteral(" GEWINN- UND VERLUSTRECHNUNG in (") + g.CurrencySuffix + QStringLiteral(" )");
     account.colCount = 5;
     account.rowCount = 12;
     account.defaultColWidth = 75;

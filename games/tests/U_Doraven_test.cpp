@@ -155,7 +155,7 @@ TEST_F(DoravenRules, FeedbackShowsOneCompanyAndTheMarketTotals)
     EXPECT_EQ(split.cell(1, 4), QStringLiteral("  2000"));
     EXPECT_EQ(split.cell(2, 5), QStringLiteral("      "));
     const PriceGameTables result = ShowResultTables(g);
-    EXPECT_EQ(result.second.title, QStringLiteral(" GEWINN- UND VERLUSTRECHUNG in ( € )"));
+    EXPECT_EQ(result.second.title, QStringLiteral(" GEWINN- UND VERLUSTRECHNUNG in ( € )"));
     EXPECT_EQ(result.second.cell(0, 2), QStringLiteral("± Bestandsänderung"));
     EXPECT_EQ(result.first.cell(6, 1), QStringLiteral("     140"));
     const PriceGameTables shares = ShowTurnoverShareCost(g);

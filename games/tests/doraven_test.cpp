@@ -261,7 +261,7 @@ TEST_F(DoravenForm, PrintsOneGridOrTwoUnderTwoOrThreeHeadings)
         {0, {" Spielleiterübersicht für Periode 1"}, false},
         {1,
          {"Ergebnistabelle für Unternehmen 1", "LAGERBESTÄNDE (Stück) und PREISE ( € )",
-          " GEWINN- UND VERLUSTRECHUNG in ( € )"},
+          " GEWINN- UND VERLUSTRECHNUNG in ( € )"},
          true},
         {2,
          {" Entwicklung der Umsätze in € und der Marktanteile (in % der Gesamtmenge) ",
