@@ -37,12 +37,15 @@ TChartWindowBase::TChartWindowBase(QWidget* owner) : TForm(owner)
     PanelDiagrammTitel->OnResize = [this] { placeTitleButtons(); };
 
     QWidget* t = PanelDiagrammTitel;
-    SpeedButtonzurueck = chartTitleButton(t, QStringLiteral("SpeedButtonzurueck"), 2,
-                                          QStringLiteral("Zurück zur Auswertung"), QStyle::SP_ArrowBack);
-    SpeedButtonEnde = chartTitleButton(t, QStringLiteral("SpeedButtonEnde"), 27,
-                                       QStringLiteral("Zurück zum Hauptmenü"), QStyle::SP_DialogCloseButton);
-    SpeedButtonHelp = chartTitleButton(t, QStringLiteral("SpeedButtonHelp"), 52,
-                                       QStringLiteral("Hilfe zum aktuellen Thema"), QStyle::SP_DialogHelpButton);
+    SpeedButtonzurueck =
+        chartTitleButton(t, QStringLiteral("SpeedButtonzurueck"), 2,
+                         QStringLiteral("Zurück zur Auswertung"), QStyle::SP_ArrowBack);
+    SpeedButtonEnde =
+        chartTitleButton(t, QStringLiteral("SpeedButtonEnde"), 27,
+                         QStringLiteral("Zurück zum Hauptmenü"), QStyle::SP_DialogCloseButton);
+    SpeedButtonHelp =
+        chartTitleButton(t, QStringLiteral("SpeedButtonHelp"), 52,
+                         QStringLiteral("Hilfe zum aktuellen Thema"), QStyle::SP_DialogHelpButton);
     BitBtnSpeichern = ui::NewControl<TBitBtn>(t, QStringLiteral("BitBtnSpeichern"));
     BitBtnSpeichern->SetHint(QStringLiteral("Als Datei speichern"));
     BitBtnSpeichern->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));
@@ -96,6 +99,7 @@ void TChartWindowBase::HelpRequested()
 void TChartWindowBase::FormShow()
 {
     TForm::FormShow();
+    Panel1MouseMove();
     // Not the picture-save button, where Enter would open a file dialog.
     SpeedButtonzurueck->setFocus(Qt::OtherFocusReason);
 }
@@ -134,9 +138,10 @@ void TChartWindowBase::PanelBlattResize()
 void TChartWindowBase::fitStatusPanels()
 {
     const QFontMetrics metrics(StatusBarDia->font());
-    const int framing = 8;   // the panel's frame and text inset
+    const int framing = 8;  // the panel's frame and text inset
     const auto fit = [&](int panel, int designWidth, const QString& widest) {
-        StatusBarDia->SetPanelWidth(panel, std::max(designWidth, metrics.horizontalAdvance(widest) + framing));
+        StatusBarDia->SetPanelWidth(
+            panel, std::max(designWidth, metrics.horizontalAdvance(widest) + framing));
     };
     const QString value(12, u'0');
     fit(0, 50, StatusBarDia->PanelText(0));
@@ -149,7 +154,8 @@ void TChartWindowBase::fitStatusPanels()
 void TChartWindowBase::placeTitleButtons()
 {
     int right = PanelDiagrammTitel->width() - 4;
-    for (QWidget* b : std::initializer_list<QWidget*>{SpeedButtonDrucken, BitBtnKopie, BitBtnSpeichern}) {
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{SpeedButtonDrucken, BitBtnKopie, BitBtnSpeichern}) {
         if (!b)
             return;
         right -= b->width();
@@ -193,16 +199,32 @@ void TChartWindowBase::BitBtnSpeichernClick()
     QByteArray bitmap;
     QBuffer buffer(&bitmap);
     if (!Blatt->Picture().save(&buffer, "BMP") || !rtl::WriteFileBytes(SaveDialog.FileName, bitmap))
-        ui::ShowError(QStringLiteral("Die Datei ") + SaveDialog.FileName
-                      + QStringLiteral(" konnte nicht gespeichert werden."));
+        ui::ShowError(QStringLiteral("Die Datei ") + SaveDialog.FileName +
+                      QStringLiteral(" konnte nicht gespeichert werden."));
 }
 
+// The values under the mouse by the scale of the half it is over (a
+// two-half chart has one scale each); nothing where no axes were drawn.
 void TChartWindowBase::BlattMouseMove(int x, int y)
 {
     if (!Blatt->AxesDrawn)
         return;
-    StatusBarDia->SetPanelText(1, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToX(x)}));
-    StatusBarDia->SetPanelText(3, rtl::Format(QStringLiteral("%12.2f"), {Blatt->PixelToY(y)}));
+    double wx = 0, wy = 0;
+    if (!Blatt->ReadOut(x, y, wx, wy)) {
+        Panel1MouseMove();
+        return;
+    }
+    showReadout(1, rtl::Format(QStringLiteral("%12.2f"), {wx}));
+    showReadout(3, rtl::Format(QStringLiteral("%12.2f"), {wy}));
+}
+
+// A value wider than its panel (13 digits and more) widens it.
+void TChartWindowBase::showReadout(int panel, const QString& text)
+{
+    const int need = QFontMetrics(StatusBarDia->font()).horizontalAdvance(text) + 8;
+    if (StatusBarDia->PanelWidth(panel) < need)
+        StatusBarDia->SetPanelWidth(panel, need);
+    StatusBarDia->SetPanelText(panel, text);
 }
 
 void TChartWindowBase::Panel1MouseMove()

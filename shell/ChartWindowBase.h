@@ -57,7 +57,9 @@ public:
     void BitBtnKopieClick();
     void BitBtnSpeichernClick();
     void BlattMouseMove(int x, int y);
-    void Panel1MouseMove();   // mouse over the status bar
+    // Mouse over the status bar; also when a chart opens, whose values the
+    // last chart's readout would misstate.
+    void Panel1MouseMove();
 
 protected:
     void BuildSheetArea();
@@ -65,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void showReadout(int panel, const QString& text);
     void fitStatusPanels();
     void placeTitleButtons();
 };

@@ -44,6 +44,52 @@ bool usableStep(double step)
     return std::isfinite(step) && step > 0;
 }
 
+// One tick of an axis: its value, a whole multiple of the step, and that
+// multiple (every n-th one is labelled where labels need more room).
+struct Tick {
+    double value;
+    double multiple;
+};
+
+// The ticks at whole multiples of step strictly inside lo … hi (a tenth of
+// a step off each end), leaving out the one at the axis: first those above
+// the axis going up, then those below it going down. So a label names the
+// value its tick stands at, also where the axis runs along a range edge
+// that is no multiple of the step (a range from 37,8 ticks at 38, 39, …).
+// At most `most` on each side; none for a step the values cannot tell apart.
+QList<Tick> ticksOf(double axis, double lo, double hi, double step, int most)
+{
+    QList<Tick> ticks;
+    if (!usableStep(step) || !std::isfinite(axis / step))
+        return ticks;
+    const double first = std::floor(axis / step + 1e-9) + 1;
+    double prev = axis;
+    for (double k = first; ticks.size() < most; ++k) {
+        const double v = k * step;
+        if (!(v < hi - step / 10) || v == prev)
+            break;
+        ticks.append({v, k});
+        prev = v;
+    }
+    const qsizetype up = ticks.size();
+    prev = axis;
+    for (double k = std::ceil(axis / step - 1e-9) - 1; ticks.size() - up < most; --k) {
+        const double v = k * step;
+        if (!(v > lo + step / 10) || v == prev)
+            break;
+        ticks.append({v, k});
+        prev = v;
+    }
+    return ticks;
+}
+
+// A label of more than seven whole digits (ten millions and more) is read
+// in a larger unit ("Tsd." … "Bio."), on every chart alike.
+bool tooManyDigits(double v)
+{
+    return std::abs(v) >= 1e7;
+}
+
 // The decimals a tick label needs so that it reads its tick's value: those
 // down to the step's leading digit (0.5 -> 1, 0.05 -> 2), and up to two
 // more for the digits after it (2.5 -> 1, 0.25 -> 2, 0.125 -> 3); a step of
@@ -93,18 +139,54 @@ void setPublished(double& field, const QString& text)
 
 }  // namespace
 
-QString TBlatt::Get_x_min() const { return rtl::FloatToStr(x_min); }
-QString TBlatt::Get_x_max() const { return rtl::FloatToStr(x_max); }
-QString TBlatt::Get_y_min() const { return rtl::FloatToStr(y_min); }
-QString TBlatt::Get_y_max() const { return rtl::FloatToStr(y_max); }
-QString TBlatt::Get_x_sk() const { return rtl::FloatToStr(x_sk); }
-QString TBlatt::Get_y_sk() const { return rtl::FloatToStr(y_sk); }
-void TBlatt::Set_x_min(const QString& text) { setPublished(x_min, text); }
-void TBlatt::Set_x_max(const QString& text) { setPublished(x_max, text); }
-void TBlatt::Set_y_min(const QString& text) { setPublished(y_min, text); }
-void TBlatt::Set_y_max(const QString& text) { setPublished(y_max, text); }
-void TBlatt::Set_x_sk(const QString& text) { setPublished(x_sk, text); }
-void TBlatt::Set_y_sk(const QString& text) { setPublished(y_sk, text); }
+QString TBlatt::Get_x_min() const
+{
+    return rtl::FloatToStr(x_min);
+}
+QString TBlatt::Get_x_max() const
+{
+    return rtl::FloatToStr(x_max);
+}
+QString TBlatt::Get_y_min() const
+{
+    return rtl::FloatToStr(y_min);
+}
+QString TBlatt::Get_y_max() const
+{
+    return rtl::FloatToStr(y_max);
+}
+QString TBlatt::Get_x_sk() const
+{
+    return rtl::FloatToStr(x_sk);
+}
+QString TBlatt::Get_y_sk() const
+{
+    return rtl::FloatToStr(y_sk);
+}
+void TBlatt::Set_x_min(const QString& text)
+{
+    setPublished(x_min, text);
+}
+void TBlatt::Set_x_max(const QString& text)
+{
+    setPublished(x_max, text);
+}
+void TBlatt::Set_y_min(const QString& text)
+{
+    setPublished(y_min, text);
+}
+void TBlatt::Set_y_max(const QString& text)
+{
+    setPublished(y_max, text);
+}
+void TBlatt::Set_x_sk(const QString& text)
+{
+    setPublished(x_sk, text);
+}
+void TBlatt::Set_y_sk(const QString& text)
+{
+    setPublished(y_sk, text);
+}
 
 // --- scale and mapping -----------------------------------------------------
 
@@ -125,6 +207,23 @@ void TBlatt::setArea(int top, int bottom, double xMin, double xMax, double yMin,
     AxisY = y_max < 0 ? y_max : (y_min > 0 ? y_min : 0.0);
     axisTextBoxes_.clear();
     forgetDrawn();
+    scaledAreas_.removeIf(
+        [top, bottom](const ScaledArea& a) { return a.top < bottom && top < a.bottom; });
+    scaledAreas_.append({top, bottom, AreaRight, x_min, x_max, y_min, y_max, XScale, YScale});
+}
+
+bool TBlatt::ReadOut(int px, int py, double& x, double& y) const
+{
+    for (const ScaledArea& a : scaledAreas_) {
+        if (!a.axes || py < a.top || py >= a.bottom)
+            continue;
+        // The mapping of PixelToX and PixelToY with that area's scale.
+        x = double(px * 10.0L / 9.0L / a.xScale - a.right / (18.0L * a.xScale) + a.xMin);
+        y = double(a.yMax - (py - a.top) * 10.0L / 9.0L / a.yScale +
+                   (static_cast<long double>(a.yMax) - a.yMin) / 18.0L);
+        return std::isfinite(x) && std::isfinite(y);
+    }
+    return false;
 }
 
 void TBlatt::forgetDrawn()
@@ -197,8 +296,8 @@ double TBlatt::PixelToX(int px) const
 
 double TBlatt::PixelToY(int py) const
 {
-    return double(y_max - (py - AreaTop) * 10.0L / 9.0L / YScale
-                  + (static_cast<long double>(y_max) - y_min) / 18.0L);
+    return double(y_max - (py - AreaTop) * 10.0L / 9.0L / YScale +
+                  (static_cast<long double>(y_max) - y_min) / 18.0L);
 }
 
 // --- area and axes -----------------------------------------------------------
@@ -225,6 +324,8 @@ void TBlatt::DrawAxes()
     Line(x_min, AxisY, x_max, AxisY);
     Line(AxisX, y_min, AxisX, y_max);
     AxesDrawn = true;
+    if (!scaledAreas_.isEmpty())
+        scaledAreas_.last().axes = true;
 }
 
 // A step of 0 or less (or not a number) would never end the tick loops; that
@@ -266,20 +367,24 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     // Labels too wide for the room between two ticks are shortened to
     // thousands, millions, … and, where they still do not fit, only every
     // n-th tick gets one; a label past the sheet's edge is left out.
-    const bool xShort = !tickLabelsFit(xStep, true, false);
+    const bool xShort = !tickLabelsFit(xStep, true, false) ||
+                        tooManyDigits(std::max(std::abs(x_min), std::abs(x_max)));
     const bool yShort = !tickLabelsFit(yStep, false, false);
     const int xStride = tickLabelStride(xStep, true, xShort);
     const int yStride = tickLabelStride(yStep, false, yShort);
     auto label = [](double v, double step, bool shortened) {
         return shortened ? ShortTickLabel(v, step) : TickLabel(v, step);
     };
-    auto xTick = [&](double x, int labelShift, int k) {
-        const int px = XToPixel(x);
+    auto labelled = [](const Tick& t, int stride) {
+        return std::fmod(std::abs(t.multiple), double(stride)) == 0;
+    };
+    auto xTick = [&](const Tick& t) {
+        const int px = XToPixel(t.value);
         c.MoveTo(px, axisYPix - 2);
         c.LineTo(px, axisYPix + 2);
-        const QString text = label(x, xStep, xShort);
-        const int left = px - labelShift;
-        if ((k + 1) % xStride == 0 && left >= 0 && left + c.TextWidth(text) <= width()) {
+        const QString text = label(t.value, xStep, xShort);
+        const int left = px - (t.value > AxisX ? 2 : 4);
+        if (labelled(t, xStride) && left >= 0 && left + c.TextWidth(text) <= width()) {
             c.TextOut(left, axisYPix + dyLabel, text);
             axisTextBoxes_.append(
                 QRect(left, axisYPix + dyLabel, c.TextWidth(text), c.TextHeight(text)));
@@ -290,38 +395,22 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     // The y ticks get their marks now and their labels once all are known:
     // the room beside the axis decides the unit of all of them.
     QList<double> yLabelled;
-    auto yTick = [&](double y, int k) {
-        const int py = YToPixel(y);
+    auto yTick = [&](const Tick& t) {
+        const int py = YToPixel(t.value);
         c.MoveTo(axisXPix + 2, py);
         c.LineTo(axisXPix - 2, py);
-        if ((k + 1) % yStride == 0)
-            yLabelled.append(y);
+        if (labelled(t, yStride))
+            yLabelled.append(t.value);
     };
 
     // More ticks than the area has pixels cannot be told apart; a step that
     // small (or one that no longer changes the value) ends the loop there.
     const int maxX = std::max(0, AreaRight - AreaLeft);
     const int maxY = std::max(0, AreaBottom - AreaTop);
-    if (usableStep(xStep)) {
-        int k = 0;
-        for (double x = AxisX + xStep, prev = AxisX;
-             x < x_max - xStep / 10 && x != prev && k < maxX; prev = x, x += xStep, ++k)
-            xTick(x, 2, k);
-        k = 0;
-        for (double x = AxisX - xStep, prev = AxisX;
-             x > x_min + xStep / 10 && x != prev && k < maxX; prev = x, x -= xStep, ++k)
-            xTick(x, 4, k);
-    }
-    if (usableStep(yStep)) {
-        int k = 0;
-        for (double y = AxisY + yStep, prev = AxisY;
-             y < y_max - yStep / 10 && y != prev && k < maxY; prev = y, y += yStep, ++k)
-            yTick(y, k);
-        k = 0;
-        for (double y = AxisY - yStep, prev = AxisY;
-             y > y_min + yStep / 10 && y != prev && k < maxY; prev = y, y -= yStep, ++k)
-            yTick(y, k);
-    }
+    for (const Tick& t : ticksOf(AxisX, x_min, x_max, xStep, maxX))
+        xTick(t);
+    for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, maxY))
+        yTick(t);
     yTickLabels(yLabelled, yStep, yShort);
 }
 
@@ -363,7 +452,8 @@ void TBlatt::yTickLabels(const QList<double>& values, double step, bool shortene
     for (double y : values) {
         const int py = YToPixel(y);
         // Right of an axis at the sheet's right edge a label ends at the edge.
-        const QString text = shortened ? ShortTickLabel(y, step) : TickLabel(y, step);
+        const QString text =
+            shortened || tooManyDigits(y) ? ShortTickLabel(y, step) : TickLabel(y, step);
         const int left = std::min(axis + (rightOfAxis ? 12 : 4), width() - c.TextWidth(text));
         c.TextOut(left, py - 6, text);
         yLabelsTop_ = std::min(yLabelsTop_, py - 6);
@@ -386,11 +476,13 @@ TBlatt::UnitLabels TBlatt::unitLabels(const QList<double>& values, double step, 
         r.labels.clear();
         r.unit = QString::fromLatin1(u.name);
         int widest = 0;
+        bool readable = true;
         for (double v : values) {
             r.labels << TickLabel(v / u.size, step / u.size).trimmed();
             widest = std::max(widest, c.TextWidth(r.labels.last()));
+            readable = readable && !tooManyDigits(v / u.size);
         }
-        r.fits = widest <= room;
+        r.fits = widest <= room && readable;
         if (r.fits)
             break;
     }
@@ -418,8 +510,8 @@ bool TBlatt::tickLabelsFit(double step, bool xAxis, bool shortened)
     if (!usableStep(step))
         return true;
     // A label of more than a dozen digits is no longer read as a number.
-    if (TickLabel(std::max(std::abs(x_max), std::abs(y_max)), step).trimmed().size() > 12
-        && std::abs(step) >= 1e12)
+    if (TickLabel(std::max(std::abs(x_max), std::abs(y_max)), step).trimmed().size() > 12 &&
+        std::abs(step) >= 1e12)
         return false;
     const auto [need, room] = tickLabelNeed(step, xAxis, shortened);
     return !xAxis || need <= room;
@@ -438,7 +530,7 @@ QString TBlatt::ShortTickLabel(double value, double step)
     auto number = [](double v, double unitStep) {
         // A step of a whole number of units gives whole labels, 2.5 units
         // one decimal, 1.25 units two.
-        return rtl::Format(QStringLiteral("%%1.%1f").arg(tickDecimals(unitStep)), {v});
+        return rtl::Format(QStringLiteral("%%1.%1n").arg(tickDecimals(unitStep)), {v});
     };
     step = std::abs(step);
     if (step >= 1e16) {
@@ -471,9 +563,9 @@ QString TBlatt::TickLabel(double value, double step)
     } else {
         width = 3 + decimals;
     }
-    // The decimal separator of the regional settings, no thousands
-    // separators (the labels stand in the little room beside the axis).
-    return rtl::Format(QStringLiteral("%%1.%1f").arg(decimals), {value})
+    // The regional decimal and thousands separators, as the tables write
+    // the same figures.
+    return rtl::Format(QStringLiteral("%%1.%1n").arg(decimals), {value})
         .rightJustified(width, u' ');
 }
 
@@ -502,14 +594,8 @@ void TBlatt::AmountAxis(double yStep, const QString& currency)
     ui::TCanvas& c = Canvas();
     const int axis = XToPixel(AxisX);
     QList<double> ticks;
-    if (usableStep(yStep)) {
-        const int most = std::max(0, AreaBottom - AreaTop);
-        for (double y = AxisY + yStep; y < y_max - yStep / 10 && ticks.size() < most; y += yStep)
-            ticks << y;
-        for (double y = AxisY - yStep; y > y_min + yStep / 10 && ticks.size() < 2 * most;
-             y -= yStep)
-            ticks << y;
-    }
+    for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, std::max(0, AreaBottom - AreaTop)))
+        ticks << t.value;
     // 4 pixels off the axis, 2 off the edge; amounts too wide for that room
     // in the largest unit all the same.
     const UnitLabels fitted = unitLabels(ticks, yStep, axis - 6 - AreaLeft);
@@ -535,15 +621,11 @@ void TBlatt::YearsCaption(double x, double y, double xStep)
     int top = std::max(YToPixel(y), numbers + c.TextHeight() + 1);
     if (top + c.TextHeight() > height()) {
         top = numbers;
-        if (usableStep(xStep)) {
-            double last = 0;
-            const int most = std::max(0, AreaRight - AreaLeft);
-            int k = 0;
-            for (double t = AxisX + xStep; t < x_max - xStep / 10 && k < most; t += xStep, ++k)
-                last = t;
-            if (k > 0)
-                left = std::max(left, XToPixel(last) - 2 + c.TextWidth(TickLabel(last, xStep)) + 6);
-        }
+        double last = AxisX;
+        for (const Tick& t : ticksOf(AxisX, x_min, x_max, xStep, std::max(0, AreaRight - AreaLeft)))
+            last = std::max(last, t.value);
+        if (last > AxisX)
+            left = std::max(left, XToPixel(last) - 2 + c.TextWidth(TickLabel(last, xStep)) + 6);
         left = std::min(left, width() - c.TextWidth(text) - 2);
     }
     c.TextOut(left, top, text);
@@ -767,8 +849,9 @@ void TBlatt::Bar3D(const QColor& colour, int style, double x, double yBase, doub
                QPoint(X + h + depth, yt - depth), QPoint(X + h, yt)});
     c.Polygon({QPoint(X + h, yt), QPoint(X + h + depth, yt - depth),
                QPoint(X - h + depth, yt - depth), QPoint(X - h, yt)});
-    keepLabelsOver(QRect(QPoint(X - h, std::min(yb, yt) - depth), QPoint(X + h + depth, std::max(yb, yt)))
-                       .normalized());
+    keepLabelsOver(
+        QRect(QPoint(X - h, std::min(yb, yt) - depth), QPoint(X + h + depth, std::max(yb, yt)))
+            .normalized());
 }
 
 // --- palette and step rules --------------------------------------------------------
@@ -782,10 +865,10 @@ QColor TBlatt::TextColourOnWhite(const QColor& c)
 QColor TBlatt::ColorOf(int i)
 {
     static const QColor palette[16] = {
-        {0, 0, 255},     {0, 128, 0},     {255, 0, 0},   {192, 192, 192},
-        {255, 0, 255},   {128, 0, 0},     {0, 0, 128},   {128, 0, 128},
-        {255, 255, 0},   {128, 128, 0},   {0, 255, 0},   {128, 128, 128},
-        {0, 255, 255},   {128, 128, 128}, {192, 192, 192}, {0, 0, 0}};
+        {0, 0, 255},   {0, 128, 0},     {255, 0, 0},     {192, 192, 192},
+        {255, 0, 255}, {128, 0, 0},     {0, 0, 128},     {128, 0, 128},
+        {255, 255, 0}, {128, 128, 0},   {0, 255, 0},     {128, 128, 128},
+        {0, 255, 255}, {128, 128, 128}, {192, 192, 192}, {0, 0, 0}};
     int k = i % 16;
     if (k < 0)
         k += 16;
@@ -980,7 +1063,7 @@ void TBlatt::EnsurePicture()
     const QSize want = size();
     if (picture_.size() == want)
         return;
-    canvas_.EndPaint();   // the old picture is read and then replaced
+    canvas_.EndPaint();  // the old picture is read and then replaced
     if (want.isEmpty()) {
         picture_ = QImage();
         canvas_.SetDevice(nullptr);

@@ -17,13 +17,14 @@
 //   less (or not a number); arrows are drawn all the same. A positive step
 //   so small that the ticks would outnumber the area's pixels (or would no
 //   longer change the value) stops after that many ticks.
-// - Tick labels too wide for the room between two ticks (or of more than a
-//   dozen digits) are shortened (ShortTickLabel); where they still do not
+// - Tick labels too wide for the room between two ticks (or of more than
+//   seven whole digits) are shortened (ShortTickLabel); where they still do not
 //   fit, only every n-th tick is labelled, and a label that would run past
 //   the sheet's edge is left out.
 // - The y tick labels stand beside the axis, away from the plot: left of it
 //   (right of an axis at the right edge, all x negative), so that they cover
-//   no line and no line cuts them. Where they are too wide for that room they
+//   no line and no line cuts them. Where they are too wide for that room, or
+//   of more than seven whole digits, they
 //   are written in thousands, millions, … ("Tsd." … "Bio." above the axis's
 //   top, beside it); only where even those do not fit (a sheet a few hundred
 //   pixels wide) do they stand right of the axis, inside, as the x labels
@@ -67,7 +68,7 @@ public:
     double x_max = 0;
     double y_min = 0;
     double y_max = 0;
-    double x_sk = 0;   // scale steps: stored, never read by an operation
+    double x_sk = 0;  // scale steps: stored, never read by an operation
     double y_sk = 0;
 
     // Published text form: reading gives the value as a decimal number,
@@ -87,15 +88,15 @@ public:
     void Set_y_sk(const QString& text);
 
     // --- scale state ---
-    int AreaLeft = 0;   // always 0
+    int AreaLeft = 0;  // always 0
     int AreaTop = 0;
     int AreaRight = 0;
     int AreaBottom = 0;
-    double XScale = 0;   // pixels per world unit
+    double XScale = 0;  // pixels per world unit
     double YScale = 0;
-    double AxisX = 0;    // world x of the vertical axis
-    double AxisY = 0;    // world y of the horizontal axis
-    bool AxesDrawn = false;   // set by DrawAxes, never cleared
+    double AxisX = 0;        // world x of the vertical axis
+    double AxisY = 0;        // world y of the horizontal axis
+    bool AxesDrawn = false;  // set by DrawAxes, never cleared
 
     // Whole sheet, upper half, lower half. x_min < x_max and y_min < y_max
     // are the caller's duty.
@@ -108,13 +109,22 @@ public:
     double PixelToX(int px) const;
     double PixelToY(int py) const;
 
+    // The world values at a pixel by the scale of the area it lies in (the
+    // upper or the lower half of a two-half chart, or the whole sheet),
+    // whichever scale was set last. Only an area whose axes were drawn
+    // reads; elsewhere false (nothing to read there).
+    bool ReadOut(int px, int py, double& x, double& y) const;
+
     // --- area and axes ---
     void ClearArea();
     void DrawAxes();
     void DrawTicks(double xStep, double yStep);
+    // Ticks stand at whole multiples of their step (the one at the axis
+    // left out), so each label names the value at its tick, also where the
+    // axis runs along a range edge that is no multiple of the step.
     // The tick's value in the program's number format (the regional decimal
-    // separator, no thousands separators), as many decimals as the step
-    // needs to tell its ticks apart (0.25 -> "1,25", 2.5 -> "5,0", 250 -> "500").
+    // and thousands separators), as many decimals as the step needs to tell
+    // its ticks apart (0.25 -> "1,25", 2.5 -> "5,0", 2500 -> "2.500").
     static QString TickLabel(double value, double step);
     // A tick label in thousands ("Tsd."), millions ("Mio."), "Mrd.", "Bio."
     // or, for steps from 10^16 on, as the value over the step's power of ten
@@ -198,13 +208,13 @@ public:
     // paint, Picture(), PictureRef() and resizes end it first, so they see
     // every operation.
     ui::TCanvas& Canvas();
-    QImage Picture() const;   // a copy of the picture (print, clipboard, file)
+    QImage Picture() const;  // a copy of the picture (print, clipboard, file)
     const QImage& PictureRef() const;
     // Brings the picture to the widget's size (see above).
     void EnsurePicture();
 
-    std::function<void()> OnResize;                  // after the picture followed a resize
-    std::function<void(int x, int y)> OnMouseMove;   // pixel position over the sheet
+    std::function<void()> OnResize;                 // after the picture followed a resize
+    std::function<void(int x, int y)> OnMouseMove;  // pixel position over the sheet
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -237,6 +247,15 @@ private:
     UnitLabels unitLabels(const QList<double>& values, double step, int room);
     bool tickLabelsFit(double step, bool xAxis, bool shortened);
     int tickLabelStride(double step, bool xAxis, bool shortened);
+
+    // The scales of the areas drawn on since the whole sheet was last
+    // scaled; a new scale replaces those it overlaps.
+    struct ScaledArea {
+        int top, bottom, right;
+        double xMin, xMax, yMin, yMax, xScale, yScale;
+        bool axes = false;
+    };
+    QList<ScaledArea> scaledAreas_;
 
     QImage picture_;
     ui::TCanvas canvas_;

@@ -116,10 +116,17 @@ void drawOutflow(TBlatt& blatt)
 void DrawAnnuityLoanChart(TBlatt& blatt, int item)
 {
     switch (item) {
-    case 0: drawInterestRepayment(blatt); break;
-    case 1: drawBalance(blatt); break;
-    case 2: drawOutflow(blatt); break;
-    default: break;
+    case 0:
+        drawInterestRepayment(blatt);
+        break;
+    case 1:
+        drawBalance(blatt);
+        break;
+    case 2:
+        drawOutflow(blatt);
+        break;
+    default:
+        break;
     }
 }
 
@@ -132,8 +139,8 @@ void RegisterAnnuityLoanCharts(quint16 moduleNo, int variant)
 {
     for (int item = 0; item < 3; ++item)
         ChartRegistry::RegisterGroupChart(
-            ChartRegistry::ChartGroup::Annui, item, [item](TBlatt& b) { DrawAnnuityLoanChart(b, item); },
-            moduleNo, variant);
+            ChartRegistry::ChartGroup::Annui, item,
+            [item](TBlatt& b) { DrawAnnuityLoanChart(b, item); }, moduleNo, variant);
 }
 
 // --- the window ----------------------------------------------------------------
@@ -146,8 +153,8 @@ namespace {
 const QString kNoChart = QStringLiteral("Mit diesen Daten keine Grafik möglich!");
 
 // A chart choice: aligned at the top, hidden until a topic asks for it.
-TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& caption,
-                       int columns, const QStringList& items, int height)
+TRadioGroup* makeGroup(QWidget* parent, const QString& name, const QString& caption, int columns,
+                       const QStringList& items, int height)
 {
     TRadioGroup* g = ui::NewRadioGroup(parent, name, caption, columns, items);
     g->SetHeight(height);
@@ -200,8 +207,8 @@ void TFormDiagramm::buildControls()
     RadioGroupGrafik->SetName(QStringLiteral("RadioGroupGrafik"));
     RadioGroupGrafik->SetCaption(QStringLiteral("Grafik: Aktiv- und Passivintensitäten"));
     RadioGroupGrafik->SetColumns(3);
-    RadioGroupGrafik->SetItems({QStringLiteral("Selektiert"), QStringLiteral("Absolut"),
-                                QStringLiteral("Relativ")});
+    RadioGroupGrafik->SetItems(
+        {QStringLiteral("Selektiert"), QStringLiteral("Absolut"), QStringLiteral("Relativ")});
     RadioGroupGrafik->SetBounds(4, 2, 330, 40);
     ComboBoxGrafik = new TComboBox(PanelGrafikTitel);
     ComboBoxGrafik->SetName(QStringLiteral("ComboBoxGrafik"));
@@ -215,30 +222,34 @@ void TFormDiagramm::buildControls()
     BitBtnDetail->SetBounds(574, 12, 75, 25);
     BitBtnDetail->Hide();
 
-    RadioGroupAnnui = makeGroup(this, QStringLiteral("RadioGroupAnnui"), QStringLiteral("Annuitätentilgung"), 3,
-                                {QStringLiteral("Zinsen/Tilgung"), QStringLiteral("Restschuld"),
-                                 QStringLiteral("Liquiditätsbelastung vor/nach Steuern")},
-                                40);
-    RadioGroupGuv = makeGroup(this, QStringLiteral("RadioGroupGuv"), QStringLiteral("Bilanz- und Ergebnisanalyse"), 3,
-                              {QStringLiteral("Umlaufvermögen"), QStringLiteral("Aufwandstruktur"),
-                               QStringLiteral("Leverage-Effekt"), QStringLiteral("Umsatz und Gewinn"),
-                               QStringLiteral("Return On Investment"), QStringLiteral("Iso-ROI-Kurve")},
-                              58);
-    RadioGroupBilanz = makeGroup(this, QStringLiteral("RadioGroupBilanz"),
-                                 QStringLiteral("Bilanz- und Ergebnisanalyse"), 2,
-                                 {QStringLiteral("Umlaufvermögen"), QStringLiteral("Leverage-Effekt")}, 40);
+    RadioGroupAnnui =
+        makeGroup(this, QStringLiteral("RadioGroupAnnui"), QStringLiteral("Annuitätentilgung"), 3,
+                  {QStringLiteral("Zinsen/Tilgung"), QStringLiteral("Restschuld"),
+                   QStringLiteral("Liquiditätsbelastung vor/nach Steuern")},
+                  40);
+    RadioGroupGuv = makeGroup(
+        this, QStringLiteral("RadioGroupGuv"), QStringLiteral("Bilanz- und Ergebnisanalyse"), 3,
+        {QStringLiteral("Umlaufvermögen"), QStringLiteral("Aufwandstruktur"),
+         QStringLiteral("Leverage-Effekt"), QStringLiteral("Umsatz und Gewinn"),
+         QStringLiteral("Return On Investment"), QStringLiteral("Iso-ROI-Kurve")},
+        58);
+    RadioGroupBilanz = makeGroup(
+        this, QStringLiteral("RadioGroupBilanz"), QStringLiteral("Bilanz- und Ergebnisanalyse"), 2,
+        {QStringLiteral("Umlaufvermögen"), QStringLiteral("Leverage-Effekt")}, 40);
     // The investment and cost groups are titled by their calling topic
     // (ChartTopic::groupCaption).
     RadioGroupInv = makeGroup(this, QStringLiteral("RadioGroupInv"), QString(), 2,
                               {QStringLiteral("Überschuss/Restschuld"),
                                QStringLiteral("Kapitalwertfunktion (Vergleich)")},
                               40);
-    RadioGroupKosten = makeGroup(this, QStringLiteral("RadioGroupKosten"), QString(), 3,
-                                 {QStringLiteral("Kosten"), QStringLiteral("Kosten/Umsatz und Gewinn/Verlust"),
-                                  QStringLiteral("Stückkosten"), QStringLiteral("Gesamtgrößen und Stückgrößen"),
-                                  QStringLiteral("Sensitivitätsanalyse")},
-                                 58);
-    RadioGroupReWe = makeGroup(this, QStringLiteral("RadioGroupReWe"), QStringLiteral("Betriebliche Kennzahlen"), 2,
+    RadioGroupKosten =
+        makeGroup(this, QStringLiteral("RadioGroupKosten"), QString(), 3,
+                  {QStringLiteral("Kosten"), QStringLiteral("Kosten/Umsatz und Gewinn/Verlust"),
+                   QStringLiteral("Stückkosten"), QStringLiteral("Gesamtgrößen und Stückgrößen"),
+                   QStringLiteral("Sensitivitätsanalyse")},
+                  58);
+    RadioGroupReWe = makeGroup(this, QStringLiteral("RadioGroupReWe"),
+                               QStringLiteral("Betriebliche Kennzahlen"), 2,
                                {QStringLiteral("Produktivität/Wirtschaftlichkeit"),
                                 QStringLiteral("Eigenkapital -und Umsatzrentabilität")},
                                40);
@@ -272,6 +283,7 @@ void TFormDiagramm::userChoice(void (TFormDiagramm::*handler)())
     if (holdRedraw_)
         return;
     refusalShown_ = false;
+    Panel1MouseMove();
     (this->*handler)();
 }
 
@@ -334,6 +346,7 @@ void TFormDiagramm::anpassen()
     Blatt->setGeometry(PanelBlatt->contentsRect());
     Blatt->SetScale(-1, 1, -1, 1);
     Blatt->ClearArea();
+    Panel1MouseMove();
     ButtonGrafNrClick();
     Blatt->show();
 }
@@ -342,21 +355,29 @@ QWidget* TFormDiagramm::groupWidget(ChartRegistry::ChartGroup group) const
 {
     using G = ChartRegistry::ChartGroup;
     switch (group) {
-    case G::Annui: return RadioGroupAnnui;
-    case G::Bilanz: return RadioGroupBilanz;
-    case G::Guv: return RadioGroupGuv;
-    case G::Inv: return RadioGroupInv;
-    case G::Kosten: return RadioGroupKosten;
-    case G::ReWe: return RadioGroupReWe;
-    case G::Grafik: return PanelGrafikTitel;
+    case G::Annui:
+        return RadioGroupAnnui;
+    case G::Bilanz:
+        return RadioGroupBilanz;
+    case G::Guv:
+        return RadioGroupGuv;
+    case G::Inv:
+        return RadioGroupInv;
+    case G::Kosten:
+        return RadioGroupKosten;
+    case G::ReWe:
+        return RadioGroupReWe;
+    case G::Grafik:
+        return PanelGrafikTitel;
     }
     return nullptr;
 }
 
 TRadioGroup* TFormDiagramm::radioGroup(ChartRegistry::ChartGroup group) const
 {
-    return group == ChartRegistry::ChartGroup::Grafik ? RadioGroupGrafik
-                                                      : static_cast<TRadioGroup*>(groupWidget(group));
+    return group == ChartRegistry::ChartGroup::Grafik
+               ? RadioGroupGrafik
+               : static_cast<TRadioGroup*>(groupWidget(group));
 }
 
 void TFormDiagramm::ButtonGrafNrClick()
@@ -414,12 +435,30 @@ void TFormDiagramm::askForChoice()
     Blatt->TextAt(text, -width / 2, 0);
 }
 
-void TFormDiagramm::RadioGroupAnnuiClick() { drawGroup(ChartRegistry::ChartGroup::Annui); }
-void TFormDiagramm::RadioGroupGuvClick() { drawGroup(ChartRegistry::ChartGroup::Guv); }
-void TFormDiagramm::RadioGroupBilanzClick() { drawGroup(ChartRegistry::ChartGroup::Bilanz); }
-void TFormDiagramm::RadioGroupInvClick() { drawGroup(ChartRegistry::ChartGroup::Inv); }
-void TFormDiagramm::RadioGroupKostenClick() { drawGroup(ChartRegistry::ChartGroup::Kosten); }
-void TFormDiagramm::RadioGroupReWeClick() { drawGroup(ChartRegistry::ChartGroup::ReWe); }
+void TFormDiagramm::RadioGroupAnnuiClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::Annui);
+}
+void TFormDiagramm::RadioGroupGuvClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::Guv);
+}
+void TFormDiagramm::RadioGroupBilanzClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::Bilanz);
+}
+void TFormDiagramm::RadioGroupInvClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::Inv);
+}
+void TFormDiagramm::RadioGroupKostenClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::Kosten);
+}
+void TFormDiagramm::RadioGroupReWeClick()
+{
+    drawGroup(ChartRegistry::ChartGroup::ReWe);
+}
 
 void TFormDiagramm::RadioGroupGrafikClick()
 {
@@ -446,7 +485,8 @@ void TFormDiagramm::ComboBoxGrafikChange()
 {
     const ChartRegistry::ChartTopic* t = topic();
     if (t && t->choices.listItem >= 0)
-        ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, t->choices.listItem, ModuleNo, *Blatt);
+        ChartRegistry::DrawGroupChart(ChartRegistry::ChartGroup::Grafik, t->choices.listItem,
+                                      ModuleNo, *Blatt);
 }
 
 void TFormDiagramm::BitBtnDetailClick()
@@ -474,8 +514,14 @@ void TFormDiagramm::step(int direction)
         ButtonGrafNrClick();
 }
 
-void TFormDiagramm::SpeedButtonDynVClick() { step(+1); }
-void TFormDiagramm::SpeedButtonDynZClick() { step(-1); }
+void TFormDiagramm::SpeedButtonDynVClick()
+{
+    step(+1);
+}
+void TFormDiagramm::SpeedButtonDynZClick()
+{
+    step(-1);
+}
 
 // --- back to the topic, leave for the menu, close ------------------------------------
 
@@ -485,9 +531,9 @@ void TFormDiagramm::hideChartChoices()
     // window that is being left.
     const bool wasLeaving = holdRedraw_;
     holdRedraw_ = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupReWe, RadioGroupKosten, RadioGroupInv,
-                                                      RadioGroupBilanz, RadioGroupGuv, RadioGroupAnnui,
-                                                      SpeedButtonDynZ, SpeedButtonDynV, PanelGrafikTitel})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             RadioGroupReWe, RadioGroupKosten, RadioGroupInv, RadioGroupBilanz, RadioGroupGuv,
+             RadioGroupAnnui, SpeedButtonDynZ, SpeedButtonDynV, PanelGrafikTitel})
         w->hide();
     holdRedraw_ = wasLeaving;
 }
@@ -506,8 +552,8 @@ void TFormDiagramm::SpeedButtonzurueckClick()
 QString TFormDiagramm::leaveQuestion() const
 {
     const ChartRegistry::ChartTopic* t = topic();
-    return QStringLiteral("Wollen Sie den Programmteil ") + (t ? t->name : QString())
-           + QStringLiteral(" wirklich beenden?");
+    return QStringLiteral("Wollen Sie den Programmteil ") + (t ? t->name : QString()) +
+           QStringLiteral(" wirklich beenden?");
 }
 
 void TFormDiagramm::leaveTopic()
@@ -563,9 +609,9 @@ void TFormDiagramm::SpeedButtonHelpClick()
 {
     const ChartRegistry::ChartTopic* t = topic();
     // Topics without help of their own open the program's help.
-    const ChartRegistry::ChartHelp help = t && !t->help.file.isEmpty()
-                                              ? t->help
-                                              : ChartRegistry::ChartHelp{QStringLiteral("qwix.hlp"), 1000};
+    const ChartRegistry::ChartHelp help =
+        t && !t->help.file.isEmpty() ? t->help
+                                     : ChartRegistry::ChartHelp{QStringLiteral("qwix.hlp"), 1000};
     const QString folder = AboutBox ? AboutBox->ProgramDir : QString();
     ui::InvokeHelp(folder.isEmpty() ? help.file : QDir(folder).filePath(help.file), help.context);
 }

@@ -14,6 +14,7 @@
 
 #include "testsupport/Readability.h"
 #include "testsupport/RecordedLines.h"
+#include "testsupport/TickReading.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,8 @@ TEST(TBlattRules, TickLabelWidthAndDecimalsFollowTheStep)
     for (const Case c :
          {Case{0.5, 0.5, " 0,5"}, Case{1.5, 0.5, " 1,5"}, Case{-1, 0.5, "-1,0"},
           Case{0.05, 0.05, " 0,05"}, Case{250, 250, "250"}, Case{500, 250, "500"},
-          Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1000"}, Case{3, 0, "3"},
+          Case{5, 20, " 5"}, Case{7, 1, "7"}, Case{1000, 1000, "1.000"}, Case{3, 0, "3"},
+          Case{2600000, 100000, "2.600.000"}, Case{-12500, 2500, "-12.500"},
           Case{3, -1, "3"},
           // a step of no whole number keeps the decimals its ticks need
           Case{3.6, 1.2, "3,6"}, Case{5, 2.5, "5,0"}, Case{2.5, 1.25, "2,50"},
@@ -227,17 +229,79 @@ TEST(TBlattRules, EveryTickLabelReadsItsTicksValue)
         sheet.SetScale(-1, 1, -3 * step, 12 * step);
         sheet.DrawAxes();
         sheet.DrawTicks(10, step);
-        QList<double> read;
-        for (const CanvasOp& op : sheet.Canvas().OpsOfKind(CanvasOpKind::Text)) {
-            double value = 0;
-            ASSERT_TRUE(rtl::TryStrToFloat(op.Text.trimmed(), value)) << op.Text.toStdString();
-            // The tick at the label's height: labels stand 6 pixels above it.
-            const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / step) * step;
-            EXPECT_NEAR(value, tick, step * 1e-9) << op.Text.toStdString();
-            read << value;
-        }
-        EXPECT_EQ(read.size(), 11 + 2) << "every tick but the origin is labelled";
+        int read = 0;
+        EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet, &read), QStringList());
+        EXPECT_EQ(read, 11 + 2) << "every tick but the origin is labelled";
     }
+}
+
+// Ranges whose edges are no multiples of the step, with the axes along
+// them: the ticks stand at the multiples, so "39" stands at 39, not at the
+// range's edge plus one step (37,8 + 1). Both halves of a two-half chart,
+// ranges below zero, axes at the right or top edge, figures in units.
+TEST(TBlattRules, TickLabelsStandAtTheValuesTheyName)
+{
+    rtl::SetFormatSettings(rtl::GermanSettings());
+    struct Case {
+        double xMin, xMax, yMin, yMax, xStep, yStep;
+        const char* someLabel;
+    };
+    const Case cases[] = {
+        {0, 7000, 37800, 41900, 1000, 1000, "39.000"},     // an optimum's total cost
+        {150, 1430, 37.8, 41.9, 100, 1, "39"},              // both axes off zero
+        {-3.7, -0.3, -7.3, -1.9, 0.5, 1, "-3"},             // axes at the right and top edge
+        {0, 13, -640000, 2.5e6, 1, 500000, "-500"},         // a loss below the x axis, "Tsd."
+        {0.35, 2.45, 1.05e7, 3.15e7, 0.25, 2.5e6, "15.000"}, // eight digits: "Tsd."
+        {1.5e7, 9.5e7, 0, 10, 1e7, 1, "20 Mio."},           // millions along x
+    };
+    for (const bool twoHalves : {false, true}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(::testing::Message() << k.someLabel << (twoHalves ? " (lower half)" : ""));
+            TBlatt sheet;
+            sheet.resize(900, 700);
+            sheet.Canvas().SetRecording(true);
+            if (twoHalves) {
+                // The upper half at another scale, drawn first: each half is
+                // read by its own.
+                sheet.SetScaleTop(0, 1, 0, 0.96);
+                sheet.DrawAxes();
+                sheet.DrawTicks(0.25, 0.08);
+                sheet.SetScaleBottom(k.xMin, k.xMax, k.yMin, k.yMax);
+            } else {
+                sheet.SetScale(k.xMin, k.xMax, k.yMin, k.yMax);
+            }
+            sheet.DrawAxes();
+            sheet.DrawTicks(k.xStep, k.yStep);
+            int read = 0;
+            EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet, &read), QStringList());
+            EXPECT_GE(read, twoHalves ? 12 : 6);
+            EXPECT_TRUE(sheet.Canvas().Texts().contains(QString::fromUtf8(k.someLabel)))
+                << "a label in the program's format: "
+                << sheet.Canvas().Texts().join(QStringLiteral(" | ")).toStdString();
+        }
+    }
+}
+
+// The readout of a two-half chart reads the half under the mouse; the
+// sheet cleared over its whole height reads nothing until axes are drawn.
+TEST(TBlattRules, ReadOutFollowsTheAreaUnderThePixel)
+{
+    TBlatt sheet;
+    sheet.resize(400, 600);
+    sheet.SetScaleTop(0, 10, 0, 100);
+    sheet.DrawAxes();
+    const QPoint upper(sheet.XToPixel(5), sheet.YToPixel(50));
+    sheet.SetScaleBottom(0, 10, 38, 41);
+    sheet.DrawAxes();
+    double x = 0, y = 0;
+    ASSERT_TRUE(sheet.ReadOut(200, sheet.YToPixel(40), x, y));
+    EXPECT_NEAR(y, 40, 0.02);
+    ASSERT_TRUE(sheet.ReadOut(upper.x(), upper.y(), x, y));
+    EXPECT_NEAR(y, 50, 0.5) << "upper half, read by its own scale";
+    EXPECT_NEAR(x, 5, 0.05);
+    sheet.SetScale(-1, 1, -1, 1);
+    sheet.ClearArea();
+    EXPECT_FALSE(sheet.ReadOut(200, 100, x, y)) << "no axes: nothing to read";
 }
 
 TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
@@ -245,10 +309,10 @@ TEST(TBlattRules, ShortTickLabelsNameTheUnitOrThePowerOfTen)
     rtl::SetFormatSettings(rtl::GermanSettings());
     struct Case { double value, step; const char* text; };
     for (const Case c :
-         {Case{1500, 500, "1500"}, Case{3e6, 1e6, "3 Mio."}, Case{2.5e9, 5e8, "2500 Mio."},
-          Case{2e14, 1e14, "200 Bio."}, Case{1.5e12, 5e11, "1500 Mrd."}, Case{8e27, 4e27, "8E27"},
-          Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3000 Bio."},
-          Case{9e15, 1e15, "9000 Bio."}, Case{3e16, 1.5e16, "3,0E16"},
+         {Case{1500, 500, "1.500"}, Case{3e6, 1e6, "3 Mio."}, Case{2.5e9, 5e8, "2.500 Mio."},
+          Case{2e14, 1e14, "200 Bio."}, Case{1.5e12, 5e11, "1.500 Mrd."}, Case{8e27, 4e27, "8E27"},
+          Case{7.9999999999999993e27, 4e27, "8E27"}, Case{3e15, 1.5e15, "3.000 Bio."},
+          Case{9e15, 1e15, "9.000 Bio."}, Case{3e16, 1.5e16, "3,0E16"},
           // the unit's step keeps the decimals its ticks need
           Case{3.75e6, 1.25e6, "3,75 Mio."}, Case{7.5e3, 2.5e3, "7,5 Tsd."},
           Case{3.75e16, 1.25e16, "3,75E16"}}) {
@@ -333,7 +397,7 @@ TEST(TBlattRules, YTickLabelsStandOutsideThePlotInTheProgramsFormat)
                     unit = std::pow(1000.0, units.indexOf(op.Text) + 1);
             int labels = 0;
             static const QRegularExpression german(
-                QStringLiteral("^-?[0-9]+(,[0-9]+)?( (Tsd|Mio|Mrd|Bio)\\.)?$"));
+                QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?( (Tsd|Mio|Mrd|Bio)\\.)?$"));
             for (const CanvasOp& op : texts) {
                 const QRect box(op.P1, QSize(c.TextWidth(op.Text), c.TextHeight(op.Text)));
                 EXPECT_TRUE(sheet.rect().contains(box)) << op.Text.toStdString();
@@ -347,7 +411,8 @@ TEST(TBlattRules, YTickLabelsStandOutsideThePlotInTheProgramsFormat)
                 EXPECT_LE(right ? axis + 12 - box.left() : box.right() - (axis - 4), 0)
                     << op.Text.toStdString();
                 double value = 0;
-                ASSERT_TRUE(rtl::TryStrToFloat(op.Text, value)) << op.Text.toStdString();
+                ASSERT_TRUE(rtl::TryStrToFloat(QString(op.Text).remove(u'.'), value))
+                    << op.Text.toStdString();
                 const double tick = std::round(sheet.PixelToY(op.P1.y() + 6) / k.yStep) * k.yStep;
                 EXPECT_NEAR(value * unit, tick, k.yStep * 1e-6) << op.Text.toStdString();
             }

@@ -185,7 +185,7 @@ TEST_F(AnnuityChart, AmountsStandLeftOfTheAxisInUnitsThatFitAndNoTextCoversAnoth
     const Case cases[] = {
         {"tick at 10 000", 20, 10000, QStringLiteral(" €")},
         {"largest, longest", 49, 99999999.9, QStringLiteral("Tsd. €")},
-        {"largest, one year", 1, 99999999.9, QStringLiteral(" €")},
+        {"largest, one year (eight digits)", 1, 99999999.9, QStringLiteral("Tsd. €")},
         {"tiny amounts, no room under the axis", 3, 4, QStringLiteral(" €")},
     };
     for (const Case& k : cases) {
