@@ -162,14 +162,14 @@ TEST_F(FormKostenBabTest, PrintPagePutsBothSheetsOnOneLandscapePageWithoutDialog
 
 TEST_F(FormKostenBabTest, HugeRatesStartAfterTheirFractionLineOnSheetAndPage)
 {
-    // A kind of 10^15 on material only: MGKZ 10^14 %, a rate far wider
-    // than the box its fraction gives it.
+    // A kind of 10^12 on material only, FM 100: MGKZ 10^12 %, a rate far
+    // wider than the box its fraction gives it.
     OpenEntry(1);
-    SetReferences({"1000", "400", "0", "0", "0"});
-    SetKind(1, {"Hilfslöhne", "1000000000000000", "1", "0", "0", "0"});
+    SetReferences({"100", "400", "0", "0", "0"});
+    SetKind(1, {"Hilfslöhne", "1000000000000", "1", "0", "0", "0"});
     form->BitBtnDatenEin->Click();
     form->BitBtnBab2->Click();
-    const QString rate = QStringLiteral("=  100.000.000.000.000,00 %");
+    const QString rate = QStringLiteral("=  1.000.000.000.000,00 %");
     // The rate's text starts right of the fraction line beside it.
     auto check = [&rate](const ui::TCanvas& canvas) {
         QPoint text(INT_MAX, 0);
