@@ -1,5 +1,6 @@
 #include "costs/U_Bab.h"
 
+#include "costs/CentsShown.h"
 #include "costs/FigureBounds.h"
 
 #include "rtl/Format.h"
@@ -14,6 +15,11 @@ namespace {
 QString BabFmt(const char* pattern, double value)
 {
     return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString BabFmt(const QString& pattern, double value)
+{
+    return rtl::Format(pattern, {value});
 }
 
 QString BabFmtInt(const char* pattern, std::int64_t value)
@@ -40,39 +46,6 @@ bool BabReadWhole(const QString& text, std::int32_t& target)
         return false;
     target = static_cast<std::int32_t>(whole);
     return true;
-}
-
-// The sheet is in whole money units, as the reference figures are: an
-// amount as the sheet shows it.
-double BabWhole(double v)
-{
-    return rtl::AsShown(v, 0) + 0.0;
-}
-
-// A kind's four shares in whole units that add up to their rounded sum:
-// each share cut to its whole part, the units left go to the largest
-// remainders (the first centre on a tie), so that the sheet's rows and
-// sums agree with each other.
-void BabWholeShares(double* const (&shares)[4])
-{
-    double sum = 0;
-    for (double* v : shares)
-        sum += *v;
-    double left = BabWhole(sum);
-    double rest[4];
-    for (int c = 0; c < 4; ++c) {
-        rest[c] = *shares[c] - std::floor(*shares[c]);
-        *shares[c] = std::floor(*shares[c]);
-        left -= *shares[c];
-    }
-    for (; left >= 1; left -= 1) {
-        int most = 0;
-        for (int c = 1; c < 4; ++c)
-            if (rest[c] > rest[most])
-                most = c;
-        *shares[most] += 1;
-        rest[most] = -1;
-    }
 }
 
 // --- record layout -------------------------------------------------------
@@ -139,10 +112,10 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
                                   &o.VertriebShare};
         const double keys[] = {o.Material, o.Fertigung, o.Verwaltung, o.Vertrieb};
         const bool byKeys = o.Total != o.DistributionSum && o.DistributionSum > 0;
+        // Exact shares: the sheet rounds each figure once where it shows it.
         for (int c = 0; c < 4; ++c)
             *shares[c] = byKeys ? o.Total * keys[c] / o.DistributionSum : keys[c];
-        BabWholeShares(shares);
-        s.SumTotal += BabWhole(o.Total);
+        s.SumTotal += o.Total;
         s.SumMaterial += o.MaterialShare;
         s.SumFertigung += o.FertigungShare;
         s.SumVerwaltung += o.VerwaltungShare;
@@ -169,6 +142,24 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     }
     s.CostPrice = s.HekoSales + s.SumVerwaltung + s.SumVertrieb + s.SekVt;
     s.CostCentreSheetDone = true;
+}
+
+int BabDecimals(const CostCentreSheet& s)
+{
+    AmountDecimals d;
+    for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
+        const OverheadKind& o = s.Kinds[k];
+        d << o.Total << o.MaterialShare << o.FertigungShare << o.VerwaltungShare << o.VertriebShare;
+    }
+    d << s.SumTotal << s.SumMaterial << s.SumFertigung << s.SumVerwaltung << s.SumVertrieb
+      << s.MaterialCost << s.ProductionCost << s.HekoProduction << s.HekoSales << s.CostPrice;
+    return d.Decimals();
+}
+
+QString BabAmountTooLarge()
+{
+    return QStringLiteral("Der Betrag ist zu groß und passt nicht auf den Bildschirm!\n"
+                          "Bitte Beträge und Schlüssel unter 10.000.000.000.000 eingeben.");
 }
 
 namespace {
@@ -231,8 +222,9 @@ QString ReferenceFigureRefusal(const QStringList& texts)
 void ComputeUnitCosts(CostUnitProgramme& p)
 {
     const int n = std::min<int>(p.ProductCount, CostUnitSlots);
+    // Per product type the totals typed stay the case's figures and its
+    // mode: the quantities only derive the figures per unit.
     if (!p.PerUnitMode) {
-        bool anyQuantity = false;
         for (int k = 1; k <= n; ++k) {
             ProductSlot& s = p.Slot(k);
             if (s.Quantity >= 1) {
@@ -244,25 +236,18 @@ void ComputeUnitCosts(CostUnitProgramme& p)
             } else {
                 s.FmUnit = s.FlUnit = s.SekFtUnit = s.SekVtUnit = s.UnitPrice = 0;
             }
-            anyQuantity = anyQuantity || s.Quantity > 0;
         }
-        if (anyQuantity)
-            p.PerUnitMode = true;
     }
-    // The costing per unit is in cents, as its table shows it: each
-    // overhead is rounded, and HEKO, SEKO and the result add the amounts
-    // as shown, so that every "=" row equals the rows above it. The figures
-    // given keep their digits.
-    const auto cents = [](double v) { return rtl::AsShown(v, 2) + 0.0; };
+    // Exact figures: each table rounds a figure once where it shows it.
     for (int k = 1; k <= n; ++k) {
         ProductSlot& s = p.Slot(k);
-        s.MgkUnit = cents(s.FmUnit * p.MGKZ / 100);
-        s.FgkUnit = cents(s.FlUnit * p.FGKZ / 100);
-        s.HekoUnit = cents(s.FmUnit) + s.MgkUnit + cents(s.FlUnit) + s.FgkUnit + cents(s.SekFtUnit);
-        s.VwgkUnit = cents(s.HekoUnit * p.VwGKZ / 100);
-        s.VtgkUnit = cents(s.HekoUnit * p.VtGKZ / 100);
-        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + cents(s.SekVtUnit);
-        s.ResultUnit = cents(s.UnitPrice) - s.SekoUnit;
+        s.MgkUnit = s.FmUnit * p.MGKZ / 100;
+        s.FgkUnit = s.FlUnit * p.FGKZ / 100;
+        s.HekoUnit = s.FmUnit + s.MgkUnit + s.FlUnit + s.FgkUnit + s.SekFtUnit;
+        s.VwgkUnit = s.HekoUnit * p.VwGKZ / 100;
+        s.VtgkUnit = s.HekoUnit * p.VtGKZ / 100;
+        s.SekoUnit = s.HekoUnit + s.VwgkUnit + s.VtgkUnit + s.SekVtUnit;
+        s.ResultUnit = s.UnitPrice - s.SekoUnit;
     }
 }
 
@@ -343,35 +328,6 @@ QString KtrProductName(const CostUnitProgramme& p, int k)
 }
 
 }  // namespace
-
-QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p)
-{
-    if (p.PerUnitMode)
-        return {};
-    const int n = std::min<int>(p.ProductCount, CostUnitSlots);
-    bool anyQuantity = false;
-    for (int k = 1; k <= n; ++k)
-        anyQuantity = anyQuantity || p.Slot(k).Quantity > 0;
-    if (!anyQuantity)
-        return {};
-    QList<int> losing;
-    for (int k = 1; k <= n; ++k) {
-        if (p.Slot(k).Quantity < 1 && KtrHoldsFigures(p.Slot(k), false))
-            losing.append(k);
-    }
-    return losing;
-}
-
-QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products)
-{
-    QStringList names;
-    for (int k : products)
-        names << KtrProductName(p, k) +
-                     QStringLiteral(" (Produktionsmenge %1)").arg(p.Slot(k).Quantity);
-    return KtrLosingQuestion(
-        QStringLiteral("Mit den Produktionsmengen wird auf Einzelkosten je Stück umgestellt."),
-        names, QStringLiteral("Sollen die Produktionsmengen trotzdem übernommen werden?"));
-}
 
 QList<int> ProductsWithoutConversion(const CostUnitProgramme& p)
 {
@@ -485,14 +441,19 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), currencyParen,
                    QStringLiteral(" Material"), QStringLiteral(" Fertigung"),
                    QStringLiteral(" Verwaltung"), QStringLiteral(" Vertrieb")});
+    AmountDecimals entered;
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
-        auto value = [&](double v, const char* pattern) {
-            return editable ? rtl::FloatToStr(v) : BabFmt(pattern, v);
+        entered << o.Total << o.Material << o.Fertigung << o.Verwaltung << o.Vertrieb;
+    }
+    const int d = entered.Decimals();
+    for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
+        const OverheadKind& o = s.Kinds[k - 1];
+        auto value = [&](double v, int width) {
+            return editable ? rtl::FloatToStr(v) : BabFmt(AmountPattern(width, d), v);
         };
-        t.rows.append({BabFmtInt("%4d", k), o.Name, value(o.Total, "%15.0n"),
-                       value(o.Material, "%10.0n"), value(o.Fertigung, "%10.0n"),
-                       value(o.Verwaltung, "%10.0n"), value(o.Vertrieb, "%10.0n")});
+        t.rows.append({BabFmtInt("%4d", k), o.Name, value(o.Total, 15), value(o.Material, 10),
+                       value(o.Fertigung, 10), value(o.Verwaltung, 10), value(o.Vertrieb, 10)});
     }
     return t;
 }
@@ -513,6 +474,8 @@ std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStri
             // An amount or a key below 0 distributes nothing a sheet can show.
             if (v < 0)
                 return BabCellRef{col, row, true};
+            if (v >= BabAmountLimit)
+                return BabCellRef{col, row, false, true};
             *values[col - 2] = v;
         }
     }
@@ -538,19 +501,21 @@ KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& cu
                    QStringLiteral(" Vertrieb")});
     const QString paren = QStringLiteral("    ") + currencyParen;
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), paren, paren, paren, paren, paren});
+    const QString total = AmountPattern(19, BabDecimals(s));
+    const QString centre = AmountPattern(13, BabDecimals(s));
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
-        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt("%19.0n", BabWhole(o.Total)),
-                       BabFmt("%13.0n", o.MaterialShare), BabFmt("%13.0n", o.FertigungShare),
-                       BabFmt("%13.0n", o.VerwaltungShare), BabFmt("%13.0n", o.VertriebShare)});
+        t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt(total, o.Total),
+                       BabFmt(centre, o.MaterialShare), BabFmt(centre, o.FertigungShare),
+                       BabFmt(centre, o.VerwaltungShare), BabFmt(centre, o.VertriebShare)});
     }
     t.rows.append({QStringLiteral(" "), QStringLiteral(" Summe Gemeinkosten"),
-                   BabFmt("%19.0n", s.SumTotal), BabFmt("%13.0n", s.SumMaterial),
-                   BabFmt("%13.0n", s.SumFertigung), BabFmt("%13.0n", s.SumVerwaltung),
-                   BabFmt("%13.0n", s.SumVertrieb)});
+                   BabFmt(total, s.SumTotal), BabFmt(centre, s.SumMaterial),
+                   BabFmt(centre, s.SumFertigung), BabFmt(centre, s.SumVerwaltung),
+                   BabFmt(centre, s.SumVertrieb)});
     t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagsbasis (100%)"),
-                   QStringLiteral(" "), BabFmt("%13.0n", s.FM), BabFmt("%13.0n", s.FL),
-                   BabFmt("%13.0n", s.HekoSales), BabFmt("%13.0n", s.HekoSales)});
+                   QStringLiteral(" "), BabFmt(centre, s.FM), BabFmt(centre, s.FL),
+                   BabFmt(centre, s.HekoSales), BabFmt(centre, s.HekoSales)});
     t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagssätze"), QStringLiteral(" "),
                    BabFmt("%13.2n", s.IstMGKZ), BabFmt("%13.2n", s.IstFGKZ),
                    BabFmt("%13.2n", s.IstVwGKZ), BabFmt("%13.2n", s.IstVtGKZ)});
@@ -624,47 +589,54 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     auto second = [&](const QString& v, double y) { items.append(BabRight(v, 3, y, 4)); };
     auto line = [&](double y) { items.append(BabLine(-9, y, 7, y)); };
 
+    // Amounts in the sheet's decimals; whole figures without grouping
+    // while the sheet is in whole units.
+    const int d = BabDecimals(s);
+    const auto amount = [d](int width, double v) { return BabFmt(AmountPattern(width, d), v); };
+    const auto whole = [d](std::int32_t v) {
+        return d == 0 ? BabFmtInt("%9d", v) : BabFmt(AmountPattern(9, d), v);
+    };
     items.append(BabRight(currencySign, -3, 10, 3));
     items.append(BabRight(currencySign, 3, 10, 4));
     label("Fertigungsmaterial            ", 9);
     // Printed as on the screen, with thousands separators.
-    first(BabFmt("%9.0n", s.FM), 9);
+    first(amount(9, s.FM), 9);
     label("+ Materialgemeinkosten        ", 8);
-    first(BabFmt("%9.0n", s.SumMaterial), 8);
+    first(amount(9, s.SumMaterial), 8);
     items.append(BabRight(BabRate(s.IstMGKZ), 0, 8, 3));
     line(7);
     label("= MATERIALKOSTEN              ", 6);
-    second(BabFmt("%9.0n", s.MaterialCost), 6);
+    second(amount(9, s.MaterialCost), 6);
     label("Fertigungslöhne               ", 5);
-    first(BabFmt("%9.0n", s.FL), 5);
+    first(amount(9, s.FL), 5);
     label("+ Fertigungsgemeinkosten      ", 4);
-    first(BabFmt("%9.0n", s.SumFertigung), 4);
+    first(amount(9, s.SumFertigung), 4);
     items.append(BabRight(BabRate(s.IstFGKZ), 0, 4, 3));
     label("+ Sondereinzelkosten Fertigung", 3);
-    first(BabFmtInt("%9d", s.SekFt), 3);
+    first(whole(s.SekFt), 3);
     line(2);
     label("= FERTIGUNGSKOSTEN            ", 1);
-    second(BabFmt("%9.0n", s.ProductionCost), 1);
+    second(amount(9, s.ProductionCost), 1);
     label("HERSTELLKOSTEN PRODUKTION (Abrechnungszeitraum)", 0);
-    second(BabFmt("%12.0n", s.HekoProduction), 0);
+    second(amount(12, s.HekoProduction), 0);
     label("+ Bestandsminderungen         ", -1);
-    second(BabFmtInt("%9d", s.StockDecrease), -1);
+    second(whole(s.StockDecrease), -1);
     label("- Bestandserhöhungen          ", -2);
-    second(BabFmtInt("%9d", s.StockIncrease), -2);
+    second(whole(s.StockIncrease), -2);
     line(-3);
     label("= HERSTELLKOSTEN DES UMSATZES ", -4);
-    second(BabFmt("%9.0n", s.HekoSales), -4);
+    second(amount(9, s.HekoSales), -4);
     label("+ Verwaltungsgemeinkosten     ", -5);
-    second(BabFmt("%9.0n", s.SumVerwaltung), -5);
+    second(amount(9, s.SumVerwaltung), -5);
     items.append(BabRight(BabRate(s.IstVwGKZ), 7, -5, 2));
     label("+ Vertriebsgemeinkosten       ", -6);
-    second(BabFmt("%9.0n", s.SumVertrieb), -6);
+    second(amount(9, s.SumVertrieb), -6);
     items.append(BabRight(BabRate(s.IstVtGKZ), 7, -6, 2));
     label("+ Sondereinzelkosten Vertrieb ", -7);
-    second(BabFmtInt("%9d", s.SekVt), -7);
+    second(whole(s.SekVt), -7);
     line(-8);
     label("= SELBSTKOSTEN DES UMSATZES   ", -9);
-    second(BabFmt("%9.0n", s.CostPrice), -9);
+    second(amount(9, s.CostPrice), -9);
     items.append(BabLine(-9, -10, 10, -10));
     items.append(BabLine(-9, -10.2, 10, -10.2));
     return sheet;
@@ -704,16 +676,32 @@ bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleA
 
 }  // namespace
 
-bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
+QString BabRecordRefusal(const QByteArray& bytes)
 {
+    const QString broken = QStringLiteral("Fehler beim Laden");
     if (bytes.size() != BabRecordSize)
-        return false;
+        return broken;
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const std::int32_t count = r.Int32(kBabCount);
     if (count < 1 || count > BabMaxKinds)
-        return false;
+        return broken;
     if (!SlotsSound(r, BabMaxKinds, kBabNames, kBabDoubles))
+        return broken;
+    // What the entry refuses as too large is not opened either.
+    for (int i = 0; i < BabMaxKinds; ++i)
+        for (const BabDoubleArray& a : kBabDoubles)
+            if (r.Double(a.offset + i * 8) >= BabAmountLimit)
+                return broken + QStringLiteral(":\nGemeinkostenart %1: ").arg(i + 1) +
+                       BabAmountTooLarge();
+    return {};
+}
+
+bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s)
+{
+    if (!BabRecordRefusal(bytes).isEmpty())
         return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    const std::int32_t count = r.Int32(kBabCount);
     s.OverheadKindCount = count;
     for (int i = 0; i < BabMaxKinds; ++i) {
         s.Kinds[i].Name = r.ShortString(kBabNames + i * kNameSize, BabNameLength);

@@ -19,6 +19,12 @@
 
 inline constexpr int BabMaxKinds = 12;
 inline constexpr int BabNameLength = 50;
+// An amount or key the sheet takes: it shows it with cents in the 15
+// digits a double holds. Anything larger is refused where it is typed or
+// opened, before the sheet is worked out.
+inline constexpr double BabAmountLimit = 1e13;
+// The message for an amount or key beyond it.
+QString BabAmountTooLarge();
 
 struct OverheadKind {
     QString Name;         // at most 50 characters
@@ -66,7 +72,7 @@ struct CostCentreSheet {
 };
 
 // Normal costing against the sheet's actual overheads. Cleared with the sheet.
-// Deviations are normal minus actual, kept rounded to cents.
+// Deviations are normal minus actual, each exact value rounded once to cents.
 struct NormalCostingResults {
     double NormalMGKZ = 0, NormalFGKZ = 0, NormalVwGKZ = 0, NormalVtGKZ = 0;  // in %
     double NormalMGK = 0, NormalFGK = 0, NormalVwGK = 0, NormalVtGK = 0;
@@ -83,6 +89,7 @@ struct BabCellRef {
     int col = 0;
     int row = 0;
     bool negative = false;  // the figure converted but is below 0
+    bool tooLarge = false;  // the figure converted but the sheet cannot show it
 };
 
 // --- cost-unit accounting -------------------------------------------------
@@ -214,7 +221,11 @@ struct FullCostState {
 // --- computation ------------------------------------------------------------
 
 // Distribution, centre sums, Ist rates, costing scheme; sets CostCentreSheetDone.
+// Nothing is rounded: the tables and sheets round each figure once.
 void ComputeCostCentreSheet(CostCentreSheet& s);
+// The decimals of the sheet's amounts (grid, costing sheet, and the normal
+// costing that shows them again): 2 when one of them carries cents.
+int BabDecimals(const CostCentreSheet& s);
 
 // The five reference texts in the order of the edits (Fertigungsmaterial,
 // Fertigungslöhne, Bestandsveränderung, SEK Fertigung, SEK Vertrieb). Empty
@@ -231,12 +242,6 @@ QString ReferenceFigureRefusal(const QStringList& texts);
 
 void ComputeUnitCosts(CostUnitProgramme& p);
 void ComputePeriodCosts(CostUnitProgramme& p);
-// In per-product-type mode the first quantity above 0 switches to per-unit
-// costs, and a product whose quantity is below 1 then loses every cost:
-// the numbers (1-based) of the products that hold costs and would lose them.
-QList<int> ProductsLosingCostsOnSwitch(const CostUnitProgramme& p);
-// The question before that switch, naming those products and why.
-QString PerUnitSwitchQuestion(const CostUnitProgramme& p, const QList<int>& products);
 // The switch of "Gegeben:" with figures held: each product's direct costs
 // and price are taken into the other mode by its quantity (per product type
 // = quantity x per unit), so that a switch and its way back show what was
@@ -261,8 +266,8 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
                                    const QString& currencyParen);
 // Reads kinds 1..OverheadKindCount from rows [row][col] of the entry grid
 // as the reference fields read figures; an empty cell counts 0. A cell that
-// does not convert, or holds an amount or key below 0, is returned and
-// nothing is taken.
+// does not convert, or holds an amount or key below 0 or of BabAmountLimit
+// or more, is returned and nothing is taken.
 std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
 
@@ -302,8 +307,12 @@ inline constexpr int TraegerRecordSize = 1972;
 QByteArray EncodeBabRecord(const CostCentreSheet& s);
 // The one record of a file's bytes; false (s unchanged) when the file is
 // not one record or holds what no save writes (a count outside 1..12, a
-// name not of the code page, an amount that is not finite or below 0).
+// name not of the code page, an amount that is not finite or below 0) or
+// what the entry refuses (an amount or key of BabAmountLimit or more).
 bool DecodeBabRecord(const QByteArray& bytes, CostCentreSheet& s);
+// Why DecodeBabRecord refuses the bytes: the loader's message, naming an
+// amount too large by its kind; empty when it takes them.
+QString BabRecordRefusal(const QByteArray& bytes);
 
 // The costs of the mode not in use are written as the mode in use derives
 // them (per unit from per product type, or the reverse), so that a file

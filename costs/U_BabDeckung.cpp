@@ -1,5 +1,7 @@
 #include "costs/U_BabDeckung.h"
 
+#include "costs/CentsShown.h"
+
 #include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
@@ -11,6 +13,11 @@ namespace {
 QString DeckungFmt(const char* pattern, double value)
 {
     return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+QString DeckungFmt(const QString& pattern, double value)
+{
+    return rtl::Format(pattern, {value});
 }
 
 int DeckungProducts(const CostUnitProgramme& p)
@@ -42,16 +49,6 @@ QStringList DeckungBlankRow(const QString& label, int cells)
     return row;
 }
 
-// minuend less the parts, each as shown with that many decimals.
-template <std::size_t N>
-double ShownDifference(double minuend, const std::array<double, N>& parts, int decimals)
-{
-    double result = rtl::AsShown(minuend, decimals);
-    for (double part : parts)
-        result -= rtl::AsShown(part, decimals);
-    return result;
-}
-
 const QString DeckungGridTitle = QStringLiteral("VOLLKOSTENRECHNUNG / DECKUNGSBEITRAGSRECHNUNG");
 
 }  // namespace
@@ -62,7 +59,8 @@ void ComputeContributionMargins(const CostUnitProgramme& p, ContributionData& c)
     for (int k = 1; k <= CostUnitMaxProducts; ++k) {
         const ProductSlot& s = p.Slot(k);
         ContributionSlot& d = c.Slots[k - 1];
-        d.VarOverheadUnit = (s.FgkUnit + s.MgkUnit + s.VtgkUnit + s.VwgkUnit) * c.VariableShare / 100;
+        d.VarOverheadUnit =
+            (s.FgkUnit + s.MgkUnit + s.VtgkUnit + s.VwgkUnit) * c.VariableShare / 100;
         d.ContributionUnit =
             s.UnitPrice - s.FmUnit - s.FlUnit - s.SekFtUnit - s.SekVtUnit - d.VarOverheadUnit;
     }
@@ -117,9 +115,11 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
     // A share of 0 counts as 100 here, so re-entering 0 is a change.
     const double previous = c.FixedCostShare == 0 ? 100 : c.FixedCostShare;
     if (p.ProductDeleted)
-        ui::ShowMessage(QStringLiteral("Wenn der bisherige Fixkostenanteil von ") + DeckungFmt("%3.0f", previous)
-                        + QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
-                                         "gestrichenen Artikels nicht mehr berücksichtigt ! "));
+        ui::ShowMessage(
+            QStringLiteral("Wenn der bisherige Fixkostenanteil von ") +
+            DeckungFmt("%3.0f", previous) +
+            QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
+                           "gestrichenen Artikels nicht mehr berücksichtigt ! "));
     // The box reads the share as the entry fields read figures; what they
     // would not take is refused once and asked again as typed. Cancel keeps
     // the share; the preset shows it with the digits it holds.
@@ -155,8 +155,9 @@ UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const Contribut
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
             noQuantity = noQuantity && p.Slot(k).Quantity == 0;
         if (noQuantity) {
-            result.message = QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !\n"
-                                            "Bitte Produktionsmengen eingeben");
+            result.message =
+                QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !\n"
+                               "Bitte Produktionsmengen eingeben");
             return result;
         }
     }
@@ -176,36 +177,39 @@ UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const Contribut
     const auto slotValue = [&](double ProductSlot::*field) {
         return [&p, field](int k) { return p.Slot(k).*field; };
     };
-    const auto variableCosts = [&](int k) {
-        const ProductSlot& s = p.Slot(k);
-        return std::array{s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit,
-                          c.Slots[k - 1].VarOverheadUnit};
-    };
     valueRow(QStringLiteral(" STÜCKPREIS"), slotValue(&ProductSlot::UnitPrice));
-    t.rows.append(DeckungBlankRow(QStringLiteral(" - VARIABLE KOSTEN je Stück "), CostUnitMaxProducts));
+    t.rows.append(
+        DeckungBlankRow(QStringLiteral(" - VARIABLE KOSTEN je Stück "), CostUnitMaxProducts));
     valueRow(QStringLiteral("     FM  "), slotValue(&ProductSlot::FmUnit));
     valueRow(QStringLiteral("     FL"), slotValue(&ProductSlot::FlUnit));
     valueRow(QStringLiteral("     SEK/Ft "), slotValue(&ProductSlot::SekFtUnit));
     valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtUnit));
-    valueRow(QStringLiteral("     var. Gemeinkosten"), [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; });
-    // The margin from the rows above as shown, in cents.
+    valueRow(QStringLiteral("     var. Gemeinkosten"),
+             [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; });
     valueRow(QStringLiteral("= DECKUNGSBEITRAG je Stück "),
-             [&](int k) { return ShownDifference(p.Slot(k).UnitPrice, variableCosts(k), 2); });
+             [&c](int k) { return c.Slots[k - 1].ContributionUnit; });
     return result;
 }
 
-TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const ContributionData& c)
+TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
+                                               const ContributionData& c)
 {
     TotalContributionResult result;
     if (c.FixedCostsKept)
-        result.message = QStringList{
-            QStringLiteral("  Sie haben eine Sortimentsbereinigung vorgenommen. Dadurch sind die variablen "),
-            QStringLiteral("  Kosten gesunken. Die ursprünglichen Fixkosten bleiben aber bestehen.         "),
-            QStringLiteral("  Da dieser Umstand lediglich bei der Deckungsbeitragsrechnung, nicht aber bei "),
-            QStringLiteral("  der Vollkostenrechnung  berücksichtigt wird, weichen die Ergebnisse (Gewinn/ "),
-            QStringLiteral("  Verlust) der beiden Berechnungsarten voneinander ab. Sofern das aus dem Sor- "),
-            QStringLiteral("  timent eliminierte Produkt einen positiven Deckungsbeitrag aufgewiesen hat,  "),
-            QStringLiteral("  führt die Vollkostenrechnung u.U. zu einer falschen Sortimentsentscheidung.  ")}
+        result.message = QStringList{QStringLiteral("  Sie haben eine Sortimentsbereinigung "
+                                                    "vorgenommen. Dadurch sind die variablen "),
+                                     QStringLiteral("  Kosten gesunken. Die ursprünglichen "
+                                                    "Fixkosten bleiben aber bestehen.         "),
+                                     QStringLiteral("  Da dieser Umstand lediglich bei der "
+                                                    "Deckungsbeitragsrechnung, nicht aber bei "),
+                                     QStringLiteral("  der Vollkostenrechnung  berücksichtigt "
+                                                    "wird, weichen die Ergebnisse (Gewinn/ "),
+                                     QStringLiteral("  Verlust) der beiden Berechnungsarten "
+                                                    "voneinander ab. Sofern das aus dem Sor- "),
+                                     QStringLiteral("  timent eliminierte Produkt einen positiven "
+                                                    "Deckungsbeitrag aufgewiesen hat,  "),
+                                     QStringLiteral("  führt die Vollkostenrechnung u.U. zu einer "
+                                                    "falschen Sortimentsentscheidung.  ")}
                              .join(u'\n');
 
     KostenGridTable& t = result.table;
@@ -222,8 +226,8 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     names.append(QStringLiteral(" Kostensumme"));
     t.rows.append(names);
 
-    // Whole euros as shown: the margins come from the rows above them as
-    // shown, the total column from the product cells beside it.
+    // Every figure exact, rounded once where it stands; cents in the table
+    // and its result lines where one of them carries cents.
     enum {
         Revenue,
         Fm,
@@ -237,29 +241,46 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
         Margin,
         RowCount
     };
-    std::array<std::array<double, RowCount>, CostUnitMaxProducts + 1> shown{};
+    std::array<std::array<double, RowCount>, CostUnitMaxProducts + 1> value{};
     for (int k = 1; k <= n; ++k) {
         const ProductSlot& s = p.Slot(k);
-        std::array<double, RowCount>& v = shown[k];
-        v[BeforeStock] = ShownDifference(
-            s.Revenue,
-            std::array{s.FmType, s.FlType, s.SekFtType, s.SekVtType, c.Slots[k - 1].VarOverheads},
-            0);
-        const double raw[] = {s.Revenue,   s.FmType,        s.FlType,
-                              s.SekFtType, s.SekVtType,     c.Slots[k - 1].VarOverheads,
-                              0,           s.StockIncrease, s.StockDecrease};
-        for (int i = Revenue; i <= Decrease; ++i)
-            if (i != BeforeStock)
-                v[i] = rtl::AsShown(raw[i], 0);
-        v[Margin] = v[BeforeStock] + v[Increase] - v[Decrease];
-        for (int i = 0; i < RowCount; ++i)
-            shown[0][i] += v[i];
+        const ContributionSlot& d = c.Slots[k - 1];
+        value[k] = {s.Revenue,
+                    s.FmType,
+                    s.FlType,
+                    s.SekFtType,
+                    s.SekVtType,
+                    d.VarOverheads,
+                    d.ContributionBeforeStock,
+                    s.StockIncrease,
+                    s.StockDecrease,
+                    d.Contribution};
     }
+    const ProgrammeTotals& tot = p.Totals;
+    value[0] = {tot.Revenue,
+                tot.FM,
+                tot.FL,
+                tot.SekFt,
+                tot.SekVt,
+                c.TotalVarOverheads,
+                c.TotalContributionBeforeStock,
+                tot.StockIncrease,
+                tot.StockDecrease,
+                c.TotalContribution};
+    const double breakEven = BreakEvenRevenue(p, c);
+    AmountDecimals decimals;
+    for (int k = 0; k <= n; ++k)
+        for (double v : value[k])
+            decimals << v;
+    decimals << c.FixedCosts << c.OperatingResult;
+    const int places = decimals.Decimals();
+    const QString cell = AmountPattern(16, places, 'm');
+    const QString sum = AmountPattern(20, places, 'f');
     const auto valueRow = [&](const QString& label, int i) {
         QStringList row{label};
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
-            row.append(DeckungFmt("%16.0m", shown[k][i]));
-        row.append(DeckungFmt("%20.0f", shown[0][i]));
+            row.append(DeckungFmt(cell, k <= n ? value[k][i] : 0.0));
+        row.append(DeckungFmt(sum, value[0][i]));
         t.rows.append(row);
     };
     valueRow(QStringLiteral(" UMSATZERLÖSE"), Revenue);
@@ -279,13 +300,13 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
         row[n + 1] = row[CostUnitMaxProducts + 1];
     t.colCount = n + 2;
 
-    const double breakEven = BreakEvenRevenue(p, c);
-    // The result lines add up as shown too; the figures behind stay exact.
-    const double shownMargin = shown[0][Margin];
-    const double shownFixed = rtl::AsShown(c.FixedCosts, 0);
-    const double shownResult = shownMargin - shownFixed;
+    const double shownMargin = c.TotalContribution;
+    const double shownFixed = c.FixedCosts;
+    const double shownResult = c.OperatingResult;
     const bool withBreakEven = breakEven > 0;
-    const char* resultPattern = withBreakEven ? "%10.0m" : "%20.0m";
+    const QString resultPattern = AmountPattern(withBreakEven ? 10 : 20, places, 'm');
+    const QString wide = AmountPattern(20, places, 'm');
+    const QString narrow = AmountPattern(10, places, 'm');
     BabSheet& b = result.resultSheet;
     b.xMin = -10;
     b.xMax = 10;
@@ -293,15 +314,17 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     b.yMax = 5;
     using K = BabSheetItem::Kind;
     if (withBreakEven)
-        b.items.append({K::Text, QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
-                        -9, 4});
+        b.items.append(
+            {K::Text,
+             QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt(wide, breakEven), -9,
+             4});
     b.items.append({K::Text, QStringLiteral("Deckungsbeitrag:"), 0, 4});
-    b.items.append({K::RightIn, DeckungFmt("%20.0m", shownMargin), 5, 4, 5});
+    b.items.append({K::RightIn, DeckungFmt(wide, shownMargin), 5, 4, 5});
     b.items.append({K::Text, QStringLiteral("- FIXE KOSTEN "), 0, 3});
     b.items.append({K::RightIn, DeckungFmt(resultPattern, shownFixed), 5, 3, 5});
     b.items.append({K::Text,
-                    QStringLiteral("( = ") + DeckungFmt("%5.2f", c.FixedCostShare)
-                        + QStringLiteral(" % der Gemeinkosten)"),
+                    QStringLiteral("( = ") + DeckungFmt("%5.2f", c.FixedCostShare) +
+                        QStringLiteral(" % der Gemeinkosten)"),
                     0, 2});
     BabSheetItem resultLabel{K::Text, QStringLiteral("= BETRIEBSERGEBNIS"), 0, 1};
     resultLabel.bold = true;
@@ -313,17 +336,31 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p, const
     const QString blank = QStringLiteral(" ");
     const QString share = DeckungFmt("%3.0f", c.FixedCostShare) + QStringLiteral(" %");
     if (withBreakEven)
-        result.printList = {
-            QStringLiteral("Umsatz bei der Gewinnschwelle: ") + DeckungFmt("%20.0m", breakEven),
-            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", shownMargin),
-            blank, QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", shownFixed),
-            blank, QStringLiteral("( = ") + share + QStringLiteral(" der Gemeinkosten) "), blank,
-            blank, QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", shownResult)};
+        result.printList = {QStringLiteral("Umsatz bei der Gewinnschwelle: ") +
+                                DeckungFmt(wide, breakEven),
+                            QStringLiteral("Deckungsbeitrag:"),
+                            DeckungFmt(wide, shownMargin),
+                            blank,
+                            QStringLiteral("- FIXE KOSTEN "),
+                            DeckungFmt(narrow, shownFixed),
+                            blank,
+                            QStringLiteral("( = ") + share + QStringLiteral(" der Gemeinkosten) "),
+                            blank,
+                            blank,
+                            QStringLiteral("= BETRIEBSERGEBNIS"),
+                            DeckungFmt(narrow, shownResult)};
     else
-        result.printList = {
-            QStringLiteral("Deckungsbeitrag:"), DeckungFmt("%20.0m", shownMargin), blank,
-            QStringLiteral("- FIXE KOSTEN "), DeckungFmt("%10.0m", shownFixed), blank,
-            share, blank, blank,
-            QStringLiteral("= BETRIEBSERGEBNIS"), DeckungFmt("%10.0m", shownResult), blank};
+        result.printList = {QStringLiteral("Deckungsbeitrag:"),
+                            DeckungFmt(wide, shownMargin),
+                            blank,
+                            QStringLiteral("- FIXE KOSTEN "),
+                            DeckungFmt(narrow, shownFixed),
+                            blank,
+                            share,
+                            blank,
+                            blank,
+                            QStringLiteral("= BETRIEBSERGEBNIS"),
+                            DeckungFmt(narrow, shownResult),
+                            blank};
     return result;
 }

@@ -2,17 +2,38 @@
 // overheads of the cost-centre sheet, per centre and for the whole scheme.
 #include "costs/U_Bab.h"
 
+#include "costs/CentsShown.h"
+
 #include "rtl/Format.h"
 
 #include <cmath>
 
 namespace {
 
-// Deviations count in cents, so rounding noise cannot flip their label;
-// adding 0 turns a rounded -0 into 0.
+// A deviation is labelled by its amount in cents, as shown, so rounding
+// noise cannot flip its label; adding 0 turns a rounded -0 into 0.
 double NormalCents(double value)
 {
-    return std::round(value * 100) / 100 + 0.0;
+    return rtl::AsShown(value, 2) + 0.0;
+}
+
+// The decimals of both tables: the sheet's amounts and the normal ones.
+int NormalDecimals(const CostCentreSheet& s, const NormalCostingResults& n)
+{
+    AmountDecimals d;
+    d << (BabDecimals(s) == 2 ? 0.5 : 0);
+    for (double v : {n.NormalMGK, n.NormalFGK, n.NormalVwGK, n.NormalVtGK, n.NormalOverheads,
+                     n.NormalMaterialCost, n.NormalProductionCost, n.NormalHekoProduction,
+                     n.NormalHekoSales, n.NormalCostPrice, n.DevMGK, n.DevFGK, n.DevVwGK, n.DevVtGK,
+                     n.DevOverheads, n.DevHekoProduction, n.DevHekoSales, n.DevCostPrice})
+        d << v;
+    return d.Decimals();
+}
+
+// A deviation as shown: rounded once, never "-0".
+double NormalShownDeviation(double deviation, int decimals)
+{
+    return rtl::AsShown(deviation, decimals) + 0.0;
 }
 
 QString NormalBlank()
@@ -23,6 +44,11 @@ QString NormalBlank()
 QString NormalAmount(const char* format, double value)
 {
     return rtl::Format(QString::fromLatin1(format), {value});
+}
+
+QString NormalAmount(int width, int decimals, double value)
+{
+    return rtl::Format(AmountPattern(width, decimals), {value});
 }
 
 QString NormalRate(const char* format, double rate)
@@ -70,14 +96,20 @@ void ComputeNormalCosts(const CostCentreSheet& s, NormalCostingResults& n)
     n.NormalCostPrice = n.NormalHekoSales + n.NormalVwGK + n.NormalVtGK + s.SekVt;
     n.NormalOverheads = n.NormalMGK + n.NormalFGK + n.NormalVwGK + n.NormalVtGK;
 
-    n.DevMGK = NormalCents(n.NormalMGK - s.SumMaterial);
-    n.DevFGK = NormalCents(n.NormalFGK - s.SumFertigung);
-    n.DevVwGK = NormalCents(n.NormalVwGK - s.SumVerwaltung);
-    n.DevVtGK = NormalCents(n.NormalVtGK - s.SumVertrieb);
+    // Each deviation is its exact value rounded once to cents, the sum of
+    // the centres' too (never added up from the rounded ones).
+    const double mgk = n.NormalMGK - s.SumMaterial;
+    const double fgk = n.NormalFGK - s.SumFertigung;
+    const double vwgk = n.NormalVwGK - s.SumVerwaltung;
+    const double vtgk = n.NormalVtGK - s.SumVertrieb;
+    n.DevMGK = NormalCents(mgk);
+    n.DevFGK = NormalCents(fgk);
+    n.DevVwGK = NormalCents(vwgk);
+    n.DevVtGK = NormalCents(vtgk);
     n.DevHekoProduction = NormalCents(n.NormalHekoProduction - s.HekoProduction);
     n.DevHekoSales = NormalCents(n.NormalHekoSales - s.HekoSales);
     n.DevCostPrice = NormalCents(n.NormalCostPrice - s.CostPrice);
-    n.DevOverheads = NormalCents(n.DevFGK + n.DevMGK + n.DevVwGK + n.DevVtGK);
+    n.DevOverheads = NormalCents(fgk + mgk + vwgk + vtgk);
     const bool over = IsOverAbsorption(n.DevCostPrice);
     n.OverAbsorption = over ? n.DevCostPrice : 0;
     n.UnderAbsorption = over ? 0 : n.DevCostPrice;
@@ -99,11 +131,12 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
         t.rows.append(r);
         return int(t.rows.size() - 1);
     };
-    auto total = [&](int r, double v) { t.rows[r][1] = NormalAmount("%20.0n", v); };
+    const int d = NormalDecimals(s, n);
+    auto total = [&](int r, double v) { t.rows[r][1] = NormalAmount(20, d, v); };
     auto centres = [&](int r, double m, double f, double vw, double vt) {
         const double v[4] = {m, f, vw, vt};
         for (int c = 0; c < 4; ++c)
-            t.rows[r][c + 2] = NormalAmount("%16.0n", v[c]);
+            t.rows[r][c + 2] = NormalAmount(16, d, v[c]);
     };
     auto rates = [&](int r, double m, double f, double vw, double vt) {
         const double v[4] = {m, f, vw, vt};
@@ -125,13 +158,13 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
     centres(r, s.SumMaterial, s.SumFertigung, s.SumVerwaltung, s.SumVertrieb);
     row(" Zuschlagsgrundlagen");
     r = row(" Fertigungmaterial");
-    t.rows[r][2] = NormalAmount("%16.0n", s.FM);
+    t.rows[r][2] = NormalAmount(16, d, s.FM);
     r = row(" Fertigungslöhne");
-    t.rows[r][3] = NormalAmount("%16.0n", s.FL);
+    t.rows[r][3] = NormalAmount(16, d, s.FL);
     r = row(" HEKO Umsatz IST ");
-    t.rows[r][4] = t.rows[r][5] = NormalAmount("%16.0n", s.HekoSales);
+    t.rows[r][4] = t.rows[r][5] = NormalAmount(16, d, s.HekoSales);
     r = row("  HEKO Umsatz NORM");
-    t.rows[r][4] = t.rows[r][5] = NormalAmount("%16.0n", n.NormalHekoSales);
+    t.rows[r][4] = t.rows[r][5] = NormalAmount(16, d, n.NormalHekoSales);
     r = row(" Ist-Zuschläge");
     rates(r, s.IstMGKZ, s.IstFGKZ, s.IstVwGKZ, s.IstVtGKZ);
     r = row(" Normal-Zuschläge");
@@ -146,7 +179,7 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
     const double devs[5] = {n.DevOverheads, n.DevMGK, n.DevFGK, n.DevVwGK, n.DevVtGK};
     for (int c = 0; c < 5; ++c) {
         const int target = IsOverAbsorption(devs[c]) ? over : under;
-        t.rows[target][c + 1] = NormalAmount(c == 0 ? "%20.0n" : "%16.0n", devs[c]);
+        t.rows[target][c + 1] = NormalAmount(c == 0 ? 20 : 16, d, NormalShownDeviation(devs[c], d));
     }
     return t;
 }
@@ -166,9 +199,10 @@ KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResu
                    QStringLiteral(" Vorkalkulation"), blank, QStringLiteral(" KOSTEN- ")});
     t.rows.append({QStringLiteral(" KOSTENARTEN"), QStringLiteral(" ISTKOSTEN "), blank,
                    QStringLiteral(" NORMALKOSTEN"), blank, QStringLiteral(" ABWEICHUNG")});
-    auto amount = [](double v) { return NormalAmount("%18.0n", v); };
+    const int d = NormalDecimals(s, n);
+    auto amount = [d](double v) { return NormalAmount(18, d, NormalShownDeviation(v, d)); };
     auto rate = [](double v) { return NormalRate("%9.2n", v); };
-    const QString zero = rtl::Format(QStringLiteral("%13d"), {0});
+    const QString zero = d == 0 ? rtl::Format(QStringLiteral("%13d"), {0}) : amount(0);
     // A row without rates; deviation text as given.
     auto plain = [&](const char* label, double ist, double normal, const QString& dev) {
         t.rows.append({QString::fromUtf8(label), amount(ist), blank, amount(normal), blank, dev});
@@ -190,8 +224,8 @@ KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResu
     plain(" + Bestandsminderungen ", s.StockDecrease, s.StockDecrease, blank);
     plain(" - Bestandserhöhungen", s.StockIncrease, s.StockIncrease, blank);
     plain(" = HEKO des UMSATZES  ", s.HekoSales, n.NormalHekoSales, amount(n.DevHekoSales));
-    withRate(" + Verwaltungsgemeinkosten", s.SumVerwaltung, s.IstVwGKZ, n.NormalVwGK,
-             n.NormalVwGKZ, n.DevVwGK);
+    withRate(" + Verwaltungsgemeinkosten", s.SumVerwaltung, s.IstVwGKZ, n.NormalVwGK, n.NormalVwGKZ,
+             n.DevVwGK);
     withRate(" + Vertriebsgemeinkosten ", s.SumVertrieb, s.IstVtGKZ, n.NormalVtGK, n.NormalVtGKZ,
              n.DevVtGK);
     plain(" + Sondereinzelkost. Vertr.", s.SekVt, s.SekVt, blank);

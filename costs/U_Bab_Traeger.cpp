@@ -2,6 +2,8 @@
 // output tables of a production programme, as rows of texts.
 #include "costs/U_Bab.h"
 
+#include "costs/CentsShown.h"
+
 #include "rtl/Format.h"
 
 #include <algorithm>
@@ -115,7 +117,7 @@ QList<KtrRow> KtrValueRows(const CostUnitProgramme& p)
     return rows;
 }
 
-double ProductSlot::* KtrPriceField(bool perUnit)
+double ProductSlot::*KtrPriceField(bool perUnit)
 {
     return perUnit ? &ProductSlot::UnitPrice : &ProductSlot::Revenue;
 }
@@ -146,7 +148,7 @@ QStringList KtrProductHead(const CostUnitProgramme& p, const char* first)
     return head;
 }
 
-} // namespace
+}  // namespace
 
 // --- product data ----------------------------------------------------------------
 
@@ -227,9 +229,10 @@ bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells)
 KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& currencySign)
 {
     KostenGridTable t;
-    t.title = p.PerUnitMode
-                  ? QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N  je Stück in ")
-                  : QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N   je Produktart in ");
+    t.title =
+        p.PerUnitMode
+            ? QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N  je Stück in ")
+            : QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N   je Produktart in ");
     t.title += currencySign;
     t.colCount = 3;
     t.fixedRows = 1;
@@ -289,8 +292,8 @@ int FirstFreeSlot(const CostUnitProgramme& p)
 {
     for (int k = 1; k <= CostUnitMaxProducts; ++k) {
         const ProductSlot& s = p.Slot(k);
-        if (s.Name.isEmpty() && s.FmUnit == 0 && s.FlUnit == 0 && s.SekFtUnit == 0
-            && s.SekVtUnit == 0)
+        if (s.Name.isEmpty() && s.FmUnit == 0 && s.FlUnit == 0 && s.SekFtUnit == 0 &&
+            s.SekVtUnit == 0)
             return k;
     }
     return 0;
@@ -308,11 +311,14 @@ QString KtrRowLabel(const CostUnitProgramme& p, KtrRow row, const QString& paren
                                                    " SEK/Ft je Produktart ",
                                                    " SEK/Vt je Produktart "};
     switch (row) {
-    case KtrRow::Quantity: return QStringLiteral(" Produktionsmenge (Stück)");
+    case KtrRow::Quantity:
+        return QStringLiteral(" Produktionsmenge (Stück)");
     case KtrRow::Price:
-        return (p.PerUnitMode ? QStringLiteral(" Stückpreis ") : QStringLiteral(" Umsatz je Produktart "))
-               + paren;
-    case KtrRow::StockChange: return QStringLiteral(" Bestandsänderungen ± ") + paren;
+        return (p.PerUnitMode ? QStringLiteral(" Stückpreis ")
+                              : QStringLiteral(" Umsatz je Produktart ")) +
+               paren;
+    case KtrRow::StockChange:
+        return QStringLiteral(" Bestandsänderungen ± ") + paren;
     default: {
         const int i = int(row) - int(KtrRow::Cost0);
         if (p.PerUnitMode)
@@ -328,8 +334,10 @@ QString KtrRowLabel(const CostUnitProgramme& p, KtrRow row, const QString& paren
 QString KtrRowValue(const CostUnitProgramme& p, const ProductSlot& s, KtrRow row, bool programme)
 {
     switch (row) {
-    case KtrRow::Quantity: return KtrInt(programme ? "%18d" : "%8d", s.Quantity);
-    case KtrRow::StockChange: return KtrInt(programme ? "%18d" : "%8d", s.StockChange);
+    case KtrRow::Quantity:
+        return KtrInt(programme ? "%18d" : "%8d", s.Quantity);
+    case KtrRow::StockChange:
+        return KtrInt(programme ? "%18d" : "%8d", s.StockChange);
     case KtrRow::Price:
         if (programme)
             return KtrFmt("%18.2f", s.*KtrPriceField(p.PerUnitMode));
@@ -343,7 +351,7 @@ QString KtrRowValue(const CostUnitProgramme& p, const ProductSlot& s, KtrRow row
     }
 }
 
-} // namespace
+}  // namespace
 
 KostenGridTable AddProductTable(const CostUnitProgramme& p, int slot, const QString& currencyParen)
 {
@@ -413,13 +421,14 @@ bool ReadProductionProgramme(CostUnitProgramme& p, const QList<QStringList>& cel
 BabSheet ProgrammeRateStrip(const CostUnitProgramme& p)
 {
     BabSheet sheet{QString(), -10, 15, -1, 3, {}};
-    sheet.items.append({BabSheetItem::Kind::Text, QStringLiteral("GEMEINKOSTENZUSCHLAGSSÄTZE in %:"),
-                        -10, 2});
+    sheet.items.append(
+        {BabSheetItem::Kind::Text, QStringLiteral("GEMEINKOSTENZUSCHLAGSSÄTZE in %:"), -10, 2});
     const char* names[] = {"MGKZ", "FGKZ", "VwGKZ", "VtGKZ"};
     const double rates[] = {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
     const double xs[] = {-2, 1, 4, 7};
     for (int i = 0; i < 4; ++i) {
-        sheet.items.append({BabSheetItem::Kind::RightIn, QString::fromLatin1(names[i]), xs[i], 2, 3});
+        sheet.items.append(
+            {BabSheetItem::Kind::RightIn, QString::fromLatin1(names[i]), xs[i], 2, 3});
         sheet.items.append({BabSheetItem::Kind::RightIn, KtrFmt("%11.2f", rates[i]), xs[i], 1, 3});
     }
     return sheet;
@@ -482,8 +491,9 @@ UnitCostResult UnitCostTable(CostUnitProgramme& p)
     }
     ComputeUnitCosts(p);
     t.title = QStringLiteral(" VOLLKOSTENRECHNUNG (STÜCKGRÖSSEN)");
-    t.rows.append({QStringLiteral(" Datensatz Nr."), QStringLiteral("    1"), QStringLiteral("    2"),
-                   QStringLiteral("    3"), QStringLiteral("    4 "), QStringLiteral("    5")});
+    t.rows.append({QStringLiteral(" Datensatz Nr."), QStringLiteral("    1"),
+                   QStringLiteral("    2"), QStringLiteral("    3"), QStringLiteral("    4 "),
+                   QStringLiteral("    5")});
     t.rows.append(KtrProductHead(p, " Bezeichnung"));
     const QString pct = QStringLiteral(" %");
     const std::pair<QString, double ProductSlot::*> rows[] = {
@@ -554,25 +564,36 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
         {QStringLiteral(" UMSATZERGEBNIS"), &ProductSlot::SalesResult},
     };
     const int count = p.PricesGiven ? 15 : 13;
-    // Whole euros as shown; each "=" row and the result are worked out from
-    // the rows above them as shown, the total column from the cells beside.
-    std::array<std::array<double, 15>, CostUnitMaxProducts + 1> shown{};
-    for (int k = 1; k <= n; ++k) {
-        std::array<double, 15>& v = shown[k];
-        for (int i = 0; i < 15; ++i)
-            v[i] = rtl::AsShown(p.Slot(k).*rows[i].second, 0);
-        v[5] = v[0] + v[1] + v[2] + v[3] + v[4];
-        v[8] = v[5] + v[6] - v[7];
-        v[12] = v[8] + v[9] + v[10] + v[11];
-        v[14] = v[13] - v[12];
-        for (int i = 0; i < 15; ++i)
-            shown[0][i] += v[i];
+    // Every figure exact, rounded once; cents where one of them carries cents.
+    const ProgrammeTotals& tot = p.Totals;
+    const double totals[] = {tot.FM,
+                             tot.MGK,
+                             tot.FL,
+                             tot.FGK,
+                             tot.SekFt,
+                             tot.HekoProduction,
+                             tot.StockDecrease,
+                             tot.StockIncrease,
+                             tot.HekoSales,
+                             tot.VwGK,
+                             tot.VtGK,
+                             tot.SekVt,
+                             tot.SekoSales,
+                             tot.Revenue,
+                             tot.SalesResult};
+    AmountDecimals decimals;
+    for (int i = 0; i < count; ++i) {
+        decimals << totals[i];
+        for (int k = 1; k <= n; ++k)
+            decimals << p.Slot(k).*rows[i].second;
     }
+    const QString cell = AmountPattern(16, decimals.Decimals(), 'm');
+    const QString sum = AmountPattern(20, decimals.Decimals(), 'm');
     for (int i = 0; i < count; ++i) {
         QStringList cells{rows[i].first};
         for (int k = 1; k <= n; ++k)
-            cells.append(KtrFmt("%16.0m", shown[k][i]));
-        t.rows.append(cells << KtrFmt("%20.0m", shown[0][i]));
+            cells.append(rtl::Format(cell, {p.Slot(k).*rows[i].second}));
+        t.rows.append(cells << rtl::Format(sum, {totals[i]}));
     }
     return t;
 }

@@ -638,7 +638,6 @@ private:
     // Reads the change's entry grid (nothing for none); false, after the
     // message, when a cell did not convert.
     // False when the user does not go on with a switch that drops costs.
-    bool confirmPerUnitSwitch(const CostUnitProgramme& before);
     // After a read of an entry grid failed: the message (a negative figure
     // named as such), the cursor on the cell refused, the keys in the grid.
     void refuseProgrammeCell(const QString& message);

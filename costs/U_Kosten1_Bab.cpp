@@ -343,8 +343,9 @@ bool TFormKosten::ReadOverheadGrid()
         return true;
     SetGridEditable();
     StringGrid->MoveTo(refused->col, refused->row);
-    ui::ShowMessage(refused->negative ? figure::NegativeRefusal()
-                                      : QStringLiteral("Eingabefehler"));
+    ui::ShowMessage(refused->negative   ? figure::NegativeRefusal()
+                    : refused->tooLarge ? BabAmountTooLarge()
+                                        : QStringLiteral("Eingabefehler"));
     StringGrid->SetFocus();
     return false;
 }
@@ -481,8 +482,11 @@ bool TFormKosten::LoadCostCentreFile()
     if (OpenDialog.Execute()) {
         // A file no save can have written keeps the working data.
         QByteArray bytes;
-        ok = rtl::ReadFileBytes(OpenDialog.FileName, bytes) && DecodeBabRecord(bytes, Voll().Bab);
-        message = ok ? QStringLiteral("Datei wurde geladen") : QStringLiteral("Fehler beim Laden");
+        const bool read = rtl::ReadFileBytes(OpenDialog.FileName, bytes);
+        ok = read && DecodeBabRecord(bytes, Voll().Bab);
+        message = ok     ? QStringLiteral("Datei wurde geladen")
+                  : read ? BabRecordRefusal(bytes)
+                         : QStringLiteral("Fehler beim Laden");
     }
     if (ok) {
         SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);

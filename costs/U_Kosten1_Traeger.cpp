@@ -257,7 +257,6 @@ bool TFormKosten::openProgrammeChange(ProgrammeChange change)
 bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
 {
     CostUnitProgramme& p = Programme();
-    const CostUnitProgramme before = p;
     p.QuantitiesValid = p.ChangeInputValid = p.PriceInputValid = true;
     const QList<QStringList> cells = gridCells();
     if (change) {
@@ -286,8 +285,6 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
         refuseProgrammeCell(QStringLiteral("Bitte Eingabe kontrollieren!"));
         return false;
     }
-    if (!confirmPerUnitSwitch(before))
-        return false;
     return true;
 }
 
@@ -298,24 +295,6 @@ void TFormKosten::refuseProgrammeCell(const QString& message)
         StringGrid->MoveTo(cell->col, cell->row);
     ui::ShowMessage(cell && cell->negative ? figure::NegativeRefusal() : message);
     StringGrid->SetFocus();
-}
-
-bool TFormKosten::confirmPerUnitSwitch(const CostUnitProgramme& before)
-{
-    CostUnitProgramme& p = Programme();
-    // Reading the quantities has switched already: judge the costs held before.
-    CostUnitProgramme check = p;
-    if (p.PerUnitMode && !before.PerUnitMode) {
-        check = before;
-        for (int k = 1; k <= std::min<int>(p.ProductCount, CostUnitSlots); ++k)
-            check.Slot(k).Quantity = p.Slot(k).Quantity;
-    }
-    const QList<int> losing = ProductsLosingCostsOnSwitch(check);
-    if (losing.isEmpty() || ui::ConfirmYesNo(PerUnitSwitchQuestion(check, losing)))
-        return true;
-    // Not going on: the data stay as they were, the entry stays open.
-    p = before;
-    return false;
 }
 
 void TFormKosten::refitCostUnitPanel(TPanel* shown)

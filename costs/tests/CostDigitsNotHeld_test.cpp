@@ -51,6 +51,8 @@ struct NotHeldCase {
     // Figures each taken on their own; by default too many digits typed.
     QStringList figures = {"12345678901234567", "10000000000000000", "3e16", "1000000000000000",
                            "100000000000000000000000", "1E20"};
+    // The refusal; empty: the message for results too large.
+    QString message = {};
 };
 
 TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
@@ -136,7 +138,9 @@ TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
                           [&] { return kosten->StringGrid; },
                           [&] { return kosten->StringGrid->Cells(2, 3); },
                           [&] { return kosten->PanelEingabeBAB; },
-                          [&] { return kosten->PanelBABButton; }};
+                          [&] { return kosten->PanelBABButton; },
+                          NotHeldCase{}.figures,
+                          BabAmountTooLarge()};  // refused as typed, before the sheet
 
     const NotHeldCase normal{"Normalkostenrechnung",
                              [&](const QString& figure) {
@@ -265,7 +269,8 @@ TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
             c.enter(figure);
             script.clearShown();
             c.evaluate();
-            EXPECT_EQ(script.texts(), QStringList{rtl::ResultsTooLargeMessage()});
+            EXPECT_EQ(script.texts(),
+                      QStringList{c.message.isEmpty() ? rtl::ResultsTooLargeMessage() : c.message});
             EXPECT_TRUE(c.entryPanel()->isVisible());
             EXPECT_FALSE(c.outputPanel()->isVisible());
             EXPECT_EQ(c.kept().trimmed(), figure);

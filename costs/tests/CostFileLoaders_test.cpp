@@ -209,6 +209,10 @@ TEST(CostFileLoaders, CostCentreSheetFile)
         {"cut by one byte", good.left(BabRecordSize - 1)},
         {"two records", good + good},
         {"random bytes of one record", RandomBytes(BabRecordSize)},
+        // What the entry refuses as too large for the sheet.
+        {"total 10^27", WithDouble(good, 616, 1e27)},
+        {"total at the limit", WithDouble(good, 616, BabAmountLimit)},
+        {"key 1e308 in kind 12", WithDouble(good, 712 + 11 * 8, 1e308)},
     };
     auto read = [](const QByteArray& bytes, QByteArray& state) {
         CostCentreSheet q;
@@ -222,7 +226,8 @@ TEST(CostFileLoaders, CostCentreSheetFile)
     ExpectRefused("bab", good, cases, read);
     ExpectReopens("bab",
                   {{"the saved file", good},
-                   {"the largest amounts", WithDouble(WithDouble(good, 616, 1e308), 712, 1e308)},
+                   {"the largest amounts",
+                    WithDouble(WithDouble(good, 616, 9999999999999.99), 712, 9999999999999.99)},
                    {"twelve kinds", WithInt32(good, 0, 12)}},
                   read);
 }

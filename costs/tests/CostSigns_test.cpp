@@ -238,10 +238,11 @@ TEST_F(CostSignsTest, GivenSwitchConvertsByQuantityAndComesBack)
     EXPECT_EQ(p.Slot(1).FmType, 1500);
 }
 
-TEST_F(CostSignsTest, UnitCostingEqualsRowsEqualTheRowsShownAboveThem)
+TEST_F(CostSignsTest, UnitCostingShowsEachFigureRoundedOnce)
 {
     // P2 11 / 21 / 5 / 6 at 10 / 100 / 8 / 5 %: VwGK 4,728 and VtGK 2,955
-    // are shown 4,73 and 2,96; SEKO is what the rows shown add up to.
+    // read 4,73 and 2,96; SEKO is its exact 72,783, read 72,78, within a
+    // cent of the rows shown.
     CostUnitProgramme p = SignsProgramme();
     p.Slot(2).SekVtUnit = 6;
     p.MGKZ = 10;
@@ -257,9 +258,11 @@ TEST_F(CostSignsTest, UnitCostingEqualsRowsEqualTheRowsShownAboveThem)
         return v;
     };
     // Rows 2..11: FM, MGK, FL, FGK, SEK/Ft, = HEKO, VwGK, VtGK, SEK/Vt, = SEKO.
-    EXPECT_NEAR(amount(7), amount(2) + amount(3) + amount(4) + amount(5) + amount(6), 1e-9);
-    EXPECT_NEAR(amount(11), amount(7) + amount(8) + amount(9) + amount(10), 1e-9);
-    EXPECT_EQ(t.rows[11][2].trimmed(), QStringLiteral("72,79 €"));
+    EXPECT_NEAR(amount(7), amount(2) + amount(3) + amount(4) + amount(5) + amount(6), 0.025);
+    EXPECT_NEAR(amount(11), amount(7) + amount(8) + amount(9) + amount(10), 0.02);
+    EXPECT_EQ(t.rows[8][2].trimmed(), QStringLiteral("4,73 €"));
+    EXPECT_EQ(t.rows[9][2].trimmed(), QStringLiteral("2,96 €"));
+    EXPECT_EQ(t.rows[11][2].trimmed(), QStringLiteral("72,78 €"));
 }
 
 }  // namespace

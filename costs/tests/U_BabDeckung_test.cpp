@@ -201,6 +201,7 @@ TEST_F(BabDeckung, UnitTableAndMissingQuantities)
 TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
 {
     Compute(40);
+    // A total of 5.572,50 carries cents: the table and its lines show cents.
     const TotalContributionResult r = TotalContributionTable(p, c);
     const KostenGridTable& t = r.table;
     EXPECT_TRUE(r.message.isEmpty());
@@ -209,22 +210,22 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     EXPECT_EQ(t.rows[0].value(3), QStringLiteral("Umsatz / "));  // total column after the last product
     EXPECT_EQ(t.rows[1].value(3), QStringLiteral(" Kostensumme"));
     EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60"));
-    EXPECT_EQ(t.rows[12].value(1), QStringLiteral("         5.695 €"));
-    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("                5572"));
+    EXPECT_EQ(t.rows[12].value(1), QStringLiteral("      5.695,00 €"));
+    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("             5572,50"));
     EXPECT_EQ(t.rows[12].value(3), t.rows[12].value(6));
 
     const BabSheetItem* fixed = Item(r.resultSheet, 3, BabSheetItem::Kind::RightIn);
     ASSERT_NE(fixed, nullptr);
-    EXPECT_EQ(fixed->text, QStringLiteral("     685 €"));
+    EXPECT_EQ(fixed->text, QStringLiteral("  685,00 €"));
     const BabSheetItem* result = Item(r.resultSheet, 1, BabSheetItem::Kind::RightIn);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->bold);
     EXPECT_EQ(r.resultSheet.items.first().text,
-              QStringLiteral("Umsatz bei der Gewinnschwelle:              1.229 €"));
+              QStringLiteral("Umsatz bei der Gewinnschwelle:           1.229,25 €"));
     ASSERT_EQ(r.printList.size(), 12);
     EXPECT_EQ(r.printList[0], r.resultSheet.items.first().text);
     EXPECT_EQ(r.printList[7], QStringLiteral("( =  40 % der Gemeinkosten) "));
-    EXPECT_EQ(r.printList[11], QStringLiteral("   4.887 €"));
+    EXPECT_EQ(r.printList[11], QStringLiteral("4.887,50 €"));
 
     // no revenue: no break-even line, wide result figures
     p.Slot(1).UnitPrice = 0;

@@ -55,36 +55,37 @@ TEST_F(BabNormalTest, DeviationsLandInTheirRowsWithTheirSign)
     EXPECT_DOUBLE_EQ(n.NormalCostPrice, 1948.8);
     EXPECT_DOUBLE_EQ(n.DevMGK, 20);
     EXPECT_DOUBLE_EQ(n.DevFGK, -40);
-    EXPECT_DOUBLE_EQ(n.DevOverheads, -31.2);
-    EXPECT_DOUBLE_EQ(n.DevCostPrice, -31.2);
-    EXPECT_DOUBLE_EQ(n.UnderAbsorption, -31.2);
+    EXPECT_NEAR(n.DevOverheads, -31.2, 1e-9);
+    EXPECT_NEAR(n.DevCostPrice, -31.2, 1e-9);
+    EXPECT_NEAR(n.UnderAbsorption, -31.2, 1e-9);
     EXPECT_DOUBLE_EQ(n.OverAbsorption, 0);
 
+    // A deviation of -31,20 carries cents: both tables show cents.
     const KostenGridTable bab = ShowNormalCostSheet(s, n, QStringLiteral("(EUR)"));
     ASSERT_EQ(bab.rowCount(), 15);
     EXPECT_EQ(bab.rows[13][0], QString::fromUtf8(" Überdeckung   (+)"));
-    EXPECT_EQ(Cell(bab, 13, 2), "20");  // Material over
+    EXPECT_EQ(Cell(bab, 13, 2), "20,00");  // Material over
     EXPECT_EQ(bab.rows[14][2], " ");
     EXPECT_EQ(bab.rows[13][3], " ");  // Fertigung under
-    EXPECT_EQ(Cell(bab, 14, 3), "-40");
-    EXPECT_EQ(Cell(bab, 14, 1), "-31");
-    EXPECT_EQ(Cell(bab, 8, 4), "1.230");
+    EXPECT_EQ(Cell(bab, 14, 3), "-40,00");
+    EXPECT_EQ(Cell(bab, 14, 1), "-31,20");
+    EXPECT_EQ(Cell(bab, 8, 4), "1.230,00");
     EXPECT_EQ(Cell(bab, 10, 2), "12,00 %");
     EXPECT_EQ(bab.rows[2][5], "    (EUR)");
 
     const KostenGridTable total = ShowTotalCalculation(s, n);
     ASSERT_EQ(total.rowCount(), 16);
-    EXPECT_EQ(Cell(total, 2, 5), "0");  // Fertigungsmaterial
-    EXPECT_EQ(Cell(total, 4, 5), "0");  // Fertigungslöhne
+    EXPECT_EQ(Cell(total, 2, 5), "0,00");  // Fertigungsmaterial
+    EXPECT_EQ(Cell(total, 4, 5), "0,00");  // Fertigungslöhne
     EXPECT_EQ(total.rows[6][5], " ");
-    EXPECT_EQ(Cell(total, 3, 5), "20");
-    EXPECT_EQ(Cell(total, 14, 3), "1.949");
+    EXPECT_EQ(Cell(total, 3, 5), "20,00");
+    EXPECT_EQ(Cell(total, 14, 3), "1.948,80");
     EXPECT_EQ(total.rows[15][0], " KOSTENUNTERDECKUNG  (-)");
-    EXPECT_EQ(Cell(total, 15, 5), "-31");
+    EXPECT_EQ(Cell(total, 15, 5), "-31,20");
 
     n.NormalMGKZ = 20;
     ShowTotalCalculation(s, n);
-    EXPECT_DOUBLE_EQ(n.DevCostPrice, 80 * 1.56 - 31.2);  // 80 more material, 56 % on top
+    EXPECT_NEAR(n.DevCostPrice, 80 * 1.56 - 31.2, 1e-9);  // 80 more material, 56 % on top
     EXPECT_DOUBLE_EQ(n.OverAbsorption, n.DevCostPrice);
     EXPECT_EQ(ShowTotalCalculation(s, n).rows[15][0], QString::fromUtf8(" KOSTENÜBERDECKUNG  (+)"));
 }

@@ -129,8 +129,8 @@ TEST_F(BabSheetTest, EntryGridShowsPlainDecimalsWhileEditableAndReadsBack)
     EXPECT_EQ(editable.rows[2][0], QStringLiteral("   1"));
     EXPECT_EQ(editable.rows[2][2], QStringLiteral("1234,5"));
     const KostenGridTable shown = OverheadEntryTable(s, false, QStringLiteral("(€)"));
-    EXPECT_EQ(shown.rows[2][2], QStringLiteral("          1.235"));
-    EXPECT_EQ(shown.rows[2][3], QStringLiteral("         1"));
+    EXPECT_EQ(shown.rows[2][2], QStringLiteral("       1.234,50"));
+    EXPECT_EQ(shown.rows[2][3], QStringLiteral("      1,00"));
 
     QList<QStringList> cells = editable.rows;
     cells[3] = {"2", QString(60, u'x'), "500", "1", "x", "", "1"};
@@ -288,7 +288,7 @@ TEST_F(CostUnitTest, StockChangeRaisesOrLowersHekoSales)
     }
 }
 
-TEST_F(CostUnitTest, PerTypeModeDividesByQuantityAndSwitchesToPerUnit)
+TEST_F(CostUnitTest, PerTypeModeDividesByQuantityAndKeepsItsTotals)
 {
     CostUnitProgramme p;
     p.ProductCount = 2;
@@ -299,15 +299,22 @@ TEST_F(CostUnitTest, PerTypeModeDividesByQuantityAndSwitchesToPerUnit)
     EXPECT_FALSE(p.PerUnitMode);
     EXPECT_EQ(p.Slot(1).FmUnit, 0);
 
+    // The quantities derive the figures per unit; the totals typed stay the
+    // case's figures, in the mode they were typed in.
     p.Slot(1).Quantity = 10;
     ComputeUnitCosts(p);
-    EXPECT_TRUE(p.PerUnitMode);
+    EXPECT_FALSE(p.PerUnitMode);
     EXPECT_DOUBLE_EQ(p.Slot(1).FmUnit, 100);
     EXPECT_DOUBLE_EQ(p.Slot(1).UnitPrice, 500);
     EXPECT_EQ(p.Slot(2).FmUnit, 0);  // quantity 0
     ComputePeriodCosts(p);
     EXPECT_DOUBLE_EQ(p.Slot(1).FmType, 1000);
-    EXPECT_DOUBLE_EQ(p.Slot(2).FmType, 0);  // recomputed from the per-unit values
+    EXPECT_DOUBLE_EQ(p.Slot(2).FmType, 300);
+    p.Slot(1).Quantity = 50;
+    ComputeUnitCosts(p);
+    ComputePeriodCosts(p);
+    EXPECT_DOUBLE_EQ(p.Slot(1).FmUnit, 20);
+    EXPECT_DOUBLE_EQ(p.Slot(1).FmType, 1000);
 }
 
 TEST_F(CostUnitTest, EmptyProgrammeHasZeroTotals)
@@ -433,7 +440,7 @@ TEST_F(CostUnitTest, PeriodTableHasItsTotalAfterTheLastProduct)
     EXPECT_EQ(t.colCount, 4);
     ASSERT_EQ(t.rowCount(), 15);
     EXPECT_EQ(t.rows[1][3], QStringLiteral("Kostensumme "));
-    EXPECT_EQ(t.rows[2][3], QStringLiteral("             2.100 €"));
+    EXPECT_EQ(t.rows[2][3], QStringLiteral("          2.100,00 €"));
     EXPECT_EQ(t.title, QStringLiteral("KOSTENTRÄGERZEITRECHNUNG  "));
     p.PricesGiven = true;
     EXPECT_EQ(PeriodCostTable(p).rowCount(), 17);
@@ -508,33 +515,6 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
     cells[1][4] = QStringLiteral("9");
     EXPECT_FALSE(ReadProductGrid(p, cells));
     EXPECT_EQ(p.Slot(1).SekFtUnit, 2);  // the rest of a failing row keeps its value
-}
-
-TEST_F(BabSheetTest, SheetInWholeUnitsWhoseSumsEqualTheRowsShown)
-{
-    // Hilfsstoffe 60000 by keys 5000 / 20000 / 10000 / 10000 and a second
-    // kind of 1000,4 by thirds: every share whole, each kind's shares add
-    // up to its total, each "Summe" to the rows above it.
-    CostCentreSheet s;
-    s.OverheadKindCount = 2;
-    s.Kinds[0] = {QStringLiteral("Hilfsstoffe"), 60000, 5000, 20000, 10000, 10000};
-    s.Kinds[1] = {QStringLiteral("Strom"), 1000.4, 1, 1, 1, 0};
-    s.FM = 10000;
-    s.FL = 20000;
-    ComputeCostCentreSheet(s);
-    const OverheadKind& h = s.Kinds[0];
-    EXPECT_EQ(h.MaterialShare, 6667);
-    EXPECT_EQ(h.FertigungShare, 26667);
-    EXPECT_EQ(h.VerwaltungShare, 13333);
-    EXPECT_EQ(h.VertriebShare, 13333);
-    const OverheadKind& e = s.Kinds[1];
-    EXPECT_EQ(e.MaterialShare + e.FertigungShare + e.VerwaltungShare + e.VertriebShare, 1000);
-    EXPECT_EQ(s.SumTotal, 61000);
-    EXPECT_EQ(s.SumMaterial + s.SumFertigung + s.SumVerwaltung + s.SumVertrieb, 61000);
-    EXPECT_EQ(s.SumMaterial, 6667 + e.MaterialShare);
-    EXPECT_EQ(s.MaterialCost, s.FM + s.SumMaterial);
-    const KostenGridTable t = CostCentreSheetTable(s, QStringLiteral("(€)"));
-    EXPECT_EQ(t.rows[4][2].trimmed(), QStringLiteral("1.000"));
 }
 
 }  // namespace

@@ -162,14 +162,14 @@ TEST_F(FormKostenBabTest, PrintPagePutsBothSheetsOnOneLandscapePageWithoutDialog
 
 TEST_F(FormKostenBabTest, HugeRatesStartAfterTheirFractionLineOnSheetAndPage)
 {
-    // A kind of 10^15 on material only: MGKZ 10^14 %, a rate far wider
-    // than the box its fraction gives it.
+    // A kind of 10^12 on material only, FM 100: MGKZ 10^12 %, a rate far
+    // wider than the box its fraction gives it.
     OpenEntry(1);
-    SetReferences({"1000", "400", "0", "0", "0"});
-    SetKind(1, {"Hilfslöhne", "1000000000000000", "1", "0", "0", "0"});
+    SetReferences({"100", "400", "0", "0", "0"});
+    SetKind(1, {"Hilfslöhne", "1000000000000", "1", "0", "0", "0"});
     form->BitBtnDatenEin->Click();
     form->BitBtnBab2->Click();
-    const QString rate = QStringLiteral("=  100.000.000.000.000,00 %");
+    const QString rate = QStringLiteral("=  1.000.000.000.000,00 %");
     // The rate's text starts right of the fraction line beside it.
     auto check = [&rate](const ui::TCanvas& canvas) {
         QPoint text(INT_MAX, 0);
@@ -435,6 +435,46 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
     form->BitBtnBab4->Click();
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.last().kind, ui::DialogKind::Save);
+}
+
+// A total the sheet cannot show (10^27, 1e200) is refused where it is
+// typed, before the sheet is worked out: the message, the entry open, the
+// keys on the figure; a file holding one is refused and the case stays.
+TEST_F(FormKostenBabTest, AnAmountTooLargeIsRefusedAsTypedAndAsOpened)
+{
+    testing_ui::showActive(form);
+    for (const char* total : {"1000000000000000000000000000", "1e200"}) {
+        SCOPED_TRACE(total);
+        OpenEntry(1);
+        SetReferences({"1000", "1000", "0", "0", "0"});
+        SetKind(1, {"Hilfsstoffe", QString::fromLatin1(total), "1", "2", "3", "200"});
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{BabAmountTooLarge()});
+        EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays";
+        EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
+        EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
+        EXPECT_EQ(QPoint(form->StringGrid->Col(), form->StringGrid->Row()), QPoint(2, 2));
+        EXPECT_EQ(form->StringGrid->Cells(2, 2), QString::fromLatin1(total));
+        EXPECT_FALSE(Kosten.KostenVoll.Bab.CostCentreSheetDone);
+        EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Total, 0);
+    }
+
+    EnterThreeKinds();
+    CostCentreSheet large;
+    large.OverheadKindCount = 1;
+    large.Kinds[0] = {QStringLiteral("Groß"), 1e27, 1, 2, 3, 200};
+    QFile f(BabPath("gross.bab"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(EncodeBabRecord(large));
+    f.close();
+    script.fileName(BabPath("gross.bab"));
+    form->BitBtnBab3->Click();
+    EXPECT_TRUE(script.last().text.contains(QStringLiteral("Gemeinkostenart 1")));
+    EXPECT_TRUE(script.last().text.contains(QStringLiteral("zu groß")));
+    EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
+    EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
+    EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
 }
 
 }  // namespace

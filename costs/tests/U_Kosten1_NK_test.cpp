@@ -150,24 +150,25 @@ TEST_F(FormKostenNKTest, DeviationsByCentreAndAChangedIstRate)
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_DOUBLE_EQ(bab.IstMGKZ, 10);
 
-    // MGKZ above the Ist rate: Überdeckung; FGKZ below: Unterdeckung.
+    // MGKZ above the Ist rate: Überdeckung; FGKZ below: Unterdeckung. The
+    // normal overheads carry cents, so both tables show cents.
     SetNormalRates({"12", "30", "15", "20"});
     form->BitBtnNormal1->Click();
     ASSERT_TRUE(form->PanelStringGrid->Visible());
-    EXPECT_EQ(Cell(2, 13).trimmed(), "20");
+    EXPECT_EQ(Cell(2, 13).trimmed(), "20,00");
     EXPECT_EQ(Cell(2, 14), " ");
     EXPECT_EQ(Cell(3, 13), " ");
-    EXPECT_EQ(Cell(3, 14).trimmed(), "-50");
+    EXPECT_EQ(Cell(3, 14).trimmed(), "-50,00");
     // The changed Ist rate shows; the actual amounts stay.
     EXPECT_EQ(Cell(2, 9).trimmed(), "11,00 %");
-    EXPECT_EQ(Cell(2, 3).trimmed(), "100");
+    EXPECT_EQ(Cell(2, 3).trimmed(), "100,00");
     EXPECT_DOUBLE_EQ(bab.IstMGKZ, 11);
 
     form->BitBtn3->Click();
     EXPECT_EQ(Cell(2, 3).trimmed(), "11,00 %");
-    EXPECT_EQ(Cell(1, 3).trimmed(), "100");
-    EXPECT_EQ(Cell(5, 3).trimmed(), "20");
-    EXPECT_EQ(Cell(5, 5).trimmed(), "-50");
+    EXPECT_EQ(Cell(1, 3).trimmed(), "100,00");
+    EXPECT_EQ(Cell(5, 3).trimmed(), "20,00");
+    EXPECT_EQ(Cell(5, 5).trimmed(), "-50,00");
     EXPECT_EQ(Cell(0, 15), " KOSTENUNTERDECKUNG  (-)");
     EXPECT_TRUE(Cell(5, 15).trimmed().startsWith('-'));
 

@@ -157,7 +157,7 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     EXPECT_TRUE(form->PanelBlatt->Visible());
 }
 
-TEST_F(FormKostenTraegerTest, PerProductTypeNeedsQuantitiesThenTurnsPerUnit)
+TEST_F(FormKostenTraegerTest, PerProductTypeNeedsQuantitiesAndKeepsItsTotals)
 {
     EnterProducts(false, {{"A", "1000", "500", "0", "0"}, {"B", "300", "0", "0", "0"}});
     EnterRates({"10", "0", "0", "0"});
@@ -166,17 +166,60 @@ TEST_F(FormKostenTraegerTest, PerProductTypeNeedsQuantitiesThenTurnsPerUnit)
     Output(1);
     EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Erst Produktionsmengen eingeben!")});
 
+    // The quantities derive the figures per unit; the totals typed stay,
+    // also B's without a quantity, and nothing is asked.
     Change(0);
     form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
     form->StringGrid->SetCells(2, 3, QStringLiteral("0"));
-    script.yes();  // B's costs go, the user goes on
+    script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_TRUE(P().PerUnitMode);  // a quantity above 0 switches to per-unit values
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+    EXPECT_FALSE(P().PerUnitMode);
     EXPECT_DOUBLE_EQ(P().Slot(1).FmUnit, 100);
 
     Output(2);
     EXPECT_EQ(Cell(1, 2), QStringLiteral("         1.000 €"));
-    EXPECT_EQ(Cell(2, 2), QStringLiteral("             0 €"));  // recomputed from per-unit values
+    EXPECT_EQ(Cell(2, 2), QStringLiteral("           300 €"));
+}
+
+// A case typed per product type after a case with quantities keeps its
+// mode and its totals: the quantities typed later divide them, never the
+// earlier case's.
+TEST_F(FormKostenTraegerTest, ANewCasePerProductTypeKeepsItsModeAndTotals)
+{
+    EnterProducts(true, {{"P1", "1", "2", "0", "0"}, {"P2", "3", "4", "0", "0"}});
+    EnterRates({"10", "100", "8", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("137"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("243"));
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtnTraegerNeu->Click();
+    script.clearShown();
+    form->RadioGroupTraeger->SetItemIndex(1);  // the quantities convert: nothing asked
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+    form->BitBtntraegerEingabe->Click();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("EINGABE: E I N Z E L K O S T E N   je Produktart in €"));
+    const QStringList rows[] = {{"A", "10", "20", "0", "0"}, {"B", "30", "40", "0", "0"}};
+    for (int k = 1; k <= 2; ++k)
+        for (int c = 0; c < 5; ++c)
+            form->StringGrid->SetCells(c + 1, k, rows[k - 1][c]);
+    form->BitBtnDatenEin->Click();
+    form->BitBtntraegerAusgabe->Click();
+    Change(0);
+    form->StringGrid->SetCells(2, 2, QStringLiteral("50"));
+    form->StringGrid->SetCells(2, 3, QStringLiteral("100"));
+    form->BitBtnEingabeEnde->Click();
+    Output(2);
+    EXPECT_EQ(Cell(0, 2), QStringLiteral(" FM"));
+    EXPECT_EQ(Cell(1, 2).trimmed(), QStringLiteral("10,00 €"));
+    EXPECT_EQ(Cell(2, 2).trimmed(), QStringLiteral("30,00 €"));
+    EXPECT_EQ(Cell(1, 4).trimmed(), QStringLiteral("20,00 €"));
+    EXPECT_EQ(Cell(2, 4).trimmed(), QStringLiteral("40,00 €"));
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 1);
+    form->BitBtnTraegerNeu->Click();
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 1);
 }
 
 TEST_F(FormKostenTraegerTest, QuantityZeroPerProductTypeGivesTheMissingQuantityMessage)
@@ -236,9 +279,10 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     Output(2);
     ASSERT_EQ(form->StringGrid->RowCount(), 17);
     EXPECT_EQ(Cell(0, 9), QStringLiteral("- Mehrbestand "));
-    EXPECT_EQ(Cell(2, 9), QStringLiteral("           500 €"));
-    EXPECT_EQ(Cell(1, 8), QStringLiteral("           500 €"));
-    EXPECT_EQ(Cell(1, 15), QStringLiteral("         1.000 €"));
+    // Figures with cents (A's SEK, the rates) make the table show cents.
+    EXPECT_EQ(Cell(2, 9), QStringLiteral("        500,00 €"));
+    EXPECT_EQ(Cell(1, 8), QStringLiteral("        500,00 €"));
+    EXPECT_EQ(Cell(1, 15), QStringLiteral("      1.000,00 €"));
 }
 
 TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
@@ -384,8 +428,8 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     EXPECT_EQ(script.last().text, QStringLiteral("Datei \nkonnte nicht geladen werden"));
 }
 
-// Quantities turn per-product-type costs into per-unit costs; every later
-// visit of the input shows "Gegeben:" as the figures are taken, in both
+// Quantities keep a case per product type in its mode; every later visit
+// of the input shows "Gegeben:" as the figures are taken, in both
 // sub-programs that share the programme.
 TEST_F(FormKostenTraegerTest, GivenChoiceAlwaysShowsHowTheFiguresAreTaken)
 {
@@ -395,9 +439,9 @@ TEST_F(FormKostenTraegerTest, GivenChoiceAlwaysShowsHowTheFiguresAreTaken)
     Change(0);
     form->StringGrid->SetCells(2, 2, QStringLiteral("10"));
     form->BitBtnEingabeEnde->Click();
-    ASSERT_TRUE(P().PerUnitMode);
+    ASSERT_FALSE(P().PerUnitMode);
     form->BitBtnTraegerNeu->Click();
-    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0);
+    EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 1);
 
     // "Vollkostenrechnung" again starts an empty programme per unit.
     form->ButtonVK->Click();
@@ -554,38 +598,6 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
         form->BitBtntraegerLaden->Click();
         EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
     }
-}
-
-TEST_F(FormKostenTraegerTest, QuantityZeroAsksBeforeTheSwitchDropsAProductsCosts)
-{
-    EnterProducts(
-        false, {{"Alpha", "10000", "5000", "1000", "500"}, {"Beta", "20000", "8000", "0", "1000"}});
-    EnterRates({"10", "100", "20", "5"});
-    form->BitBtntraegerAusgabe->Click();
-    Output(2);
-    Change(0);
-    form->StringGrid->SetCells(2, 2, QStringLiteral("1000"));
-    form->StringGrid->SetCells(2, 3, QStringLiteral("0"));
-
-    script.no();
-    form->BitBtnEingabeEnde->Click();
-    ASSERT_EQ(script.shown().size(), 1);
-    const QString question = script.last().text;
-    EXPECT_TRUE(
-        question.contains(QStringLiteral("Produkt 2 \u201EBeta\u201C (Produktionsmenge 0)")))
-        << question.toStdString();
-    EXPECT_FALSE(question.contains(QStringLiteral("Alpha")));
-    // Not going on keeps every figure and the entry open.
-    EXPECT_FALSE(P().PerUnitMode);
-    EXPECT_EQ(P().Slot(2).FmType, 20000);
-    EXPECT_EQ(P().Slot(1).Quantity, 0);
-    EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
-
-    script.yes();
-    form->BitBtnEingabeEnde->Click();
-    EXPECT_TRUE(P().PerUnitMode);
-    EXPECT_EQ(P().Slot(2).FmType, 0);
-    EXPECT_FALSE(form->BitBtnEingabeEnde->Visible());
 }
 
 // A count changed while the product grid is open no longer matches its
