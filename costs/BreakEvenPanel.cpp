@@ -83,8 +83,8 @@ TEdit* BreakEvenPanelControls::editOf(BreakEvenField field) const
     return nullptr;
 }
 
-bool BreakEvenPanelControls::evaluateEntry(BreakEvenState& state,
-                                           const BreakEvenVariant& variant) const
+bool BreakEvenPanelControls::evaluateEntry(BreakEvenState& state, const BreakEvenVariant& variant,
+                                           bool rowsMustFit) const
 {
     BreakEvenState read = state;
     if (const auto error = ReadBreakEvenInputs(read, Edit1Ana->Text(), Edit2Ana->Text(),
@@ -95,11 +95,11 @@ bool BreakEvenPanelControls::evaluateEntry(BreakEvenState& state,
         return false;
     }
     ComputeBreakEven(read);
-    // Results with more digits than the program holds are no results: one
-    // message, and the entry stays for smaller inputs.
-    if (BreakEvenBeyondPrecision(read, variant)) {
+    // Results the screen cannot show are no results: one message, no
+    // table, and the entry stays with the keys on the figure to correct.
+    if (const auto field = BreakEvenResultsTooLarge(read, variant, rowsMustFit)) {
+        editOf(*field)->SetFocus();
         ui::ShowMessage(BreakEvenTooLargeMessage());
-        Edit1Ana->SetFocus();
         return false;
     }
     state = read;

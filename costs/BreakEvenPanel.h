@@ -42,10 +42,12 @@ struct BreakEvenPanelControls {
     // Draws the summary on BlattAna.
     void drawSummary(const BreakEvenSummary& summary);
     // Reads and checks the four edits and works the case out; a refusal
-    // (a field, or results with more digits than held) shows its message,
-    // puts the focus on the field and leaves state as it was. True when
-    // state holds the new case.
-    bool evaluateEntry(BreakEvenState& state, const BreakEvenVariant& variant) const;
+    // (a field, or results with more digits than held, or with rowsMustFit
+    // a table row too large for its columns) shows its message, puts the
+    // focus on the field and leaves state as it was. True when state holds
+    // the new case.
+    bool evaluateEntry(BreakEvenState& state, const BreakEvenVariant& variant,
+                       bool rowsMustFit) const;
 };
 
 // Builds the panel "Kostenanalyse" on form (aligned to the top, hidden,

@@ -1,6 +1,6 @@
 #include "costs/U_Analyse.h"
 
-
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -18,6 +18,24 @@ QString Fmt(const char* pattern, double value)
 bool ReadFigure(const QString& text, double& target)
 {
     return rtl::TryStrToFloat(text, target);
+}
+
+// A money pattern with its whole-unit precision (".0") given cents when
+// cents is set: a table shows cents as soon as one of its figures has them.
+QString WithCents(const QString& pattern, bool cents)
+{
+    if (!cents)
+        return pattern;
+    QString p = pattern;
+    return p.replace(QStringLiteral(".0m"), QStringLiteral(".2m"))
+        .replace(QStringLiteral(".0n"), QStringLiteral(".2n"));
+}
+
+// A single amount in whole units when it is whole, else with its cents.
+QString AmountFmt(const char* wholePattern, double value)
+{
+    return rtl::Format(WithCents(QString::fromLatin1(wholePattern), rtl::CarriesCents(value)),
+                       {value});
 }
 
 QString CorrectMessage(const char* what)
@@ -186,19 +204,19 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
                            QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", s.ProfitAtCapacity) +
                            QStringLiteral(" Gewinn.");
         pl << QStringLiteral("Gewinnmaximum (Stück):") << Fmt("%12.0n", s.Capacity)
-           << QStringLiteral("Gewinnmaximum (Umsatz):") << Fmt("%12.0m", s.ProfitAtCapacity);
+           << QStringLiteral("Gewinnmaximum (Umsatz):") << AmountFmt("%12.0m", s.ProfitAtCapacity);
     } else if (p - kv < 0) {
         r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") + Fmt("%6.2m", kf) +
                            QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << rtl::Format(QStringLiteral("%12d"), {0})
-           << QStringLiteral("Verlust:") << Fmt("%12.0m", kf);
+           << QStringLiteral("Verlust:") << AmountFmt("%12.0m", kf);
     } else {
         const double loss = std::fabs(s.ProfitAtCapacity);
         r.resultSentence = QStringLiteral("Verlustminimum: ") + Fmt("%12.0n", s.Capacity) +
                            QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", loss) +
                            QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << Fmt("%12.0n", s.Capacity)
-           << QStringLiteral("Verlust:") << Fmt("%12.0m", loss);
+           << QStringLiteral("Verlust:") << AmountFmt("%12.0m", loss);
     }
     label(r.resultSentence, -10, 1);
     if (v.printSheetPairs) {
@@ -267,16 +285,26 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     t.colWidths = {50, 60, 75, 75, 75};
     t.reportBeforeRow = true;
     ApplyLayout(t, v.totalsLayout);
-    const QString m12 = !v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
-                        : v.moneyInTables               ? QStringLiteral("%12.0m")
-                                                        : QStringLiteral("%12.0n");
-    const QString m16 = !v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
-                        : v.moneyInTables               ? QStringLiteral("%16.0m")
-                                                        : QStringLiteral("%16.0n");
+    // The rows to be written, and whether one of their amounts has cents.
+    const QList<double> quantities = BreakEvenTableQuantities(s);
+    bool cents = false;
+    for (double x : quantities) {
+        ComputeTotalsRow(s, x);
+        for (double money : {s.FixedCost, s.UsefulCost, s.VariableCost, s.Revenue})
+            cents = cents || rtl::CarriesCents(money);
+    }
+    const QString m12 = WithCents(!v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
+                                  : v.moneyInTables               ? QStringLiteral("%12.0m")
+                                                                  : QStringLiteral("%12.0n"),
+                                  cents);
+    const QString m16 = WithCents(!v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
+                                  : v.moneyInTables               ? QStringLiteral("%16.0m")
+                                                                  : QStringLiteral("%16.0n"),
+                                  cents);
     auto fmt = [&t](const QString& pattern, double value) {
         return BreakEvenHeldFmt(t, pattern, value);
     };
-    for (double x : BreakEvenTableQuantities(s)) {
+    for (double x : quantities) {
         ComputeTotalsRow(s, x);
         if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0 ||
             s.ContributionMargin > 99999999.0 || s.Profit > 99999999.0) {
@@ -284,13 +312,11 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
             if (v.endAtTooLarge)
                 break;
         }
-        // Sums and differences of the money columns as they are shown.
-        const double fixed = rtl::AsShown(s.FixedCost, 0), variable = rtl::AsShown(s.VariableCost, 0);
-        const double revenue = rtl::AsShown(s.Revenue, 0);
+        // Every figure is its exact value rounded once.
         t.rows.append({fmt(v.quantityPattern, x), fmt(v.utilisationPattern, s.UtilisationPct),
                        fmt(m12, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
-                       fmt(m16, fixed + variable), fmt(m16, s.Revenue),
-                       fmt(m16, revenue - variable), fmt(m16, revenue - fixed - variable)});
+                       fmt(m16, s.TotalCost), fmt(m16, s.Revenue), fmt(m16, s.ContributionMargin),
+                       fmt(m16, s.Profit)});
     }
     return t;
 }
@@ -323,13 +349,11 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
             for (int c = 1; c < t.colCount; ++c)
                 row << v.noQuantityText;
         } else {
-            // Sums and differences of the figures as they are shown.
-            const double fixed = rtl::AsShown(s.FixedCostPerUnit, 2);
-            const double kv = rtl::AsShown(s.VariableUnitCost, 2), p = rtl::AsShown(s.UnitPrice, 2);
+            // Every figure is its exact value rounded once.
             row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
                 << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
-                << fmt(m18, fixed + kv) << fmt(m18, s.UnitPrice) << fmt(m18, p - kv)
-                << fmt(m18, p - fixed - kv);
+                << fmt(m18, s.UnitTotalCost) << fmt(m18, s.UnitPrice)
+                << fmt(m18, s.UnitContribution) << fmt(m18, s.UnitProfit);
         }
         const bool tooLarge =
             s.FixedCostPerUnit > 999999.99 || std::fabs(s.UnitProfit) > 99999999.99;
@@ -398,10 +422,17 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
     ApplyLayout(t, v.sensitivityLayout);
     const BreakEvenVaried varied[3] = {BreakEvenVaried::FixedCost, BreakEvenVaried::VariableCost,
                                        BreakEvenVaried::Price};
+    // A column of amounts shows cents as soon as one of its amounts has them.
+    bool cents[3] = {false, false, false};
+    for (int pct = 50; pct <= 150; pct += 10)
+        for (int i = 0; i < 3; ++i)
+            cents[i] = cents[i] || rtl::CarriesCents(VariedInput(s, varied[i], pct));
     for (int pct = 50; pct <= 150; pct += 10) {
         QStringList row{rtl::Format(v.variationPattern, {pct}) + QStringLiteral(" %")};
         for (int i = 0; i < 3; ++i) {
-            const BreakEvenSensitivityColumns& cols = v.sensitivityColumns[i];
+            BreakEvenSensitivityColumns cols = v.sensitivityColumns[i];
+            cols.input = WithCents(cols.input, cents[i]);
+            cols.inputNoMargin = WithCents(cols.inputNoMargin, cents[i]);
             const double input = VariedInput(s, varied[i], pct);
             // As in the summary, a break-even of 0 (no fixed costs) is none.
             const auto be = VariedBreakEven(s, varied[i], pct);
@@ -425,6 +456,39 @@ bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v
     return summary.beyondPrecision || BreakEvenTotalsTable(scratch, v).beyondPrecision ||
            BreakEvenUnitsTable(scratch, v).beyondPrecision ||
            BreakEvenSensitivityTable(scratch, v).beyondPrecision;
+}
+
+namespace {
+
+bool BreakEvenResultsFit(BreakEvenState s, const BreakEvenVariant& v, bool rowsMustFit)
+{
+    ComputeBreakEven(s);
+    if (BreakEvenBeyondPrecision(s, v))
+        return false;
+    return !rowsMustFit || (BreakEvenTotalsTable(s, v).tooLargeRows.isEmpty() &&
+                            BreakEvenUnitsTable(s, v).tooLargeRows.isEmpty());
+}
+
+}  // namespace
+
+std::optional<BreakEvenField> BreakEvenResultsTooLarge(const BreakEvenState& s,
+                                                       const BreakEvenVariant& v, bool rowsMustFit)
+{
+    if (BreakEvenResultsFit(s, v, rowsMustFit))
+        return std::nullopt;
+    // Each table has at most twelve rows: four trials are quickly made.
+    const std::pair<BreakEvenField, double BreakEvenState::*> trials[] = {
+        {BreakEvenField::Capacity, &BreakEvenState::Capacity},
+        {BreakEvenField::FixedCost, &BreakEvenState::FixedCost},
+        {BreakEvenField::Price, &BreakEvenState::UnitPrice},
+        {BreakEvenField::VariableCost, &BreakEvenState::VariableUnitCost}};
+    for (const auto& [field, figure] : trials) {
+        BreakEvenState smaller = s;
+        smaller.*figure = field == BreakEvenField::Capacity ? 10 : 0;
+        if (BreakEvenResultsFit(smaller, v, rowsMustFit))
+            return field;
+    }
+    return BreakEvenField::Price;
 }
 
 double ChartTick(double g)

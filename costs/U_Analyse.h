@@ -185,6 +185,14 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
 // decimals shown counted): such inputs give no result to show.
 bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v = {});
 
+// The field to correct when the evaluated state's results cannot be shown:
+// a figure with more digits than held, or (with rowsMustFit) a row of the
+// totals or unit table too large for its columns. The field is the first of
+// capacity, fixed costs, price and variable cost whose smallest figure lets
+// every result fit; nothing when every result fits.
+std::optional<BreakEvenField> BreakEvenResultsTooLarge(const BreakEvenState& s,
+                                                       const BreakEvenVariant& v, bool rowsMustFit);
+
 // The quantities of the totals and unit tables: from 0 by TableStep, the
 // capacity itself as the last row, at most 12 rows.
 QList<double> BreakEvenTableQuantities(const BreakEvenState& s);

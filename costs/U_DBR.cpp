@@ -1,6 +1,6 @@
 #include "costs/U_DBR.h"
 
-
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
 #include "rtl/RankSort.h"
@@ -25,6 +25,12 @@ QString DbrFmtInt(const char* pattern, int value)
 QString DbrText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// A loss is a loss by its cents, not by binary noise below them.
+bool DbrIsLoss(double result)
+{
+    return rtl::AsShown(result, 2) < 0;
 }
 
 // Prices from 100000 up are shown (and so kept) as whole numbers.
@@ -97,27 +103,27 @@ KostenGridTable DbrProgrammeTable(const QString& title, const QList<DbrRank>& ra
     t.rows.append({DbrText(" nr"), DbrText(" nr."), QString(), DbrText(" Stück"), DbrText(" Soll"),
                    DbrText(" Soll "), DbrText(" Ist"), DbrText(" Ist"),
                    relative ? DbrText(" je Stück ") : DbrText(" Stück "), DbrText("   DB")});
+    std::vector<double> margins{plan.ActualMarginTotal};
+    for (const DbrPlanRow& row : plan.Rows)
+        margins.push_back(row.ActualMargin);
+    const QString marginPattern =
+        rtl::MoneyDecimals(margins) == 0 ? QStringLiteral("%14.0n") : QStringLiteral("%14.2n");
+    const auto margin = [&](double v) { return rtl::Format(marginPattern, {v}); };
     for (int k = 0; k < ranks.size(); ++k) {
         const DbrRank& r = ranks[k];
         const DbrPlanRow& row = plan.Rows.value(k);
-        t.rows.append({DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
-                       rtl::Format(QStringLiteral("%14s"), {r.Name}),
-                       DbrFmt("%14.2n", r.BottleneckUnits), DbrFmtInt("%14d", r.Quantity),
-                       DbrFmt("%14.1n", row.PlannedTime), DbrFmt("%14.0n", row.ActualQuantity),
-                       DbrFmt("%14.1n", row.ActualTime),
-                       DbrFmt("%14.2n", relative ? r.RelMargin : r.UnitMargin),
-                       DbrFmt("%14.0n", row.ActualMargin)});
+        t.rows.append(
+            {DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
+             rtl::Format(QStringLiteral("%14s"), {r.Name}), DbrFmt("%14.2n", r.BottleneckUnits),
+             DbrFmtInt("%14d", r.Quantity), DbrFmt("%14.1n", row.PlannedTime),
+             DbrFmt("%14.0n", row.ActualQuantity), DbrFmt("%14.1n", row.ActualTime),
+             DbrFmt("%14.2n", relative ? r.RelMargin : r.UnitMargin), margin(row.ActualMargin)});
     }
-    // The sums add the rows as shown, the times with the decimal they show.
-    double plannedTime = 0, actualTime = 0, margin = 0;
-    for (const DbrPlanRow& row : plan.Rows) {
-        plannedTime += rtl::AsShown(row.PlannedTime, 1);
-        actualTime += rtl::AsShown(row.ActualTime, 1);
-        margin += rtl::AsShown(row.ActualMargin, 0);
-    }
+    // The sums are the plan's exact totals, each rounded once.
     const QString blank = QStringLiteral(" ");
-    t.rows.append({DbrText("Summe"), blank, blank, blank, blank, DbrFmt("%14.1n", plannedTime),
-                   blank, DbrFmt("%14.1n", actualTime), blank, DbrFmt("%14.0n", margin)});
+    t.rows.append({DbrText("Summe"), blank, blank, blank, blank,
+                   DbrFmt("%14.1n", plan.PlannedTimeTotal), blank,
+                   DbrFmt("%14.1n", plan.ActualTimeTotal), blank, margin(plan.ActualMarginTotal)});
     return t;
 }
 
@@ -420,41 +426,37 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     perSlot(
         DbrText("- var. Stückkosten (kv)"),
         [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.VarCost); }, QString());
-    // Each "=" row and each sum is worked out from the figures as shown.
+    // Every figure is its exact value rounded once; the money rows show
+    // cents as soon as one of them carries cents.
     perSlot(
         DbrText("= Deck.beitrag  "),
-        [](const DbrProduct& p, int) {
-            return DbrFmt("%14.2m", rtl::AsShown(p.Price, 2) - rtl::AsShown(p.VarCost, 2));
-        },
-        QString());
+        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.Price - p.VarCost); }, QString());
     blanks(DbrText("  je Stück(dB) "), blank);
     blanks(DbrText("      GESAMTGRÖSSEN"), DbrText("   Summe:"));
     perSlot(
         DbrText("  Absatzmenge "),
         [](const DbrProduct& p, int) { return DbrFmtInt("%14d", p.Quantity); }, QString());
-    double revenue = 0, varCost = 0;
-    for (int i = 0; i < s.Count; ++i) {
-        revenue += rtl::AsShown(s.Products[i].Revenue, 0);
-        varCost += rtl::AsShown(s.Products[i].VarCostTotal, 0);
-    }
-    const double profit = revenue - varCost - rtl::AsShown(s.FixedCost, 0);
+    std::vector<double> money{s.FixedCost};
+    for (int i = 0; i < s.Count; ++i)
+        money.insert(money.end(), {s.Products[i].Revenue, s.Products[i].VarCostTotal});
+    const QString pattern =
+        rtl::MoneyDecimals(money) == 0 ? QStringLiteral("%14.0m") : QStringLiteral("%14.2m");
+    const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
+    const double profit = s.TotalMargin - s.FixedCost;
     perSlot(
-        DbrText("  Umsatz "), [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.Revenue); },
-        DbrFmt("%14.0m", revenue));
+        DbrText("  Umsatz "), [&](const DbrProduct& p, int) { return amount(p.Revenue); },
+        amount(s.TotalRevenue));
     perSlot(
         DbrText("- var. Gesamtkosten (KV) "),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.0m", p.VarCostTotal); },
-        DbrFmt("%14.0m", varCost));
+        [&](const DbrProduct& p, int) { return amount(p.VarCostTotal); }, amount(s.TotalVarCost));
     perSlot(
         DbrText("= Deckungsbeitrag  (DB)"),
-        [](const DbrProduct& p, int) {
-            return DbrFmt("%14.0m", rtl::AsShown(p.Revenue, 0) - rtl::AsShown(p.VarCostTotal, 0));
-        },
-        DbrFmt("%14.0m", revenue - varCost));
-    blanks(blank, DbrFmt("%14.0m", s.FixedCost));
+        [&](const DbrProduct& p, int) { return amount(p.Revenue - p.VarCostTotal); },
+        amount(s.TotalMargin));
+    blanks(blank, amount(s.FixedCost));
     t.rows.last()[5] = DbrText("-Fixkosten");
-    blanks(blank, DbrFmt("%14.0m", profit));
-    t.rows.last()[5] = profit >= 0 ? DbrText(" = Gewinn") : DbrText("= Verlust");
+    blanks(blank, amount(profit));
+    t.rows.last()[5] = DbrIsLoss(profit) ? DbrText("= Verlust") : DbrText(" = Gewinn");
     return t;
 }
 
@@ -523,12 +525,9 @@ KostenGridTable DbrResultComparisonTable(const DbrState& s)
     line(" DECKUNGSBEITRAG", s.TotalMargin, s.AbsPlan.ActualMarginTotal,
          s.RelPlan.ActualMarginTotal);
     if (s.FixedCost > 0) {
-        // The result of each column is its margin less the fixed costs as shown.
-        const double fixed = rtl::AsShown(s.FixedCost, 2);
         line(" FIXKOSTEN", s.FixedCost, s.FixedCost, s.FixedCost);
-        line(" GEWINN/VERLUST", rtl::AsShown(s.TotalMargin, 2) - fixed,
-             rtl::AsShown(s.AbsPlan.ActualMarginTotal, 2) - fixed,
-             rtl::AsShown(s.RelPlan.ActualMarginTotal, 2) - fixed);
+        line(" GEWINN/VERLUST", s.TotalMargin - s.FixedCost,
+             s.AbsPlan.ActualMarginTotal - s.FixedCost, s.RelPlan.ActualMarginTotal - s.FixedCost);
     }
     return t;
 }

@@ -47,7 +47,7 @@ void TFormKosten::ButtonKostenClick()
 
 void TFormKosten::BitBtnAnaClick()
 {
-    if (!evaluateEntry(Kosten.KostenBreakEven, {}))
+    if (!evaluateEntry(Kosten.KostenBreakEven, {}, true))
         return;
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);

@@ -1,6 +1,5 @@
 #include "costs/U_Los.h"
 
-
 #include "shared/ChartLines.h"
 
 #include "rtl/Format.h"
@@ -83,6 +82,13 @@ void ComputeLotSize(LotSizeState& s)
         s.MinimumCost = std::sqrt(200 * b * r * kz) / 100;
     }
     s.OptimalLots = s.OptimalLot != 0 ? b / s.OptimalLot : 0;
+    // The minimum is the optimum row's cost, worked out as every row is, so
+    // the headline and the row read the same figure.
+    if (s.OptimalLot > 0 && std::isfinite(s.OptimalLot)) {
+        LotSizeState optimum = s;
+        ComputeLotSizeRow(optimum, s.OptimalLot);
+        s.MinimumCost = optimum.TotalCosts;
+    }
 }
 
 void ComputeLotSizeRow(LotSizeState& s, double lot)
@@ -150,9 +156,7 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
         ++number;
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {number}), LosFmt("%18.2n", lot),
                        LosFmt("%18.2n", s.LotsPerPeriod), LosFmt("%24.2m", s.SetupCosts),
-                       LosFmt("%24.2m", s.HoldingCosts),
-                       // the sum of the two costs as shown beside it
-                       LosFmt("%24.2m", rtl::AsShown(s.SetupCosts, 2) + rtl::AsShown(s.HoldingCosts, 2))});
+                       LosFmt("%24.2m", s.HoldingCosts), LosFmt("%24.2m", s.TotalCosts)});
     };
 
     double lot = step;

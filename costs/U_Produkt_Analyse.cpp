@@ -51,7 +51,7 @@ void TFormProduktion::ButtonKostenClick()
 
 void TFormProduktion::BitBtnAnaClick()
 {
-    if (!evaluateEntry(KAnaBreakEven, ProduktionBreakEvenVariant()))
+    if (!evaluateEntry(KAnaBreakEven, ProduktionBreakEvenVariant(), false))
         return;
     Memo->Hide();
     PanelAna->SetHeight(PanelAnaAus->Height() + PanelAnaTitel->Height() + 2);

@@ -149,13 +149,19 @@ void TFormProduktion::BitBtnLosAusClick()
         // The summary and the table worked out first: nothing shown if refused.
         LotSizeState worked = read;
         ComputeLotSize(worked);
+        const LotSizeTable lots = LotSizeTableOf(worked);
         KostenGridTable table;
-        table.rows = LotSizeTableOf(worked).rows;
-        if (RefuseResultsNotHeld({table},
-                                 LargestFigureField({EditLosEin1, EditLosEin2, EditLosEin3,
-                                                     EditLosEin4, EditLosEin5}),
-                                 LotSizeSummaryOf(worked).printList))
+        table.rows = lots.rows;
+        TEdit* largest =
+            LargestFigureField({EditLosEin1, EditLosEin2, EditLosEin3, EditLosEin4, EditLosEin5});
+        if (RefuseResultsNotHeld({table}, largest, LotSizeSummaryOf(worked).printList))
             return;
+        // A table cut short is no result either.
+        if (lots.tooLarge) {
+            largest->SetFocus();
+            ui::ShowMessage(LotSizeTooLargeMessage());
+            return;
+        }
     }
     Memo->Hide();
     PanelLosEin->Hide();

@@ -2,7 +2,7 @@
 // break-even variant changes of the engine.
 #include "costs/absatz1.h"
 
-
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "rtl/Rounding.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 AbsatzState Absatz;
 bool AbsatzQuitConfirmed = false;
@@ -98,12 +99,6 @@ void AgentCostsAt(AgentComparisonState& s, double u)
     s.AgentCommission = u * s.AgentRate / 100;
     s.SalesmanCost = s.SalesmanFixedCost + s.SalesmanCommission;
     s.AgentCost = s.AgentFixedCost + s.AgentCommission;
-}
-
-// Fixed costs plus commission as the rows above show them (whole units).
-double AgentShownSum(double fixed, double commission)
-{
-    return rtl::AsShown(fixed, 0) + rtl::AsShown(commission, 0);
 }
 
 bool AgentRowTooLarge(const AgentComparisonState& s)
@@ -274,14 +269,17 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
          AgentTypedMoney(texts.value(2)));
     pair(5, QStringLiteral("Umsatzprovision in %"), texts.value(1) + QStringLiteral(" %"),
          texts.value(3) + QStringLiteral(" %"));
-    pair(4, QStringLiteral("Fixkosten :"), AbsatzFmt("%13.0m", s.SalesmanFixedCost),
-         AbsatzFmt("%13.0m", s.AgentFixedCost));
-    pair(3, QStringLiteral("Variable Kosten :"), AbsatzFmt("%13.0m", s.SalesmanCommission),
-         AbsatzFmt("%13.0m", s.AgentCommission));
-    // The totals add the rows above them as shown.
-    pair(2, QStringLiteral("Gesamtkosten :"),
-         AbsatzFmt("%13.0m", AgentShownSum(s.SalesmanFixedCost, s.SalesmanCommission)),
-         AbsatzFmt("%13.0m", AgentShownSum(s.AgentFixedCost, s.AgentCommission)));
+    // Each figure rounded once; cents as soon as one of them carries cents,
+    // so the dearer side never reads as the cheaper one.
+    const QString pattern = rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost,
+                                                s.SalesmanCommission, s.AgentCommission}) == 0
+                                ? QStringLiteral("%13.0m")
+                                : QStringLiteral("%13.2m");
+    const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
+    pair(4, QStringLiteral("Fixkosten :"), amount(s.SalesmanFixedCost), amount(s.AgentFixedCost));
+    pair(3, QStringLiteral("Variable Kosten :"), amount(s.SalesmanCommission),
+         amount(s.AgentCommission));
+    pair(2, QStringLiteral("Gesamtkosten :"), amount(s.SalesmanCost), amount(s.AgentCost));
     return r;
 }
 
@@ -297,19 +295,33 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
     // Both tables test both representatives' figures, so the agent's table
     // cannot end before the salesman's: when his ends, the agent's stays empty.
     auto fill = [&](BreakEvenTable& t, bool salesman) {
+        struct Row {
+            double turnover, fixed, commission, cost;
+        };
+        std::vector<Row> rows;
+        std::vector<double> money;
+        bool complete = true;
         for (int row = 1; row < AgentTableRows; ++row) {
             AgentCostsAt(s, row * s.TurnoverStep);
             if (AgentRowTooLarge(s)) {
                 t.tooLargeRows.append(row);
-                return false;
+                complete = false;
+                break;
             }
-            const double fixed = salesman ? s.SalesmanFixedCost : s.AgentFixedCost;
-            const double commission = salesman ? s.SalesmanCommission : s.AgentCommission;
-            t.rows.append({AbsatzFmt("%10.0m", s.Turnover), AbsatzFmt("%14.0m", fixed),
-                           AbsatzFmt("%14.0m", commission),
-                           AbsatzFmt("%14.0m", AgentShownSum(fixed, commission))});
+            const Row r{s.Turnover, salesman ? s.SalesmanFixedCost : s.AgentFixedCost,
+                        salesman ? s.SalesmanCommission : s.AgentCommission,
+                        salesman ? s.SalesmanCost : s.AgentCost};
+            rows.push_back(r);
+            money.insert(money.end(), {r.turnover, r.fixed, r.commission});
         }
-        return true;
+        // Each figure rounded once; cents where one of the table's carries them.
+        const bool cents = rtl::MoneyDecimals(money) != 0;
+        const QString narrow = cents ? QStringLiteral("%10.2m") : QStringLiteral("%10.0m");
+        const QString wide = cents ? QStringLiteral("%14.2m") : QStringLiteral("%14.0m");
+        for (const Row& r : rows)
+            t.rows.append({rtl::Format(narrow, {r.turnover}), rtl::Format(wide, {r.fixed}),
+                           rtl::Format(wide, {r.commission}), rtl::Format(wide, {r.cost})});
+        return complete;
     };
     r.tooLarge = !fill(r.salesman, true) || !fill(r.agent, false);
     return r;

@@ -248,7 +248,6 @@ private:
     // The input check of the break-even entry; false after its message.
     bool checkBreakEvenInputs();
     bool readBreakEven();
-    bool breakEvenHeld();
     void showBreakEvenTable(const BreakEvenTable& table);
     // What the three table buttons share: check, read, compute, summary.
     void showBreakEvenScreen(const QString& title, void (TFormAbsatz::*showTable)());

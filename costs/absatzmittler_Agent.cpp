@@ -128,7 +128,9 @@ void TFormAbsatz::BitBtnZ2Click()
     TEdit* largest =
         LargestFigureField({Edit1Absmitt, Edit2Absmitt, Edit3Absmitt, Edit4Absmitt, Edit5Absmitt});
     const auto shown = AgentTextsShown(read, texts);
-    if (!shown) {
+    AgentComparisonState tables = read;
+    ComputeCriticalTurnover(tables);
+    if (!shown || AgentCostTablesOf(tables).tooLarge) {
         ui::ShowMessage(rtl::ResultsTooLargeMessage());
         largest->SetFocus();
         return;

@@ -126,27 +126,28 @@ bool TFormAbsatz::readBreakEven()
     // from the entry area too, with whatever has been typed there.
     if (!checkBreakEvenInputs())
         return false;
-    ReadBreakEvenInputs(Absatz.BreakEven, Edit1GSA->Text(), Edit2GSA->Text(), Edit3GSA->Text(),
+    // Read into a copy: results the screen cannot show are no results (one
+    // message, no table, the keys on the figure to correct), and the case
+    // on screen stays as it was.
+    BreakEvenState read = Absatz.BreakEven;
+    ReadBreakEvenInputs(read, Edit1GSA->Text(), Edit2GSA->Text(), Edit3GSA->Text(),
                         Edit4GSA->Text());
+    ComputeBreakEven(read);
+    if (const auto field = BreakEvenResultsTooLarge(read, SalesBreakEvenVariant(), true)) {
+        if (PanelGSAEin->Visible()) {
+            TEdit* edits[] = {Edit1GSA, Edit2GSA, Edit3GSA, Edit4GSA};
+            edits[int(*field)]->SetFocus();
+        }
+        ui::ShowMessage(SalesBreakEvenTooLargeMessage());
+        return false;
+    }
+    Absatz.BreakEven = read;
     return true;
-}
-
-// Results with more digits than the program holds are no results: one
-// message, and the entry stays for smaller inputs.
-bool TFormAbsatz::breakEvenHeld()
-{
-    ComputeBreakEven(Absatz.BreakEven);
-    if (!BreakEvenBeyondPrecision(Absatz.BreakEven, SalesBreakEvenVariant()))
-        return true;
-    ui::ShowMessage(SalesBreakEvenTooLargeMessage());
-    if (PanelGSAEin->Visible())
-        Edit1GSA->SetFocus();
-    return false;
 }
 
 void TFormAbsatz::BitBtn7Click()
 {
-    if (!readBreakEven() || !breakEvenHeld())
+    if (!readBreakEven())
         return;
     PanelGSA->SetHeight(PanelGSAAus->Height() + PanelGSATitel->Height() + 2);
     PanelGSAEin->Hide();
@@ -164,7 +165,7 @@ void TFormAbsatz::showBreakEvenScreen(const QString& title, void (TFormAbsatz::*
     // Every table button hides the memo, also the one the sensitivity
     // help left over the grid.
     Memo1->Hide();
-    if (!readBreakEven() || !breakEvenHeld())
+    if (!readBreakEven())
         return;
     PanelGSADruck->Show();
     BlattGSA->show();

@@ -1,6 +1,6 @@
 #include "costs/umsatz_Auswertung.h"
 
-
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "shell/TopicState.h"
 
@@ -133,16 +133,20 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     g.fixedRows = 1;
     g.defaultColWidth = 150;
     g.colWidths = {150, 200};
-    // Each "=" row is the difference of the rows above it as shown.
-    const double marginShown = rtl::AsShown(u, 0) - rtl::AsShown(p.VariableCost, 0);
-    const double profitShown = marginShown - rtl::AsShown(fixedCosts, 0);
+    // Each figure is its exact value rounded once; cents as soon as one of
+    // them carries cents, so a loss of cents never reads as a profit.
+    const QString pattern = rtl::MoneyDecimals({u, p.VariableCost, fixedCosts}) == 0
+                                ? QStringLiteral("%23.0m")
+                                : QStringLiteral("%23.2m");
+    const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
     g.rows.append({QStringLiteral("GEWINNERMITTLUNG"), QStringLiteral(" ")});
-    g.rows.append({QStringLiteral("Gesamtumsatz:"), AuswertungFmt("%23.0m", u)});
-    g.rows.append({QStringLiteral("- Variable Kosten:"), AuswertungFmt("%23.0m", p.VariableCost)});
-    g.rows.append({QStringLiteral("= Deckungsbeitrag:"), AuswertungFmt("%23.0m", marginShown)});
-    g.rows.append({QStringLiteral("- Fixkosten:"), AuswertungFmt("%23.0m", fixedCosts)});
-    g.rows.append({profitShown > 0 ? QStringLiteral("= Gewinn:") : QStringLiteral("= Verlust:"),
-                   AuswertungFmt("%23.0m", profitShown)});
+    g.rows.append({QStringLiteral("Gesamtumsatz:"), amount(u)});
+    g.rows.append({QStringLiteral("- Variable Kosten:"), amount(p.VariableCost)});
+    g.rows.append({QStringLiteral("= Deckungsbeitrag:"), amount(margin)});
+    g.rows.append({QStringLiteral("- Fixkosten:"), amount(fixedCosts)});
+    g.rows.append(
+        {rtl::AsShown(p.Profit, 2) > 0 ? QStringLiteral("= Gewinn:") : QStringLiteral("= Verlust:"),
+         amount(p.Profit)});
     g.rows.append({QStringLiteral("Umsatzrentabilität:"),
                    AuswertungFmt("%23.2n", p.ReturnOnSales) + QStringLiteral(" %")});
 

@@ -42,7 +42,9 @@ double UmsatzShare(const AbcInstance& inst, double key, double total)
 QChar UmsatzLetter(int place, double share, double cumShare)
 {
     const double whole = std::trunc(cumShare);
-    QChar letter = whole <= 75 ? QLatin1Char('A') : whole > 95 ? QLatin1Char('C') : QLatin1Char('B');
+    QChar letter = whole <= 75  ? QLatin1Char('A')
+                   : whole > 95 ? QLatin1Char('C')
+                                : QLatin1Char('B');
     if (place == 1 && share > 75)
         letter = QLatin1Char('A');
     if (place == 2 && cumShare > 95)
@@ -74,9 +76,12 @@ AbcInstance TurnoverAbcInstance()
     i.NegativeTotalAllowed = false;
     i.ZeroQuantityClearsM = true;
     i.CountsQuantity = false;
-    i.ListTitle = QStringLiteral("UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)");
-    i.GroupTitle = QStringLiteral("UMSATZANALYSE (Artikel der Gruppe %1 nach fallenden Umsätzen sortiert)");
-    i.GroupLinePattern = QStringLiteral("GRUPPE %1: %2% aller Artikel machen %3% des Gesamtumsatzes aus !");
+    i.ListTitle =
+        QStringLiteral("UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)");
+    i.GroupTitle =
+        QStringLiteral("UMSATZANALYSE (Artikel der Gruppe %1 nach fallenden Umsätzen sortiert)");
+    i.GroupLinePattern =
+        QStringLiteral("GRUPPE %1: %2% aller Artikel machen %3% des Gesamtumsatzes aus !");
     i.GroupQuantityFormat = QStringLiteral("%6.2n");
     i.GroupLineReplacesTitle = false;
     i.OverflowMessage = QStringLiteral("Bei mindestens einem Datensatz \n"
@@ -137,12 +142,13 @@ KostenGridTable SetupAbcGrid(const AbcInstance& inst, const QString& currencySuf
     g.defaultColWidth = 150;
     g.colWidths = {60, 50, 40, 75, 150, 70, 150, 70, 90};
     const bool t = inst.TurnoverKey;
-    g.rows.append({QStringLiteral("Gruppe"), QStringLiteral("Rang"), QStringLiteral("Satz"),
-                   QStringLiteral(" Artikel "),
-                   t ? QStringLiteral(" Umsatz je Artikel ") : QStringLiteral(" D.-beitrag je Artikel "),
-                   QStringLiteral(" "),
-                   t ? QStringLiteral(" kumulierte Umsätze  ") : QStringLiteral(" kumulierte D.-beiträge"),
-                   QStringLiteral(" "), QStringLiteral(" kum. Mengen-")});
+    g.rows.append(
+        {QStringLiteral("Gruppe"), QStringLiteral("Rang"), QStringLiteral("Satz"),
+         QStringLiteral(" Artikel "),
+         t ? QStringLiteral(" Umsatz je Artikel ") : QStringLiteral(" D.-beitrag je Artikel "),
+         QStringLiteral(" "),
+         t ? QStringLiteral(" kumulierte Umsätze  ") : QStringLiteral(" kumulierte D.-beiträge"),
+         QStringLiteral(" "), QStringLiteral(" kum. Mengen-")});
     g.rows.append({QString(), QStringLiteral(" "), QStringLiteral("Nr. "), QStringLiteral(" "),
                    QStringLiteral("  in ") + currencySuffix, QStringLiteral(" in %"),
                    QStringLiteral(" in ") + currencySuffix, QStringLiteral(" in %"),
@@ -152,19 +158,29 @@ KostenGridTable SetupAbcGrid(const AbcInstance& inst, const QString& currencySuf
 
 QStringList WriteTurnoverAbcRow(const AbcRowValues& v)
 {
-    return {rtl::Format(QStringLiteral("%4s"), {QString(v.Letter)}), UmsatzFmtInt("%3d", v.Place),
-            UmsatzFmtInt("%3d", v.RecordNo), v.Name.left(9), UmsatzFmt("%20.2n", v.Key),
-            UmsatzFmt("%7.1n", v.Share), UmsatzFmt("%20.2n", v.CumKey),
-            UmsatzFmt("%7.1n", v.CumShare), UmsatzFmt("%12.1n", v.CumQuantityShare)};
+    return {rtl::Format(QStringLiteral("%4s"), {QString(v.Letter)}),
+            UmsatzFmtInt("%3d", v.Place),
+            UmsatzFmtInt("%3d", v.RecordNo),
+            v.Name.left(9),
+            UmsatzFmt("%20.2n", v.Key),
+            UmsatzFmt("%7.1n", v.Share),
+            UmsatzFmt("%20.2n", v.CumKey),
+            UmsatzFmt("%7.1n", v.CumShare),
+            UmsatzFmt("%12.1n", v.CumQuantityShare)};
 }
 
 // The last column shows M, the cumulative quantity share, as its heading says.
 QStringList WriteMarginAbcRow(const AbcRowValues& v)
 {
-    return {rtl::Format(QStringLiteral("%4s"), {QString(v.Letter)}), UmsatzFmtInt("%3d", v.Place),
-            UmsatzFmtInt("%3d", v.RecordNo), v.Name.left(9), UmsatzFmt("%16.2n", v.Key),
-            UmsatzFmt("%5.1n", v.Share), UmsatzFmt("%16.2n", v.CumKey),
-            UmsatzFmt("%5.1n", v.CumShare), UmsatzFmt("%5.1n", v.CumQuantityShare)};
+    return {rtl::Format(QStringLiteral("%4s"), {QString(v.Letter)}),
+            UmsatzFmtInt("%3d", v.Place),
+            UmsatzFmtInt("%3d", v.RecordNo),
+            v.Name.left(9),
+            UmsatzFmt("%16.2n", v.Key),
+            UmsatzFmt("%5.1n", v.Share),
+            UmsatzFmt("%16.2n", v.CumKey),
+            UmsatzFmt("%5.1n", v.CumShare),
+            UmsatzFmt("%5.1n", v.CumQuantityShare)};
 }
 
 AbcPass ClassifyAbcList(const AbcInstance& inst, const AbcSource& source, AbcState& state,
@@ -197,8 +213,8 @@ AbcPass ClassifyAbcList(const AbcInstance& inst, const AbcSource& source, AbcSta
             pass.Overflow = inst.OverflowMessage;
             return pass;
         }
-        pass.Grid.rows.append(UmsatzRow(
-            inst, {letter, place, no, source.Name(no), key, share, cumKey, cumShare, cumQuantityShare}));
+        pass.Grid.rows.append(UmsatzRow(inst, {letter, place, no, source.Name(no), key, share,
+                                               cumKey, cumShare, cumQuantityShare}));
     }
     return pass;
 }
@@ -234,8 +250,9 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
         valueShare += share;
         quantityShare += quantityPart;
         ++members;
-        pass.Grid.rows.append(UmsatzRow(inst, {letter, inst.GroupRowsShowRank ? place : members, no, source.Name(no), key, share,
-                                               cumKey, cumShare, cumQuantityShare}));
+        pass.Grid.rows.append(
+            UmsatzRow(inst, {letter, inst.GroupRowsShowRank ? place : members, no, source.Name(no),
+                             key, share, cumKey, cumShare, cumQuantityShare}));
     }
     pass.GroupLine = inst.GroupLinePattern.arg(letter)
                          .arg(rtl::Format(inst.GroupQuantityFormat, {quantityShare}))
@@ -247,15 +264,13 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
 
 std::array<std::array<double, 4>, 3> AbcSummaryRows(std::span<const double> shares)
 {
-    const auto shown = [&](size_t i) {
-        return rtl::AsShown(i < shares.size() ? shares[i] : 0.0, 1) + 0.0;
-    };
+    const auto share = [&](size_t i) { return i < shares.size() ? shares[i] : 0.0; };
     std::array<std::array<double, 4>, 3> rows{};
     double quantitySoFar = 0;
     double valueSoFar = 0;
     for (size_t r = 0; r < 3; ++r) {
-        const double quantity = shown(AbcQuantityA + 2 * r);
-        const double value = shown(AbcValueA + 2 * r);
+        const double quantity = share(AbcQuantityA + 2 * r);
+        const double value = share(AbcValueA + 2 * r);
         quantitySoFar += quantity;
         valueSoFar += value;
         rows[r] = {quantity, quantitySoFar, value, valueSoFar};
@@ -279,9 +294,9 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
     s.Sheet.append({-15, 8, QStringLiteral("(Tabellarische Zusammenfassung der Ergebnisse)")});
     s.Sheet.append({-15, 6, QStringLiteral("Gruppe      Anteil an der Artikelgesamtzahl (%)")});
     s.Sheet.append({-4, 6, inst.SummaryValueHeading});
-    const std::array<QString, 4> columnHeads{QStringLiteral("je Gruppe"), QStringLiteral(" kumuliert"),
-                                             QStringLiteral("  je Gruppe"),
-                                             QStringLiteral("  kumuliert")};
+    const std::array<QString, 4> columnHeads{
+        QStringLiteral("je Gruppe"), QStringLiteral(" kumuliert"), QStringLiteral("  je Gruppe"),
+        QStringLiteral("  kumuliert")};
     for (int c = 0; c < 4; ++c)
         s.Sheet.append({boxX[c], 5, columnHeads[c], true});
     for (int r = 0; r < 3; ++r) {
@@ -295,18 +310,19 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
     if (inst.SummaryPrintsQuads) {
         const QString blank = QStringLiteral(" ");
         s.PrintQuads.append({inst.SummaryTitle, blank, blank, blank});
-        s.PrintQuads.append(
-            {QStringLiteral("(Tabellarische Zusammenfassung der Ergebnisse)"), blank, blank, blank});
+        s.PrintQuads.append({QStringLiteral("(Tabellarische Zusammenfassung der Ergebnisse)"),
+                             blank, blank, blank});
         s.PrintQuads.append({QStringLiteral("Gruppe Anteil an der Artikelgesamtzahl (%)"), blank,
                              blank, inst.SummaryValueHeading});
         s.PrintQuads.append({QStringLiteral("                       je Gruppe"),
                              QStringLiteral(" kumuliert "), QStringLiteral("je Gruppe "),
                              QStringLiteral("kumuliert")});
         for (int r = 0; r < 3; ++r) {
-            const QString label = QString(QChar(QLatin1Char('A' + r))) + QString(32, QLatin1Char(' '));
-            s.PrintQuads.append({label + UmsatzFmt("%15.1n", values[r][0]),
-                                 UmsatzFmt("%15.1n", values[r][1]), UmsatzFmt("%15.1n", values[r][2]),
-                                 UmsatzFmt("%15.1n", values[r][3])});
+            const QString label =
+                QString(QChar(QLatin1Char('A' + r))) + QString(32, QLatin1Char(' '));
+            s.PrintQuads.append(
+                {label + UmsatzFmt("%15.1n", values[r][0]), UmsatzFmt("%15.1n", values[r][1]),
+                 UmsatzFmt("%15.1n", values[r][2]), UmsatzFmt("%15.1n", values[r][3])});
         }
     } else {
         s.PrintLines.append(inst.SummaryTitle);
@@ -315,15 +331,16 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state)
                                         {QStringLiteral("Gruppe"),
                                          QStringLiteral(" Anteil an der Artikelgesamtzahl (%)"),
                                          inst.SummaryValueHeading}));
-        s.PrintLines.append(rtl::Format(QStringLiteral("%7s%16s%16s%16s%16s"),
-                                        {QStringLiteral(" "), QStringLiteral("je Gruppe"),
-                                         QStringLiteral(" kumuliert "), QStringLiteral("  je Gruppe "),
-                                         QStringLiteral("   kumuliert   ")}));
+        s.PrintLines.append(rtl::Format(
+            QStringLiteral("%7s%16s%16s%16s%16s"),
+            {QStringLiteral(" "), QStringLiteral("je Gruppe"), QStringLiteral(" kumuliert "),
+             QStringLiteral("  je Gruppe "), QStringLiteral("   kumuliert   ")}));
         for (int r = 0; r < 3; ++r) {
-            const QString label = QStringLiteral("  ") + QChar(QLatin1Char('A' + r)) + QStringLiteral("  ");
-            s.PrintLines.append(rtl::Format(QStringLiteral("%7s%15.1n%15.1n%15.1n%15.1n"),
-                                            {label, values[r][0], values[r][1], values[r][2],
-                                             values[r][3]}));
+            const QString label =
+                QStringLiteral("  ") + QChar(QLatin1Char('A' + r)) + QStringLiteral("  ");
+            s.PrintLines.append(
+                rtl::Format(QStringLiteral("%7s%15.1n%15.1n%15.1n%15.1n"),
+                            {label, values[r][0], values[r][1], values[r][2], values[r][3]}));
         }
     }
     return s;

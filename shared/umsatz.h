@@ -27,18 +27,18 @@ struct AbcInstance {
     bool ZeroQuantityClearsM = true;    // whole list with Q <= 0: M := 0 (else unchanged)
     bool CountsQuantity = false;        // keeps the cumulative quantity N
     QString ListTitle;
-    QString GroupTitle;                 // "%1" is the group letter
-    QString GroupLinePattern;           // "%1" letter, "%2" quantity share, "%3" value share
-    QString GroupQuantityFormat;        // of the quantity share in the group line
+    QString GroupTitle;           // "%1" is the group letter
+    QString GroupLinePattern;     // "%1" letter, "%2" quantity share, "%3" value share
+    QString GroupQuantityFormat;  // of the quantity share in the group line
     bool GroupLineReplacesTitle = false;
     QString OverflowMessage;
     QString SummaryTitle;
     QString SummaryValueHeading;
-    bool SummaryPrintsQuads = true;     // PrintQuadColumns, else PrintLines
+    bool SummaryPrintsQuads = true;  // PrintQuadColumns, else PrintLines
     QString CurveCaption;
     // A row layout of the analysis's own; none: the turnover or margin row.
     QStringList (*WriteRow)(const AbcRowValues&) = nullptr;
-    bool GroupRowsShowRank = false;     // group rows: overall rank, else place in the group
+    bool GroupRowsShowRank = false;  // group rows: overall rank, else place in the group
 };
 
 AbcInstance TurnoverAbcInstance();
@@ -75,8 +75,16 @@ QList<AbcRankEntry> RankArticles(const AbcSource& source);
 
 // Order of ArticleGroupShares.
 enum AbcShareIndex {
-    AbcValueA, AbcQuantityA, AbcValueB, AbcQuantityB, AbcValueC, AbcQuantityC,
-    AbcQuantityUpToB, AbcValueUpToB, AbcQuantityUpToC, AbcValueUpToC
+    AbcValueA,
+    AbcQuantityA,
+    AbcValueB,
+    AbcQuantityB,
+    AbcValueC,
+    AbcQuantityC,
+    AbcQuantityUpToB,
+    AbcValueUpToB,
+    AbcQuantityUpToC,
+    AbcValueUpToC
 };
 
 struct AbcState {
@@ -86,9 +94,9 @@ struct AbcState {
 };
 
 struct AbcPass {
-    KostenGridTable Grid;                   // row count = rows written + 2
-    std::optional<QString> Overflow;        // the message when the pass stopped early
-    QString GroupLine;                      // group passes only
+    KostenGridTable Grid;             // row count = rows written + 2
+    std::optional<QString> Overflow;  // the message when the pass stopped early
+    QString GroupLine;                // group passes only
 };
 
 // Grid with its two header rows and no data rows.
@@ -134,8 +142,9 @@ AbcSummary BuildAbcSummary(const AbcInstance& inst, AbcState& state);
 
 // The summary's rows A, B, C: quantity share, cumulated quantity share,
 // value share, cumulated value share, from the ten group shares below. Each
-// share as shown with one decimal; a cumulated column is the running sum of
-// the group rows as shown, so it adds up as the reader adds.
+// figure is exact (a cumulated cell the exact running sum) and is rounded
+// once where it is shown, so group C's cumulated share reads as the detail
+// list ends.
 std::array<std::array<double, 4>, 3> AbcSummaryRows(std::span<const double> abcGroupShares);
 
 // The printed table of the procurement topic's ABC summary, from the ten

@@ -1,6 +1,9 @@
 // The break-even engine: input checks, break-even figures, summary, the
 // three tables and the chart tick.
 #include "costs/U_Analyse.h"
+#include "costs/absatz1.h"
+
+#include "rtl/Format.h"
 
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
@@ -48,26 +51,36 @@ TEST_F(BreakEven, EachRefusedFieldNamesItselfAndNothingIsTaken)
         QString message;
         BreakEvenField focus;
     };
-    const QString capacityRange = QStringLiteral(
-        "Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n  Bitte korrigieren ! ");
+    const QString capacityRange =
+        QStringLiteral("Die Kapazitätsgrenze muß mindestens 10 Mengeneinheiten betragen !\n  Bitte "
+                       "korrigieren ! ");
     const Case cases[] = {
-        {{"abc", "1", "1", "100"}, "Eingabefehler beim Preis\nBitte korrigieren!", BreakEvenField::Price},
-        {{"5", " ", "1", "100"}, "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
+        {{"abc", "1", "1", "100"},
+         "Eingabefehler beim Preis\nBitte korrigieren!",
+         BreakEvenField::Price},
+        {{"5", " ", "1", "100"},
+         "Eingabefehler bei den var. Kosten\nBitte korrigieren!",
          BreakEvenField::VariableCost},
-        {{"5", "2", "1.000", "100"}, "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
+        {{"5", "2", "1.000", "100"},
+         "Eingabefehler bei den Fixkosten\nBitte korrigieren!",
          BreakEvenField::FixedCost},
-        {{"5", "2", "7", "zehn"}, "Eingabefehler bei der Kapazität\nBitte korrigieren!",
+        {{"5", "2", "7", "zehn"},
+         "Eingabefehler bei der Kapazität\nBitte korrigieren!",
          BreakEvenField::Capacity},
-        {{"-1", "6", "500", "200"}, "Der Preis darf nicht negativ sein!\nBitte korrigieren!",
+        {{"-1", "6", "500", "200"},
+         "Der Preis darf nicht negativ sein!\nBitte korrigieren!",
          BreakEvenField::Price},
         {{"10", "-1", "500", "200"},
          "Die variablen Kosten dürfen nicht negativ sein!\nBitte korrigieren!",
          BreakEvenField::VariableCost},
-        {{"10", "6", "-1", "200"}, "Die Fixkosten dürfen nicht negativ sein!\nBitte korrigieren!",
+        {{"10", "6", "-1", "200"},
+         "Die Fixkosten dürfen nicht negativ sein!\nBitte korrigieren!",
          BreakEvenField::FixedCost},
-        {{"10", "6", "500", "-1"}, "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
+        {{"10", "6", "500", "-1"},
+         "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
          BreakEvenField::Capacity},
-        {{"10", "6", "500", "-200"}, "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
+        {{"10", "6", "500", "-200"},
+         "Die Kapazität darf nicht negativ sein!\nBitte korrigieren!",
          BreakEvenField::Capacity},
         {{"5", "2", "100", "9,9"}, capacityRange, BreakEvenField::Capacity},
     };
@@ -143,8 +156,8 @@ TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
     EXPECT_EQ(sum.resultSentence, "Verlustminimum: 0 Stück erbringen 1.000,00 € Verlust.");
     EXPECT_EQ(sum.printList.mid(8),
               QStringList({"Gewinnschwelle (Stück):", "nicht vorhanden !",
-                           "Umsatz bei der Gewinnschwelle:", " ", "Verlustminimum (Stück):",
-                           "           0", "Verlust:", "     1.000 €"}));
+                           "Umsatz bei der Gewinnschwelle:", " ",
+                           "Verlustminimum (Stück):", "           0", "Verlust:", "     1.000 €"}));
 
     // Price equal to the variable cost: the capacity is named, the loss is Kf.
     s = Evaluated("6", "6", "1000", "100");
@@ -172,8 +185,9 @@ TEST_F(BreakEven, TableRowsStepUpToTheCapacityAtMostTwelve)
         {"10", 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"14", 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {"15", 2, {0, 2, 4, 6, 8, 10, 12, 14, 15}},
-        {"200000", 20000, {0, 20000, 40000, 60000, 80000, 100000, 120000, 140000, 160000, 180000,
-                           200000}},
+        {"200000",
+         20000,
+         {0, 20000, 40000, 60000, 80000, 100000, 120000, 140000, 160000, 180000, 200000}},
     };
     for (const auto& c : cases) {
         auto s = Evaluated("10", "6", "100", c.capacity);
@@ -221,10 +235,82 @@ TEST_F(BreakEven, UnitTableShowsDashesForQuantityZero)
     EXPECT_EQ(t.rows[2], QStringList({"       0", "     -", "     -", "     -", "     -", "     -",
                                       "     -", "     -"}));
     // x = 10: Kf / x = 20, unit cost 26, loss 16 per unit.
-    EXPECT_EQ(t.rows[3], QStringList({"      10", "   10,00", "           20,00 €",
-                                      "            6,00 €", "           26,00 €",
-                                      "           10,00 €", "            4,00 €",
-                                      "          -16,00 €"}));
+    EXPECT_EQ(t.rows[3],
+              QStringList({"      10", "   10,00", "           20,00 €", "            6,00 €",
+                           "           26,00 €", "           10,00 €", "            4,00 €",
+                           "          -16,00 €"}));
+}
+
+// The result at the capacity is its exact value rounded once: in the
+// sentence, on the print list and in the totals table's last row; a table
+// whose amounts carry cents shows cents, and a loss stays a loss.
+TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
+{
+    struct Case {
+        const char *p, *kv, *kf, *cap;
+        const char* result;   // the profit or loss at the capacity, in the sentence
+        const char* printed;  // on the print list
+        const char* row;      // in the totals table's last row
+        bool loss;
+        bool sales;  // the sales topic's variant
+    };
+    const Case cases[] = {
+        {"1,06", "1,04", "0,40", "10", "0,20 €", "0,20 €", "-0,20 €", true, false},
+        {"1,06", "1,04", "0,40", "10", "0,20 €", "0,20 €", "-0,20 €", true, true},
+        {"2,675", "1,005", "1234,5", "1000", "435,50 €", "435,50 €", "435,50 €", false, false},
+        {"19186,86", "13704,90", "293845,66", "45", "47.157,46 €", "47.157,46 €", "-47.157,46 €",
+         true, false},
+        {"18,50", "12", "640000,50", "200000", "659.999,50 €", "659.999,50 €", "659.999,50 €",
+         false, true},
+        {"10", "6", "200", "100", "200,00 €", "200 €", "200 €", false, false},
+    };
+    for (const Case& c : cases) {
+        auto s = Evaluated(c.p, c.kv, c.kf, c.cap);
+        const BreakEvenVariant v = c.sales ? SalesBreakEvenVariant() : BreakEvenVariant{};
+        const QString result = QString::fromUtf8(c.result);
+        const BreakEvenSummary sum = BreakEvenSummaryOf(s, v);
+        EXPECT_TRUE(sum.resultSentence.contains(QStringLiteral(" ") + result +
+                                                (c.loss ? " Verlust." : " Gewinn.")))
+            << sum.resultSentence.toStdString();
+        const QString label = c.loss ? QStringLiteral("Verlust:") : "Gewinnmaximum (Umsatz):";
+        const qsizetype at = sum.printList.indexOf(label);
+        ASSERT_GE(at, 0) << c.p;
+        EXPECT_EQ(sum.printList[at + 1].trimmed(), QString::fromUtf8(c.printed)) << c.p;
+
+        const BreakEvenTable t = BreakEvenTotalsTable(s, v);
+        EXPECT_EQ(t.rows.last()[8].trimmed(), QString::fromUtf8(c.row)) << c.p;
+        // Every total cost and result of the table is its row's exact value.
+        for (int r = 2; r < t.rowCount(); ++r) {
+            const bool cents = t.rows[r][5].contains(u',');
+            const QString pattern = cents ? QStringLiteral("%.2m") : QStringLiteral("%.0m");
+            const double x = rtl::StrToFloat(t.rows[r][0].trimmed().remove(u'.'));
+            const double kf = s.FixedCost, kv = s.VariableUnitCost, p = s.UnitPrice;
+            EXPECT_EQ(t.rows[r][5].trimmed(), rtl::Format(pattern, {kf + x * kv})) << r;
+            EXPECT_EQ(t.rows[r][8].trimmed(), rtl::Format(pattern, {x * p - kf - x * kv})) << r;
+        }
+    }
+    // Fixed costs of 1000,50 and 50 pieces at 6,255: the total cost is
+    // 1.313,25, not the 1.001 + 313 of its rounded rows.
+    auto s = Evaluated("10", "6,255", "1000,5", "100");
+    const BreakEvenTable t = BreakEvenTotalsTable(s);
+    EXPECT_EQ(t.rows[7][0].trimmed(), "50");
+    EXPECT_EQ(t.rows[7][5].trimmed(), QString::fromUtf8("1.313,25 €"));
+    EXPECT_EQ(t.rows[7][2].trimmed(), QString::fromUtf8("1.000,50 €"));
+}
+
+// An evaluation whose rows do not fit their columns is refused whole; the
+// field named is the one whose smallest figure lets every result fit.
+TEST_F(BreakEven, ResultsTooLargeNameTheFigureToCorrect)
+{
+    auto s = Evaluated("10", "6", "0,000001", "99999999");
+    EXPECT_EQ(BreakEvenResultsTooLarge(s, {}, true), BreakEvenField::Capacity);
+    EXPECT_EQ(BreakEvenResultsTooLarge(s, {}, false), std::nullopt);
+    s = Evaluated("1", "1", "50000000", "100");
+    EXPECT_EQ(BreakEvenResultsTooLarge(s, {}, true), BreakEvenField::FixedCost);
+    s = Evaluated("1000000000000000", "1", "1000000000000000", "1000000000000000");
+    EXPECT_EQ(BreakEvenResultsTooLarge(s, {}, true), BreakEvenField::Price);
+    s = Evaluated("10", "6", "200", "100");
+    EXPECT_EQ(BreakEvenResultsTooLarge(s, {}, true), std::nullopt);
 }
 
 TEST_F(BreakEven, RowsThatDoNotFitAreReportedAndWrittenAllTheSame)
@@ -260,9 +346,9 @@ TEST_F(BreakEven, SensitivityVariesEachInputFromHalfToOneAndAHalf)
     EXPECT_EQ(t.rows[0], QStringList({" VARIATION", " FIXKOSTEN", " GEWINN-", " VAR. STÜCK-",
                                       " GEWINN-", " STÜCKPREIS", " GEWINN-"}));
     // 50 %: Kf 100 -> 25; kv 3 -> 200/7; p 5 -> margin -1: none.
-    EXPECT_EQ(t.rows[2], QStringList({"    50 %", "           100 €", "              25",
-                                      "            3,00 €", "              29",
-                                      "            5,00 €", " entfällt "}));
+    EXPECT_EQ(t.rows[2],
+              QStringList({"    50 %", "           100 €", "              25", "            3,00 €",
+                           "              29", "            5,00 €", " entfällt "}));
     EXPECT_EQ(t.rows[7][2], "              50");
     EXPECT_EQ(t.rows[12][0], "   150 %");
 
@@ -340,4 +426,4 @@ TEST_F(BreakEven, TickStepsOfValuesThatAreNotFiniteAreZero)
     }
 }
 
-} // namespace
+}  // namespace

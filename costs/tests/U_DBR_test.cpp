@@ -2,6 +2,7 @@
 // deletion, bottleneck checks and the "*.dbr" record.
 #include "costs/U_DBR.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -234,27 +235,74 @@ TEST_F(Dbr, AProductWithoutBottleneckTimeIsMadeInFull)
     EXPECT_EQ(plan.rows[4][6].trimmed(), "50");  // C's "Menge Ist"
 }
 
-// The "=" rows and sums of the contribution and programme tables add the
-// rows as shown, cents and decimals of time included.
-TEST_F(Dbr, SumsAddTheRowsAsShown)
+// Every result is its exact value rounded once, and reads the same in the
+// contribution table, the programme and the result comparison: cents where
+// a figure carries cents, and a loss of cents stays a loss.
+TEST_F(Dbr, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
 {
-    Put(1, "A", 3, 10.5, 0.25, 0.5);  // revenue 31,50 -> 32, var. costs 0,75 -> 1
-    Put(2, "B", 1, 0.5, 0, 0.25);     // revenue 0,50 -> 1 (half away from 0)
+    struct Case {
+        int products, quantity;
+        double price, kv, fixed;
+        const char* revenue;
+        const char* varCost;
+        const char* margin;
+        const char* unitMargin;
+        const char* result;
+        const char* label;
+    };
+    const Case cases[] = {
+        {3, 3, 12.5, 4.83, 69.5, "112,50 €", "43,47 €", "69,03 €", "7,67 €", "-0,47 €",
+         "= Verlust"},
+        {4, 1, 100.5, 50.49, 200.45, "402,00 €", "201,96 €", "200,04 €", "50,01 €", "-0,41 €",
+         "= Verlust"},
+        {2, 100, 10, 6, 300, "2.000 €", "1.200 €", "800 €", "4,00 €", "500 €", " = Gewinn"},
+        {2, 3, 10.5, 0.25, 0.5, "63,00 €", "1,50 €", "61,50 €", "10,25 €", "61,00 €", " = Gewinn"},
+    };
+    for (const Case& c : cases) {
+        ClearDbrProducts(s);
+        ResetDbrState(s);
+        for (int i = 1; i <= c.products; ++i)
+            Put(i, "P", c.quantity, c.price, c.kv, 1);
+        s.Capacity = 1000;  // no bottleneck: both programmes make everything
+        ComputeContributions(s);
+        TakeDbrFixedCost(s, true, rtl::FloatToStr(c.fixed));
+        const KostenGridTable t = DbrContributionTable(s);
+        EXPECT_EQ(t.rows[9][6].trimmed(), QString::fromUtf8(c.revenue)) << c.price;
+        EXPECT_EQ(t.rows[10][6].trimmed(), QString::fromUtf8(c.varCost)) << c.price;
+        EXPECT_EQ(t.rows[11][6].trimmed(), QString::fromUtf8(c.margin)) << c.price;
+        EXPECT_EQ(t.rows[5][1].trimmed(), QString::fromUtf8(c.unitMargin)) << c.price;
+        EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8(c.result)) << c.price;
+        EXPECT_EQ(t.rows[13][5], QString::fromUtf8(c.label)) << c.price;
+
+        Evaluate();
+        const QString margin = QString::fromUtf8(c.margin).remove(QString::fromUtf8(" €"));
+        const KostenGridTable plan = DbrProgrammeAbsoluteTable(s);
+        EXPECT_EQ(plan.rows.last()[9].trimmed(), margin) << c.price;
+        const KostenGridTable cmp = DbrResultComparisonTable(s);
+        for (int col = 1; col <= 3; ++col) {
+            EXPECT_EQ(rtl::AsShown(rtl::StrToFloat(cmp.rows[3][col].trimmed().remove(u'.').remove(
+                                       QString::fromUtf8(" €"))),
+                                   2),
+                      rtl::AsShown(rtl::StrToFloat(QString(margin).remove(u'.')), 2))
+                << c.price;
+            EXPECT_EQ(cmp.rows[5][col].trimmed(),
+                      rtl::Format(QStringLiteral("%.2m"), {s.TotalMargin - s.FixedCost}))
+                << c.price;
+        }
+    }
+}
+
+// The time sums of a programme are its exact totals rounded once.
+TEST_F(Dbr, ProgrammeTimesAreRoundedOnce)
+{
+    Put(1, "A", 3, 10.5, 0.25, 0.5);
+    Put(2, "B", 1, 0.5, 0, 0.25);
     s.Capacity = 10;
-    ComputeContributions(s);
-    TakeDbrFixedCost(s, true, QStringLiteral("0,5"));
-    const KostenGridTable t = DbrContributionTable(s);
-    EXPECT_EQ(t.rows[9][6].trimmed(), QString::fromUtf8("33 €"));   // 32 + 1
-    EXPECT_EQ(t.rows[10][6].trimmed(), QString::fromUtf8("1 €"));   // 1 + 0
-    EXPECT_EQ(t.rows[11][1].trimmed(), QString::fromUtf8("31 €"));  // 32 - 1
-    EXPECT_EQ(t.rows[11][6].trimmed(), QString::fromUtf8("32 €"));  // 33 - 1
-    EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8("31 €"));  // 32 - 1
-    EXPECT_EQ(t.rows[5][1].trimmed(), QString::fromUtf8("10,25 €"));
     Evaluate();
     const KostenGridTable plan = DbrProgrammeAbsoluteTable(s);
     EXPECT_EQ(plan.rows[2][5].trimmed(), "1,5");
     EXPECT_EQ(plan.rows[3][5].trimmed(), "0,3");  // 0,25 rounds up
-    EXPECT_EQ(plan.rows[4][5].trimmed(), "1,8");
+    EXPECT_EQ(plan.rows[4][5].trimmed(), "1,8");  // 1,75 rounded once
 }
 
 TEST_F(Dbr, DeletingMovesTheLaterRecordsUp)

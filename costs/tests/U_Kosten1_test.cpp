@@ -351,13 +351,35 @@ TEST_F(FormKostenTest, EachInputErrorShowsItsMessageAndFocusesItsField)
     EXPECT_FALSE(form->PanelAnaAus->Visible());
 }
 
-TEST_F(FormKostenTest, RowsTooLargeForTheScreenAreReportedOnceAndShown)
+// Rows too large for the screen refuse the evaluation: one message, no
+// summary or table of this case or the last, the entry open with the keys
+// on the figure to correct.
+TEST_F(FormKostenTest, RowsTooLargeForTheScreenRefuseTheEvaluation)
 {
-    ui::DialogScript script;
-    Evaluate("1000000", "1", "1", "200000");
-    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
-    EXPECT_EQ(form->StringGrid->RowCount(), 13);
-    EXPECT_EQ(form->StringGrid->Cells(6, 12), "200.000.000.000 €");
+    ShowForm();
+    Evaluate("10", "6", "200", "100");
+    ASSERT_TRUE(form->PanelAnaAus->isVisible());
+    form->BitBtnAnaNeu->Click();
+    const struct {
+        const char *p, *kv, *kf, *cap;
+        TEdit* focus;
+    } cases[] = {{"10", "6", "0,000001", "99999999", form->Edit4Ana},
+                 {"1000000", "1", "1", "200000", form->Edit4Ana},
+                 {"1", "1", "50000000", "100", form->Edit3Ana}};
+    for (const auto& c : cases) {
+        ui::DialogScript script;
+        form->Edit1Ana->SetText(c.p);
+        form->Edit2Ana->SetText(c.kv);
+        form->Edit3Ana->SetText(c.kf);
+        form->Edit4Ana->SetText(c.cap);
+        form->BitBtnAna->Click();
+        EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage())) << c.kf;
+        EXPECT_FALSE(form->PanelAnaAus->isVisible()) << c.kf;
+        EXPECT_FALSE(form->PanelStringGrid->isVisible()) << c.kf;
+        EXPECT_TRUE(form->PanelAnaEin->isVisible()) << c.kf;
+        EXPECT_EQ(Focused(), c.focus) << c.kf;
+        EXPECT_EQ(form->Edit4Ana->Text(), c.cap);
+    }
 }
 
 // The largest inputs, after the cost-centre sheet's entry left its cells in

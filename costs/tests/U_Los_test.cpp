@@ -1,6 +1,7 @@
 // Batch-size computation: the formula in both modes, the table's step and
 // rows around the optimum, the cut at too large figures, input checks.
 #include "costs/U_Los.h"
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,42 @@ TEST_F(LotSizeTest, BothModesGiveTheSameOptimum)
     const LotSizeState h = Computed(LotSizeGiven::HoldingCost, "1200", "300", "2", "x", "x");
     EXPECT_EQ(h.UnitCost, 0);
     EXPECT_EQ(h.HoldingRate, 0);
+}
+
+// The cost minimum reads the same in the headline and in the optimum row,
+// and every row's sum is its exact cost rounded once (a half cent in each
+// of the two costs rounds once, in the sum).
+TEST_F(LotSizeTest, MinimumReadsTheSameInTheHeadlineAndTheOptimumRow)
+{
+    const char* cases[][3] = {
+        {"2879", "397", "7"}, {"1200", "300", "2"}, {"1000", "123,45", "3,3"}};
+    for (const auto& c : cases) {
+        LotSizeState s = Computed(LotSizeGiven::HoldingCost, c[0], c[1], c[2], "x", "x");
+        const LotSizeSummary summary = LotSizeSummaryOf(s);
+        const qsizetype at = summary.printList.indexOf(QStringLiteral(" KOSTENMINIMUM :  "));
+        ASSERT_GE(at, 0);
+        const LotSizeTable t = LotSizeTableOf(s);
+        const QString optimum = rtl::Format(QStringLiteral("%.2n"), {s.OptimalLot});
+        bool found = false;
+        for (const QStringList& row : t.rows.mid(2)) {
+            if (row[1].trimmed() == optimum) {
+                found = true;
+                EXPECT_EQ(row[5].trimmed(), summary.printList[at + 1].trimmed()) << c[0];
+            }
+            LotSizeState r = s;
+            ComputeLotSizeRow(r, rtl::StrToFloat(row[1].trimmed().remove(u'.')));
+            if (row[1].trimmed() != optimum)
+                EXPECT_EQ(row[5].trimmed(),
+                          rtl::Format(QStringLiteral("%.2m"), {r.SetupCosts + r.HoldingCosts}))
+                    << c[0] << " " << row[1].toStdString();
+        }
+        EXPECT_TRUE(found) << c[0];
+    }
+    // 2879 / 397 / 7: each cost 2.000,0926 reads 2.000,09, the minimum 4.000,19.
+    LotSizeState s = Computed(LotSizeGiven::HoldingCost, "2879", "397", "7", "x", "x");
+    const QStringList list = LotSizeSummaryOf(s).printList;
+    EXPECT_EQ(list[list.indexOf(QStringLiteral(" KOSTENMINIMUM :  ")) + 1].trimmed(),
+              QString::fromUtf8("4.000,19 €"));
 }
 
 TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivisors)

@@ -169,7 +169,7 @@ TEST_F(FormProduktionTest, BreakEvenTablesShowNumbersAndNoTooLargeMessage)
     Evaluate("1000000", "1", "1", "200000");
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(form->StringGrid->RowCount(), 13);
-    EXPECT_EQ(form->StringGrid->Cells(6, 12), " 200.000.000.000");
+    EXPECT_EQ(form->StringGrid->Cells(6, 12), "200.000.000.000,00");
 }
 
 TEST_F(FormProduktionTest, BreakEvenBeyondThePrecisionHeldIsRefusedOnce)
@@ -457,8 +457,9 @@ TEST_F(FormProduktionTest, BatchSizeChartKeepsItsCurvesAndLabelsReadable)
     FormDiagramm = nullptr;
 }
 
-TEST_F(FormProduktionTest, BatchTableTooLargeEndsWithEmptyRows)
+TEST_F(FormProduktionTest, BatchTableTooLargeIsRefusedBeforeAnythingIsShown)
 {
+    ShowForm();
     form->Button1->Click();
     form->RadioGroupLosEin->SetItemIndex(1);
     form->EditLosEin1->SetText(QStringLiteral("1"));
@@ -467,15 +468,17 @@ TEST_F(FormProduktionTest, BatchTableTooLargeEndsWithEmptyRows)
     form->BitBtnLosAus->Click();
     EXPECT_FALSE(form->StringGrid->Cells(1, 12).isEmpty());
 
+    // A table that would end early is no result: refused before anything
+    // is shown, the entry open with the keys on the largest figure.
     ui::DialogScript script;
     form->BitBtnLosNeu->Click();
     form->EditLosEin3->SetText(QStringLiteral("1000000000"));
     form->BitBtnLosAus->Click();
     EXPECT_EQ(script.texts(), QStringList({LotSizeTooLargeMessage()}));
-    EXPECT_EQ(form->StringGrid->RowCount(), 13);
-    EXPECT_FALSE(form->StringGrid->Cells(1, 4).isEmpty());
-    for (int r = 5; r < 13; ++r)
-        EXPECT_TRUE(form->StringGrid->Rows(r).join(QString()).isEmpty()) << r;
+    EXPECT_TRUE(form->PanelLosEin->Visible());
+    EXPECT_FALSE(form->PanelLosAus->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->EditLosEin3);
 
     // A negative figure is refused with the field's message.
     form->BitBtnLosNeu->Click();

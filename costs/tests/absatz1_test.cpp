@@ -269,33 +269,58 @@ TEST_F(AbsatzComputation, WhereTheCostLinesDoNotCrossTheCheaperOneIsNamed)
     EXPECT_EQ(AgentComparisonSheetOf(s, kAgentDefaults).printList[6], "Kritischer Umsatz: ");
 }
 
-// Every total is the sum of the rows shown above it, also where the
-// figures carry cents that the whole-unit rows round.
-TEST_F(AbsatzComputation, TotalsAddTheRowsAsShown)
+// Each figure is its exact value rounded once, with cents where one carries
+// them, so the dearer representative never reads as the cheaper one.
+TEST_F(AbsatzComputation, CostsAreExactValuesRoundedOnce)
 {
-    const QStringList texts{"2500,5", "10", "1000,5", "30", "1005"};
-    AgentComparisonState s = Agent(texts);
-    const AgentComparisonSheet sheet = AgentComparisonSheetOf(s, texts);
-    // 2.500,50 + 100,50 and 1.000,50 + 301,50: the rows read 2.501 + 101 and
-    // 1.001 + 302 (each rounds up), the totals 2.602 and 1.303.
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 4).trimmed(), "2.501 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 3).trimmed(), "101 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, -5, 2).trimmed(), "2.602 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 4).trimmed(), "1.001 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 3).trimmed(), "302 €");
-    EXPECT_EQ(AbsatzTextAt(sheet.texts, 5, 2).trimmed(), "1.303 €");
-    const AgentCostTables tables = AgentCostTablesOf(s);
-    for (const BreakEvenTable* t : {&tables.salesman, &tables.agent})
-        for (int r = 1; r < t->rowCount(); ++r) {
-            double fixed = 0, commission = 0, sum = 0;
-            const QString euro = QStringLiteral(" €");
-            ASSERT_TRUE(
-                rtl::TryStrToFloat(t->rows[r][1].trimmed().remove(euro).remove(u'.'), fixed));
-            ASSERT_TRUE(
-                rtl::TryStrToFloat(t->rows[r][2].trimmed().remove(euro).remove(u'.'), commission));
-            ASSERT_TRUE(rtl::TryStrToFloat(t->rows[r][3].trimmed().remove(euro).remove(u'.'), sum));
-            EXPECT_EQ(fixed + commission, sum) << r;
+    struct Case {
+        QStringList texts;
+        QStringList salesman, agent;  // fixed costs, commission, total
+    };
+    const Case cases[] = {
+        {{"1000,50", "10,25", "800,40", "30,3", "1000,50"},
+         {"1.000,50 €", "102,55 €", "1.103,05 €"},
+         {"800,40 €", "303,15 €", "1.103,55 €"}},
+        {{"2500,5", "10", "1000,5", "30", "1005"},
+         {"2.500,50 €", "100,50 €", "2.601,00 €"},
+         {"1.000,50 €", "301,50 €", "1.302,00 €"}},
+        {{"3000", "10", "0", "30", "30000"},
+         {"3.000 €", "3.000 €", "6.000 €"},
+         {"0 €", "9.000 €", "9.000 €"}},
+    };
+    const QString euro = QStringLiteral(" €");
+    const auto figure = [&](QString text) {
+        double v = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(text.trimmed().remove(euro).remove(u'.'), v))
+            << text.toStdString();
+        return v;
+    };
+    for (const Case& c : cases) {
+        AgentComparisonState s = Agent(c.texts);
+        const AgentComparisonSheet sheet = AgentComparisonSheetOf(s, c.texts);
+        QStringList salesman, agent;
+        for (double y : {4, 3, 2}) {
+            salesman << AbsatzTextAt(sheet.texts, -5, y).trimmed();
+            agent << AbsatzTextAt(sheet.texts, 5, y).trimmed();
         }
+        EXPECT_EQ(salesman, c.salesman) << c.texts.join(u' ').toStdString();
+        EXPECT_EQ(agent, c.agent) << c.texts.join(u' ').toStdString();
+        EXPECT_EQ(figure(salesman[2]) < figure(agent[2]), s.SalesmanCost < s.AgentCost);
+
+        const AgentCostTables tables = AgentCostTablesOf(s);
+        for (const BreakEvenTable* t : {&tables.salesman, &tables.agent})
+            for (int r = 1; r < t->rowCount(); ++r) {
+                const double turnover = figure(t->rows[r][0]);
+                const bool isSalesman = t == &tables.salesman;
+                const double fixed = isSalesman ? s.SalesmanFixedCost : s.AgentFixedCost;
+                const double rate = isSalesman ? s.SalesmanRate : s.AgentRate;
+                EXPECT_EQ(t->rows[r][3].trimmed(),
+                          rtl::Format(t->rows[r][3].contains(u',') ? QStringLiteral("%.2m")
+                                                                   : QStringLiteral("%.0m"),
+                                      {fixed + turnover * rate / 100}))
+                    << r;
+            }
+    }
 }
 
 TEST_F(AbsatzComputation, BreakEvenChecksRefuseNegativesAndSmallCapacities)

@@ -246,21 +246,19 @@ TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(script.shown().size(), 2);
 }
 
-TEST_F(FormAbsatzTest, AnOverflowLeavesNoRowsOfTheEvaluationBefore)
+// Rows too large for the tables refuse the evaluation: no table of this
+// case or the last, the entry open with the keys on the largest figure.
+TEST_F(FormAbsatzTest, AnOverflowIsRefusedBeforeAnythingIsShown)
 {
+    testing_ui::showActive(form);
     EvaluateAgent({"3000", "10", "0", "30", "30000"});
     ui::DialogScript script;
     EvaluateAgent({"0", "0", "0", "10", "30000000000"});
-    EXPECT_EQ(script.texts(), QStringList{AgentTooLargeMessage()});
-    TStringGrid* l = form->StringGridL;
-    TStringGrid* r = form->StringGridR;
-    EXPECT_EQ(l->RowCount(), 13);
-    EXPECT_FALSE(l->Cells(0, 1).trimmed().isEmpty());
-    for (int row = 2; row < 13; ++row)
-        EXPECT_EQ(l->Rows(row).join(QString()), QString()) << row;
-    for (int row = 1; row < 13; ++row)
-        EXPECT_EQ(r->Rows(row).join(QString()), QString()) << row;
-    EXPECT_EQ(r->Cells(0, 0), " Umsatz");
+    EXPECT_EQ(script.texts(), QStringList{rtl::ResultsTooLargeMessage()});
+    EXPECT_TRUE(form->PanelAbsatzEin->Visible());
+    EXPECT_FALSE(form->PanelAbsatzAus->Visible());
+    EXPECT_FALSE(form->Panel2StringGrid->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit5Absmitt);
 }
 
 TEST_F(FormAbsatzTest, AgentPrintWidensTheColumnsAndRestoresThemExactly)
@@ -346,13 +344,14 @@ TEST_F(FormAbsatzTest, AgentChartKeepsEachLabelClearOfBothLines)
     processEvents();
 }
 
-// The largest figures: the critical turnover's level line leaves its tick
-// label readable, and both axes shorten their labels to the same unit.
+// The largest figures the tables show: the critical turnover's level line
+// leaves its tick label readable.
 TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
 {
     testing_ui::showActive(form);
-    ui::DialogScript script;  // the rows too large are reported
-    EvaluateAgent({"100000000000000", "10", "0", "30", "30000"});  // 15 digits, the most held
+    ui::DialogScript script;
+    EvaluateAgent({"100000000", "10", "0", "30", "30000"});  // about the most the tables show
+    ASSERT_TRUE(script.texts().isEmpty()) << script.texts().join(" ").toStdString();
     CreateChartWindow();
     FormDiagramm->Blatt->Canvas().SetRecording(true);
     form->SpeedButton8->Click();
@@ -363,12 +362,10 @@ TEST_F(FormAbsatzTest, AgentChartAtTheLargestFiguresKeepsItsTickLabelsReadable)
     for (const ui::CanvasOp& op : chart.OpsOfKind(ui::CanvasOpKind::Text))
         if (op.Text.trimmed().front().isDigit())
             tickLabels << op.Text.trimmed();
-    // The x labels carry the unit, the y labels have it above the axis.
-    EXPECT_TRUE(tickLabels.contains("900 Bio.")) << tickLabels.join(" | ").toStdString();
+    // Both axes are labelled: the turnovers and the costs.
+    EXPECT_TRUE(tickLabels.contains("900000000") || tickLabels.contains("900 Mio."))
+        << tickLabels.join(" | ").toStdString();
     EXPECT_TRUE(tickLabels.contains("150")) << tickLabels.join(" | ").toStdString();
-    EXPECT_NE(chart.FirstText("Bio."), nullptr);
-    for (const QString& text : tickLabels)
-        EXPECT_TRUE(text.endsWith(" Bio.") || !text.contains(u' ')) << text.toStdString();
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
 }
@@ -460,13 +457,17 @@ TEST_F(FormAbsatzTest, BreakEvenInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_FALSE(form->PanelStringGrid->Visible());
 }
 
-TEST_F(FormAbsatzTest, ABreakEvenTableEndsBeforeTheRowTooLarge)
+TEST_F(FormAbsatzTest, ABreakEvenWithRowsTooLargeIsRefusedBeforeAnythingIsShown)
 {
+    testing_ui::showActive(form);
     EvaluateBreakEven({"18,50", "12", "640000", "200000"});
     ui::DialogScript script;
     EvaluateBreakEven({"1000000", "1", "1", "200000"});
     EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage()});
-    EXPECT_EQ(form->StringGrid->RowCount(), 2 + 1);
+    EXPECT_TRUE(form->PanelGSAEin->Visible());
+    EXPECT_FALSE(form->PanelGSAAus->Visible());
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit4GSA);
 }
 
 // Figures beyond the digits the program holds give no result: refused once

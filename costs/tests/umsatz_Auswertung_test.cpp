@@ -109,16 +109,49 @@ TEST_F(UmsatzAuswertung, ProfitStatementAndItsNoteOnNegativeMargins)
 
 // Each "=" row of the profit statement is the difference of the rows shown
 // above it: fixed costs of 60000,50 show as 60.001, the profit as 62.599.
-TEST_F(UmsatzAuswertung, ProfitStatementRowsAddUpAsShown)
+TEST_F(UmsatzAuswertung, ProfitStatementShowsEachFigureRoundedOnceAndALossStaysALoss)
 {
-    const ProfitStatement p =
-        ProfitStatementOf({UmsatzTestArticle("Tisch", 1000, 200, 77.4)}, 60000.5, false);
-    QStringList shown;
-    for (int r = 1; r <= 5; ++r)
-        shown << p.Grid.rows[r][1].trimmed();
-    EXPECT_EQ(shown, (QStringList{"200.000 €", "77.400 €", "122.600 €", "60.001 €", "62.599 €"}));
-    EXPECT_EQ(p.Grid.rows[5][0], "= Gewinn:");
-    EXPECT_DOUBLE_EQ(p.Profit, 62599.5);  // the ratios keep the exact profit
+    struct Case {
+        double quantity, price, kv, fixed;
+        QStringList rows;  // turnover, variable costs, margin, fixed costs, result
+        const char* label;
+        double profit;
+    };
+    const Case cases[] = {
+        {10,
+         1.06,
+         1.04,
+         0.40,
+         {"10,60 €", "10,40 €", "0,20 €", "0,40 €", "-0,20 €"},
+         "= Verlust:",
+         -0.20},
+        {1,
+         50000.50,
+         30000.49,
+         20000.30,
+         {"50.000,50 €", "30.000,49 €", "20.000,01 €", "20.000,30 €", "-0,29 €"},
+         "= Verlust:",
+         -0.29},
+        {1000,
+         200,
+         77.4,
+         60000.5,
+         {"200.000,00 €", "77.400,00 €", "122.600,00 €", "60.000,50 €", "62.599,50 €"},
+         "= Gewinn:",
+         62599.5},
+        // Whole figures keep a whole-euro table.
+        {10, 20, 12, 30, {"200 €", "120 €", "80 €", "30 €", "50 €"}, "= Gewinn:", 50},
+    };
+    for (const Case& c : cases) {
+        const ProfitStatement p = ProfitStatementOf(
+            {UmsatzTestArticle("Artikel", c.quantity, c.price, c.kv)}, c.fixed, false);
+        QStringList shown;
+        for (int r = 1; r <= 5; ++r)
+            shown << p.Grid.rows[r][1].trimmed();
+        EXPECT_EQ(shown, c.rows) << c.price;
+        EXPECT_EQ(p.Grid.rows[5][0], c.label) << c.price;
+        EXPECT_NEAR(p.Profit, c.profit, 1e-6);
+    }
 }
 
 TEST_F(UmsatzAuswertung, MarginProfileFollowsTheRanking)

@@ -2,6 +2,7 @@
 // sales instances, group passes, summary texts and the overflow stop.
 #include "shared/umsatz.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,8 @@ TEST_F(UmsatzAbc, TotalTestDiffersBetweenInstances)
     // Margins with a negative total give negative shares; the running share
     // still ends at 100, so the formulas, not "all A", decide.
     EXPECT_EQ(UmsatzLetters(MarginAbcInstance(), UmsatzKeys({100, -200})), QStringLiteral("AB"));
-    EXPECT_EQ(UmsatzLetters(MarginAbcInstance(), UmsatzKeys({50, 20, -100})), QStringLiteral("AAC"));
+    EXPECT_EQ(UmsatzLetters(MarginAbcInstance(), UmsatzKeys({50, 20, -100})),
+              QStringLiteral("AAC"));
     // The turnover test T > 0 fails: every share is 0.
     EXPECT_EQ(UmsatzLetters(TurnoverAbcInstance(), UmsatzKeys({100, -200})), QStringLiteral("AA"));
 }
@@ -119,8 +121,9 @@ TEST_F(UmsatzAbc, WholeListRowsAndGrid)
     state.Ranking = RankArticles(source);
     const AbcPass pass = ClassifyAbcList(TurnoverAbcInstance(), source, state, QStringLiteral("€"));
     EXPECT_FALSE(pass.Overflow);
-    EXPECT_EQ(pass.Grid.title,
-              QStringLiteral("UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)"));
+    EXPECT_EQ(
+        pass.Grid.title,
+        QStringLiteral("UMSATZANALYSE (Gesamte Artikelliste nach fallenden Umsätzen sortiert)"));
     EXPECT_EQ(pass.Grid.fixedRows, 2);
     EXPECT_EQ(pass.Grid.colCount, 9);
     EXPECT_EQ(pass.Grid.rows[1][4], QStringLiteral("  in €"));
@@ -173,15 +176,18 @@ TEST_F(UmsatzAbc, GroupPassesAndSummary)
     ClassifyAbcList(inst, source, state, QStringLiteral("€"));
 
     const AbcPass b = ShowAbcGroup(inst, source, state, QLatin1Char('B'), QStringLiteral("€"));
-    EXPECT_EQ(b.Grid.title,
-              QStringLiteral("UMSATZANALYSE (Artikel der Gruppe B nach fallenden Umsätzen sortiert)"));
+    EXPECT_EQ(
+        b.Grid.title,
+        QStringLiteral("UMSATZANALYSE (Artikel der Gruppe B nach fallenden Umsätzen sortiert)"));
     ASSERT_EQ(b.Grid.rowCount(), 3);
     // Member count in "Rang", cumulative columns over all places so far.
     EXPECT_EQ(b.Grid.rows[2][1], QStringLiteral("  1"));
     EXPECT_EQ(b.Grid.rows[2][2], QStringLiteral("  2"));
     EXPECT_EQ(b.Grid.rows[2][7], QStringLiteral("   80,0"));
     EXPECT_EQ(b.Grid.rows[2][8], QStringLiteral("        40,0"));
-    EXPECT_EQ(b.GroupLine, QStringLiteral("GRUPPE B:  30,00% aller Artikel machen   30,0% des Gesamtumsatzes aus !"));
+    EXPECT_EQ(
+        b.GroupLine,
+        QStringLiteral("GRUPPE B:  30,00% aller Artikel machen   30,0% des Gesamtumsatzes aus !"));
 
     ShowAbcGroup(inst, source, state, QLatin1Char('A'), QStringLiteral("€"));
     ShowAbcGroup(inst, source, state, QLatin1Char('C'), QStringLiteral("€"));
@@ -195,9 +201,8 @@ TEST_F(UmsatzAbc, GroupPassesAndSummary)
                                       QStringLiteral("           30,0"));
     EXPECT_EQ(s.PrintQuads[5][3], QStringLiteral("           80,0"));
     // Row of C on the sheet: label and four boxes at y 2.
-    const auto c = std::find_if(s.Sheet.begin(), s.Sheet.end(), [](const AbcSheetText& t) {
-        return t.Y == 2 && t.X == -10;
-    });
+    const auto c = std::find_if(s.Sheet.begin(), s.Sheet.end(),
+                                [](const AbcSheetText& t) { return t.Y == 2 && t.X == -10; });
     ASSERT_NE(c, s.Sheet.end());
     EXPECT_TRUE(c->RightInBox);
     EXPECT_EQ(c->Text, QStringLiteral("          100,0"));
@@ -208,27 +213,28 @@ TEST_F(UmsatzAbc, GroupPassesAndSummary)
                                             "Gesamtdeckungsbeitrags aus ! "));
     const AbcSummary ms = BuildAbcSummary(margin, state);
     ASSERT_EQ(ms.PrintLines.size(), 7);
-    EXPECT_EQ(ms.PrintLines[4], QStringLiteral("    A             10,0           10,0           50,0           50,0"));
+    EXPECT_EQ(
+        ms.PrintLines[4],
+        QStringLiteral("    A             10,0           10,0           50,0           50,0"));
 }
 
 // The summary as shown: the four columns of rows A, B, C read back from the
 // sheet, both print forms and the procurement page; each "kumuliert" cell is
-// the one above it plus the group's own cell beside, as shown.
-TEST_F(UmsatzAbc, SummaryCumulatesTheGroupRowsAsShown)
+// the exact running sum of the group shares rounded once, so group C ends at
+// 100,0 as the detail list does, and every place reads the same.
+TEST_F(UmsatzAbc, SummaryCumulatesTheExactSharesRoundedOnce)
 {
     const auto number = [](QString text) {
         text = text.trimmed().split(u' ', Qt::SkipEmptyParts).last();
         return text.remove(u'.').replace(u',', u'.').toDouble();
     };
     using Rows = std::array<std::array<double, 4>, 3>;
-    const auto expectCumulated = [](const Rows& rows, const char* where) {
-        for (int c : {0, 2}) {
-            double sum = 0;
-            for (int r = 0; r < 3; ++r) {
-                sum += rows[r][c];
-                EXPECT_NEAR(rows[r][c + 1], sum, 0.01) << where << " row " << r << " column " << c;
-            }
-        }
+    Rows expected{};
+    const auto expectCumulated = [&](const Rows& rows, const char* where) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_DOUBLE_EQ(rows[r][c], expected[r][c])
+                    << where << " row " << r << " column " << c;
     };
     // value A, quantity A, value B, quantity B, value C, quantity C
     const std::array<double, 6> cases[] = {
@@ -239,6 +245,15 @@ TEST_F(UmsatzAbc, SummaryCumulatesTheGroupRowsAsShown)
     for (const auto& shares : cases) {
         AbcState state;
         std::copy(shares.begin(), shares.end(), state.GroupShares.begin());
+        double quantitySoFar = 0, valueSoFar = 0;
+        for (int r = 0; r < 3; ++r) {
+            quantitySoFar += shares[1 + 2 * r];
+            valueSoFar += shares[2 * r];
+            expected[r] = {rtl::AsShown(shares[1 + 2 * r], 1), rtl::AsShown(quantitySoFar, 1),
+                           rtl::AsShown(shares[2 * r], 1), rtl::AsShown(valueSoFar, 1)};
+        }
+        EXPECT_EQ(expected[2][1], 100.0);
+        EXPECT_EQ(expected[2][3], 100.0);
         const AbcSummary s = BuildAbcSummary(TurnoverAbcInstance(), state);
         const AbcSummary m = BuildAbcSummary(MarginAbcInstance(), state);
         const SheetLayout page = AbcSummaryLayout(state.GroupShares);
