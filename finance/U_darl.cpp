@@ -69,6 +69,22 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
             QStringLiteral("Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht") +
                 retry,
             e.paymentGiven ? RateField::MRate : RateField::RatenZeit};
+    // An effective rate beyond what the sheet shows is refused before the
+    // search; a fee that alone goes beyond it is the fee's fault.
+    const int m = int(n);
+    const auto beyondSheet = [&](double payment) {
+        return InstalmentPresentValue(m, kInstalmentMaxEffectiveRate / 100, payment) > K;
+    };
+    if (beyondSheet(R)) {
+        const bool feeAlone = beyondSheet((K + F) / n);
+        return RateInputError{
+            QStringLiteral("Der effektive Jahreszinssatz wäre größer als %1 % und kann nicht "
+                           "angezeigt werden")
+                    .arg(rtl::Format(QStringLiteral("%.0n"), {kInstalmentMaxEffectiveRate})) +
+                retry,
+            feeAlone ? RateField::Gebuehr
+                     : (e.paymentGiven ? RateField::MRate : RateField::MonZins)};
+    }
     return std::nullopt;
 }
 
@@ -94,7 +110,6 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
     // The sheet's sums are those of its rows as shown (to the cent).
     c.C = rtl::AsShown(rtl::AsShown(c.F, 2) + rtl::AsShown(c.I, 2), 2);
     c.RS = rtl::AsShown(rtl::AsShown(c.K, 2) + c.C, 2);
-    c.r = 0.0001;
     SearchInstalmentEffectiveRate(c);
 }
 
@@ -108,34 +123,28 @@ double InstalmentPresentValue(int count, double rate, double payment)
 
 void SearchInstalmentEffectiveRate(InstalmentState& c)
 {
-    // The climb in whole steps, taken by doubling: the number of steps a
-    // rate in the thousands of per cent needs would never end. The present
-    // value falls as the rate rises, so the steps end where one by one
-    // would end.
-    const auto above = [&c](double r) { return InstalmentPresentValue(c.m, r, c.R) - c.K > 0; };
-    if (above(c.r)) {
-        double lo = 0, hi = 1;  // above at r + lo, not above at r + hi
-        while (above(c.r + hi) && hi < 1e300) {
-            lo = hi;
-            hi *= 2;
-        }
-        while (hi - lo > 1) {
-            const double mid = std::floor((lo + hi) / 2);
-            (above(c.r + mid) ? lo : hi) = mid;
-        }
-        c.r += hi;
+    // Halving between no interest and the highest rate the sheet shows,
+    // for a fixed number of steps: the present value falls as the rate
+    // rises, and a step count fixed here ends the search whatever the
+    // payment is. Rates beyond the sheet were refused by the check.
+    const auto above = [&c](double r) { return InstalmentPresentValue(c.m, r, c.R) > c.K; };
+    double lo = 0, hi = kInstalmentMaxEffectiveRate / 100;
+    if (!above(lo)) {
+        c.r = 0;
+        return;
     }
-    double step = 1;
-    // A step below what the rate's size resolves would never move it.
-    while (step >= 0.0000001 && c.r + step != c.r) {
-        if (InstalmentPresentValue(c.m, c.r, c.R) - c.K > 0) {
-            c.r += step;
-        } else {
-            c.r -= step;
-            step /= 10;
-        }
+    if (above(hi)) {
+        c.r = kInstalmentMaxEffectiveRate;
+        return;
     }
-    c.r *= 100;
+    constexpr int kSteps = 200;  // more than a double's halvings from 10^10 to 0
+    for (int step = 0; step < kSteps; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        (above(mid) ? lo : hi) = mid;
+    }
+    c.r = (lo + (hi - lo) / 2) * 100;
 }
 
 SheetLayout InstalmentCreditLayout(const InstalmentState& c)

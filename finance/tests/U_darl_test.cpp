@@ -75,9 +75,56 @@ TEST_F(DarlTest, InstalmentCreditAtItsEdges)
         EXPECT_EQ(rtl::Format(QStringLiteral("%12.2m"), {s.I}).trimmed(), "0,00 \u20AC");
         EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {s.r}).trimmed(), c.effective);
     }
-    const InstalmentState dear = instalment({"10000", "12", "0", "1000", "", false});
-    EXPECT_GT(dear.r, 1e10);
-    EXPECT_NEAR(InstalmentPresentValue(dear.m, dear.r / 100, dear.R), dear.K, dear.K * 1e-6);
+    // One payment of five times the credit: (1 + r)^(1/12) = 5.
+    const InstalmentState dear = instalment({"10000", "1", "0", "", "50000", true});
+    EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {dear.r}).trimmed(), "24.414.062.400,00");
+}
+
+// Payments and rates far beyond the usual: a rate whose present value is
+// the credit, or a refusal naming the field, never a search without end.
+TEST_F(DarlTest, InstalmentEffectiveRateOrRefusalForAnyPayment)
+{
+    const struct {
+        InstalmentEntries e;
+        RateField field;
+    } refused[] = {
+        {{"1000", "12", "0", "", "30000", true}, RateField::MRate},
+        {{"1000", "1", "0", "3000", "", false}, RateField::MonZins},
+        {{"500", "3", "0", "", "17500", true}, RateField::MRate},
+        {{"10000", "12", "0", "1000", "", false}, RateField::MonZins},
+        {{"1000", "1", "1000000", "", "20000000", true}, RateField::Gebuehr},
+        {{"1000", "1", "1000000", "1", "", false}, RateField::Gebuehr},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.e.payment.toStdString() + " " + c.e.monthlyRate.toStdString());
+        InstalmentEntries e = c.e;
+        const auto error = CheckInstalmentEntries(e);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->focus, c.field);
+        EXPECT_TRUE(error->message.startsWith(QString::fromUtf8(
+            "Der effektive Jahreszinssatz wäre größer als 1.000.000.000.000 %")));
+    }
+    const auto rateOrRefusal = [](InstalmentEntries e) {
+        if (CheckInstalmentEntries(e))
+            return;
+        InstalmentState s;
+        ComputeInstalmentCredit(s, e);
+        EXPECT_GE(s.r, 0);
+        EXPECT_LE(s.r, kInstalmentMaxEffectiveRate);
+        EXPECT_NEAR(InstalmentPresentValue(s.m, s.r / 100, s.R), s.K, s.K * 1e-9);
+    };
+    for (const char* months : {"1", "3", "12", "600"}) {
+        for (double times : {1.0, 1.5, 2.0, 6.0, 21.0, 22.0, 30.0, 1e3, 1e4, 1e5, 1e6}) {
+            SCOPED_TRACE(std::string(months) + " x " + std::to_string(times));
+            const QString payment = rtl::Format(QStringLiteral("%.2f"), {1000 * times / 3});
+            rateOrRefusal({"1000", months, "0", "", payment, true});
+        }
+        for (const char* rate : {"0,01", "1", "100", "3000", "10000", "1000000"}) {
+            SCOPED_TRACE(std::string(months) + " at " + rate);
+            rateOrRefusal({"1000", months, "0", rate, "", false});
+            rateOrRefusal({"1000", months, "250", rate, "", false});
+        }
+    }
 }
 
 TEST_F(DarlTest, InstalmentSheetRows)
