@@ -212,7 +212,8 @@ std::optional<DarlInputError> CheckLoanTypesEntries(LoanTypesEntries& e)
 
 void ReadLoanTypesEntries(LoanTypesState& l, const LoanTypesEntries& e)
 {
-    l.S = darlRead(e.sum, 0);
+    // The sum lent as it reads: the plans book it to the cent.
+    l.S = rtl::AsShown(darlRead(e.sum, 0), 2);
     l.i = darlRead(e.rate, 0);
     l.s = darlRead(e.tax, 0);
     l.N = qint32(std::clamp<std::int64_t>(rtl::Round(darlRead(e.term, 0)), 0, LoanTypeSlots));
@@ -247,11 +248,19 @@ void InitLoanSchedule(LoanTypesState& l)
 
 namespace {
 
-// Writes year j (1-based) and adds it to the sums.
+// The plans book every yearly amount to the cent; the last year takes what
+// is left, so each plan closes on the sum lent.
+double darlCents(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
+// Writes year j (1-based) and adds it to the sums. The present value is no
+// booked amount: it stays exact and is rounded where it is shown.
 void darlBookYear(LoanTypesState& l, int j, double T, double Z, double P, double R)
 {
     const size_t slot = size_t(j - 1);
-    const double St = Z * l.s / 100;
+    const double St = darlCents(Z * l.s / 100);
     const double O = P - St;
     const double PV = O / PowerN(j, l.d);
     l.Repayment[slot] = T;
@@ -281,12 +290,11 @@ void ComputeEqualRepaymentLoan(LoanTypesState& l)
     InitLoanSchedule(l);
     double R = l.S;
     const int N = darlYears(l);
+    const double share = darlCents(l.S / N);
     for (int j = 1; j <= N; ++j) {
-        double T = l.S / N;
-        if (T > R)
-            T = R;
-        const double Z = R * l.i / 100;
-        R -= T;
+        const double T = j == N ? R : std::min(share, R);
+        const double Z = darlCents(R * l.i / 100);
+        R = darlCents(R - T);
         darlBookYear(l, j, T, Z, Z + T, R);
     }
 }
@@ -296,13 +304,13 @@ void ComputeAnnuityLoanType(LoanTypesState& l)
     InitLoanSchedule(l);
     const int N = darlYears(l);
     const double qN = PowerN(N, l.q);
-    const double A = l.S <= 0 ? 0 : l.S * qN * (l.q - 1) / (qN - 1);
+    const double A = l.S <= 0 ? 0 : darlCents(l.S * qN * (l.q - 1) / (qN - 1));
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
-        const double T = A - Z;
-        R -= T;
-        darlBookYear(l, j, T, Z, A, R);
+        const double Z = darlCents(R * l.i / 100);
+        const double T = j == N ? R : A - Z;
+        R = darlCents(R - T);
+        darlBookYear(l, j, T, Z, T + Z, R);
     }
 }
 
@@ -312,7 +320,7 @@ void ComputeBulletLoan(LoanTypesState& l)
     const int N = darlYears(l);
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
+        const double Z = darlCents(R * l.i / 100);
         double T = 0;
         if (j == N) {
             T = R;
@@ -328,9 +336,9 @@ void ComputeBulletLoanCompound(LoanTypesState& l)
     const int N = darlYears(l);
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
+        const double Z = darlCents(R * l.i / 100);
         if (j < N) {
-            R += Z;
+            R = darlCents(R + Z);
             darlBookYear(l, j, 0, Z, 0, R);
         } else {
             const double T = R;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "testsupport/PrintQString.h"
 #include "testsupport/RecordingSheet.h"
 
@@ -221,8 +223,11 @@ TEST_F(DarlTest, LoanTypeSchedules)
     EXPECT_NEAR(l.Interest[3], 1331, 1e-9);
     EXPECT_LT(l.Outflow[0], 0);
 
+    // The annuity is booked to the cent; the last year takes the rest.
     l = loan(2);
-    EXPECT_NEAR(l.Payment[0], l.Payment[3], 1e-9);
+    EXPECT_DOUBLE_EQ(l.Payment[0], 3154.71);
+    EXPECT_DOUBLE_EQ(l.Payment[2], 3154.71);
+    EXPECT_DOUBLE_EQ(l.Payment[3], 3154.70);
     EXPECT_NEAR(l.Balance[3], 0, 1e-9);
     EXPECT_NEAR(l.SumRepayment, 10000, 1e-9);
 
@@ -232,6 +237,69 @@ TEST_F(DarlTest, LoanTypeSchedules)
     EXPECT_EQ(t.rows[6][0], "  Su:");
     EXPECT_EQ(t.rows[6][2].trimmed(), "2.500,00 €");
     EXPECT_TRUE(t.rows[6][4].isEmpty());
+}
+
+// Every plan books its years to the cent: the shown repayments add up to
+// the sum lent, and each year's debt service is its repayment plus its
+// interest as they read (the compound bullet pays its interest with the
+// sum at the end: repaid there is what has grown).
+TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
+{
+    const LoanTypesEntries cases[] = {
+        {"12345,67", "7,25", "35", "5", "4,5"},
+        {"10000,01", "3,333", "0", "3", "0"},
+        {"0,05", "99,99", "100", "20", "100"},
+        {"999999,99", "0,01", "12,5", "7", "8"},
+    };
+    const auto cents = [](const QString& text) {
+        QString t = text.trimmed();
+        t.remove(QString::fromUtf8(" \u20AC"));
+        t.remove('.');
+        return qint64(std::llround(rtl::StrToFloat(t) * 100));
+    };
+    for (const LoanTypesEntries& c : cases) {
+        for (int type = 1; type <= 4; ++type) {
+            SCOPED_TRACE(c.sum.toStdString() + " type " + std::to_string(type));
+            const bool compound = type == 4;
+            LoanTypesEntries e = c;
+            ASSERT_FALSE(CheckLoanTypesEntries(e));
+            LoanTypesState l;
+            ReadLoanTypesEntries(l, e);
+            l.LoanTypeNo = type;
+            ComputeLoanType(l);
+            const FinanzTable t = LoanScheduleTable(l);
+            qint64 repaid = 0, interest = 0, service = 0, tax = 0;
+            for (int row = 2; row < t.rows.size() - 1; ++row) {
+                const QStringList& r = t.rows[row];
+                if (!compound || row == t.rows.size() - 2)
+                    EXPECT_EQ(cents(r[3]), cents(r[1]) + cents(r[2]))
+                        << "year " << r[0].toStdString();
+                EXPECT_EQ(cents(r[6]), cents(r[3]) - cents(r[5])) << "year " << r[0].toStdString();
+                repaid += cents(r[1]);
+                interest += cents(r[2]);
+                service += cents(r[3]);
+                tax += cents(r[5]);
+            }
+            const QStringList& su = t.rows.last();
+            EXPECT_EQ(cents(su[1]), repaid);
+            if (!compound)
+                EXPECT_EQ(repaid, cents(LoanTypesResultTexts(e).summe));
+            EXPECT_EQ(cents(su[2]), interest);
+            EXPECT_EQ(cents(su[3]), service);
+            EXPECT_EQ(cents(su[5]), tax);
+            EXPECT_EQ(cents(t.rows[t.rows.size() - 2][4]), 0);
+        }
+    }
+    LoanTypesEntries e = cases[0];
+    ASSERT_FALSE(CheckLoanTypesEntries(e));
+    LoanTypesState l;
+    ReadLoanTypesEntries(l, e);
+    l.LoanTypeNo = 1;
+    ComputeLoanType(l);
+    const FinanzTable t = LoanScheduleTable(l);
+    EXPECT_EQ(t.rows[2][1].trimmed(), QString::fromUtf8("2.469,13 \u20AC"));
+    EXPECT_EQ(t.rows[6][1].trimmed(), QString::fromUtf8("2.469,15 \u20AC"));
+    EXPECT_EQ(t.rows[7][1].trimmed(), QString::fromUtf8("12.345,67 \u20AC"));
 }
 
 TEST_F(DarlTest, ComparisonHoldsTheFourTypesInOrder)
