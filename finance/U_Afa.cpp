@@ -70,6 +70,12 @@ AfaTable afaPlanGrid(int n, int columns)
     return t;
 }
 
+// A plan's amount as it is booked: to the cent.
+double afaCents(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
 // The amount between two book values as the table shows them.
 double afaShownStep(double before, double after, int decimals)
 {
@@ -77,26 +83,26 @@ double afaShownStep(double before, double after, int decimals)
 }
 
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
-// the last year the rest down to the memorandum value 1.
+// each booked to the cent, the last year the rest down to the memorandum
+// value 1; so the rows add up to the sum below them.
 template <class Amount>
 void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
 {
     const int n = s.AfaLife;
-    s.AfaBookValue = s.AfaCost;
+    const double cost = afaCents(s.AfaCost);
+    s.AfaBookValue = cost;
     for (int k = 1; k <= n; ++k) {
         const double start = s.AfaBookValue;
-        s.AfaAmount = k < n ? amount(k, start) : start - 1;
-        s.AfaBookValue = start - s.AfaAmount;
+        s.AfaAmount = k < n ? afaCents(amount(k, start)) : afaCents(start - 1);
+        s.AfaBookValue = afaCents(start - s.AfaAmount);
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
-        // The year's amount as the two book values show it: the rows add
-        // up to the sum below them.
-        t.set(2, k + 1, afaMoney24(afaShownStep(start, s.AfaBookValue, 2)));
+        t.set(2, k + 1, afaMoney24(s.AfaAmount));
         t.set(3, k + 1, afaMoney24(s.AfaBookValue));
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
     t.set(1, n + 2, QStringLiteral(" "));
-    t.set(2, n + 2, afaMoney24(s.AfaCost - 1));
+    t.set(2, n + 2, afaMoney24(cost - 1));
     t.set(3, n + 2, QStringLiteral(" "));
 }
 
@@ -371,7 +377,9 @@ AfaOutput FillLinearTable(AfaState& s)
 {
     AfaOutput out;
     const int n = s.AfaLife;
-    s.AfaLinearAmount = s.AfaCost / n;
+    // The yearly amount as the plan books it, so the headline reads as
+    // the rows.
+    s.AfaLinearAmount = afaCents(s.AfaCost / n);
     s.AfaLinearRate = 100.0 / n;
     out.table = afaPlanGrid(n, 4);
     afaFillPlan(s, out.table, [&](int, double) { return s.AfaLinearAmount; });
@@ -415,7 +423,7 @@ AfaOutput FillMixedTable(AfaState& s)
                 return degressive;
             }
             switched = true;
-            s.AfaSwitchAmount = rest;
+            s.AfaSwitchAmount = afaCents(rest);
         }
         out.table.set(4, k + 1, QStringLiteral(" linear"));
         return s.AfaSwitchAmount;
@@ -461,7 +469,7 @@ AfaOutput FillDigitalTable(AfaState& s)
 {
     AfaOutput out;
     const int n = s.AfaLife;
-    s.AfaDegressionAmount = s.AfaCost / (n / 2.0 * (n + 1));
+    s.AfaDegressionAmount = afaCents(s.AfaCost / (n / 2.0 * (n + 1)));
     out.table = afaPlanGrid(n, 4);
     afaFillPlan(s, out.table, [&](int k, double) { return (n - k + 1) * s.AfaDegressionAmount; });
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));

@@ -35,6 +35,22 @@ double lkNearest(double x)
     return double(rtl::Round(x));
 }
 
+// The plan books every yearly amount to the cent.
+double lkCents(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
+// Year k (1-based) of total spread over count years: booked to the cent,
+// the last year takes what is left so the years add up to the total.
+double lkShare(double total, int count, int k)
+{
+    if (count <= 0)
+        return 0;
+    const double share = lkCents(total / count);
+    return k < count ? share : lkCents(total - share * (count - 1));
+}
+
 QString lkLines(std::initializer_list<const char*> lines)
 {
     QStringList out;
@@ -90,8 +106,8 @@ double LeasingPayment(const LeasingState& l, int j)
 double LeasingExpense(const LeasingState& l, int j)
 {
     if (j <= l.GMZ)
-        return l.SZ / l.GMZ + l.R;
-    return l.LeasingPurchaseOption ? l.DKP : l.KP;
+        return lkShare(l.SZ, l.GMZ, j) + l.R;
+    return l.LeasingPurchaseOption ? lkShare(l.KP, l.ND - l.GMZ, j - l.GMZ) : l.KP;
 }
 
 // --- checks ---------------------------------------------------------------------------
@@ -224,13 +240,14 @@ void lkClear(LeasingSeries& s)
 
 void lkSum(const LeasingState& l, LeasingSeries& s)
 {
-    // The sums of the years as the tables show them (to the cent).
+    // Booked amounts are cents, so their sums are those of the rows; the
+    // present values are summed exact and rounded where shown.
     s.sumG = s.sumN = 0;
     for (int j = 1; j <= l.ND; ++j) {
-        const double shown = rtl::AsShown(s.v[size_t(j - 1)], 2);
-        s.sumN += shown;
+        const double v = s.v[size_t(j - 1)];
+        s.sumN += v;
         if (j <= l.GMZ)
-            s.sumG += shown;
+            s.sumG += v;
     }
 }
 
@@ -238,40 +255,45 @@ void lkSum(const LeasingState& l, LeasingSeries& s)
 
 void RunCreditSchedule(LeasingState& l)
 {
-    l.C = l.AK / (1 - l.d / 100);
-    l.Dis = l.C * l.d / 100;
+    // The credit pays out the purchase cost; the Disagio is what lies
+    // between it and the credit need.
+    l.C = lkCents(l.AK / (1 - l.d / 100));
+    l.Dis = lkCents(l.C - l.AK);
     for (LeasingSeries* s : {&l.T, &l.Delta, &l.Z})
         lkClear(*s);
     const int n = std::clamp(int(l.n), 1, LeasingState::Years);
     for (int j = 1; j <= n; ++j)
-        l.Delta.v[size_t(j - 1)] = l.Dis / n;
+        l.Delta.v[size_t(j - 1)] = lkShare(l.Dis, n, j);
     double D = l.C;
     switch (l.LeasingCreditType) {
-    case 1:
+    case 1: {
+        const double share = lkCents(l.C / n);
         for (int j = 1; j <= l.ND; ++j) {
-            l.Z.v[size_t(j - 1)] = D * l.i / 100;
-            const double T = l.C / n > D ? D : l.C / n;
+            l.Z.v[size_t(j - 1)] = lkCents(D * l.i / 100);
+            const double T = j >= n ? D : std::min(share, D);
             l.T.v[size_t(j - 1)] = T;
-            D -= T;
+            D = lkCents(D - T);
         }
         break;
+    }
     case 2: {
         const double q = 1 + l.i / 100;
         const double qn = PowerN(n, q);
         // Without interest the annuity is the credit in equal parts (the
         // formula's limit for q -> 1).
-        const double A = l.i == 0 ? l.C / n : l.C * qn * (q - 1) / (qn - 1);
+        const double A = lkCents(l.i == 0 ? l.C / n : l.C * qn * (q - 1) / (qn - 1));
         for (int j = 1; j <= n; ++j) {
-            const double Z = D * l.i / 100;
+            const double Z = lkCents(D * l.i / 100);
+            const double T = j == n ? D : A - Z;
             l.Z.v[size_t(j - 1)] = Z;
-            l.T.v[size_t(j - 1)] = A - Z;
-            D -= A - Z;
+            l.T.v[size_t(j - 1)] = T;
+            D = lkCents(D - T);
         }
         break;
     }
     default:
         for (int j = 1; j <= n; ++j)
-            l.Z.v[size_t(j - 1)] = l.C * l.i / 100;
+            l.Z.v[size_t(j - 1)] = lkCents(l.C * l.i / 100);
         l.T.v[size_t(n - 1)] = l.C;
         break;
     }
@@ -285,24 +307,21 @@ void RunDepreciation(LeasingState& l, double afaMaxRate)
     auto delta = [&l](int k) { return l.d > 0 ? l.Delta.v[size_t(k - 1)] : 0.0; };
     if (l.LeasingAfaMethod != 2) {
         for (int k = 1; k <= l.ND; ++k)
-            l.E.v[size_t(k - 1)] = lkNearest(l.AK / l.ND) + delta(k);
+            l.E.v[size_t(k - 1)] = lkShare(l.AK, l.ND, k) + delta(k);
     } else {
         const double r = std::min(300.0 / l.ND, afaMaxRate);
         double W = l.AK;
-        double a = W * r / 100;
+        double a = lkCents(W * r / 100);
         int k = 0;
         // Declining balance until the straight line over the rest is at least as high.
         while (k < l.ND && W / (l.ND - k) < a) {
-            W -= a;
+            W = lkCents(W - a);
             ++k;
             l.E.v[size_t(k - 1)] = a + delta(k);
-            a = W * r / 100;
+            a = lkCents(W * r / 100);
         }
-        if (k < l.ND) {
-            const double L = W / (l.ND - k);
-            for (int j = k + 1; j <= l.ND; ++j)
-                l.E.v[size_t(j - 1)] = L + delta(j);
-        }
+        for (int j = k + 1; j <= l.ND; ++j)
+            l.E.v[size_t(j - 1)] = lkShare(W, l.ND - k, j - k) + delta(j);
     }
     lkSum(l, l.E);
     lkSum(l, l.Delta);
@@ -322,7 +341,7 @@ void lkBaseComputation(LeasingState& l, double afaMaxRate)
     for (int j = 1; j <= l.ND; ++j)
         l.X.v[size_t(j - 1)] = l.Z.v[size_t(j - 1)] + l.E.v[size_t(j - 1)];
     lkSum(l, l.X);
-    l.DKP = l.LeasingPurchaseOption ? lkNearest(l.KP / (l.ND - l.GMZ)) : 0;
+    l.DKP = l.LeasingPurchaseOption ? lkShare(l.KP, l.ND - l.GMZ, 1) : 0;
     l.LG = l.SZ + l.GMZ * l.R;
     l.Ltot = l.LG + (l.LeasingPurchaseOption ? l.KP : (l.ND - l.GMZ) * l.KP);
     for (int j = 1; j <= l.ND; ++j) {
@@ -340,9 +359,9 @@ void lkTaxComputation(LeasingState& l)
     const double v = 1 + l.c / 100;
     for (int j = 1; j <= l.ND; ++j) {
         const size_t s = size_t(j - 1);
-        l.StC.v[s] = l.X.v[s] * l.g / 100;
+        l.StC.v[s] = lkCents(l.X.v[s] * l.g / 100);
         l.OC.v[s] = l.P.v[s] - l.StC.v[s];
-        l.StL.v[s] = LeasingExpense(l, j) * l.g / 100;
+        l.StL.v[s] = lkCents(LeasingExpense(l, j) * l.g / 100);
         l.OL.v[s] = LeasingPayment(l, j) - l.StL.v[s];
         const double vj = PowerN(j, v);
         l.PVC.v[s] = l.OC.v[s] / vj;
@@ -388,7 +407,7 @@ void lkRowValues(FinanzTable& t, int row, const QList<double>& values, int skipC
             t.set(k + 1, row, lkMoney(values[k]));
 }
 
-FinanzTable lkBaseTable(LeasingState& l)
+FinanzTable lkBaseTable(const LeasingState& l)
 {
     const bool disagio = l.d > 0;
     const QString afa =
@@ -410,8 +429,6 @@ FinanzTable lkBaseTable(LeasingState& l)
     FinanzTable t = lkTableFrame(l, disagio ? 10 : 9, 60, head0, head1);
     for (int j = 1; j <= l.ND; ++j) {
         const size_t s = size_t(j - 1);
-        for (LeasingSeries* series : {&l.T, &l.Z, &l.P, &l.E, &l.X, &l.DP, &l.DX})
-            series->v[s] = lkNearest(series->v[s]);
         QList<double> row = {l.T.v[s], l.Z.v[s], l.P.v[s]};
         if (disagio)
             row << l.Delta.v[s] << l.E.v[s] - l.Delta.v[s];
@@ -475,7 +492,8 @@ LeasingEvaluation EvaluateLeasing(LeasingState& l, const LeasingEntries& e,
     l.g = 0;
     l.c = 0;
     l.SZ = lkRead(e.sonder, 0);
-    l.AK = lkRead(e.anschaffkosten, 0);
+    // The cost as it reads: the plans book it to the cent.
+    l.AK = lkCents(lkRead(e.anschaffkosten, 0));
     l.ND = std::clamp(lkReadInt(e.nutzdauer, 0), 0, LeasingState::Years);
     l.i = lkRead(e.zinssatz, 0);
     l.d = lkRead(e.disagio, 0);
@@ -497,22 +515,22 @@ LeasingEvaluation EvaluateLeasing(LeasingState& l, const LeasingEntries& e,
     lkBaseComputation(l, afaMaxRate);
     if (l.d > 0 && !l.CreditDisagioHintShown) {
         l.CreditDisagioHintShown = true;
-        const auto whole = [](double v) { return QString::number(qint64(rtl::Round(v))); };
+        // The amounts as the plan books them.
+        const auto amount = [](double v) { return rtl::Format(QStringLiteral("%.2n"), {v}); };
         out.messages << QStringLiteral(
                             " HINWEIS:\n Sie haben ein Kreditangebot mit Disagio gewählt !\n"
                             " Es wird ein über den Anschaffungskosten liegender Kreditbedarf "
                             "angenommen.\n Der Auszahlungsbetrag entspricht den "
                             "Anschaffungskosten.\n Der benötigte Kredit beläuft sich in diesem "
                             "Fall auf ") +
-                            whole(l.C) + currencySuffix +
+                            amount(l.C) + currencySuffix +
                             QStringLiteral(
                                 "\n Das Disagio wird auf die Kreditlaufzeit verteilt und linear "
                                 "abgeschrieben.\n Das Disagio beträgt ") +
-                            whole(l.Dis) + QStringLiteral(" ") + currencySuffix +
-                            QStringLiteral(" und der jährliche Anteil ") + whole(l.Dis / l.n) +
+                            amount(l.Dis) + QStringLiteral(" ") + currencySuffix +
+                            QStringLiteral(" und der jährliche Anteil ") + amount(l.Delta.v[0]) +
                             currencySuffix + QStringLiteral(".\n");
     }
-    // The base table rounds the yearly amounts the tax step goes on with.
     out.table = lkBaseTable(l);
     if (l.LeasingTaxMode) {
         lkTaxComputation(l);

@@ -85,7 +85,7 @@ std::optional<LKInputError> LeasingDecreeError(LeasingState& l, const LeasingEnt
 std::optional<LKInputError> CheckLeasingTaxRates(QString& profitTax, QString& discount);
 
 // One evaluation on checked entries: always the base comparison (its
-// rounding feeds the tax step), in tax mode then the tax comparison with
+// amounts, booked to the cent, feed the tax step), in tax mode then the tax comparison with
 // g and c from their texts. messages: the purchase-option message and
 // the Disagio hint, each at most once, in the order to show them.
 struct LeasingEvaluation {

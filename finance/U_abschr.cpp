@@ -30,6 +30,11 @@ QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& e, const A
     if (!rtl::TryStrToInt(e.count, count) || count <= 0)
         return {
             {QStringLiteral("Die Anzahl ist falsch gewählt") + kAbschrRetry, AbschrField::Count}};
+    if (count > kMaxMachineCount)
+        return {{QStringLiteral("Die Anzahl darf höchstens %1 betragen.")
+                         .arg(rtl::Format(QStringLiteral("%.0n"), {double(kMaxMachineCount)})) +
+                     kAbschrRetry,
+                 AbschrField::Count}};
     // Below 1 the price of a machine cuts to 0 and the purchases divide by it.
     if (abschrRead(e.value, -1) < 1)
         return {{QStringLiteral("Der Anschaffungswert ist falsch gewählt") + kAbschrRetry,
@@ -66,10 +71,19 @@ QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& e, const A
         return {{QStringLiteral("Die Preissteigerungsrate darf nicht größer als 20 % sein.") +
                      kAbschrRetry,
                  AbschrField::PriceRise}};
+    // The stock grows with the purchases: a count past the largest one is
+    // refused before anything is shown.
+    DepreciationState trial;
+    if (const int year = EvaluateDepreciationFinancing(trial, e))
+        return {{QStringLiteral("Im Jahr %1 stiege die Maschinenzahl über %2.")
+                         .arg(year)
+                         .arg(rtl::Format(QStringLiteral("%.0n"), {double(kMaxMachineCount)})) +
+                     kAbschrRetry,
+                 AbschrField::Count}};
     return {};
 }
 
-void EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& e)
+int EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& e)
 {
     rtl::TryStrToInt(e.count, s.N0);
     s.P = abschrRead(e.value, 0);
@@ -82,7 +96,7 @@ void EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntri
     else
         s.d = s.ND == 1 ? 100 : abschrRead(e.rate, 0);
     InitMachineStock(s);
-    ComputeMachineStock(s);
+    return ComputeMachineStock(s);
 }
 
 void InitMachineStock(DepreciationState& s)
@@ -101,7 +115,7 @@ void InitMachineStock(DepreciationState& s)
     s.q = s.g / 100 + 1;
 }
 
-void ComputeMachineStock(DepreciationState& s)
+int ComputeMachineStock(DepreciationState& s)
 {
     const int nd = s.ND;
     auto retirement = [&](int i) -> qint32 {
@@ -134,11 +148,17 @@ void ComputeMachineStock(DepreciationState& s)
             s.Z[i] = 0;
             s.LR[i] = s.L[i];
         } else {
-            s.Z[i] = qint32(std::trunc(funds / c));
+            // Counted wide first: a purchase that would lift the stock past
+            // the largest count ends the years here.
+            const double bought = std::trunc(funds / c);
+            if (!(double(s.N[i]) + bought <= kMaxMachineCount))
+                return i;
+            s.Z[i] = qint32(bought);
             s.LR[i] = s.L[i] - Power(s.q, i) * s.Z[i] * s.P;
         }
         s.Ab[i] = retirement(i);
     }
+    return 0;
 }
 
 MachineStockGrid MachineStockTable(const DepreciationState& s)

@@ -35,6 +35,10 @@ struct DepreciationState {
     std::array<double, Years + 1> Pr{}, W{}, D{}, R{}, L{}, LR{};
 };
 
+// The largest machine count the simulation keeps (the counts are whole
+// numbers of 32 bits).
+inline constexpr qint32 kMaxMachineCount = 1000000000;
+
 enum class AbschrField { Count, Value, Life, Rate, PriceRise };
 
 struct AbschrInputError {
@@ -48,18 +52,21 @@ struct DepreciationEntries {
     bool replacementBasis = false;
 };
 
-// Checks 1 to 5 in order; a blank rate or price rise becomes "0" (in
-// entries, so the screen shows it). The first refusal ends the checks (a
+// Checks 1 to 5 in order, then the stock over the years (a count past
+// kMaxMachineCount is the count's fault); a blank rate or price rise
+// becomes "0" (in entries, so the screen shows it). The first refusal ends the checks (a
 // rate outside 0 … 100 is not also measured against the cap). Empty: all
 // passed.
 QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& entries,
                                                  const AfaSettings& afa);
 
 // Reads the checked entries into s (rate 100 / ND when linear, 100 for a
-// degressive life of 1 year), then runs the simulation.
-void EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& entries);
+// degressive life of 1 year), then runs the simulation. Returns 0, or the
+// year whose purchases would lift the stock past kMaxMachineCount (the
+// years from there on stay 0).
+int EvaluateDepreciationFinancing(DepreciationState& s, const DepreciationEntries& entries);
 void InitMachineStock(DepreciationState& s);
-void ComputeMachineStock(DepreciationState& s);
+int ComputeMachineStock(DepreciationState& s);
 
 // The grid: size, widths and the cells by row.
 struct MachineStockGrid : FinanzTable {

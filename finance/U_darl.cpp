@@ -69,6 +69,22 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
             QStringLiteral("Die Monatsraten decken Kreditsumme und Bearbeitungsgebühr nicht") +
                 retry,
             e.paymentGiven ? RateField::MRate : RateField::RatenZeit};
+    // An effective rate beyond what the sheet shows is refused before the
+    // search; a fee that alone goes beyond it is the fee's fault.
+    const int m = int(n);
+    const auto beyondSheet = [&](double payment) {
+        return InstalmentPresentValue(m, kInstalmentMaxEffectiveRate / 100, payment) > K;
+    };
+    if (beyondSheet(R)) {
+        const bool feeAlone = beyondSheet((K + F) / n);
+        return RateInputError{
+            QStringLiteral("Der effektive Jahreszinssatz wäre größer als %1 % und kann nicht "
+                           "angezeigt werden")
+                    .arg(rtl::Format(QStringLiteral("%.0n"), {kInstalmentMaxEffectiveRate})) +
+                retry,
+            feeAlone ? RateField::Gebuehr
+                     : (e.paymentGiven ? RateField::MRate : RateField::MonZins)};
+    }
     return std::nullopt;
 }
 
@@ -94,7 +110,6 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
     // The sheet's sums are those of its rows as shown (to the cent).
     c.C = rtl::AsShown(rtl::AsShown(c.F, 2) + rtl::AsShown(c.I, 2), 2);
     c.RS = rtl::AsShown(rtl::AsShown(c.K, 2) + c.C, 2);
-    c.r = 0.0001;
     SearchInstalmentEffectiveRate(c);
 }
 
@@ -108,34 +123,28 @@ double InstalmentPresentValue(int count, double rate, double payment)
 
 void SearchInstalmentEffectiveRate(InstalmentState& c)
 {
-    // The climb in whole steps, taken by doubling: the number of steps a
-    // rate in the thousands of per cent needs would never end. The present
-    // value falls as the rate rises, so the steps end where one by one
-    // would end.
-    const auto above = [&c](double r) { return InstalmentPresentValue(c.m, r, c.R) - c.K > 0; };
-    if (above(c.r)) {
-        double lo = 0, hi = 1;  // above at r + lo, not above at r + hi
-        while (above(c.r + hi) && hi < 1e300) {
-            lo = hi;
-            hi *= 2;
-        }
-        while (hi - lo > 1) {
-            const double mid = std::floor((lo + hi) / 2);
-            (above(c.r + mid) ? lo : hi) = mid;
-        }
-        c.r += hi;
+    // Halving between no interest and the highest rate the sheet shows,
+    // for a fixed number of steps: the present value falls as the rate
+    // rises, and a step count fixed here ends the search whatever the
+    // payment is. Rates beyond the sheet were refused by the check.
+    const auto above = [&c](double r) { return InstalmentPresentValue(c.m, r, c.R) > c.K; };
+    double lo = 0, hi = kInstalmentMaxEffectiveRate / 100;
+    if (!above(lo)) {
+        c.r = 0;
+        return;
     }
-    double step = 1;
-    // A step below what the rate's size resolves would never move it.
-    while (step >= 0.0000001 && c.r + step != c.r) {
-        if (InstalmentPresentValue(c.m, c.r, c.R) - c.K > 0) {
-            c.r += step;
-        } else {
-            c.r -= step;
-            step /= 10;
-        }
+    if (above(hi)) {
+        c.r = kInstalmentMaxEffectiveRate;
+        return;
     }
-    c.r *= 100;
+    constexpr int kSteps = 200;  // more than a double's halvings from 10^10 to 0
+    for (int step = 0; step < kSteps; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        (above(mid) ? lo : hi) = mid;
+    }
+    c.r = (lo + (hi - lo) / 2) * 100;
 }
 
 SheetLayout InstalmentCreditLayout(const InstalmentState& c)
@@ -203,7 +212,8 @@ std::optional<DarlInputError> CheckLoanTypesEntries(LoanTypesEntries& e)
 
 void ReadLoanTypesEntries(LoanTypesState& l, const LoanTypesEntries& e)
 {
-    l.S = darlRead(e.sum, 0);
+    // The sum lent as it reads: the plans book it to the cent.
+    l.S = rtl::AsShown(darlRead(e.sum, 0), 2);
     l.i = darlRead(e.rate, 0);
     l.s = darlRead(e.tax, 0);
     l.N = qint32(std::clamp<std::int64_t>(rtl::Round(darlRead(e.term, 0)), 0, LoanTypeSlots));
@@ -238,11 +248,19 @@ void InitLoanSchedule(LoanTypesState& l)
 
 namespace {
 
-// Writes year j (1-based) and adds it to the sums.
+// The plans book every yearly amount to the cent; the last year takes what
+// is left, so each plan closes on the sum lent.
+double darlCents(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
+// Writes year j (1-based) and adds it to the sums. The present value is no
+// booked amount: it stays exact and is rounded where it is shown.
 void darlBookYear(LoanTypesState& l, int j, double T, double Z, double P, double R)
 {
     const size_t slot = size_t(j - 1);
-    const double St = Z * l.s / 100;
+    const double St = darlCents(Z * l.s / 100);
     const double O = P - St;
     const double PV = O / PowerN(j, l.d);
     l.Repayment[slot] = T;
@@ -272,12 +290,11 @@ void ComputeEqualRepaymentLoan(LoanTypesState& l)
     InitLoanSchedule(l);
     double R = l.S;
     const int N = darlYears(l);
+    const double share = darlCents(l.S / N);
     for (int j = 1; j <= N; ++j) {
-        double T = l.S / N;
-        if (T > R)
-            T = R;
-        const double Z = R * l.i / 100;
-        R -= T;
+        const double T = j == N ? R : std::min(share, R);
+        const double Z = darlCents(R * l.i / 100);
+        R = darlCents(R - T);
         darlBookYear(l, j, T, Z, Z + T, R);
     }
 }
@@ -287,13 +304,13 @@ void ComputeAnnuityLoanType(LoanTypesState& l)
     InitLoanSchedule(l);
     const int N = darlYears(l);
     const double qN = PowerN(N, l.q);
-    const double A = l.S <= 0 ? 0 : l.S * qN * (l.q - 1) / (qN - 1);
+    const double A = l.S <= 0 ? 0 : darlCents(l.S * qN * (l.q - 1) / (qN - 1));
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
-        const double T = A - Z;
-        R -= T;
-        darlBookYear(l, j, T, Z, A, R);
+        const double Z = darlCents(R * l.i / 100);
+        const double T = j == N ? R : A - Z;
+        R = darlCents(R - T);
+        darlBookYear(l, j, T, Z, T + Z, R);
     }
 }
 
@@ -303,7 +320,7 @@ void ComputeBulletLoan(LoanTypesState& l)
     const int N = darlYears(l);
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
+        const double Z = darlCents(R * l.i / 100);
         double T = 0;
         if (j == N) {
             T = R;
@@ -319,9 +336,9 @@ void ComputeBulletLoanCompound(LoanTypesState& l)
     const int N = darlYears(l);
     double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = R * l.i / 100;
+        const double Z = darlCents(R * l.i / 100);
         if (j < N) {
-            R += Z;
+            R = darlCents(R + Z);
             darlBookYear(l, j, 0, Z, 0, R);
         } else {
             const double T = R;

@@ -45,9 +45,14 @@ struct InstalmentEntries {
 };
 
 inline constexpr int kInstalmentMaxMonths = 600;
+// The highest effective yearly rate in % the sheet shows: with its two
+// decimals it stays within the digits a figure holds.
+inline constexpr double kInstalmentMaxEffectiveRate = 1e12;
 
 // Checks 1 to 5 in order (a blank fee becomes "0" in entries). A term is
-// whole months, 1 … kInstalmentMaxMonths. Last, payments that do not repay sum and fee.
+// whole months, 1 … kInstalmentMaxMonths. Last, payments that do not repay sum and fee,
+// and payments, rates or fees whose effective rate lies beyond
+// kInstalmentMaxEffectiveRate.
 std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& entries);
 // Reads the checked entries and computes (ending with the rate search).
 void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& entries);

@@ -13,6 +13,8 @@
 
 namespace {
 
+double figure(const AfaTable& t, int c, int r);
+
 class AfaTest : public testing::Test {
 protected:
     void SetUp() override { rtl::SetFormatSettings(rtl::GermanSettings()); }
@@ -203,6 +205,33 @@ TEST_F(AfaTest, PlansEndOnTheMemorandumValue)
     EXPECT_EQ(cell(out.table, 2, 4), money(999));
     EXPECT_EQ(out.table.colCount, 5);
     EXPECT_EQ(cell(out.table, 4, 5), "0");
+}
+
+// A plan books each year to the cent: the headline's amount is the one in
+// the rows, a half cent goes up, and the last year takes what is left.
+TEST_F(AfaTest, PlansBookEachYearToTheCent)
+{
+    AfaOutput out = afaEvaluate(s, AfaItemLinear, {"10000,01", "3"});
+    EXPECT_EQ(out.value2.trimmed(), QString::fromUtf8("3.333,34 \u20AC pro Jahr"));
+    EXPECT_EQ(cell(out.table, 2, 2), money(3333.34));
+    EXPECT_EQ(cell(out.table, 2, 3), money(3333.34));
+    EXPECT_EQ(cell(out.table, 2, 4), money(3332.33));
+    EXPECT_EQ(cell(out.table, 3, 3), money(3333.33));
+    EXPECT_EQ(cell(out.table, 2, 5), money(9999.01));
+
+    // 20 % of 6.320,98 is 1.264,196: booked 1.264,20, the book value
+    // follows from it.
+    out = afaEvaluate(s, AfaItemDegressive, {"6320,98", "5", "20"});
+    EXPECT_EQ(cell(out.table, 2, 2), money(1264.20));
+    EXPECT_EQ(cell(out.table, 3, 2), money(5056.78));
+    EXPECT_EQ(cell(out.table, 2, 3), money(1011.36));
+    for (int item : {AfaItemDegressive, AfaItemMixed}) {
+        out = afaEvaluate(s, item, {"6320,98", "5", "20"});
+        for (int r = 2; r <= 6; ++r)
+            EXPECT_NEAR(figure(out.table, 1, r) - figure(out.table, 2, r),
+                        figure(out.table, 3, r), 1e-6)
+                << item << " " << r;
+    }
 }
 
 TEST_F(AfaTest, MixedPlanSwitchesWhenTheRestAmountReachesTheDegressiveOne)

@@ -3,6 +3,7 @@
 // Disagio.
 #include "finance/U_LK.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/LoanData.h"
 
@@ -263,9 +264,9 @@ TEST_F(LeasingTest, DisagioSpreadOverTheTermAndItsHintOnce)
     EXPECT_DOUBLE_EQ(l.Delta.v[0], 100);
     EXPECT_DOUBLE_EQ(l.Delta.v[4], 100);
     ASSERT_EQ(ev.messages.size(), 1);
-    EXPECT_TRUE(ev.messages[0].contains(" auf 10000  \u20AC\n"));
-    EXPECT_TRUE(
-        ev.messages[0].contains(" beträgt 500   \u20AC und der jährliche Anteil 100  \u20AC."));
+    EXPECT_TRUE(ev.messages[0].contains(" auf 10.000,00  \u20AC\n"));
+    EXPECT_TRUE(ev.messages[0].contains(
+        " beträgt 500,00   \u20AC und der jährliche Anteil 100,00  \u20AC."));
     EXPECT_EQ(ev.table.colCount, 10);
     EXPECT_EQ(ev.table.rows[1][4], " Disagio");
     EXPECT_TRUE(evaluate(e).messages.isEmpty());
@@ -289,10 +290,13 @@ TEST_F(LeasingTest, DegressiveDepreciationSwitchesToStraightLine)
     l.GMZ = 6;
     l.LeasingAfaMethod = 2;
     RunDepreciation(l, 30);
-    const double expected[] = {3000,   2100,    1470,        1029,        720.3,
-                               504.21, 352.947, 823.543 / 3, 823.543 / 3, 823.543 / 3};
+    // Each year booked to the cent; the straight line over the rest of
+    // 823,54 gives its last year the cent left.
+    const double expected[] = {3000, 2100, 1470, 1029, 720.3, 504.21, 352.95, 274.51, 274.51,
+                               274.52};
     for (int k = 0; k < 10; ++k)
         EXPECT_NEAR(l.E.v[size_t(k)], expected[k], 1e-9) << k + 1;
+    EXPECT_NEAR(l.E.sumN, 10000, 1e-9);
     l.ND = 5;
     RunDepreciation(l, 30);
     EXPECT_NEAR(l.E.v[0], 3000, 1e-9);  // 300 / 5 = 60 is capped
@@ -335,8 +339,9 @@ TEST_F(LeasingTest, AllAmountsZeroIsAPurchaseOption)
 
 namespace {
 
-// The sums rows of the tax table equal the years shown above them (to the
-// cent), with a tax rate and a discount rate that give fractions of a cent.
+// The booked columns of the tax table add up to their sums rows to the
+// cent, with a tax rate and a discount rate that give fractions of a cent;
+// the present values (no booked amounts) sum exact, rounded once.
 TEST_F(LeasingTest, TaxTableSumsAreThoseOfTheYearsShown)
 {
     l.LeasingTaxMode = true;
@@ -353,9 +358,37 @@ TEST_F(LeasingTest, TaxTableSumsAreThoseOfTheYearsShown)
         all = lease;
         for (int r : {6, 7})
             all += money(t.rows[r].value(col));
+        if (col == 4 || col == 8)
+            continue;
         EXPECT_NEAR(lease, money(t.rows[5].value(col)), 1e-6);
         EXPECT_NEAR(all, money(t.rows[8].value(col)), 1e-6);
     }
+    const double pvc = l.PVC.v[0] + l.PVC.v[1] + l.PVC.v[2] + l.PVC.v[3] + l.PVC.v[4];
+    EXPECT_EQ(t.rows[8][4], rtl::Format(QStringLiteral("%18.2m"), {pvc}));
+}
+
+// The contract: 100 000 over 5 years at 8 %, annuity, linear;
+// special payment 10 000, basic term 4, rate 22 000, price 20 000. Every
+// column of the plan adds up to its sums rows as shown, and each year's
+// payment is its repayment plus its interest as they read.
+TEST_F(LeasingTest, AnnuityPlanClosesAndAddsUpAsShown)
+{
+    const LeasingEvaluation ev =
+        evaluate({"100000", "5", "8", "0", "5", "10000", "4", "22000", "20000", 1, 2});
+    const FinanzTable& t = ev.table;
+    const QList<int> first = {2, 3, 4, 5}, last = {7};
+    for (int col = 1; col < t.colCount; ++col) {
+        SCOPED_TRACE(col);
+        double lease = 0;
+        for (int r : first)
+            lease += money(t.rows[r].value(col));
+        EXPECT_NEAR(lease, money(t.rows[6].value(col)), 1e-6);
+        EXPECT_NEAR(lease + money(t.rows[7].value(col)), money(t.rows[8].value(col)), 1e-6);
+    }
+    for (int r : {2, 3, 4, 5, 7})
+        EXPECT_NEAR(money(t.rows[r][3]), money(t.rows[r][1]) + money(t.rows[r][2]), 1e-6) << r;
+    EXPECT_EQ(t.rows[2][3].trimmed(), QString::fromUtf8("25.045,65 \u20AC"));
+    EXPECT_EQ(t.rows[8][1].trimmed(), QString::fromUtf8("100.000,00 \u20AC"));
 }
 
 }  // namespace

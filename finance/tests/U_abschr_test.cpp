@@ -160,6 +160,53 @@ TEST_F(Depreciation, DegressiveLifeOfOneYearUsesRateHundred)
     EXPECT_EQ(s.N[2], 10);
 }
 
+// Counts past what the simulation keeps are refused at the count, before
+// anything is shown; every count that passes stays whole and positive.
+TEST_F(Depreciation, LargeCountsAreRefusedNeverNegative)
+{
+    const AfaSettings lax{100, 20, QStringLiteral("das Zwanzigfache")};
+    for (const char* count : {"1500000000", "2000000000", "1000000001"}) {
+        DepreciationEntries e = linearExample();
+        e.count = count;
+        e.value = "1";
+        e.rate = "20";
+        e.degressive = true;
+        const QList<AbschrInputError> errors = CheckDepreciationEntries(e, lax);
+        ASSERT_EQ(errors.size(), 1) << count;
+        EXPECT_EQ(errors[0].focus, AbschrField::Count);
+        EXPECT_EQ(errors[0].message,
+                  QString::fromUtf8("Die Anzahl darf höchstens 1.000.000.000 betragen.\n"
+                                    "Bitte korrigieren"));
+    }
+    DepreciationEntries grows = linearExample();
+    grows.count = "900000000";
+    const QList<AbschrInputError> errors = CheckDepreciationEntries(grows, lax);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].focus, AbschrField::Count);
+    EXPECT_TRUE(errors[0].message.startsWith(
+        QString::fromUtf8("Im Jahr 1 stiege die Maschinenzahl über 1.000.000.000.")));
+
+    for (const char* count : {"1", "1000", "400000000", "1000000000"})
+        for (const char* life : {"1", "5", "20"})
+            for (const char* rise : {"0", "20"})
+                for (bool degressive : {true, false})
+                    for (bool replacement : {true, false}) {
+                        DepreciationEntries e{count, "1", life, "5", rise, degressive,
+                                              replacement};
+                        SCOPED_TRACE(std::string(count) + " " + life + " " + rise);
+                        if (!CheckDepreciationEntries(e, lax).isEmpty())
+                            continue;
+                        DepreciationState s;
+                        EXPECT_EQ(EvaluateDepreciationFinancing(s, e), 0);
+                        for (int i = 1; i <= DepreciationState::Years; ++i) {
+                            EXPECT_GE(s.N[i], 0);
+                            EXPECT_LE(s.N[i], kMaxMachineCount);
+                            EXPECT_GE(s.Z[i], 0);
+                            EXPECT_GE(s.Ab[i], 0);
+                        }
+                    }
+}
+
 TEST_F(Depreciation, ReplacementBasisCountsTodaysPriceRaised)
 {
     DepreciationEntries e = linearExample();

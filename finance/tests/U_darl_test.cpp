@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "testsupport/PrintQString.h"
 #include "testsupport/RecordingSheet.h"
 
@@ -75,9 +77,56 @@ TEST_F(DarlTest, InstalmentCreditAtItsEdges)
         EXPECT_EQ(rtl::Format(QStringLiteral("%12.2m"), {s.I}).trimmed(), "0,00 \u20AC");
         EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {s.r}).trimmed(), c.effective);
     }
-    const InstalmentState dear = instalment({"10000", "12", "0", "1000", "", false});
-    EXPECT_GT(dear.r, 1e10);
-    EXPECT_NEAR(InstalmentPresentValue(dear.m, dear.r / 100, dear.R), dear.K, dear.K * 1e-6);
+    // One payment of five times the credit: (1 + r)^(1/12) = 5.
+    const InstalmentState dear = instalment({"10000", "1", "0", "", "50000", true});
+    EXPECT_EQ(rtl::Format(QStringLiteral("%12.2n"), {dear.r}).trimmed(), "24.414.062.400,00");
+}
+
+// Payments and rates far beyond the usual: a rate whose present value is
+// the credit, or a refusal naming the field, never a search without end.
+TEST_F(DarlTest, InstalmentEffectiveRateOrRefusalForAnyPayment)
+{
+    const struct {
+        InstalmentEntries e;
+        RateField field;
+    } refused[] = {
+        {{"1000", "12", "0", "", "30000", true}, RateField::MRate},
+        {{"1000", "1", "0", "3000", "", false}, RateField::MonZins},
+        {{"500", "3", "0", "", "17500", true}, RateField::MRate},
+        {{"10000", "12", "0", "1000", "", false}, RateField::MonZins},
+        {{"1000", "1", "1000000", "", "20000000", true}, RateField::Gebuehr},
+        {{"1000", "1", "1000000", "1", "", false}, RateField::Gebuehr},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.e.payment.toStdString() + " " + c.e.monthlyRate.toStdString());
+        InstalmentEntries e = c.e;
+        const auto error = CheckInstalmentEntries(e);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->focus, c.field);
+        EXPECT_TRUE(error->message.startsWith(QString::fromUtf8(
+            "Der effektive Jahreszinssatz wäre größer als 1.000.000.000.000 %")));
+    }
+    const auto rateOrRefusal = [](InstalmentEntries e) {
+        if (CheckInstalmentEntries(e))
+            return;
+        InstalmentState s;
+        ComputeInstalmentCredit(s, e);
+        EXPECT_GE(s.r, 0);
+        EXPECT_LE(s.r, kInstalmentMaxEffectiveRate);
+        EXPECT_NEAR(InstalmentPresentValue(s.m, s.r / 100, s.R), s.K, s.K * 1e-9);
+    };
+    for (const char* months : {"1", "3", "12", "600"}) {
+        for (double times : {1.0, 1.5, 2.0, 6.0, 21.0, 22.0, 30.0, 1e3, 1e4, 1e5, 1e6}) {
+            SCOPED_TRACE(std::string(months) + " x " + std::to_string(times));
+            const QString payment = rtl::Format(QStringLiteral("%.2f"), {1000 * times / 3});
+            rateOrRefusal({"1000", months, "0", "", payment, true});
+        }
+        for (const char* rate : {"0,01", "1", "100", "3000", "10000", "1000000"}) {
+            SCOPED_TRACE(std::string(months) + " at " + rate);
+            rateOrRefusal({"1000", months, "0", rate, "", false});
+            rateOrRefusal({"1000", months, "250", rate, "", false});
+        }
+    }
 }
 
 TEST_F(DarlTest, InstalmentSheetRows)
@@ -174,8 +223,11 @@ TEST_F(DarlTest, LoanTypeSchedules)
     EXPECT_NEAR(l.Interest[3], 1331, 1e-9);
     EXPECT_LT(l.Outflow[0], 0);
 
+    // The annuity is booked to the cent; the last year takes the rest.
     l = loan(2);
-    EXPECT_NEAR(l.Payment[0], l.Payment[3], 1e-9);
+    EXPECT_DOUBLE_EQ(l.Payment[0], 3154.71);
+    EXPECT_DOUBLE_EQ(l.Payment[2], 3154.71);
+    EXPECT_DOUBLE_EQ(l.Payment[3], 3154.70);
     EXPECT_NEAR(l.Balance[3], 0, 1e-9);
     EXPECT_NEAR(l.SumRepayment, 10000, 1e-9);
 
@@ -185,6 +237,69 @@ TEST_F(DarlTest, LoanTypeSchedules)
     EXPECT_EQ(t.rows[6][0], "  Su:");
     EXPECT_EQ(t.rows[6][2].trimmed(), "2.500,00 €");
     EXPECT_TRUE(t.rows[6][4].isEmpty());
+}
+
+// Every plan books its years to the cent: the shown repayments add up to
+// the sum lent, and each year's debt service is its repayment plus its
+// interest as they read (the compound bullet pays its interest with the
+// sum at the end: repaid there is what has grown).
+TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
+{
+    const LoanTypesEntries cases[] = {
+        {"12345,67", "7,25", "35", "5", "4,5"},
+        {"10000,01", "3,333", "0", "3", "0"},
+        {"0,05", "99,99", "100", "20", "100"},
+        {"999999,99", "0,01", "12,5", "7", "8"},
+    };
+    const auto cents = [](const QString& text) {
+        QString t = text.trimmed();
+        t.remove(QString::fromUtf8(" \u20AC"));
+        t.remove('.');
+        return qint64(std::llround(rtl::StrToFloat(t) * 100));
+    };
+    for (const LoanTypesEntries& c : cases) {
+        for (int type = 1; type <= 4; ++type) {
+            SCOPED_TRACE(c.sum.toStdString() + " type " + std::to_string(type));
+            const bool compound = type == 4;
+            LoanTypesEntries e = c;
+            ASSERT_FALSE(CheckLoanTypesEntries(e));
+            LoanTypesState l;
+            ReadLoanTypesEntries(l, e);
+            l.LoanTypeNo = type;
+            ComputeLoanType(l);
+            const FinanzTable t = LoanScheduleTable(l);
+            qint64 repaid = 0, interest = 0, service = 0, tax = 0;
+            for (int row = 2; row < t.rows.size() - 1; ++row) {
+                const QStringList& r = t.rows[row];
+                if (!compound || row == t.rows.size() - 2)
+                    EXPECT_EQ(cents(r[3]), cents(r[1]) + cents(r[2]))
+                        << "year " << r[0].toStdString();
+                EXPECT_EQ(cents(r[6]), cents(r[3]) - cents(r[5])) << "year " << r[0].toStdString();
+                repaid += cents(r[1]);
+                interest += cents(r[2]);
+                service += cents(r[3]);
+                tax += cents(r[5]);
+            }
+            const QStringList& su = t.rows.last();
+            EXPECT_EQ(cents(su[1]), repaid);
+            if (!compound)
+                EXPECT_EQ(repaid, cents(LoanTypesResultTexts(e).summe));
+            EXPECT_EQ(cents(su[2]), interest);
+            EXPECT_EQ(cents(su[3]), service);
+            EXPECT_EQ(cents(su[5]), tax);
+            EXPECT_EQ(cents(t.rows[t.rows.size() - 2][4]), 0);
+        }
+    }
+    LoanTypesEntries e = cases[0];
+    ASSERT_FALSE(CheckLoanTypesEntries(e));
+    LoanTypesState l;
+    ReadLoanTypesEntries(l, e);
+    l.LoanTypeNo = 1;
+    ComputeLoanType(l);
+    const FinanzTable t = LoanScheduleTable(l);
+    EXPECT_EQ(t.rows[2][1].trimmed(), QString::fromUtf8("2.469,13 \u20AC"));
+    EXPECT_EQ(t.rows[6][1].trimmed(), QString::fromUtf8("2.469,15 \u20AC"));
+    EXPECT_EQ(t.rows[7][1].trimmed(), QString::fromUtf8("12.345,67 \u20AC"));
 }
 
 TEST_F(DarlTest, ComparisonHoldsTheFourTypesInOrder)
