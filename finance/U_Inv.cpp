@@ -293,15 +293,38 @@ void TFormInv::lockCounts(bool locked)
 bool TFormInv::countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments)
 {
     QWidget* differs = nullptr;
-    if (count->Value() != InvData.AlternativeCount)
+    QString what, back;
+    const auto years = [](int n) {
+        return QString::number(n) + (n == 1 ? QStringLiteral(" Jahr") : QStringLiteral(" Jahre"));
+    };
+    if (count->Value() != InvData.AlternativeCount) {
         differs = count;
-    else if (term->Value() != InvData.InvYears)
+        what = QStringLiteral("Die Anzahl der Investitionsalternativen (%1) stimmt nicht mit der "
+                              "Eingabe (%2) überein.")
+                   .arg(count->Value())
+                   .arg(InvData.AlternativeCount);
+        back = QStringLiteral("die Anzahl wieder auf %1 stellen").arg(InvData.AlternativeCount);
+    } else if (term->Value() != InvData.InvYears) {
         differs = term;
-    else if ((payments->ItemIndex() == 1) != (InvData.PaymentsVary != 0))
+        what = QStringLiteral("Die Laufzeit (%1) stimmt nicht mit der Eingabe (%2) überein.")
+                   .arg(years(term->Value()), years(InvData.InvYears));
+        back = QStringLiteral("die Laufzeit wieder auf %1 stellen").arg(years(InvData.InvYears));
+    } else if ((payments->ItemIndex() == 1) != (InvData.PaymentsVary != 0)) {
         differs = payments;
+        const QStringList items = payments->Items();
+        const QString entered = items.value(InvData.PaymentsVary ? 1 : 0);
+        what = QStringLiteral("Ein-/Auszahlungen \"%1\" stimmt nicht mit der Eingabe (\"%2\") "
+                              "überein.")
+                   .arg(items.value(payments->ItemIndex()), entered);
+        back = QStringLiteral("wieder \"%1\" wählen").arg(entered);
+    }
     if (!differs)
         return false;
-    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    // What differs, and the two ways on: an entry for the setting on
+    // screen, or the setting of the case entered.
+    ui::ShowMessage(QStringLiteral("Eingabefehler!\n") + what +
+                    QStringLiteral("\nBitte mit \"Eingabe\" die Daten dazu eingeben oder ") + back +
+                    QStringLiteral("."));
     if (differs == payments)
         ui::FocusFirstIn(payments);
     else
@@ -314,12 +337,15 @@ void TFormInv::showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* res
 {
     ui::ShowMessage(r.message);
     switch (r.place) {
-    case InvEntryRefusal::Place::Sum: sum->SetFocus(); return;
+    case InvEntryRefusal::Place::Sum:
+        sum->SetFocus();
+        return;
     case InvEntryRefusal::Place::Residual:
         if (residual)
             residual->SetFocus();
         return;
-    case InvEntryRefusal::Place::Cell: break;
+    case InvEntryRefusal::Place::Cell:
+        break;
     }
     // A cell of the other kind of entry (kept from before a switch).
     if (kind && (r.col < StringGrid->FixedCols() || r.col >= StringGrid->ColCount())) {
@@ -331,6 +357,16 @@ void TFormInv::showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* res
             applyStaticKind(kind);
     }
     StringGrid->FocusCell(r.col, r.row);
+}
+
+bool TFormInv::kindChoiceRefused(TRadioGroup* kind, const InvRefusal& refused, TEdit* sum,
+                                 TEdit* residual)
+{
+    if (!refused)
+        return false;
+    setChoice(kind, 1 - kind->ItemIndex());
+    showEntryRefusal(*refused, sum, residual, kind);
+    return true;
 }
 
 bool TFormInv::emptyAlternativeShown(int alt, TLabel* number, TEdit* sum,
@@ -457,6 +493,17 @@ void TFormInv::toFirstEntryCell()
     StringGrid->MoveTo(0, 0);
 }
 
+void TFormInv::orderEntryTabs(QWidget* lastEdit, TRadioGroup* kind, QWidget* back, QWidget* next,
+                              QWidget* done)
+{
+    QList<QWidget*> chain{lastEdit, StringGrid};
+    for (int i = 0; i < kind->Items().size(); ++i)
+        chain << kind->Button(i);
+    chain << back << next << done;
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 void TFormInv::enterGridOnEnter(QChar& key)
 {
     if (key == QChar(u'\r'))
@@ -499,6 +546,35 @@ bool TFormInv::entryRestartRefused(TRadioGroup* group)
     group->SetItemIndex(1 - group->ItemIndex());
     group->OnClick = click;
     return true;
+}
+
+namespace {
+
+const QString kInvCalcRateRefusal =
+    QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes");
+
+}  // namespace
+
+bool TFormInv::takeCalcRate(TEdit* edit, double& value)
+{
+    if (rtl::Trim(edit->Text()).isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Bitte den Kalkulationszinsfuß eingeben!"));
+        edit->SetFocus();
+        return false;
+    }
+    if (readRate(edit, value) && InvRateInRange(value))
+        return true;
+    ui::ShowMessage(kInvCalcRateRefusal);
+    edit->SetFocus();
+    return false;
+}
+
+bool TFormInv::calcRateTypedWrong(TEdit* edit)
+{
+    double rate = 0;
+    if (rtl::Trim(edit->Text()).isEmpty())
+        return false;
+    return !takeCalcRate(edit, rate);
 }
 
 bool TFormInv::rateSavable(TEdit* edit, const QString& refusal)

@@ -295,11 +295,20 @@ private:
     // not where the last table or alternative left the grid's cursor; so
     // does the grid reached by Enter or Tab from the fields above it.
     void toFirstEntryCell();
+    // Tab in an entry: its edits, then the grid, then the kind of entry,
+    // "<", ">" and "Eingabe beenden". The grid serves every entry, so its
+    // place is set when an entry starts.
+    void orderEntryTabs(QWidget* lastEdit, TRadioGroup* kind, QWidget* back, QWidget* next,
+                        QWidget* done);
     void enterGridOnEnter(QChar& key);
     // A refused figure: its message, and the keys on its edit or cell (the
     // kind of entry that edits the cell comes on view first).
-    void showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* residual,
-                          TRadioGroup* kind);
+    void showEntryRefusal(const InvEntryRefusal& r, TEdit* sum, TEdit* residual, TRadioGroup* kind);
+    // A kind of entry chosen while a cell of the kind on view holds a
+    // figure the entry refuses: the choice goes back and the refusal is
+    // shown, with the keys on the cell. False when nothing is refused.
+    bool kindChoiceRefused(TRadioGroup* kind, const InvRefusal& refused, TEdit* sum,
+                           TEdit* residual);
     // "Eingabe beenden" with an alternative in use left without figures:
     // said, and that alternative comes on view. False when there is none.
     bool emptyAlternativeShown(int alt, TLabel* number, TEdit* sum,
@@ -308,7 +317,8 @@ private:
     void lockCounts(bool locked);
     // "Auswertung" and "Speichern": the counts and the payments choice on
     // screen must be those of the case entered (a change takes effect with
-    // "Eingabe"); else "Eingabefehler!" with the keys on what differs.
+    // "Eingabe"); else "Eingabefehler!" naming what differs and the ways
+    // on, with the keys on what differs.
     bool countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments);
     // A choice set by the program, without its handler.
     static void setChoice(TRadioGroup* group, int item);
@@ -337,6 +347,13 @@ private:
     bool entryRestartRefused(TRadioGroup* group);
     // Reads a rate edit: empty counts as "0"; false when it does not convert.
     static bool readRate(TEdit* edit, double& value);
+    // The calculation rate an evaluation takes: none left empty (that is no
+    // rate of 0 %), one that reads within the range; else said, the keys on
+    // the field, and false.
+    static bool takeCalcRate(TEdit* edit, double& value);
+    // A rate typed that no evaluation would take (an empty one may still
+    // be filled in): said, the keys on the field, and true.
+    static bool calcRateTypedWrong(TEdit* edit);
     // A rate the evaluation would refuse is not saved either: refusal is
     // shown and the field takes the focus.
     static bool rateSavable(TEdit* edit, const QString& refusal);
@@ -346,8 +363,8 @@ private:
     // DYNAMISCH
     void buildDynPanel();
     void setupDynamicGrid();
-    void applyDynamicKind();  // the grid's open columns by the kind of entry
-    bool storeDynamicEntry();  // false: refused, said and focused
+    void applyDynamicKind();               // the grid's open columns by the kind of entry
+    bool storeDynamicEntry();              // false: refused, said and focused
     void stepDynamicEntry(int direction);  // "<" ">" of the entry
     void showDynamicEntry();
     // Each tells whether a message box was shown on the way.

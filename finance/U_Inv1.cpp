@@ -73,8 +73,13 @@ const InvFigure kInvPaymentsFigure{"Auszahlungen", true};
 const InvFigure kInvSurplusFigure{"Überschuss", false, true};
 // The static grid's columns 1..6.
 const InvFigure kInvStaticFigures[] = {
-    {"", false},           {"Absatzmenge", false}, {"Fixkosten", true},   {"Variable Stückkosten", true},
-    {"Stückpreis", false}, {"Gesamtkosten", true}, {"Gesamterlöse", true},
+    {"", false},
+    {"Absatzmenge", false},
+    {"Fixkosten", true},
+    {"Variable Stückkosten", true},
+    {"Stückpreis", false},
+    {"Gesamtkosten", true},
+    {"Gesamterlöse", true},
 };
 
 // No figure of a table holds 15 digits or more.
@@ -467,6 +472,10 @@ InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
         read.cell(t, 5, row, d.InvTotalCost[i][j], kInvStaticFigures[5]);
         read.cell(t, 6, row, d.InvRevenue[i][j], kInvStaticFigures[6]);
     }
+    // A refused figure leaves the entry open as typed: no total is derived
+    // and no cell emptied until every figure reads.
+    if (read.first)
+        return read.first;
     // Year 1 complete first: the later years of the first alternative may
     // take its figures.
     if (years >= 1)
@@ -493,6 +502,33 @@ void ShowStaticEntry(const InvestData& d, InvEntryTexts& t)
         t.setCell(5, row, invShownUnitFigure(d.InvTotalCost[i][j]));
         t.setCell(6, row, invShownUnitFigure(d.InvRevenue[i][j]));
     }
+}
+
+namespace {
+
+// The texts of an entry without its two edits: only the cells are read.
+InvEntryTexts invCellsOnly(const InvEntryTexts& t)
+{
+    InvEntryTexts cells = t;
+    cells.sum = cells.residual = QStringLiteral("0");
+    return cells;
+}
+
+}  // namespace
+
+InvRefusal CheckDynamicCells(const InvestData& d, const InvEntryTexts& t, InvDynamicKind kind)
+{
+    InvestData scratch = d;
+    InvEntryTexts cells = invCellsOnly(t);
+    return StoreDynamicEntry(scratch, cells, kind);
+}
+
+InvRefusal CheckStaticCells(const InvestData& d, const InvEntryTexts& t, InvStaticKind kind,
+                            InvStaticScreen screen)
+{
+    InvestData scratch = d;
+    InvEntryTexts cells = invCellsOnly(t);
+    return StoreStaticEntry(scratch, cells, kind, screen);
 }
 
 void FinishEntry(InvestData& d, bool dynamicEntry)
@@ -694,9 +730,11 @@ bool invNoDynamicFigures(const InvestData& d, int i)
     return empty;
 }
 
+// The static methods compare costs and revenues: an investment sum
+// without them is no alternative to evaluate.
 bool invNoStaticFigures(const InvestData& d, int i)
 {
-    bool empty = d.InvestSum[i] == 0 && d.ResidualValue[i] == 0;
+    bool empty = true;
     for (int j = 1; j <= InvMaxYears && empty; ++j)
         empty = d.InvOutput[i][j] == 0 && d.InvFixedCost[i][j] == 0 && d.UnitVarCost[i][j] == 0 &&
                 d.UnitPrice[i][j] == 0 && d.InvTotalCost[i][j] == 0 && d.InvRevenue[i][j] == 0;
@@ -844,8 +882,8 @@ bool invRecordSound(const InvestData& d)
             return false;
     bool held = true;
     invForEachCell([&](int i, int j) {
-        for (qint32 v : {d.InvReceipts[i][j], d.InvPayments[i][j], d.InvOutput[i][j],
-                         d.InvFixedCost[i][j]})
+        for (qint32 v :
+             {d.InvReceipts[i][j], d.InvPayments[i][j], d.InvOutput[i][j], d.InvFixedCost[i][j]})
             held = held && v >= 0;
         for (double v :
              {d.InvRevenue[i][j], d.UnitVarCost[i][j], d.InvTotalCost[i][j], d.UnitPrice[i][j]})

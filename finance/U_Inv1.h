@@ -165,6 +165,13 @@ InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
                             InvStaticScreen screen);
 void ShowStaticEntry(const InvestData& d, InvEntryTexts& t);
 
+// The grid cells of an entry read by its kind's rule, nothing stored: the
+// first cell the store would refuse, or none. A change of the kind of
+// entry reads these cells, so a figure refused there is refused first.
+InvRefusal CheckDynamicCells(const InvestData& d, const InvEntryTexts& t, InvDynamicKind kind);
+InvRefusal CheckStaticCells(const InvestData& d, const InvEntryTexts& t, InvStaticKind kind,
+                            InvStaticScreen screen);
+
 // A change of the kind of entry keeps every figure typed: the columns the
 // kind shows from now on take what the columns shown so far give, where
 // they disagree (surpluses from receipts and payments; receipts and
@@ -175,6 +182,7 @@ void ConvertDynamicKind(InvEntryTexts& t, int rows, InvDynamicKind to);
 void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to);
 
 // An alternative in use whose figures are all 0 (nothing entered), or 0.
+// A static alternative needs figures in its grid; its sum alone is none.
 int FirstEmptyDynamicAlternative(const InvestData& d);
 int FirstEmptyStaticAlternative(const InvestData& d);
 

@@ -183,6 +183,7 @@ void TFormInv::BitBtnDynEinClick()
     LabelInvNr->SetCaption(alternativeNumber());
     setupDynamicGrid();
     showDynamicEntry();
+    orderEntryTabs(EditInvRestwert, RadioGroupDynArt, BitBtnInvZurueck, BitBtnInvVor, ButtonInvEin);
     PanelInvEin->Show();
     PanelStringGrid->Show();
     lockCounts(true);
@@ -218,10 +219,16 @@ void TFormInv::RadioGroupDynArtClick()
 {
     // The kind on view so far gives the columns shown from now on their
     // figures: nothing typed goes.
+    const bool toSurpluses = RadioGroupDynArt->ItemIndex() == 1;
     InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
+    if (kindChoiceRefused(
+            RadioGroupDynArt,
+            CheckDynamicCells(InvData, t,
+                              toSurpluses ? InvDynamicKind::Payments : InvDynamicKind::Surpluses),
+            EditInvSumme, EditInvRestwert))
+        return;
     ConvertDynamicKind(t, InvData.InvEntryRows,
-                       RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses
-                                                          : InvDynamicKind::Payments);
+                       toSurpluses ? InvDynamicKind::Surpluses : InvDynamicKind::Payments);
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
     applyDynamicKind();
 }
@@ -245,10 +252,9 @@ void TFormInv::applyDynamicKind()
 bool TFormInv::storeDynamicEntry()
 {
     InvEntryTexts t = entryTexts(EditInvSumme, EditInvRestwert);
-    const InvRefusal refused =
-        StoreDynamicEntry(InvData, t,
-                          RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses
-                                                             : InvDynamicKind::Payments);
+    const InvRefusal refused = StoreDynamicEntry(
+        InvData, t,
+        RadioGroupDynArt->ItemIndex() == 1 ? InvDynamicKind::Surpluses : InvDynamicKind::Payments);
     writeEntryTexts(t, EditInvSumme, EditInvRestwert);
     if (refused)
         showEntryRefusal(*refused, EditInvSumme, EditInvRestwert, RadioGroupDynArt);
@@ -381,11 +387,8 @@ void TFormInv::BitBtnDynAusClick()
     if (countsDifferFromCase(SpinEditInvZahl, SpinEditInvZeit, RadioGroupEinAus))
         return;
     double rate = 0;
-    if (!readRate(Edit2Dyn, rate) || rate < 0 || rate >= 100) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes"));
-        Edit2Dyn->SetFocus();
+    if (!takeCalcRate(Edit2Dyn, rate))
         return;
-    }
     InvData.CalcRate = rate;
     double tax = 0;
     if (!readRate(Edit1Dyn, tax) || tax < 0 || tax >= 100) {

@@ -113,6 +113,11 @@ void TFormInv::startStaticEntry(bool comparison)
     (comparison ? LabelInvVerglNr : LabelInvStatNr)->SetCaption(alternativeNumber());
     setupStaticGrid(comparison);
     showStaticEntry(comparison);
+    if (comparison)
+        orderEntryTabs(EditVerglRestwert, RadioGroup1, BitBtn3, BitBtn2, Button1);
+    else
+        orderEntryTabs(EditStatSumme, RadioGroupStatArt, BitBtnStatInvZurueck, BitBtnStatInvVor,
+                       ButtonInvStatEin);
     (comparison ? PanelInvVerglEin : PanelInvStatEin)->Show();
     PanelStringGrid->Show();
     lockCounts(true);
@@ -230,9 +235,18 @@ void TFormInv::convertStaticKind(TRadioGroup* kind)
 {
     // The kind on view so far gives the columns shown from now on their
     // figures: nothing typed goes.
+    const bool comparison = kind == RadioGroup1;
+    const bool toTotals = kind->ItemIndex() == 1;
     InvEntryTexts t = entryTexts(EditStatSumme, nullptr);
+    if (kindChoiceRefused(
+            kind,
+            CheckStaticCells(InvData, t,
+                             toTotals ? InvStaticKind::UnitFigures : InvStaticKind::Totals,
+                             comparison ? InvStaticScreen::Comparison : InvStaticScreen::Static),
+            comparison ? EditVerglSumme : EditStatSumme, comparison ? EditVerglRestwert : nullptr))
+        return;
     ConvertStaticKind(t, InvData.InvEntryRows,
-                      kind->ItemIndex() == 1 ? InvStaticKind::Totals : InvStaticKind::UnitFigures);
+                      toTotals ? InvStaticKind::Totals : InvStaticKind::UnitFigures);
     writeEntryTexts(t, EditStatSumme, nullptr);
     applyStaticKind(kind);
 }

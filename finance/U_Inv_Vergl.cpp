@@ -137,9 +137,12 @@ void TFormInv::ButtonVerglClick()
 
 // --- entry ----------------------------------------------------------------------------
 
+// The rate field stays open beside the entry: a rate typed wrong is
+// refused when the entry starts and ends, not first at "Auswertung".
 void TFormInv::BitBtnVerglEinClick()
 {
-    startStaticEntry(true);
+    if (!calcRateTypedWrong(Edit2Vergl))
+        startStaticEntry(true);
 }
 
 // Leaving the "Ein-/Auszahlungen" group starts the entry. An open entry is
@@ -176,7 +179,8 @@ void TFormInv::BitBtn3Click()
 
 void TFormInv::Button1Click()
 {
-    finishStaticEntry(true);
+    if (!calcRateTypedWrong(Edit2Vergl))
+        finishStaticEntry(true);
 }
 
 // --- evaluation and outputs -----------------------------------------------------------
@@ -185,11 +189,8 @@ void TFormInv::BitBtnVerglAusClick()
 {
     // A rate of 100 % or more, or below 0, is no calculation rate.
     double rate = 0;
-    if (!readRate(Edit2Vergl, rate) || rate < 0 || rate >= 100) {
-        ui::ShowMessage(QStringLiteral("EingabeFehler"));
-        Edit2Vergl->SetFocus();
+    if (!takeCalcRate(Edit2Vergl, rate))
         return;
-    }
     if (countsDifferFromCase(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus))
         return;
     InvData.CalcRate = rate;
@@ -317,7 +318,8 @@ void TFormInv::BitBtnVerglLadenClick()
 void TFormInv::BitBtnVerglSpeichernClick()
 {
     if (countsDifferFromCase(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus) ||
-        !rateSavable(Edit2Vergl, QStringLiteral("EingabeFehler")))
+        !rateSavable(Edit2Vergl,
+                     QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")))
         return;
     saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
         InvData.AlternativeCount = SpinEditVerglZahl->Value();

@@ -268,10 +268,26 @@ TEST_F(InvData1, EveryNegativeFigureIsRefusedOnOpening)
         {"receipts", [](InvestData& d) { d.InvReceipts[1][1] = -1; }},
         {"payments", [](InvestData& d) { d.InvPayments[1][1] = -1; }},
         {"output", [](InvestData& d) { d.InvOutput[1][1] = -1; }},
-        {"fixed cost", [](InvestData& d) { d.InvFixedCost[1][1] = -1; d.InvTotalCost[1][1] = -1; }},
-        {"unit cost", [](InvestData& d) { d.UnitVarCost[1][1] = -1; d.InvTotalCost[1][1] = 4000; }},
-        {"unit price", [](InvestData& d) { d.UnitPrice[1][1] = -1; d.InvRevenue[1][1] = -1000; }},
-        {"total cost", [](InvestData& d) { d.InvFixedCost[1][1] = 0; d.InvTotalCost[1][1] = -1; }},
+        {"fixed cost",
+         [](InvestData& d) {
+             d.InvFixedCost[1][1] = -1;
+             d.InvTotalCost[1][1] = -1;
+         }},
+        {"unit cost",
+         [](InvestData& d) {
+             d.UnitVarCost[1][1] = -1;
+             d.InvTotalCost[1][1] = 4000;
+         }},
+        {"unit price",
+         [](InvestData& d) {
+             d.UnitPrice[1][1] = -1;
+             d.InvRevenue[1][1] = -1000;
+         }},
+        {"total cost",
+         [](InvestData& d) {
+             d.InvFixedCost[1][1] = 0;
+             d.InvTotalCost[1][1] = -1;
+         }},
         {"revenue", [](InvestData& d) { d.InvRevenue[1][1] = -1; }},
     };
     {
@@ -311,7 +327,12 @@ TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
     d.AlternativeCount = 1;
     ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
     EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
-    // The investment sum is a figure of the static screens too.
+    // The static methods compare costs and revenues: the investment sum
+    // alone is no static case.
+    EXPECT_FALSE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
+    d.InvOutput[1][1] = 1000;
+    d.InvRevenue[1][1] = 20000;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
     EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
 }
 

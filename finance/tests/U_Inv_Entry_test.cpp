@@ -9,6 +9,7 @@
 #include "shell/diagramme.h"
 #include "testsupport/TestFiles.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -83,6 +84,12 @@ protected:
         return s == Screen::Dynamic  ? form->BitBtnInvVor
                : s == Screen::Static ? form->BitBtnStatInvVor
                                      : form->BitBtn2;
+    }
+    TBitBtn* backButton(Screen s) const
+    {
+        return s == Screen::Dynamic  ? form->BitBtnInvZurueck
+               : s == Screen::Static ? form->BitBtnStatInvZurueck
+                                     : form->BitBtn3;
     }
     TRadioGroup* kindGroup(Screen s) const
     {
@@ -281,16 +288,27 @@ TEST_F(FormInvEntryTest, CountsChangedAroundAnEntry)
         EXPECT_TRUE((form->*c.count)->isEnabled());
 
         // Changed after the entry: refused until "Eingabe" takes it.
-        const std::function<void()> changes[] = {[&] { (form->*c.count)->SetValue(3); },
-                                                 [&] { (form->*c.term)->SetValue(3); },
-                                                 [&] { (form->*c.payments)->SetItemIndex(1); }};
-        for (const auto& change : changes) {
+        // Each says what differs and the ways on.
+        const std::pair<std::function<void()>, const char*> changes[] = {
+            {[&] { (form->*c.count)->SetValue(3); },
+             "Die Anzahl der Investitionsalternativen (3) stimmt nicht mit der Eingabe (2) "
+             "überein.\nBitte mit \"Eingabe\" die Daten dazu eingeben oder die Anzahl wieder "
+             "auf 2 stellen."},
+            {[&] { (form->*c.term)->SetValue(3); },
+             "Die Laufzeit (3 Jahre) stimmt nicht mit der Eingabe (2 Jahre) überein.\nBitte mit "
+             "\"Eingabe\" die Daten dazu eingeben oder die Laufzeit wieder auf 2 Jahre stellen."},
+            {[&] { (form->*c.payments)->SetItemIndex(1); },
+             "Ein-/Auszahlungen \"Nicht konstant\" stimmt nicht mit der Eingabe (\"Konstant\") "
+             "überein.\nBitte mit \"Eingabe\" die Daten dazu eingeben oder wieder \"Konstant\" "
+             "wählen."}};
+        for (const auto& [change, says] : changes) {
             change();
             for (TBitBtn* TFormInv::*press : {c.evaluate, c.save}) {
                 script.clearShown();
                 (form->*press)->Click();
                 processEvents();
-                EXPECT_EQ(script.texts(), QStringList{"Eingabefehler!"});
+                EXPECT_EQ(script.texts(),
+                          QStringList{"Eingabefehler!\n" + QString::fromUtf8(says)});
                 EXPECT_EQ(InvData.AlternativeCount, 2);
                 EXPECT_EQ(InvData.InvYears, 2);
                 EXPECT_EQ(InvData.PaymentsVary, 0);
@@ -302,7 +320,7 @@ TEST_F(FormInvEntryTest, CountsChangedAroundAnEntry)
         script.clearShown();
         (form->*c.evaluate)->Click();
         processEvents();
-        EXPECT_FALSE(script.texts().contains("Eingabefehler!"));
+        EXPECT_TRUE(script.texts().filter("Eingabefehler!").isEmpty());
     }
 }
 
@@ -353,6 +371,141 @@ TEST_F(FormInvEntryTest, ADynamicKindSwitchKeepsTheTypedCase)
     EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "1100000");
     EXPECT_EQ(form->StringGrid->Cells(2, 2).trimmed(), "0");
     EXPECT_NEAR(evaluate(), typed, 0.01);
+}
+
+// The kind of entry flipped while a cell of the kind on view holds a
+// figure the entry refuses: refused first, the choice stays, the keys on
+// the cell with its text; nothing typed is emptied, zeroed or replaced.
+TEST_F(FormInvEntryTest, AKindFlippedOverARefusedFigureIsRefusedFirst)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    struct Case {
+        Screen screen;
+        int kind;  // the kind on view; the flip goes to the other
+        QStringList row;
+        int col;  // the refused cell of year 1
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Screen::Dynamic,
+         0,
+         {"70000", "25000"},
+         2,
+         "25000,5",
+         "Auszahlungen im Jahr 1 bitte als ganze Zahl eingeben!"},
+        {Screen::Dynamic,
+         0,
+         {"70000", "25000"},
+         1,
+         "-1",
+         "Einzahlungen im Jahr 1 dürfen nicht negativ sein!"},
+        {Screen::Dynamic,
+         1,
+         {"0", "0", "1100000"},
+         3,
+         "abc",
+         "Überschuss im Jahr 1 bitte als ganze Zahl eingeben!"},
+        {Screen::Static,
+         0,
+         {"1000", "20000", "12,5", "60,5"},
+         4,
+         "abc",
+         "Stückpreis im Jahr 1 bitte als Zahl eingeben!"},
+        {Screen::Static,
+         1,
+         {"0", "0", "0", "0", "32500", "60500"},
+         5,
+         "abc",
+         "Gesamtkosten im Jahr 1 bitte als Zahl eingeben!"},
+        {Screen::Comparison,
+         0,
+         {"1000", "20000", "12,5", "60,5"},
+         4,
+         "abc",
+         "Stückpreis im Jahr 1 bitte als Zahl eingeben!"},
+        {Screen::Comparison,
+         0,
+         {"1000", "20000", "12,5", "60,5"},
+         1,
+         "10,5",
+         "Absatzmenge im Jahr 1 bitte als ganze Zahl eingeben!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        startEntry(c.screen, 2, 5);
+        kindGroup(c.screen)->SetItemIndex(c.kind);
+        sumEdit(c.screen)->SetText("100000");
+        typeRow(c.row);
+        form->StringGrid->SetCells(c.col, 2, QString::fromUtf8(c.typed));
+        form->StringGrid->MoveTo(c.col, 2);
+        const QStringList before = form->StringGrid->Rows(2);
+        // The flip and every press that reads the entry: refused alike.
+        for (int press = 0; press < 3; ++press) {
+            script.clearShown();
+            if (press == 0)
+                kindGroup(c.screen)->Button(1 - c.kind)->click();
+            else if (press == 1)
+                nextButton(c.screen)->Click();
+            else
+                doneButton(c.screen)->Click();
+            processEvents();
+            EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)}) << press;
+            EXPECT_EQ(kindGroup(c.screen)->ItemIndex(), c.kind);
+            EXPECT_TRUE(form->PanelStringGrid->Visible());
+            EXPECT_EQ(InvData.CurrentAlternative, 1);
+            EXPECT_TRUE(keysOn(form->StringGrid));
+            EXPECT_EQ(form->StringGrid->Col(), c.col);
+            EXPECT_EQ(form->StringGrid->Row(), 2);
+            EXPECT_EQ(form->StringGrid->Rows(2), before) << press;
+        }
+    }
+}
+
+// The way through DYNAMISCH: a surplus that is no whole number on
+// alternative 2 stops the flip; corrected, the flip shows what the
+// payments give and alternative 2 is evaluated as typed.
+TEST_F(FormInvEntryTest, ADynamicFlipAfterARefusalKeepsAlternativeTwo)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonDyn->Click();
+    form->Edit1Dyn->SetText("0");
+    form->Edit2Dyn->SetText("10");
+    form->SpinEditInvZahl->SetValue(2);
+    form->SpinEditInvZeit->SetValue(5);
+    form->BitBtnDynEin->Click();
+    form->EditInvSumme->SetText("100000");
+    form->EditInvRestwert->SetText("0");
+    typeRow({"50000", "20000"});
+    form->BitBtnInvVor->Click();
+    form->EditInvSumme->SetText("150000");
+    form->EditInvRestwert->SetText("10000");
+    typeRow({"70000", "25000,5"});
+    script.clearShown();
+    form->RadioGroupDynArt->Button(1)->click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Auszahlungen im Jahr 1 bitte als ganze Zahl eingeben!"});
+    EXPECT_EQ(form->StringGrid->Cells(2, 2), "25000,5");
+    form->StringGrid->SetCells(2, 2, "25000");
+    form->RadioGroupDynArt->Button(1)->click();
+    processEvents();
+    EXPECT_EQ(form->StringGrid->Cells(3, 2).trimmed(), "45000");
+    script.clearShown();
+    form->ButtonInvEin->Click();
+    form->BitBtnDynAus->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().filter("Eingabefehler!").isEmpty());
+    EXPECT_EQ(InvData.GrossSurplus[2][1], 45000);
+    EXPECT_NEAR(InvData.CapitalValue[2], 26794.6, 0.1);
+    // Back in the entry, alternative 2 shows as typed.
+    form->BitBtnDynNeu->Click();
+    form->BitBtnDynEin->Click();
+    form->BitBtnInvVor->Click();
+    processEvents();
+    EXPECT_EQ(form->EditInvSumme->Text().trimmed(), "150000");
+    EXPECT_EQ(form->StringGrid->Cells(3, 2).trimmed(), "45000");
 }
 
 // STATISCH and VERGLEICH: unit figures typed, then "Gesamtgrößen" and
@@ -422,21 +575,149 @@ TEST_F(FormInvEntryTest, EnterAndTabIntoTheGridStartAtItsFirstEntryCell)
             kindGroup(c.screen)->SetItemIndex(1 - c.kind);
             form->StringGrid->MoveTo(form->StringGrid->ColCount() - 1, 3);
             kindGroup(c.screen)->SetItemIndex(c.kind);
-            if (byTab) {
-                doneButton(c.screen)->setFocus(Qt::TabFocusReason);
+            // The grid comes right after the edits, before the kind of
+            // entry and the buttons.
+            QWidget* before = residualEdit(c.screen) ? residualEdit(c.screen) : sumEdit(c.screen);
+            before->setFocus(Qt::TabFocusReason);
+            if (byTab)
                 testing_ui::tab();
-            } else {
-                QWidget* before =
-                    residualEdit(c.screen) ? residualEdit(c.screen) : sumEdit(c.screen);
-                before->setFocus(Qt::TabFocusReason);
+            else
                 testing_ui::enter();
-            }
             processEvents();
             EXPECT_TRUE(keysOn(form->StringGrid));
             EXPECT_EQ(form->StringGrid->Col(), c.firstCol);
             EXPECT_EQ(form->StringGrid->Row(), 2);
         }
     }
+}
+
+// Tab from the last edit of an entry goes into the grid before the kind
+// of entry and the buttons; in the grid Tab takes a figure as Enter does.
+// ">" puts the keys into the next alternative's first field, its text
+// selected, so that what is typed goes there.
+TEST_F(FormInvEntryTest, TabAndStepsGiveTheKeysToTheFigures)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    for (Screen screen : {Screen::Dynamic, Screen::Static, Screen::Comparison}) {
+        SCOPED_TRACE(int(screen));
+        startEntry(screen, 2, 1);
+        QWidget* last = residualEdit(screen) ? residualEdit(screen) : sumEdit(screen);
+        ui::SetFocusTo(last);
+        processEvents();
+        // Tab walks the grid's open cells before it leaves it.
+        QStringList round;
+        for (const QString& name : testing_ui::tabRound(20))
+            if (round.isEmpty() || round.last() != name)
+                round << name;
+        // The kind's radio buttons carry no names of their own.
+        EXPECT_EQ(
+            round.mid(0, 6),
+            (QStringList{last->objectName(), "StringGrid", "", backButton(screen)->objectName(),
+                         nextButton(screen)->objectName(), doneButton(screen)->objectName()}))
+            << round.join(" ").toStdString();
+    }
+
+    // STATISCH typed with Tab only: every figure reaches its cell.
+    startEntry(Screen::Static, 1, 1);
+    ui::SetFocusTo(form->EditStatSumme);
+    testing_ui::type("1000");
+    for (const char* figure : {"10", "10", "1,04", "2,06"}) {
+        testing_ui::tab();
+        testing_ui::type(QString::fromUtf8(figure));
+    }
+    EXPECT_EQ(form->StringGrid->Rows(2).mid(1, 4), (QStringList{"10", "10", "1,04", "2,06"}));
+    script.clearShown();
+    form->ButtonInvStatEin->Click();
+    form->BitBtnStatAus->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+    EXPECT_NEAR(InvData.MeanCost[1], 20.4, 1e-9);
+    EXPECT_NEAR(InvData.MeanProfit[1], 0.2, 1e-9);
+
+    // ">" by mouse: alternative 2 on view, the keys in its sum.
+    for (Screen screen : {Screen::Dynamic, Screen::Static, Screen::Comparison}) {
+        SCOPED_TRACE(int(screen));
+        ui::MarkWorkKept(form);  // the case before goes without a question
+        startEntry(screen, 2, 1);
+        sumEdit(screen)->SetText("100000");
+        typeRow(screen == Screen::Dynamic ? QStringList{"30000", "0"}
+                                          : QStringList{"1000", "5000", "10", "20"});
+        TBitBtn* next = nextButton(screen);
+        testing_ui::mousePress(next, next->rect().center());
+        processEvents();
+        EXPECT_EQ(InvData.CurrentAlternative, 2);
+        EXPECT_TRUE(keysOn(sumEdit(screen)));
+        testing_ui::type("80000");
+        EXPECT_EQ(sumEdit(screen)->Text().trimmed(), "80000");
+    }
+}
+
+// An alternative with an investment sum but nothing in the grid is no
+// static case: said at "Eingabe beenden", never evaluated as 0 / 0.
+TEST_F(FormInvEntryTest, AStaticAlternativeWithOnlyItsSumIsNotEvaluated)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    for (Screen screen : {Screen::Static, Screen::Comparison}) {
+        SCOPED_TRACE(int(screen));
+        startEntry(screen, 1, 1);
+        sumEdit(screen)->SetText("1000");
+        script.clearShown();
+        doneButton(screen)->Click();
+        processEvents();
+        EXPECT_EQ(script.texts(),
+                  QStringList{"Für die 1. Investitionsalternative fehlen die Eingaben!"});
+        EXPECT_TRUE(form->PanelStringGrid->Visible());
+        EXPECT_TRUE(keysOn(sumEdit(screen)));
+    }
+}
+
+// The calculation rate: left empty it is no rate of 0 %; typed wrong on
+// VERGLEICH it is refused when the entry starts and ends, with the keys on
+// the field.
+TEST_F(FormInvEntryTest, ACalculationRateLeftEmptyOrTypedWrongIsRefused)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startEntry(Screen::Dynamic, 1, 1);
+    form->EditInvSumme->SetText("100000");
+    typeRow({"30000", "0"});
+    form->ButtonInvEin->Click();
+    form->Edit2Dyn->SetText("");
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Bitte den Kalkulationszinsfuß eingeben!"});
+    EXPECT_TRUE(keysOn(form->Edit2Dyn));
+    EXPECT_FALSE(form->PanelDynAus->Visible());
+
+    form->ButtonVergl->Click();
+    form->Edit2Vergl->SetText("abc");
+    script.clearShown();
+    form->BitBtnVerglEin->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+    EXPECT_TRUE(keysOn(form->Edit2Vergl));
+    form->Edit2Vergl->SetText("8");
+    form->BitBtnVerglEin->Click();
+    form->EditVerglSumme->SetText("100000");
+    typeRow({"1000", "5000", "10", "20"});
+    form->Edit2Vergl->SetText("abc");
+    script.clearShown();
+    form->Button1->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_TRUE(form->PanelStringGrid->Visible());
+    EXPECT_TRUE(keysOn(form->Edit2Vergl));
+    form->Edit2Vergl->SetText("");
+    form->Button1->Click();
+    script.clearShown();
+    form->BitBtnVerglAus->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Bitte den Kalkulationszinsfuß eingeben!"});
+    EXPECT_FALSE(form->PanelVerglAus->Visible());
 }
 
 // A case corrected after its first evaluation, saved, opened again, taken

@@ -267,7 +267,10 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     // A term changed after the entry is no case entered: no save.
     form->SpinEditInvZeit->SetValue(7);
     form->BitBtnDynSpeichern->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Eingabefehler!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Eingabefehler!\nDie Laufzeit (7 Jahre) stimmt nicht mit der Eingabe "
+                          "(5 Jahre) überein.\nBitte mit \"Eingabe\" die Daten dazu eingeben oder "
+                          "die Laufzeit wieder auf 5 Jahre stellen."});
     EXPECT_EQ(InvData.InvYears, 5);
     form->SpinEditInvZeit->SetValue(5);
     // A cancelled save says nothing and takes nothing from the screen.
@@ -373,10 +376,13 @@ TEST_F(FormInvTest, EnterRunsThroughTheCountsAndRatesInScreenOrder)
          form->ButtonDyn,
          {form->SpinEditInvZahl, form->SpinEditInvZeit, form->Edit1Dyn, form->Edit2Dyn,
           form->BitBtnDynEin}},
-        {"STATISCH", form->ButtonStat, {form->SpinEditStat1, form->SpinEditStat2, form->BitBtnStatEin}},
+        {"STATISCH",
+         form->ButtonStat,
+         {form->SpinEditStat1, form->SpinEditStat2, form->BitBtnStatEin}},
         {"VERGLEICH",
          form->ButtonVergl,
-         {form->SpinEditVerglZahl, form->SpinEditVerglZeit, form->Edit2Vergl, form->BitBtnVerglEin}},
+         {form->SpinEditVerglZahl, form->SpinEditVerglZeit, form->Edit2Vergl,
+          form->BitBtnVerglEin}},
     };
     for (const Screen& sc : screens) {
         SCOPED_TRACE(sc.name);
@@ -518,7 +524,7 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     enterTwoComparisonAlternatives("50", "60");
     form->Edit2Vergl->SetText("-2");
     form->BitBtnVerglAus->Click();
-    EXPECT_EQ(script.last().text, "EingabeFehler");
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Kalkulationszinsfußes");
     EXPECT_TRUE(form->PanelVerglEin->Visible());
     form->Edit2Vergl->SetText("8");
     // Evaluated with the keyboard: the focus stays in the output.
