@@ -43,12 +43,11 @@ CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q);
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
 {
-    // The sums add the parts as the row shows them.
-    const double sum = BeschShownSum({r.ordering, r.holding}, 2);
-    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
-              CellText("%13.2m", r.holding), CellText("%13.2m", sum),
-              CellText("%15.2m", s.OptPurchaseCost),
-              CellText("%15.2m", BeschShownSum({sum, s.OptPurchaseCost}, 2))});
+    // Each sum is the exact one, rounded once as the row shows it.
+    g.row(i,
+          {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
+           CellText("%13.2m", r.holding), CellText("%13.2m", r.sum()),
+           CellText("%15.2m", s.OptPurchaseCost), CellText("%15.2m", r.sum() + s.OptPurchaseCost)});
 }
 
 void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
@@ -107,7 +106,7 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
     g.row(i, {CellText("%10.0f", q), CellText("%10.0f", r.ownStock),
               CellText("%10.0f", r.outsideStock), CellText("%15.2m", r.ordering),
               CellText("%15.2m", r.ownHolding), CellText("%15.2m", r.outsideHolding),
-              CellText("%15.2m", BeschShownSum({r.ordering, r.ownHolding, r.outsideHolding}, 2))});
+              CellText("%15.2m", r.total())});
     if (i >= 1 && i < int(s.RowOrderingCost.size())) {
         s.RowOrderingCost[i] = r.ordering;
         s.RowOwnStoreCost[i] = r.ownHolding;
@@ -223,18 +222,15 @@ public:
         CostTableGrid g(table);
         if (s_.CostGridOutput) {
             g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
-                      CellText("%8.2f", r.level), CellText("%15.0m", r.ordering),
-                      CellText("%15.0m", r.holding), CellText("%15.0m", r.backorder),
-                      CellText("%15.0m", BeschShownSum({r.ordering, r.holding, r.backorder}, 0))});
+                      CellText("%8.2f", r.level), CellText("%15.2m", r.ordering),
+                      CellText("%15.2m", r.holding), CellText("%15.2m", r.backorder),
+                      CellText("%15.2m", r.sum())});
         } else {
-            // The total adds the sum and the purchase as shown (the sum in euros).
-            const bool euros = model_ == 4;
-            const char* money = euros ? "%15.0m" : "%15.2m";
-            const double shownTotal =
-                rtl::AsShown(r.sum(), 0) + rtl::AsShown(s_.OptPurchaseCost, euros ? 0 : 2);
+            // Costs carry cents: a whole-euro column would show the optimum
+            // other than the sheet does.
             g.row(i,
-                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.0m", r.sum()),
-                   CellText(money, s_.OptPurchaseCost), CellText(money, shownTotal)});
+                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.2m", r.sum()),
+                   CellText("%15.2m", s_.OptPurchaseCost), CellText("%15.2m", total)});
         }
     }
 

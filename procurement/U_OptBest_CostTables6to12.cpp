@@ -103,7 +103,7 @@ using Tbl6Bound = Table6to12Bound;
 const Table6to12Rules kTable6to12Members[] = {
     {6, Tbl6Costs::Shortage6, Tbl6Layout::Shortage, 12, Table6to12Model6Qty,
      Table6to12Model6AtCapacity, true, 10, false, Tbl6OptRow::UnlessLevelGiven, 10, true, true,
-     true, Tbl6Bound::QtyShortageSum, false, false, "%8.2f", "%15.0m"},
+     true, Tbl6Bound::QtyShortageSum, false, false, "%8.2f", "%15.2m"},
     {7, Tbl6Costs::Discount, Tbl6Layout::Discount, 13, Table6to12OptQty, nullptr, false, 10, false,
      Tbl6OptRow::Always, 11, false, true, true, Tbl6Bound::NextQtyOrdersSum, false, false, nullptr,
      "%16.2m"},
@@ -467,25 +467,21 @@ private:
         }
     }
 
-    // Each sum adds its parts as the row shows them.
+    // Each sum is the exact one, rounded once as the row shows it.
     QStringList cellsOf(const Table6to12Row& r) const
     {
         auto qty = [&](double v) { return CellText("%10.0f", v); };
         auto money = [&](double v) { return CellText(m_.moneyFormat, v); };
-        const int cents = QByteArray(m_.moneyFormat).contains(".0") ? 0 : 2;
-        auto shownSum = [cents](std::initializer_list<double> parts) {
-            return BeschShownSum(parts, cents);
-        };
         switch (m_.layout) {
         case Tbl6Layout::Discount: {
-            const double sum = shownSum({r.ordering, r.holding});
+            const double sum = r.ordering + r.holding;
             return {CellText("%13.2n", r.q),
                     CellText("%13.2n", r.orders),
                     money(r.ordering),
                     money(r.holding),
                     money(sum),
                     money(r.purchase),
-                    money(shownSum({sum, r.purchase}))};
+                    money(sum + r.purchase)};
         }
         case Tbl6Layout::DiscountOutside:
             return {CellText("%13.2n", r.q),
@@ -494,21 +490,16 @@ private:
                     money(r.ordering),
                     money(r.ownHolding),
                     money(r.outsideHolding),
-                    money(shownSum({r.ordering, r.ownHolding, r.outsideHolding}))};
+                    money(r.ordering + r.ownHolding + r.outsideHolding)};
         case Tbl6Layout::Shortage:
         case Tbl6Layout::ShortageDiscount:
             break;
         }
         const QString level = CellText(m_.levelFormat, r.level);
         if (components())
-            return {qty(r.q),
-                    qty(r.shortage),
-                    level,
-                    money(r.ordering),
-                    money(r.holding),
-                    money(r.backorder),
-                    money(shownSum({r.ordering, r.holding, r.backorder}))};
-        const double total = shownSum({r.sum(), r.purchase});
+            return {qty(r.q),         qty(r.shortage),    level,         money(r.ordering),
+                    money(r.holding), money(r.backorder), money(r.sum())};
+        const double total = r.sum() + r.purchase;
         if (m_.layout == Tbl6Layout::Shortage)
             return {qty(r.q), level, money(r.sum()), money(r.purchase), money(total)};
         return {qty(r.q), qty(r.shortage), level, money(r.sum()), money(r.purchase), money(total)};

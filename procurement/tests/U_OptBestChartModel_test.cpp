@@ -136,9 +136,10 @@ double OptMoneyCell(const QString& cell)
     return t.trimmed().toDouble();
 }
 
-// Every sum of a cost table equals its parts as the row shows them (the
-// outside store of model 9 at 800 is 151,88 and the row 895,63).
-TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
+// Every sum of a cost table is its exact value rounded once: the parts as
+// shown add up to it within their rounding, never more (the outside store
+// of model 9 at 800 is 151,88 and the row 895,63).
+TEST_F(OptChartModel, RowSumsAreTheirExactValuesRoundedOnce)
 {
     const std::array<QString, OptFieldCount> discountCase{"1000", "100", "500", "10",  "20", "30",
                                                           "",     "400", "9,5", "800", "9"};
@@ -149,8 +150,11 @@ TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
         if (r.value(1).trimmed().isEmpty())
             continue;
         EXPECT_NEAR(OptMoneyCell(r[4]) + OptMoneyCell(r[5]) + OptMoneyCell(r[6]),
-                    OptMoneyCell(r[7]), 1e-6)
+                    OptMoneyCell(r[7]), 0.0201)
             << r.join(u'|').toStdString();
+        const int i = row - 1;
+        EXPECT_EQ(r[7].trimmed(), rtl::Format("%.2m", {s.RowOrderingCost[i] + s.RowOwnStoreCost[i] +
+                                                       s.RowOutsideStoreCost[i]}));
         if (r[1].trimmed() == "800,00") {
             found = true;
             EXPECT_EQ(r[6].trimmed(), "151,88 €");
@@ -167,9 +171,9 @@ TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
             const QStringList& r = t.cells[row];
             if (r.value(1).trimmed().isEmpty())
                 continue;
-            EXPECT_NEAR(OptMoneyCell(r[3]) + OptMoneyCell(r[4]), OptMoneyCell(r[5]), 1e-6)
+            EXPECT_NEAR(OptMoneyCell(r[3]) + OptMoneyCell(r[4]), OptMoneyCell(r[5]), 0.0151)
                 << model << " " << r.join(u'|').toStdString();
-            EXPECT_NEAR(OptMoneyCell(r[5]) + OptMoneyCell(r[6]), OptMoneyCell(r[7]), 1e-6)
+            EXPECT_NEAR(OptMoneyCell(r[5]) + OptMoneyCell(r[6]), OptMoneyCell(r[7]), 0.0151)
                 << model << " " << r.join(u'|').toStdString();
         }
     }
@@ -222,6 +226,51 @@ TEST_F(OptChartModel, EveryChartSampleOnARowIsTheRowsCost)
         }
         EXPECT_GT(compared, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One figure reads the same wherever it stands: the optimum row of the
+// table is the headline's cost, and a quantity's cost sum is the same in
+// the components and the totals view (each the exact value rounded once).
+class OptOneFigure : public OptChartModel {};
+
+QString OptRowCell(const OptCostTable& t, const QString& qty, int col)
+{
+    for (int row = 2; row < t.rowCount; ++row)
+        if (t.cell(row, 1).trimmed() == qty)
+            return t.cell(row, col).trimmed();
+    return QStringLiteral("no row ") + qty;
+}
+
+TEST_F(OptOneFigure, OptimumRowReadsAsTheHeadline)
+{
+    // Model 1: ordering and holding cost are 158,1139 each at the optimum.
+    OptCostTable t = evaluate(1, false, {"1000", "50", "", "10", "10", "", "", "", "", "", ""});
+    EXPECT_EQ(rtl::Format("%.2m", {s.EoqCost}), "316,23 €");
+    EXPECT_EQ(OptRowCell(t, rtl::Format("%.0f", {s.EoqQty}), 5), "316,23 €");
+
+    // Model 3 with the outside store.
+    s = OptBestState{};
+    t = evaluate(3, true, {"3600", "100", "400", "10", "20", "30", "", "", "", "", ""});
+    EXPECT_EQ(rtl::Format("%.2m", {s.OutCost}), "1.224,81 €");
+    EXPECT_EQ(OptRowCell(t, rtl::Format("%.0f", {s.OutQty}), 7), "1.224,81 €");
+}
+
+TEST_F(OptOneFigure, ACostSumReadsTheSameInBothViews)
+{
+    const std::array<QString, OptFieldCount> model11{"1000", "100", "500", "10",  "20", "",
+                                                     "60",   "400", "9,5", "800", "9"};
+    evaluate(11, false, model11);
+    s.CostGridOutput = true;
+    const OptCostTable parts = CostTableOfModel(s);
+    s.CostGridOutput = false;
+    const OptCostTable totals = CostTableOfModel(s);
+    const QString inParts = OptRowCell(parts, "600", 7);
+    EXPECT_EQ(inParts, OptRowCell(totals, "600", 4));
+    EXPECT_TRUE(inParts.startsWith("594,1")) << inParts.toStdString();
 }
 
 }  // namespace
