@@ -189,7 +189,7 @@ CostTableShortageRow CostTableShortageAt(const OptBestState& s, double q, double
 class CostTableShortagePass {
 public:
     CostTableShortagePass(OptBestState& s, int model, double level)
-        : s_(s), model_(model), level_(level)
+        : s_(s), model_(model), level_(level), base_(level)
     {}
 
     OptCostTable table;
@@ -207,6 +207,13 @@ public:
             level_ = r.level;
         const double total = r.sum() + s_.OptPurchaseCost;
         const int k = i - 1;
+        // A sample whose stock the store cannot hold has no cost to draw.
+        if (sampling_ && k >= 0 && k < OptSampleCount && beyondStore(r)) {
+            for (SampleArray* a : {&s_.SampleOrdering, &s_.SampleHolding, &s_.SampleBackorder,
+                                   &s_.SampleCostSum, &s_.SampleTotal})
+                (*a)[size_t(k)] = OptNotFeasible;
+            return;
+        }
         if (s_.CostGridOutput) {
             if (sampling_ && k >= 0 && k < OptSampleCount) {
                 s_.SampleOrdering[k] = r.ordering;
@@ -238,13 +245,15 @@ public:
     CostTableShortageRow step(int i)
     {
         double q = s_.TableQty;
-        const bool capping = model_ == 5 && s_.ServiceLevelGiven;
+        // A row of the table may stand at the quantity that fills the store
+        // at the level given; the samples stay where the chart draws them.
+        const bool capping = model_ == 5 && s_.ServiceLevelGiven && !sampling_;
         if (capping && capRow_ == 0 && q * level_ / 100 > s_.OptCapacity && level_ > 0) {
             capRow_ = i;
             capReturnQty_ = q;
             q = s_.TableQty = s_.OptCapacity * 100 / level_;
         }
-        const CostTableShortageRow r = CostTableShortageAt(s_, q, level_);
+        const CostTableShortageRow r = CostTableShortageAt(s_, q, levelAt(q));
         put(i, r);
         advance();
         if (capping && capRow_ != 0 && i == capRow_ + 1)
@@ -276,7 +285,24 @@ private:
     OptBestState& s_;
     int model_;
     double level_;
+    double base_;  // the level the pass started with
     bool sampling_ = false;
+
+    // Model 5 without a level given keeps at every quantity the cheapest
+    // stock its store holds: the pass's level, or the full store where that
+    // level would not fit (as its optimum at the capacity does), so that the
+    // optimum lies on the costs drawn and no cost exceeds the store.
+    double levelAt(double q) const
+    {
+        if (model_ != 5 || s_.ServiceLevelGiven || !(q > 0))
+            return level_;
+        return std::min(base_, s_.OptCapacity * 100 / q);
+    }
+
+    bool beyondStore(const CostTableShortageRow& r) const
+    {
+        return model_ == 5 && r.q > 0 && r.q - r.shortage > s_.OptCapacity * (1 + 1e-12);
+    }
     int capRow_ = 0;
     double capReturnQty_ = 0;
 

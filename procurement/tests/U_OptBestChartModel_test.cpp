@@ -274,3 +274,85 @@ TEST_F(OptOneFigure, ACostSumReadsTheSameInBothViews)
 }
 
 }  // namespace
+
+namespace {
+
+// The cost curves of the shortage models with a capacity: at every
+// quantity the cost of the table's rule, the optimum on the curve and its
+// lowest point, no cost the store cannot hold.
+class OptCapacityCurves : public OptChartModel {
+protected:
+    // Every sample against the optimum: none cheaper, none NaN (the store
+    // holds its full stock at every quantity).
+    void expectOptimumLowest(const SampleArray& samples, double optimum)
+    {
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const double v = samples[size_t(k - 1)];
+            EXPECT_FALSE(std::isnan(v)) << optchart::SampleX(s.TableStep, k);
+            EXPECT_GE(v, optimum - 1e-6) << optchart::SampleX(s.TableStep, k);
+        }
+    }
+};
+
+TEST_F(OptCapacityCurves, Model11CurvesPassTheOptimum)
+{
+    const std::array<QString, OptFieldCount> texts{"1000", "100", "500", "10",  "20", "",
+                                                   "60",   "400", "9,5", "800", "9"};
+    for (bool parts : {false, true}) {
+        SCOPED_TRACE(parts);
+        s = OptBestState{};
+        evaluate(11, false, texts);
+        s.CostGridOutput = parts;
+        const OptCostTable table = CostTableOfModel(s);
+        EXPECT_DOUBLE_EQ(s.CapOptQty, 800);
+        const SampleArray& samples = parts ? s.SampleCostSum : s.SampleTotal;
+        const double optimum = parts ? s.OptimumCostSum : s.OptimumTotalCost;
+        EXPECT_NEAR(optimum, parts ? 710 : 9710, 1e-6);
+        // Without the purchase the discount makes larger orders dearer: only
+        // the total has its lowest point at the optimum.
+        expectOptimumLowest(samples, parts ? -HUGE_VAL : optimum);
+        // Every row on the sample grid, the optimum among them, is its sample.
+        int compared = 0;
+        bool optimumSeen = false;
+        for (int row = 2; row < table.rowCount; ++row) {
+            double q = 0;
+            if (!rtl::TryStrToFloat(table.cell(row, 1).trimmed().remove(u'.'), q))
+                continue;
+            const double k = (q - s.TableStep) / (s.TableStep / 12);
+            if (k < 0 || k >= OptSampleCount || k != std::round(k))
+                continue;
+            EXPECT_NEAR(samples[size_t(k)], OptMoneyCell(table.cell(row, table.colCount - 1)),
+                        0.006)
+                << q;
+            optimumSeen = optimumSeen || q == 800;
+            ++compared;
+        }
+        EXPECT_TRUE(optimumSeen);
+        EXPECT_GT(compared, 5);
+    }
+}
+
+TEST_F(OptCapacityCurves, Model5CurveEndsNowhereBelowItsOptimum)
+{
+    evaluate(5, false, {"1000", "50", "200", "10", "10", "", "30", "", "", "", ""});
+    ASSERT_EQ(s.CapStock, s.OptCapacity);
+    s.CostGridOutput = false;
+    CostTableOfModel(s);
+    EXPECT_EQ(rtl::Format("%.2m", {s.OptimumTotalCost}), "10.283,18 €");
+    expectOptimumLowest(s.SampleTotal, s.OptimumTotalCost);
+    s.CostGridOutput = true;
+    CostTableOfModel(s);
+    expectOptimumLowest(s.SampleCostSum, s.OptimumCostSum);
+
+    // A level given: no sample where its stock exceeds the store.
+    s.ServiceLevelGiven = true;
+    s.TableStartValue = 80;
+    s.CostGridOutput = false;
+    CostTableOfModel(s);
+    for (int k = 1; k <= OptSampleCount; ++k) {
+        const double q = optchart::SampleX(s.TableStep, k);
+        EXPECT_EQ(std::isnan(s.SampleTotal[size_t(k - 1)]), q * 0.8 > 200 * (1 + 1e-12)) << q;
+    }
+}
+
+}  // namespace
