@@ -27,11 +27,12 @@ inline const QString BeschFiguresTooLarge =
     QStringLiteral("Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
                    "Beginnen Sie nochmal mit kleineren Eingabewerten !");
 
-// The sum of parts as shown with that many decimals.
-inline double BeschShownSum(std::initializer_list<double> parts, int decimals)
+// Money pattern of the given width: whole euros where every figure of the
+// table is whole, else with cents, so that no figure is shown other than it is.
+inline QString BeschMoneyPattern(int width, std::initializer_list<double> figures)
 {
-    double sum = 0;
-    for (double v : parts)
-        sum += rtl::AsShown(v, decimals);
-    return sum;
+    bool whole = true;
+    for (double v : figures)
+        whole = whole && std::isfinite(v) && v == std::trunc(v);
+    return QStringLiteral("%%1.%2m").arg(width).arg(whole ? 0 : 2);
 }

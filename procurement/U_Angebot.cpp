@@ -67,20 +67,19 @@ QList<QStringList> OfferComparisonRows(const AngebotState& s)
         rows.append({QString::fromUtf8(t)});
     auto money = [](double v) { return rtl::Format(QStringLiteral("%15.2m"), {v}); };
     for (int i = 1; i <= AngebotCount; ++i) {
-        // Every amount as the table shows it, to the cent: each "=" row
-        // adds the rows above it as they stand.
-        auto cents = [](double v) { return rtl::AsShown(v, 2); };
+        // Every amount exact, rounded once as the table shows it: a rate's
+        // amount is that rate of its exact base.
         const int q = s.OfferQuantity[i];
-        const double list = cents(q * s.OfferListPrice[i]);
-        const double discount = cents(list * s.OfferDiscountPct[i] / 100);
-        const double surcharge = cents(list * s.OfferSurchargePct[i] / 100);
+        const double list = q * s.OfferListPrice[i];
+        const double discount = list * s.OfferDiscountPct[i] / 100;
+        const double surcharge = list * s.OfferSurchargePct[i] / 100;
         const double target = list - discount + surcharge;
-        const double cashDiscount = cents(target * s.OfferCashDiscountPct[i] / 100);
+        const double cashDiscount = target * s.OfferCashDiscountPct[i] / 100;
         const double cash = target - cashDiscount;
         const double packing =
-            cents(s.OfferPackingIsPct[i] ? cash * s.OfferPacking[i] / 100 : s.OfferPacking[i]);
-        const double transport = cents(s.OfferTransportIsPct[i] ? cash * s.OfferTransport[i] / 100
-                                                                : s.OfferTransport[i]);
+            s.OfferPackingIsPct[i] ? cash * s.OfferPacking[i] / 100 : s.OfferPacking[i];
+        const double transport =
+            s.OfferTransportIsPct[i] ? cash * s.OfferTransport[i] / 100 : s.OfferTransport[i];
         const double landed = cash + packing + transport;
         rows[1].append(rtl::Format(QStringLiteral("%15d"), {q}));
         for (const auto& [row, v] : {std::pair{2, list},

@@ -12,6 +12,15 @@ QString LagerFmt(const char* pattern, double value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
+// The money of both stores: whole euros only when every cost figure and the
+// expected quantity are whole (the table's quantities are whole).
+QString LagerMoney(const WarehouseState& s, int width, double value)
+{
+    return rtl::Format(BeschMoneyPattern(width, {s.OwnFixedCost, s.OwnUnitCost, s.OutsideFixedCost,
+                                                 s.OutsideUnitCost, s.ExpectedQty}),
+                       {value});
+}
+
 constexpr double LagerMaxValue = 9999999999.0;
 
 }  // namespace
@@ -83,11 +92,13 @@ WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
     setup(out.Own,
           {QStringLiteral(" LAGERMENGE"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" VARIABLE"),
            QStringLiteral(" SUMME")},
-          {QStringLiteral(" (STÜCK) "), QStringLiteral(" "), QStringLiteral(" KOSTEN "), QStringLiteral(" KOSTEN")});
+          {QStringLiteral(" (STÜCK) "), QStringLiteral(" "), QStringLiteral(" KOSTEN "),
+           QStringLiteral(" KOSTEN")});
     setup(out.Outside,
-          {QStringLiteral(" LAGERMENGE"), QStringLiteral(" FIXKOSTEN"), QStringLiteral(" VARIABLE "),
-           QStringLiteral(" SUMME")},
-          {QStringLiteral(" (STÜCK) "), QString(), QStringLiteral(" KOSTEN"), QStringLiteral(" KOSTEN")});
+          {QStringLiteral(" LAGERMENGE"), QStringLiteral(" FIXKOSTEN"),
+           QStringLiteral(" VARIABLE "), QStringLiteral(" SUMME")},
+          {QStringLiteral(" (STÜCK) "), QString(), QStringLiteral(" KOSTEN"),
+           QStringLiteral(" KOSTEN")});
     struct Side {
         KostenGridTable& table;
         double fixed, unit;
@@ -99,15 +110,15 @@ WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
             const double x = k * s.QtyStep;
             const double ownVar = x * s.OwnUnitCost, outVar = x * s.OutsideUnitCost;
             const double ownTotal = s.OwnFixedCost + ownVar, outTotal = s.OutsideFixedCost + outVar;
-            if (ownVar > LagerMaxValue || outVar > LagerMaxValue || ownTotal > LagerMaxValue
-                || outTotal > LagerMaxValue || x > LagerMaxValue) {
+            if (ownVar > LagerMaxValue || outVar > LagerMaxValue || ownTotal > LagerMaxValue ||
+                outTotal > LagerMaxValue || x > LagerMaxValue) {
                 out.Overflow = true;
                 return out;
             }
             const double variable = x * side.unit;
-            side.table.rows.append({LagerFmt("%11.0f", x), LagerFmt("%13.0m", side.fixed),
-                                    LagerFmt("%13.0m", variable),
-                                    LagerFmt("%13.0m", BeschShownSum({side.fixed, variable}, 0))});
+            side.table.rows.append({LagerFmt("%11.0f", x), LagerMoney(s, 13, side.fixed),
+                                    LagerMoney(s, 13, variable),
+                                    LagerMoney(s, 13, side.fixed + variable)});
         }
     }
     return out;
@@ -128,9 +139,9 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         QString value;
     };
     const Line data[] = {
-        {"Fixkosten Eigenlager :", 8, LagerFmt("%8.0m", s.OwnFixedCost)},
+        {"Fixkosten Eigenlager :", 8, LagerMoney(s, 8, s.OwnFixedCost)},
         {"Variable Stückkosten Eigenlager :", 7, LagerFmt("%8.2m", s.OwnUnitCost)},
-        {"Fixkosten Fremdlager :", 6, LagerFmt("%8.0m", s.OutsideFixedCost)},
+        {"Fixkosten Fremdlager :", 6, LagerMoney(s, 8, s.OutsideFixedCost)},
         {"Variable Stückkosten Fremdlager :", 5, LagerFmt("%8.2m", s.OutsideUnitCost)},
         {"Erwartete Lagermenge :", 4, LagerFmt("%8.0f", s.ExpectedQty) + pieces},
     };
@@ -166,8 +177,8 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
     const QString of = QStringLiteral("VON ") + LagerFmt("%10.0f", s.ExpectedQty) + pieces;
     c.text(heading, -10, 8);
     c.text(of, -10, 7);
-    out.PrintList << QStringLiteral(" ") << QStringLiteral("@") << heading << of << QStringLiteral(" ")
-                  << QStringLiteral("@");
+    out.PrintList << QStringLiteral(" ") << QStringLiteral("@") << heading << of
+                  << QStringLiteral(" ") << QStringLiteral("@");
     struct Block {
         const char* title;
         double y;
@@ -179,10 +190,9 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         c.text(QString::fromUtf8(b.title), -10, b.y);
         out.PrintList << QString::fromUtf8(b.title) << QStringLiteral("@");
         const double variable = s.ExpectedQty * b.unit;
-        const Line lines[3] = {
-            {"Fixkosten :   ", b.y - 1, LagerFmt("%13.0m", b.fixed)},
-            {"Variable Kosten :", b.y - 2, LagerFmt("%13.0m", variable)},
-            {"Gesamtkosten :", b.y - 3, LagerFmt("%13.0m", BeschShownSum({b.fixed, variable}, 0))}};
+        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerMoney(s, 13, b.fixed)},
+                               {"Variable Kosten :", b.y - 2, LagerMoney(s, 13, variable)},
+                               {"Gesamtkosten :", b.y - 3, LagerMoney(s, 13, b.fixed + variable)}};
         for (const Line& l : lines) {
             c.text(QString::fromUtf8(l.label), -10, l.y);
             c.right(l.value, 2, l.y, 8);
@@ -210,8 +220,11 @@ QString WarehouseCheaperEverywhere(const WarehouseState& s)
 
 QStringList WarehouseIntro()
 {
-    return {QStringLiteral(" "), QStringLiteral("Mit diesem Programm können Sie einen Kostenvergleich zwischen"),
-            QStringLiteral(" "), QStringLiteral("EIGENLAGERUNG und FREMDLAGERUNG"), QStringLiteral(" "),
+    return {QStringLiteral(" "),
+            QStringLiteral("Mit diesem Programm können Sie einen Kostenvergleich zwischen"),
+            QStringLiteral(" "),
+            QStringLiteral("EIGENLAGERUNG und FREMDLAGERUNG"),
+            QStringLiteral(" "),
             QStringLiteral("vornehmen sowie die kritische Lagermenge berechnen und"),
             QStringLiteral("grafisch bestimmen.")};
 }

@@ -313,13 +313,12 @@ bool DrawTotalCostModel4(const OptChartContext& c)
 bool DrawCostCurvesModel5(const OptChartContext& c)
 {
     const bool binds = OptCharts15Model5Binds(c.state);
-    return OptCharts15ShortageUpper(
-        c, {.holding = Green, .sum = Red, .sumAlone = binds, .marker = !binds});
+    return OptCharts15ShortageUpper(c, {.holding = Green, .sum = Red, .sumAlone = binds});
 }
 
 bool DrawTotalCostModel5(const OptChartContext& c)
 {
     const bool binds = OptCharts15Model5Binds(c.state);
     return OptCharts15ShortageLower(c, 10000, {"  Kosten in T", "  Kosten in "}, " Gesamtkosten",
-                                    binds ? 30 : 80, Green, !binds);
+                                    binds ? 30 : 80, Green, true);
 }

@@ -250,24 +250,25 @@ std::optional<QStringList> ComparisonGridRow(const OptBestState& s, const Compar
         if (s.OptModel <= 9)
             return QStringList{
                 ComparisonCount(count),   Value("%10.0n", qty),
-                Value("%10.2m", price),   Value("%10.0m", ordering),
-                Value("%16.0m", holding), total >= 1e16 ? QString() : Value("%16.0m", purchase),
-                Value("%17.0m", total)};
+                Value("%10.2m", price),   Value("%13.2m", ordering),
+                Value("%16.2m", holding), total >= 1e16 ? QString() : Value("%16.2m", purchase),
+                Value("%17.2m", total)};
     }
     if (purchase > 99999999999999999.99)
         return std::nullopt;
     const double parts = set.ordering[i] + set.holding[i] + set.shortage[i];
-    // Prices keep their cents in every model: levels differ by less than a unit.
+    // Costs keep their cents in every model: the same figures stand with
+    // cents in the cost tables and on the sheets.
     if (s.OptModel == 10)
         return QStringList{ComparisonCount(count),
                            Value("%10.0n", qty),
                            Value("%10.2n", set.servicePct[i]),
                            Value("%10.2m", price),
-                           Value("%16.0m", set.ordering[i]),
-                           Value("%16.0m", set.holding[i]),
-                           Value("%17.0m", set.shortage[i]),
-                           Value("%17.0m", parts),
-                           Value("%17.0m", purchase)};
+                           Value("%16.2m", set.ordering[i]),
+                           Value("%16.2m", set.holding[i]),
+                           Value("%17.2m", set.shortage[i]),
+                           Value("%17.2m", parts),
+                           Value("%17.2m", purchase)};
     return QStringList{ComparisonCount(count),
                        Value("%10.0n", qty),
                        Value("%10.2n", set.servicePct[i]),

@@ -3,6 +3,7 @@
 // writer that puts a line on a sheet and into a print list, the price line
 // of the discount models, and the rows of the model-6 cost comparison.
 // Each group of models has its own file; WriteOptimumSheets picks one.
+#include "procurement/BeschFigures.h"
 #include "procurement/U_OptBestSheets.h"
 
 #include "rtl/Format.h"
@@ -24,6 +25,12 @@ inline constexpr double kTotalBound = 999999999999.5;
 inline QString Value(const char* pattern, double value, const QString& suffix = QString())
 {
     return rtl::Format(QString::fromLatin1(pattern), {value}) + suffix;
+}
+
+// A purchase amount: whole euros only where it is whole.
+inline QString PurchaseValue(int width, double value)
+{
+    return rtl::Format(BeschMoneyPattern(width, {value}), {value});
 }
 
 inline QString Text(const char* pattern, const QString& text)
@@ -92,8 +99,7 @@ PriceLine DiscountPriceLine(const OptBestState& s);
 
 // The input lines 10 … 4 of model 12 (value boxes as w has them), each
 // label/value row of the list followed by pad.
-void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list,
-                       const QStringList& pad);
+void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list, const QStringList& pad);
 
 // One row of the cost comparison of the three model-6 solutions; an empty
 // value is a column without entry.

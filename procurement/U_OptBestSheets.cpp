@@ -18,7 +18,7 @@ void SheetBasicInputs(Writer& w, const OptBestState& s, QStringList& list)
 
 QString SheetPurchase(const OptBestState& s)
 {
-    return Value("%12.0m", s.OptPurchaseCost);
+    return PurchaseValue(12, s.OptPurchaseCost);
 }
 
 void SheetModel1(OptBestState& s, const QString& gridTitle, OptSheets& r)

@@ -79,7 +79,7 @@ void SheetModel4(OptBestState& s, const QString& currencyLabel, OptSheets& r)
            Value("%12.2m", s.EoqCost), &l1);
     if (s.OptPurchaseCost < kPurchaseBound)
         o.line(Utf8(" EINKAUFSPREIS DER BESTELLTEN WARE                    :  "), 5,
-               Value("%12.0m", s.OptPurchaseCost), &l1);
+               PurchaseValue(12, s.OptPurchaseCost), &l1);
     o.line(Utf8(" OPTIMALE ZAHL DER BESTELLUNGEN JE PERIODE            :  "), 4,
            Value("%12.2f", s.EoqOrders), &l1);
 }

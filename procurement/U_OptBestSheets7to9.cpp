@@ -55,7 +55,8 @@ void Sheet78Optimum(Writer& o, const OptBestState& s, QStringList& list)
     o.line(Utf8(" OPTIMALE BESTELLMENGE            :  "), 10,
            Value("%18.2f", s.OptQty, QStringLiteral(" Mengeneinheiten")), &list);
     o.line(Utf8(" BESTELLFIXE U. LAGERKOSTEN :  "), 9, Value("%18.2m", s.OptCost), &list);
-    o.line(Utf8(" EINKAUFSPREIS DER BESTELLTEN WARE:  "), 8, Value("%18.0m", s.OptPurchase), &list);
+    o.line(Utf8(" EINKAUFSPREIS DER BESTELLTEN WARE:  "), 8, PurchaseValue(18, s.OptPurchase),
+           &list);
     o.line(Utf8(" ZAHL DER BESTELLUNGEN JE PERIODE :  "), 7, Value("%18.1f", s.OptOrders), &list);
 }
 
@@ -236,7 +237,7 @@ void SheetModel9(OptBestState& s, OptSheets& r)
         const QString service = s.OptQty != 0 ? QStringLiteral("100 %") : QStringLiteral("0 %");
         o.line(Utf8(" SERVICEGRAD :"), 6, Text("%18s", service));
         if (s.OptPurchase < kPurchaseBound)
-            l2 << Utf8("EINKAUFSPREIS DER BESTELLTEN WARE:  ") << Value("%12.0m", s.OptPurchase);
+            l2 << Utf8("EINKAUFSPREIS DER BESTELLTEN WARE:  ") << PurchaseValue(12, s.OptPurchase);
         l2 << Utf8("OPTIMALE BESTELLMENGE            :  ")
            << Value("%12.2f", s.OptQty, QStringLiteral(" Mengeneinheiten"));
         l2 << Utf8("MINIMUM BESTELLFIXE + LAGERKOSTEN:  ") << Value("%12.2m", s.OptCost);

@@ -87,10 +87,9 @@ OptDetailColumns OptDetailColumnsFor(const OptBestState& s, bool totals, int row
     auto money = [](double v) { return rtl::Format(QStringLiteral("%15.2m"), {v}); };
     for (int i = 1; i <= std::min(rows, 11); ++i) {
         double a, b;
-        // Each sum adds its parts as the table shows them, to the cent.
+        // Each sum is the exact one, rounded once as the table shows it.
         if (totals) {
-            a = BeschShownSum(
-                {s.RowOrderingCost[i], s.RowOwnStoreCost[i], s.RowOutsideStoreCost[i]}, 2);
+            a = s.RowOrderingCost[i] + s.RowOwnStoreCost[i] + s.RowOutsideStoreCost[i];
             b = s.OptModel == 9 ? s.RowPurchaseCost[i] : s.OptPurchaseCost;
         } else {
             a = s.RowOwnStoreCost[i];
@@ -98,7 +97,7 @@ OptDetailColumns OptDetailColumnsFor(const OptBestState& s, bool totals, int row
         }
         d.cells[0] << money(a);
         d.cells[1] << money(b);
-        d.cells[2] << money(BeschShownSum({a, b}, 2));
+        d.cells[2] << money(a + b);
     }
     return d;
 }

@@ -43,12 +43,11 @@ CostTableBasicRow CostTableBasicAt(const OptBestState& s, double q);
 void CostTableWriteBasic(CostTableGrid& g, const OptBestState& s, int i, double q,
                          const CostTableBasicRow& r)
 {
-    // The sums add the parts as the row shows them.
-    const double sum = BeschShownSum({r.ordering, r.holding}, 2);
-    g.row(i, {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
-              CellText("%13.2m", r.holding), CellText("%13.2m", sum),
-              CellText("%15.2m", s.OptPurchaseCost),
-              CellText("%15.2m", BeschShownSum({sum, s.OptPurchaseCost}, 2))});
+    // Each sum is the exact one, rounded once as the row shows it.
+    g.row(i,
+          {CellText("%10.0f", q), CellText("%10.2f", r.n), CellText("%10.2m", r.ordering),
+           CellText("%13.2m", r.holding), CellText("%13.2m", r.sum()),
+           CellText("%15.2m", s.OptPurchaseCost), CellText("%15.2m", r.sum() + s.OptPurchaseCost)});
 }
 
 void CostTableKeepOwnStoreSamples(OptBestState& s, int k, const CostTableBasicRow& r)
@@ -107,7 +106,7 @@ void CostTableWriteOutside(CostTableGrid& g, OptBestState& s, int i, double q,
     g.row(i, {CellText("%10.0f", q), CellText("%10.0f", r.ownStock),
               CellText("%10.0f", r.outsideStock), CellText("%15.2m", r.ordering),
               CellText("%15.2m", r.ownHolding), CellText("%15.2m", r.outsideHolding),
-              CellText("%15.2m", BeschShownSum({r.ordering, r.ownHolding, r.outsideHolding}, 2))});
+              CellText("%15.2m", r.total())});
     if (i >= 1 && i < int(s.RowOrderingCost.size())) {
         s.RowOrderingCost[i] = r.ordering;
         s.RowOwnStoreCost[i] = r.ownHolding;
@@ -190,7 +189,7 @@ CostTableShortageRow CostTableShortageAt(const OptBestState& s, double q, double
 class CostTableShortagePass {
 public:
     CostTableShortagePass(OptBestState& s, int model, double level)
-        : s_(s), model_(model), level_(level)
+        : s_(s), model_(model), level_(level), base_(level)
     {}
 
     OptCostTable table;
@@ -208,6 +207,13 @@ public:
             level_ = r.level;
         const double total = r.sum() + s_.OptPurchaseCost;
         const int k = i - 1;
+        // A sample whose stock the store cannot hold has no cost to draw.
+        if (sampling_ && k >= 0 && k < OptSampleCount && beyondStore(r)) {
+            for (SampleArray* a : {&s_.SampleOrdering, &s_.SampleHolding, &s_.SampleBackorder,
+                                   &s_.SampleCostSum, &s_.SampleTotal})
+                (*a)[size_t(k)] = OptNotFeasible;
+            return;
+        }
         if (s_.CostGridOutput) {
             if (sampling_ && k >= 0 && k < OptSampleCount) {
                 s_.SampleOrdering[k] = r.ordering;
@@ -223,18 +229,15 @@ public:
         CostTableGrid g(table);
         if (s_.CostGridOutput) {
             g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
-                      CellText("%8.2f", r.level), CellText("%15.0m", r.ordering),
-                      CellText("%15.0m", r.holding), CellText("%15.0m", r.backorder),
-                      CellText("%15.0m", BeschShownSum({r.ordering, r.holding, r.backorder}, 0))});
+                      CellText("%8.2f", r.level), CellText("%15.2m", r.ordering),
+                      CellText("%15.2m", r.holding), CellText("%15.2m", r.backorder),
+                      CellText("%15.2m", r.sum())});
         } else {
-            // The total adds the sum and the purchase as shown (the sum in euros).
-            const bool euros = model_ == 4;
-            const char* money = euros ? "%15.0m" : "%15.2m";
-            const double shownTotal =
-                rtl::AsShown(r.sum(), 0) + rtl::AsShown(s_.OptPurchaseCost, euros ? 0 : 2);
+            // Costs carry cents: a whole-euro column would show the optimum
+            // other than the sheet does.
             g.row(i,
-                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.0m", r.sum()),
-                   CellText(money, s_.OptPurchaseCost), CellText(money, shownTotal)});
+                  {CellText("%10.0f", r.q), CellText("%8.2f", r.level), CellText("%15.2m", r.sum()),
+                   CellText("%15.2m", s_.OptPurchaseCost), CellText("%15.2m", total)});
         }
     }
 
@@ -242,13 +245,15 @@ public:
     CostTableShortageRow step(int i)
     {
         double q = s_.TableQty;
-        const bool capping = model_ == 5 && s_.ServiceLevelGiven;
+        // A row of the table may stand at the quantity that fills the store
+        // at the level given; the samples stay where the chart draws them.
+        const bool capping = model_ == 5 && s_.ServiceLevelGiven && !sampling_;
         if (capping && capRow_ == 0 && q * level_ / 100 > s_.OptCapacity && level_ > 0) {
             capRow_ = i;
             capReturnQty_ = q;
             q = s_.TableQty = s_.OptCapacity * 100 / level_;
         }
-        const CostTableShortageRow r = CostTableShortageAt(s_, q, level_);
+        const CostTableShortageRow r = CostTableShortageAt(s_, q, levelAt(q));
         put(i, r);
         advance();
         if (capping && capRow_ != 0 && i == capRow_ + 1)
@@ -280,7 +285,24 @@ private:
     OptBestState& s_;
     int model_;
     double level_;
+    double base_;  // the level the pass started with
     bool sampling_ = false;
+
+    // Model 5 without a level given keeps at every quantity the cheapest
+    // stock its store holds: the pass's level, or the full store where that
+    // level would not fit (as its optimum at the capacity does), so that the
+    // optimum lies on the costs drawn and no cost exceeds the store.
+    double levelAt(double q) const
+    {
+        if (model_ != 5 || s_.ServiceLevelGiven || !(q > 0))
+            return level_;
+        return std::min(base_, s_.OptCapacity * 100 / q);
+    }
+
+    bool beyondStore(const CostTableShortageRow& r) const
+    {
+        return model_ == 5 && r.q > 0 && r.q - r.shortage > s_.OptCapacity * (1 + 1e-12);
+    }
     int capRow_ = 0;
     double capReturnQty_ = 0;
 

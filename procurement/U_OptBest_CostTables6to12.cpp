@@ -103,7 +103,7 @@ using Tbl6Bound = Table6to12Bound;
 const Table6to12Rules kTable6to12Members[] = {
     {6, Tbl6Costs::Shortage6, Tbl6Layout::Shortage, 12, Table6to12Model6Qty,
      Table6to12Model6AtCapacity, true, 10, false, Tbl6OptRow::UnlessLevelGiven, 10, true, true,
-     true, Tbl6Bound::QtyShortageSum, false, false, "%8.2f", "%15.0m"},
+     true, Tbl6Bound::QtyShortageSum, false, false, "%8.2f", "%15.2m"},
     {7, Tbl6Costs::Discount, Tbl6Layout::Discount, 13, Table6to12OptQty, nullptr, false, 10, false,
      Tbl6OptRow::Always, 11, false, true, true, Tbl6Bound::NextQtyOrdersSum, false, false, nullptr,
      "%16.2m"},
@@ -120,7 +120,7 @@ const Table6to12Rules kTable6to12Members[] = {
      10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, true, true, Tbl6Bound::QtyShortageWideSum,
      true, false, "%10.2f", "%17.2m"},
     {11, Tbl6Costs::ShortageDiscount, Tbl6Layout::ShortageDiscount, 13, Table6to12CapOptQty,
-     nullptr, false, 10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, false, true,
+     nullptr, false, 10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, true, true,
      Tbl6Bound::QtyShortageWideSum, true, false, "%10.2f", "%17.2m"},
     {12, Tbl6Costs::Model12, Tbl6Layout::ShortageDiscount, 12, Table6to12OutOptQty,
      Table6to12Model12AtCapacity, false, 10, true, Tbl6OptRow::None, 11, false, false, false,
@@ -148,7 +148,7 @@ struct Table6to12Row {
 class Table6to12Pass {
 public:
     Table6to12Pass(OptBestState& s, const Table6to12Rules& m, double level)
-        : s_(s), m_(m), level_(level)
+        : s_(s), m_(m), level_(level), levelBelow_(level)
     {}
 
     OptCostTable run()
@@ -274,13 +274,25 @@ private:
         return r;
     }
 
+    // The service level at quantity q. Model 11 without a level given
+    // keeps at every quantity the cheapest stock its store can hold: the
+    // pass's level, or the full store where that level would not fit (as
+    // its optimum does), so that its optimum lies on the rows' costs.
+    double levelAt(double q) const
+    {
+        if (m_.model != 11 || s_.ServiceLevelGiven || !(q > 0))
+            return level_;
+        return std::min(levelBelow_, s_.OptCapacity * 100 / q);
+    }
+
     // Shortage, orders, holding and backorder cost at the service level of
     // the pass, with an outside store at rate lF above the capacity when
     // given; a quantity of 0 costs nothing and sets the level to 0.
     void shortageParts(Table6to12Row& r, double lE, double lV, std::optional<double> lF)
     {
         const double q = r.q;
-        r.shortage = (100 - level_) * q / 100;
+        const double level = levelAt(q);
+        r.shortage = (100 - level) * q / 100;
         if (q == 0) {
             level_ = 0;
             r.level = 0;
@@ -290,7 +302,7 @@ private:
         r.orders = s_.OptDemand / q;
         r.holding = lF ? holdingWithOutsideStore(q, S, lE, *lF) : S * S / (2 * q) * lE;
         r.backorder = r.shortage * r.shortage / (2 * q) * lV;
-        r.level = level_;
+        r.level = level;
     }
 
     // The optimum row with the optimum's own stock and shortage.
@@ -372,7 +384,7 @@ private:
         const double price[] = {0, s_.DiscountPrice1, s_.DiscountPrice2};
         for (int i = 1; i <= 2; ++i) {
             const double m = qty[i], p = price[i];
-            const double v = (100 - level_) * m / 100, S = m - v;
+            const double v = (100 - levelAt(m)) * m / 100, S = m - v;
             const double lE = p * s_.OptHoldRate / 100;
             s_.MinQtyShortagePart[i] = v * v / (2 * m) * p * s_.OptBackorderRate / 100;
             s_.MinQtyHoldingPart[i] =
@@ -467,25 +479,21 @@ private:
         }
     }
 
-    // Each sum adds its parts as the row shows them.
+    // Each sum is the exact one, rounded once as the row shows it.
     QStringList cellsOf(const Table6to12Row& r) const
     {
         auto qty = [&](double v) { return CellText("%10.0f", v); };
         auto money = [&](double v) { return CellText(m_.moneyFormat, v); };
-        const int cents = QByteArray(m_.moneyFormat).contains(".0") ? 0 : 2;
-        auto shownSum = [cents](std::initializer_list<double> parts) {
-            return BeschShownSum(parts, cents);
-        };
         switch (m_.layout) {
         case Tbl6Layout::Discount: {
-            const double sum = shownSum({r.ordering, r.holding});
+            const double sum = r.ordering + r.holding;
             return {CellText("%13.2n", r.q),
                     CellText("%13.2n", r.orders),
                     money(r.ordering),
                     money(r.holding),
                     money(sum),
                     money(r.purchase),
-                    money(shownSum({sum, r.purchase}))};
+                    money(sum + r.purchase)};
         }
         case Tbl6Layout::DiscountOutside:
             return {CellText("%13.2n", r.q),
@@ -494,21 +502,16 @@ private:
                     money(r.ordering),
                     money(r.ownHolding),
                     money(r.outsideHolding),
-                    money(shownSum({r.ordering, r.ownHolding, r.outsideHolding}))};
+                    money(r.ordering + r.ownHolding + r.outsideHolding)};
         case Tbl6Layout::Shortage:
         case Tbl6Layout::ShortageDiscount:
             break;
         }
         const QString level = CellText(m_.levelFormat, r.level);
         if (components())
-            return {qty(r.q),
-                    qty(r.shortage),
-                    level,
-                    money(r.ordering),
-                    money(r.holding),
-                    money(r.backorder),
-                    money(shownSum({r.ordering, r.holding, r.backorder}))};
-        const double total = shownSum({r.sum(), r.purchase});
+            return {qty(r.q),         qty(r.shortage),    level,         money(r.ordering),
+                    money(r.holding), money(r.backorder), money(r.sum())};
+        const double total = r.sum() + r.purchase;
         if (m_.layout == Tbl6Layout::Shortage)
             return {qty(r.q), level, money(r.sum()), money(r.purchase), money(total)};
         return {qty(r.q), qty(r.shortage), level, money(r.sum()), money(r.purchase), money(total)};
@@ -563,7 +566,6 @@ private:
 
     void rows()
     {
-        levelBelow_ = level_;
         int i = 0;
         if (m_.fixedRows) {
             for (i = 1; i <= m_.rowsBelow; ++i) {

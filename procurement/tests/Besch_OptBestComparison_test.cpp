@@ -54,7 +54,7 @@ TEST_F(BeschComparison, Model7ShowsTheAlternativesAndPrintsThem)
     EXPECT_EQ(grid.ColWidths(0), 40);
     EXPECT_EQ(grid.Cells(6, 0), " GESAMTKOSTEN    ");
     EXPECT_EQ(grid.Cells(0, 4), " 3");
-    EXPECT_EQ(grid.Cells(6, 2), "          9.845 €");
+    EXPECT_EQ(grid.Cells(6, 2), "       9.845,00 €");
     EXPECT_EQ(form->PrintList1.value(0), "OPTIMALE BESTELLMENGE BEI RABATTSTAFFELUNG");
 
     {
@@ -62,7 +62,7 @@ TEST_F(BeschComparison, Model7ShowsTheAlternativesAndPrintsThem)
         form->SpeedButtonOptBestDruck->click();
         EXPECT_TRUE(
             print.printed(" 2. Alternative: Bestellmenge = Mindestmenge der 1. Rabattstufe"));
-        EXPECT_TRUE(print.printed("          9.845 €"));
+        EXPECT_TRUE(print.printed("       9.845,00 €"));
     }
 
     // Back to the optimum's sheets.

@@ -51,6 +51,28 @@ TEST_F(AngebotUnit, ComparisonRunsFromListAmountToPricePerUnit)
     EXPECT_EQ(OfferComparisonRows(s)[11][3], "   ---   ");
 }
 
+// Every amount is its exact value rounded once: a half cent rounds up on
+// the decimal figure, a rate's amount is the rate of its exact base, and a
+// "=" row is the exact result, even where its rows rounded leave a cent.
+TEST_F(AngebotUnit, EveryAmountIsItsExactValueRoundedOnce)
+{
+    AngebotState s;
+    AngebotFields f;
+    f.text = {"3", "33,335", "0", "0", "0", "0", "0"};
+    ASSERT_TRUE(ReadOffer(s, 1, f));
+    // 3 x 33,335 = 100,005.
+    EXPECT_EQ(column(s, 1)[2], "100,01 €");
+    EXPECT_EQ(column(s, 1)[10], "100,01 €");
+    EXPECT_EQ(column(s, 1)[11], "33,34 €");
+    // 1 x 10,004 with 0,04 % surcharge: the target price is 10,008, so it
+    // reads 10,01 under 10,00 and 0,00 (the cent stays; adding the rounded
+    // rows would move it to 10,00).
+    f.text = {"1", "10,004", "0", "0,04", "0", "0", "0"};
+    ASSERT_TRUE(ReadOffer(s, 2, f));
+    EXPECT_EQ(column(s, 2).mid(2, 4), QStringList({"10,00 €", "0,00 €", "0,00 €", "10,01 €"}));
+    EXPECT_EQ(column(s, 2)[10], "10,01 €");
+}
+
 TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
 {
     // The last two: more than the whole price off, a negative price.

@@ -30,11 +30,12 @@ TEST_F(UBestellLager, OrderPointExampleWithoutAndWithShortages)
     const KostenGridTable g = ShowStockTable(s);
     EXPECT_EQ(g.rowCount(), 21);
     EXPECT_EQ(g.rows[1][1].trimmed(), "220");
-    EXPECT_EQ(g.rows[20][1].trimmed(), "30");   // day 20
-    EXPECT_EQ(g.rows[1][3].trimmed(), "20");    // day 21: 20 is not below 20
-    EXPECT_EQ(g.rows[2][3].trimmed(), "220");   // day 22: refilled
+    EXPECT_EQ(g.rows[20][1].trimmed(), "30");  // day 20
+    EXPECT_EQ(g.rows[1][3].trimmed(), "20");   // day 21: 20 is not below 20
+    EXPECT_EQ(g.rows[2][3].trimmed(), "220");  // day 22: refilled
     EXPECT_EQ(ShowOrderPointSheet(s).PrintList.mid(0, 4),
-              (QStringList{"BESTELLZEITPUNKT", "@", "(Optimale) Bestellmenge in Stück: ", "         200"}));
+              (QStringList{"BESTELLZEITPUNKT", "@",
+                           "(Optimale) Bestellmenge in Stück: ", "         200"}));
 
     OrderPointState p;
     p.ShortagesPlanned = true;
@@ -57,20 +58,40 @@ TEST_F(UBestellLager, OrderPointChecksStopAtTheFirstFault)
     const Case cases[] = {
         {{"", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
         {{"200", "x", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
-        {{"200", "10", "1,5", "0", "100"}, false, "Die Lieferzeit muß eine natürliche Zahl sein!", 3},
-        {{"200", "10", "5", "y", "100"}, false, "Der Sicherheitsbestand muß eine natürliche Zahl sein!", 4},
+        {{"200", "10", "1,5", "0", "100"},
+         false,
+         "Die Lieferzeit muß eine natürliche Zahl sein!",
+         3},
+        {{"200", "10", "5", "y", "100"},
+         false,
+         "Der Sicherheitsbestand muß eine natürliche Zahl sein!",
+         4},
         {{"200", "10", "5", "0", "z"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
-        {{"200", "10", "5", "300", "100"}, false,
-         "Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !", 4},
-        {{"200", "10", "5", "0", "100"}, true,
-         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
-        {{"200", "10", "5", "0", "100,01"}, true,
-         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n Bitte korrigieren ! ", 5},
+        {{"200", "10", "5", "300", "100"},
+         false,
+         "Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !",
+         4},
+        {{"200", "10", "5", "0", "100"},
+         true,
+         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n "
+         "Bitte korrigieren ! ",
+         5},
+        {{"200", "10", "5", "0", "100,01"},
+         true,
+         " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n "
+         "Bitte korrigieren ! ",
+         5},
         // No quantity, time or level below 0, never as its absolute value.
         {{"-1", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
         {{"200", "-1", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
-        {{"200", "10", "-1", "0", "100"}, false, "Die Lieferzeit muß eine natürliche Zahl sein!", 3},
-        {{"200", "10", "5", "-1", "100"}, false, "Der Sicherheitsbestand muß eine natürliche Zahl sein!", 4},
+        {{"200", "10", "-1", "0", "100"},
+         false,
+         "Die Lieferzeit muß eine natürliche Zahl sein!",
+         3},
+        {{"200", "10", "5", "-1", "100"},
+         false,
+         "Der Sicherheitsbestand muß eine natürliche Zahl sein!",
+         4},
         {{"200", "10", "5", "0", "-1"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
     };
     for (const Case& c : cases) {
@@ -109,10 +130,11 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
 {
     WarehouseState s;
     // No cost or quantity below 0: refused with its field, nothing stored.
-    const char* const messages[5] = {
-        "Eingabefehler bei den Fixkosten Eigenlager!", "Eingabefehler bei den Stückkosten Eigenlager!",
-        "Eingabefehler bei den Fixkosten Fremdlager!", "Eingabefehler bei den Stückkosten Fremdlager!",
-        "Eingabefehler bei erwarteten Lagermengen"};
+    const char* const messages[5] = {"Eingabefehler bei den Fixkosten Eigenlager!",
+                                     "Eingabefehler bei den Stückkosten Eigenlager!",
+                                     "Eingabefehler bei den Fixkosten Fremdlager!",
+                                     "Eingabefehler bei den Stückkosten Fremdlager!",
+                                     "Eingabefehler bei erwarteten Lagermengen"};
     for (int field = 0; field < 5; ++field) {
         std::array<QString, 5> negative{"5000", "2", "1000", "6", "2000"};
         negative[field] = QStringLiteral("-1");
@@ -143,7 +165,7 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
         {5000, 2, 1000, 2, 2000, 0, 400},  // equal unit costs: from the expected quantity
         {1000, 2, 5000, 6, 2000, 0, 400},  // negative quotient: none
         {1028, 2, 1000, 6, 100, 7, 1},
-        {5000, 2, 1000, 2, 3, 0, 1},       // a step of 0 would stall the rows and the chart
+        {5000, 2, 1000, 2, 3, 0, 1},  // a step of 0 would stall the rows and the chart
     };
     for (const Step& c : steps) {
         WarehouseState w{c.fe, c.ve, c.ff, c.vf, c.x};
@@ -154,6 +176,24 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
     EXPECT_EQ(StorageChartUnit(9800), 1000);
     EXPECT_EQ(StorageChartUnit(8), 0.8);
     EXPECT_EQ(StorageChartUnit(0), 1);
+}
+
+// Figures with cents are shown with cents: each sum is its exact value
+// rounded once (1.000,50 + 200 x 2,005 = 1.401,50), in the table and on
+// the comparison sheet alike; whole figures keep whole euros.
+TEST_F(UBestellLager, WarehouseMoneyCarriesCentsWhereTheFiguresDo)
+{
+    WarehouseState s{1000.5, 2.005, 3000, 1, 200};
+    ComputeCriticalQuantity(s);
+    ASSERT_EQ(s.QtyStep, 200);
+    const WarehouseTables tables = ShowWarehouseCostTables(s);
+    EXPECT_EQ(tables.Own.rows[2][1].trimmed(), "1.000,50 €");
+    EXPECT_EQ(tables.Own.rows[2][2].trimmed(), "401,00 €");
+    EXPECT_EQ(tables.Own.rows[2][3].trimmed(), "1.401,50 €");
+    const WarehouseSheets sheets = ShowWarehouseSheets(s);
+    EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("   1.401,50 €")))
+        << sheets.PrintList.join('|').toStdString();
+    EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("   1.000,50 €")));
 }
 
 // Without a crossing above 0 the sheet and the paper say which store

@@ -136,9 +136,10 @@ double OptMoneyCell(const QString& cell)
     return t.trimmed().toDouble();
 }
 
-// Every sum of a cost table equals its parts as the row shows them (the
-// outside store of model 9 at 800 is 151,88 and the row 895,63).
-TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
+// Every sum of a cost table is its exact value rounded once: the parts as
+// shown add up to it within their rounding, never more (the outside store
+// of model 9 at 800 is 151,88 and the row 895,63).
+TEST_F(OptChartModel, RowSumsAreTheirExactValuesRoundedOnce)
 {
     const std::array<QString, OptFieldCount> discountCase{"1000", "100", "500", "10",  "20", "30",
                                                           "",     "400", "9,5", "800", "9"};
@@ -149,8 +150,11 @@ TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
         if (r.value(1).trimmed().isEmpty())
             continue;
         EXPECT_NEAR(OptMoneyCell(r[4]) + OptMoneyCell(r[5]) + OptMoneyCell(r[6]),
-                    OptMoneyCell(r[7]), 1e-6)
+                    OptMoneyCell(r[7]), 0.0201)
             << r.join(u'|').toStdString();
+        const int i = row - 1;
+        EXPECT_EQ(r[7].trimmed(), rtl::Format("%.2m", {s.RowOrderingCost[i] + s.RowOwnStoreCost[i] +
+                                                       s.RowOutsideStoreCost[i]}));
         if (r[1].trimmed() == "800,00") {
             found = true;
             EXPECT_EQ(r[6].trimmed(), "151,88 €");
@@ -167,9 +171,9 @@ TEST_F(OptChartModel, RowSumsEqualTheirShownParts)
             const QStringList& r = t.cells[row];
             if (r.value(1).trimmed().isEmpty())
                 continue;
-            EXPECT_NEAR(OptMoneyCell(r[3]) + OptMoneyCell(r[4]), OptMoneyCell(r[5]), 1e-6)
+            EXPECT_NEAR(OptMoneyCell(r[3]) + OptMoneyCell(r[4]), OptMoneyCell(r[5]), 0.0151)
                 << model << " " << r.join(u'|').toStdString();
-            EXPECT_NEAR(OptMoneyCell(r[5]) + OptMoneyCell(r[6]), OptMoneyCell(r[7]), 1e-6)
+            EXPECT_NEAR(OptMoneyCell(r[5]) + OptMoneyCell(r[6]), OptMoneyCell(r[7]), 0.0151)
                 << model << " " << r.join(u'|').toStdString();
         }
     }
@@ -221,6 +225,133 @@ TEST_F(OptChartModel, EveryChartSampleOnARowIsTheRowsCost)
             ++compared;
         }
         EXPECT_GT(compared, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// One figure reads the same wherever it stands: the optimum row of the
+// table is the headline's cost, and a quantity's cost sum is the same in
+// the components and the totals view (each the exact value rounded once).
+class OptOneFigure : public OptChartModel {};
+
+QString OptRowCell(const OptCostTable& t, const QString& qty, int col)
+{
+    for (int row = 2; row < t.rowCount; ++row)
+        if (t.cell(row, 1).trimmed() == qty)
+            return t.cell(row, col).trimmed();
+    return QStringLiteral("no row ") + qty;
+}
+
+TEST_F(OptOneFigure, OptimumRowReadsAsTheHeadline)
+{
+    // Model 1: ordering and holding cost are 158,1139 each at the optimum.
+    OptCostTable t = evaluate(1, false, {"1000", "50", "", "10", "10", "", "", "", "", "", ""});
+    EXPECT_EQ(rtl::Format("%.2m", {s.EoqCost}), "316,23 €");
+    EXPECT_EQ(OptRowCell(t, rtl::Format("%.0f", {s.EoqQty}), 5), "316,23 €");
+
+    // Model 3 with the outside store.
+    s = OptBestState{};
+    t = evaluate(3, true, {"3600", "100", "400", "10", "20", "30", "", "", "", "", ""});
+    EXPECT_EQ(rtl::Format("%.2m", {s.OutCost}), "1.224,81 €");
+    EXPECT_EQ(OptRowCell(t, rtl::Format("%.0f", {s.OutQty}), 7), "1.224,81 €");
+}
+
+TEST_F(OptOneFigure, ACostSumReadsTheSameInBothViews)
+{
+    const std::array<QString, OptFieldCount> model11{"1000", "100", "500", "10",  "20", "",
+                                                     "60",   "400", "9,5", "800", "9"};
+    evaluate(11, false, model11);
+    s.CostGridOutput = true;
+    const OptCostTable parts = CostTableOfModel(s);
+    s.CostGridOutput = false;
+    const OptCostTable totals = CostTableOfModel(s);
+    const QString inParts = OptRowCell(parts, "600", 7);
+    EXPECT_EQ(inParts, OptRowCell(totals, "600", 4));
+    EXPECT_TRUE(inParts.startsWith("594,1")) << inParts.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The cost curves of the shortage models with a capacity: at every
+// quantity the cost of the table's rule, the optimum on the curve and its
+// lowest point, no cost the store cannot hold.
+class OptCapacityCurves : public OptChartModel {
+protected:
+    // Every sample against the optimum: none cheaper, none NaN (the store
+    // holds its full stock at every quantity).
+    void expectOptimumLowest(const SampleArray& samples, double optimum)
+    {
+        for (int k = 1; k <= OptSampleCount; ++k) {
+            const double v = samples[size_t(k - 1)];
+            EXPECT_FALSE(std::isnan(v)) << optchart::SampleX(s.TableStep, k);
+            EXPECT_GE(v, optimum - 1e-6) << optchart::SampleX(s.TableStep, k);
+        }
+    }
+};
+
+TEST_F(OptCapacityCurves, Model11CurvesPassTheOptimum)
+{
+    const std::array<QString, OptFieldCount> texts{"1000", "100", "500", "10",  "20", "",
+                                                   "60",   "400", "9,5", "800", "9"};
+    for (bool parts : {false, true}) {
+        SCOPED_TRACE(parts);
+        s = OptBestState{};
+        evaluate(11, false, texts);
+        s.CostGridOutput = parts;
+        const OptCostTable table = CostTableOfModel(s);
+        EXPECT_DOUBLE_EQ(s.CapOptQty, 800);
+        const SampleArray& samples = parts ? s.SampleCostSum : s.SampleTotal;
+        const double optimum = parts ? s.OptimumCostSum : s.OptimumTotalCost;
+        EXPECT_NEAR(optimum, parts ? 710 : 9710, 1e-6);
+        // Without the purchase the discount makes larger orders dearer: only
+        // the total has its lowest point at the optimum.
+        expectOptimumLowest(samples, parts ? -HUGE_VAL : optimum);
+        // Every row on the sample grid, the optimum among them, is its sample.
+        int compared = 0;
+        bool optimumSeen = false;
+        for (int row = 2; row < table.rowCount; ++row) {
+            double q = 0;
+            if (!rtl::TryStrToFloat(table.cell(row, 1).trimmed().remove(u'.'), q))
+                continue;
+            const double k = (q - s.TableStep) / (s.TableStep / 12);
+            if (k < 0 || k >= OptSampleCount || k != std::round(k))
+                continue;
+            EXPECT_NEAR(samples[size_t(k)], OptMoneyCell(table.cell(row, table.colCount - 1)),
+                        0.006)
+                << q;
+            optimumSeen = optimumSeen || q == 800;
+            ++compared;
+        }
+        EXPECT_TRUE(optimumSeen);
+        EXPECT_GT(compared, 5);
+    }
+}
+
+TEST_F(OptCapacityCurves, Model5CurveEndsNowhereBelowItsOptimum)
+{
+    evaluate(5, false, {"1000", "50", "200", "10", "10", "", "30", "", "", "", ""});
+    ASSERT_EQ(s.CapStock, s.OptCapacity);
+    s.CostGridOutput = false;
+    CostTableOfModel(s);
+    EXPECT_EQ(rtl::Format("%.2m", {s.OptimumTotalCost}), "10.283,18 €");
+    expectOptimumLowest(s.SampleTotal, s.OptimumTotalCost);
+    s.CostGridOutput = true;
+    CostTableOfModel(s);
+    expectOptimumLowest(s.SampleCostSum, s.OptimumCostSum);
+
+    // A level given: no sample where its stock exceeds the store.
+    s.ServiceLevelGiven = true;
+    s.TableStartValue = 80;
+    s.CostGridOutput = false;
+    CostTableOfModel(s);
+    for (int k = 1; k <= OptSampleCount; ++k) {
+        const double q = optchart::SampleX(s.TableStep, k);
+        EXPECT_EQ(std::isnan(s.SampleTotal[size_t(k - 1)]), q * 0.8 > 200 * (1 + 1e-12)) << q;
     }
 }
 

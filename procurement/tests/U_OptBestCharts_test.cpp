@@ -271,12 +271,14 @@ TEST_F(OptCharts, ModelFiveWithABindingCapacityShowsTheSumAlone)
     s.TableStartValue = 80;
     DrawOptBestCharts(5, Context());
     // The lower total only; lines keep clear of the labels over the curves
-    // (15 and 28 segments under them are left out).
+    // (15 and 28 segments under them are left out). The optimum at the
+    // capacity is marked on both halves (up and across), as it lies on
+    // the curves.
     EXPECT_EQ(LinesIn(optchart::Blue).size(), 144 - 15);
-    EXPECT_TRUE(LinesIn(optchart::Fuchsia).isEmpty());
+    EXPECT_FALSE(LinesIn(optchart::Fuchsia).isEmpty());
     EXPECT_TRUE(LinesIn(optchart::Purple).isEmpty());
     EXPECT_EQ(LinesIn(optchart::Red).size(), 144 - 28);
-    EXPECT_EQ(LinesIn(optchart::Green).size(), 0);
+    EXPECT_FALSE(LinesIn(optchart::Green).isEmpty());
     const CanvasOp* sum = sheet->Canvas().FirstText("Summe Fix+Lager+Verzug");
     ASSERT_NE(sum, nullptr);
     EXPECT_EQ(sum->P1.x(), Pixel(optchart::SampleX(80, 30), 0).x());
@@ -481,11 +483,10 @@ TEST_F(OptDiscountCharts, ShortageModelsFollowTheServiceLevel)
         bool given;
         int purple = 0, blue = 0, red = 0;
     };
-    const Case cases[] = {{6, 90, false, 1, 1},      {6, 100, true},
-                          {10, 90, false, -9, -9, 1}, {10, 100, false, 0, -9, 1},
-                          {10, 80, true, -9, -9},     {11, 100, false, 0, -9},
-                          {11, 90, true, -9, -9},     {12, 100, false, 0, -9},
-                          {12, 95, true, -9, -9}};
+    const Case cases[] = {
+        {6, 90, false, 1, 1},       {6, 100, true},          {10, 90, false, -9, -9, 1},
+        {10, 100, false, 0, -9, 1}, {10, 80, true, -9, -9},  {11, 100, false, 0, -9},
+        {11, 90, true, -9, -9},     {12, 100, false, 0, -9}, {12, 95, true, -9, -9}};
     for (const Case& c : cases) {
         SetUp();
         s.OptModel = quint16(c.model);

@@ -92,10 +92,10 @@ TEST_F(OptComparisonTest, Model7ListsTheAlternativesGridAndOptimumBelow)
     EXPECT_EQ(GridRow(c, 1), (QStringList{" ", "  MENGE   ", " PREIS  ", "  KOSTEN  ", "  KOSTEN  ",
                                           "   DER WARE     ", " "}));
     EXPECT_EQ(GridRow(c, 2),
-              (QStringList{" 1", "       800", "    9,00 €", "     125 €", "           720 €",
-                           "         9.000 €", "          9.845 €"}));
+              (QStringList{" 1", "       800", "    9,00 €", "     125,00 €", "        720,00 €",
+                           "      9.000,00 €", "       9.845,00 €"}));
     EXPECT_EQ(GridRow(c, 4).mid(0, 4),
-              (QStringList{" 3", "       316", "   10,00 €", "     316 €"}));
+              (QStringList{" 3", "       316", "   10,00 €", "     316,23 €"}));
 }
 
 // --- which entries are shown, and where -----------------------------------------
@@ -218,9 +218,9 @@ TEST_F(OptComparisonTest, PurchaseCellEmptyFromTenToTheSixteenth)
     s.CapAltTotal[2] = 9e15 + 3000;
     const OptComparison r = DrawTotalCostComparison(s, QString());
     ASSERT_TRUE(r.grid.message.isEmpty());
-    EXPECT_EQ(GridRow(r, 2).mid(3),
-              (QStringList{"   2.000 €", "         1.000 €", "", "10.000.000.000.003.000 €"}));
-    EXPECT_EQ(GridRow(r, 3).value(5), "9.000.000.000.000.000 €");
+    EXPECT_EQ(GridRow(r, 2).mid(3), (QStringList{"   2.000,00 €", "      1.000,00 €", "",
+                                                 "10.000.000.000.003.000,00 €"}));
+    EXPECT_EQ(GridRow(r, 3).value(5), "9.000.000.000.000.000,00 €");
 }
 
 // --- limits ----------------------------------------------------------------------

@@ -130,10 +130,10 @@ TEST_F(OptCostTables6to12, Model6RowCostsOwnAndOutsideStore)
     ASSERT_EQ(t.colCount, 8);
     EXPECT_EQ(t.cell(0, 5), " LAGER  ");
     EXPECT_EQ(t.cells.at(2).mid(1),
-              (QStringList{"       200", "        40", "   80,00", Money("%15.0m", 2000),
-                           Money("%15.0m", 64), Money("%15.0m", 16), Money("%15.0m", 2080)}));
-    EXPECT_EQ(t.cell(6, 5), Money("%15.0m", 320));
-    EXPECT_EQ(t.cell(6, 7), Money("%15.0m", 800));
+              (QStringList{"       200", "        40", "   80,00", Money("%15.2m", 2000),
+                           Money("%15.2m", 64), Money("%15.2m", 16), Money("%15.2m", 2080)}));
+    EXPECT_EQ(t.cell(6, 5), Money("%15.2m", 320));
+    EXPECT_EQ(t.cell(6, 7), Money("%15.2m", 800));
     EXPECT_EQ(s.OptimumCostSum, 800);
 
     // Capacity 100 below the optimum's stock: the part above it costs lF.
@@ -143,17 +143,17 @@ TEST_F(OptCostTables6to12, Model6RowCostsOwnAndOutsideStore)
     s.OutShortage = 200;
     s.OutStoreQty = 700;
     t = FillCostTableModel6(s, 80);
-    EXPECT_EQ(t.cell(2, 5), Money("%15.0m", 18 + 30 + 25));
+    EXPECT_EQ(t.cell(2, 5), Money("%15.2m", 18 + 30 + 25));
     EXPECT_DOUBLE_EQ(s.OutStoreHoldingCost, 490);
     EXPECT_DOUBLE_EQ(s.OutOwnHoldingCost, 75);
-    EXPECT_EQ(t.cell(6, 5), Money("%15.0m", 565));
+    EXPECT_EQ(t.cell(6, 5), Money("%15.2m", 565));
 
     // Totals: the optimum's total with the purchase.
     s.CostGridOutput = false;
     t = FillCostTableModel6(s, 80);
     ASSERT_EQ(t.colCount, 6);
     EXPECT_DOUBLE_EQ(s.OptimumTotalCost, 400 + 565 + 80 + 100000);
-    EXPECT_EQ(t.cell(6, 5), Money("%15.0m", s.OptimumTotalCost));
+    EXPECT_EQ(t.cell(6, 5), Money("%15.2m", s.OptimumTotalCost));
 
     // A service level entered: no optimum row.
     s.ServiceLevelGiven = true;
