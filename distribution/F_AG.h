@@ -218,7 +218,8 @@ private:
     void buildOhgPanel();
     void buildKgPanel();
     // The partnership print: year label, profit and rates, then the grid in two blocks.
-    void printPartnership(const QString& yearCaption, double P, double iK, double iE, double iA);
+    void printPartnership(const QString& yearCaption, int year, double P, double iK, double iE,
+                          double iA);
     // The result rows into the grid, sized to them first.
     void showRows(const QList<QStringList>& rows);
     void showGridFromItsStart();

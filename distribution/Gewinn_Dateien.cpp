@@ -174,11 +174,16 @@ bool ReadAgFile(const QString& path, AgState& s)
     read.Shares = r.Int32(88);
     // What the fields refuse is not read either: no negative capital,
     // reserve or count, no rate above 100 % and no statutory rate below 50.
-    const std::pair<AgField, double> figures[] = {
-        {AgField::AG1, read.GK},  {AgField::AG2, read.RL},   {AgField::AG5, read.p5},
-        {AgField::AG6, read.p6},  {AgField::AG7, read.HV},   {AgField::AG8, read.KR},
-        {AgField::AG9, read.GR},  {AgField::AG10, read.p10}, {AgField::Nennwert, read.ParValue},
-        {AgField::Stueck, double(read.Shares)}};
+    const std::pair<AgField, double> figures[] = {{AgField::AG1, read.GK},
+                                                  {AgField::AG2, read.RL},
+                                                  {AgField::AG5, read.p5},
+                                                  {AgField::AG6, read.p6},
+                                                  {AgField::AG7, read.HV},
+                                                  {AgField::AG8, read.KR},
+                                                  {AgField::AG9, read.GR},
+                                                  {AgField::AG10, read.p10},
+                                                  {AgField::Nennwert, read.ParValue},
+                                                  {AgField::Stueck, double(read.Shares)}};
     for (const auto& [field, value] : figures)
         if (AgFigureRefusal(field, value))
             return false;

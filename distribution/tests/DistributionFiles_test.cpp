@@ -564,7 +564,8 @@ TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
         // Keys on the output grids change nothing.
         QWidget* focused = QApplication::focusWidget();
         const QStringList targets = FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList();
-        for (TStringGrid* grid : testing_ui::controlsOf<TStringGrid>(QApplication::activeWindow())) {
+        for (TStringGrid* grid :
+             testing_ui::controlsOf<TStringGrid>(QApplication::activeWindow())) {
             if (!grid->isVisible() || grid->HasOption(goEditing))
                 continue;
             grid->SetFocus();

@@ -3,11 +3,11 @@
 // help and leaving.
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/U_Etabelle.h"
+#include "shell/TopicLeave.h"
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
-#include "shell/TopicLeave.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
@@ -373,9 +373,10 @@ TEST_F(FormETabelleTest, PrintHelpMenuAndLeaving)
     processEvents();
     EXPECT_FALSE(form->isVisible());
     // Typed figures are at stake: the question says they are lost.
-    EXPECT_EQ(script.texts(),
-              QStringList(2, TypedWorkLostLine() +
-                                 "\nWollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
+    EXPECT_EQ(
+        script.texts(),
+        QStringList(2, TypedWorkLostLine() +
+                           "\nWollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
 }
 
