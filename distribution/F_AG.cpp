@@ -305,7 +305,8 @@ void TFormAG::saveFile(const QString& folder, const QString& ext, const QString&
 }
 
 bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
-                       const std::function<bool(const QString&)>& read, const QString& done)
+                       const std::function<bool(const QString&, QString*)>& read,
+                       const QString& done)
 {
     // Typed figures are asked for as the sub-program's button asks; what
     // stays on screen after a cancel or a refused file stays at stake.
@@ -321,9 +322,11 @@ bool TFormAG::openFile(const QString& folder, const QString& ext, const QString&
         keepMark();
         return false;
     }
-    if (!read(path)) {
+    QString why;
+    if (!read(path, &why)) {
         keepMark();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!") +
+                        (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return false;
     }
     ui::MarkWorkKept(this);

@@ -488,7 +488,7 @@ void TFormAG::BitBtnKGLadenClick()
     if (!openFile(
             QStringLiteral("Daten/KG"), QStringLiteral("kg"),
             QStringLiteral("KG-Dateien (*.kg)|*.kg"),
-            [](const QString& path) { return ReadKgFile(path, Kg); },
+            [](const QString& path, QString* why) { return ReadKgFile(path, Kg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;
     KgCurrent = 1;

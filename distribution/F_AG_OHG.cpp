@@ -377,7 +377,7 @@ void TFormAG::BitBtnLadenClick()
     if (!openFile(
             QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
             QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
-            [](const QString& path) { return ReadOhgFile(path, Ohg); },
+            [](const QString& path, QString* why) { return ReadOhgFile(path, Ohg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;
     const int partners = Ohg.Partners;

@@ -499,7 +499,8 @@ TEST_F(FormAGTest, FileSavedOpenedAndSavedAgainByteForByte)
     testsupport::WriteAll(dir.filePath("kurz.ag"), bytes.left(50));
     script.fileName(dir.filePath("kurz.ag"));
     form->BitBtnAGLaden->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\n"
+                                     "Die Datei hat nicht die Länge einer AG-Datei (92 Bytes).");
     EXPECT_EQ(form->EditAG1->Text(), "0");
 
     script.fileName(file);
