@@ -158,10 +158,19 @@ void TFormNetz::buildBars()
     BitBtnGraf1->OnClick = [this] { BitBtnGraf1Click(); };
     RadioGroupTabelle->OnClick = [this] { BitBtnTabelleClick(); };
     BitBtnDruck->OnClick = [this] { BitBtnDruckClick(); };
-    BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
-    BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
+    BitBtnPeriode->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnPeriodeClick();
+    };
+    BitBtnEntscheidung->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnEntscheidungClick();
+    };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
-    BitBtnAusgabe->OnClick = [this] { BitBtnAusgabeClick(); };
+    BitBtnAusgabe->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnAusgabeClick();
+    };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
     SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
 }
@@ -206,6 +215,9 @@ void TFormNetz::buildGrids()
     };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnExit = [this] { StringGridExit(); };
+    StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
+        StringGridSelectCell(c, r, canSelect);
+    };
     PanelGrid->Hide();
     hideResults();  // the input view starts without the tables' panels
 }
