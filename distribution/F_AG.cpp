@@ -2,6 +2,7 @@
 // switching, print, export, the file dialogs, help and leaving.
 #include "distribution/F_AG.h"
 
+#include "distribution/PartnerInterest.h"
 #include "distribution/TopicBar.h"
 #include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
@@ -207,15 +208,16 @@ void TFormAG::BitBtnAGExcelClick()
         ExportGridToExcel(*StringGrid, PanelGridTitel->Caption());
 }
 
-void TFormAG::printPartnership(const QString& yearCaption, double P, double iK, double iE,
+void TFormAG::printPartnership(const QString& yearCaption, int year, double P, double iK, double iE,
                                double iA)
 {
     if (!PanelGrid->Visible())
         return;
     ForceLandscape = true;
     PrintList.clear();
-    PrintList << yearCaption << QStringLiteral(" ");
-    PrintList << QStringLiteral("Jahresüberschuss: ") << rtl::Format(QStringLiteral("%15.0m"), {P});
+    PrintList << yearCaption << QString::number(year);
+    // The profit reads as the table's shares add up to it, cents and all.
+    PrintList << QStringLiteral("Jahresüberschuss: ") << PartnerMoneyText(P, 15);
     const QString rate = QStringLiteral("%15.2f");
     PrintList << QStringLiteral("Zinssatz für die Verzinsung des Kapitals in % : ")
               << rtl::Format(rate, {iK});
@@ -303,7 +305,8 @@ void TFormAG::saveFile(const QString& folder, const QString& ext, const QString&
 }
 
 bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
-                       const std::function<bool(const QString&)>& read, const QString& done)
+                       const std::function<bool(const QString&, QString*)>& read,
+                       const QString& done)
 {
     // Typed figures are asked for as the sub-program's button asks; what
     // stays on screen after a cancel or a refused file stays at stake.
@@ -319,9 +322,11 @@ bool TFormAG::openFile(const QString& folder, const QString& ext, const QString&
         keepMark();
         return false;
     }
-    if (!read(path)) {
+    QString why;
+    if (!read(path, &why)) {
         keepMark();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!") +
+                        (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return false;
     }
     ui::MarkWorkKept(this);

@@ -218,7 +218,8 @@ private:
     void buildOhgPanel();
     void buildKgPanel();
     // The partnership print: year label, profit and rates, then the grid in two blocks.
-    void printPartnership(const QString& yearCaption, double P, double iK, double iE, double iA);
+    void printPartnership(const QString& yearCaption, int year, double P, double iK, double iE,
+                          double iA);
     // The result rows into the grid, sized to them first.
     void showRows(const QList<QStringList>& rows);
     void showGridFromItsStart();
@@ -246,9 +247,10 @@ private:
     // Saves with the dialog, tells the outcome.
     void saveFile(const QString& folder, const QString& ext, const QString& filter,
                   const std::function<bool(const QString&)>& write);
-    // Opens with the dialog; true when a file was read (the outcome told).
+    // Opens with the dialog; true when a file was read (the outcome told,
+    // a refusal with what read gives as its reason).
     bool openFile(const QString& folder, const QString& ext, const QString& filter,
-                  const std::function<bool(const QString&)>& read, const QString& done);
+                  const std::function<bool(const QString&, QString*)>& read, const QString& done);
 
     // Reads every AG field into Ag (the number of shares from EditStueck);
     // the first figure a field cannot hold gets its message and the focus,

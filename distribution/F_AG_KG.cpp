@@ -414,7 +414,8 @@ void TFormAG::BitBtnKGAusClick()
         EditKG2->SetText(QStringLiteral("0"));
         ui::ShowMessage(OhgLossMessage);
     }
-    if (!readNumberField(EditKG2, Kg.iK, FigureSign::Rate) || !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
+    if (!readNumberField(EditKG2, Kg.iK, FigureSign::Rate) ||
+        !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
     if (const auto error = ComputeKgDistribution(Kg)) {
@@ -462,7 +463,7 @@ void TFormAG::BitBtnKGEinClick()
 
 void TFormAG::BitBtnKGDruckClick()
 {
-    printPartnership(LabelKGJahr->Caption(), Kg.P, Kg.iK, Kg.iE, Kg.iA);
+    printPartnership(LabelKGJahr->Caption(), Kg.Year, Kg.P, Kg.iK, Kg.iE, Kg.iA);
 }
 
 // --- the "*.kg" file
@@ -471,8 +472,8 @@ void TFormAG::BitBtnKGDruckClick()
 void TFormAG::BitBtnKGSpeichernClick()
 {
     // What is saved is what the fields show, and only what they can hold.
-    if (!KgBox.Commit() || !readYearField(EditKGJahr, Kg.Year) ||
-        !readNumberField(EditKG1, Kg.P) || !readNumberField(EditKG2, Kg.iK, FigureSign::Rate) ||
+    if (!KgBox.Commit() || !readYearField(EditKGJahr, Kg.Year) || !readNumberField(EditKG1, Kg.P) ||
+        !readNumberField(EditKG2, Kg.iK, FigureSign::Rate) ||
         !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
@@ -487,7 +488,7 @@ void TFormAG::BitBtnKGLadenClick()
     if (!openFile(
             QStringLiteral("Daten/KG"), QStringLiteral("kg"),
             QStringLiteral("KG-Dateien (*.kg)|*.kg"),
-            [](const QString& path) { return ReadKgFile(path, Kg); },
+            [](const QString& path, QString* why) { return ReadKgFile(path, Kg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;
     KgCurrent = 1;

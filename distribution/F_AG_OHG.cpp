@@ -122,7 +122,9 @@ void TFormAG::buildOhgPanel()
     EditOHGJahr->OnExit = [this] { ohgYearExit(); };
     EditOHGGewinn->OnExit = [this] { readNumberField(EditOHGGewinn, Ohg.P); };
     EditOHGZinsKap->OnExit = [this] { readNumberField(EditOHGZinsKap, Ohg.iK, FigureSign::Rate); };
-    EditOHGZinsEntn->OnExit = [this] { readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate); };
+    EditOHGZinsEntn->OnExit = [this] {
+        readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate);
+    };
     EditOHGausZins->OnExit = [this] { readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate); };
     EditOHGKap->OnExit = [this] {
         readNumberField(EditOHGKap, Ohg.Partner[OhgCurrent - 1].Capital, FigureSign::Amount);
@@ -349,7 +351,7 @@ void TFormAG::BitBtnOHGEinClick()
 
 void TFormAG::BitBtnOHGClick()
 {
-    printPartnership(LabelJahr->Caption(), Ohg.P, Ohg.iK, Ohg.iE, Ohg.iA);
+    printPartnership(LabelJahr->Caption(), Ohg.Year, Ohg.P, Ohg.iK, Ohg.iE, Ohg.iA);
 }
 
 // --- the "*.ohg" file
@@ -375,7 +377,7 @@ void TFormAG::BitBtnLadenClick()
     if (!openFile(
             QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
             QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
-            [](const QString& path) { return ReadOhgFile(path, Ohg); },
+            [](const QString& path, QString* why) { return ReadOhgFile(path, Ohg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;
     const int partners = Ohg.Partners;

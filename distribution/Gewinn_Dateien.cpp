@@ -1,12 +1,14 @@
 #include "distribution/Gewinn_Dateien.h"
 
-#include "distribution/PartnerInterest.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -95,11 +97,10 @@ void GewinnWriteLists(rtl::TRecord& r, int base, const GewinnListOffsets& o, con
     }
 }
 
-// The counts must be set already; false when a count, an amount, a date
-// text or a used date of a partner who takes part (checkDates) is unsound.
+// The counts must be set already; false when a count, an amount or a date
+// text is unsound.
 template <class Partner>
-bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o, Partner& p,
-                     bool checkDates)
+bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o, Partner& p)
 {
     if (p.Deposits < 0 || p.Deposits > 12 || p.Withdrawals < 0 || p.Withdrawals > 12)
         return false;
@@ -122,7 +123,64 @@ bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o
         p.DepositAmounts.fill(0);
     if (p.Withdrawals == 0)
         p.WithdrawalAmounts.fill(0);
-    return !checkDates || PartnerDatesReadable(p);
+    return true;
+}
+
+// The used dates of a partner who takes part, as the entry takes them: a
+// date of the calendar within the accounting year (the interest counts its
+// days within that year) and, where ordered, each later than the one
+// before it in its list. The refusal names the partner, entry and fault.
+template <class Partner>
+std::optional<QString> GewinnDatesRefusal(const Partner& p, int partner, int year, bool ordered)
+{
+    const auto check = [&](const QString& what, const auto& dates,
+                           int count) -> std::optional<QString> {
+        QDate before;
+        for (int j = 0; j < count; ++j) {
+            const QString where =
+                QStringLiteral("Gesellschafter %1, %2 %3: ").arg(partner).arg(what).arg(j + 1);
+            const QDate d = QDate::fromString(dates[j], QStringLiteral("dd.MM.yyyy"));
+            if (!d.isValid())
+                return where + QStringLiteral("\"") + dates[j] +
+                       QStringLiteral("\" ist kein gültiges Datum.");
+            if (d.year() != year)
+                return where + QStringLiteral("Das Datum ") + dates[j] +
+                       QStringLiteral(" liegt nicht im Abrechnungsjahr ") + QString::number(year) +
+                       QStringLiteral(".");
+            if (ordered && before.isValid() && d <= before)
+                return where + QStringLiteral("Datum muss später sein als das Datum\nletzten ") +
+                       what + QStringLiteral(" vom ") + dates[j - 1];
+            before = d;
+        }
+        return std::nullopt;
+    };
+    if (auto refusal = check(QStringLiteral("Einlage"), p.DepositDates, p.Deposits))
+        return refusal;
+    return check(QStringLiteral("Entnahme"), p.WithdrawalDates, p.Withdrawals);
+}
+
+// The refusal for why (when asked for); always false.
+bool GewinnRefuse(QString* why, const QString& refusal)
+{
+    if (why)
+        *why = refusal;
+    return false;
+}
+
+QString GewinnLengthRefusal(const char* kind, int size)
+{
+    return QStringLiteral("Die Datei hat nicht die Länge einer %1-Datei (%2 Bytes).")
+        .arg(QString::fromLatin1(kind))
+        .arg(size);
+}
+
+const QString gewinnHeadRefusal =
+    QStringLiteral("Abrechnungsjahr, Zahl der Gesellschafter, Jahresgewinn oder ein Zinssatz "
+                   "der Datei ist ungültig.");
+
+QString GewinnPartnerRefusal(int partner)
+{
+    return QStringLiteral("Die Angaben des Gesellschafters %1 sind ungültig.").arg(partner);
 }
 
 bool GewinnReadExact(const QString& path, int size, rtl::TRecord& record)
@@ -150,20 +208,22 @@ bool WriteAgFile(const QString& path, const AgState& s)
     return rtl::WriteFileBytes(path, r.Bytes());
 }
 
-bool ReadAgFile(const QString& path, AgState& s)
+bool ReadAgFile(const QString& path, AgState& s, QString* why)
 {
     rtl::TRecord r;
     if (!GewinnReadExact(path, AgFileSize, r))
-        return false;
+        return GewinnRefuse(why, GewinnLengthRefusal("AG", AgFileSize));
+    const QString figuresRefusal =
+        QStringLiteral("Die Datei enthält Werte, die die Eingabefelder nicht annehmen.");
     // Every field takes any finite number, the par value a whole one of 32
     // bits: nothing else is read.
     for (int i = 0; i < 11; ++i)
         if (!GewinnAmountSound(r.Double(8 * i)))
-            return false;
+            return GewinnRefuse(why, figuresRefusal);
     const double parValue = r.Double(80);
     if (std::trunc(parValue) != parValue || parValue < std::numeric_limits<std::int32_t>::min() ||
         parValue > std::numeric_limits<std::int32_t>::max())
-        return false;
+        return GewinnRefuse(why, figuresRefusal);
     AgState read = s;
     double* const inputs[] = {&read.GK, &read.RL, &read.JU, &read.V,   &read.p5,      &read.p6,
                               &read.HV, &read.KR, &read.GR, &read.p10, &read.ParValue};
@@ -174,16 +234,21 @@ bool ReadAgFile(const QString& path, AgState& s)
     read.Shares = r.Int32(88);
     // What the fields refuse is not read either: no negative capital,
     // reserve or count, no rate above 100 % and no statutory rate below 50.
-    const std::pair<AgField, double> figures[] = {
-        {AgField::AG1, read.GK},  {AgField::AG2, read.RL},   {AgField::AG5, read.p5},
-        {AgField::AG6, read.p6},  {AgField::AG7, read.HV},   {AgField::AG8, read.KR},
-        {AgField::AG9, read.GR},  {AgField::AG10, read.p10}, {AgField::Nennwert, read.ParValue},
-        {AgField::Stueck, double(read.Shares)}};
+    const std::pair<AgField, double> figures[] = {{AgField::AG1, read.GK},
+                                                  {AgField::AG2, read.RL},
+                                                  {AgField::AG5, read.p5},
+                                                  {AgField::AG6, read.p6},
+                                                  {AgField::AG7, read.HV},
+                                                  {AgField::AG8, read.KR},
+                                                  {AgField::AG9, read.GR},
+                                                  {AgField::AG10, read.p10},
+                                                  {AgField::Nennwert, read.ParValue},
+                                                  {AgField::Stueck, double(read.Shares)}};
     for (const auto& [field, value] : figures)
         if (AgFigureRefusal(field, value))
-            return false;
+            return GewinnRefuse(why, figuresRefusal);
     if (read.p10 != 0 && read.p10 < 50)
-        return false;
+        return GewinnRefuse(why, figuresRefusal);
     s = read;
     return true;
 }
@@ -206,12 +271,14 @@ bool WriteOhgFile(const QString& path, const OhgState& s)
     return rtl::WriteFileBytes(path, r.Bytes());
 }
 
-bool ReadOhgFile(const QString& path, OhgState& s)
+bool ReadOhgFile(const QString& path, OhgState& s, QString* why)
 {
     rtl::TRecord r;
     OhgState read = s;
-    if (!GewinnReadExact(path, OhgFileSize, r) || !GewinnReadHead(r, read))
-        return false;
+    if (!GewinnReadExact(path, OhgFileSize, r))
+        return GewinnRefuse(why, GewinnLengthRefusal("OHG", OhgFileSize));
+    if (!GewinnReadHead(r, read))
+        return GewinnRefuse(why, gewinnHeadRefusal);
     for (int i = 0; i < OhgMaxPartners; ++i) {
         TOhgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnOhgPartnerSize * i;
@@ -223,8 +290,12 @@ bool ReadOhgFile(const QString& path, OhgState& s)
         p.FeePaidOut = r.Boolean(base + 28);
         if (!GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
             !GewinnNotNegativeSound(p.Outstanding) || !GewinnFlagSound(r, base + 28) ||
-            !GewinnReadLists(r, base, gewinnOhgLists, p, i < read.Partners))
-            return false;
+            !GewinnReadLists(r, base, gewinnOhgLists, p))
+            return GewinnRefuse(why, GewinnPartnerRefusal(i + 1));
+        // The entry takes the dates of one list in any order.
+        if (i < read.Partners)
+            if (const auto refusal = GewinnDatesRefusal(p, i + 1, read.Year, false))
+                return GewinnRefuse(why, *refusal);
     }
     s = read;
     return true;
@@ -250,12 +321,14 @@ bool WriteKgFile(const QString& path, const KgState& s)
     return rtl::WriteFileBytes(path, r.Bytes());
 }
 
-bool ReadKgFile(const QString& path, KgState& s)
+bool ReadKgFile(const QString& path, KgState& s, QString* why)
 {
     rtl::TRecord r;
     KgState read = s;
-    if (!GewinnReadExact(path, KgFileSize, r) || !GewinnReadHead(r, read))
-        return false;
+    if (!GewinnReadExact(path, KgFileSize, r))
+        return GewinnRefuse(why, GewinnLengthRefusal("KG", KgFileSize));
+    if (!GewinnReadHead(r, read))
+        return GewinnRefuse(why, gewinnHeadRefusal);
     for (int i = 0; i < KgMaxPartners; ++i) {
         TKgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnKgPartnerSize * i;
@@ -267,16 +340,17 @@ bool ReadKgFile(const QString& path, KgState& s)
         p.Deposits = r.UInt16(base + 36);
         p.Withdrawals = r.UInt16(base + 38);
         const std::uint8_t kind = r.Byte(base + 40);
-        if (kind > 1)
-            return false;
         p.Limited = kind == 1;
-        if (p.Limited && p.Withdrawals > 0)
-            return false;  // a limited partner makes no withdrawals
-        if (!GewinnNotNegativeSound(p.Share) || !GewinnNotNegativeSound(p.Capital) ||
-            !GewinnNotNegativeSound(p.Fee) || !GewinnNotNegativeSound(p.Outstanding) ||
-            !GewinnFlagSound(r, base + 24) ||
-            !GewinnReadLists(r, base, gewinnKgLists, p, i < read.Partners))
-            return false;
+        // A limited partner makes no withdrawals.
+        if (kind > 1 || (p.Limited && p.Withdrawals > 0) || !GewinnNotNegativeSound(p.Share) ||
+            !GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
+            !GewinnNotNegativeSound(p.Outstanding) || !GewinnFlagSound(r, base + 24) ||
+            !GewinnReadLists(r, base, gewinnKgLists, p))
+            return GewinnRefuse(why, GewinnPartnerRefusal(i + 1));
+        // The entry takes each date of a list later than the one before.
+        if (i < read.Partners)
+            if (const auto refusal = GewinnDatesRefusal(p, i + 1, read.Year, true))
+                return GewinnRefuse(why, *refusal);
     }
     s = read;
     return true;

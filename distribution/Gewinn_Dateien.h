@@ -10,7 +10,10 @@
 // number of partners 1..5, list counts 0..12, flags and kind of partner 0
 // or 1, no withdrawals of a limited partner, a whole par value, date texts
 // of at most 10 characters of the code page, readable dates of the used
-// entries); only a sound file replaces the values. Numbers are taken as
+// entries, each a date of the calendar in the file's accounting year and,
+// in the limited partnership, later than the one before it in its list,
+// as the entry takes them); only a sound file replaces the values, and a
+// refused one tells in why what is wrong. Numbers are taken as
 // their fields show them (15 significant digits) and a list of no entries
 // holds no amounts, so that a save after loading writes the same figures.
 #include "distribution/U_AG.h"
@@ -28,11 +31,11 @@ constexpr int KgFileSize = 2540;
 bool WriteAgFile(const QString& path, const AgState& s);
 // Replaces the eleven inputs and the number of shares; a statutory rate
 // of 10 is read as 0.
-bool ReadAgFile(const QString& path, AgState& s);
+bool ReadAgFile(const QString& path, AgState& s, QString* why = nullptr);
 
 bool WriteOhgFile(const QString& path, const OhgState& s);
 // Replaces year, number of partners, profit, rates and the five partners.
-bool ReadOhgFile(const QString& path, OhgState& s);
+bool ReadOhgFile(const QString& path, OhgState& s, QString* why = nullptr);
 
 bool WriteKgFile(const QString& path, const KgState& s);
-bool ReadKgFile(const QString& path, KgState& s);
+bool ReadKgFile(const QString& path, KgState& s, QString* why = nullptr);

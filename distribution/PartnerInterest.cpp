@@ -1,7 +1,10 @@
 #include "distribution/PartnerInterest.h"
 
+#include "rtl/Format.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 // Deposits are taken in date order.
 double OutstandingContributionInterest(double outstanding, double iA,
@@ -44,4 +47,59 @@ std::optional<double> HighestCoveredRate(const std::function<double(double)>& re
     for (int step = 0; step < 3 && rate > 0 && RestFallsShort(restAt(rate), profit); ++step)
         rate = std::max(0.0, rate - unit);
     return rate;
+}
+
+BookedInterest BookInterest(double Z, double A, const std::array<double, 12>& withdrawals,
+                            int count)
+{
+    BookedInterest b;
+    b.Z = rtl::AsShown(Z, 2);
+    b.A = rtl::AsShown(A, 2);
+    for (int j = 0; j < std::clamp(count, 0, 12); ++j) {
+        b.Withdrawal[j] = rtl::AsShown(withdrawals[j], 2);
+        b.WithdrawalSum += b.Withdrawal[j];
+    }
+    b.N = rtl::AsShown(b.Z - b.A - b.WithdrawalSum, 2);
+    return b;
+}
+
+std::vector<double> RoundToTotal(const std::vector<double>& exact, double total)
+{
+    const std::size_t n = exact.size();
+    std::vector<double> parts(n, 0.0);
+    if (n == 0)
+        return parts;
+    // Whole cents in a long double: exact far beyond what a screen shows.
+    const auto centsOf = [](double v) {
+        return std::round(static_cast<long double>(rtl::AsShown(v, 2)) * 100);
+    };
+    std::vector<long double> cut(n);
+    std::vector<long double> remainder(n);
+    long double given = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double cents = static_cast<long double>(exact[i]) * 100;
+        cut[i] = std::floor(cents);
+        remainder[i] = cents - cut[i];
+        given += cut[i];
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return remainder[a] > remainder[b]; });
+    // Parts that add up to the total leave at most a cent for each; any
+    // more (parts that miss their total) is spread evenly, the rest first.
+    const long double left = centsOf(total) - given;
+    const long double even = std::floor(left / static_cast<long double>(n));
+    const auto extra = static_cast<std::size_t>(left - even * static_cast<long double>(n));
+    for (std::size_t k = 0; k < n; ++k)
+        cut[order[k]] += even + (k < extra ? 1 : 0);
+    for (std::size_t i = 0; i < n; ++i)
+        parts[i] = static_cast<double>(cut[i]) / 100;
+    return parts;
+}
+
+QString PartnerMoneyText(double v, int width)
+{
+    const bool cents = rtl::AsShown(v, 2) != rtl::AsShown(v, 0);
+    return rtl::Format(QStringLiteral("%%1.%2m").arg(width).arg(cents ? 2 : 0), {v});
 }

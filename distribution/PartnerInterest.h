@@ -5,6 +5,8 @@
 // outstanding contributions cost theirs while they are owed (30/360 days).
 #include "distribution/U_Zinstage.h"
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -72,3 +74,29 @@ bool RestFallsShort(double rest, double profit);
 // rate grows, since only the capital and deposit interest depend on it.
 std::optional<double> HighestCoveredRate(const std::function<double(double)>& restAt, double profit,
                                          int decimals);
+
+// --- the table's figures, booked to the cent --------------------------------------
+
+// A partner's interest as the table books it: each amount rounded once to
+// the cent, and the net interest worked out from the booked amounts, so
+// that the partner's row adds up as it reads.
+struct BookedInterest {
+    double Z = 0;  // capital and deposit interest
+    double A = 0;  // outstanding-contribution interest
+    std::array<double, 12> Withdrawal{};
+    double WithdrawalSum = 0;
+    double N = 0;  // Z - A - WithdrawalSum
+};
+BookedInterest BookInterest(double Z, double A, const std::array<double, 12>& withdrawals,
+                            int count);
+
+// The exact parts of a total, each rounded to the cent so that they add up
+// to the total rounded to the cent: each part is cut to the cent, and the
+// cents left over go one each to the largest cut-off remainders, the lower
+// partner first on a tie. Where the exact parts add up to the total, every
+// part stands within a cent of its exact value.
+std::vector<double> RoundToTotal(const std::vector<double>& exact, double total);
+
+// An amount in a message or a print line as the tables read it: in whole
+// euros when it has no cents, else with its cents; width as in "%15.0m".
+QString PartnerMoneyText(double v, int width);

@@ -4,6 +4,8 @@
 // the exercises) and the controls of one input row.
 #include "ui/Controls.h"
 
+#include <functional>
+
 struct TopicBarButtons {
     TSpeedButton* ende;
     TSpeedButton* help;
@@ -20,3 +22,7 @@ TLabel* NewRowLabel(QWidget* parent, const QString& name, const QString& caption
 TEdit* NewRowEdit(QWidget* parent, const QString& name, int left, int top, int width = 85);
 TSpinEdit* NewRowSpin(QWidget* parent, const QString& name, int left, int top, int min, int max);
 double NumberOrZero(const TEdit* edit);
+
+// Runs onTab whenever w gets the keys by Tab or Shift+Tab (not by a click
+// or by the program): an entry grid is entered at its first entry cell.
+void OnFocusByTab(QWidget* w, std::function<void()> onTab);

@@ -4,12 +4,15 @@
 #include "rtl/Rounding.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
-QString AgMoney(double v)
+// Whether a figure shows cents when rounded once to them.
+bool AgAnyCents(std::initializer_list<double> figures)
 {
-    return rtl::Format(QStringLiteral("%15.0m"), {v});
+    return std::any_of(figures.begin(), figures.end(),
+                       [](double v) { return rtl::AsShown(v, 2) != rtl::AsShown(v, 0); });
 }
 
 QString AgPerShare(double amount, std::int64_t shares)
@@ -190,23 +193,47 @@ QString AgRateText(const AgState& s)
 // The table for a dividend D, with a withdrawal from the other revenue
 // reserves where reserves are dissolved (its own row, before the
 // balance-sheet profit), rateText in the rate row.
-// Every "=" row and sum is taken from the rows shown above it (whole
-// amounts, as the format rounds), so the table adds up as printed.
+// Every figure is worked out from the exact values and rounded once where
+// it is shown; the table shows cents as soon as one of its figures carries
+// them, so that no row and no result is moved to a whole euro.
 AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D,
                     const QString& rateText)
 {
-    const auto whole = [](double v) { return rtl::AsShown(v, 0); };
-    const double W = whole(withdrawal.value_or(0));
-    const double JU = whole(s.JU), LA = whole(s.LA), OA = whole(s.OA), HVA = whole(s.HVA),
-                 paid = whole(D);
-    const double lossCarried = whole(s.V < 0 ? -s.V : 0);
-    const double profitCarried = whole(s.V > 0 ? s.V : 0);
+    const double W = withdrawal.value_or(0);
+    const double JU = s.JU, LA = s.LA, OA = s.OA, HVA = s.HVA, paid = D;
+    const double lossCarried = s.V < 0 ? -s.V : 0;
+    const double profitCarried = s.V > 0 ? s.V : 0;
     const double adjusted = JU - lossCarried;
     const double balanceProfit = adjusted - LA - OA - HVA + profitCarried + W;
     const double carried = balanceProfit - paid;
-    const double GK = whole(s.GK), KR = whole(s.KR), RL = whole(s.RL), GR = whole(s.GR),
-                 V = whole(s.V);
+    const double GK = s.GK, KR = s.KR, RL = s.RL, GR = s.GR, V = s.V;
     const double toReserves = OA + HVA - W;
+    const double equityBefore = GK + KR + RL + GR + V;
+    const double equityAfter = GK + KR + RL + LA + GR + toReserves + carried;
+    const bool cents = AgAnyCents({JU,
+                                   LA,
+                                   OA,
+                                   HVA,
+                                   paid,
+                                   W,
+                                   lossCarried,
+                                   profitCarried,
+                                   adjusted,
+                                   balanceProfit,
+                                   carried,
+                                   GK,
+                                   KR,
+                                   RL,
+                                   GR,
+                                   V,
+                                   toReserves,
+                                   RL + LA,
+                                   GR + toReserves,
+                                   equityBefore,
+                                   equityAfter});
+    const auto money = [cents](double v) {
+        return rtl::Format(cents ? QStringLiteral("%15.2m") : QStringLiteral("%15.0m"), {v});
+    };
     const QString dashes = rtl::Format(QStringLiteral("%15s"), {QStringLiteral("---")});
     const QString noValue = QStringLiteral(" --- ");
     AgTable t;
@@ -215,29 +242,28 @@ AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D
         t.append({QString::fromUtf8(label), c1, c2, c3});
     };
     row("VERTEILUNG DES ÜBERSCHUSSES");
-    row("Jahresüberschuss", AgMoney(JU));
-    row("- Verlustvortrag", AgMoney(lossCarried));
-    row("= bereinigter Jahresüberschuss", AgMoney(adjusted));
-    row("- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", AgMoney(LA));
-    row("- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", AgMoney(OA));
-    row("- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", AgMoney(HVA));
-    row("+ Gewinnvortrag", AgMoney(profitCarried));
+    row("Jahresüberschuss", money(JU));
+    row("- Verlustvortrag", money(lossCarried));
+    row("= bereinigter Jahresüberschuss", money(adjusted));
+    row("- Zuführung zu den gesetzlichen Rücklagen AktG §150 (2)", money(LA));
+    row("- Zuführung zu den sonstigen Rücklagen AktG § 58 (2)", money(OA));
+    row("- Weitere Zuführung zu den Gewinnrücklagen AktG § 58 (3)", money(HVA));
+    row("+ Gewinnvortrag", money(profitCarried));
     if (withdrawal)
-        row("+ Entnahme aus anderen Gewinnrücklagen", AgMoney(W));
-    row("= Bilanzgewinn", AgMoney(balanceProfit));
-    row("- Dividende", AgMoney(paid));
-    row("= Gewinnvortrag", AgMoney(carried));
+        row("+ Entnahme aus anderen Gewinnrücklagen", money(W));
+    row("= Bilanzgewinn", money(balanceProfit));
+    row("- Dividende", money(paid));
+    row("= Gewinnvortrag", money(carried));
     row("Dividende pro Aktie:", AgPerShare(D, s.Shares));
     row("Dividendensatz in %", rateText, QStringLiteral(" "), QStringLiteral(" "));
     row("ZUSAMMENFASSUNG", QStringLiteral(" alt"), QStringLiteral(" Zugang"),
         QStringLiteral(" neu"));
-    row("   Grundkapital", AgMoney(GK), noValue, AgMoney(GK));
-    row("+ Kapitalrücklagen", AgMoney(KR), noValue, AgMoney(KR));
-    row("+ Gesetzliche Rücklagen", AgMoney(RL), AgMoney(LA), AgMoney(RL + LA));
-    row("+ andere Gewinnrücklagen", AgMoney(GR), AgMoney(toReserves), AgMoney(GR + toReserves));
-    row("+ Gewinnvortrag", AgMoney(V), dashes, AgMoney(carried));
-    row("= Eigenkapital", AgMoney(GK + KR + RL + GR + V), dashes,
-        AgMoney(GK + KR + RL + LA + GR + toReserves + carried));
+    row("   Grundkapital", money(GK), noValue, money(GK));
+    row("+ Kapitalrücklagen", money(KR), noValue, money(KR));
+    row("+ Gesetzliche Rücklagen", money(RL), money(LA), money(RL + LA));
+    row("+ andere Gewinnrücklagen", money(GR), money(toReserves), money(GR + toReserves));
+    row("+ Gewinnvortrag", money(V), dashes, money(carried));
+    row("= Eigenkapital", money(equityBefore), dashes, money(equityAfter));
     return t;
 }
 

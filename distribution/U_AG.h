@@ -88,8 +88,10 @@ AgCheck CheckStatutoryRate(AgState& s);
 AgCheck CheckAgEvaluation(AgState& s);
 
 // Result table: rows of 4 cells; 20 rows, and one more for a withdrawal
-// from reserves. Every "=" row is what the rows above it give, and the new
-// equity is the old one plus the net income less the dividend.
+// from reserves. Every figure is its exact value rounded once (so an "="
+// row may stand a cent off the rows above it), in whole euros only where
+// every figure is whole; the new equity is the old one plus the net income
+// less the dividend.
 using AgTable = QList<std::array<QString, 4>>;
 
 // Dividend and rate, then the table.

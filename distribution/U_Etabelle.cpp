@@ -27,6 +27,10 @@ const bool etabelleResetRegistered = (RegisterStateReset([] {
                                       }),
                                       true);
 
+// The criterion name of the first criterion: where every entry starts.
+constexpr int etabelleFirstEntryCol = 1;
+constexpr int etabelleFirstEntryRow = 2;
+
 const QString etabelleLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Entscheidungstabelle wirklich beenden?");
 
@@ -161,6 +165,15 @@ void TFormETabelle::buildTable()
         StringGrid1SetEditText(c, r, v);
     };
     StringGrid1->OnKeyDown = [this](int& key, TShiftState) { StringGrid1KeyDown(key); };
+    // A cell left any way (Tab, arrows, mouse, the grid left) counts in the
+    // sums as Enter counts it.
+    StringGrid1->OnSelectCell = [this](int, int, bool&) { storeCurrentCell(); };
+    StringGrid1->OnExit = [this] { storeCurrentCell(); };
+    // Tab into the entry starts at its first entry cell.
+    OnFocusByTab(StringGrid1, [this] {
+        if (StringGrid1->HasOption(goEditing))
+            StringGrid1->MoveTo(etabelleFirstEntryCol, etabelleFirstEntryRow);
+    });
     BitBtnEingabe->OnClick = [this] { BitBtnEingabeClick(); };
     BitBtnLaden->OnClick = [this] { BitBtnLadenClick(); };
     BitBtnSpeichern->OnClick = [this] { BitBtnSpeichernClick(); };
@@ -264,7 +277,7 @@ void TFormETabelle::ButtonTabelleClick()
     ETabelleWeightedGrid weighted = weightedCells();
     WriteETabelleHeadings(grid, weighted);
     showCells(grid, weighted);
-    StringGrid1->MoveTo(1, 2);
+    StringGrid1->MoveTo(etabelleFirstEntryCol, etabelleFirstEntryRow);
     StringGrid1->SetLeftCol(0);
     StringGrid1->SetTopRow(0);
     Memo1->Hide();
@@ -283,8 +296,19 @@ void TFormETabelle::setEditing(bool on)
 
 void TFormETabelle::BitBtnEingabeClick()
 {
+    // The entry starts at its first entry cell, wherever the last one ended.
     setEditing(true);
-    StringGrid1->SetFocus();
+    StringGrid1->FocusCell(etabelleFirstEntryCol, etabelleFirstEntryRow);
+}
+
+void TFormETabelle::storeCurrentCell()
+{
+    if (!StringGrid1->HasOption(goEditing))
+        return;
+    ETabelleGrid grid = inputCells();
+    ETabelleWeightedGrid weighted = weightedCells();
+    StoreETabelleCell(ETabelle, grid, weighted, {StringGrid1->Col(), StringGrid1->Row()});
+    showCells(grid, weighted);
 }
 
 void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& value)
@@ -302,10 +326,7 @@ void TFormETabelle::StringGrid1KeyDown(int& key)
     if (key != Qt::Key_Return || !StringGrid1->HasOption(goEditing))
         return;
     const ETabelleCell cell{StringGrid1->Col(), StringGrid1->Row()};
-    ETabelleGrid grid = inputCells();
-    ETabelleWeightedGrid weighted = weightedCells();
-    StoreETabelleCell(ETabelle, grid, weighted, cell);
-    showCells(grid, weighted);
+    storeCurrentCell();
     if (const auto next = NextETabelleCell(cell))
         StringGrid1->MoveTo(next->col, next->row);
     else

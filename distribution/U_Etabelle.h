@@ -73,6 +73,8 @@ private:
     ETabelleWeightedGrid weightedCells() const;
     void showCells(const ETabelleGrid& grid, const ETabelleWeightedGrid& weighted);
     void setEditing(bool on);
+    // The cell the cursor stands on counted in the sums (during the entry).
+    void storeCurrentCell();
     // Input opened on a cell whose number is out of range.
     void reopenInputAt(const ETabelleCellError& error);
     // True when a file was written.

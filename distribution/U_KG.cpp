@@ -17,7 +17,7 @@ QString KgMoney(double v)
 
 QString KgMoney0(double v)
 {
-    return rtl::Format(QStringLiteral("%15.0m"), {v});
+    return PartnerMoneyText(v, 15);
 }
 
 // A limited partner draws no fee; one kept from when he was entered as a
@@ -197,51 +197,69 @@ KgTable BuildKgTable(const KgState& s)
             cell(h, c) = QString::fromUtf8(heads[h][c]);
 
     const int n = KgPartnerCount(s);
+    // Where the fees are charged per share unit (a loss, fees above the
+    // profit) the share lacks the partner's own fee. Interest on what he
+    // owes or took out stays in his share either way.
+    const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
+    // The table books every amount to the cent: the interest, the fees, and
+    // the shares rounded so that they add up to what is shared exactly; the
+    // rest of a partner is what his share leaves after his interest (and
+    // fee), so that his row adds up as it reads.
+    std::array<BookedInterest, KgMaxPartners> booked;
+    std::vector<double> exactShares;
+    double total = rtl::AsShown(s.P, 2);
+    for (int i = 0; i < n; ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        double depositInterest = 0;
+        for (int j = 0; j < p.Deposits; ++j)
+            depositInterest += s.DepositInterest[i][j];
+        booked[i] =
+            BookInterest(s.Z[i] + depositInterest, s.A[i], s.WithdrawalInterest[i], p.Withdrawals);
+        exactShares.push_back(feesCharged ? (s.Rest - s.VPS) * p.Share + s.N[i]
+                                          : s.N[i] + s.Rest * p.Share + KgFeeOf(p));
+        if (feesCharged)
+            total -= rtl::AsShown(KgFeeOf(p), 2);
+    }
+    const std::vector<double> shares = RoundToTotal(exactShares, total);
     std::array<double, kgColumns> sums{};
     bool negativeShare = false;
     int r = 1;
     int previousRows = 0;
     for (int i = 0; i < n; ++i) {
         const TKgGesellschafter& p = s.Partner[i];
+        const BookedInterest& b = booked[i];
         const QString number = QString::number(i + 1);
         r += previousRows + 1;
         double S = 0;
-        double depositInterest = 0;
-        for (int j = 0; j < p.Deposits; ++j) {
-            S += p.DepositAmounts[j];
-            depositInterest += s.DepositInterest[i][j];
-        }
+        for (int j = 0; j < p.Deposits; ++j)
+            S += rtl::AsShown(p.DepositAmounts[j], 2);
         double Wsum = 0;
-        double withdrawalInterest = 0;
         for (int j = 0; j < p.Withdrawals; ++j) {
-            Wsum += p.WithdrawalAmounts[j];
-            withdrawalInterest += s.WithdrawalInterest[i][j];
+            const double amount = rtl::AsShown(p.WithdrawalAmounts[j], 2);
+            Wsum += amount;
             const QString date =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
-            cell(r + 2 * j, 4) = KgMoney(s.WithdrawalInterest[i][j]);
+            cell(r + 2 * j, 4) = KgMoney(b.Withdrawal[j]);
             cell(r + 2 * j + 1, 4) = date;
-            cell(r + 2 * j, 9) = KgMoney0(p.WithdrawalAmounts[j]);
+            cell(r + 2 * j, 9) = KgMoney(amount);
             cell(r + 2 * j + 1, 9) = date;
         }
-        const double fee = KgFeeOf(p);
-        const double restShare = (s.Rest - s.VPS) * p.Share;
-        // Where the fees are charged per share unit (a loss, fees above the
-        // profit) the share lacks the partner's own fee. Interest on what he
-        // owes or took out stays in his share either way.
-        const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
-        const double G = feesCharged ? restShare + s.N[i] : s.N[i] + s.Rest * p.Share + fee;
+        const double capital = rtl::AsShown(p.Capital, 2);
+        const double fee = rtl::AsShown(KgFeeOf(p), 2);
+        const double G = shares[i];
+        const double restShare = G - b.N - (feesCharged ? 0 : fee);
         negativeShare = negativeShare || G < 0;
 
         double capitalEnd = 0;
         QString label = QStringLiteral(" --- ");
         double column11 = 0;
-        const double Q = p.Outstanding - S;
+        const double Q = rtl::AsShown(p.Outstanding, 2) - S;
         if (p.Limited) {
             // Only a profit share pays off what is still outstanding; a loss
             // share stays apart from it and shows in column 11.
             const double O = std::clamp(G, 0.0, std::max(Q, 0.0));
-            capitalEnd = p.Capital + S + O - Wsum;
+            capitalEnd = capital + S + O - Wsum;
             if (Q > 0) {
                 if (G > 0) {
                     out.messages << QStringLiteral("Der Gewinnanteil des  Gesellschafters ") +
@@ -269,7 +287,7 @@ KgTable BuildKgTable(const KgState& s)
             // Where the share holds the fee, a fee paid out leaves the
             // capital; where the fees were charged per share unit, the
             // share lacks it and a fee not paid out is credited.
-            capitalEnd = p.Capital + S + G - Wsum;
+            capitalEnd = capital + S + G - Wsum;
             if (!feesCharged && p.FeePaidOut)
                 capitalEnd -= fee;
             if (feesCharged && !p.FeePaidOut)
@@ -279,28 +297,18 @@ KgTable BuildKgTable(const KgState& s)
                                      : QStringLiteral("nicht ausgezahlt");
         }
         cell(r, 0) = QStringLiteral("Nr. ") + number;
-        cell(r, 1) = KgMoney0(p.Capital);
+        cell(r, 1) = KgMoney(capital);
         cell(r, 2) = KgMoney(fee);
-        cell(r, 3) = KgMoney(s.Z[i] + depositInterest);
-        cell(r, 5) = KgMoney(s.A[i]);
-        cell(r, 6) = KgMoney(s.N[i]);
+        cell(r, 3) = KgMoney(b.Z);
+        cell(r, 5) = KgMoney(b.A);
+        cell(r, 6) = KgMoney(b.N);
         cell(r, 7) = KgMoney(restShare);
         cell(r, 8) = KgMoney(G);
         cell(r, 10) = KgMoney(capitalEnd);
         cell(r, 12) = label;
-        const double values[kgColumns] = {0,
-                                          p.Capital,
-                                          fee,
-                                          s.Z[i] + depositInterest,
-                                          withdrawalInterest,
-                                          s.A[i],
-                                          s.N[i],
-                                          restShare,
-                                          G,
-                                          Wsum,
-                                          capitalEnd,
-                                          column11,
-                                          0};
+        const double values[kgColumns] = {0,          capital,  fee,       b.Z, b.WithdrawalSum,
+                                          b.A,        b.N,      restShare, G,   Wsum,
+                                          capitalEnd, column11, 0};
         for (int c = 1; c <= 11; ++c)
             sums[c] += values[c];
         previousRows = p.Withdrawals > 0 ? 2 * p.Withdrawals - 1 : 0;
@@ -311,8 +319,7 @@ KgTable BuildKgTable(const KgState& s)
     }
     const int sumRow = r + previousRows + 1;
     cell(sumRow, 0) = QStringLiteral("Summe");
-    cell(sumRow, 1) = KgMoney0(sums[1]);
-    for (int c = 2; c <= 11; ++c)
+    for (int c = 1; c <= 11; ++c)
         cell(sumRow, c) = KgMoney(sums[c]);
     cell(sumRow, 12) = QStringLiteral(" ");
     return out;

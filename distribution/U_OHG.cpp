@@ -110,7 +110,7 @@ std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
             QStringLiteral("Der Jahresgewinn reicht auch ohne Verzinsung des Kapitals\n"
                            "nicht für die Tätigkeitsvergütungen\n"
                            "in Höhe von insgesamt ") +
-                rtl::Trim(rtl::Format(QStringLiteral("%12.0m"), {s.F})) +
+                rtl::Trim(PartnerMoneyText(s.F, 12)) +
                 QStringLiteral(".\nBitte Tätigkeitsvergütungen verringern!"),
             QString()};
     QString message;
@@ -118,7 +118,7 @@ std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
         message = QStringLiteral("Jahresgewinn für Verzinsung und\n"
                                  "Ausbezahlung der Tatigkeitsvergütungen\n"
                                  "in Höhe von insgesamt ") +
-                  rtl::Format(QStringLiteral("%12.0m"), {s.F}) +
+                  PartnerMoneyText(s.F, 12) +
                   QStringLiteral("\nWählen Sie Zinssatz kleiner und/oder\n"
                                  "Tätigkeitsvergütungen sind nicht auszuzahlen!");
     else
@@ -153,59 +153,74 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
             cell(h, c) = QString::fromUtf8(heads[h][c]);
 
     const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
+    // The table books every amount to the cent: the interest, the fees, and
+    // the shares rounded so that they add up to the result exactly; the
+    // rest per head of a partner is what his share leaves after his
+    // interest and fee, so that his row adds up as it reads.
+    std::array<BookedInterest, OhgMaxPartners> booked;
+    std::vector<double> exactShares;
+    for (int i = 0; i < n; ++i) {
+        booked[i] = BookInterest(s.Z[i], s.A[i], s.WithdrawalInterest[i], s.Partner[i].Withdrawals);
+        exactShares.push_back(s.N[i] + s.Rest + s.Partner[i].Fee);
+    }
+    const std::vector<double> shares = RoundToTotal(exactShares, s.P);
     std::array<double, ohgColumns> sums{};
     int r = 1;
     int previousRows = 0;
     for (int i = 0; i < n; ++i) {
         const TOhgGesellschafter& p = s.Partner[i];
+        const BookedInterest& b = booked[i];
+        const double capital = rtl::AsShown(p.Capital, 2);
+        const double outstanding = rtl::AsShown(p.Outstanding, 2);
+        const double fee = rtl::AsShown(p.Fee, 2);
         r += previousRows + 1;
         cell(r, 0) = QStringLiteral("Nr. ") + QString::number(i + 1);
-        cell(r, 1) = OhgMoney(p.Capital);
-        cell(r, 2) = OhgMoney(p.Outstanding);
+        cell(r, 1) = OhgMoney(capital);
+        cell(r, 2) = OhgMoney(outstanding);
         double depositSum = 0;
         for (int j = 0; j < p.Deposits; ++j) {
-            depositSum += p.DepositAmounts[j];
-            cell(r + 2 * j, 3) = OhgMoney(p.DepositAmounts[j]);
+            const double amount = rtl::AsShown(p.DepositAmounts[j], 2);
+            depositSum += amount;
+            cell(r + 2 * j, 3) = OhgMoney(amount);
             cell(r + 2 * j + 1, 3) =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral(" (") + p.DepositDates[j] + QStringLiteral(")")});
         }
         double withdrawalSum = 0;
-        double withdrawalInterestSum = 0;
         for (int j = 0; j < p.Withdrawals; ++j) {
-            withdrawalSum += p.WithdrawalAmounts[j];
-            withdrawalInterestSum += s.WithdrawalInterest[i][j];
+            const double amount = rtl::AsShown(p.WithdrawalAmounts[j], 2);
+            withdrawalSum += amount;
             const QString date =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
-            cell(r + 2 * j, 5) = OhgMoney(s.WithdrawalInterest[i][j]);
+            cell(r + 2 * j, 5) = OhgMoney(b.Withdrawal[j]);
             cell(r + 2 * j + 1, 5) = date;
-            cell(r + 2 * j, 10) = OhgMoney(p.WithdrawalAmounts[j]);
+            cell(r + 2 * j, 10) = OhgMoney(amount);
             cell(r + 2 * j + 1, 10) = date;
         }
         // The share holds the fee; a fee paid out has left the capital.
-        const double G = s.N[i] + s.Rest + p.Fee;
-        double equity = p.Capital + G + depositSum - withdrawalSum;
+        const double G = shares[i];
+        const double rest = G - b.N - fee;
+        double equity = capital + G + depositSum - withdrawalSum;
         QString label = QStringLiteral(" ");
         if (!p.FeePaidOut) {
             label = QStringLiteral(" --- ");
         } else {
-            equity -= p.Fee;
-            if (p.Fee > 0)
+            equity -= fee;
+            if (fee > 0)
                 label = QStringLiteral("ausgezahlt");
         }
-        cell(r, 4) = OhgMoney(s.Z[i]);
-        cell(r, 6) = OhgMoney(s.A[i]);
-        cell(r, 7) = OhgMoney(s.N[i]);
-        cell(r, 8) = OhgMoney(s.Rest);
+        cell(r, 4) = OhgMoney(b.Z);
+        cell(r, 6) = OhgMoney(b.A);
+        cell(r, 7) = OhgMoney(b.N);
+        cell(r, 8) = OhgMoney(rest);
         cell(r, 9) = OhgMoney(G);
-        cell(r, 11) = rtl::Format(QStringLiteral("%15.0m"), {p.Fee});
+        cell(r, 11) = OhgMoney(fee);
         cell(r, 12) = OhgMoney(equity);
         cell(r, 13) = label;
         const double values[ohgColumns] = {
-            0,      p.Capital, p.Outstanding, depositSum, s.Z[i],        withdrawalInterestSum,
-            s.A[i], s.N[i],    s.Rest,        G,          withdrawalSum, p.Fee,
-            equity, 0};
+            0,   capital, outstanding, depositSum,    b.Z, b.WithdrawalSum, b.A,
+            b.N, rest,    G,           withdrawalSum, fee, equity,          0};
         for (int c = 1; c <= 12; ++c)
             sums[c] += values[c];
         previousRows = (p.Deposits > 0 ? 2 * p.Deposits - 1 : 0) +

@@ -16,7 +16,8 @@ TFormNetz* FormNetz = nullptr;
 
 namespace {
 
-const QString kNetzLeaveQuestion = QStringLiteral("Wollen Sie den Programmteil Vernaxis wirklich beenden?");
+const QString kNetzLeaveQuestion =
+    QStringLiteral("Wollen Sie den Programmteil Vernaxis wirklich beenden?");
 
 QString netzProgramDir()
 {
@@ -72,19 +73,23 @@ void TFormNetz::buildTopBar()
     PanelTop = ui::NewPanel(this, QStringLiteral("PanelTop"), alTop, 30);
     ui::MarkTopBar(PanelTop);
     SpeedButtonEnde = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
-                                         QStringLiteral("Zurück zum Hauptmenü"), ui::StandardIcon(QStyle::SP_ArrowBack));
+                                         QStringLiteral("Zurück zum Hauptmenü"),
+                                         ui::StandardIcon(QStyle::SP_ArrowBack));
     SpeedButtonHelp = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,
                                          QStringLiteral("Hilfe zum aktuellen Thema"),
                                          ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton3 = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButton3"), 58, 3, 25,
-                                      QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                                      ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
-    BitBtnNeu = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"), 100, 3, 90);
+    SpeedButton3 =
+        ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButton3"), 58, 3, 25,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    BitBtnNeu = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
+                                       100, 3, 90);
     BitBtnNeu->SetHint(QStringLiteral("Neues Vernetzungsmatrix anlegen"));
-    BitBtnOeffnen = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnOeffnen"), QStringLiteral("Öffnen"), 194, 3, 90);
+    BitBtnOeffnen = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnOeffnen"),
+                                           QStringLiteral("Öffnen"), 194, 3, 90);
     BitBtnOeffnen->SetHint(QStringLiteral("Gespeicherte Vernetzungsmatrix öffnen"));
-    BitBtnSpeichern =
-        ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnSpeichern"), QStringLiteral("Speichern"), 288, 3, 90);
+    BitBtnSpeichern = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnSpeichern"),
+                                             QStringLiteral("Speichern"), 288, 3, 90);
     BitBtnSpeichern->SetHint(QStringLiteral("Vernetzungsmatrix speichern"));
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
@@ -100,33 +105,38 @@ void TFormNetz::buildBars()
     PanelAusgabe = ui::NewPanel(this, QStringLiteral("PanelAusgabe"), alTop, 78);
     BitBtnZurEingabe = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnZurEingabe"),
                                               QStringLiteral("Neue Eingabe"), 4, 3, 96, 23);
-    BitBtnTabelle =
-        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnTabelle"), QStringLiteral("    Tabellen"), 4, 27, 96, 23);
-    BitBtnGraf1 =
-        ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnGraf1"), QStringLiteral("    Diagramme"), 4, 51, 96, 23);
+    BitBtnTabelle = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnTabelle"),
+                                           QStringLiteral("    Tabellen"), 4, 27, 96, 23);
+    BitBtnGraf1 = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnGraf1"),
+                                         QStringLiteral("    Diagramme"), 4, 51, 96, 23);
     RadioGroupTabelle = ui::NewRadioGroup(
-        PanelAusgabe, QStringLiteral("RadioGroupTabelle"), QStringLiteral("Tabellarische Auswertungen; "), 3,
+        PanelAusgabe, QStringLiteral("RadioGroupTabelle"),
+        QStringLiteral("Tabellarische Auswertungen; "), 3,
         {QStringLiteral("Vernetzungsmatrix"), QStringLiteral("Aktiv-/Passivintensitäten"),
-         QStringLiteral("Ungewichtete Quotienten/Produkte"), QStringLiteral("Gewichtete Quotienten/Produkte"),
-         QStringLiteral("Rückkopplungsbilanz"), QStringLiteral("Zusammenfassung")});
+         QStringLiteral("Ungewichtete Quotienten/Produkte"),
+         QStringLiteral("Gewichtete Quotienten/Produkte"), QStringLiteral("Rückkopplungsbilanz"),
+         QStringLiteral("Zusammenfassung")});
     RadioGroupTabelle->SetFontBold(false);
     RadioGroupTabelle->SetBounds(104, 2, 590, 72);
     RadioGroupTabelle->SetItemIndex(0);
-    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"), QStringLiteral("Drucken"), 698, 27, 64, 23);
+    BitBtnDruck = ui::NewButton<TBitBtn>(PanelAusgabe, QStringLiteral("BitBtnDruck"),
+                                         QStringLiteral("Drucken"), 698, 27, 64, 23);
     PanelAusgabe->Hide();
 
     PanelEingabe = ui::NewPanel(this, QStringLiteral("PanelEingabe"), alTop, 32);
-    BitBtnPeriode =
-        ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnPeriode"), QStringLiteral("Einflussgrößen"), 4, 4, 130);
+    BitBtnPeriode = ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnPeriode"),
+                                           QStringLiteral("Einflussgrößen"), 4, 4, 130);
     BitBtnEntscheidung = ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnEntscheidung"),
                                                 QStringLiteral("Wert der Elemente"), 138, 4, 130);
-    BitBtnLoeschen =
-        ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnLoeschen"), QStringLiteral("Tabelle löschen"), 272, 4, 130);
-    BitBtnAusgabe = ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnAusgabe"), QStringLiteral("Ausgabe"), 406, 4, 130);
+    BitBtnLoeschen = ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnLoeschen"),
+                                            QStringLiteral("Tabelle löschen"), 272, 4, 130);
+    BitBtnAusgabe = ui::NewButton<TBitBtn>(PanelEingabe, QStringLiteral("BitBtnAusgabe"),
+                                           QStringLiteral("Ausgabe"), 406, 4, 130);
     PanelEingabe->Hide();
 
     PanelZGzahl = ui::NewPanel(this, QStringLiteral("PanelZGzahl"), alTop, 58);
-    PanelZGzahl->SetCaption(QStringLiteral("  Wieviele Einflussgrößen (Zeilen/Spalten) soll die Tabelle umfassen?"));
+    PanelZGzahl->SetCaption(
+        QStringLiteral("  Wieviele Einflussgrößen (Zeilen/Spalten) soll die Tabelle umfassen?"));
     PanelZGzahl->SetAlignment(taLeftJustify);
     PanelZGzahl->SetVerticalAlignment(taAlignTop);  // the question's line, above the target row
     SpinEditZzahl = ui::NewControl<TSpinEdit>(PanelZGzahl, QStringLiteral("SpinEditZzahl"));
@@ -134,11 +144,12 @@ void TFormNetz::buildBars()
     SpinEditZzahl->SetMaxValue(NetzMaxElements);
     SpinEditZzahl->SetValue(1);
     SpinEditZzahl->setGeometry(470, 4, 50, 22);
-    LabelZG = netzLabel(PanelZGzahl, QStringLiteral("LabelZG"), QStringLiteral("Zielgröße: "), 10, 35);
+    LabelZG =
+        netzLabel(PanelZGzahl, QStringLiteral("LabelZG"), QStringLiteral("Zielgröße: "), 10, 35);
     ComboBoxZG = ui::NewControl<TComboBox>(PanelZGzahl, QStringLiteral("ComboBoxZG"));
     ComboBoxZG->setGeometry(90, 31, 300, 22);
-    SpeedButtonPeriode = ui::NewSpeedButton(PanelZGzahl, QStringLiteral("SpeedButtonPeriode"), 396, 31, 22,
-                                            QStringLiteral("Übernahme als Zielgröße"),
+    SpeedButtonPeriode = ui::NewSpeedButton(PanelZGzahl, QStringLiteral("SpeedButtonPeriode"), 396,
+                                            31, 22, QStringLiteral("Übernahme als Zielgröße"),
                                             ui::StandardIcon(QStyle::SP_DialogApplyButton));
     PanelZGzahl->Hide();
 
@@ -147,10 +158,19 @@ void TFormNetz::buildBars()
     BitBtnGraf1->OnClick = [this] { BitBtnGraf1Click(); };
     RadioGroupTabelle->OnClick = [this] { BitBtnTabelleClick(); };
     BitBtnDruck->OnClick = [this] { BitBtnDruckClick(); };
-    BitBtnPeriode->OnClick = [this] { BitBtnPeriodeClick(); };
-    BitBtnEntscheidung->OnClick = [this] { BitBtnEntscheidungClick(); };
+    BitBtnPeriode->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnPeriodeClick();
+    };
+    BitBtnEntscheidung->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnEntscheidungClick();
+    };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
-    BitBtnAusgabe->OnClick = [this] { BitBtnAusgabeClick(); };
+    BitBtnAusgabe->OnClick = [this] {
+        if (MatrixEntrySound())
+            BitBtnAusgabeClick();
+    };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
     SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
 }
@@ -163,17 +183,21 @@ void TFormNetz::buildGrids()
     Panelinfo1->SetAlignment(taLeftJustify);
     PanelInfoRechts = ui::NewPanel(Panelinfo1, QStringLiteral("PanelInfoRechts"), alRight);
     PanelInfoRechts->setFixedWidth(250);
-    LabelAI = netzLabel(PanelInfoRechts, QStringLiteral("LabelAI"), QStringLiteral("AI: Aktivintensität Summe AI"), 6, 3);
-    LabelQI = netzLabel(PanelInfoRechts, QStringLiteral("LabelQI"), QStringLiteral("QI: Intensitätsquote: (Su AI)/(Su PI)"),
-                        6, 20);
+    LabelAI = netzLabel(PanelInfoRechts, QStringLiteral("LabelAI"),
+                        QStringLiteral("AI: Aktivintensität Summe AI"), 6, 3);
+    LabelQI = netzLabel(PanelInfoRechts, QStringLiteral("LabelQI"),
+                        QStringLiteral("QI: Intensitätsquote: (Su AI)/(Su PI)"), 6, 20);
     PanelH = ui::NewPanel(Panelinfo1, QStringLiteral("PanelH"), alRight);
     PanelH->setFixedWidth(190);
-    LabelH = netzLabel(PanelH, QStringLiteral("LabelH"), QStringLiteral("H: Häufigkeit Summe  AH"), 6, 12);
+    LabelH = netzLabel(PanelH, QStringLiteral("LabelH"), QStringLiteral("H: Häufigkeit Summe  AH"),
+                       6, 12);
     PanelAP = ui::NewPanel(PanelGrid, QStringLiteral("PanelAP"), alTop, 40);
     Label3 = netzLabel(PanelAP, QStringLiteral("Label3"), QStringLiteral("Sendestärke"), 8, 3);
     Label4 = netzLabel(PanelAP, QStringLiteral("Label4"), QStringLiteral("Empfangsstärke"), 400, 3);
-    Label5 = netzLabel(PanelAP, QStringLiteral("Label5"), QStringLiteral("Rangfolge: STARK ----------> SCHWACH"), 8, 20);
-    Label6 = netzLabel(PanelAP, QStringLiteral("Label6"), QStringLiteral("Rangfolge: STARK ----------> SCHWACH"), 400, 20);
+    Label5 = netzLabel(PanelAP, QStringLiteral("Label5"),
+                       QStringLiteral("Rangfolge: STARK ----------> SCHWACH"), 8, 20);
+    Label6 = netzLabel(PanelAP, QStringLiteral("Label6"),
+                       QStringLiteral("Rangfolge: STARK ----------> SCHWACH"), 400, 20);
     PanelInfo2 = ui::NewPanel(PanelGrid, QStringLiteral("PanelInfo2"), alBottom, 28);
     PanelInfo2->SetAlignment(taLeftJustify);
     PanelGridUnten = ui::NewPanel(PanelGrid, QStringLiteral("PanelGridUnten"), alBottom, 56);
@@ -186,9 +210,14 @@ void TFormNetz::buildGrids()
     StringGridRechts->SetColCount(2);
     StringGridRechts->SetFixedCols(0);
     StringGrid = netzGrid(PanelGrid, QStringLiteral("StringGrid"));
-    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) { StringGridSetEditText(c, r, v); };
+    StringGrid->OnSetEditText = [this](int c, int r, const QString& v) {
+        StringGridSetEditText(c, r, v);
+    };
     StringGrid->OnKeyPress = [this](QChar& key) { StringGridKeyPress(key); };
     StringGrid->OnExit = [this] { StringGridExit(); };
+    StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
+        StringGridSelectCell(c, r, canSelect);
+    };
     PanelGrid->Hide();
     hideResults();  // the input view starts without the tables' panels
 }
@@ -247,7 +276,8 @@ void TFormNetz::SpeedButtonEndeClick()
 
 void TFormNetz::FormClose(TCloseAction& action)
 {
-    if (TopicCloseAllowed(Netz.NetzQuitConfirmed, [this] { return confirmLeave(); }, action))
+    if (TopicCloseAllowed(
+            Netz.NetzQuitConfirmed, [this] { return confirmLeave(); }, action))
         TForm::FormClose(action);
 }
 
@@ -269,8 +299,8 @@ void TFormNetz::hideResults()
 
 void TFormNetz::HideNetzPanels()
 {
-    for (TPanel* p : {PanelGrid, PanelGridRechts, PanelGridUnten, Panelinfo1, PanelInfo2, PanelInfoRechts, PanelH,
-                      PanelZGzahl, PanelAP})
+    for (TPanel* p : {PanelGrid, PanelGridRechts, PanelGridUnten, Panelinfo1, PanelInfo2,
+                      PanelInfoRechts, PanelH, PanelZGzahl, PanelAP})
         p->Hide();
     StringGrid->SetDefaultColWidth(50);
 }

@@ -72,6 +72,10 @@ public:
     TPanel* PanelInfo2;
 
     int EditMode = 0;  // 0 read-only, 1 names, 2 matrix values
+    // The matrix cell whose typed text was refused (column and row from 1),
+    // 0 when none: it keeps the keys until corrected.
+    int RefusedCol = 0;
+    int RefusedRow = 0;
     QString DataFolder;
     QStringList PrintHeaderLines;
 
@@ -93,6 +97,10 @@ public:
     void StringGridSetEditText(int col, int row, const QString& value);
     void StringGridKeyPress(QChar& key);
     void StringGridExit();
+    void StringGridSelectCell(int col, int row, bool& canSelect);
+    // False (message, keys back on the refused cell) while a refused link
+    // stands in the matrix; every control that reads the entry asks first.
+    bool MatrixEntrySound();
     void BitBtnAusgabeClick();
     void BitBtnZurEingabeClick();
     void BitBtnTabelleClick();

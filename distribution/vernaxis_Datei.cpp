@@ -40,6 +40,7 @@ bool TFormNetz::mayDropEvaluated(const char* first, const char* second)
 void TFormNetz::startEmptyMatrix()
 {
     Netz.CrossImpactEvaluated = false;
+    RefusedCol = RefusedRow = 0;
     Netz.ResetWorking();
     ClearNetzGrids();
     Netz.CommitWorkingData();
@@ -55,6 +56,7 @@ void TFormNetz::startEmptyMatrix()
     StringGridRechts->SetRowCount(2);
     StringGridUnten->SetColCount(2);
     EditMode = 0;
+    SpinEditZzahl->SetEnabled(true);
     PanelAusgabe->Hide();
     PanelZGzahl->Hide();
     PanelGrid->Hide();
@@ -100,7 +102,8 @@ bool TFormNetz::saveWithDialog()
 
 void TFormNetz::BitBtnSpeichernClick()
 {
-    saveWithDialog();
+    if (MatrixEntrySound())
+        saveWithDialog();
 }
 
 void TFormNetz::BitBtnOeffnenClick()
@@ -131,6 +134,7 @@ void TFormNetz::BitBtnOeffnenClick()
         return;
     }
     ClearNetzGrids();
+    RefusedCol = RefusedRow = 0;
     Netz.CrossImpactEvaluated = true;
     ui::MarkWorkKept(this);
     ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));

@@ -11,6 +11,9 @@
 
 namespace {
 
+const QString netzRefusedLinkMessage =
+    QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!");
+
 int netzEingabeCount()
 {
     return std::clamp(Netz.working.count, 0, NetzMaxElements);
@@ -141,6 +144,7 @@ void TFormNetz::BitBtnPeriodeClick()
     StringGrid->SetOption(goEditing, true);
     StringGrid->SetOption(goTabs, true);
     EditMode = 1;
+    SpinEditZzahl->SetEnabled(true);
 }
 
 void TFormNetz::SpinEditZzahlChange()
@@ -167,6 +171,8 @@ void TFormNetz::BitBtnEntscheidungClick()
     StringGrid->SetOption(goEditing, true);
     StringGrid->SetOption(goTabs, true);
     EditMode = 2;
+    // The count is locked while the matrix of that many elements is typed.
+    SpinEditZzahl->SetEnabled(false);
 }
 
 void TFormNetz::SpeedButtonPeriodeClick()
@@ -191,20 +197,50 @@ void TFormNetz::StringGridSetEditText(int col, int row, const QString& value)
         StringGrid->SetCells(col, row, QString());
         return;
     }
-    if (t.isEmpty() || t == QLatin1String("-"))
-        return;
+    // A cell counts what it shows: an emptied one (or a lone minus on its
+    // way to a negative figure) counts 0, a refused one keeps its text and
+    // the keys until it is corrected and counts nothing meanwhile, so no
+    // old figure stands behind it.
     static const QStringList allowed = {"0", "1", "2", "3", "-1", "-2", "-3"};
-    if (!allowed.contains(t)) {
-        ui::ShowMessage(QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!"));
-        StringGrid->SetCells(col, row, QString());
-        return;
+    const bool empty = t.isEmpty() || t == QLatin1String("-");
+    const bool refused = !empty && !allowed.contains(t);
+    if (refused) {
+        RefusedCol = col;
+        RefusedRow = row;
+    } else if (RefusedCol == col && RefusedRow == row) {
+        RefusedCol = RefusedRow = 0;
     }
-    const int v = t.toInt();
+    const int v = empty || refused ? 0 : t.toInt();
     Netz.working.matrix[row - 1][col - 1] = std::int8_t(v);
-    StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%6d"), {v}));
+    if (!empty && !refused)
+        StringGrid->SetCells(col, row, rtl::Format(QStringLiteral("%6d"), {v}));
     ComputeIntensities(Netz);
     FillRightGrid();
     FillBottomGrid();
+    if (refused)
+        ui::ShowMessage(netzRefusedLinkMessage);
+}
+
+bool TFormNetz::MatrixEntrySound()
+{
+    if (RefusedCol == 0)
+        return true;
+    // The refused cell gets the keys back with its text, to be corrected.
+    ui::ShowMessage(netzRefusedLinkMessage);
+    StringGrid->SetOption(goEditing, true);
+    EditMode = 2;
+    StringGrid->FocusCell(RefusedCol, RefusedRow);
+    StringGrid->SetEditorMode(true);
+    return false;
+}
+
+void TFormNetz::StringGridSelectCell(int col, int row, bool& canSelect)
+{
+    // The keys stay on a refused cell until it holds a figure.
+    if (EditMode == 2 && RefusedCol != 0 && (col != RefusedCol || row != RefusedRow)) {
+        canSelect = false;
+        ui::ShowMessage(netzRefusedLinkMessage);
+    }
 }
 
 void TFormNetz::StringGridKeyPress(QChar& key)
@@ -242,12 +278,14 @@ void TFormNetz::StringGridKeyPress(QChar& key)
 void TFormNetz::StringGridExit()
 {
     // In the output the grid holds a table: leaving it must not put the
-    // input matrix under that table's title.
-    if (PanelAusgabe->isVisible())
+    // input matrix under that table's title. A refused cell keeps the
+    // entry open: what reads the entry refuses first (MatrixEntrySound).
+    if (PanelAusgabe->isVisible() || RefusedCol != 0)
         return;
     StringGrid->SetOption(goEditing, false);
     Netz.CommitWorkingData();
     ComboBoxZG->SetText(Netz.working.target);
     EditMode = 0;
+    SpinEditZzahl->SetEnabled(true);
     ShowMatrixWithSums();
 }

@@ -540,7 +540,14 @@ TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScr
             QStringList said = script.texts();
             said.removeAll(QString());  // the file dialog
             ASSERT_FALSE(said.isEmpty());
-            EXPECT_EQ(said.last(), QString::fromUtf8(c.refusal));
+            // The refusal; the profit-distribution files say below it what is wrong.
+            const QString refusal = QString::fromUtf8(c.refusal);
+            if (refusal == QStringLiteral("Datei konnte nicht gelesen werden!")) {
+                EXPECT_EQ(said.last().section(QLatin1Char('\n'), 0, 0), refusal);
+                EXPECT_FALSE(said.last().section(QLatin1Char('\n'), 1).isEmpty());
+            } else {
+                EXPECT_EQ(said.last(), refusal);
+            }
             c.evaluate();
             processEvents();
             EXPECT_EQ(c.screens(), before);
@@ -564,7 +571,8 @@ TEST_F(DistributionFilesTest, EveryEvaluationGivesTheSameFiguresAfterTheWayBack)
         // Keys on the output grids change nothing.
         QWidget* focused = QApplication::focusWidget();
         const QStringList targets = FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList();
-        for (TStringGrid* grid : testing_ui::controlsOf<TStringGrid>(QApplication::activeWindow())) {
+        for (TStringGrid* grid :
+             testing_ui::controlsOf<TStringGrid>(QApplication::activeWindow())) {
             if (!grid->isVisible() || grid->HasOption(goEditing))
                 continue;
             grid->SetFocus();

@@ -5,12 +5,12 @@
 #include "distribution/Gewinn_Dateien.h"
 #include "distribution/Gewinnverteilung.h"
 #include "rtl/Format.h"
+#include "shell/TopicLeave.h"
 #include "shell/U_Excel.h"
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
-#include "shell/TopicLeave.h"
 #include "ui/Dialogs.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "testsupport/PrintQString.h"
 
@@ -235,7 +235,8 @@ TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
          [&] { return form->EditAG6; }, "-1", [&] { form->BitBtnAGAus->Click(); },
          "Der Prozentsatz darf nicht negativ sein!"},
         {"OHG year 20252026", [&] { form->ButtonOHG->Click(); }, [&] { return form->EditOHGJahr; },
-         "20252026", leaveTo(form->EditOHGGewinn), "Bitte ein Jahr zwischen 100 und 9999 eingeben!"},
+         "20252026", leaveTo(form->EditOHGGewinn),
+         "Bitte ein Jahr zwischen 100 und 9999 eingeben!"},
         {"OHG capital -100000,5 at the evaluation", [&] { form->ButtonOHG->Click(); },
          [&] { return form->EditOHGKap; }, "-100000,5", [&] { form->BitBtnOHGAusgabe->Click(); },
          "Der Betrag darf nicht negativ sein!"},
@@ -283,7 +284,7 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
         const char* name;
         std::function<void()> open;
         std::vector<std::pair<QWidget*, const char*>> fields;  // in screen order
-        QWidget* last;  // where the walk ends
+        QWidget* last;                                         // where the walk ends
     };
     const Walk walks[] = {
         {"AG",
@@ -498,7 +499,8 @@ TEST_F(FormAGTest, FileSavedOpenedAndSavedAgainByteForByte)
     testsupport::WriteAll(dir.filePath("kurz.ag"), bytes.left(50));
     script.fileName(dir.filePath("kurz.ag"));
     form->BitBtnAGLaden->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\n"
+                                     "Die Datei hat nicht die Länge einer AG-Datei (92 Bytes).");
     EXPECT_EQ(form->EditAG1->Text(), "0");
 
     script.fileName(file);
@@ -566,9 +568,10 @@ TEST_F(FormAGTest, FramePrintExportHelpAndLeaving)
     processEvents();
     EXPECT_FALSE(form->isVisible());
     // Typed figures are at stake: the question says they are lost.
-    EXPECT_EQ(script.texts(),
-              QStringList(2, TypedWorkLostLine() +
-                                 "\nWollen Sie den Programmteil Gewinnverteilung wirklich beenden?"));
+    EXPECT_EQ(
+        script.texts(),
+        QStringList(2, TypedWorkLostLine() +
+                           "\nWollen Sie den Programmteil Gewinnverteilung wirklich beenden?"));
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
 }
 
@@ -839,7 +842,8 @@ TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
     ui::DialogScript script;
     form->ButtonOHG->Click();
     form->EditOHGKap->SetText("100000");
-    form->EditOHGGewinn->SetText("30000");
+    form->EditOHGJahr->SetText("2025");
+    form->EditOHGGewinn->SetText("30000,5");
     form->BitBtnOHGAusgabe->Click();
     ui::TPrinter& printer = ui::Printer();
     printer.SetRecordingOnly(true);
@@ -847,8 +851,11 @@ TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
     SetPrintDialogOwner([](QPrinter*) { return true; });
     form->BitBtnOHG->Click();
     EXPECT_EQ(form->PrintList.size(), 10);
+    // The page names the year and the profit as the table adds it up.
     EXPECT_EQ(form->PrintList[0], "Abrechnungsjahr: ");
-    EXPECT_EQ(rtl::Trim(form->PrintList[3]), "30.000 €");
+    EXPECT_EQ(form->PrintList[1], "2025");
+    EXPECT_EQ(rtl::Trim(form->PrintList[3]), "30.000,50 €");
+    EXPECT_NE(printer.Canvas().FirstText("2025"), nullptr);
     EXPECT_NE(printer.Canvas().FirstText("Gewinnverteilung der OHG"), nullptr);
     EXPECT_NE(printer.Canvas().FirstText("Zinssatz für Entnahmen in % : "), nullptr);
     SetPrintDialogOwner(nullptr);

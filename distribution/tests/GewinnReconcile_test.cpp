@@ -94,6 +94,17 @@ bool CheckOhgReconciles(OhgState s, const char* name)
             own.withdrawals += p.WithdrawalAmounts[j];
         const int r = RowOf(t, QStringLiteral("Nr. %1").arg(i + 1));
         const double share = MoneyOf(t[r][9]);
+        // The row adds up as it reads: interest less what is charged, then
+        // interest, rest and fee to the share, each to the cent.
+        double withdrawalInterest = 0;
+        for (int j = 0; j < p.Withdrawals; ++j)
+            withdrawalInterest += MoneyOf(t[r + 2 * j][5]);
+        EXPECT_NEAR(MoneyOf(t[r][4]) - withdrawalInterest - MoneyOf(t[r][6]), MoneyOf(t[r][7]),
+                    0.001)
+            << "partner " << i + 1;
+        EXPECT_NEAR(MoneyOf(t[r][7]) + MoneyOf(t[r][8]) + MoneyOf(t[r][11]), share, 0.001)
+            << "partner " << i + 1;
+        EXPECT_NEAR(share, s.N[i] + s.Rest + p.Fee, 0.0101) << "partner " << i + 1;
         EXPECT_NEAR(MoneyOf(t[r][12]),
                     own.capital + own.deposits - own.withdrawals + share - own.paidFees, 0.011)
             << "partner " << i + 1;
@@ -103,7 +114,7 @@ bool CheckOhgReconciles(OhgState s, const char* name)
         all.paidFees += own.paidFees;
     }
     const QStringList& sum = t[RowOf(t, QStringLiteral("Summe"))];
-    EXPECT_NEAR(MoneyOf(sum[9]), s.P, 0.006);
+    EXPECT_EQ(sum[9], rtl::Format(QStringLiteral("%15.2m"), {s.P}));
     EXPECT_NEAR(MoneyOf(sum[12]), all.capital + all.deposits - all.withdrawals + s.P - all.paidFees,
                 0.006);
     return true;
@@ -131,6 +142,29 @@ TEST_F(GewinnReconcileTest, OhgLossWithFeesSharesTheRestAfterTheFees)
         EXPECT_EQ(rtl::Trim(t[r][9]), shares[r - 2]) << r;
         EXPECT_EQ(rtl::Trim(t[r][12]), equity[r - 2]) << r;
     }
+}
+
+// Figures with cents: the fee shows its cents, the shares add up to the
+// profit to the cent, and every row to its share.
+TEST_F(GewinnReconcileTest, OhgSharesWithCentsAddUpToTheProfit)
+{
+    OhgState s;
+    s.Partners = 3;
+    s.P = 120000.5;
+    s.iK = 4;
+    s.Partner[0].Capital = 61625;
+    s.Partner[0].Fee = 12000;
+    s.Partner[1].Capital = 50000.25;
+    s.Partner[1].Fee = 100.25;
+    s.Partner[2].Capital = 30000;
+    ASSERT_TRUE(CheckOhgReconciles(s, "cents"));
+    ASSERT_FALSE(ComputeOhgDistribution(s));
+    const QList<QStringList> t = BuildOhgTable(s);
+    EXPECT_EQ(rtl::Trim(t[2][7]), "2.465,00 €");
+    EXPECT_EQ(rtl::Trim(t[2][11]), "12.000,00 €");
+    EXPECT_EQ(rtl::Trim(t[3][11]), "100,25 €");
+    EXPECT_EQ(rtl::Trim(t[5][11]), "12.100,25 €");
+    EXPECT_EQ(rtl::Trim(t[5][9]), "120.000,50 €");
 }
 
 TEST_F(GewinnReconcileTest, OhgTablesReconcileInProfitAndLoss)
@@ -190,15 +224,15 @@ TEST_F(GewinnReconcileTest, RandomOhgCasesReconcile)
     for (int k = 0; k < 400; ++k) {
         OhgState s;
         s.Partners = Whole(1, OhgMaxPartners);
-        s.P = Chance(10) ? 0 : Whole(-150, 300) * 500;
+        s.P = Chance(10) ? 0 : Whole(-150, 300) * 500 + Whole(0, 99) / 100.0;
         s.iK = Whole(0, 8);
         s.iA = Whole(0, 8);
         s.iE = Whole(0, 80) / 10.0;
         for (int i = 0; i < s.Partners; ++i) {
             TOhgGesellschafter& p = s.Partner[i];
-            p.Capital = Whole(0, 200) * 1000;
+            p.Capital = Whole(0, 200) * 1000 + (Chance(50) ? Whole(0, 99) / 100.0 : 0);
             p.Outstanding = Chance(30) ? Whole(1, 30) * 1000 : 0;
-            p.Fee = Chance(40) ? Whole(1, 20) * 500 : 0;
+            p.Fee = Chance(40) ? Whole(1, 20) * 500 + Whole(0, 99) / 100.0 : 0;
             p.FeePaidOut = Chance(50);
             Entries(p, true);
             Entries(p, false);
@@ -234,6 +268,18 @@ bool CheckKgReconciles(KgState s, const char* name)
         if (!p.Limited && p.FeePaidOut)
             expectedCapital -= p.Fee;
         const int r = RowOf(t.rows, QStringLiteral("Nr. %1").arg(i + 1));
+        // The row adds up as it reads, to the cent.
+        const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
+        double withdrawalInterest = 0;
+        for (int j = 0; j < p.Withdrawals; ++j)
+            withdrawalInterest += MoneyOf(t.rows[r + 2 * j][4]);
+        EXPECT_NEAR(MoneyOf(t.rows[r][3]) - withdrawalInterest - MoneyOf(t.rows[r][5]),
+                    MoneyOf(t.rows[r][6]), 0.001)
+            << "partner " << i + 1;
+        EXPECT_NEAR(MoneyOf(t.rows[r][6]) + MoneyOf(t.rows[r][7]) +
+                        (feesCharged ? 0 : MoneyOf(t.rows[r][2])),
+                    MoneyOf(t.rows[r][8]), 0.001)
+            << "partner " << i + 1;
         if (!p.Limited)
             continue;
         // A limited partner's share goes to what he still owes, the rest
@@ -249,7 +295,7 @@ bool CheckKgReconciles(KgState s, const char* name)
     // Fees charged per share unit (a loss, fees above the profit) are not in
     // the shares, as the notice says.
     const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
-    EXPECT_NEAR(MoneyOf(sum[8]), s.P - (feesCharged ? s.TF : 0), 0.006);
+    EXPECT_NEAR(MoneyOf(sum[8]), s.P - (feesCharged ? s.TF : 0), 0.001 + 0.005 * s.Partners);
     EXPECT_NEAR(MoneyOf(sum[10]) + MoneyOf(sum[11]), expectedCapital, 0.011);
     return true;
 }
@@ -345,7 +391,7 @@ TEST_F(GewinnReconcileTest, RandomKgCasesReconcile)
     for (int k = 0; k < 400; ++k) {
         KgState s;
         s.Partners = Whole(2, KgMaxPartners);
-        s.P = Chance(10) ? 0 : Whole(-150, 300) * 500;
+        s.P = Chance(10) ? 0 : Whole(-150, 300) * 500 + Whole(0, 99) / 100.0;
         s.iK = Whole(0, 8);
         s.iA = Whole(0, 8);
         s.iE = Whole(0, 80) / 10.0;
@@ -356,7 +402,8 @@ TEST_F(GewinnReconcileTest, RandomKgCasesReconcile)
             p.Share = Whole(1, 4);
             p.Capital = Whole(0, 200) * 1000;
             p.Outstanding = Chance(40) ? Whole(1, 30) * 1000 : 0;
-            p.Fee = Chance(40) ? Whole(1, 20) * 500 : 0;  // kept, not counted, for a limited one
+            // kept, not counted, for a limited one
+            p.Fee = Chance(40) ? Whole(1, 20) * 500 + Whole(0, 99) / 100.0 : 0;
             p.FeePaidOut = Chance(50);
             Entries(p, true);
             if (!p.Limited)

@@ -36,12 +36,12 @@ protected:
     template <class State>
     QByteArray RoundTrip(const char* name, const State& s,
                          bool (*write)(const QString&, const State&),
-                         bool (*read)(const QString&, State&))
+                         bool (*read)(const QString&, State&, QString*))
     {
         const QString a = Path(name);
         EXPECT_TRUE(write(a, s));
         State back;
-        EXPECT_TRUE(read(a, back));
+        EXPECT_TRUE(read(a, back, nullptr));
         const QString b = a + ".2";
         EXPECT_TRUE(write(b, back));
         const QByteArray bytes = testsupport::ReadAll(a);
@@ -147,6 +147,69 @@ TEST_F(GewinnDateienTest, PartnershipFilesHoldFivePartners)
     const int p3 = 40 + 2 * 500;
     EXPECT_EQ(kb[p3 + 40], 1);
     EXPECT_EQ(GewinnDoubleAt(kb, p3 + 28), 20000);
+}
+
+// Dates the entry would not take are refused as it refuses them: the
+// reason names the partner, the entry and what is wrong, and nothing is read.
+TEST_F(GewinnDateienTest, DatesTheEntryRefusesAreRefusedWithTheirReason)
+{
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;
+        bool kgOnly;  // the limited partnership takes each date later than the one before
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a date of the year before", "01.04.2024", "01.05.2025", false,
+         "Gesellschafter 2, Einlage 1: Das Datum 01.04.2024 liegt nicht im Abrechnungsjahr "
+         "2025."},
+        {"no date of the calendar", "01.04.2025", "31.02.2025", false,
+         "Gesellschafter 2, Einlage 2: \"31.02.2025\" ist kein gültiges Datum."},
+        {"dates out of order", "01.05.2025", "01.04.2025", true,
+         "Gesellschafter 2, Einlage 2: Datum muss später sein als das Datum\nletzten Einlage "
+         "vom 01.05.2025"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OhgState o;
+        o.Year = 2025;
+        o.Partners = 2;
+        o.Partner[1].Deposits = 2;
+        o.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
+        o.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
+        ASSERT_TRUE(WriteOhgFile(Path("d.ohg"), o));
+        OhgState mine;
+        mine.Year = 1999;
+        QString why;
+        EXPECT_EQ(ReadOhgFile(Path("d.ohg"), mine, &why), c.kgOnly);
+        EXPECT_EQ(why, c.kgOnly ? QString() : QString::fromUtf8(c.why));
+        if (!c.kgOnly)
+            EXPECT_EQ(mine.Year, 1999);
+
+        KgState k;
+        k.Year = 2025;
+        k.Partners = 2;
+        k.Partner[1].Deposits = 2;
+        k.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
+        k.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
+        ASSERT_TRUE(WriteKgFile(Path("d.kg"), k));
+        KgState kept;
+        kept.Year = 1999;
+        why.clear();
+        EXPECT_FALSE(ReadKgFile(Path("d.kg"), kept, &why));
+        EXPECT_EQ(why, QString::fromUtf8(c.why));
+        EXPECT_EQ(kept.Year, 1999);
+    }
+    // A partner who does not take part keeps whatever his record holds.
+    OhgState o;
+    o.Year = 2025;
+    o.Partners = 1;
+    o.Partner[1].Deposits = 1;
+    o.Partner[1].DepositDates[0] = QStringLiteral("31.02.2024");
+    ASSERT_TRUE(WriteOhgFile(Path("e.ohg"), o));
+    OhgState read;
+    EXPECT_TRUE(ReadOhgFile(Path("e.ohg"), read));
 }
 
 TEST_F(GewinnDateienTest, UnsoundFilesChangeNothing)

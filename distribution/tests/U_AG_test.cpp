@@ -193,12 +193,14 @@ TEST_F(UAgTest, FiguresTheFieldsCannotHoldAreRefused)
         double value;
         bool refused;
     } cases[] = {
-        {AgField::AG1, -1, true},        {AgField::AG2, -0.01, true},   {AgField::AG7, -1, true},
-        {AgField::AG8, -1, true},        {AgField::AG9, -1, true},      {AgField::AG6, -1, true},
-        {AgField::Stueck, -1, true},     {AgField::Nennwert, -1, true}, {AgField::AG5, 100.01, true},
-        {AgField::AG10, 108, true},      {AgField::AG5, -1, true},      {AgField::AG10, 100, false},
-        {AgField::AG3, -500000, false},  {AgField::AG4, -800000, false}, {AgField::AG6, 150, false},
-        {AgField::AG1, 0, false},
+        {AgField::AG1, -1, true},       {AgField::AG2, -0.01, true},
+        {AgField::AG7, -1, true},       {AgField::AG8, -1, true},
+        {AgField::AG9, -1, true},       {AgField::AG6, -1, true},
+        {AgField::Stueck, -1, true},    {AgField::Nennwert, -1, true},
+        {AgField::AG5, 100.01, true},   {AgField::AG10, 108, true},
+        {AgField::AG5, -1, true},       {AgField::AG10, 100, false},
+        {AgField::AG3, -500000, false}, {AgField::AG4, -800000, false},
+        {AgField::AG6, 150, false},     {AgField::AG1, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AgFigureRefusal(c.field, c.value).has_value(), c.refused)
@@ -207,16 +209,59 @@ TEST_F(UAgTest, FiguresTheFieldsCannotHoldAreRefused)
               QStringLiteral("Der Prozentsatz darf höchstens 100% betragen!"));
 }
 
-// Every "=" row and every sum of the table is what the rows shown above
-// it give, also where the figures carry cents that the table rounds away.
-TEST_F(UAgTest, EverySumAddsUpAsShown)
+// A table whose figures carry cents shows cents: every figure is its exact
+// value rounded once, and the results are never worked out from rounded rows.
+TEST_F(UAgTest, FiguresWithCentsShowTheirCentsRoundedOnce)
+{
+    AgState s;
+    s.GK = 1000000;
+    s.RL = 50000.5;
+    s.JU = 100000.5;
+    s.V = 1000.5;
+    s.KR = 20000;
+    s.GR = 30000.5;
+    s.p5 = 50;
+    s.p6 = 4;
+    s.Shares = 100000;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    const AgTable t = BuildAgTable(s);
+    const std::pair<int, const char*> upper[] = {
+        {1, "100.000,50 €"}, {4, "5.000,03 €"},  {5, "47.500,24 €"}, {7, "1.000,50 €"},
+        {8, "48.500,74 €"},  {9, "40.000,00 €"}, {10, "8.500,74 €"}, {11, "0,40 €"}};
+    for (const auto& [row, text] : upper)
+        EXPECT_EQ(Cell(t, row, 1), text) << t[row][0].toStdString();
+    EXPECT_EQ(Cell(t, 16, 3), "55.000,53 €");  // 50 000,50 + 5 000,025
+    EXPECT_EQ(Cell(t, 17, 3), "77.500,74 €");  // 30 000,50 + 47 500,2375
+    EXPECT_EQ(Cell(t, 18, 3), "8.500,74 €");
+    EXPECT_EQ(Cell(t, 19, 1), "1.101.001,50 €");
+    EXPECT_EQ(Cell(t, 19, 3), "1.161.002,00 €");
+    // A loss stays a loss when its cents are shown.
+    AgState loss = s;
+    loss.JU = -0.4;
+    loss.V = 0;
+    ASSERT_TRUE(CheckAgEvaluation(loss).ok);
+    const AgTable l = BuildAgTable(loss);
+    EXPECT_EQ(Cell(l, 8, 1), "-0,40 €");
+    // Whole figures keep a whole-euro table.
+    AgState whole = s;
+    whole.RL = 50000;
+    whole.JU = 100000;
+    whole.V = 1000;
+    whole.GR = 30000;
+    ASSERT_TRUE(CheckAgEvaluation(whole).ok);
+    EXPECT_EQ(Cell(BuildAgTable(whole), 8, 1), "48.500 €");
+}
+
+// Every "=" row and every sum of the table is what the rows above it give,
+// up to the cent each row rounded once may stand off its exact value.
+TEST_F(UAgTest, EverySumAgreesWithItsRows)
 {
     const auto money = [](const QString& text) {
-        QString digits;
-        for (QChar ch : text)
-            if (ch.isDigit() || ch == u'-')
-                digits += ch;
-        return digits.toDouble();
+        QString t = rtl::Trim(text);
+        t.remove(QStringLiteral("€"));
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return t.trimmed().toDouble();
     };
     const auto rowOf = [](const AgTable& t, const char* label, int from = 0) {
         for (int r = from; r < t.size(); ++r)
@@ -225,16 +270,17 @@ TEST_F(UAgTest, EverySumAddsUpAsShown)
         ADD_FAILURE() << label;
         return 0;
     };
+    const double cent = 0.0101;
     auto check = [&](const AgTable& t) {
         const auto v = [&](int row, int col = 1) { return money(t[row][col]); };
         const int adjusted = rowOf(t, "= bereinigter Jahresüberschuss");
-        EXPECT_EQ(v(adjusted), v(adjusted - 2) - v(adjusted - 1));
+        EXPECT_NEAR(v(adjusted), v(adjusted - 2) - v(adjusted - 1), cent);
         const int profit = rowOf(t, "= Bilanzgewinn");
         double sum = v(adjusted);
         for (int r = adjusted + 1; r < profit; ++r)
             sum += t[r][0].startsWith(u'-') ? -v(r) : v(r);
-        EXPECT_EQ(v(profit), sum);
-        EXPECT_EQ(v(profit + 2), v(profit) - v(profit + 1));
+        EXPECT_NEAR(v(profit), sum, cent * (profit - adjusted));
+        EXPECT_NEAR(v(profit + 2), v(profit) - v(profit + 1), cent);
         const int first = rowOf(t, "ZUSAMMENFASSUNG") + 1;
         const int equity = rowOf(t, "= Eigenkapital");
         double before = 0, after = 0;
@@ -242,11 +288,11 @@ TEST_F(UAgTest, EverySumAddsUpAsShown)
             before += v(r, 1);
             after += v(r, 3);
             if (t[r][2].contains(QRegularExpression("[0-9]")))
-                EXPECT_EQ(v(r, 3), v(r, 1) + v(r, 2)) << r;
+                EXPECT_NEAR(v(r, 3), v(r, 1) + v(r, 2), cent) << r;
         }
-        EXPECT_EQ(v(equity, 1), before);
-        EXPECT_EQ(v(equity, 3), after);
-        EXPECT_EQ(v(equity - 1, 3), v(profit + 2));  // the new carry-forward
+        EXPECT_NEAR(v(equity, 1), before, cent * (equity - first));
+        EXPECT_NEAR(v(equity, 3), after, cent * (equity - first));
+        EXPECT_EQ(t[equity - 1][3], t[profit + 2][1]);  // the new carry-forward
     };
     AgState s;
     s.GK = 2000000.5;

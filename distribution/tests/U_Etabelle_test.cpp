@@ -3,11 +3,11 @@
 // help and leaving.
 #include "distribution/Entscheidungstabelle.h"
 #include "distribution/U_Etabelle.h"
+#include "shell/TopicLeave.h"
 #include "shell/drucken.h"
 #include "testsupport/Readability.h"
 #include "testsupport/TestFiles.h"
 #include "testsupport/TopicFormFixture.h"
-#include "shell/TopicLeave.h"
 #include "ui/Help.h"
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
@@ -103,6 +103,59 @@ TEST_F(FormETabelleTest, ExampleEnteredWithEnterGivesTheSums)
     EXPECT_EQ(Weighted(0, 1), "   200");
     EXPECT_EQ(Weighted(1, 1), "   300");
     EXPECT_EQ(Weighted(1, 3), "  200");
+}
+
+// By keyboard: every entry starts at the first entry cell ("Eingabe", or
+// Tab from "Ende Eingabe" into the grid), cells left with Tab count in
+// "Summen", and leaving with unsaved work has "Nein" as default.
+TEST_F(FormETabelleTest, KeyboardEntryStartsAtTheFirstCellAndTabCountsTheCell)
+{
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    EXPECT_EQ(Focused(), form->StringGrid1);
+    for (const char* t :
+         {"Preis", "40", "8", "5", "3", "7", "Qualität", "30", "6", "9", "4", "5"}) {
+        type(QString::fromUtf8(t));
+        enter();
+    }
+    form->StringGrid1->FocusCell(6, 13);
+    enter();
+    EXPECT_EQ(Focused(), form->BitBtnEndeEin);
+    form->BitBtnEndeEin->Click();
+    EXPECT_EQ(Weighted(0, 1), "   500");
+    EXPECT_EQ(Weighted(3, 1), "   430");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+
+    form->BitBtnEingabe->Click();
+    EXPECT_EQ(form->StringGrid1->Col(), 1);
+    EXPECT_EQ(form->StringGrid1->Row(), 2);
+    type("25");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(Cell(1, 2), "25");
+    testing_ui::pressKey(Focused(), Qt::Key_Escape);
+
+    // Tab from "Ende Eingabe" into the grid lands there too.
+    form->StringGrid1->FocusCell(6, 13);
+    form->BitBtnEndeEin->SetFocus();
+    processEvents();
+    testing_ui::tab();
+    EXPECT_EQ(Focused(), form->StringGrid1);
+    EXPECT_EQ(form->StringGrid1->Col(), 1);
+    EXPECT_EQ(form->StringGrid1->Row(), 2);
+
+    // Weights left with Tab count in the sum row at once.
+    form->StringGrid1->FocusCell(2, 2);
+    type("45");
+    testing_ui::tab();
+    EXPECT_EQ(Cell(2, 1), "    75");
+    EXPECT_EQ(form->StringGrid1->Col(), 3);
+
+    // Leaving asks with "Nein" as default: two stray Enters keep the table.
+    script.no();
+    form->SpeedButtonEnde->Click();
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
@@ -373,9 +426,10 @@ TEST_F(FormETabelleTest, PrintHelpMenuAndLeaving)
     processEvents();
     EXPECT_FALSE(form->isVisible());
     // Typed figures are at stake: the question says they are lost.
-    EXPECT_EQ(script.texts(),
-              QStringList(2, TypedWorkLostLine() +
-                                 "\nWollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
+    EXPECT_EQ(
+        script.texts(),
+        QStringList(2, TypedWorkLostLine() +
+                           "\nWollen Sie den Programmteil Entscheidungstabelle wirklich beenden?"));
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
 }
 

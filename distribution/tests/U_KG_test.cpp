@@ -46,7 +46,7 @@ TEST_F(UKgTest, RestIsSharedByShares)
     EXPECT_EQ(Cell(t, 3, 11), "12.000,00 €");
     EXPECT_EQ(t.rows[2][12], " --- ");
     EXPECT_EQ(t.rows[4][0], "Summe");
-    EXPECT_EQ(Cell(t, 4, 1), "150.000 €");
+    EXPECT_EQ(Cell(t, 4, 1), "150.000,00 €");
     EXPECT_EQ(Cell(t, 4, 8), "36.000,00 €");
     EXPECT_TRUE(t.messages.isEmpty());
 }

@@ -95,16 +95,20 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     EXPECT_EQ(form->StringGridRechts->Cells(0, 1), "     2");
     EXPECT_EQ(form->StringGridUnten->Cells(2, 0), "   2");
     TypeLink(3, 1, "2");
-    // Texts as the cell editor reports them: refused, the cell emptied,
-    // the stored value kept.
+    // Texts as the cell editor reports them: refused, the text kept, and
+    // counted as nothing while it stands.
     for (const char* refused : {"4", "+1", "1.5", "-4", "x"}) {
         form->StringGridSetEditText(3, 1, QString::fromUtf8(refused));
-        EXPECT_EQ(Cell(3, 1), QString()) << refused;
+        EXPECT_EQ(Netz.working.matrix[0][2], 0) << refused;
+        EXPECT_EQ(form->RefusedCol, 3) << refused;
     }
     EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!"));
+    form->StringGridSetEditText(3, 1, QStringLiteral("2"));
     EXPECT_EQ(Netz.working.matrix[0][2], 2);
-    form->StringGridSetEditText(3, 1, QString());  // emptied: the value stays
-    EXPECT_EQ(Netz.working.matrix[0][2], 2);
+    EXPECT_EQ(form->RefusedCol, 0);
+    form->StringGridSetEditText(3, 1, QString());  // emptied: counts 0, as it shows
+    EXPECT_EQ(Netz.working.matrix[0][2], 0);
+    TypeLink(3, 1, "2");
     TypeLink(2, 2, "3");  // the diagonal
     EXPECT_EQ(Cell(2, 2), QString());
     EXPECT_EQ(Netz.working.matrix[1][1], 0);
@@ -127,6 +131,62 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     EXPECT_EQ(Cell(0, 3), "Kosten");  // ... and its name shows when the grid is left
     form->BitBtnEntscheidung->Click();
     EXPECT_EQ(Cell(3, 1), "     2");
+}
+
+// A refused or emptied cell counts what it shows: a refused one keeps its
+// text and the keys until it is corrected, an emptied one counts 0; no old
+// figure stays behind a blank, in the sums or in "Ausgabe".
+TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    EXPECT_FALSE(form->SpinEditZzahl->isEnabled());  // the count is locked meanwhile
+    // Preis->Absatz 3, Preis->Kosten 2, Absatz->Preis 1, Absatz->Kosten 2,
+    // Kosten->Preis 3, Kosten->Absatz -2.
+    TypeLink(2, 1, "3");
+    TypeLink(3, 1, "2");
+    TypeLink(1, 2, "1");
+    TypeLink(3, 2, "2");
+    TypeLink(1, 3, "3");
+    TypeLink(2, 3, "-2");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     3");  // AI(Absatz)
+    script.clearShown();
+
+    // 9 over Absatz->Preis: refused, the text and the keys stay.
+    form->StringGrid->FocusCell(1, 2);
+    type("9");
+    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    EXPECT_EQ(Cell(1, 2), "9");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");  // the 1 no longer counts
+    enter();                                                   // Enter cannot leave it
+    EXPECT_EQ(form->StringGrid->Row(), 2);
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    script.clearShown();
+    form->BitBtnAusgabe->Click();  // nor can "Ausgabe" take the matrix
+    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    EXPECT_FALSE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_EQ(form->StringGrid->Row(), 2);
+    EXPECT_EQ(Cell(1, 2), "9");
+    form->StringGridSetEditText(1, 2, QStringLiteral("1"));
+    form->StringGrid->SetCells(1, 2, QStringLiteral("     1"));
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     3");
+
+    // Kosten->Preis emptied (F2, Delete): blank, and it counts 0.
+    form->StringGrid->FocusCell(1, 3);
+    form->StringGridSetEditText(1, 3, QString());
+    form->StringGrid->SetCells(1, 3, QString());
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 3), "     2");  // AI(Kosten): |0| + |-2|
+    EXPECT_EQ(form->StringGridUnten->Cells(1, 0), "   1");     // PI(Preis): 1 + 0
+    script.clearShown();
+    form->BitBtnAusgabe->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.committed.matrix[2][0], 0);
+    EXPECT_EQ(Netz.committed.matrix[1][0], 1);
+    EXPECT_TRUE(form->SpinEditZzahl->isEnabled());
 }
 
 TEST_F(FormNetzTest, LoopMatrixThroughTablesChartsAndBackThenSaveAndOpen)
