@@ -56,6 +56,8 @@ void TGameForm::FormClose(TCloseAction& action)
 
 void TGameForm::BitBtnSpeichernClick()
 {
+    if (keepRefusedEntry())
+        return;
     if (saveGame())
         gameKept();
 }
@@ -85,7 +87,7 @@ bool TGameForm::dataQuestion(bool sayDeleted)
         return ui::ConfirmStartOver(this);
     switch (GameDataQuestion()) {
     case ui::mrYes:
-        if (!saveGame())
+        if (keepRefusedEntry() || !saveGame())
             return false;
         gameKept();
         return true;

@@ -61,6 +61,10 @@ protected:
     void PlaceGameForm();
     // The save dialog and the game file; true when the game was saved.
     virtual bool saveGame() = 0;
+    // A decision cell of an open entry holds a text the game refuses: the
+    // message, the entry stays open on that cell, and true. Nothing is
+    // saved over such a cell (the file would hold the figure it replaced).
+    virtual bool keepRefusedEntry() { return false; }
     // The game as its file holds it, and whether there is a game at all.
     virtual QByteArray gameImage() const = 0;
     virtual bool gameHasData() const = 0;
@@ -91,7 +95,7 @@ protected:
 private:
     QString game_;
     int helpContext_ = 0;
-    QByteArray keptImage_;  // the game when it was last kept
+    QByteArray keptImage_;        // the game when it was last kept
     quint32 enteredPeriods_ = 0;  // bit p - 1: period p entered
 };
 

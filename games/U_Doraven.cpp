@@ -120,8 +120,10 @@ void ComputePriceGamePeriod(PriceGameState& game)
         if (d.ProductionQty > 0)
             d.UnitCost = rtl::Round(double(d.TotalCosts) / double(d.ProductionQty));
         d.UnitMargin = d.OfferPrice - kUnitCost;
-        if (d.UnitMargin > 0)
-            d.BreakEvenQty = rtl::Round(double(d.FixedCost) / double(d.UnitMargin));
+        // Without a margin no quantity covers the fixed cost: there is no
+        // break-even, and the table says so instead of showing a number.
+        d.NoBreakEven = d.UnitMargin <= 0;
+        d.BreakEvenQty = d.NoBreakEven ? 0 : rtl::Round(double(d.FixedCost) / double(d.UnitMargin));
         d.GrossResult = d.OutputValue - d.TotalCosts;
         d.ProfitTax = ProfitTaxOf(d.GrossResult);
         d.NetResult = d.GrossResult - d.ProfitTax;

@@ -264,7 +264,10 @@ PriceGameTables ShowNetProfitBreakEven(const PriceGameState& g)
     t.first = companiesOverPeriods(g, QStringLiteral("Entwicklung der Nettogewinne in") + g.CurrencySuffix,
                                    whole(&DoravenPeriod::NetResult));
     t.second = companiesOverPeriods(g, QStringLiteral("Entwicklung der Gewinnschwelle (Stück)"),
-                                    whole(&DoravenPeriod::BreakEvenQty));
+                                    [](const DoravenPeriod& d) {
+                                        return d.NoBreakEven ? QStringLiteral("nicht vorhanden")
+                                                             : doravenInt("%8d", d.BreakEvenQty);
+                                    });
     return t;
 }
 

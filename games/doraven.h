@@ -87,6 +87,9 @@ private:
     void hidePanels();
     // The period panel at the game's period with that period's elasticity.
     void showPeriodChoice();
+    // The period number and elasticity of the period panel become the
+    // game's; a number the field does not hold is refused there (false).
+    bool takeTypedPeriod();
     // The company and period choices and the information line, which belong
     // to the feedback and the tables only.
     void hideGridChoices();
@@ -103,7 +106,7 @@ private:
     QPoint firstRefusedDecision() const;
     // A decision cell holds a text the game refuses: the message, the entry
     // stays open on that cell with the text as typed, and true.
-    bool keepRefusedEntry();
+    bool keepRefusedEntry() override;
     void StringGridSelectCell(int col, int row, bool& canSelect);
 
     bool rewritingCell_ = false;

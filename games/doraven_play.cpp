@@ -8,7 +8,6 @@
 #include "games/diagramme.h"
 #include "rtl/Format.h"
 
-
 #include <algorithm>
 
 namespace marwendo {
@@ -126,6 +125,10 @@ void TFormDoraven::BitBtnEntscheidungClick()
     // A new entry would write the held decisions over a text still refused.
     if (keepRefusedEntry())
         return;
+    // A period number typed but not confirmed is the period chosen, as its
+    // tick would take it.
+    if (InputMode != 1 && PanelPeriode->isVisible() && !takeTypedPeriod())
+        return;
     // A period played is entered again only when the game master says so.
     if (InputMode != 1 && !mayEnterDecisions(std::max(doraven::Doraven.CurrentPeriod, 1)))
         return;
@@ -158,17 +161,28 @@ void TFormDoraven::stopInput()
     StringGrid->SetColWidths(2, kDoravenDecisionColWidth);
 }
 
+bool TFormDoraven::takeTypedPeriod()
+{
+    int period = 0;
+    if (!SpinEditPeriode->TryValue(period) || period < 1 || period > doraven::MaxPeriods) {
+        ui::ShowMessage(PeriodNumberRefusal(doraven::MaxPeriods));
+        ui::PlaceFocus(SpinEditPeriode);
+        return false;
+    }
+    doraven::Doraven.CurrentPeriod = period;
+    doraven::Doraven.PeriodsPlayed = std::max(doraven::Doraven.PeriodsPlayed, period);
+    const int item = RadioGroupElastizitaet->ItemIndex();
+    if (item >= 0 && item < 3)
+        doraven::Doraven.ElasticityCode[std::size_t(period - 1)] = kElasticityCodes[item];
+    return true;
+}
+
 void TFormDoraven::SpeedButtonPeriodeClick()
 {
     if (keepRefusedEntry())
         return;
-    doraven::Doraven.CurrentPeriod = SpinEditPeriode->Value();
-    doraven::Doraven.PeriodsPlayed =
-        std::max(doraven::Doraven.PeriodsPlayed, doraven::Doraven.CurrentPeriod);
-    const int item = RadioGroupElastizitaet->ItemIndex();
-    if (item >= 0 && item < 3)
-        doraven::Doraven.ElasticityCode[std::size_t(doraven::Doraven.CurrentPeriod - 1)] =
-            kElasticityCodes[item];
+    if (!takeTypedPeriod())
+        return;
     PanelPeriode->Hide();
     // Ending the entry leaves the grid as the focus leaving it does.
     StringGridExit();

@@ -70,7 +70,7 @@ public:
     // to it with the message (true) while there is one.
     QString choiceRefusal(int col, int row) const;
     QPoint firstRefusedChoice() const;
-    bool keepRefusedEntry();
+    bool keepRefusedEntry() override;
     void BitBtnEinEndeClick();
     void BitBtnNachfrageClick();
     void BitBtnRueckmeldungClick();

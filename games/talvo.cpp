@@ -10,7 +10,6 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
-
 #include <algorithm>
 
 namespace marwendo {
@@ -273,11 +272,24 @@ void TFormTalvo::BitBtnPeriodeClick()
     ui::SetFocusTo(SpinEditPeriode);
 }
 
+bool TFormTalvo::takeTypedPeriod()
+{
+    int period = 0;
+    if (!SpinEditPeriode->TryValue(period) || period < 1 || period > MaxPeriods) {
+        ui::ShowMessage(PeriodNumberRefusal(MaxPeriods));
+        ui::PlaceFocus(SpinEditPeriode);
+        return false;
+    }
+    Talvo.CurrentPeriod = period;
+    Talvo.LastPeriod = std::max(Talvo.LastPeriod, period);
+    PanelPeriode->Hide();
+    return true;
+}
+
 void TFormTalvo::SpeedButtonPeriodeClick()
 {
-    Talvo.CurrentPeriod = SpinEditPeriode->Value();
-    Talvo.LastPeriod = std::max(Talvo.LastPeriod, Talvo.CurrentPeriod);
-    PanelPeriode->Hide();
+    if (!takeTypedPeriod())
+        return;
     ui::SetFocusTo(BitBtnEntscheidung);
 }
 
@@ -295,6 +307,10 @@ void TFormTalvo::BitBtnEntscheidungClick()
 {
     // A new entry would write the held orders over a text still refused.
     if (keepRefusedEntry())
+        return;
+    // A period number typed but not confirmed is the period chosen, as its
+    // tick would take it.
+    if (!entryOpen() && PanelPeriode->isVisible() && !takeTypedPeriod())
         return;
     // A period played is entered again only when the game master says so.
     if (!entryOpen() && !mayEnterDecisions(Talvo.CurrentPeriod))

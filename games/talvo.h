@@ -22,11 +22,11 @@ public:
     explicit TFormTalvo(QWidget* owner = nullptr);
     ~TFormTalvo() override;
 
-    int ShownTable = 0;      // -1 feedback, 0 master overview, 1 … 4 the evaluation tables
+    int ShownTable = 0;  // -1 feedback, 0 master overview, 1 … 4 the evaluation tables
 
     TPanel* PanelTabelle = nullptr;
-    TBitBtn* BitBtnZurueck = nullptr;     // "Neue Eingabe"
-    TBitBtn* BitBtnAusgabe = nullptr;     // hidden
+    TBitBtn* BitBtnZurueck = nullptr;  // "Neue Eingabe"
+    TBitBtn* BitBtnAusgabe = nullptr;  // hidden
     TBitBtn* BitBtnDruck1 = nullptr;
     TRadioGroup* RadioGroupTabellen = nullptr;
 
@@ -93,9 +93,12 @@ private:
 
     // The decision grid takes input; its order cells hold whole numbers.
     bool entryOpen() const;
+    // The period number typed becomes the game's period; a number the field
+    // does not hold is refused there (false).
+    bool takeTypedPeriod();
     // An order cell holds a text the game refuses: the message, the entry
     // stays open on that cell with the text as typed, and true.
-    bool keepRefusedEntry();
+    bool keepRefusedEntry() override;
     void StringGridSelectCell(int col, int row, bool& canSelect);
 
     bool rewritingCell_ = false;

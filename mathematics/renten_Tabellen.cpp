@@ -86,9 +86,13 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     FillPeriodGridHeader(m, k, suffix, t.titles0, t.titles1);
     t.colCount = m > 1 ? 6 : 5;
     const TabInputs in = tabInputs(s, presentBasis, advance);
-    // The payments made: a given term is whole periods, a solved one is
-    // shown as solved and its table stops after its last whole period.
+    // The payments made: one row per whole period, and a term that ends
+    // within a period (a solved one is taken as shown) adds a row for that
+    // part: its share of the payment and the interest up to the value the
+    // summary names.
     const int whole = int(std::max<qint64>(rtl::Trunc(in.periods), 0));
+    const double part = in.periods - whole;
+    const int rows = part > 1e-9 ? whole + 1 : whole;
     const double R = in.payment;
     const double p = in.rate;
     s.ChartTerm = whole;
@@ -96,7 +100,9 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     const auto periodInterest = [m](double v) { return m >= 2 ? tabCell(v) : QString(); };
     // A payment builds the capital up or is withdrawn from it.
     const double sign = presentBasis ? -1 : 1;
-    const double payment = AnnuityShownCents(R);
+    // The last row closes the plan at the summary's value: the end value,
+    // or nothing left of the present value.
+    const double closing = AnnuityShownCents(presentBasis ? 0 : in.value);
     // The capital by the value formula after each period; the table shows
     // it at each year's end and the interest credited there is what makes
     // the row add up in cents.
@@ -104,17 +110,19 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     double start = AnnuityShownCents(exactBefore);
     double yearInterest = 0;  // exact interest of the year so far
     double yearShown = 0;     // period interests shown in the year so far
-    for (int a = 1; a <= whole; ++a) {
-        AnnuityValuesAt(s, a, p, R);
+    for (int a = 1; a <= rows; ++a) {
+        const bool last = a == rows;
+        const double payment = AnnuityShownCents(a > whole ? R * part : R);
+        AnnuityValuesAt(s, std::min<double>(a, in.periods), p, R);
         const double paid = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
         const double exact = presentBasis ? in.value * s.PeriodGrowth - paid : paid;
         yearInterest += exact - exactBefore - sign * R;
         exactBefore = exact;
-        const bool yearEnd = a % m == 0 || a == whole;
+        const bool yearEnd = a % m == 0 || last;
         double end = 0, periodShown = 0;
         QString credited = QStringLiteral(" ");
         if (yearEnd) {
-            end = AnnuityShownCents(exact);
+            end = last ? closing : AnnuityShownCents(exact);
             const double yearCredited = AnnuityShownCents(end - start - sign * payment);
             credited = tabCell(yearCredited);
             periodShown = AnnuityShownCents(yearCredited - yearShown);
@@ -128,7 +136,7 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
         s.ChartSeries[a] = end;
         start = end;
     }
-    s.PeriodRowCount = whole;
+    s.PeriodRowCount = rows;
     return t;
 }
 
@@ -226,7 +234,7 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent:
         lines = {periods, rate, perYear,
-                 {0, AnnuityPaymentLabel(m), rtl::Format(QStringLiteral("%10.3m"), {s.AnnuityPayment}), L::Given}, value,
+                 {0, AnnuityPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given}, value,
                  {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermAdvance, m) + kTabAdvance, L::Term},
                  {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermArrears, m) + kTabArrears, L::Term}};
         break;

@@ -308,25 +308,31 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     else
         target = presentBasis ? s.AnnuityPresentValue : s.AnnuityEndValue;
 
-    // A given term is whole years; a solved one is shown as solved and its
-    // table stops after its last whole year.
+    // One row per whole year, and a solved term that ends within a year
+    // adds a row for that part: its share of the year's payment and the
+    // interest up to the value the summary names.
     const int whole = int(std::max<qint64>(rtl::Trunc(n), 0));
+    const double part = n - whole;
+    const int rows = part > 1e-9 ? whole + 1 : whole;
     s.ChartTerm = whole;
     s.ChartSeries = QVector<double>(whole + 2, 0.0);
     const auto cell = [](double v) { return rtl::Format(QStringLiteral("%17.2n"), {v}); };
     const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
     // A payment builds the capital up or is withdrawn from it; each row, as
-    // shown in cents, adds up to its end capital.
+    // shown in cents, adds up to its end capital, and the last one closes
+    // at the summary's value (nothing left of a present value).
     const double sign = presentBasis ? -1 : 1;
+    const double closing = AnnuityShownCents(presentBasis ? 0 : target);
     double K = presentBasis ? target : 0;
     double start = AnnuityShownCents(K);
-    for (int k = 1; k <= whole; ++k) {
+    for (int k = 1; k <= rows; ++k) {
         if (k > 1)
             payment = changed(payment);
-        const double interest = (advance ? K + sign * payment : K) * i / 100;
-        const double end = K + interest + sign * payment;
-        const double shownPayment = AnnuityShownCents(payment);
-        const double shownEnd = AnnuityShownCents(end);
+        const double paid = k > whole ? payment * part : payment;
+        const double interest = (advance ? K + sign * paid : K) * i / 100;
+        const double end = K + interest + sign * paid;
+        const double shownPayment = AnnuityShownCents(paid);
+        const double shownEnd = k == rows ? closing : AnnuityShownCents(end);
         const double shownInterest = AnnuityShownCents(shownEnd - start - sign * shownPayment);
         t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(start), cell(shownPayment),
                        cell(shownInterest), cell(shownEnd)});
@@ -334,6 +340,6 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
         K = end;
         start = shownEnd;
     }
-    s.PeriodRowCount = whole;
+    s.PeriodRowCount = rows;
     return t;
 }

@@ -337,25 +337,20 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
         return t;
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
-    // The capital and the interest summed up as shown give the end capital
-    // shown, in cents.
-    // A year's interest is the step between the sums shown, so the years
-    // add up to the sum.
-    const double start = AnnuityShownCents(K0);
-    double lastSum = 0;
-    for (qint64 a = 1; a <= s.InterestTermYears; ++a) {
-        const double sum = AnnuityShownCents(K0 * j * p * a);
+    // An interest account: each year's interest is booked in cents, the sum
+    // adds the interests booked, and the last year (or the part of a year
+    // after the whole ones) takes what is left, so the account ends at the
+    // end capital shown above the table.
+    const double start = AnnuityShownCents(K0), end = AnnuityShownCents(s.FinalCapital);
+    const double yearly = AnnuityShownCents(K0 * j * p);
+    const bool brokenYear = s.InterestTermMonths > 0 || s.InterestTermDays > 0;
+    const qint64 rows = s.InterestTermYears + (brokenYear ? 1 : 0);
+    double sum = 0;
+    for (qint64 a = 1; a <= rows; ++a) {
+        const double interest = a == rows ? AnnuityShownCents(end - start - sum) : yearly;
+        sum = a == rows ? AnnuityShownCents(end - start) : AnnuityShownCents(sum + interest);
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(start), zinsCell(K0 * j),
-                       zinsCell(AnnuityShownCents(sum - lastSum)), zinsCell(sum),
-                       zinsCell(start + sum)});
-        lastSum = sum;
-    }
-    if (s.InterestTermMonths > 0 || s.InterestTermDays > 0) {
-        const double end = AnnuityShownCents(s.FinalCapital);
-        t.rows.append({rtl::Format(QStringLiteral("%4d"), {s.InterestTermYears + 1}),
-                       zinsCell(start), zinsCell(K0 * j),
-                       zinsCell(AnnuityShownCents(end - start - lastSum)),
-                       zinsCell(AnnuityShownCents(end - start)), zinsCell(end)});
+                       zinsCell(interest), zinsCell(sum), zinsCell(start + sum)});
     }
     return t;
 }
@@ -393,34 +388,27 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
         t.rows.append({rtl::Format(QStringLiteral("%7d"), {k}), zinsCell(start), zinsCell(interest), zinsCell(sum),
                        zinsCell(end)});
     };
-    // Each row in cents as shown: start and interest give the end, the
-    // interests summed up give the sum.
+    // An interest account: each period's interest is booked in cents on the
+    // capital booked before it, and the last period takes what is left, so
+    // the account ends at the end capital shown above the table.
     const double shownStart = AnnuityShownCents(K0), shownEnd = AnnuityShownCents(Kn);
-    if (n < 1) {
-        row(1, shownStart, AnnuityShownCents(shownEnd - shownStart),
-            AnnuityShownCents(shownEnd - shownStart), shownEnd);
-        s.InterestChartSeries[1] = Kn;
-        return t;
-    }
-    const double periods = continuous ? n : p * n;
+    double periods = n < 1 ? 0 : continuous ? n : p * n;
+    // A term of whole months or days in periods of a month is a whole count
+    // of periods, also where n = years + months / 12 carries a binary rest.
+    if (std::fabs(periods - std::round(periods)) < 1e-9)
+        periods = std::round(periods);
     const int whole = int(rtl::Trunc(periods));
+    const int rows = periods > whole || whole == 0 ? whole + 1 : whole;
     const double j = s.InterestPercent / 100;
-    const double used = s.InterestTiming == 1 && !continuous ? j / (1 - j) : j;
-    double K = K0, start = shownStart;
-    for (int k = 1; k <= whole; ++k) {
-        const double end = continuous ? K0 * std::exp(j * k) : (1 + used) * K;
-        const double shown = AnnuityShownCents(end);
-        row(k, start, AnnuityShownCents(shown - start), AnnuityShownCents(shown - shownStart),
-            shown);
+    const double growth = continuous ? std::expm1(j) : s.InterestTiming == 1 ? j / (1 - j) : j;
+    double start = shownStart;
+    for (int k = 1; k <= rows; ++k) {
+        const double interest =
+            AnnuityShownCents(k == rows ? shownEnd - start : start * growth);
+        const double end = k == rows ? shownEnd : AnnuityShownCents(start + interest);
+        row(k, start, interest, AnnuityShownCents(end - shownStart), end);
         s.InterestChartSeries[size_t(k)] = end;
-        K = end;
-        start = shown;
-    }
-    if (periods > whole) {
-        row(whole + 1, start, AnnuityShownCents(shownEnd - start),
-            AnnuityShownCents(shownEnd - shownStart), shownEnd);
-        if (whole + 1 < int(s.InterestChartSeries.size()))
-            s.InterestChartSeries[size_t(whole + 1)] = Kn;
+        start = end;
     }
     return t;
 }

@@ -100,7 +100,7 @@ TEST_F(DoravenRules, PeriodAccount)
     // Period 2 starts from period 1's stock; selling it lowers the stock value.
     g.at(2, 2).OfferPrice = 140;
     g.at(2, 2).ProductionQty = 0;
-    g.at(1, 2).OfferPrice = 100;   // margin 0: the break-even quantity stays
+    g.at(1, 2).OfferPrice = 100;   // margin 0: no break-even
     g.at(1, 2).ProductionQty = 0;
     g.CurrentPeriod = 2;
     ConfirmPriceGamePeriod(g);
@@ -111,8 +111,28 @@ TEST_F(DoravenRules, PeriodAccount)
     EXPECT_EQ(e.UnitCost, 0);   // nothing produced: keeps what the period had
     EXPECT_EQ(e.FixedCost, 20000);
     EXPECT_GT(e.StorageCost, 0);
-    EXPECT_EQ(g.at(1, 2).BreakEvenQty, 0);
+    EXPECT_TRUE(g.at(1, 2).NoBreakEven);
+    EXPECT_FALSE(e.NoBreakEven);
     EXPECT_EQ(e.CumNetResult, d.NetResult + e.NetResult);
+}
+
+// A price at or below the unit variable cost leaves no break-even; the
+// table says so in words beside the loss, never a quantity of 0.
+TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
+{
+    play(1, {{90, 300}, {150, 400}, {200, 500}});
+    EXPECT_EQ(g.at(1, 1).NetResult, -23000);
+    const PriceGameTables t = ShowNetProfitBreakEven(g);
+    EXPECT_EQ(t.first.cell(1, 1).trimmed(), QStringLiteral("-23000"));
+    EXPECT_EQ(t.second.cell(1, 1), QStringLiteral("nicht vorhanden"));
+    EXPECT_EQ(t.second.cell(1, 2).trimmed(), QStringLiteral("400"));   // 20000 / 50
+    EXPECT_EQ(t.second.cell(1, 3).trimmed(), QStringLiteral("200"));   // 20000 / 100
+    EXPECT_EQ(t.second.cell(2, 1).trimmed(), QStringLiteral("0"));     // a period not played
+
+    // A later price with a margin gives the break-even back.
+    play(2, {{120, 0}, {150, 0}, {200, 0}});
+    EXPECT_EQ(ShowNetProfitBreakEven(g).second.cell(2, 1).trimmed(), QStringLiteral("1000"));
+    EXPECT_EQ(ShowNetProfitBreakEven(g).second.cell(1, 1), QStringLiteral("nicht vorhanden"));
 }
 
 TEST_F(DoravenRules, TaxBrackets)

@@ -40,6 +40,27 @@ protected:
         testing_ui::processEvents();
     }
 
+    // "Speichern" over the refused cell: refused as Enter refuses it, no
+    // save dialog, no file; the entry stays on the cell.
+    void expectNoSaveOverRefusedCell(TGameForm* f, const TStringGrid* grid, QPoint cell)
+    {
+        // (A save dialog opened would find no answer queued and stop the test.)
+        script.clearShown();
+        testing_ui::mousePress(f->BitBtnSpeichern, f->BitBtnSpeichern->rect().center());
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        EXPECT_EQ(QPoint(grid->Col(), grid->Row()), cell);
+        EXPECT_TRUE(grid->HasOption(goEditing));
+        // "Neu" with "Ja" (save first) likewise keeps the game and the entry.
+        script.clearShown();
+        script.yes();
+        testing_ui::mousePress(f->BitBtnNeu, f->BitBtnNeu->rect().center());
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts().value(1), QStringLiteral("Fehler bei der Eingabe"));
+        EXPECT_EQ(script.shown().size(), 2);
+        EXPECT_TRUE(grid->HasOption(goEditing));
+    }
+
     ui::DialogScript script;
 };
 
@@ -55,6 +76,21 @@ TEST_F(GameDecisionCells, DoravenRefusesAnEmptiedPrice)
     f->BitBtnEinEnde->Click();
     emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 6, {1, 2});
     EXPECT_EQ(doraven::Doraven.at(1, 1).OfferPrice, 150);
+    expectNoSaveOverRefusedCell(f, f->StringGrid, {1, 2});
+}
+
+TEST_F(GameDecisionCells, TalvoRefusesToSaveOverAnEmptiedOrder)
+{
+    form.reset(fresh<TFormTalvo>());
+    auto* f = static_cast<TFormTalvo*>(form.get());
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(2);
+    f->SpeedButtonUzahl->Click();
+    f->BitBtnEntscheidung->Click();
+    typeInto({"100", "j", "200", "n"});
+    emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 6, {1, 1});
+    EXPECT_EQ(talvo::Talvo.at(1, 1).OrderQty, 100);
+    expectNoSaveOverRefusedCell(f, f->StringGrid, {1, 1});
 }
 
 TEST_F(GameDecisionCells, QuantireloRefusesAnEmptiedStrategy)
@@ -66,6 +102,7 @@ TEST_F(GameDecisionCells, QuantireloRefusesAnEmptiedStrategy)
     typeInto({"b", "a", "a", "a"});
     emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 4, {1, 1});
     EXPECT_FALSE(quantirelo::Quantirelo.at(1, 1).PlaysA);
+    expectNoSaveOverRefusedCell(f, f->StringGrid, {1, 1});
     // Corrected to "A"; the other cells are taken as they stand.
     script.clearShown();
     typeInto({"a", "", "", ""});

@@ -163,4 +163,77 @@ TEST_F(GamePeriods, DoravenPlaysThePeriodsTyped)
     EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("3"));
 }
 
+// A period number typed but not confirmed is the period "Entscheidung"
+// opens: the question, if any, names it, and the field keeps it.
+TEST_F(GamePeriods, EntscheidungTakesThePeriodTyped)
+{
+    const auto typeOver = [](TSpinEdit* spin, int period) {
+        testing_ui::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), spin);
+        testing_ui::type(QString::number(period));
+        testing_ui::processEvents();
+    };
+    {
+        SCOPED_TRACE("DORAVEN");
+        form.reset(fresh<TFormDoraven>());
+        auto* f = static_cast<TFormDoraven*>(form.get());
+        doravenPeriod(f, 1, 1, {"100", "1000", "140", "900", "200", "800"});
+        f->BitBtnPeriode->Click();
+        typeOver(f->SpinEditPeriode, 2);
+        PressAsGameMaster(f->BitBtnEntscheidung);
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+        EXPECT_EQ(doraven::Doraven.CurrentPeriod, 2);
+        EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("2"));
+        EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+        EXPECT_TRUE(f->PanelGridTitel->Caption().contains(QStringLiteral("Periode 2")))
+            << f->PanelGridTitel->Caption().toStdString();
+        typeInto({"110", "500", "120", "600", "130", "700"});
+        testing_ui::enter();
+        testing_ui::processEvents();
+        EXPECT_EQ(doraven::Doraven.at(1, 2).OfferPrice, 110);
+        EXPECT_EQ(doraven::Doraven.at(1, 1).OfferPrice, 100);
+
+        // A period played, typed: the question names it; "Nein" opens nothing.
+        f->BitBtnPeriode->Click();
+        typeOver(f->SpinEditPeriode, 1);
+        script.no();
+        PressAsGameMaster(f->BitBtnEntscheidung);
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Die Entscheidungen der Periode 1 wurden bereits "
+                                             "eingegeben.\nWollen Sie sie neu eingeben?")});
+        EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+        EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("1"));
+        leave();
+    }
+    {
+        SCOPED_TRACE("TALVO");
+        script.clearShown();
+        form.reset(fresh<TFormTalvo>());
+        auto* f = static_cast<TFormTalvo*>(form.get());
+        f->BitBtnNeu->Click();
+        f->SpinEditZahl->SetValue(2);
+        f->SpeedButtonUzahl->Click();
+        talvoPeriod(f, 1, {"100", "j", "200", "n"});
+        f->BitBtnPeriode->Click();
+        typeOver(f->SpinEditPeriode, 2);
+        PressAsGameMaster(f->BitBtnEntscheidung);
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+        EXPECT_EQ(talvo::Talvo.CurrentPeriod, 2);
+        EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
+        leave();
+    }
+    {
+        SCOPED_TRACE("QUANTIRELO");
+        script.clearShown();
+        form.reset(fresh<TFormQuantirelo>());
+        auto* f = static_cast<TFormQuantirelo*>(form.get());
+        f->BitBtnNeu->Click();
+        quantireloPeriod(f, 1, {"A", "A", "B", "B"});
+        f->BitBtnPeriode->Click();
+        typeOver(f->SpinEditPeriode, 2);
+        // The period bar stands in place of the steps: confirmed first.
+        EXPECT_FALSE(f->BitBtnEntscheidung->isVisible());
+    }
+}
+
 }  // namespace

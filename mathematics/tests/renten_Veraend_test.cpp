@@ -138,7 +138,8 @@ TEST_F(RentenVeraendTest, ValueOfThePaymentsAloneIsARateOfZero)
 }
 
 // One cent above the end value of whole years: the table runs over the
-// whole years of the summary's term, in both timings and both changes.
+// whole years of the summary's term and a row for a rest, in both timings
+// and both changes.
 TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
 {
     struct Case {
@@ -156,7 +157,8 @@ TEST_F(RentenVeraendTest, SolvedTermAndTableAgreeForARestUnderADay)
             const AnnuityTermSplit split =
                 SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
             const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
-            EXPECT_EQ(t.rows.size(), split.years) << timing;
+            EXPECT_EQ(t.rows.size(), split.years + (split.months + split.days > 0 ? 1 : 0))
+                << timing;
             if (timing == 2) {
                 EXPECT_TRUE(lines[5].value.startsWith(
                     QStringLiteral("%1 Jahre  0 Monate  0 Tage").arg(10, 10)))
@@ -195,13 +197,14 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     EXPECT_EQ(t.rows[9][4].trimmed(), "0,00");
 
     // A solved term between two payments stays as solved; the table runs
-    // over its whole years.
+    // over its whole years and the rest, up to the end value.
     s.PaymentTiming = 2;
     ASSERT_TRUE(evaluate(1000, 5, 0, 100, 0, 12000).isEmpty());
     const AnnuityTermSplit split = SplitSolvedTerm(s.TermArrears, 1);
     EXPECT_GT(split.months + split.days, 0);
     t = VariableAnnuityTable(s, " €");
-    EXPECT_EQ(t.rows.size(), split.years);
+    EXPECT_EQ(t.rows.size(), split.years + 1);
+    EXPECT_EQ(t.rows.last()[4].trimmed(), "12.000,00");
     EXPECT_EQ(s.ChartTerm, split.years);
 }
 
@@ -239,7 +242,11 @@ TEST_F(RentenVeraendTest, TermsBetweenTwoPayments)
                     const AnnuityTermSplit split =
                         SplitSolvedTerm(timing == 1 ? s.TermAdvance : s.TermArrears, 1);
                     const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
-                    EXPECT_EQ(t.rows.size(), split.years) << timing;
+                    // The whole years and a row for the rest, ending at the value.
+                    EXPECT_EQ(t.rows.size(), split.years + (split.months + split.days > 0 ? 1 : 0))
+                        << timing;
+                    EXPECT_EQ(t.rows.last()[4].trimmed(),
+                              rtl::Format(QStringLiteral("%.2n"), {present ? 0 : value}));
                     annuitytest::ExpectRowsAddUp(t, present);
                 }
             }
@@ -286,7 +293,7 @@ TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
         {0, 2, 14346.51, 0, 1, 10},  // end value of 10 years, rounded to cents
         {0, 2, 0, 8807.51, 1, 10},   // present value of 10 years in advance
         {300, 0, 0, 92008.83, 2, 30}, {0, 0, 12577.89, 0, 2, 10},  // constant payments
-        {0, 2, 14346.51, 0, 2, 10},  // 10,37 years in arrears: a table of 10 whole years
+        {0, 2, 14346.51, 0, 2, 11},  // 10,37 years in arrears: 10 whole years and the rest
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

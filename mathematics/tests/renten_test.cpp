@@ -198,7 +198,8 @@ TEST_F(RentenTest, ValueOfThePaymentsAloneIsARateOfZero)
 }
 
 // One cent above the end value of whole periods: the table runs over the
-// whole periods of the term the summary names.
+// whole periods of the term the summary names, a rest of a period adds its
+// row, and the last row ends at the end value given.
 TEST_F(RentenTest, SolvedTermAndTableAgreeForARestUnderADay)
 {
     for (const double E : {1257.80, 1257.79 + 0.5}) {
@@ -209,9 +210,30 @@ TEST_F(RentenTest, SolvedTermAndTableAgreeForARestUnderADay)
             const double term = timing == 1 ? s.TermAdvance : s.TermArrears;
             const AnnuityTermSplit split = SplitSolvedTerm(term, 1);
             const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-            EXPECT_EQ(t.rows.size(), split.years) << E << " " << timing;
+            EXPECT_EQ(t.rows.size(), split.years + (split.months + split.days > 0 ? 1 : 0))
+                << E << " " << timing;
+            EXPECT_EQ(t.rows.last()[4].trimmed(), rtl::Format(QStringLiteral("%.2n"), {E}));
+            annuitytest::ExpectRowsAddUp(t, false);
         }
     }
+}
+
+// Payment 1.000 at 5 % to an end value of 1.600: 1 year, 6 months and a
+// day (in advance). The table shows the year's payment and the rest of the
+// term: half a payment and its interest reach the 1.600,00 of the summary.
+TEST_F(RentenTest, SolvedTermShowsHowTheEndValueIsReached)
+{
+    ASSERT_TRUE(evaluate(entries(1000, 5, 0, 1600)).isEmpty());
+    s.PaymentTiming = 1;
+    const QList<AnnuitySummaryLine> lines = ConstantAnnuitySummary(s);
+    EXPECT_EQ(lines[5].value.left(30), "     1 Jahre  6 Monate  1 Tage");
+    const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 2);
+    EXPECT_EQ(t.rows[0][4].trimmed(), "1.050,00");
+    EXPECT_EQ(t.rows[1][1].trimmed(), "1.050,00");
+    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");   // 1000 × 181 / 360
+    EXPECT_EQ(t.rows[1][4].trimmed(), "1.600,00");
+    annuitytest::ExpectRowsAddUp(t, false);
 }
 
 TEST_F(RentenTest, PrecedenceAndTheTermSplit)
@@ -261,10 +283,12 @@ TEST_F(RentenTest, SummaryLinesByCase)
     EXPECT_EQ(lines[2].label, "Jahresrente:");
     EXPECT_EQ(lines[6].value, "     5,000 (bei nachschüssiger Rentenzahlung)");
 
-    // A solved term with the payment to three decimals.
+    // A solved term with the payment in cents, as every amount.
+    evaluate(entries(100.55, 5, 0, 1257.79));
+    lines = ConstantAnnuitySummary(s);
+    EXPECT_EQ(lines[3].value, "  100,55 €");
     evaluate(entries(100, 5, 0, 1257.79));
     lines = ConstantAnnuitySummary(s);
-    EXPECT_EQ(lines[3].value, " 100,000 €");
     EXPECT_EQ(lines[6].value, "    10 Jahre  0 Monate  0 Tage (bei nachschüssiger Rentenzahlung)");
     EXPECT_EQ(lines[6].kind, AnnuitySummaryLine::Term);
 }
@@ -408,7 +432,9 @@ TEST_F(RentenTest, GivenTermsOfBrokenPaymentPeriodsAreRefused)
 }
 
 // A term solved between two payments stays as solved in the summary; its
-// table runs over the whole periods in it, every row adding up.
+// table runs over the whole periods in it and a row for the rest, every row
+// adding up, the last one to the value given (nothing left of a present
+// value).
 TEST_F(RentenTest, SolvedTermsBetweenPaymentsKeepTheirTermAndTablesOfWholePeriods)
 {
     for (const int m : {1, 2, 4, 12}) {
@@ -434,9 +460,13 @@ TEST_F(RentenTest, SolvedTermsBetweenPaymentsKeepTheirTermAndTablesOfWholePeriod
                         rtl::Format("%2.0n", {split.days}) + " Tage"))
                         << lines[timing == 1 ? 5 : 6].value.toStdString();
                     const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-                    EXPECT_EQ(t.rows.size(), qint64(ShownSolvedTerm(solved, m)));
+                    // (A rest under a day is no period of its own.)
+                    const double shown = ShownSolvedTerm(solved, m);
+                    EXPECT_EQ(t.rows.size(), qint64(std::ceil(shown - 1e-9)));
                     EXPECT_EQ(s.PeriodRowCount, t.rows.size());
-                    EXPECT_EQ(s.ChartTerm, t.rows.size());
+                    EXPECT_EQ(s.ChartTerm, qint64(shown));
+                    EXPECT_EQ(t.rows.last()[4].trimmed(),
+                              rtl::Format(QStringLiteral("%.2n"), {present ? 0 : value}));
                     annuitytest::ExpectRowsAddUp(t, present);
                 }
             }

@@ -88,6 +88,37 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
     }
 }
 
+// An interest account books each period's interest in cents on the capital
+// booked before it (a half cent rounds up: 1.035 × 35 gives 36,225 and
+// 36,23); the last period takes what is left and ends at the end capital.
+TEST_F(ZinsTest, InterestAccountBooksEachPeriodInCents)
+{
+    read(1000, 0, 3.5, 1, 5);
+    ASSERT_TRUE(SolveCompoundInterest(s));
+    const AnnuityPeriodTable t = CompoundInterestTable(s, " €");
+    ASSERT_EQ(t.rows.size(), 5);
+    const QStringList ends = {"1.035,00", "1.071,23", "1.108,72", "1.147,53", "1.187,69"};
+    const QStringList interests = {"35,00", "36,23", "37,49", "38,81", "40,16"};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(cell(t, k, 4), ends[k]) << k;
+        EXPECT_EQ(cell(t, k, 2), interests[k]) << k;
+    }
+    EXPECT_EQ(cell(t, 4, 3), "187,69");
+    EXPECT_EQ(rtl::Format("%12.2m", {s.FinalCapital}).trimmed(), QStringLiteral("1.187,69 €"));
+    EXPECT_DOUBLE_EQ(s.InterestChartSeries[2], 1071.23);
+
+    // Simple interest: 1000,05 at 3,5 % gives 35,00175 a year, booked as
+    // 35,00; the last year takes the rest up to the end capital.
+    read(1000.05, 0, 3.5, 1, 3, 6);
+    ASSERT_TRUE(SolveSimpleInterest(s));
+    const AnnuityPeriodTable simple = SimpleInterestTable(s, " €");
+    ASSERT_EQ(simple.rows.size(), 4);
+    EXPECT_EQ(cell(simple, 0, 3), "35,00");
+    EXPECT_EQ(cell(simple, 2, 4), "105,00");
+    EXPECT_EQ(cell(simple, 3, 3), "17,51");   // 1.122,56 − 1.000,05 − 105,00
+    EXPECT_EQ(cell(simple, 3, 5), "1.122,56");
+}
+
 TEST_F(ZinsTest, SimpleInterestAndItsTable)
 {
     read(1000, 0, 5, 1, 3);
