@@ -365,6 +365,10 @@ private:
     void buildNormalCostPanel();
     void showNormalCostStart();
     QList<TEdit*> normalRateEdits() const;  // 1a..4a, 1b..4b
+    // The rate fields in the order Enter and Tab take them.
+    QList<TEdit*> normalEntryOrder() const;
+    // Why a rate field's text is not taken (empty, not a number, below 0).
+    QString normalRateRefusal(TEdit* edit) const;
     void normalEnter(TEdit* edit, QChar& key);
     // "Kostenträgerrechnung"
     void buildCostUnitPanel();

@@ -230,9 +230,13 @@ void TFormKosten::RadioGroupVKClick()
             edits[i]->SetText(held.OverheadInputValid ? rtl::IntToStr(figures[i])
                                                       : QStringLiteral(" "));
     }
-    if (dropsTyped && shownVKItem_ == 1)
+    // The normal rates are all the normal costing holds: dropped, nothing
+    // typed is left at stake there.
+    if (dropsTyped && shownVKItem_ == 1) {
         for (TEdit* e : normalRateEdits().mid(4))
             e->SetText(QStringLiteral(" "));
+        ui::MarkWorkKept(this, fullCostCase(1));
+    }
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();

@@ -66,8 +66,14 @@ void TFormKosten::buildNormalCostPanel()
     BitBtnNormal1 = ui::NewButton<TBitBtn>(PanelNormalEin, QStringLiteral("BitBtnNormal1"),
                                            QStringLiteral("Auswertung"), 460, 108, 120, 27);
     BitBtnNormal1->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
-    for (TEdit* edit : normalRateEdits())
+    // Enter and Tab go down the normal rates, then down the Ist rates (which
+    // the sheet fills in), then to "Auswertung".
+    const QList<TEdit*> order = normalEntryOrder();
+    for (TEdit* edit : order)
         edit->OnKeyPress = [this, edit](QChar& key) { normalEnter(edit, key); };
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    QWidget::setTabOrder(order.last(), BitBtnNormal1);
 
     PanelNormalAus = ui::NewPanel(PanelNK, QStringLiteral("PanelNormalAus"), alTop, 36);
     TPanel* druck = ui::NewPanel(PanelNormalAus, QStringLiteral("PanelNormalDruck"), alRight);
@@ -99,12 +105,16 @@ QList<TEdit*> TFormKosten::normalRateEdits() const
             EditNormal1b, EditNormal2b, EditNormal3b, EditNormal4b};
 }
 
+QList<TEdit*> TFormKosten::normalEntryOrder() const
+{
+    return {EditNormal1b, EditNormal2b, EditNormal3b, EditNormal4b,
+            EditNormal1a, EditNormal2a, EditNormal3a, EditNormal4a};
+}
+
 void TFormKosten::normalEnter(TEdit* edit, QChar& key)
 {
-    // In the order of the screen, as Tab goes: each rate's Ist field, then
-    // its normal field beside it, row by row.
-    const QList<TEdit*> edits{EditNormal1a, EditNormal1b, EditNormal2a, EditNormal2b,
-                              EditNormal3a, EditNormal3b, EditNormal4a, EditNormal4b};
+    // As Tab goes: down the normal column, then down the Ist column.
+    const QList<TEdit*> edits = normalEntryOrder();
     const int i = int(edits.indexOf(edit));
     ui::FocusOnEnter(i + 1 < edits.size() ? static_cast<QWidget*>(edits[i + 1]) : BitBtnNormal1,
                      key);
@@ -125,6 +135,8 @@ void TFormKosten::showNormalCostStart()
         PanelNK->SetHeight(PanelNormalEin->Height() + PanelVollTitel->Height() + 52);
         PanelVoll->SetHeight(PanelNK->Height() + 2);
         PanelNK->Show();
+        // The step's first field: the first normal rate.
+        EditNormal1b->SetFocus();
         return;
     }
     PanelBabAus->Hide();
@@ -141,18 +153,19 @@ void TFormKosten::showNormalCostStart()
 
 void TFormKosten::BitBtnNormal1Click()
 {
-    QStringList texts;
-    for (TEdit* e : normalRateEdits()) {
-        // A rate below 0 is refused with its message, the keys on it.
-        double rate = 0;
-        if (rtl::TryStrToFloat(e->Text(), rate) && rate < 0) {
-            ui::ShowMessage(figure::NegativeRefusal());
+    // A rate empty, not a number or below 0 is named, in the order of the
+    // entry, with the keys on it; nothing is taken.
+    for (TEdit* e : normalEntryOrder()) {
+        const QString refusal = normalRateRefusal(e);
+        if (!refusal.isEmpty()) {
+            ui::ShowMessage(refusal);
             e->SetFocus();
             return;
         }
-        texts.append(e->Text());
     }
-    // A rate that does not convert leaves everything as it was, silently.
+    QStringList texts;
+    for (TEdit* e : normalRateEdits())
+        texts.append(e->Text());
     if (!ReadNormalRates(NkVoll().Bab, NkVoll().Normal, texts))
         return;
     {
@@ -178,6 +191,23 @@ void TFormKosten::BitBtnNormal1Click()
     // "Auswertung" went with the input panel; the focus goes to the output's
     // "Neue Eingabe", where Enter does no harm, not to "Drucken".
     BitBtn1->SetFocus();
+}
+
+QString TFormKosten::normalRateRefusal(TEdit* edit) const
+{
+    const int i = int(normalRateEdits().indexOf(edit));
+    const QString name =
+        (i < 4 ? QStringLiteral("Ist-Zuschlagssatz ") : QStringLiteral("Normal-Zuschlagssatz ")) +
+        QStringList{"MGKZ", "FGKZ", "VwGKZ", "VtGKZ"}.value(i % 4);
+    const QString text = rtl::Trim(edit->Text());
+    double rate = 0;
+    if (text.isEmpty())
+        return QStringLiteral("Bitte den ") + name + QStringLiteral(" eingeben!");
+    if (!rtl::TryStrToFloat(text, rate))
+        return name + QStringLiteral(" bitte als Zahl eingeben!");
+    if (rate < 0)
+        return figure::NegativeRefusal();
+    return {};
 }
 
 void TFormKosten::BitBtn2Click()

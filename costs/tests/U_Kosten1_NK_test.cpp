@@ -2,6 +2,7 @@
 // evaluated through its own panel, then the rates, "Auswertung", both
 // tables, print and back; the refusal without an evaluated sheet.
 #include "costs/tests/VollkostenFormFixture.h"
+#include "ui/TypedWork.h"
 
 #include "shell/Kurs03.h"
 #include "testsupport/ControlsTestSupport.h"
@@ -83,17 +84,19 @@ TEST_F(FormKostenNKTest, EqualRatesBothTablesPrintAndBack)
               istTexts);
     EXPECT_EQ(form->EditNormal1b->Text(), " ");
 
-    // Enter walks row by row, each Ist rate then the normal one beside it
-    // (the order of the screen and of Tab), to "Auswertung".
-    form->EditNormal1a->SetFocus();
-    testing_ui::enter();
+    // The keys start on the first normal rate; Enter goes down the normal
+    // column, then down the Ist column (as Tab does), to "Auswertung".
     EXPECT_EQ(Focused(), form->EditNormal1b);
-    TypeField(form->EditNormal1b, QStringLiteral("10"));
-    for (const char* rate : {"40", "15", "20"}) {
-        testing_ui::enter();  // over the Ist rate
-        TypeField(static_cast<TEdit*>(Focused()), QString::fromLatin1(rate));
+    for (const char* rate : {"10", "40", "15", "20"})
+        TypeField(static_cast<TEdit*>(Focused()), QString::fromLatin1(rate));  // with Enter
+    EXPECT_EQ(Focused(), form->EditNormal1a);
+    for (TEdit* ist : {form->EditNormal2a, form->EditNormal3a, form->EditNormal4a}) {
+        testing_ui::enter();
+        EXPECT_EQ(Focused(), ist);
     }
+    testing_ui::enter();
     EXPECT_EQ(Focused(), form->BitBtnNormal1);
+    EXPECT_EQ(form->EditNormal2a->Text(), "    40,00");  // the Ist rates untouched
     EXPECT_EQ(form->EditNormal4b->Text(), "20");
     form->BitBtnNormal1->Click();
 
@@ -141,11 +144,18 @@ TEST_F(FormKostenNKTest, DeviationsByCentreAndAChangedIstRate)
     form->RadioGroupVK->SetItemIndex(1);
     const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
 
-    // A rate that does not convert changes nothing, silently.
+    // A rate that does not convert, or is empty, is named; nothing changes.
     form->EditNormal1a->SetText(QStringLiteral("11"));
     SetNormalRates({"12", "30", "abc", "20"});
     form->BitBtnNormal1->Click();
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Normal-Zuschlagssatz VwGKZ bitte als Zahl eingeben!")});
+    script.clearShown();
+    SetNormalRates({"12", " ", "15", "20"});
+    form->BitBtnNormal1->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Bitte den Normal-Zuschlagssatz FGKZ eingeben!")});
+    script.clearShown();
     EXPECT_TRUE(form->PanelNormalEin->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_DOUBLE_EQ(bab.IstMGKZ, 10);
@@ -182,6 +192,27 @@ TEST_F(FormKostenNKTest, DeviationsByCentreAndAChangedIstRate)
     form->RadioGroupVK->SetItemIndex(1);
     EXPECT_EQ(form->EditNormal1a->Text(), "    11,00");
     EXPECT_EQ(form->EditNormal2b->Text(), "30");
+}
+
+// "Ja" to dropping the typed normal rates empties them: nothing typed is
+// left there, so leaving the emptied entry asks nothing more.
+TEST_F(FormKostenNKTest, DroppedRatesLeaveNothingToAskAbout)
+{
+    testing_ui::showActive(form);
+    EvaluateSheet();
+    form->RadioGroupVK->SetItemIndex(1);
+    ASSERT_EQ(Focused(), form->EditNormal1b);
+    testing_ui::type(QStringLiteral("5,55"));
+    script.clearShown();
+    script.yes();
+    form->RadioGroupVK->SetItemIndex(0);
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    form->RadioGroupVK->SetItemIndex(1);
+    EXPECT_EQ(form->EditNormal1b->Text().trimmed(), QString());
+    script.clearShown();
+    form->RadioGroupVK->SetItemIndex(2);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_FALSE(ui::HasTypedWork(form, QStringLiteral("nk")));
 }
 
 }  // namespace
