@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -139,14 +140,26 @@ double CostReference(const BreakEvenState& s)
     return 12 * s.TableStep * s.VariableUnitCost + s.FixedCost;
 }
 
+// The tick of a scale of count ticks that reaches g: the rounded tick of g,
+// doubled where its count ticks would end below g (a leading digit below
+// 3), so that every line drawn stays inside the plot.
+double TickCovering(double g, int count)
+{
+    double m = ChartTick(g);
+    if (m > 0 && count * m < g)
+        m *= 2;
+    return m;
+}
+
 // Upper half of the profit and the totals-and-units charts. False when
 // the chart window had to refuse.
 bool CostAndRevenueHalf(const BreakEvenChartContext& c, const QString& title, bool clip,
                         double capacityTop)
 {
     const BreakEvenState& s = c.state;
-    const double g = CostReference(s);
-    const double m = g != 0 ? ChartTick(g) : 0;
+    // The scale reaches the higher of the two lines at their end.
+    const double g = std::max(CostReference(s), RevenueAt(s, 12 * s.TableStep));
+    const double m = g != 0 ? TickCovering(g, 12) : 0;
     if (g == 0 ||
         !QuantityFrame(c, Half::Top, 0, 12 * m, 2 * m, title, QStringLiteral("Kosten/Umsatz "))) {
         c.noChartPossible();
@@ -178,7 +191,7 @@ bool UnitCostChart(const BreakEvenChartContext& c, Half half, const QString& tit
     double g = s.TableStep > 0 ? UnitCostAt(s, s.TableStep) : 0;
     if (g < p)
         g = priceFactor * p;
-    const double m = g != 0 ? ChartTick(g) : 0;
+    const double m = g != 0 ? TickCovering(g, 12) : 0;
     if (g == 0 ||
         !QuantityFrame(c, half, 0, 12 * m, m, title, QStringLiteral("Stückkosten/Preis "))) {
         c.noChartPossible();
@@ -211,9 +224,13 @@ bool ProfitHalf(const BreakEvenChartContext& c)
     }
     if (g2 < 0)
         g2 = 12 * s.TableStep * kv;
-    const double m2 = ChartTick(g2);
-    const double yMin = p > kv ? -kf : span - kf;
-    if (!QuantityFrame(c, Half::Bottom, yMin, 12 * m2, 4 * m2, QString(),
+    const double m2 = TickCovering(g2, 12);
+    // A loss stands against ticks of its own below 0: the scale ends a tick
+    // step below the labelled tick under the lowest profit.
+    const double yStep = 4 * m2;
+    const double lowest = std::min(0.0, std::min(-kf, span - kf));
+    const double yMin = lowest < 0 && yStep > 0 ? (std::floor(lowest / yStep) - 1) * yStep : lowest;
+    if (!QuantityFrame(c, Half::Bottom, yMin, 12 * m2, yStep, QString(),
                        QStringLiteral("Gewinn/Verlust "))) {
         c.noChartPossible();
         return false;
@@ -233,7 +250,7 @@ void DrawBreakEvenCostChart(const BreakEvenChartContext& c)
 {
     const BreakEvenState& s = c.state;
     const double g = CostReference(s);
-    const double m = g != 0 ? ChartTick(g) : 0;
+    const double m = g != 0 ? TickCovering(g, 12) : 0;
     if (g == 0 ||
         !QuantityFrame(c, Half::Whole, 0, 12 * m, m, QStringLiteral("Gewinnschwellenanalyse"),
                        QStringLiteral("Kosten "))) {

@@ -7,21 +7,12 @@
 
 namespace {
 
-// The scheme is in cents, as its table shows it: each amount a rate gives
-// is rounded, and each "=" amount is formed from the rounded ones, so that
-// it equals the rows shown above it.
-double TradeCents(double v)
-{
-    return rtl::AsShown(v, 2) + 0.0;
-}
-
+// The scheme is worked out exactly; the table rounds each figure once, so
+// a rate's amount is that rate of its base and a round trip comes back.
 TradeResult TradeStart(const TradeInputs& in)
 {
     TradeResult r;
     r.scheme.in = in;
-    r.scheme.in.LEP = TradeCents(in.LEP);
-    r.scheme.in.BK = TradeCents(in.BK);
-    r.scheme.in.LVPB = TradeCents(in.LVPB);
     return r;
 }
 
@@ -29,25 +20,11 @@ TradeResult TradeStart(const TradeInputs& in)
 void TradePurchaseSide(TradeScheme& s)
 {
     const TradeInputs& in = s.in;
-    s.R = TradeCents(in.LEP * in.ER / 100);
-    s.ZEP = TradeCents(in.LEP - s.R);
-    s.S = TradeCents(s.ZEP * in.ES / 100);
-    s.BEP = TradeCents(s.ZEP - s.S);
+    s.R = in.LEP * in.ER / 100;
+    s.ZEP = in.LEP - s.R;
+    s.S = s.ZEP * in.ES / 100;
+    s.BEP = s.ZEP - s.S;
     s.BP = s.BEP + in.BK;
-}
-
-// Cash discount and commission between the cash and the target price: the
-// last of them given takes the cent the rounding leaves.
-void TradeSplitDeductions(TradeScheme& s)
-{
-    const TradeInputs& in = s.in;
-    if (in.VP != 0) {
-        s.KS = TradeCents(in.VS * s.ZVP / 100);
-        s.P = TradeCents(s.ZVP - s.BVP - s.KS);
-    } else {
-        s.KS = TradeCents(s.ZVP - s.BVP);
-        s.P = 0;
-    }
 }
 
 // LVPB back to BVP; false with the refusal set where the forward scheme
@@ -68,13 +45,13 @@ bool TradeSellingSideBack(TradeResult& r)
         r.error = kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP);
         return false;
     }
-    s.LVPN = TradeCents(in.LVPB / (in.UST / 100 + 1));
-    s.U = TradeCents(in.LVPB - s.LVPN);
-    s.KR = TradeCents(in.VR * s.LVPN / 100);
-    s.ZVP = TradeCents(s.LVPN - s.KR);
-    s.KS = TradeCents(in.VS * s.ZVP / 100);
-    s.P = TradeCents(in.VP * s.ZVP / 100);
-    s.BVP = TradeCents(s.ZVP - s.KS - s.P);
+    s.LVPN = in.LVPB / (in.UST / 100 + 1);
+    s.U = in.LVPB - s.LVPN;
+    s.KR = in.VR * s.LVPN / 100;
+    s.ZVP = s.LVPN - s.KR;
+    s.KS = in.VS * s.ZVP / 100;
+    s.P = in.VP * s.ZVP / 100;
+    s.BVP = s.ZVP - s.KS - s.P;
     return true;
 }
 
@@ -85,8 +62,8 @@ bool TradeCostPriceBack(TradeResult& r)
         r.error = kalkulation::SurchargeRefusal("Gewinn", s.in.GW);
         return false;
     }
-    s.SK = TradeCents(s.BVP / (s.in.GW / 100 + 1));
-    s.G = TradeCents(s.BVP - s.SK);
+    s.SK = s.BVP / (s.in.GW / 100 + 1);
+    s.G = s.BVP - s.SK;
     return true;
 }
 
@@ -97,21 +74,22 @@ TradeResult TradeForward(const TradeInputs& in)
     TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
-    s.H = TradeCents(s.BP * in.HK / 100);
+    s.H = s.BP * in.HK / 100;
     s.SK = s.BP + s.H;
-    s.G = TradeCents(s.SK * in.GW / 100);
+    s.G = s.SK * in.GW / 100;
     s.BVP = s.SK + s.G;
     // At 100 the target price would divide by 0, above it the selling prices turn negative.
     if (kalkulation::DeductionUnusable(in.VS + in.VP))
         return kalkulation::Refused(
             r, kalkulation::SumRefusal("Kundenskonto und Vertreterprovision", in.VS + in.VP));
-    s.ZVP = TradeCents(s.BVP / (1 - in.VS / 100 - in.VP / 100));
-    TradeSplitDeductions(s);
+    s.ZVP = s.BVP / (1 - in.VS / 100 - in.VP / 100);
+    s.KS = in.VS * s.ZVP / 100;
+    s.P = s.ZVP * in.VP / 100;
     if (kalkulation::DeductionUnusable(in.VR))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.VR));
-    s.LVPN = TradeCents(s.ZVP / (1 - in.VR / 100));
-    s.KR = TradeCents(s.LVPN - s.ZVP);
-    s.U = TradeCents(in.UST * s.LVPN / 100);
+    s.LVPN = s.ZVP / (1 - in.VR / 100);
+    s.KR = in.VR * s.LVPN / 100;
+    s.U = in.UST * s.LVPN / 100;
     s.in.LVPB = s.LVPN + s.U;
     return r;
 }
@@ -124,17 +102,17 @@ TradeResult TradeBackward(const TradeInputs& in)
         return r;
     if (kalkulation::SurchargeUnusable(in.HK))
         return kalkulation::Refused(r, kalkulation::SurchargeRefusal("Handlungskosten", in.HK));
-    s.BP = TradeCents(s.SK / (in.HK / 100 + 1));
-    s.H = TradeCents(s.SK - s.BP);
-    s.BEP = TradeCents(s.BP - s.in.BK);
+    s.BP = s.SK / (in.HK / 100 + 1);
+    s.H = s.SK - s.BP;
+    s.BEP = s.BP - s.in.BK;
     if (kalkulation::DeductionUnusable(in.ES))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferskonto", in.ES));
-    s.ZEP = TradeCents(s.BEP / (1 - in.ES / 100));
-    s.S = TradeCents(s.ZEP - s.BEP);
+    s.ZEP = s.BEP / (1 - in.ES / 100);
+    s.S = s.ZEP - s.BEP;
     if (kalkulation::DeductionUnusable(in.ER))
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferrabatt", in.ER));
-    s.in.LEP = TradeCents(s.ZEP / (1 - in.ER / 100));
-    s.R = TradeCents(s.in.LEP - s.ZEP);
+    s.in.LEP = s.ZEP / (1 - in.ER / 100);
+    s.R = s.in.LEP - s.ZEP;
     return r;
 }
 
@@ -143,11 +121,11 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
     TradeResult r = TradeStart(in);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
-    s.H = TradeCents(s.BP * in.HK / 100);
+    s.H = s.BP * in.HK / 100;
     s.SK = s.BP + s.H;
     if (!TradeSellingSideBack(r))
         return r;
-    s.G = TradeCents(s.BVP - s.SK);
+    s.G = s.BVP - s.SK;
     if (s.SK <= 0)
         return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkostenpreis", s.SK));
     s.in.GW = s.G * 100 / s.SK;
@@ -161,7 +139,7 @@ TradeResult TradeMixedOverheads(const TradeInputs& in)
     TradePurchaseSide(s);
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
-    s.H = TradeCents(s.SK - s.BP);
+    s.H = s.SK - s.BP;
     if (s.BP <= 0)
         return kalkulation::Refused(r, kalkulation::BaseRefusal("Bezugspreis", s.BP));
     s.in.HK = s.H * 100 / s.BP;
@@ -179,7 +157,7 @@ KostenGridTable TradeTable(const TradeScheme& s)
     t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"),
                    kalkulation::Text(" % "), kalkulation::Text(" Betrag ")});
     auto row = [&](const char* label, bool withPct, double pct, double amount) {
-        const QString pctText = withPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString();
+        const QString pctText = withPct ? kalkulation::RateText(pct) : QString();
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), pctText,
                        rtl::Format(QStringLiteral("%12.2m"), {amount})});
     };

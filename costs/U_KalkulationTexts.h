@@ -1,9 +1,21 @@
 #pragma once
 // What the trade and the industrial calculation share: their messages and the
 // way a direction hands back a refusal.
+#include "rtl/Format.h"
+
 #include <QString>
 
 namespace kalkulation {
+
+// A rate as typed, with its own decimals and at least two ("12,50",
+// "33,335"); a computed rate with more than four decimals shows two.
+inline QString RateText(double rate)
+{
+    for (int decimals = 2; decimals <= 4; ++decimals)
+        if (rtl::AsShown(rate, decimals) == rate)
+            return rtl::Format(QStringLiteral("%12.%1n").arg(decimals), {rate});
+    return rtl::Format(QStringLiteral("%12.2n"), {rate});
+}
 
 inline QString Text(const char* utf8)
 {

@@ -8,59 +8,20 @@
 
 namespace {
 
-// The scheme is in cents, as its table shows it: the amounts given and
-// each amount a rate gives are rounded, and each "=" amount is formed from
-// the rounded ones, so that it equals the rows shown above it.
-double IndustryCents(double v)
-{
-    return rtl::AsShown(v, 2) + 0.0;
-}
-
-// Amounts that do not depend on the direction.
-void IndustryFixedAmounts(IndustryScheme& s)
-{
-    const IndustryInputs& in = s.in;
-    s.MK1 = IndustryCents(IndustryMachineCosts(in.M1, in.mk1Rate, in.H1, in.MIN1));
-    s.MK2 = IndustryCents(IndustryMachineCosts(in.M2, in.mk2Rate, in.H2, in.MIN2));
-}
-
-// A result to compute, holding the inputs (amounts in cents) and the
-// machine costs.
+// The scheme is worked out exactly; the table rounds each figure once, so
+// a rate's amount is that rate of its base and a round trip comes back.
 IndustryResult IndustryStart(const IndustryInputs& in)
 {
     IndustryResult r;
     r.scheme.in = in;
-    IndustryInputs& amounts = r.scheme.in;
-    for (double* v :
-         {&amounts.FM, &amounts.FL1, &amounts.FL2, &amounts.SKF, &amounts.SKV, &amounts.LVP})
-        *v = IndustryCents(*v);
-    if (!in.mgkPercent)
-        amounts.MGK = IndustryCents(in.MGK);
-    if (!in.fgk1Percent)
-        amounts.FGK1 = IndustryCents(in.FGK1);
-    if (!in.fgk2Percent)
-        amounts.FGK2 = IndustryCents(in.FGK2);
-    IndustryFixedAmounts(r.scheme);
+    r.scheme.MK1 = IndustryMachineCosts(in.M1, in.mk1Rate, in.H1, in.MIN1);
+    r.scheme.MK2 = IndustryMachineCosts(in.M2, in.mk2Rate, in.H2, in.MIN2);
     return r;
 }
 
 double IndustryOverhead(double value, bool percent, double base)
 {
-    return percent ? IndustryCents(value * base / 100) : value;
-}
-
-// Two shares of a total: the second takes the cent the rounding leaves,
-// unless it is 0 (then the first takes it).
-void IndustrySplit(double total, double base, double firstPct, double secondPct, double& first,
-                   double& second)
-{
-    if (secondPct != 0) {
-        first = IndustryCents(firstPct * base / 100);
-        second = IndustryCents(total - first);
-    } else {
-        first = IndustryCents(total);
-        second = 0;
-    }
+    return percent ? value * base / 100 : value;
 }
 
 // FM up to SK.
@@ -73,8 +34,8 @@ void IndustryCostsUp(IndustryScheme& s)
     s.FGKA2 = IndustryOverhead(in.FGK2, in.fgk2Percent, in.FL2);
     s.FK = in.SKF + s.FGKA1 + in.FL1 + s.FGKA2 + in.FL2 + s.MK1 + s.MK2;
     s.HK = s.MK + s.FK;
-    s.VWA = IndustryCents(in.VWGK * s.HK / 100);
-    s.VTA = IndustryCents(in.VTGK * s.HK / 100);
+    s.VWA = in.VWGK * s.HK / 100;
+    s.VTA = in.VTGK * s.HK / 100;
     s.SK = in.SKV + s.VTA + s.VWA + s.HK;
 }
 
@@ -92,11 +53,11 @@ bool IndustryPriceDown(IndustryResult& r)
         r.error = kalkulation::SumRefusal("Vertreterprovision und Kundenskonto", in.VP + in.KSP);
         return false;
     }
-    s.R = IndustryCents(in.KRP * in.LVP / 100);
-    s.ZVP = IndustryCents(in.LVP - s.R);
-    s.P = IndustryCents(in.VP * s.ZVP / 100);
-    s.S = IndustryCents(s.ZVP * in.KSP / 100);
-    s.BVP = IndustryCents(s.ZVP - s.P - s.S);
+    s.R = in.KRP * in.LVP / 100;
+    s.ZVP = in.LVP - s.R;
+    s.P = in.VP * s.ZVP / 100;
+    s.S = s.ZVP * in.KSP / 100;
+    s.BVP = s.ZVP - s.P - s.S;
     return true;
 }
 
@@ -111,15 +72,16 @@ bool IndustryDownToHK(IndustryResult& r)
         r.error = kalkulation::SurchargeRefusal("Gewinnzuschlag", in.GZ);
         return false;
     }
-    s.SK = IndustryCents(s.BVP / (in.GZ / 100 + 1));
-    s.G = IndustryCents(s.BVP - s.SK);
+    s.SK = s.BVP / (in.GZ / 100 + 1);
+    s.G = in.GZ * s.SK / 100;
     if (kalkulation::SurchargeUnusable(in.VWGK + in.VTGK)) {
         r.error = kalkulation::SurchargeRefusal("Verwaltungs- und Vertriebsgemeinkosten",
                                                 in.VWGK + in.VTGK);
         return false;
     }
-    s.HK = IndustryCents((s.SK - in.SKV) / (in.VWGK / 100 + 1 + in.VTGK / 100));
-    IndustrySplit(s.SK - in.SKV - s.HK, s.HK, in.VWGK, in.VTGK, s.VWA, s.VTA);
+    s.HK = (s.SK - in.SKV) / (in.VWGK / 100 + 1 + in.VTGK / 100);
+    s.VWA = in.VWGK * s.HK / 100;
+    s.VTA = in.VTGK * s.HK / 100;
     return true;
 }
 
@@ -129,15 +91,15 @@ bool IndustrySplitRest(IndustryResult& r, double rest, double fgk, bool percent,
 {
     if (!percent) {
         overhead = fgk;
-        wages = IndustryCents(rest - overhead);
+        wages = rest - overhead;
         return true;
     }
     if (kalkulation::SurchargeUnusable(fgk)) {
         r.error = kalkulation::SurchargeRefusal("Restgemeinkosten", fgk);
         return false;
     }
-    wages = IndustryCents(rest / (fgk / 100 + 1));
-    overhead = IndustryCents(rest - wages);
+    wages = rest / (fgk / 100 + 1);
+    overhead = fgk * wages / 100;
     return true;
 }
 
@@ -148,7 +110,7 @@ double IndustryMaterialAndFK(IndustryScheme& s)
     const IndustryInputs& in = s.in;
     s.MGKA = IndustryOverhead(in.MGK, in.mgkPercent, in.FM);
     s.MK = in.FM + s.MGKA;
-    s.FK = IndustryCents(s.HK - s.MK);
+    s.FK = s.HK - s.MK;
     return s.FK - in.SKF - s.MK1 - s.MK2;
 }
 
@@ -178,7 +140,7 @@ IndustryResult IndustryMixedWages(const IndustryInputs& in, int sought)
     const IndustryCentre other = IndustryCentreOf(s, 3 - sought);
     const IndustryCentre wanted = IndustryCentreOf(s, sought);
     other.overhead = IndustryOverhead(other.fgk, other.percent, other.wages);
-    const double rest = IndustryCents(IndustryMaterialAndFK(s) - other.overhead - other.wages);
+    const double rest = IndustryMaterialAndFK(s) - other.overhead - other.wages;
     IndustrySplitRest(r, rest, wanted.fgk, wanted.percent, wanted.wages, wanted.overhead);
     return r;
 }
@@ -198,17 +160,18 @@ IndustryResult IndustryForward(const IndustryInputs& in)
     IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
     IndustryCostsUp(s);
-    s.G = IndustryCents(in.GZ * s.SK / 100);
+    s.G = in.GZ * s.SK / 100;
     s.BVP = s.SK + s.G;
     if (kalkulation::DeductionUnusable(in.VP + in.KSP))
         return kalkulation::Refused(
             r, kalkulation::SumRefusal("Vertreterprovision und Kundenskonto", in.VP + in.KSP));
-    s.ZVP = IndustryCents(s.BVP / (1 - in.VP / 100 - in.KSP / 100));
-    IndustrySplit(s.ZVP - s.BVP, s.ZVP, in.VP, in.KSP, s.P, s.S);
+    s.ZVP = s.BVP / (1 - in.VP / 100 - in.KSP / 100);
+    s.P = in.VP * s.ZVP / 100;
+    s.S = in.KSP * s.ZVP / 100;
     if (kalkulation::DeductionUnusable(in.KRP))
         return kalkulation::Refused(r, kalkulation::DiscountRefusal(in.KRP));
-    s.in.LVP = IndustryCents(s.ZVP / (1 - in.KRP / 100));
-    s.R = IndustryCents(s.in.LVP - s.ZVP);
+    s.in.LVP = s.ZVP / (1 - in.KRP / 100);
+    s.R = in.KRP * s.in.LVP / 100;
     return r;
 }
 
@@ -218,21 +181,21 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
     IndustryScheme& s = r.scheme;
     if (!IndustryDownToHK(r))
         return r;
-    const IndustryInputs& given = s.in;  // the amounts in cents
+    const IndustryInputs& given = s.in;
     s.FGKA1 = IndustryOverhead(given.FGK1, given.fgk1Percent, given.FL1);
     s.FGKA2 = IndustryOverhead(given.FGK2, given.fgk2Percent, given.FL2);
     s.FK = given.SKF + s.FGKA1 + given.FL1 + s.FGKA2 + given.FL2 + s.MK1 + s.MK2;
-    s.MK = IndustryCents(s.HK - s.FK);
+    s.MK = s.HK - s.FK;
     if (!in.mgkPercent) {
         s.MGKA = given.MGK;
-        s.in.FM = IndustryCents(s.MK - s.MGKA);
+        s.in.FM = s.MK - s.MGKA;
         return r;
     }
     if (kalkulation::SurchargeUnusable(in.MGK))
         return kalkulation::Refused(r,
                                     kalkulation::SurchargeRefusal("Materialgemeinkosten", in.MGK));
-    s.in.FM = IndustryCents(s.MK / (in.MGK / 100 + 1));
-    s.MGKA = IndustryCents(s.MK - s.in.FM);
+    s.in.FM = s.MK / (in.MGK / 100 + 1);
+    s.MGKA = in.MGK * s.in.FM / 100;
     return r;
 }
 
@@ -253,7 +216,7 @@ IndustryResult IndustryMixedProfit(const IndustryInputs& in)
     IndustryCostsUp(s);
     if (!IndustryPriceDown(r))
         return r;
-    s.G = IndustryCents(s.BVP - s.SK);
+    s.G = s.BVP - s.SK;
     if (s.SK <= 0)
         return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkosten", s.SK));
     s.in.GZ = s.G * 100 / s.SK;
@@ -275,10 +238,9 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     enum Sum { NoSum, WithSum };
     auto row = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
         const QString money = rtl::Format(QStringLiteral("%12.2m"), {amount});
-        t.rows.append(
-            {rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
-             withPct == WithPct ? rtl::Format(QStringLiteral("%12.2n"), {pct}) : QString(), money,
-             withSum == WithSum ? money : QString()});
+        t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
+                       withPct == WithPct ? kalkulation::RateText(pct) : QString(), money,
+                       withSum == WithSum ? money : QString()});
     };
     // A line only for an amount other than 0.
     auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {

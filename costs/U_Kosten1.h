@@ -335,6 +335,14 @@ private:
     QStringList dbrBottleneckShown_;
     QStringList dbrBottleneckTexts() const;
     bool confirmDropBottleneckEntry();
+    // An open product entry of the action bar (add or change): the
+    // programme before it and the cells as the entry showed them. Leaving
+    // it another way than "Eingabe beenden" asks when a cell was typed in,
+    // and puts the programme back as it was.
+    std::optional<DbrState> dbrBeforeEntry_;
+    QList<QStringList> dbrEntryShown_;
+    void openDbrProductEntry(const DbrState& before);
+    bool dropDbrProductEntry();
     // The typed-work case of a full-cost item, and whether its entry is
     // open with figures not read yet.
     static QString fullCostCase(int item);
@@ -451,7 +459,7 @@ public:
     DbrCell dbrRefusedCell_;
     void OpenDbrGridForEntry();
     void ShowDbrProductList();
-    void AddProduct();
+    bool AddProduct();
     void DeleteProduct();
     void ShowContributionResult();
     void ShowBottleneckEntry();

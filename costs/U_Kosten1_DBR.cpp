@@ -260,6 +260,7 @@ void TFormKosten::ButtonDBRClick()
     HideSubTopicPanels();
     ClearDbrProducts(Kosten.KostenDbr);
     ResetDbrState(Kosten.KostenDbr);
+    dbrBeforeEntry_.reset();
     SpinEditDBRZahl->SetValue(2);
     PanelDBR->SetHeight(PanelDBREin->Height() + PanelDBRTitel->Height() + 2);
     PanelDBR->Show();
@@ -324,6 +325,7 @@ void TFormKosten::dbrEntryDone()
     BitBtnDBRSpeichern->Show();
     BitBtnDBRLaden->Show();
     BitBtnDatenEin->Hide();
+    dbrBeforeEntry_.reset();
     RadioGroupDBR->SetItemIndex(-1);
     RadioGroupDBR->Show();
     SetGridReadOnly();
@@ -344,6 +346,8 @@ void TFormKosten::BitBtnDBRAusClick()
     PanelDBREin->Hide();
     PanelStringGrid->Hide();
     PanelDBRAus->Show();
+    // The actions are there whatever way the last entry was left.
+    RadioGroupDBR->Show();
     if (RadioGroupDBR->ItemIndex() == 0)
         RadioGroupDBRClick();
     else
@@ -370,9 +374,35 @@ bool TFormKosten::confirmDropBottleneckEntry()
     return confirmDropEntry(QString());
 }
 
+void TFormKosten::openDbrProductEntry(const DbrState& before)
+{
+    dbrBeforeEntry_ = before;
+    dbrEntryShown_ = gridCells();
+}
+
+bool TFormKosten::dropDbrProductEntry()
+{
+    if (!dbrBeforeEntry_)
+        return true;
+    if (gridCells() != dbrEntryShown_ &&
+        ui::MessageDlgDefault(ui::StartOverQuestion(), ui::mtConfirmation, ui::mbYesNo, ui::mbNo) !=
+            ui::mrYes) {
+        StringGrid->SetFocus();
+        return false;
+    }
+    // The programme as it was before the entry: no row nobody typed.
+    Kosten.KostenDbr = *dbrBeforeEntry_;
+    dbrBeforeEntry_.reset();
+    showDbrCount();
+    BitBtnDatenEin->Hide();
+    RadioGroupDBR->Show();
+    SetGridReadOnly();
+    return true;
+}
+
 void TFormKosten::BitBtnDBRNeuClick()
 {
-    if (!confirmDropBottleneckEntry())
+    if (!confirmDropBottleneckEntry() || !dropDbrProductEntry())
         return;
     HideResultPanels();
     // The product list with its own head, not written into the last report.
@@ -478,13 +508,17 @@ void TFormKosten::RadioGroupDBRClick()
             PanelDruckDBR->Show();
             ShowBottleneckEntry();
             break;
-        case 3:
+        case 3: {
+            const DbrState before = d;
+            if (!AddProduct())
+                break;
             RadioGroupDBR->Hide();
             BitBtnDatenEin->Show();
-            AddProduct();
             StringGrid->MoveTo(1, StringGrid->RowCount() - 1);
             StringGrid->SetFocus();
+            openDbrProductEntry(before);
             break;
+        }
         case 4:
             ShowDbrProductList();
             DeleteProduct();
@@ -495,6 +529,7 @@ void TFormKosten::RadioGroupDBRClick()
             BitBtnDatenEin->Show();
             OpenDbrGridForEntry();
             StringGrid->MoveTo(1, StringGrid->RowCount() - 1);
+            openDbrProductEntry(d);
             break;
         default:
             break;
@@ -503,15 +538,16 @@ void TFormKosten::RadioGroupDBRClick()
     PanelDruckDBR->SetVisible(RadioGroupDBR->ItemIndex() >= 0 && RadioGroupDBR->ItemIndex() <= 2);
 }
 
-void TFormKosten::AddProduct()
+bool TFormKosten::AddProduct()
 {
     if (!AddDbrProduct(Kosten.KostenDbr)) {
         ui::ShowMessage(DbrMaxProductsMessage());
-        return;
+        return false;
     }
     showDbrCount();
     ShowDbrGrid();
     OpenDbrGridForEntry();
+    return true;
 }
 
 void TFormKosten::DeleteProduct()

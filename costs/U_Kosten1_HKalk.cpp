@@ -131,13 +131,13 @@ void HKalkShowField(TLabel* label, TEdit* edit, bool shown)
 }
 
 // The bounds of the fields in their order (tradeEdits): amounts and the
-// cost surcharge never below 0, shares taken off a price at most 100 %;
-// the profit may be a loss.
+// cost surcharge never below 0, shares taken off a price and the tax rate
+// at most 100 %; the profit may be a loss.
 constexpr figure::Bound kHKalkBounds[] = {
     figure::Bound::NonNegative, figure::Bound::Percent100,  figure::Bound::Percent100,
     figure::Bound::NonNegative, figure::Bound::NonNegative, figure::Bound::Any,
     figure::Bound::Percent100,  figure::Bound::Percent100,  figure::Bound::Percent100,
-    figure::Bound::NonNegative, figure::Bound::NonNegative};
+    figure::Bound::Percent100,  figure::Bound::NonNegative};
 
 }  // namespace
 

@@ -207,8 +207,10 @@ public:
     void BitBtn10Click();
     // False after the message when the example could not be copied.
     bool CopyDemoToTemp();
-    // True when a file was chosen and reads as an article file.
-    bool OpenArticleFile();
+    // True when a file was chosen and reads as an article file. A cancelled
+    // dialog says cancelMessage, a refused file its own message: one each.
+    bool
+    OpenArticleFile(const QString& cancelMessage = QStringLiteral("Datei wurde nicht geöffnet!"));
     void ShowArticleList();
     void AskFixedCosts();
     void RunAnalysis();

@@ -202,13 +202,9 @@ void TFormAbsatz::BitBtn4Click()
             ChangeArticle();
         break;
     case 6:
-        if (!Umsatz.ArticleFileOpen)
-            OpenArticleFile();
-        if (Umsatz.ArticleFileOpen) {
+        if (ensureArticleFile()) {
             SpeedButton1->Show();
             ShowArticleList();
-        } else {
-            ui::ShowMessage(QStringLiteral("Erst Datei öffnen oder neu anlegen"));
         }
         break;
     case 7: {
@@ -233,12 +229,9 @@ void TFormAbsatz::BitBtn4Click()
 
 bool TFormAbsatz::ensureArticleFile()
 {
-    if (!Umsatz.ArticleFileOpen)
-        OpenArticleFile();
-    if (Umsatz.ArticleFileOpen)
-        return true;
-    ui::ShowMessage(QStringLiteral("Erst Datei öffnen oder neu anlegen"));
-    return false;
+    // One message where no file comes: the dialog's own says what to do.
+    return Umsatz.ArticleFileOpen ||
+           OpenArticleFile(QStringLiteral("Erst Datei öffnen oder neu anlegen"));
 }
 
 // The example is copied first and only the copy is used, so the example
@@ -263,14 +256,14 @@ bool TFormAbsatz::CopyDemoToTemp()
 
 // The chosen file is read at once; one that is not an article file is
 // refused and the file assigned before stays.
-bool TFormAbsatz::OpenArticleFile()
+bool TFormAbsatz::OpenArticleFile(const QString& cancelMessage)
 {
     OpenDialog1.InitialDir = Absatz.AbsatzFolder;
     OpenDialog1.FileName.clear();
     OpenDialog1.DefaultExt = QStringLiteral("udb");
     OpenDialog1.Filter = kUbrFilter;
     if (!OpenDialog1.Execute()) {
-        ui::ShowMessage(QStringLiteral("Datei wurde nicht geöffnet!"));
+        ui::ShowMessage(cancelMessage);
         return false;
     }
     const ArticleFileRead read = ReadArticleFile(OpenDialog1.FileName);

@@ -129,6 +129,16 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
         EXPECT_TRUE(form->PanelHKalkEin->Visible()) << "the entry stays open";
         EXPECT_EQ(Focused(), c.edit);
     }
+    // The tax rate of the forward direction: at most 100 % either.
+    form->RadioGroupHKalkArt->SetItemIndex(0);
+    form->EditUSt->SetText(QStringLiteral("100,01"));
+    script.clearShown();
+    form->BitBtnHKalkAusgabe->Click();
+    EXPECT_EQ(script.texts(), QStringList{over});
+    EXPECT_TRUE(form->PanelHKalkEin->Visible());
+    EXPECT_EQ(Focused(), form->EditUSt);
+    form->EditUSt->SetText(QStringLiteral("19"));
+    form->RadioGroupHKalkArt->SetItemIndex(2);
     // Leaving the field says it at once.
     form->EditLVPb->SetText(QStringLiteral("10"));
     form->EditBK->SetFocus();
@@ -172,56 +182,90 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
 }
 
-// Every "=" row of the trade table equals the rows shown above it, in each
-// direction, with figures whose amounts fall between cents.
-TEST(TradeRowsAddUp, EqualsRowsEqualTheRowsShownAboveThem)
+// The trade table: each figure its exact value rounded once, each rate
+// shown as typed beside its amount, that rate of its base rounded once.
+TEST(TradeRowsAddUp, EachRateRowIsItsRateOfItsBaseRoundedOnce)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());
     TradeInputs in;
-    in.LEP = 123.457;
-    in.ER = 7.5;
-    in.ES = 2.25;
-    in.BK = 3.333;
-    in.HK = 17.3;
-    in.GW = 11.1;
+    in.LEP = 1234.565;
+    in.ER = 12.5;
+    in.ES = 2.5;
+    in.BK = 10.005;
+    in.HK = 33.335;
+    in.GW = 17.5;
     in.VS = 2.5;
-    in.VP = 3.3;
-    in.VR = 6.7;
+    in.VP = 3.5;
+    in.VR = 7.5;
     in.UST = 19;
+    const TradeResult r = TradeForward(in);
+    ASSERT_TRUE(r.ok());
+    const KostenGridTable t = TradeTable(r.scheme);
+    const auto rowOf = [&](const char* label) {
+        for (const QStringList& row : t.rows)
+            if (row[1] == QString::fromUtf8(label))
+                return row;
+        ADD_FAILURE() << label;
+        return QStringList(4);
+    };
+    const auto amount = [&](const char* label) { return rowOf(label)[3].trimmed(); };
+    const auto money = [](double v) { return rtl::Format(QStringLiteral("%.2m"), {v}); };
+    const TradeScheme& s = r.scheme;
+    EXPECT_EQ(rowOf("+ Handlungskosten (Geschäftskosten)")[2].trimmed(), "33,335");
+    EXPECT_EQ(amount("+ Handlungskosten (Geschäftskosten)"), money(s.BP * 33.335 / 100));
+    EXPECT_EQ(amount("+ Handlungskosten (Geschäftskosten)"), QString::fromUtf8("354,43 €"));
+    EXPECT_EQ(rowOf("+ Vertreterprovision")[2].trimmed(), "3,50");
+    EXPECT_EQ(amount("+ Vertreterprovision"), QString::fromUtf8("62,02 €"));
+    EXPECT_EQ(amount("+ Vertreterprovision"), money(s.ZVP * 3.5 / 100));
+    EXPECT_EQ(amount("+ Kundenskonto"), money(s.ZVP * 2.5 / 100));
+    EXPECT_EQ(amount("+ Kundenrabatt"), money(s.LVPN * 7.5 / 100));
+    EXPECT_EQ(amount("+ Umsatzsteuer"), money(s.LVPN * 19 / 100));
+    EXPECT_EQ(amount("- Lieferrabatt"), money(1234.565 * 12.5 / 100));
+    EXPECT_EQ(amount("Listeneinkaufspreis, netto"), QString::fromUtf8("1.234,57 €"));
+    EXPECT_EQ(rowOf("- Lieferrabatt")[2].trimmed(), "12,50");
+
+    // Every direction: each "=" row is its exact value, within a cent of
+    // the rows shown above it, never more.
     TradeInputs back = in;
     back.UST = 0;
-    back.LVPB = 222.227;
+    back.LVPB = 2222.27;
     const std::pair<const char*, TradeResult> cases[] = {
-        {"vorwärts", TradeForward(in)},
+        {"vorwärts", r},
         {"rückwärts", TradeBackward(back)},
         {"gemischt, Gewinn", TradeMixedProfit(back)},
         {"gemischt, Handlungskosten", TradeMixedOverheads(back)},
     };
     for (const auto& [name, result] : cases) {
         ASSERT_TRUE(result.ok()) << name;
-        const KostenGridTable t = TradeTable(result.scheme);
+        const KostenGridTable table = TradeTable(result.scheme);
         double running = 0;
-        for (int r = 1; r < t.rowCount(); ++r) {
-            QString text = t.rows[r][3].trimmed();
+        int rows = 0;
+        for (int row = 1; row < table.rowCount(); ++row) {
+            QString text = table.rows[row][3].trimmed();
             text.chop(2);  // " €"
             double v = 0;
             ASSERT_TRUE(rtl::TryStrToFloat(text.remove(u'.'), v)) << name;
-            const QString label = t.rows[r][1];
-            if (r == 1)
+            const QString label = table.rows[row][1];
+            ++rows;
+            if (row == 1)
                 running = v;
             else if (label.startsWith(u'+'))
                 running += v;
             else if (label.startsWith(u'-'))
                 running -= v;
-            else if (label.startsWith(u'='))
-                EXPECT_NEAR(v, running, 1e-6) << name << ": " << label.toStdString();
+            else if (label.startsWith(u'=')) {
+                EXPECT_LE(std::fabs(v - running), 0.005 * rows + 1e-9)
+                    << name << ": " << label.toStdString();
+                running = v;
+                rows = 1;
+            }
         }
     }
 }
 
-// The industrial scheme in cents: every amount a whole number of cents and
-// every sum row the sum of the rows it closes, in each of the directions.
-TEST(IndustryRowsAddUp, EverySumIsTheSumOfTheAmountsShown)
+// The industrial scheme: every sum row the exact sum of the amounts it
+// closes, in each of the directions.
+TEST(IndustryRowsAddUp, EverySumIsTheExactSumOfItsAmounts)
 {
     IndustryInputs in;
     in.FM = 123.457;
@@ -253,9 +297,6 @@ TEST(IndustryRowsAddUp, EverySumIsTheSumOfTheAmountsShown)
         ASSERT_TRUE(result.ok()) << name;
         const IndustryScheme& s = result.scheme;
         const IndustryInputs& g = s.in;
-        for (double v : {g.FM, s.MGKA, g.FL1, s.FGKA1, g.FL2, s.FGKA2, s.MK1, s.VWA, s.VTA, s.G,
-                         s.P, s.S, s.R, g.LVP})
-            EXPECT_NEAR(v * 100, std::round(v * 100), 1e-6) << name << " " << v;
         EXPECT_NEAR(s.MK, g.FM + s.MGKA, 1e-6) << name;
         EXPECT_NEAR(s.FK, g.FL1 + s.MK1 + s.FGKA1 + g.FL2 + s.MK2 + s.FGKA2 + g.SKF, 1e-6) << name;
         EXPECT_NEAR(s.HK, s.MK + s.FK, 1e-6) << name;
@@ -263,6 +304,11 @@ TEST(IndustryRowsAddUp, EverySumIsTheSumOfTheAmountsShown)
         EXPECT_NEAR(s.BVP, s.SK + s.G, 1e-6) << name;
         EXPECT_NEAR(s.ZVP, s.BVP + s.P + s.S, 1e-6) << name;
         EXPECT_NEAR(g.LVP, s.ZVP + s.R, 1e-6) << name;
+        // Each rate's amount is its rate of its base.
+        EXPECT_NEAR(s.VWA, g.VWGK * s.HK / 100, 1e-9) << name;
+        EXPECT_NEAR(s.P, g.VP * s.ZVP / 100, 1e-9) << name;
+        EXPECT_NEAR(s.S, g.KSP * s.ZVP / 100, 1e-9) << name;
+        EXPECT_NEAR(s.R, g.KRP * g.LVP / 100, 1e-9) << name;
     }
 }
 

@@ -125,12 +125,14 @@ TEST_F(BreakEvenCharts, SmallReferenceGivesTickBelowOne)
 
 TEST_F(BreakEvenCharts, ZeroReferenceValuesAreRefused)
 {
-    // No costs at all: nothing to scale the cost charts by.
+    // No costs at all: nothing to scale the cost chart by; the charts
+    // with the revenue line take their scale from it.
     Evaluate("5", "0", "0", "100");
     DrawBreakEvenCostChart(Context());
+    EXPECT_EQ(refusals, 1);
     DrawBreakEvenProfitChart(Context());
     DrawBreakEvenTotalsAndUnitsChart(Context());
-    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(refusals, 1);
 
     // Fixed costs 0: no break-even, so no sensitivity chart.
     refusals = 0;
@@ -176,16 +178,20 @@ TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
     EXPECT_EQ(refusals, 0);
     EXPECT_NE(sheet->Canvas().FirstText("Kosten/Umsatz (€)"), nullptr);
     EXPECT_NE(sheet->Canvas().FirstText("Umsatz"), nullptr);
-    // The revenue leaves the top at 108: its last segment is not drawn.
-    EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 11);
+    // The scale reaches the revenue at twelve steps (1200): every segment
+    // of it stands inside the plot.
+    EXPECT_EQ(LinesIn(TBlatt::ColorOf(2)).size(), 12);
 
-    // Upper half (drawn last): tick 90, y up to 1080.
+    // Upper half (drawn last): tick 100, y up to 1200.
     EXPECT_EQ(sheet->AreaTop, 0);
-    EXPECT_EQ(sheet->y_max, 1080);
-    // Lower half: g2 = 12 * 10 * 4 - 200 = 280, tick 30, y from -200 to 360.
-    sheet->SetScaleBottom(0, 130, -200, 360);
+    EXPECT_EQ(sheet->y_max, 1200);
+    // Lower half: g2 = 12 * 10 * 4 - 200 = 280, tick 30, ticks every 120;
+    // the loss of 200 at 0 stands above the tick at -240, the scale ends at
+    // -360.
+    sheet->SetScaleBottom(0, 130, -360, 360);
+    // Twelve segments; one may leave a gap for a tick label it passes.
     const auto profit = LinesIn(TBlatt::ColorOf(6));
-    ASSERT_EQ(profit.size(), 12);
+    ASSERT_GE(profit.size(), 12);
     EXPECT_EQ(profit.first().P1, Pixel(0, -200));
     const auto* label = sheet->Canvas().FirstText("Gewinn/Verlust");
     ASSERT_NE(label, nullptr);
@@ -193,6 +199,52 @@ TEST_F(BreakEvenCharts, ProfitChartDrawsCostsRevenueAndProfitLine)
     EXPECT_NE(sheet->Canvas().FirstText("Gewinn/Verlust (€)"), nullptr);
     EXPECT_EQ(sheet->Canvas().Pen.Color, QColor(Qt::black));
     EXPECT_EQ(sheet->Canvas().Font.Color, QColor(Qt::black));
+}
+
+// Every line drawn stays inside the plot, whichever line is the highest,
+// and a loss has tick labels below 0 to be read against.
+TEST_F(BreakEvenCharts, EveryLineInsideThePlotAndALossReadable)
+{
+    const char* cases[][4] = {{"7,5", "2,5", "12", "20"},
+                              {"18,50", "12", "640000", "200000"},
+                              {"10", "6", "200", "100"},
+                              {"1,5", "1", "14", "100"},
+                              {"2", "6", "100", "100"}};
+    for (const auto& c : cases) {
+        for (int item : {0, 1, 3}) {
+            sheet->Canvas().ClearRecord();
+            refusals = 0;
+            Evaluate(c[0], c[1], c[2], c[3]);
+            DrawBreakEvenChartItem(item, Context());
+            ASSERT_EQ(refusals, 0) << c[0] << " item " << item;
+            const BreakEvenState& s = state;
+            const double end = 12 * s.TableStep;
+            // The upper half (or the whole sheet) is the scale left set.
+            const double highest =
+                item == 0 ? s.FixedCost + end * s.VariableUnitCost
+                          : std::max(s.FixedCost + end * s.VariableUnitCost, end * s.UnitPrice);
+            EXPECT_GE(sheet->y_max, highest) << c[0] << " item " << item;
+            // Twelve segments, none left out above the top (item 3 adds
+            // the price line of its lower half).
+            if (item == 0)
+                EXPECT_GE(LinesIn(TBlatt::ColorOf(4)).size(), 12) << c[0];
+            else
+                EXPECT_GE(LinesIn(TBlatt::ColorOf(2)).size(), item == 3 ? 13 : 12)
+                    << c[0] << " item " << item;
+        }
+        // The profit chart's lower half: a tick label below 0 under a loss.
+        const BreakEvenState& s = state;
+        sheet->Canvas().ClearRecord();
+        DrawBreakEvenProfitChart(Context());
+        const double lowest = std::min(
+            -s.FixedCost, 12 * s.TableStep * (s.UnitPrice - s.VariableUnitCost) - s.FixedCost);
+        if (lowest < 0) {
+            bool negativeLabel = false;
+            for (const ui::CanvasOp& op : sheet->Canvas().OpsOfKind(CanvasOpKind::Text))
+                negativeLabel = negativeLabel || op.Text.trimmed().startsWith(u'-');
+            EXPECT_TRUE(negativeLabel) << c[0];
+        }
+    }
 }
 
 TEST_F(BreakEvenCharts, UnitCostCurveStartsHighOnlyOnTheWholeSheet)

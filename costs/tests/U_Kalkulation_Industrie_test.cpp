@@ -53,13 +53,14 @@ TEST_F(IndustryCalc, ForwardExample)
     EXPECT_DOUBLE_EQ(s.SK, 1500);
     EXPECT_DOUBLE_EQ(s.G, 300);
     EXPECT_DOUBLE_EQ(s.BVP, 1800);
-    // In cents, as the table shows them: 1.894,74 + 210,53 Kundenrabatt.
-    EXPECT_NEAR(s.ZVP, 1894.74, 1e-9);
-    EXPECT_NEAR(s.in.LVP, 2105.27, 1e-9);
+    // Exact, rounded once in the table: 1800 / 0,95 and that / 0,9.
+    EXPECT_NEAR(s.ZVP, 1800 / 0.95, 1e-9);
+    EXPECT_NEAR(s.in.LVP, 1800 / 0.95 / 0.9, 1e-9);
 
     const KostenGridTable t = IndustryTable(s);
     EXPECT_EQ(t.colCount, 5);
-    EXPECT_EQ(t.rows[0], QStringList({"Nr", "Bezeichnung", " % ", "  EURO ", "Zwischen-/Endsumme"}));
+    EXPECT_EQ(t.rows[0],
+              QStringList({"Nr", "Bezeichnung", " % ", "  EURO ", "Zwischen-/Endsumme"}));
     ASSERT_EQ(t.rowCount(), 25);
     for (int i = 1; i < t.rowCount(); ++i) {
         ASSERT_EQ(t.rows[i].size(), 5);
@@ -81,12 +82,37 @@ TEST_F(IndustryCalc, ForwardExample)
     EXPECT_EQ(t.rows[22][1], "= Zielverkaufspreis ");
     EXPECT_EQ(t.rows[22][3].trimmed(), QString::fromUtf8("1.894,74 €"));
     EXPECT_EQ(t.rows[24][1], "Listenverkaufspreis ");
-    EXPECT_EQ(t.rows[24][4].trimmed(), QString::fromUtf8("2.105,27 €"));
+    EXPECT_EQ(t.rows[24][4].trimmed(), QString::fromUtf8("2.105,26 €"));
+    // Each rate's amount is that rate of its base, rounded once.
+    EXPECT_EQ(t.rows[20][1], "+ Vertreterprovision in % ");
+    EXPECT_EQ(t.rows[20][3].trimmed(), QString::fromUtf8("37,89 €"));
+    EXPECT_EQ(t.rows[21][1], "+ Kundenskonto in % ");
+    EXPECT_EQ(t.rows[21][3].trimmed(), QString::fromUtf8("56,84 €"));
+    EXPECT_EQ(t.rows[23][3].trimmed(), QString::fromUtf8("210,53 €"));
+}
+
+// The list price as the table shows it, 2.105,26, typed for "Rückwärts":
+// the scheme comes back to FM 100 and G 300 as they read.
+TEST_F(IndustryCalc, BackwardFromTheListPriceShownComesBack)
+{
+    IndustryInputs back = Example();
+    back.FM = 0;
+    back.LVP = 2105.26;
+    const IndustryResult b = IndustryBackward(back);
+    ASSERT_TRUE(b.ok());
+    const KostenGridTable t = IndustryTable(b.scheme);
+    const QStringList labels = Labels(t);
+    EXPECT_EQ(t.rows[labels.indexOf("Fertigungsmaterial")][3].trimmed(),
+              QString::fromUtf8("100,00 €"));
+    EXPECT_EQ(t.rows[labels.indexOf("+ Gewinnzuschlag in % ")][3].trimmed(),
+              QString::fromUtf8("300,00 €"));
+    EXPECT_EQ(t.rows[labels.indexOf("= Selbstkosten ")][3].trimmed(),
+              QString::fromUtf8("1.500,00 €"));
 }
 
 TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
 {
-    // From the list price in cents each direction comes back to within a cent.
+    // From the exact list price each direction comes back exactly.
     const IndustryInputs from = FromListPrice();
 
     IndustryInputs back = from;
@@ -94,30 +120,30 @@ TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
     back.GZ = 20;
     const IndustryResult b = IndustryBackward(back);
     ASSERT_TRUE(b.ok());
-    EXPECT_NEAR(b.scheme.in.FM, 100, 0.011);
-    EXPECT_NEAR(b.scheme.G, 300, 0.011);
-    EXPECT_NEAR(b.scheme.MGKA, 50, 0.011);
+    EXPECT_NEAR(b.scheme.in.FM, 100, 1e-9);
+    EXPECT_NEAR(b.scheme.G, 300, 1e-9);
+    EXPECT_NEAR(b.scheme.MGKA, 50, 1e-9);
 
     IndustryInputs wages1 = from;
     wages1.FL1 = 0;
     const IndustryResult w1 = IndustryMixedWagesI(wages1);
     ASSERT_TRUE(w1.ok());
-    EXPECT_NEAR(w1.scheme.in.FL1, 100, 0.011);
-    EXPECT_NEAR(w1.scheme.FGKA1, 70, 0.011);
+    EXPECT_NEAR(w1.scheme.in.FL1, 100, 1e-9);
+    EXPECT_NEAR(w1.scheme.FGKA1, 70, 1e-9);
 
     IndustryInputs wages2 = from;
     wages2.FL2 = 0;
     const IndustryResult w2 = IndustryMixedWagesII(wages2);
     ASSERT_TRUE(w2.ok());
-    EXPECT_NEAR(w2.scheme.in.FL2, 200, 0.011);
-    EXPECT_NEAR(w2.scheme.FGKA2, 300, 0.011);
+    EXPECT_NEAR(w2.scheme.in.FL2, 200, 1e-9);
+    EXPECT_NEAR(w2.scheme.FGKA2, 300, 1e-9);
 
     IndustryInputs profit = from;
     profit.GZ = 0;
     const IndustryResult p = IndustryMixedProfit(profit);
     ASSERT_TRUE(p.ok());
-    EXPECT_NEAR(p.scheme.in.GZ, 20, 0.011);
-    EXPECT_NEAR(p.scheme.G, 300, 0.011);
+    EXPECT_NEAR(p.scheme.in.GZ, 20, 1e-9);
+    EXPECT_NEAR(p.scheme.G, 300, 1e-9);
 }
 
 TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
@@ -128,7 +154,7 @@ TEST_F(IndustryCalc, AbsoluteOverheadsSplitTheRestWithoutRate)
     in.FL1 = 0;
     const IndustryResult r = IndustryMixedWagesI(in);
     ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.scheme.in.FL1, 100, 0.011);
+    EXPECT_NEAR(r.scheme.in.FL1, 100, 1e-9);
     // Fertigung I's rest overheads without a percentage, Fertigung II's with it.
     const KostenGridTable t = IndustryTable(r.scheme);
     const QStringList labels = Labels(t);
@@ -205,7 +231,11 @@ TEST_F(IndustryCalc, UnguardedDivisorsAreRefused)
          "Fehler:\nRestgemeinkosten -100%\nnicht sinnvoll"},
         {"FGK2", IndustryMixedWagesII, [](IndustryInputs& in) { in.FGK2 = -100; },
          "Fehler:\nRestgemeinkosten -100%\nnicht sinnvoll"},
-        {"SK 0", IndustryMixedProfit, [](IndustryInputs& in) { in = IndustryInputs(); in.LVP = 100; },
+        {"SK 0", IndustryMixedProfit,
+         [](IndustryInputs& in) {
+             in = IndustryInputs();
+             in.LVP = 100;
+         },
          "Fehler:\nSelbstkosten 0\nnicht sinnvoll"},
         // Backwards and mixed, every divisor of the forward scheme at 0 or below.
         {"VP+KSP backward", IndustryBackward, [](IndustryInputs& in) { in.VP = 50, in.KSP = 60; },
@@ -214,14 +244,19 @@ TEST_F(IndustryCalc, UnguardedDivisorsAreRefused)
          "Fehler:\nKundenrabatt 100%\nnicht sinnvoll"},
         {"GZ below", IndustryBackward, [](IndustryInputs& in) { in.GZ = -150; },
          "Fehler:\nGewinnzuschlag unter -100%\nnicht sinnvoll"},
-        {"VW+VT below", IndustryMixedWagesI, [](IndustryInputs& in) { in.VWGK = -90, in.VTGK = -40; },
+        {"VW+VT below", IndustryMixedWagesI,
+         [](IndustryInputs& in) { in.VWGK = -90, in.VTGK = -40; },
          "Fehler:\nVerwaltungs- und Vertriebsgemeinkosten unter -100%\nnicht sinnvoll"},
         {"MGK below", IndustryBackward, [](IndustryInputs& in) { in.MGK = -101; },
          "Fehler:\nMaterialgemeinkosten unter -100%\nnicht sinnvoll"},
         {"FGK2 below", IndustryMixedWagesII, [](IndustryInputs& in) { in.FGK2 = -300; },
          "Fehler:\nRestgemeinkosten unter -100%\nnicht sinnvoll"},
         {"SK negative", IndustryMixedProfit,
-         [](IndustryInputs& in) { in = IndustryInputs(); in.SKV = -5; in.LVP = 100; },
+         [](IndustryInputs& in) {
+             in = IndustryInputs();
+             in.SKV = -5;
+             in.LVP = 100;
+         },
          "Fehler:\nSelbstkosten negativ\nnicht sinnvoll"},
     };
     for (const Case& c : cases) {

@@ -39,9 +39,9 @@ TEST_F(TradeCalc, ForwardExample)
     EXPECT_DOUBLE_EQ(s.BP, 83.4);
     EXPECT_NEAR(s.H, 25.02, 1e-9);
     EXPECT_NEAR(s.SK, 108.42, 1e-9);
-    // In cents, as the table shows them: each "=" row adds the rows above.
-    EXPECT_NEAR(s.G, 21.68, 1e-9);
-    EXPECT_NEAR(s.BVP, 130.10, 1e-9);
+    // Exact; the table rounds each figure once.
+    EXPECT_NEAR(s.G, 108.42 * 0.2, 1e-9);
+    EXPECT_NEAR(s.BVP, 108.42 * 1.2, 1e-9);
     const KostenGridTable t = TradeTable(s);
     ASSERT_EQ(t.rowCount(), 17);
     EXPECT_EQ(t.rows[14][1], "= Zielverkaufspreis");

@@ -456,6 +456,79 @@ TEST_F(FormKostenDbrTest, AnActionThatDropsTheTypedBottleneckEntryAsks)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "PRODUKTIONSPROGRAMM");
 }
 
+// "PRODUKT EINGEBEN / HINZUFÜGEN" and "PRODUKT ANZEIGEN / ÄNDERN" are entries:
+// "Neue Eingabe" during them asks when a cell was typed in ("Nein" keeps
+// it), "Ja" puts the programme back as it was, and afterwards "Auswertung"
+// offers every action again.
+TEST_F(FormKostenDbrTest, NeueEingabeDuringAnAddedOrChangedProductAsks)
+{
+    ui::DialogScript script;
+    form->ButtonDBR->Click();
+    form->BitBtnDBREin->Click();
+    const QStringList p1{"P1", "10", "5", "2"};
+    const QStringList p2{"P2", "20", "4", "1"};
+    for (int c = 1; c <= 4; ++c) {
+        TypeCell(c, 2, p1[c - 1]);
+        TypeCell(c, 3, p2[c - 1]);
+    }
+    form->BitBtnDatenEin->Click();
+    form->BitBtnDBRAus->Click();
+    ASSERT_TRUE(form->RadioGroupDBR->Visible());
+
+    // Added: P3 typed, "Neue Eingabe" asks; "Nein" keeps the entry.
+    form->RadioGroupDBR->SetItemIndex(3);
+    ASSERT_TRUE(form->BitBtnDatenEin->Visible());
+    const QStringList p3{"P3", "30", "3", "1"};
+    for (int c = 1; c <= 4; ++c)
+        TypeCell(c, 4, p3[c - 1]);
+    script.clearShown();
+    script.no();
+    form->BitBtnDBRNeu->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_TRUE(form->BitBtnDatenEin->Visible());
+    EXPECT_EQ(Cell(1, 4), "P3");
+    EXPECT_EQ(Cell(2, 4), "30");
+    // "Ja": the programme as before, two products, no empty third.
+    script.yes();
+    form->BitBtnDBRNeu->Click();
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(form->SpinEditDBRZahl->Value(), 2);
+    EXPECT_FALSE(form->BitBtnDatenEin->Visible());
+    EXPECT_TRUE(form->PanelDBREin->Visible());
+
+    // Changed: P1's price 5 -> 77, "Neue Eingabe" asks; "Ja" keeps the 5.
+    form->BitBtnDBRAus->Click();
+    EXPECT_TRUE(form->RadioGroupDBR->Visible());
+    form->RadioGroupDBR->SetItemIndex(5);
+    TypeCell(3, 2, QStringLiteral("77"));
+    script.clearShown();
+    script.yes();
+    form->BitBtnDBRNeu->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_DOUBLE_EQ(Kosten.KostenDbr.Products[0].Price, 5);
+
+    // Afterwards "Auswertung" shows the actions, and a report is reached.
+    script.clearShown();
+    form->BitBtnDBRAus->Click();
+    EXPECT_TRUE(form->RadioGroupDBR->Visible());
+    EXPECT_TRUE(form->BitBtnDBRNeu->Visible());
+    EXPECT_TRUE(form->BitBtnDBRDruck->isVisibleTo(form));
+    script.input(QStringLiteral("0"));
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAG / GEWINN / VERLUST");
+    EXPECT_EQ(Cell(6, 9), QString::fromUtf8("130 €"));  // 50 + 80
+
+    // An added product left untouched goes without a question.
+    form->RadioGroupDBR->SetItemIndex(3);
+    script.clearShown();
+    form->BitBtnDBRNeu->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+}
+
 // Leaving the bottleneck entry as it was shown drops nothing typed: no
 // question, by another action or by "Neue Eingabe"; typed, "Neue Eingabe"
 // asks as the actions do.

@@ -89,7 +89,8 @@ TEST_F(FormKostenIKalkTest, ForwardExampleTypedInAndPrinted)
         {"= Materialkosten", "150,00 €"},       {"= Fertigungskosten ", "850,00 €"},
         {"Herstellkosten ", "1.000,00 €"},      {"= Selbstkosten ", "1.500,00 €"},
         {"+ Gewinnzuschlag in % ", "300,00 €"}, {"=Barverkaufspreis", "1.800,00 €"},
-        {"= Zielverkaufspreis ", "1.894,74 €"}, {"Listenverkaufspreis ", "2.105,27 €"},
+        {"= Zielverkaufspreis ", "1.894,74 €"}, {"Listenverkaufspreis ", "2.105,26 €"},
+        {"+ Kundenskonto in % ", "56,84 €"},
     };
     for (const auto& [label, amount] : expected)
         EXPECT_EQ(AmountOf(QString::fromUtf8(label)), QString::fromUtf8(amount)) << label;

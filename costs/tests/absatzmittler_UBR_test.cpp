@@ -287,11 +287,18 @@ TEST_F(UmsatzFormTest, MessagesWithoutAUsableFile)
     Choose(6);
     script.cancel();
     Choose(3);
-    const QStringList cancelled = {"Dateien zum Thema Absatz:", "Datei wurde nicht geöffnet!",
+    // A cancelled dialog gives one message, which says what to do.
+    const QStringList cancelled = {"Dateien zum Thema Absatz:",
                                    "Erst Datei öffnen oder neu anlegen"};
     EXPECT_EQ(Said(script), QStringList{"Erst Datei öffnen!"} + cancelled + cancelled);
     EXPECT_EQ(script.shown()[1].filter, "Umsatz-Deckungsbeitrag|*.udb");
     EXPECT_EQ(script.shown()[1].initialDir, dir.path());
+    script.clearShown();
+    script.cancel();
+    Choose(2);
+    EXPECT_EQ(Said(script),
+              (QStringList{"Dateien zum Thema Absatz:", "Datei wurde nicht geöffnet!"}));
+    script.clearShown();
 
     // A damaged file is refused at once; the file assigned before stays.
     testsupport::WriteAll(Path("kaputt.udb"), QByteArray(345, '\0'));
