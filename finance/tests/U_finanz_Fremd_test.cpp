@@ -254,7 +254,7 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_TRUE(form->LabelDisanno->Visible());
     EXPECT_EQ(form->LabelDisanno->Caption(), "500,00 \u20AC");
     EXPECT_EQ(form->StringGrid->Cells(4, 3).trimmed(), "500,00 \u20AC");
-    EXPECT_EQ(form->StringGrid->Cells(4, 13).trimmed(), "5.000,00 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(4, 12).trimmed(), "5.000,00 \u20AC");
 
     // Deducted in year 1: the grid is rebuilt at once.
     form->RadioGroup7->SetItemIndex(1);
