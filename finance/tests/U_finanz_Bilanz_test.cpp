@@ -155,7 +155,7 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     sheet.ClearRecord();
     form->SpeedButton28->Click();
     processEvents();
-    EXPECT_NE(sheet.FirstText(QStringLiteral("VERMöGENSSTRUKTUR (Aktivseite)")), nullptr);
+    EXPECT_NE(sheet.FirstText(QStringLiteral("VERMÖGENSSTRUKTUR (Aktivseite)")), nullptr);
     EXPECT_EQ(form->RadioGroupGuV->ItemIndex(), 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(FormDiagramm->ModuleNo, Module::Finanzierung);
