@@ -358,17 +358,30 @@ FinanzTable AfaOutputEntryGrid(const AfaState& s, int life)
     return t;
 }
 
-bool StoreAfaUnits(AfaState& s, const QStringList& cells)
+int StoreAfaUnits(AfaState& s, const QStringList& cells)
 {
     std::array<qint32, AfaMaxOutputLife> units = s.AfaUnits;
     for (int k = 0; k < cells.size() && k < AfaMaxOutputLife; ++k) {
-        const int v = afaWholeOrZero(cells[k]);
+        // An empty cell counts what it shows: nothing; any other text must
+        // be a whole number within the bounds.
+        const QString text = rtl::Trim(cells[k]);
+        int v = 0;
+        if (!text.isEmpty() && !rtl::TryStrToInt(text, v))
+            return k + 1;
         if (v < 0 || v > AfaMaxUnitsPerYear)
-            return false;
+            return k + 1;
         units[k] = v;
     }
     s.AfaUnits = units;
-    return true;
+    return 0;
+}
+
+QString AfaUnitsRefusal(int year)
+{
+    return QStringLiteral("Die Leistungsabgabe im %1. Jahr muss eine ganze Zahl von 0 bis %2 "
+                          "sein.\nEingabe überprüfen!")
+        .arg(year)
+        .arg(rtl::Format(QStringLiteral("%.0n"), {double(AfaMaxUnitsPerYear)}));
 }
 
 // --- single-method plans -----------------------------------------------------

@@ -101,10 +101,12 @@ int AfaOutputEntryLife(const QString& lifeText);
 QString AfaOutputEntryMessage(int life);
 // The entry grid: one row per year, label and the kept units.
 FinanzTable AfaOutputEntryGrid(const AfaState& s, int life);
-// Stores the second cells of the rows (a cell that is no whole number
-// counts 0) when every value lies within 0 … 500 000; otherwise keeps the
-// units as they were and answers false.
-bool StoreAfaUnits(AfaState& s, const QStringList& cells);
+// Stores the second cells of the rows (an empty cell counts 0) when every
+// value is a whole number within 0 … 500 000 and returns 0; otherwise keeps
+// the units as they were and returns the first year refused (1-based).
+int StoreAfaUnits(AfaState& s, const QStringList& cells);
+// The message for a refused year's units.
+QString AfaUnitsRefusal(int year);
 
 // --- tables ------------------------------------------------------------------
 
