@@ -629,3 +629,33 @@ TEST_F(FremdFinanzTest, AnnuityChartKeepsEveryTextApartUpToTheLargestLoans)
 }
 
 }  // namespace
+
+namespace {
+
+// The first flip from "Anfangstilgung" to "Laufzeit" by a click on the item
+// asks as every later one does: "Nein" keeps the typed 2,5 as the initial
+// repayment, "Ja" drops it; the term field never shows it.
+TEST_F(FremdFinanzTest, FirstFlipToTheTermAsksLikeLaterOnes)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonFremd->Click();
+    choose(0);
+    form->EditAnfang->SetFocus();
+    testing_ui::type("2,5");
+    script.no();
+    form->RadioGroup2->Button(1)->click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
+    EXPECT_EQ(form->EditAnfang->Text(), "2,5");
+    EXPECT_TRUE(form->EditAnfang->Visible());
+    script.yes();
+    form->RadioGroup2->Button(1)->click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 1);
+    EXPECT_TRUE(form->EditZeit->Visible());
+    EXPECT_NE(form->EditZeit->Text().trimmed(), "2,5");
+    EXPECT_EQ(form->EditAnfang->Text(), "0");
+}
+
+}  // namespace
