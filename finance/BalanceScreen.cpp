@@ -406,8 +406,14 @@ bool BalanceScreen::keepsTypedColumns(int count)
 void BalanceScreen::ButtonKennzahlenClick()
 {
     // Typed figures stay unless the user starts over: the way back from
-    // another sub-program keeps them, with the buttons that work on them.
-    const bool fresh = ui::ConfirmStartOver(c_.PanelBilanz);
+    // another sub-program keeps them without a question (nothing is lost),
+    // with the buttons that work on them; the button of the screen on show
+    // starts it over after asking.
+    const bool onScreen = c_.PanelBilanz->Visible();
+    const bool fresh = onScreen ? ui::ConfirmStartOver(c_.PanelBilanz)
+                                : !ui::HasTypedWork(c_.PanelBilanz);
+    // The count is locked during an income statement entry only.
+    c_.SpinEditBilanz->SetEnabled(true);
     t_.resetForm();
     if (fresh) {
         ClearBilanzData(*t_.state);
@@ -507,6 +513,8 @@ void BalanceScreen::BitBtnGuVClick()
         return;
     clientAligned();
     c_.PanelBilanzButton->Hide();
+    // The count stays on show during the entry but cannot change it.
+    c_.SpinEditBilanz->SetEnabled(false);
     c_.BitBtnGUVEinEnde->Show();
     c_.GuvPanel->Show();
     c_.PanelGuVTitel->Hide();
@@ -549,6 +557,7 @@ void BalanceScreen::BitBtnGUVEinEndeClick()
     }
     c_.BitBtnGUVEinEnde->Hide();
     c_.PanelBilanzButton->Show();
+    c_.SpinEditBilanz->SetEnabled(true);
     for (TStringGrid* grid : {c_.StringGridGuVAufw, c_.StringGridGuVErtr})
         grid->SetOption(goEditing, false);
     c_.RadioGroupGuVEin->Hide();

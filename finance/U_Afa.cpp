@@ -358,17 +358,30 @@ FinanzTable AfaOutputEntryGrid(const AfaState& s, int life)
     return t;
 }
 
-bool StoreAfaUnits(AfaState& s, const QStringList& cells)
+int StoreAfaUnits(AfaState& s, const QStringList& cells)
 {
     std::array<qint32, AfaMaxOutputLife> units = s.AfaUnits;
     for (int k = 0; k < cells.size() && k < AfaMaxOutputLife; ++k) {
-        const int v = afaWholeOrZero(cells[k]);
+        // An empty cell counts what it shows: nothing; any other text must
+        // be a whole number within the bounds.
+        const QString text = rtl::Trim(cells[k]);
+        int v = 0;
+        if (!text.isEmpty() && !rtl::TryStrToInt(text, v))
+            return k + 1;
         if (v < 0 || v > AfaMaxUnitsPerYear)
-            return false;
+            return k + 1;
         units[k] = v;
     }
     s.AfaUnits = units;
-    return true;
+    return 0;
+}
+
+QString AfaUnitsRefusal(int year)
+{
+    return QStringLiteral("Die Leistungsabgabe im %1. Jahr muss eine ganze Zahl von 0 bis %2 "
+                          "sein.\nEingabe überprüfen!")
+        .arg(year)
+        .arg(rtl::Format(QStringLiteral("%.0n"), {double(AfaMaxUnitsPerYear)}));
 }
 
 // --- single-method plans -----------------------------------------------------
@@ -563,9 +576,7 @@ AfaOutput FillComparisonTable(AfaState& s)
     return out;
 }
 
-// A method's amount of year k as the tables show it in whole euros: the
-// step between the book values shown, so the amounts add up to the cost.
-static double EffectAmountShown(const AfaState& s, int method, int k)
+double ComparisonAmountShown(const AfaState& s, int method, int k)
 {
     double before = s.CmpCost;
     for (int j = 1; j < k; ++j)
@@ -573,13 +584,21 @@ static double EffectAmountShown(const AfaState& s, int method, int k)
     return afaShownStep(before, before - EffectAmount(s, method, k), 0);
 }
 
+double ComparisonReductionShown(const AfaState& s, int method, int k)
+{
+    double before = 0;
+    for (int j = 1; j < k; ++j)
+        before += EffectAmount(s, method, j);
+    const double after = before + EffectAmount(s, method, k);
+    const double t = s.AfaTaxRate;
+    return afaShownStep(after * t / 100, before * t / 100, 0);
+}
+
 AfaOutput FillTaxComparisonTable(AfaState& s)
 {
     AfaOutput out;
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
     const int n = s.CmpLife;
-    const double K = s.CmpCost;
-    const double t = s.AfaTaxRate;
     const double q = 1 + s.AfaDiscountRate / 100;
     AfaTable& g = out.table;
     g.colCount = 10;
@@ -607,14 +626,12 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
     // The sums are those of the amounts as shown (whole euros).
     // Each year's reduction is the step between the running totals shown,
     // so that every group's reductions add up to the cost times the rate.
-    double sums[9] = {}, writtenOff[3] = {};
+    double sums[9] = {};
     for (int k = 1; k <= n; ++k) {
         g.set(0, k + 2, afaF("%6d", {k}));
         for (int m = 0; m < 3; ++m) {
-            const double amount = EffectAmountShown(s, m, k);
-            const double before = writtenOff[m];
-            writtenOff[m] += EffectAmount(s, m, k);
-            const double reduction = afaShownStep(writtenOff[m] * t / 100, before * t / 100, 0);
+            const double amount = ComparisonAmountShown(s, m, k);
+            const double reduction = ComparisonReductionShown(s, m, k);
             const double values[3] = {amount, reduction, reduction / PowerN(k, q)};
             const int c = 1 + 3 * m;
             for (int v = 0; v < 3; ++v) {
@@ -691,7 +708,7 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     // the rows as shown.
     double sums[7] = {};
     for (int k = 1; k <= n; ++k) {
-        const double d = EffectAmountShown(s, method, k);
+        const double d = ComparisonAmountShown(s, method, k);
         const double G = rtl::AsShown(R, 0) - rtl::AsShown(S, 0) - d;
         const double T = rtl::AsShown(G > 0 ? G * t / 100 : 0, 0);
         const double pv = T / PowerN(k, q);

@@ -101,10 +101,12 @@ int AfaOutputEntryLife(const QString& lifeText);
 QString AfaOutputEntryMessage(int life);
 // The entry grid: one row per year, label and the kept units.
 FinanzTable AfaOutputEntryGrid(const AfaState& s, int life);
-// Stores the second cells of the rows (a cell that is no whole number
-// counts 0) when every value lies within 0 … 500 000; otherwise keeps the
-// units as they were and answers false.
-bool StoreAfaUnits(AfaState& s, const QStringList& cells);
+// Stores the second cells of the rows (an empty cell counts 0) when every
+// value is a whole number within 0 … 500 000 and returns 0; otherwise keeps
+// the units as they were and returns the first year refused (1-based).
+int StoreAfaUnits(AfaState& s, const QStringList& cells);
+// The message for a refused year's units.
+QString AfaUnitsRefusal(int year);
 
 // --- tables ------------------------------------------------------------------
 
@@ -140,6 +142,13 @@ void ComputeMixedAmounts(AfaState& s);
 // The degressive amount of year k (1 … CmpLife) of the comparison: the
 // whole remaining book value in the last year when wholeRestInLastYear.
 double CmpDegressiveAmount(const AfaState& s, int k, bool wholeRestInLastYear = true);
+// Year k's amount of a method (0 linear, 1 degressive, 2 mixed; the mixed
+// amounts computed) and its tax reduction as the comparison tables show
+// them in whole euros: each the step between the running totals shown, so
+// they add up to the cost and to the cost times the tax rate. The charts
+// draw these figures.
+double ComparisonAmountShown(const AfaState& s, int method, int k);
+double ComparisonReductionShown(const AfaState& s, int method, int k);
 AfaOutput FillComparisonTable(AfaState& s);
 AfaOutput FillTaxComparisonTable(AfaState& s);
 

@@ -153,20 +153,30 @@ struct AfaThreeMethods {
     std::vector<double> linear, degressive, mixed;
 };
 
-// Yearly amounts of the comparison data; the degressive ones purely
-// geometric or with the whole rest in the last year.
-AfaThreeMethods afaComparisonAmounts(const AfaState& s, bool wholeRestInLastYear)
+// Yearly amounts of the comparison data, or their tax reductions, as the
+// comparison tables show them.
+AfaThreeMethods afaComparisonFigures(const AfaState& s, bool reductions)
 {
     AfaState work = s;
     ComputeMixedAmounts(work);
     AfaThreeMethods m;
     const int n = std::clamp<int>(s.CmpLife, 0, AfaMaxLife);
-    for (int k = 1; k <= n; ++k) {
-        m.linear.push_back(s.CmpCost / n);
-        m.degressive.push_back(CmpDegressiveAmount(work, k, wholeRestInLastYear));
-        m.mixed.push_back(work.MixedAmounts[k - 1]);
-    }
+    std::vector<double>* series[3] = {&m.linear, &m.degressive, &m.mixed};
+    for (int method = 0; method < 3; ++method)
+        for (int k = 1; k <= n; ++k)
+            series[method]->push_back(reductions ? ComparisonReductionShown(work, method, k)
+                                                 : ComparisonAmountShown(work, method, k));
     return m;
+}
+
+// The largest bar of the three methods (0 without bars).
+double afaLargest(const AfaThreeMethods& m)
+{
+    double v = 0;
+    for (const std::vector<double>* series : {&m.linear, &m.degressive, &m.mixed})
+        for (double x : *series)
+            v = std::max(v, x);
+    return v;
 }
 
 // One half of the comparison charts: three bars a year (degressive,
@@ -268,7 +278,9 @@ bool afaComparisonAmountsHalf(const AfaChartContext& c, const AfaThreeMethods& m
         return afaChartRefuse(c);
     AfaComparisonHalf h;
     h.title = title;
-    h.v = s.CmpCost * s.CmpRate / 100;
+    // The scale covers every bar (the degressive rest of the last year
+    // may pass the first year's amount).
+    h.v = std::max(s.CmpCost * s.CmpRate / 100, afaLargest(m));
     h.values = &m;
     h.degressiveLabelY = m.degressive[0];
     h.mixedLabelY = m.mixed[0];
@@ -393,7 +405,7 @@ void DrawDigitalDepreciationChart(const AfaChartContext& c)
 void DrawDepreciationComparisonChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    const AfaThreeMethods amounts = afaComparisonAmounts(s, false);
+    const AfaThreeMethods amounts = afaComparisonFigures(s, false);
     if (!afaComparisonAmountsHalf(
             c, amounts, QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
         return;
@@ -417,23 +429,16 @@ void DrawDepreciationComparisonChart(const AfaChartContext& c)
 void DrawDepreciationTaxComparisonChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    const AfaThreeMethods amounts = afaComparisonAmounts(s, false);
+    const AfaThreeMethods amounts = afaComparisonFigures(s, false);
     if (!afaComparisonAmountsHalf(c, amounts,
                                   QStringLiteral("Verschiedene Abschreibungsverfahren")))
         return;
     const double t = s.AfaTaxRate;
-    auto reductions = [t](const std::vector<double>& values) {
-        std::vector<double> out;
-        for (double v : values)
-            out.push_back(v * t / 100);
-        return out;
-    };
-    AfaThreeMethods tax{reductions(amounts.linear), reductions(amounts.degressive),
-                        reductions(amounts.mixed)};
+    const AfaThreeMethods tax = afaComparisonFigures(s, true);
     const double v = s.CmpCost * s.CmpRate / 100;
     AfaComparisonHalf h;
     h.title = QStringLiteral("Steuerminderung bei verschiedenen Abschreibungsverfahren");
-    h.v = t > 0 ? v * t / 100 : v;
+    h.v = std::max(t > 0 ? v * t / 100 : v, afaLargest(tax));
     h.values = &tax;
     h.degressiveLabelY = tax.degressive[0];
     h.mixedLabelY = tax.mixed[0];

@@ -40,6 +40,13 @@ bool annuiTermWhole(const AnnuityState& a)
     return a.f == 0;
 }
 
+// The plan's rows: a whole term ends with its last annuity, a broken one
+// with the smaller final payment in the year after.
+int annuiPlanYears(const AnnuityState& a)
+{
+    return annuiTermWhole(a) ? a.n : a.n + 1;
+}
+
 // Years over which the Disagio is spread: the term, or its started years.
 double annuiDisagioYears(const AnnuityState& a)
 {
@@ -226,7 +233,8 @@ AnnuityPlan BuildAnnuityRepaymentPlan(AnnuityState& a)
     t.fixedRows = 2;
     t.defaultColWidth = 100;
     t.colWidths = {{0, 40}};
-    t.rowCount = a.n + 4;
+    const int years = annuiPlanYears(a);
+    t.rowCount = years + 3;
     t.rows = {heads, second};
 
     const double firstInterest = a.S * a.i / 100;
@@ -240,7 +248,11 @@ AnnuityPlan BuildAnnuityRepaymentPlan(AnnuityState& a)
     annuiStart(a, R, P);
     // The sums are those of the amounts as shown.
     double sumT = 0, sumZ = 0, sumSt = 0, sumL = 0, sumDis = 0;
-    for (int k = 1; k <= a.n + 1; ++k) {
+    // No final payment after a whole term (the rate search reads its slot).
+    const size_t afterTerm = size_t(a.n);
+    LoanRepayment[afterTerm] = LoanInterest[afterTerm] = LoanBalance[afterTerm] =
+        LoanOutflowAfterTax[afterTerm] = 0;
+    for (int k = 1; k <= years; ++k) {
         const AnnuiYear y = annuiYearStep(a, k, m, whole, R, P);
         sumT += y.T;
         sumZ += y.Z;
@@ -314,7 +326,8 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
     t.fixedRows = 2;
     t.defaultColWidth = 130;
     t.colWidths = {{0, 40}};
-    t.rowCount = a.n + 4;
+    const int years = annuiPlanYears(a);
+    t.rowCount = years + 3;
     t.rows = {{QStringLiteral(" "), QStringLiteral("     Annuität"), QStringLiteral(" "),
                QStringLiteral("     Steuerer"), QStringLiteral("sparnis      "),
                QStringLiteral("  Liquiditäts"), QStringLiteral("belastung    ")},
@@ -331,14 +344,15 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
     annuiStart(a, R, P);
     double sums[6] = {};
     // The amounts as in the plan: regional money texts.
-    for (int k = 1; k <= a.n + 1; ++k) {
+    for (int k = 1; k <= years; ++k) {
         const AnnuiYear y = annuiYearStep(a, k, m, whole, R, P);
         const double qk = PowerN(k, qc);
         const double values[6] = {y.P, y.P / qk, y.St, y.St / qk, y.L, y.L / qk};
         QStringList row = {StrFixed(4, 0, k)};
         for (int c = 0; c < 6; ++c) {
-            // The sums are those of the amounts as shown.
-            sums[c] += annuiCents(values[c]);
+            // The payments are booked cents; the present values are no
+            // booked amounts: their sums are exact, rounded once.
+            sums[c] += values[c];
             row << annuiMoney(values[c]);
         }
         t.rows.append(row);

@@ -227,6 +227,7 @@ private:
     void buildBetriebPanel();
     void buildBetriebZahlBar();
     void resetBetriebPanel();
+    void setBetriebEntryOpen(bool open);
     int betriebHeight(TPanel* part) const;
     void betriebGridEntryDone();
     void showBetriebInputGrid();

@@ -312,8 +312,11 @@ void TFormReWe::BitBtnLEClick()
 
 void TFormReWe::afaGridEntryDone()
 {
-    if (!StoreAfaUnits(ReWe.Afa, StringGrid->Cols(1).mid(0, StringGrid->RowCount()))) {
-        ui::ShowMessage(QStringLiteral("Eingabe überprüfen!"));
+    if (const int year =
+            StoreAfaUnits(ReWe.Afa, StringGrid->Cols(1).mid(0, StringGrid->RowCount()))) {
+        ui::ShowMessage(AfaUnitsRefusal(year));
+        // The entry stays open with the keys on the refused year.
+        StringGrid->FocusCell(1, year - 1);
         return;
     }
     PanelStringGridEingabe->Hide();

@@ -157,8 +157,17 @@ void TFormReWe::buildBetriebZahlBar()
     BitBtn9->OnClick = [this] { BitBtn9Click(); };
 }
 
+// While the grid entry is open, the count and "Eingabe" (which would lay
+// the grid out anew) cannot be used; "Eingabe beenden" takes the figures.
+void TFormReWe::setBetriebEntryOpen(bool open)
+{
+    SpinEditBetrieb->SetEnabled(!open);
+    BitBtnBetriebEin->SetEnabled(!open);
+}
+
 void TFormReWe::resetBetriebPanel()
 {
+    setBetriebEntryOpen(false);
     PanelBetrieb->Hide();
     PanelBetriebAus->Hide();
     BitBtnBetriebSpeichern->Hide();
@@ -226,6 +235,7 @@ void TFormReWe::BitBtnBetriebEinClick()
     PanelStringGridEingabe->Show();
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebliche Kennzahlen"));
     PanelBetriebButton->Hide();
+    setBetriebEntryOpen(true);
     StringGrid->SetOptions(kBetriebGridShown | goEditing | goTabs);
     showBetriebInputGrid();
     StringGrid->FocusCell(1, 3);
@@ -248,6 +258,7 @@ void TFormReWe::betriebGridEntryDone()
     }
     PanelBetriebButton->Show();
     PanelStringGridEingabe->Hide();
+    setBetriebEntryOpen(false);
     BitBtnBetriebSpeichern->Show();
     BitBtnBetriebAus->Show();
     StringGrid->SetOptions(kBetriebGridShown);

@@ -783,7 +783,7 @@ QString GuvResultTitle(const QString& currency)
 QStringList AnalysisViewItems(bool guvPresent)
 {
     QStringList items =
-        bilLines({"VERMöGENSSTRUKTUR", "KAPITALSTRUKTUR", "ANLAGENDECKUNG", "LIQUIDITÄT"});
+        bilLines({"VERMÖGENSSTRUKTUR", "KAPITALSTRUKTUR", "ANLAGENDECKUNG", "LIQUIDITÄT"});
     if (guvPresent)
         items << bilLines({"RENTABILITÄT", "RETURN ON INVESTMENT", "Z-FAKTOR (KONKURSINDIKATOR)",
                            "SONSTIGE KENNZAHLEN"});
@@ -817,7 +817,7 @@ SheetLayout ShowAnalysisSheet(BalanceAnalysisState& s)
     };
     switch (s.AnalysisView) {
     case 0:
-        threeColumns({"VERMöGENSSTRUKTUR (Aktivseite)",
+        threeColumns({"VERMÖGENSSTRUKTUR (Aktivseite)",
                       "Nr.",
                       {"Anlagenintensität", "Vermögensaufbau ", "Forderungsintensität"},
                       {"Anlagevermögen/Gesamtvermögen", "Anlagevermögen/Umlaufvermögen",

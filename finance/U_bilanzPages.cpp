@@ -89,7 +89,7 @@ QList<SheetLayout> StructureLiquidityPageLayouts(const BalanceAnalysisState& s)
     const int n = s.BilanzCount;
     const double o = n + 6;
     SheetLayout upper = bilPageHalf(true, -5);
-    bilPageHead(upper, 0, "VERMöGENSSTRUKTUR (Aktivseite)", "Nr.",
+    bilPageHead(upper, 0, "VERMÖGENSSTRUKTUR (Aktivseite)", "Nr.",
                 {{"Anlagenintensität", -7}, {"Vermögensaufbau ", -1}, {"Forderungsintensität", 5}},
                 {{"Anlageverm./Gesamtvermögen", -7},
                  {"Anlageverm./Umlaufvermögen", -1},

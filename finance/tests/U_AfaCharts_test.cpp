@@ -142,7 +142,6 @@ TEST_F(AfaChartsTest, NothingToScaleIsRefused)
     const Case cases[] = {
         {"degressive", DrawDegressiveDepreciationChart, 0},
         {"mixed", DrawMixedDepreciationChart, 0},
-        {"comparison", DrawDepreciationComparisonChart, 0},
         {"output, no units", DrawOutputDepreciationChart, 20},
         {"no evaluation yet", DrawLinearDepreciationChart, 20},
     };
@@ -155,6 +154,28 @@ TEST_F(AfaChartsTest, NothingToScaleIsRefused)
         EXPECT_EQ(refused, 1);
         EXPECT_TRUE(bars(4).isEmpty());
     }
+}
+
+// The bars are the comparison tables' figures: the degressive method's
+// last year takes the whole rest (13.422 € of 100.000 € at 20 % over 10
+// years), its tax reduction at 40 % is 5.369 €.
+TEST_F(AfaChartsTest, ComparisonBarsAreTheTablesFigures)
+{
+    comparison(100000, 10, 20, 40);
+    draw(DrawDepreciationTaxComparisonChart);
+    ASSERT_EQ(refused, 0);
+    const QList<ui::CanvasOp> degressive = bars(4);
+    ASSERT_EQ(degressive.size(), 20);
+    EXPECT_EQ(degressive[19].P2.y(), sheet.YToPixel(5369));
+    EXPECT_EQ(degressive[9].P2.y(), upperPixel(13422, 24000, 10));
+    EXPECT_EQ(degressive[0].P2.y(), upperPixel(20000, 24000, 10));
+
+    // A rate of 0: the rest of the degressive method falls in the last year
+    // as the table shows; the scale covers it.
+    comparison(10000, 10, 0, 50);
+    draw(DrawDepreciationComparisonChart);
+    ASSERT_EQ(refused, 0);
+    EXPECT_EQ(bars(4)[9].P2.y(), upperPixel(10000, 12000, 10));
 }
 
 TEST_F(AfaChartsTest, ComparisonDrawsThreeSeriesAYear)

@@ -138,14 +138,21 @@ TEST_F(AfaTest, EnterInTheLifeFieldSuggestsTheRate)
 
 TEST_F(AfaTest, UnitsAboveTheLimitAreRefusedAndTheOldUnitsKept)
 {
-    ASSERT_TRUE(StoreAfaUnits(s, {"100", "500000", "abc"}));
+    ASSERT_EQ(StoreAfaUnits(s, {"100", "500000", " "}), 0);
     EXPECT_EQ(s.AfaUnits[0], 100);
     EXPECT_EQ(s.AfaUnits[1], 500000);
     EXPECT_EQ(s.AfaUnits[2], 0);
-    EXPECT_FALSE(StoreAfaUnits(s, {"7", "500001", "3"}));
-    EXPECT_FALSE(StoreAfaUnits(s, {"-1", "2", "3"}));
+    // The first refused year is named; nothing is stored.
+    EXPECT_EQ(StoreAfaUnits(s, {"7", "500001", "3"}), 2);
+    EXPECT_EQ(StoreAfaUnits(s, {"-1", "2", "3"}), 1);
+    EXPECT_EQ(StoreAfaUnits(s, {"1", "-1", "3"}), 2);
+    EXPECT_EQ(StoreAfaUnits(s, {"1", "2", "abc"}), 3);
+    EXPECT_EQ(StoreAfaUnits(s, {"1", "2", "2,5"}), 3);
     EXPECT_EQ(s.AfaUnits[0], 100);
     EXPECT_EQ(s.AfaUnits[1], 500000);
+    EXPECT_EQ(AfaUnitsRefusal(2),
+              QString::fromUtf8("Die Leistungsabgabe im 2. Jahr muss eine ganze Zahl von 0 bis "
+                                "500.000 sein.\nEingabe überprüfen!"));
 
     const FinanzTable grid = AfaOutputEntryGrid(s, 3);
     EXPECT_EQ(grid.rowCount, 3);

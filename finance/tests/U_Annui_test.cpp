@@ -70,14 +70,30 @@ TEST_F(AnnuiTest, InitialRepaymentGivesTermAnnuityAndAPlanEndingInASmallerPaymen
     EXPECT_NEAR(LoanInterest[0], 8000, 1e-6);
 }
 
-TEST_F(AnnuiTest, WholeTermListsAZeroYearAfterTheLastPayment)
+// A whole term ends with its last annuity: no year of zeros after it, in
+// the plan and in the present-value table.
+TEST_F(AnnuiTest, WholeTermEndsWithItsLastYear)
 {
     for (const char* term : {"10", "10,4", "9,5"}) {
         const AnnuityPlan plan = evaluate({"100000", "100", "8", "0", "0", term, true});
         EXPECT_EQ(a.n, 10) << term;
-        ASSERT_EQ(plan.table.rows.size(), 14);
-        for (int c = 1; c < 7; ++c)
-            EXPECT_NEAR(money(plan.table.rows[12][c]), 0, 0.005) << c;
+        ASSERT_EQ(plan.table.rows.size(), 13);
+        EXPECT_EQ(plan.table.rowCount, 13);
+        EXPECT_EQ(plan.table.rows[11][0], "  10");
+        EXPECT_EQ(plan.table.rows[12][1], "     Summen:");
+        EXPECT_NEAR(money(plan.table.rows[11][4]), 0, 0.005);
+        EXPECT_GT(money(plan.table.rows[11][1]), 0);
+    }
+    for (const char* term : {"7", "3"}) {
+        SCOPED_TRACE(term);
+        const AnnuityPlan plan = evaluate({"10000", "100", "5", "0", "0", term, true});
+        const int n = QString::fromLatin1(term).toInt();
+        ASSERT_EQ(plan.table.rows.size(), n + 3);
+        EXPECT_EQ(plan.table.rows[n + 1][0].trimmed(), QString::fromLatin1(term));
+        const FinanzTable pv = AnnuityPresentValueTable(a);
+        ASSERT_EQ(pv.rows.size(), n + 3);
+        EXPECT_EQ(pv.rowCount, n + 3);
+        EXPECT_EQ(pv.rows[n + 2][0], "Summen");
     }
     evaluate({"100000", "100", "8", "0", "0", "11,5", true});
     EXPECT_EQ(a.n, 12);
@@ -92,10 +108,10 @@ TEST_F(AnnuiTest, DisagioOverTheTermOrInYearOne)
     EXPECT_TRUE(a.HasDisagio);
     EXPECT_EQ(plan.table.colCount, 8);
     EXPECT_EQ(plan.table.rows[0][4], " Disagio");
+    ASSERT_EQ(plan.table.rows.size(), 13);
     for (int k = 1; k <= 10; ++k)
         EXPECT_NEAR(money(plan.table.rows[k + 1][4]), 500, 0.005) << k;
-    EXPECT_NEAR(money(plan.table.rows[12][4]), 0, 0.005);
-    EXPECT_NEAR(money(plan.table.rows[13][4]), 5000, 0.005);
+    EXPECT_NEAR(money(plan.table.rows[12][4]), 5000, 0.005);
     const double z1 = 8000;
     EXPECT_NEAR(money(plan.table.rows[2][6]), (z1 + 500) * 0.4, 0.005);
     AnnuityResultTexts texts = AnnuityResults(a);
@@ -109,7 +125,7 @@ TEST_F(AnnuiTest, DisagioOverTheTermOrInYearOne)
     EXPECT_TRUE(plan.table.rows[3][4].isEmpty());
     EXPECT_NEAR(money(plan.table.rows[2][6]), (z1 + 5000) * 0.4, 0.005);
     EXPECT_NEAR(money(plan.table.rows[3][6]), money(plan.table.rows[3][3]) * 0.4, 0.01);
-    EXPECT_NEAR(money(plan.table.rows[13][4]), 5000, 0.005);
+    EXPECT_NEAR(money(plan.table.rows[12][4]), 5000, 0.005);
     texts = AnnuityResults(a);
     EXPECT_FALSE(texts.printList.contains("Disagio pro Jahr: "));
     EXPECT_TRUE(texts.printList.contains("Disagio:"));
@@ -243,12 +259,19 @@ TEST_F(AnnuiTest, EveryPlanRowAndSumAddsUpAsShown)
         ASSERT_FALSE(ReadAnnuityDiscountRate(a, rate));
         const FinanzTable pv = AnnuityPresentValueTable(a);
         const int pvSumRow = int(pv.rows.size()) - 1;
+        // The payments add up as shown; the present values (no booked
+        // amounts) are summed exact and rounded once: at most half a cent
+        // a row from the rows as shown.
         for (int col = 1; col < 7; ++col) {
             long long sum = 0;
             for (int r = 2; r < pvSumRow; ++r)
                 sum += shownCents(pv.rows[r][col]);
-            EXPECT_EQ(shownCents(pv.rows[pvSumRow][col]), sum)
-                << name << " present value col " << col;
+            if (col % 2 == 1)
+                EXPECT_EQ(shownCents(pv.rows[pvSumRow][col]), sum)
+                    << name << " present value col " << col;
+            else
+                EXPECT_LE(std::llabs(shownCents(pv.rows[pvSumRow][col]) - sum), pvSumRow / 2)
+                    << name << " present value col " << col;
         }
     }
 }
@@ -284,7 +307,7 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
 
     const FinanzTable t = AnnuityPresentValueTable(a);
     EXPECT_EQ(t.colCount, 7);
-    ASSERT_EQ(t.rows.size(), 6);
+    ASSERT_EQ(t.rows.size(), 5);
     // A = 5 761,90; year 1: interest 1 000, tax saving 500.
     EXPECT_EQ(t.rows[2][0], "   1");
     // Every amount in the regional money format, as in the plan.
@@ -292,8 +315,8 @@ TEST_F(AnnuiTest, PresentValueComparisonAndDiscountRate)
     EXPECT_EQ(t.rows[2][2].trimmed(), "5.238,09 \u20AC");  // of the payment as shown
     EXPECT_EQ(t.rows[2][3].trimmed(), "500,00 \u20AC");
     EXPECT_EQ(t.rows[2][5].trimmed(), "5.261,90 \u20AC");
-    EXPECT_EQ(t.rows[5][0], "Summen");
-    EXPECT_EQ(t.rows[5][2].trimmed(), "10.000,00 \u20AC");  // discounted at the loan rate
+    EXPECT_EQ(t.rows[4][0], "Summen");
+    EXPECT_EQ(t.rows[4][2].trimmed(), "10.000,00 \u20AC");  // discounted at the loan rate
     EXPECT_EQ(StrFixed(8, 2, 1234.567), " 1234.57");
 }
 
@@ -325,6 +348,30 @@ TEST_F(AnnuiTest, PresentValueComparisonDiscountsThePlansTaxSavings)
             EXPECT_EQ(t.rows[row][3].trimmed(), plan.table.rows[row][6].trimmed()) << row;
             EXPECT_EQ(t.rows[row][5].trimmed(), plan.table.rows[row][7].trimmed()) << row;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A tax saving of a half cent goes up, decided on its decimal figure:
+// 35 % of 13.786,50 is 4.825,275; 30 % of 3.196,75, 2.780,45 and 242,45
+// are 959,025, 834,135 and 72,735.
+TEST_F(AnnuiTest, HalfCentsOfTheTaxSavingGoUp)
+{
+    const struct {
+        AnnuityEntries e;
+        QList<std::pair<int, const char*>> savings;  // year, text
+    } cases[] = {
+        {{"250000", "96,5", "6,75", "35", "0", "10", true}, {{4, "4.825,28 \u20AC"}}},
+        {{"80000", "98", "5,5", "30", "3", "0", false},
+         {{9, "959,03 \u20AC"}, {11, "834,14 \u20AC"}, {20, "72,74 \u20AC"}}},
+    };
+    for (const auto& c : cases) {
+        const AnnuityPlan plan = evaluate(c.e);
+        for (const auto& [year, text] : c.savings)
+            EXPECT_EQ(plan.table.rows[year + 1][6].trimmed(), QString::fromUtf8(text)) << year;
     }
 }
 

@@ -548,3 +548,37 @@ TEST_F(ReWeBetriebTest, ACorrectedCaseReopensAsCorrected)
 }
 
 }  // namespace
+
+namespace {
+
+// While the grid entry is open, the count and "Eingabe" cannot drop the
+// typed rows: both are disabled until "Eingabe beenden" takes them; then
+// "Eingabe" opens the grid again with the figures kept.
+TEST_F(ReWeBetriebTest, CountAndEingabeAreLockedDuringTheEntry)
+{
+    ui::DialogScript script;
+    openEntry(2);
+    EXPECT_FALSE(form->BitBtnBetriebEin->Enabled());
+    EXPECT_FALSE(form->SpinEditBetrieb->Enabled());
+    form->StringGrid->FocusCell(1, 3);
+    testing_ui::type(QStringLiteral("2000"));
+    EXPECT_FALSE(form->BitBtnBetriebEin->Enabled());
+    form->StringGrid->FocusCell(1, 3);
+    typeColumns({{"100", "200"}, {"50", "80"}, {"2,50", "3"}});
+    form->StringGrid->FocusCell(5, 3);
+    for (const char* text : {"200", "500", "500", "400", "500", "600"})
+        testing_ui::type(QString::fromLatin1(text) + QStringLiteral("\r"));
+    form->BitBtnGridEingabeEnde->Click();
+    EXPECT_TRUE(form->BitBtnBetriebEin->Enabled());
+    EXPECT_TRUE(form->SpinEditBetrieb->Enabled());
+    form->BitBtnBetriebEin->Click();
+    EXPECT_EQ(cell(1, 3), "100");
+    EXPECT_FALSE(form->SpinEditBetrieb->Enabled());
+    // Another sub-program and back: the controls work again.
+    script.yes();
+    form->ButtonBetrieb->Click();
+    EXPECT_TRUE(form->BitBtnBetriebEin->Enabled());
+    EXPECT_TRUE(form->SpinEditBetrieb->Enabled());
+}
+
+}  // namespace

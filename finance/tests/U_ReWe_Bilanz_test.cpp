@@ -94,7 +94,7 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     ASSERT_EQ(form->RadioGroupGuv->Items().size(), 8);
     ui::TCanvas& canvas = form->BlattGuV->Canvas();
     canvas.SetRecording(true);
-    const char* titles[8] = {"VERMöGENSSTRUKTUR (Aktivseite)",
+    const char* titles[8] = {"VERMÖGENSSTRUKTUR (Aktivseite)",
                              "KAPITALSTRUKTUR (Passivseite)",
                              "ANLAGENDECKUNG",
                              "LIQUIDITÄT",

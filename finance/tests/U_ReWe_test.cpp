@@ -232,9 +232,14 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
     form->StringGrid->SetCells(1, 1, "500001");
     form->StringGrid->SetCells(1, 2, "300");
     form->BitBtnGridEingabeEnde->Click();
-    EXPECT_EQ(script.texts().last(), "Eingabe überprüfen!");
+    EXPECT_EQ(script.texts().last(), AfaUnitsRefusal(2));
     EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
     EXPECT_EQ(ReWe.Afa.AfaUnits[1], 0);
+    // The keys on the refused year's cell, its text kept.
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_TRUE(form->StringGrid->isAncestorOf(Focused()) || Focused() == form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Cells(1, 1), "500001");
 
     form->StringGrid->SetCells(1, 1, "500000");
     form->BitBtnGridEingabeEnde->Click();

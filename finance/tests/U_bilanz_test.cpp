@@ -327,7 +327,7 @@ TEST_F(BilanzTest, ViewsOfFiveCompanies)
     };
     s.AnalysisView = 0;
     SheetLayout view = ShowAnalysisSheet(s);
-    EXPECT_TRUE(texts(view).contains("VERMöGENSSTRUKTUR (Aktivseite)"));
+    EXPECT_TRUE(texts(view).contains("VERMÖGENSSTRUKTUR (Aktivseite)"));
     EXPECT_DOUBLE_EQ(lowest(view), -1);  // rows down to y = 0, rules to 4 - 5
 
     s.AnalysisView = 4;  // every company shows all three returns

@@ -155,7 +155,7 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
     sheet.ClearRecord();
     form->SpeedButton28->Click();
     processEvents();
-    EXPECT_NE(sheet.FirstText(QStringLiteral("VERMöGENSSTRUKTUR (Aktivseite)")), nullptr);
+    EXPECT_NE(sheet.FirstText(QStringLiteral("VERMÖGENSSTRUKTUR (Aktivseite)")), nullptr);
     EXPECT_EQ(form->RadioGroupGuV->ItemIndex(), 0);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(FormDiagramm->ModuleNo, Module::Finanzierung);
@@ -611,6 +611,50 @@ TEST_F(FinanzBilanzTest, EnterWalksThroughTheGridsAndShiftOrCtrlClickSwitchesThe
         grid->OnMouseDown(mbLeft, ssCtrl, 0, 0);
         EXPECT_EQ(grid->FontName(), "Arial");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Going to another sub-program and back keeps the typed figures without a
+// question: nothing is lost. The screen's own button asks before it starts
+// over.
+TEST_F(FinanzBilanzTest, BackFromASiblingKeepsTheFiguresWithoutAQuestion)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    openBalanceGrids(1);
+    enterBalanceExample(1);
+    ui::MarkWorkTyped(form);  // as typing the example does
+    form->BitBtnBilanzEinEnde->Click();
+    ASSERT_TRUE(ui::HasTypedWork(form));
+    const QString typed = form->StringGridBilAktiv->Cells(1, 1);
+    script.clearShown();
+    form->ButtonEigen->Click();
+    form->ButtonKennzahlen->Click();
+    EXPECT_EQ(shownOf(script, ui::DialogKind::Confirmation), 0);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
+    EXPECT_TRUE(form->BitBtn6->Visible());
+
+    script.no();
+    form->ButtonKennzahlen->Click();
+    EXPECT_EQ(shownOf(script, ui::DialogKind::Confirmation), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
+}
+
+// During the income statement entry the count stays on show, locked.
+TEST_F(FinanzBilanzTest, CountIsLockedDuringTheIncomeStatementEntry)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    enterBalance(2);
+    form->BitBtnGuV->Click();
+    EXPECT_FALSE(form->SpinEditBilanz->Enabled());
+    form->StringGridGuVErtr->SetCells(1, 1, QStringLiteral("1000"));
+    form->StringGridGuVErtr->SetCells(2, 1, QStringLiteral("1000"));
+    form->BitBtnGUVEinEnde->Click();
+    EXPECT_TRUE(form->SpinEditBilanz->Enabled());
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(FremdFinanzTest, AnnuityDisagioTreatmentAndRefusals)
     EXPECT_TRUE(form->LabelDisanno->Visible());
     EXPECT_EQ(form->LabelDisanno->Caption(), "500,00 \u20AC");
     EXPECT_EQ(form->StringGrid->Cells(4, 3).trimmed(), "500,00 \u20AC");
-    EXPECT_EQ(form->StringGrid->Cells(4, 13).trimmed(), "5.000,00 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(4, 12).trimmed(), "5.000,00 \u20AC");
 
     // Deducted in year 1: the grid is rebuilt at once.
     form->RadioGroup7->SetItemIndex(1);
@@ -626,6 +626,36 @@ TEST_F(FremdFinanzTest, AnnuityChartKeepsEveryTextApartUpToTheLargestLoans)
         form->SpeedButtonAnnuiNeu->Click();
     }
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The first flip from "Anfangstilgung" to "Laufzeit" by a click on the item
+// asks as every later one does: "Nein" keeps the typed 2,5 as the initial
+// repayment, "Ja" drops it; the term field never shows it.
+TEST_F(FremdFinanzTest, FirstFlipToTheTermAsksLikeLaterOnes)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonFremd->Click();
+    choose(0);
+    form->EditAnfang->SetFocus();
+    testing_ui::type("2,5");
+    script.no();
+    form->RadioGroup2->Button(1)->click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
+    EXPECT_EQ(form->EditAnfang->Text(), "2,5");
+    EXPECT_TRUE(form->EditAnfang->Visible());
+    script.yes();
+    form->RadioGroup2->Button(1)->click();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 1);
+    EXPECT_TRUE(form->EditZeit->Visible());
+    EXPECT_NE(form->EditZeit->Text().trimmed(), "2,5");
+    EXPECT_EQ(form->EditAnfang->Text(), "0");
 }
 
 }  // namespace
