@@ -131,7 +131,7 @@ void TFormInv::buildGridPanel()
         number->SetBounds(6, 4, 30, 18);
         TLabel* caption = ui::NewControl<TLabel>(panel, name + QStringLiteral("Alt"));
         caption->SetBounds(6, 24, 150, 18);
-        caption->SetCaption(QStringLiteral("Investtionsalternative"));
+        caption->SetCaption(QStringLiteral("Investitionsalternative"));
     };
     auto edit = [](TPanel* parent, const QString& name, const char* caption, int left) {
         TLabel* l = ui::NewControl<TLabel>(parent, name + QStringLiteral("Label"));
