@@ -193,10 +193,12 @@ double invMinOver(const InvPerAlt<double>& v, int alts, double start)
     return m;
 }
 
-// Years of the comparison labels of alternatives 1, 2, 3.
+// Years of the comparison labels of alternatives 1, 2, 3: at a quarter,
+// half and three quarters of the term, and never before year 1, so that
+// each alternative is named also over a short term.
 int invQuarterYear(int n, int i)
 {
-    return i * n / 4;
+    return std::max(1, i * n / 4);
 }
 
 }  // namespace
@@ -405,7 +407,7 @@ void DrawCapitalValueBalanceComparisonChart(const InvChartContext& c)
         return invRefuse(c);
     invYearFrame(c, InvHalf::Whole, *r, r->tickStep(),
                  QStringLiteral("KAPITALWERTMETHODE: Restschuldentwicklung"),
-                 r->top > 0 ? " Restschuld " + c.currency : QString(), 2);
+                 r->top > 0 ? " Restschuld " + c.currency : QString());
     invComparisonSteps(c, *r, " Nr. %1", start, true);
 }
 
@@ -457,7 +459,7 @@ void DrawPaybackComparisonChart(const InvChartContext& c)
                                 invMinOver(x.PaybackDynamicMin, alts, 0));
     if (!upper || !lower)
         return invRefuse(c);
-    const int years[] = {0, n / 4, 3 * n / 4, n};
+    const int years[] = {0, invQuarterYear(n, 1), invQuarterYear(n, 3), n};
     invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
                  upper->top > 0 ? QStringLiteral("Amortisationszeit")
                                 : QStringLiteral("Amortisatzionszeit"),

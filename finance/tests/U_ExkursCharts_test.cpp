@@ -176,6 +176,31 @@ TEST_F(InvCharts, ComparisonChartsTakeEveryAlternativeInUse)
     EXPECT_TRUE(sheet.Canvas().Texts().contains("  Inv. 1"));
 }
 
+// The comparison charts name every alternative, also over a term shorter
+// than four years, and the capital value comparison labels every year.
+TEST_F(InvCharts, ShortTermsNameEveryAlternativeAndYear)
+{
+    for (int years = 1; years <= 4; ++years) {
+        SCOPED_TRACE(years);
+        const QList<qint32> s(years, 60);
+        const QList<qint32> t(years, 90);
+        const InvestData d = evaluated({{100, s}, {150, t}});
+        InvDetailData x;
+        ShowCapitalValueTable(d, x);
+        ASSERT_FALSE(draw(DrawCapitalValueBalanceComparisonChart, d, x));
+        const QStringList texts = sheet.Canvas().Texts();
+        EXPECT_TRUE(texts.contains(" Nr. 1")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains(" Nr. 2")) << texts.join("|").toStdString();
+        for (int year = 1; year <= years; ++year)
+            EXPECT_TRUE(texts.contains(QString::number(year)) ||
+                        texts.contains(QStringLiteral(" ") + QString::number(year)))
+                << year << ": " << texts.join("|").toStdString();
+        ShowPaybackTable(d, x);
+        ASSERT_FALSE(draw(DrawPaybackComparisonChart, d, x));
+        EXPECT_TRUE(sheet.Canvas().Texts().contains(" Nr. 1: Kumul. Überschüsse"));
+    }
+}
+
 TEST_F(InvCharts, PaybackChartsOfOneAndOfAllAlternatives)
 {
     const InvestData d = evaluated({{100, {60, 60, 60, 60}}, {200, {10, 10, 10, 10}}});
