@@ -382,8 +382,8 @@ void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char*
         const int t = invQuarterYear(n, i);
         const QString text = invNumbered(label, i);
         double y = b[t + 1] + r.top / 2;
-        QRect box(c.sheet.XToPixel(t + 0.5), c.sheet.YToPixel(y),
-                  c.sheet.Canvas().TextWidth(text), c.sheet.Canvas().TextHeight(text));
+        QRect box(c.sheet.XToPixel(t + 0.5), c.sheet.YToPixel(y), c.sheet.Canvas().TextWidth(text),
+                  c.sheet.Canvas().TextHeight(text));
         for (qsizetype pass = 0; pass < placed.size(); ++pass)
             for (const QRect& other : placed)
                 if (box.intersects(other))

@@ -161,7 +161,10 @@ void ComputeInternalRates(InvestData& d)
         constexpr double widest = kWidestRate;
         while (high < widest && invDynPresentValueAt(d, i, high) > sum)
             high = std::min(high * 2, widest);
-        for (;;) {
+        // Each step halves the interval: a fixed count of steps reaches the
+        // precision of a double from the widest interval, whatever the figures.
+        constexpr int kMaxSteps = 200;
+        for (int step = 0; step < kMaxSteps; ++step) {
             mid = (low + high) / 2;
             if (std::abs(mid - previous) < 1e-9)
                 break;

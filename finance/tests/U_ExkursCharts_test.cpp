@@ -60,7 +60,8 @@ TEST_F(InvCharts, TopAndBottomOfTheRange)
 {
     const struct {
         double value, top;
-    } cases[] = {{100, 10}, {101, 10}, {1001, 100}, {0, 0}, {25, 2}, {35, 4}, {4, 0}, {96000, 9600}};
+    } cases[] = {{100, 10}, {101, 10}, {1001, 100}, {0, 0},
+                 {25, 2},   {35, 4},   {4, 0},      {96000, 9600}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(InvChartTop(c.value), c.top) << c.value;
         EXPECT_DOUBLE_EQ(InvChartBottom(-c.value), -c.top) << c.value;
@@ -97,8 +98,8 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_DOUBLE_EQ(sheet.x_max, 2);
     const QStringList texts = sheet.Canvas().Texts();
     EXPECT_TRUE(texts.contains("Investition 1: Endwertentwicklung"));
-    EXPECT_TRUE(texts.contains(" Guthaben"));         // at t = n
-    EXPECT_FALSE(texts.contains("  Überschüsse"));   // at Int(n/2) = year 0
+    EXPECT_TRUE(texts.contains(" Guthaben"));       // at t = n
+    EXPECT_FALSE(texts.contains("  Überschüsse"));  // at Int(n/2) = year 0
     EXPECT_FALSE(texts.contains(" Restschuld"));
     // Steps of the surpluses: year 0, its riser, year 1 and the last riser;
     // year 1's step at 150 runs whole (the tick labels stand left of the axis).

@@ -166,6 +166,30 @@ TEST_F(InvDyn, RateZeroHasNoAnnuityRowAndCapitalValueIsTheSurplusTotal)
     EXPECT_EQ(t.rows.last()[1], QStringLiteral("INTERNER ZINSFUSS (%)"));
 }
 
+// The search of the internal rate returns at once for any figures the
+// entry takes: surpluses from a tiny share to a million times the sum.
+TEST_F(InvDyn, InternalRateSearchReturnsForAnyFigures)
+{
+    const qint32 sums[] = {1, 1000, 2147483647};
+    const qint32 surpluses[] = {1, 999, 1000000, 2147483647, -2147483647};
+    for (qint32 sum : sums)
+        for (qint32 surplus : surpluses)
+            for (int years : {1, 10}) {
+                SCOPED_TRACE(std::to_string(sum) + "/" + std::to_string(surplus) + "/" +
+                             std::to_string(years));
+                InvestData d = example();
+                d.AlternativeCount = 1;
+                d.InvYears = years;
+                enter(d, 1, sum, {});
+                for (int j = 1; j <= years; ++j)
+                    d.EnteredSurplus[1][j] = d.InvSurplus[1][j] = d.GrossSurplus[1][j] = surplus;
+                ComputeDynamicResults(d);
+                EXPECT_TRUE(std::isfinite(d.InternalRate[1]));
+                EXPECT_GE(d.InternalRate[1], 0);
+                EXPECT_LE(d.InternalRate[1], 100000);
+            }
+}
+
 TEST_F(InvDyn, InternalRateBeyondHundredPercentAndWithoutSum)
 {
     InvestData d = example();
