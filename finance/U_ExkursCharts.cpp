@@ -193,12 +193,19 @@ double invMinOver(const InvPerAlt<double>& v, int alts, double start)
     return m;
 }
 
+// The year a label of a series stands at: the share of the term the chart
+// names, but never year 0, where no label is written.
+int invLabelYear(int t)
+{
+    return std::max(1, t);
+}
+
 // Years of the comparison labels of alternatives 1, 2, 3: at a quarter,
 // half and three quarters of the term, and never before year 1, so that
 // each alternative is named also over a short term.
 int invQuarterYear(int n, int i)
 {
-    return std::max(1, i * n / 4);
+    return invLabelYear(i * n / 4);
 }
 
 }  // namespace
@@ -258,12 +265,12 @@ void DrawCapitalValueMethodChart(const InvChartContext& c)
     for (int t = 1; t <= n; ++t)
         largest =
             std::max({largest, std::abs(c.detail.DetailBalance[a][t]), double(d.InvSurplus[a][t])});
-    const auto chart =
-        invSingleChart(c, largest, "Investition %1: Kapitalwertmethode", "  " + c.currency, n / 2,
-                       std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
+    const auto chart = invSingleChart(c, largest, "Investition %1: Kapitalwertmethode",
+                                      "  " + c.currency, invLabelYear(n / 2),
+                                      std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
     if (!chart)
         return;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t - 0.5,
                  chart->balance[t] + chart->range.top / 2);
 }
@@ -274,12 +281,12 @@ void DrawFinalValueChart(const InvChartContext& c)
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
     const auto chart =
         invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Endwertentwicklung",
-                       "  " + c.currency, n / 2, d.PurchaseOutlay[a], false);
+                       "  " + c.currency, invLabelYear(n / 2), d.PurchaseOutlay[a], false);
     if (!chart)
         return;
     const InvSeries& b = chart->balance;
     const double top = chart->range.top;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     if (b[t + 1] < 0)
         invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t + 0.5, b[t + 1] - top / 2);
     if (n >= 1 && b[n] > 0)
@@ -290,12 +297,13 @@ void DrawAnnuityMethodChart(const InvChartContext& c)
 {
     const InvestData& d = c.data;
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
-    const auto chart = invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
-                                      "     " + c.currency, n / 2, d.InvestSum[a], false);
+    const auto chart =
+        invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
+                       "     " + c.currency, invLabelYear(n / 2), d.InvestSum[a], false);
     if (!chart)
         return;
     const double top = chart->range.top;
-    const int t = n / 2;
+    const int t = invLabelYear(n / 2);
     invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
                  chart->balance[t + 1] + top / 2);
     invColour(c.sheet, kInvAqua);
@@ -311,11 +319,12 @@ void DrawInternalRateChart(const InvChartContext& c)
     double largest = c.detail.SeriesMax[a];
     for (int t = 1; t <= n; ++t)
         largest = std::max({largest, double(d.InvSurplus[a][t]), c.detail.DetailBalance[a][t]});
-    const auto chart = invSingleChart(c, largest, "Investition %1: Interner Zinsfuß",
-                                      "  " + c.currency, 3 * n / 4, d.InvestSum[a], false);
+    const auto chart =
+        invSingleChart(c, largest, "Investition %1: Interner Zinsfuß", "  " + c.currency,
+                       invLabelYear(3 * n / 4), d.InvestSum[a], false);
     if (!chart)
         return;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
                  chart->balance[t + 1] + chart->range.top / 2);
 }
@@ -336,7 +345,7 @@ void DrawPaybackChart(const InvChartContext& c)
         cum[t] = p + d.CumSurplus[a][t];
         pv[t] = p + d.CumPresentValue[a][t];
     }
-    const int t = n / 2;
+    const int t = invLabelYear(n / 2);
     invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
                  invNumbered("Nr. %1: Amortisationszeit (statisch)", a), "  " + c.currency);
     invColour(c.sheet, kInvFuchsia);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -98,8 +100,8 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_DOUBLE_EQ(sheet.x_max, 2);
     const QStringList texts = sheet.Canvas().Texts();
     EXPECT_TRUE(texts.contains("Investition 1: Endwertentwicklung"));
-    EXPECT_TRUE(texts.contains(" Guthaben"));       // at t = n
-    EXPECT_FALSE(texts.contains("  Überschüsse"));  // at Int(n/2) = year 0
+    EXPECT_TRUE(texts.contains(" Guthaben"));      // at t = n
+    EXPECT_TRUE(texts.contains("  Überschüsse"));  // at year 1, not at Int(n/2) = year 0
     EXPECT_FALSE(texts.contains(" Restschuld"));
     // Steps of the surpluses: year 0, its riser, year 1 and the last riser;
     // year 1's step at 150 runs whole (the tick labels stand left of the axis).
@@ -199,6 +201,20 @@ TEST_F(InvCharts, ShortTermsNameEveryAlternativeAndYear)
         ShowPaybackTable(d, x);
         ASSERT_FALSE(draw(DrawPaybackComparisonChart, d, x));
         EXPECT_TRUE(sheet.Canvas().Texts().contains(" Nr. 1: Kumul. Überschüsse"));
+        // The charts of one alternative name their series too.
+        using Table = InvDetailView (*)(const InvestData&, InvDetailData&);
+        using Chart = void (*)(const InvChartContext&);
+        const std::tuple<Table, Chart, const char*> singles[] = {
+            {ShowCapitalValueTable, DrawCapitalValueMethodChart, " Restschuld"},
+            {ShowAnnuityTable, DrawAnnuityMethodChart, "  Restschuld"},
+            {ShowInternalRateTable, DrawInternalRateChart, "  Restschuld"}};
+        for (const auto& [table, chart, debt] : singles) {
+            table(d, x);
+            ASSERT_FALSE(draw(chart, d, x));
+            const QStringList drawn = sheet.Canvas().Texts();
+            EXPECT_TRUE(drawn.contains("  Überschüsse")) << drawn.join("|").toStdString();
+            EXPECT_TRUE(drawn.contains(QString::fromUtf8(debt))) << drawn.join("|").toStdString();
+        }
     }
 }
 
