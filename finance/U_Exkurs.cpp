@@ -52,31 +52,64 @@ void exkursHeads(InvGridTable& t, const QStringList& head0, const QStringList& h
     }
 }
 
+// The detail tables are interest accounts: each year's interest is booked
+// to the cent and the balance follows from the amounts booked. A plan
+// whose exact balance ends at 0 (the capital value, annuity and internal
+// rate plans) closes exactly: its last year takes what is left.
+double exkursBooked(double v)
+{
+    return rtl::AsShown(v, 2);
+}
+
+// Whether the plan's exact end is 0, up to what the search of the internal
+// rate leaves.
+bool exkursPlanCloses(double exactEnd, double start)
+{
+    return std::abs(exactEnd) <= std::max(0.005, 1e-6 * std::abs(start));
+}
+
 // Final value and capital value tables: the balance grows by the surplus
 // plus interest on it, credit interest on a credit and debit interest on a
-// debt, at rate r.
-void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r)
+// debt, at rate r. book rounds each amount booked.
+template <class Book>
+void exkursCompoundBy(const InvestData& d, InvDetailData& x, int a, double start, double r,
+                      bool closes, Book book)
 {
     const int n = InvYearsInUse(d);
-    x.DetailBalance[a][0] = start;
+    x.DetailBalance[a][0] = book(start);
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
+        const double interest = t == n && closes ? -(b + s) : book(b * r / 100);
         double next = 0;
+        x.CreditInterest[a][t] = x.ReinvestedSurplus[a][t] = x.CreditBalance[a][t] = 0;
+        x.DebitInterest[a][t] = x.DetailRepayment[a][t] = x.RemainingDebt[a][t] = 0;
         if (b >= 0) {
-            x.CreditInterest[a][t] = b * r / 100;
-            x.ReinvestedSurplus[a][t] = s + x.CreditInterest[a][t];
+            x.CreditInterest[a][t] = interest;
+            x.ReinvestedSurplus[a][t] = s + interest;
             next = b + x.ReinvestedSurplus[a][t];
             x.CreditBalance[a][t] = next;
         } else {
-            x.DebitInterest[a][t] = b * r / 100;
-            x.DetailRepayment[a][t] = s + x.DebitInterest[a][t];
+            x.DebitInterest[a][t] = interest;
+            x.DetailRepayment[a][t] = s + interest;
             next = b + x.DetailRepayment[a][t];
             (next >= 0 ? x.CreditBalance : x.RemainingDebt)[a][t] = next;
         }
         x.DetailBalance[a][t] = next;
     }
     x.FinalValue[a] = x.RemainingDebt[a][n] != 0 ? x.RemainingDebt[a][n] : x.CreditBalance[a][n];
+}
+
+// closing: the exact plan of this kind ends at 0.
+void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r,
+                    bool closing)
+{
+    bool closes = false;
+    if (closing) {
+        exkursCompoundBy(d, x, a, start, r, false, [](double v) { return v; });
+        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], start);
+    }
+    exkursCompoundBy(d, x, a, start, r, closes, exkursBooked);
 }
 
 void exkursClearCompound(InvDetailData& x)
@@ -90,26 +123,42 @@ void exkursClearCompound(InvDetailData& x)
 
 // Annuity and internal-rate tables: the debt earns interest at r, the
 // surplus less the withdrawal repays it; a shortfall is borrowed anew.
-void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal)
+template <class Book>
+void exkursRepayBy(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
+                   bool closes, Book book)
 {
     const int n = InvYearsInUse(d);
+    const double w = book(withdrawal);
     x.DetailBalance[a][0] = d.InvestSum[a];
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
-        const double interest = b * r / 100;
+        double interest = book(b * r / 100);
+        if (t == n && closes)
+            interest = s - w - b;  // what is left repays the debt to 0
         x.DetailInterest[a][t] = interest;
-        if (interest + withdrawal <= s) {
-            x.DetailRepayment[a][t] = s - interest - withdrawal;
+        if (interest + w <= s) {
+            x.DetailRepayment[a][t] = s - interest - w;
             x.NewBorrowing[a][t] = 0;
         } else {
-            x.NewBorrowing[a][t] = std::abs(s - interest - withdrawal);
+            x.NewBorrowing[a][t] = std::abs(s - interest - w);
             x.DetailRepayment[a][t] = 0;
         }
         // The sign stays: repaying more than is owed leaves a credit.
         x.DetailBalance[a][t] =
             x.NewBorrowing[a][t] <= 0 ? b - x.DetailRepayment[a][t] : b + x.NewBorrowing[a][t];
     }
+}
+
+void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
+                 bool closing)
+{
+    bool closes = false;
+    if (closing) {
+        exkursRepayBy(d, x, a, r, withdrawal, false, [](double v) { return v; });
+        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], d.InvestSum[a]);
+    }
+    exkursRepayBy(d, x, a, r, withdrawal, closes, exkursBooked);
 }
 
 void exkursClearRepay(InvDetailData& x)
@@ -126,41 +175,8 @@ void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
     InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 5; ++c)
-        InvSetCell(g, c, 2, exkursD("%12d", 0));
-    InvSetCell(g, 6, 2, exkursD("%12d", std::abs(qint64(d.PurchaseOutlay[a]))));
-}
-
-// Final and capital value tables: the year's change of the balance as
-// shown, and its interest as what that change holds beside the surplus,
-// so that each row adds up in the whole units it shows.
-struct ExkursShownStep {
-    double change = 0, interest = 0;
-};
-ExkursShownStep exkursShownStep(const InvestData& d, const InvDetailData& x, int a, int t)
-{
-    const double change =
-        rtl::AsShown(x.DetailBalance[a][t], 0) - rtl::AsShown(x.DetailBalance[a][t - 1], 0);
-    return {change, change - d.InvSurplus[a][t]};
-}
-
-// Annuity and internal-rate tables: the repayment or new borrowing as the
-// change of the debt shown, the interest as what the surplus leaves beside
-// it and the withdrawal shown.
-struct ExkursShownRepay {
-    double repayment = 0, borrowing = 0, interest = 0;
-};
-ExkursShownRepay exkursShownRepay(const InvestData& d, const InvDetailData& x, int a, int t,
-                                  double withdrawal)
-{
-    const double fall =
-        rtl::AsShown(x.DetailBalance[a][t - 1], 0) - rtl::AsShown(x.DetailBalance[a][t], 0);
-    ExkursShownRepay r;
-    if (x.NewBorrowing[a][t] > 0)
-        r.borrowing = -fall;
-    else
-        r.repayment = fall;
-    r.interest = d.InvSurplus[a][t] - rtl::AsShown(withdrawal, 0) - r.repayment + r.borrowing;
-    return r;
+        InvSetCell(g, c, 2, exkursF("%12.2n", 0));
+    InvSetCell(g, 6, 2, exkursF("%12.2n", std::abs(double(d.PurchaseOutlay[a]))));
 }
 
 QString exkursRateText(double rate)
@@ -197,7 +213,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
     const double r = InvEffectiveRate(d);
     exkursClearCompound(x);
     for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
-        exkursCompound(d, x, a, d.PurchaseOutlay[a], r);
+        exkursCompound(d, x, a, d.PurchaseOutlay[a], r, false);
         for (int t = 1; t <= n; ++t) {
             const double b = x.DetailBalance[a][t];
             x.SeriesMax[a] = std::max({x.SeriesMax[a], double(d.InvSurplus[a][t]), b});
@@ -210,7 +226,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Endwert:");
-    v.valueText = exkursF("%14.0m", x.FinalValue[a]);
+    v.valueText = exkursF("%14.2m", x.FinalValue[a]);
     v.table =
         InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ENDWERTBERECHNUNG"), n + 3, 8, 2, 0, 120, {50});
     exkursHeads(v.table,
@@ -220,19 +236,17 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
                  "  Guthaben"});
     InvGridTable& g = v.table;
     exkursYearZero(g, d, a);
-    InvSetCell(g, 7, 2, exkursD("%12d", 0));
+    InvSetCell(g, 7, 2, exkursF("%12.2n", 0));
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        const ExkursShownStep step = exkursShownStep(d, x, a, t);
-        const bool debt = x.DetailBalance[a][t - 1] < 0;
-        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? step.interest : 0));
-        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? 0 : step.interest));
-        InvSetCell(g, 4, row, exkursF("%12.0n", debt ? step.change : 0));
-        InvSetCell(g, 5, row, exkursF("%12.0n", debt ? 0 : step.change));
-        InvSetCell(g, 6, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
-        InvSetCell(g, 7, row, exkursF("%12.0n", x.CreditBalance[a][t]));
+        InvSetCell(g, 2, row, exkursF("%12.2n", x.DebitInterest[a][t]));
+        InvSetCell(g, 3, row, exkursF("%12.2n", x.CreditInterest[a][t]));
+        InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
+        InvSetCell(g, 5, row, exkursF("%12.2n", x.ReinvestedSurplus[a][t]));
+        InvSetCell(g, 6, row, exkursF("%12.2n", std::abs(x.RemainingDebt[a][t])));
+        InvSetCell(g, 7, row, exkursF("%12.2n", x.CreditBalance[a][t]));
     }
     v.sheet = {-30, 30, 0, 3, {}};
     const QStringList lines = FinalValueLines(d, x);
@@ -247,8 +261,8 @@ QStringList FinalValueLines(const InvestData& d, const InvDetailData& x)
                 exkursF("%5.2n", InvEffectiveRate(d)) +
                 QStringLiteral(" % beträgt das Endkapital einschließlich"),
             QStringLiteral("Überschüssen und Zinseszinsen nach ") + exkursD("%2d", d.InvYears) +
-                QStringLiteral(" Jahren ") + exkursF("%12.0m", x.FinalValue[a]) +
-                QStringLiteral(" (Kapitalwert: ") + exkursF("%12.0m", d.CapitalValue[a]) +
+                QStringLiteral(" Jahren ") + exkursF("%12.2m", x.FinalValue[a]) +
+                QStringLiteral(" (Kapitalwert: ") + exkursF("%12.2m", d.CapitalValue[a]) +
                 QStringLiteral(").")};
 }
 
@@ -262,7 +276,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         // The capital value is taken out at the start: the surpluses repay
         // the sum and the capital value with interest.
-        exkursCompound(d, x, a, d.PurchaseOutlay[a] - d.CapitalValue[a], r);
+        exkursCompound(d, x, a, d.PurchaseOutlay[a] - d.CapitalValue[a], r, true);
         for (int t = 1; t <= n; ++t) {
             const double s = d.InvSurplus[a][t];
             const double debt = -x.DetailBalance[a][t];
@@ -275,7 +289,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     const int a = InvAlternativeOnView(d);
     InvDetailView v;
     v.valueCaption = QStringLiteral("Kapitalwert:");
-    v.valueText = exkursF("%14.0m", d.CapitalValue[a]);
+    v.valueText = exkursF("%14.2m", d.CapitalValue[a]);
     v.table = InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR KAPITALWERTMETHODE"), n + 3, 6, 2, 0, 100,
                          {50});
     // A negative capital value is not taken out: the investor pays it in,
@@ -288,20 +302,18 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
     InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
-    InvSetCell(g, 2, 2, exkursD("%12d", 0));
-    InvSetCell(g, 3, 2, exkursD("%12d", 0));
-    InvSetCell(g, 4, 2, exkursF("%12.0n", std::abs(d.CapitalValue[a])));
-    InvSetCell(g, 5, 2, exkursF("%12.0n", std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a])));
+    InvSetCell(g, 2, 2, exkursF("%12.2n", 0));
+    InvSetCell(g, 3, 2, exkursF("%12.2n", 0));
+    InvSetCell(g, 4, 2, exkursF("%12.2n", std::abs(d.CapitalValue[a])));
+    InvSetCell(g, 5, 2, exkursF("%12.2n", std::abs(x.DetailBalance[a][0])));
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        const ExkursShownStep step = exkursShownStep(d, x, a, t);
-        const bool debt = x.DetailBalance[a][t - 1] < 0;
-        InvSetCell(g, 2, row, exkursF("%12.0n", debt ? std::abs(step.interest) : 0));
-        InvSetCell(g, 3, row, exkursF("%12.0n", debt ? step.change : 0));
+        InvSetCell(g, 2, row, exkursF("%12.2n", std::abs(x.DebitInterest[a][t])));
+        InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
         InvSetCell(g, 4, row, QStringLiteral(" "));
-        InvSetCell(g, 5, row, exkursF("%12.0n", std::abs(x.RemainingDebt[a][t])));
+        InvSetCell(g, 5, row, exkursF("%12.2n", std::abs(x.RemainingDebt[a][t])));
     }
     return v;
 }
@@ -315,7 +327,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     exkursClearRepay(x);
     x.AnnuityMax = 0;
     for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
-        exkursRepay(d, x, a, r, d.InvAnnuity[a]);
+        exkursRepay(d, x, a, r, d.InvAnnuity[a], r > 0);
         for (int t = 1; t <= n; ++t) {
             const double b = x.DetailBalance[a][t];
             x.SeriesMax[a] = std::max({x.SeriesMax[a], double(d.InvSurplus[a][t]), b});
@@ -342,12 +354,11 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        const ExkursShownRepay step = exkursShownRepay(d, x, a, t, d.InvAnnuity[a]);
-        InvSetCell(g, 2, row, exkursF("%12.0n", d.InvAnnuity[a]));
-        InvSetCell(g, 3, row, exkursF("%12.0n", step.interest));
-        InvSetCell(g, 4, row, exkursF("%12.0n", step.borrowing));
-        InvSetCell(g, 5, row, exkursF("%12.0n", step.repayment));
-        InvSetCell(g, 6, row, exkursF("%12.0n", x.DetailBalance[a][t]));
+        InvSetCell(g, 2, row, exkursF("%12.2n", d.InvAnnuity[a]));
+        InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailInterest[a][t]));
+        InvSetCell(g, 4, row, exkursF("%12.2n", x.NewBorrowing[a][t]));
+        InvSetCell(g, 5, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
+        InvSetCell(g, 6, row, exkursF("%12.2n", x.DetailBalance[a][t]));
     }
     return v;
 }
@@ -420,8 +431,8 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         InvSetCell(g, 2, row, exkursD("%12d", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
         InvSetCell(g, 4, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 5, row, exkursF("%12.0n", InvShownPresentValue(d, a, t)));
-        InvSetCell(g, 6, row, exkursF("%12.0n", d.CumPresentValue[a][t]));
+        InvSetCell(g, 5, row, exkursF("%12.2n", d.PresentValue[a][t]));
+        InvSetCell(g, 6, row, exkursF("%12.2n", d.CumPresentValue[a][t]));
         InvSetCell(g, 7, row, exkursF("%12.2n", x.CoverageDynamic[a][t]));
     }
     const QString f = QStringLiteral("%12.2f");
@@ -443,7 +454,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
     exkursZero(x.IrrTableCapitalValue);
     for (int a = 1; a <= InvAlternativesInUse(d); ++a) {
         const double r = d.InternalRate[a];
-        exkursRepay(d, x, a, r, 0);
+        exkursRepay(d, x, a, r, 0, InternalRateExists(d, a));
         for (int k = 0; k <= InvMaxYears; ++k)
             x.IrrTableRate[a][k] = k * 20 * r / 100;
         for (int k = 1; k <= InvMaxYears; ++k) {
@@ -455,7 +466,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         // At the internal rate itself the capital value is 0 but for
         // rounding; it must not show as a negative zero.
         double& atRate = x.IrrTableCapitalValue[a][5];
-        if (rtl::Trunc(atRate) == 0)
+        if (rtl::AsShown(atRate, 2) == 0)
             atRate = std::abs(atRate);
         for (int t = 1; t <= n; ++t)
             x.SeriesMax[a] =
@@ -484,26 +495,27 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
     InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 4; ++c)
-        InvSetCell(g, c, 2, exkursD("%12d", 0));
-    InvSetCell(g, 5, 2, exkursD("%12d", d.InvestSum[a]));
-    InvSetCell(g, 6, 2, exkursF("%5.0n", 0));
-    InvSetCell(g, 7, 2, exkursF("%12.1n", d.SurplusTotal[a]));
+        InvSetCell(g, c, 2, exkursF("%12.2n", 0));
+    InvSetCell(g, 5, 2, exkursF("%12.2n", d.InvestSum[a]));
+    // The rates the capital values are computed at, as the internal rate
+    // above them reads.
+    InvSetCell(g, 6, 2, exkursF("%6.2n", 0));
+    InvSetCell(g, 7, 2, exkursF("%12.2n", d.SurplusTotal[a]));
     for (int k = 1; k <= InvMaxYears; ++k) {
         const int row = k + 2;
         if (k <= n) {
             InvSetCell(g, 0, row, exkursD("%2d", k));
             InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][k]));
-            const ExkursShownRepay step = exkursShownRepay(d, x, a, k, 0);
-            InvSetCell(g, 2, row, exkursF("%12.0n", step.interest));
-            InvSetCell(g, 3, row, exkursF("%12.0n", step.borrowing));
-            InvSetCell(g, 4, row, exkursF("%12.0n", step.repayment));
-            InvSetCell(g, 5, row, exkursF("%12.0n", x.DetailBalance[a][k]));
+            InvSetCell(g, 2, row, exkursF("%12.2n", x.DetailInterest[a][k]));
+            InvSetCell(g, 3, row, exkursF("%12.2n", x.NewBorrowing[a][k]));
+            InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][k]));
+            InvSetCell(g, 5, row, exkursF("%12.2n", x.DetailBalance[a][k]));
         } else {
             for (int c = 0; c <= 5; ++c)
                 InvSetCell(g, c, row, QStringLiteral(" "));
         }
-        InvSetCell(g, 6, row, exkursF("%5.0n", x.IrrTableRate[a][k]));
-        InvSetCell(g, 7, row, exkursF("%12.1n", x.IrrTableCapitalValue[a][k]));
+        InvSetCell(g, 6, row, exkursF("%6.2n", x.IrrTableRate[a][k]));
+        InvSetCell(g, 7, row, exkursF("%12.2n", x.IrrTableCapitalValue[a][k]));
     }
     return v;
 }

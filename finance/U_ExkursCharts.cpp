@@ -193,10 +193,19 @@ double invMinOver(const InvPerAlt<double>& v, int alts, double start)
     return m;
 }
 
-// Years of the comparison labels of alternatives 1, 2, 3.
+// The year a label of a series stands at: the share of the term the chart
+// names, but never year 0, where no label is written.
+int invLabelYear(int t)
+{
+    return std::max(1, t);
+}
+
+// Years of the comparison labels of alternatives 1, 2, 3: at a quarter,
+// half and three quarters of the term, and never before year 1, so that
+// each alternative is named also over a short term.
 int invQuarterYear(int n, int i)
 {
-    return i * n / 4;
+    return invLabelYear(i * n / 4);
 }
 
 }  // namespace
@@ -256,12 +265,12 @@ void DrawCapitalValueMethodChart(const InvChartContext& c)
     for (int t = 1; t <= n; ++t)
         largest =
             std::max({largest, std::abs(c.detail.DetailBalance[a][t]), double(d.InvSurplus[a][t])});
-    const auto chart =
-        invSingleChart(c, largest, "Investition %1: Kapitalwertmethode", "  " + c.currency, n / 2,
-                       std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
+    const auto chart = invSingleChart(c, largest, "Investition %1: Kapitalwertmethode",
+                                      "  " + c.currency, invLabelYear(n / 2),
+                                      std::abs(d.PurchaseOutlay[a] - d.CapitalValue[a]), true);
     if (!chart)
         return;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t - 0.5,
                  chart->balance[t] + chart->range.top / 2);
 }
@@ -272,12 +281,12 @@ void DrawFinalValueChart(const InvChartContext& c)
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
     const auto chart =
         invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Endwertentwicklung",
-                       "  " + c.currency, n / 2, d.PurchaseOutlay[a], false);
+                       "  " + c.currency, invLabelYear(n / 2), d.PurchaseOutlay[a], false);
     if (!chart)
         return;
     const InvSeries& b = chart->balance;
     const double top = chart->range.top;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     if (b[t + 1] < 0)
         invYearLabel(c.sheet, t, QStringLiteral(" Restschuld"), t + 0.5, b[t + 1] - top / 2);
     if (n >= 1 && b[n] > 0)
@@ -288,12 +297,13 @@ void DrawAnnuityMethodChart(const InvChartContext& c)
 {
     const InvestData& d = c.data;
     const int a = InvAlternativeOnView(d), n = InvYearsInUse(d);
-    const auto chart = invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
-                                      "     " + c.currency, n / 2, d.InvestSum[a], false);
+    const auto chart =
+        invSingleChart(c, c.detail.SeriesMax[a], "Investition %1: Annuitätenmethode",
+                       "     " + c.currency, invLabelYear(n / 2), d.InvestSum[a], false);
     if (!chart)
         return;
     const double top = chart->range.top;
-    const int t = n / 2;
+    const int t = invLabelYear(n / 2);
     invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
                  chart->balance[t + 1] + top / 2);
     invColour(c.sheet, kInvAqua);
@@ -309,11 +319,12 @@ void DrawInternalRateChart(const InvChartContext& c)
     double largest = c.detail.SeriesMax[a];
     for (int t = 1; t <= n; ++t)
         largest = std::max({largest, double(d.InvSurplus[a][t]), c.detail.DetailBalance[a][t]});
-    const auto chart = invSingleChart(c, largest, "Investition %1: Interner Zinsfuß",
-                                      "  " + c.currency, 3 * n / 4, d.InvestSum[a], false);
+    const auto chart =
+        invSingleChart(c, largest, "Investition %1: Interner Zinsfuß", "  " + c.currency,
+                       invLabelYear(3 * n / 4), d.InvestSum[a], false);
     if (!chart)
         return;
-    const int t = n / 4;
+    const int t = invLabelYear(n / 4);
     invYearLabel(c.sheet, t, QStringLiteral("  Restschuld"), t + 0.5,
                  chart->balance[t + 1] + chart->range.top / 2);
 }
@@ -334,7 +345,7 @@ void DrawPaybackChart(const InvChartContext& c)
         cum[t] = p + d.CumSurplus[a][t];
         pv[t] = p + d.CumPresentValue[a][t];
     }
-    const int t = n / 2;
+    const int t = invLabelYear(n / 2);
     invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
                  invNumbered("Nr. %1: Amortisationszeit (statisch)", a), "  " + c.currency);
     invColour(c.sheet, kInvFuchsia);
@@ -380,8 +391,8 @@ void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char*
         const int t = invQuarterYear(n, i);
         const QString text = invNumbered(label, i);
         double y = b[t + 1] + r.top / 2;
-        QRect box(c.sheet.XToPixel(t + 0.5), c.sheet.YToPixel(y),
-                  c.sheet.Canvas().TextWidth(text), c.sheet.Canvas().TextHeight(text));
+        QRect box(c.sheet.XToPixel(t + 0.5), c.sheet.YToPixel(y), c.sheet.Canvas().TextWidth(text),
+                  c.sheet.Canvas().TextHeight(text));
         for (qsizetype pass = 0; pass < placed.size(); ++pass)
             for (const QRect& other : placed)
                 if (box.intersects(other))
@@ -405,7 +416,7 @@ void DrawCapitalValueBalanceComparisonChart(const InvChartContext& c)
         return invRefuse(c);
     invYearFrame(c, InvHalf::Whole, *r, r->tickStep(),
                  QStringLiteral("KAPITALWERTMETHODE: Restschuldentwicklung"),
-                 r->top > 0 ? " Restschuld " + c.currency : QString(), 2);
+                 r->top > 0 ? " Restschuld " + c.currency : QString());
     invComparisonSteps(c, *r, " Nr. %1", start, true);
 }
 
@@ -457,7 +468,7 @@ void DrawPaybackComparisonChart(const InvChartContext& c)
                                 invMinOver(x.PaybackDynamicMin, alts, 0));
     if (!upper || !lower)
         return invRefuse(c);
-    const int years[] = {0, n / 4, 3 * n / 4, n};
+    const int years[] = {0, invQuarterYear(n, 1), invQuarterYear(n, 3), n};
     invYearFrame(c, InvHalf::Top, *upper, 2 * upper->tickStep(),
                  upper->top > 0 ? QStringLiteral("Amortisationszeit")
                                 : QStringLiteral("Amortisatzionszeit"),

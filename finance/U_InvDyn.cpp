@@ -61,16 +61,6 @@ double InvPower(int n, double x)
     return PowerN(n, x);
 }
 
-double InvShownPresentValue(const InvestData& d, int alt, int year)
-{
-    const int i = std::clamp(alt, 1, InvMaxAlternatives);
-    const int j = std::clamp(year, 1, InvMaxYears);
-    double before = 0;
-    for (int k = 1; k < j; ++k)
-        before += d.PresentValue[i][k];
-    return rtl::AsShown(before + d.PresentValue[i][j], 0) - rtl::AsShown(before, 0);
-}
-
 double InvEffectiveRate(const InvestData& d)
 {
     return d.TaxActive ? d.NetCalcRate : d.CalcRate;
@@ -171,7 +161,10 @@ void ComputeInternalRates(InvestData& d)
         constexpr double widest = kWidestRate;
         while (high < widest && invDynPresentValueAt(d, i, high) > sum)
             high = std::min(high * 2, widest);
-        for (;;) {
+        // Each step halves the interval: a fixed count of steps reaches the
+        // precision of a double from the widest interval, whatever the figures.
+        constexpr int kMaxSteps = 200;
+        for (int step = 0; step < kMaxSteps; ++step) {
             mid = (low + high) / 2;
             if (std::abs(mid - previous) < 1e-9)
                 break;
@@ -443,13 +436,13 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
                   rtl::Format(QStringLiteral("%14d"), {d.PaymentsAsExpense[i][j]}) + unit);
         invDynSet(t, 3, row,
                   rtl::Format(QStringLiteral("%14d"), {d.GrossSurplus[i][j] + residual}) + unit);
-        invDynSet(t, 4, row, invDynMoney("%14.0m", d.SurplusTax[i][j]));
-        invDynSet(t, 5, row, invDynMoney("%14.0m", d.TaxDepreciation[i][j]));
-        invDynSet(t, 6, row, invDynMoney("%14.0m", d.DepreciationTaxSaving[i][j]));
-        invDynSet(t, 7, row, invDynMoney("%14.0m", d.NetSurplus[i][j]));
+        invDynSet(t, 4, row, invDynMoney("%14.2m", d.SurplusTax[i][j]));
+        invDynSet(t, 5, row, invDynMoney("%14.2m", d.TaxDepreciation[i][j]));
+        invDynSet(t, 6, row, invDynMoney("%14.2m", d.DepreciationTaxSaving[i][j]));
+        invDynSet(t, 7, row, invDynMoney("%14.2m", d.NetSurplus[i][j]));
     }
-    // The sums are those of the figures shown above them, the residual
-    // value of the last year included.
+    // The sums of the exact figures, rounded once; the residual value of the
+    // last year included. Tax, depreciation and net surplus carry cents.
     const int sumRow = n + 2;
     invDynSet(t, 0, sumRow, QStringLiteral("Summe"));
     for (int c = 1; c <= 7; ++c) {
@@ -463,9 +456,9 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
                                     d.TaxDepreciation[i][j],
                                     d.DepreciationTaxSaving[i][j],
                                     d.NetSurplus[i][j]};
-            sum += rtl::AsShown(shown[c - 1], 0);
+            sum += shown[c - 1];
         }
-        invDynSet(t, c, sumRow, invDynMoney("%14.0m", sum));
+        invDynSet(t, c, sumRow, invDynMoney(c >= 4 ? "%14.2m" : "%14.0m", sum));
     }
     return t;
 }
@@ -513,12 +506,12 @@ InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
         for (int j = 1; j <= n; ++j) {
             invDynSet(t, cs, j + 3, invDynMoney("%15.0m", d.InvSurplus[k][j]));
             // Shown so that they add up to the capital value below.
-            invDynSet(t, cp, j + 3, invDynMoney("%13.0m", InvShownPresentValue(d, k, j)));
+            invDynSet(t, cp, j + 3, invDynMoney("%13.2m", d.PresentValue[k][j]));
         }
         invDynSet(t, cs, n + 4, invDynMoney("%13.0m", d.SurplusTotal[k]));
-        invDynSet(t, cp, n + 5, invDynMoney("%13.0m", d.CapitalValue[k]));
+        invDynSet(t, cp, n + 5, invDynMoney("%13.2m", d.CapitalValue[k]));
         if (annuityRow)
-            invDynSet(t, cp, n + 6, invDynMoney("%13.0m", d.InvAnnuity[k]));
+            invDynSet(t, cp, n + 6, invDynMoney("%13.2m", d.InvAnnuity[k]));
         invDynSet(t, cp, rateRow,
                   InternalRateExists(d, k)
                       ? rtl::Format(QStringLiteral("%13.2n"), {d.InternalRate[k]}) +
@@ -574,7 +567,7 @@ InvGridTable PayoffTable(const InvestData& d, const QString& currency, bool comp
                       currency);
         for (int j = 1; j <= n; ++j) {
             invDynSet(t, cs, j + 3, invDynMoney("%13.0m", d.CumSurplus[k][j]));
-            invDynSet(t, cp, j + 3, invDynMoney("%13.0m", d.CumPresentValue[k][j]));
+            invDynSet(t, cp, j + 3, invDynMoney("%13.2m", d.CumPresentValue[k][j]));
         }
         invDynSet(t, cs, n + 5,
                   StaticPaybackReached(d, k)

@@ -10,11 +10,6 @@
 // x to the whole power n.
 double InvPower(int n, double x);
 
-// The present value of alt in year as the tables show it in whole units:
-// the step of the cumulated present values as shown, so that the years
-// shown add up to the cumulated and the capital value shown.
-double InvShownPresentValue(const InvestData& d, int alt, int year);
-
 // The rate the methods discount with: after tax while taxes count.
 double InvEffectiveRate(const InvestData& d);
 

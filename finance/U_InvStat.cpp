@@ -4,6 +4,7 @@
 #include "rtl/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -65,6 +66,17 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
     const bool profitRows =
         std::any_of(d.MeanProfit.begin() + 1, d.MeanProfit.end(), [](double v) { return v != 0; });
     const bool unitRows = d.UnitFiguresValid != 0;
+    // Whole euros only where every amount is whole: a cost or profit with
+    // cents shows them, so the table never hides a profit of 0,20.
+    bool cents = false;
+    for (int k = 1; k <= alts; ++k) {
+        for (double v : {d.MeanCost[k], d.MeanProfit[k]})
+            cents = cents || v != std::trunc(v);
+        for (int j = 1; j <= years; ++j)
+            for (double v : {d.InvTotalCost[k][j], d.InvProfit[k][j]})
+                cents = cents || v != std::trunc(v);
+    }
+    const char* amount = cents ? "%14.2n" : "%14.0n";
 
     InvGridTable t;
     t.title = QStringLiteral("STATISCHE INVESTITIONSRECHNUNG");
@@ -99,8 +111,8 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
         const int r = addRow();
         t.rows[r][0] = rtl::Format(QStringLiteral("%14d"), {j});
         for (int k = 1; k <= alts; ++k) {
-            t.rows[r][2 * k - 1] = invStatNumber("%14.0n", d.InvTotalCost[k][j]);
-            t.rows[r][2 * k] = invStatNumber("%14.0n", d.InvProfit[k][j]);
+            t.rows[r][2 * k - 1] = invStatNumber(amount, d.InvTotalCost[k][j]);
+            t.rows[r][2 * k] = invStatNumber(amount, d.InvProfit[k][j]);
         }
     }
     // One summary row: label, then a text under each cost and each profit column.
@@ -116,14 +128,14 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
     const auto empty = [](int) { return QString(); };
     summary(
         QStringLiteral("mittlere KOSTEN"),
-        [&](int k) { return invStatNumber("%14.0n", d.MeanCost[k]); }, blank);
+        [&](int k) { return invStatNumber(amount, d.MeanCost[k]); }, blank);
     if (unitRows)
         summary(
             QStringLiteral("Kosten/Stück "),
             [&](int k) { return invStatNumber("%14.2n", d.UnitCost[k]); }, empty);
     if (profitRows) {
         summary(QStringLiteral("mittlerer GEWINN "), blank,
-                [&](int k) { return invStatNumber("%14.0n", d.MeanProfit[k]); });
+                [&](int k) { return invStatNumber(amount, d.MeanProfit[k]); });
         if (unitRows)
             summary(QStringLiteral("Gewinn/Stück "), empty,
                     [&](int k) { return invStatNumber("%14.2n", d.UnitProfit[k]); });

@@ -33,12 +33,15 @@ inline InvestData InvEvaluated(double rate, double tax,
     return d;
 }
 
-// A whole amount as a table shows it ("-75.131 €" is -75131).
+// An amount as a table shows it ("-75.131 €" is -75131, "1.234,56" is
+// 1234.56).
 inline double InvShownAmount(const QString& text)
 {
     QString digits;
     for (QChar ch : text)
         if (ch.isDigit() || ch == u'-')
             digits += ch;
+        else if (ch == u',')
+            digits += u'.';
     return digits.toDouble();
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -60,7 +62,8 @@ TEST_F(InvCharts, TopAndBottomOfTheRange)
 {
     const struct {
         double value, top;
-    } cases[] = {{100, 10}, {101, 10}, {1001, 100}, {0, 0}, {25, 2}, {35, 4}, {4, 0}, {96000, 9600}};
+    } cases[] = {{100, 10}, {101, 10}, {1001, 100}, {0, 0},
+                 {25, 2},   {35, 4},   {4, 0},      {96000, 9600}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(InvChartTop(c.value), c.top) << c.value;
         EXPECT_DOUBLE_EQ(InvChartBottom(-c.value), -c.top) << c.value;
@@ -97,8 +100,8 @@ TEST_F(InvCharts, OneYearTermAndTheTopOfTheScale)
     EXPECT_DOUBLE_EQ(sheet.x_max, 2);
     const QStringList texts = sheet.Canvas().Texts();
     EXPECT_TRUE(texts.contains("Investition 1: Endwertentwicklung"));
-    EXPECT_TRUE(texts.contains(" Guthaben"));         // at t = n
-    EXPECT_FALSE(texts.contains("  Überschüsse"));   // at Int(n/2) = year 0
+    EXPECT_TRUE(texts.contains(" Guthaben"));      // at t = n
+    EXPECT_TRUE(texts.contains("  Überschüsse"));  // at year 1, not at Int(n/2) = year 0
     EXPECT_FALSE(texts.contains(" Restschuld"));
     // Steps of the surpluses: year 0, its riser, year 1 and the last riser;
     // year 1's step at 150 runs whole (the tick labels stand left of the axis).
@@ -174,6 +177,45 @@ TEST_F(InvCharts, ComparisonChartsTakeEveryAlternativeInUse)
             EXPECT_FALSE(text.contains("Nr. 2") || text.contains("Inv. 2")) << text.toStdString();
     }
     EXPECT_TRUE(sheet.Canvas().Texts().contains("  Inv. 1"));
+}
+
+// The comparison charts name every alternative, also over a term shorter
+// than four years, and the capital value comparison labels every year.
+TEST_F(InvCharts, ShortTermsNameEveryAlternativeAndYear)
+{
+    for (int years = 1; years <= 4; ++years) {
+        SCOPED_TRACE(years);
+        const QList<qint32> s(years, 60);
+        const QList<qint32> t(years, 90);
+        const InvestData d = evaluated({{100, s}, {150, t}});
+        InvDetailData x;
+        ShowCapitalValueTable(d, x);
+        ASSERT_FALSE(draw(DrawCapitalValueBalanceComparisonChart, d, x));
+        const QStringList texts = sheet.Canvas().Texts();
+        EXPECT_TRUE(texts.contains(" Nr. 1")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains(" Nr. 2")) << texts.join("|").toStdString();
+        for (int year = 1; year <= years; ++year)
+            EXPECT_TRUE(texts.contains(QString::number(year)) ||
+                        texts.contains(QStringLiteral(" ") + QString::number(year)))
+                << year << ": " << texts.join("|").toStdString();
+        ShowPaybackTable(d, x);
+        ASSERT_FALSE(draw(DrawPaybackComparisonChart, d, x));
+        EXPECT_TRUE(sheet.Canvas().Texts().contains(" Nr. 1: Kumul. Überschüsse"));
+        // The charts of one alternative name their series too.
+        using Table = InvDetailView (*)(const InvestData&, InvDetailData&);
+        using Chart = void (*)(const InvChartContext&);
+        const std::tuple<Table, Chart, const char*> singles[] = {
+            {ShowCapitalValueTable, DrawCapitalValueMethodChart, " Restschuld"},
+            {ShowAnnuityTable, DrawAnnuityMethodChart, "  Restschuld"},
+            {ShowInternalRateTable, DrawInternalRateChart, "  Restschuld"}};
+        for (const auto& [table, chart, debt] : singles) {
+            table(d, x);
+            ASSERT_FALSE(draw(chart, d, x));
+            const QStringList drawn = sheet.Canvas().Texts();
+            EXPECT_TRUE(drawn.contains("  Überschüsse")) << drawn.join("|").toStdString();
+            EXPECT_TRUE(drawn.contains(QString::fromUtf8(debt))) << drawn.join("|").toStdString();
+        }
+    }
 }
 
 TEST_F(InvCharts, PaybackChartsOfOneAndOfAllAlternatives)

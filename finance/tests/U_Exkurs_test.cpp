@@ -38,12 +38,15 @@ TEST_F(InvExkurs, WithTaxesTheTablesChargeTheAfterTaxRate)
     InvDetailData x;
 
     const InvDetailView cv = ShowCapitalValueTable(d, x);
-    EXPECT_NEAR(x.DetailBalance[1][5], 0, 1e-6);  // the surpluses repay sum and capital value
-    EXPECT_EQ(cell(cv, 5, 7), "0");
-    EXPECT_EQ(cv.valueText.trimmed(), rtl::Format("%14.0m", {d.CapitalValue[1]}).trimmed());
+    // The surpluses repay sum and capital value: the plan closes exactly.
+    EXPECT_DOUBLE_EQ(x.DetailBalance[1][5], 0);
+    EXPECT_EQ(cell(cv, 5, 7), "0,00");
+    EXPECT_EQ(cv.valueText.trimmed(), "9.521,46 €");
 
+    // Interest booked to the cent: the final value is within cents of the
+    // capital value compounded.
     const InvDetailView fv = ShowFinalValueTable(d, x);
-    EXPECT_NEAR(x.FinalValue[1], d.CapitalValue[1] * std::pow(1.06, 5), 1e-6);
+    EXPECT_NEAR(x.FinalValue[1], d.CapitalValue[1] * std::pow(1.06, 5), 0.05);
     ASSERT_EQ(fv.sheet.texts.size(), 2);
     EXPECT_EQ(fv.sheet.texts[0].text,
               "Bei einem Kalkulationszinsfuß von  6,00 % beträgt das Endkapital einschließlich");
@@ -54,7 +57,7 @@ TEST_F(InvExkurs, WithTaxesTheTablesChargeTheAfterTaxRate)
 
     // The annuity withdrawn each year leaves no debt at the end either.
     const InvDetailView an = ShowAnnuityTable(d, x);
-    EXPECT_NEAR(x.DetailBalance[1][5], 0, 1e-6);
+    EXPECT_DOUBLE_EQ(x.DetailBalance[1][5], 0);
     EXPECT_EQ(an.valueText.trimmed(), "6,00 %");
     EXPECT_DOUBLE_EQ(x.AnnuityMax, d.InvAnnuity[1]);
 }
@@ -68,15 +71,15 @@ TEST_F(InvExkurs, FinalValueAndCapitalValueBalances)
     const InvDetailView v = ShowFinalValueTable(d, x);
     EXPECT_EQ(v.table.rowCount(), 5);
     EXPECT_EQ(v.table.title, "BERECHNUNGEN ZUR ENDWERTBERECHNUNG");
-    EXPECT_EQ(v.table.rows[2], QStringList({" 0", "        -100", "           0", "           0",
-                                            "           0", "           0", "         100",
-                                            "           0"}));
-    EXPECT_EQ(cell(v, 2, 3), "-10");  // debit interest
-    EXPECT_EQ(cell(v, 4, 3), "140");  // repayment
-    EXPECT_EQ(cell(v, 6, 3), "0");    // no debt left ...
-    EXPECT_EQ(cell(v, 7, 3), "40");   // ... under "  Guthaben"
-    EXPECT_EQ(cell(v, 3, 4), "4");    // credit interest
-    EXPECT_EQ(cell(v, 5, 4), "14");
+    EXPECT_EQ(v.table.rows[2],
+              QStringList({" 0", "        -100", "        0,00", "        0,00", "        0,00",
+                           "        0,00", "      100,00", "        0,00"}));
+    EXPECT_EQ(cell(v, 2, 3), "-10,00");  // debit interest
+    EXPECT_EQ(cell(v, 4, 3), "140,00");  // repayment
+    EXPECT_EQ(cell(v, 6, 3), "0,00");    // no debt left ...
+    EXPECT_EQ(cell(v, 7, 3), "40,00");   // ... under "  Guthaben"
+    EXPECT_EQ(cell(v, 3, 4), "4,00");    // credit interest
+    EXPECT_EQ(cell(v, 5, 4), "14,00");
     EXPECT_DOUBLE_EQ(x.FinalValue[1], 54);
     EXPECT_EQ(v.valueCaption, "Endwert:");
     EXPECT_DOUBLE_EQ(x.SeriesMax[1], 150);
@@ -91,13 +94,15 @@ TEST_F(InvExkurs, FinalValueAndCapitalValueBalances)
     EXPECT_NEAR(x.FinalValue[1], -110.5, 1e-9);
     EXPECT_NEAR(x.SeriesMin[1], -110.5, 1e-9);
 
-    // The capital value table starts with sum plus capital value as debt.
+    // The capital value table starts with sum plus capital value as debt,
+    // booked to the cent, and closes at 0.
     d = evaluated(10, 0, {{100, {150, 10}}});
     const InvDetailView c = ShowCapitalValueTable(d, x);
-    EXPECT_NEAR(x.DetailBalance[1][0], -100 - d.CapitalValue[1], 1e-9);
-    EXPECT_NEAR(x.DetailBalance[1][2], 0, 1e-9);
-    EXPECT_EQ(cell(c, 4, 2), rtl::Format("%12.0n", {d.CapitalValue[1]}).trimmed());
-    EXPECT_EQ(cell(c, 4, 3), "");  // the blank of the year rows
+    EXPECT_DOUBLE_EQ(x.DetailBalance[1][0], -144.63);
+    EXPECT_DOUBLE_EQ(x.DetailBalance[1][2], 0);
+    EXPECT_EQ(cell(c, 4, 2), "44,63");
+    EXPECT_EQ(cell(c, 5, 2), "144,63");
+    EXPECT_EQ(cell(c, 4, 3), "");                                // the blank of the year rows
     EXPECT_NEAR(x.BalanceMax[1], -x.DetailBalance[1][1], 1e-9);  // years 1..n
 }
 
@@ -107,11 +112,11 @@ TEST_F(InvExkurs, AnnuityTableKeepsTheSignOfTheBalance)
     InvestData d = evaluated(10, 0, {{100, {200, 0}}});
     InvDetailData x;
     const InvDetailView v = ShowAnnuityTable(d, x);
-    EXPECT_NEAR(x.DetailBalance[1][1], -42.857, 1e-3);
-    EXPECT_NEAR(x.DetailBalance[1][2], 0, 1e-9);
-    EXPECT_EQ(cell(v, 6, 3), "-43");
-    EXPECT_NEAR(x.NewBorrowing[1][2], 42.857, 1e-3);
-    EXPECT_NEAR(x.SeriesMin[1], -42.857, 1e-3);
+    EXPECT_NEAR(x.DetailBalance[1][1], -42.86, 1e-9);
+    EXPECT_DOUBLE_EQ(x.DetailBalance[1][2], 0);
+    EXPECT_EQ(cell(v, 6, 3), "-42,86");
+    EXPECT_NEAR(x.NewBorrowing[1][2], 42.86, 1e-9);
+    EXPECT_NEAR(x.SeriesMin[1], -42.86, 1e-9);
 
     // A surplus short of interest plus annuity is borrowed anew.
     d = evaluated(10, 0, {{1000, {0, 2000}}});
@@ -119,7 +124,7 @@ TEST_F(InvExkurs, AnnuityTableKeepsTheSignOfTheBalance)
     EXPECT_GT(x.NewBorrowing[1][1], 0);
     EXPECT_DOUBLE_EQ(x.DetailRepayment[1][1], 0);
     EXPECT_GT(x.DetailBalance[1][1], 1000);
-    EXPECT_EQ(cell(s, 4, 3), rtl::Format("%12.0n", {x.NewBorrowing[1][1]}).trimmed());
+    EXPECT_EQ(cell(s, 4, 3), rtl::Format("%12.2n", {x.NewBorrowing[1][1]}).trimmed());
     EXPECT_EQ(s.table.rows[0][6], " Gebundenes Kapital");
 }
 
@@ -158,7 +163,13 @@ TEST_F(InvExkurs, InternalRateTable)
     EXPECT_GE(x.IrrTableCapitalValue[1][5], 0);  // never a negative zero
     EXPECT_FALSE(cell(v, 7, 7).startsWith('-'));
     EXPECT_EQ(v.table.rows[1][2], rtl::Format("%6.2n", {r}));
-    EXPECT_EQ(cell(v, 7, 2), "50.000,0");  // the capital value at rate 0
+    EXPECT_EQ(cell(v, 7, 2), "50.000,00");  // the capital value at rate 0
+    // The rates shown are those the capital values are computed at.
+    EXPECT_EQ(cell(v, 6, 2), "0,00");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(cell(v, 6, k + 2), rtl::Format("%6.2n", {x.IrrTableRate[1][k]}).trimmed());
+    EXPECT_EQ(cell(v, 6, 7), rtl::Format("%6.2n", {r}).trimmed());
+    EXPECT_EQ(cell(v, 6, 3), "3,05");  // 20 % of 15,24 %
     EXPECT_EQ(v.valueText.trimmed(), rtl::Format("%14.2n", {r}).trimmed() + " %");
     EXPECT_GT(x.BalanceMax[1], 0);
     EXPECT_LT(x.CapitalValueMin[1], 0);
@@ -204,7 +215,7 @@ TEST_F(InvExkurs, EveryAlternativeIsComputedAndOnlyTheOneOnViewShown)
     for (int a = 1; a <= 3; ++a)
         EXPECT_NE(x.FinalValue[a], 0) << a;
     EXPECT_EQ(cell(v, 1, 2), "-200");
-    EXPECT_EQ(v.valueText, rtl::Format("%14.0m", {x.FinalValue[2]}));
+    EXPECT_EQ(v.valueText, rtl::Format("%14.2m", {x.FinalValue[2]}));
 
     // A later table of another method zeroes what it fills, for all three.
     d.AlternativeCount = 1;
@@ -229,8 +240,8 @@ TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
         const char* startDebt;
     };
     const Case cases[] = {
-        {"loss", 500000, "Einlage des", "533.256", "466.744"},
-        {"gain", 1100000, "Entnahme des", "26.838", "1.026.838"},
+        {"loss", 500000, "Einlage des", "533.255,54", "466.744,46"},
+        {"gain", 1100000, "Entnahme des", "26.837,81", "1.026.837,81"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,9 +255,10 @@ TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
     }
 }
 
-// Every row of the final and capital value tables adds up in the whole
-// units shown: surplus and interest give the repayment, the debt before
-// less the repayment gives the debt after.
+// The detail tables are interest accounts booked to the cent: every row of
+// the final and capital value tables adds up as shown, surplus and
+// interest give the repayment, the debt before less the repayment gives
+// the debt after.
 TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
 {
     InvestData d = InvEvaluated(7.125, 0, {{100000, {30001, 30001, 30001, 30001, 30001}}});
@@ -275,18 +287,18 @@ TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
             const double balanceBefore = at(c.credit, row - 1) - at(c.debt, row - 1);
             const double balanceAfter = at(c.credit, row) - at(c.debt, row);
             const double step = at(c.repayment, row) + at(c.invested, row);
-            EXPECT_EQ(balanceAfter - balanceBefore, step);
+            EXPECT_NEAR(balanceAfter - balanceBefore, step, 1e-6);
             if (balanceBefore < 0)
-                EXPECT_EQ(step, surplus - interest);
+                EXPECT_NEAR(step, surplus - interest, 1e-6);
             else
-                EXPECT_EQ(step, surplus + at(3, row));
+                EXPECT_NEAR(step, surplus + at(3, row), 1e-6);
         }
     }
 }
 
 // The annuity and internal-rate tables alike: surplus less withdrawal and
 // interest is the repayment (or, below 0, the new borrowing), and the debt
-// falls by it, in the whole units shown.
+// falls by it, in the cents booked; both plans close at 0.
 TEST_F(InvExkurs, DebtRowsAddUpAsShown)
 {
     InvestData d = InvEvaluated(7.125, 0, {{100000, {10001, 50001, 30001, 20001, 40001}}});
@@ -311,9 +323,10 @@ TEST_F(InvExkurs, DebtRowsAddUpAsShown)
             SCOPED_TRACE(t);
             const int row = t + 2;
             const double left = at(1, row) - at(c.withdrawal, row) - at(c.interest, row);
-            EXPECT_EQ(left, at(c.repayment, row) - at(c.borrowing, row));
-            EXPECT_EQ(at(c.debt, row - 1) - at(c.debt, row), left);
+            EXPECT_NEAR(left, at(c.repayment, row) - at(c.borrowing, row), 1e-6);
+            EXPECT_NEAR(at(c.debt, row - 1) - at(c.debt, row), left, 1e-6);
         }
+        EXPECT_EQ(c.view->table.rows[7][c.debt].trimmed(), "0,00");
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(InvDyn, ExampleWithoutTaxGivesTheTextbookFigures)
     EXPECT_EQ(t.rows[1][1], QStringLiteral("KALKULATIONSZINSFUSS 10,00 %"));
     const int annuity = rowOf(t, 1, QStringLiteral("ANNUITÄT p.a. (€)"));
     ASSERT_EQ(annuity, 11);
-    EXPECT_EQ(t.rows[annuity][3], rtl::Format(QStringLiteral("%13.0m"), {d.InvAnnuity[1]}));
+    EXPECT_EQ(t.rows[annuity][3], rtl::Format(QStringLiteral("%13.2m"), {d.InvAnnuity[1]}));
     EXPECT_EQ(t.rows[12][1], QStringLiteral("INTERNER ZINSFUSS (%)"));
     EXPECT_EQ(t.rows[12][3], QStringLiteral("        15,24 %"));
     EXPECT_EQ(t.rowCount(), 13);
@@ -166,6 +166,30 @@ TEST_F(InvDyn, RateZeroHasNoAnnuityRowAndCapitalValueIsTheSurplusTotal)
     EXPECT_EQ(t.rows.last()[1], QStringLiteral("INTERNER ZINSFUSS (%)"));
 }
 
+// The search of the internal rate returns at once for any figures the
+// entry takes: surpluses from a tiny share to a million times the sum.
+TEST_F(InvDyn, InternalRateSearchReturnsForAnyFigures)
+{
+    const qint32 sums[] = {1, 1000, 2147483647};
+    const qint32 surpluses[] = {1, 999, 1000000, 2147483647, -2147483647};
+    for (qint32 sum : sums)
+        for (qint32 surplus : surpluses)
+            for (int years : {1, 10}) {
+                SCOPED_TRACE(std::to_string(sum) + "/" + std::to_string(surplus) + "/" +
+                             std::to_string(years));
+                InvestData d = example();
+                d.AlternativeCount = 1;
+                d.InvYears = years;
+                enter(d, 1, sum, {});
+                for (int j = 1; j <= years; ++j)
+                    d.EnteredSurplus[1][j] = d.InvSurplus[1][j] = d.GrossSurplus[1][j] = surplus;
+                ComputeDynamicResults(d);
+                EXPECT_TRUE(std::isfinite(d.InternalRate[1]));
+                EXPECT_GE(d.InternalRate[1], 0);
+                EXPECT_LE(d.InternalRate[1], 100000);
+            }
+}
+
 TEST_F(InvDyn, InternalRateBeyondHundredPercentAndWithoutSum)
 {
     InvestData d = example();
@@ -223,7 +247,7 @@ TEST_F(InvDyn, TaxLowersTheRateAndIsExplained)
     EXPECT_EQ(t.rows[2][0], QStringLiteral("   1"));
     EXPECT_EQ(t.rows[2][3], QStringLiteral("         30000 €"));
     EXPECT_EQ(t.rows[7][0], QStringLiteral("Summe"));
-    EXPECT_EQ(t.rows[7][7], rtl::Format(QStringLiteral("%14.0m"), {130000.0}));
+    EXPECT_EQ(t.rows[7][7], rtl::Format(QStringLiteral("%14.2m"), {130000.0}));
 }
 
 TEST_F(InvDyn, YearsWithoutOwnSurplusPayNoTax)
@@ -294,10 +318,10 @@ TEST_F(InvDyn, DifferentSumsWarnOnlyWhenComparable)
     }
 }
 
-// Every "Summe" and capital value row is the sum of the rows shown above
-// it, also where each row rounds on its own (residual value in the last
-// year, taxes with cents, present values with cents).
-TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
+// Every "Summe" and capital value row is its exact value rounded once,
+// never a sum of rounded rows: taxes and present values carry cents and
+// show them, so the rows shown add up to it within the cents they round.
+TEST_F(InvDyn, SumRowsAreTheirExactValuesRoundedOnce)
 {
     InvestData d;
     d.AlternativeCount = 1;
@@ -313,17 +337,23 @@ TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
     }
     EvaluateDynamic(d, 30);
     const InvGridTable tax = TaxTable(d, 1, QStringLiteral("€"));
+    double taxSum = 0, netSum = 0;
+    for (int j = 1; j <= 3; ++j) {
+        taxSum += d.SurplusTax[1][j];
+        netSum += d.NetSurplus[1][j];
+    }
+    EXPECT_EQ(tax.rows[5][4], rtl::Format(QStringLiteral("%14.2m"), {taxSum}));
+    EXPECT_EQ(tax.rows[5][7], rtl::Format(QStringLiteral("%14.2m"), {netSum}));
     for (int c = 1; c <= 7; ++c) {
         SCOPED_TRACE(c);
         double rows = 0;
         for (int r = 2; r <= 4; ++r)
             rows += InvShownAmount(tax.rows[r][c]);
-        EXPECT_EQ(InvShownAmount(tax.rows[5][c]), rows);
+        EXPECT_NEAR(InvShownAmount(tax.rows[5][c]), rows, 0.015);
     }
 
-    // Without taxes: Kaufpreis and the present values shown give the
-    // capital value shown (9.090,91 + 8.264,46 + 7.513,15 each rounded
-    // would give 1 less).
+    // Without taxes: the capital value is -100.000 + 9.090,91 + 8.264,46 +
+    // 7.513,15 = -75.131,48, not a sum of present values each rounded.
     InvestData plain;
     plain.AlternativeCount = 1;
     plain.InvYears = 3;
@@ -333,12 +363,13 @@ TEST_F(InvDyn, SumRowsAddUpTheRowsShown)
     enter(plain, 1, 100000, {10000, 10000, 10000});
     EvaluateDynamic(plain, 30);
     const InvGridTable t = DynamicResultTable(plain, QStringLiteral("€"));
+    EXPECT_EQ(t.rows[8][1], QStringLiteral("KAPITALWERT (SUMME BARWERTE)"));
+    EXPECT_EQ(t.rows[4][3].trimmed(), "9.090,91 €");
+    EXPECT_EQ(t.rows[8][3].trimmed(), "-75.131,48 €");
     double rows = InvShownAmount(t.rows[3][3]);
     for (int r = 4; r <= 6; ++r)
         rows += InvShownAmount(t.rows[r][3]);
-    EXPECT_EQ(t.rows[8][1], QStringLiteral("KAPITALWERT (SUMME BARWERTE)"));
-    EXPECT_EQ(InvShownAmount(t.rows[8][3]), rows);
-    EXPECT_EQ(InvShownAmount(t.rows[8][3]), -75131);
+    EXPECT_NEAR(InvShownAmount(t.rows[8][3]), rows, 0.015);
 }
 
 }  // namespace

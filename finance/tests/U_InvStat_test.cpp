@@ -31,6 +31,30 @@ protected:
     }
 };
 
+// A table of whole euros stays whole; one cost or profit with cents and the
+// whole table shows cents: a profit of 0,20 never reads 0, and a loss of
+// cents never reads as no profit.
+TEST_F(InvStat, CentsShowWhereAFigureCarriesThem)
+{
+    InvestData d = data(1, 1);
+    d.AlternativeCount = 1;
+    d.InvestSum = {0, 1000, 0, 0};
+    year(d, 1, 1, 10, 20.4, 20.6);
+    ComputeStaticResults(d);
+    InvGridTable t = StaticTable(d, QStringLiteral("€"));
+    EXPECT_EQ(t.rows[3][1].trimmed(), "20,40");
+    EXPECT_EQ(t.rows[3][2].trimmed(), "0,20");
+    EXPECT_EQ(t.rows[4][1].trimmed(), "20,40");  // mittlere KOSTEN
+    EXPECT_EQ(t.rows[6][2].trimmed(), "0,20");   // mittlerer GEWINN
+    EXPECT_EQ(t.rows.last()[2].trimmed(), "0,04 %");
+
+    year(d, 1, 1, 10, 20, 30);
+    ComputeStaticResults(d);
+    t = StaticTable(d, QStringLiteral("€"));
+    EXPECT_EQ(t.rows[3][1].trimmed(), "20");
+    EXPECT_EQ(t.rows[3][2].trimmed(), "10");
+}
+
 TEST_F(InvStat, ResultsAndTable)
 {
     InvestData d = data(2, 2);

@@ -166,7 +166,7 @@ TEST_F(FormInvTest, DynamicScreenFromEntryToPrint)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DYNAMISCHE INVESTITIONSRECHNUNG");
     const int cv = rowWith(1, "KAPITALWERT (SUMME BARWERTE)");
     ASSERT_GT(cv, 0);
-    EXPECT_EQ(form->StringGrid->Cells(3, cv).trimmed(), "13.724 \u20AC");
+    EXPECT_EQ(form->StringGrid->Cells(3, cv).trimmed(), "13.723,60 \u20AC");
     form->BitBtnDynAus2->Click();
     const int statisch = rowWith(1, "- statisch ");
     ASSERT_GT(statisch, 0);
@@ -996,7 +996,7 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     // The final value stands there, under its own caption.
     EXPECT_EQ(form->LabelVerglKapital->Caption(), "Endwert: ");
     EXPECT_EQ(form->LabelVerglKapitalWert->Caption().trimmed(),
-              rtl::Format("%14.0m", {InvDetail.FinalValue[1]}).trimmed());
+              rtl::Format("%14.2m", {InvDetail.FinalValue[1]}).trimmed());
     form->RadioGroupVerglExkurs->SetItemIndex(4);
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUM INTERNEN ZINSFUSS");
