@@ -596,6 +596,8 @@ private:
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1
     void takeOverEndStocks();
     void focusFirstKennzahlField();
+    void lockKennzahlCount(bool locked);
+    std::array<bool, 13> kennzahlFieldsShownByChoices() const;
     void layoutKennzahlRows();
     void setupKennzahlFileDialog(ui::TFileDialog& d) const;
     void showBeschTable(TStringGrid* grid, const BeschTable& table);
