@@ -212,6 +212,25 @@ TEST_F(BeschBestellForm, OrderPointChartLabelsReadOnTheirLines)
     processEvents();
 }
 
+// "ServiceGrad < 100%: Ja" shows the service level: it takes the keys with
+// its preset selected, so a level typed at once replaces it; "Nein" gives
+// them to the safety stock it shows again.
+TEST_F(BeschBestellForm, TheFieldAChoiceShowsTakesTheKeys)
+{
+    ui::DialogScript script;
+    form->ButtonBestell->Click();
+    processEvents();
+    form->RadioGroupBestell->SetItemIndex(0);
+    processEvents();
+    ASSERT_EQ(Focused(), form->EditBestell5);
+    EXPECT_EQ(form->EditBestell5->selectedText(), "100");
+    testing_ui::type(QStringLiteral("30"));
+    EXPECT_EQ(form->EditBestell5->Text(), "30");
+    form->RadioGroupBestell->SetItemIndex(1);
+    processEvents();
+    EXPECT_EQ(Focused(), form->EditBestell4);
+}
+
 TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
 {
     form->ButtonFremd->Click();
