@@ -477,6 +477,9 @@ public:
     void BitBtnDispo2Click();
     void ButtonFelderClick();  // the run-time demand fields
     void EditFeldKeyPress(int field, QChar& key);
+    void EditFeldExit(int field);
+    QString dispoDemandRefusal(int field, const QString& text) const;
+    bool takeDispoDemand(int field);
     void ButtonSTFelderClick();  // order fields of the first game
     void EditFeld1KeyPress(int field, QChar& key);
     void EditFeld1Exit(int field);
@@ -596,6 +599,8 @@ private:
     void stepKennzahlPeriod(int step);  // ">" +1, "<" -1
     void takeOverEndStocks();
     void focusFirstKennzahlField();
+    void lockKennzahlCount(bool locked);
+    std::array<bool, 13> kennzahlFieldsShownByChoices() const;
     void layoutKennzahlRows();
     void setupKennzahlFileDialog(ui::TFileDialog& d) const;
     void showBeschTable(TStringGrid* grid, const BeschTable& table);

@@ -15,6 +15,7 @@
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 #include "ui/DigitsHeld.h"
+#include "ui/FocusGuard.h"
 
 namespace {
 
@@ -94,7 +95,12 @@ void TFormBeschaffung::buildBestellPanel()
 
     ButtonBestell->SetEnabled(true);
     ButtonBestell->OnClick = [this] { startSubProgram([this] { ButtonBestellClick(); }); };
-    RadioGroupBestell->OnClick = [this] { RadioGroupBestellClick(); };
+    // The field the choice shows takes the keys, its figure selected.
+    RadioGroupBestell->OnClick = [this] {
+        RadioGroupBestellClick();
+        if (PanelBestellEin->Visible())
+            ui::PlaceFocus(RadioGroupBestell->ItemIndex() == 0 ? EditBestell5 : EditBestell4);
+    };
     BitBtnBestell->OnClick = [this] { BitBtnBestellClick(); };
     BitBtnBestellNeu->OnClick = [this] { BitBtnBestellNeuClick(); };
     BitBtnBestellGrafik->OnClick = [this] { BitBtnBestellGrafikClick(); };

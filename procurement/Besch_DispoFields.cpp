@@ -1,6 +1,6 @@
 // The run-time fields of "Dispo-Planspiele": the demand fields below the
 // panel and the order fields over the grid's order column. A value counts
-// when Enter takes it; leaving a field with the mouse takes nothing.
+// when Enter or leaving the field (Tab, a click elsewhere) takes it.
 #include "procurement/Besch.h"
 
 #include "rtl/Format.h"
@@ -63,7 +63,7 @@ void TFormBeschaffung::ButtonFelderClick()
             edit->SetText(QStringLiteral(" "));
         }
         edit->OnKeyPress = [this, i](QChar& key) { EditFeldKeyPress(i, key); };
-        edit->OnExit = nullptr;
+        edit->OnExit = [this, i] { EditFeldExit(i); };
         edit->SetBounds(220, y, 58, 20);
         edit->Show();
         edit->raise();
@@ -79,49 +79,75 @@ bool TFormBeschaffung::dispoDemandFieldHolds(int field) const
            dispoDemandAccepted[field] == edit->Text();
 }
 
+// A demand by its field's own rule; the refusal names the period.
+QString TFormBeschaffung::dispoDemandRefusal(int field, const QString& text) const
+{
+    const DispoState& d = Besch.Dispo;
+    int v = 0;
+    const bool whole = rtl::TryStrToInt(rtl::Trim(text), v);
+    // Dispo 1 starts with a demand: its first period needs one above 0.
+    const bool ok =
+        whole && (d.Dispo2Active ? v >= 100 && v <= 500 : v >= (field == 1 ? 1 : 0) && v <= 250);
+    if (ok)
+        return {};
+    return QStringLiteral("Bedarfsmenge Periode Nr. %1:\n").arg(field) +
+           (d.Dispo2Active ? kDispoFieldsDemandMessage2 : kDispoFieldsDemandMessage1);
+}
+
+// Takes the demand of a field, or refuses it with the keys on it.
+bool TFormBeschaffung::takeDispoDemand(int field)
+{
+    DispoState& d = Besch.Dispo;
+    auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (!edit || field < 1 || field > DispoMaxPeriods)
+        return false;
+    if (field < dispoDemandAccepted.size())
+        dispoDemandAccepted[field] = QString();
+    const QString refusal = dispoDemandRefusal(field, edit->Text());
+    if (!refusal.isEmpty()) {
+        ui::ShowMessage(refusal);
+        edit->SetFocus();
+        return false;
+    }
+    const int v = DispoFieldsWholeNumber(edit->Text());
+    d.Demand[field] = v;
+    if (field < PrintList1.size())
+        PrintList1[field] = rtl::Format(QStringLiteral("%4d"), {v});
+    if (field < dispoDemandAccepted.size())
+        dispoDemandAccepted[field] = edit->Text();
+    return true;
+}
+
+// Leaving a demand field takes its figure as Enter does; a field left
+// blank is asked for when the last one is taken.
+void TFormBeschaffung::EditFeldExit(int field)
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (!edit || edit->isHidden() || rtl::Trim(edit->Text()).isEmpty() ||
+        dispoDemandFieldHolds(field))
+        return;
+    takeDispoDemand(field);
+}
+
 void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
 {
     if (key != QChar(u'\r'))
         return;
     key = QChar();
     DispoState& d = Besch.Dispo;
-    auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
-    if (!edit || field < 1 || field > DispoMaxPeriods)
+    if (field < 1 || field > DispoMaxPeriods || !takeDispoDemand(field))
         return;
     const int count = std::clamp(d.DispoFieldCount, 1, DispoMaxPeriods);
-    const QString& message =
-        d.Dispo2Active ? kDispoFieldsDemandMessage2 : kDispoFieldsDemandMessage1;
-    const int v = DispoFieldsWholeNumber(edit->Text());
-    d.Demand[field] = v;
-    if (field < PrintList1.size())
-        PrintList1[field] = rtl::Format(QStringLiteral("%4d"), {v});
-    if (field < dispoDemandAccepted.size())
-        dispoDemandAccepted[field] = QString();
-    // Letters are refused like a number out of range, not taken as 0.
-    const bool ok = DispoFieldsIsWholeNumber(edit->Text()) &&
-                    (d.Dispo2Active ? v >= 100 && v <= 500 : v >= 0 && v <= 250 && d.Demand[1] > 0);
-    if (!ok) {
-        ui::ShowMessage(message);
-        edit->SetFocus();
-        return;
-    }
-    if (field < dispoDemandAccepted.size())
-        dispoDemandAccepted[field] = edit->Text();
     const int next = field < count ? field + 1 : 1;
     if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(next)))
         ui::FocusByEnter(e);
     if (field < count)
         return;
-    // A field left with the mouse holds no value taken: it is asked for
-    // before the game starts.
-    for (int i = 1; i <= count; ++i) {
-        if (dispoDemandFieldHolds(i))
-            continue;
-        ui::ShowMessage(message);
-        if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)))
-            e->SetFocus();
-        return;
-    }
+    // A field left blank holds no value taken: it is asked for before the
+    // game starts.
+    for (int i = 1; i <= count; ++i)
+        if (!dispoDemandFieldHolds(i) && !takeDispoDemand(i))
+            return;
     if (!ui::ConfirmYesNo(kDispoFieldsTakeOver))
         return;
     hideDispoFields();

@@ -350,6 +350,7 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     PanelKennzahlEin->Show();
     PanelKennZahl->Show();
     RadioGroupMaterialClick();
+    lockKennzahlCount(false);
     SpinEditKennzahl->SetValue(1);
     SpinEditKennzahlChange();
     SpinEditKennzahl->SetFocus();
@@ -383,45 +384,69 @@ void TFormBeschaffung::EditKennzahlPeriodenExit()
     Besch.Kennzahl.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), n) ? n : 0;
 }
 
+// The first field on screen takes the keys, its text selected: never the
+// count above the entry nor a button, where a figure typed would go astray.
 void TFormBeschaffung::focusFirstKennzahlField()
 {
     if (!PanelKennzahlPerioden->Visible())
         return;
-    (KennzahlEdit(1)->Visible() ? KennzahlEdit(1) : KennzahlEdit(3))->SetFocus();
+    for (const KennzahlRow& row : kKennzahlRows) {
+        TEdit* edit = KennzahlEdit(row.field);
+        if (!edit->isHidden() && edit->isEnabled()) {
+            ui::PlaceFocus(edit);
+            return;
+        }
+    }
+}
+
+// The entry fields shown once the groups' choices stand as now selected
+// (the rules of the groups' handlers); a field no group governs keeps its
+// state.
+std::array<bool, 13> TFormBeschaffung::kennzahlFieldsShownByChoices() const
+{
+    std::array<bool, 13> shown{};
+    for (int f = 1; f <= 12; ++f)
+        shown[f] = !KennzahlEdit(f)->isHidden();
+    shown[12] = RadioGroupMaterial->ItemIndex() == 1 && CheckBoxPreis->Checked();
+    const bool compute = RadioGroupKennzahlBestand->ItemIndex() == 0;
+    shown[1] = shown[2] = compute;
+    if (!compute)
+        shown[3] = true;
+    const int used = RadioGroupKennzahlWarenEinsatz->ItemIndex();
+    shown[4] = used == 0;
+    shown[5] = shown[6] = shown[7] = used == 1;
+    shown[8] = used == 2;
+    const int overhead = RadioGroupKennzahlHaKosten->ItemIndex();
+    shown[9] = overhead == 0;
+    shown[10] = overhead == 1;
+    shown[11] = overhead != 2;
+    return shown;
 }
 
 void TFormBeschaffung::kennzahlChoiceClick(TRadioGroup* group, void (TFormBeschaffung::*handler)())
 {
-    std::array<QString, 13> texts;
-    std::array<bool, 13> shown{};
-    for (int f = 1; f <= 12; ++f) {
-        texts[f] = KennzahlEdit(f)->Text();
-        shown[f] = !KennzahlEdit(f)->isHidden();
-    }
-    const KennzahlState before = Besch.Kennzahl;
     const bool typed = ui::HasTypedWork(this);
-    (this->*handler)();
-    // A hidden field counts as 0: a figure it held other than 0 goes.
+    // A field the choice hides counts as 0: a figure it held other than 0
+    // goes. Asked before anything changes, so the question stands over the
+    // entry as it is.
+    const std::array<bool, 13> after = kennzahlFieldsShownByChoices();
     bool drops = false;
     for (int f = 1; f <= 12; ++f) {
         double v = 0;
-        const bool figure = rtl::TryStrToFloat(rtl::Trim(texts[f]), v) && v != 0;
-        drops = drops || (shown[f] && KennzahlEdit(f)->isHidden() && figure);
+        const bool figure = rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(f)->Text()), v) && v != 0;
+        drops = drops || (!KennzahlEdit(f)->isHidden() && !after[f] && figure);
     }
     const auto previous = KennzahlChoiceShown.find(group);
-    if (typed && drops && previous != KennzahlChoiceShown.end() && !ui::ConfirmStartOver(this)) {
+    const bool asks = typed && drops && previous != KennzahlChoiceShown.end();
+    if (asks && !ui::ConfirmStartOver(this)) {
         KennzahlSelectQuietly(*group, previous->second);
-        (this->*handler)();
-        for (int f = 1; f <= 12; ++f)
-            KennzahlEdit(f)->SetText(texts[f]);
-        forgetKennzahlKeptFigures();
-        Besch.Kennzahl = before;
         return;
     }
+    (this->*handler)();
     KennzahlChoiceShown[group] = group->ItemIndex();
     // "Ja" to starting anew: the case before goes whole, none of its
     // articles is evaluated again.
-    if (typed && drops && previous != KennzahlChoiceShown.end())
+    if (asks)
         startEmptyKennzahlCase();
     else if (typed)
         ui::MarkWorkTyped(this);
@@ -732,18 +757,20 @@ void TFormBeschaffung::BitBtnKennzahlDatenClick()
         KennzahlEdit(12)->Show();
     PanelKennzahlPerioden->Show();
     CheckBoxPreis->SetChecked(k.PricePerUnit[1] != 0);
-    if (KeyPriceMode) {
-        KennzahlEdit(12)->SetFocus();
-    } else if (!k.QuantityMode) {
-        focusFirstKennzahlField();
-    } else if (CheckBoxPreis->Checked()) {
+    if (CheckBoxPreis->Checked() && k.QuantityMode)
         KennzahlEdit(12)->Show();
-        KennzahlEdit(12)->SetFocus();
-    } else if (KennzahlEdit(3)->Visible() && !BitBtnKennzahlEndBestand->Visible()) {
-        KennzahlEdit(3)->SetFocus();
-    } else {
-        BitBtnKennzahlEndBestand->SetFocus();
-    }
+    // The count stands while its entry is open: "OK" ends the entry.
+    lockKennzahlCount(true);
+    if (KeyPriceMode)
+        ui::PlaceFocus(KennzahlEdit(12));
+    else
+        focusFirstKennzahlField();
+}
+
+void TFormBeschaffung::lockKennzahlCount(bool locked)
+{
+    SpinEditKennzahl->SetEnabled(!locked);
+    EditKennzahlPerioden->SetEnabled(!locked);
 }
 
 void TFormBeschaffung::BitBtnKennzahlVorClick()
@@ -787,6 +814,7 @@ void TFormBeschaffung::BitBtnKennzahlOKClick()
     RadioGroupKennzahlHaKostenClick();
     RadioGroupKennzahlWarenEinsatzClick();
     PanelKennzahlPerioden->Hide();
+    lockKennzahlCount(false);
     for (TBitBtn* b :
          {BitBtnKennzahlSpeichern, BitBtnKennzahlDatei, BitBtnKennzahl, BitBtnKennzahlDaten})
         b->Show();
@@ -1050,6 +1078,15 @@ void TFormBeschaffung::BitBtnKennzahlClick()
     if (PanelKennzahlPerioden->Visible()) {
         ui::ShowMessage(QStringLiteral("Bitte erst Eingabe beenden!"));
         BitBtnKennzahlOK->SetFocus();
+        return;
+    }
+    // An article nobody typed has no figures to evaluate: named, and the
+    // entry offered for it.
+    if (const int missing = FirstArticleNotTaken(k)) {
+        ui::ShowMessage(QStringLiteral("Der %1. Artikel/Unternehmen/Perioden ist nicht "
+                                       "eingegeben!\nBitte eingeben oder die Zahl verringern.")
+                            .arg(missing));
+        BitBtnKennzahlDaten->SetFocus();
         return;
     }
     // The figures and both tables as they would be shown: refused whole

@@ -62,11 +62,14 @@ std::optional<OrderPointCheck> CheckOrderPointInput(OrderPointState& s, OrderPoi
         s.OrderServiceLevel = 100;
     }
     if (!s.ShortagesPlanned && s.SafetyStock > s.OrderQty)
-        return fail("Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte korrigieren !", 4);
+        return fail("Der Sicherheitsbestand muß kleiner \nals die Bestellmenge sein !\n Bitte "
+                    "korrigieren !",
+                    4);
     if (s.ShortagesPlanned && s.OrderServiceLevel >= 100)
-        return fail(" Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n"
-                    " Bitte korrigieren ! ",
-                    5);
+        return fail(
+            " Da Fehlmengen berücksichtigt werden sollen,\n muß der Servicegrad < 100 % sein ! \n"
+            " Bitte korrigieren ! ",
+            5);
     return std::nullopt;
 }
 
@@ -84,23 +87,24 @@ void ComputeOrderPoint(OrderPointState& s)
 
 QStringList ShowOrderPointIntro()
 {
-    return {QStringLiteral(" "),
-            QStringLiteral("Mit diesem Programm können Sie die"),
-            QStringLiteral(" "),
-            QStringLiteral("BESTELLZEITPUNKTE"),
-            QStringLiteral(" "),
-            QStringLiteral("nach dem Bestellpunktverfahren (Meldebestandsverfahren) ermitteln und"),
-            QStringLiteral("grafisch darstellen."),
-            QStringLiteral(" "),
-            QStringLiteral(" "),
-            QStringLiteral("Es gelten folgende Annahmen:"),
-            QStringLiteral("- gleichmäßer Lagerabgang aufgrund eines konstanten Tagesbedarfs,"),
-            QStringLiteral("- gleichmäßiger Lagerzugang aufgrund konstanter Bestellmengen,"),
-            QStringLiteral("- gleichbleibende Beschaffungszeiten."),
-            QStringLiteral(" "),
-            QStringLiteral("Bei der Lagerhaltungspolitik können folgende Fälle unterschieden werden:"),
-            QStringLiteral("- Es wird ständige Lieferfähigkeit angestrebt (Servicegrad = 100 %)."),
-            QStringLiteral("- Es werden Fehlmengen (Verzugsmengen) eingeplant (Servicegrad < 100 %).")};
+    return {
+        QStringLiteral(" "),
+        QStringLiteral("Mit diesem Programm können Sie die"),
+        QStringLiteral(" "),
+        QStringLiteral("BESTELLZEITPUNKTE"),
+        QStringLiteral(" "),
+        QStringLiteral("nach dem Bestellpunktverfahren (Meldebestandsverfahren) ermitteln und"),
+        QStringLiteral("grafisch darstellen."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("Es gelten folgende Annahmen:"),
+        QStringLiteral("- gleichmäßer Lagerabgang aufgrund eines konstanten Tagesbedarfs,"),
+        QStringLiteral("- gleichmäßiger Lagerzugang aufgrund konstanter Bestellmengen,"),
+        QStringLiteral("- gleichbleibende Beschaffungszeiten."),
+        QStringLiteral(" "),
+        QStringLiteral("Bei der Lagerhaltungspolitik können folgende Fälle unterschieden werden:"),
+        QStringLiteral("- Es wird ständige Lieferfähigkeit angestrebt (Servicegrad = 100 %)."),
+        QStringLiteral("- Es werden Fehlmengen (Verzugsmengen) eingeplant (Servicegrad < 100 %).")};
 }
 
 OrderPointSheet ShowOrderPointSheet(const OrderPointState& s)
@@ -177,6 +181,9 @@ KostenGridTable ShowStockTable(OrderPointState& s)
 
 double StockChartUnit(double maxStock)
 {
+    // An infinite stock would never come down to two digits.
+    if (!std::isfinite(maxStock))
+        return 1;
     double v = maxStock;
     int divisions = 1;
     if (v > 100) {

@@ -283,7 +283,17 @@ QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in)
     }
     if (s.Overhead[i] > 0)
         s.OverheadRate[i] = 0;
+    if (s.KennzahlInputOk)
+        s.ArticleTaken[i] = true;
     return message;
+}
+
+int FirstArticleNotTaken(const KennzahlState& s)
+{
+    for (int i = 1; i <= std::min(s.ArticleCount, KennzahlMaxArticles); ++i)
+        if (!s.ArticleTaken[i])
+            return i;
+    return 0;
 }
 
 KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i)
@@ -623,6 +633,7 @@ bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)
         s.EnteredOverhead[i] = s.Overhead[i];
         s.EnteredOverheadRate[i] = s.OverheadRate[i];
         s.EnteredProfitMarkup[i] = s.ProfitMarkup[i];
+        s.ArticleTaken[i] = true;
     }
     target = s;
     return true;

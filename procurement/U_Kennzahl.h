@@ -41,6 +41,9 @@ struct KennzahlState {
     KennzahlArray PricePerUnit{}, OpeningStock{}, LastEndStock{}, StockAtStart{}, StockAtEnd{},
         Additions{};
     std::array<KennzahlArray, 14> StockMatrix{};  // [1 … 13][1 … 12]
+    // Articles whose figures were taken (typed or loaded): only they are
+    // evaluated; not kept in the file, which holds taken articles only.
+    std::array<bool, KennzahlMaxArticles + 1> ArticleTaken{};
 
     // Clears every per-article value, the count and the interest rate; the
     // choices stay as the panel set them.
@@ -64,6 +67,10 @@ struct KennzahlFields {
 QString CommitArticleInput(KennzahlState& s, const KennzahlFields& in);
 // The fields' texts of the stored values of article i (plain number texts).
 KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i);
+
+// The first article of 1 … ArticleCount whose figures were never taken;
+// 0 when every one was.
+int FirstArticleNotTaken(const KennzahlState& s);
 
 // Average stock of CurrentArticle from its opening and end stocks.
 void ComputeAvgStock(KennzahlState& s);

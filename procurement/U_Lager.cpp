@@ -231,6 +231,9 @@ QStringList WarehouseIntro()
 
 double StorageChartUnit(double c0)
 {
+    // An infinite cost would never come down to one digit.
+    if (!std::isfinite(c0))
+        return 1;
     if (c0 <= 10)
         return c0 > 0 ? c0 / 10 : 1;
     double v = c0;

@@ -36,12 +36,27 @@ void LagerLineBelow(TBlatt& sheet, double top, double x1, double y1, double x2, 
     sheet.Line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
 }
 
+// Tick unit of the cost axis: from the dearer store's cost at the last
+// quantity drawn, raised by its leading digit until eleven ticks cover both
+// lines (the twelfth leaves room for the title).
+double LagerCostUnit(const WarehouseState& s)
+{
+    const double x = 12 * s.QtyStep;
+    const double top =
+        std::max(s.OwnFixedCost + x * s.OwnUnitCost, s.OutsideFixedCost + x * s.OutsideUnitCost);
+    double c = StorageChartUnit(top);
+    const double digit = std::pow(10.0, std::floor(std::log10(c)));
+    for (int i = 0; i < 20 && 11 * c < top && std::isfinite(c); ++i)
+        c += digit;
+    return c;
+}
+
 }  // namespace
 
 void DrawStorageCostChart(TBlatt& sheet, const WarehouseState& s, const QString& currency)
 {
     const double step = s.QtyStep;
-    const double c = StorageChartUnit(12 * step * s.OwnUnitCost + s.OwnFixedCost);
+    const double c = LagerCostUnit(s);
     LagerChartColour(sheet, Qt::black);
     sheet.SetScale(0, 13 * step, 0, 12 * c);
     sheet.DrawAxes();

@@ -5,6 +5,7 @@
 #include "procurement/U_OptBest_CostTableGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -330,6 +331,10 @@ int OptCostTable::dataRows() const
 
 double OptCostTableLeadingDigitStep(double raw)
 {
+    // No quantity beyond the figures held: an infinite one would never
+    // come down to one digit.
+    if (!std::isfinite(raw))
+        return 1;
     int divisions = 0;
     while (raw > 10) {
         raw /= 10;

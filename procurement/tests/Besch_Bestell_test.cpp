@@ -212,6 +212,25 @@ TEST_F(BeschBestellForm, OrderPointChartLabelsReadOnTheirLines)
     processEvents();
 }
 
+// "ServiceGrad < 100%: Ja" shows the service level: it takes the keys with
+// its preset selected, so a level typed at once replaces it; "Nein" gives
+// them to the safety stock it shows again.
+TEST_F(BeschBestellForm, TheFieldAChoiceShowsTakesTheKeys)
+{
+    ui::DialogScript script;
+    form->ButtonBestell->Click();
+    processEvents();
+    form->RadioGroupBestell->SetItemIndex(0);
+    processEvents();
+    ASSERT_EQ(Focused(), form->EditBestell5);
+    EXPECT_EQ(form->EditBestell5->selectedText(), "100");
+    testing_ui::type(QStringLiteral("30"));
+    EXPECT_EQ(form->EditBestell5->Text(), "30");
+    form->RadioGroupBestell->SetItemIndex(1);
+    processEvents();
+    EXPECT_EQ(Focused(), form->EditBestell4);
+}
+
 TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
 {
     form->ButtonFremd->Click();
@@ -245,8 +264,9 @@ TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
     EXPECT_FALSE(form->Panel2Grid->isVisible());
 }
 
-// Outside storage dearer per piece: its cost line leaves the chart at the
-// top long before the last quantity, and ends there, under the title.
+// Outside storage dearer per piece: the scale covers it, so both lines run
+// to the last quantity under the title (the scale once came from the own
+// store alone and the outside store's line left the chart at the top).
 TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
 {
     ui::DialogScript script;  // nothing may be asked
@@ -273,6 +293,13 @@ TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
     for (const QColor colour : {QColor(Qt::blue), QColor(Qt::darkGreen)})
         for (const ui::CanvasOp& line : testsupport::LinesIn(b.Canvas(), colour))
             EXPECT_GE(std::min(line.P1.y(), line.P2.y()), top) << colour.name().toStdString();
+    const int lastX = b.XToPixel(12 * Besch.Lager.QtyStep);
+    for (const QColor colour : {QColor(Qt::blue), QColor(Qt::darkGreen)}) {
+        int right = 0;
+        for (const ui::CanvasOp& line : testsupport::LinesIn(b.Canvas(), colour))
+            right = std::max({right, line.P1.x(), line.P2.x()});
+        EXPECT_NEAR(right, lastX, 1) << colour.name().toStdString();
+    }
     EXPECT_TRUE(script.shown().isEmpty());
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();

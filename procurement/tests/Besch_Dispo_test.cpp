@@ -177,29 +177,32 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
         << Focused()->objectName().toStdString();
 }
 
+// Each demand field by its own rule (the first period above 0, every one
+// up to 250), refused with its period named and the keys on it; a figure
+// left with Tab is taken as Enter takes it, and a field skipped is asked
+// for when the last one is taken.
 TEST_F(DispoForm, Dispo1DemandFieldsRefuseAndAskForSkippedFields)
 {
     ui::DialogScript script;
     evaluateDispo1("3", "10", "1");
     const QString refused = QStringLiteral("Nur ganze Zahlen kleiner als 250 eingeben");
-    // 0 in period 1 is refused, and so is every other period while it stands.
+    auto refusedIn = [&](int period) {
+        return QStringLiteral("Bedarfsmenge Periode Nr. %1:\n").arg(period) + refused;
+    };
+    // 0 in period 1 is refused; a 5 later in period 2 is not.
     enterInFocused(QStringLiteral("0"));
-    EXPECT_EQ(script.last().text, refused);
-    Field(2)->SetFocus();
-    enterInFocused(QStringLiteral("5"));
-    EXPECT_EQ(script.shown().size(), 2);
-    EXPECT_EQ(Focused(), Field(2));
-    Field(1)->SetFocus();
+    EXPECT_EQ(script.last().text, refusedIn(1));
+    EXPECT_EQ(Focused(), Field(1));
     enterInFocused(QStringLiteral("251"));
-    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.texts(), QStringList({refusedIn(1), refusedIn(1)}));
     enterInFocused(QStringLiteral("250"));
-    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown().size(), 2);
     EXPECT_EQ(Focused(), Field(2));
 
     // Field 2 skipped with the mouse: confirming the last one asks for it.
     Field(3)->SetFocus();
     enterInFocused(QStringLiteral("7"));
-    EXPECT_EQ(script.last().text, refused);
+    EXPECT_EQ(script.last().text, refusedIn(2));
     EXPECT_EQ(Focused(), Field(2));
     enterInFocused(QStringLiteral("0"));
     EXPECT_EQ(Focused(), Field(3));
@@ -208,6 +211,37 @@ TEST_F(DispoForm, Dispo1DemandFieldsRefuseAndAskForSkippedFields)
     EXPECT_EQ(script.last().text, "Werte übernehmen?");
     EXPECT_EQ(form->StringGrid->Cols(1).mid(1, 4),
               QStringList({"       250", "         0", "         7", "       257"}));
+}
+
+TEST_F(DispoForm, Dispo1DemandsTakenWithTabAsWithEnter)
+{
+    ui::DialogScript script;
+    evaluateDispo1("4", "150,5", "1");
+    ASSERT_EQ(Focused(), Field(1));
+    for (const char* demand : {"120", "80", "150"}) {
+        testing_ui::type(QString::fromLatin1(demand));
+        testing_ui::tab();
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+    ASSERT_EQ(Focused(), Field(4));
+    script.yes();
+    testing_ui::type(QStringLiteral("95"));
+    testing_ui::enter();
+    EXPECT_EQ(script.texts(), QStringList{"Werte übernehmen?"});
+    EXPECT_EQ(form->StringGrid->Cols(1).mid(1, 4),
+              QStringList({"       120", "        80", "       150", "        95"}));
+
+    // A figure refused on Tab keeps the keys and names its period.
+    script.yes();  // the game typed goes
+    evaluateDispo1("2", "10", "1");
+    script.clearShown();
+    testing_ui::type(QStringLiteral("300"));
+    testing_ui::tab();
+    EXPECT_EQ(
+        script.texts(),
+        QStringList{"Bedarfsmenge Periode Nr. 1:\nNur ganze Zahlen kleiner als 250 eingeben"});
+    EXPECT_EQ(Focused(), Field(1));
+    EXPECT_EQ(Field(1)->Text(), "300");
 }
 
 TEST_F(DispoForm, Dispo1InputChecksFocusTheField)
@@ -553,7 +587,9 @@ TEST_F(Dispo2Form, PastDemandFieldsTakeOnlyWholeNumbersFrom100To500)
     EXPECT_FALSE(form->BitBtn2STFelder->Visible());
     for (const char* bad : {"99", "501", "abc"}) {
         enterInFocused(QString::fromLatin1(bad));
-        EXPECT_EQ(script.last().text, "Nur ganze Zahlen zwischen 100 und 500 eingeben") << bad;
+        EXPECT_EQ(script.last().text,
+                  "Bedarfsmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 100 und 500 eingeben")
+            << bad;
         EXPECT_EQ(Focused(), Field(1));
     }
     enterInFocused(QStringLiteral("100"));
@@ -580,7 +616,7 @@ TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
     };
     const Case cases[] = {
         {"demand, known demand", [this] { evaluateDispo1("3", "10", "1"); },
-         "Nur ganze Zahlen kleiner als 250 eingeben"},
+         "Bedarfsmenge Periode Nr. 1:\nNur ganze Zahlen kleiner als 250 eingeben"},
         {"order, known demand",
          [this, &script] {
              evaluateDispo1("2", "10", "1");

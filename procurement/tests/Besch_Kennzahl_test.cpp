@@ -636,4 +636,89 @@ TEST_F(KennzahlForm, ChoiceOverAnOpenedCaseGivesHiddenFiguresBack)
     EXPECT_EQ(StorageRow(), kKennzahlFirst);
 }
 
+// "Eingabe" gives the keys to the first field of the entry, its text
+// selected, never to the count above it or to "Berechnen"; the count
+// stands while the entry is open, and an article nobody typed is named,
+// never evaluated as zeros.
+TEST_F(KennzahlForm, EntryStartsOnItsFirstFieldWithTheCountLocked)
+{
+    ui::DialogScript script;
+    // Quantity units, opening and end stocks, overhead in euros, rate 8.
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupMaterial->SetItemIndex(1);
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(0);
+    script.input(QStringLiteral("8"));
+    form->RadioGroupKennzahlZins->SetItemIndex(0);
+    form->BitBtnKennzahlDaten->Click();
+    EXPECT_EQ(Focused(), Edit(1));
+    EXPECT_FALSE(form->SpinEditKennzahl->isEnabled());
+    Edit(3)->Show();
+    for (int f : {1, 3, 4, 9, 11})
+        Edit(f)->SetText(QStringLiteral("100"));
+    Edit(2)->SetText(QStringLiteral("0"));
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    EXPECT_TRUE(form->SpinEditKennzahl->isEnabled());
+    form->BitBtnKennzahl->Click();
+    ASSERT_TRUE(form->PanelKennzahlAus->Visible());
+
+    // "Neue Eingabe", the overhead as a rate, "Ja", "Eingabe": a 3 typed
+    // goes into the opening stock, not into the count.
+    form->BitBtnKennzahlNeu->Click();
+    ui::MarkWorkTyped(form);
+    script.yes();
+    form->RadioGroupKennzahlHaKosten->SetItemIndex(1);
+    form->BitBtnKennzahlDaten->Click();
+    ASSERT_EQ(Focused(), Edit(1));
+    testing_ui::type(QStringLiteral("3"));
+    EXPECT_EQ(Edit(1)->Text(), "3");
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 1);
+
+    // Without the opening stock and without a price the keys go to the
+    // average, not to "Berechnen" (the 3 typed goes on "Ja").
+    script.yes();
+    form->RadioGroupKennzahlBestand->SetItemIndex(1);
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahlDaten->Click();
+    EXPECT_FALSE(form->CheckBoxPreis->Checked());
+    EXPECT_EQ(Focused(), Edit(3));
+
+    // Two articles counted, one typed: the second is named, no table.
+    form->BitBtnKennzahlOK->Click();
+    form->SpinEditKennzahl->SetValue(2);
+    form->PanelStringGrid->Hide();
+    script.clearShown();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Der 2. Artikel/Unternehmen/Perioden ist nicht eingegeben!\n"
+                          "Bitte eingeben oder die Zahl verringern."});
+    EXPECT_FALSE(form->PanelStringGrid->Visible());
+}
+
+// A choice that would hide a typed figure asks first: behind the question
+// the entry still shows the fields it had.
+TEST_F(KennzahlForm, ChoiceAsksBeforeItChangesTheEntry)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->BitBtnKennzahlDaten->Click();
+    Edit(4)->SetFocus();
+    testing_ui::type(QStringLiteral("500"));
+    bool asked = false;
+    script.onShown = [&](const ui::DialogRecord&) {
+        asked = true;
+        EXPECT_TRUE(Edit(4)->Visible());
+        EXPECT_FALSE(Edit(8)->Visible());
+        EXPECT_EQ(Edit(4)->Text(), "500");
+    };
+    script.no();
+    form->RadioGroupKennzahlWarenEinsatz->SetItemIndex(2);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(form->RadioGroupKennzahlWarenEinsatz->ItemIndex(), 0);
+    EXPECT_TRUE(Edit(4)->Visible());
+    EXPECT_EQ(Edit(4)->Text(), "500");
+    script.onShown = nullptr;
+}
+
 }  // namespace

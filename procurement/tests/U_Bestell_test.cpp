@@ -3,10 +3,13 @@
 // the steps and units that must never be 0.
 #include "procurement/U_Bestell.h"
 #include "procurement/U_Lager.h"
+#include "procurement/U_OptBest_CostTables.h"
 
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "testsupport/PrintQString.h"
 
@@ -176,6 +179,10 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
     EXPECT_EQ(StorageChartUnit(9800), 1000);
     EXPECT_EQ(StorageChartUnit(8), 0.8);
     EXPECT_EQ(StorageChartUnit(0), 1);
+    // Scales of a figure without end come back at once.
+    EXPECT_EQ(StorageChartUnit(HUGE_VAL), 1);
+    EXPECT_EQ(StockChartUnit(HUGE_VAL), 1);
+    EXPECT_EQ(OptCostTableLeadingDigitStep(HUGE_VAL), 1);
 }
 
 // Figures with cents are shown with cents: each sum is its exact value
