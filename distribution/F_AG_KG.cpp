@@ -141,7 +141,11 @@ void TFormAG::buildKgPanel()
     };
     KgDeposits->CheckDate = dateOrder("Einlage", true);
     KgWithdrawals->CheckDate = dateOrder("Entnahme", false);
-    KgArea = {PanelKG, PanelKGEin, PanelKGGnr, BitBtnKGAus};
+    KgArea = {PanelKG,
+              PanelKGEin,
+              PanelKGGnr,
+              BitBtnKGAus,
+              {SpinEditKGGanz, EditKGJahr, BitBtnKGLaden, BitBtnKGSpeichern}};
     for (TPartnerList* list : {KgDeposits.get(), KgWithdrawals.get()})
         list->OnFinished = [this] { KgArea.ListFinished(); };
     PanelKGEin->Hide();

@@ -601,12 +601,18 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_FALSE(form->BitBtnOHGAusgabe->isVisible());
     EXPECT_EQ(form->OhgDeposits->LabelGnr->Caption(), "Gesellschafter Nr. 1");
     EXPECT_EQ(Focused(), form->OhgDeposits->Picker);
+    // While the list is open its count, year and files are locked.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->SpinEditOHGGanz, form->EditOHGJahr,
+                                                      form->BitBtnLaden, form->BitBtnSpeichern})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     form->OhgDeposits->Picker->SetDate(QDate(2025, 4, 1));
     enter();
     EXPECT_EQ(Focused(), form->OhgDeposits->Amount);
     TypeEnter("10000");
     EXPECT_EQ(Focused(), form->OhgDeposits->Ok);
     form->OhgDeposits->Ok->Click();
+    EXPECT_TRUE(form->SpinEditOHGGanz->isEnabled());
+    EXPECT_TRUE(form->BitBtnSpeichern->isEnabled());
     EXPECT_EQ(form->PanelOHGEin->Height(), 225);
     EXPECT_EQ(form->PanelOHG->Height(), 251);
     EXPECT_TRUE(form->PanelGnr->isVisible());
