@@ -713,6 +713,18 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->SpeedButtonKGGnrVor->Click();
     EXPECT_EQ(form->LabelKGGnr->Caption(), "2");
 
+    // A figure the fields refuse is refused before the kind changes: the
+    // text stays, the keys on it, the partner a general partner.
+    form->EditKG5->SetText("5o000");
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
+    EXPECT_EQ(form->EditKG5->Text(), "5o000");
+    EXPECT_EQ(Focused(), form->EditKG5);
+    EXPECT_FALSE(Kg.Partner[1].Limited);
+    script.clearShown();
+    form->EditKG5->SetText("0");
+
     // A partner with withdrawals made limited partner loses them.
     form->SpinEditKGEntZahl->SetValue(1);
     form->RadioGroupKGArt->SetItemIndex(1);
