@@ -105,12 +105,12 @@ struct NetzTable {
 // "*" in place of an undefined quotient.
 QString NetzQuotientText(const QString& pattern, double value, const QString& undefinedText);
 
-NetzTable MatrixTable(NetzState& s);             // 0 "Vernetzungsmatrix" (committed copy)
-NetzTable IntensityRankingTable(NetzState& s);   // 1
-NetzTable UnweightedRankingTable(NetzState& s);  // 2
-NetzTable WeightedRankingTable(NetzState& s);    // 3
-NetzTable FeedbackBalanceTable(NetzState& s);    // 4, sets StabilityValue
-NetzTable SummaryTable(NetzState& s);            // 5, from table 4's values
+NetzTable MatrixTable(NetzState& s);           // 0 "Vernetzungsmatrix" (committed copy)
+NetzTable IntensityRankingTable(NetzState& s);  // 1
+NetzTable UnweightedRankingTable(NetzState& s); // 2
+NetzTable WeightedRankingTable(NetzState& s);   // 3
+NetzTable FeedbackBalanceTable(NetzState& s);   // 4, sets StabilityValue
+NetzTable SummaryTable(NetzState& s);           // 5, from table 4's values
 
 // The verdict under the feedback balance and the summary's class text.
 QString StabilityVerdict(double negativeShare, double positiveShare);
