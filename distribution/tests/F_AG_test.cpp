@@ -662,6 +662,33 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(testsupport::ReadAll(dir.filePath("ohg2.ohg")), bytes);
 }
 
+// A file whose deposit the entry would refuse (a date of another year)
+// is refused with what is wrong, and the case on screen stays.
+TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
+{
+    QTemporaryDir dir;
+    OhgState bad;
+    bad.Year = 2025;
+    bad.Partners = 1;
+    bad.Partner[0].Deposits = 1;
+    bad.Partner[0].DepositAmounts[0] = 10000;
+    bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2024");
+    const QString file = dir.filePath("jahr.ohg");
+    ASSERT_TRUE(WriteOhgFile(file, bad));
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->EditOHGGewinn->SetText(QStringLiteral("5000"));
+    ui::MarkWorkTyped(form->EditOHGGewinn);
+    script.yes();  // the typed case may go for the file
+    script.fileName(file);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.texts().last(),
+              "Datei konnte nicht gelesen werden!\nGesellschafter 1, Einlage 1: Das Datum "
+              "01.04.2024 liegt nicht im Abrechnungsjahr 2025.");
+    EXPECT_EQ(form->EditOHGGewinn->Text(), "5000");
+    EXPECT_EQ(Ohg.Partner[0].Deposits, 0);
+}
+
 TEST_F(FormAGTest, OhgRefusalWithTheHighestRateAndLossPerHead)
 {
     ui::DialogScript script;
