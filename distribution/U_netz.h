@@ -124,12 +124,12 @@ QByteArray NetzRecordBytes(const CrossImpactData& data);
 // False, with out untouched, for bytes that are not one record, a count
 // outside 0 ... 12, a link outside -3 ... 3 or a name that is longer than 40
 // characters or holds bytes that are no characters of the code page.
-// The diagonal is taken as 0.
-bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out);
+// The diagonal is taken as 0. why (when given) tells what is wrong.
+bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* why = nullptr);
 
 // Commits the working data and writes them; false when the file could not
 // be written (the old file then stays as it was).
 bool WriteNetzFile(NetzState& s, const QString& path);
 // Reads a sound file into the committed copy and the working data; false
-// and nothing changed otherwise.
-bool ReadNetzFile(NetzState& s, const QString& path);
+// and nothing changed otherwise, why (when given) telling what is wrong.
+bool ReadNetzFile(NetzState& s, const QString& path, QString* why = nullptr);
