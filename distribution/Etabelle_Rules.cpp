@@ -188,29 +188,41 @@ bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid)
     return rtl::SaveLines(path, lines);
 }
 
-bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted)
+bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted,
+                      QString* why)
 {
+    const auto refuse = [why](const QString& refusal) {
+        if (why)
+            *why = refusal;
+        return false;
+    };
     // A save writes the 98 cells as lines of characters of the code page:
     // anything else (control bytes, undefined bytes, another number of
     // lines) is no table and leaves the grid as it was.
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(path, bytes) || !bytes.endsWith("\r\n"))
-        return false;  // every line a save writes ends with CR LF: cut off
+    if (!rtl::ReadFileBytes(path, bytes))
+        return refuse(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (!bytes.endsWith("\r\n"))  // every line a save writes ends with CR LF: cut off
+        return refuse(QStringLiteral("Die Datei ist unvollständig."));
     // The code page's undefined bytes decode to control characters too.
     const QString text = rtl::FromWindows1252(bytes);
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n')
-            return false;
+            return refuse(QStringLiteral("Die Datei enthält Zeichen, die kein Text sind."));
     const QStringList lines = rtl::SplitLines(text);
     if (lines.size() != ETabelleFileLines)
-        return false;
+        return refuse(QStringLiteral("Die Datei hat nicht die %1 Zeilen einer "
+                                     "Entscheidungstabelle.")
+                          .arg(ETabelleFileLines));
     ETabelleGrid read = grid;
     for (int col = 0; col < ETabelleCols; ++col)
         for (int row = 0; row < ETabelleRows; ++row)
             read.at(col, row) = lines[col * ETabelleRows + row];
     // A weight or points the entry would refuse is no table either.
-    if (FirstRefusedETabelleCell(read))
-        return false;
+    if (const auto refused = FirstRefusedETabelleCell(read))
+        return refuse(QStringLiteral("Kriterium %1: ")
+                          .arg(refused->cell.row - etabelleFirstCriterionRow + 1) +
+                      refused->message);
     grid = read;
     WriteETabelleHeadings(grid, weighted);
     return true;

@@ -80,9 +80,11 @@ void ClearETabelle(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGrid& w
 // cannot be read, is cut off, has not exactly 98 lines or holds control
 // characters or bytes the code page leaves undefined, or a weight or points
 // cell the entry refuses, leaves the grid unchanged and returns false; on
-// success the headings are written again.
+// success the headings are written again. why (when given) tells what is
+// wrong with a refused file.
 bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid);
-bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted);
+bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted,
+                      QString* why = nullptr);
 
 // The printed grid: 11 columns x 16 rows, a heading row, both grids side by
 // side, and their sum row once more at the end.

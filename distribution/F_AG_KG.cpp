@@ -141,7 +141,11 @@ void TFormAG::buildKgPanel()
     };
     KgDeposits->CheckDate = dateOrder("Einlage", true);
     KgWithdrawals->CheckDate = dateOrder("Entnahme", false);
-    KgArea = {PanelKG, PanelKGEin, PanelKGGnr, BitBtnKGAus};
+    KgArea = {PanelKG,
+              PanelKGEin,
+              PanelKGGnr,
+              BitBtnKGAus,
+              {SpinEditKGGanz, EditKGJahr, BitBtnKGLaden, BitBtnKGSpeichern}};
     for (TPartnerList* list : {KgDeposits.get(), KgWithdrawals.get()})
         list->OnFinished = [this] { KgArea.ListFinished(); };
     PanelKGEin->Hide();
@@ -185,9 +189,16 @@ void TFormAG::buildKgPanel()
     SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
     SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
     RadioGroupKGArt->OnClick = [this] {
-        // What was typed for the partner stays his: stored before he is
-        // shown again in his new kind.
-        StoreKgPartner(KgCurrent);
+        // What was typed for the partner stays his: checked and stored
+        // before he is shown again in his new kind. A figure his fields
+        // refuse is refused first (message, keys on it) and the kind stays.
+        if (!KgBox.Commit()) {
+            const bool limited = Kg.Partner[KgCurrent - 1].Limited;
+            auto handler = std::move(RadioGroupKGArt->OnClick);
+            RadioGroupKGArt->SetItemIndex(limited ? 1 : 0);
+            RadioGroupKGArt->OnClick = std::move(handler);
+            return;
+        }
         RadioGroupKGArtClick();
     };
     SpeedButtonKGGnrVor->OnClick = [this] { SpeedButtonKGGnrVorClick(); };

@@ -126,6 +126,10 @@ void TPartnerList::StepBack()
 
 void TPartnerList::Finish()
 {
+    // The entry shown is checked as "<" and ">" check it: a refused amount
+    // or date is never dropped.
+    if (!entrySound())
+        return;
     store();
     Panel->Hide();
     if (OnFinished)
@@ -225,6 +229,8 @@ void PartnerInputArea::OpenList()
 {
     partnerBox->hide();
     evaluate->hide();
+    for (QWidget* w : locked)
+        w->setEnabled(false);
     input->SetHeight(300);
     topic->SetHeight(input->Height() + 26);
 }
@@ -235,4 +241,6 @@ void PartnerInputArea::ListFinished()
     topic->SetHeight(input->Height() + 26);
     partnerBox->show();
     evaluate->show();
+    for (QWidget* w : locked)
+        w->setEnabled(true);
 }

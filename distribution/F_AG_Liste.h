@@ -40,7 +40,8 @@ public:
     TSpeedButton* Forward;
     TBitBtn* Ok;
 
-    // Runs after "Eingabe beenden" has stored the entry and hidden the list.
+    // Runs after "Eingabe beenden" has checked and stored the entry and
+    // hidden the list (a refused entry keeps the list open).
     std::function<void()> OnFinished;
     // A date refused for entry j (1-based): the message; nothing when it passes.
     std::function<std::optional<QString>(int j, const QDate& date)> CheckDate;
@@ -86,11 +87,15 @@ inline const QString GewinnYearMessage =
 // The input panel of a partnership screen around its lists: a list opens in
 // place of the partner's box (the panel 300 pixels high, the evaluation
 // button hidden) and gives the place back when it is finished.
+// While a list is open, the controls in locked are disabled: the partner
+// count, the year the list's dates are bounded to, and the file buttons,
+// which would save without the entry shown or drop it.
 struct PartnerInputArea {
     TPanel* topic;
     TPanel* input;
     QWidget* partnerBox;
     QWidget* evaluate;
+    std::vector<QWidget*> locked;
     void OpenList();
     void ListFinished();
 };

@@ -106,7 +106,11 @@ void TFormAG::buildOhgPanel()
                          "LabelEntNr", "DateTimePickerOHG2", "EditOHGEntBetrag",
                          "SpeedButtonEntZurueck", "SpeedButtonEntVor", "BitBtnOKEntn"},
         228);
-    OhgArea = {PanelOHG, PanelOHGEin, PanelGnr, BitBtnOHGAusgabe};
+    OhgArea = {PanelOHG,
+               PanelOHGEin,
+               PanelGnr,
+               BitBtnOHGAusgabe,
+               {SpinEditOHGGanz, EditOHGJahr, BitBtnLaden, BitBtnSpeichern}};
     for (TPartnerList* list : {OhgDeposits.get(), OhgWithdrawals.get()})
         list->OnFinished = [this] { OhgArea.ListFinished(); };
     OhgBox = {{EditOHGKap, EditOHGausstehendeEinlagen, EditOHGVerg},

@@ -78,8 +78,10 @@ std::vector<double> RoundToTotal(const std::vector<double>& exact, double total)
     long double given = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const long double cents = static_cast<long double>(exact[i]) * 100;
-        cut[i] = std::floor(cents);
-        remainder[i] = cents - cut[i];
+        cut[i] = std::floor(cents + 1e-6L);
+        // Remainders that differ only by the binary noise of the figures
+        // are a tie: the lower partner gets the cent.
+        remainder[i] = std::round((cents - cut[i]) * 1e6L) / 1e6L;
         given += cut[i];
     }
     std::vector<std::size_t> order(n);

@@ -405,8 +405,9 @@ void TFormETabelle::loadTableFile()
         return;
     ETabelleGrid grid = inputCells();
     ETabelleWeightedGrid weighted = weightedCells();
-    if (!LoadETabelleFile(dialog.FileName, grid, weighted)) {
-        ui::ShowMessage(QStringLiteral("Datei nicht geladen"));
+    QString why;
+    if (!LoadETabelleFile(dialog.FileName, grid, weighted, &why)) {
+        ui::ShowMessage(QStringLiteral("Datei nicht geladen\n") + why);
         return;
     }
     showCells(grid, weighted);

@@ -43,7 +43,7 @@ void ComputeIntensities(NetzState& s)
         r.P[i] = r.AI[i] * r.PI[i];
         r.AIw[i] = r.AI[i] * r.AH[i];
         r.QIw[i] = r.PH[i] > 0 && r.QI[i] != UndefinedQuotient ? r.QI[i] * r.AH[i] / r.PH[i]
-                                                               : UndefinedQuotient;
+                                                                : UndefinedQuotient;
         r.PIw[i] = r.PI[i] * r.PH[i];
         r.Pw[i] = double(r.P[i]) * r.AH[i] * r.PH[i] / 100;
     }
@@ -90,8 +90,7 @@ NetzLoops FindFeedbackLoops(const CrossImpactData& data)
                         const std::size_t bit = std::size_t(1) << next;
                         if (next == start || (visited & bit) || m[current][next] == 0)
                             continue;
-                        paths[at(visited | bit, next, (parity + (m[current][next] < 0)) % 2)] +=
-                            count;
+                        paths[at(visited | bit, next, (parity + (m[current][next] < 0)) % 2)] += count;
                     }
                 }
             }

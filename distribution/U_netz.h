@@ -105,12 +105,12 @@ struct NetzTable {
 // "*" in place of an undefined quotient.
 QString NetzQuotientText(const QString& pattern, double value, const QString& undefinedText);
 
-NetzTable MatrixTable(NetzState& s);             // 0 "Vernetzungsmatrix" (committed copy)
-NetzTable IntensityRankingTable(NetzState& s);   // 1
-NetzTable UnweightedRankingTable(NetzState& s);  // 2
-NetzTable WeightedRankingTable(NetzState& s);    // 3
-NetzTable FeedbackBalanceTable(NetzState& s);    // 4, sets StabilityValue
-NetzTable SummaryTable(NetzState& s);            // 5, from table 4's values
+NetzTable MatrixTable(NetzState& s);           // 0 "Vernetzungsmatrix" (committed copy)
+NetzTable IntensityRankingTable(NetzState& s);  // 1
+NetzTable UnweightedRankingTable(NetzState& s); // 2
+NetzTable WeightedRankingTable(NetzState& s);   // 3
+NetzTable FeedbackBalanceTable(NetzState& s);   // 4, sets StabilityValue
+NetzTable SummaryTable(NetzState& s);           // 5, from table 4's values
 
 // The verdict under the feedback balance and the summary's class text.
 QString StabilityVerdict(double negativeShare, double positiveShare);
@@ -124,12 +124,12 @@ QByteArray NetzRecordBytes(const CrossImpactData& data);
 // False, with out untouched, for bytes that are not one record, a count
 // outside 0 ... 12, a link outside -3 ... 3 or a name that is longer than 40
 // characters or holds bytes that are no characters of the code page.
-// The diagonal is taken as 0.
-bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out);
+// The diagonal is taken as 0. why (when given) tells what is wrong.
+bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* why = nullptr);
 
 // Commits the working data and writes them; false when the file could not
 // be written (the old file then stays as it was).
 bool WriteNetzFile(NetzState& s, const QString& path);
 // Reads a sound file into the committed copy and the working data; false
-// and nothing changed otherwise.
-bool ReadNetzFile(NetzState& s, const QString& path);
+// and nothing changed otherwise, why (when given) telling what is wrong.
+bool ReadNetzFile(NetzState& s, const QString& path, QString* why = nullptr);

@@ -137,12 +137,10 @@ namespace {
 void netzPlaceLabel(TBlatt& sheet, QList<QRect>& placed, const QString& text, double x, double y)
 {
     ui::TCanvas& c = sheet.Canvas();
-    QRect box(QPoint(sheet.XToPixel(x), sheet.YToPixel(y)),
-              QSize(c.TextWidth(text), c.TextHeight(text)));
+    QRect box(QPoint(sheet.XToPixel(x), sheet.YToPixel(y)), QSize(c.TextWidth(text), c.TextHeight(text)));
     if (box.right() >= sheet.AreaRight)
         box.moveRight(sheet.AreaRight - 1);
-    while (std::any_of(placed.begin(), placed.end(),
-                       [&](const QRect& r) { return r.intersects(box); }))
+    while (std::any_of(placed.begin(), placed.end(), [&](const QRect& r) { return r.intersects(box); }))
         box.translate(0, box.height());
     placed << box;
     c.TextOut(box.x(), box.y(), text);
@@ -152,8 +150,8 @@ void netzPlaceLabel(TBlatt& sheet, QList<QRect>& placed, const QString& text, do
 // `unlabelled` (1-based; the detail names it); false (and noChart) when a
 // largest intensity is 0.
 bool netzRelativeChart(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
-                       const std::function<void()>& noChart, double& largestActive,
-                       double& largestPassive, QList<QRect>& placed, int unlabelled = 0)
+                       const std::function<void()>& noChart, double& largestActive, double& largestPassive,
+                       QList<QRect>& placed, int unlabelled = 0)
 {
     RankByQuotient(s);
     RankByProduct(s);
@@ -192,8 +190,7 @@ bool netzRelativeChart(TBlatt& sheet, NetzState& s, const std::function<void()>&
     placed.clear();
     for (int i = 0; i < netzChartCount(s); ++i)
         if (i + 1 != unlabelled)
-            netzPlaceLabel(sheet, placed, s.working.names[i].left(3),
-                           s.intensity.AI[i] * 100 / largestActive,
+            netzPlaceLabel(sheet, placed, s.working.names[i].left(3), s.intensity.AI[i] * 100 / largestActive,
                            s.intensity.PI[i] * 100 / largestPassive + 3);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;
@@ -210,8 +207,7 @@ void DrawRelativeIntensities(TBlatt& sheet, NetzState& s, const std::function<vo
     netzRelativeChart(sheet, s, beforeDraw, noChart, active, passive, placed);
 }
 
-void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s,
-                                   const std::function<void()>& beforeDraw,
+void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
                                    const std::function<void()>& noChart)
 {
     double active = 0, passive = 0;

@@ -17,6 +17,5 @@ void DrawElementImpacts(TBlatt& sheet, const NetzState& s, int element);
 void DrawRelativeIntensities(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
                              const std::function<void()>& noChart);
 // The same, and element s.DetailIndex with its values in red.
-void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s,
-                                   const std::function<void()>& beforeDraw,
+void DrawRelativeIntensitiesDetail(TBlatt& sheet, NetzState& s, const std::function<void()>& beforeDraw,
                                    const std::function<void()>& noChart);

@@ -12,6 +12,14 @@ constexpr int kNetzNamesAt = 45;
 constexpr int kNetzNameSize = 1 + NetzMaxNameLength;
 constexpr int kNetzMatrixAt = 537;
 
+// The refusal for why (when asked for); always false.
+bool NetzRefuse(QString* why, const QString& refusal)
+{
+    if (why)
+        *why = refusal;
+    return false;
+}
+
 }  // namespace
 
 QByteArray NetzRecordBytes(const CrossImpactData& data)
@@ -27,31 +35,39 @@ QByteArray NetzRecordBytes(const CrossImpactData& data)
     return r.Bytes();
 }
 
-bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out)
+bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* why)
 {
     // One record, as a save writes it: nothing else is taken in any part.
     if (bytes.size() != NetzRecordSize)
-        return false;
+        return NetzRefuse(why, QStringLiteral("Die Datei hat nicht die Länge einer "
+                                              "VERNAXIS-Datei (%1 Bytes).")
+                                   .arg(NetzRecordSize));
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     CrossImpactData d;
     d.count = r.Int32(kNetzCountAt);
     if (d.count < 0 || d.count > NetzMaxElements)
-        return false;
+        return NetzRefuse(why, QStringLiteral("Die Zahl der Elemente liegt nicht zwischen 0 und "
+                                              "%1.")
+                                   .arg(NetzMaxElements));
     auto nameAt = [&r](int offset, QString& name) {
         if (!r.ShortStringSound(offset, NetzMaxNameLength))
             return false;
         name = r.ShortString(offset, NetzMaxNameLength);
         return true;
     };
+    const QString badName = QStringLiteral("Ein Name ist länger als %1 Zeichen oder enthält "
+                                           "Zeichen, die kein Text sind.")
+                                .arg(NetzMaxNameLength);
     if (!nameAt(kNetzTargetAt, d.target))
-        return false;
+        return NetzRefuse(why, badName);
     for (int i = 0; i < NetzMaxElements; ++i) {
         if (!nameAt(kNetzNamesAt + i * kNetzNameSize, d.names[i]))
-            return false;
+            return NetzRefuse(why, badName);
         for (int j = 0; j < NetzMaxElements; ++j) {
             const auto v = std::int8_t(r.Byte(kNetzMatrixAt + i * NetzMaxElements + j));
             if (v < -3 || v > 3)
-                return false;
+                return NetzRefuse(why, QStringLiteral("Ein Wert der Matrix liegt nicht zwischen "
+                                                      "-3 und 3."));
             d.matrix[i][j] = i == j ? 0 : v;
         }
     }
@@ -65,11 +81,13 @@ bool WriteNetzFile(NetzState& s, const QString& path)
     return rtl::WriteFileBytes(path, NetzRecordBytes(s.committed));
 }
 
-bool ReadNetzFile(NetzState& s, const QString& path)
+bool ReadNetzFile(NetzState& s, const QString& path, QString* why)
 {
     QByteArray bytes;
     CrossImpactData d;
-    if (!rtl::ReadFileBytes(path, bytes) || !NetzDataFromRecord(bytes, d))
+    if (!rtl::ReadFileBytes(path, bytes))
+        return NetzRefuse(why, QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (!NetzDataFromRecord(bytes, d, why))
         return false;
     s.committed = d;
     s.LoadWorkingData();

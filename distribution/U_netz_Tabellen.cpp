@@ -113,9 +113,8 @@ NetzTable MatrixTable(NetzState& s)
 NetzTable IntensityRankingTable(NetzState& s)
 {
     const int n = netzTableCount(s);
-    NetzTable t =
-        netzEmptyTable(QStringLiteral("Sortierte Rangfolge der Aktiv- und Passivintensitäten"), 8,
-                       n + 2, 2, 0, 50);
+    NetzTable t = netzEmptyTable(QStringLiteral("Sortierte Rangfolge der Aktiv- und Passivintensitäten"), 8,
+                                 n + 2, 2, 0, 50);
     netzSetWidths(t, {0, 2, 4, 6}, 150);
     netzSetRow(t, 0, {"ungewichtet", "", "gewichtet", "", "ungewichtet", "", "gewichtet", ""});
     netzSetRow(t, 1, {"ELEMENT", "AI", "ELEMENT", "AI", " ELEMENT ", "PI", "ELEMENT ", "PI"});
@@ -144,17 +143,12 @@ NetzTable UnweightedRankingTable(NetzState& s)
 {
     const int n = netzTableCount(s);
     NetzTable t = netzEmptyTable(
-        QStringLiteral(
-            "Sortierte Rangfolge der ungewichteten Intensitätsquotienten und Intensitätsprodukte"),
+        QStringLiteral("Sortierte Rangfolge der ungewichteten Intensitätsquotienten und Intensitätsprodukte"),
         10, n + 2, 2, 0, 75);
     netzSetWidths(t, {0, 5}, 160);
     netzSetWidths(t, {1, 6}, 100);
-    netzSetRow(t, 0,
-               {"ELEMENT", "INTENSITÄTS-", "HÄUFIGKEIT", "", "", "ELEMENT", "INTENSITÄTS-",
-                "HÄUFIGKEIT", "", ""});
-    netzSetRow(
-        t, 1,
-        {"", "QUOTIENT", "AKTIV", "PASSIV", "AH/PH", "", "PRODUKT", "AKTIV", "PASSIV", "AH*PH"});
+    netzSetRow(t, 0, {"ELEMENT", "INTENSITÄTS-", "HÄUFIGKEIT", "", "", "ELEMENT", "INTENSITÄTS-", "HÄUFIGKEIT", "", ""});
+    netzSetRow(t, 1, {"", "QUOTIENT", "AKTIV", "PASSIV", "AH/PH", "", "PRODUKT", "AKTIV", "PASSIV", "AH*PH"});
     const NetzRanking& r = s.ranking;
     const QString star = QStringLiteral("   *  ");
     RankByQuotient(s);
@@ -184,23 +178,19 @@ NetzTable WeightedRankingTable(NetzState& s)
 {
     const int n = netzTableCount(s);
     NetzTable t = netzEmptyTable(
-        QStringLiteral(
-            "Sortierte Rangfolge der gewichteten Intensitätsquotienten und Intensitätsprodukte"),
-        8, n + 2, 2, 0, 100);
+        QStringLiteral("Sortierte Rangfolge der gewichteten Intensitätsquotienten und Intensitätsprodukte"), 8,
+        n + 2, 2, 0, 100);
     netzSetWidths(t, {0, 4}, 150);
-    netzSetRow(t, 0,
-               {"ELEMENT", "INTENSITÄTS-", "HÄUFIGKEIT", "GEW. INTENSITÄTS-", "ELEMENT",
-                "INTENSITÄTS-", "HÄUFIGKEIT", "GEW. INTENSITÄTS-"});
+    netzSetRow(t, 0, {"ELEMENT", "INTENSITÄTS-", "HÄUFIGKEIT", "GEW. INTENSITÄTS-", "ELEMENT", "INTENSITÄTS-",
+                      "HÄUFIGKEIT", "GEW. INTENSITÄTS-"});
     netzSetRow(t, 1, {"", "QUOTIENT", "AH/PH", "QUOTIENT ", "", "PRODUKT", "AH*PH ", "PRODUKT"});
     const NetzRanking& r = s.ranking;
     RankByWeightedQuotient(s);
     for (int k = 0; k < n; ++k) {
         QStringList& row = t.rows[k + 2];
         row[0] = netzShortName(r.names[k]);
-        row[1] = r.AI[k] == std::int32_t(UndefinedQuotient) ? QStringLiteral("   *   ")
-                                                            : netzF("%7.1f", r.QI[k]);
-        row[2] =
-            r.PH[k] == 0 ? QStringLiteral("    *   ") : netzF("%7.1f", double(r.AH[k]) / r.PH[k]);
+        row[1] = r.AI[k] == std::int32_t(UndefinedQuotient) ? QStringLiteral("   *   ") : netzF("%7.1f", r.QI[k]);
+        row[2] = r.PH[k] == 0 ? QStringLiteral("    *   ") : netzF("%7.1f", double(r.AH[k]) / r.PH[k]);
         row[3] = r.PH[k] == 0 ? QStringLiteral("      *    ") : netzF("%7.1f", r.QIw[k]);
     }
     RankByWeightedProduct(s);
@@ -302,9 +292,7 @@ NetzTable FeedbackBalanceTable(NetzState& s)
     NetzTable t = netzEmptyTable(QStringLiteral("Rückkopplungsbilanz"), 10, n + 3, 2, 0, 50);
     netzSetWidths(t, {0, 6}, 150);
     netzSetWidths(t, {7, 8, 9}, 90);
-    netzSetRow(t, 0,
-               {"ELEMENT", "Insge-", "Negativ", "", "Positiv", "", "ELEMENT", "RÜCK-", "KOPPLUNGS-",
-                "ZAHL"});
+    netzSetRow(t, 0, {"ELEMENT", "Insge-", "Negativ", "", "Positiv", "", "ELEMENT", "RÜCK-", "KOPPLUNGS-", "ZAHL"});
     netzSetRow(t, 1, {"", "samt", "Zahl", "%", "Zahl", "%", " ", "Negativ", "Positiv", "SALDO"});
     const NetzRanking& r = s.ranking;
     s.LoopSortKey = 1;
@@ -328,11 +316,10 @@ NetzTable FeedbackBalanceTable(NetzState& s)
         row[9] = netzD("%9d", r.balance[k]);
     }
     QStringList& sum = t.rows[n + 2];
-    sum = QStringList{QStringLiteral("GESAMTSYSTEM"), netzD("%6d", total),
-                      netzD("%6d", negative),         netzF("%6.0f", negativeShare),
-                      netzD("%6d", positive),         netzF("%6.0f", positiveShare),
-                      QStringLiteral("GESAMTSYSTEM"), netzD("%9d", negative),
-                      netzD("%9d", positive),         netzD("%9d", balance)};
+    sum = QStringList{QStringLiteral("GESAMTSYSTEM"), netzD("%6d", total),      netzD("%6d", negative),
+                      netzF("%6.0f", negativeShare),  netzD("%6d", positive),   netzF("%6.0f", positiveShare),
+                      QStringLiteral("GESAMTSYSTEM"), netzD("%9d", negative),   netzD("%9d", positive),
+                      netzD("%9d", balance)};
     s.StabilityValue = 0;
     if (negativeShare != 0 || positiveShare != 0)
         s.StabilityValue = negativeShare >= 50 ? negativeShare : -positiveShare;
@@ -387,11 +374,9 @@ NetzTable SummaryTable(NetzState& s)
 
     QString systemText;
     if (s.StabilityValue > 0)
-        systemText = QStringLiteral("Neg. Rückkopplung:") + netzF("%3.0f", s.StabilityValue) +
-                     QLatin1Char('%');
+        systemText = QStringLiteral("Neg. Rückkopplung:") + netzF("%3.0f", s.StabilityValue) + QLatin1Char('%');
     else if (s.StabilityValue < 0)
-        systemText = QStringLiteral("Pos. Rückkopplung:") + netzF("%3.0f", -s.StabilityValue) +
-                     QLatin1Char('%');
+        systemText = QStringLiteral("Pos. Rückkopplung:") + netzF("%3.0f", -s.StabilityValue) + QLatin1Char('%');
 
     auto row = [](const char* label, const QString& a = {}, const QString& b = {}) {
         return QStringList{QString::fromUtf8(label), a, b};
@@ -409,10 +394,8 @@ NetzTable SummaryTable(NetzState& s)
               row("UNABHÄNGIGKEITSGRAD"),
               row("Höchster Intensitätsquotient", quot.first, quotW.first),
               row("Niedrigster Intensitätsquotient", quot.second, quotW.second),
-              row("STABILITÄT / INSTABILITÄT", QStringLiteral("Elemente"),
-                  QStringLiteral("Gesamtsystem")),
+              row("STABILITÄT / INSTABILITÄT", QStringLiteral("Elemente"), QStringLiteral("Gesamtsystem")),
               row("Max. neg. Rückkopplung", strongestNegative, systemText),
-              row("Instabil:Max. pos. Rückkopplung", strongestPositive,
-                  StabilityClass(s.StabilityValue))};
+              row("Instabil:Max. pos. Rückkopplung", strongestPositive, StabilityClass(s.StabilityValue))};
     return t;
 }

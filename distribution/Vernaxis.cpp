@@ -43,15 +43,12 @@ void RegisterVernaxis()
 
     using G = ChartRegistry::ChartGroup;
     ChartRegistry::RegisterGroupChart(
-        G::Grafik, 0,
-        [](TBlatt& sheet) { DrawElementImpacts(sheet, Netz, vernaxisChosenElement()); },
+        G::Grafik, 0, [](TBlatt& sheet) { DrawElementImpacts(sheet, Netz, vernaxisChosenElement()); },
         Module::Vernaxis);
     ChartRegistry::RegisterGroupChart(G::Grafik, 1, vernaxisIntensityBars, Module::Vernaxis);
     ChartRegistry::RegisterGroupChart(
         G::Grafik, 2,
-        [](TBlatt& sheet) {
-            DrawRelativeIntensities(sheet, Netz, vernaxisRebuildMatrixTable, vernaxisNoChart);
-        },
+        [](TBlatt& sheet) { DrawRelativeIntensities(sheet, Netz, vernaxisRebuildMatrixTable, vernaxisNoChart); },
         Module::Vernaxis);
     ChartRegistry::RegisterChart(900, vernaxisIntensityBars);
 
@@ -78,9 +75,7 @@ void RegisterVernaxis()
     };
     topic.help = {QStringLiteral("qwix14.hlp"), 1400};
     topic.choices.listItem = 0;
-    topic.choices.listItems = [] {
-        return FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList();
-    };
+    topic.choices.listItems = [] { return FormNetz ? FormNetz->ComboBoxZG->Items() : QStringList(); };
     topic.choices.listText = [] { return FormNetz ? FormNetz->ComboBoxZG->Text() : QString(); };
     topic.choices.detailItem = 2;
     topic.choices.detail = [](TBlatt& sheet) {

@@ -5,7 +5,7 @@
 // its fixed order) and writes names and carried values into s.ranking.
 #include "distribution/U_netz.h"
 
-void RankByLoops(NetzState& s);     // loop count when LoopSortKey is 1, else balance
+void RankByLoops(NetzState& s);  // loop count when LoopSortKey is 1, else balance
 void RankByQuotient(NetzState& s);  // undefined QI: placed by AI, AI list 9999
 void RankByProduct(NetzState& s);
 void RankByWeightedQuotient(NetzState& s);  // undefined QIw: placed by AI*AH, AI list 9999

@@ -128,9 +128,10 @@ void TFormNetz::BitBtnOeffnenClick()
         return;  // cancelled: nothing to tell
     }
     // An unreadable or unsound file is taken over in no part.
-    if (!ReadNetzFile(Netz, dialog.FileName)) {
+    QString why;
+    if (!ReadNetzFile(Netz, dialog.FileName, &why)) {
         keepMark();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!\n") + why);
         return;
     }
     ClearNetzGrids();

@@ -540,14 +540,9 @@ TEST_F(DistributionFilesTest, EveryLoaderRefusesDamagedFilesAndKeepsTheCaseOnScr
             QStringList said = script.texts();
             said.removeAll(QString());  // the file dialog
             ASSERT_FALSE(said.isEmpty());
-            // The refusal; the profit-distribution files say below it what is wrong.
-            const QString refusal = QString::fromUtf8(c.refusal);
-            if (refusal == QStringLiteral("Datei konnte nicht gelesen werden!")) {
-                EXPECT_EQ(said.last().section(QLatin1Char('\n'), 0, 0), refusal);
-                EXPECT_FALSE(said.last().section(QLatin1Char('\n'), 1).isEmpty());
-            } else {
-                EXPECT_EQ(said.last(), refusal);
-            }
+            // The refusal, and below it what is wrong with the file.
+            EXPECT_EQ(said.last().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.refusal));
+            EXPECT_FALSE(said.last().section(QLatin1Char('\n'), 1).isEmpty());
             c.evaluate();
             processEvents();
             EXPECT_EQ(c.screens(), before);

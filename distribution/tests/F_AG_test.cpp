@@ -601,12 +601,18 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_FALSE(form->BitBtnOHGAusgabe->isVisible());
     EXPECT_EQ(form->OhgDeposits->LabelGnr->Caption(), "Gesellschafter Nr. 1");
     EXPECT_EQ(Focused(), form->OhgDeposits->Picker);
+    // While the list is open its count, year and files are locked.
+    for (QWidget* w : std::initializer_list<QWidget*>{form->SpinEditOHGGanz, form->EditOHGJahr,
+                                                      form->BitBtnLaden, form->BitBtnSpeichern})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     form->OhgDeposits->Picker->SetDate(QDate(2025, 4, 1));
     enter();
     EXPECT_EQ(Focused(), form->OhgDeposits->Amount);
     TypeEnter("10000");
     EXPECT_EQ(Focused(), form->OhgDeposits->Ok);
     form->OhgDeposits->Ok->Click();
+    EXPECT_TRUE(form->SpinEditOHGGanz->isEnabled());
+    EXPECT_TRUE(form->BitBtnSpeichern->isEnabled());
     EXPECT_EQ(form->PanelOHGEin->Height(), 225);
     EXPECT_EQ(form->PanelOHG->Height(), 251);
     EXPECT_TRUE(form->PanelGnr->isVisible());
@@ -654,6 +660,33 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     script.fileName(dir.filePath("ohg2.ohg"));
     form->BitBtnSpeichern->Click();
     EXPECT_EQ(testsupport::ReadAll(dir.filePath("ohg2.ohg")), bytes);
+}
+
+// A file whose deposit the entry would refuse (a date of another year)
+// is refused with what is wrong, and the case on screen stays.
+TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
+{
+    QTemporaryDir dir;
+    OhgState bad;
+    bad.Year = 2025;
+    bad.Partners = 1;
+    bad.Partner[0].Deposits = 1;
+    bad.Partner[0].DepositAmounts[0] = 10000;
+    bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2024");
+    const QString file = dir.filePath("jahr.ohg");
+    ASSERT_TRUE(WriteOhgFile(file, bad));
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->EditOHGGewinn->SetText(QStringLiteral("5000"));
+    ui::MarkWorkTyped(form->EditOHGGewinn);
+    script.yes();  // the typed case may go for the file
+    script.fileName(file);
+    form->BitBtnLaden->Click();
+    EXPECT_EQ(script.texts().last(),
+              "Datei konnte nicht gelesen werden!\nGesellschafter 1, Einlage 1: Das Datum "
+              "01.04.2024 liegt nicht im Abrechnungsjahr 2025.");
+    EXPECT_EQ(form->EditOHGGewinn->Text(), "5000");
+    EXPECT_EQ(Ohg.Partner[0].Deposits, 0);
 }
 
 TEST_F(FormAGTest, OhgRefusalWithTheHighestRateAndLossPerHead)
@@ -706,6 +739,18 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->EditKG5->SetText("100000");
     form->SpeedButtonKGGnrVor->Click();
     EXPECT_EQ(form->LabelKGGnr->Caption(), "2");
+
+    // A figure the fields refuse is refused before the kind changes: the
+    // text stays, the keys on it, the partner a general partner.
+    form->EditKG5->SetText("5o000");
+    form->RadioGroupKGArt->SetItemIndex(1);
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
+    EXPECT_EQ(form->EditKG5->Text(), "5o000");
+    EXPECT_EQ(Focused(), form->EditKG5);
+    EXPECT_FALSE(Kg.Partner[1].Limited);
+    script.clearShown();
+    form->EditKG5->SetText("0");
 
     // A partner with withdrawals made limited partner loses them.
     form->SpinEditKGEntZahl->SetValue(1);

@@ -165,6 +165,11 @@ TEST_F(GewinnReconcileTest, OhgSharesWithCentsAddUpToTheProfit)
     EXPECT_EQ(rtl::Trim(t[3][11]), "100,25 €");
     EXPECT_EQ(rtl::Trim(t[5][11]), "12.100,25 €");
     EXPECT_EQ(rtl::Trim(t[5][9]), "120.000,50 €");
+    // Three shares of ...,4133: the cent left goes to the first partner.
+    EXPECT_EQ(rtl::Trim(t[2][9]), "48.543,42 €");
+    EXPECT_EQ(rtl::Trim(t[3][9]), "36.178,67 €");
+    EXPECT_EQ(rtl::Trim(t[4][9]), "35.278,41 €");
+    EXPECT_EQ(rtl::Trim(t[3][8]), "34.078,41 €");
 }
 
 TEST_F(GewinnReconcileTest, OhgTablesReconcileInProfitAndLoss)

@@ -170,36 +170,29 @@ TEST_F(GewinnDateienTest, DatesTheEntryRefusesAreRefusedWithTheirReason)
          "Gesellschafter 2, Einlage 2: Datum muss später sein als das Datum\nletzten Einlage "
          "vom 01.05.2025"},
     };
+    // Both partnerships: written with partner 2's two deposits, read back.
+    const auto readBack = [this](auto state, auto write, auto read, const Case& c, const char* name,
+                                 QString& why) {
+        state.Year = 2025;
+        state.Partners = 2;
+        state.Partner[1].Deposits = 2;
+        state.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
+        state.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
+        EXPECT_TRUE(write(Path(name), state));
+        auto mine = decltype(state){};
+        mine.Year = 1999;
+        const bool taken = read(Path(name), mine, &why);
+        EXPECT_EQ(mine.Year, taken ? 2025 : 1999);  // a refused file changes nothing
+        return taken;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OhgState o;
-        o.Year = 2025;
-        o.Partners = 2;
-        o.Partner[1].Deposits = 2;
-        o.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
-        o.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
-        ASSERT_TRUE(WriteOhgFile(Path("d.ohg"), o));
-        OhgState mine;
-        mine.Year = 1999;
         QString why;
-        EXPECT_EQ(ReadOhgFile(Path("d.ohg"), mine, &why), c.kgOnly);
+        EXPECT_EQ(readBack(OhgState{}, &WriteOhgFile, &ReadOhgFile, c, "d.ohg", why), c.kgOnly);
         EXPECT_EQ(why, c.kgOnly ? QString() : QString::fromUtf8(c.why));
-        if (!c.kgOnly)
-            EXPECT_EQ(mine.Year, 1999);
-
-        KgState k;
-        k.Year = 2025;
-        k.Partners = 2;
-        k.Partner[1].Deposits = 2;
-        k.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
-        k.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
-        ASSERT_TRUE(WriteKgFile(Path("d.kg"), k));
-        KgState kept;
-        kept.Year = 1999;
         why.clear();
-        EXPECT_FALSE(ReadKgFile(Path("d.kg"), kept, &why));
+        EXPECT_FALSE(readBack(KgState{}, &WriteKgFile, &ReadKgFile, c, "d.kg", why));
         EXPECT_EQ(why, QString::fromUtf8(c.why));
-        EXPECT_EQ(kept.Year, 1999);
     }
     // A partner who does not take part keeps whatever his record holds.
     OhgState o;

@@ -355,13 +355,18 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
     testsupport::WriteAll(shortFile, QByteArray("x\r\n").repeated(97));
     script.no().fileName(shortFile);
     form->BitBtnLaden->Click();
-    EXPECT_EQ(script.texts().last(), "Datei nicht geladen");
+    EXPECT_EQ(script.texts().last(),
+              "Datei nicht geladen\nDie Datei hat nicht die 98 Zeilen einer Entscheidungstabelle.");
     EXPECT_EQ(Cell(1, 2), "Preis");
     EXPECT_EQ(Cell(2, 2), "50");
 
     // A file with a cell the entry refuses is not loaded either: a number
     // out of range, text, a figure with a thousands point.
-    for (const char* refused : {"11", "abc", "60.000"}) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"11", "Zahl muss zwischen 1 und 10 liegen!"},
+        {"abc", "Bitte natürliche Zahl eingeben!"},
+        {"60.000", "Bitte natürliche Zahl eingeben!"}};
+    for (const auto& [refused, message] : refusals) {
         SCOPED_TRACE(refused);
         const QString wide = dir.filePath("weit.eta");
         form->StringGrid1->SetCells(4, 3, refused);
@@ -373,7 +378,9 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
         form->BitBtnLaden->Click();
         ASSERT_EQ(script.shown().size(), 2);
         EXPECT_EQ(script.shown()[0].kind, ui::DialogKind::Open);
-        EXPECT_EQ(script.texts().last(), "Datei nicht geladen");
+        // The reason names the criterion and the entry's message.
+        EXPECT_EQ(script.texts().last(), QStringLiteral("Datei nicht geladen\nKriterium 2: ") +
+                                             QString::fromUtf8(message));
         EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
         EXPECT_EQ(Cell(4, 3), "4");
     }

@@ -174,31 +174,17 @@ TEST_F(NetzTables, FeedbackBalanceVerdictsAndSummaryClasses)
          QStringLiteral(" Negative (= stabilisierende) Rückkopplungen:100% System völlig stabil  "),
          QStringLiteral("   völlig stabil    "), QStringLiteral("Neg. Rückkopplung:100%")},
         {netzStateOf(3, {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}}), -100,
-         QStringLiteral(
-             " Positive (= destabilisierende) Rückkopplungen:100% System völlig instabil"),
+         QStringLiteral(" Positive (= destabilisierende) Rückkopplungen:100% System völlig instabil"),
          QStringLiteral(" völlig instabil  "), QStringLiteral("Pos. Rückkopplung:100%")},
-        {netzStateOf(3, {{1, 2, 1}, {2, 3, 1}}), 0, QString(), QStringLiteral("keine Rückkopplung"),
-         QString()},
+        {netzStateOf(3, {{1, 2, 1}, {2, 3, 1}}), 0, QString(), QStringLiteral("keine Rückkopplung"), QString()},
         {allNegative, -61594841.0 * 100 / 108505111,
-         QStringLiteral(
-             " Positive (= destabilisierende) Rückkopplungen: 57% System etwas instabil "),
+         QStringLiteral(" Positive (= destabilisierende) Rückkopplungen: 57% System etwas instabil "),
          QStringLiteral("  etwas instabil  "), QStringLiteral("Pos. Rückkopplung: 57%")},
         // Preis, Absatz, Umsatz, Kosten, Qualität, Werbung.
-        {netzStateOf(6, {{1, 2, -3},
-                         {1, 3, 2},
-                         {2, 3, 3},
-                         {2, 4, 2},
-                         {3, 5, 1},
-                         {3, 6, 2},
-                         {4, 1, 2},
-                         {5, 1, 1},
-                         {5, 2, 2},
-                         {5, 4, 1},
-                         {6, 2, 2},
-                         {6, 4, 1}}),
+        {netzStateOf(6, {{1, 2, -3}, {1, 3, 2}, {2, 3, 3}, {2, 4, 2}, {3, 5, 1}, {3, 6, 2},
+                         {4, 1, 2}, {5, 1, 1}, {5, 2, 2}, {5, 4, 1}, {6, 2, 2}, {6, 4, 1}}),
          std::nan(""),
-         QStringLiteral(
-             " Positive (= destabilisierende) Rückkopplungen: 61% System etwas instabil "),
+         QStringLiteral(" Positive (= destabilisierende) Rückkopplungen: 61% System etwas instabil "),
          QStringLiteral("  etwas instabil  "), QStringLiteral("Pos. Rückkopplung: 61%")},
     };
     for (Case& c : cases) {
@@ -230,22 +216,19 @@ TEST_F(NetzTables, FeedbackBalanceRowsAndTotals)
     EXPECT_EQ(t.rows[2][3], QStringLiteral("    50"));
     EXPECT_EQ(t.rows[2][6], QStringLiteral("Element 1"));
     EXPECT_EQ(t.rows[2][9], QStringLiteral("        1"));
-    EXPECT_EQ(t.rows[5],
-              (QStringList{"GESAMTSYSTEM", "     4", "     2", "    50", "     2", "    50",
-                           "GESAMTSYSTEM", "        2", "        2", "        0"}));
+    EXPECT_EQ(t.rows[5], (QStringList{"GESAMTSYSTEM", "     4", "     2", "    50", "     2", "    50",
+                                      "GESAMTSYSTEM", "        2", "        2", "        0"}));
 }
 
 TEST(NetzStabilityClass, EveryBandOfTheScale)
 {
     const std::pair<double, const char*> cases[] = {
-        {98, "   völlig stabil    "},    {97.4, "  äußerst stabil    "},
-        {75, "  sehr stabil       "},    {65, "   ziemlich stabil  "},
-        {55, "     etwas stabil   "},    {50, "relativ ausgeglichen"},
-        {0, "keine Rückkopplung"},       {-98, " völlig instabil  "},
-        {-85, " äußerst instabil "},     {-75, "  sehr instabil   "},
-        {-65, "ziemlich instabil "},     {-61, "  etwas instabil  "},
-        {-55, "  etwas instabil  "},     {-54.6, "  etwas instabil  "},
-        {-52.5, "relativ ausgeglichen"}, {-50, "relativ ausgeglichen"},
+        {98, "   völlig stabil    "}, {97.4, "  äußerst stabil    "}, {75, "  sehr stabil       "},
+        {65, "   ziemlich stabil  "}, {55, "     etwas stabil   "},  {50, "relativ ausgeglichen"},
+        {0, "keine Rückkopplung"},   {-98, " völlig instabil  "},   {-85, " äußerst instabil "},
+        {-75, "  sehr instabil   "},  {-65, "ziemlich instabil "},   {-61, "  etwas instabil  "},
+        {-55, "  etwas instabil  "},   {-54.6, "  etwas instabil  "},   {-52.5, "relativ ausgeglichen"},
+        {-50, "relativ ausgeglichen"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(StabilityClass(value), QString::fromUtf8(text)) << value;

@@ -488,7 +488,9 @@ TEST_F(FormNetzTest, AnUnsoundFileIsRefusedAndNothingChanges)
     script.clearShown();
     script.yes().fileName(bad);
     form->BitBtnOeffnen->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!");
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geöffnet werden!\n"
+                                     "Die Datei hat nicht die Länge einer VERNAXIS-Datei "
+                                     "(684 Bytes).");
     EXPECT_EQ(Netz.committed, before);
     // A cancelled dialog says nothing; what stays on screen is still asked for.
     script.clearShown();
