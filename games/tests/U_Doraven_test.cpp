@@ -138,7 +138,8 @@ TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
 TEST_F(DoravenRules, TaxBrackets)
 {
     const std::pair<std::int64_t, std::int64_t> taxes[] = {
-        {-5000, 0}, {9999, 0}, {10000, 1000}, {19999, 2000}, {25000, 5000}, {49999, 20000}, {50000, 25000}, {80000, 40000}};
+        {-5000, 0}, {9999, 0}, {10000, 1000}, {19999, 2000}, {25000, 5000}, {49999, 20000}, {50000, 25000}, {80000, 40000},
+        {10005, 1001}, {50001, 25001}};   // a half euro of tax is booked up
     for (const auto& [gross, tax] : taxes)
         EXPECT_EQ(ProfitTaxOf(gross), tax) << gross;
 }
