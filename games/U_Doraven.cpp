@@ -120,7 +120,8 @@ void ComputePriceGamePeriod(PriceGameState& game)
         d.FixedCost = kFixedCost;
         d.TotalCosts = d.FixedCost + d.VariableCost + d.StorageCost;
         if (d.ProductionQty > 0)
-            d.UnitCost = std::int64_t(rtl::AsShown(double(d.TotalCosts) / double(d.ProductionQty), 0));
+            d.UnitCost =
+                std::int64_t(rtl::AsShown(double(d.TotalCosts) / double(d.ProductionQty), 0));
         d.UnitMargin = d.OfferPrice - kUnitCost;
         // Without a margin no quantity covers the fixed cost: there is no
         // break-even, and the table says so instead of showing a number.

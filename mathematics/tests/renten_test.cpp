@@ -231,7 +231,7 @@ TEST_F(RentenTest, SolvedTermShowsHowTheEndValueIsReached)
     ASSERT_EQ(t.rows.size(), 2);
     EXPECT_EQ(t.rows[0][4].trimmed(), "1.050,00");
     EXPECT_EQ(t.rows[1][1].trimmed(), "1.050,00");
-    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");   // 1000 × 181 / 360
+    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");  // 1000 × 181 / 360
     EXPECT_EQ(t.rows[1][4].trimmed(), "1.600,00");
     annuitytest::ExpectRowsAddUp(t, false);
 }
