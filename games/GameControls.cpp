@@ -91,6 +91,18 @@ void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
     };
 }
 
+bool TakeTypedPeriodNumber(TSpinEdit& spin, int& period)
+{
+    int typed = 0;
+    if (!spin.TryValue(typed) || typed < 1 || typed > spin.MaxValue()) {
+        ui::ShowMessage(PeriodNumberRefusal(spin.MaxValue()));
+        ui::PlaceFocus(&spin);
+        return false;
+    }
+    period = typed;
+    return true;
+}
+
 void OfferPeriod(TSpinEdit& spin, int period)
 {
     spin.SetValue(period);

@@ -52,6 +52,9 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
 // never dropped without a word; the field keeps what it showed.
 void RefuseUntakenPeriodNumbers(TSpinEdit* spin);
 QString PeriodNumberRefusal(int max);
+// The period number the field holds (1 … its largest value) into period;
+// a field left empty is refused with the message and the keys on it (false).
+bool TakeTypedPeriodNumber(TSpinEdit& spin, int& period);
 // The period the game is at, offered in its field as the program's figure:
 // placed in focus it is typed over, also where the game master typed the
 // same number there before.

@@ -1,5 +1,6 @@
 #include "games/U_Doraven.h"
 
+#include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
 #include <algorithm>
@@ -94,7 +95,8 @@ std::int64_t ProfitTaxOf(std::int64_t gross)
     if (gross < 10000)
         return 0;
     const int percent = gross >= 50000 ? 50 : int(gross / 10000) * 10;
-    return rtl::Round(double(gross) * percent / 100);
+    // Money is booked in whole euros, a half euro up.
+    return std::int64_t(rtl::AsShown(double(gross) * percent / 100, 0));
 }
 
 void ComputePriceGamePeriod(PriceGameState& game)
@@ -118,7 +120,8 @@ void ComputePriceGamePeriod(PriceGameState& game)
         d.FixedCost = kFixedCost;
         d.TotalCosts = d.FixedCost + d.VariableCost + d.StorageCost;
         if (d.ProductionQty > 0)
-            d.UnitCost = rtl::Round(double(d.TotalCosts) / double(d.ProductionQty));
+            d.UnitCost =
+                std::int64_t(rtl::AsShown(double(d.TotalCosts) / double(d.ProductionQty), 0));
         d.UnitMargin = d.OfferPrice - kUnitCost;
         // Without a margin no quantity covers the fixed cost: there is no
         // break-even, and the table says so instead of showing a number.

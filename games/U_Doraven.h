@@ -46,7 +46,7 @@ struct DoravenPeriod {
     std::int64_t UnitCost = 0;
     std::int64_t UnitMargin = 0;
     std::int64_t BreakEvenQty = 0;
-    bool NoBreakEven = false;   // the price does not cover the unit variable cost
+    bool NoBreakEven = false;  // the price does not cover the unit variable cost
     std::int64_t GrossResult = 0;
     std::int64_t ProfitTax = 0;
     std::int64_t NetResult = 0;

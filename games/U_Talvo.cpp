@@ -204,7 +204,8 @@ void ComputeMarketPeriod(MarketGameState& game, int p)
         } else {
             now.MeanUnitCost = kFirstUnitCost;
         }
-        now.GoodsCost = int(rtl::Round(now.SalesQty * now.MeanUnitCost));
+        // Money is booked in whole euros, a half euro up.
+        now.GoodsCost = int(rtl::AsShown(now.SalesQty * now.MeanUnitCost, 0));
         now.OrderFee = now.OrderQty > 0 ? kOrderFee : 0;
         now.AdvertCost = before ? before->ShortQty : 0;
         now.AdminCost = kAdminCost;

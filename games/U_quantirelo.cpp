@@ -131,7 +131,8 @@ CarriedResult CarryLossForward(std::int32_t prevCum, std::int32_t beforeTax, std
     // exceeds it is taxed at 50 %.
     if (beforeTax < -prevCum)
         return {beforeTax, prevCum + beforeTax};
-    const auto taxed = std::int32_t(rtl::Round((double(prevCum) + beforeTax) * 0.5));
+    // Money is booked in whole euros, a half euro away from zero.
+    const auto taxed = std::int32_t(rtl::AsShown((double(prevCum) + beforeTax) * 0.5, 0));
     return {taxed, taxed};
 }
 

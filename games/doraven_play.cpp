@@ -164,11 +164,8 @@ void TFormDoraven::stopInput()
 bool TFormDoraven::takeTypedPeriod()
 {
     int period = 0;
-    if (!SpinEditPeriode->TryValue(period) || period < 1 || period > doraven::MaxPeriods) {
-        ui::ShowMessage(PeriodNumberRefusal(doraven::MaxPeriods));
-        ui::PlaceFocus(SpinEditPeriode);
+    if (!TakeTypedPeriodNumber(*SpinEditPeriode, period))
         return false;
-    }
     doraven::Doraven.CurrentPeriod = period;
     doraven::Doraven.PeriodsPlayed = std::max(doraven::Doraven.PeriodsPlayed, period);
     const int item = RadioGroupElastizitaet->ItemIndex();

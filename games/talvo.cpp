@@ -275,11 +275,8 @@ void TFormTalvo::BitBtnPeriodeClick()
 bool TFormTalvo::takeTypedPeriod()
 {
     int period = 0;
-    if (!SpinEditPeriode->TryValue(period) || period < 1 || period > MaxPeriods) {
-        ui::ShowMessage(PeriodNumberRefusal(MaxPeriods));
-        ui::PlaceFocus(SpinEditPeriode);
+    if (!TakeTypedPeriodNumber(*SpinEditPeriode, period))
         return false;
-    }
     Talvo.CurrentPeriod = period;
     Talvo.LastPeriod = std::max(Talvo.LastPeriod, period);
     PanelPeriode->Hide();

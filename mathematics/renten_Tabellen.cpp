@@ -233,10 +233,15 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
         break;
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent:
-        lines = {periods, rate, perYear,
-                 {0, AnnuityPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given}, value,
-                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermAdvance, m) + kTabAdvance, L::Term},
-                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermArrears, m) + kTabArrears, L::Term}};
+        lines = {periods,
+                 rate,
+                 perYear,
+                 {0, AnnuityPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given},
+                 value,
+                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermAdvance, m) + kTabAdvance,
+                  L::Term},
+                 {0, QStringLiteral("Laufzeit: "), tabSolvedTerm(s.TermArrears, m) + kTabArrears,
+                  L::Term}};
         break;
     case C::None:
         break;

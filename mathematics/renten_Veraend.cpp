@@ -318,26 +318,26 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     s.ChartSeries = QVector<double>(whole + 2, 0.0);
     const auto cell = [](double v) { return rtl::Format(QStringLiteral("%17.2n"), {v}); };
     const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
-    // A payment builds the capital up or is withdrawn from it; each row, as
-    // shown in cents, adds up to its end capital, and the last one closes
-    // at the summary's value (nothing left of a present value).
+    // A payment builds the capital up or is withdrawn from it. The capital
+    // is an interest account: each year's payment and interest are booked
+    // in cents on the capital booked before, and the last year takes what
+    // is left, so that it closes at the summary's value (nothing left of a
+    // present value).
     const double sign = presentBasis ? -1 : 1;
     const double closing = AnnuityShownCents(presentBasis ? 0 : target);
-    double K = presentBasis ? target : 0;
-    double start = AnnuityShownCents(K);
+    double start = AnnuityShownCents(presentBasis ? target : 0);
     for (int k = 1; k <= rows; ++k) {
         if (k > 1)
             payment = changed(payment);
-        const double paid = k > whole ? payment * part : payment;
-        const double interest = (advance ? K + sign * paid : K) * i / 100;
-        const double end = K + interest + sign * paid;
-        const double shownPayment = AnnuityShownCents(paid);
-        const double shownEnd = k == rows ? closing : AnnuityShownCents(end);
-        const double shownInterest = AnnuityShownCents(shownEnd - start - sign * shownPayment);
+        const double shownPayment = AnnuityShownCents(k > whole ? payment * part : payment);
+        const double interestBase = advance ? start + sign * shownPayment : start;
+        const double shownInterest =
+            AnnuityShownCents(k == rows ? closing - start - sign * shownPayment : interestBase * i / 100);
+        const double shownEnd =
+            k == rows ? closing : AnnuityShownCents(start + sign * shownPayment + shownInterest);
         t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(start), cell(shownPayment),
                        cell(shownInterest), cell(shownEnd)});
         s.ChartSeries[k] = shownEnd;
-        K = end;
         start = shownEnd;
     }
     s.PeriodRowCount = rows;

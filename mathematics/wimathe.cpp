@@ -234,8 +234,9 @@ void TFormMathe::FormCreate()
 
 void TFormMathe::ButtonRenteClick()
 {
-    // The area shows either way; its typed figures go only when confirmed.
-    const bool reset = confirmReset(true);
+    // The area shows with the figures it kept (nothing is lost by a look at
+    // the other area); an area holding none gets the form's start values.
+    const bool reset = !holdsAreaFigures(true);
     ui::SetWorkCase(this, kMatheAnnuityCase);
     for (QWidget* w : std::initializer_list<QWidget*>{PageControlZins, StringGrid, Memo1, PanelZGem})
         w->hide();
@@ -299,14 +300,10 @@ bool holdsFigures(const QList<TEdit*>& edits, const QList<TComboBox*>& combos)
 
 }  // namespace
 
-bool TFormMathe::confirmReset(bool annuity)
+bool TFormMathe::holdsAreaFigures(bool annuity) const
 {
-    const QList<TEdit*> edits = annuity ? annuityEdits() : interestEdits();
-    const QList<TComboBox*> combos = annuity ? annuityCombos() : interestCombos();
-    if (!holdsFigures(edits, combos))
-        return true;
-    // Only the area emptied is asked for; the other keeps its mark.
-    return ui::ConfirmStartOverOf(this, annuity ? kMatheAnnuityCase : kMatheInterestCase);
+    return annuity ? holdsFigures(annuityEdits(), annuityCombos())
+                   : holdsFigures(interestEdits(), interestCombos());
 }
 
 QList<TEdit*> TFormMathe::areaEdits() const
@@ -374,7 +371,7 @@ void TFormMathe::PageControlRenteChange()
 
 void TFormMathe::ButtonZinsClick()
 {
-    const bool reset = confirmReset(false);
+    const bool reset = !holdsAreaFigures(false);
     ui::SetWorkCase(this, kMatheInterestCase);
     StringGrid->Hide();
     PageControlRente->Hide();

@@ -305,10 +305,9 @@ private:
     QList<TComboBox*> annuityCombos() const;
     QList<TEdit*> interestEdits() const;
     QList<TComboBox*> interestCombos() const;
-    // Before a button empties the annuity (or interest) fields: true when
-    // they hold no typed figure, or the user confirms dropping them; false
-    // keeps them ("Nein", the default, and Escape).
-    bool confirmReset(bool annuity);
+    // The annuity (or interest) fields hold a figure besides the start
+    // values the form writes itself.
+    bool holdsAreaFigures(bool annuity) const;
     // Before a choice hides an entry and writes its start value over it:
     // true when none of dropped holds a typed figure, or the user confirms
     // dropping it; otherwise the choice goes back to the item it had, and

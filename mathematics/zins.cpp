@@ -403,8 +403,7 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     const double growth = continuous ? std::expm1(j) : s.InterestTiming == 1 ? j / (1 - j) : j;
     double start = shownStart;
     for (int k = 1; k <= rows; ++k) {
-        const double interest =
-            AnnuityShownCents(k == rows ? shownEnd - start : start * growth);
+        const double interest = AnnuityShownCents(k == rows ? shownEnd - start : start * growth);
         const double end = k == rows ? shownEnd : AnnuityShownCents(start + interest);
         row(k, start, interest, AnnuityShownCents(end - shownStart), end);
         s.InterestChartSeries[size_t(k)] = end;

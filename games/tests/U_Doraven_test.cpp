@@ -100,7 +100,7 @@ TEST_F(DoravenRules, PeriodAccount)
     // Period 2 starts from period 1's stock; selling it lowers the stock value.
     g.at(2, 2).OfferPrice = 140;
     g.at(2, 2).ProductionQty = 0;
-    g.at(1, 2).OfferPrice = 100;   // margin 0: no break-even
+    g.at(1, 2).OfferPrice = 100;  // margin 0: no break-even
     g.at(1, 2).ProductionQty = 0;
     g.CurrentPeriod = 2;
     ConfirmPriceGamePeriod(g);
@@ -125,9 +125,9 @@ TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
     const PriceGameTables t = ShowNetProfitBreakEven(g);
     EXPECT_EQ(t.first.cell(1, 1).trimmed(), QStringLiteral("-23000"));
     EXPECT_EQ(t.second.cell(1, 1), QStringLiteral("nicht vorhanden"));
-    EXPECT_EQ(t.second.cell(1, 2).trimmed(), QStringLiteral("400"));   // 20000 / 50
-    EXPECT_EQ(t.second.cell(1, 3).trimmed(), QStringLiteral("200"));   // 20000 / 100
-    EXPECT_EQ(t.second.cell(2, 1).trimmed(), QStringLiteral("0"));     // a period not played
+    EXPECT_EQ(t.second.cell(1, 2).trimmed(), QStringLiteral("400"));  // 20000 / 50
+    EXPECT_EQ(t.second.cell(1, 3).trimmed(), QStringLiteral("200"));  // 20000 / 100
+    EXPECT_EQ(t.second.cell(2, 1).trimmed(), QStringLiteral("0"));    // a period not played
 
     // A later price with a margin gives the break-even back.
     play(2, {{120, 0}, {150, 0}, {200, 0}});
@@ -137,8 +137,10 @@ TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
 
 TEST_F(DoravenRules, TaxBrackets)
 {
-    const std::pair<std::int64_t, std::int64_t> taxes[] = {
-        {-5000, 0}, {9999, 0}, {10000, 1000}, {19999, 2000}, {25000, 5000}, {49999, 20000}, {50000, 25000}, {80000, 40000}};
+    const std::pair<std::int64_t, std::int64_t> taxes[] =
+        {{-5000, 0},    {9999, 0},      {10000, 1000},  {19999, 2000},
+         {25000, 5000}, {49999, 20000}, {50000, 25000}, {80000, 40000},
+         {10005, 1001}, {50001, 25001}};  // a half euro of tax is booked up
     for (const auto& [gross, tax] : taxes)
         EXPECT_EQ(ProfitTaxOf(gross), tax) << gross;
 }

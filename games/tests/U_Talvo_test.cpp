@@ -136,7 +136,7 @@ TEST_F(TalvoRules, StockValuedAtTheMovingAverage)
     computeUpTo(2);
     const TalvoPeriod& d = g.at(1, 2);
     EXPECT_DOUBLE_EQ(d.MeanUnitCost, (100 * 6.0 + 300 * 7.0) / 400);
-    EXPECT_EQ(d.GoodsCost, 1688);   // 250 × 6.75 = 1687.5, half to even
+    EXPECT_EQ(d.GoodsCost, 1688);  // 250 × 6.75 = 1687.5, a half euro up
     EXPECT_EQ(d.OrderFee, 0);
     EXPECT_EQ(g.at(1, 1).OrderFee, 50);
 }

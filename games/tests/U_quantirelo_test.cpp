@@ -171,8 +171,8 @@ TEST_F(QuantireloRules, LossCarriedForward)
         {"profit exceeds the loss: the excess is taxed", -100, 300, 150, 100, 100},
         {"profit smaller than the loss: absorbed untaxed", -500, 165, 82, 165, -335},
         {"profit equal to the loss", -270, 270, 135, 0, 0},
-        {"half of 65 rounds to even 32", -100, 165, 82, 32, 32},
-        {"half of 171 rounds to even 86", -99, 270, 135, 86, 86},
+        {"half of 65 rounds up to 33 (a half euro up)", -100, 165, 82, 33, 33},
+        {"half of 171 rounds up to 86", -99, 270, 135, 86, 86},
         {"loss meets a loss", -100, -20, -20, -20, -120},
         {"no loss carried", 40, 420, 210, 210, 250},
         {"no loss carried, a loss", 0, -252, -252, -252, -252},
@@ -308,10 +308,11 @@ TEST_F(QuantireloRules, TotalResultRowsAndInformationLine)
     EXPECT_EQ(quantireloRow(t, 0),
               (QStringList{"Spielrunde", "    U 1", "    U 2", "    U 3", "    U 4", "    U 1",
                            "    U 2", "    U 3", "    U 4", ""}));
-    // Firm 3: −165, then 270 − 165 taxed half: 52.5 → 52, then −20.
+    // Firm 3: a loss, then the excess of a profit over it taxed half
+    // (32,5 booked as 33), then −20.
     EXPECT_EQ(quantireloRow(t, 3),
               (QStringList{"       3", "       A", "       B", "       B", "       B", "     327",
-                           "     197", "      32", "      32", "       -1440"}));
+                           "     197", "      33", "      33", "       -1440"}));
     EXPECT_EQ(g.at(1, 2).CumResult, 82 + 135);
     EXPECT_EQ(g.at(1, 3).CumResult, 217 + 210 - 100);
     ASSERT_EQ(r.info.size(), 3);

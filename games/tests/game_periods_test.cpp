@@ -203,6 +203,15 @@ TEST_F(GamePeriods, EntscheidungTakesThePeriodTyped)
                                              "eingegeben.\nWollen Sie sie neu eingeben?")});
         EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
         EXPECT_EQ(periodText(f->SpinEditPeriode), QStringLiteral("1"));
+
+        // The number deleted: refused, the keys back on the field.
+        script.clearShown();
+        testing_ui::pressKey(f->SpinEditPeriode, Qt::Key_End);
+        testing_ui::pressKey(f->SpinEditPeriode, Qt::Key_Backspace, QStringLiteral("\b"));
+        PressAsGameMaster(f->BitBtnEntscheidung);
+        EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(4)});
+        EXPECT_FALSE(f->StringGrid->HasOption(goEditing));
+        EXPECT_EQ(QApplication::focusWidget(), f->SpinEditPeriode);
         leave();
     }
     {

@@ -231,7 +231,7 @@ TEST_F(RentenTest, SolvedTermShowsHowTheEndValueIsReached)
     ASSERT_EQ(t.rows.size(), 2);
     EXPECT_EQ(t.rows[0][4].trimmed(), "1.050,00");
     EXPECT_EQ(t.rows[1][1].trimmed(), "1.050,00");
-    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");   // 1000 × 181 / 360
+    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");  // 1000 × 181 / 360
     EXPECT_EQ(t.rows[1][4].trimmed(), "1.600,00");
     annuitytest::ExpectRowsAddUp(t, false);
 }
@@ -501,6 +501,42 @@ TEST_F(RentenTest, GridTitlesByPaymentsAndInterestPeriods)
     EXPECT_EQ(r1, QStringList({"JAHR", "( €)", "RENTE ( €)", "( €)", "( €)", "SESZINSEN ( €)"}));
     FillPeriodGridHeader(3, 1, " €", r0, r1);
     EXPECT_EQ(r0, QStringList(6, QString()));
+}
+
+}  // namespace
+
+namespace {
+
+// Every case of the constant annuity with figures far beyond the usual
+// (payments and values from 10^12 to 10^300, rates up to 100 %, every
+// frequency): each solve ends at once with a result or a refusal, and a
+// table is built only for a term a table can hold.
+TEST_F(RentenTest, FarFiguresGiveAResultOrARefusalAtOnce)
+{
+    const double amounts[] = {0.01, 1e12, 1e27, 1e300};
+    const double rates[] = {1e-9, 5, 100};
+    for (const auto& [m, k] : {std::pair{1, 1}, {12, 1}, {1, 12}}) {
+        for (const double a : amounts) {
+            for (const double b : amounts) {
+                for (const double p : rates) {
+                    SCOPED_TRACE(testing::Message()
+                                 << m << " " << k << " " << a << " " << b << " " << p);
+                    const ConstantAnnuityEntries cases[] = {
+                        entries(0, p, 10, a, 0, m, k), entries(0, p, 10, 0, a, m, k),
+                        entries(a, 0, 10, b, 0, m, k), entries(a, 0, 10, 0, b, m, k),
+                        entries(a, p, 0, b, 0, m, k),  entries(a, p, 0, 0, b, m, k),
+                        entries(a, p, 40, 0, 0, m, k),
+                    };
+                    for (const ConstantAnnuityEntries& e : cases) {
+                        if (!evaluate(e).isEmpty() || ConstantAnnuityPeriods(s) > AnnuityMaxPeriods)
+                            continue;
+                        const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+                        EXPECT_LE(t.rows.size(), AnnuityMaxPeriods + 1);
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

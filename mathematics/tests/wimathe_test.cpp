@@ -32,10 +32,16 @@ class FormMatheTest : public testsupport::TopicFormFixture<TFormMathe> {
 protected:
     FormMatheTest() : TopicFormFixture(&RegisterWirtschaftsmathematik, FormMathe, MatheQuitConfirmed) {}
 
-    // "Rentenrechnung", the sought item, then the texts into their fields.
+    // "Rentenrechnung", the sought item, then the texts into their fields
+    // of a case typed anew (the area keeps what an earlier case left).
     void Constant(int sought, const QList<std::pair<TEdit*, QString>>& texts, int given = 0)
     {
         form->ButtonRente->Click();
+        for (TEdit* e : {form->EditR1_0, form->EditR1_2, form->EditR1_5, form->EditR1_6,
+                         form->EditR1_7, form->EditR1_8, form->EditR1_9})
+            e->SetText(QString());
+        form->ComboBoxR1_1->SetText(QStringLiteral("1"));
+        form->ComboBoxR1_3->SetText(QStringLiteral("1"));
         form->RadioGroupGesucht->SetItemIndex(sought);
         if (form->RadioGroupRenten->Visible())
             form->RadioGroupRenten->SetItemIndex(given);
@@ -358,10 +364,10 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
         EXPECT_TRUE(inFile.contains(c)) << c;
 }
 
-// "Rentenrechnung" and "Zinsrechnung" empty their fields: with figures
-// typed there they ask first, "Nein" shows the area with the figures kept;
-// the other area's button empties nothing typed and asks nothing.
-TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
+// "Rentenrechnung" and "Zinsrechnung" show their area with the figures it
+// kept: going to the other area and back loses nothing and asks nothing,
+// also after an evaluation.
+TEST_F(FormMatheTest, AnAreaButtonKeepsTheFiguresOfItsArea)
 {
     ui::DialogScript script;
     form->ButtonRente->Click();
@@ -369,31 +375,20 @@ TEST_F(FormMatheTest, AnAreaButtonAsksBeforeItEmptiesTypedFigures)
     form->EditR1_0->SetFocus();
     type(QStringLiteral("100"));
     form->ButtonZins->Click();
-    EXPECT_TRUE(script.shown().isEmpty());
     form->EditZ1_0->SetFocus();
     type(QStringLiteral("2000"));
-
-    for (TButton* button : {form->ButtonRente, form->ButtonZins}) {
-        SCOPED_TRACE(button->Caption().toStdString());
-        TEdit* field = button == form->ButtonRente ? form->EditR1_0 : form->EditZ1_0;
-        const QString typed = field->Text();
-        script.clearShown();
-        script.no();
-        button->Click();
-        ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
-        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
-        EXPECT_EQ(field->Text(), typed);
-        EXPECT_TRUE(field->isVisible());
-        script.yes();
-        button->Click();
-        EXPECT_EQ(field->Text(), QString());
+    for (int round = 0; round < 2; ++round) {
+        form->ButtonRente->Click();
+        EXPECT_EQ(form->EditR1_0->Text(), QStringLiteral("100"));
+        EXPECT_TRUE(form->EditR1_0->isVisible());
+        form->ButtonZins->Click();
+        EXPECT_EQ(form->EditZ1_0->Text(), QStringLiteral("2000"));
+        EXPECT_TRUE(form->EditZ1_0->isVisible());
     }
-    // Both emptied: no question any more.
-    script.clearShown();
-    form->ButtonRente->Click();
-    form->ButtonZins->Click();
-    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    // An area with nothing typed has the form's start values.
+    EXPECT_EQ(form->ComboBoxZ1_1->Text(), QStringLiteral("1"));
+    EXPECT_EQ(form->EditD->Text(), QStringLiteral("0"));
 }
 
 // A choice that hides a field and writes its start value over it asks
@@ -494,9 +489,8 @@ TEST_F(FormMatheTest, EveryChoiceThatDropsATypedFigureAsksFirst)
     form->RadioGroupZ1Gesucht->SetItemIndex(2);
     form->RadioGroupZ1Gesucht->SetItemIndex(1);
     EXPECT_TRUE(script.shown().isEmpty());
-    script.no();
     form->ButtonRente->Click();
-    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(form->EditR1_0->Text(), "1000");
 }
 

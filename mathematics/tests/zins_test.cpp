@@ -115,7 +115,7 @@ TEST_F(ZinsTest, InterestAccountBooksEachPeriodInCents)
     ASSERT_EQ(simple.rows.size(), 4);
     EXPECT_EQ(cell(simple, 0, 3), "35,00");
     EXPECT_EQ(cell(simple, 2, 4), "105,00");
-    EXPECT_EQ(cell(simple, 3, 3), "17,51");   // 1.122,56 − 1.000,05 − 105,00
+    EXPECT_EQ(cell(simple, 3, 3), "17,51");  // 1.122,56 − 1.000,05 − 105,00
     EXPECT_EQ(cell(simple, 3, 5), "1.122,56");
 }
 
