@@ -13,6 +13,69 @@
 
 namespace chartlines {
 
+// A y range that holds every value of every line drawn, with a step at a
+// 1, 2 or 5 of its power of ten: the range runs from a multiple of the
+// step at or below the lowest value to one at or above the highest, a
+// step further where a value would lie on the edge, unlabelled; so a loss
+// of -640.000 has ticks below the x axis and lies above the bottom edge.
+struct ChartRange {
+    double lo = 0, hi = 0, step = 0;
+    bool ok() const { return step > 0 && lo < hi; }
+};
+
+// Collects the values of the lines to be drawn (their ends: the lines are
+// straight between them, or sampled at the points given).
+class RangeOverLines {
+public:
+    // withZero: 0 is always in the range (the axes meet there); without,
+    // the range is only the values' (a total-cost curve far above 0).
+    explicit RangeOverLines(bool withZero = true) : taken_(withZero) {}
+    void Take(double y)
+    {
+        if (!std::isfinite(y)) {
+            finite_ = false;
+            return;
+        }
+        lo_ = taken_ ? std::min(lo_, y) : y;
+        hi_ = taken_ ? std::max(hi_, y) : y;
+        taken_ = true;
+    }
+    void TakeLine(double y1, double y2)
+    {
+        Take(y1);
+        Take(y2);
+    }
+    // At most `ticks` steps over the range (at least 2); none (ok() false)
+    // where a value is not finite or all are 0.
+    ChartRange Range(int ticks = 10) const
+    {
+        ChartRange r;
+        const double span = hi_ - lo_;
+        if (!finite_ || !(span > 0) || !std::isfinite(span))
+            return r;
+        ticks = std::max(ticks, 2);
+        const double raw = span / ticks;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        for (const double f : {1.0, 2.0, 5.0, 10.0}) {
+            r.step = f * power;
+            if (r.step >= raw)
+                break;
+        }
+        r.lo = std::floor(lo_ / r.step) * r.step;
+        r.hi = std::ceil(hi_ / r.step) * r.step;
+        if (lo_ != 0 && lo_ - r.lo < r.step / 10)
+            r.lo -= r.step;
+        if (hi_ != 0 && r.hi - hi_ < r.step / 10)
+            r.hi += r.step;
+        return r;
+    }
+
+private:
+    double lo_ = 0, hi_ = 0;
+    bool taken_;
+    bool finite_ = true;
+};
+
 // The part of the segment inside x_min … x_max, y_min … y_max (nothing
 // when none is).
 inline void LineInRange(TBlatt& b, double x1, double y1, double x2, double y2)
@@ -51,7 +114,10 @@ inline void LabelInRange(TBlatt& b, const QString& text, double x, double y)
     if (XTickBand(b, h).holds(py))
         py = py - bandTop < bandBottom - py || bandBottom + h > b.YToPixel(b.y_min) ? bandTop
                                                                                     : bandBottom;
-    b.TextAt(text, std::clamp(x, b.x_min, b.x_max), b.PixelToY(py));
+    // The whole label on the area: one at the right end moves left.
+    const int right = b.AreaRight - 2 - b.Canvas().TextWidth(text);
+    const int px = std::max(b.AreaLeft, std::min(b.XToPixel(std::clamp(x, b.x_min, b.x_max)), right));
+    b.TextAt(text, b.PixelToX(px), b.PixelToY(py));
 }
 
 // A curve's label at its point (x, y), on the side the curve leaves free

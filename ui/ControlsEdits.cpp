@@ -367,7 +367,7 @@ void TMemo::SetWordWrap(bool on)
 // --- TDateTimePicker ----------------------------------------------------------------------------------
 
 TDateTimePicker::TDateTimePicker(QWidget* parent)
-    : TWinControlOf<QDateEdit>(parent)
+    : TWinControlOf<ui::DateTypingEdit>(parent)
 {
     resize(186, 21);
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -380,6 +380,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent)
 
 void TDateTimePicker::SetDate(const QDate& d)
 {
+    DropTyped();
     settingByCode_ = true;
     setDate(d);
     settingByCode_ = false;

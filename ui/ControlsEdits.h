@@ -6,6 +6,7 @@
 
 #include "ui/ControlsBase.h"
 #include "ui/ControlsPanels.h"
+#include "ui/DateTypingEdit.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -171,9 +172,10 @@ private:
     bool settingByCode_ = false;
 };
 
-// Date picker with lowest and highest date (dates shown as dd.MM.yyyy).
-// OnChange runs when the user changes the date.
-class TDateTimePicker : public TWinControlOf<QDateEdit> {
+// Date picker with lowest and highest date (dates shown as dd.MM.yyyy),
+// a date typed as a whole (ui::DateTypingEdit). OnChange runs when the
+// user changes the date.
+class TDateTimePicker : public TWinControlOf<ui::DateTypingEdit> {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
 

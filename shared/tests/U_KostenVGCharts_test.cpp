@@ -7,6 +7,12 @@
 #include "shell/Kurs03.h"
 #include "testsupport/Readability.h"
 #include "testsupport/RecordedLines.h"
+#include "testsupport/TickReading.h"
+#include "shared/ChartLines.h"
+
+#include <QRegularExpression>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,9 @@ protected:
 
     void expectReadable()
     {
+        int read = 0;
+        EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet, &read), QStringList());
+        EXPECT_GE(read, 8);
         EXPECT_EQ(testsupport::TickLabelsStruckThrough(sheet.Canvas()), QStringList());
         EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
                   QStringList());
@@ -109,6 +118,88 @@ TEST_F(KostenVGChart, MakeOrBuyMarksACrossingOnlyWhereTheLinesMeetAboveZero)
         }
         expectReadable();
     }
+}
+
+// Figures of 10 to 14 digits: the labels of both axes read in the
+// program's format, with thousands points and, from eight digits on, in
+// "Tsd." … "Bio." as every chart writes them (never "18000000000000").
+TEST_F(KostenVGChart, LargeFiguresAreLabelledInUnitsWithThousandsPoints)
+{
+    static const QRegularExpression label(
+        QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{3}){0,2}(,[0-9]+)?( (Tsd|Mio|Mrd|Bio)\\.)?$"));
+    const PlantComparisonInput plants[] = {
+        {1000, 1e10, 4000, 5, 8},
+        {100000, 1.8e13, 2e12, 1e6, 1.1e6},
+        {5000, 640000, 13000, 153, 246},
+    };
+    for (const PlantComparisonInput& in : plants) {
+        SCOPED_TRACE(in.FixedCost1);
+        sheet.Canvas().ClearRecord();
+        DrawPlantComparisonChart(sheet, in, refuse);
+        ASSERT_EQ(refused, 0);
+        for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Text)) {
+            const QString t = op.Text.trimmed();
+            if (!t.isEmpty() && t[0].isDigit())
+                EXPECT_TRUE(label.match(t).hasMatch()) << t.toStdString();
+        }
+        expectReadable();
+    }
+    sheet.Canvas().ClearRecord();
+    DrawMakeOrBuyChart(sheet, {10, 1e10, 5, 8}, refuse);
+    expectReadable();
+}
+
+// A range over every line drawn: from a multiple of its step below the
+// lowest value (a loss has ticks below the axis and lies above the bottom
+// edge) to one above the highest, 0 always inside.
+TEST(ChartRange, TheRangeHoldsEveryLineWithTicksOnBothSidesOfZero)
+{
+    struct Case {
+        QList<double> values;
+        double lo, hi, step;
+    };
+    const Case cases[] = {
+        {{-640000, 1360000}, -800000, 1400000, 200000},
+        {{-640000, 2000000}, -1000000, 2500000, 500000},  // the top on a step: one more
+        {{100, 275}, 0, 300, 50},
+        {{-3, -0.5}, -3.5, 0, 0.5},
+        {{38800, 41200}, 0, 45000, 5000},
+    };
+    for (const Case& c : cases) {
+        chartlines::RangeOverLines lines;
+        for (double v : c.values)
+            lines.Take(v);
+        ASSERT_TRUE(lines.Range().ok());
+        const chartlines::ChartRange r = lines.Range();
+        ASSERT_TRUE(r.ok());
+        EXPECT_DOUBLE_EQ(r.lo, c.lo) << c.values.first();
+        EXPECT_DOUBLE_EQ(r.hi, c.hi) << c.values.first();
+        EXPECT_DOUBLE_EQ(r.step, c.step) << c.values.first();
+    }
+    // Without 0: a total cost from 38.800 to 41.200 over its own range.
+    chartlines::RangeOverLines cost(false);
+    cost.TakeLine(38800, 41200);
+    EXPECT_DOUBLE_EQ(cost.Range().lo, 38500);
+    EXPECT_DOUBLE_EQ(cost.Range().hi, 41500);
+    EXPECT_DOUBLE_EQ(cost.Range().step, 500);
+    chartlines::RangeOverLines none;
+    none.Take(0);
+    EXPECT_FALSE(none.Range().ok());
+    chartlines::RangeOverLines overflow;
+    overflow.TakeLine(1, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(overflow.Range().ok());
+}
+
+// A label at the right end of the range stands whole on the area.
+TEST_F(KostenVGChart, ALabelAtTheRightEndStandsWhole)
+{
+    sheet.SetScale(0, 10, 0, 10);
+    sheet.DrawAxes();
+    chartlines::LabelInRange(sheet, QStringLiteral("Kapitalvariation"), 10, 5);
+    const ui::CanvasOp* t = sheet.Canvas().FirstText(QStringLiteral("Kapitalvariation"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_LE(t->P1.x() + sheet.Canvas().TextWidth(t->Text), sheet.AreaRight - 2);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
 }
 
 // Figures that give no crossing to show, or costs beyond any scale step,

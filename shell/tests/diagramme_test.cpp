@@ -664,6 +664,39 @@ TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
     EXPECT_EQ(w->StatusBarDia->PanelText(3), " ");
 }
 
+// A two-half chart: the readout gives the values of the half under the
+// mouse, by that half's scale; a figure of 13 digits shows whole; a new
+// chart starts with an empty readout.
+TEST_F(ChartWindow, TheReadoutReadsTheHalfUnderTheMouse)
+{
+    showChart(0, 0);
+    TBlatt& b = *w->Blatt;
+    b.SetScaleTop(0, 7000, 0, 5000);
+    b.DrawAxes();
+    const QPoint upper(b.XToPixel(2800), b.YToPixel(2500));
+    b.SetScaleBottom(0, 7000, 38.8, 41.2);
+    b.DrawAxes();
+    moveMouse(w->Blatt, upper);
+    double value = 0;
+    ASSERT_TRUE(rtl::TryStrToFloat(w->StatusBarDia->PanelText(3).trimmed(), value));
+    EXPECT_NEAR(value, 2500, 10) << "the upper half's value, not the lower's";
+    moveMouse(w->Blatt, QPoint(upper.x(), b.YToPixel(40)));
+    ASSERT_TRUE(rtl::TryStrToFloat(w->StatusBarDia->PanelText(3).trimmed(), value));
+    EXPECT_NEAR(value, 40, 0.05);
+
+    b.SetScale(0, 1e13, 0, 5e12);
+    b.DrawAxes();
+    moveMouse(w->Blatt, QPoint(b.XToPixel(9.87654321e12), b.YToPixel(4e12)));
+    const QString wide = w->StatusBarDia->PanelText(1);
+    EXPECT_GE(w->StatusBarDia->PanelWidth(1),
+              QFontMetrics(w->StatusBarDia->font()).horizontalAdvance(wide))
+        << wide.toStdString() << " shown whole";
+
+    w->anpassen();   // a new chart opens
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), " ");
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), " ");
+}
+
 TEST_F(ChartWindow, NoChartPossibleWritesOnTheSheetAndTellsTheUser)
 {
     showChart(0, 0);
