@@ -15,7 +15,9 @@
 #include "ui/ControlBuilders.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -327,9 +329,21 @@ bool TFormKosten::productCountRefused(TSpinEdit* count)
     // The count changed while the entry was open: the grid has other rows.
     if (!gridHoldsProductEntry() || gridHoldsProductData())
         return false;
-    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    const int rows = StringGrid->RowCount() - 1;
+    ui::ShowMessage(QStringLiteral("Die Zahl der Produktarten (%1) passt nicht zu den %2 "
+                                   "Zeilen der Eingabe.\nBitte %2 Produktarten einstellen!")
+                        .arg(Programme().ProductCount)
+                        .arg(rows));
+    count->SetEnabled(true);
     count->SetFocus();
     return true;
+}
+
+void TFormKosten::lockProgrammeCount(bool locked)
+{
+    // While a product entry is open its rows are the count.
+    SpinEdittraeger->SetEnabled(!locked);
+    SpinEditVD->SetEnabled(!locked);
 }
 
 bool TFormKosten::gridHoldsProductData() const
@@ -498,6 +512,19 @@ void TFormKosten::BitBtntraegerEingabeClick()
     RadioGroupEinArtClick();
 }
 
+void TFormKosten::focusStepField(QWidget* field)
+{
+    ui::SetFocusTo(field);
+    // Chosen by an arrow key, a choice hands the keys back to its item
+    // after its handler, though the item went with its panel: the step's
+    // field takes them once that key is done.
+    QTimer::singleShot(0, field, [field] {
+        const QWidget* keys = QApplication::focusWidget();
+        if (field->isVisible() && (!keys || !keys->isVisible()))
+            ui::SetFocusTo(field);
+    });
+}
+
 void TFormKosten::RadioGroupEinArtClick()
 {
     if (RadioGroupEinArt->ItemIndex() == 1) {
@@ -506,7 +533,7 @@ void TFormKosten::RadioGroupEinArtClick()
         BitBtntraegerEingabe->Hide();
         PaneltraegerEin->Hide();
         ShowRatePanel();
-        EdittraegerEin1->SetFocus();
+        focusStepField(EdittraegerEin1);
         return;
     }
     Memo->Hide();
@@ -514,9 +541,10 @@ void TFormKosten::RadioGroupEinArtClick()
     ShowProductEntryGrid();
     BitBtntraegerEingabe->Hide();
     RadioGroupEinArt->Hide();
+    lockProgrammeCount(true);
     BitBtnDatenEin->Show();
     StringGrid->MoveTo(1, 1);
-    StringGrid->SetFocus();
+    focusStepField(StringGrid);
 }
 
 void TFormKosten::costUnitEntryDone()
@@ -525,11 +553,13 @@ void TFormKosten::costUnitEntryDone()
         return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
+        lockProgrammeCount(false);
         return;
     }
     if (ReadProductGrid(Programme(), gridCells())) {
         SetGridReadOnly();
         BitBtnDatenEin->Hide();
+        lockProgrammeCount(false);
     } else {
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
     }

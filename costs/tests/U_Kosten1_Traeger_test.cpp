@@ -12,6 +12,7 @@
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -600,8 +601,9 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
     }
 }
 
-// A count changed while the product grid is open no longer matches its
-// rows: "Eingabefehler!", the entry stays open; the count set back ends it.
+// The count is locked while the product grid is open; one that does not
+// match its rows all the same is named, the entry stays open; the count
+// set back ends it.
 TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
 {
     testing_ui::showActive(form);
@@ -620,10 +622,18 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
         (form->*c.entry)->Click();
         for (int col = 0; col < 5; ++col)
             form->StringGrid->SetCells(col + 1, 1, QStringList{"A", "100", "50", "0", "0"}[col]);
-        (form->*c.count)->SetValue(5);
+        // The count is locked while its entry is open, in both sub-programs;
+        // "Eingabe" is not at hand to show the grid afresh.
+        EXPECT_FALSE(form->SpinEdittraeger->isEnabled());
+        EXPECT_FALSE(form->SpinEditVD->isEnabled());
+        EXPECT_FALSE((form->*c.entry)->isVisible());
+        (form->*c.count)->SetValue(5);  // all the same: a message says what does not match
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Die Zahl der Produktarten (5) passt nicht zu den 1 "
+                                             "Zeilen der Eingabe.\nBitte 1 Produktarten "
+                                             "einstellen!")});
         EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
         EXPECT_EQ(QApplication::focusWidget(), (form->*c.count)->focusProxy()
                                                    ? (form->*c.count)->focusProxy()
@@ -634,6 +644,8 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
         EXPECT_TRUE(script.shown().isEmpty());
         EXPECT_FALSE(form->BitBtnDatenEin->Visible());
         EXPECT_EQ(P().Slot(1).FmUnit, 100);
+        EXPECT_TRUE((form->*c.count)->isEnabled());
+        EXPECT_TRUE((form->*c.entry)->isVisible());
     }
 }
 
@@ -698,6 +710,43 @@ TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
     SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
+}
+
+// "Eingabe:" chosen by the arrow keys: the rate panel's first field takes
+// the keys at once, its text selected, in both sub-programs.
+TEST_F(FormKostenTraegerTest, RatesChosenByArrowKeyTakeTheKeysAtOnce)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TRadioGroup* TFormKosten::*kind;
+    };
+    for (const Case& c :
+         {Case{2, &TFormKosten::RadioGroupEinArt}, Case{3, &TFormKosten::RadioGroupVDEingabe}}) {
+        SCOPED_TRACE(c.item);
+        ui::MarkAllWorkKept(form);  // the case before goes without a question
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        TRadioGroup* kind = form->*c.kind;
+        kind->SetItemIndex(0);
+        if (c.item == 3) {  // VD: a product entry ended first
+            form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+            form->BitBtnDatenEin->Click();
+            kind->SetItemIndex(0);
+        } else {
+            form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+            form->BitBtnDatenEin->Click();
+        }
+        form->EdittraegerEin1->SetText(QStringLiteral("7"));
+        kind->Button(0)->setFocus();
+        testing_ui::processEvents();
+        testing_ui::pressKey(kind->Button(0), Qt::Key_Right);
+        testing_ui::processEvents();
+        ASSERT_TRUE(form->PanelZuschlag->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
+        testing_ui::type(QStringLiteral("20"));
+        EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("20"));
+    }
 }
 
 }  // namespace
