@@ -536,7 +536,11 @@ void TFormKosten::RadioGroupEinArtClick()
         focusStepField(EdittraegerEin1);
         return;
     }
-    Memo->Hide();
+    // Chosen straight from the group as from "Eingabe": nothing that would
+    // replace or pass over the typed cells stays at hand.
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo, BitBtntraegerAusgabe,
+                                                      BitBtntraegerLaden, BitBtntraegerSpeichern})
+        w->hide();
     PanelStringGrid->Show();
     ShowProductEntryGrid();
     BitBtntraegerEingabe->Hide();
