@@ -675,6 +675,25 @@ void TFormKosten::BitBtnZuschlagBABClick()
         EdittraegerEin1->SetFocus();
         return;
     }
+    // Rates typed into the fields are not replaced without a question;
+    // "Nein" keeps them.
+    bool typed = false;
+    const TEdit* const fields[] = {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3,
+                                   EdittraegerEin4};
+    const double held[] = {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
+    const double sheet[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = rtl::Trim(fields[i]->Text());
+        double rate = 0;
+        const bool asHeld = rtl::TryStrToFloat(text, rate) && rate == held[i];
+        const bool asSheet = text == rtl::Trim(rtl::Format(QStringLiteral("%12.2f"), {sheet[i]}));
+        typed = typed || (!text.isEmpty() && !asHeld && !asSheet);
+    }
+    if (typed &&
+        ui::MessageDlgDefault(QStringLiteral("Die eingegebenen Zuschlagssätze werden durch die des "
+                                             "Betriebsabrechnungsbogens ersetzt.\nFortfahren?"),
+                              ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes)
+        return;
     p.MGKZ = bab.IstMGKZ;
     p.FGKZ = bab.IstFGKZ;
     p.VwGKZ = bab.IstVwGKZ;

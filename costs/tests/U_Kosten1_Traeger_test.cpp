@@ -113,6 +113,15 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
 
     form->RadioGroupEinArt->SetItemIndex(1);
     EXPECT_TRUE(form->PanelZuschlag->Visible());
+    // Rates typed are not replaced by the sheet's without a question.
+    form->EdittraegerEin1->SetText(QStringLiteral("7"));
+    script.clearShown();
+    script.no();
+    form->BitBtnZuschlagBAB->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7"));
+    script.yes();
     form->BitBtnZuschlagBAB->Click();
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("       10,00"));
     EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("       50,00"));
