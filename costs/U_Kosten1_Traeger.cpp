@@ -560,13 +560,15 @@ void TFormKosten::costUnitEntryDone()
         lockProgrammeCount(false);
         return;
     }
-    if (ReadProductGrid(Programme(), gridCells())) {
-        SetGridReadOnly();
-        BitBtnDatenEin->Hide();
-        lockProgrammeCount(false);
-    } else {
+    if (!ReadProductGrid(Programme(), gridCells())) {
+        // The entry stays open as it was, the keys on the cell refused:
+        // nothing that would pass over it comes back.
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
+        return;
     }
+    SetGridReadOnly();
+    BitBtnDatenEin->Hide();
+    lockProgrammeCount(false);
     RadioGroupTraegerAendern->SetItemIndex(-1);
     RadioGroupTraegerAendern->Show();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerEingabe, RadioGroupEinArt,

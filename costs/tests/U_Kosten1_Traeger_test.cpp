@@ -758,4 +758,43 @@ TEST_F(FormKostenTraegerTest, RatesChosenByArrowKeyTakeTheKeysAtOnce)
     }
 }
 
+// A refused cell keeps the entry open as it was: "Eingabe", "Öffnen" and
+// "Auswertung" stay away until the entry ends, in both sub-programs.
+TEST_F(FormKostenTraegerTest, ARefusedCellBringsNoButtonBackThatPassesOverTheEntry)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TBitBtn* TFormKosten::*entry;
+        TBitBtn* TFormKosten::*open;
+        TBitBtn* TFormKosten::*evaluate;
+    };
+    for (const Case& c :
+         {Case{2, &TFormKosten::BitBtntraegerEingabe, &TFormKosten::BitBtntraegerLaden,
+               &TFormKosten::BitBtntraegerAusgabe},
+          Case{3, &TFormKosten::BitBtnVDEin, &TFormKosten::BitBtnVDLaden,
+               &TFormKosten::BitBtnVDAus}}) {
+        SCOPED_TRACE(c.item);
+        ui::MarkAllWorkKept(form);
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        (form->*c.entry)->Click();
+        form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+        form->StringGrid->SetCells(2, 1, QStringLiteral("abc"));
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_TRUE(form->BitBtnDatenEin->isVisible());
+        for (TBitBtn* TFormKosten::*b : {c.entry, c.open, c.evaluate})
+            EXPECT_FALSE((form->*b)->isVisible());
+        EXPECT_FALSE(form->SpinEdittraeger->isEnabled());
+        EXPECT_EQ(form->StringGrid->Cells(2, 1), QStringLiteral("abc"));
+        form->StringGrid->SetCells(2, 1, QStringLiteral("12"));
+        form->BitBtnDatenEin->Click();
+        EXPECT_FALSE(form->BitBtnDatenEin->isVisible());
+        EXPECT_TRUE((form->*c.entry)->isVisible());
+        EXPECT_TRUE(form->SpinEdittraeger->isEnabled());
+    }
+}
+
 }  // namespace
