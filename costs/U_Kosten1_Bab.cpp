@@ -244,6 +244,7 @@ void TFormKosten::RadioGroupVKClick()
         p->Hide();
     CostUnitProgramme& p = Voll().Programme;
     p.QuantitiesValid = p.RatesEntered = p.ChangeInputValid = p.ProductInputValid = false;
+    lockProgrammeCount(false);  // no product entry stays open
     Memo->Show();
     Memo->SetLines({});
     if (RadioGroupVK->ItemIndex() == 1) {

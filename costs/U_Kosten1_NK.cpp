@@ -163,11 +163,26 @@ void TFormKosten::BitBtnNormal1Click()
             return;
         }
     }
+    // An Ist rate left as the sheet filled it in keeps the sheet's exact
+    // rate (its field shows it rounded), so that no later use changes it.
+    CostCentreSheet& held = NkVoll().Bab;
+    double* const heldIst[] = {&held.IstMGKZ, &held.IstFGKZ, &held.IstVwGKZ, &held.IstVtGKZ};
+    double exactIst[4];
+    bool asFilled[4];
     QStringList texts;
-    for (TEdit* e : normalRateEdits())
+    for (TEdit* e : normalRateEdits()) {
+        const int i = int(texts.size());
+        if (i < 4) {
+            exactIst[i] = *heldIst[i];
+            asFilled[i] = e->Text() == rtl::Format(QStringLiteral("%9.2f"), {exactIst[i]});
+        }
         texts.append(e->Text());
-    if (!ReadNormalRates(NkVoll().Bab, NkVoll().Normal, texts))
+    }
+    if (!ReadNormalRates(held, NkVoll().Normal, texts))
         return;
+    for (int i = 0; i < 4; ++i)
+        if (asFilled[i])
+            *heldIst[i] = exactIst[i];
     {
         // Worked out on a copy: a refusal leaves the results as they were.
         const CostCentreSheet& bab = NkVoll().Bab;

@@ -15,7 +15,9 @@
 #include "ui/ControlBuilders.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -327,9 +329,21 @@ bool TFormKosten::productCountRefused(TSpinEdit* count)
     // The count changed while the entry was open: the grid has other rows.
     if (!gridHoldsProductEntry() || gridHoldsProductData())
         return false;
-    ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+    const int rows = StringGrid->RowCount() - 1;
+    ui::ShowMessage(QStringLiteral("Die Zahl der Produktarten (%1) passt nicht zu den %2 "
+                                   "Zeilen der Eingabe.\nBitte %2 Produktarten einstellen!")
+                        .arg(Programme().ProductCount)
+                        .arg(rows));
+    count->SetEnabled(true);
     count->SetFocus();
     return true;
+}
+
+void TFormKosten::lockProgrammeCount(bool locked)
+{
+    // While a product entry is open its rows are the count.
+    SpinEdittraeger->SetEnabled(!locked);
+    SpinEditVD->SetEnabled(!locked);
 }
 
 bool TFormKosten::gridHoldsProductData() const
@@ -498,6 +512,19 @@ void TFormKosten::BitBtntraegerEingabeClick()
     RadioGroupEinArtClick();
 }
 
+void TFormKosten::focusStepField(QWidget* field)
+{
+    ui::SetFocusTo(field);
+    // Chosen by an arrow key, a choice hands the keys back to its item
+    // after its handler, though the item went with its panel: the step's
+    // field takes them once that key is done.
+    QTimer::singleShot(0, field, [field] {
+        const QWidget* keys = QApplication::focusWidget();
+        if (field->isVisible() && (!keys || !keys->isVisible()))
+            ui::SetFocusTo(field);
+    });
+}
+
 void TFormKosten::RadioGroupEinArtClick()
 {
     if (RadioGroupEinArt->ItemIndex() == 1) {
@@ -506,17 +533,22 @@ void TFormKosten::RadioGroupEinArtClick()
         BitBtntraegerEingabe->Hide();
         PaneltraegerEin->Hide();
         ShowRatePanel();
-        EdittraegerEin1->SetFocus();
+        focusStepField(EdittraegerEin1);
         return;
     }
-    Memo->Hide();
+    // Chosen straight from the group as from "Eingabe": nothing that would
+    // replace or pass over the typed cells stays at hand.
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo, BitBtntraegerAusgabe,
+                                                      BitBtntraegerLaden, BitBtntraegerSpeichern})
+        w->hide();
     PanelStringGrid->Show();
     ShowProductEntryGrid();
     BitBtntraegerEingabe->Hide();
     RadioGroupEinArt->Hide();
+    lockProgrammeCount(true);
     BitBtnDatenEin->Show();
     StringGrid->MoveTo(1, 1);
-    StringGrid->SetFocus();
+    focusStepField(StringGrid);
 }
 
 void TFormKosten::costUnitEntryDone()
@@ -525,14 +557,18 @@ void TFormKosten::costUnitEntryDone()
         return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
+        lockProgrammeCount(false);
         return;
     }
-    if (ReadProductGrid(Programme(), gridCells())) {
-        SetGridReadOnly();
-        BitBtnDatenEin->Hide();
-    } else {
+    if (!ReadProductGrid(Programme(), gridCells())) {
+        // The entry stays open as it was, the keys on the cell refused:
+        // nothing that would pass over it comes back.
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
+        return;
     }
+    SetGridReadOnly();
+    BitBtnDatenEin->Hide();
+    lockProgrammeCount(false);
     RadioGroupTraegerAendern->SetItemIndex(-1);
     RadioGroupTraegerAendern->Show();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerEingabe, RadioGroupEinArt,
@@ -641,6 +677,25 @@ void TFormKosten::BitBtnZuschlagBABClick()
         EdittraegerEin1->SetFocus();
         return;
     }
+    // Rates typed into the fields are not replaced without a question;
+    // "Nein" keeps them.
+    bool typed = false;
+    const TEdit* const fields[] = {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3,
+                                   EdittraegerEin4};
+    const double held[] = {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
+    const double sheet[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = rtl::Trim(fields[i]->Text());
+        double rate = 0;
+        const bool asHeld = rtl::TryStrToFloat(text, rate) && rate == held[i];
+        const bool asSheet = text == rtl::Trim(rtl::Format(QStringLiteral("%12.2f"), {sheet[i]}));
+        typed = typed || (!text.isEmpty() && !asHeld && !asSheet);
+    }
+    if (typed &&
+        ui::MessageDlgDefault(QStringLiteral("Die eingegebenen Zuschlagssätze werden durch die des "
+                                             "Betriebsabrechnungsbogens ersetzt.\nFortfahren?"),
+                              ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes)
+        return;
     p.MGKZ = bab.IstMGKZ;
     p.FGKZ = bab.IstFGKZ;
     p.VwGKZ = bab.IstVwGKZ;

@@ -73,13 +73,17 @@ QStringList VdDeletionNote()
         QStringLiteral("dann nicht mehr länger berücksichtigt.")};
 }
 
-// The product-data grid, editable, the cursor in its first cell.
+// The product-data grid, editable, the cursor in its first cell. "Eingabe"
+// would show the grid afresh over the typed cells: it goes while the entry
+// is open, and the count stays as the grid's rows.
 void VdOpenProductEntry(TFormKosten& f)
 {
     f.ShowProductEntryGrid();
+    f.BitBtnVDEin->Hide();
+    f.lockProgrammeCount(true);
     f.BitBtnDatenEin->Show();
     f.StringGrid->MoveTo(1, 1);
-    f.StringGrid->SetFocus();
+    f.focusStepField(f.StringGrid);
 }
 
 // The rate panel, opened from the input panel.
@@ -87,7 +91,7 @@ void VdOpenRateEntry(TFormKosten& f)
 {
     VdProgramme().RatesFromInputPanel = true;
     f.ShowRatePanel();
-    f.EdittraegerEin1->SetFocus();
+    f.focusStepField(f.EdittraegerEin1);
 }
 
 }  // namespace
@@ -235,15 +239,19 @@ void TFormKosten::fullCostEntryDone()
         return;
     if (!gridHoldsProductData()) {
         BitBtnDatenEin->Hide();
+        BitBtnVDEin->Show();
+        lockProgrammeCount(false);
         return;
     }
-    if (ReadProductGrid(VdProgramme(), gridCells())) {
-        SetGridReadOnly();
-        BitBtnDatenEin->Hide();
-    } else {
+    if (!ReadProductGrid(VdProgramme(), gridCells())) {
+        // The entry stays open as it was, the keys on the cell refused.
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
+        return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDEingabe, BitBtnVDAus,
+    SetGridReadOnly();
+    BitBtnDatenEin->Hide();
+    lockProgrammeCount(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDEingabe, BitBtnVDEin, BitBtnVDAus,
                                                       BitBtnVDLaden, BitBtnVDSpeichern})
         w->show();
 }

@@ -215,4 +215,26 @@ TEST_F(FormKostenNKTest, DroppedRatesLeaveNothingToAskAbout)
     EXPECT_FALSE(ui::HasTypedWork(form, QStringLiteral("nk")));
 }
 
+// An Ist rate left as the sheet filled it in (rounded in its field) keeps
+// the sheet's exact rate; one typed over replaces it.
+TEST_F(FormKostenNKTest, IstRatesLeftAsFilledInKeepTheSheetsExactRate)
+{
+    OpenEntry(1);
+    SetReferences({"3000", "1000", "0", "0", "0"});
+    SetKind(1, {"Strom", "1000", "1", "1", "1", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    const double exact = bab.IstMGKZ;
+    ASSERT_NE(exact, 11.11);
+    form->RadioGroupVK->SetItemIndex(1);
+    EXPECT_EQ(form->EditNormal1a->Text().trimmed(), QStringLiteral("11,11"));
+    SetNormalRates({"12", "30", "15", "20"});
+    form->EditNormal2a->SetText(QStringLiteral("35"));
+    form->BitBtnNormal1->Click();
+    ASSERT_TRUE(form->PanelNormalAus->Visible());
+    EXPECT_EQ(bab.IstMGKZ, exact);
+    EXPECT_EQ(bab.IstFGKZ, 35);
+}
+
 }  // namespace

@@ -256,10 +256,13 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
             << "the question (and the sheet's note)";
         EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.to == 1 ? 0 : c.to);
         // The case is still unsaved: the panel started afresh asks once more.
+        // The normal rates were all the normal costing held: dropped, they
+        // leave nothing to ask about.
         script.clearShown();
-        script.yes();
+        if (c.from != 1)
+            script.yes();
         form->ButtonVK->Click();
-        EXPECT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.shown().size(), c.from == 1 ? 0 : 1);
         EXPECT_FALSE(ui::HasAnyTypedWork(form));
     }
 

@@ -12,6 +12,7 @@
 #include "testsupport/CleanState.h"
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Printer.h"
+#include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,15 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
 
     form->RadioGroupEinArt->SetItemIndex(1);
     EXPECT_TRUE(form->PanelZuschlag->Visible());
+    // Rates typed are not replaced by the sheet's without a question.
+    form->EdittraegerEin1->SetText(QStringLiteral("7"));
+    script.clearShown();
+    script.no();
+    form->BitBtnZuschlagBAB->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7"));
+    script.yes();
     form->BitBtnZuschlagBAB->Click();
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("       10,00"));
     EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("       50,00"));
@@ -600,8 +610,9 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
     }
 }
 
-// A count changed while the product grid is open no longer matches its
-// rows: "Eingabefehler!", the entry stays open; the count set back ends it.
+// The count is locked while the product grid is open; one that does not
+// match its rows all the same is named, the entry stays open; the count
+// set back ends it.
 TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
 {
     testing_ui::showActive(form);
@@ -620,10 +631,18 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
         (form->*c.entry)->Click();
         for (int col = 0; col < 5; ++col)
             form->StringGrid->SetCells(col + 1, 1, QStringList{"A", "100", "50", "0", "0"}[col]);
-        (form->*c.count)->SetValue(5);
+        // The count is locked while its entry is open, in both sub-programs;
+        // "Eingabe" is not at hand to show the grid afresh.
+        EXPECT_FALSE(form->SpinEdittraeger->isEnabled());
+        EXPECT_FALSE(form->SpinEditVD->isEnabled());
+        EXPECT_FALSE((form->*c.entry)->isVisible());
+        (form->*c.count)->SetValue(5);  // all the same: a message says what does not match
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Die Zahl der Produktarten (5) passt nicht zu den 1 "
+                                             "Zeilen der Eingabe.\nBitte 1 Produktarten "
+                                             "einstellen!")});
         EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
         EXPECT_EQ(QApplication::focusWidget(), (form->*c.count)->focusProxy()
                                                    ? (form->*c.count)->focusProxy()
@@ -634,6 +653,8 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
         EXPECT_TRUE(script.shown().isEmpty());
         EXPECT_FALSE(form->BitBtnDatenEin->Visible());
         EXPECT_EQ(P().Slot(1).FmUnit, 100);
+        EXPECT_TRUE((form->*c.count)->isEnabled());
+        EXPECT_TRUE((form->*c.entry)->isVisible());
     }
 }
 
@@ -698,6 +719,82 @@ TEST_F(FormKostenTraegerTest, NoEarlierTitleOrTableStandsOverTheChoiceMade)
     SetPrintDialogOwner(nullptr);
     printer.Canvas().SetRecording(false);
     printer.SetRecordingOnly(false);
+}
+
+// "Eingabe:" chosen by the arrow keys: the rate panel's first field takes
+// the keys at once, its text selected, in both sub-programs.
+TEST_F(FormKostenTraegerTest, RatesChosenByArrowKeyTakeTheKeysAtOnce)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TRadioGroup* TFormKosten::*kind;
+    };
+    for (const Case& c :
+         {Case{2, &TFormKosten::RadioGroupEinArt}, Case{3, &TFormKosten::RadioGroupVDEingabe}}) {
+        SCOPED_TRACE(c.item);
+        ui::MarkAllWorkKept(form);  // the case before goes without a question
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        TRadioGroup* kind = form->*c.kind;
+        kind->SetItemIndex(0);
+        if (c.item == 3) {  // VD: a product entry ended first
+            form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+            form->BitBtnDatenEin->Click();
+            kind->SetItemIndex(0);
+        } else {
+            form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+            form->BitBtnDatenEin->Click();
+        }
+        form->EdittraegerEin1->SetText(QStringLiteral("7"));
+        kind->Button(0)->setFocus();
+        testing_ui::processEvents();
+        testing_ui::pressKey(kind->Button(0), Qt::Key_Right);
+        testing_ui::processEvents();
+        ASSERT_TRUE(form->PanelZuschlag->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
+        testing_ui::type(QStringLiteral("20"));
+        EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("20"));
+    }
+}
+
+// A refused cell keeps the entry open as it was: "Eingabe", "Öffnen" and
+// "Auswertung" stay away until the entry ends, in both sub-programs.
+TEST_F(FormKostenTraegerTest, ARefusedCellBringsNoButtonBackThatPassesOverTheEntry)
+{
+    testing_ui::showActive(form);
+    struct Case {
+        int item;
+        TBitBtn* TFormKosten::*entry;
+        TBitBtn* TFormKosten::*open;
+        TBitBtn* TFormKosten::*evaluate;
+    };
+    for (const Case& c :
+         {Case{2, &TFormKosten::BitBtntraegerEingabe, &TFormKosten::BitBtntraegerLaden,
+               &TFormKosten::BitBtntraegerAusgabe},
+          Case{3, &TFormKosten::BitBtnVDEin, &TFormKosten::BitBtnVDLaden,
+               &TFormKosten::BitBtnVDAus}}) {
+        SCOPED_TRACE(c.item);
+        ui::MarkAllWorkKept(form);
+        form->ButtonVK->Click();
+        form->RadioGroupVK->SetItemIndex(c.item);
+        (form->*c.entry)->Click();
+        form->StringGrid->SetCells(1, 1, QStringLiteral("A"));
+        form->StringGrid->SetCells(2, 1, QStringLiteral("abc"));
+        script.clearShown();
+        form->BitBtnDatenEin->Click();
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        EXPECT_TRUE(form->BitBtnDatenEin->isVisible());
+        for (TBitBtn* TFormKosten::*b : {c.entry, c.open, c.evaluate})
+            EXPECT_FALSE((form->*b)->isVisible());
+        EXPECT_FALSE(form->SpinEdittraeger->isEnabled());
+        EXPECT_EQ(form->StringGrid->Cells(2, 1), QStringLiteral("abc"));
+        form->StringGrid->SetCells(2, 1, QStringLiteral("12"));
+        form->BitBtnDatenEin->Click();
+        EXPECT_FALSE(form->BitBtnDatenEin->isVisible());
+        EXPECT_TRUE((form->*c.entry)->isVisible());
+        EXPECT_TRUE(form->SpinEdittraeger->isEnabled());
+    }
 }
 
 }  // namespace
