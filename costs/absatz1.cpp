@@ -246,8 +246,12 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
         value(agent, 5, y, 8);
         r.printList << text << salesman << agent;
     };
-    const QString turnover = AbsatzFmt("%42.0m", s.ExpectedTurnover);
-    const QString critical = AbsatzFmt("%10.0m", s.CriticalTurnover);
+    // A turnover with cents shows them, as the tables do.
+    const auto money = [](const char* whole, const char* cents, double v) {
+        return AbsatzFmt(rtl::CarriesCents(v) ? cents : whole, v);
+    };
+    const QString turnover = money("%42.0m", "%42.2m", s.ExpectedTurnover);
+    const QString critical = money("%10.0m", "%10.2m", s.CriticalTurnover);
     label(QStringLiteral("KOSTENVERGLEICH "), 10);
     r.printList << QStringLiteral("KOSTENVERGLEICH ") << QStringLiteral("@") << QStringLiteral(" ");
     label(QStringLiteral("BEI EINER GEPLANTEN UMSATZHÖHE VON"), 9);

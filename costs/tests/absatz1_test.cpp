@@ -306,6 +306,8 @@ TEST_F(AbsatzComputation, CostsAreExactValuesRoundedOnce)
         EXPECT_EQ(salesman, c.salesman) << c.texts.join(u' ').toStdString();
         EXPECT_EQ(agent, c.agent) << c.texts.join(u' ').toStdString();
         EXPECT_EQ(figure(salesman[2]) < figure(agent[2]), s.SalesmanCost < s.AgentCost);
+        // The planned turnover reads as typed, cents included.
+        EXPECT_EQ(figure(AbsatzTextAt(sheet.texts, 0, 9)), rtl::StrToFloat(c.texts[4]));
 
         const AgentCostTables tables = AgentCostTablesOf(s);
         for (const BreakEvenTable* t : {&tables.salesman, &tables.agent})
