@@ -15,8 +15,8 @@
 #include <QtGlobal>
 
 #include <array>
-#include <vector>
 #include <optional>
+#include <vector>
 
 // The items of RadioGroupAfaArt.
 enum AfaItem {

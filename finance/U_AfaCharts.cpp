@@ -262,8 +262,8 @@ bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparis
     afaLabelOffBars(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75, h.degressiveLabelY + u,
                     m, placed);
     if (h.mixedLabelYear >= 1 && h.mixedLabelYear <= n)
-        afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY,
-                        m, placed);
+        afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY, m,
+                        placed);
     if (life - 1 >= 1 && life - 1 <= n)
         afaLabelOffBars(sheet, kAfaSilver, QStringLiteral("linear"), life - 1, linearLabelY + u, m,
                         placed);
@@ -323,9 +323,9 @@ void DrawAfaChart(int routine, const AfaChartContext& c)
 {
     using Draw = void (*)(const AfaChartContext&);
     static const Draw routines[] = {
-        DrawLinearDepreciationChart,     DrawDegressiveDepreciationChart,
-        DrawMixedDepreciationChart,      DrawOutputDepreciationChart,
-        DrawDigitalDepreciationChart,    DrawDepreciationComparisonChart,
+        DrawLinearDepreciationChart,        DrawDegressiveDepreciationChart,
+        DrawMixedDepreciationChart,         DrawOutputDepreciationChart,
+        DrawDigitalDepreciationChart,       DrawDepreciationComparisonChart,
         DrawDepreciationTaxComparisonChart, DrawDepreciationEffectChart,
     };
     if (routine >= 0 && routine < int(std::size(routines)))
@@ -365,7 +365,8 @@ void DrawDegressiveDepreciationChart(const AfaChartContext& c)
 void DrawMixedDepreciationChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    afaPlanChart(c, AfaItemMixed, QStringLiteral("Abschreibungsbeträge bei gemischter Abschreibung"),
+    afaPlanChart(c, AfaItemMixed,
+                 QStringLiteral("Abschreibungsbeträge bei gemischter Abschreibung"),
                  s.AfaCost * s.AfaRate / 100,
                  QStringLiteral("Restwertentwicklung bei gemischter Abschreibung"));
 }
@@ -383,8 +384,9 @@ void DrawDigitalDepreciationChart(const AfaChartContext& c)
     const AfaState& s = c.state;
     const int n = std::max<int>(s.AfaLife, 0);
     const double d = n > 0 ? s.AfaCost / (n / 2.0 * (n + 1)) : 0;
-    afaPlanChart(c, AfaItemDigital, QStringLiteral("Abschreibungsbeträge bei digitaler Abschreibung"),
-                 n * d, QStringLiteral("Restwertentwicklung bei digitaler Abschreibung"));
+    afaPlanChart(c, AfaItemDigital,
+                 QStringLiteral("Abschreibungsbeträge bei digitaler Abschreibung"), n * d,
+                 QStringLiteral("Restwertentwicklung bei digitaler Abschreibung"));
 }
 
 void DrawDepreciationComparisonChart(const AfaChartContext& c)
@@ -392,7 +394,8 @@ void DrawDepreciationComparisonChart(const AfaChartContext& c)
     const AfaState& s = c.state;
     const AfaThreeMethods amounts = afaComparisonFigures(s, false);
     if (!afaComparisonAmountsHalf(
-            c, amounts, QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
+            c, amounts,
+            QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
         return;
     AfaThreeMethods book{afaBookValuesAfter(s.CmpCost, amounts.linear),
                          afaBookValuesAfter(s.CmpCost, amounts.degressive),
@@ -511,8 +514,7 @@ void DrawDepreciationEffectChart(const AfaChartContext& c)
                     afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), k - 0.25,
                                   linear[k - 1] + labelOffset);
                 if (k == 1)
-                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75,
-                                  -labelOffset);
+                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75, -labelOffset);
             }
             if (k == n)
                 afaMixedLabel(sheet, n, mixed[n - 1]);

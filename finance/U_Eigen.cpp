@@ -92,10 +92,7 @@ QString eigenReserveLabel(const CapitalIncreaseState& s)
 // euros where all three are whole, else cents, so that the rows agree.
 struct EigenInflowRows {
     double increase = 0, reserves = 0, inflow = 0;
-    QString text(double v) const
-    {
-        return eigenFmt(cents ? "%14.2n" : "%14.0n", v) + kEigenEuro;
-    }
+    QString text(double v) const { return eigenFmt(cents ? "%14.2n" : "%14.0n", v) + kEigenEuro; }
     bool cents = false;
 };
 EigenInflowRows eigenInflowRows(const CapitalIncreaseState& s)

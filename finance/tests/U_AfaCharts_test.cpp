@@ -67,8 +67,8 @@ protected:
 
 TEST_F(AfaChartsTest, UnitIsAboutTheValueUpTo100AndATenthAbove)
 {
-    const double cases[][2] = {{90, 90},  {105, 10},   {100, 100}, {4, 0},      {5, 0},
-                               {6, 10},   {1250, 120}, {2400, 240}, {1000, 100}, {0, 0}};
+    const double cases[][2] = {{90, 90}, {105, 10},   {100, 100},  {4, 0},      {5, 0},
+                               {6, 10},  {1250, 120}, {2400, 240}, {1000, 100}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(AfaChartUnit(c[0]), c[1]) << c[0];
 }
@@ -215,10 +215,10 @@ TEST_F(AfaChartsTest, ComparisonDrawsThreeSeriesAYear)
     EXPECT_EQ(bars(2).size(), 20);  // mixed
     EXPECT_EQ(bars(3).size(), 20);  // linear
     EXPECT_EQ(sheet.Canvas().FindTexts(QStringLiteral("gemischt")).size(), 2);
-    EXPECT_FALSE(
-        sheet.Canvas().FindTexts(QStringLiteral("Restwertentwicklung bei verschiedenen "
-                                                "Abschreibungsverfahren"))
-            .isEmpty());
+    EXPECT_FALSE(sheet.Canvas()
+                     .FindTexts(QStringLiteral("Restwertentwicklung bei verschiedenen "
+                                               "Abschreibungsverfahren"))
+                     .isEmpty());
     // Lower half of the tax chart: reductions at 50 % on 0 … 12 × 100.
     draw(DrawDepreciationTaxComparisonChart);
     EXPECT_DOUBLE_EQ(sheet.y_max, 1200);
