@@ -410,8 +410,8 @@ void BalanceScreen::ButtonKennzahlenClick()
     // with the buttons that work on them; the button of the screen on show
     // starts it over after asking.
     const bool onScreen = c_.PanelBilanz->Visible();
-    const bool fresh = onScreen ? ui::ConfirmStartOver(c_.PanelBilanz)
-                                : !ui::HasTypedWork(c_.PanelBilanz);
+    const bool fresh =
+        onScreen ? ui::ConfirmStartOver(c_.PanelBilanz) : !ui::HasTypedWork(c_.PanelBilanz);
     // The count is locked during an income statement entry only.
     c_.SpinEditBilanz->SetEnabled(true);
     t_.resetForm();

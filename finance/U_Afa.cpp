@@ -91,10 +91,12 @@ void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
     const int n = s.AfaLife;
     const double cost = afaCents(s.AfaCost);
     s.AfaBookValue = cost;
+    s.AfaPlanAmounts.clear();
     for (int k = 1; k <= n; ++k) {
         const double start = s.AfaBookValue;
         s.AfaAmount = k < n ? afaCents(amount(k, start)) : afaCents(start - 1);
         s.AfaBookValue = afaCents(start - s.AfaAmount);
+        s.AfaPlanAmounts.push_back(s.AfaAmount);
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
         t.set(2, k + 1, afaMoney24(s.AfaAmount));
@@ -492,6 +494,33 @@ AfaOutput FillDigitalTable(AfaState& s)
     out.pairs << out.caption3
               << afaF("%10.2n", {s.AfaDegressionAmount}) + QStringLiteral(" pro Jahr");
     return out;
+}
+
+std::vector<double> AfaBookedAmounts(const AfaState& s, int item)
+{
+    if (s.AfaLife <= 0)
+        return {};
+    AfaState plan = s;
+    switch (item) {
+    case AfaItemLinear:
+        FillLinearTable(plan);
+        break;
+    case AfaItemDegressive:
+        FillDegressiveTable(plan);
+        break;
+    case AfaItemMixed:
+        FillMixedTable(plan);
+        break;
+    case AfaItemOutput:
+        FillOutputTable(plan);
+        break;
+    case AfaItemDigital:
+        FillDigitalTable(plan);
+        break;
+    default:
+        return {};
+    }
+    return plan.AfaPlanAmounts;
 }
 
 // --- comparison ----------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The items of RadioGroupAfaArt.
 enum AfaItem {
@@ -49,6 +50,8 @@ struct AfaState {
     double AfaUnitAmount = 0;
     double AfaOutputMax = 0;
     double AfaDegressionAmount = 0;
+    // The yearly amounts the last single-method plan booked (year k at k - 1).
+    std::vector<double> AfaPlanAmounts;
 
     // The comparison and the effect tables.
     double CmpCost = 0;
@@ -137,6 +140,9 @@ AfaOutput FillDegressiveTable(AfaState& s);
 AfaOutput FillMixedTable(AfaState& s);
 AfaOutput FillOutputTable(AfaState& s);
 AfaOutput FillDigitalTable(AfaState& s);
+// The yearly amounts of a single-method item (linear … digital) as its plan
+// books them, for the charts; none without a life.
+std::vector<double> AfaBookedAmounts(const AfaState& s, int item);
 
 void ComputeMixedAmounts(AfaState& s);
 // The degressive amount of year k (1 … CmpLife) of the comparison: the

@@ -1,5 +1,7 @@
 #include "finance/U_AfaCharts.h"
 
+#include "rtl/Format.h"
+
 #include "rtl/Rounding.h"
 #include "shell/Kurs03.h"
 
@@ -260,8 +262,8 @@ bool afaComparisonHalf(const AfaChartContext& c, AfaHalf half, const AfaComparis
     afaLabelOffBars(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75, h.degressiveLabelY + u,
                     m, placed);
     if (h.mixedLabelYear >= 1 && h.mixedLabelYear <= n)
-        afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY,
-                        m, placed);
+        afaLabelOffBars(sheet, kAfaRed, QStringLiteral("gemischt"), h.mixedLabelX, h.mixedLabelY, m,
+                        placed);
     if (life - 1 >= 1 && life - 1 <= n)
         afaLabelOffBars(sheet, kAfaSilver, QStringLiteral("linear"), life - 1, linearLabelY + u, m,
                         placed);
@@ -321,13 +323,26 @@ void DrawAfaChart(int routine, const AfaChartContext& c)
 {
     using Draw = void (*)(const AfaChartContext&);
     static const Draw routines[] = {
-        DrawLinearDepreciationChart,     DrawDegressiveDepreciationChart,
-        DrawMixedDepreciationChart,      DrawOutputDepreciationChart,
-        DrawDigitalDepreciationChart,    DrawDepreciationComparisonChart,
+        DrawLinearDepreciationChart,        DrawDegressiveDepreciationChart,
+        DrawMixedDepreciationChart,         DrawOutputDepreciationChart,
+        DrawDigitalDepreciationChart,       DrawDepreciationComparisonChart,
         DrawDepreciationTaxComparisonChart, DrawDepreciationEffectChart,
     };
     if (routine >= 0 && routine < int(std::size(routines)))
         routines[routine](c);
+}
+
+// The bars and the book values of a single-method chart are the plan's
+// booked figures, as its table shows them.
+void afaPlanChart(const AfaChartContext& c, int item, const QString& upperTitle, double upperV,
+                  const QString& lowerTitle)
+{
+    const std::vector<double> amounts = AfaBookedAmounts(c.state, item);
+    // The scale covers every bar: the last year may take a larger rest.
+    for (double a : amounts)
+        upperV = std::max(upperV, a);
+    afaSingleMethodChart(c, upperTitle, upperV, amounts, lowerTitle,
+                         afaBookValuesAfter(rtl::AsShown(c.state.AfaCost, 2), amounts));
 }
 
 void DrawLinearDepreciationChart(const AfaChartContext& c)
@@ -335,57 +350,33 @@ void DrawLinearDepreciationChart(const AfaChartContext& c)
     const AfaState& s = c.state;
     const int n = std::max<int>(s.AfaLife, 0);
     const double a = n > 0 ? s.AfaCost / n : 0;
-    const std::vector<double> amounts(n, a);
-    afaSingleMethodChart(c, QStringLiteral("Lineare Abschreibungsbeträge"), 1.5 * a, amounts,
-                         QStringLiteral("Restwertentwicklung bei linearer Abschreibung"),
-                         afaBookValuesAfter(s.AfaCost, amounts));
+    afaPlanChart(c, AfaItemLinear, QStringLiteral("Lineare Abschreibungsbeträge"), 1.5 * a,
+                 QStringLiteral("Restwertentwicklung bei linearer Abschreibung"));
 }
 
 void DrawDegressiveDepreciationChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    const int n = std::max<int>(s.AfaLife, 0);
-    const double keep = 1 - s.AfaRate / 100;
-    std::vector<double> amounts, book;
-    double b = s.AfaCost;
-    for (int k = 1; k <= n; ++k) {
-        amounts.push_back(k < n ? b * s.AfaRate / 100 : b);
-        b -= b * s.AfaRate / 100;
-        book.push_back(s.AfaCost * PowerN(k, keep));
-    }
-    afaSingleMethodChart(c, QStringLiteral("Degressive Abschreibungsbeträge"),
-                         s.AfaCost * s.AfaRate / 100, amounts,
-                         QStringLiteral("Restwertentwicklung bei degressiver Abschreibung"), book);
+    afaPlanChart(c, AfaItemDegressive, QStringLiteral("Degressive Abschreibungsbeträge"),
+                 s.AfaCost * s.AfaRate / 100,
+                 QStringLiteral("Restwertentwicklung bei degressiver Abschreibung"));
 }
 
 void DrawMixedDepreciationChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    AfaState work = s;
-    work.CmpCost = s.AfaCost;
-    work.CmpLife = s.AfaLife;
-    work.CmpRate = s.AfaRate;
-    ComputeMixedAmounts(work);
-    const int n = std::clamp<int>(s.AfaLife, 0, AfaMaxLife);
-    const std::vector<double> amounts(work.MixedAmounts.begin(), work.MixedAmounts.begin() + n);
-    afaSingleMethodChart(c, QStringLiteral("Abschreibungsbeträge bei gemischter Abschreibung"),
-                         s.AfaCost * s.AfaRate / 100, amounts,
-                         QStringLiteral("Restwertentwicklung bei gemischter Abschreibung"),
-                         afaBookValuesAfter(s.AfaCost, amounts));
+    afaPlanChart(c, AfaItemMixed,
+                 QStringLiteral("Abschreibungsbeträge bei gemischter Abschreibung"),
+                 s.AfaCost * s.AfaRate / 100,
+                 QStringLiteral("Restwertentwicklung bei gemischter Abschreibung"));
 }
 
 void DrawOutputDepreciationChart(const AfaChartContext& c)
 {
     const AfaState& s = c.state;
-    const int n = std::clamp<int>(s.AfaLife, 0, AfaMaxOutputLife);
-    std::vector<double> amounts;
-    for (int k = 1; k <= n; ++k)
-        amounts.push_back(s.AfaUnitsTotal > 0 ? s.AfaUnits[k - 1] * s.AfaCost / s.AfaUnitsTotal
-                                              : 0.0);
-    afaSingleMethodChart(c, QStringLiteral("Abschreibung nach Leistungseinheiten"),
-                         s.AfaOutputMax, amounts,
-                         QStringLiteral("Restwertentwicklung: Abschreibung nach Leistungseinheiten"),
-                         afaBookValuesAfter(s.AfaCost, amounts));
+    afaPlanChart(c, AfaItemOutput, QStringLiteral("Abschreibung nach Leistungseinheiten"),
+                 s.AfaOutputMax,
+                 QStringLiteral("Restwertentwicklung: Abschreibung nach Leistungseinheiten"));
 }
 
 void DrawDigitalDepreciationChart(const AfaChartContext& c)
@@ -393,13 +384,9 @@ void DrawDigitalDepreciationChart(const AfaChartContext& c)
     const AfaState& s = c.state;
     const int n = std::max<int>(s.AfaLife, 0);
     const double d = n > 0 ? s.AfaCost / (n / 2.0 * (n + 1)) : 0;
-    std::vector<double> amounts;
-    for (int k = 1; k <= n; ++k)
-        amounts.push_back((n - k + 1) * d);
-    afaSingleMethodChart(c, QStringLiteral("Abschreibungsbeträge bei digitaler Abschreibung"),
-                         n * d, amounts,
-                         QStringLiteral("Restwertentwicklung bei digitaler Abschreibung"),
-                         afaBookValuesAfter(s.AfaCost, amounts));
+    afaPlanChart(c, AfaItemDigital,
+                 QStringLiteral("Abschreibungsbeträge bei digitaler Abschreibung"), n * d,
+                 QStringLiteral("Restwertentwicklung bei digitaler Abschreibung"));
 }
 
 void DrawDepreciationComparisonChart(const AfaChartContext& c)
@@ -407,7 +394,8 @@ void DrawDepreciationComparisonChart(const AfaChartContext& c)
     const AfaState& s = c.state;
     const AfaThreeMethods amounts = afaComparisonFigures(s, false);
     if (!afaComparisonAmountsHalf(
-            c, amounts, QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
+            c, amounts,
+            QStringLiteral("Abschreibungsbeträge bei verschiedenen Abschreibungsverfahren")))
         return;
     AfaThreeMethods book{afaBookValuesAfter(s.CmpCost, amounts.linear),
                          afaBookValuesAfter(s.CmpCost, amounts.degressive),
@@ -526,8 +514,7 @@ void DrawDepreciationEffectChart(const AfaChartContext& c)
                     afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), k - 0.25,
                                   linear[k - 1] + labelOffset);
                 if (k == 1)
-                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75,
-                                  -labelOffset);
+                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75, -labelOffset);
             }
             if (k == n)
                 afaMixedLabel(sheet, n, mixed[n - 1]);

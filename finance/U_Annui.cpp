@@ -306,17 +306,24 @@ void SearchAnnuityEffectiveRate(AnnuityState& a)
     }
     const double target = a.S - a.D;
     const double finalPayment = LoanRepayment[size_t(a.n)] + LoanInterest[size_t(a.n)];
-    double r = a.i / 100;
-    double step = 1;
-    while (step >= 0.0000001) {
-        if (AnnuityPresentValue(a.n, r, a.A, finalPayment) - target > 0) {
-            r += step;
-        } else {
-            r -= step;
-            step /= 10;
-        }
+    // The present value falls as the rate rises: the rate is found between
+    // the nominal one and a bound doubled a fixed number of times, then
+    // halved a fixed number of times; no figure decides how long it runs.
+    const auto above = [&](double r) {
+        return AnnuityPresentValue(a.n, r, a.A, finalPayment) > target;
+    };
+    double lo = 0, hi = std::max(a.i / 100, 0.01);
+    for (int step = 0; step < 64 && above(hi); ++step) {
+        lo = hi;
+        hi *= 2;
     }
-    a.EffRate = r * 100;
+    for (int step = 0; step < 200; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi)
+            break;
+        (above(mid) ? lo : hi) = mid;
+    }
+    a.EffRate = (lo + (hi - lo) / 2) * 100;
 }
 
 FinanzTable AnnuityPresentValueTable(const AnnuityState& a)

@@ -87,17 +87,22 @@ QString eigenReserveLabel(const CapitalIncreaseState& s)
                               : QStringLiteral("+ Erhöhung Kapitalrücklagen durch Agio ");
 }
 
-// The inflow rows in whole euros as shown: the change of the reserves is
-// what the inflow leaves beside the capital's increase, so the rows add up.
+// The inflow rows, each its true value rounded once: the change of the
+// reserves is what the inflow leaves beside the capital's increase. Whole
+// euros where all three are whole, else cents, so that the rows agree.
 struct EigenInflowRows {
     double increase = 0, reserves = 0, inflow = 0;
+    QString text(double v) const { return eigenFmt(cents ? "%14.2n" : "%14.0n", v) + kEigenEuro; }
+    bool cents = false;
 };
 EigenInflowRows eigenInflowRows(const CapitalIncreaseState& s)
 {
     EigenInflowRows rows;
-    rows.increase = rtl::AsShown(s.NoParShares ? s.K1 - s.K0 : s.dK, 0);
-    rows.inflow = rtl::AsShown(s.Z, 0);
+    rows.increase = s.NoParShares ? s.K1 - s.K0 : s.dK;
+    rows.inflow = s.Z;
     rows.reserves = rows.inflow - rows.increase;
+    for (double v : {rows.increase, rows.inflow, rows.reserves})
+        rows.cents = rows.cents || rtl::AsShown(v, 0) != rtl::AsShown(v, 2);
     return rows;
 }
 
@@ -319,13 +324,13 @@ SheetLayout CapitalIncreaseTable(const CapitalIncreaseState& s)
     l.line(-15, -6, 15, -6);
     const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, -7);
-    l.right(eigenAmount(rows.increase), kEigenCol2, -7, kEigenColW);
+    l.right(rows.text(rows.increase), kEigenCol2, -7, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -8);
-    l.right(eigenAmount(rows.reserves), kEigenCol2, -8, kEigenColW);
+    l.right(rows.text(rows.reserves), kEigenCol2, -8, kEigenColW);
     if (!s.NoParShares)
         l.line(-15, -9, 8, -9);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -10);
-    l.right(eigenAmount(rows.inflow), kEigenCol2, -10, kEigenColW);
+    l.right(rows.text(rows.inflow), kEigenCol2, -10, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -11);
     return l;
 }
@@ -337,11 +342,11 @@ SheetLayout CapitalIncreaseNoNewSharesTable(const CapitalIncreaseState& s)
     l.line(-15, 1, 15, 1);
     const EigenInflowRows rows = eigenInflowRows(s);
     l.text(QStringLiteral("Erhöhung des gezeichneten Kapitals "), kEigenLabelX, 0);
-    l.right(eigenAmount(rows.increase), kEigenCol2, 0, kEigenColW);
+    l.right(rows.text(rows.increase), kEigenCol2, 0, kEigenColW);
     l.text(eigenReserveLabel(s), kEigenLabelX, -1);
-    l.right(eigenAmount(rows.reserves), kEigenCol2, -1, kEigenColW);
+    l.right(rows.text(rows.reserves), kEigenCol2, -1, kEigenColW);
     l.text(QStringLiteral("= Zufluß liquider Mittel "), kEigenLabelX, -2);
-    l.right(eigenAmount(rows.inflow), kEigenCol2, -2, kEigenColW);
+    l.right(rows.text(rows.inflow), kEigenCol2, -2, kEigenColW);
     l.text(QStringLiteral("  (ohne Berücksichtigung von Emissionskosten)"), kEigenLabelX, -3);
     return l;
 }

@@ -35,7 +35,7 @@ struct ReWeState {
     QString ReWeCurrencyLabel;  // "( €)"
     QString ReWeMessage;        // message of the last input check
     AfaState Afa;
-    BetriebState Betrieb;  // operational key figures
+    BetriebState Betrieb;         // operational key figures
     BalanceAnalysisState Bilanz;  // the accounting topic's analysis
 
     void Reset();
@@ -94,13 +94,13 @@ public:
     TRadioGroup* RadioGroupAfaWirk;
 
     // --- "Jahresabschlußanalyse" (BalanceScreenControls, and these names) ---
-    TEdit* EditBilanz1;           // invisible: carries the count
-    TBitBtn* BitBtn2;             // "Öffnen"
-    TBitBtn* BitBtn4;             // "Speichern"
-    TBitBtn* BitBtn1;             // "Bilanz"
-    TPanel* PanelGUV;             // the income statement
-    TRadioGroup* RadioGroupGuv;   // the key-figure views ...
-    TBlatt* BlattGuV;             // ... and their sheet
+    TEdit* EditBilanz1;          // invisible: carries the count
+    TBitBtn* BitBtn2;            // "Öffnen"
+    TBitBtn* BitBtn4;            // "Speichern"
+    TBitBtn* BitBtn1;            // "Bilanz"
+    TPanel* PanelGUV;            // the income statement
+    TRadioGroup* RadioGroupGuv;  // the key-figure views ...
+    TBlatt* BlattGuV;            // ... and their sheet
     ui::TOpenDialog OpenDialog1;
     ui::TSaveDialog SaveDialog1;
 
@@ -109,21 +109,21 @@ public:
     TPanel* PanelBetriebTitel;
     TPanel* PanelBetriebEin;
     TSpinEdit* SpinEditBetrieb;
-    TBitBtn* BitBtnBetriebEin;        // "Eingabe"
+    TBitBtn* BitBtnBetriebEin;  // "Eingabe"
     TPanel* PanelBetriebButton;
     TBitBtn* BitBtnlBetriebLaden;     // "Öffnen"
     TBitBtn* BitBtnBetriebSpeichern;  // "Speichern"
     TBitBtn* BitBtnBetriebAus;        // "Auswertung"
     TPanel* PanelBetriebAus;
-    TSpeedButton* SpeedButtonBetriebNeu;     // "Neue Eingabe"
-    TBitBtn* BitBtnBetriebZusamen;           // "Datenübersicht"
-    TBitBtn* BitBtnBetriebAus1;              // "Kennzahlen"
-    TBitBtn* BitBtn8;                        // "Sensitivitätsanalyse"
+    TSpeedButton* SpeedButtonBetriebNeu;      // "Neue Eingabe"
+    TBitBtn* BitBtnBetriebZusamen;            // "Datenübersicht"
+    TBitBtn* BitBtnBetriebAus1;               // "Kennzahlen"
+    TBitBtn* BitBtn8;                         // "Sensitivitätsanalyse"
     TSpeedButton* SpeedButtonlBetriebGrafik;  // "Grafik"
     TSpeedButton* SpeedButtonlBetriebDruck;   // "Drucken"
-    TBitBtn* BitBtBetrMinus;  // "<" on PanelBetrZahl
-    TBitBtn* BitBtnBetrPlus;  // ">"
-    TBitBtn* BitBtn9;         // explanation of the sensitivity analysis
+    TBitBtn* BitBtBetrMinus;                  // "<" on PanelBetrZahl
+    TBitBtn* BitBtnBetrPlus;                  // ">"
+    TBitBtn* BitBtn9;                         // explanation of the sensitivity analysis
 
     // --- shared result area -------------------------------------------------
     TPanel* PanelStringGrid;

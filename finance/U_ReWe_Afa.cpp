@@ -1,8 +1,8 @@
 // "Abschreibungen" in TFormReWe: its panel, its handlers, the plans and
 // comparisons in the form's grid, the units-of-output entry, the chart and
 // the print. The computation is in U_Afa.
-#include "finance/U_ReWe.h"
 #include "finance/FigurePrecision.h"
+#include "finance/U_ReWe.h"
 
 #include "finance/FinanzControls.h"
 #include "rtl/Rounding.h"
@@ -10,8 +10,8 @@
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
-#include "ui/TypedWork.h"
 #include "ui/Dialogs.h"
+#include "ui/TypedWork.h"
 
 #include <QStyle>
 
@@ -30,9 +30,9 @@ const char* const kReWeWirkItems[6] = {
     "- DEGRESSIV   Gewinnsituation",      "- DEGRESSIV   Verlustsituation",
     "- GEMISCHT     Gewinnsituation",     "- GEMISCHT     Verlustsituation"};
 
-const char* const kReWeAfa6Captions[6] = {"Anschaffungswert:     ", "Degressiver Afa-Satz: ",
-                                          "Gewinnsteuersatz:     ", "Nutzungsdauer:    ",
-                                          "Linearer AfA-Satz:    ", "Kalkulationszinsfuß:  "};
+const char* const kReWeAfa6Captions[6] = {
+    "Anschaffungswert:     ", "Degressiver Afa-Satz: ", "Gewinnsteuersatz:     ",
+    "Nutzungsdauer:    ",     "Linearer AfA-Satz:    ", "Kalkulationszinsfuß:  "};
 
 QStringList reWeItems(const char* const* items, int n)
 {
@@ -83,12 +83,12 @@ void TFormReWe::buildAfaPanel()
     EditZinsAfa1->SetText(QStringLiteral("35"));
     EditZinsAfa2->SetText(QStringLiteral("28"));
 
-    EditAfaEin1 = finanz::LabelledEdit(PanelAfaEin, QStringLiteral("EditAfaEin1"),
-                                       QStringLiteral("Anschaffungswert "), 10, 10, 210, 110,
-                                       &LabelAfaEin1);
+    EditAfaEin1 =
+        finanz::LabelledEdit(PanelAfaEin, QStringLiteral("EditAfaEin1"),
+                             QStringLiteral("Anschaffungswert "), 10, 10, 210, 110, &LabelAfaEin1);
     EditAfaEin2 = finanz::LabelledEdit(PanelAfaEin, QStringLiteral("EditAfaEin2"),
-                                       QStringLiteral("Nutzungsdauer (max. 50 Jahre)"), 10, 40,
-                                       210, 110, &LabelAfaEin2);
+                                       QStringLiteral("Nutzungsdauer (max. 50 Jahre)"), 10, 40, 210,
+                                       110, &LabelAfaEin2);
     EditAfaEin3 = finanz::LabelledEdit(PanelAfaEin, QStringLiteral("EditAfaEin3"),
                                        QStringLiteral("Abschreibungssatz (%)"), 10, 70, 210, 110,
                                        &LabelAfaEin3);
@@ -161,9 +161,9 @@ void TFormReWe::buildAfaOutputPart()
     LabelAfaAus2->SetHeight(14);
     LabelAfaAus2a->SetHeight(14);
 
-    RadioGroupAfaWirk = ui::NewRadioGroup(PanelAfaAus, QStringLiteral("RadioGroupAfaWirk"),
-                                          QStringLiteral("Abschreibungsart: "), 3,
-                                          reWeItems(kReWeWirkItems, 6));
+    RadioGroupAfaWirk =
+        ui::NewRadioGroup(PanelAfaAus, QStringLiteral("RadioGroupAfaWirk"),
+                          QStringLiteral("Abschreibungsart: "), 3, reWeItems(kReWeWirkItems, 6));
     RadioGroupAfaWirk->SetAlign(alBottom);
     RadioGroupAfaWirk->SetHeight(60);
     RadioGroupAfaWirk->SetItemIndex(0);
@@ -230,9 +230,9 @@ void TFormReWe::RadioGroupAfaArtClick()
     const int item = std::max(0, RadioGroupAfaArt->ItemIndex());
     AfaState& s = ReWe.Afa;
     ClearAfaMethodFlags(s);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtnAfaSteuer, BitBtnLE, PanelAfa6,
-                                                      PanelAfaZins, LabelAfaAus2a, LabelAfaAus2,
-                                                      EditAfaEin3, LabelAfaEin3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtnAfaSteuer, BitBtnLE, PanelAfa6, PanelAfaZins,
+                                         LabelAfaAus2a, LabelAfaAus2, EditAfaEin3, LabelAfaEin3})
         w->hide();
     LabelAfaEin2->SetCaption(QStringLiteral("Nutzungsdauer (max. 50 Jahre)"));
     PanelAfaEin->Show();
@@ -365,8 +365,8 @@ void TFormReWe::BitBtnAfaAusClick()
         if (!rate.isNull())
             e.rate = rate;
     }
-    const std::optional<AfaInputError> error =
-        CheckAfaEntries(ReWe.Afa, item, e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
+    const std::optional<AfaInputError> error = CheckAfaEntries(
+        ReWe.Afa, item, e, AfaSettings{AfaMaxRate, AfaRateMultiple, AfaMultipleText});
     EditZinsAfa1->SetText(e.tax);
     EditZinsAfa2->SetText(e.discount);
     if (error) {
@@ -393,7 +393,8 @@ bool TFormReWe::refuseAfaResultsNotHeld()
     QList<AfaOutput> outs;
     if (item == AfaItemEffect) {
         for (int wirk = 0; wirk < RadioGroupAfaWirk->Items().size(); ++wirk)
-            outs << ShowDepreciationTable(ReWe.Afa, item, wirk, RadioGroupAfaWirk->Items().value(wirk));
+            outs << ShowDepreciationTable(ReWe.Afa, item, wirk,
+                                          RadioGroupAfaWirk->Items().value(wirk));
     } else {
         outs << ShowDepreciationTable(ReWe.Afa, item);
         if (item == AfaItemComparison)
@@ -440,7 +441,8 @@ void TFormReWe::showDepreciationTable()
     PanelAfa->SetHeight(afaTitleHeight() + PanelAfaAus->Height() + 2);
     ReWeSettings.clear();
     const int wirk = std::max(0, RadioGroupAfaWirk->ItemIndex());
-    showAfaOutput(ShowDepreciationTable(ReWe.Afa, item, wirk, RadioGroupAfaWirk->Items().value(wirk)));
+    showAfaOutput(
+        ShowDepreciationTable(ReWe.Afa, item, wirk, RadioGroupAfaWirk->Items().value(wirk)));
     BitBtn5->Show();
 }
 
@@ -497,8 +499,9 @@ void TFormReWe::SpeedButtonAfaGrafikClick()
     if (!FormDiagramm)
         return;
     Hide();
-    FormDiagramm->ShowChart(
-        {.module = Module::Rechnungswesen, .title = QStringLiteral("Abschreibungen"), .chartNo = 702});
+    FormDiagramm->ShowChart({.module = Module::Rechnungswesen,
+                             .title = QStringLiteral("Abschreibungen"),
+                             .chartNo = 702});
 }
 
 void TFormReWe::SpeedButtonAfaDruckClick()

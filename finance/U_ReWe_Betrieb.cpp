@@ -317,7 +317,8 @@ bool TFormReWe::refuseBetriebResultsNotHeld()
     QList<FinanzTable> tables{BetriebSummaryTable(s, ReWe.ReWeCurrencyLabel).table,
                               BetriebKennzahlenTable(s).table};
     const int period = s.SensitivityPeriod;
-    for (s.SensitivityPeriod = 1; s.SensitivityPeriod <= s.BetriebPeriodCount; ++s.SensitivityPeriod)
+    for (s.SensitivityPeriod = 1; s.SensitivityPeriod <= s.BetriebPeriodCount;
+         ++s.SensitivityPeriod)
         tables << RoiSensitivityTable(s, ReWe.ReWeCurrencyLabel).table;
     s.SensitivityPeriod = period;
     return RefuseResultsBeyondPrecision(tables, {}, StringGrid);

@@ -58,9 +58,9 @@ void bilPageHead(SheetLayout& l, double o, const char* title, const char* nr,
 // Three figures a row; the column lines at lineXs. shown(j) false: the
 // row number only.
 template <class Shown>
-void bilPageThreeRows(SheetLayout& l, const BalanceAnalysisState& s, double o,
-                      const BilanzRow& a, const BilanzRow& b, const BilanzRow& c,
-                      std::initializer_list<double> lineXs, Shown shown)
+void bilPageThreeRows(SheetLayout& l, const BalanceAnalysisState& s, double o, const BilanzRow& a,
+                      const BilanzRow& b, const BilanzRow& c, std::initializer_list<double> lineXs,
+                      Shown shown)
 {
     const int n = s.BilanzCount;
     l.line(-10, 5 - o, 10, 5 - o);
@@ -94,8 +94,8 @@ QList<SheetLayout> StructureLiquidityPageLayouts(const BalanceAnalysisState& s)
                 {{"Anlageverm./Gesamtvermögen", -7},
                  {"Anlageverm./Umlaufvermögen", -1},
                  {"Forderungen/Gesamtvermögen", 5}});
-    bilPageThreeRows(upper, s, 0, s.Anlagenintensitaet, s.Vermoegensaufbau,
-                     s.Forderungsintensitaet, {-8, -1.5, 4.5}, bilPageAll);
+    bilPageThreeRows(upper, s, 0, s.Anlagenintensitaet, s.Vermoegensaufbau, s.Forderungsintensitaet,
+                     {-8, -1.5, 4.5}, bilPageAll);
     bilPageHead(upper, o, "KAPITALSTRUKTUR (Passivseite)", "Nr. ",
                 {{"Eigenkapitalanteil ", -7}, {"Anspannungsgrad", -1}, {"Verschuldungsgrad", 5}},
                 {{"Eigenkap./Gesamtkapital", -7},
@@ -108,10 +108,9 @@ QList<SheetLayout> StructureLiquidityPageLayouts(const BalanceAnalysisState& s)
     lower.text(QStringLiteral("ANLAGENDECKUNG"), -10, 9);
     lower.text(QStringLiteral("Nr."), -9, 7);
     bilPageTexts(lower, {{"Anlagendeckung 1", -7}, {"Anlagendeckung 2", 2}}, 7);
-    bilPageTexts(lower,
-                 {{"Eigenkapital/Anlagevermögen", -7},
-                  {"(Eigenk.+langfr.Fremdk.)/Anlagevermögen", 2}},
-                 6);
+    bilPageTexts(
+        lower,
+        {{"Eigenkapital/Anlagevermögen", -7}, {"(Eigenk.+langfr.Fremdk.)/Anlagevermögen", 2}}, 6);
     lower.line(-10, 5, 10, 5);
     for (int j = 1; j <= n; ++j) {
         const double y = 5 - j;
@@ -127,8 +126,8 @@ QList<SheetLayout> StructureLiquidityPageLayouts(const BalanceAnalysisState& s)
                 {{"liqu.Mittel/kurzfr.Verb.", -7},
                  {"(l.M.+Ford.)/kurzfr.Verb.", -1},
                  {"Umlaufverm./kurzfr.Verb.", 5}});
-    bilPageThreeRows(lower, s, o, s.Liquiditaet1, s.Liquiditaet2, s.Liquiditaet3,
-                     {-8, -1.5, 4.5}, [&s](int j) {
+    bilPageThreeRows(lower, s, o, s.Liquiditaet1, s.Liquiditaet2, s.Liquiditaet3, {-8, -1.5, 4.5},
+                     [&s](int j) {
                          return s.slot(SlotVorraete, j) != 0 || s.slot(SlotForderungen, j) != 0 ||
                                 s.slot(SlotLiquideMittel, j) != 0;
                      });
@@ -166,8 +165,7 @@ QList<SheetLayout> ProfitabilityPageLayouts(const BalanceAnalysisState& s)
                 {{"3,3 * Betriebsergebnis/ ", -7},
                  {" 1,4 * einbehalt. Gewinn/", -1},
                  {" 1,2 * Betriebsverm. /", 5}});
-    bilPageTexts(lower, {{"Gesamtvermögen", -7}, {"Gesamtvermögen", -1}, {"Gesamtvermögen", 5}},
-                 5);
+    bilPageTexts(lower, {{"Gesamtvermögen", -7}, {"Gesamtvermögen", -1}, {"Gesamtvermögen", 5}}, 5);
     lower.line(-10, 4, 10, 4);
     for (int j = 1; j <= n; ++j) {
         const double y = 4 - j;
@@ -178,7 +176,8 @@ QList<SheetLayout> ProfitabilityPageLayouts(const BalanceAnalysisState& s)
     }
     for (double x : {-8.0, -2.0, 4.0})
         lower.line(x, 7, x, q - 1);
-    bilPageTexts(lower, {{" Nr.", -9}, {" + Faktor 4 ", -7}, {" + Faktor 5", -1}, {" = Z-FAKTOR", 5}},
+    bilPageTexts(lower,
+                 {{" Nr.", -9}, {" + Faktor 4 ", -7}, {" + Faktor 5", -1}, {" = Z-FAKTOR", 5}},
                  q - 2);
     bilPageTexts(lower,
                  {{" 1,0 * Umsatz /        ", -7},

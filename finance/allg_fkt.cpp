@@ -40,13 +40,18 @@ double Gcd(double x, double y)
 {
     x = std::fabs(x);
     y = std::fabs(y);
-    double r = 0;
-    do {
-        r = std::trunc(x - y * std::trunc((x + 1e-9) / y) + 0.5);
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return 1;
+    // Euclid halves the pair at least every second step: a double's range
+    // ends it long before this count, which only guards against a figure
+    // that is no whole number.
+    constexpr int kMaxSteps = 4096;
+    for (int step = 0; step < kMaxSteps && y != 0; ++step) {
+        const double r = std::trunc(x - y * std::trunc((x + 1e-9) / y) + 0.5);
         x = y;
         y = r;
-    } while (r != 0);
-    return x;
+    }
+    return x != 0 ? x : 1;
 }
 
 AfaSettings AfaSettingsFromLines(const QStringList& lines)

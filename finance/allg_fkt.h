@@ -21,7 +21,8 @@ double PowerN(int n, double x);
 // scale loop runs forever on it; the callers refuse such a value.
 int TensDown(double& v, double bound);
 
-// Greatest common divisor of two positive whole numbers held as reals.
+// Greatest common divisor of two positive whole numbers held as reals (1
+// for figures that give none; the steps are bounded).
 // The tolerance and the rounded remainder keep representation errors
 // (1.5 * 2 = 2.9999...) from breaking the division.
 double Gcd(double x, double y);

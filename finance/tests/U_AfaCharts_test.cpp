@@ -67,8 +67,8 @@ protected:
 
 TEST_F(AfaChartsTest, UnitIsAboutTheValueUpTo100AndATenthAbove)
 {
-    const double cases[][2] = {{90, 90},  {105, 10},   {100, 100}, {4, 0},      {5, 0},
-                               {6, 10},   {1250, 120}, {2400, 240}, {1000, 100}, {0, 0}};
+    const double cases[][2] = {{90, 90}, {105, 10},   {100, 100},  {4, 0},      {5, 0},
+                               {6, 10},  {1250, 120}, {2400, 240}, {1000, 100}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(AfaChartUnit(c[0]), c[1]) << c[0];
 }
@@ -118,8 +118,9 @@ TEST_F(AfaChartsTest, DegressiveOneYearLifeIsOneBarOfTheCost)
     EXPECT_EQ(refused, 0);
     const auto fuchsia = bars(4);
     ASSERT_EQ(fuchsia.size(), 1);
-    // v = 250, u = 25: the bar of 1 000 on 0 … 300 reaches above the range.
-    EXPECT_EQ(fuchsia[0].P2.y(), upperPixel(1000, 300, 1));
+    // The plan books 999 (the memorandum value 1 stays): the scale covers
+    // the bar, u = 100.
+    EXPECT_EQ(fuchsia[0].P2.y(), upperPixel(999, 1200, 1));
     QList<ui::CanvasOp> aqua;
     for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line))
         if (op.Pen.Color == TBlatt::ColorOf(12))
@@ -127,9 +128,39 @@ TEST_F(AfaChartsTest, DegressiveOneYearLifeIsOneBarOfTheCost)
     // One line, whole: the tick label at its start stands left of the axis.
     ASSERT_EQ(aqua.size(), 1);
     EXPECT_EQ(aqua[0].P1, QPoint(sheet.XToPixel(0), sheet.YToPixel(1000)));
-    EXPECT_EQ(aqua[0].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(750)));
+    EXPECT_EQ(aqua[0].P2, QPoint(sheet.XToPixel(1), sheet.YToPixel(1)));
     EXPECT_EQ(sheet.Canvas().Pen.Color, QColor(Qt::black));
     EXPECT_EQ(sheet.Canvas().Font.Color, QColor(Qt::black));
+}
+
+// A single method's bars are its plan's booked amounts: the last year
+// takes the rest down to the memorandum value 1, also where the rate or
+// the units leave everything to it.
+TEST_F(AfaChartsTest, SingleMethodBarsAreThePlansAmounts)
+{
+    struct Case {
+        const char* what;
+        void (*routine)(const AfaChartContext&);
+        double cost, rate;
+        int life;
+        QList<double> amounts;
+        double top;  // of the upper half: 12 units, the scale covering every bar
+    };
+    const Case cases[] = {
+        {"linear", DrawLinearDepreciationChart, 10000.01, 0, 3, {3333.34, 3333.34, 3332.33}, 6000},
+        {"degressive at 0 %", DrawDegressiveDepreciationChart, 10000, 0, 3, {0, 0, 9999}, 12000},
+        {"output, no units", DrawOutputDepreciationChart, 1000, 0, 3, {0, 0, 999}, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        single(c.cost, c.life, c.rate);
+        draw(c.routine);
+        ASSERT_EQ(refused, 0);
+        const QList<ui::CanvasOp> drawn = bars(4);
+        ASSERT_EQ(drawn.size(), c.life);
+        for (int k = 0; k < c.life; ++k)
+            EXPECT_EQ(drawn[k].P2.y(), upperPixel(c.amounts[k], c.top, c.life)) << k + 1;
+    }
 }
 
 TEST_F(AfaChartsTest, NothingToScaleIsRefused)
@@ -140,9 +171,6 @@ TEST_F(AfaChartsTest, NothingToScaleIsRefused)
         double rate;
     };
     const Case cases[] = {
-        {"degressive", DrawDegressiveDepreciationChart, 0},
-        {"mixed", DrawMixedDepreciationChart, 0},
-        {"output, no units", DrawOutputDepreciationChart, 20},
         {"no evaluation yet", DrawLinearDepreciationChart, 20},
     };
     for (const Case& c : cases) {
@@ -187,10 +215,10 @@ TEST_F(AfaChartsTest, ComparisonDrawsThreeSeriesAYear)
     EXPECT_EQ(bars(2).size(), 20);  // mixed
     EXPECT_EQ(bars(3).size(), 20);  // linear
     EXPECT_EQ(sheet.Canvas().FindTexts(QStringLiteral("gemischt")).size(), 2);
-    EXPECT_FALSE(
-        sheet.Canvas().FindTexts(QStringLiteral("Restwertentwicklung bei verschiedenen "
-                                                "Abschreibungsverfahren"))
-            .isEmpty());
+    EXPECT_FALSE(sheet.Canvas()
+                     .FindTexts(QStringLiteral("Restwertentwicklung bei verschiedenen "
+                                               "Abschreibungsverfahren"))
+                     .isEmpty());
     // Lower half of the tax chart: reductions at 50 % on 0 … 12 × 100.
     draw(DrawDepreciationTaxComparisonChart);
     EXPECT_DOUBLE_EQ(sheet.y_max, 1200);

@@ -235,8 +235,8 @@ TEST_F(AfaTest, PlansBookEachYearToTheCent)
     for (int item : {AfaItemDegressive, AfaItemMixed}) {
         out = afaEvaluate(s, item, {"6320,98", "5", "20"});
         for (int r = 2; r <= 6; ++r)
-            EXPECT_NEAR(figure(out.table, 1, r) - figure(out.table, 2, r),
-                        figure(out.table, 3, r), 1e-6)
+            EXPECT_NEAR(figure(out.table, 1, r) - figure(out.table, 2, r), figure(out.table, 3, r),
+                        1e-6)
                 << item << " " << r;
     }
 }

@@ -275,7 +275,7 @@ TEST_F(CapitalIncrease, SumRowsEqualTheRowsShownAboveThem)
     }
 
     // The inflow of no-par shares with a capital in cents: increase and
-    // reserves add up to it in whole euros.
+    // reserves show their cents (true values rounded once) and add up to it.
     CapitalIncreaseState p;
     p.NoParShares = true;
     p.AgainstContributions = true;
@@ -289,6 +289,7 @@ TEST_F(CapitalIncrease, SumRowsEqualTheRowsShownAboveThem)
     const SheetLayout t = CapitalIncreaseTable(p);
     EXPECT_NEAR(figure(t, 1, -7) + figure(t, 1, -8), figure(t, 1, -10), 1e-6);
     EXPECT_NEAR(figure(t, 1, -10), 8000000, 1e-6);
+    EXPECT_NEAR(figure(t, 1, -7), 199999.5, 1e-6);
 }
 
 TEST_F(CapitalIncrease, OperationBlancheInLotsOfJ)

@@ -292,8 +292,8 @@ TEST_F(LeasingTest, DegressiveDepreciationSwitchesToStraightLine)
     RunDepreciation(l, 30);
     // Each year booked to the cent; the straight line over the rest of
     // 823,54 gives its last year the cent left.
-    const double expected[] = {3000, 2100, 1470, 1029, 720.3, 504.21, 352.95, 274.51, 274.51,
-                               274.52};
+    const double expected[] = {3000,   2100,   1470,   1029,   720.3,
+                               504.21, 352.95, 274.51, 274.51, 274.52};
     for (int k = 0; k < 10; ++k)
         EXPECT_NEAR(l.E.v[size_t(k)], expected[k], 1e-9) << k + 1;
     EXPECT_NEAR(l.E.sumN, 10000, 1e-9);

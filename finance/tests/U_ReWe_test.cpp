@@ -461,12 +461,13 @@ TEST_F(FormReWeTest, GrafikDrawsTheChartOfEachMethodAndRedrawsOnResize)
     EXPECT_TRUE(drawn("Restwertentwicklung bei verschiedenen Abschreibungsverfahren"));
     back();
 
-    // Rate 0: nothing to scale.
+    // Rate 0: the table writes everything off in the last year; the chart
+    // shows that figure.
     ui::DialogScript script;
     evaluate(AfaItemDegressive, "10000", "10", "0");
     showChart();
-    EXPECT_TRUE(script.texts().contains("Mit diesen Daten keine Grafik möglich!"));
-    EXPECT_FALSE(drawn("Degressive Abschreibungsbeträge"));
+    EXPECT_FALSE(script.texts().contains("Mit diesen Daten keine Grafik möglich!"));
+    EXPECT_TRUE(drawn("Degressive Abschreibungsbeträge"));
     back();
 }
 

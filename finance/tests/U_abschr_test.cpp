@@ -191,8 +191,7 @@ TEST_F(Depreciation, LargeCountsAreRefusedNeverNegative)
             for (const char* rise : {"0", "20"})
                 for (bool degressive : {true, false})
                     for (bool replacement : {true, false}) {
-                        DepreciationEntries e{count, "1", life, "5", rise, degressive,
-                                              replacement};
+                        DepreciationEntries e{count, "1", life, "5", rise, degressive, replacement};
                         SCOPED_TRACE(std::string(count) + " " + life + " " + rise);
                         if (!CheckDepreciationEntries(e, lax).isEmpty())
                             continue;

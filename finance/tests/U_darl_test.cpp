@@ -103,8 +103,8 @@ TEST_F(DarlTest, InstalmentEffectiveRateOrRefusalForAnyPayment)
         const auto error = CheckInstalmentEntries(e);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->focus, c.field);
-        EXPECT_TRUE(error->message.startsWith(QString::fromUtf8(
-            "Der effektive Jahreszinssatz wäre größer als 1.000.000.000.000 %")));
+        EXPECT_TRUE(error->message.startsWith(
+            QString::fromUtf8("Der effektive Jahreszinssatz wäre größer als 1.000.000.000.000 %")));
     }
     const auto rateOrRefusal = [](InstalmentEntries e) {
         if (CheckInstalmentEntries(e))

@@ -22,6 +22,11 @@ TEST(AllgFkt, PowerAndGcd)
     EXPECT_DOUBLE_EQ(Gcd(7, 5), 1);
     // A quotient a hair below a whole number still counts as whole.
     EXPECT_NEAR(Gcd(6, 3 - 1e-12), 3, 1e-9);
+    // A zero or a figure that is no number ends at once.
+    EXPECT_DOUBLE_EQ(Gcd(6, 0), 6);
+    EXPECT_DOUBLE_EQ(Gcd(0, 0), 1);
+    EXPECT_DOUBLE_EQ(Gcd(std::nan(""), 3), 1);
+    EXPECT_GT(Gcd(1e300, 7), 0);
 }
 
 TEST(AllgFkt, TensDownStopsAtTheBoundAndOnValuesThatAreNotFinite)
