@@ -348,11 +348,20 @@ TEST_F(OptCapacityCurves, Model5CurveEndsNowhereBelowItsOptimum)
     s.ServiceLevelGiven = true;
     s.TableStartValue = 80;
     s.CostGridOutput = false;
-    CostTableOfModel(s);
+    const OptCostTable table = CostTableOfModel(s);
     for (int k = 1; k <= OptSampleCount; ++k) {
         const double q = optchart::SampleX(s.TableStep, k);
         EXPECT_EQ(std::isnan(s.SampleTotal[size_t(k - 1)]), q * 0.8 > 200 * (1 + 1e-12)) << q;
     }
+    // Nor a row: the table ends with the order that fills the store.
+    double last = 0;
+    for (int row = 2; row < table.rowCount; ++row) {
+        double q = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(table.cell(row, 1).trimmed().remove(u'.'), q)) << row;
+        EXPECT_LE(q * 0.8, 200 + 0.5) << q;
+        last = q;
+    }
+    EXPECT_EQ(last, 250);
 }
 
 }  // namespace
