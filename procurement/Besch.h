@@ -600,6 +600,7 @@ private:
     void takeOverEndStocks();
     void focusFirstKennzahlField();
     void lockKennzahlCount(bool locked);
+    bool refuseKennzahlArticleNotTaken();
     std::array<bool, 13> kennzahlFieldsShownByChoices() const;
     void layoutKennzahlRows();
     void setupKennzahlFileDialog(ui::TFileDialog& d) const;

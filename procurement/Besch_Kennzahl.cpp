@@ -1080,15 +1080,8 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         BitBtnKennzahlOK->SetFocus();
         return;
     }
-    // An article nobody typed has no figures to evaluate: named, and the
-    // entry offered for it.
-    if (const int missing = FirstArticleNotTaken(k)) {
-        ui::ShowMessage(QStringLiteral("Der %1. Artikel/Unternehmen/Perioden ist nicht "
-                                       "eingegeben!\nBitte eingeben oder die Zahl verringern.")
-                            .arg(missing));
-        BitBtnKennzahlDaten->SetFocus();
+    if (refuseKennzahlArticleNotTaken())
         return;
-    }
     // The figures and both tables as they would be shown: refused whole
     // when one shows digits not held, the entry kept.
     KennzahlState probe = k;
@@ -1165,8 +1158,24 @@ void TFormBeschaffung::setupKennzahlFileDialog(ui::TFileDialog& d) const
     d.Filter = QStringLiteral("Lagerkennzahlen|*.lkz");
 }
 
+// An article nobody typed has no figures to evaluate or save: named, and
+// the entry offered for it.
+bool TFormBeschaffung::refuseKennzahlArticleNotTaken()
+{
+    const int missing = FirstArticleNotTaken(Besch.Kennzahl);
+    if (missing == 0)
+        return false;
+    ui::ShowMessage(QStringLiteral("Der %1. Artikel/Unternehmen/Perioden ist nicht "
+                                   "eingegeben!\nBitte eingeben oder die Zahl verringern.")
+                        .arg(missing));
+    BitBtnKennzahlDaten->SetFocus();
+    return true;
+}
+
 void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
 {
+    if (refuseKennzahlArticleNotTaken())
+        return;
     // A figure past the digits held would be written cut: refused as the
     // evaluation refuses it, before the dialog.
     if (ui::RefuseDigitsNotHeld(KeyFigureTexts(Besch.Kennzahl), BitBtnKennzahlDaten))

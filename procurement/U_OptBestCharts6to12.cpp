@@ -9,6 +9,7 @@
 #include "shell/Kurs03.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,7 +77,15 @@ bool OptCharts612DrawUpper(const OptChartContext& c, const OptCharts612Upper& u,
                            std::vector<Curve> curves)
 {
     const OptBestState& s = c.state;
-    const double unit = AxisUnit(u.reference, SmallReference::Rounded);
+    // Models 7 to 12 take the largest cost drawn for reference: the scale
+    // covers it, the unit raised by its leading digit where rounding left it
+    // short. Model 6's curves come down from above the chart on purpose.
+    double unit = AxisUnit(u.reference, SmallReference::Rounded);
+    if (unit > 0 && s.OptModel != 6) {
+        const double digit = std::pow(10.0, std::floor(std::log10(unit)));
+        for (int i = 0; i < 20 && 12 * unit < u.reference; ++i)
+            unit += digit;
+    }
     if (!UpperFrame(c, s.TableStep, unit))
         return Refuse(c);
     TBlatt& b = c.sheet;

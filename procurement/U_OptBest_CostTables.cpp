@@ -227,6 +227,13 @@ public:
         }
         if (sampling_)
             return;
+        // No row for an order whose stock the store cannot hold (model 5
+        // at a level given): the table ends before it.
+        if (beyondStore(r)) {
+            if (endAfter_ < 0)
+                endAfter_ = i - 1;
+            return;
+        }
         CostTableGrid g(table);
         if (s_.CostGridOutput) {
             g.row(i, {CellText("%10.0f", r.q), CellText("%10.0f", r.shortage),
@@ -273,6 +280,9 @@ public:
             s_.OptimumTotalCost = r.sum() + s_.OptPurchaseCost;
     }
 
+    // The last row shown when later rows lay beyond the store; -1: none.
+    int endAfter() const { return endAfter_; }
+
     void samples()
     {
         sampling_ = true;
@@ -288,6 +298,7 @@ private:
     double level_;
     double base_;  // the level the pass started with
     bool sampling_ = false;
+    int endAfter_ = -1;
 
     // Model 5 without a level given keeps at every quantity the cheapest
     // stock its store holds: the pass's level, or the full store where that
@@ -481,6 +492,8 @@ OptCostTable CostTableShortageTable(OptBestState& s, int model, double level, do
                 break;
         }
     }
+    if (pass.endAfter() >= 0)
+        CostTableGrid(pass.table).endWith(pass.endAfter());
     pass.samples();
     return pass.table;
 }

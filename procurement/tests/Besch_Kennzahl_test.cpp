@@ -694,6 +694,12 @@ TEST_F(KennzahlForm, EntryStartsOnItsFirstFieldWithTheCountLocked)
               QStringList{"Der 2. Artikel/Unternehmen/Perioden ist nicht eingegeben!\n"
                           "Bitte eingeben oder die Zahl verringern."});
     EXPECT_FALSE(form->PanelStringGrid->Visible());
+    // Nor is it saved as zeros.
+    script.clearShown();
+    form->BitBtnKennzahlSpeichern->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Der 2. Artikel/Unternehmen/Perioden ist nicht eingegeben!\n"
+                          "Bitte eingeben oder die Zahl verringern."});
 }
 
 // A choice that would hide a typed figure asks first: behind the question

@@ -348,11 +348,69 @@ TEST_F(OptCapacityCurves, Model5CurveEndsNowhereBelowItsOptimum)
     s.ServiceLevelGiven = true;
     s.TableStartValue = 80;
     s.CostGridOutput = false;
-    CostTableOfModel(s);
+    const OptCostTable table = CostTableOfModel(s);
     for (int k = 1; k <= OptSampleCount; ++k) {
         const double q = optchart::SampleX(s.TableStep, k);
         EXPECT_EQ(std::isnan(s.SampleTotal[size_t(k - 1)]), q * 0.8 > 200 * (1 + 1e-12)) << q;
     }
+    // Nor a row: the table ends with the order that fills the store.
+    double last = 0;
+    for (int row = 2; row < table.rowCount; ++row) {
+        double q = 0;
+        ASSERT_TRUE(rtl::TryStrToFloat(table.cell(row, 1).trimmed().remove(u'.'), q)) << row;
+        EXPECT_LE(q * 0.8, 200 + 0.5) << q;
+        last = q;
+    }
+    EXPECT_EQ(last, 250);
+}
+
+}  // namespace
+
+namespace {
+
+// The upper halves of the discount models scale from their largest cost
+// sum: the scale covers it, however its leading digit rounds (a sum of
+// 1.400 once got ticks up to 1.200).
+TEST_F(OptChartModel, UpperScaleCoversTheLargestSum)
+{
+    const QString scale[4] = {"400", "9,5", "800", "9"};
+    int roundedDown = 0;
+    for (int model = 7; model <= 12; ++model) {
+        SCOPED_TRACE(model);
+        const int m = model - 1;
+        const bool capacity = (m % 6) % 3 >= 1, outside = (m % 6) % 3 == 2;
+        const bool shortage = (m % 6) >= 3;
+        for (int demand = 500; demand <= 12000; demand += 500) {
+            std::array<QString, OptFieldCount> texts{QString::number(demand),
+                                                     "100",
+                                                     capacity ? "500" : "",
+                                                     "10",
+                                                     "20",
+                                                     outside ? "30" : "",
+                                                     shortage ? "60" : ""};
+            for (int i = 0; i < 4; ++i)
+                texts[size_t(int(OptField::Rabatt1) + i)] = scale[i];
+            s = OptBestState{};
+            evaluate(model, outside, texts);
+            double largest = 0;
+            for (const double v : s.SampleOrderHold)
+                if (std::isfinite(v))
+                    largest = std::max(largest, v);
+            // Models 9 to 12 scale from the sum of the component view.
+            const double reference = model <= 8 ? largest : s.CurveMaxSum;
+            const double lead = reference / std::pow(10.0, std::floor(std::log10(reference)));
+            roundedDown += lead >= 1.25 && lead < 1.5;
+            auto sheet = testsupport::NewRecordingSheet();
+            const OptChartContext context{*sheet, s, QStringLiteral("€"), {}};
+            using Upper = bool (*)(const OptChartContext&);
+            const Upper upper[] = {DrawCostCurvesModel7,  DrawCostCurvesModel8,
+                                   DrawCostCurvesModel9,  DrawCostCurvesModel10,
+                                   DrawCostCurvesModel11, DrawCostCurvesModel12};
+            ASSERT_TRUE(upper[model - 7](context));
+            EXPECT_GE(sheet->y_max, reference) << demand;
+        }
+    }
+    EXPECT_GT(roundedDown, 0);
 }
 
 }  // namespace
