@@ -1,7 +1,7 @@
 #include "costs/U_Bab.h"
 
-#include "costs/CentsShown.h"
 #include "costs/FigureBounds.h"
+#include "rtl/Cents.h"
 
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
@@ -146,7 +146,7 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
 
 int BabDecimals(const CostCentreSheet& s)
 {
-    AmountDecimals d;
+    rtl::AmountDecimals d;
     for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k];
         d << o.Total << o.MaterialShare << o.FertigungShare << o.VerwaltungShare << o.VertriebShare;
@@ -441,7 +441,7 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), currencyParen,
                    QStringLiteral(" Material"), QStringLiteral(" Fertigung"),
                    QStringLiteral(" Verwaltung"), QStringLiteral(" Vertrieb")});
-    AmountDecimals entered;
+    rtl::AmountDecimals entered;
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
         entered << o.Total << o.Material << o.Fertigung << o.Verwaltung << o.Vertrieb;
@@ -450,7 +450,7 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
         auto value = [&](double v, int width) {
-            return editable ? rtl::FloatToStr(v) : BabFmt(AmountPattern(width, d), v);
+            return editable ? rtl::FloatToStr(v) : BabFmt(rtl::AmountPattern(width, d), v);
         };
         t.rows.append({BabFmtInt("%4d", k), o.Name, value(o.Total, 15), value(o.Material, 10),
                        value(o.Fertigung, 10), value(o.Verwaltung, 10), value(o.Vertrieb, 10)});
@@ -501,8 +501,8 @@ KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& cu
                    QStringLiteral(" Vertrieb")});
     const QString paren = QStringLiteral("    ") + currencyParen;
     t.rows.append({QStringLiteral(" "), QStringLiteral(" "), paren, paren, paren, paren, paren});
-    const QString total = AmountPattern(19, BabDecimals(s));
-    const QString centre = AmountPattern(13, BabDecimals(s));
+    const QString total = rtl::AmountPattern(19, BabDecimals(s));
+    const QString centre = rtl::AmountPattern(13, BabDecimals(s));
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
         t.rows.append({BabFmtInt("%4d", k), o.Name, BabFmt(total, o.Total),
@@ -592,9 +592,11 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     // Amounts in the sheet's decimals; whole figures without grouping
     // while the sheet is in whole units.
     const int d = BabDecimals(s);
-    const auto amount = [d](int width, double v) { return BabFmt(AmountPattern(width, d), v); };
+    const auto amount = [d](int width, double v) {
+        return BabFmt(rtl::AmountPattern(width, d), v);
+    };
     const auto whole = [d](std::int32_t v) {
-        return d == 0 ? BabFmtInt("%9d", v) : BabFmt(AmountPattern(9, d), v);
+        return d == 0 ? BabFmtInt("%9d", v) : BabFmt(rtl::AmountPattern(9, d), v);
     };
     items.append(BabRight(currencySign, -3, 10, 3));
     items.append(BabRight(currencySign, 3, 10, 4));

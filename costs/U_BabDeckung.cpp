@@ -1,6 +1,6 @@
 #include "costs/U_BabDeckung.h"
 
-#include "costs/CentsShown.h"
+#include "rtl/Cents.h"
 
 #include "rtl/Format.h"
 #include "ui/Dialogs.h"
@@ -268,14 +268,14 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
                 tot.StockDecrease,
                 c.TotalContribution};
     const double breakEven = BreakEvenRevenue(p, c);
-    AmountDecimals decimals;
+    rtl::AmountDecimals decimals;
     for (int k = 0; k <= n; ++k)
         for (double v : value[k])
             decimals << v;
     decimals << c.FixedCosts << c.OperatingResult;
     const int places = decimals.Decimals();
-    const QString cell = AmountPattern(16, places, 'm');
-    const QString sum = AmountPattern(20, places, 'f');
+    const QString cell = rtl::AmountPattern(16, places, 'm');
+    const QString sum = rtl::AmountPattern(20, places, 'f');
     const auto valueRow = [&](const QString& label, int i) {
         QStringList row{label};
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
@@ -304,9 +304,9 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     const double shownFixed = c.FixedCosts;
     const double shownResult = c.OperatingResult;
     const bool withBreakEven = breakEven > 0;
-    const QString resultPattern = AmountPattern(withBreakEven ? 10 : 20, places, 'm');
-    const QString wide = AmountPattern(20, places, 'm');
-    const QString narrow = AmountPattern(10, places, 'm');
+    const QString resultPattern = rtl::AmountPattern(withBreakEven ? 10 : 20, places, 'm');
+    const QString wide = rtl::AmountPattern(20, places, 'm');
+    const QString narrow = rtl::AmountPattern(10, places, 'm');
     BabSheet& b = result.resultSheet;
     b.xMin = -10;
     b.xMax = 10;

@@ -2,7 +2,7 @@
 // overheads of the cost-centre sheet, per centre and for the whole scheme.
 #include "costs/U_Bab.h"
 
-#include "costs/CentsShown.h"
+#include "rtl/Cents.h"
 
 #include "rtl/Format.h"
 
@@ -20,7 +20,7 @@ double NormalCents(double value)
 // The decimals of both tables: the sheet's amounts and the normal ones.
 int NormalDecimals(const CostCentreSheet& s, const NormalCostingResults& n)
 {
-    AmountDecimals d;
+    rtl::AmountDecimals d;
     d << (BabDecimals(s) == 2 ? 0.5 : 0);
     for (double v : {n.NormalMGK, n.NormalFGK, n.NormalVwGK, n.NormalVtGK, n.NormalOverheads,
                      n.NormalMaterialCost, n.NormalProductionCost, n.NormalHekoProduction,
@@ -48,7 +48,7 @@ QString NormalAmount(const char* format, double value)
 
 QString NormalAmount(int width, int decimals, double value)
 {
-    return rtl::Format(AmountPattern(width, decimals), {value});
+    return rtl::Format(rtl::AmountPattern(width, decimals), {value});
 }
 
 QString NormalRate(const char* format, double rate)

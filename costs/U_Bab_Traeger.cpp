@@ -2,7 +2,7 @@
 // output tables of a production programme, as rows of texts.
 #include "costs/U_Bab.h"
 
-#include "costs/CentsShown.h"
+#include "rtl/Cents.h"
 
 #include "rtl/Format.h"
 
@@ -581,14 +581,14 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
                              tot.SekoSales,
                              tot.Revenue,
                              tot.SalesResult};
-    AmountDecimals decimals;
+    rtl::AmountDecimals decimals;
     for (int i = 0; i < count; ++i) {
         decimals << totals[i];
         for (int k = 1; k <= n; ++k)
             decimals << p.Slot(k).*rows[i].second;
     }
-    const QString cell = AmountPattern(16, decimals.Decimals(), 'm');
-    const QString sum = AmountPattern(20, decimals.Decimals(), 'm');
+    const QString cell = rtl::AmountPattern(16, decimals.Decimals(), 'm');
+    const QString sum = rtl::AmountPattern(20, decimals.Decimals(), 'm');
     for (int i = 0; i < count; ++i) {
         QStringList cells{rows[i].first};
         for (int k = 1; k <= n; ++k)

@@ -4,6 +4,8 @@
 // is rounded once.
 #include "rtl/Format.h"
 
+#include <QString>
+
 #include <span>
 
 namespace rtl {
@@ -26,6 +28,27 @@ inline int MoneyDecimals(std::span<const double> figures)
 inline int MoneyDecimals(std::initializer_list<double> figures)
 {
     return MoneyDecimals(std::span<const double>(figures.begin(), figures.size()));
+}
+
+// Gathers the figures of a table (or of every table a figure stands in)
+// and says how many decimals its amounts show.
+class AmountDecimals {
+public:
+    AmountDecimals& operator<<(double v)
+    {
+        cents_ = cents_ || CarriesCents(v);
+        return *this;
+    }
+    int Decimals() const { return cents_ ? 2 : 0; }
+
+private:
+    bool cents_ = false;
+};
+
+// A number pattern of that width in those decimals: "%<width>.<decimals><kind>".
+inline QString AmountPattern(int width, int decimals, char kind = 'n')
+{
+    return QStringLiteral("%%1.%2%3").arg(width).arg(decimals).arg(QLatin1Char(kind));
 }
 
 }  // namespace rtl
