@@ -56,34 +56,3 @@ double NumberOrZero(const TEdit* edit)
     double v = 0;
     return rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ? v : 0;
 }
-
-namespace {
-
-class TopicTabEntry : public QObject {
-public:
-    TopicTabEntry(QWidget* w, std::function<void()> onTab) : QObject(w), onTab_(std::move(onTab))
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                onTab_();
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> onTab_;
-};
-
-}  // namespace
-
-void OnFocusByTab(QWidget* w, std::function<void()> onTab)
-{
-    new TopicTabEntry(w, std::move(onTab));
-}

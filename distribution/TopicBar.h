@@ -22,7 +22,3 @@ TLabel* NewRowLabel(QWidget* parent, const QString& name, const QString& caption
 TEdit* NewRowEdit(QWidget* parent, const QString& name, int left, int top, int width = 85);
 TSpinEdit* NewRowSpin(QWidget* parent, const QString& name, int left, int top, int min, int max);
 double NumberOrZero(const TEdit* edit);
-
-// Runs onTab whenever w gets the keys by Tab or Shift+Tab (not by a click
-// or by the program): an entry grid is entered at its first entry cell.
-void OnFocusByTab(QWidget* w, std::function<void()> onTab);

@@ -1,6 +1,7 @@
 // TFormETabelle: top bar, explanation, the two grids, input with its checks
 // and Enter walk, evaluation, clearing, files, print, help and leaving.
 #include "distribution/U_Etabelle.h"
+#include "ui/FocusGuard.h"
 
 #include "distribution/TopicBar.h"
 #include "rtl/Paths.h"
@@ -170,7 +171,7 @@ void TFormETabelle::buildTable()
     StringGrid1->OnSelectCell = [this](int, int, bool&) { storeCurrentCell(); };
     StringGrid1->OnExit = [this] { storeCurrentCell(); };
     // Tab into the entry starts at its first entry cell.
-    OnFocusByTab(StringGrid1, [this] {
+    ui::OnFocusByTab(StringGrid1, [this] {
         if (StringGrid1->HasOption(goEditing))
             StringGrid1->MoveTo(etabelleFirstEntryCol, etabelleFirstEntryRow);
     });

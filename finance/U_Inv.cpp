@@ -15,6 +15,7 @@
 #include "shell/diagramme.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FocusGuard.h"
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
@@ -35,30 +36,6 @@ const bool invFormResetRegistered = (RegisterStateReset([] { InvForm.Reset(); })
 
 const QString kInvLeaveQuestion =
     QStringLiteral("Wollen Sie den Programmteil Investitionsrechnung wirklich beenden?");
-
-// Runs its call when the grid gets the focus by Tab or Shift+Tab.
-class InvGridTabEntry : public QObject {
-public:
-    InvGridTabEntry(QWidget* grid, std::function<void()> onTab)
-        : QObject(grid), onTab_(std::move(onTab))
-    {
-        grid->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                onTab_();
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> onTab_;
-};
 
 }  // namespace
 
@@ -222,7 +199,7 @@ void TFormInv::buildGridPanel()
     EditVerglSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditVerglRestwert, key); };
     EditVerglRestwert->OnKeyPress = [this](QChar& key) { enterGridOnEnter(key); };
     // Tab into the entry grid starts at its first entry cell too.
-    new InvGridTabEntry(StringGrid, [this] {
+    ui::OnFocusByTab(StringGrid, [this] {
         if (StringGrid->HasOption(goEditing))
             toFirstEntryCell();
     });

@@ -406,4 +406,35 @@ void FocusAfterBoxOfClick()
         Qt::QueuedConnection);
 }
 
+namespace {
+
+class TabEntryCall : public QObject {
+public:
+    TabEntryCall(QWidget* w, std::function<void()> onTab) : QObject(w), onTab_(std::move(onTab))
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                onTab_();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onTab_;
+};
+
+}  // namespace
+
+void OnFocusByTab(QWidget* w, std::function<void()> onTab)
+{
+    new TabEntryCall(w, std::move(onTab));
+}
+
 }  // namespace ui

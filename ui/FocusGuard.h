@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // Marks bar as a top bar (and installs the guard once).
@@ -52,6 +54,10 @@ void PlaceFocus(QWidget* w);
 // The controls that take typing call this once (the rules of the fields
 // above need the application's guard).
 void InstallFocusGuard();
+
+// Runs onTab whenever w gets the keys by Tab or Shift+Tab (not by a click
+// or by the program): an entry grid is entered at its first entry cell.
+void OnFocusByTab(QWidget* w, std::function<void()> onTab);
 
 // A message box asked while a button's click ran has closed (the dialog
 // service calls this while the handler still runs). Once the handler is
