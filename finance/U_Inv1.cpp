@@ -868,18 +868,23 @@ void invFromRecord(const rtl::TRecord& r, InvestData& d)
 // What a save can have written: counts that fit the arrays and the entry
 // grid, a payments choice of the radio group, and finite rates and figures
 // (every double is typed or computed from typed whole numbers).
-bool invRecordSound(const InvestData& d)
+// Why a record is not one a save can have written; empty when it is.
+QString invRecordFault(const InvestData& d)
 {
     const bool counts = d.AlternativeCount >= 1 && d.AlternativeCount <= InvMaxAlternatives &&
                         d.InvYears >= 1 && d.InvYears <= InvMaxYears &&
                         (d.InvEntryRows == 1 || d.InvEntryRows == d.InvYears);
-    if (!counts || d.PaymentsVary > 1 || !InvRateInRange(d.CalcRate) || !InvRateInRange(d.TaxRate))
-        return false;
+    if (!counts || d.PaymentsVary > 1)
+        return QStringLiteral("Die Zahl der Alternativen oder die Laufzeit ist ungültig.");
+    if (!InvRateInRange(d.CalcRate) || !InvRateInRange(d.TaxRate))
+        return QStringLiteral("Der Kalkulationszinsfuß oder der Steuersatz ist ungültig.");
     // The entry refuses every negative figure but a surplus, and figures
     // of 15 digits or more.
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         if (d.InvestSum[i] < 0 || d.ResidualValue[i] < 0)
-            return false;
+            return QStringLiteral("Die %1. Alternative hat eine negative Investitionssumme oder "
+                                  "einen negativen Restwert.")
+                .arg(i);
     bool held = true;
     invForEachCell([&](int i, int j) {
         for (qint32 v :
@@ -890,7 +895,7 @@ bool invRecordSound(const InvestData& d)
             held = held && rtl::SoundDouble(v, 0, kInvFigureBound) && v < kInvFigureBound;
     });
     if (!held)
-        return false;
+        return QStringLiteral("Die Datei enthält negative oder zu große Beträge.");
     // An alternative is entered either as receipts and payments or as
     // surpluses, never both.
     for (int i = 1; i <= InvMaxAlternatives; ++i) {
@@ -900,7 +905,9 @@ bool invRecordSound(const InvestData& d)
             surpluses = surpluses || d.EnteredSurplus[i][j] != 0;
         }
         if (payments && surpluses)
-            return false;
+            return QStringLiteral("Die %1. Alternative enthält Ein- und Auszahlungen und "
+                                  "Überschüsse zugleich.")
+                .arg(i);
     }
     // The totals the static entry derives from unit figures are those the
     // unit figures give; a total stands on its own only where the year
@@ -915,7 +922,9 @@ bool invRecordSound(const InvestData& d)
         if (d.UnitPrice[i][j] != 0 && !invSameTotal(d.InvRevenue[i][j], output * d.UnitPrice[i][j]))
             derived = false;
     });
-    return derived;
+    if (!derived)
+        return QStringLiteral("Die Gesamtkosten oder Erlöse passen nicht zu den Stückgrößen.");
+    return {};
 }
 
 }  // namespace
@@ -941,14 +950,18 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
     if (!InvestFileExists(path))
         return {false, QStringLiteral("Datei ") + QLatin1Char('\n') + path + QLatin1Char('\n') +
                            QStringLiteral(" ist nicht vorhanden !")};
-    const QString refused = QStringLiteral("Datei kann nicht geladen werden!");
+    // The refusal says what is wrong, under the topic's own first line.
+    const auto refused = [](const QString& why) {
+        return InvFileResult{false, QStringLiteral("Datei kann nicht geladen werden!\n") + why};
+    };
     std::vector<rtl::TRecord> records;
     if (!rtl::ReadRecords(path, InvestRecordSize, records) || records.empty())
-        return {false, refused};
+        return refused(
+            QStringLiteral("Die Datei ist leer oder keine vollständige Investitionsdatei."));
     InvestData loaded = d;
     invFromRecord(records.back(), loaded);
-    if (!invRecordSound(loaded))
-        return {false, refused};
+    if (const QString fault = invRecordFault(loaded); !fault.isEmpty())
+        return refused(fault);
     loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
     // The surpluses follow from the entered figures the record holds; a
     // record whose surpluses say otherwise contradicts itself.
@@ -961,7 +974,8 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
             differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
         }
     if (storedAny && differ)
-        return {false, refused};
+        return refused(
+            QStringLiteral("Die Überschüsse passen nicht zu den Ein- und Auszahlungen."));
     // An alternative in use without figures is no case to evaluate.
     const int empty = invFirstAlternative(loaded, [&](int i) {
         const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
@@ -971,7 +985,8 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
         return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
     });
     if (empty != 0)
-        return {false, refused};
+        return refused(
+            QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!").arg(empty));
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.
     loaded.DepreciationMethod = InvDepreciationUnchosen;

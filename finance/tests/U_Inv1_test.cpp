@@ -225,7 +225,15 @@ TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
         d.InvestSum[1] = 77;
         const InvFileResult r = LoadInvestFile(d, path("bad.vgl"));
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, QStringLiteral("Datei kann nicht geladen werden!"));
+        // The first line is the topic's, the second says what is wrong.
+        const QStringList lines = r.message.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << r.message.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Datei kann nicht geladen werden!"));
+        EXPECT_FALSE(lines[1].isEmpty());
+        if (c.name == std::string("a surplus typed beside payments"))
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("zugleich")));
+        if (c.name == std::string("unit price 1e15"))
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("zu große Beträge")));
         EXPECT_EQ(d.AlternativeCount, 2);
         EXPECT_EQ(d.InvestSum[1], 77);
         EXPECT_EQ(d.InvOutput[1][1], 0);
