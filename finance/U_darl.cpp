@@ -79,7 +79,7 @@ std::optional<RateInputError> CheckInstalmentEntries(InstalmentEntries& e)
         const bool feeAlone = beyondSheet((K + F) / n);
         return RateInputError{
             QStringLiteral("Der effektive Jahreszinssatz wäre größer als %1 % und kann nicht "
-                           "angezeigt werden")
+                           "angezeigt werden.")
                     .arg(rtl::Format(QStringLiteral("%.0n"), {kInstalmentMaxEffectiveRate})) +
                 retry,
             feeAlone ? RateField::Gebuehr
