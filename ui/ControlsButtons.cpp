@@ -10,7 +10,9 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <utility>
 
 void ui::DrawFocusFrame(QWidget* w, const QRect& box)
 {
@@ -40,11 +42,23 @@ class GroupRadioButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // Runs around the button's own handling of a key press.
+    std::function<void(const std::function<void()>&)> aroundKey;
+
 protected:
     void paintEvent(QPaintEvent* e) override
     {
         QRadioButton::paintEvent(e);
         ui::DrawFocusFrame(this, choiceFocusBox(this, QStyle::SE_RadioButtonFocusRect));
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // A copy: the handler run after the key may rebuild the group.
+        if (const auto around = aroundKey)
+            around([this, e] { QRadioButton::keyPressEvent(e); });
+        else
+            QRadioButton::keyPressEvent(e);
     }
 };
 }  // namespace
@@ -300,6 +314,7 @@ void TRadioGroup::rebuild()
             if (on && !updating_)
                 userChecked(i);
         });
+        b->aroundKey = [this](const std::function<void()>& key) { keyOnItem(key); };
         b->show();
         b->installEventFilter(this);
         buttons_.append(b);
@@ -344,7 +359,24 @@ void TRadioGroup::userChecked(int i)
 {
     itemIndex_ = i;
     updateTabStop();
+    // An arrow key checks the new item before it gives it the keys: the
+    // handler runs once the key is done, so a field it hands the keys to
+    // keeps them.
+    if (inKey_) {
+        clickAfterKey_ = true;
+        return;
+    }
     if (OnClick)
+        OnClick();
+}
+
+void TRadioGroup::keyOnItem(const std::function<void()>& key)
+{
+    inKey_ = true;
+    clickAfterKey_ = false;
+    key();
+    inKey_ = false;
+    if (std::exchange(clickAfterKey_, false) && OnClick)
         OnClick();
 }
 

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <functional>
+
 // A push button. Enter or Space on the focused button clicks it. A button
 // with a ModalResult sets that result on its form when clicked (which
 // closes a modal form), after OnClick.
@@ -159,6 +161,7 @@ private:
     void rebuild();
     void arrange();
     void userChecked(int i);
+    void keyOnItem(const std::function<void()>& key);
     void updateTabStop();
 
     QStringList items_;
@@ -167,5 +170,7 @@ private:
     int columns_ = 1;
     int itemIndex_ = -1;
     bool updating_ = false;
+    bool inKey_ = false;
+    bool clickAfterKey_ = false;
     std::unique_ptr<ui::ContainerFocus> enterExit_ = std::make_unique<ui::ContainerFocus>(this, &OnEnter, &OnExit);
 };
