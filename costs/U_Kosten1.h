@@ -292,9 +292,6 @@ public:
     void ShowProductEntryGrid();
     // Locks (or frees) the product counts of both sub-programs.
     void lockProgrammeCount(bool locked);
-    // The first field of a step takes the keys, also when the step was
-    // chosen by an arrow key in a choice that its step hides.
-    void focusStepField(QWidget* field);
     void ShowProductionProgramme();
     void ShowUnitCostTable();
     void ShowPeriodCostTable();

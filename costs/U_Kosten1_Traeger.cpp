@@ -15,9 +15,7 @@
 #include "ui/ControlBuilders.h"
 #include "ui/TypedWork.h"
 
-#include <QApplication>
 #include <QStyle>
-#include <QTimer>
 
 namespace {
 
@@ -512,19 +510,6 @@ void TFormKosten::BitBtntraegerEingabeClick()
     RadioGroupEinArtClick();
 }
 
-void TFormKosten::focusStepField(QWidget* field)
-{
-    ui::SetFocusTo(field);
-    // Chosen by an arrow key, a choice hands the keys back to its item
-    // after its handler, though the item went with its panel: the step's
-    // field takes them once that key is done.
-    QTimer::singleShot(0, field, [field] {
-        const QWidget* keys = QApplication::focusWidget();
-        if (field->isVisible() && (!keys || !keys->isVisible()))
-            ui::SetFocusTo(field);
-    });
-}
-
 void TFormKosten::RadioGroupEinArtClick()
 {
     if (RadioGroupEinArt->ItemIndex() == 1) {
@@ -533,7 +518,7 @@ void TFormKosten::RadioGroupEinArtClick()
         BitBtntraegerEingabe->Hide();
         PaneltraegerEin->Hide();
         ShowRatePanel();
-        focusStepField(EdittraegerEin1);
+        ui::SetFocusTo(EdittraegerEin1);
         return;
     }
     // Chosen straight from the group as from "Eingabe": nothing that would
@@ -548,7 +533,7 @@ void TFormKosten::RadioGroupEinArtClick()
     lockProgrammeCount(true);
     BitBtnDatenEin->Show();
     StringGrid->MoveTo(1, 1);
-    focusStepField(StringGrid);
+    ui::SetFocusTo(StringGrid);
 }
 
 void TFormKosten::costUnitEntryDone()

@@ -83,7 +83,7 @@ void VdOpenProductEntry(TFormKosten& f)
     f.lockProgrammeCount(true);
     f.BitBtnDatenEin->Show();
     f.StringGrid->MoveTo(1, 1);
-    f.focusStepField(f.StringGrid);
+    ui::SetFocusTo(f.StringGrid);
 }
 
 // The rate panel, opened from the input panel.
@@ -91,7 +91,7 @@ void VdOpenRateEntry(TFormKosten& f)
 {
     VdProgramme().RatesFromInputPanel = true;
     f.ShowRatePanel();
-    f.focusStepField(f.EdittraegerEin1);
+    ui::SetFocusTo(f.EdittraegerEin1);
 }
 
 }  // namespace
