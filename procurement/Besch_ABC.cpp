@@ -582,8 +582,11 @@ void TFormBeschaffung::BitBtnSatzEndeClick()
 
 void TFormBeschaffung::BitBtnESCClick()
 {
-    // "Abbruch" drops the record typed on purpose; the records before it
-    // are in the file, so nothing is left to ask about later.
+    // "Abbruch" drops the record typed, after a question while figures are
+    // typed ("Nein" keeps them); the records before it are in the file, so
+    // nothing is left to ask about later.
+    if (!ui::ConfirmStartOver(this))
+        return;
     PanelABCEin->Show();
     PanelSatz->Hide();
     ui::MarkWorkKept(this);

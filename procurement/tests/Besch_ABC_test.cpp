@@ -267,7 +267,15 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     form->Edit1Satz->SetFocus();
     testing_ui::type(QStringLiteral("Holz"));
     ASSERT_TRUE(ui::HasAnyTypedWork(form));
-    form->BitBtnESC->Click();  // "Abbruch" leaves nothing behind
+    // "Abbruch" asks first: "Nein" keeps the record as typed.
+    script.no();
+    form->BitBtnESC->Click();
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_TRUE(form->PanelSatz->isVisible());
+    EXPECT_EQ(form->Edit1Satz->Text(), "Holz");
+    script.yes();
+    form->BitBtnESC->Click();  // "Ja": "Abbruch" leaves nothing behind
+    EXPECT_FALSE(form->PanelSatz->isVisible());
     EXPECT_TRUE(records("lager.abc").isEmpty());
     EXPECT_FALSE(ui::HasAnyTypedWork(form));  // no question about it later
     EXPECT_TRUE(form->PanelABCEin->isVisible());
