@@ -130,6 +130,8 @@ protected:
 // does not fit is shortened with "…" and shows its whole text as tool tip.
 // Tab comes to the checked item only (to the first usable one while none
 // is checked) and goes on past the group; the arrow keys move among items.
+// OnClick of an item chosen by an arrow key runs once the key has given
+// that item the keys, so a field the handler gives them to keeps them.
 class TRadioGroup : public TControlOf<QGroupBox> {
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);

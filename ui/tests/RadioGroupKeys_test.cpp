@@ -20,9 +20,9 @@ void click(QWidget* item)
     testing_ui::mousePress(item, {5, 5});
 }
 
-// A choice that hides its own panel and shows a field in another, as the
-// entries do when a choice opens the next step; item 2 leaves the keys
-// where they are.
+// A choice that shows a field and gives it the keys, as the entries do
+// when a choice opens the next step: item 0 beside the choice, item 1 in
+// place of the choice's panel; item 2 leaves the keys where they are.
 struct ChoiceForm {
     TForm form;
     TPanel* choicePanel = new TPanel(&form);
@@ -36,7 +36,8 @@ struct ChoiceForm {
         form.SetBounds(0, 0, 400, 260);
         choicePanel->SetBounds(0, 0, 400, 120);
         group->SetBounds(10, 10, 200, 100);
-        group->SetItems({QStringLiteral("Stück"), QStringLiteral("Prozent"), QStringLiteral("Liste")});
+        group->SetItems(
+            {QStringLiteral("Stück"), QStringLiteral("Prozent"), QStringLiteral("Liste")});
         group->SetItemIndex(0);
         fieldPanel->SetBounds(0, 130, 400, 60);
         field->SetBounds(10, 10, 120, 21);
@@ -78,9 +79,12 @@ TEST(RadioGroupKeys, AFieldGivenTheKeysByTheHandlerKeepsThem)
     const Row rows[] = {
         {"Klick, Panel bleibt", 2, 0, [&] { click(w.group->Button(0)); }},
         {"Klick, Panel geht", 2, 1, [&] { click(w.group->Button(1)); }},
-        {"Pfeil hoch, Panel bleibt", 1, 0, [&] { testing_ui::pressKey(w.group->Button(1), Qt::Key_Up); }},
-        {"Pfeil runter, Panel geht", 0, 1, [&] { testing_ui::pressKey(w.group->Button(0), Qt::Key_Down); }},
-        {"Pfeil hoch, Panel geht", 2, 1, [&] { testing_ui::pressKey(w.group->Button(2), Qt::Key_Up); }},
+        {"Pfeil hoch, Panel bleibt", 1, 0,
+         [&] { testing_ui::pressKey(w.group->Button(1), Qt::Key_Up); }},
+        {"Pfeil runter, Panel geht", 0, 1,
+         [&] { testing_ui::pressKey(w.group->Button(0), Qt::Key_Down); }},
+        {"Pfeil hoch, Panel geht", 2, 1,
+         [&] { testing_ui::pressKey(w.group->Button(2), Qt::Key_Up); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
