@@ -11,6 +11,7 @@
 #include "shell/diagramme.h"
 #include "ui/Dialogs.h"
 #include "ui/DigitsHeld.h"
+#include "ui/FocusGuard.h"
 
 namespace {
 
@@ -303,12 +304,16 @@ void TFormFinanz::RadioGroup2Click()
 {
     // The figure no longer given is hidden and goes: a typed one only when
     // the user says so.
+    // Either way the field the choice shows takes the keys, its figure
+    // selected, so that a figure typed next lands there.
     const bool termGiven = RadioGroup2->ItemIndex() == 1;
     if (!startOver({{termGiven ? EditAnfang : EditZeit, QStringLiteral("0")}})) {
         setChoiceQuietly(RadioGroup2, termGiven ? 0 : 1);
+        ui::PlaceFocus(termGiven ? EditAnfang : EditZeit);
         return;
     }
     showAnnuiGiven();
+    ui::PlaceFocus(termGiven ? EditZeit : EditAnfang);
 }
 
 void TFormFinanz::showAnnuiGiven()

@@ -634,7 +634,8 @@ namespace {
 
 // The first flip from "Anfangstilgung" to "Laufzeit" by a click on the item
 // asks as every later one does: "Nein" keeps the typed 2,5 as the initial
-// repayment, "Ja" drops it; the term field never shows it.
+// repayment, "Ja" drops it; the term field never shows it. Either way the
+// field shown takes the keys, so a figure typed next is not lost.
 TEST_F(FremdFinanzTest, FirstFlipToTheTermAsksLikeLaterOnes)
 {
     testing_ui::showActive(form);
@@ -649,6 +650,8 @@ TEST_F(FremdFinanzTest, FirstFlipToTheTermAsksLikeLaterOnes)
     EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
     EXPECT_EQ(form->EditAnfang->Text(), "2,5");
     EXPECT_TRUE(form->EditAnfang->Visible());
+    EXPECT_TRUE(form->EditAnfang->hasFocus());
+    EXPECT_EQ(form->EditAnfang->selectedText(), "2,5");
     script.yes();
     form->RadioGroup2->Button(1)->click();
     EXPECT_EQ(script.shown().size(), 2);
@@ -656,6 +659,19 @@ TEST_F(FremdFinanzTest, FirstFlipToTheTermAsksLikeLaterOnes)
     EXPECT_TRUE(form->EditZeit->Visible());
     EXPECT_NE(form->EditZeit->Text().trimmed(), "2,5");
     EXPECT_EQ(form->EditAnfang->Text(), "0");
+    EXPECT_TRUE(form->EditZeit->hasFocus());
+    testing_ui::type("20");
+    EXPECT_EQ(form->EditZeit->Text(), "20");
+
+    // Back to the initial repayment ("Ja" drops the typed term): its field
+    // takes the keys with its figure selected.
+    script.yes();
+    form->RadioGroup2->Button(0)->click();
+    EXPECT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(form->RadioGroup2->ItemIndex(), 0);
+    EXPECT_TRUE(form->EditAnfang->hasFocus());
+    testing_ui::type("3");
+    EXPECT_EQ(form->EditAnfang->Text(), "3");
 }
 
 }  // namespace
