@@ -293,3 +293,32 @@ TEST_F(BabDeckung, ShareWithDecimalsKeepsItsDecimalsInTableScreenAndPrint)
 }
 
 }  // namespace
+
+namespace {
+
+// A surcharge rate typed with three decimals stands as typed beside its
+// amount, per unit and per period, never rounded to "12,13 %".
+TEST_F(BabDeckung, SurchargeRatesStandAsTypedBesideTheirAmounts)
+{
+    p.MGKZ = 12.125;
+    Compute(40);
+    const UnitCostResult unit = UnitCostTable(p);
+    ASSERT_GE(unit.table.rowCount(), 4);
+    const KostenGridTable period = PeriodCostTable(p);
+    bool unitRow = false, periodRow = false;
+    for (const QStringList& row : unit.table.rows)
+        unitRow = unitRow || row.value(0) == QStringLiteral("+ MGK  12,125 %");
+    for (const QStringList& row : period.rows)
+        periodRow = periodRow || row.value(0) == QStringLiteral("+ MGK  12,125 %");
+    EXPECT_TRUE(unitRow);
+    EXPECT_TRUE(periodRow);
+    // two decimals keep their former look
+    p.MGKZ = 12.5;
+    Compute(40);
+    bool former = false;
+    for (const QStringList& row : PeriodCostTable(p).rows)
+        former = former || row.value(0) == QStringLiteral("+ MGK   12,50 %");
+    EXPECT_TRUE(former);
+}
+
+}  // namespace
