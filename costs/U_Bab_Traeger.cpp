@@ -2,6 +2,8 @@
 // output tables of a production programme, as rows of texts.
 #include "costs/U_Bab.h"
 
+#include "costs/U_KalkulationTexts.h"
+
 #include "rtl/Cents.h"
 
 #include "rtl/Format.h"
@@ -21,10 +23,7 @@ QString KtrFmt(const char* pattern, double value)
 // of the base), a rate of two decimals or a computed one shows two.
 QString KtrRate(double rate)
 {
-    for (int decimals = 2; decimals <= 4; ++decimals)
-        if (rtl::AsShown(rate, decimals) == rate)
-            return rtl::Format(QStringLiteral("%7.%1f").arg(decimals), {rate});
-    return KtrFmt("%7.2f", rate);
+    return kalkulation::RateText(rate).trimmed().rightJustified(7);
 }
 
 QString KtrInt(const char* pattern, std::int64_t value)
