@@ -181,7 +181,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
         label(QStringLiteral("Gewinnschwelle (Stück)  : "), -10, 3);
         value(Fmt("%12.0n", xbe), -6, 3);
         label(QStringLiteral("Umsatz bei der Gewinnschwelle: "), -10, 2);
-        value(Fmt("%12.0n", xbe * p), -6, 2);
+        value(AmountFmt("%12.0n", xbe * p), -6, 2);
     } else {
         label(QStringLiteral("Gewinnschwelle : "), -10, 3);
         value(QStringLiteral("nicht vorhanden !"), -6, 3);
@@ -194,7 +194,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
        << Fmt("%12.0n", s.Capacity);
     if (xbe > 0)
         pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
-           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << Fmt("%12.0m", xbe * p);
+           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << AmountFmt("%12.0m", xbe * p);
     else
         pl << QStringLiteral("Gewinnschwelle (Stück):") << QStringLiteral("nicht vorhanden !")
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << QStringLiteral(" ");
@@ -230,7 +230,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
               Fmt("%12.0n", s.Capacity)};
         if (xbe > 0)
             pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
-               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << Fmt("%12.0n", xbe * p);
+               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0n", xbe * p);
         else
             pl << QStringLiteral("Gewinnschwelle : ") << QStringLiteral("nicht vorhanden !");
         pl << r.resultSentence << QStringLiteral("@");

@@ -1,5 +1,6 @@
 #include "costs/U_BabDeckung.h"
 
+#include "costs/U_KalkulationTexts.h"
 #include "rtl/Cents.h"
 
 #include "rtl/Format.h"
@@ -18,6 +19,16 @@ QString DeckungFmt(const char* pattern, double value)
 QString DeckungFmt(const QString& pattern, double value)
 {
     return rtl::Format(pattern, {value});
+}
+
+// A share of the overheads as it was typed: a whole share in the sheet's
+// whole pattern, any other with its own decimals, so rounding never turns
+// 37,5 % into 38 %.
+QString DeckungShare(const char* wholePattern, double share)
+{
+    if (rtl::AsShown(share, 0) == share)
+        return DeckungFmt(wholePattern, share);
+    return kalkulation::RateText(share).trimmed();
 }
 
 int DeckungProducts(const CostUnitProgramme& p)
@@ -117,7 +128,7 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
     if (p.ProductDeleted)
         ui::ShowMessage(
             QStringLiteral("Wenn der bisherige Fixkostenanteil von ") +
-            DeckungFmt("%3.0f", previous) +
+            DeckungShare("%3.0f", previous) +
             QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
                            "gestrichenen Artikels nicht mehr berücksichtigt ! "));
     // The box reads the share as the entry fields read figures; what they
@@ -289,7 +300,7 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     valueRow(QStringLiteral("     FL"), Fl);
     valueRow(QStringLiteral("     SEK/Ft"), SekFt);
     valueRow(QStringLiteral("     SEK/Vt"), SekVt);
-    valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungFmt("%3.0f", c.VariableShare),
+    valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungShare("%3.0f", c.VariableShare),
              VarOverheads);
     valueRow(QStringLiteral(" "), BeforeStock);
     valueRow(QStringLiteral("+ Mehrbestand "), Increase);
@@ -323,7 +334,7 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     b.items.append({K::Text, QStringLiteral("- FIXE KOSTEN "), 0, 3});
     b.items.append({K::RightIn, DeckungFmt(resultPattern, shownFixed), 5, 3, 5});
     b.items.append({K::Text,
-                    QStringLiteral("( = ") + DeckungFmt("%5.2f", c.FixedCostShare) +
+                    QStringLiteral("( = ") + DeckungShare("%5.2f", c.FixedCostShare) +
                         QStringLiteral(" % der Gemeinkosten)"),
                     0, 2});
     BabSheetItem resultLabel{K::Text, QStringLiteral("= BETRIEBSERGEBNIS"), 0, 1};
@@ -334,7 +345,7 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     b.items.append(resultValue);
 
     const QString blank = QStringLiteral(" ");
-    const QString share = DeckungFmt("%3.0f", c.FixedCostShare) + QStringLiteral(" %");
+    const QString share = DeckungShare("%3.0f", c.FixedCostShare) + QStringLiteral(" %");
     if (withBreakEven)
         result.printList = {QStringLiteral("Umsatz bei der Gewinnschwelle: ") +
                                 DeckungFmt(wide, breakEven),

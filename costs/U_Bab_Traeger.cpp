@@ -2,6 +2,8 @@
 // output tables of a production programme, as rows of texts.
 #include "costs/U_Bab.h"
 
+#include "costs/U_KalkulationTexts.h"
+
 #include "rtl/Cents.h"
 
 #include "rtl/Format.h"
@@ -15,6 +17,13 @@ namespace {
 QString KtrFmt(const char* pattern, double value)
 {
     return rtl::Format(QString::fromLatin1(pattern), {value});
+}
+
+// A surcharge rate as typed: 12,125 % stays 12,125 (its amount is 12,125 %
+// of the base), a rate of two decimals or a computed one shows two.
+QString KtrRate(double rate)
+{
+    return kalkulation::RateText(rate).trimmed().rightJustified(7);
 }
 
 QString KtrInt(const char* pattern, std::int64_t value)
@@ -498,13 +507,13 @@ UnitCostResult UnitCostTable(CostUnitProgramme& p)
     const QString pct = QStringLiteral(" %");
     const std::pair<QString, double ProductSlot::*> rows[] = {
         {QStringLiteral(" FM je Stück"), &ProductSlot::FmUnit},
-        {QStringLiteral("+ MGK ") + KtrFmt("%7.2f", p.MGKZ) + pct, &ProductSlot::MgkUnit},
+        {QStringLiteral("+ MGK ") + KtrRate(p.MGKZ) + pct, &ProductSlot::MgkUnit},
         {QStringLiteral("+ FL je Stück "), &ProductSlot::FlUnit},
-        {QStringLiteral("+ FGK ") + KtrFmt("%7.2f", p.FGKZ) + pct, &ProductSlot::FgkUnit},
+        {QStringLiteral("+ FGK ") + KtrRate(p.FGKZ) + pct, &ProductSlot::FgkUnit},
         {QStringLiteral("+ SEK/Ft je Stück "), &ProductSlot::SekFtUnit},
         {QStringLiteral("= HEKO je Stück  "), &ProductSlot::HekoUnit},
-        {QStringLiteral("+ VwGK ") + KtrFmt("%7.2f", p.VwGKZ) + pct, &ProductSlot::VwgkUnit},
-        {QStringLiteral("+ VtGK ") + KtrFmt("%7.2f", p.VtGKZ) + pct, &ProductSlot::VtgkUnit},
+        {QStringLiteral("+ VwGK ") + KtrRate(p.VwGKZ) + pct, &ProductSlot::VwgkUnit},
+        {QStringLiteral("+ VtGK ") + KtrRate(p.VtGKZ) + pct, &ProductSlot::VtgkUnit},
         {QStringLiteral("+ SEK/Vt je Stück "), &ProductSlot::SekVtUnit},
         {QStringLiteral("= SEKO je Stück "), &ProductSlot::SekoUnit},
         {QStringLiteral(" Stückpreis"), &ProductSlot::UnitPrice},
@@ -548,16 +557,16 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
     const QString pct = QStringLiteral(" %");
     const std::pair<QString, double ProductSlot::*> rows[] = {
         {QStringLiteral(" FM"), &ProductSlot::FmType},
-        {QStringLiteral("+ MGK ") + KtrFmt("%7.2f", p.MGKZ) + pct, &ProductSlot::Mgk},
+        {QStringLiteral("+ MGK ") + KtrRate(p.MGKZ) + pct, &ProductSlot::Mgk},
         {QStringLiteral("+ FL"), &ProductSlot::FlType},
-        {QStringLiteral("+ FGK ") + KtrFmt("%7.2f", p.FGKZ) + pct, &ProductSlot::Fgk},
+        {QStringLiteral("+ FGK ") + KtrRate(p.FGKZ) + pct, &ProductSlot::Fgk},
         {QStringLiteral("+ SEK/Ft "), &ProductSlot::SekFtType},
         {QStringLiteral("= HEKO Produktion "), &ProductSlot::HekoProduction},
         {QStringLiteral("+ Minderbestand "), &ProductSlot::StockDecrease},
         {QStringLiteral("- Mehrbestand "), &ProductSlot::StockIncrease},
         {QStringLiteral("= HEKO Umsatz "), &ProductSlot::HekoSales},
-        {QStringLiteral("+ VwGK ") + KtrFmt("%7.2f", p.VwGKZ) + pct, &ProductSlot::Vwgk},
-        {QStringLiteral("+ VtGK ") + KtrFmt("%7.2f", p.VtGKZ) + pct, &ProductSlot::Vtgk},
+        {QStringLiteral("+ VwGK ") + KtrRate(p.VwGKZ) + pct, &ProductSlot::Vwgk},
+        {QStringLiteral("+ VtGK ") + KtrRate(p.VtGKZ) + pct, &ProductSlot::Vtgk},
         {QStringLiteral("+ SEK/Vt "), &ProductSlot::SekVtType},
         {QStringLiteral("= SEKO Umsatz "), &ProductSlot::SekoSales},
         {QStringLiteral(" Umsatzerlöse"), &ProductSlot::Revenue},

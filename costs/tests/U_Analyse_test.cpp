@@ -3,6 +3,7 @@
 #include "costs/U_Analyse.h"
 #include "costs/absatz1.h"
 
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 
 #include "rtl/Regional.h"
@@ -129,7 +130,8 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
     EXPECT_EQ(TextAt(sum, -10, 3), "Gewinnschwelle (Stück)  : ");
     EXPECT_EQ(TextAt(sum, -6, 3), "      98.462");
     EXPECT_EQ(TextAt(sum, -10, 2), "Umsatz bei der Gewinnschwelle: ");
-    EXPECT_EQ(TextAt(sum, -6, 2), "   1.821.538");
+    // 98.461,54 pieces at 18,50: a turnover with cents shows them
+    EXPECT_EQ(TextAt(sum, -6, 2), "1.821.538,46");
     EXPECT_EQ(TextAt(sum, -10, 1),
               "Gewinnmaximum:      200.000 Stück erbringen 660.000,00 € Gewinn.");
     for (const auto& t : sum.texts)
@@ -139,7 +141,7 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
               QStringList({"Stückpreis:", "     18,50 €", "Variable Stückkosten:", "     12,00 €",
                            "Fixkosten:", "640.000,00 €", "Kapazitätsgrenze:", "     200.000",
                            "Gewinnschwelle (Stück):", "      98.462",
-                           "Umsatz bei der Gewinnschwelle:", " 1.821.538 €",
+                           "Umsatz bei der Gewinnschwelle:", "1.821.538,46 €",
                            "Gewinnmaximum (Stück):", "     200.000",
                            "Gewinnmaximum (Umsatz):", "   660.000 €"}));
 }
@@ -279,6 +281,16 @@ TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
 
         const BreakEvenTable t = BreakEvenTotalsTable(s, v);
         EXPECT_EQ(t.rows.last()[8].trimmed(), QString::fromUtf8(c.row)) << c.p;
+        // The break-even turnover is its exact value rounded once, cents and all.
+        const qsizetype turnover =
+            sum.printList.indexOf(QStringLiteral("Umsatz bei der Gewinnschwelle:"));
+        if (s.BreakEvenQuantity > 0 && turnover >= 0)
+            EXPECT_EQ(sum.printList[turnover + 1].trimmed(),
+                      rtl::Format(rtl::CarriesCents(s.BreakEvenQuantity * s.UnitPrice)
+                                      ? QStringLiteral("%.2m")
+                                      : QStringLiteral("%.0m"),
+                                  {s.BreakEvenQuantity * s.UnitPrice}))
+                << c.p;
         // Every total cost and result of the table is its row's exact value.
         for (int r = 2; r < t.rowCount(); ++r) {
             const bool cents = t.rows[r][5].contains(u',');
@@ -288,6 +300,23 @@ TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
             EXPECT_EQ(t.rows[r][5].trimmed(), rtl::Format(pattern, {kf + x * kv})) << r;
             EXPECT_EQ(t.rows[r][8].trimmed(), rtl::Format(pattern, {x * p - kf - x * kv})) << r;
         }
+    }
+    // 20 pieces at 1,06 reach the break-even at 21,20 €, not "21 €", on
+    // screen and on paper, in both topics.
+    for (const bool sales : {false, true}) {
+        auto small = Evaluated("1,06", "1,04", "0,40", "10");
+        const BreakEvenSummary sum =
+            BreakEvenSummaryOf(small, sales ? SalesBreakEvenVariant() : BreakEvenVariant{});
+        bool onScreen = false;
+        for (const auto& t : sum.texts)
+            onScreen = onScreen || t.text.trimmed() == QStringLiteral("21,20") ||
+                       t.text.trimmed() == QString::fromUtf8("21,20 €");
+        EXPECT_TRUE(onScreen) << sales;
+        bool onPaper = false;
+        for (const QString& t : sum.printList)
+            onPaper = onPaper || t.trimmed() == QStringLiteral("21,20") ||
+                      t.trimmed() == QString::fromUtf8("21,20 €");
+        EXPECT_TRUE(onPaper) << sales;
     }
     // Fixed costs of 1000,50 and 50 pieces at 6,255: the total cost is
     // 1.313,25, not the 1.001 + 313 of its rounded rows.

@@ -108,7 +108,8 @@ TEST_F(BabDeckung, DeletionKeepsTheDeletedProductsFixedCosts)
 
     const TotalContributionResult r = TotalContributionTable(p, c);
     ASSERT_EQ(r.message.split(u'\n').size(), 7);
-    EXPECT_TRUE(r.message.startsWith(QStringLiteral("  Sie haben eine Sortimentsbereinigung vorgenommen.")));
+    EXPECT_TRUE(r.message.startsWith(
+        QStringLiteral("  Sie haben eine Sortimentsbereinigung vorgenommen.")));
 
     // a new share forgets the kept costs once ProductDeleted is cleared
     p.ProductDeleted = false;
@@ -192,8 +193,9 @@ TEST_F(BabDeckung, UnitTableAndMissingQuantities)
     p.Slot(1).Quantity = 0;
     p.Slot(2).Quantity = 0;
     const UnitCostResult missing = UnitContributionTable(p, c);
-    EXPECT_EQ(missing.message, QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !\n"
-                                              "Bitte Produktionsmengen eingeben"));
+    EXPECT_EQ(missing.message,
+              QStringLiteral("Für die Berechnung der Stückgrößen fehlen die Produktionsmengen !\n"
+                             "Bitte Produktionsmengen eingeben"));
     EXPECT_EQ(missing.table.rowCount(), 0);
     EXPECT_EQ(missing.table.colCount, 3);
 }
@@ -207,7 +209,8 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_EQ(t.colCount, 4);
     ASSERT_EQ(t.rowCount(), 13);
-    EXPECT_EQ(t.rows[0].value(3), QStringLiteral("Umsatz / "));  // total column after the last product
+    EXPECT_EQ(t.rows[0].value(3),
+              QStringLiteral("Umsatz / "));  // total column after the last product
     EXPECT_EQ(t.rows[1].value(3), QStringLiteral(" Kostensumme"));
     EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60"));
     EXPECT_EQ(t.rows[12].value(1), QStringLiteral("      5.695,00 €"));
@@ -239,6 +242,83 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     ASSERT_EQ(none.printList.size(), 12);
     EXPECT_EQ(none.printList[0], QStringLiteral("Deckungsbeitrag:"));
     EXPECT_EQ(none.printList[6], QStringLiteral(" 40 %"));
+}
+
+}  // namespace
+
+namespace {
+
+// A share with decimals reads as typed wherever it stands: 37,5 % fixed is
+// 62,5 % variable in the table, 37,50 % on screen and on paper, never 38 or 63.
+TEST_F(BabDeckung, ShareWithDecimalsKeepsItsDecimalsInTableScreenAndPrint)
+{
+    p = CostUnitProgramme{};
+    p.ProductCount = 2;
+    p.PerUnitMode = true;
+    p.PricesGiven = true;
+    p.ContributionMode = true;
+    p.MGKZ = 12.5;
+    p.FGKZ = 150;
+    p.VwGKZ = 10;
+    p.VtGKZ = 5;
+    ProductSlot& a = p.Slot(1);
+    a.Name = QStringLiteral("P1");
+    a.Quantity = 333;
+    a.UnitPrice = 65.5;
+    a.FmUnit = 10.25;
+    a.FlUnit = 20.5;
+    ProductSlot& b = p.Slot(2);
+    b.Name = QStringLiteral("P2");
+    b.Quantity = 777;
+    b.UnitPrice = 12.125;
+    b.FmUnit = 5.125;
+    b.FlUnit = 3.375;
+    b.SekFtUnit = 0.5;
+    Compute(37.5);
+
+    const TotalContributionResult r = TotalContributionTable(p, c);
+    ASSERT_EQ(r.table.rowCount(), 13);
+    EXPECT_EQ(r.table.rows[8].value(0), QStringLiteral("   var. Gemeinkosten 62,50"));
+    // true result -5.947,432...: rounded once, a loss on screen and paper
+    const BabSheetItem* result = Item(r.resultSheet, 1, BabSheetItem::Kind::RightIn);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->text.trimmed(), QStringLiteral("-5.947,43 €"));
+    bool shareOnScreen = false;
+    for (const BabSheetItem& i : r.resultSheet.items)
+        shareOnScreen = shareOnScreen || i.text == QStringLiteral("( = 37,50 % der Gemeinkosten)");
+    EXPECT_TRUE(shareOnScreen);
+    ASSERT_EQ(r.printList.size(), 12);
+    EXPECT_EQ(r.printList[7], QStringLiteral("( = 37,50 % der Gemeinkosten) "));
+    EXPECT_EQ(r.printList[11].trimmed(), QStringLiteral("-5.947,43 €"));
+}
+
+}  // namespace
+
+namespace {
+
+// A surcharge rate typed with three decimals stands as typed beside its
+// amount, per unit and per period, never rounded to "12,13 %".
+TEST_F(BabDeckung, SurchargeRatesStandAsTypedBesideTheirAmounts)
+{
+    p.MGKZ = 12.125;
+    Compute(40);
+    const UnitCostResult unit = UnitCostTable(p);
+    ASSERT_GE(unit.table.rowCount(), 4);
+    const KostenGridTable period = PeriodCostTable(p);
+    bool unitRow = false, periodRow = false;
+    for (const QStringList& row : unit.table.rows)
+        unitRow = unitRow || row.value(0) == QStringLiteral("+ MGK  12,125 %");
+    for (const QStringList& row : period.rows)
+        periodRow = periodRow || row.value(0) == QStringLiteral("+ MGK  12,125 %");
+    EXPECT_TRUE(unitRow);
+    EXPECT_TRUE(periodRow);
+    // two decimals keep their former look
+    p.MGKZ = 12.5;
+    Compute(40);
+    bool former = false;
+    for (const QStringList& row : PeriodCostTable(p).rows)
+        former = former || row.value(0) == QStringLiteral("+ MGK   12,50 %");
+    EXPECT_TRUE(former);
 }
 
 }  // namespace
