@@ -113,8 +113,9 @@ AnnuiYear annuiYearStep(const AnnuityState& a, int k, double m, bool whole, doub
     }
     if (k > a.n && whole)
         y.W = 0;
-    y.St = annuiCents(y.St);
-    y.L = annuiCents(P - y.St);
+    // The tax saving and the burden after it are no booked amounts: they
+    // stay exact (their sums too) and are rounded where they are shown.
+    y.L = P - y.St;
     y.P = P;
     y.R = R;
     return y;
@@ -246,7 +247,7 @@ AnnuityPlan BuildAnnuityRepaymentPlan(AnnuityState& a)
     const bool whole = annuiTermWhole(a);
     double R = 0, P = 0;
     annuiStart(a, R, P);
-    // The sums are those of the amounts as shown.
+    // The booked amounts sum as shown, the tax figures exact.
     double sumT = 0, sumZ = 0, sumSt = 0, sumL = 0, sumDis = 0;
     // No final payment after a whole term (the rate search reads its slot).
     const size_t afterTerm = size_t(a.n);
@@ -357,8 +358,9 @@ FinanzTable AnnuityPresentValueTable(const AnnuityState& a)
         const double values[6] = {y.P, y.P / qk, y.St, y.St / qk, y.L, y.L / qk};
         QStringList row = {StrFixed(4, 0, k)};
         for (int c = 0; c < 6; ++c) {
-            // The payments are booked cents; the present values are no
-            // booked amounts: their sums are exact, rounded once.
+            // The payments are booked cents; the tax figures and the
+            // present values are no booked amounts: their sums are exact,
+            // rounded once.
             sums[c] += values[c];
             row << annuiMoney(values[c]);
         }

@@ -263,15 +263,15 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOwn = eigenTrunc((S - t.rest) / a * j);
     t.buy = t.rest >= 1 ? eigenTrunc(a - t.rest) : 0;
     t.nBuy = eigenTrunc((S + t.buy) / a * j);
-    // Amounts to the cent as the table shows them, so that each "=" row is
-    // the sum of the rows above it.
-    const auto cents = [](double v) { return rtl::AsShown(v, 2); };
-    t.sell = cents(t.rest * s.BR);
-    t.costOwn = cents(t.nOwn * s.Kn);
-    t.diffSell = cents(t.costOwn - t.sell);
-    t.costBuy = cents(t.buy * s.BR);
-    t.costNew = cents(t.nBuy * s.Kn);
-    t.total = cents(t.costBuy + t.costNew);
+    // Every amount is its true value, rounded once where the table shows
+    // it: a right is worth BR exactly, on the "Kauf" side, the "Verkauf"
+    // side and in the opération blanche alike.
+    t.sell = t.rest * s.BR;
+    t.costOwn = t.nOwn * s.Kn;
+    t.diffSell = t.costOwn - t.sell;
+    t.costBuy = t.buy * s.BR;
+    t.costNew = t.nBuy * s.Kn;
+    t.total = t.costBuy + t.costNew;
 
     // New shares come in lots of j for a rights; the proceeds of the rights
     // sold pay for them. Without a positive price of a lot nothing is bought.
@@ -280,11 +280,11 @@ RightsTrading ComputeRightsTrading(const CapitalIncreaseState& s)
     t.nOB = qint64(j) * lots;
     t.used = qint64(a) * lots;
     t.sold = s.S - t.used;
-    t.proceeds = cents(t.sold * s.BR);
-    t.usedValue = cents(t.used * s.BR);
-    t.heldValue = cents(t.usedValue + t.proceeds);
-    t.price = cents(t.nOB * s.Kn);
-    t.surplus = cents(t.proceeds - t.price);
+    t.proceeds = t.sold * s.BR;
+    t.usedValue = t.used * s.BR;
+    t.heldValue = s.S * s.BR;
+    t.price = t.nOB * s.Kn;
+    t.surplus = t.proceeds - t.price;
     return t;
 }
 

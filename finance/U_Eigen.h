@@ -82,9 +82,8 @@ void ClearCapitalIncreaseState(CapitalIncreaseState& s);
 struct RightsTrading {
     qint64 c = 0, e = 0, rest = 0, nOwn = 0, buy = 0, nBuy = 0;
     double sell = 0, costOwn = 0, diffSell = 0, costBuy = 0, costNew = 0, total = 0;
-    // Opération blanche: rights used, sold, new shares bought.
-    // Amounts to the cent: the rights used and held are worth the rows
-    // shown for them.
+    // Opération blanche: rights used, sold, new shares bought. Amounts
+    // exact, rounded once where they are shown.
     qint64 used = 0, sold = 0, nOB = 0;
     double proceeds = 0, usedValue = 0, heldValue = 0, price = 0, surplus = 0;
 };

@@ -241,7 +241,7 @@ void lkClear(LeasingSeries& s)
 void lkSum(const LeasingState& l, LeasingSeries& s)
 {
     // Booked amounts are cents, so their sums are those of the rows; the
-    // present values are summed exact and rounded where shown.
+    // figures worked from them are summed exact and rounded where shown.
     s.sumG = s.sumN = 0;
     for (int j = 1; j <= l.ND; ++j) {
         const double v = s.v[size_t(j - 1)];
@@ -262,8 +262,10 @@ void RunCreditSchedule(LeasingState& l)
     for (LeasingSeries* s : {&l.T, &l.Delta, &l.Z})
         lkClear(*s);
     const int n = std::clamp(int(l.n), 1, LeasingState::Years);
+    // The yearly share of the Disagio is its true value; it is rounded
+    // where it is shown, its sum is the Disagio.
     for (int j = 1; j <= n; ++j)
-        l.Delta.v[size_t(j - 1)] = lkShare(l.Dis, n, j);
+        l.Delta.v[size_t(j - 1)] = l.Dis / n;
     double D = l.C;
     switch (l.LeasingCreditType) {
     case 1: {
@@ -359,9 +361,11 @@ void lkTaxComputation(LeasingState& l)
     const double v = 1 + l.c / 100;
     for (int j = 1; j <= l.ND; ++j) {
         const size_t s = size_t(j - 1);
-        l.StC.v[s] = lkCents(l.X.v[s] * l.g / 100);
+        // A tax saving is no booked amount: it, the payment after it and
+        // their sums stay exact and are rounded where they are shown.
+        l.StC.v[s] = l.X.v[s] * l.g / 100;
         l.OC.v[s] = l.P.v[s] - l.StC.v[s];
-        l.StL.v[s] = lkCents(LeasingExpense(l, j) * l.g / 100);
+        l.StL.v[s] = LeasingExpense(l, j) * l.g / 100;
         l.OL.v[s] = LeasingPayment(l, j) - l.StL.v[s];
         const double vj = PowerN(j, v);
         l.PVC.v[s] = l.OC.v[s] / vj;

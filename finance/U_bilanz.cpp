@@ -40,20 +40,20 @@ double bilRatio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
-// Money is shown to the cent: a figure as its cells show it, so that every
-// sum taken of such figures is the sum of what the rows show.
+// Money is shown to the cent: a figure as its cells show it (files of
+// earlier versions held sums of such figures).
 double bilCents(double v)
 {
     return rtl::AsShown(v, 2);
 }
 
-// The sum of the figures as shown.
-double bilShownSum(std::initializer_list<double> figures)
+// A sum of items is their exact sum, rounded once where it is shown.
+double bilSum(std::initializer_list<double> figures)
 {
     double sum = 0;
     for (double v : figures)
-        sum += bilCents(v);
-    return bilCents(sum);
+        sum += v;
+    return sum;
 }
 
 // The item slots of the income statement (without their sums).
@@ -63,8 +63,8 @@ constexpr int kBilExpenseItems[6] = {SlotMaterialaufwand,  SlotPersonalaufwand,
 constexpr int kBilEarningItems[4] = {SlotUmsatzerloese, SlotBestandsaenderungen,
                                      SlotSonstigeErtraege, SlotAusserbetrErtraege};
 
-// Company c's items of one side: their sum as shown, their plain sum, and
-// whether any was entered.
+// Company c's items of one side: their exact sum, the sum of the items as
+// shown (earlier saves held it), and whether any was entered.
 struct BilItems {
     double shown = 0, plain = 0;
     bool any = false;
@@ -414,8 +414,9 @@ void bilZeroItemsUnderTypedSum(BilanzCells<Rows>& cells, int c, int stockChangeR
         shown += bilCents(v);
     }
     const double sum = std::fabs(bilValue(cells[Rows - 1][c]));
-    // Earlier saves held the items' sum cut to whole euros.
-    if (sum == 0 || sum == bilCents(shown) || sum == rtl::Int(items))
+    // Earlier saves held the sum of the items as shown, or cut to whole euros.
+    if (sum == 0 || bilCents(sum) == bilCents(items) || sum == bilCents(shown) ||
+        sum == rtl::Int(items))
         return;
     for (std::size_t r = 0; r + 1 < Rows; ++r)
         cells[r][c] = QStringLiteral("0");
@@ -462,16 +463,15 @@ void BilanzBalanceSums(BalanceAnalysisState& s, int j)
 {
     const int c = j - 1;
     auto& sl = s.BilanzSlots;
-    sl[SlotAnlagevermoegen][c] = bilShownSum({sl[SlotSachanlagen][c], sl[SlotFinanzanlagen][c]});
+    sl[SlotAnlagevermoegen][c] = bilSum({sl[SlotSachanlagen][c], sl[SlotFinanzanlagen][c]});
     sl[SlotUmlaufvermoegen][c] =
-        bilShownSum({sl[SlotVorraete][c], sl[SlotForderungen][c], sl[SlotLiquideMittel][c]});
-    sl[SlotGesamtvermoegen][c] = bilShownSum(
-        {sl[SlotAnlagevermoegen][c], sl[SlotUmlaufvermoegen][c], sl[SlotSonstigeAktiva][c]});
-    s.Fremdkapital[c] = bilShownSum({sl[SlotLangfristigeVerb][c], sl[SlotKurzfristigeVerb][c]});
-    // The equity is what the assets leave: with the other rows as shown,
-    // the liabilities side adds up to the same sum.
-    sl[SlotEigenkapital][c] = bilShownSum(
-        {sl[SlotGesamtvermoegen][c], -s.Fremdkapital[c], -bilCents(sl[SlotSonstigePassiva][c])});
+        bilSum({sl[SlotVorraete][c], sl[SlotForderungen][c], sl[SlotLiquideMittel][c]});
+    sl[SlotGesamtvermoegen][c] =
+        bilSum({sl[SlotAnlagevermoegen][c], sl[SlotUmlaufvermoegen][c], sl[SlotSonstigeAktiva][c]});
+    s.Fremdkapital[c] = bilSum({sl[SlotLangfristigeVerb][c], sl[SlotKurzfristigeVerb][c]});
+    // The equity is what the assets leave beside the other liabilities.
+    sl[SlotEigenkapital][c] =
+        bilSum({sl[SlotGesamtvermoegen][c], -s.Fremdkapital[c], -sl[SlotSonstigePassiva][c]});
 }
 
 void BilanzGuvSums(BalanceAnalysisState& s, int j)
@@ -480,18 +480,18 @@ void BilanzGuvSums(BalanceAnalysisState& s, int j)
     auto& sl = s.BilanzSlots;
     // Items entered: their sums; else the sums as typed.
     if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
-        sl[SlotSummeAufwand][c] = expense.shown;
+        sl[SlotSummeAufwand][c] = expense.plain;
     if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
-        sl[SlotSummeErtrag][c] = earnings.shown;
+        sl[SlotSummeErtrag][c] = earnings.plain;
 
-    const double result = bilShownSum({sl[SlotSummeErtrag][c], -sl[SlotSummeAufwand][c]});
+    const double result = bilSum({sl[SlotSummeErtrag][c], -sl[SlotSummeAufwand][c]});
     sl[SlotUeberschuss][c] = result;
     if (result >= 0) {
-        sl[SlotAufwandsseite][c] = bilShownSum({sl[SlotSummeAufwand][c], result});
-        sl[SlotErtragsseite][c] = bilCents(sl[SlotSummeErtrag][c]);
+        sl[SlotAufwandsseite][c] = bilSum({sl[SlotSummeAufwand][c], result});
+        sl[SlotErtragsseite][c] = sl[SlotSummeErtrag][c];
     } else {
-        sl[SlotErtragsseite][c] = bilShownSum({-result, sl[SlotSummeErtrag][c]});
-        sl[SlotAufwandsseite][c] = bilCents(sl[SlotSummeAufwand][c]);
+        sl[SlotErtragsseite][c] = bilSum({-result, sl[SlotSummeErtrag][c]});
+        sl[SlotAufwandsseite][c] = sl[SlotSummeAufwand][c];
     }
 }
 
@@ -501,15 +501,26 @@ bool BilanzGuvSumsAgree(const BalanceAnalysisState& s, int j)
     BalanceAnalysisState own = s;
     BilanzGuvSums(own, j);
     const auto& sl = s.BilanzSlots;
+    // A sum written is the items' exact sum; to the cent is the same sum.
     const auto same = [&](const BalanceAnalysisState& t) {
         for (int slot : {SlotSummeAufwand, SlotSummeErtrag, SlotUeberschuss})
-            if (t.BilanzSlots[slot][c] != sl[slot][c])
+            if (bilCents(t.BilanzSlots[slot][c]) != bilCents(sl[slot][c]))
                 return false;
         return true;
     };
     if (same(own))
         return true;
-    // Earlier saves cut the sums and the result to whole euros.
+    // Earlier saves held the sums of the items as shown ...
+    BalanceAnalysisState shown = s;
+    auto& ss = shown.BilanzSlots;
+    if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
+        ss[SlotSummeAufwand][c] = expense.shown;
+    if (const BilItems earnings = bilItems(s, kBilEarningItems, c); earnings.any)
+        ss[SlotSummeErtrag][c] = earnings.shown;
+    ss[SlotUeberschuss][c] = bilCents(ss[SlotSummeErtrag][c] - ss[SlotSummeAufwand][c]);
+    if (same(shown))
+        return true;
+    // ... or cut the sums and the result to whole euros.
     BalanceAnalysisState cut = s;
     auto& cs = cut.BilanzSlots;
     if (const BilItems expense = bilItems(s, kBilExpenseItems, c); expense.any)
@@ -662,12 +673,12 @@ void ComputeEarningsSubtotals(BalanceAnalysisState& s)
     for (int j = 1; j <= s.BilanzCount; ++j) {
         const int c = j - 1;
         s.Gesamtleistung[c] =
-            bilShownSum({s.slot(SlotUmsatzerloese, j), s.slot(SlotBestandsaenderungen, j),
-                         s.slot(SlotSonstigeErtraege, j)});
-        s.Rohergebnis[c] = bilShownSum({s.Gesamtleistung[c], -s.slot(SlotMaterialaufwand, j)});
+            bilSum({s.slot(SlotUmsatzerloese, j), s.slot(SlotBestandsaenderungen, j),
+                    s.slot(SlotSonstigeErtraege, j)});
+        s.Rohergebnis[c] = bilSum({s.Gesamtleistung[c], -s.slot(SlotMaterialaufwand, j)});
         s.BetrieblichesErgebnis[c] =
-            bilShownSum({s.Rohergebnis[c], -s.slot(SlotPersonalaufwand, j),
-                         -s.slot(SlotAbschreibungen, j), -s.slot(SlotSonstigerAufwand, j)});
+            bilSum({s.Rohergebnis[c], -s.slot(SlotPersonalaufwand, j),
+                    -s.slot(SlotAbschreibungen, j), -s.slot(SlotSonstigerAufwand, j)});
     }
 }
 
@@ -688,12 +699,12 @@ void ComputeEarningsRatios(BalanceAnalysisState& s)
             bilRatio(1.2 * (s.slot(SlotUmlaufvermoegen, j) - s.slot(SlotKurzfristigeVerb, j)), gv);
         s.Faktor4[c] = bilRatio(1.0 * sales, gv);
         s.Faktor5[c] = bilRatio(0.6 * ek, s.Fremdkapital[c]);
-        // The factors as the views show them (two decimals) add up to the
-        // Z-factor shown beside them.
+        // The Z-factor is the exact sum of its factors, rounded once where
+        // it is shown.
         s.ZFaktor[c] =
-            bilShownSum({s.Faktor1[c], s.Faktor2[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]});
+            bilSum({s.Faktor1[c], s.Faktor2[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]});
         s.ZFaktorAusschuettung[c] =
-            profit > 0 ? bilShownSum({s.Faktor1[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]})
+            profit > 0 ? bilSum({s.Faktor1[c], s.Faktor3[c], s.Faktor4[c], s.Faktor5[c]})
                        : s.ZFaktor[c];
     }
 }

@@ -107,9 +107,10 @@ void ComputeInstalmentCredit(InstalmentState& c, const InstalmentEntries& e)
         c.R = (c.F + (c.K + T)) / c.n;
     }
     c.I = c.n * c.K * c.im / 100;
-    // The sheet's sums are those of its rows as shown (to the cent).
-    c.C = rtl::AsShown(rtl::AsShown(c.F, 2) + rtl::AsShown(c.I, 2), 2);
-    c.RS = rtl::AsShown(rtl::AsShown(c.K, 2) + c.C, 2);
+    // The costs and the repayment are the exact sums, rounded once where
+    // the sheet shows them.
+    c.C = c.F + c.I;
+    c.RS = c.K + c.C;
     SearchInstalmentEffectiveRate(c);
 }
 
@@ -255,12 +256,13 @@ double darlCents(double v)
     return rtl::AsShown(v, 2);
 }
 
-// Writes year j (1-based) and adds it to the sums. The present value is no
-// booked amount: it stays exact and is rounded where it is shown.
+// Writes year j (1-based) and adds it to the sums. The tax saving, the
+// outflow after it and the present value are no booked amounts: they stay
+// exact and are rounded where they are shown, their sums too.
 void darlBookYear(LoanTypesState& l, int j, double T, double Z, double P, double R)
 {
     const size_t slot = size_t(j - 1);
-    const double St = darlCents(Z * l.s / 100);
+    const double St = Z * l.s / 100;
     const double O = P - St;
     const double PV = O / PowerN(j, l.d);
     l.Repayment[slot] = T;
@@ -332,19 +334,18 @@ void ComputeBulletLoan(LoanTypesState& l)
 
 void ComputeBulletLoanCompound(LoanTypesState& l)
 {
+    // Nothing is paid before the end: the debt grows to its exact compound
+    // value S q^j, each year's interest is that of the exact debt, and
+    // every figure is rounded once where it is shown.
     InitLoanSchedule(l);
     const int N = darlYears(l);
-    double R = l.S;
     for (int j = 1; j <= N; ++j) {
-        const double Z = darlCents(R * l.i / 100);
-        if (j < N) {
-            R = darlCents(R + Z);
-            darlBookYear(l, j, 0, Z, 0, R);
-        } else {
-            const double T = R;
-            R = 0;
-            darlBookYear(l, j, T, Z, T + Z, R);
-        }
+        const double start = l.S * PowerN(j - 1, l.q);
+        const double Z = start * l.i / 100;
+        if (j < N)
+            darlBookYear(l, j, 0, Z, 0, start + Z);
+        else
+            darlBookYear(l, j, start, Z, start + Z, 0);
     }
 }
 
@@ -403,12 +404,12 @@ FinanzTable LoanScheduleTable(const LoanTypesState& l)
         const size_t s = size_t(j - 1);
         t.rows.append({rtl::Format(QStringLiteral("%4d"), {j}), darlMoney(l.Repayment[s]),
                        darlMoney(l.Interest[s]), darlMoney(l.Payment[s]), darlMoney(l.Balance[s]),
-                       darlMoney(l.TaxSaving[s]), darlMoney(l.Payment[s] - l.TaxSaving[s]),
+                       darlMoney(l.TaxSaving[s]), darlMoney(l.Outflow[s]),
                        darlMoney(l.PresentValue[s])});
     }
     t.rows.append({QStringLiteral("  Su:"), darlMoney(l.SumRepayment), darlMoney(l.SumInterest),
                    darlMoney(l.SumPayment), QString(), darlMoney(l.SumTaxSaving),
-                   darlMoney(l.SumPayment - l.SumTaxSaving), darlMoney(l.SumPresentValue)});
+                   darlMoney(l.SumOutflow), darlMoney(l.SumPresentValue)});
     return t;
 }
 

@@ -239,18 +239,27 @@ TEST_F(AnnuiTest, EveryPlanRowAndSumAddsUpAsShown)
             const auto cell = [&](int col) { return shownCents(t.rows[r][col]); };
             EXPECT_EQ(cell(1), cell(2) + cell(3)) << name << " year " << r - 1;
             EXPECT_EQ(cell(balance), before - cell(2)) << name << " year " << r - 1;
-            EXPECT_EQ(cell(cols - 1), cell(1) - cell(cols - 2)) << name << " year " << r - 1;
+            // The tax saving is no booked amount: the burden is the exact
+            // payment less it, rounded once, a cent at most beside the
+            // difference of the rounded cells.
+            EXPECT_LE(std::llabs(cell(cols - 1) - (cell(1) - cell(cols - 2))), 1)
+                << name << " year " << r - 1;
             before = cell(balance);
             for (int col = 2; col < cols; ++col)
                 sums[size_t(col)] += cell(col);
         }
         EXPECT_EQ(before, 0) << name;
         EXPECT_EQ(t.rows[sumRow][1], "     Summen:");
-        for (int col = 2; col < cols; ++col) {
+        for (int col = 2; col < cols - 2; ++col) {
             if (col != balance)
                 EXPECT_EQ(shownCents(t.rows[sumRow][col]), sums[size_t(col)])
                     << name << " col " << col;
         }
+        // The tax sums are exact, rounded once: at most half a cent a row
+        // from the rows as shown.
+        for (int col = cols - 2; col < cols; ++col)
+            EXPECT_LE(std::llabs(shownCents(t.rows[sumRow][col]) - sums[size_t(col)]), sumRow / 2)
+                << name << " col " << col;
         EXPECT_EQ(sums[2], std::llround(a.S * 100)) << name;  // the loan, to the cent
         if (a.HasDisagio)
             EXPECT_EQ(sums[4], std::llround(a.D * 100)) << name;
@@ -259,20 +268,33 @@ TEST_F(AnnuiTest, EveryPlanRowAndSumAddsUpAsShown)
         ASSERT_FALSE(ReadAnnuityDiscountRate(a, rate));
         const FinanzTable pv = AnnuityPresentValueTable(a);
         const int pvSumRow = int(pv.rows.size()) - 1;
-        // The payments add up as shown; the present values (no booked
-        // amounts) are summed exact and rounded once: at most half a cent
-        // a row from the rows as shown.
+        // The payments add up as shown; the tax figures and the present
+        // values (no booked amounts) are summed exact and rounded once: at
+        // most half a cent a row from the rows as shown.
         for (int col = 1; col < 7; ++col) {
             long long sum = 0;
             for (int r = 2; r < pvSumRow; ++r)
                 sum += shownCents(pv.rows[r][col]);
-            if (col % 2 == 1)
+            if (col == 1)
                 EXPECT_EQ(shownCents(pv.rows[pvSumRow][col]), sum)
                     << name << " present value col " << col;
             else
                 EXPECT_LE(std::llabs(shownCents(pv.rows[pvSumRow][col]) - sum), pvSumRow / 2)
                     << name << " present value col " << col;
         }
+    }
+}
+
+// One loan, one total: the tax saving and the burden sum to their exact
+// values under either Disagio treatment (0,4 × (109.154,13 + 2.000)).
+TEST_F(AnnuiTest, TaxSumsAreExactUnderEitherDisagioTreatment)
+{
+    for (bool overTerm : {true, false}) {
+        const FinanzTable t =
+            evaluate({"100000", "98", "8", "40", "2", "0", false}, overTerm).table;
+        const QStringList& sums = t.rows.last();
+        EXPECT_EQ(sums[sums.size() - 2].trimmed(), "44.461,65 €") << overTerm;
+        EXPECT_EQ(sums[sums.size() - 1].trimmed(), "164.692,48 €") << overTerm;
     }
 }
 

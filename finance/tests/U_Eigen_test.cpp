@@ -244,9 +244,10 @@ TEST_F(CapitalIncrease, RightsTradingWithAndWithoutLeftOverRights)
     EXPECT_TRUE(hasText(l, "für den Erwerb junger Aktien aus. ", -12));
 }
 
-// Each "=" row of the tables equals the rows shown above it, also where
-// the value of a right has more decimals than the cents shown.
-TEST_F(CapitalIncrease, SumRowsEqualTheRowsShownAboveThem)
+// Each "=" row of the tables is its exact value rounded once (a right is
+// worth its exact value on every side), a cent at most beside the rows
+// shown above it.
+TEST_F(CapitalIncrease, SumRowsAreExactValuesRoundedOnce)
 {
     // The figure right-aligned in column x at row y.
     const auto figure = [](const SheetLayout& l, double x, double y) {
@@ -267,11 +268,41 @@ TEST_F(CapitalIncrease, SumRowsEqualTheRowsShownAboveThem)
         s.S = held;
         const SheetLayout l = RightsTradingTable(s);
         // Opération blanche: used + sold = held; proceeds - price = surplus.
-        EXPECT_NEAR(figure(l, 1, -13) + figure(l, 1, -14), figure(l, 1, -16), 1e-6);
-        EXPECT_NEAR(figure(l, 1, -17) - figure(l, 1, -18), figure(l, 1, -20), 1e-6);
+        EXPECT_NEAR(figure(l, 1, -13) + figure(l, 1, -14), figure(l, 1, -16), 0.01 + 1e-9);
+        EXPECT_NEAR(figure(l, 1, -17) - figure(l, 1, -18), figure(l, 1, -20), 0.01 + 1e-9);
         if (ComputeRightsTrading(s).rest != 0) {
-            EXPECT_NEAR(figure(l, -6, -4) + figure(l, -6, -5), figure(l, -6, -7), 1e-6);
+            EXPECT_NEAR(figure(l, -6, -4) + figure(l, -6, -5), figure(l, -6, -7), 0.01 + 1e-9);
         }
+    }
+
+    // 276,21 less one right of 0,995: 275,215, shown 275,22; and 32 rights
+    // at 150.000 -> 200.000, Ka 234,51, Kn 24,74.
+    struct Case {
+        CapitalIncreaseEntries e;
+        qint32 held;
+        double y;
+        const char* capital;
+    } cases[] = {
+        {{"1200000", "1600000", "2000000", "5", "12,35", "8,37", "", "", true, true, false},
+         100,
+         -7,
+         "275,22 \u20AC"},
+        {{"150000", "200000", "", "5", "234,51", "24,74", "", "", true, true, false},
+         32,
+         -7,
+         "142,52 \u20AC"},
+    };
+    for (Case& c : cases) {
+        CapitalIncreaseState k = evaluate(c.e);
+        k.S = c.held;
+        bool found = false;
+        for (const SheetItem& it : RightsTradingTable(k).items)
+            if (it.kind == SheetItem::RightText && it.x == 8 && it.y == c.y &&
+                it.text.endsWith(QString::fromUtf8("\u20AC"))) {
+                EXPECT_EQ(it.text.trimmed(), QString::fromUtf8(c.capital));
+                found = true;
+            }
+        EXPECT_TRUE(found) << c.capital;
     }
 
     // The inflow of no-par shares with a capital in cents: increase and

@@ -341,7 +341,8 @@ namespace {
 
 // The booked columns of the tax table add up to their sums rows to the
 // cent, with a tax rate and a discount rate that give fractions of a cent;
-// the present values (no booked amounts) sum exact, rounded once.
+// the tax savings, the payments after them and the present values (no
+// booked amounts) sum exact, rounded once.
 TEST_F(LeasingTest, TaxTableSumsAreThoseOfTheYearsShown)
 {
     l.LeasingTaxMode = true;
@@ -358,13 +359,36 @@ TEST_F(LeasingTest, TaxTableSumsAreThoseOfTheYearsShown)
         all = lease;
         for (int r : {6, 7})
             all += money(t.rows[r].value(col));
-        if (col == 4 || col == 8)
-            continue;
-        EXPECT_NEAR(lease, money(t.rows[5].value(col)), 1e-6);
-        EXPECT_NEAR(all, money(t.rows[8].value(col)), 1e-6);
+        const bool booked = col == 1 || col == 5;
+        EXPECT_NEAR(lease, money(t.rows[5].value(col)), booked ? 1e-6 : 0.015 + 1e-9);
+        EXPECT_NEAR(all, money(t.rows[8].value(col)), booked ? 1e-6 : 0.025 + 1e-9);
     }
     const double pvc = l.PVC.v[0] + l.PVC.v[1] + l.PVC.v[2] + l.PVC.v[3] + l.PVC.v[4];
     EXPECT_EQ(t.rows[8][4], rtl::Format(QStringLiteral("%18.2m"), {pvc}));
+}
+
+// A tax saving is the expense's true share, never rounded before it is
+// subtracted or summed: 3.500,80 - 1.108,555 is 2.392,25.
+TEST_F(LeasingTest, TaxFiguresAreTrueValuesRoundedOnce)
+{
+    l.LeasingTaxMode = true;
+    const LeasingEvaluation out = evaluate(
+        {"10000,55", "4", "7,5", "2", "4", "500,25", "3", "3000,55", "2600,05", 1, 2}, "35", "6,5");
+    const FinanzTable& t = out.table;
+    const auto cell = [&t](int row, int col) {
+        return t.rows[row][col].trimmed().remove(QString::fromUtf8(" \u20AC"));
+    };
+    // Years 1 … 3 in rows 2 … 4, their sums in row 5; year 4 in row 6, the
+    // sums over the life in row 7.
+    EXPECT_EQ(cell(2, 7), "2.392,25");
+    EXPECT_EQ(cell(3, 7), "1.892,00");
+    EXPECT_EQ(cell(7, 6), "4.235,68");
+    EXPECT_EQ(cell(7, 7), "7.866,27");
+    EXPECT_EQ(cell(6, 2), "967,30");
+    EXPECT_EQ(cell(6, 3), "2.079,49");
+    // 0,35 × (1.982,46 + 10.000,55 + 204,09) = 4.265,485
+    EXPECT_EQ(cell(7, 2), "4.265,49");
+    EXPECT_EQ(cell(7, 3), "7.921,62");
 }
 
 // The contract: 100 000 over 5 years at 8 %, annuity, linear;

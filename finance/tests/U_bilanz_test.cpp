@@ -186,9 +186,10 @@ TEST_F(BilanzTest, SumsEntryLeavesTheItemsOfACompanyEnteredByItems)
     EXPECT_DOUBLE_EQ(s.slot(SlotMaterialaufwand, 1), 300);
 }
 
-// A sum row equals the rows shown above it: figures with parts of a cent
-// are summed as the rows show them, never cut to whole euros.
-TEST_F(BilanzTest, SumRowsEqualTheRowsShownAboveThem)
+// A sum row is the exact sum of its items, rounded once: never cut to
+// whole euros, never added from the rounded rows (0,005 + 0,005 is 0,01),
+// so it stands at most half a cent a row beside the rows shown.
+TEST_F(BilanzTest, SumRowsAreTheExactSumsOfTheirItems)
 {
     const auto figure = [](const QString& text) {
         double v = 0;
@@ -206,7 +207,7 @@ TEST_F(BilanzTest, SumRowsEqualTheRowsShownAboveThem)
             double total = 0;
             for (auto [row, sign] : sum.rows)
                 total += sign * figure(t.rows[row][col]);
-            EXPECT_NEAR(total, figure(t.rows[sum.sum][col]), 1e-6)
+            EXPECT_NEAR(total, figure(t.rows[sum.sum][col]), 0.005 * sum.rows.size() + 1e-9)
                 << "row " << sum.sum << ": " << t.rows[sum.sum][col].toStdString();
         }
     };
@@ -233,6 +234,7 @@ TEST_F(BilanzTest, SumRowsEqualTheRowsShownAboveThem)
          {"300", "200", "50"},
          "450,00",
          "1.000,00"},
+        {"half cents", {"0,005", "0,005", "0", "0", "0", "0"}, {"0", "0", "0"}, "0,01", "0,01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,16 +267,17 @@ TEST_F(BilanzTest, SumRowsEqualTheRowsShownAboveThem)
            {14, {{10, 1}, {11, -1}, {12, 1}, {13, -1}}}},
           1);
 
-    // The Z-factor is the sum of its factors as shown.
-    for (int view : {6}) {
-        s.AnalysisView = view;
-        ShowAnalysisSheet(s);
-        const auto shown = [](double v) { return std::round(v * 100) / 100; };
-        EXPECT_NEAR(s.ZFaktor[0],
-                    shown(s.Faktor1[0]) + shown(s.Faktor2[0]) + shown(s.Faktor3[0]) +
-                        shown(s.Faktor4[0]) + shown(s.Faktor5[0]),
-                    1e-9);
-    }
+    // The Z-factor is the exact sum of its factors: 0,9933 + 0,4214 + 0 +
+    // 1,001 + 0,4 = 2,8157 (the factors shown add up to 2,81).
+    g = {};
+    guv(1, {"700", "0", "0", "0", "0", "0", "0"}, {"1001", "0", "0", "0", "0"});
+    g.assets[0][0] = "1000";
+    g.liabilities[0][0] = "600";
+    ReadGuvGridsForSave(s, g);
+    RunBalanceAnalysis(s, g, 1);
+    EXPECT_NEAR(s.ZFaktor[0], 2.8157, 1e-9);
+    s.AnalysisView = 6;
+    EXPECT_TRUE(texts(ShowAnalysisSheet(s)).contains("2,82"));
 }
 
 TEST_F(BilanzTest, ChecksLookAtEveryCell)

@@ -129,6 +129,26 @@ TEST_F(DarlTest, InstalmentEffectiveRateOrRefusalForAnyPayment)
     }
 }
 
+// The costs and the repayment are exact sums rounded once, not sums of the
+// rows shown: 5,0025 + 5,0025 is 10,01; 0,035 + 0,036 is 0,07.
+TEST_F(DarlTest, InstalmentCostsAreExactSumsRoundedOnce)
+{
+    const struct {
+        InstalmentEntries e;
+        const char *costs, *repayment;
+    } cases[] = {
+        {{"1000,50", "1", "0,5", "0,5", "", false}, "10,01", "1.010,51"},
+        {{"1", "12", "3,5", "0,3", "", false}, "0,07", "1,07"},
+    };
+    for (const auto& c : cases) {
+        QStringList texts;
+        for (const SheetItem& it : InstalmentCreditLayout(instalment(c.e)).items)
+            texts << it.text.trimmed().remove(QString::fromUtf8(" \u20AC"));
+        EXPECT_EQ(texts[texts.indexOf("Gesamte Kreditkosten:") + 1], c.costs);
+        EXPECT_EQ(texts[texts.indexOf("Rückzahlungssumme:") + 1], c.repayment);
+    }
+}
+
 TEST_F(DarlTest, InstalmentSheetRows)
 {
     const SheetLayout l =
@@ -241,8 +261,10 @@ TEST_F(DarlTest, LoanTypeSchedules)
 
 // Every plan books its years to the cent: the shown repayments add up to
 // the sum lent, and each year's debt service is its repayment plus its
-// interest as they read (the compound bullet pays its interest with the
-// sum at the end: repaid there is what has grown).
+// interest as they read. The compound bullet pays nothing before the end:
+// its debt grows to S q^j, each figure that value rounded once. Tax
+// savings, outflows and their sums are no booked amounts: exact, rounded
+// once, at most half a cent a row beside the rows shown.
 TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
 {
     const LoanTypesEntries cases[] = {
@@ -271,10 +293,11 @@ TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
             qint64 repaid = 0, interest = 0, service = 0, tax = 0;
             for (int row = 2; row < t.rows.size() - 1; ++row) {
                 const QStringList& r = t.rows[row];
-                if (!compound || row == t.rows.size() - 2)
+                if (!compound)
                     EXPECT_EQ(cents(r[3]), cents(r[1]) + cents(r[2]))
                         << "year " << r[0].toStdString();
-                EXPECT_EQ(cents(r[6]), cents(r[3]) - cents(r[5])) << "year " << r[0].toStdString();
+                EXPECT_LE(std::llabs(cents(r[6]) - (cents(r[3]) - cents(r[5]))), 1)
+                    << "year " << r[0].toStdString();
                 repaid += cents(r[1]);
                 interest += cents(r[2]);
                 service += cents(r[3]);
@@ -284,9 +307,12 @@ TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
             EXPECT_EQ(cents(su[1]), repaid);
             if (!compound)
                 EXPECT_EQ(repaid, cents(LoanTypesResultTexts(e).summe));
-            EXPECT_EQ(cents(su[2]), interest);
-            EXPECT_EQ(cents(su[3]), service);
-            EXPECT_EQ(cents(su[5]), tax);
+            const qint64 years = t.rows.size() - 3;
+            if (!compound) {
+                EXPECT_EQ(cents(su[2]), interest);
+                EXPECT_EQ(cents(su[3]), service);
+            }
+            EXPECT_LE(std::llabs(cents(su[5]) - tax), (years + 1) / 2);
             EXPECT_EQ(cents(t.rows[t.rows.size() - 2][4]), 0);
         }
     }
@@ -300,6 +326,33 @@ TEST_F(DarlTest, LoanPlansCloseOnTheSumLent)
     EXPECT_EQ(t.rows[2][1].trimmed(), QString::fromUtf8("2.469,13 \u20AC"));
     EXPECT_EQ(t.rows[6][1].trimmed(), QString::fromUtf8("2.469,15 \u20AC"));
     EXPECT_EQ(t.rows[7][1].trimmed(), QString::fromUtf8("12.345,67 \u20AC"));
+}
+
+// 10000,55 at 7,5 % over 3 years, tax 35 %, discount 6,5 %: every figure
+// its true value rounded once, every sum the exact sum rounded once.
+TEST_F(DarlTest, TaxFiguresAndSumsAreExactValuesRoundedOnce)
+{
+    const auto run = [](int type) {
+        LoanTypesEntries e{"10000,55", "7,5", "35", "3", "6,5"};
+        EXPECT_FALSE(CheckLoanTypesEntries(e));
+        LoanTypesState l;
+        ReadLoanTypesEntries(l, e);
+        l.LoanTypeNo = type;
+        ComputeLoanType(l);
+        return l;
+    };
+    const auto cell = [](const FinanzTable& t, int row, int col) {
+        return t.rows[row][col].trimmed().remove(QString::fromUtf8(" \u20AC"));
+    };
+    FinanzTable t = LoanScheduleTable(run(1));
+    EXPECT_EQ(cell(t, 5, 5), "525,03");
+    EXPECT_EQ(cell(t, 5, 6), "10.975,60");
+    t = LoanScheduleTable(run(4));
+    EXPECT_EQ(cell(t, 3, 4), "11.556,89");  // 10000,55 × 1,075²
+    EXPECT_EQ(cell(t, 5, 5), "848,09");
+    t = LoanComparisonTable(run(5));
+    EXPECT_EQ(cell(t, 4, 3), "787,54");
+    EXPECT_EQ(cell(t, 5, 3), "11.463,13");
 }
 
 TEST_F(DarlTest, ComparisonHoldsTheFourTypesInOrder)
