@@ -401,7 +401,8 @@ AnnuityResultTexts AnnuityResults(AnnuityState& a)
     r.effZins = annuiPercent(a.EffRate);
     if (a.DisagioOverTerm)
         a.DisagioPerYear = a.D / annuiDisagioYears(a);
-    r.disagio = rtl::Format(QStringLiteral("%.0m"), {a.D});
+    // In cents like every amount beside it.
+    r.disagio = rtl::Format(QStringLiteral("%.2m"), {a.D});
     r.disagioPerYear = rtl::Format(QStringLiteral("%.2m"), {a.DisagioPerYear});
     r.printList = {QStringLiteral("Darlehenssumme:"),   r.summe,
                    QStringLiteral("Auszahlungskurs:"),  r.kurs,

@@ -1,6 +1,7 @@
 #include "finance/U_abschr.h"
 
 #include "finance/allg_fkt.h"
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 
@@ -182,10 +183,18 @@ MachineStockGrid MachineStockTable(const DepreciationState& s)
     auto f = [](const char* pattern, auto v) {
         return rtl::Format(QString::fromLatin1(pattern), {v});
     };
+    // Cents in every amount as soon as one of them carries cents.
+    rtl::AmountDecimals cents;
     for (int i = 1; i <= DepreciationState::Years; ++i)
-        t.rows.append({f("%4d", i), f("%6d", s.N[i]), f("%20.2m", s.W[i]), f("%14.0m", s.D[i]),
-                       f("%20.0m", s.R[i]), f("%15.0m", s.L[i]), f("%6d", s.Ab[i]),
-                       f("%6d", s.Z[i]), f("%15.0m", s.LR[i])});
+        cents << s.W[i] << s.D[i] << s.R[i] << s.L[i] << s.LR[i];
+    const int dec = cents.Decimals();
+    const auto money = [dec](int width, double v) {
+        return rtl::Format(rtl::AmountPattern(width, dec, 'm'), {v});
+    };
+    for (int i = 1; i <= DepreciationState::Years; ++i)
+        t.rows.append({f("%4d", i), f("%6d", s.N[i]), money(20, s.W[i]), money(14, s.D[i]),
+                       money(20, s.R[i]), money(15, s.L[i]), f("%6d", s.Ab[i]), f("%6d", s.Z[i]),
+                       money(15, s.LR[i])});
     return t;
 }
 

@@ -457,6 +457,9 @@ private:
     AnnuityEntries annuiEntries() const;
     TEdit* annuiEdit(AnnuiField field) const;
     void showAnnuityResults();
+    // The discount rate the field shows, confirmed: false after a refusal
+    // (the keys on the field).
+    bool takeDiscountRate();
     InstalmentEntries rateEntries() const;
     TEdit* rateEdit(RateField field) const;
     LoanTypesEntries darlEntries() const;

@@ -329,7 +329,7 @@ void TFormFinanz::ButtonKalkZinsClick()
     EditKalkZins->SetFocus();
 }
 
-void TFormFinanz::BitBtnKalkZinsClick()
+bool TFormFinanz::takeDiscountRate()
 {
     QString text = EditKalkZins->Text();
     AnnuityState rated = Finanz.Annui;
@@ -338,13 +338,20 @@ void TFormFinanz::BitBtnKalkZinsClick()
     if (error) {
         ui::ShowMessage(error->message);
         EditKalkZins->SetFocus();
-        return;
+        return false;
     }
     if (ui::RefuseDigitsNotHeld(
             {rtl::Format(QStringLiteral("%4.2n"), {rated.DiscountRate}) + QStringLiteral(" %")},
             EditKalkZins))
-        return;
+        return false;
     Finanz.Annui = rated;
+    return true;
+}
+
+void TFormFinanz::BitBtnKalkZinsClick()
+{
+    if (!takeDiscountRate())
+        return;
     const AnnuityState& a = Finanz.Annui;
     PanelT1Druck->Show();
     PanelKalkulZins->Hide();
@@ -362,6 +369,10 @@ void TFormFinanz::BitBtnKalkZinsClick()
 void TFormFinanz::BitBtnTab2Click()
 {
     AnnuityState& a = Finanz.Annui;
+    // A rate typed into the open rate field and not yet confirmed counts.
+    if (PanelKalkulZins->Visible() && !rtl::Trim(EditKalkZins->Text()).isEmpty() &&
+        !takeDiscountRate())
+        return;
     if (!a.DiscountRateEntered) {
         ui::ShowMessage(QStringLiteral("Erst KalkulationsZinssatz eingeben"));
         PanelT1Druck->Hide();

@@ -116,7 +116,7 @@ TEST_F(AnnuiTest, DisagioOverTheTermOrInYearOne)
     EXPECT_NEAR(money(plan.table.rows[2][6]), (z1 + 500) * 0.4, 0.005);
     AnnuityResultTexts texts = AnnuityResults(a);
     EXPECT_EQ(texts.disagioPerYear, "500,00 €");
-    EXPECT_EQ(texts.disagio, "5.000 €");
+    EXPECT_EQ(texts.disagio, "5.000,00 €");  // in cents like the amounts beside it
     EXPECT_TRUE(texts.printList.contains("Disagio pro Jahr: "));
     EXPECT_GT(a.EffRate, 8);
 

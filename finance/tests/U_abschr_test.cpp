@@ -54,9 +54,19 @@ TEST_F(Depreciation, LinearExampleYearsOneToSix)
     EXPECT_EQ(t.rows[2][8], " Rest");
     EXPECT_EQ(t.rows[3][0], "   1");
     EXPECT_EQ(t.rows[3][1], "    10");
-    EXPECT_EQ(t.rows[3][2].trimmed(), "100.000,00 \u20AC");
+    // Whole euros throughout: no cents in any amount.
+    EXPECT_EQ(t.rows[3][2].trimmed(), "100.000 \u20AC");
     EXPECT_EQ(t.rows[3][3].trimmed(), "20.000 \u20AC");
     EXPECT_EQ(t.rows[1][2], " Anschaffungs-");
+
+    // A price with a cent: every amount of the table shows its cents.
+    DepreciationEntries cents = linearExample();
+    cents.value = "10000,01";
+    EvaluateDepreciationFinancing(s, cents);
+    const MachineStockGrid c = MachineStockTable(s);
+    EXPECT_EQ(c.rows[3][2].trimmed(), "100.000,10 \u20AC");
+    EXPECT_EQ(c.rows[3][3].trimmed(), "20.000,02 \u20AC");
+    EXPECT_EQ(c.rows[3][4].trimmed(), "80.000,08 \u20AC");
 }
 
 TEST_F(Depreciation, ChartStepAndRange)

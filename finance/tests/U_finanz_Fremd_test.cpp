@@ -275,7 +275,7 @@ TEST_F(FremdFinanzTest, AnnuityOfATrillionAndTheRateAskedFor)
     form->EditStSatz->SetText("30");
     enterAnnuity("1000000000000", "8", "90", "2");
     processEvents();
-    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000 \u20AC");
+    EXPECT_EQ(form->LabelDisagio->Caption(), "100.000.000.000,00 \u20AC");
     EXPECT_EQ(form->LabelDisanno->Caption(), "4.761.904.761,90 \u20AC");
     for (TLabel* l : {form->LabelSumme, form->LabelDisagio, form->LabelDisanno}) {
         SCOPED_TRACE(l->objectName().toStdString());
@@ -286,6 +286,20 @@ TEST_F(FremdFinanzTest, AnnuityOfATrillionAndTheRateAskedFor)
     form->BitBtnTab2->Click();
     EXPECT_EQ(script.last().text, "Erst KalkulationsZinssatz eingeben");
     EXPECT_TRUE(form->PanelKalkulZins->Visible());
+    // A rate typed and not confirmed is the rate "Barwertvergleich" takes;
+    // a refused one stops it with the keys on the field.
+    script.clearShown();
+    form->EditKalkZins->SetText("sechs");
+    form->BitBtnTab2->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Eingabefehler beim Kalkulationssatz\nBitte korrigieren"});
+    EXPECT_TRUE(form->EditKalkZins->hasFocus());
+    script.clearShown();
+    form->EditKalkZins->SetText("6");
+    form->BitBtnTab2->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_FALSE(form->PanelKalkulZins->Visible());
+    EXPECT_DOUBLE_EQ(Finanz.Annui.DiscountRate, 6);
     form->SpeedButtonAnnuiNeu->Click();
     form->BitBtnTab1->Click();
     EXPECT_TRUE(form->PanelAus->Visible());
