@@ -36,7 +36,6 @@ QStringList balanceScreenMemo()
     return out;
 }
 
-const QString kBalanceCheckMessage = QStringLiteral("Bitte Eingabe pruefen");
 constexpr int kBalanceIntroHeight = 75;
 
 template <class Cells>
@@ -91,17 +90,6 @@ void balanceGridsFromTheStart(std::initializer_list<TStringGrid*> grids)
 {
     for (TStringGrid* grid : grids)
         grid->MoveTo(grid->FixedCols(), grid->FixedRows());
-}
-
-// A negative figure, then a cell that is no number: each refuses the end
-// of the entry with its message once.
-bool balanceReportCheck(int warnings, bool ok)
-{
-    if (warnings > 0)
-        ui::ShowMessage(BilanzNegativeWarning());
-    if (!ok)
-        ui::ShowMessage(kBalanceCheckMessage);
-    return ok && warnings == 0;
 }
 
 }  // namespace
@@ -329,16 +317,6 @@ void BalanceScreen::drawView()
     DrawSheetLayout(*c_.ViewSheet, ShowAnalysisSheet(*t_.state));
 }
 
-// A balance cell that is empty or no number stops saving and evaluating
-// before anything is computed or written.
-bool BalanceScreen::balanceCellsReadable()
-{
-    if (!t_.balanceFromGrids || BilanzCellsAreNumbers(EntryGrids(), t_.state->BilanzCount))
-        return true;
-    ui::ShowMessage(kBalanceCheckMessage);
-    return false;
-}
-
 void BalanceScreen::prepareFileDialog(ui::TFileDialog& dialog)
 {
     dialog.InitialDir = rtl::JoinPath(t_.dataFolder(), QStringLiteral("Bilanz"));
@@ -369,27 +347,29 @@ bool BalanceScreen::refuseNegativeCells(const BilanzEntryGrids& g, int count)
     return true;
 }
 
+bool BalanceScreen::gridsHoldFigures(int from, int to) const
+{
+    for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                           c_.StringGridGuVErtr})
+        for (int c = from; c < std::min(to, g->ColCount()); ++c)
+            for (int r = 1; r < g->RowCount(); ++r) {
+                const QString cell = g->Cells(c, r).trimmed();
+                double v = 0;
+                if (!cell.isEmpty() && !(rtl::TryStrToFloat(cell, v) && v == 0))
+                    return true;
+            }
+    return false;
+}
+
 bool BalanceScreen::keepsTypedColumns(int count)
 {
     // The grids keep the columns of count companies: a company beyond it
     // with a figure in it goes.
-    const auto holdsFigures = [this](int from, int to) {
-        for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
-                               c_.StringGridGuVErtr})
-            for (int c = from; c < std::min(to, g->ColCount()); ++c)
-                for (int r = 1; r < g->RowCount(); ++r) {
-                    const QString cell = g->Cells(c, r).trimmed();
-                    double v = 0;
-                    if (!cell.isEmpty() && !(rtl::TryStrToFloat(cell, v) && v == 0))
-                        return true;
-                }
-        return false;
-    };
-    if (!holdsFigures(count + 1, BilanzMaxCompanies + 1))
+    if (!gridsHoldFigures(count + 1, BilanzMaxCompanies + 1))
         return true;
     if (ui::ConfirmStartOver(c_.PanelBilanz)) {
         // The figures of the companies kept stay at stake.
-        if (holdsFigures(1, count + 1))
+        if (gridsHoldFigures(1, count + 1))
             ui::MarkWorkTyped(c_.PanelBilanz);
         return true;
     }
@@ -401,6 +381,26 @@ bool BalanceScreen::keepsTypedColumns(int count)
     return false;
 }
 
+bool BalanceScreen::refuseCell(const BilanzEntryGrids& g, int count, bool balance, bool guv)
+{
+    const std::optional<BilanzCellRef> cell = FirstRefusedBilanzCell(g, count, balance, guv);
+    if (!cell)
+        return false;
+    ui::ShowMessage(BilanzRefusedCellMessage(g, *cell));
+    TStringGrid* grids[] = {c_.StringGridBilAktiv, c_.StringGridBilPassiv, c_.StringGridGuVAufw,
+                            c_.StringGridGuVErtr};
+    TStringGrid* grid = grids[cell->grid];
+    const bool open =
+        grid->isVisible() && grid->HasOption(goEditing) && cell->company < grid->ColCount();
+    // A balance refused from the button bar is entered again, with the
+    // count on show.
+    if (!open && cell->grid <= 1)
+        BitBtn3Click();
+    if (grid->isVisible() && cell->company < grid->ColCount())
+        grid->FocusCell(cell->company, cell->row);
+    return true;
+}
+
 // --- handlers --------------------------------------------------------------------
 
 void BalanceScreen::ButtonKennzahlenClick()
@@ -409,9 +409,11 @@ void BalanceScreen::ButtonKennzahlenClick()
     // another sub-program keeps them without a question (nothing is lost),
     // with the buttons that work on them; the button of the screen on show
     // starts it over after asking.
+    // Coming from elsewhere, the screen's own figures decide (the work
+    // mark may be another sub-program's).
     const bool onScreen = c_.PanelBilanz->Visible();
-    const bool fresh =
-        onScreen ? ui::ConfirmStartOver(c_.PanelBilanz) : !ui::HasTypedWork(c_.PanelBilanz);
+    const bool fresh = onScreen ? ui::ConfirmStartOver(c_.PanelBilanz)
+                                : !gridsHoldFigures(1, BilanzMaxCompanies + 1);
     // The count is locked during an income statement entry only.
     c_.SpinEditBilanz->SetEnabled(true);
     t_.resetForm();
@@ -493,7 +495,11 @@ void BalanceScreen::BitBtnBilanzEinEndeClick()
     BilanzEntryGrids g = EntryGrids();
     const int warnings = CheckBilanzGrids(s, g.assets, g.liabilities, s.BilanzIndex);
     SetEntryGrids(g);
-    if (!balanceReportCheck(warnings, s.BilanzInputOk)) {
+    if (warnings > 0)
+        ui::ShowMessage(BilanzNegativeWarning());
+    if (refuseCell(g, s.BilanzIndex, true, false))
+        return;
+    if (warnings > 0) {
         focusNegativeCell(g, s.BilanzIndex, true, false);
         return;
     }
@@ -551,7 +557,11 @@ void BalanceScreen::BitBtnGUVEinEndeClick()
     }
     const int warnings = CheckGuvGrids(s, g.expense, g.earnings, s.BilanzIndex);
     SetEntryGrids(g);
-    if (!balanceReportCheck(warnings, s.GuvInputOk)) {
+    if (warnings > 0)
+        ui::ShowMessage(BilanzNegativeWarning());
+    if (refuseCell(g, s.BilanzIndex, false, true))
+        return;
+    if (warnings > 0) {
         focusNegativeCell(g, s.BilanzIndex, false, true);
         return;
     }
@@ -572,13 +582,12 @@ void BalanceScreen::BitBtn6Click()
                                c_.StringGridGuVErtr}))
         return;
     BalanceAnalysisState& s = *t_.state;
+    // The count on show, a lower one over typed companies asked first.
     const int count = screenCount();
-    const BilanzEntryGrids g = EntryGrids();
-    if (t_.balanceFromGrids && !BilanzCellsAreNumbers(g, count)) {
-        ui::ShowMessage(kBalanceCheckMessage);
+    if (!keepsTypedColumns(count))
         return;
-    }
-    if (refuseNegativeCells(g, count))
+    const BilanzEntryGrids g = EntryGrids();
+    if (refuseCell(g, count, true, false) || refuseNegativeCells(g, count))
         return;
     RunBalanceAnalysis(s, g, count);
     if (refuseResultsNotHeld())
@@ -733,9 +742,10 @@ void BalanceScreen::ButtonLadenClick()
     // A file that cannot be read changes nothing; nor does one with a
     // figure the entry refuses (a negative item).
     BalanceAnalysisState loaded = *t_.state;
-    if (!ReadBilanzFile(dialog.FileName, loaded) || !BilanzSlotsNotNegative(loaded)) {
+    QString why;
+    if (!ReadBilanzFile(dialog.FileName, loaded, &why)) {
         keepTyped();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht richtig gelesen werden"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht richtig gelesen werden\n") + why);
         return;
     }
     *t_.state = loaded;
@@ -754,7 +764,11 @@ void BalanceScreen::ButtonLadenClick()
 void BalanceScreen::ButtonSpeichernClick()
 {
     BalanceAnalysisState& s = *t_.state;
-    if (!balanceCellsReadable() || refuseNegativeCells(EntryGrids(), screenCount()))
+    // The count on show, a lower one over typed companies asked first.
+    const int count = screenCount();
+    if (!keepsTypedColumns(count))
+        return;
+    if (refuseCell(EntryGrids(), count, true, false) || refuseNegativeCells(EntryGrids(), count))
         return;
     // A figure with digits the file cannot hold would open as another one.
     QStringList figures;
@@ -767,19 +781,33 @@ void BalanceScreen::ButtonSpeichernClick()
                                              ? static_cast<QWidget*>(c_.StringGridBilAktiv)
                                              : nullptr))
         return;
+    // What is written is what "Öffnen" takes: checked before the dialog.
+    BalanceAnalysisState toSave = s;
+    toSave.BilanzCount = count;
+    const BilanzEntryGrids g = EntryGrids();
+    if (t_.balanceFromGrids)
+        ReadBalanceGrids(toSave, g);
+    ReadGuvGridsForSave(toSave, g);
+    QString why;
+    if (!DecodeBilanzFile(EncodeBilanzDatei(BilanzRecordOf(toSave)), &why) ||
+        !BilanzSlotsNotNegative(toSave)) {
+        ui::ShowMessage(QStringLiteral("Die Datei kann so nicht gespeichert werden.\n") +
+                        (why.isEmpty() ? BilanzNegativeWarning() : why));
+        return;
+    }
     ui::TSaveDialog& dialog = *t_.saveDialog;
     prepareFileDialog(dialog);
     if (t_.clearSaveFileName)
         dialog.FileName.clear();
-    // A cancel says nothing and changes nothing: the grids are read only
-    // for a save that goes ahead.
-    if (!dialog.Execute())
+    // A cancel changes nothing: the grids are read only for a save that
+    // goes ahead.
+    if (!dialog.Execute()) {
+        if (!t_.cancelledText.isEmpty())
+            ui::ShowMessage(t_.cancelledText);
         return;
+    }
     c_.RadioGroupGuVEin->Hide();
-    const BilanzEntryGrids g = EntryGrids();
-    if (t_.balanceFromGrids)
-        ReadBalanceGrids(s, g);
-    ReadGuvGridsForSave(s, g);
+    s = toSave;
     clientAligned();
     const bool saved = WriteBilanzFile(dialog.FileName, s);
     if (saved)

@@ -102,6 +102,7 @@ struct BalanceScreenTopic {
     // A cancelled dialog says nothing.
     QString savedText = QStringLiteral("Datei wurde gespeichert");
     QString failedText;
+    QString cancelledText;  // a cancelled save dialog
     bool clearSaveFileName = false;
     // The save takes the balance as the grids show it (absolute values);
     // saving and evaluating refuse balance cells that hold no number.
@@ -152,7 +153,6 @@ private:
     void drawView();
     // "Auswertung": results that would show digits not held are refused.
     bool refuseResultsNotHeld();
-    bool balanceCellsReadable();
     // A negative figure (every one but the Bestandsänderungen) is refused:
     // the focus goes to its cell where that grid is shown.
     void focusNegativeCell(const BilanzEntryGrids& g, int count, bool balance, bool guv);
@@ -160,6 +160,11 @@ private:
     // A smaller count drops the grids' columns beyond it: with typed work
     // at stake it asks first; "Nein" sets the count of the grids again.
     bool keepsTypedColumns(int count);
+    // Figures in the entry grids' columns from .. to - 1 (grid columns).
+    bool gridsHoldFigures(int from, int to) const;
+    // A cell the entry cannot take (or a company without a balance): its
+    // message, and the keys on it, the entry opened for it where needed.
+    bool refuseCell(const BilanzEntryGrids& g, int count, bool balance, bool guv);
     void prepareFileDialog(ui::TFileDialog& dialog);
 
     BalanceScreenControls& c_;

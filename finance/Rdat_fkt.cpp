@@ -25,17 +25,28 @@ QByteArray EncodeBilanzDatei(const TBilanzDatei& record)
     return r.Bytes();
 }
 
-std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
+std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) -> std::optional<TBilanzDatei> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
     const int records = int(bytes.size() / BilanzRecordSize);
     if (records == 0 || bytes.size() % BilanzRecordSize != 0)
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Datei ist keine Bilanzdatei: ihre Länge von %1 Bytes "
+                                     "ist kein Vielfaches von %2 Bytes.")
+                          .arg(bytes.size())
+                          .arg(BilanzRecordSize));
     const rtl::TRecord r = rtl::TRecord::FromBytes(
         bytes.mid(qsizetype(records - 1) * BilanzRecordSize, BilanzRecordSize));
     TBilanzDatei record;
     record.count = r.Int32(0);
     if (record.count < 0 || record.count > BilanzMaxCompanies)
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Zahl der Unternehmen / Perioden (%1) liegt nicht "
+                                     "zwischen 0 und %2.")
+                          .arg(record.count)
+                          .arg(BilanzMaxCompanies));
     // Every entry and result a save writes is finite (the slot no one
     // fills carries whatever bytes and is not read).
     for (int k = 0; k < BilanzSlotCount; ++k)
@@ -44,21 +55,28 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes)
                 continue;
             const double v = r.Double(bilSlotOffset(k, j));
             if (!std::isfinite(v))
-                return std::nullopt;
+                return refuse(
+                    QStringLiteral("Unternehmen / Periode %1: ein Wert der Datei ist keine Zahl.")
+                        .arg(j));
             record.slot[k][j - 1] = v;
         }
     // The loader takes the figures the entry can evaluate, no larger ones.
     for (int k : BilanzEntrySlots())
-        for (double v : record.slot[k])
-            if (!BilanzFigureHeld(v))
-                return std::nullopt;
+        for (int j = 1; j <= BilanzMaxCompanies; ++j)
+            if (!BilanzFigureHeld(record.slot[k][j - 1]))
+                return refuse(QStringLiteral("Unternehmen / Periode %1: ein Betrag der Datei ist "
+                                             "zu groß.")
+                                  .arg(j));
     // Nor figures that contradict each other: a sum or result of the income
     // statement other than its items give.
     BalanceAnalysisState stored;
     stored.BilanzSlots = record.slot;
     for (int j = 1; j <= std::max<qint32>(record.count, 1); ++j)
         if (!BilanzGuvSumsAgree(stored, j))
-            return std::nullopt;
+            return refuse(QStringLiteral("Unternehmen / Periode %1: Summen und Ergebnis der "
+                                         "Gewinn- und Verlustrechnung passen nicht zu ihren "
+                                         "Posten.")
+                              .arg(j));
     return record;
 }
 
@@ -95,14 +113,25 @@ bool WriteBilanzFile(const QString& path, const BalanceAnalysisState& s)
     return rtl::WriteFileBytes(path, EncodeBilanzDatei(BilanzRecordOf(s)));
 }
 
-bool ReadBilanzFile(const QString& path, BalanceAnalysisState& s)
+bool ReadBilanzFile(const QString& path, BalanceAnalysisState& s, QString* why)
 {
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(path, bytes))
+    if (!rtl::ReadFileBytes(path, bytes)) {
+        if (why)
+            *why = QStringLiteral("Die Datei kann nicht gelesen werden.");
         return false;
-    const std::optional<TBilanzDatei> record = DecodeBilanzFile(bytes);
+    }
+    const std::optional<TBilanzDatei> record = DecodeBilanzFile(bytes, why);
     if (!record)
         return false;
-    ApplyBilanzRecord(s, *record);
+    BalanceAnalysisState loaded = s;
+    ApplyBilanzRecord(loaded, *record);
+    // A negative figure is refused by the entry, so by the loader too.
+    if (!BilanzSlotsNotNegative(loaded)) {
+        if (why)
+            *why = QStringLiteral("Die Datei enthält einen negativen Betrag.");
+        return false;
+    }
+    s = loaded;
     return true;
 }

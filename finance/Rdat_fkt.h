@@ -24,7 +24,8 @@ QByteArray EncodeBilanzDatei(const TBilanzDatei& record);
 // The record of a file of one or more whole records (the last counts);
 // none when the bytes are not whole records, or the count lies outside
 // 0 … 5, or a value read is not finite: no save writes such a record.
-std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes);
+// why, when given, gets what is wrong with the bytes refused.
+std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes, QString* why = nullptr);
 
 // The record of an analysis state (slot 13 zeros) ...
 TBilanzDatei BilanzRecordOf(const BalanceAnalysisState& s);
@@ -39,5 +40,6 @@ void ApplyBilanzRecord(BalanceAnalysisState& s, const TBilanzDatei& record);
 // written (the old file then stays).
 bool WriteBilanzFile(const QString& path, const BalanceAnalysisState& s);
 // Reads path into s; false (s unchanged) when the file cannot be read or
-// holds no usable record.
-bool ReadBilanzFile(const QString& path, BalanceAnalysisState& s);
+// holds no usable record (a negative entry figure too); why, when given,
+// gets what is wrong.
+bool ReadBilanzFile(const QString& path, BalanceAnalysisState& s, QString* why = nullptr);

@@ -86,6 +86,7 @@ void TFormReWe::buildBilanzPanel()
     topic.memo = [this] { return Memo; };
     topic.resultGrid = [this] { return StringGrid; };
     topic.failedText = QStringLiteral("Fehler beim Schreiben der Datei");
+    topic.cancelledText = QStringLiteral("Datei wurde nicht gespeichert!");
     bilanzScreen_ = std::make_unique<BalanceScreen>(*this, std::move(topic));
     bilanzScreen_->Connect();
 }

@@ -384,6 +384,96 @@ std::optional<BilanzCellRef> FirstNegativeBilanzCell(const BilanzEntryGrids& g, 
     return cell;
 }
 
+namespace {
+
+template <class Cells>
+bool bilColumnEmpty(const Cells& cells, int c)
+{
+    for (const auto& row : cells) {
+        double v = 0;
+        if (!rtl::Trim(row[c]).isEmpty() && !(bilNumber(row[c], v) && v == 0))
+            return false;
+    }
+    return true;
+}
+
+bool bilBalanceMissing(const BilanzEntryGrids& g, int c)
+{
+    return bilColumnEmpty(g.assets, c) && bilColumnEmpty(g.liabilities, c);
+}
+
+template <class Cells>
+std::optional<BilanzCellRef> bilFirstNoNumber(const Cells& cells, int grid, int c)
+{
+    for (int r = 0; r < int(cells.size()); ++r) {
+        double v = 0;
+        if (!rtl::Trim(cells[r][c]).isEmpty() && !bilNumber(cells[r][c], v))
+            return BilanzCellRef{grid, r + 1, c + 1};
+    }
+    return std::nullopt;
+}
+
+QString bilRowTitle(const BilanzCellRef& cell)
+{
+    const QStringList titles[] = {BilanzAssetTitles(), BilanzLiabilityTitles(), GuvExpenseTitles(),
+                                  GuvEarningsTitles()};
+    return rtl::Trim(titles[cell.grid].value(cell.row - 1));
+}
+
+QString bilCellText(const BilanzEntryGrids& g, const BilanzCellRef& cell)
+{
+    const int r = cell.row - 1, c = cell.company - 1;
+    switch (cell.grid) {
+    case 0:
+        return g.assets[r][c];
+    case 1:
+        return g.liabilities[r][c];
+    case 2:
+        return g.expense[r][c];
+    default:
+        return g.earnings[r][c];
+    }
+}
+
+}  // namespace
+
+std::optional<BilanzCellRef> FirstRefusedBilanzCell(const BilanzEntryGrids& g, int count,
+                                                    bool balance, bool guv)
+{
+    for (int c = 0; c < bilClampCount(count); ++c) {
+        if (balance) {
+            if (auto cell = bilFirstNoNumber(g.assets, 0, c))
+                return cell;
+            if (auto cell = bilFirstNoNumber(g.liabilities, 1, c))
+                return cell;
+            if (bilBalanceMissing(g, c))
+                return BilanzCellRef{0, 1, c + 1};
+        }
+        if (guv) {
+            if (auto cell = bilFirstNoNumber(g.expense, 2, c))
+                return cell;
+            if (auto cell = bilFirstNoNumber(g.earnings, 3, c))
+                return cell;
+        }
+    }
+    return std::nullopt;
+}
+
+QString BilanzRefusedCellMessage(const BilanzEntryGrids& g, const BilanzCellRef& cell)
+{
+    const QString retry = QStringLiteral("\nBitte Eingabe pruefen");
+    const QString text = bilCellText(g, cell);
+    double v = 0;
+    if (cell.grid <= 1 && (rtl::Trim(text).isEmpty() || bilNumber(text, v)))
+        return QStringLiteral("Für Unternehmen / Periode %1 fehlen die Bilanzdaten.")
+                   .arg(cell.company) +
+               retry;
+    return QStringLiteral("Unternehmen / Periode %1, %2: \"%3\" ist keine Zahl.")
+               .arg(cell.company)
+               .arg(bilRowTitle(cell), rtl::Trim(text)) +
+           retry;
+}
+
 bool BilanzSlotsNotNegative(const BalanceAnalysisState& s)
 {
     for (int slot : BilanzEntrySlots()) {
@@ -547,20 +637,6 @@ void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g)
     const int n = std::clamp<int>(s.BilanzCount, 0, BilanzMaxCompanies);
     for (int j = 1; j <= n; ++j)
         bilReadGuv(s, g, j, s.GuvPresent);
-}
-
-bool BilanzCellsAreNumbers(const BilanzEntryGrids& g, int count)
-{
-    double v = 0;
-    for (int c = 0; c < bilClampCount(count); ++c) {
-        for (const auto& row : g.assets)
-            if (!bilNumber(row[c], v))
-                return false;
-        for (const auto& row : g.liabilities)
-            if (!bilNumber(row[c], v))
-                return false;
-    }
-    return true;
 }
 
 void ReadBalanceGrids(BalanceAnalysisState& s, const BilanzEntryGrids& g)

@@ -140,6 +140,16 @@ std::optional<BilanzCellRef> FirstNegativeBilanzCell(const BilanzEntryGrids& g, 
 // No entry slot of the five companies holds a negative figure.
 bool BilanzSlotsNotNegative(const BalanceAnalysisState& s);
 
+// The first balance cell (or income statement cell) of companies 1 …
+// count that cannot be taken: text that is no number, or the first cell of
+// a company whose balance holds no figure at all (empty or 0 throughout).
+// An empty cell beside figures counts as 0, as at the entry's end.
+std::optional<BilanzCellRef> FirstRefusedBilanzCell(const BilanzEntryGrids& g, int count,
+                                                    bool balance, bool guv);
+// Its message: the company and the row with the text refused, or the
+// company whose balance is missing; ends with "Bitte Eingabe pruefen".
+QString BilanzRefusedCellMessage(const BilanzEntryGrids& g, const BilanzCellRef& cell);
+
 // Sums entry: the item rows of each of companies 1 … count become "0" where
 // a sum other than the items' own was typed for that company; a company
 // entered by items keeps them.
@@ -152,12 +162,9 @@ void ReadBilanzGridsRaw(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // The income statement into slots 14 … 28 with its sums; sets GuvPresent
 // when any company has a positive earnings entry.
 void ReadGuvGridsForSave(BalanceAnalysisState& s, const BilanzEntryGrids& g);
-// Every balance cell of companies 1 … count (at least 1) holds a number;
-// an empty cell does not.
-bool BilanzCellsAreNumbers(const BilanzEntryGrids& g, int count);
-// The sums of company j from its items, each item taken to the cent as
-// the result tables show it: Anlage-, Umlauf-, Gesamtvermögen,
-// Fremdkapital and the equity the assets leave ...
+// The sums of company j from its items, exact (rounded once where they
+// are shown): Anlage-, Umlauf-, Gesamtvermögen, Fremdkapital and the
+// equity the assets leave ...
 void BilanzBalanceSums(BalanceAnalysisState& s, int j);
 // ... and the income statement's sums (of the items where any was entered,
 // else the sums entered), the result and both sides of the account.

@@ -105,6 +105,7 @@ void TFormFinanz::buildBilanzPanel()
     topic.memo = [this] { return Memo; };
     topic.resultGrid = [this] { return StringGrid; };
     topic.failedText = QStringLiteral("Fehler beim Schreiben");
+    topic.cancelledText = QStringLiteral("Speichern abgebrochen");
     topic.clearSaveFileName = true;
     topic.balanceFromGrids = true;
     topic.redrawViewForCharts = true;

@@ -144,7 +144,9 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
         f.write(c.bytes);
         f.close();
         BalanceAnalysisState kept = s;
-        EXPECT_FALSE(ReadBilanzFile(path("bad.bil"), kept));
+        QString why;
+        EXPECT_FALSE(ReadBilanzFile(path("bad.bil"), kept, &why));
+        EXPECT_FALSE(why.isEmpty());  // the message says what is wrong
         EXPECT_EQ(kept.BilanzSlots, s.BilanzSlots);
         EXPECT_EQ(kept.BilanzCount, 3);
     }

@@ -195,8 +195,14 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     script.clearShown();
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_EQ(script.texts(),
-              QStringList({"Bitte Eingabedaten überprüfen!", "Bitte Eingabe pruefen"}));
+              QStringList({"Bitte Eingabedaten überprüfen!",
+                           "Unternehmen / Periode 2, Sonstige Passiva: \"x\" ist keine "
+                           "Zahl.\nBitte Eingabe pruefen"}));
     EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
+    // The keys on the refused cell.
+    EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 2);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 3);
     form->StringGridBilPassiv->SetCells(2, 3, QStringLiteral("50"));
     form->BitBtnBilanzEinEnde->Click();  // the negative item is still refused
     EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
@@ -221,7 +227,9 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     form->SpeedButton26->Click();
     script.fileName(bad.fileName());
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht richtig gelesen werden");
+    EXPECT_EQ(script.texts().last(),
+              "Datei konnte nicht richtig gelesen werden\nDie Datei ist keine Bilanzdatei: ihre "
+              "Länge von 100 Bytes ist kein Vielfaches von 1164 Bytes.");
     EXPECT_EQ(ReWe.Bilanz.BilanzCount, 2);
     EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), "400");
 }
@@ -402,6 +410,41 @@ TEST_F(ReWeBilanzTest, LargeRatioOfTheAssetStructureStandsWholeOnASmallScreen)
         [](const ui::TPrinter& p) { testsupport::Report(testsupport::AuditPages(p)); });
     EXPECT_EQ(figuresPrinted, 1);
     EXPECT_EQ(crossings, QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// The screen opens without "Auswertung" and "Löschen" while it holds no
+// figures, whatever another sub-program of the form holds; a balance with
+// no figure is refused with a message; a cancelled save says so.
+TEST_F(ReWeBilanzTest, NoEvaluationWithoutFiguresAndACancelledSaveIsTold)
+{
+    QTemporaryDir data;
+    ReWe.ReWeDataFolder = data.path();
+    QDir(data.path()).mkpath(QStringLiteral("Bilanz"));
+    ui::DialogScript script;
+    ui::MarkWorkTyped(form);  // typed work of another sub-program
+    form->ButtonKennzahlen->Click();
+    EXPECT_FALSE(form->BitBtn6->Visible());
+    EXPECT_FALSE(form->BitBtnBilLoeschen->Visible());
+
+    form->BitBtn3->Click();
+    script.clearShown();
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Für Unternehmen / Periode 1 fehlen die "
+                                          "Bilanzdaten.\nBitte Eingabe pruefen"});
+    EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+
+    enterBalanceExample(1);
+    form->BitBtnBilanzEinEnde->Click();
+    script.clearShown();
+    script.cancel();
+    form->BitBtn4->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde nicht gespeichert!");
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
 
 }  // namespace

@@ -227,30 +227,39 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
 TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
 {
     ui::DialogScript script;
+    const QString missing = QStringLiteral(
+        "Für Unternehmen / Periode 1 fehlen die Bilanzdaten.\nBitte Eingabe pruefen");
     form->ButtonKennzahlen->Click();
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabe pruefen"}));
+    EXPECT_EQ(script.texts(), QStringList({missing}));
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 
-    // Only an income statement: neither evaluated nor saved.
+    // Only an income statement: neither evaluated nor saved; the balance
+    // entry opens with the keys on its first cell.
+    form->ButtonKennzahlen->Click();
     form->SpinEditBilanz->SetValue(2);
     enterSales(2, "500");
     ASSERT_TRUE(form->BitBtn6->Visible());
     script.clearShown();
     form->BitBtn6->Click();
-    form->BitBtn2->Click();
-    EXPECT_EQ(script.texts(), QStringList({"Bitte Eingabe pruefen", "Bitte Eingabe pruefen"}));
+    EXPECT_EQ(script.texts(), QStringList({missing}));
     EXPECT_FALSE(form->PanelBilanzAus->Visible());
-    EXPECT_TRUE(form->PanelBilanzEin->Visible());
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilAktiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilAktiv->Row(), 1);
+    script.clearShown();
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts(), QStringList({missing}));
     EXPECT_DOUBLE_EQ(Finanz.Bilanz.Kapitalumschlag[0], 0);
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 
-    // A cancelled save of a complete entry says nothing.
+    // A cancelled save of a complete entry says so (and writes nothing).
     enterBalance(1);
     script.clearShown();
     script.cancel();
     form->BitBtn2->Click();
-    ASSERT_EQ(script.shown().size(), 1);  // the dialog alone
+    ASSERT_EQ(script.shown().size(), 2);  // the dialog, then the message
+    EXPECT_EQ(script.last().text, "Speichern abgebrochen");
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 
     // A figure with more digits than the file holds would open as another
@@ -358,7 +367,10 @@ TEST_F(FinanzBilanzTest, OpeningFiles)
     for (const char* name : {"neun.bil", "negativ.bil", "negativ5.bil", "ergebnis.bil"}) {
         script.fileName(QString::fromLatin1(name));
         form->BitBtn1->Click();
-        EXPECT_EQ(script.last().text, "Datei konnte nicht richtig gelesen werden") << name;
+        // The message says what is wrong.
+        EXPECT_TRUE(script.last().text.startsWith("Datei konnte nicht richtig gelesen werden\n"))
+            << name;
+        EXPECT_GT(script.last().text.size(), 45) << name;
         EXPECT_EQ(Finanz.Bilanz.BilanzCount, 4);
         EXPECT_EQ(form->StringGridBilAktiv->Cells(4, 1), "40");
     }
@@ -655,6 +667,76 @@ TEST_F(FinanzBilanzTest, CountIsLockedDuringTheIncomeStatementEntry)
     form->StringGridGuVErtr->SetCells(2, 1, QStringLiteral("1000"));
     form->BitBtnGUVEinEnde->Click();
     EXPECT_TRUE(form->SpinEditBilanz->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A refused cell gets the keys and is named; a company the count adds
+// without figures is named as missing; a lowered count asks at every
+// button that takes it, and "Nein" keeps every figure.
+TEST_F(FinanzBilanzTest, RefusalsNameTheCellAndLoweredCountsAsk)
+{
+    ui::DialogScript script;
+    openBalanceGrids(1);
+    const char* typed[] = {"100", "200", "300", "400", "500", "600"};
+    for (int r = 0; r < 6; ++r)
+        form->StringGridBilAktiv->SetCells(1, r + 1, QString::fromLatin1(typed[r]));
+    form->StringGridBilPassiv->SetCells(1, 1, QStringLiteral("700"));
+    form->StringGridBilPassiv->SetCells(1, 2, QStringLiteral("abc"));
+    form->StringGridBilPassiv->SetCells(1, 3, QStringLiteral("300"));
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Unternehmen / Periode 1, kurzfristige verbindlichkeiten: \"abc\" ist "
+                          "keine Zahl.\nBitte Eingabe pruefen"});
+    EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
+    EXPECT_EQ(form->StringGridBilPassiv->Row(), 2);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 6), "600");
+
+    // Two companies typed, the count raised to 3: company 3 is missing.
+    openBalanceGrids(2);
+    EnterBalanceExample(*form, 1);
+    EnterBalanceExample(*form, 2);
+    form->BitBtnBilanzEinEnde->Click();
+    form->SpinEditBilanz->SetValue(3);
+    script.clearShown();
+    form->BitBtn6->Click();
+    EXPECT_EQ(script.texts(), QStringList{"Für Unternehmen / Periode 3 fehlen die "
+                                          "Bilanzdaten.\nBitte Eingabe pruefen"});
+    EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
+    EXPECT_EQ(form->StringGridBilAktiv->Col(), 3);
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(2, 1), "400");
+
+    // Back to two, evaluated; then 1 typed: "Auswertung" asks, "Nein"
+    // keeps both companies.
+    form->SpinEditBilanz->SetValue(2);
+    form->BitBtn3->Click();
+    form->BitBtnBilanzEinEnde->Click();
+    ui::MarkWorkTyped(form);  // the figures as typed by the user
+    form->SpinEditBilanz->SetValue(1);
+    script.clearShown();
+    script.no();
+    form->BitBtn6->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(form->SpinEditBilanz->Value(), 2);
+    EXPECT_FALSE(form->PanelBilanzAus->Visible());
+    form->BitBtn6->Click();
+    EXPECT_EQ(Finanz.Bilanz.BilanzCount, 2);
+    EXPECT_DOUBLE_EQ(Finanz.Bilanz.slot(SlotGesamtvermoegen, 2), 1000);
+
+    // "Speichern" asks alike.
+    form->SpeedButton26->Click();
+    form->SpinEditBilanz->SetValue(1);
+    script.clearShown();
+    script.no();
+    form->BitBtn2->Click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(form->SpinEditBilanz->Value(), 2);
+    EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
 
 }  // namespace
