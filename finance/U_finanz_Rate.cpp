@@ -8,6 +8,7 @@
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
 #include "ui/DigitsHeld.h"
+#include "ui/FocusGuard.h"
 
 void TFormFinanz::buildRatePanel()
 {
@@ -51,7 +52,12 @@ void TFormFinanz::buildRatePanel()
     PanelRateAus->Hide();
 
     BitBtnRaten->OnClick = [this] { BitBtnRatenClick(); };
-    RadioGroup5->OnClick = [this] { RadioGroup5Click(); };
+    // The field the choice shows takes the keys, its figure selected, so
+    // that a figure typed next lands there.
+    RadioGroup5->OnClick = [this] {
+        RadioGroup5Click();
+        ui::PlaceFocus(RadioGroup5->ItemIndex() == 1 ? EditMRate : EditMonZins);
+    };
     SpeedButtonKreditNeu->OnClick = [this] { SpeedButtonKreditNeuClick(); };
     SpeedButtonKreditDruck->OnClick = [this] { SpeedButtonKreditDruckClick(); };
     EditKredSumme->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditRatenZeit, key); };

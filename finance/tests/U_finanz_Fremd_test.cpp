@@ -370,6 +370,10 @@ TEST_F(FremdFinanzTest, InstalmentCreditSheetAndItsPrint)
     form->RadioGroup5->SetItemIndex(1);
     EXPECT_TRUE(form->EditMRate->Visible());
     EXPECT_FALSE(form->EditMonZins->Visible());
+    // The field the choice shows has the keys: a figure typed at once lands there.
+    EXPECT_TRUE(form->EditMRate->hasFocus());
+    form->RadioGroup5->SetItemIndex(0);
+    EXPECT_TRUE(form->EditMonZins->hasFocus());
     EXPECT_EQ(form->RadioGroup5->Items().value(1), "Höhe der Monatsrate in   \u20AC");
 }
 
