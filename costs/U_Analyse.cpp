@@ -3,6 +3,7 @@
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,12 @@ QString AmountFmt(const char* wholePattern, double value)
 {
     return rtl::Format(WithCents(QString::fromLatin1(wholePattern), rtl::CarriesCents(value)),
                        {value});
+}
+
+// A typed amount as typed: cents at least, up to four decimals.
+QString TypedMoney(double typed)
+{
+    return rtl::TypedFigureText(typed, 2, 'm', 12);
 }
 
 QString CorrectMessage(const char* what)
@@ -170,28 +177,27 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     const double xbe = s.BreakEvenQuantity;
 
     label(QStringLiteral("Stückpreis: "), -10, 5);
-    value(Fmt("%12.2m", p), -6, 5);
+    value(TypedMoney(p), -6, 5);
     label(QStringLiteral("Fixkosten: "), 0, 5);
-    value(Fmt("%12.2m", kf), 4, 5);
+    value(TypedMoney(kf), 4, 5);
     label(QStringLiteral("Variable Stückkosten: "), -10, 4);
-    value(Fmt("%12.2m", kv), -6, 4);
+    value(TypedMoney(kv), -6, 4);
     label(QStringLiteral("Kapazitätsgrenze (Stück): "), 0, 4);
     value(Fmt("%12.0n", s.Capacity), 4, 4);
     if (xbe > 0) {
         label(QStringLiteral("Gewinnschwelle (Stück)  : "), -10, 3);
         value(Fmt("%12.0n", xbe), -6, 3);
         label(QStringLiteral("Umsatz bei der Gewinnschwelle: "), -10, 2);
-        value(AmountFmt("%12.0n", xbe * p), -6, 2);
+        value(AmountFmt("%12.0m", xbe * p), -6, 2);
     } else {
         label(QStringLiteral("Gewinnschwelle : "), -10, 3);
         value(QStringLiteral("nicht vorhanden !"), -6, 3);
     }
 
     QStringList& pl = r.printList;
-    pl << QStringLiteral("Stückpreis:") << Fmt("%12.2m", p)
-       << QStringLiteral("Variable Stückkosten:") << Fmt("%12.2m", kv)
-       << QStringLiteral("Fixkosten:") << Fmt("%12.2m", kf) << QStringLiteral("Kapazitätsgrenze:")
-       << Fmt("%12.0n", s.Capacity);
+    pl << QStringLiteral("Stückpreis:") << TypedMoney(p) << QStringLiteral("Variable Stückkosten:")
+       << TypedMoney(kv) << QStringLiteral("Fixkosten:") << TypedMoney(kf)
+       << QStringLiteral("Kapazitätsgrenze:") << Fmt("%12.0n", s.Capacity);
     if (xbe > 0)
         pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << AmountFmt("%12.0m", xbe * p);
@@ -221,16 +227,16 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     label(r.resultSentence, -10, 1);
     if (v.printSheetPairs) {
         pl = {QStringLiteral("Stückpreis: "),
-              Fmt("%12.2m", p),
+              TypedMoney(p),
               QStringLiteral("Variable Stückkosten: "),
-              Fmt("%12.2m", kv),
+              TypedMoney(kv),
               QStringLiteral("Fixkosten: "),
-              Fmt("%12.2m", kf),
+              TypedMoney(kf),
               QStringLiteral("Kapazitätsgrenze (Stück): "),
               Fmt("%12.0n", s.Capacity)};
         if (xbe > 0)
             pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
-               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0n", xbe * p);
+               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0m", xbe * p);
         else
             pl << QStringLiteral("Gewinnschwelle : ") << QStringLiteral("nicht vorhanden !");
         pl << r.resultSentence << QStringLiteral("@");
@@ -285,14 +291,17 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     t.colWidths = {50, 60, 75, 75, 75};
     t.reportBeforeRow = true;
     ApplyLayout(t, v.totalsLayout);
-    // The rows to be written, and whether one of their amounts has cents.
+    // The rows to be written, and whether one of the amounts they show has
+    // cents: the sums and differences too, which may carry cents where none
+    // of the figures they come from does.
     const QList<double> quantities = BreakEvenTableQuantities(s);
-    bool cents = false;
+    rtl::AmountDecimals amounts;
     for (double x : quantities) {
         ComputeTotalsRow(s, x);
-        for (double money : {s.FixedCost, s.UsefulCost, s.VariableCost, s.Revenue})
-            cents = cents || rtl::CarriesCents(money);
+        amounts << s.FixedCost << s.UsefulCost << s.VariableCost << s.TotalCost << s.Revenue
+                << s.ContributionMargin << s.Profit;
     }
+    const bool cents = amounts.Decimals() != 0;
     const QString m12 = WithCents(!v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
                                   : v.moneyInTables               ? QStringLiteral("%12.0m")
                                                                   : QStringLiteral("%12.0n"),
@@ -341,6 +350,13 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
     auto fmt = [&t](const QString& pattern, double value) {
         return BreakEvenHeldFmt(t, pattern, value);
     };
+    const auto typedPattern = [&m18](double typed) {
+        QString p = m18;
+        return p.replace(QStringLiteral(".2"),
+                         QStringLiteral(".%1").arg(rtl::TypedDecimals(typed)));
+    };
+    const QString typedKv = typedPattern(s.VariableUnitCost);
+    const QString typedP = typedPattern(s.UnitPrice);
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeUnitsRow(s, x);
         QStringList row;
@@ -350,9 +366,10 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
                 row << v.noQuantityText;
         } else {
             // Every figure is its exact value rounded once.
+            // The typed unit cost and price read as typed.
             row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
-                << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
-                << fmt(m18, s.UnitTotalCost) << fmt(m18, s.UnitPrice)
+                << fmt(m18, s.FixedCostPerUnit) << fmt(typedKv, s.VariableUnitCost)
+                << fmt(m18, s.UnitTotalCost) << fmt(typedP, s.UnitPrice)
                 << fmt(m18, s.UnitContribution) << fmt(m18, s.UnitProfit);
         }
         const bool tooLarge =
@@ -447,9 +464,10 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
 bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v)
 {
     BreakEvenTable summary;  // the summary's money figures with two decimals
-    for (double money : {s.UnitPrice, s.VariableUnitCost, s.FixedCost, s.ProfitAtCapacity,
-                         s.BreakEvenQuantity * s.UnitPrice})
+    for (double money : {s.ProfitAtCapacity, s.BreakEvenQuantity * s.UnitPrice})
         BreakEvenHeldFmt(summary, QStringLiteral("%12.2n"), money);
+    for (double typed : {s.UnitPrice, s.VariableUnitCost, s.FixedCost})
+        BreakEvenHeldFmt(summary, rtl::AmountPattern(12, rtl::TypedDecimals(typed)), typed);
     for (double quantity : {s.Capacity, s.BreakEvenQuantity})
         BreakEvenHeldFmt(summary, QStringLiteral("%12.0n"), quantity);
     BreakEvenState scratch = s;  // the tables compute their rows in it

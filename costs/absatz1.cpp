@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <algorithm>
@@ -171,8 +172,11 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
     const double rateDifference = s.AgentRate - s.SalesmanRate;
     s.CriticalTurnover = 0;
     s.CheaperEverywhere = Cheaper::None;
+    // The turnover the typed figures give, not the computation's noise
+    // beside it (2.999.999,99999996 for 3.000.000): the step is decided on it.
     if (rateDifference != 0)
-        s.CriticalTurnover = (s.SalesmanFixedCost - s.AgentFixedCost) / (rateDifference / 100);
+        s.CriticalTurnover =
+            rtl::AsShown((s.SalesmanFixedCost - s.AgentFixedCost) / (rateDifference / 100), 6);
     if (!(s.CriticalTurnover > 0)) {
         // Parallel lines, or lines that meet at 0 or below: the one cheaper
         // just above 0 stays cheaper at every turnover.
@@ -275,10 +279,11 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
          texts.value(3) + QStringLiteral(" %"));
     // Each figure rounded once; cents as soon as one of them carries cents,
     // so the dearer side never reads as the cheaper one.
-    const QString pattern = rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost,
-                                                s.SalesmanCommission, s.AgentCommission}) == 0
-                                ? QStringLiteral("%13.0m")
-                                : QStringLiteral("%13.2m");
+    const QString pattern =
+        rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost, s.SalesmanCommission,
+                            s.AgentCommission, s.SalesmanCost, s.AgentCost}) == 0
+            ? QStringLiteral("%13.0m")
+            : QStringLiteral("%13.2m");
     const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
     pair(4, QStringLiteral("Fixkosten :"), amount(s.SalesmanFixedCost), amount(s.AgentFixedCost));
     pair(3, QStringLiteral("Variable Kosten :"), amount(s.SalesmanCommission),
@@ -316,7 +321,7 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
                         salesman ? s.SalesmanCommission : s.AgentCommission,
                         salesman ? s.SalesmanCost : s.AgentCost};
             rows.push_back(r);
-            money.insert(money.end(), {r.turnover, r.fixed, r.commission});
+            money.insert(money.end(), {r.turnover, r.fixed, r.commission, r.cost});
         }
         // Each figure rounded once; cents where one of the table's carries them.
         const bool cents = rtl::MoneyDecimals(money) != 0;
@@ -420,22 +425,20 @@ BreakEvenChartVariant SalesBreakEvenChartVariant()
 
 BreakEvenSummary SalesBreakEvenSummaryOf(const BreakEvenState& s)
 {
+    // The engine's print pairs; the capacity is a whole count of pieces.
     BreakEvenSummary r = BreakEvenSummaryOf(s);
-    // The engine's print pairs; the capacity keeps two decimals here.
-    const qsizetype capacity = r.printList.indexOf(QStringLiteral("Kapazitätsgrenze:"));
-    if (capacity >= 0 && capacity + 1 < r.printList.size())
-        r.printList[capacity + 1] = AbsatzFmt("%12.2n", s.Capacity);
-
     r.texts.clear();
     auto row = [&](double y, const QString& label, const QString& value) {
         r.texts.append({label, -15, y, false, 0});
         r.texts.append({value, -5, y, true, 10});
     };
     const double xbe = s.BreakEvenQuantity;
-    row(10, QStringLiteral("Stückpreis:"), AbsatzFmt("%12.2m", s.UnitPrice));
-    row(9, QStringLiteral("Variable Stückkosten:"), AbsatzFmt("%12.2m", s.VariableUnitCost));
-    row(8, QStringLiteral("Fixkosten:"), AbsatzFmt("%12.2m", s.FixedCost));
-    row(7, QStringLiteral("Kapazitätsgrenze:"), AbsatzFmt("%12.2n", s.Capacity));
+    // Typed amounts read as typed.
+    const auto typed = [](double v) { return rtl::TypedFigureText(v, 2, 'm', 12); };
+    row(10, QStringLiteral("Stückpreis:"), typed(s.UnitPrice));
+    row(9, QStringLiteral("Variable Stückkosten:"), typed(s.VariableUnitCost));
+    row(8, QStringLiteral("Fixkosten:"), typed(s.FixedCost));
+    row(7, QStringLiteral("Kapazitätsgrenze:"), AbsatzFmt("%12.0n", s.Capacity));
     row(6, QStringLiteral("Gewinnschwelle (Stück):"),
         xbe > 0 ? AbsatzFmt("%12.0n", xbe) : QStringLiteral("nicht vorhanden !"));
     row(5, QStringLiteral("Umsatz bei der Gewinnschwelle:"),

@@ -115,6 +115,8 @@ TEST_F(AbsatzComputation, CriticalTurnoverAndItsStep)
         {{"1", "10", "0", "30", "30000"}, 5, 6000},        // below 10: step as for none
         {{"2", "10", "0", "30", "1000"}, 10, 2},
         {{"3000000000", "0", "0", "1", "30000"}, 300000000000, 60000000000},
+        // 2.999.999,99999996 in binary: the step of 3.000.000.
+        {{"3000", "29,9", "0", "30", "1000"}, 3000000, 600000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.join(u'|').toStdString());
@@ -364,14 +366,14 @@ TEST_F(AbsatzComputation, BreakEvenSummaryForTheDefaults)
     const BreakEvenSummary sum = SalesBreakEvenSummaryOf(s);
     EXPECT_EQ(AbsatzTextAt(sum.texts, -15, 10), "Stückpreis:");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 10).trimmed(), "18,50 €");
-    EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 7).trimmed(), "200.000,00");
+    EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 7).trimmed(), "200.000");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 6).trimmed(), "98.462");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -15, 4), sum.resultSentence);
     EXPECT_TRUE(sum.resultSentence.startsWith("Gewinnmaximum: "));
     EXPECT_TRUE(sum.resultSentence.contains("200.000"));
     const qsizetype cap = sum.printList.indexOf("Kapazitätsgrenze:");
     ASSERT_GE(cap, 0);
-    EXPECT_EQ(sum.printList[cap + 1].trimmed(), "200.000,00");
+    EXPECT_EQ(sum.printList[cap + 1].trimmed(), "200.000");
 
     // No break-even: the turnover value stays blank.
     const BreakEvenSummary none = SalesBreakEvenSummaryOf(BreakEven("10", "12", "640000", "200"));
