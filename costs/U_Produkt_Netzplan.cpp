@@ -322,6 +322,7 @@ void TFormProduktion::BitBtn5Click()
         return;
     ComputeNetworkPlan(NetworkPlan);
     if (NetworkPlan.Error) {
+        showRefusedActivity(NetworkPlan.ErrorActivity, NetworkPlan.ErrorField);
         ui::ShowMessage(NetworkPlan.ErrorMessage);
         return;
     }
@@ -330,6 +331,18 @@ void TFormProduktion::BitBtn5Click()
     PanelNetzPlanEin->Hide();
     PanelNP->Show();
     PanelNetzplanAusgabe->Show();
+}
+
+void TFormProduktion::showRefusedActivity(int activity, int field)
+{
+    if (activity < 1 || activity > ActivityCount)
+        return;
+    CurrentActivity = activity;
+    BitBtnEingabeClick();
+    TEdit* edit = field == -1                              ? EditDauer
+                  : field >= 0 && field < ActivityListSize ? SuccessorEdits[field]
+                                                           : EditBezeichnung;
+    edit->SetFocus();
 }
 
 void TFormProduktion::BitBtnEingabeNeuClick()
@@ -507,8 +520,13 @@ void TFormProduktion::BitBtnNetzplanDruckClick()
 
 void TFormProduktion::BitBtnNetzplanExcelClick()
 {
-    if (PanelStringGrid->Visible())
-        ExportGridToExcel(*StringGrid, PanelStringGridTitel->Caption());
+    if (!PanelStringGrid->Visible())
+        return;
+    // Lists of activity numbers go over as the lists shown: "4,10" read as
+    // a number would become 4,1.
+    ExcelGridSource grid = GridSourceOf(*StringGrid);
+    grid.TextCols = NetworkPlanListColumns(PanelStringGridTitel->Caption());
+    ExportGridToExcel(grid, PanelStringGridTitel->Caption());
 }
 
 void TFormProduktion::BitBtn2Click()
@@ -531,11 +549,13 @@ void TFormProduktion::BitBtn2Click()
         return;
     }
     QByteArray bytes;
-    const auto plan =
-        rtl::ReadFileBytes(OpenDialog.FileName, bytes) ? DecodeNetworkPlan(bytes) : std::nullopt;
+    QString problem = QStringLiteral("Die Datei lässt sich nicht lesen.");
+    const auto plan = rtl::ReadFileBytes(OpenDialog.FileName, bytes)
+                          ? DecodeNetworkPlan(bytes, &problem)
+                          : std::nullopt;
     if (!plan) {
         keepTyped();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!\n") + problem);
         return;
     }
     // The explanation stays while no plan was opened.
@@ -558,6 +578,14 @@ void TFormProduktion::BitBtn2Click()
 
 void TFormProduktion::BitBtn3Click()
 {
+    // Never a file that "Öffnen" refuses: the plan the evaluation refuses
+    // is named, the keys on its entry, before a file is asked for.
+    if (const auto refusal = NetworkPlanSaveRefusal(NetworkPlan.Activities)) {
+        showRefusedActivity(refusal->activity, refusal->field);
+        ui::ShowMessage(QStringLiteral("Netzplan kann nicht gespeichert werden!\n") +
+                        refusal->reason);
+        return;
+    }
     SaveDialog.InitialDir = Produktion.ProduktionFolder;
     SaveDialog.FileName.clear();
     SaveDialog.DefaultExt = QStringLiteral("npd");

@@ -594,8 +594,38 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     damaged.close();
     script.fileName(second);
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_TRUE(script.texts().last().startsWith("Datei konnte nicht gelesen werden!\nDie Länge"));
     EXPECT_EQ(form->ActivityCount, 4);
+
+    // A plan the evaluation refuses (activity 2 naming 9 of 4) is refused
+    // by "Öffnen" before it says it read the file, and never saved: the
+    // refusal names the entry and gives it the keys.
+    QList<ActivityRecord> halfWay = NetworkPlan.Activities;
+    halfWay[1].Successors[1] = 9;
+    halfWay[1].SuccessorCount = 2;
+    const QString refused = dir.filePath(QStringLiteral("halb.npd"));
+    ASSERT_TRUE(rtl::WriteFileBytes(refused, EncodeNetworkPlan(halfWay)));
+    script.fileName(refused);
+    form->BitBtn2->Click();
+    const QString reason =
+        "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten.";
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\n" + reason);
+    EXPECT_EQ(NetworkPlan.Activities[1].SuccessorCount, 1);
+    form->BitBtnEingabe->Click();
+    form->BitBtnVor->Click();
+    form->SuccessorEdits[1]->SetText(QStringLiteral("9"));
+    form->BitBtnEingabeEnde->Click();
+    const int asked = int(script.texts().size());
+    form->BitBtn3->Click();
+    ASSERT_EQ(script.texts().size(), asked + 1);  // no file dialog
+    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht gespeichert werden!\n" + reason);
+    EXPECT_TRUE(form->PanelEingabe->isVisible());
+    EXPECT_EQ(form->EditNr->Text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtn5->Click();
+    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht berechnet werden!\n" + reason);
+    EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
 }
 
 // A plan opened while the list of another plan stands under the buttons:
