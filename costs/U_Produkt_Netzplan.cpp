@@ -331,6 +331,8 @@ void TFormProduktion::BitBtn5Click()
     PanelNetzPlanEin->Hide();
     PanelNP->Show();
     PanelNetzplanAusgabe->Show();
+    // The output starts with the activities, never with an empty area.
+    ButtonListeClick();
 }
 
 void TFormProduktion::showRefusedActivity(int activity, int field)
@@ -485,6 +487,8 @@ void TFormProduktion::BitBtnFeiertagEndeClick()
     PanelNP->SetHeight(PanelNetzplanAusgabe->Height() + 26);
     PanelNetzplanAusgabe->Show();
     BitBtnPlanablauf->Show();
+    // The calendar just ended shows as the schedule it gives.
+    BitBtnPlanablaufClick();
     // The date entry went with its panel; keep the focus in the output.
     ui::FocusFirstIn(PanelNetzplanAusgabe);
 }

@@ -789,10 +789,18 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 17.03.2003");
     form->CheckBoxSa->SetChecked(true);
     EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Sa, 15.03.2003");
+    // Ending the calendar shows the schedule it gives; "Neue Eingabe" and
+    // "Auswertung" show the activities: the output area is never empty.
     form->BitBtnFeiertagEnde->Click();
-    form->BitBtnPlanablauf->Click();
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
     EXPECT_EQ(g->Cells(1, 1), "Fr, 14.03.2003");
     EXPECT_EQ(NetworkPlan.StartDate, QDate(2003, 3, 14));
+    form->BitBtnEingabeNeu->Click();
+    form->BitBtn5->Click();
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Tätigkeiten");
+    EXPECT_EQ(g->Rows(2), QStringList({"2", "Abnahme", "2", "1", ""}));
     EXPECT_TRUE(script.shown().isEmpty());
 
     // Too long a project, typed or opened, is refused with the limit named.
@@ -815,6 +823,8 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(acts)));
     script.fileName(path);
     form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\nDie Projektdauer darf "
+                                     "höchstens 10.000 Tage betragen.");
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);
     EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());
