@@ -297,7 +297,7 @@ void TFormProduktion::BitBtnEingabeEndeClick()
 void TFormProduktion::EditDauerExit()
 {
     if (const auto message = CheckDurationText(EditDauer->Text())) {
-        ui::ShowMessage(*message);
+        ui::ShowMessage(QStringLiteral("Tätigkeit %1, Dauer: ").arg(CurrentActivity) + *message);
         EditDauer->SetFocus();
     }
 }
@@ -309,7 +309,9 @@ void TFormProduktion::SuccessorEditExit(int i)
     if (normalised != SuccessorEdits[i]->Text())
         SuccessorEdits[i]->SetText(normalised);
     if (message) {
-        ui::ShowMessage(*message);
+        ui::ShowMessage(
+            QStringLiteral("Tätigkeit %1, %2. Nachfolger: ").arg(CurrentActivity).arg(i + 1) +
+            *message);
         SuccessorEdits[i]->SetFocus();
     }
 }

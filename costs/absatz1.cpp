@@ -39,6 +39,18 @@ const QString kAbsatzOnlyPositive = QStringLiteral("Nur positive Eingaben erlaub
 const QString kAbsatzRateAbove100 =
     QStringLiteral("Die Umsatzprovision darf höchstens 100 % betragen!");
 
+// A refusal names its field first, so the message says what to correct.
+SalesInputError AbsatzRefused(const char* field, const QString& message, int index)
+{
+    return SalesInputError{QString::fromUtf8(field) + QStringLiteral(": ") + message, index};
+}
+
+const char* const kAgentFieldNames[] = {
+    "Fixkosten des Reisenden", "Umsatzprovision des Reisenden", "Fixkosten des Handelsvertreters",
+    "Umsatzprovision des Handelsvertreters", "Erwartete Umsatzhöhe"};
+const char* const kBreakEvenFieldNames[] = {"Stückpreis", "variable Stückkosten", "Fixkosten",
+                                            "Kapazitätsgrenze"};
+
 std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
 {
     for (int i = 0; i < 4; ++i) {
@@ -46,17 +58,17 @@ std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
             texts[i] = QStringLiteral("0");
         double v = 0;
         if (!rtl::TryStrToFloat(texts[i], v))
-            return SalesInputError{kAbsatzCheckInput, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzCheckInput, i);
         if (v < 0)
-            return SalesInputError{kAbsatzOnlyPositive, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzOnlyPositive, i);
         // A commission is a share of the turnover: above 100 % it would
         // cost more than the turnover it is paid on.
         if ((i == 1 || i == 3) && v > 100)
-            return SalesInputError{kAbsatzRateAbove100, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzRateAbove100, i);
     }
     double turnover = 0;
     if (!rtl::TryStrToFloat(texts[4], turnover))
-        return SalesInputError{kAbsatzCheckInput, 4};
+        return AbsatzRefused(kAgentFieldNames[4], kAbsatzCheckInput, 4);
     if (turnover < 1000)
         return SalesInputError{QStringLiteral("Der Umsatz muß mindestens 1000 ") +
                                    Absatz.AbsatzCurrencySuffix +
@@ -70,13 +82,13 @@ std::optional<SalesInputError> CheckBreakEvenTexts(const QStringList& texts)
     for (int i = 0; i < 3; ++i) {
         double v = 0;
         if (!rtl::TryStrToFloat(texts[i], v))
-            return SalesInputError{kAbsatzCheckInput, i};
+            return AbsatzRefused(kBreakEvenFieldNames[i], kAbsatzCheckInput, i);
         if (v < 0)
-            return SalesInputError{kAbsatzOnlyPositive, i};
+            return AbsatzRefused(kBreakEvenFieldNames[i], kAbsatzOnlyPositive, i);
     }
     double capacity = 0;
     if (!rtl::TryStrToFloat(texts[3], capacity))
-        return SalesInputError{kAbsatzCheckInput + QStringLiteral(" "), 3};
+        return AbsatzRefused(kBreakEvenFieldNames[3], kAbsatzCheckInput + QStringLiteral(" "), 3);
     if (capacity < 10)
         return SalesInputError{QStringLiteral("Die Kapazitätsgrenze muß mindestens\n"
                                               "   10 Mengeneinheiten betragen !\n"

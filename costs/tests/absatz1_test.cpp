@@ -66,16 +66,23 @@ TEST_F(AbsatzComputation, AgentChecksRefuseTheFirstBadFieldWithItsMessage)
         int field;
     };
     const Case cases[] = {
-        {{"3000", "x", "0", "30", "30000"}, "Bitte Eingabe kontrollieren!", 1},
-        {{"3000", "10", "-1", "30", "30000"}, "Nur positive Eingaben erlaubt!", 2},
-        {{"3000", "10", "0", "-5", "abc"}, "Nur positive Eingaben erlaubt!", 3},
-        {{"3000", "10", "0", "30", ""}, "Bitte Eingabe kontrollieren!", 4},
+        {{"3000", "x", "0", "30", "30000"},
+         "Umsatzprovision des Reisenden: Bitte Eingabe kontrollieren!",
+         1},
+        {{"3000", "10", "-1", "30", "30000"},
+         "Fixkosten des Handelsvertreters: Nur positive Eingaben erlaubt!",
+         2},
+        {{"3000", "10", "0", "-5", "abc"},
+         "Umsatzprovision des Handelsvertreters: Nur positive Eingaben erlaubt!",
+         3},
+        {{"3000", "10", "0", "30", ""}, "Erwartete Umsatzhöhe: Bitte Eingabe kontrollieren!", 4},
         {{"3000", "10", "0", "30", "999,99"}, low, 4},
         {{"3000", "100,01", "0", "30", "30000"},
-         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         "Umsatzprovision des Reisenden: Die Umsatzprovision darf höchstens 100 % betragen!",
          1},
         {{"3000", "10", "0", "150", "30000"},
-         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         "Umsatzprovision des Handelsvertreters: Die Umsatzprovision darf höchstens 100 % "
+         "betragen!",
          3},
         {{"3000", "100", "0", "100", "1000"}, QString(), 0},
         {{"3000", "10", "0", "30", "1000"}, QString(), 0},
@@ -338,10 +345,12 @@ TEST_F(AbsatzComputation, BreakEvenChecksRefuseNegativesAndSmallCapacities)
         int field;
     };
     const Case cases[] = {
-        {{"-1", "12", "640000", "200000"}, "Nur positive Eingaben erlaubt!", 0},
-        {{"18,50", "", "640000", "200000"}, "Bitte Eingabe kontrollieren!", 1},
-        {{"18,50", "12", "-640000", "200000"}, "Nur positive Eingaben erlaubt!", 2},
-        {{"18,50", "12", "640000", "x"}, "Bitte Eingabe kontrollieren! ", 3},
+        {{"-1", "12", "640000", "200000"}, "Stückpreis: Nur positive Eingaben erlaubt!", 0},
+        {{"18,50", "", "640000", "200000"},
+         "variable Stückkosten: Bitte Eingabe kontrollieren!",
+         1},
+        {{"18,50", "12", "-640000", "200000"}, "Fixkosten: Nur positive Eingaben erlaubt!", 2},
+        {{"18,50", "12", "640000", "x"}, "Kapazitätsgrenze: Bitte Eingabe kontrollieren! ", 3},
         {{"18,50", "12", "640000", "9,5"}, capacity, 3},
         {{"18,50", "12", "640000", "-200"}, capacity, 3},
     };

@@ -373,7 +373,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     form->Edit3Satz->SetText(QStringLiteral("100"));
     form->Edit4Satz->SetText(QString());
     form->BitBtnSatzWeiter->Click();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe\nBitte korrigieren!");
+    EXPECT_EQ(script.texts().last(),
+              "Absatz pro Periode (Stück): Fehler bei der Eingabe\nBitte korrigieren!");
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Satz);
     EXPECT_EQ(testsupport::ReadAll(file), QByteArray());
     form->Edit2Satz->SetText(QStringLiteral("40"));
@@ -421,7 +422,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     script.clearShown();
     form->Edit3Satz->SetText(QStringLiteral("-5"));
     form->BitBtnSatzEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte korrigieren!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Verkaufspreis je Stück: Fehler bei der Eingabe\nBitte korrigieren!"});
     EXPECT_TRUE(form->PanelSatz->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->Edit3Satz);
     EXPECT_EQ(testsupport::ReadAll(file), before);

@@ -234,7 +234,8 @@ TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit3Absmitt);
     EvaluateAgent({"3000", "10", "0", "30", "999,99"});
     EXPECT_EQ(Focused(), form->Edit5Absmitt);
-    EXPECT_EQ(script.texts(), (QStringList{"Nur positive Eingaben erlaubt!",
+    EXPECT_EQ(script.texts(), (QStringList{"Fixkosten des Handelsvertreters: Nur positive "
+                                           "Eingaben erlaubt!",
                                            "Der Umsatz muß mindestens 1000  € betragen !\n"
                                            "                Bitte korrigieren"}));
     EXPECT_FALSE(form->PanelAbsatzAus->Visible());
@@ -445,10 +446,10 @@ TEST_F(FormAbsatzTest, BreakEvenInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit1GSA);
     EvaluateBreakEven({"18,50", "12", "640000", "9,5"});
     EXPECT_EQ(Focused(), form->Edit4GSA);
-    EXPECT_EQ(script.texts(),
-              (QStringList{"Nur positive Eingaben erlaubt!", "Die Kapazitätsgrenze muß mindestens\n"
-                                                             "   10 Mengeneinheiten betragen !\n"
-                                                             "        Bitte korrigieren! "}));
+    EXPECT_EQ(script.texts(), (QStringList{"Stückpreis: Nur positive Eingaben erlaubt!",
+                                           "Die Kapazitätsgrenze muß mindestens\n"
+                                           "   10 Mengeneinheiten betragen !\n"
+                                           "        Bitte korrigieren! "}));
     EXPECT_FALSE(form->PanelGSAAus->Visible());
 
     // The label's click checks too.
