@@ -77,6 +77,20 @@ TEST_F(LotSizeTest, MinimumReadsTheSameInTheHeadlineAndTheOptimumRow)
               QString::fromUtf8("4.000,19 €"));
 }
 
+// Typed figures read as typed in the summary, on screen and on paper.
+TEST_F(LotSizeTest, SummaryShowsTypedFiguresAsTyped)
+{
+    const LotSizeState h = Computed(LotSizeGiven::HoldingCost, "1200,5", "33,335", "2,675", "", "");
+    const LotSizeState k =
+        Computed(LotSizeGiven::UnitCostAndRate, "1200", "300", "", "9,875", "8,1255");
+    QStringList shown;
+    for (const LotSizeState& s : {h, k})
+        for (const QString& t : LotSizeSummaryOf(s).printList)
+            shown << t.trimmed();
+    for (const char* typed : {"1.200,50", "33,335 €", "2,675 €", "9,875 €", "8,1255"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(typed))) << typed;
+}
+
 TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivisors)
 {
     struct Case {
@@ -139,8 +153,17 @@ TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivi
 TEST_F(LotSizeTest, StepIsAFifthOfTheLeadingDigitsValue)
 {
     const std::pair<double, double> cases[] = {
-        {457.3, 80}, {600, 120},  {99, 18},       {10, 2},    {9.9, 1},
-        {0, 1},      {1234, 200}, {54321, 10000}, {2e9, 4e8},
+        {457.3, 80},
+        {600, 120},
+        {99, 18},
+        {10, 2},
+        {9.9, 1},
+        {0, 1},
+        {1234, 200},
+        {54321, 10000},
+        {2e9, 4e8},
+        // An optimum of 1000 that a root leaves a hair below it.
+        {999.9999999999999, 200},
     };
     for (auto [xopt, step] : cases)
         EXPECT_DOUBLE_EQ(LotSizeTableStep(xopt), step) << xopt;
