@@ -263,6 +263,20 @@ void TFormProduktion::BitBtnZurueckClick()
 void TFormProduktion::BitBtnLoeschenClick()
 {
     StoreActivity(CurrentActivity);
+    // The last activity goes, wherever the entry stands: what was typed
+    // for it is asked about first ("Nein" keeps it).
+    const ActivityRecord& last = NetworkPlan.Activities.value(ActivityCount - 1);
+    if (ActivityCount >= 1 &&
+        (!last.Name.isEmpty() || last.Duration != 0 || last.SuccessorCount > 0)) {
+        const QString question =
+            QStringLiteral(
+                "Die letzte Tätigkeit (Nr. %1%2) wird gelöscht.\nWollen Sie sie wirklich "
+                "löschen?")
+                .arg(ActivityCount)
+                .arg(last.Name.isEmpty() ? QString() : QStringLiteral(", ") + last.Name);
+        if (ui::MessageDlgDefault(question, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes)
+            return;
+    }
     // The only activity is emptied instead, and the entry stays open.
     if (ActivityCount <= 1) {
         NetworkPlan.Activities = {ActivityRecord{}};

@@ -669,6 +669,38 @@ TEST_F(FormProduktionTest, OpenedPlanReplacesTheListOfThePlanBefore)
     EXPECT_EQ(g->Rows(2), QStringList({"2", "Ende", "5", "1", ""}));
 }
 
+// "Löschen" drops the last activity wherever the entry stands: one that
+// holds entries is named and asked about, "Nein" keeps it; an empty one
+// goes without a question.
+TEST_F(FormProduktionTest, DeletingTheLastActivityAsksWhenItHoldsEntries)
+{
+    ShowForm();
+    ui::DialogScript script;
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    form->EditBezeichnung->SetText(QStringLiteral("Start"));
+    form->SuccessorEdits[0]->SetText(QStringLiteral("2"));
+    form->BitBtnVor->Click();
+    form->EditBezeichnung->SetText(QStringLiteral("Ende"));
+    form->EditDauer->SetText(QStringLiteral("5"));
+    form->BitBtnZurueck->Click();
+    script.no();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(
+        script.texts().last(),
+        "Die letzte Tätigkeit (Nr. 2, Ende) wird gelöscht.\nWollen Sie sie wirklich löschen?");
+    EXPECT_EQ(form->ActivityCount, 2);
+    EXPECT_EQ(NetworkPlan.Activities[1].Duration, 5);
+    script.yes();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(form->ActivityCount, 1);
+    form->BitBtnVor->Click();
+    script.clearShown();
+    form->BitBtnLoeschen->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->ActivityCount, 1);
+}
+
 // "Öffnen" over activities typed and not saved asks as a new start does:
 // "Nein" (also Escape) keeps them; a cancelled or failed open leaves them
 // at stake; an opened plan is no typed work.
