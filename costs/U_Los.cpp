@@ -154,6 +154,9 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
     s.TableStep = LotSizeTableStep(s.OptimalLot);
     const double step = s.TableStep;
     const double xopt = s.OptimalLot;
+    // The rows around it are placed by the optimum the typed figures give,
+    // so a root a hair beside a step never doubles or skips that step.
+    const double xoptShown = rtl::AsShown(xopt, 6);
     int number = 0;
     auto addRow = [&](double lot) {
         ComputeLotSizeRow(s, lot);
@@ -164,12 +167,12 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
     };
 
     double lot = step;
-    while (lot < xopt && number < 10) {
+    while (lot < xoptShown && number < 10) {
         addRow(lot);
         lot += step;
     }
     addRow(xopt);
-    lot = (std::floor(xopt / step) + 1) * step;
+    lot = (std::floor(xoptShown / step) + 1) * step;
     while (number < 11) {
         addRow(lot);
         lot += step;

@@ -195,6 +195,24 @@ TEST_F(LotSizeTest, TableRowsRunAroundTheOptimum)
         smallLots << ts.rows[r][1].trimmed();
     EXPECT_EQ(smallLots, QStringList({"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00",
                                       "8,00", "9,00", "10,00", "11,00"}));
+
+    // Optima of 100 and 60 whose roots land a hair below and above them:
+    // the steps and rows of 100 and 60, the optimum listed once.
+    const struct {
+        const char *b, *r, *h;
+        QStringList lots;
+    } hairs[] = {
+        {"100", "3,5", "0,07", {"20,00", "40,00", "60,00", "80,00", "100,00", "120,00"}},
+        {"100", "6,3", "0,35", {"12,00", "24,00", "36,00", "48,00", "60,00", "72,00"}},
+    };
+    for (const auto& c : hairs) {
+        LotSizeState h = Computed(LotSizeGiven::HoldingCost, c.b, c.r, c.h, "x", "x");
+        const LotSizeTable th = LotSizeTableOf(h);
+        QStringList lots;
+        for (int r = 2; r < 8; ++r)
+            lots << th.rows[r][1].trimmed();
+        EXPECT_EQ(lots, c.lots) << c.r;
+    }
 }
 
 TEST_F(LotSizeTest, TableEndsAtTheFirstRowTooLarge)
