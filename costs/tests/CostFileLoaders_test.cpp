@@ -412,7 +412,8 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
             return false;
         const ArticleFileRead read = ReadArticleFile(file);
         if (read.Error) {
-            EXPECT_EQ(*read.Error, "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+            EXPECT_TRUE(
+                read.Error->startsWith("Datei kann nicht gelesen werden\nDateistruktur falsch!\n"));
             EXPECT_TRUE(read.Articles.isEmpty());
             return false;
         }

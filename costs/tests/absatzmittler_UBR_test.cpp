@@ -314,7 +314,9 @@ TEST_F(UmsatzFormTest, MessagesWithoutAUsableFile)
     Choose(7);
     EXPECT_EQ(Said(script), (QStringList{"Dateien zum Thema Absatz:", "Datei wurde geöffnet!",
                                          "Dateien zum Thema Absatz:",
-                                         "Datei kann nicht gelesen werden\nDateistruktur falsch!",
+                                         "Datei kann nicht gelesen werden\nDateistruktur "
+                                         "falsch!\nDie Länge der Datei ist kein Vielfaches der "
+                                         "Länge eines Artikelsatzes (344 Bytes).",
                                          "Dateien zum Thema Absatz:", "Fehler beim Lesen der Datei",
                                          "Datei ist leer!"}));
     EXPECT_FALSE(form->PanelUmsatzAus->isVisible());
@@ -547,7 +549,9 @@ TEST_F(UmsatzFormTest, AnOpenedFileShowsWhatItsOwnFiguresGive)
     testsupport::WriteAll(file, changed.Bytes() + second);
     script.fileName(file);
     Choose(2);
-    EXPECT_EQ(script.texts().last(), "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+    EXPECT_EQ(script.texts().last(), "Datei kann nicht gelesen werden\nDateistruktur falsch!\n"
+                                     "Datensatz 1: Umsatz und Deckungsbeiträge passen nicht zu "
+                                     "Absatz, Preis und Kosten.");
     EXPECT_FALSE(Umsatz.ArticleFileOpen);
     testsupport::WriteAll(file,
                           ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30)).Bytes() + second);
