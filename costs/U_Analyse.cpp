@@ -529,6 +529,18 @@ QString BreakEvenTooLargeMessage()
         "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
 }
 
+QString BreakEvenFieldToCorrect(BreakEvenField field)
+{
+    const char* names[] = {"Stückpreis", "Variable Kosten je Stück", "Fixkosten",
+                           "Kapazitätsgrenze"};
+    return QStringLiteral("\nZu korrigieren: ") + QString::fromUtf8(names[int(field)]);
+}
+
+QString BreakEvenTooLargeMessage(BreakEvenField toCorrect)
+{
+    return BreakEvenTooLargeMessage() + BreakEvenFieldToCorrect(toCorrect);
+}
+
 QStringList BreakEvenSensitivityExplanation()
 {
     return {

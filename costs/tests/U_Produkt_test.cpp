@@ -178,7 +178,7 @@ TEST_F(FormProduktionTest, BreakEvenBeyondThePrecisionHeldIsRefusedOnce)
     ui::DialogScript script;
     const QString big = "1000000000000000";
     Evaluate(big, "1", big, big);
-    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage(BreakEvenField::Price)));
     EXPECT_FALSE(form->PanelAnaAus->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1Ana);
 }

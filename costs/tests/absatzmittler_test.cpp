@@ -464,7 +464,8 @@ TEST_F(FormAbsatzTest, ABreakEvenWithRowsTooLargeIsRefusedBeforeAnythingIsShown)
     EvaluateBreakEven({"18,50", "12", "640000", "200000"});
     ui::DialogScript script;
     EvaluateBreakEven({"1000000", "1", "1", "200000"});
-    EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage()});
+    EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage() +
+                                          BreakEvenFieldToCorrect(BreakEvenField::Capacity)});
     EXPECT_TRUE(form->PanelGSAEin->Visible());
     EXPECT_FALSE(form->PanelGSAAus->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
@@ -491,7 +492,8 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
          [&] {
              EvaluateBreakEven({"18,50", "12", large, "200000"});
          },
-         form->PanelGSAEin, form->Edit3GSA, SalesBreakEvenTooLargeMessage()},
+         form->PanelGSAEin, form->Edit3GSA,
+         SalesBreakEvenTooLargeMessage() + BreakEvenFieldToCorrect(BreakEvenField::FixedCost)},
         {"salesman's fixed costs",
          [&] {
              EvaluateAgent({large, "10", "0", "30", "30000"});
