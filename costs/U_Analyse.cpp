@@ -32,6 +32,14 @@ QString WithCents(const QString& pattern, bool cents)
         .replace(QStringLiteral(".0n"), QStringLiteral(".2n"));
 }
 
+// A money pattern with cents given the decimals the typed figure needs
+// (up to four), so that the typed figure reads as typed in its column.
+QString TypedColumn(const QString& pattern, double typed)
+{
+    QString p = pattern;
+    return p.replace(QStringLiteral(".2"), QStringLiteral(".%1").arg(rtl::TypedDecimals(typed)));
+}
+
 // A single amount in whole units when it is whole, else with its cents.
 QString AmountFmt(const char* wholePattern, double value)
 {
@@ -350,13 +358,8 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
     auto fmt = [&t](const QString& pattern, double value) {
         return BreakEvenHeldFmt(t, pattern, value);
     };
-    const auto typedPattern = [&m18](double typed) {
-        QString p = m18;
-        return p.replace(QStringLiteral(".2"),
-                         QStringLiteral(".%1").arg(rtl::TypedDecimals(typed)));
-    };
-    const QString typedKv = typedPattern(s.VariableUnitCost);
-    const QString typedP = typedPattern(s.UnitPrice);
+    const QString typedKv = TypedColumn(m18, s.VariableUnitCost);
+    const QString typedP = TypedColumn(m18, s.UnitPrice);
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeUnitsRow(s, x);
         QStringList row;
@@ -444,12 +447,14 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
     for (int pct = 50; pct <= 150; pct += 10)
         for (int i = 0; i < 3; ++i)
             cents[i] = cents[i] || rtl::CarriesCents(VariedInput(s, varied[i], pct));
+    // The 100 % row holds the typed figure: a column shows it as typed.
+    const double typed[3] = {s.FixedCost, s.VariableUnitCost, s.UnitPrice};
     for (int pct = 50; pct <= 150; pct += 10) {
         QStringList row{rtl::Format(v.variationPattern, {pct}) + QStringLiteral(" %")};
         for (int i = 0; i < 3; ++i) {
             BreakEvenSensitivityColumns cols = v.sensitivityColumns[i];
-            cols.input = WithCents(cols.input, cents[i]);
-            cols.inputNoMargin = WithCents(cols.inputNoMargin, cents[i]);
+            cols.input = TypedColumn(WithCents(cols.input, cents[i]), typed[i]);
+            cols.inputNoMargin = TypedColumn(WithCents(cols.inputNoMargin, cents[i]), typed[i]);
             const double input = VariedInput(s, varied[i], pct);
             // As in the summary, a break-even of 0 (no fixed costs) is none.
             const auto be = VariedBreakEven(s, varied[i], pct);

@@ -410,6 +410,13 @@ TEST_F(BreakEven, TypedFiguresReadAsTyped)
         EXPECT_EQ(units.rows[3][3].trimmed(), QString::fromUtf8("1,005 €"));
         EXPECT_EQ(units.rows[3][5].trimmed(), QString::fromUtf8("2,675 €"));
         EXPECT_EQ(units.rows[3][6].trimmed(), QString::fromUtf8("1,67 €"));
+        // The sensitivity's 100 % row holds the typed figures, as typed.
+        const BreakEvenTable sens =
+            BreakEvenSensitivityTable(s, sales ? SalesBreakEvenVariant() : BreakEvenVariant{});
+        EXPECT_EQ(sens.rows[7][1].trimmed(), QString::fromUtf8("1.000,50 €"));
+        EXPECT_EQ(sens.rows[7][3].trimmed(), QString::fromUtf8("1,005 €"));
+        EXPECT_EQ(sens.rows[7][5].trimmed(), QString::fromUtf8("2,675 €"));
+        EXPECT_EQ(sens.rows[2][5].trimmed(), QString::fromUtf8("1,338 €"));
     }
 }
 
