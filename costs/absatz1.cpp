@@ -122,8 +122,8 @@ bool AgentRowTooLarge(const AgentComparisonState& s)
 }
 
 // A fixed cost as typed, in the regional money format: whole units as
-// typed, else with the currency's decimals or the more typed (at most 15,
-// the digits held).
+// typed, else with the currency's decimals or the more typed (at most
+// four, as every typed figure reads).
 QString AgentTypedMoney(const QString& text)
 {
     double v = 0;
@@ -136,7 +136,7 @@ QString AgentTypedMoney(const QString& text)
         while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit())
             ++decimals;
     if (decimals > 0)
-        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 15);
+        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 4);
     return rtl::Format(QStringLiteral("%.%1m").arg(decimals), {v});
 }
 

@@ -158,6 +158,10 @@ TEST_F(AbsatzComputation, ComparisonSheetAndPrintTriplesForTheDefaults)
     const AgentComparisonSheet again = AgentComparisonSheetOf(t, typed);
     EXPECT_EQ(AbsatzTextAt(again.texts, -5, 6).trimmed(), "2.500,50 €");
     EXPECT_EQ(AbsatzTextAt(again.texts, 5, 6).trimmed(), "1.000.000 €");
+    // More than four decimals typed read as four.
+    const QStringList fine = {"2500,123456", "10", "0", "30", "30000"};
+    AgentComparisonState f = Agent(fine);
+    EXPECT_EQ(AbsatzTextAt(AgentComparisonSheetOf(f, fine).texts, -5, 6).trimmed(), "2.500,1235 €");
 }
 
 TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)
