@@ -323,10 +323,11 @@ QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities)
 QList<int> NetworkPlanListColumns(const QString& title)
 {
     if (title == QStringLiteral("Tätigkeiten"))
-        return {3, 4};
+        return {1, 3, 4};
     if (title == QStringLiteral("Planablauf"))
-        return {2, 3, 4, 5};
-    return {};
+        return {1, 2, 3, 4, 5};
+    // The activities' names, which may read as numbers.
+    return {1};
 }
 
 QList<QStringList> NetworkTableRows(const NetworkPlanState& plan)

@@ -103,9 +103,9 @@ QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities);
 QList<QStringList> NetworkTableRows(const NetworkPlanState& plan);
 QList<QStringList> CriticalPathRows(const NetworkPlanState& plan);
 
-// The columns of a table (by its title) that hold lists of activity
-// numbers: an export writes them as the text shown ("4,10"), never as a
-// number.
+// The columns of a table (by its title) that hold texts: names and lists
+// of activity numbers. An export writes them as the text shown ("4,10"),
+// never as a number.
 QList<int> NetworkPlanListColumns(const QString& title);
 
 // "Planablauf": ProjectEnd + 1 rows; row d holds day d and the text of the

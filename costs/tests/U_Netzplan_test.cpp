@@ -83,11 +83,12 @@ TEST_F(NetzplanTest, ExportWritesListsAsTheirTexts)
         grid.TextCols = NetworkPlanListColumns(QString::fromUtf8(title));
         const auto cells = GridToExcelCells(grid, rtl::GermanSettings());
         const bool lists = grid.TextCols.contains(4);
+        EXPECT_TRUE(grid.TextCols.contains(1));
         EXPECT_EQ(cells[2][4], lists ? ExcelCell::OfText("4,10") : ExcelCell::OfNumber(4.1));
         EXPECT_EQ(cells[1][4], lists ? ExcelCell::OfText("2,3") : ExcelCell::OfNumber(2.3));
         EXPECT_EQ(cells[2][2], ExcelCell::OfNumber(4));
     }
-    EXPECT_EQ(NetworkPlanListColumns("Planablauf"), (QList<int>{2, 3, 4, 5}));
+    EXPECT_EQ(NetworkPlanListColumns("Planablauf"), (QList<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(NetzplanTest, SixActivityExampleTakesOnlyItsOwnPredecessors)
