@@ -503,10 +503,11 @@ void TFormProduktion::BitBtnFeiertagEndeClick()
     PanelNP->SetHeight(PanelNetzplanAusgabe->Height() + 26);
     PanelNetzplanAusgabe->Show();
     BitBtnPlanablauf->Show();
-    // The calendar just ended shows as the schedule it gives.
+    // The calendar just ended shows as the schedule it gives, the keys on
+    // its button: a stray Enter shows it again instead of "Neue Eingabe"
+    // hiding it.
     BitBtnPlanablaufClick();
-    // The date entry went with its panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelNetzplanAusgabe);
+    BitBtnPlanablauf->SetFocus();
 }
 
 void TFormProduktion::BitBtnPlanablaufClick()

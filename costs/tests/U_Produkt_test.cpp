@@ -546,8 +546,9 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     form->BitBtnFeiertagEnde->SetFocus();
     form->BitBtnFeiertagEnde->Click();
     EXPECT_TRUE(form->BitBtnPlanablauf->isVisible());
-    // The date entry's panel went; its focus stays in the output.
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnEingabeNeu);
+    // The date entry's panel went; its focus stays in the output, on the
+    // schedule it shows.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnPlanablauf);
     form->BitBtnPlanablauf->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
     EXPECT_EQ(g->RowCount(), 9);
