@@ -162,7 +162,9 @@ void ComputeBreakEven(BreakEvenState& s)
     s.TableStep = rtl::Int(s.Capacity / 10 + 0.5);
     const double margin = s.UnitPrice - s.VariableUnitCost;
     s.BreakEvenQuantity = margin > 0 ? s.FixedCost / margin : 0;
-    s.ProfitAtCapacity = margin * s.Capacity - s.FixedCost;
+    // The profit the typed figures give: an exact 0 is no profit, however
+    // the computation lands beside it (0,01 · 70 − 0,70).
+    s.ProfitAtCapacity = rtl::AsShown(margin * s.Capacity - s.FixedCost, 9);
 }
 
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)

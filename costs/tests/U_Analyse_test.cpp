@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <ostream>
 
@@ -157,6 +158,14 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
 
 TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
 {
+    // A profit of exactly 0 is no profit, whatever noise the computation
+    // leaves (0,01 · 70 − 0,70 is 1,1e-16 in binary).
+    for (const auto& c : {std::array<const char*, 4>{"0,01", "0", "0,7", "70"},
+                          std::array<const char*, 4>{"1,1", "0,1", "10", "10"}}) {
+        const auto zero = Evaluated(c[0], c[1], c[2], c[3]);
+        EXPECT_TRUE(BreakEvenSummaryOf(zero).resultSentence.startsWith("Verlustminimum: ")) << c[0];
+        EXPECT_TRUE(BreakEvenSummaryOf(zero).resultSentence.endsWith(" 0,00 € Verlust.")) << c[0];
+    }
     // Price below the variable cost: produce nothing, lose the fixed costs.
     auto s = Evaluated("5", "6", "1000", "100");
     EXPECT_EQ(s.BreakEvenQuantity, 0);
