@@ -183,7 +183,7 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
         const QString dLabel =
             QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
         const QString bracket =
-            p.Profit > 0
+            rtl::AsShown(p.Profit, 2) > 0
                 ? QStringLiteral("(= Beitrag zur Deckung der Fixkosten und zur Gewinnerzielung)")
                 : QStringLiteral("(= Beitrag zur Deckung der Fixkosten)");
         const QString fLabel = QStringLiteral("Anteil der Fixkosten am Umsatz: ");
