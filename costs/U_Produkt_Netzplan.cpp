@@ -543,8 +543,8 @@ void TFormProduktion::BitBtnNetzplanExcelClick()
 {
     if (!PanelStringGrid->Visible())
         return;
-    // Lists of activity numbers go over as the lists shown: "4,10" read as
-    // a number would become 4,1.
+    // Names and lists of activity numbers go over as the texts shown:
+    // "4,10" read as a number would become 4,1.
     ExcelGridSource grid = GridSourceOf(*StringGrid);
     grid.TextCols = NetworkPlanListColumns(PanelStringGridTitel->Caption());
     ExportGridToExcel(grid, PanelStringGridTitel->Caption());
