@@ -99,7 +99,7 @@ bool BreakEvenPanelControls::evaluateEntry(BreakEvenState& state, const BreakEve
     // table, and the entry stays with the keys on the figure to correct.
     if (const auto field = BreakEvenResultsTooLarge(read, variant, rowsMustFit)) {
         editOf(*field)->SetFocus();
-        ui::ShowMessage(BreakEvenTooLargeMessage());
+        ui::ShowMessage(BreakEvenTooLargeMessage(*field));
         return false;
     }
     state = read;

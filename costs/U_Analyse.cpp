@@ -3,6 +3,7 @@
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,25 @@ QString WithCents(const QString& pattern, bool cents)
         .replace(QStringLiteral(".0n"), QStringLiteral(".2n"));
 }
 
+// A money pattern with cents given the decimals the typed figure needs
+// (up to four), so that the typed figure reads as typed in its column.
+QString TypedColumn(const QString& pattern, double typed)
+{
+    QString p = pattern;
+    return p.replace(QStringLiteral(".2"), QStringLiteral(".%1").arg(rtl::TypedDecimals(typed)));
+}
+
 // A single amount in whole units when it is whole, else with its cents.
 QString AmountFmt(const char* wholePattern, double value)
 {
     return rtl::Format(WithCents(QString::fromLatin1(wholePattern), rtl::CarriesCents(value)),
                        {value});
+}
+
+// A typed amount as typed: cents at least, up to four decimals.
+QString TypedMoney(double typed)
+{
+    return rtl::TypedFigureText(typed, 2, 'm', 12);
 }
 
 QString CorrectMessage(const char* what)
@@ -147,7 +162,9 @@ void ComputeBreakEven(BreakEvenState& s)
     s.TableStep = rtl::Int(s.Capacity / 10 + 0.5);
     const double margin = s.UnitPrice - s.VariableUnitCost;
     s.BreakEvenQuantity = margin > 0 ? s.FixedCost / margin : 0;
-    s.ProfitAtCapacity = margin * s.Capacity - s.FixedCost;
+    // The profit the typed figures give: an exact 0 is no profit, however
+    // the computation lands beside it (0,01 · 70 − 0,70).
+    s.ProfitAtCapacity = rtl::AsShown(margin * s.Capacity - s.FixedCost, 9);
 }
 
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
@@ -170,28 +187,27 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     const double xbe = s.BreakEvenQuantity;
 
     label(QStringLiteral("Stückpreis: "), -10, 5);
-    value(Fmt("%12.2m", p), -6, 5);
+    value(TypedMoney(p), -6, 5);
     label(QStringLiteral("Fixkosten: "), 0, 5);
-    value(Fmt("%12.2m", kf), 4, 5);
+    value(TypedMoney(kf), 4, 5);
     label(QStringLiteral("Variable Stückkosten: "), -10, 4);
-    value(Fmt("%12.2m", kv), -6, 4);
+    value(TypedMoney(kv), -6, 4);
     label(QStringLiteral("Kapazitätsgrenze (Stück): "), 0, 4);
     value(Fmt("%12.0n", s.Capacity), 4, 4);
     if (xbe > 0) {
         label(QStringLiteral("Gewinnschwelle (Stück)  : "), -10, 3);
         value(Fmt("%12.0n", xbe), -6, 3);
         label(QStringLiteral("Umsatz bei der Gewinnschwelle: "), -10, 2);
-        value(AmountFmt("%12.0n", xbe * p), -6, 2);
+        value(AmountFmt("%12.0m", xbe * p), -6, 2);
     } else {
         label(QStringLiteral("Gewinnschwelle : "), -10, 3);
         value(QStringLiteral("nicht vorhanden !"), -6, 3);
     }
 
     QStringList& pl = r.printList;
-    pl << QStringLiteral("Stückpreis:") << Fmt("%12.2m", p)
-       << QStringLiteral("Variable Stückkosten:") << Fmt("%12.2m", kv)
-       << QStringLiteral("Fixkosten:") << Fmt("%12.2m", kf) << QStringLiteral("Kapazitätsgrenze:")
-       << Fmt("%12.0n", s.Capacity);
+    pl << QStringLiteral("Stückpreis:") << TypedMoney(p) << QStringLiteral("Variable Stückkosten:")
+       << TypedMoney(kv) << QStringLiteral("Fixkosten:") << TypedMoney(kf)
+       << QStringLiteral("Kapazitätsgrenze:") << Fmt("%12.0n", s.Capacity);
     if (xbe > 0)
         pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << AmountFmt("%12.0m", xbe * p);
@@ -221,16 +237,16 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
     label(r.resultSentence, -10, 1);
     if (v.printSheetPairs) {
         pl = {QStringLiteral("Stückpreis: "),
-              Fmt("%12.2m", p),
+              TypedMoney(p),
               QStringLiteral("Variable Stückkosten: "),
-              Fmt("%12.2m", kv),
+              TypedMoney(kv),
               QStringLiteral("Fixkosten: "),
-              Fmt("%12.2m", kf),
+              TypedMoney(kf),
               QStringLiteral("Kapazitätsgrenze (Stück): "),
               Fmt("%12.0n", s.Capacity)};
         if (xbe > 0)
             pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
-               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0n", xbe * p);
+               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0m", xbe * p);
         else
             pl << QStringLiteral("Gewinnschwelle : ") << QStringLiteral("nicht vorhanden !");
         pl << r.resultSentence << QStringLiteral("@");
@@ -285,14 +301,17 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     t.colWidths = {50, 60, 75, 75, 75};
     t.reportBeforeRow = true;
     ApplyLayout(t, v.totalsLayout);
-    // The rows to be written, and whether one of their amounts has cents.
+    // The rows to be written, and whether one of the amounts they show has
+    // cents: the sums and differences too, which may carry cents where none
+    // of the figures they come from does.
     const QList<double> quantities = BreakEvenTableQuantities(s);
-    bool cents = false;
+    rtl::AmountDecimals amounts;
     for (double x : quantities) {
         ComputeTotalsRow(s, x);
-        for (double money : {s.FixedCost, s.UsefulCost, s.VariableCost, s.Revenue})
-            cents = cents || rtl::CarriesCents(money);
+        amounts << s.FixedCost << s.UsefulCost << s.VariableCost << s.TotalCost << s.Revenue
+                << s.ContributionMargin << s.Profit;
     }
+    const bool cents = amounts.Decimals() != 0;
     const QString m12 = WithCents(!v.totalsMoneyPattern.isEmpty() ? v.totalsMoneyPattern
                                   : v.moneyInTables               ? QStringLiteral("%12.0m")
                                                                   : QStringLiteral("%12.0n"),
@@ -341,6 +360,8 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
     auto fmt = [&t](const QString& pattern, double value) {
         return BreakEvenHeldFmt(t, pattern, value);
     };
+    const QString typedKv = TypedColumn(m18, s.VariableUnitCost);
+    const QString typedP = TypedColumn(m18, s.UnitPrice);
     for (double x : BreakEvenTableQuantities(s)) {
         ComputeUnitsRow(s, x);
         QStringList row;
@@ -350,9 +371,10 @@ BreakEvenTable BreakEvenUnitsTable(BreakEvenState& s, const BreakEvenVariant& v)
                 row << v.noQuantityText;
         } else {
             // Every figure is its exact value rounded once.
+            // The typed unit cost and price read as typed.
             row << fmt(v.quantityPattern, x) << fmt(v.utilisationPattern, s.UtilisationPct)
-                << fmt(m18, s.FixedCostPerUnit) << fmt(m18, s.VariableUnitCost)
-                << fmt(m18, s.UnitTotalCost) << fmt(m18, s.UnitPrice)
+                << fmt(m18, s.FixedCostPerUnit) << fmt(typedKv, s.VariableUnitCost)
+                << fmt(m18, s.UnitTotalCost) << fmt(typedP, s.UnitPrice)
                 << fmt(m18, s.UnitContribution) << fmt(m18, s.UnitProfit);
         }
         const bool tooLarge =
@@ -427,12 +449,14 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
     for (int pct = 50; pct <= 150; pct += 10)
         for (int i = 0; i < 3; ++i)
             cents[i] = cents[i] || rtl::CarriesCents(VariedInput(s, varied[i], pct));
+    // The 100 % row holds the typed figure: a column shows it as typed.
+    const double typed[3] = {s.FixedCost, s.VariableUnitCost, s.UnitPrice};
     for (int pct = 50; pct <= 150; pct += 10) {
         QStringList row{rtl::Format(v.variationPattern, {pct}) + QStringLiteral(" %")};
         for (int i = 0; i < 3; ++i) {
             BreakEvenSensitivityColumns cols = v.sensitivityColumns[i];
-            cols.input = WithCents(cols.input, cents[i]);
-            cols.inputNoMargin = WithCents(cols.inputNoMargin, cents[i]);
+            cols.input = TypedColumn(WithCents(cols.input, cents[i]), typed[i]);
+            cols.inputNoMargin = TypedColumn(WithCents(cols.inputNoMargin, cents[i]), typed[i]);
             const double input = VariedInput(s, varied[i], pct);
             // As in the summary, a break-even of 0 (no fixed costs) is none.
             const auto be = VariedBreakEven(s, varied[i], pct);
@@ -447,9 +471,10 @@ BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEve
 bool BreakEvenBeyondPrecision(const BreakEvenState& s, const BreakEvenVariant& v)
 {
     BreakEvenTable summary;  // the summary's money figures with two decimals
-    for (double money : {s.UnitPrice, s.VariableUnitCost, s.FixedCost, s.ProfitAtCapacity,
-                         s.BreakEvenQuantity * s.UnitPrice})
+    for (double money : {s.ProfitAtCapacity, s.BreakEvenQuantity * s.UnitPrice})
         BreakEvenHeldFmt(summary, QStringLiteral("%12.2n"), money);
+    for (double typed : {s.UnitPrice, s.VariableUnitCost, s.FixedCost})
+        BreakEvenHeldFmt(summary, rtl::AmountPattern(12, rtl::TypedDecimals(typed)), typed);
     for (double quantity : {s.Capacity, s.BreakEvenQuantity})
         BreakEvenHeldFmt(summary, QStringLiteral("%12.0n"), quantity);
     BreakEvenState scratch = s;  // the tables compute their rows in it
@@ -509,6 +534,18 @@ QString BreakEvenTooLargeMessage()
     return QStringLiteral(
         "       Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
         "     Beginnen Sie nochmal mit kleineren Eingabewerten !");
+}
+
+QString BreakEvenFieldToCorrect(BreakEvenField field)
+{
+    const char* names[] = {"Stückpreis", "Variable Kosten je Stück", "Fixkosten",
+                           "Kapazitätsgrenze"};
+    return QStringLiteral("\nZu korrigieren: ") + QString::fromUtf8(names[int(field)]);
+}
+
+QString BreakEvenTooLargeMessage(BreakEvenField toCorrect)
+{
+    return BreakEvenTooLargeMessage() + BreakEvenFieldToCorrect(toCorrect);
 }
 
 QStringList BreakEvenSensitivityExplanation()

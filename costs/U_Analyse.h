@@ -211,5 +211,10 @@ double ChartTick(double g);
 
 // The message shown for each table row that does not fit.
 QString BreakEvenTooLargeMessage();
+// The message of an evaluation refused for results too large, naming the
+// field to correct.
+QString BreakEvenTooLargeMessage(BreakEvenField toCorrect);
+// The line that names the field to correct ("Zu korrigieren: …").
+QString BreakEvenFieldToCorrect(BreakEvenField field);
 // The explanation of the sensitivity analysis, one entry per line.
 QStringList BreakEvenSensitivityExplanation();

@@ -4,6 +4,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 
 #include <cmath>
@@ -103,7 +104,9 @@ void ComputeLotSizeRow(LotSizeState& s, double lot)
 
 double LotSizeTableStep(double optimalLot)
 {
-    const double v = rtl::Int(optimalLot);
+    // Decided on the optimum the typed figures give: a root that lands a
+    // hair below 1000 steps as 1000 does.
+    const double v = rtl::Int(rtl::AsShown(optimalLot, 6));
     // One fifth of the leading digit's value; an optimum below 10 steps by 1.
     double unit = 10;
     while (unit < 1e8 && v > unit * 10 - 0.1)
@@ -122,15 +125,16 @@ LotSizeSummary LotSizeSummaryOf(const LotSizeState& s)
         r.texts.append({value, 0, y, true, 4});
         r.printList << label << value;
     };
-    row(QStringLiteral("Gesamtbedarf je Periode in Stück :"), LosFmt("%12.2n", s.Demand), 9);
-    row(QStringLiteral("Fixe Kosten (Rüstkosten) je Fertigungslos :"),
-        LosFmt("%12.2m", s.SetupCost), 8);
+    // Typed figures read as typed.
+    const auto typed = [](double v, char kind) { return rtl::TypedFigureText(v, 2, kind, 12); };
+    row(QStringLiteral("Gesamtbedarf je Periode in Stück :"), typed(s.Demand, 'n'), 9);
+    row(QStringLiteral("Fixe Kosten (Rüstkosten) je Fertigungslos :"), typed(s.SetupCost, 'm'), 8);
     if (s.HoldingCost != 0) {
-        row(QStringLiteral("Lager-/Zinskosten je Stück und Periode :"),
-            LosFmt("%12.2m", s.HoldingCost), 7);
+        row(QStringLiteral("Lager-/Zinskosten je Stück und Periode :"), typed(s.HoldingCost, 'm'),
+            7);
     } else {
-        row(QStringLiteral("Herstellkosten je Stück :"), LosFmt("%12.2m", s.UnitCost), 7);
-        row(QStringLiteral("Lagerkostensatz je Periode (%) :"), LosFmt("%12.2n", s.HoldingRate), 6);
+        row(QStringLiteral("Herstellkosten je Stück :"), typed(s.UnitCost, 'm'), 7);
+        row(QStringLiteral("Lagerkostensatz je Periode (%) :"), typed(s.HoldingRate, 'n'), 6);
     }
     row(QStringLiteral(" OPTIMALE LOSGRÖSSE :  "),
         LosFmt("%12.2n", s.OptimalLot) + QStringLiteral(" Mengeneinheiten"), 4);
@@ -150,6 +154,9 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
     s.TableStep = LotSizeTableStep(s.OptimalLot);
     const double step = s.TableStep;
     const double xopt = s.OptimalLot;
+    // The rows around it are placed by the optimum the typed figures give,
+    // so a root a hair beside a step never doubles or skips that step.
+    const double xoptShown = rtl::AsShown(xopt, 6);
     int number = 0;
     auto addRow = [&](double lot) {
         ComputeLotSizeRow(s, lot);
@@ -160,12 +167,12 @@ LotSizeTable LotSizeTableOf(LotSizeState& s)
     };
 
     double lot = step;
-    while (lot < xopt && number < 10) {
+    while (lot < xoptShown && number < 10) {
         addRow(lot);
         lot += step;
     }
     addRow(xopt);
-    lot = (std::floor(xopt / step) + 1) * step;
+    lot = (std::floor(xoptShown / step) + 1) * step;
     while (number < 11) {
         addRow(lot);
         lot += step;

@@ -170,6 +170,7 @@ const char* const kPlanRefused = "Netzplan kann nicht berechnet werden!\n";
 void RefusePlan(NetworkPlanState& plan, const QString& reason)
 {
     plan.Error = true;
+    plan.ErrorReason = reason;
     plan.ErrorMessage = QString::fromUtf8(kPlanRefused) + reason;
 }
 
@@ -178,16 +179,55 @@ QString CheckInputsReason()
     return QStringLiteral("Bitte Eingaben kontrollieren!");
 }
 
-// The first activity that more than ten others name as their successor.
-int CrowdedActivity(const QList<ActivityRecord>& activities)
-{
-    for (int j = 0; j < activities.size(); ++j)
-        if (activities[j].PredecessorCount > ActivityListSize)
-            return j + 1;
-    return 0;
-}
-
 }  // namespace
+
+std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord>& activities)
+{
+    const int count = int(activities.size());
+    const QString plan = count == 1 ? QStringLiteral("der Plan hat nur 1 Tätigkeit")
+                                    : QStringLiteral("der Plan hat nur %1 Tätigkeiten").arg(count);
+    for (int j = 0; j < count; ++j) {
+        const ActivityRecord& a = activities[j];
+        const int n = j + 1;
+        if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0)
+            return NetworkPlanFault{n, -2,
+                                    QStringLiteral("Tätigkeit %1: Die Nachfolgerliste ist "
+                                                   "beschädigt.")
+                                        .arg(n)};
+        if (a.Duration < 0)
+            return NetworkPlanFault{
+                n, -1, QStringLiteral("Tätigkeit %1: Die Dauer darf nicht negativ sein.").arg(n)};
+        for (int k = 0; k < a.SuccessorCount; ++k) {
+            if (a.Successors[k] <= n)
+                return NetworkPlanFault{n, k,
+                                        QStringLiteral("Tätigkeit %1: Nachfolger %2 muss eine "
+                                                       "größere Nummer als %1 haben.")
+                                            .arg(n)
+                                            .arg(a.Successors[k])};
+            if (a.Successors[k] > count)
+                return NetworkPlanFault{n, k,
+                                        QStringLiteral("Tätigkeit %1: Nachfolger %2 gibt es "
+                                                       "nicht, %3.")
+                                            .arg(n)
+                                            .arg(a.Successors[k])
+                                            .arg(plan)};
+        }
+        if (a.PredecessorCount > ActivityListSize)
+            return NetworkPlanFault{n, -2,
+                                    QStringLiteral("Tätigkeit %1 hat %2 Vorgänger, erlaubt sind\n"
+                                                   "höchstens %3 Vorgänger je Tätigkeit.")
+                                        .arg(n)
+                                        .arg(a.PredecessorCount)
+                                        .arg(ActivityListSize)};
+        for (int k = 0; k < a.PredecessorCount; ++k)
+            if (a.Predecessors[k] < 1 || a.Predecessors[k] > count)
+                return NetworkPlanFault{
+                    n, -2,
+                    QStringLiteral("Tätigkeit %1: Die Vorgänger passen nicht zu den Nachfolgern.")
+                        .arg(n)};
+    }
+    return std::nullopt;
+}
 
 void ComputeNetworkPlan(NetworkPlanState& plan)
 {
@@ -195,17 +235,15 @@ void ComputeNetworkPlan(NetworkPlanState& plan)
     const int count = int(acts.size());
     plan.Error = false;
     plan.ErrorMessage.clear();
+    plan.ErrorReason.clear();
+    plan.ErrorActivity = 0;
+    plan.ErrorField = -1;
     if (count == 0)
         return;
-    if (!NetworkPlanIsValid(acts)) {
-        if (const int crowded = CrowdedActivity(acts))
-            RefusePlan(plan, QStringLiteral("Tätigkeit %1 hat %2 Vorgänger, erlaubt sind\n"
-                                            "höchstens %3 Vorgänger je Tätigkeit.")
-                                 .arg(crowded)
-                                 .arg(acts[crowded - 1].PredecessorCount)
-                                 .arg(ActivityListSize));
-        else
-            RefusePlan(plan, CheckInputsReason());
+    if (const auto fault = FirstNetworkPlanFault(acts)) {
+        RefusePlan(plan, fault->reason);
+        plan.ErrorActivity = fault->activity;
+        plan.ErrorField = fault->field;
         return;
     }
     // 64-bit sums: a huge duration gives an error, not a wrapped time.
@@ -280,6 +318,16 @@ QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities)
                      NetzplanJoined(a.Predecessors, a.PredecessorCount),
                      NetzplanJoined(a.Successors, a.SuccessorCount)});
     return rows;
+}
+
+QList<int> NetworkPlanListColumns(const QString& title)
+{
+    if (title == QStringLiteral("Tätigkeiten"))
+        return {1, 3, 4};
+    if (title == QStringLiteral("Planablauf"))
+        return {1, 2, 3, 4, 5};
+    // The activities' names, which may read as numbers.
+    return {1};
 }
 
 QList<QStringList> NetworkTableRows(const NetworkPlanState& plan)
@@ -447,13 +495,32 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& plan)
     return bytes;
 }
 
-std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
+std::optional<NetworkPlanFault> NetworkPlanSaveRefusal(const QList<ActivityRecord>& activities)
 {
-    if (bytes.size() < 4)
+    // The plan as the file will hold it, checked as the loader checks it.
+    NetworkPlanState check;
+    check.Activities = activities;
+    BuildPredecessorLists(check.Activities);
+    ComputeNetworkPlan(check);
+    if (check.Error)
+        return NetworkPlanFault{check.ErrorActivity, check.ErrorField, check.ErrorReason};
+    return std::nullopt;
+}
+
+std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes, QString* problem)
+{
+    const auto refuse = [problem](const QString& why) -> std::optional<QList<ActivityRecord>> {
+        if (problem)
+            *problem = why;
         return std::nullopt;
+    };
+    const QString damaged = QStringLiteral("Tätigkeit %1: Der Datensatz ist beschädigt.");
+    if (bytes.size() < 4)
+        return refuse(QStringLiteral("Die Datei ist zu kurz für einen Netzplan."));
     const qint32 count = rtl::TRecord::FromBytes(bytes.left(4)).Int32(0);
     if (count < 0 || qint64(bytes.size()) != 4 + qint64(ActivityRecordSize) * count)
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Länge der Datei passt nicht zur Zahl der Tätigkeiten; "
+                                     "sie ist kein Netzplan oder beschädigt."));
     QList<ActivityRecord> acts;
     for (int i = 0; i < count; ++i) {
         const rtl::TRecord r =
@@ -475,31 +542,31 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
         // Only what the entry and a save write: the activity's own number,
         // a name of the code page, lists packed to the front with zeros
         // after them.
-        if (a.Nr != i + 1 || !r.ShortStringSound(kNpdName, ActivityNameLength))
-            return std::nullopt;
-        // A duration as the entry takes it: a whole number not below 0.
-        if (a.Duration < 0)
-            return std::nullopt;
+        if (a.Nr != i + 1)
+            return refuse(
+                QStringLiteral("Der %1. Datensatz trägt die Nummer %2.").arg(i + 1).arg(a.Nr));
+        if (!r.ShortStringSound(kNpdName, ActivityNameLength))
+            return refuse(
+                QStringLiteral("Tätigkeit %1: Die Bezeichnung ist kein lesbarer Text.").arg(i + 1));
         if (a.SuccessorCount < 0 || a.SuccessorCount > ActivityListSize || a.PredecessorCount < 0 ||
             a.PredecessorCount > ActivityListSize)
-            return std::nullopt;
+            return refuse(damaged.arg(i + 1));
         for (int k = a.SuccessorCount; k < ActivityListSize; ++k)
             if (a.Successors[k] != 0)
-                return std::nullopt;
+                return refuse(damaged.arg(i + 1));
         for (int k = a.PredecessorCount; k < ActivityListSize; ++k)
             if (a.Predecessors[k] != 0)
-                return std::nullopt;
-        // A successor is larger than its activity, as the entry asks; it may
-        // name an activity not entered yet (a plan saved half-way), which the
-        // evaluation refuses, so the file must still open.
-        for (int k = 0; k < a.SuccessorCount; ++k)
-            if (a.Successors[k] <= a.Nr)
-                return std::nullopt;
+                return refuse(damaged.arg(i + 1));
         for (int k = 0; k < a.PredecessorCount; ++k)
             if (a.Predecessors[k] < 1 || a.Predecessors[k] > count)
-                return std::nullopt;
+                return refuse(damaged.arg(i + 1));
         acts.append(a);
     }
+    // What the entry's evaluation refuses is refused here, before anything
+    // is taken: a successor not larger than its activity or beyond the
+    // last one, a negative duration, a project too long.
+    if (const auto fault = NetworkPlanSaveRefusal(acts))
+        return refuse(fault->reason);
     // The predecessors follow from the successors: a file whose stored
     // lists name others contradicts itself.
     QList<ActivityRecord> built = acts;
@@ -518,7 +585,9 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes)
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b)
-            return std::nullopt;
+            return refuse(
+                QStringLiteral("Tätigkeit %1: Die Vorgänger passen nicht zu den Nachfolgern.")
+                    .arg(i + 1));
     }
     return built;
 }

@@ -45,6 +45,11 @@ struct NetworkPlanState {
     QDate StartDate;                   // null until a calendar is built
     bool Error = false;                // the last computation was refused
     QString ErrorMessage;              // why, as the user is told
+    QString ErrorReason;               // the same without the headline
+    // The entry the refusal names: an activity's number (0: none) and its
+    // duration (-1) or a successor field (0 … 9).
+    int ErrorActivity = 0;
+    int ErrorField = -1;
 
     void Reset();
 };
@@ -76,6 +81,16 @@ void BuildPredecessorLists(QList<ActivityRecord>& activities);
 // for an activity with more than ten predecessors.
 bool NetworkPlanIsValid(const QList<ActivityRecord>& activities);
 
+// The first entry of a plan the evaluation refuses: the activity (its
+// number), the field (-1 the duration, 0 … 9 a successor; -2 none of them)
+// and why, as the user is told.
+struct NetworkPlanFault {
+    int activity = 0;
+    int field = -2;
+    QString reason;
+};
+std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord>& activities);
+
 // Forward and backward pass, free float and ProjectEnd; sets Error and
 // ErrorMessage for an invalid plan (nothing computed then), for any
 // negative time or float, and for a finish after MaxProjectDays (ProjectEnd
@@ -87,6 +102,11 @@ void ComputeNetworkPlan(NetworkPlanState& plan);
 QList<QStringList> ActivityListRows(const QList<ActivityRecord>& activities);
 QList<QStringList> NetworkTableRows(const NetworkPlanState& plan);
 QList<QStringList> CriticalPathRows(const NetworkPlanState& plan);
+
+// The columns of a table (by its title) that hold texts: names and lists
+// of activity numbers. An export writes them as the text shown ("4,10"),
+// never as a number.
+QList<int> NetworkPlanListColumns(const QString& title);
 
 // "Planablauf": ProjectEnd + 1 rows; row d holds day d and the text of the
 // d-th work day (empty when there is none); an activity's number goes to
@@ -129,14 +149,21 @@ void AddBackHolidays(QList<CalendarDay>& workDays, QList<CalendarDay>& holidays,
 QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
 // Nothing when the bytes are no plan: a length other than 4 + 176 · count,
 // a negative count, an activity not numbered by its place, a name not of
-// the code page, list counts outside 0 … 10, a successor not larger than
-// its activity, a predecessor that names no activity, predecessor lists
-// other than those the successors give, or unused entries that are not 0.
-// A successor beyond the last activity (a plan saved half-way) opens; the
-// evaluation refuses it. A save writes the predecessors of the successors.
-// (The stored start and finish days are not read: every result is worked
-// out afresh.)
-std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes);
+// the code page, list counts outside 0 … 10, a predecessor that names no
+// activity, predecessor lists other than those the successors give,
+// unused entries that are not 0, or a plan the evaluation refuses (a
+// successor not larger than its activity or beyond the last one, a
+// negative duration, a project too long). problem, when given, gets what
+// is wrong, as the user is told. A save writes the predecessors of the
+// successors. (The stored start and finish days are not read: every
+// result is worked out afresh.)
+std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes,
+                                                       QString* problem = nullptr);
+
+// Why a plan may not be saved (the loader would refuse it): the
+// evaluation's refusal, the entry it names (activity 0 for the whole
+// plan); nothing for a plan that may be saved.
+std::optional<NetworkPlanFault> NetworkPlanSaveRefusal(const QList<ActivityRecord>& activities);
 
 // --- chart (ChartNo 602) ----------------------------------------------------------
 

@@ -227,6 +227,9 @@ private:
     void showGridRows(const QString& title, const QList<QStringList>& rows, int defaultWidth,
                       const QList<int>& widths);
     void showWorkDayLists();
+    // Opens the entry at the activity a refusal names, the keys on its
+    // field (-1 the duration, 0 … 9 a successor, else the name).
+    void showRefusedActivity(int activity, int field);
     void alignPanels();
     void showMemo(const QStringList& lines);
     // Asks the leave question; true on Yes (the byte is set then).

@@ -263,6 +263,20 @@ void TFormProduktion::BitBtnZurueckClick()
 void TFormProduktion::BitBtnLoeschenClick()
 {
     StoreActivity(CurrentActivity);
+    // The last activity goes, wherever the entry stands: what was typed
+    // for it is asked about first ("Nein" keeps it).
+    const ActivityRecord& last = NetworkPlan.Activities.value(ActivityCount - 1);
+    if (ActivityCount >= 1 &&
+        (!last.Name.isEmpty() || last.Duration != 0 || last.SuccessorCount > 0)) {
+        const QString question =
+            QStringLiteral(
+                "Die letzte Tätigkeit (Nr. %1%2) wird gelöscht.\nWollen Sie sie wirklich "
+                "löschen?")
+                .arg(ActivityCount)
+                .arg(last.Name.isEmpty() ? QString() : QStringLiteral(", ") + last.Name);
+        if (ui::MessageDlgDefault(question, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes)
+            return;
+    }
     // The only activity is emptied instead, and the entry stays open.
     if (ActivityCount <= 1) {
         NetworkPlan.Activities = {ActivityRecord{}};
@@ -297,7 +311,7 @@ void TFormProduktion::BitBtnEingabeEndeClick()
 void TFormProduktion::EditDauerExit()
 {
     if (const auto message = CheckDurationText(EditDauer->Text())) {
-        ui::ShowMessage(*message);
+        ui::ShowMessage(QStringLiteral("Tätigkeit %1, Dauer: ").arg(CurrentActivity) + *message);
         EditDauer->SetFocus();
     }
 }
@@ -309,7 +323,9 @@ void TFormProduktion::SuccessorEditExit(int i)
     if (normalised != SuccessorEdits[i]->Text())
         SuccessorEdits[i]->SetText(normalised);
     if (message) {
-        ui::ShowMessage(*message);
+        ui::ShowMessage(
+            QStringLiteral("Tätigkeit %1, %2. Nachfolger: ").arg(CurrentActivity).arg(i + 1) +
+            *message);
         SuccessorEdits[i]->SetFocus();
     }
 }
@@ -322,6 +338,7 @@ void TFormProduktion::BitBtn5Click()
         return;
     ComputeNetworkPlan(NetworkPlan);
     if (NetworkPlan.Error) {
+        showRefusedActivity(NetworkPlan.ErrorActivity, NetworkPlan.ErrorField);
         ui::ShowMessage(NetworkPlan.ErrorMessage);
         return;
     }
@@ -330,6 +347,20 @@ void TFormProduktion::BitBtn5Click()
     PanelNetzPlanEin->Hide();
     PanelNP->Show();
     PanelNetzplanAusgabe->Show();
+    // The output starts with the activities, never with an empty area.
+    ButtonListeClick();
+}
+
+void TFormProduktion::showRefusedActivity(int activity, int field)
+{
+    if (activity < 1 || activity > ActivityCount)
+        return;
+    CurrentActivity = activity;
+    BitBtnEingabeClick();
+    TEdit* edit = field == -1                              ? EditDauer
+                  : field >= 0 && field < ActivityListSize ? SuccessorEdits[field]
+                                                           : EditBezeichnung;
+    edit->SetFocus();
 }
 
 void TFormProduktion::BitBtnEingabeNeuClick()
@@ -472,8 +503,11 @@ void TFormProduktion::BitBtnFeiertagEndeClick()
     PanelNP->SetHeight(PanelNetzplanAusgabe->Height() + 26);
     PanelNetzplanAusgabe->Show();
     BitBtnPlanablauf->Show();
-    // The date entry went with its panel; keep the focus in the output.
-    ui::FocusFirstIn(PanelNetzplanAusgabe);
+    // The calendar just ended shows as the schedule it gives, the keys on
+    // its button: a stray Enter shows it again instead of "Neue Eingabe"
+    // hiding it.
+    BitBtnPlanablaufClick();
+    BitBtnPlanablauf->SetFocus();
 }
 
 void TFormProduktion::BitBtnPlanablaufClick()
@@ -507,8 +541,13 @@ void TFormProduktion::BitBtnNetzplanDruckClick()
 
 void TFormProduktion::BitBtnNetzplanExcelClick()
 {
-    if (PanelStringGrid->Visible())
-        ExportGridToExcel(*StringGrid, PanelStringGridTitel->Caption());
+    if (!PanelStringGrid->Visible())
+        return;
+    // Names and lists of activity numbers go over as the texts shown:
+    // "4,10" read as a number would become 4,1.
+    ExcelGridSource grid = GridSourceOf(*StringGrid);
+    grid.TextCols = NetworkPlanListColumns(PanelStringGridTitel->Caption());
+    ExportGridToExcel(grid, PanelStringGridTitel->Caption());
 }
 
 void TFormProduktion::BitBtn2Click()
@@ -531,11 +570,13 @@ void TFormProduktion::BitBtn2Click()
         return;
     }
     QByteArray bytes;
-    const auto plan =
-        rtl::ReadFileBytes(OpenDialog.FileName, bytes) ? DecodeNetworkPlan(bytes) : std::nullopt;
+    QString problem = QStringLiteral("Die Datei lässt sich nicht lesen.");
+    const auto plan = rtl::ReadFileBytes(OpenDialog.FileName, bytes)
+                          ? DecodeNetworkPlan(bytes, &problem)
+                          : std::nullopt;
     if (!plan) {
         keepTyped();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!\n") + problem);
         return;
     }
     // The explanation stays while no plan was opened.
@@ -558,6 +599,14 @@ void TFormProduktion::BitBtn2Click()
 
 void TFormProduktion::BitBtn3Click()
 {
+    // Never a file that "Öffnen" refuses: the plan the evaluation refuses
+    // is named, the keys on its entry, before a file is asked for.
+    if (const auto refusal = NetworkPlanSaveRefusal(NetworkPlan.Activities)) {
+        showRefusedActivity(refusal->activity, refusal->field);
+        ui::ShowMessage(QStringLiteral("Netzplan kann nicht gespeichert werden!\n") +
+                        refusal->reason);
+        return;
+    }
     SaveDialog.InitialDir = Produktion.ProduktionFolder;
     SaveDialog.FileName.clear();
     SaveDialog.DefaultExt = QStringLiteral("npd");

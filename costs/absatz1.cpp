@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <algorithm>
@@ -38,6 +39,18 @@ const QString kAbsatzOnlyPositive = QStringLiteral("Nur positive Eingaben erlaub
 const QString kAbsatzRateAbove100 =
     QStringLiteral("Die Umsatzprovision darf höchstens 100 % betragen!");
 
+// A refusal names its field first, so the message says what to correct.
+SalesInputError AbsatzRefused(const char* field, const QString& message, int index)
+{
+    return SalesInputError{QString::fromUtf8(field) + QStringLiteral(": ") + message, index};
+}
+
+const char* const kAgentFieldNames[] = {
+    "Fixkosten des Reisenden", "Umsatzprovision des Reisenden", "Fixkosten des Handelsvertreters",
+    "Umsatzprovision des Handelsvertreters", "Erwartete Umsatzhöhe"};
+const char* const kBreakEvenFieldNames[] = {"Stückpreis", "variable Stückkosten", "Fixkosten",
+                                            "Kapazitätsgrenze"};
+
 std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
 {
     for (int i = 0; i < 4; ++i) {
@@ -45,17 +58,17 @@ std::optional<SalesInputError> CheckAgentTexts(QStringList& texts)
             texts[i] = QStringLiteral("0");
         double v = 0;
         if (!rtl::TryStrToFloat(texts[i], v))
-            return SalesInputError{kAbsatzCheckInput, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzCheckInput, i);
         if (v < 0)
-            return SalesInputError{kAbsatzOnlyPositive, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzOnlyPositive, i);
         // A commission is a share of the turnover: above 100 % it would
         // cost more than the turnover it is paid on.
         if ((i == 1 || i == 3) && v > 100)
-            return SalesInputError{kAbsatzRateAbove100, i};
+            return AbsatzRefused(kAgentFieldNames[i], kAbsatzRateAbove100, i);
     }
     double turnover = 0;
     if (!rtl::TryStrToFloat(texts[4], turnover))
-        return SalesInputError{kAbsatzCheckInput, 4};
+        return AbsatzRefused(kAgentFieldNames[4], kAbsatzCheckInput, 4);
     if (turnover < 1000)
         return SalesInputError{QStringLiteral("Der Umsatz muß mindestens 1000 ") +
                                    Absatz.AbsatzCurrencySuffix +
@@ -69,13 +82,13 @@ std::optional<SalesInputError> CheckBreakEvenTexts(const QStringList& texts)
     for (int i = 0; i < 3; ++i) {
         double v = 0;
         if (!rtl::TryStrToFloat(texts[i], v))
-            return SalesInputError{kAbsatzCheckInput, i};
+            return AbsatzRefused(kBreakEvenFieldNames[i], kAbsatzCheckInput, i);
         if (v < 0)
-            return SalesInputError{kAbsatzOnlyPositive, i};
+            return AbsatzRefused(kBreakEvenFieldNames[i], kAbsatzOnlyPositive, i);
     }
     double capacity = 0;
     if (!rtl::TryStrToFloat(texts[3], capacity))
-        return SalesInputError{kAbsatzCheckInput + QStringLiteral(" "), 3};
+        return AbsatzRefused(kBreakEvenFieldNames[3], kAbsatzCheckInput + QStringLiteral(" "), 3);
     if (capacity < 10)
         return SalesInputError{QStringLiteral("Die Kapazitätsgrenze muß mindestens\n"
                                               "   10 Mengeneinheiten betragen !\n"
@@ -109,8 +122,8 @@ bool AgentRowTooLarge(const AgentComparisonState& s)
 }
 
 // A fixed cost as typed, in the regional money format: whole units as
-// typed, else with the currency's decimals or the more typed (at most 15,
-// the digits held).
+// typed, else with the currency's decimals or the more typed (at most
+// four, as every typed figure reads).
 QString AgentTypedMoney(const QString& text)
 {
     double v = 0;
@@ -123,7 +136,7 @@ QString AgentTypedMoney(const QString& text)
         while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit())
             ++decimals;
     if (decimals > 0)
-        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 15);
+        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 4);
     return rtl::Format(QStringLiteral("%.%1m").arg(decimals), {v});
 }
 
@@ -171,8 +184,11 @@ void ComputeCriticalTurnover(AgentComparisonState& s)
     const double rateDifference = s.AgentRate - s.SalesmanRate;
     s.CriticalTurnover = 0;
     s.CheaperEverywhere = Cheaper::None;
+    // The turnover the typed figures give, not the computation's noise
+    // beside it (2.999.999,99999996 for 3.000.000): the step is decided on it.
     if (rateDifference != 0)
-        s.CriticalTurnover = (s.SalesmanFixedCost - s.AgentFixedCost) / (rateDifference / 100);
+        s.CriticalTurnover =
+            rtl::AsShown((s.SalesmanFixedCost - s.AgentFixedCost) / (rateDifference / 100), 6);
     if (!(s.CriticalTurnover > 0)) {
         // Parallel lines, or lines that meet at 0 or below: the one cheaper
         // just above 0 stays cheaper at every turnover.
@@ -275,10 +291,11 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
          texts.value(3) + QStringLiteral(" %"));
     // Each figure rounded once; cents as soon as one of them carries cents,
     // so the dearer side never reads as the cheaper one.
-    const QString pattern = rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost,
-                                                s.SalesmanCommission, s.AgentCommission}) == 0
-                                ? QStringLiteral("%13.0m")
-                                : QStringLiteral("%13.2m");
+    const QString pattern =
+        rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost, s.SalesmanCommission,
+                            s.AgentCommission, s.SalesmanCost, s.AgentCost}) == 0
+            ? QStringLiteral("%13.0m")
+            : QStringLiteral("%13.2m");
     const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
     pair(4, QStringLiteral("Fixkosten :"), amount(s.SalesmanFixedCost), amount(s.AgentFixedCost));
     pair(3, QStringLiteral("Variable Kosten :"), amount(s.SalesmanCommission),
@@ -316,7 +333,7 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
                         salesman ? s.SalesmanCommission : s.AgentCommission,
                         salesman ? s.SalesmanCost : s.AgentCost};
             rows.push_back(r);
-            money.insert(money.end(), {r.turnover, r.fixed, r.commission});
+            money.insert(money.end(), {r.turnover, r.fixed, r.commission, r.cost});
         }
         // Each figure rounded once; cents where one of the table's carries them.
         const bool cents = rtl::MoneyDecimals(money) != 0;
@@ -420,22 +437,20 @@ BreakEvenChartVariant SalesBreakEvenChartVariant()
 
 BreakEvenSummary SalesBreakEvenSummaryOf(const BreakEvenState& s)
 {
+    // The engine's print pairs; the capacity is a whole count of pieces.
     BreakEvenSummary r = BreakEvenSummaryOf(s);
-    // The engine's print pairs; the capacity keeps two decimals here.
-    const qsizetype capacity = r.printList.indexOf(QStringLiteral("Kapazitätsgrenze:"));
-    if (capacity >= 0 && capacity + 1 < r.printList.size())
-        r.printList[capacity + 1] = AbsatzFmt("%12.2n", s.Capacity);
-
     r.texts.clear();
     auto row = [&](double y, const QString& label, const QString& value) {
         r.texts.append({label, -15, y, false, 0});
         r.texts.append({value, -5, y, true, 10});
     };
     const double xbe = s.BreakEvenQuantity;
-    row(10, QStringLiteral("Stückpreis:"), AbsatzFmt("%12.2m", s.UnitPrice));
-    row(9, QStringLiteral("Variable Stückkosten:"), AbsatzFmt("%12.2m", s.VariableUnitCost));
-    row(8, QStringLiteral("Fixkosten:"), AbsatzFmt("%12.2m", s.FixedCost));
-    row(7, QStringLiteral("Kapazitätsgrenze:"), AbsatzFmt("%12.2n", s.Capacity));
+    // Typed amounts read as typed.
+    const auto typed = [](double v) { return rtl::TypedFigureText(v, 2, 'm', 12); };
+    row(10, QStringLiteral("Stückpreis:"), typed(s.UnitPrice));
+    row(9, QStringLiteral("Variable Stückkosten:"), typed(s.VariableUnitCost));
+    row(8, QStringLiteral("Fixkosten:"), typed(s.FixedCost));
+    row(7, QStringLiteral("Kapazitätsgrenze:"), AbsatzFmt("%12.0n", s.Capacity));
     row(6, QStringLiteral("Gewinnschwelle (Stück):"),
         xbe > 0 ? AbsatzFmt("%12.0n", xbe) : QStringLiteral("nicht vorhanden !"));
     row(5, QStringLiteral("Umsatz bei der Gewinnschwelle:"),

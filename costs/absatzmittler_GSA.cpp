@@ -138,7 +138,7 @@ bool TFormAbsatz::readBreakEven()
             TEdit* edits[] = {Edit1GSA, Edit2GSA, Edit3GSA, Edit4GSA};
             edits[int(*field)]->SetFocus();
         }
-        ui::ShowMessage(SalesBreakEvenTooLargeMessage());
+        ui::ShowMessage(SalesBreakEvenTooLargeMessage() + BreakEvenFieldToCorrect(*field));
         return false;
     }
     Absatz.BreakEven = read;

@@ -211,8 +211,11 @@ bool TFormAbsatz::SaveArticleEntry()
         const bool ok = SatzAmount(amounts[i]->Text(), values[i]) && values[i] >= 0 &&
                         (i > 0 || values[i] == std::trunc(values[i]));
         if (!ok) {
+            // The message names the field with the keys.
+            const char* fields[] = {"Absatz pro Periode (Stück)", "Verkaufspreis je Stück",
+                                    "Variable Kosten je Stück"};
             amounts[i]->SetFocus();
-            ui::ShowMessage(kSatzInputError);
+            ui::ShowMessage(QString::fromUtf8(fields[i]) + QStringLiteral(": ") + kSatzInputError);
             return false;
         }
         if (amounts[i]->Text().trimmed().isEmpty())

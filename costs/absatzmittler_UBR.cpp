@@ -245,8 +245,11 @@ bool TFormAbsatz::CopyDemoToTemp()
         return false;
     }
     const QString copy = rtl::JoinPath(Absatz.AbsatzFolder, DemoArticleCopy);
-    if (ReadArticleFile(demo).Error || !rtl::WriteFileBytes(copy, bytes)) {
-        ui::ShowMessage(QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"));
+    const ArticleFileRead demoRead = ReadArticleFile(demo);
+    if (demoRead.Error || !rtl::WriteFileBytes(copy, bytes)) {
+        ui::ShowMessage(demoRead.Error ? *demoRead.Error
+                                       : QStringLiteral("Datei kann nicht gelesen werden\n"
+                                                        "Dateistruktur falsch!"));
         return false;
     }
     Umsatz.ArticleFileName = copy;

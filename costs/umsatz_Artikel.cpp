@@ -92,22 +92,27 @@ bool ArticleFigureAgrees(double stored, double computed)
 // What the record panel can have saved: a name of the code page, a finite
 // whole quantity, a finite price and variable unit cost whose line shows no
 // digits not held; the figures that follow from them finite.
-bool ArticleRecordSound(const rtl::TRecord& r)
+// Nothing for a sound record, else what is wrong with it.
+std::optional<QString> ArticleRecordFault(const rtl::TRecord& r)
 {
     if (!r.ShortStringSound(ArtName, ArtNameLength))
-        return false;
+        return QStringLiteral("Die Artikelbezeichnung ist kein lesbarer Text.");
     const double most = std::numeric_limits<double>::max();
     const TArtikelSatz a = ArticleFromRecord(r);
     // Quantity, price and variable unit cost are never negative: the
     // record panel refuses such a figure.
-    if (!rtl::SoundDouble(a.Quantity, 0, most) || a.Quantity != std::trunc(a.Quantity) ||
-        !rtl::SoundDouble(a.UnitPrice, 0, most) || !rtl::SoundDouble(a.VariableUnitCost, 0, most) ||
-        !rtl::SoundDouble(a.Share, -most, most))
-        return false;
+    if (!rtl::SoundDouble(a.Quantity, 0, most) || a.Quantity != std::trunc(a.Quantity))
+        return QStringLiteral("Der Absatz ist keine ganze Stückzahl ab 0.");
+    if (!rtl::SoundDouble(a.UnitPrice, 0, most))
+        return QStringLiteral("Der Verkaufspreis ist keine Zahl ab 0.");
+    if (!rtl::SoundDouble(a.VariableUnitCost, 0, most))
+        return QStringLiteral("Die variablen Kosten sind keine Zahl ab 0.");
+    if (!rtl::SoundDouble(a.Share, -most, most))
+        return QStringLiteral("Der Umsatzanteil ist keine Zahl.");
     const QChar letter = a.GroupLetter;
     if (letter != QLatin1Char(' ') && letter != QLatin1Char('A') && letter != QLatin1Char('B') &&
         letter != QLatin1Char('C') && letter != QChar(0))
-        return false;
+        return QStringLiteral("Die Gruppe ist weder A, B noch C.");
     // A save writes the figures that follow from quantity, price and
     // variable unit cost; a record whose stored ones say otherwise
     // contradicts itself. The reader computes them afresh all the same.
@@ -119,14 +124,18 @@ bool ArticleRecordSound(const rtl::TRecord& r)
         {a.MarginRatio, derived.MarginRatio}, {a.MarginRatio2, derived.MarginRatio2}};
     for (const auto& [stored, computed] : storedAndDerived)
         if (!ArticleFigureAgrees(stored, computed))
-            return false;
+            return QStringLiteral("Umsatz und Deckungsbeiträge passen nicht zu Absatz, Preis "
+                                  "und Kosten.");
     // The record panel refuses figures whose line would show digits not
     // held; a file holds no others.
     for (const QStringList& row : ArticleListTable({derived}).rows)
         if (rtl::AnyShowsDigitsNotHeld(row))
-            return false;
-    return true;
+            return QStringLiteral("Die Zahlen haben mehr Stellen, als das Programm darstellt.");
+    return std::nullopt;
 }
+
+const QString kArticleStructureWrong =
+    QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
 
 }  // namespace
 
@@ -139,14 +148,19 @@ ArticleFileRead ReadArticleFile(const QString& path)
         return result;
     }
     if (bytes.size() % ArticleRecordSize != 0) {
-        result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
+        result.Error = kArticleStructureWrong +
+                       QStringLiteral("\nDie Länge der Datei ist kein Vielfaches der Länge "
+                                      "eines Artikelsatzes (%1 Bytes).")
+                           .arg(ArticleRecordSize);
         return result;
     }
     for (qsizetype at = 0; at < bytes.size(); at += ArticleRecordSize) {
         const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.mid(at, ArticleRecordSize));
-        if (!ArticleRecordSound(r)) {
+        if (const auto fault = ArticleRecordFault(r)) {
             result.Articles.clear();
-            result.Error = QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!");
+            result.Error = kArticleStructureWrong +
+                           QStringLiteral("\nDatensatz %1: ").arg(at / ArticleRecordSize + 1) +
+                           *fault;
             return result;
         }
         // Turnover, margins and costs follow from quantity, price and

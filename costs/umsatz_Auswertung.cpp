@@ -135,9 +135,10 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     g.colWidths = {150, 200};
     // Each figure is its exact value rounded once; cents as soon as one of
     // them carries cents, so a loss of cents never reads as a profit.
-    const QString pattern = rtl::MoneyDecimals({u, p.VariableCost, fixedCosts}) == 0
-                                ? QStringLiteral("%23.0m")
-                                : QStringLiteral("%23.2m");
+    const QString pattern =
+        rtl::MoneyDecimals({u, p.VariableCost, margin, fixedCosts, p.Profit}) == 0
+            ? QStringLiteral("%23.0m")
+            : QStringLiteral("%23.2m");
     const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
     g.rows.append({QStringLiteral("GEWINNERMITTLUNG"), QStringLiteral(" ")});
     g.rows.append({QStringLiteral("Gesamtumsatz:"), amount(u)});
@@ -182,7 +183,7 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
         const QString dLabel =
             QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
         const QString bracket =
-            p.Profit > 0
+            rtl::AsShown(p.Profit, 2) > 0
                 ? QStringLiteral("(= Beitrag zur Deckung der Fixkosten und zur Gewinnerzielung)")
                 : QStringLiteral("(= Beitrag zur Deckung der Fixkosten)");
         const QString fLabel = QStringLiteral("Anteil der Fixkosten am Umsatz: ");

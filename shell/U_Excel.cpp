@@ -168,7 +168,11 @@ QList<QList<ExcelCell>> GridToExcelCells(const ExcelGridSource& grid,
         row.reserve(qMax(grid.ColCount, 0));
         for (int c = 0; c < grid.ColCount; ++c) {
             const bool dataCell = c >= grid.FixedCols && r >= grid.FixedRows;
-            row.append(ConvertGridCell(grid.Cell(c, r), dataCell, currency, settings));
+            const QString text = grid.Cell(c, r);
+            ExcelCell cell = ConvertGridCell(text, dataCell, currency, settings);
+            if (cell.IsNumber && dataCell && grid.TextCols.contains(c))
+                cell = ExcelCell::OfText(rtl::Trim(text));
+            row.append(cell);
         }
         rows.append(row);
     }

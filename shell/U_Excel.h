@@ -39,6 +39,9 @@ struct ExcelGridSource {
     int FixedRows = 0;
     int FixedCols = 0;
     std::function<QString(int col, int row)> Cell;
+    // Columns whose data cells go over as the text shown, never as a
+    // number (a list "4,10" is no decimal figure).
+    QList<int> TextCols;
 };
 
 ExcelGridSource GridSourceOf(const TStringGrid& grid);

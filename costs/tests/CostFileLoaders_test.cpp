@@ -308,6 +308,8 @@ TEST(CostFileLoaders, NetworkPlanFile)
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of a two-activity file", RandomBytes(good.size())},
         {"duration -5, which the entry refuses", WithInt32(good, 4 + 108, -5)},
+        {"two of 2 000 000 000 days, which the evaluation refuses",
+         WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
         // The second activity's predecessor left out of its stored list:
         // the lists contradict the successors.
         {"predecessor lists the successors do not give",
@@ -323,10 +325,8 @@ TEST(CostFileLoaders, NetworkPlanFile)
     ExpectRefused("npd", good, cases, read);
     ExpectReopens("npd",
                   {{"the saved plan", good},
-                   {"durations 0 and the largest",
-                    WithInt32(WithInt32(good, 4 + 108, 0), second + 108, 2147483647)},
-                   {"two of 2 000 000 000 days in a row",
-                    WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
+                   {"durations 0 and the longest a plan may take",
+                    WithInt32(WithInt32(good, 4 + 108, 0), second + 108, MaxProjectDays)},
                    {"times of a damaged save at the ends of the range",
                     WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
                    {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
@@ -412,7 +412,8 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
             return false;
         const ArticleFileRead read = ReadArticleFile(file);
         if (read.Error) {
-            EXPECT_EQ(*read.Error, "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+            EXPECT_TRUE(
+                read.Error->startsWith("Datei kann nicht gelesen werden\nDateistruktur falsch!\n"));
             EXPECT_TRUE(read.Articles.isEmpty());
             return false;
         }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <ostream>
 
@@ -33,6 +34,15 @@ protected:
         return s;
     }
 };
+
+// The value beside a label of the sales summary.
+QString AbsatzTextOf(const BreakEvenSummary& sum, const char* label)
+{
+    for (qsizetype i = 0; i + 1 < sum.texts.size(); ++i)
+        if (sum.texts[i].text == QString::fromUtf8(label))
+            return sum.texts[i + 1].text.trimmed();
+    return QStringLiteral("<none>");
+}
 
 QString TextAt(const BreakEvenSummary& sum, double x, double y)
 {
@@ -131,7 +141,7 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
     EXPECT_EQ(TextAt(sum, -6, 3), "      98.462");
     EXPECT_EQ(TextAt(sum, -10, 2), "Umsatz bei der Gewinnschwelle: ");
     // 98.461,54 pieces at 18,50: a turnover with cents shows them
-    EXPECT_EQ(TextAt(sum, -6, 2), "1.821.538,46");
+    EXPECT_EQ(TextAt(sum, -6, 2), QString::fromUtf8("1.821.538,46 €"));
     EXPECT_EQ(TextAt(sum, -10, 1),
               "Gewinnmaximum:      200.000 Stück erbringen 660.000,00 € Gewinn.");
     for (const auto& t : sum.texts)
@@ -148,6 +158,14 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
 
 TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
 {
+    // A profit of exactly 0 is no profit, whatever noise the computation
+    // leaves (0,01 · 70 − 0,70 is 1,1e-16 in binary).
+    for (const auto& c : {std::array<const char*, 4>{"0,01", "0", "0,7", "70"},
+                          std::array<const char*, 4>{"1,1", "0,1", "10", "10"}}) {
+        const auto zero = Evaluated(c[0], c[1], c[2], c[3]);
+        EXPECT_TRUE(BreakEvenSummaryOf(zero).resultSentence.startsWith("Verlustminimum: ")) << c[0];
+        EXPECT_TRUE(BreakEvenSummaryOf(zero).resultSentence.endsWith(" 0,00 € Verlust.")) << c[0];
+    }
     // Price below the variable cost: produce nothing, lose the fixed costs.
     auto s = Evaluated("5", "6", "1000", "100");
     EXPECT_EQ(s.BreakEvenQuantity, 0);
@@ -325,6 +343,90 @@ TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
     EXPECT_EQ(t.rows[7][0].trimmed(), "50");
     EXPECT_EQ(t.rows[7][5].trimmed(), QString::fromUtf8("1.313,25 €"));
     EXPECT_EQ(t.rows[7][2].trimmed(), QString::fromUtf8("1.000,50 €"));
+}
+
+// A table shows cents as soon as one of the figures it shows carries them,
+// the results worked out of whole figures too; the summary agrees.
+TEST_F(BreakEven, OneCentsDecisionPerTableFromEveryFigureItShows)
+{
+    struct Case {
+        const char *p, *kv, *kf, *cap;
+        bool production;
+        const char* sentence;  // the profit at the capacity
+        int row;               // a data row of the totals table ...
+        const char* profit;    // ... and its profit
+        const char* last;      // the capacity row's profit
+    };
+    const Case cases[] = {
+        {"10,0004", "0", "99,996", "10", false, "0,01 €", 5, "-49,99 €", "0,01 €"},
+        {"1000000", "0", "999999,995", "10", true, "9.000.000,01 €", 1, "0,01", "9.000.000,01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        auto s = Evaluated(c.p, c.kv, c.kf, c.cap);
+        BreakEvenVariant v;
+        if (c.production) {
+            v.moneyInTables = false;
+            v.printSheetPairs = true;
+        }
+        const BreakEvenSummary sum = BreakEvenSummaryOf(s, v);
+        const QString sentence = QString::fromUtf8(c.sentence) + QStringLiteral(" Gewinn.");
+        EXPECT_TRUE(sum.resultSentence.endsWith(sentence)) << sum.resultSentence.toStdString();
+        if (c.production)
+            EXPECT_TRUE(sum.printList.contains(sum.resultSentence));
+        else
+            EXPECT_EQ(sum.printList[sum.printList.indexOf("Gewinnmaximum (Umsatz):") + 1].trimmed(),
+                      QString::fromUtf8(c.sentence));
+        const BreakEvenTable t = BreakEvenTotalsTable(s, v);
+        EXPECT_EQ(t.rows[2 + c.row][8].trimmed(), QString::fromUtf8(c.profit));
+        EXPECT_EQ(t.rows.last()[8].trimmed(), QString::fromUtf8(c.last));
+        for (int r = 2; r < t.rowCount(); ++r)
+            for (int col = 2; col < t.colCount; ++col)
+                EXPECT_TRUE(t.rows[r][col].contains(u',')) << r << "/" << col;
+    }
+}
+
+// Typed prices and costs read as typed wherever they stand; the capacity
+// is a whole count of pieces; the break-even turnover is an amount.
+TEST_F(BreakEven, TypedFiguresReadAsTyped)
+{
+    for (const bool sales : {false, true}) {
+        SCOPED_TRACE(sales);
+        auto s = Evaluated("2,675", "1,005", "1000,5", "150000");
+        const BreakEvenSummary sum = sales ? SalesBreakEvenSummaryOf(s) : BreakEvenSummaryOf(s);
+        QStringList shown;
+        for (const auto& t : sum.texts)
+            shown << t.text.trimmed();
+        QStringList printed;
+        for (const QString& t : sum.printList)
+            printed << t.trimmed();
+        for (const QStringList& list : {shown, printed}) {
+            EXPECT_TRUE(list.contains(QString::fromUtf8("2,675 €")));
+            EXPECT_TRUE(list.contains(QString::fromUtf8("1,005 €")));
+            EXPECT_TRUE(list.contains(QString::fromUtf8("1.000,50 €")));
+        }
+        const QString capacity =
+            sales ? AbsatzTextOf(sum, "Kapazitätsgrenze:") : TextAt(sum, 4, 4).trimmed();
+        EXPECT_EQ(capacity, "150.000");
+        EXPECT_EQ(sum.printList[sum.printList.indexOf("Kapazitätsgrenze:") + 1].trimmed(),
+                  "150.000");
+        // 1000,5 / 1,67 = 599,1 pieces at 2,675.
+        const QString turnover = sales ? AbsatzTextOf(sum, "Umsatz bei der Gewinnschwelle:")
+                                       : TextAt(sum, -6, 2).trimmed();
+        EXPECT_TRUE(turnover.endsWith(QString::fromUtf8(" €"))) << turnover.toStdString();
+        const BreakEvenTable units =
+            BreakEvenUnitsTable(s, sales ? SalesBreakEvenVariant() : BreakEvenVariant{});
+        EXPECT_EQ(units.rows[3][3].trimmed(), QString::fromUtf8("1,005 €"));
+        EXPECT_EQ(units.rows[3][5].trimmed(), QString::fromUtf8("2,675 €"));
+        EXPECT_EQ(units.rows[3][6].trimmed(), QString::fromUtf8("1,67 €"));
+        // The sensitivity's 100 % row holds the typed figures, as typed.
+        const BreakEvenTable sens =
+            BreakEvenSensitivityTable(s, sales ? SalesBreakEvenVariant() : BreakEvenVariant{});
+        EXPECT_EQ(sens.rows[7][1].trimmed(), QString::fromUtf8("1.000,50 €"));
+        EXPECT_EQ(sens.rows[7][3].trimmed(), QString::fromUtf8("1,005 €"));
+        EXPECT_EQ(sens.rows[7][5].trimmed(), QString::fromUtf8("2,675 €"));
+        EXPECT_EQ(sens.rows[2][5].trimmed(), QString::fromUtf8("1,338 €"));
+    }
 }
 
 // An evaluation whose rows do not fit their columns is refused whole; the

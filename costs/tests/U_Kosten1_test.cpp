@@ -363,9 +363,10 @@ TEST_F(FormKostenTest, RowsTooLargeForTheScreenRefuseTheEvaluation)
     const struct {
         const char *p, *kv, *kf, *cap;
         TEdit* focus;
-    } cases[] = {{"10", "6", "0,000001", "99999999", form->Edit4Ana},
-                 {"1000000", "1", "1", "200000", form->Edit4Ana},
-                 {"1", "1", "50000000", "100", form->Edit3Ana}};
+        BreakEvenField field;
+    } cases[] = {{"10", "6", "0,000001", "99999999", form->Edit4Ana, BreakEvenField::Capacity},
+                 {"1000000", "1", "1", "200000", form->Edit4Ana, BreakEvenField::Capacity},
+                 {"1", "1", "50000000", "100", form->Edit3Ana, BreakEvenField::FixedCost}};
     for (const auto& c : cases) {
         ui::DialogScript script;
         form->Edit1Ana->SetText(c.p);
@@ -373,7 +374,7 @@ TEST_F(FormKostenTest, RowsTooLargeForTheScreenRefuseTheEvaluation)
         form->Edit3Ana->SetText(c.kf);
         form->Edit4Ana->SetText(c.cap);
         form->BitBtnAna->Click();
-        EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage())) << c.kf;
+        EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage(c.field))) << c.kf;
         EXPECT_FALSE(form->PanelAnaAus->isVisible()) << c.kf;
         EXPECT_FALSE(form->PanelStringGrid->isVisible()) << c.kf;
         EXPECT_TRUE(form->PanelAnaEin->isVisible()) << c.kf;
@@ -398,7 +399,7 @@ TEST_F(FormKostenTest, ResultsBeyondThePrecisionHeldAreRefusedOnce)
     ui::DialogScript script;
     const QString big = "1000000000000000";
     Evaluate(big, "1", big, big);
-    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage(BreakEvenField::Price)));
     EXPECT_FALSE(form->PanelAnaAus->isVisible());
     EXPECT_TRUE(form->PanelAnaEin->isVisible());
     EXPECT_FALSE(form->PanelStringGrid->isVisible());
@@ -411,7 +412,7 @@ TEST_F(FormKostenTest, ResultsBeyondThePrecisionHeldAreRefusedOnce)
     form->Edit3Ana->SetText("100000000000000");
     form->Edit4Ana->SetText("100");
     form->BitBtnAna->Click();
-    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage(BreakEvenField::FixedCost)));
     EXPECT_FALSE(form->PanelAnaAus->isVisible());
 
     // Inputs within the precision held show their results.
@@ -485,7 +486,7 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
 
     const ui::TCanvas& sheet = form->BlattAna->Canvas();
     for (const char* text : {"Stückpreis: ", "     10,00 €", "Gewinnschwelle (Stück)  : ",
-                             "          50", "Umsatz bei der Gewinnschwelle: ", "         500",
+                             "          50", "Umsatz bei der Gewinnschwelle: ", "       500 €",
                              "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn."})
         EXPECT_NE(sheet.FirstText(text), nullptr) << text;
     EXPECT_EQ(form->KostenPrintList.value(8), "Gewinnschwelle (Stück):");

@@ -77,6 +77,20 @@ TEST_F(LotSizeTest, MinimumReadsTheSameInTheHeadlineAndTheOptimumRow)
               QString::fromUtf8("4.000,19 €"));
 }
 
+// Typed figures read as typed in the summary, on screen and on paper.
+TEST_F(LotSizeTest, SummaryShowsTypedFiguresAsTyped)
+{
+    const LotSizeState h = Computed(LotSizeGiven::HoldingCost, "1200,5", "33,335", "2,675", "", "");
+    const LotSizeState k =
+        Computed(LotSizeGiven::UnitCostAndRate, "1200", "300", "", "9,875", "8,1255");
+    QStringList shown;
+    for (const LotSizeState& s : {h, k})
+        for (const QString& t : LotSizeSummaryOf(s).printList)
+            shown << t.trimmed();
+    for (const char* typed : {"1.200,50", "33,335 €", "2,675 €", "9,875 €", "8,1255"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(typed))) << typed;
+}
+
 TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivisors)
 {
     struct Case {
@@ -139,8 +153,17 @@ TEST_F(LotSizeTest, InputErrorsNameTheirFieldAndRefuseNegativeFiguresAndZeroDivi
 TEST_F(LotSizeTest, StepIsAFifthOfTheLeadingDigitsValue)
 {
     const std::pair<double, double> cases[] = {
-        {457.3, 80}, {600, 120},  {99, 18},       {10, 2},    {9.9, 1},
-        {0, 1},      {1234, 200}, {54321, 10000}, {2e9, 4e8},
+        {457.3, 80},
+        {600, 120},
+        {99, 18},
+        {10, 2},
+        {9.9, 1},
+        {0, 1},
+        {1234, 200},
+        {54321, 10000},
+        {2e9, 4e8},
+        // An optimum of 1000 that a root leaves a hair below it.
+        {999.9999999999999, 200},
     };
     for (auto [xopt, step] : cases)
         EXPECT_DOUBLE_EQ(LotSizeTableStep(xopt), step) << xopt;
@@ -172,6 +195,24 @@ TEST_F(LotSizeTest, TableRowsRunAroundTheOptimum)
         smallLots << ts.rows[r][1].trimmed();
     EXPECT_EQ(smallLots, QStringList({"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00",
                                       "8,00", "9,00", "10,00", "11,00"}));
+
+    // Optima of 100 and 60 whose roots land a hair below and above them:
+    // the steps and rows of 100 and 60, the optimum listed once.
+    const struct {
+        const char *b, *r, *h;
+        QStringList lots;
+    } hairs[] = {
+        {"100", "3,5", "0,07", {"20,00", "40,00", "60,00", "80,00", "100,00", "120,00"}},
+        {"100", "6,3", "0,35", {"12,00", "24,00", "36,00", "48,00", "60,00", "72,00"}},
+    };
+    for (const auto& c : hairs) {
+        LotSizeState h = Computed(LotSizeGiven::HoldingCost, c.b, c.r, c.h, "x", "x");
+        const LotSizeTable th = LotSizeTableOf(h);
+        QStringList lots;
+        for (int r = 2; r < 8; ++r)
+            lots << th.rows[r][1].trimmed();
+        EXPECT_EQ(lots, c.lots) << c.r;
+    }
 }
 
 TEST_F(LotSizeTest, TableEndsAtTheFirstRowTooLarge)

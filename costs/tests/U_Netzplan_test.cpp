@@ -3,6 +3,7 @@
 #include "costs/U_Netzplan.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "shell/U_Excel.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,31 @@ TEST_F(NetzplanTest, FourActivityExample)
     EXPECT_EQ(ActivityListRows(p.Activities)[1], QStringList({"1", "T1", "3", "", "2,3"}));
 }
 
+// The lists "2,3" and "4,10" go into a workbook as the texts shown, the
+// other figures as numbers; other tables keep every figure a number.
+TEST_F(NetzplanTest, ExportWritesListsAsTheirTexts)
+{
+    QList<std::pair<int, QList<int>>> spec(10, {1, {}});
+    spec[0] = {3, {2, 3}};
+    spec[1] = {4, {4, 10}};
+    const QList<QStringList> rows = ActivityListRows(NetzplanOf(spec));
+    for (const char* title : {"Tätigkeiten", "Netzplan"}) {
+        ExcelGridSource grid;
+        grid.RowCount = int(rows.size());
+        grid.ColCount = 5;
+        grid.FixedRows = 1;
+        grid.Cell = [&rows](int c, int r) { return rows[r][c]; };
+        grid.TextCols = NetworkPlanListColumns(QString::fromUtf8(title));
+        const auto cells = GridToExcelCells(grid, rtl::GermanSettings());
+        const bool lists = grid.TextCols.contains(4);
+        EXPECT_TRUE(grid.TextCols.contains(1));
+        EXPECT_EQ(cells[2][4], lists ? ExcelCell::OfText("4,10") : ExcelCell::OfNumber(4.1));
+        EXPECT_EQ(cells[1][4], lists ? ExcelCell::OfText("2,3") : ExcelCell::OfNumber(2.3));
+        EXPECT_EQ(cells[2][2], ExcelCell::OfNumber(4));
+    }
+    EXPECT_EQ(NetworkPlanListColumns("Planablauf"), (QList<int>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(NetzplanTest, SixActivityExampleTakesOnlyItsOwnPredecessors)
 {
     NetworkPlanState p;
@@ -95,12 +121,17 @@ TEST_F(NetzplanTest, RefusedPlansSetTheErrorFlagWithoutReadingOutOfRange)
     for (int i = 0; i < 11; ++i)
         eleven.append(std::pair<int, QList<int>>{1, {12}});
     eleven.append(std::pair<int, QList<int>>{1, {}});
-    const char* check = "Bitte Eingaben kontrollieren!";
     const char* tooLong = "Die Projektdauer darf höchstens 10.000 Tage betragen.";
     const Case cases[] = {
-        {"negative duration", {{3, {2}}, {-5, {3}}, {1, {}}}, check},
-        {"successor naming no activity", {{3, {7}}, {1, {}}}, check},
-        {"successor not higher", {{3, {2}}, {1, {2}}, {1, {}}}, check},
+        {"negative duration",
+         {{3, {2}}, {-5, {3}}, {1, {}}},
+         "Tätigkeit 2: Die Dauer darf nicht negativ sein."},
+        {"successor naming no activity",
+         {{3, {7}}, {1, {}}},
+         "Tätigkeit 1: Nachfolger 7 gibt es nicht, der Plan hat nur 2 Tätigkeiten."},
+        {"successor not higher",
+         {{3, {2}}, {1, {2}}, {1, {}}},
+         "Tätigkeit 2: Nachfolger 2 muss eine größere Nummer als 2 haben."},
         {"eleven predecessors", eleven,
          "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
         {"largest duration", {{1, {2}}, {2147483647, {}}}, tooLong},
@@ -290,27 +321,37 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
                                   badCount, negative, QByteArray("\1\0", 2)})
         EXPECT_FALSE(DecodeNetworkPlan(bad)) << bad.size();
 
-    // Saved half-way: activity 2 names activity 5, not entered yet. The file
-    // opens as saved; the evaluation refuses the plan until 5 exists.
-    const QList<ActivityRecord> halfWay = NetzplanOf({{3, {2}}, {4, {5}}});
-    const auto reopened = DecodeNetworkPlan(EncodeNetworkPlan(halfWay));
-    ASSERT_TRUE(reopened);
-    EXPECT_EQ(*reopened, halfWay);
-    EXPECT_FALSE(NetworkPlanIsValid(*reopened));
-
-    // Eleven activities naming the twelfth: the file holds the ten
-    // predecessors its list has and opens again as the plan entered, which
-    // the evaluation refuses.
+    // What the evaluation refuses is refused before the file is taken, with
+    // the reason; and a save refuses it the same, naming the entry.
     QList<std::pair<int, QList<int>>> crowded(11, {1, {12}});
     crowded.append(std::pair<int, QList<int>>{1, {}});
-    const QList<ActivityRecord> many = NetzplanOf(crowded);
-    ASSERT_EQ(many[11].PredecessorCount, 11);
-    const QByteArray manyBytes = EncodeNetworkPlan(many);
-    const auto manyBack = DecodeNetworkPlan(manyBytes);
-    ASSERT_TRUE(manyBack);
-    EXPECT_EQ(*manyBack, many);
-    EXPECT_EQ(EncodeNetworkPlan(*manyBack), manyBytes);
-    EXPECT_FALSE(NetworkPlanIsValid(*manyBack));
+    struct Refused {
+        QList<std::pair<int, QList<int>>> spec;
+        int activity, field;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        // Four activities, activity 2 naming 9: a plan saved half-way.
+        {{{3, {2}}, {4, {3, 9}}, {1, {4}}, {1, {}}},
+         2,
+         1,
+         "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten."},
+        {crowded, 12, -2,
+         "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
+        {{{3, {2}}, {-1, {}}}, 2, -1, "Tätigkeit 2: Die Dauer darf nicht negativ sein."},
+    };
+    for (const Refused& r : refused) {
+        const QList<ActivityRecord> plan = NetzplanOf(r.spec);
+        const auto fault = NetworkPlanSaveRefusal(plan);
+        ASSERT_TRUE(fault) << r.reason;
+        EXPECT_EQ(fault->activity, r.activity);
+        EXPECT_EQ(fault->field, r.field);
+        EXPECT_EQ(fault->reason, QString::fromUtf8(r.reason));
+        QString problem;
+        EXPECT_FALSE(DecodeNetworkPlan(EncodeNetworkPlan(plan), &problem));
+        EXPECT_EQ(problem, QString::fromUtf8(r.reason));
+    }
+    EXPECT_FALSE(NetworkPlanSaveRefusal(acts));
 }
 
 TEST_F(NetzplanTest, ChartShowsBarsFloatsAndTheCriticalPath)

@@ -178,7 +178,7 @@ TEST_F(FormProduktionTest, BreakEvenBeyondThePrecisionHeldIsRefusedOnce)
     ui::DialogScript script;
     const QString big = "1000000000000000";
     Evaluate(big, "1", big, big);
-    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage()));
+    EXPECT_EQ(script.texts(), QStringList(1, BreakEvenTooLargeMessage(BreakEvenField::Price)));
     EXPECT_FALSE(form->PanelAnaAus->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1Ana);
 }
@@ -190,7 +190,7 @@ TEST_F(FormProduktionTest, SummaryPrintListCarriesTheSheetLabels)
               QStringList({"Stückpreis: ", "     10,00 €", "Variable Stückkosten: ", "      6,00 €",
                            "Fixkosten: ", "    200,00 €", "Kapazitätsgrenze (Stück): ",
                            "         100", "Gewinnschwelle (Stück)  : ", "          50",
-                           "Umsatz bei der Gewinnschwelle: ", "         500",
+                           "Umsatz bei der Gewinnschwelle: ", "       500 €",
                            "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn.", "@"}));
 
     Evaluate("5", "6", "200", "100");
@@ -546,8 +546,9 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     form->BitBtnFeiertagEnde->SetFocus();
     form->BitBtnFeiertagEnde->Click();
     EXPECT_TRUE(form->BitBtnPlanablauf->isVisible());
-    // The date entry's panel went; its focus stays in the output.
-    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnEingabeNeu);
+    // The date entry's panel went; its focus stays in the output, on the
+    // schedule it shows.
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtnPlanablauf);
     form->BitBtnPlanablauf->Click();
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
     EXPECT_EQ(g->RowCount(), 9);
@@ -594,8 +595,38 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     damaged.close();
     script.fileName(second);
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+    EXPECT_TRUE(script.texts().last().startsWith("Datei konnte nicht gelesen werden!\nDie Länge"));
     EXPECT_EQ(form->ActivityCount, 4);
+
+    // A plan the evaluation refuses (activity 2 naming 9 of 4) is refused
+    // by "Öffnen" before it says it read the file, and never saved: the
+    // refusal names the entry and gives it the keys.
+    QList<ActivityRecord> halfWay = NetworkPlan.Activities;
+    halfWay[1].Successors[1] = 9;
+    halfWay[1].SuccessorCount = 2;
+    const QString refused = dir.filePath(QStringLiteral("halb.npd"));
+    ASSERT_TRUE(rtl::WriteFileBytes(refused, EncodeNetworkPlan(halfWay)));
+    script.fileName(refused);
+    form->BitBtn2->Click();
+    const QString reason =
+        "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten.";
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\n" + reason);
+    EXPECT_EQ(NetworkPlan.Activities[1].SuccessorCount, 1);
+    form->BitBtnEingabe->Click();
+    form->BitBtnVor->Click();
+    form->SuccessorEdits[1]->SetText(QStringLiteral("9"));
+    form->BitBtnEingabeEnde->Click();
+    const int asked = int(script.texts().size());
+    form->BitBtn3->Click();
+    ASSERT_EQ(script.texts().size(), asked + 1);  // no file dialog
+    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht gespeichert werden!\n" + reason);
+    EXPECT_TRUE(form->PanelEingabe->isVisible());
+    EXPECT_EQ(form->EditNr->Text(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
+    form->BitBtnEingabeEnde->Click();
+    form->BitBtn5->Click();
+    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht berechnet werden!\n" + reason);
+    EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
 }
 
 // A plan opened while the list of another plan stands under the buttons:
@@ -637,6 +668,38 @@ TEST_F(FormProduktionTest, OpenedPlanReplacesTheListOfThePlanBefore)
     EXPECT_EQ(g->RowCount(), 3);
     EXPECT_EQ(g->Rows(1), QStringList({"1", "Start", "3", "", "2"}));
     EXPECT_EQ(g->Rows(2), QStringList({"2", "Ende", "5", "1", ""}));
+}
+
+// "Löschen" drops the last activity wherever the entry stands: one that
+// holds entries is named and asked about, "Nein" keeps it; an empty one
+// goes without a question.
+TEST_F(FormProduktionTest, DeletingTheLastActivityAsksWhenItHoldsEntries)
+{
+    ShowForm();
+    ui::DialogScript script;
+    form->ButtonNetzplan->Click();
+    form->BitBtnEingabe->Click();
+    form->EditBezeichnung->SetText(QStringLiteral("Start"));
+    form->SuccessorEdits[0]->SetText(QStringLiteral("2"));
+    form->BitBtnVor->Click();
+    form->EditBezeichnung->SetText(QStringLiteral("Ende"));
+    form->EditDauer->SetText(QStringLiteral("5"));
+    form->BitBtnZurueck->Click();
+    script.no();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(
+        script.texts().last(),
+        "Die letzte Tätigkeit (Nr. 2, Ende) wird gelöscht.\nWollen Sie sie wirklich löschen?");
+    EXPECT_EQ(form->ActivityCount, 2);
+    EXPECT_EQ(NetworkPlan.Activities[1].Duration, 5);
+    script.yes();
+    form->BitBtnLoeschen->Click();
+    EXPECT_EQ(form->ActivityCount, 1);
+    form->BitBtnVor->Click();
+    script.clearShown();
+    form->BitBtnLoeschen->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->ActivityCount, 1);
 }
 
 // "Öffnen" over activities typed and not saved asks as a new start does:
@@ -759,10 +822,18 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Mo, 17.03.2003");
     form->CheckBoxSa->SetChecked(true);
     EXPECT_EQ(form->ListBoxArbeitstage->Item(1), "Sa, 15.03.2003");
+    // Ending the calendar shows the schedule it gives; "Neue Eingabe" and
+    // "Auswertung" show the activities: the output area is never empty.
     form->BitBtnFeiertagEnde->Click();
-    form->BitBtnPlanablauf->Click();
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Planablauf");
     EXPECT_EQ(g->Cells(1, 1), "Fr, 14.03.2003");
     EXPECT_EQ(NetworkPlan.StartDate, QDate(2003, 3, 14));
+    form->BitBtnEingabeNeu->Click();
+    form->BitBtn5->Click();
+    EXPECT_TRUE(form->PanelStringGrid->isVisible());
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Tätigkeiten");
+    EXPECT_EQ(g->Rows(2), QStringList({"2", "Abnahme", "2", "1", ""}));
     EXPECT_TRUE(script.shown().isEmpty());
 
     // Too long a project, typed or opened, is refused with the limit named.
@@ -785,6 +856,8 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(acts)));
     script.fileName(path);
     form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\nDie Projektdauer darf "
+                                     "höchstens 10.000 Tage betragen.");
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);
     EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());

@@ -66,16 +66,23 @@ TEST_F(AbsatzComputation, AgentChecksRefuseTheFirstBadFieldWithItsMessage)
         int field;
     };
     const Case cases[] = {
-        {{"3000", "x", "0", "30", "30000"}, "Bitte Eingabe kontrollieren!", 1},
-        {{"3000", "10", "-1", "30", "30000"}, "Nur positive Eingaben erlaubt!", 2},
-        {{"3000", "10", "0", "-5", "abc"}, "Nur positive Eingaben erlaubt!", 3},
-        {{"3000", "10", "0", "30", ""}, "Bitte Eingabe kontrollieren!", 4},
+        {{"3000", "x", "0", "30", "30000"},
+         "Umsatzprovision des Reisenden: Bitte Eingabe kontrollieren!",
+         1},
+        {{"3000", "10", "-1", "30", "30000"},
+         "Fixkosten des Handelsvertreters: Nur positive Eingaben erlaubt!",
+         2},
+        {{"3000", "10", "0", "-5", "abc"},
+         "Umsatzprovision des Handelsvertreters: Nur positive Eingaben erlaubt!",
+         3},
+        {{"3000", "10", "0", "30", ""}, "Erwartete Umsatzhöhe: Bitte Eingabe kontrollieren!", 4},
         {{"3000", "10", "0", "30", "999,99"}, low, 4},
         {{"3000", "100,01", "0", "30", "30000"},
-         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         "Umsatzprovision des Reisenden: Die Umsatzprovision darf höchstens 100 % betragen!",
          1},
         {{"3000", "10", "0", "150", "30000"},
-         "Die Umsatzprovision darf höchstens 100 % betragen!",
+         "Umsatzprovision des Handelsvertreters: Die Umsatzprovision darf höchstens 100 % "
+         "betragen!",
          3},
         {{"3000", "100", "0", "100", "1000"}, QString(), 0},
         {{"3000", "10", "0", "30", "1000"}, QString(), 0},
@@ -115,6 +122,8 @@ TEST_F(AbsatzComputation, CriticalTurnoverAndItsStep)
         {{"1", "10", "0", "30", "30000"}, 5, 6000},        // below 10: step as for none
         {{"2", "10", "0", "30", "1000"}, 10, 2},
         {{"3000000000", "0", "0", "1", "30000"}, 300000000000, 60000000000},
+        // 2.999.999,99999996 in binary: the step of 3.000.000.
+        {{"3000", "29,9", "0", "30", "1000"}, 3000000, 600000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texts.join(u'|').toStdString());
@@ -149,6 +158,10 @@ TEST_F(AbsatzComputation, ComparisonSheetAndPrintTriplesForTheDefaults)
     const AgentComparisonSheet again = AgentComparisonSheetOf(t, typed);
     EXPECT_EQ(AbsatzTextAt(again.texts, -5, 6).trimmed(), "2.500,50 €");
     EXPECT_EQ(AbsatzTextAt(again.texts, 5, 6).trimmed(), "1.000.000 €");
+    // More than four decimals typed read as four.
+    const QStringList fine = {"2500,123456", "10", "0", "30", "30000"};
+    AgentComparisonState f = Agent(fine);
+    EXPECT_EQ(AbsatzTextAt(AgentComparisonSheetOf(f, fine).texts, -5, 6).trimmed(), "2.500,1235 €");
 }
 
 TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)
@@ -336,10 +349,12 @@ TEST_F(AbsatzComputation, BreakEvenChecksRefuseNegativesAndSmallCapacities)
         int field;
     };
     const Case cases[] = {
-        {{"-1", "12", "640000", "200000"}, "Nur positive Eingaben erlaubt!", 0},
-        {{"18,50", "", "640000", "200000"}, "Bitte Eingabe kontrollieren!", 1},
-        {{"18,50", "12", "-640000", "200000"}, "Nur positive Eingaben erlaubt!", 2},
-        {{"18,50", "12", "640000", "x"}, "Bitte Eingabe kontrollieren! ", 3},
+        {{"-1", "12", "640000", "200000"}, "Stückpreis: Nur positive Eingaben erlaubt!", 0},
+        {{"18,50", "", "640000", "200000"},
+         "variable Stückkosten: Bitte Eingabe kontrollieren!",
+         1},
+        {{"18,50", "12", "-640000", "200000"}, "Fixkosten: Nur positive Eingaben erlaubt!", 2},
+        {{"18,50", "12", "640000", "x"}, "Kapazitätsgrenze: Bitte Eingabe kontrollieren! ", 3},
         {{"18,50", "12", "640000", "9,5"}, capacity, 3},
         {{"18,50", "12", "640000", "-200"}, capacity, 3},
     };
@@ -364,14 +379,14 @@ TEST_F(AbsatzComputation, BreakEvenSummaryForTheDefaults)
     const BreakEvenSummary sum = SalesBreakEvenSummaryOf(s);
     EXPECT_EQ(AbsatzTextAt(sum.texts, -15, 10), "Stückpreis:");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 10).trimmed(), "18,50 €");
-    EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 7).trimmed(), "200.000,00");
+    EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 7).trimmed(), "200.000");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -5, 6).trimmed(), "98.462");
     EXPECT_EQ(AbsatzTextAt(sum.texts, -15, 4), sum.resultSentence);
     EXPECT_TRUE(sum.resultSentence.startsWith("Gewinnmaximum: "));
     EXPECT_TRUE(sum.resultSentence.contains("200.000"));
     const qsizetype cap = sum.printList.indexOf("Kapazitätsgrenze:");
     ASSERT_GE(cap, 0);
-    EXPECT_EQ(sum.printList[cap + 1].trimmed(), "200.000,00");
+    EXPECT_EQ(sum.printList[cap + 1].trimmed(), "200.000");
 
     // No break-even: the turnover value stays blank.
     const BreakEvenSummary none = SalesBreakEvenSummaryOf(BreakEven("10", "12", "640000", "200"));

@@ -314,7 +314,9 @@ TEST_F(UmsatzFormTest, MessagesWithoutAUsableFile)
     Choose(7);
     EXPECT_EQ(Said(script), (QStringList{"Dateien zum Thema Absatz:", "Datei wurde geöffnet!",
                                          "Dateien zum Thema Absatz:",
-                                         "Datei kann nicht gelesen werden\nDateistruktur falsch!",
+                                         "Datei kann nicht gelesen werden\nDateistruktur "
+                                         "falsch!\nDie Länge der Datei ist kein Vielfaches der "
+                                         "Länge eines Artikelsatzes (344 Bytes).",
                                          "Dateien zum Thema Absatz:", "Fehler beim Lesen der Datei",
                                          "Datei ist leer!"}));
     EXPECT_FALSE(form->PanelUmsatzAus->isVisible());
@@ -373,7 +375,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     form->Edit3Satz->SetText(QStringLiteral("100"));
     form->Edit4Satz->SetText(QString());
     form->BitBtnSatzWeiter->Click();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe\nBitte korrigieren!");
+    EXPECT_EQ(script.texts().last(),
+              "Absatz pro Periode (Stück): Fehler bei der Eingabe\nBitte korrigieren!");
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Satz);
     EXPECT_EQ(testsupport::ReadAll(file), QByteArray());
     form->Edit2Satz->SetText(QStringLiteral("40"));
@@ -421,7 +424,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     script.clearShown();
     form->Edit3Satz->SetText(QStringLiteral("-5"));
     form->BitBtnSatzEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte korrigieren!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Verkaufspreis je Stück: Fehler bei der Eingabe\nBitte korrigieren!"});
     EXPECT_TRUE(form->PanelSatz->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->Edit3Satz);
     EXPECT_EQ(testsupport::ReadAll(file), before);
@@ -545,7 +549,9 @@ TEST_F(UmsatzFormTest, AnOpenedFileShowsWhatItsOwnFiguresGive)
     testsupport::WriteAll(file, changed.Bytes() + second);
     script.fileName(file);
     Choose(2);
-    EXPECT_EQ(script.texts().last(), "Datei kann nicht gelesen werden\nDateistruktur falsch!");
+    EXPECT_EQ(script.texts().last(), "Datei kann nicht gelesen werden\nDateistruktur falsch!\n"
+                                     "Datensatz 1: Umsatz und Deckungsbeiträge passen nicht zu "
+                                     "Absatz, Preis und Kosten.");
     EXPECT_FALSE(Umsatz.ArticleFileOpen);
     testsupport::WriteAll(file,
                           ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30)).Bytes() + second);

@@ -234,7 +234,8 @@ TEST_F(FormAbsatzTest, AgentInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit3Absmitt);
     EvaluateAgent({"3000", "10", "0", "30", "999,99"});
     EXPECT_EQ(Focused(), form->Edit5Absmitt);
-    EXPECT_EQ(script.texts(), (QStringList{"Nur positive Eingaben erlaubt!",
+    EXPECT_EQ(script.texts(), (QStringList{"Fixkosten des Handelsvertreters: Nur positive "
+                                           "Eingaben erlaubt!",
                                            "Der Umsatz muß mindestens 1000  € betragen !\n"
                                            "                Bitte korrigieren"}));
     EXPECT_FALSE(form->PanelAbsatzAus->Visible());
@@ -445,10 +446,10 @@ TEST_F(FormAbsatzTest, BreakEvenInputsAreCheckedWithTheFocusOnTheirField)
     EXPECT_EQ(Focused(), form->Edit1GSA);
     EvaluateBreakEven({"18,50", "12", "640000", "9,5"});
     EXPECT_EQ(Focused(), form->Edit4GSA);
-    EXPECT_EQ(script.texts(),
-              (QStringList{"Nur positive Eingaben erlaubt!", "Die Kapazitätsgrenze muß mindestens\n"
-                                                             "   10 Mengeneinheiten betragen !\n"
-                                                             "        Bitte korrigieren! "}));
+    EXPECT_EQ(script.texts(), (QStringList{"Stückpreis: Nur positive Eingaben erlaubt!",
+                                           "Die Kapazitätsgrenze muß mindestens\n"
+                                           "   10 Mengeneinheiten betragen !\n"
+                                           "        Bitte korrigieren! "}));
     EXPECT_FALSE(form->PanelGSAAus->Visible());
 
     // The label's click checks too.
@@ -463,7 +464,8 @@ TEST_F(FormAbsatzTest, ABreakEvenWithRowsTooLargeIsRefusedBeforeAnythingIsShown)
     EvaluateBreakEven({"18,50", "12", "640000", "200000"});
     ui::DialogScript script;
     EvaluateBreakEven({"1000000", "1", "1", "200000"});
-    EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage()});
+    EXPECT_EQ(script.texts(), QStringList{SalesBreakEvenTooLargeMessage() +
+                                          BreakEvenFieldToCorrect(BreakEvenField::Capacity)});
     EXPECT_TRUE(form->PanelGSAEin->Visible());
     EXPECT_FALSE(form->PanelGSAAus->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
@@ -490,7 +492,8 @@ TEST_F(FormAbsatzTest, FiguresBeyondThePrecisionHeldAreRefusedOnceAtTheEvaluatio
          [&] {
              EvaluateBreakEven({"18,50", "12", large, "200000"});
          },
-         form->PanelGSAEin, form->Edit3GSA, SalesBreakEvenTooLargeMessage()},
+         form->PanelGSAEin, form->Edit3GSA,
+         SalesBreakEvenTooLargeMessage() + BreakEvenFieldToCorrect(BreakEvenField::FixedCost)},
         {"salesman's fixed costs",
          [&] {
              EvaluateAgent({large, "10", "0", "30", "30000"});

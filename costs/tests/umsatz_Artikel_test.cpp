@@ -73,7 +73,9 @@ TEST(UmsatzArtikel, ReadingChecksTheFileAtOnce)
     f.write(QByteArray(345, '\0'));
     f.close();
     const ArticleFileRead bad = ReadArticleFile(broken);
-    EXPECT_EQ(bad.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"));
+    EXPECT_EQ(bad.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!\n"
+                                        "Die Länge der Datei ist kein Vielfaches der Länge eines "
+                                        "Artikelsatzes (344 Bytes)."));
     EXPECT_TRUE(bad.Articles.isEmpty());
 
     const QString empty = dir.filePath(QStringLiteral("leer.udb"));
@@ -91,8 +93,8 @@ TEST(UmsatzArtikel, StoredDerivedFiguresThatContradictTheRecordRefuseTheFile)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("geaendert.udb"));
     // Each stored figure that follows from quantity, price and cost, changed.
-    const std::pair<int, double> changes[] = {
-        {260, 7777}, {304, 1}, {312, -12345}, {320, 2}, {328, 99}, {336, 99}};
+    const std::pair<int, double> changes[] = {{260, 7777}, {304, 1},  {312, -12345},
+                                              {320, 2},    {328, 99}, {336, 99}};
     for (const auto& [offset, value] : changes) {
         rtl::TRecord r = ArticleToRecord(UmsatzTestArticle("A1", 100, 50, 30));
         r.SetDouble(offset, value);
@@ -101,7 +103,9 @@ TEST(UmsatzArtikel, StoredDerivedFiguresThatContradictTheRecordRefuseTheFile)
         f.write(r.Bytes());
         f.close();
         const ArticleFileRead read = ReadArticleFile(path);
-        EXPECT_EQ(read.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!"))
+        EXPECT_EQ(read.Error, QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur "
+                                             "falsch!\nDatensatz 1: Umsatz und Deckungsbeiträge "
+                                             "passen nicht zu Absatz, Preis und Kosten."))
             << offset;
         EXPECT_TRUE(read.Articles.isEmpty()) << offset;
     }

@@ -141,6 +141,15 @@ TEST_F(UmsatzAuswertung, ProfitStatementShowsEachFigureRoundedOnceAndALossStaysA
          62599.5},
         // Whole figures keep a whole-euro table.
         {10, 20, 12, 30, {"200 €", "120 €", "80 €", "30 €", "50 €"}, "= Gewinn:", 50},
+        // Every figure in whole euros but the profit of a cent: the table
+        // shows cents.
+        {10,
+         10.0004,
+         0,
+         99.996,
+         {"100,00 €", "0,00 €", "100,00 €", "100,00 €", "0,01 €"},
+         "= Gewinn:",
+         0.008},
     };
     for (const Case& c : cases) {
         const ProfitStatement p = ProfitStatementOf(
