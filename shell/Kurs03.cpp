@@ -226,6 +226,18 @@ bool TBlatt::ReadOut(int px, int py, double& x, double& y) const
     return false;
 }
 
+bool TBlatt::RangeAt(int py, double& yMin, double& yMax) const
+{
+    for (const ScaledArea& a : scaledAreas_) {
+        if (!a.axes || py < a.top || py >= a.bottom)
+            continue;
+        yMin = a.yMin;
+        yMax = a.yMax;
+        return true;
+    }
+    return false;
+}
+
 void TBlatt::forgetDrawn()
 {
     labels_.clear();
