@@ -421,8 +421,29 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     const int maxY = std::max(0, AreaBottom - AreaTop);
     for (const Tick& t : ticksOf(AxisX, x_min, x_max, xStep, maxX))
         xTick(t);
-    for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, maxY))
+    const QList<Tick> yTicks = ticksOf(AxisY, y_min, y_max, yStep, maxY);
+    for (const Tick& t : yTicks)
         yTick(t);
+    // A range that goes below 0 reads below 0: where the stride left every
+    // tick there unlabelled, the lowest one takes its label; where no tick
+    // stands there, the bottom edge takes one at its multiple of the step.
+    if (y_min < AxisY && usableStep(yStep) &&
+        std::none_of(yLabelled.begin(), yLabelled.end(), [&](double v) { return v < AxisY; })) {
+        double lowest = AxisY;
+        for (const Tick& t : yTicks)
+            lowest = std::min(lowest, t.value);
+        const double edge = std::round(y_min / yStep) * yStep;
+        if (lowest < AxisY) {
+            yLabelled.append(lowest);
+        } else if (AxisY != y_max && edge < AxisY &&
+                   std::abs(edge - y_min) <= std::abs(yStep) * 1e-9 &&
+                   YToPixel(edge) - YToPixel(AxisY) > c.TextHeight(QStringLiteral("0"))) {
+            const int py = YToPixel(edge);
+            c.MoveTo(axisXPix + 2, py);
+            c.LineTo(axisXPix - 2, py);
+            yLabelled.append(edge);
+        }
+    }
     yTickLabels(yLabelled, yStep, yShort);
 }
 

@@ -132,6 +132,27 @@ TEST_F(Sheet, AxesFollowTheRangeEdgeNearestToZero)
     }
 }
 
+// A range below 0 reads below 0: a tick there left unlabelled by the stride
+// takes its label, and a range ending one step under the axis labels its
+// bottom edge.
+TEST_F(Sheet, ARangeBelowZeroHasATickLabelBelowZero)
+{
+    struct Case {
+        double yMin, yMax, step;
+        const char* label;
+    };
+    for (const Case c : {Case{-100, 1400, 100, "-100"}, Case{-20000, 140000, 20000, "-20.000"},
+                         Case{-200, 2200, 100, "-100"}}) {
+        sheet.Canvas().ClearRecord();
+        sheet.SetScale(0, 5, c.yMin, c.yMax);
+        sheet.DrawAxes();
+        sheet.DrawTicks(1, c.step);
+        EXPECT_TRUE(sheet.Canvas().Texts().contains(c.label))
+            << c.yMin << ": " << sheet.Canvas().Texts().join("|").toStdString();
+        EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet), QStringList()) << c.yMin;
+    }
+}
+
 TEST_F(Sheet, RangeAroundOriginHasAxesThroughItAndNoOriginLabel)
 {
     sheet.SetScale(-10, 10, -5, 5);   // x -> 20 + 18 (x + 10), y -> 15 + 27 (5 - y)
