@@ -136,8 +136,10 @@ TEST_F(FormMatheTest, ChecksNameTheFieldAndTheSumCheckMovesNoFocus)
     ui::DialogScript script;
     Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, ""}, {form->EditR1_5, "2,5"}});
     form->BitBtnRente1->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Laufzeit in Jahren: nur ganze Zahlen zulässig.\n   Bitte korrigieren !"});
     EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(form->EditR1_5->selectedText(), "2,5");  // offered for a new try
     EXPECT_EQ(form->EditR1_2->Text(), "0");  // empty, so "0"
     EXPECT_TRUE(form->PanelR1Ein->Visible());
 
