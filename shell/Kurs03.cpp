@@ -629,6 +629,14 @@ void TBlatt::AmountAxis(double yStep, const QString& currency)
     QList<double> ticks;
     for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, std::max(0, AreaBottom - AreaTop)))
         ticks << t.value;
+    // A range below 0 reads below 0: where no tick stands there, the bottom
+    // edge takes one at its multiple of the step.
+    if (y_min < AxisY && usableStep(yStep) &&
+        std::none_of(ticks.begin(), ticks.end(), [&](double v) { return v < AxisY; })) {
+        const double edge = std::round(y_min / yStep) * yStep;
+        if (edge < AxisY && std::abs(edge - y_min) <= std::abs(yStep) * 1e-9)
+            ticks << edge;
+    }
     // 4 pixels off the axis, 2 off the edge; amounts too wide for that room
     // in the largest unit all the same.
     const UnitLabels fitted = unitLabels(ticks, yStep, axis - 6 - AreaLeft);
@@ -984,7 +992,14 @@ int TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double>
     yTop = 1.1 * hi;
     yBot = 1.1 * lo;
     const double top = double(rtl::Round(yTop));
-    const double bottom = double(rtl::Round(yBot));
+    double bottom = double(rtl::Round(yBot));
+    // A loss reaches down to a multiple of the tick step, so that a tick
+    // below 0 reads it.
+    if (lo < 0) {
+        const double step = double(rtl::Round(LeadingDigitStep(yTop - yBot)));
+        if (step > 0 && std::isfinite(step))
+            bottom = std::min(bottom, std::floor(yBot / step) * step);
+    }
     SetScale(-1, last + 1, bottom, top > bottom ? top : bottom + 1);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;

@@ -667,6 +667,21 @@ TEST_F(Sheet, PairedBarChartDrawsTwoSeriesAndLinesForZeros)
     EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
 }
 
+// Outflows after taxes below 0 (a tax saving larger than the payment):
+// the bars of the loss stand over a tick below 0.
+TEST_F(Sheet, PairedBarChartReadsALossBelowZero)
+{
+    const std::array<double, 50> before{12000, 11000, 10000};
+    const std::array<double, 50> after{-250, 6000, 5800};
+    sheet.PairedBarChart(3, before, after);
+    EXPECT_LE(sheet.y_min, -275);
+    const QStringList texts = sheet.Canvas().Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return t.trimmed().startsWith("-");
+    })) << texts.join("|").toStdString();
+    EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet), QStringList());
+}
+
 TEST_F(Sheet, GuardsKeepZeroStepsAndEmptyRangesFinite)
 {
     sheet.SetScale(-10, 10, -5, 5);
