@@ -263,6 +263,11 @@ TEST_F(InvCharts, EveryLineInsideItsChartWithLossesBelowZero)
         {"final values", ShowFinalValueTable, DrawFinalValueComparisonChart},
         {"payback", ShowPaybackTable, DrawPaybackComparisonChart},
         {"annuity of 3", ShowAnnuityTable, DrawAnnuityMethodChart},
+        {"final value of 3", ShowFinalValueTable, DrawFinalValueChart},
+        {"internal rate of 3", ShowInternalRateTable, DrawInternalRateChart},
+        {"payback of 3", ShowPaybackTable, DrawPaybackChart},
+        {"capital value of 3", ShowCapitalValueTable, DrawCapitalValueMethodChart},
+        {"capital value functions", ShowInternalRateTable, DrawCapitalValueFunctionChart},
     };
     for (const auto& [name, table, chart] : charts) {
         SCOPED_TRACE(name);

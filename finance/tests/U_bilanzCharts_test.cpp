@@ -153,6 +153,9 @@ TEST_F(BilanzChartsTest, EveryLineInsideItsChart)
         {"sales and profit", DrawSalesProfitChart},
         {"expenses", DrawExpenseStructureChart},
         {"equity return", DrawEquityReturnChart},
+        {"leverage", DrawLeverageChart},
+        {"return on investment", DrawRoiChart},
+        {"current assets", DrawCurrentAssetsChart},
     };
     for (const auto& [name, chart] : charts) {
         SCOPED_TRACE(name);
