@@ -13,13 +13,17 @@
 
 namespace testsupport {
 
-// The lines (not black: axes and ticks are black) whose ends lie off the
-// y range of their area by more than a pixel and a half, as "y at (x, y)".
+// The lines (not black: axes and ticks are black) and bars (filled in a
+// colour) whose ends lie off the y range of their area by more than a pixel
+// and a half, as "y at (x, y)".
 inline QStringList LinesOffTheirAxis(TBlatt& sheet)
 {
     QStringList off;
-    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line)) {
-        if (op.Pen.Color == QColor(Qt::black))
+    for (const ui::CanvasOp& op : sheet.Canvas().Record()) {
+        const bool line = op.Kind == ui::CanvasOpKind::Line && op.Pen.Color != QColor(Qt::black);
+        const bool bar = op.Kind == ui::CanvasOpKind::Rectangle &&
+                         op.Brush.Color != QColor(Qt::white) && op.Brush.Color != QColor(Qt::black);
+        if (!line && !bar)
             continue;
         for (const QPoint p : {op.P1, op.P2}) {
             double x = 0, y = 0, yMin = 0, yMax = 0, yBelow = 0;

@@ -4,6 +4,7 @@
 
 #include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,7 @@ TEST_F(AfaChartsTest, EffectChartNamesEverySeriesInTheComparisonsColours)
             }
             EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
                       QStringList());
+            EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
         }
     }
     // The comparison chart draws them so.

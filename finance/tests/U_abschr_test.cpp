@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "testsupport/LinesInChart.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -100,6 +101,7 @@ TEST_F(Depreciation, ChartStepAndRange)
     sheet.Canvas().ClearRecord();
     DrawMachineStockChart(sheet, s, {});
     EXPECT_GT(sheet.y_max, most);
+    EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
     for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
         EXPECT_GE(QRect(op.P1, op.P2).normalized().top(), sheet.YToPixel(sheet.y_max));
 
