@@ -98,7 +98,7 @@ void afaMixedLabel(TBlatt& sheet, int n, double lastMixed)
     int top = sheet.YToPixel(lastMixed / 2);
     if (top < captionTop + h && top + h > captionTop && left + c.TextWidth(text) > captionLeft)
         top = axis + 3;
-    c.Font.Color = TBlatt::ColorOf(kAfaSilver);
+    c.Font.Color = TBlatt::ColorOf(kAfaRed);
     c.TextOut(left, top, text);
 }
 
@@ -496,25 +496,30 @@ void DrawDepreciationEffectChart(const AfaChartContext& c)
         const std::vector<double>& mixed = h.values[2];
         afaChartFrame(c, h.half, n, 12 * down, 12 * up, std::max(-down, up), h.title,
                       QStringLiteral(" Jahre"));
+        // The methods' colours are those of the comparison charts: degressive
+        // fuchsia, mixed red, linear silver.
         for (int k = 1; k <= n; ++k) {
-            sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k - 0.2, 0, linear[k - 1],
-                      0.2);
-            sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k, 0, degressive[k - 1], 0.2);
-            sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k + 0.2, 0, mixed[k - 1], 0.2);
-            const bool middle = k == life / 2;
+            sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k - 0.2, 0, linear[k - 1], 0.2);
+            sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k, 0, degressive[k - 1], 0.2);
+            sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k + 0.2, 0, mixed[k - 1], 0.2);
+            // A life of one year names both series in year 1: the middle
+            // one then stands right of the other.
+            const bool middle = k == std::max(1, life / 2);
+            const double middleX = life / 2 >= 1 ? k - 0.25 : k + 0.25;
             if (!work.EffLossCase) {
                 if (k == 1)
-                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), 0.75,
+                    afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), 0.75,
                                   linear[0] + labelOffset);
                 if (middle)
-                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), k - 0.25,
+                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), middleX,
                                   degressive[k - 1] + labelOffset);
             } else {
                 if (middle)
-                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("linear"), k - 0.25,
+                    afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), middleX,
                                   linear[k - 1] + labelOffset);
                 if (k == 1)
-                    afaChartLabel(sheet, kAfaRed, QStringLiteral("degressiv"), 0.75, -labelOffset);
+                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75,
+                                  -labelOffset);
             }
             if (k == n)
                 afaMixedLabel(sheet, n, mixed[n - 1]);

@@ -370,9 +370,12 @@ std::optional<InvRange> invComparisonRange(const InvChartContext& c,
 {
     const int alts = InvAlternativesInUse(c.data);
     double largest = invMaxOver(c.detail.BalanceMax, alts, 0);
-    for (int i = 1; i <= alts; ++i)
+    double smallest = invMinOver(c.detail.SeriesMin, alts, 0);
+    for (int i = 1; i <= alts; ++i) {
         largest = std::max(largest, start(i));
-    return invRange(largest, invMinOver(c.detail.SeriesMin, alts, 0));
+        smallest = std::min(smallest, start(i));
+    }
+    return invRange(largest, smallest);
 }
 
 // A step line per alternative from its start over its balances, labelled
@@ -441,19 +444,24 @@ void DrawAnnuityMethodComparisonChart(const InvChartContext& c)
     const int n = InvYearsInUse(d), alts = InvAlternativesInUse(d);
     const auto start = [&d](int i) { return double(d.InvestSum[i]); };
     const auto r = invComparisonRange(c, start);
-    const double unit = InvChartTop(x.AnnuityMax);
-    if (!r || r->top == r->bottom || unit == 0)
+    // The annuities' half holds every annuity drawn, a negative one too.
+    chartlines::RangeOverLines annuities;
+    annuities.Take(x.AnnuityMax);
+    for (int i = 1; i <= alts; ++i)
+        annuities.Take(d.InvAnnuity[i]);
+    const chartlines::ChartRange lower = annuities.Range(12);
+    if (!r || r->top == r->bottom || !lower.ok())
         return invRefuse(c);
     invYearFrame(c, InvHalf::Top, *r, r->tickStep(), QStringLiteral("Annuitätenmethode"),
                  r->top > 0 ? " Restschuld " + c.currency : QString());
     invComparisonSteps(c, *r, " Rest Nr. %1", start, false);
-    invFrame(c.sheet, InvHalf::Bottom, n + 1, 0, 12 * unit, 1, unit,
+    invFrame(c.sheet, InvHalf::Bottom, n + 1, lower.lo, lower.hi, 1, lower.step,
              QStringLiteral("Annuitätenmethode"), " Annuität " + c.currency);
     for (int i = 1; i <= alts; ++i) {
         invColour(c.sheet, kInvAltColours[i]);
         c.sheet.Line(0, d.InvAnnuity[i], n + 0.5, d.InvAnnuity[i]);
         chartlines::LabelInRange(c.sheet, invNumbered("Annuität Nr.%1", i), i * n / 4.0,
-                                 d.InvAnnuity[i] + unit / 2);
+                                 d.InvAnnuity[i] + lower.step / 2);
     }
 }
 

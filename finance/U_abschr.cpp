@@ -3,8 +3,10 @@
 #include "finance/allg_fkt.h"
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -240,8 +242,10 @@ void DrawMachineStockChart(TBlatt& sheet, const DepreciationState& s,
     canvas.Font.Color = Qt::black;
     canvas.Pen.Color = Qt::black;
     // The axis runs a year past the last one, so that year's bar and tick
-    // label stand before the arrow.
-    sheet.SetScale(0, DepreciationState::Years + 1, 0, 12 * step);
+    // label stand before the arrow; it reaches above the largest bar also
+    // where twelve steps stay under it.
+    sheet.SetScale(0, DepreciationState::Years + 1, 0,
+                   std::max(12 * step, chartlines::RoomAbove(m, step)));
     sheet.ClearArea();
     sheet.DrawAxes();
     sheet.DrawTicks(1, step);

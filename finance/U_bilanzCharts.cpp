@@ -92,13 +92,30 @@ void bilAmountFrame(const BilanzChartContext& c, double yMin, double u, const QS
     TBlatt& sheet = c.sheet;
     const int n = c.state.BilanzCount;
     bilBlack(sheet);
-    sheet.SetScale(0, n + 1, yMin, 12 * u);
+    // A loss lies above the bottom edge, over ticks below 0.
+    sheet.SetScale(0, n + 1, yMin < 0 ? chartlines::RoomBelow(yMin, u) : yMin, 12 * u);
     sheet.DrawAxes();
     sheet.DrawTicks(1, u);
     if (currency)
         sheet.TextAt(c.currency, 0.1, 12 * u);
     sheet.BoldTextAt(title, n / 2.0, 12 * u);
-    sheet.TextAt(QStringLiteral("Jahre/Betriebe"), n + 0.25, -u / 4);
+    // Under the year numbers, clear of a loss's line.
+    sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
+}
+
+// The unit of an amount chart whose largest value m must lie under 12
+// units: the unit rule's, or where that is too small a whole 1, 2 or 5 of
+// a power of ten, so that the tick labels name round amounts.
+double bilUnitHolding(double m)
+{
+    const double u = BilanzChartUnit(m);
+    if (!(m > 10) || m / 10 <= u)
+        return u;
+    const double power = std::pow(10.0, std::floor(std::log10(m / 10)));
+    for (const double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * power >= m / 10)
+            return f * power;
+    return m / 10;
 }
 
 struct BilPart {
@@ -208,9 +225,7 @@ void DrawExpenseStructureChart(const BilanzChartContext& c)
     const BalanceAnalysisState& s = c.state;
     const int n = s.BilanzCount;
     const double m = bilMax({bilSlotValues(s, SlotSummeAufwand)}, 0);
-    double u = BilanzChartUnit(m);
-    if (m > 10 && m / 10 > u)
-        u = m / 10;
+    const double u = bilUnitHolding(m);
     const std::vector<BilPart> parts = {
         {bilSlotValues(s, SlotMaterialaufwand), kBilRed, 7, "  Material"},
         {bilSlotValues(s, SlotPersonalaufwand), kBilBlue, 5, "  Personal"},
@@ -250,11 +265,15 @@ void DrawEquityReturnChart(const BilanzChartContext& c)
     // At least 1, so that the range reaches above the values also when
     // every company made a loss.
     const double u = std::max<double>(1, double(rtl::Round(hi / 10)));
-    const double bottom = double(rtl::Round(lo));
-    sheet.SetScaleBottom(0, n + 1, bottom, 12 * u);
-    sheet.DrawAxes();
     // A large loss below the axis ticks at the leading-digit step of the range.
-    sheet.DrawTicks(1, -bottom <= 10 * u ? u : TBlatt::LeadingDigitStep(12 * u - bottom));
+    const double tick = -rtl::Round(lo) <= 10 * u ? u : TBlatt::LeadingDigitStep(12 * u - lo);
+    // Every return on the chart: a loss above the bottom edge, and the
+    // largest return under the top where 12 units do not reach it.
+    const double bottom = lo < 0 ? chartlines::RoomBelow(lo, tick) : 0;
+    const double top = std::max(12 * u, chartlines::RoomAbove(hi, u));
+    sheet.SetScaleBottom(0, n + 1, bottom, top);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, tick);
     sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
     sheet.YAxisTitle(QStringLiteral("Eigenkapitalrentabilität in %"));
     sheet.Canvas().Pen.Color = bilColour(kBilBlue);
@@ -313,7 +332,7 @@ void DrawSalesProfitChart(const BilanzChartContext& c)
     double u = BilanzChartUnit(top);
     const double largestSales = bilMax({sales}, 0);
     if (top > 10 && largestSales / 10 > u)
-        u = largestSales / 10;
+        u = bilUnitHolding(largestSales);
     if (n == 0 || top == 0 || 12 * u == low) {
         bilRefuse(c);
         return;

@@ -3,6 +3,7 @@
 #include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
@@ -554,10 +555,21 @@ void DrawLoanLiquidityChart(TBlatt& sheet, const LoanTypesState& l, const QStrin
         before[size_t(j)] = B;
         after[size_t(j)] = B - Z * l.s / 100;
     }
-    if (l.CompoundBulletChart)
-        darlAxes(sheet, N + 1, -M, 11 * M, M);
-    else
+    // Twelve units hold the loads as a rule; taxes saved before any payment
+    // (a compound bullet loan) are a load below 0, and then the range is
+    // taken over every step drawn, with ticks below 0.
+    chartlines::RangeOverLines range;
+    bool inUnits = true;
+    for (int j = 1; j <= N; ++j)
+        for (const double v : {before[size_t(j)], after[size_t(j)]}) {
+            range.Take(v);
+            inUnits = inUnits && v >= 0 && v <= 12 * M;
+        }
+    const chartlines::ChartRange r = range.Range(12);
+    if (inUnits || !r.ok())
         darlAxes(sheet, N + 1, 0, 12 * M, M);
+    else
+        darlAxes(sheet, N + 1, r.lo, r.hi, r.step);
     ui::TCanvas& c = sheet.Canvas();
     sheet.Title(caption + QStringLiteral(": Liquiditätsbelastung vor und nach Steuern"));
     sheet.YAxisTitle(currency);

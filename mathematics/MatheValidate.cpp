@@ -42,9 +42,9 @@ QList<MatheFieldRule> matheRules(int mode)
             {"ComboBoxR1_1", K::Choice, true, 0, -1, kMatheChoices4, kMatheRaten},
             {"ComboBoxR1_3", K::Choice, true, 0, -1, kMatheChoices4, kMatheVerz},
             {"EditR1_2", K::Real, true, 0, 100, {}, "Der Zinssatz ist falsch gewählt.\n     Bitte korrigieren !"},
-            {"EditR1_5", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
-            {"EditR1_6", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
-            {"EditR1_7", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
+            {"EditR1_5", K::Term, false, 0, -1, {}, "Laufzeit in Jahren: nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
+            {"EditR1_6", K::Term, false, 0, -1, {}, "Laufzeit in Monaten: nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
+            {"EditR1_7", K::Term, false, 0, -1, {}, "Laufzeit in Tagen: nur ganze Zahlen zulässig.\n   Bitte korrigieren !"},
             {"EditR1_8", K::Real, true, 0, -1, {}, "Der Endwert ist falsch gewählt.\n     Bitte korrigieren !"},
             {"EditR1_9", K::Real, true, 0, -1, {}, "Der Barwert ist falsch gewählt.\n    Bitte korrigieren !"},
         };
@@ -56,9 +56,9 @@ QList<MatheFieldRule> matheRules(int mode)
              "Der jährliche Zuwachsbetrag ist falsch gewählt.\n             Bitte korrigieren !"},
             {"EditG", K::Real, false, 0, 100, {},
              "Der jährliche Prozentsatz ist falsch gewählt.\n            Bitte korrigieren !"},
-            {"EditR2_5", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
-            {"EditR2_6", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
-            {"EditR2_7", K::Term, false, 0, -1, {}, "Nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
+            {"EditR2_5", K::Term, false, 0, -1, {}, "Laufzeit in Jahren: nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
+            {"EditR2_6", K::Term, false, 0, -1, {}, "Laufzeit in Monaten: nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
+            {"EditR2_7", K::Term, false, 0, -1, {}, "Laufzeit in Tagen: nur ganze Zahlen zulässig.\n    Bitte korrigieren !"},
             {"EditR2_8", K::Real, true, 0, -1, {}, "Der Endwert ist falsch gewählt.\n     Bitte korrigieren !"},
             {"EditR2_9", K::Real, true, 0, -1, {}, "Der Barwert ist falsch gewählt.\n    Bitte korrigieren !"},
         };
@@ -77,9 +77,9 @@ QList<MatheFieldRule> matheRules(int mode)
              "Wählen Sie eine der vorgegebenen Möglichkeiten aus!"},
             {"EditZ1_2", K::Real, true, 0, 100, {}, "Der Zinssatz ist falsch gewählt.\n    Bitte korrigieren !"},
             {"EditZ1_4", K::Real, true, 0, -1, {}, "Das Endkapital ist falsch gewählt.\n       Bitte korrigieren !"},
-            {"EditZ1_5", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n     Bitte korrigieren !"},
-            {"EditZ1_6", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n      Bitte korrigieren !"},
-            {"EditZ1_7", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n       Bitte korrigieren !"},
+            {"EditZ1_5", K::Term, false, 0, -1, {}, "Die Laufzeit in Jahren ist falsch gewählt.\n     Bitte korrigieren !"},
+            {"EditZ1_6", K::Term, false, 0, -1, {}, "Die Laufzeit in Monaten ist falsch gewählt.\n      Bitte korrigieren !"},
+            {"EditZ1_7", K::Term, false, 0, -1, {}, "Die Laufzeit in Tagen ist falsch gewählt.\n       Bitte korrigieren !"},
         };
     case MatheInterestComparison:
         return {
@@ -87,9 +87,9 @@ QList<MatheFieldRule> matheRules(int mode)
             {"ComboBoxZ2_1", K::Choice, true, 0, -1, kMatheChoices5, kMatheVerz},
             {"EditZ2_2", K::Real, false, 0, 100, {}, "Der Zinssatz ist falsch gewählt.\n    Bitte korrigieren !"},
             {"EditZ2_4", K::Real, true, 0, -1, {}, "Das Endkapital ist falsch gewählt.\n       Bitte korrigieren !"},
-            {"EditZ2_5", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n      Bitte korrigieren !"},
-            {"EditZ2_6", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n     Bitte korrigieren !"},
-            {"EditZ2_7", K::Term, false, 0, -1, {}, "Die Laufzeit ist falsch gewählt.\n     Bitte korrigieren !"},
+            {"EditZ2_5", K::Term, false, 0, -1, {}, "Die Laufzeit in Jahren ist falsch gewählt.\n      Bitte korrigieren !"},
+            {"EditZ2_6", K::Term, false, 0, -1, {}, "Die Laufzeit in Monaten ist falsch gewählt.\n     Bitte korrigieren !"},
+            {"EditZ2_7", K::Term, false, 0, -1, {}, "Die Laufzeit in Tagen ist falsch gewählt.\n     Bitte korrigieren !"},
         };
     default:
         return {};

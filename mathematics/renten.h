@@ -41,16 +41,16 @@ enum class AnnuityCase {
 // next one (the chart window redraws from it).
 struct AnnuityState {
     // input
-    double AnnuityPayment = 0;       // R
-    double AnnuityEndValue = 0;      // E given
-    double AnnuityPresentValue = 0;  // B given
-    double AnnuityRate = 0;          // p, percent per interest period
-    qint32 PaymentsPerYear = 1;      // m
+    double AnnuityPayment = 0;          // R
+    double AnnuityEndValue = 0;         // E given
+    double AnnuityPresentValue = 0;     // B given
+    double AnnuityRate = 0;             // p, percent per interest period
+    qint32 PaymentsPerYear = 1;         // m
     qint32 InterestPeriodsPerYear = 1;  // k
     qint32 TermYears = 0, TermMonths = 0, TermDays = 0;
-    double AnnuityYears = 0;         // n
-    qint32 PaymentTiming = 1;        // 1 in advance, 2 in arrears
-    bool EndValueWanted = false;     // which value payment, rate and term give
+    double AnnuityYears = 0;      // n
+    qint32 PaymentTiming = 1;     // 1 in advance, 2 in arrears
+    bool EndValueWanted = false;  // which value payment, rate and term give
     bool PresentValueWanted = false;
     AnnuityCase Case = AnnuityCase::None;
     bool AnnuityInputOk = false;
@@ -63,12 +63,12 @@ struct AnnuityState {
     double TermAdvance = 0, TermArrears = 0;  // payment periods
 
     // the last period table
-    double ChartTerm = 0;            // its N, the chart's x range
-    QVector<double> ChartSeries;     // capital at the end of period a; [0] = 0
+    double ChartTerm = 0;         // its N, the chart's x range
+    QVector<double> ChartSeries;  // capital at the end of period a; [0] = 0
     qint32 PeriodRowCount = 0;
     double PeriodValueAdvance = 0, PeriodValueArrears = 0;
     double PeriodPresentAdvance = 0, PeriodPresentArrears = 0;
-    double PeriodGrowth = 0;         // what one unit of money grows to in those periods
+    double PeriodGrowth = 0;  // what one unit of money grows to in those periods
 
     // the perpetual annuity: the sought quantity and its present values
     bool PerpetualValueCase = false, PerpetualPaymentCase = false, PerpetualRateCase = false;
@@ -76,9 +76,9 @@ struct AnnuityState {
     double PerpetualValueAdvance = 0, PerpetualValueArrears = 0;
 
     // the variable annuity: the yearly change
-    double ChangeAmount = 0;     // D
-    double ChangePercent = 0;    // G
-    double GrowthFactor = 1;     // 1 + G / 100
+    double ChangeAmount = 0;   // D
+    double ChangePercent = 0;  // G
+    double GrowthFactor = 1;   // 1 + G / 100
     bool ChangeInPercent = false;
     bool VariableInputOk = false;
 
@@ -97,7 +97,8 @@ struct ConstantAnnuityEntries {
 // The x in (lo, hi] where the rising function turns from below 0 to 0 or
 // above, the bracket widened by doubling hi up to limit and then halved to
 // the last digit; nothing when there is no such x or a value is no number.
-std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi, double limit);
+std::optional<double> AnnuityRoot(const std::function<double(double)>& rises, double lo, double hi,
+                                  double limit);
 
 // A rate (percent) where the rising function, value minus the given value,
 // turns to 0: 0 % when the value without interest is the given value to
@@ -183,7 +184,8 @@ struct AnnuityPeriodTable {
     int colCount = 5;
 };
 // The two title rows for m payments and k interest periods a year.
-void FillPeriodGridHeader(int m, int k, const QString& currencySuffix, QStringList& row0, QStringList& row1);
+void FillPeriodGridHeader(int m, int k, const QString& currencySuffix, QStringList& row0,
+                          QStringList& row1);
 // The table of the solved case: the end-value tables show the capital
 // building up, the present-value tables the withdrawal plan. A table runs
 // over the whole payment periods (of a solved term, the payments made in
@@ -193,6 +195,29 @@ AnnuityPeriodTable EndValueTableArrears(AnnuityState& s, const QString& currency
 AnnuityPeriodTable EndValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableArrears(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
+// The plan of a period table, booked in cents: the interest of a payment
+// period is its rate times the capital booked (with the interest of the
+// interest periods already closed in the year, and the period's own payment
+// when paid in advance), rounded once; a year credits what its periods
+// booked. The last whole period's payment takes the rest, so that the plan
+// closes at `closing`; a last part period (a solved term within a period)
+// keeps its share of the payment and its interest takes the rest.
+struct AnnuityPlanInput {
+    int paymentsPerYear = 1, interestPeriodsPerYear = 1;
+    double rate = 0;  // percent per interest period
+    bool advance = false;
+    bool withdrawn = false;    // payments leave the capital (a present value)
+    double start = 0;          // capital before the first period
+    double closing = 0;        // capital after the last
+    QVector<double> payments;  // one per row, true values
+    bool lastIsPart = false;
+};
+struct AnnuityPlanRow {
+    double start = 0, payment = 0, periodInterest = 0, end = 0;
+    bool yearEnd = false;
+    double credited = 0;  // the year's interest, at a year's end
+};
+QVector<AnnuityPlanRow> BookAnnuityPlan(const AnnuityPlanInput& in);
 // Money as a table shows it, in whole cents (never "-0,00"); a figure too
 // large to hold its cents stays as it is.
 double AnnuityShownCents(double v);
@@ -220,7 +245,8 @@ QList<AnnuitySummaryLine> PerpetualSummary(const AnnuityState& s);
 // year on by an amount D or a percentage G ---
 
 struct VariableEntries {
-    double payment = 0, rate = 0, changeAmount = 0, changePercent = 0, endValue = 0, presentValue = 0;
+    double payment = 0, rate = 0, changeAmount = 0, changePercent = 0, endValue = 0,
+           presentValue = 0;
     int years = 0, months = 0, days = 0;
 };
 QString VariableChangeTooLargeMessage();

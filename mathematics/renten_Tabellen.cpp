@@ -2,6 +2,7 @@
 // title rows the variable annuity's tables share).
 #include "mathematics/renten.h"
 
+#include "mathematics/MatheFkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -32,17 +33,17 @@ const QString kTabArrears = QStringLiteral(" (bei nachschüssiger Rentenzahlung)
 
 QString tabGivenTerm(const AnnuityState& s)
 {
-    return rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ")
-           + rtl::Format(QStringLiteral("%2d"), {s.TermMonths}) + QStringLiteral(" Monate ")
-           + rtl::Format(QStringLiteral("%2d"), {s.TermDays}) + QStringLiteral(" Tage");
+    return rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ") +
+           rtl::Format(QStringLiteral("%2d"), {s.TermMonths}) + QStringLiteral(" Monate ") +
+           rtl::Format(QStringLiteral("%2d"), {s.TermDays}) + QStringLiteral(" Tage");
 }
 
 QString tabSolvedTerm(double periods, int m)
 {
     const AnnuityTermSplit t = SplitSolvedTerm(periods, m);
-    return rtl::Format(QStringLiteral("%6.0n"), {t.years}) + QStringLiteral(" Jahre ")
-           + rtl::Format(QStringLiteral("%2.0n"), {t.months}) + QStringLiteral(" Monate ")
-           + rtl::Format(QStringLiteral("%2.0n"), {t.days}) + QStringLiteral(" Tage");
+    return rtl::Format(QStringLiteral("%6.0n"), {t.years}) + QStringLiteral(" Jahre ") +
+           rtl::Format(QStringLiteral("%2.0n"), {t.months}) + QStringLiteral(" Monate ") +
+           rtl::Format(QStringLiteral("%2.0n"), {t.days}) + QStringLiteral(" Tage");
 }
 
 struct TabInputs {
@@ -57,11 +58,14 @@ TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
     using C = AnnuityCase;
     TabInputs in;
     if (presentBasis)
-        in.value = s.Case == C::CasePresentValue ? (advance ? s.PresentValueAdvance : s.PresentValueArrears)
-                                                 : s.AnnuityPresentValue;
+        in.value = s.Case == C::CasePresentValue
+                       ? (advance ? s.PresentValueAdvance : s.PresentValueArrears)
+                       : s.AnnuityPresentValue;
     else
-        in.value = s.Case == C::CaseEndValue ? (advance ? s.EndValueAdvance : s.EndValueArrears) : s.AnnuityEndValue;
-    const bool paymentSolved = s.Case == C::CasePaymentFromEnd || s.Case == C::CasePaymentFromPresent;
+        in.value = s.Case == C::CaseEndValue ? (advance ? s.EndValueAdvance : s.EndValueArrears)
+                                             : s.AnnuityEndValue;
+    const bool paymentSolved =
+        s.Case == C::CasePaymentFromEnd || s.Case == C::CasePaymentFromPresent;
     const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
     in.payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
     in.rate = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
@@ -74,7 +78,11 @@ TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
 QStringList tabRow(int period, double start, double payment, const QString& interest, double end,
                    const QString& periodInterest)
 {
-    return {rtl::Format(QStringLiteral("%5d"), {period}), tabCell(start), tabCell(payment), interest, tabCell(end),
+    return {rtl::Format(QStringLiteral("%5d"), {period}),
+            tabCell(start),
+            tabCell(payment),
+            interest,
+            tabCell(end),
             periodInterest};
 }
 
@@ -93,48 +101,28 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     const int whole = int(std::max<qint64>(rtl::Trunc(in.periods), 0));
     const double part = in.periods - whole;
     const int rows = part > 1e-9 ? whole + 1 : whole;
-    const double R = in.payment;
-    const double p = in.rate;
+    AnnuityPlanInput plan;
+    plan.paymentsPerYear = m;
+    plan.interestPeriodsPerYear = k;
+    plan.rate = in.rate;
+    plan.advance = advance;
+    plan.withdrawn = presentBasis;
+    // A present value is used up; an end value is reached.
+    plan.start = presentBasis ? in.value : 0;
+    plan.closing = presentBasis ? 0 : in.value;
+    plan.payments = QVector<double>(rows, in.payment);
+    plan.lastIsPart = rows > whole;
+    if (plan.lastIsPart)
+        plan.payments.last() = in.payment * part;
+    const QVector<AnnuityPlanRow> booked = BookAnnuityPlan(plan);
     s.ChartTerm = whole;
     s.ChartSeries = QVector<double>(whole + 2, 0.0);
-    const auto periodInterest = [m](double v) { return m >= 2 ? tabCell(v) : QString(); };
-    // A payment builds the capital up or is withdrawn from it.
-    const double sign = presentBasis ? -1 : 1;
-    // The last row closes the plan at the summary's value: the end value,
-    // or nothing left of the present value.
-    const double closing = AnnuityShownCents(presentBasis ? 0 : in.value);
-    // The capital by the value formula after each period; the table shows
-    // it at each year's end and the interest credited there is what makes
-    // the row add up in cents.
-    double exactBefore = presentBasis ? in.value : 0;
-    double start = AnnuityShownCents(exactBefore);
-    double yearInterest = 0;  // exact interest of the year so far
-    double yearShown = 0;     // period interests shown in the year so far
-    for (int a = 1; a <= rows; ++a) {
-        const bool last = a == rows;
-        const double payment = AnnuityShownCents(a > whole ? R * part : R);
-        AnnuityValuesAt(s, std::min<double>(a, in.periods), p, R);
-        const double paid = advance ? s.PeriodValueAdvance : s.PeriodValueArrears;
-        const double exact = presentBasis ? in.value * s.PeriodGrowth - paid : paid;
-        yearInterest += exact - exactBefore - sign * R;
-        exactBefore = exact;
-        const bool yearEnd = a % m == 0 || last;
-        double end = 0, periodShown = 0;
-        QString credited = QStringLiteral(" ");
-        if (yearEnd) {
-            end = last ? closing : AnnuityShownCents(exact);
-            const double yearCredited = AnnuityShownCents(end - start - sign * payment);
-            credited = tabCell(yearCredited);
-            periodShown = AnnuityShownCents(yearCredited - yearShown);
-            yearInterest = yearShown = 0;
-        } else {
-            end = AnnuityShownCents(start + sign * payment);
-            periodShown = AnnuityShownCents(AnnuityShownCents(yearInterest) - yearShown);
-            yearShown += periodShown;
-        }
-        t.rows.append(tabRow(a, start, payment, credited, end, periodInterest(periodShown)));
-        s.ChartSeries[a] = end;
-        start = end;
+    for (int a = 1; a <= booked.size(); ++a) {
+        const AnnuityPlanRow& r = booked[a - 1];
+        t.rows.append(tabRow(a, r.start, r.payment,
+                             r.yearEnd ? tabCell(r.credited) : QStringLiteral(" "), r.end,
+                             m >= 2 ? tabCell(r.periodInterest) : QString()));
+        s.ChartSeries[a] = r.end;
     }
     s.PeriodRowCount = rows;
     return t;
@@ -148,7 +136,8 @@ QString AnnuityPaymentLabel(int m, bool withoutBlank)
     case 1:
         return withoutBlank ? QStringLiteral("Jahresrente:") : QStringLiteral("Jahresrente: ");
     case 2:
-        return withoutBlank ? QStringLiteral("Halbjahresrente:") : QStringLiteral("Halbjahresrente: ");
+        return withoutBlank ? QStringLiteral("Halbjahresrente:")
+                            : QStringLiteral("Halbjahresrente: ");
     case 4:
         return QStringLiteral("Rente pro Quartal: ");
     case 12:
@@ -203,31 +192,46 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
     const L rate{0, AnnuityRateLabel(k), tabRate(s.AnnuityRate), L::Given};
     const L payment{0, AnnuityPaymentLabel(m), tabMoney(s.AnnuityPayment), L::Given};
     const bool endBasis = s.EndBasis();
-    const L value = endBasis ? L{0, QStringLiteral("Rentenendwert: "), tabMoney(s.AnnuityEndValue), L::Given}
-                             : L{0, QStringLiteral("Rentenbarwert: "), tabMoney(s.AnnuityPresentValue), L::Given};
+    const L value =
+        endBasis
+            ? L{0, QStringLiteral("Rentenendwert: "), tabMoney(s.AnnuityEndValue), L::Given}
+            : L{0, QStringLiteral("Rentenbarwert: "), tabMoney(s.AnnuityPresentValue), L::Given};
 
     QList<L> lines;
     switch (s.Case) {
     case C::CaseEndValue:
     case C::CasePresentValue: {
         const bool end = s.Case == C::CaseEndValue;
-        const QString label = end ? QStringLiteral("Rentenendwert: ") : QStringLiteral("Rentenbarwert: ");
-        lines = {perYear, payment, periods, rate,
+        const QString label =
+            end ? QStringLiteral("Rentenendwert: ") : QStringLiteral("Rentenbarwert: ");
+        lines = {perYear,
+                 payment,
+                 periods,
+                 rate,
                  {0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term},
-                 {0, label, tabMoney(end ? s.EndValueAdvance : s.PresentValueAdvance) + kTabAdvance, L::Result},
-                 {0, label, tabMoney(end ? s.EndValueArrears : s.PresentValueArrears) + kTabArrears, L::Result}};
+                 {0, label, tabMoney(end ? s.EndValueAdvance : s.PresentValueAdvance) + kTabAdvance,
+                  L::Result},
+                 {0, label, tabMoney(end ? s.EndValueArrears : s.PresentValueArrears) + kTabArrears,
+                  L::Result}};
         break;
     }
     case C::CasePaymentFromEnd:
     case C::CasePaymentFromPresent:
-        lines = {{0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term}, periods, rate, perYear, value,
+        lines = {{0, QStringLiteral("Laufzeit : "), tabGivenTerm(s), L::Term},
+                 periods,
+                 rate,
+                 perYear,
+                 value,
                  {0, AnnuityPaymentLabel(m), tabMoney(s.PaymentAdvance) + kTabAdvance, L::Result},
                  {0, AnnuityPaymentLabel(m), tabMoney(s.PaymentArrears) + kTabArrears, L::Result}};
         break;
     case C::CaseRateFromEnd:
     case C::CaseRateFromPresent:
-        lines = {{0, QStringLiteral("Laufzeit: "), tabGivenTerm(s), L::Term}, perYear,
-                 {0, AnnuityPaymentLabel(m, true), tabMoney(s.AnnuityPayment), L::Given}, periods, value,
+        lines = {{0, QStringLiteral("Laufzeit: "), tabGivenTerm(s), L::Term},
+                 perYear,
+                 {0, AnnuityPaymentLabel(m, true), tabMoney(s.AnnuityPayment), L::Given},
+                 periods,
+                 value,
                  {0, AnnuityRateLabel(k), tabRate(s.RateAdvance) + kTabAdvance, L::Result},
                  {0, AnnuityRateLabel(k), tabRate(s.RateArrears) + kTabArrears, L::Result}};
         break;
@@ -258,7 +262,8 @@ QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines)
         if (line.joined)
             pairs << line.label + line.value << QStringLiteral(" ");
         else
-            pairs << line.label << (line.kind == AnnuitySummaryLine::Label ? QStringLiteral(" ") : line.value);
+            pairs << line.label
+                  << (line.kind == AnnuitySummaryLine::Label ? QStringLiteral(" ") : line.value);
     return pairs;
 }
 
@@ -269,43 +274,61 @@ void FillPeriodGridHeader(int m, int k, const QString& S, QStringList& row0, QSt
     const bool more = k > m;
     switch (m) {
     case 1:
-        row0 = {QStringLiteral("JAHR"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
-                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"),
+        row0 = {QStringLiteral("JAHR"),
+                QStringLiteral("ANFANGSKAPITAL"),
+                QStringLiteral("JAHRESRENTE"),
+                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"),
+                QStringLiteral("ENDKAPITAL"),
                 QString()};
         row1 = {QString(), P, P, more ? zinsen : P, P, QString()};
         break;
     case 2:
-        row0 = {QStringLiteral("HALB-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("HALBJAHRES-"),
-                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"),
+        row0 = {QStringLiteral("HALB-"),
+                QStringLiteral("ANFANGSKAPITAL"),
+                QStringLiteral("HALBJAHRES-"),
+                more ? QStringLiteral("JÄHRL. ZINSES-") : QStringLiteral("JAHRESZINSEN"),
+                QStringLiteral("ENDKAPITAL"),
                 QStringLiteral("HALBJÄHRL.ZIN-")};
-        row1 = {QStringLiteral("JAHR"), P, QStringLiteral("RENTE (") + S + QStringLiteral(")"), more ? zinsen : P, P,
-                QStringLiteral("SESZINSEN (") + S + QStringLiteral(")")};
+        row1 = {QStringLiteral("JAHR"), P, QStringLiteral("RENTE (") + S + QStringLiteral(")"),
+                more ? zinsen : P,      P, QStringLiteral("SESZINSEN (") + S + QStringLiteral(")")};
         break;
     case 4:
         if (more) {
-            row0 = {QStringLiteral("QUAR-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
-                    QStringLiteral("JÄHRL. ZINSES-"), QStringLiteral("ENDKAPITAL"), QStringLiteral("ZINSESZINSEN")};
-            row1 = {QStringLiteral("TAL"), P, P, zinsen, P, QStringLiteral("IM QUARTAL(") + S + QStringLiteral(")")};
+            row0 = {QStringLiteral("QUAR-"),       QStringLiteral("ANFANGSKAPITAL"),
+                    QStringLiteral("JAHRESRENTE"), QStringLiteral("JÄHRL. ZINSES-"),
+                    QStringLiteral("ENDKAPITAL"),  QStringLiteral("ZINSESZINSEN")};
+            row1 = {QStringLiteral("TAL"),
+                    P,
+                    P,
+                    zinsen,
+                    P,
+                    QStringLiteral("IM QUARTAL(") + S + QStringLiteral(")")};
         } else {
-            row0 = {QStringLiteral("QUAR-"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("QUARTALSRENTE"),
-                    QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("QUARTALSZINSEN")};
+            row0 = {QStringLiteral("QUAR-"),         QStringLiteral("ANFANGSKAPITAL"),
+                    QStringLiteral("QUARTALSRENTE"), QStringLiteral("JAHRESZINSEN"),
+                    QStringLiteral("ENDKAPITAL"),    QStringLiteral("QUARTALSZINSEN")};
             row1 = {QStringLiteral("TAL"), P, P, P, P, P};
         }
         break;
     case 12:
         if (more) {
-            row0 = {QStringLiteral("MONAT"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("JAHRESRENTE"),
-                    QStringLiteral("JÄHRL. ZINSES-"), QStringLiteral("ENDKAPITAL"), QStringLiteral("ZINSESZINSEN ")};
-            row1 = {QString(), P, P, zinsen + QStringLiteral(" "), P, QStringLiteral("IM MONAT (") + S + QStringLiteral(")")};
+            row0 = {QStringLiteral("MONAT"),       QStringLiteral("ANFANGSKAPITAL"),
+                    QStringLiteral("JAHRESRENTE"), QStringLiteral("JÄHRL. ZINSES-"),
+                    QStringLiteral("ENDKAPITAL"),  QStringLiteral("ZINSESZINSEN ")};
+            row1 = {QString(), P,
+                    P,         zinsen + QStringLiteral(" "),
+                    P,         QStringLiteral("IM MONAT (") + S + QStringLiteral(")")};
         } else {
-            row0 = {QStringLiteral("MONAT"), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("MONATSRENTE"),
-                    QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("MONATSZINSEN")};
+            row0 = {QStringLiteral("MONAT"),       QStringLiteral("ANFANGSKAPITAL"),
+                    QStringLiteral("MONATSRENTE"), QStringLiteral("JAHRESZINSEN"),
+                    QStringLiteral("ENDKAPITAL"),  QStringLiteral("MONATSZINSEN")};
             row1 = {QString(), P, P, P, P, P};
         }
         break;
     case 360:
-        row0 = {QStringLiteral("TAG "), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("TAGESRENTE"),
-                QStringLiteral("JAHRESZINSEN"), QStringLiteral("ENDKAPITAL"), QStringLiteral("TAGESZINSEN")};
+        row0 = {QStringLiteral("TAG "),       QStringLiteral("ANFANGSKAPITAL"),
+                QStringLiteral("TAGESRENTE"), QStringLiteral("JAHRESZINSEN"),
+                QStringLiteral("ENDKAPITAL"), QStringLiteral("TAGESZINSEN")};
         row1 = {QString(), P, P, P, P, P};
         break;
     default:
@@ -338,4 +361,76 @@ AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& curr
 AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix)
 {
     return tabBuild(s, !s.EndBasis(), s.PaymentTiming == 1, currencySuffix);
+}
+
+QVector<AnnuityPlanRow> BookAnnuityPlan(const AnnuityPlanInput& in)
+{
+    const int m = std::max(in.paymentsPerYear, 1);
+    const int k = std::max(in.interestPeriodsPerYear, 1);
+    const double i = in.rate / 100;
+    // The rate of one payment period: compounded over it, or simple
+    // interest within an interest period of several payments. The interest
+    // is decided on the figures' own digits, not on the noise of the rate
+    // (3,5 % of 2.035,00 is 71,225 and books 71,23).
+    const double r = k > m ? MatheFkt::Power(1 + i, double(k) / m) - 1 : 0;
+    const auto interestOn = [&](double base) {
+        const double exact = k > m ? base * r : base * in.rate * k / (100.0 * m);
+        return AnnuityShownCents(rtl::AsShown(exact, 9));
+    };
+    const int perInterestPeriod = k >= m ? 1 : m / k;
+    const double sign = in.withdrawn ? -1 : 1;
+    const int rows = int(in.payments.size());
+    QVector<AnnuityPlanRow> plan;
+    plan.reserve(rows);
+    double start = AnnuityShownCents(in.start);
+    double accrued = 0;  // interest the year's periods booked so far
+    double closed = 0;   // of it, the interest of its closed interest periods
+    for (int a = 1; a <= rows; ++a) {
+        AnnuityPlanRow row;
+        row.start = start;
+        const bool last = a == rows;
+        row.yearEnd = a % m == 0 || last;
+        double pay = AnnuityShownCents(in.payments[a - 1]);
+        double interest = 0;
+        if (last && in.lastIsPart) {
+            interest = AnnuityShownCents(in.closing - start - sign * pay - accrued);
+        } else if (last && !in.advance) {
+            interest = interestOn(start + closed);
+            pay = AnnuityShownCents(sign * (in.closing - start - accrued - interest));
+        } else if (last) {
+            // Paid in advance the payment bears the period's interest: the
+            // capital z it leaves must grow by its interest to the closing.
+            const double target = AnnuityShownCents(in.closing - accrued + closed);
+            const double z0 =
+                AnnuityShownCents(target / (1 + (k > m ? r : in.rate * k / (100.0 * m))));
+            double z = z0;
+            interest = AnnuityShownCents(target - z0);
+            for (const double c : {0.0, -0.01, 0.01}) {
+                const double zc = AnnuityShownCents(z0 + c);
+                if (AnnuityShownCents(zc + interestOn(zc)) == target) {
+                    z = zc;
+                    interest = interestOn(zc);
+                    break;
+                }
+            }
+            pay = AnnuityShownCents(sign * (z - start - closed));
+        } else {
+            interest = interestOn(start + closed + (in.advance ? sign * pay : 0));
+        }
+        accrued = AnnuityShownCents(accrued + interest);
+        if (a % perInterestPeriod == 0)
+            closed = accrued;
+        row.payment = pay;
+        row.periodInterest = interest;
+        if (row.yearEnd) {
+            row.credited = accrued;
+            row.end = AnnuityShownCents(start + sign * pay + accrued);
+            accrued = closed = 0;
+        } else {
+            row.end = AnnuityShownCents(start + sign * pay);
+        }
+        plan.append(row);
+        start = row.end;
+    }
+    return plan;
 }

@@ -115,8 +115,9 @@ bool varSolve(AnnuityState& s)
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent: {
         const auto term = [&](VarPick pick) {
-            return AnnuityRoot([&](double years) { return varFormula(s, R, p, years).*pick - given; }, 0, 1,
-                           1 << 20);
+            return AnnuityRoot(
+                [&](double years) { return varFormula(s, R, p, years).*pick - given; }, 0, 1,
+                1 << 20);
         };
         const auto advance = term(advancePick);
         const auto arrears = term(arrearsPick);
@@ -150,8 +151,9 @@ QString VariableChangeTooLargeMessage()
 
 QString VariableMoreInputMessage()
 {
-    return QStringLiteral("Es wird mindestens noch eine weitere Eingabegröße ( > 0 ) benötigt.       \n"
-                          "       Bitte korrigieren !        ");
+    return QStringLiteral(
+        "Es wird mindestens noch eine weitere Eingabegröße ( > 0 ) benötigt.       \n"
+        "       Bitte korrigieren !        ");
 }
 
 QStringList ReadVariableAnnuityInput(AnnuityState& s, const VariableEntries& e)
@@ -210,21 +212,23 @@ QList<AnnuitySummaryLine> VariableAnnuitySummary(const AnnuityState& s)
     const QString A = QStringLiteral(" (bei vorschüssiger Rentenzahlung)");
     const QString Z = QStringLiteral(" (bei nachschüssiger Rentenzahlung)");
     const auto change = [&](const QString& percentFormat) {
-        return s.ChangeInPercent
-                   ? L{0, QStringLiteral("Jährliche Veränderung der Rente (%): "),
-                       rtl::Format(percentFormat, {s.ChangePercent}), L::Given}
-                   : L{0, QStringLiteral("Jährliche Veränderung der Rente: "), varMoney(s.ChangeAmount), L::Given};
+        return s.ChangeInPercent ? L{0, QStringLiteral("Jährliche Veränderung der Rente (%): "),
+                                     rtl::Format(percentFormat, {s.ChangePercent}), L::Given}
+                                 : L{0, QStringLiteral("Jährliche Veränderung der Rente: "),
+                                     varMoney(s.ChangeAmount), L::Given};
     };
-    const QString term = rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ")
-                         + rtl::Format(QStringLiteral("%2d"), {s.TermMonths}) + QStringLiteral(" Monate ")
-                         + rtl::Format(QStringLiteral("%2d"), {s.TermDays}) + QStringLiteral(" Tage");
+    const QString term =
+        rtl::Format(QStringLiteral("%10d"), {s.TermYears}) + QStringLiteral(" Jahre ") +
+        rtl::Format(QStringLiteral("%2d"), {s.TermMonths}) + QStringLiteral(" Monate ") +
+        rtl::Format(QStringLiteral("%2d"), {s.TermDays}) + QStringLiteral(" Tage");
     const L payment{0, QStringLiteral("Rente im 1. Jahr: "), varMoney(s.AnnuityPayment), L::Given};
-    const L value = s.EndBasis()
-                        ? L{0, QStringLiteral("Rentenendwert: "), varMoney(s.AnnuityEndValue), L::Given}
-                        : L{0, QStringLiteral("Rentenenbarwert: "), varMoney(s.AnnuityPresentValue), L::Given};
+    const L value =
+        s.EndBasis()
+            ? L{0, QStringLiteral("Rentenendwert: "), varMoney(s.AnnuityEndValue), L::Given}
+            : L{0, QStringLiteral("Rentenenbarwert: "), varMoney(s.AnnuityPresentValue), L::Given};
     const auto rate = [&](const char* format) {
-        return L{0, QStringLiteral("Zinssatz pro Jahr (%): "), rtl::Format(QString::fromLatin1(format), {s.AnnuityRate}),
-                 L::Given};
+        return L{0, QStringLiteral("Zinssatz pro Jahr (%): "),
+                 rtl::Format(QString::fromLatin1(format), {s.AnnuityRate}), L::Given};
     };
     L givenTerm{0, QStringLiteral("Laufzeit: "), term, L::Given};
     givenTerm.joined = true;
@@ -233,41 +237,58 @@ QList<AnnuitySummaryLine> VariableAnnuitySummary(const AnnuityState& s)
     case C::CaseEndValue:
     case C::CasePresentValue: {
         const bool end = s.Case == C::CaseEndValue;
-        const QString label = end ? QStringLiteral("Rentenendwert: ") : QStringLiteral("Rentenbarwert: ");
+        const QString label =
+            end ? QStringLiteral("Rentenendwert: ") : QStringLiteral("Rentenbarwert: ");
         L valueTerm{0, QStringLiteral("Laufzeit    : "), term, L::Given};
         valueTerm.joined = true;
-        lines = {payment, rate("%10.3n"), change(QStringLiteral("%5.2n")), valueTerm,
-                 {0, label, varMoney(end ? s.EndValueAdvance : s.PresentValueAdvance) + A, L::Result},
-                 {0, label, varMoney(end ? s.EndValueArrears : s.PresentValueArrears) + Z, L::Result}};
+        lines = {
+            payment,
+            rate("%10.3n"),
+            change(QStringLiteral("%5.2n")),
+            valueTerm,
+            {0, label, varMoney(end ? s.EndValueAdvance : s.PresentValueAdvance) + A, L::Result},
+            {0, label, varMoney(end ? s.EndValueArrears : s.PresentValueArrears) + Z, L::Result}};
         break;
     }
     case C::CasePaymentFromEnd:
     case C::CasePaymentFromPresent:
-        lines = {givenTerm, value, rate("%10.2n"), change(QStringLiteral("%5.2n")),
-                 {0, QStringLiteral("Rente im 1. Jahr: "), varMoney(s.PaymentAdvance) + A, L::Result},
-                 {0, QStringLiteral("Rente im 1. Jahr: "), varMoney(s.PaymentArrears) + Z, L::Result}};
+        lines = {
+            givenTerm,
+            value,
+            rate("%10.2n"),
+            change(QStringLiteral("%5.2n")),
+            {0, QStringLiteral("Rente im 1. Jahr: "), varMoney(s.PaymentAdvance) + A, L::Result},
+            {0, QStringLiteral("Rente im 1. Jahr: "), varMoney(s.PaymentArrears) + Z, L::Result}};
         break;
     case C::CaseRateFromEnd:
     case C::CaseRateFromPresent:
-        lines = {givenTerm, value, payment, change(QStringLiteral("%5.2n")),
-                 {0, QStringLiteral("Zinssatz pro Jahr (%): "), rtl::Format(QStringLiteral("%10.3n"), {s.RateAdvance}) + A,
-                  L::Result},
-                 {0, QStringLiteral("Zinssatz pro Jahr (%): "), rtl::Format(QStringLiteral("%10.3n"), {s.RateArrears}) + Z,
-                  L::Result}};
+        lines = {givenTerm,
+                 value,
+                 payment,
+                 change(QStringLiteral("%5.2n")),
+                 {0, QStringLiteral("Zinssatz pro Jahr (%): "),
+                  rtl::Format(QStringLiteral("%10.3n"), {s.RateAdvance}) + A, L::Result},
+                 {0, QStringLiteral("Zinssatz pro Jahr (%): "),
+                  rtl::Format(QStringLiteral("%10.3n"), {s.RateArrears}) + Z, L::Result}};
         break;
     case C::CaseTermFromEnd:
     case C::CaseTermFromPresent: {
         const auto solved = [&](double years, const QString& suffix) {
             const AnnuityTermSplit t = SplitSolvedTerm(years, 1);
             L line{0, QStringLiteral("Laufzeit: "),
-                   rtl::Format(QStringLiteral("%10.0n"), {t.years}) + QStringLiteral(" Jahre ")
-                       + rtl::Format(QStringLiteral("%2.0n"), {t.months}) + QStringLiteral(" Monate ")
-                       + rtl::Format(QStringLiteral("%2.0n"), {t.days}) + QStringLiteral(" Tage") + suffix,
+                   rtl::Format(QStringLiteral("%10.0n"), {t.years}) + QStringLiteral(" Jahre ") +
+                       rtl::Format(QStringLiteral("%2.0n"), {t.months}) +
+                       QStringLiteral(" Monate ") + rtl::Format(QStringLiteral("%2.0n"), {t.days}) +
+                       QStringLiteral(" Tage") + suffix,
                    L::Term};
             line.joined = true;
             return line;
         };
-        lines = {rate("%10.3n"), payment, change(QStringLiteral("%10.2n")), value, solved(s.TermAdvance, A),
+        lines = {rate("%10.3n"),
+                 payment,
+                 change(QStringLiteral("%10.2n")),
+                 value,
+                 solved(s.TermAdvance, A),
                  solved(s.TermArrears, Z)};
         break;
     }
@@ -295,9 +316,11 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     t.colCount = 5;
     const bool advance = s.PaymentTiming == 1;
     const bool presentBasis = !s.EndBasis();
-    const bool paymentSolved = s.Case == C::CasePaymentFromEnd || s.Case == C::CasePaymentFromPresent;
+    const bool paymentSolved =
+        s.Case == C::CasePaymentFromEnd || s.Case == C::CasePaymentFromPresent;
     const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
-    double payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
+    double payment =
+        paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
     const double i = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
     const double n = VariableAnnuityYears(s);
     double target = 0;
@@ -317,28 +340,30 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     s.ChartTerm = whole;
     s.ChartSeries = QVector<double>(whole + 2, 0.0);
     const auto cell = [](double v) { return rtl::Format(QStringLiteral("%17.2n"), {v}); };
-    const auto changed = [&](double pay) { return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount; };
-    // A payment builds the capital up or is withdrawn from it. The capital
-    // is an interest account: each year's payment and interest are booked
-    // in cents on the capital booked before, and the last year takes what
-    // is left, so that it closes at the summary's value (nothing left of a
+    const auto changed = [&](double pay) {
+        return s.ChangeInPercent ? pay * s.GrowthFactor : pay + s.ChangeAmount;
+    };
+    // One payment and one interest period a year, booked as the constant
+    // annuity's plan: it closes at the summary's value (nothing left of a
     // present value).
-    const double sign = presentBasis ? -1 : 1;
-    const double closing = AnnuityShownCents(presentBasis ? 0 : target);
-    double start = AnnuityShownCents(presentBasis ? target : 0);
+    AnnuityPlanInput plan;
+    plan.rate = i;
+    plan.advance = advance;
+    plan.withdrawn = presentBasis;
+    plan.start = presentBasis ? target : 0;
+    plan.closing = presentBasis ? 0 : target;
     for (int k = 1; k <= rows; ++k) {
         if (k > 1)
             payment = changed(payment);
-        const double shownPayment = AnnuityShownCents(k > whole ? payment * part : payment);
-        const double interestBase = advance ? start + sign * shownPayment : start;
-        const double shownInterest =
-            AnnuityShownCents(k == rows ? closing - start - sign * shownPayment : interestBase * i / 100);
-        const double shownEnd =
-            k == rows ? closing : AnnuityShownCents(start + sign * shownPayment + shownInterest);
-        t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(start), cell(shownPayment),
-                       cell(shownInterest), cell(shownEnd)});
-        s.ChartSeries[k] = shownEnd;
-        start = shownEnd;
+        plan.payments.append(k > whole ? payment * part : payment);
+    }
+    plan.lastIsPart = rows > whole;
+    const QVector<AnnuityPlanRow> booked = BookAnnuityPlan(plan);
+    for (int k = 1; k <= booked.size(); ++k) {
+        const AnnuityPlanRow& r = booked[k - 1];
+        t.rows.append({rtl::Format(QStringLiteral("%5d"), {k}), cell(r.start), cell(r.payment),
+                       cell(r.credited), cell(r.end)});
+        s.ChartSeries[k] = r.end;
     }
     s.PeriodRowCount = rows;
     return t;

@@ -1,9 +1,9 @@
 // "Verzinsungsarten einzeln" and "Verzinsungsarten im Vergleich": the
 // interest tabs' panels and handlers.
+#include "mathematics/MatheValidate.h"
 #include "mathematics/wimathe.h"
 #include "mathematics/wimathe_Build.h"
 #include "mathematics/zins.h"
-#include "mathematics/MatheValidate.h"
 #include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
@@ -27,20 +27,23 @@ ZinsTermRow zinsTermRow(QWidget* in, const QString& tab, int top)
 {
     using namespace matheui;
     ZinsTermRow row{};
-    row.caption = Label(in, QStringLiteral("Label") + tab + QStringLiteral("_3"), QStringLiteral("Laufzeit: "), 8, top);
+    row.caption = Label(in, QStringLiteral("Label") + tab + QStringLiteral("_3"),
+                        QStringLiteral("Laufzeit: "), 8, top);
     const char* units[] = {"Jahre", "Monate", "Tage"};
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(5 + i);
-        row.edits[i] = Edit(in, QStringLiteral("Edit") + tab + QStringLiteral("_") + n, 90 + 95 * i, top, 45);
-        row.units[i] = Label(in, QStringLiteral("Label") + tab + QStringLiteral("_") + n, QString::fromLatin1(units[i]),
-                             139 + 95 * i, top);
+        row.edits[i] =
+            Edit(in, QStringLiteral("Edit") + tab + QStringLiteral("_") + n, 90 + 95 * i, top, 45);
+        row.units[i] = Label(in, QStringLiteral("Label") + tab + QStringLiteral("_") + n,
+                             QString::fromLatin1(units[i]), 139 + 95 * i, top);
     }
     return row;
 }
 
 // Shows every field of an interest tab, then hides the sought one.
 void zinsShowSought(int item, const std::array<std::pair<TLabel*, TEdit*>, 3>& fields,
-                    const std::initializer_list<QWidget*>& termLabels, const std::array<TEdit*, 3>& term)
+                    const std::initializer_list<QWidget*>& termLabels,
+                    const std::array<TEdit*, 3>& term)
 {
     for (const auto& [l, e] : fields) {
         l->Show();
@@ -76,9 +79,11 @@ void TFormMathe::buildInterestTabs()
     QWidget* in = PanelZ1Ein;
     LabelZ1_0 = Label(in, QStringLiteral("LabelZ1_0"), QStringLiteral("Anfangskapital in"), 8, 6);
     EditZ1_0 = Edit(in, QStringLiteral("EditZ1_0"), 240, 6, 110);
-    LabelZ1_1 = Label(in, QStringLiteral("LabelZ1_1"), QStringLiteral("Zahl der Verzinsungen pro Jahr:"), 8, 32);
+    LabelZ1_1 = Label(in, QStringLiteral("LabelZ1_1"),
+                      QStringLiteral("Zahl der Verzinsungen pro Jahr:"), 8, 32);
     ComboBoxZ1_1 = Choice(in, QStringLiteral("ComboBoxZ1_1"), Counts5(), 240, 32);
-    LabelZ1_2 = Label(in, QStringLiteral("LabelZ1_2"), QStringLiteral("Zinssatz pro Periode (%):"), 8, 58);
+    LabelZ1_2 =
+        Label(in, QStringLiteral("LabelZ1_2"), QStringLiteral("Zinssatz pro Periode (%):"), 8, 58);
     EditZ1_2 = Edit(in, QStringLiteral("EditZ1_2"), 240, 58, 110);
     LabelZ1_4 = Label(in, QStringLiteral("LabelZ1_4"), QStringLiteral("Endkapital in"), 8, 84);
     EditZ1_4 = Edit(in, QStringLiteral("EditZ1_4"), 240, 84, 110);
@@ -90,29 +95,34 @@ void TFormMathe::buildInterestTabs()
     LabelZ1_5 = t1.units[0];
     LabelZ1_6 = t1.units[1];
     LabelZ1_7 = t1.units[2];
-    BitBtnZ1 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnZ1"), QStringLiteral("Auswertung"), 240, 138, 110, 26);
-    RadioGroupVerzinsungsart = Group(in, QStringLiteral("RadioGroupVerzinsungsart"), QStringLiteral("Verzinsungsart"),
-                                     {QStringLiteral("einfacher Zins"), QStringLiteral("Zinseszins"),
-                                      QStringLiteral("stetige Verzinsung")},
-                                     400, 2, 185, 82);
-    RadioGroupZ1Gesucht = Group(in, QStringLiteral("RadioGroupZ1Gesucht"), QStringLiteral("Gesucht: "),
-                                {QStringLiteral("Anfangskapital"), QStringLiteral("Endkapital"), QStringLiteral("Zinssatz"),
-                                 QStringLiteral("Laufzeit")},
-                                592, 2, 190, 104);
-    RadioGroupZart = Group(in, QStringLiteral("RadioGroupZart"), QStringLiteral("Zeitpunkt der Verzinsung:"),
-                           TimingItems(), 400, 88, 185, 66);
+    BitBtnZ1 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnZ1"), QStringLiteral("Auswertung"),
+                                      240, 138, 110, 26);
+    RadioGroupVerzinsungsart =
+        Group(in, QStringLiteral("RadioGroupVerzinsungsart"), QStringLiteral("Verzinsungsart"),
+              {QStringLiteral("einfacher Zins"), QStringLiteral("Zinseszins"),
+               QStringLiteral("stetige Verzinsung")},
+              400, 2, 185, 82);
+    RadioGroupZ1Gesucht =
+        Group(in, QStringLiteral("RadioGroupZ1Gesucht"), QStringLiteral("Gesucht: "),
+              {QStringLiteral("Anfangskapital"), QStringLiteral("Endkapital"),
+               QStringLiteral("Zinssatz"), QStringLiteral("Laufzeit")},
+              592, 2, 190, 104);
+    RadioGroupZart =
+        Group(in, QStringLiteral("RadioGroupZart"), QStringLiteral("Zeitpunkt der Verzinsung:"),
+              TimingItems(), 400, 88, 185, 66);
     RadioGroupVerzinsungsart->SetItemIndex(0);
     RadioGroupZ1Gesucht->SetItemIndex(1);
     RadioGroupZart->SetItemIndex(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelZ1Ein, EditZ1_0, ComboBoxZ1_1, EditZ1_2, EditZ1_4, EditZ1_5,
-                                                      EditZ1_6, EditZ1_7})
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelZ1Ein, EditZ1_0, ComboBoxZ1_1, EditZ1_2,
+                                                      EditZ1_4, EditZ1_5, EditZ1_6, EditZ1_7})
         ui::SetHelpContext(w, 810);
 
     PanelZ1Aus = ui::NewPanel(tab, QStringLiteral("PanelZ1Aus"), alTop, 170);
     PanelZ1A = ui::NewPanel(PanelZ1Aus, QStringLiteral("PanelZ1A"), alTop, 34);
     const ChartResultButtons bar =
-        ChartResultBar(PanelZ1A, QStringLiteral("BitBtnZ1Neu"), QStringLiteral("BitBtnZ1Gr"), QStringLiteral("SpeedButton6"),
-                       QStringLiteral("SpeedButton7"), QStringLiteral("SpeedButton13"));
+        ChartResultBar(PanelZ1A, QStringLiteral("BitBtnZ1Neu"), QStringLiteral("BitBtnZ1Gr"),
+                       QStringLiteral("SpeedButton6"), QStringLiteral("SpeedButton7"),
+                       QStringLiteral("SpeedButton13"));
     BitBtnZ1Neu = bar.again;
     BitBtnZ1Gr = bar.chart;
     SpeedButton6 = bar.print;
@@ -134,7 +144,8 @@ void TFormMathe::buildInterestTabs()
     EditZ2_0 = Edit(in, QStringLiteral("EditZ2_0"), 240, 6, 110);
     LabelZ2_4 = Label(in, QStringLiteral("LabelZ2_4"), QStringLiteral("Endkapital in"), 8, 32);
     EditZ2_4 = Edit(in, QStringLiteral("EditZ2_4"), 240, 32, 110);
-    LabelZ2_2 = Label(in, QStringLiteral("LabelZ2_2"), QStringLiteral("Zinssatz pro Periode (%):"), 8, 58);
+    LabelZ2_2 =
+        Label(in, QStringLiteral("LabelZ2_2"), QStringLiteral("Zinssatz pro Periode (%):"), 8, 58);
     EditZ2_2 = Edit(in, QStringLiteral("EditZ2_2"), 240, 58, 110);
     const ZinsTermRow t2 = zinsTermRow(in, QStringLiteral("Z2"), 84);
     LabelZ2_3 = t2.caption;
@@ -148,28 +159,36 @@ void TFormMathe::buildInterestTabs()
     ComboBoxZ2_3 = Choice(in, QStringLiteral("ComboBoxZ2_3"), Counts5(), 0, 0);
     ComboBoxZ2_1->Hide();
     ComboBoxZ2_3->Hide();
-    BitBtnZ2 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnZ2"), QStringLiteral("Auswertung"), 240, 120, 110, 26);
-    BitBtnDaten = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnDaten"), QStringLiteral("Daten"), 120, 120, 110, 26);
+    BitBtnZ2 = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnZ2"), QStringLiteral("Auswertung"),
+                                      240, 120, 110, 26);
+    BitBtnDaten = ui::NewButton<TBitBtn>(in, QStringLiteral("BitBtnDaten"), QStringLiteral("Daten"),
+                                         120, 120, 110, 26);
     BitBtnDaten->Hide();
-    RadioGroupZ2Gesucht = Group(in, QStringLiteral("RadioGroupZ2Gesucht"), QStringLiteral("Gesucht: "),
-                                {QStringLiteral("Anfangskapital"), QStringLiteral("Endkapital"), QStringLiteral("Zinssatz"),
-                                 QStringLiteral("Laufzeit")},
-                                360, 2, 190, 104);
-    RadioGroup3 = Group(in, QStringLiteral("RadioGroup3"), QStringLiteral("Zeitpunkt der Verzinsung:"),
-                        TimingItems(), 556, 2, 230, 66, 2);
+    RadioGroupZ2Gesucht =
+        Group(in, QStringLiteral("RadioGroupZ2Gesucht"), QStringLiteral("Gesucht: "),
+              {QStringLiteral("Anfangskapital"), QStringLiteral("Endkapital"),
+               QStringLiteral("Zinssatz"), QStringLiteral("Laufzeit")},
+              360, 2, 190, 104);
+    RadioGroup3 =
+        Group(in, QStringLiteral("RadioGroup3"), QStringLiteral("Zeitpunkt der Verzinsung:"),
+              TimingItems(), 556, 2, 230, 66, 2);
     RadioGroupZ2Gesucht->SetItemIndex(1);
     // The comparison credits the interest at the end of each year: the
     // timing shows that and is no choice here.
     RadioGroup3->SetItemIndex(1);
     RadioGroup3->SetEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelZ2Ein, EditZ2_0, EditZ2_4, EditZ2_2, EditZ2_5, EditZ2_6, EditZ2_7})
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelZ2Ein, EditZ2_0, EditZ2_4, EditZ2_2,
+                                                      EditZ2_5, EditZ2_6, EditZ2_7})
         ui::SetHelpContext(w, 810);
 
     PanelZ2Aus = ui::NewPanel(tab, QStringLiteral("PanelZ2Aus"), alTop, 40);
     PanelZ2A = ui::NewPanel(PanelZ2Aus, QStringLiteral("PanelZ2A"), alTop, 34);
-    BitBtnZ2Neu = ui::NewButton<TBitBtn>(PanelZ2A, QStringLiteral("BitBtnZ2Neu"), QStringLiteral("Neue Eingabe"), 8, 4, 120);
-    SpeedButton8 = ui::NewButton<TSpeedButton>(PanelZ2A, QStringLiteral("SpeedButton8"), QStringLiteral("Drucken"), 136, 4, 90);
-    SpeedButton9 = ui::NewButton<TSpeedButton>(PanelZ2A, QStringLiteral("SpeedButton9"), QStringLiteral("Neue Eingabe"), 0, 0, 10);
+    BitBtnZ2Neu = ui::NewButton<TBitBtn>(PanelZ2A, QStringLiteral("BitBtnZ2Neu"),
+                                         QStringLiteral("Neue Eingabe"), 8, 4, 120);
+    SpeedButton8 = ui::NewButton<TSpeedButton>(PanelZ2A, QStringLiteral("SpeedButton8"),
+                                               QStringLiteral("Drucken"), 136, 4, 90);
+    SpeedButton9 = ui::NewButton<TSpeedButton>(PanelZ2A, QStringLiteral("SpeedButton9"),
+                                               QStringLiteral("Neue Eingabe"), 0, 0, 10);
     SpeedButton9->Hide();
     PanelZ2Aus->Hide();
 
@@ -270,7 +289,8 @@ void TFormMathe::RadioGroupZ1GesuchtClick()
                                                               {EditZ1_0, EditZ1_4, EditZ1_2},
                                                               {EditZ1_5, EditZ1_6, EditZ1_7})))
         return;
-    zinsShowSought(RadioGroupZ1Gesucht->ItemIndex(), {{{LabelZ1_0, EditZ1_0}, {LabelZ1_4, EditZ1_4}, {LabelZ1_2, EditZ1_2}}},
+    zinsShowSought(RadioGroupZ1Gesucht->ItemIndex(),
+                   {{{LabelZ1_0, EditZ1_0}, {LabelZ1_4, EditZ1_4}, {LabelZ1_2, EditZ1_2}}},
                    {LabelZ1_3, LabelZ1_5, LabelZ1_6, LabelZ1_7}, {EditZ1_5, EditZ1_6, EditZ1_7});
     focusInterestEntry();
 }
@@ -282,7 +302,8 @@ void TFormMathe::RadioGroupZ2GesuchtClick()
                                                               {EditZ2_0, EditZ2_4, EditZ2_2},
                                                               {EditZ2_5, EditZ2_6, EditZ2_7})))
         return;
-    zinsShowSought(RadioGroupZ2Gesucht->ItemIndex(), {{{LabelZ2_0, EditZ2_0}, {LabelZ2_4, EditZ2_4}, {LabelZ2_2, EditZ2_2}}},
+    zinsShowSought(RadioGroupZ2Gesucht->ItemIndex(),
+                   {{{LabelZ2_0, EditZ2_0}, {LabelZ2_4, EditZ2_4}, {LabelZ2_2, EditZ2_2}}},
                    {LabelZ2_3, LabelZ2_5, LabelZ2_6, LabelZ2_7}, {EditZ2_5, EditZ2_6, EditZ2_7});
     (EditZ2_0->Visible() ? EditZ2_0 : EditZ2_4)->SetFocus();
 }
@@ -407,7 +428,7 @@ void TFormMathe::showInterestResult(int kind)
     zinsSummary_ = summary;
     if (!zinsSummary_.caption.isEmpty())
         PanelZ1->SetCaption(zinsSummary_.caption);
-    SummaryPairs = AnnuitySummaryPairs(zinsSummary_.lines);
+    SummaryPairs = InterestSummaryPairs(zinsSummary_);
     drawSummary(*BlattZ1, zinsSummary_.lines, zinsSummary_.yMin);
     if (!zinsSummary_.timingLine.isEmpty())
         BlattZ1->TextAt(zinsSummary_.timingLine, -9, -1);

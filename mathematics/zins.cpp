@@ -45,7 +45,9 @@ void zinsSplit(double n, qint64& years, qint64& months, qint64& days)
 
 double zinsGivenYears(const InterestState& s)
 {
-    return (double(s.InterestTermYears) * 360 + double(s.InterestTermMonths) * 30 + s.InterestTermDays) / 360;
+    return (double(s.InterestTermYears) * 360 + double(s.InterestTermMonths) * 30 +
+            s.InterestTermDays) /
+           360;
 }
 
 void zinsSetTerm(InterestState& s, double n)
@@ -66,9 +68,9 @@ QString zinsCell(double v)
 
 QString zinsTermText(const InterestState& s)
 {
-    return rtl::Format(QStringLiteral("%12d"), {s.InterestTermYears}) + QStringLiteral(" Jahre ")
-           + rtl::Format(QStringLiteral("%2d"), {s.InterestTermMonths}) + QStringLiteral(" Monate ")
-           + rtl::Format(QStringLiteral("%2d"), {s.InterestTermDays}) + QStringLiteral(" Tage");
+    return rtl::Format(QStringLiteral("%12d"), {s.InterestTermYears}) + QStringLiteral(" Jahre ") +
+           rtl::Format(QStringLiteral("%2d"), {s.InterestTermMonths}) + QStringLiteral(" Monate ") +
+           rtl::Format(QStringLiteral("%2d"), {s.InterestTermDays}) + QStringLiteral(" Tage");
 }
 
 AnnuitySummaryLine zinsLine(const QString& label, const QString& value, double width)
@@ -94,12 +96,14 @@ double zinsMixedFactor(double j, double whole, double broken)
 
 QString InterestCapitalOrderMessage()
 {
-    return QStringLiteral("Das Anfangskapital muß kleiner als das Endkapital sein !\n           Bitte korrigieren !                          ");
+    return QStringLiteral("Das Anfangskapital muß kleiner als das Endkapital sein !\n           "
+                          "Bitte korrigieren !                          ");
 }
 
 QString InterestCapitalTooSmallMessage()
 {
-    return QStringLiteral("Anfgangs- bzw. Endkapital sind zu klein.\n       Bitte korrigieren !         ");
+    return QStringLiteral(
+        "Anfgangs- bzw. Endkapital sind zu klein.\n       Bitte korrigieren !         ");
 }
 
 QString InterestMissingMessage()
@@ -163,7 +167,8 @@ bool SolveSimpleInterest(InterestState& s)
         zinsSetTerm(s, j != 0 ? (s.FinalCapital / s.InitialCapital - 1) / (j * p) : 0);
         s.InterestPeriods = p * s.InterestYears;
     }
-    return std::isfinite(s.FinalCapital) && std::isfinite(s.InitialCapital) && std::isfinite(s.InterestYears);
+    return std::isfinite(s.FinalCapital) && std::isfinite(s.InitialCapital) &&
+           std::isfinite(s.InterestYears);
 }
 
 bool SolveCompoundInterest(InterestState& s)
@@ -187,9 +192,11 @@ bool SolveCompoundInterest(InterestState& s)
     const double N = s.InterestPeriods, W = s.WholePeriods, phi = s.BrokenPeriod;
     const double K0 = s.InitialCapital, Kn = s.FinalCapital;
     if (s.FinalCapitalSought)
-        s.FinalCapital = K0 * (mixed ? zinsMixedFactor(used, W, phi) : MatheFkt::Power(1 + used, N));
+        s.FinalCapital =
+            K0 * (mixed ? zinsMixedFactor(used, W, phi) : MatheFkt::Power(1 + used, N));
     if (s.InitialCapitalSought)
-        s.InitialCapital = Kn / (mixed ? zinsMixedFactor(used, W, phi) : MatheFkt::Power(1 + used, N));
+        s.InitialCapital =
+            Kn / (mixed ? zinsMixedFactor(used, W, phi) : MatheFkt::Power(1 + used, N));
     if (s.RateSought) {
         if (!(K0 > 0) || !(N > 0) || !(Kn > 0))
             return false;
@@ -268,14 +275,20 @@ bool MixedInterestOffered(const InterestState& s)
 QStringList MixedInterestExplanation(const InterestState& s)
 {
     return {QStringLiteral(" "),
-            QStringLiteral("   Die sich im vorliegenden Fall ergebende Laufzeit von ")
-                + rtl::Format(QStringLiteral("%4.2n"), {s.InterestYears}) + QStringLiteral(" Jahren "),
-            QStringLiteral("   ist kein ganzzahliges Vielfaches von ") + QString::number(s.CompoundingsPerYear)
-                + QStringLiteral(" (= Zahl der Zinsperioden pro Jahr). "),
-            QStringLiteral("   Am Ende der Laufzeit ist somit die letzte Zinsperiode noch nicht vollständig "),
-            QStringLiteral("   abgelaufen. In der Bankpraxis wird üblicherweise für diese letzte noch nicht"),
-            QStringLiteral("   abgelaufene Zinsperiode bei Abruf des  Kapitals lediglich eine einfache Verzinsung"),
-            QStringLiteral("   vorgenommen. Diese teils zinseszinsliche, teils einfache Verzinsung heißt"),
+            QStringLiteral("   Die sich im vorliegenden Fall ergebende Laufzeit von ") +
+                rtl::Format(QStringLiteral("%4.2n"), {s.InterestYears}) +
+                QStringLiteral(" Jahren "),
+            QStringLiteral("   ist kein ganzzahliges Vielfaches von ") +
+                QString::number(s.CompoundingsPerYear) +
+                QStringLiteral(" (= Zahl der Zinsperioden pro Jahr). "),
+            QStringLiteral(
+                "   Am Ende der Laufzeit ist somit die letzte Zinsperiode noch nicht vollständig "),
+            QStringLiteral(
+                "   abgelaufen. In der Bankpraxis wird üblicherweise für diese letzte noch nicht"),
+            QStringLiteral("   abgelaufene Zinsperiode bei Abruf des  Kapitals lediglich eine "
+                           "einfache Verzinsung"),
+            QStringLiteral(
+                "   vorgenommen. Diese teils zinseszinsliche, teils einfache Verzinsung heißt"),
             QStringLiteral(" "),
             QStringLiteral("                   GEMISCHTE VERZINSUNG"),
             QStringLiteral(" "),
@@ -288,8 +301,10 @@ InterestSummary SimpleInterestSummary(const InterestState& s)
     r.yMin = -1;
     r.lines = {zinsLine(QStringLiteral("Anfangskapital: "), zinsMoney(s.InitialCapital), 4),
                zinsLine(QStringLiteral("Endkapital: "), zinsMoney(s.FinalCapital), 4),
-               zinsLine(QStringLiteral("Zinsperioden pro Jahr: "), rtl::Format(QStringLiteral("%12d"), {s.CompoundingsPerYear}), 4),
-               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "), rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 4),
+               zinsLine(QStringLiteral("Zinsperioden pro Jahr: "),
+                        rtl::Format(QStringLiteral("%12d"), {s.CompoundingsPerYear}), 4),
+               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "),
+                        rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 4),
                zinsLine(QStringLiteral("Laufzeit: "), zinsTermText(s), 4)};
     zinsNumber(r.lines);
     return r;
@@ -298,17 +313,32 @@ InterestSummary SimpleInterestSummary(const InterestState& s)
 InterestSummary CompoundInterestSummary(const InterestState& s)
 {
     InterestSummary r;
-    r.caption = s.MixedInterest == 1 ? QStringLiteral("GEMISCHTE ZINSRECHNUNG") : QStringLiteral("REINE ZINSESZINS - RECHNUNG");
+    r.caption = s.MixedInterest == 1 ? QStringLiteral("GEMISCHTE ZINSRECHNUNG")
+                                     : QStringLiteral("REINE ZINSESZINS - RECHNUNG");
     r.yMin = -2;
     r.lines = {zinsLine(QStringLiteral("Anfangskapital: "), zinsMoney(s.InitialCapital), 7),
                zinsLine(QStringLiteral("Endkapital: "), zinsMoney(s.FinalCapital), 7),
-               zinsLine(QStringLiteral("Zinsperioden  pro Jahr  : "), rtl::Format(QStringLiteral("%12d"), {s.CompoundingsPerYear}), 7),
-               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "), rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 7),
+               zinsLine(QStringLiteral("Zinsperioden  pro Jahr  : "),
+                        rtl::Format(QStringLiteral("%12d"), {s.CompoundingsPerYear}), 7),
+               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "),
+                        rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 7),
                zinsLine(QStringLiteral("Laufzeit: "), zinsTermText(s), 7)};
     zinsNumber(r.lines);
-    r.timingLine = s.InterestTiming == 1 ? QStringLiteral("Zeitpunkt der Verzinsung:                vorschüssig")
-                                         : QStringLiteral("Zeitpunkt der Verzinsung:                nachschüssig");
+    r.timingLine = s.InterestTiming == 1
+                       ? QStringLiteral("Zeitpunkt der Verzinsung:                vorschüssig")
+                       : QStringLiteral("Zeitpunkt der Verzinsung:                nachschüssig");
     return r;
+}
+
+QStringList InterestSummaryPairs(const InterestSummary& summary)
+{
+    QStringList pairs = AnnuitySummaryPairs(summary.lines);
+    if (!summary.timingLine.isEmpty()) {
+        const int colon = int(summary.timingLine.indexOf(QLatin1Char(':')));
+        pairs << summary.timingLine.left(colon + 1) + QLatin1Char(' ')
+              << summary.timingLine.mid(colon + 1).trimmed();
+    }
+    return pairs;
 }
 
 InterestSummary ContinuousInterestSummary(const InterestState& s)
@@ -318,7 +348,8 @@ InterestSummary ContinuousInterestSummary(const InterestState& s)
     r.yMin = 0;
     r.lines = {zinsLine(QStringLiteral("Anfangskapital: "), zinsMoney(s.InitialCapital), 4),
                zinsLine(QStringLiteral("Endkapital: "), zinsMoney(s.FinalCapital), 4),
-               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "), rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 4),
+               zinsLine(QStringLiteral("Zinssatz pro Periode (%): "),
+                        rtl::Format(QStringLiteral("%12.2n"), {s.InterestPercent}), 4),
                zinsLine(QStringLiteral("Laufzeit: "), zinsTermText(s), 4)};
     zinsNumber(r.lines);
     return r;
@@ -328,29 +359,38 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
 {
     AnnuityPeriodTable t;
     t.colCount = 6;
-    t.titles0 = {QStringLiteral("  J "), QStringLiteral("ANFANGSKAPITAL"), QStringLiteral("  ZINSEN je Periode"),
-                 QStringLiteral("  ZINSEN je Jahr  "), QStringLiteral("   ZINSSUMME  "), QStringLiteral("  ENDKAPITAL  ")};
-    t.titles1 = {QStringLiteral(" "), QStringLiteral("     (") + S + QStringLiteral(")"),
-                 QStringLiteral(" Periode (") + S + QStringLiteral(")"), QStringLiteral("  Jahr (") + S + QStringLiteral(")"),
-                 QStringLiteral("      (") + S + QStringLiteral(")"), QStringLiteral("     (") + S + QStringLiteral(")")};
+    t.titles0 = {QStringLiteral("  J "),
+                 QStringLiteral("ANFANGSKAPITAL"),
+                 QStringLiteral("  ZINSEN je Periode"),
+                 QStringLiteral("  ZINSEN je Jahr  "),
+                 QStringLiteral("   ZINSSUMME  "),
+                 QStringLiteral("  ENDKAPITAL  ")};
+    t.titles1 = {QStringLiteral(" "),
+                 QStringLiteral("     (") + S + QStringLiteral(")"),
+                 QStringLiteral(" Periode (") + S + QStringLiteral(")"),
+                 QStringLiteral("  Jahr (") + S + QStringLiteral(")"),
+                 QStringLiteral("      (") + S + QStringLiteral(")"),
+                 QStringLiteral("     (") + S + QStringLiteral(")")};
     if (InterestTableTooLarge(s, SimpleInterestKind))
         return t;
     const double K0 = s.InitialCapital, j = s.PeriodRate;
     const int p = s.CompoundingsPerYear;
-    // An interest account: each year's interest is booked in cents, the sum
-    // adds the interests booked, and the last year (or the part of a year
-    // after the whole ones) takes what is left, so the account ends at the
-    // end capital shown above the table.
-    const double start = AnnuityShownCents(K0), end = AnnuityShownCents(s.FinalCapital);
-    const double yearly = AnnuityShownCents(K0 * j * p);
+    // Simple interest: every year earns the same interest on the initial
+    // capital, the part of a year after the whole ones its share. Each
+    // figure is its own value rounded once (with one period a year the
+    // interest of the period and of the year are one figure), the sum is
+    // the exact sum, and the last row ends at the end capital shown above.
     const bool brokenYear = s.InterestTermMonths > 0 || s.InterestTermDays > 0;
     const qint64 rows = s.InterestTermYears + (brokenYear ? 1 : 0);
-    double sum = 0;
+    const double yearly = K0 * j * p;
+    const auto shown = [](double v) { return AnnuityShownCents(rtl::AsShown(v, 9)); };
     for (qint64 a = 1; a <= rows; ++a) {
-        const double interest = a == rows ? AnnuityShownCents(end - start - sum) : yearly;
-        sum = a == rows ? AnnuityShownCents(end - start) : AnnuityShownCents(sum + interest);
-        t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(start), zinsCell(K0 * j),
-                       zinsCell(interest), zinsCell(sum), zinsCell(start + sum)});
+        const bool last = a == rows;
+        const double sum = last ? s.FinalCapital - K0 : yearly * double(a);
+        const double interest = last ? sum - yearly * double(a - 1) : yearly;
+        t.rows.append({rtl::Format(QStringLiteral("%4d"), {a}), zinsCell(K0),
+                       zinsCell(shown(K0 * j)), zinsCell(shown(interest)), zinsCell(shown(sum)),
+                       zinsCell(shown(K0 + sum))});
     }
     return t;
 }
@@ -372,21 +412,23 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     AnnuityPeriodTable t;
     t.colCount = 5;
     static const char* const units[] = {"  Jahr  ", "Halbjahr", "Quartal", "Monat", "Tag"};
-    static const char* const interests[] = {"  JAHRESZINSEN  ", "HALBJAHRESZINSEN", " QUARTALSZINSEN ", "  MONATSZINSEN  ",
+    static const char* const interests[] = {"  JAHRESZINSEN  ", "HALBJAHRESZINSEN",
+                                            " QUARTALSZINSEN ", "  MONATSZINSEN  ",
                                             "   TAGESZINSEN  "};
     const int p = s.CompoundingsPerYear;
     const int u = continuous ? 0 : p == 2 ? 1 : p == 4 ? 2 : p == 12 ? 3 : p == 360 ? 4 : 0;
-    t.titles0 = {QString::fromLatin1(units[u]), QStringLiteral(" ANFANGSKAPITAL"), QString::fromLatin1(interests[u]),
-                 QStringLiteral("    ZINSSUMME   "), QStringLiteral("    ENDKAPITAL  ")};
-    t.titles1 = {QStringLiteral(" "), QStringLiteral(" ") + S, QStringLiteral(" ") + S, QStringLiteral(" ") + S,
-                 QStringLiteral(" ") + S};
+    t.titles0 = {QString::fromLatin1(units[u]), QStringLiteral(" ANFANGSKAPITAL"),
+                 QString::fromLatin1(interests[u]), QStringLiteral("    ZINSSUMME   "),
+                 QStringLiteral("    ENDKAPITAL  ")};
+    t.titles1 = {QStringLiteral(" "), QStringLiteral(" ") + S, QStringLiteral(" ") + S,
+                 QStringLiteral(" ") + S, QStringLiteral(" ") + S};
     s.InterestChartSeries.fill(0);
     if (InterestTableTooLarge(s, continuous ? ContinuousInterestKind : CompoundInterestKind))
         return t;
     const double K0 = s.InitialCapital, Kn = s.FinalCapital, n = s.InterestYears;
     const auto row = [&](int k, double start, double interest, double sum, double end) {
-        t.rows.append({rtl::Format(QStringLiteral("%7d"), {k}), zinsCell(start), zinsCell(interest), zinsCell(sum),
-                       zinsCell(end)});
+        t.rows.append({rtl::Format(QStringLiteral("%7d"), {k}), zinsCell(start), zinsCell(interest),
+                       zinsCell(sum), zinsCell(end)});
     };
     // An interest account: each period's interest is booked in cents on the
     // capital booked before it, and the last period takes what is left, so
@@ -403,7 +445,8 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     const double growth = continuous ? std::expm1(j) : s.InterestTiming == 1 ? j / (1 - j) : j;
     double start = shownStart;
     for (int k = 1; k <= rows; ++k) {
-        const double interest = AnnuityShownCents(k == rows ? shownEnd - start : start * growth);
+        const double interest =
+            AnnuityShownCents(k == rows ? shownEnd - start : rtl::AsShown(start * growth, 9));
         const double end = k == rows ? shownEnd : AnnuityShownCents(start + interest);
         row(k, start, interest, AnnuityShownCents(end - shownStart), end);
         s.InterestChartSeries[size_t(k)] = end;
@@ -437,8 +480,15 @@ bool CompareInterestKinds(InterestState& s)
     s.PeriodRate = j0;
     for (int kind = 0; kind < 4; ++kind) {
         ComparisonRecord& r = s.ComparisonResults[size_t(kind)];
-        r = ComparisonRecord{s.InitialCapital, s.FinalCapital, n, j0, s.InterestPercent, n,
-                             s.InterestTermYears, s.InterestTermMonths, s.InterestTermDays};
+        r = ComparisonRecord{s.InitialCapital,
+                             s.FinalCapital,
+                             n,
+                             j0,
+                             s.InterestPercent,
+                             n,
+                             s.InterestTermYears,
+                             s.InterestTermMonths,
+                             s.InterestTermDays};
         const auto factor = [&](double j) {
             switch (kind) {
             case 0:
@@ -507,10 +557,12 @@ AnnuityPeriodTable ComparisonOverview(const InterestState& s)
 {
     AnnuityPeriodTable t;
     t.colCount = 5;
-    t.titles0 = {QStringLiteral(" "), QStringLiteral("   EINFACHE   "), QStringLiteral("VERZINSUNG MIT"),
-                 QStringLiteral("  GEMISCHTE   "), QStringLiteral("   STETIGE    ")};
-    t.titles1 = {QStringLiteral(" "), QStringLiteral("  VERZINSUNG  "), QStringLiteral(" ZINSESZINSEN "),
-                 QStringLiteral("  VERZINSUNG  "), QStringLiteral("  VERZINSUNG  ")};
+    t.titles0 = {QStringLiteral(" "), QStringLiteral("   EINFACHE   "),
+                 QStringLiteral("VERZINSUNG MIT"), QStringLiteral("  GEMISCHTE   "),
+                 QStringLiteral("   STETIGE    ")};
+    t.titles1 = {QStringLiteral(" "), QStringLiteral("  VERZINSUNG  "),
+                 QStringLiteral(" ZINSESZINSEN "), QStringLiteral("  VERZINSUNG  "),
+                 QStringLiteral("  VERZINSUNG  ")};
     const auto row = [&](const QString& label, auto value) {
         QStringList r{label};
         for (const ComparisonRecord& c : s.ComparisonResults)
@@ -518,12 +570,20 @@ AnnuityPeriodTable ComparisonOverview(const InterestState& s)
         t.rows.append(r);
     };
     const auto whole = [](qint32 v) { return rtl::Format(QStringLiteral("%13d"), {v}); };
-    row(QStringLiteral(" ANFANGSKAPITAL   "), [](const ComparisonRecord& c) { return rtl::Format(QStringLiteral("%13.2m"), {c.initialCapital}); });
-    row(QStringLiteral(" ENDKAPITAL       "), [](const ComparisonRecord& c) { return rtl::Format(QStringLiteral("%13.2m"), {c.finalCapital}); });
-    row(QStringLiteral(" ZINSSATZ PRO     "), [](const ComparisonRecord& c) { return rtl::Format(QStringLiteral("%13.3n"), {c.rate}); });
+    row(QStringLiteral(" ANFANGSKAPITAL   "), [](const ComparisonRecord& c) {
+        return rtl::Format(QStringLiteral("%13.2m"), {c.initialCapital});
+    });
+    row(QStringLiteral(" ENDKAPITAL       "), [](const ComparisonRecord& c) {
+        return rtl::Format(QStringLiteral("%13.2m"), {c.finalCapital});
+    });
+    row(QStringLiteral(" ZINSSATZ PRO     "),
+        [](const ComparisonRecord& c) { return rtl::Format(QStringLiteral("%13.3n"), {c.rate}); });
     row(QStringLiteral(" PERIODE (%)      "), [](const ComparisonRecord&) { return QString(); });
-    row(QStringLiteral(" LAUFZEIT  Jahre  "), [&](const ComparisonRecord& c) { return whole(c.termYears); });
-    row(QStringLiteral("           Monate "), [&](const ComparisonRecord& c) { return whole(c.termMonths); });
-    row(QStringLiteral("           Tage   "), [&](const ComparisonRecord& c) { return whole(c.termDays); });
+    row(QStringLiteral(" LAUFZEIT  Jahre  "),
+        [&](const ComparisonRecord& c) { return whole(c.termYears); });
+    row(QStringLiteral("           Monate "),
+        [&](const ComparisonRecord& c) { return whole(c.termMonths); });
+    row(QStringLiteral("           Tage   "),
+        [&](const ComparisonRecord& c) { return whole(c.termDays); });
     return t;
 }

@@ -19,22 +19,23 @@ struct ComparisonRecord {
 };
 
 struct InterestState {
-    double InitialCapital = 0;    // K0
-    double FinalCapital = 0;      // Kn
-    double InterestPercent = 0;   // i per interest period
+    double InitialCapital = 0;       // K0
+    double FinalCapital = 0;         // Kn
+    double InterestPercent = 0;      // i per interest period
     qint32 CompoundingsPerYear = 1;  // p
     // Wider than the fields: a term of the most years each field takes
     // still has its years, and so has any solved term.
     qint64 InterestTermYears = 0, InterestTermMonths = 0, InterestTermDays = 0;
-    double InterestYears = 0;     // n
-    double InterestPeriods = 0;   // N = p * n (continuous: years)
+    double InterestYears = 0;    // n
+    double InterestPeriods = 0;  // N = p * n (continuous: years)
     double WholePeriods = 0, BrokenPeriod = 0;
-    double PeriodRate = 0;        // j
-    double AdvanceRate = 0;       // j / (1 - j)
-    qint32 InterestTiming = 0;    // 1 in advance (or simple), 2 in arrears, 3 continuous
-    quint8 MixedInterest = 0;     // 1: mixed compound interest, 0: pure
+    double PeriodRate = 0;      // j
+    double AdvanceRate = 0;     // j / (1 - j)
+    qint32 InterestTiming = 0;  // 1 in advance (or simple), 2 in arrears, 3 continuous
+    quint8 MixedInterest = 0;   // 1: mixed compound interest, 0: pure
     bool InterestInputOk = false;
-    bool TermSought = false, InitialCapitalSought = false, FinalCapitalSought = false, RateSought = false;
+    bool TermSought = false, InitialCapitalSought = false, FinalCapitalSought = false,
+         RateSought = false;
     std::array<double, 151> InterestChartSeries{};
     std::array<ComparisonRecord, 4> ComparisonResults{};  // simple, pure, mixed, continuous
 
@@ -73,12 +74,14 @@ QStringList MixedInterestExplanation(const InterestState& s);
 struct InterestSummary {
     QString caption;
     double yMin = 0;
-    QList<AnnuitySummaryLine> lines;   // printed as pairs
-    QString timingLine;                // compound: drawn at y = -1, not printed
+    QList<AnnuitySummaryLine> lines;  // printed as pairs
+    QString timingLine;               // compound: drawn at y = -1, not printed
 };
 InterestSummary SimpleInterestSummary(const InterestState& s);
 InterestSummary CompoundInterestSummary(const InterestState& s);
 InterestSummary ContinuousInterestSummary(const InterestState& s);
+// Label/value pairs for printing: the lines and the timing of the interest.
+QStringList InterestSummaryPairs(const InterestSummary& summary);
 
 // The kinds of interest, as "Verzinsungsart" lists them.
 enum InterestKind { SimpleInterestKind = 0, CompoundInterestKind = 1, ContinuousInterestKind = 2 };

@@ -23,6 +23,22 @@ struct ChartRange {
     bool ok() const { return step > 0 && lo < hi; }
 };
 
+// The edges of a range at ticks of step: the multiple of the step at or
+// below the lowest value (at or above the highest), a step further where
+// the value would lie on the edge, within a tenth of a step; a value of 0
+// stays on the axis.
+inline double RoomBelow(double lowest, double step)
+{
+    double edge = std::floor(lowest / step) * step;
+    if (lowest != 0 && lowest - edge < step / 10)
+        edge -= step;
+    return edge;
+}
+inline double RoomAbove(double highest, double step)
+{
+    return -RoomBelow(-highest, step);
+}
+
 // Collects the values of the lines to be drawn (their ends: the lines are
 // straight between them, or sampled at the points given).
 class RangeOverLines {
@@ -61,12 +77,8 @@ public:
             if (r.step >= raw)
                 break;
         }
-        r.lo = std::floor(lo_ / r.step) * r.step;
-        r.hi = std::ceil(hi_ / r.step) * r.step;
-        if (lo_ != 0 && lo_ - r.lo < r.step / 10)
-            r.lo -= r.step;
-        if (hi_ != 0 && r.hi - hi_ < r.step / 10)
-            r.hi += r.step;
+        r.lo = RoomBelow(lo_, r.step);
+        r.hi = RoomAbove(hi_, r.step);
         return r;
     }
 
@@ -116,7 +128,8 @@ inline void LabelInRange(TBlatt& b, const QString& text, double x, double y)
                                                                                     : bandBottom;
     // The whole label on the area: one at the right end moves left.
     const int right = b.AreaRight - 2 - b.Canvas().TextWidth(text);
-    const int px = std::max(b.AreaLeft, std::min(b.XToPixel(std::clamp(x, b.x_min, b.x_max)), right));
+    const int px =
+        std::max(b.AreaLeft, std::min(b.XToPixel(std::clamp(x, b.x_min, b.x_max)), right));
     b.TextAt(text, b.PixelToX(px), b.PixelToY(py));
 }
 

@@ -214,8 +214,9 @@ void TChartWindowBase::BlattMouseMove(int x, int y)
         Panel1MouseMove();
         return;
     }
-    showReadout(1, rtl::Format(QStringLiteral("%12.2f"), {wx}));
-    showReadout(3, rtl::Format(QStringLiteral("%12.2f"), {wy}));
+    // Read as every amount of the programs: with thousands points.
+    showReadout(1, rtl::Format(QStringLiteral("%12.2n"), {wx}));
+    showReadout(3, rtl::Format(QStringLiteral("%12.2n"), {wy}));
 }
 
 // A value wider than its panel (13 digits and more) widens it.

@@ -226,6 +226,18 @@ bool TBlatt::ReadOut(int px, int py, double& x, double& y) const
     return false;
 }
 
+bool TBlatt::RangeAt(int py, double& yMin, double& yMax) const
+{
+    for (const ScaledArea& a : scaledAreas_) {
+        if (!a.axes || py < a.top || py >= a.bottom)
+            continue;
+        yMin = a.yMin;
+        yMax = a.yMax;
+        return true;
+    }
+    return false;
+}
+
 void TBlatt::forgetDrawn()
 {
     labels_.clear();
@@ -409,8 +421,29 @@ void TBlatt::DrawTicks(double xStep, double yStep)
     const int maxY = std::max(0, AreaBottom - AreaTop);
     for (const Tick& t : ticksOf(AxisX, x_min, x_max, xStep, maxX))
         xTick(t);
-    for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, maxY))
+    const QList<Tick> yTicks = ticksOf(AxisY, y_min, y_max, yStep, maxY);
+    for (const Tick& t : yTicks)
         yTick(t);
+    // A range that goes below 0 reads below 0: where the stride left every
+    // tick there unlabelled, the lowest one takes its label; where no tick
+    // stands there, the bottom edge takes one at its multiple of the step.
+    if (y_min < AxisY && usableStep(yStep) &&
+        std::none_of(yLabelled.begin(), yLabelled.end(), [&](double v) { return v < AxisY; })) {
+        double lowest = AxisY;
+        for (const Tick& t : yTicks)
+            lowest = std::min(lowest, t.value);
+        const double edge = std::round(y_min / yStep) * yStep;
+        if (lowest < AxisY) {
+            yLabelled.append(lowest);
+        } else if (AxisY != y_max && edge < AxisY &&
+                   std::abs(edge - y_min) <= std::abs(yStep) * 1e-9 &&
+                   YToPixel(edge) - YToPixel(AxisY) > c.TextHeight(QStringLiteral("0"))) {
+            const int py = YToPixel(edge);
+            c.MoveTo(axisXPix + 2, py);
+            c.LineTo(axisXPix - 2, py);
+            yLabelled.append(edge);
+        }
+    }
     yTickLabels(yLabelled, yStep, yShort);
 }
 
@@ -596,6 +629,14 @@ void TBlatt::AmountAxis(double yStep, const QString& currency)
     QList<double> ticks;
     for (const Tick& t : ticksOf(AxisY, y_min, y_max, yStep, std::max(0, AreaBottom - AreaTop)))
         ticks << t.value;
+    // A range below 0 reads below 0: where no tick stands there, the bottom
+    // edge takes one at its multiple of the step.
+    if (y_min < AxisY && usableStep(yStep) &&
+        std::none_of(ticks.begin(), ticks.end(), [&](double v) { return v < AxisY; })) {
+        const double edge = std::round(y_min / yStep) * yStep;
+        if (edge < AxisY && std::abs(edge - y_min) <= std::abs(yStep) * 1e-9)
+            ticks << edge;
+    }
     // 4 pixels off the axis, 2 off the edge; amounts too wide for that room
     // in the largest unit all the same.
     const UnitLabels fitted = unitLabels(ticks, yStep, axis - 6 - AreaLeft);
@@ -951,7 +992,14 @@ int TBlatt::chartFrame(int n, std::span<const double> a, std::span<const double>
     yTop = 1.1 * hi;
     yBot = 1.1 * lo;
     const double top = double(rtl::Round(yTop));
-    const double bottom = double(rtl::Round(yBot));
+    double bottom = double(rtl::Round(yBot));
+    // A loss reaches down to a multiple of the tick step, so that a tick
+    // below 0 reads it.
+    if (lo < 0) {
+        const double step = double(rtl::Round(LeadingDigitStep(yTop - yBot)));
+        if (step > 0 && std::isfinite(step))
+            bottom = std::min(bottom, std::floor(yBot / step) * step);
+    }
     SetScale(-1, last + 1, bottom, top > bottom ? top : bottom + 1);
     c.Font.Color = Qt::black;
     c.Pen.Color = Qt::black;

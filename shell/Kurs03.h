@@ -114,6 +114,8 @@ public:
     // whichever scale was set last. Only an area whose axes were drawn
     // reads; elsewhere false (nothing to read there).
     bool ReadOut(int px, int py, double& x, double& y) const;
+    // The world range of the area pixel row py lies in, as ReadOut finds it.
+    bool RangeAt(int py, double& yMin, double& yMax) const;
 
     // --- area and axes ---
     void ClearArea();

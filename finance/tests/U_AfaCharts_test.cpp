@@ -4,6 +4,7 @@
 
 #include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
@@ -279,7 +280,7 @@ TEST_F(AfaChartsTest, EffectChartWritesMixedBesideItsBarAndClearOfTheCaption)
         for (const ui::CanvasOp& label : labels) {
             for (const ui::CanvasOp& caption : sheet.Canvas().FindTexts(QStringLiteral(" Jahre")))
                 EXPECT_FALSE(InkBox(label).intersects(InkBox(caption)));
-            for (const ui::CanvasOp& bar : bars(3))
+            for (const ui::CanvasOp& bar : bars(2))
                 EXPECT_FALSE(InkBox(label).intersects(QRect(bar.P1, bar.P2).normalized()));
         }
     }
@@ -308,9 +309,45 @@ TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
     EXPECT_EQ(xOf("linear"), sheet.XToPixel(0.75));
     EXPECT_EQ(xOf("degressiv"), sheet.XToPixel(4.75));
     // Profit situation: linear result 3 500 a year, after tax 1 750.
-    const auto linear = bars(4);
+    const auto linear = bars(3);
     ASSERT_EQ(linear.size(), 20);
     EXPECT_EQ(linear[10].P2.y(), sheet.YToPixel(1750));
+}
+
+// The effect chart names every series in the comparison's colours, also
+// for an asset of one year: "degressiv" fuchsia, "gemischt" red, "linear"
+// silver, as its bars.
+TEST_F(AfaChartsTest, EffectChartNamesEverySeriesInTheComparisonsColours)
+{
+    const std::pair<const char*, int> names[] = {{"degressiv", 4}, {"gemischt", 2}, {"linear", 3}};
+    for (const int life : {1, 10}) {
+        for (const bool loss : {false, true}) {
+            if (life == 1 && loss)
+                continue;  // one year leaves no loss situation to draw
+            SCOPED_TRACE(testing::Message() << life << (loss ? " loss" : " profit"));
+            comparison(10000, life, 20, 50, loss);
+            draw(DrawDepreciationEffectChart);
+            ASSERT_EQ(refused, 0);
+            for (const auto& [text, colour] : names) {
+                const QList<ui::CanvasOp> labels =
+                    sheet.Canvas().FindTexts(QString::fromLatin1(text));
+                ASSERT_EQ(labels.size(), 2) << text;
+                for (const ui::CanvasOp& label : labels)
+                    EXPECT_EQ(label.Font.Color, TBlatt::ColorOf(colour)) << text;
+                EXPECT_EQ(bars(colour).size(), 2 * life) << text;
+            }
+            EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                      QStringList());
+            EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+        }
+    }
+    // The comparison chart draws them so.
+    comparison(10000, 10, 20, 50);
+    draw(DrawDepreciationComparisonChart);
+    for (const auto& [text, colour] : names)
+        EXPECT_EQ(sheet.Canvas().FindTexts(QString::fromLatin1(text)).first().Font.Color,
+                  TBlatt::ColorOf(colour))
+            << text;
 }
 
 }  // namespace

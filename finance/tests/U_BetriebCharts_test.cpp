@@ -4,6 +4,7 @@
 
 #include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
 
 #include <QPolygon>
@@ -184,12 +185,16 @@ TEST_F(BetriebChartsTest, NegativeFiguresGetAPositiveUnitAndRoomBelowZero)
             firstLabel = i;
     }
     EXPECT_GT(firstLabel, lastBar);
+    EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+    EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
 
     draw(DrawProductivityChart);
     EXPECT_EQ(refused, 0);
     EXPECT_TRUE(drawn("Produktivität"));
     EXPECT_LT(sheet.y_min, 0);  // lower half: the negative efficiency
     EXPECT_GT(sheet.y_max, 0);
+    EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+    EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
 }
 
 // A loss hangs both bars of its period below the axis: the period's number

@@ -7,6 +7,7 @@
 #include "finance/tests/InkBox.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,40 @@ TEST_F(InvCharts, PaybackChartsOfOneAndOfAllAlternatives)
     EXPECT_EQ(unreadable(), QStringList());
     ASSERT_FALSE(draw(DrawPaybackChart, never, x));
     EXPECT_EQ(unreadable(), QStringList());
+}
+
+// Three alternatives, the third a loss: its annuity is negative and its
+// purchase the lowest value of the final values. Every line lies inside
+// its half, and the losses stand over ticks below 0.
+TEST_F(InvCharts, EveryLineInsideItsChartWithLossesBelowZero)
+{
+    const InvestData d = evaluated({{10000, {4000, 4000, 4000, 4000}},
+                                    {8000, {2700, 2750, 2800, 2850}},
+                                    {12000, {9000, 100, 100, 100}}});
+    ASSERT_LT(d.InvAnnuity[3], 0);
+    using Table = InvDetailView (*)(const InvestData&, InvDetailData&);
+    using Chart = void (*)(const InvChartContext&);
+    const std::tuple<const char*, Table, Chart> charts[] = {
+        {"annuities", ShowAnnuityTable, DrawAnnuityMethodComparisonChart},
+        {"final values", ShowFinalValueTable, DrawFinalValueComparisonChart},
+        {"payback", ShowPaybackTable, DrawPaybackComparisonChart},
+        {"annuity of 3", ShowAnnuityTable, DrawAnnuityMethodChart},
+        {"final value of 3", ShowFinalValueTable, DrawFinalValueChart},
+        {"internal rate of 3", ShowInternalRateTable, DrawInternalRateChart},
+        {"payback of 3", ShowPaybackTable, DrawPaybackChart},
+        {"capital value of 3", ShowCapitalValueTable, DrawCapitalValueMethodChart},
+        {"capital value functions", ShowInternalRateTable, DrawCapitalValueFunctionChart},
+    };
+    for (const auto& [name, table, chart] : charts) {
+        SCOPED_TRACE(name);
+        InvestData shown = d;
+        shown.CurrentAlternative = 3;
+        InvDetailData x;
+        table(shown, x);
+        ASSERT_FALSE(draw(chart, shown, x));
+        EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+        EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
+    }
 }
 
 }  // namespace

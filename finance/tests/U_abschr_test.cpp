@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "testsupport/LinesInChart.h"
 #include "testsupport/PrintQString.h"
 
 namespace {
@@ -92,6 +95,26 @@ TEST_F(Depreciation, ChartStepAndRange)
                                        sheet.Canvas().TextHeight(caption->Text)));
     for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
         EXPECT_FALSE(box.intersects(QRect(op.P1, op.P2).normalized()));
+
+    // Degressive at 15 % with prices rising by 20 %: the stock peaks at 14
+    // machines, above the twelve steps of 1; the scale reaches every bar.
+    DepreciationEntries e = linearExample();
+    e.value = "12345,67";
+    e.life = "20";
+    e.rate = "15";
+    e.priceRise = "20";
+    e.degressive = true;
+    s = DepreciationState{};
+    EvaluateDepreciationFinancing(s, e);
+    const int most = *std::max_element(s.N.begin() + 1, s.N.end());
+    ASSERT_GT(most, 12 * MachineStockChartStep(most));
+    sheet.Canvas().ClearRecord();
+    DrawMachineStockChart(sheet, s, {});
+    EXPECT_GT(sheet.y_max, most);
+    EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Rectangle))
+        EXPECT_GE(QRect(op.P1, op.P2).normalized().top(), sheet.YToPixel(sheet.y_max));
+
     sheet.Canvas().SetRecording(false);
     bool noChart = false;
     DrawMachineStockChart(sheet, DepreciationState{}, [&] { noChart = true; });

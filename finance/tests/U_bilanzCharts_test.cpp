@@ -3,7 +3,9 @@
 #include "finance/U_bilanzCharts.h"
 
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
+#include "testsupport/RecordedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +72,8 @@ TEST_F(BilanzChartsTest, LeverageHalvesAndTheirStepLines)
 {
     company(1, 300, -37.4);
     draw(DrawEquityReturnChart);
-    // Lower half from the rounded loss up to 12 × 1.
-    EXPECT_DOUBLE_EQ(sheet.y_min, -37);
+    // Lower half from the tick under the loss (steps of 10) up to 12 × 1.
+    EXPECT_DOUBLE_EQ(sheet.y_min, -40);
     EXPECT_DOUBLE_EQ(sheet.y_max, 12);
     // One company: the step runs from 0.5 to 1.5 and carries no label.
     QList<ui::CanvasOp> blue;
@@ -129,6 +131,44 @@ TEST_F(BilanzChartsTest, LeverageAtAGearingInTheBillions)
             ++tickLabels;
     EXPECT_GE(tickLabels, 3);
     EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
+}
+
+// Every line inside its chart, a loss over ticks below 0, round tick
+// labels: a loss of 30.000 beside a profit, expenses of 800.001, and a
+// return of 24,44 % where 12 units reach 24.
+TEST_F(BilanzChartsTest, EveryLineInsideItsChart)
+{
+    company(1, 300, 24.44);
+    company(2, 300, 5);
+    s.BilanzSlots[SlotUmsatzerloese][0] = 1000000;
+    s.BilanzSlots[SlotUmsatzerloese][1] = 800000;
+    s.BilanzSlots[SlotUeberschuss][0] = 200000;
+    s.BilanzSlots[SlotUeberschuss][1] = -30000;
+    for (int j = 0; j < 2; ++j) {
+        s.BilanzSlots[SlotSummeAufwand][j] = 800001;
+        s.BilanzSlots[SlotMaterialaufwand][j] = 500000;
+        s.BilanzSlots[SlotPersonalaufwand][j] = 300001;
+    }
+    const std::pair<const char*, void (*)(const BilanzChartContext&)> charts[] = {
+        {"sales and profit", DrawSalesProfitChart},
+        {"expenses", DrawExpenseStructureChart},
+        {"equity return", DrawEquityReturnChart},
+        {"leverage", DrawLeverageChart},
+        {"return on investment", DrawRoiChart},
+        {"current assets", DrawCurrentAssetsChart},
+    };
+    for (const auto& [name, chart] : charts) {
+        SCOPED_TRACE(name);
+        draw(chart);
+        EXPECT_EQ(refused, 0);
+        EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+        for (const QString& text : sheet.Canvas().Texts())
+            EXPECT_FALSE(text.endsWith("001")) << text.toStdString();
+        EXPECT_EQ(testsupport::TextsStruckThrough(sheet.Canvas(), {"Jahre/Betriebe"}),
+                  QStringList());
+    }
+    draw(DrawSalesProfitChart);
+    EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
 }
 
 TEST_F(BilanzChartsTest, IsoRoiRefusesAZeroRoi)

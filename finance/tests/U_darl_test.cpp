@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "testsupport/LinesInChart.h"
 #include "testsupport/PrintQString.h"
 #include "testsupport/RecordingSheet.h"
 
@@ -436,19 +437,23 @@ namespace {
 // numbers, not over it (the sheet's audit finds texts over each other).
 TEST_F(DarlTest, LiquidityNameUnderTheAxisStandsClearOfTheYears)
 {
-    LoanTypesEntries e{"100000", "40", "9", "8", "6"};
-    ASSERT_FALSE(CheckLoanTypesEntries(e));
-    LoanTypesState l;
-    ReadLoanTypesEntries(l, e);
-    l.LoanTypeNo = 4;
-    l.CompoundBulletChart = true;
-    ComputeLoanType(l);
-    for (const QSize size : {QSize(1280, 900), QSize(800, 600)}) {
-        auto sheet = testsupport::NewRecordingSheet();
-        sheet->resize(size);
-        sheet->EnsurePicture();
-        DrawLoanLiquidityChart(*sheet, l, QStringLiteral("Festdarlehen mit Zinseszins"),
-                               QStringLiteral("€"), {});
+    for (LoanTypesEntries e : {LoanTypesEntries{"100000", "40", "9", "8", "6"},
+                               LoanTypesEntries{"100000", "6", "40", "5", "8"}}) {
+        ASSERT_FALSE(CheckLoanTypesEntries(e));
+        LoanTypesState l;
+        ReadLoanTypesEntries(l, e);
+        l.LoanTypeNo = 4;
+        l.CompoundBulletChart = true;
+        ComputeLoanType(l);
+        for (const QSize size : {QSize(1280, 900), QSize(800, 600)}) {
+            auto sheet = testsupport::NewRecordingSheet();
+            sheet->resize(size);
+            sheet->EnsurePicture();
+            DrawLoanLiquidityChart(*sheet, l, QStringLiteral("Festdarlehen mit Zinseszins"),
+                                   QStringLiteral("€"), {});
+            EXPECT_EQ(testsupport::LinesOffTheirAxis(*sheet), QStringList());
+            EXPECT_TRUE(testsupport::HasTickBelowZero(*sheet)) << sheet->Canvas().Texts().join("|").toStdString() << sheet->y_min;
+        }
     }
 }
 

@@ -30,7 +30,9 @@ using testing_ui::type;
 
 class FormMatheTest : public testsupport::TopicFormFixture<TFormMathe> {
 protected:
-    FormMatheTest() : TopicFormFixture(&RegisterWirtschaftsmathematik, FormMathe, MatheQuitConfirmed) {}
+    FormMatheTest()
+        : TopicFormFixture(&RegisterWirtschaftsmathematik, FormMathe, MatheQuitConfirmed)
+    {}
 
     // "Rentenrechnung", the sought item, then the texts into their fields
     // of a case typed anew (the area keeps what an earlier case left).
@@ -71,8 +73,9 @@ TEST_F(FormMatheTest, CreationPreparesBothAreasHidden)
     EXPECT_EQ(form->RadioGroupGeo->Items().value(0), "als €-Betrag");
     EXPECT_EQ(form->ComboBoxR3_1->Items(), QStringList({"1", "2", "4", "12"}));
     EXPECT_EQ(form->ComboBoxZ1_1->Items(), QStringList({"1", "2", "4", "12", "360"}));
-    for (QWidget* w : std::initializer_list<QWidget*>{form->PageControlRente, form->PageControlZins, form->PanelZGem,
-                                                      form->StringGrid, form->Memo1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->PageControlRente, form->PageControlZins,
+                                         form->PanelZGem, form->StringGrid, form->Memo1})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(Annuity.PaymentTiming, 1);
     EXPECT_TRUE(Annuity.EndValueWanted);
@@ -96,9 +99,10 @@ TEST_F(FormMatheTest, SoughtQuantityShowsTheFieldsAndEnterWalksThem)
     };
     for (const Case& c : cases) {
         form->RadioGroupGesucht->SetItemIndex(c.sought);
-        for (TEdit* e : {form->EditR1_0, form->EditR1_2, form->EditR1_5, form->EditR1_6, form->EditR1_7,
-                         form->EditR1_8, form->EditR1_9})
-            EXPECT_EQ(e->Visible(), !c.hidden.contains(e)) << c.sought << " " << e->Name().toStdString();
+        for (TEdit* e : {form->EditR1_0, form->EditR1_2, form->EditR1_5, form->EditR1_6,
+                         form->EditR1_7, form->EditR1_8, form->EditR1_9})
+            EXPECT_EQ(e->Visible(), !c.hidden.contains(e))
+                << c.sought << " " << e->Name().toStdString();
     }
     EXPECT_TRUE(form->EditR1_5->Text().isEmpty());
     EXPECT_EQ(form->EditR1_2->Text(), "0");
@@ -132,15 +136,18 @@ TEST_F(FormMatheTest, ChecksNameTheFieldAndTheSumCheckMovesNoFocus)
     ui::DialogScript script;
     Constant(0, {{form->EditR1_0, "100"}, {form->EditR1_2, ""}, {form->EditR1_5, "2,5"}});
     form->BitBtnRente1->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zulässig.\n   Bitte korrigieren !"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Laufzeit in Jahren: nur ganze Zahlen zulässig.\n   Bitte korrigieren !"});
     EXPECT_EQ(Focused(), form->EditR1_5);
+    EXPECT_EQ(form->EditR1_5->selectedText(), "2,5");  // offered for a new try
     EXPECT_EQ(form->EditR1_2->Text(), "0");  // empty, so "0"
     EXPECT_TRUE(form->PanelR1Ein->Visible());
 
     script.clearShown();
     form->ComboBoxR1_3->SetText("3");
     form->BitBtnRente1->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Wählen Sie aus der Zahl der Verzinsungen eine Möglichkeit aus!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Wählen Sie aus der Zahl der Verzinsungen eine Möglichkeit aus!"});
     EXPECT_EQ(Focused(), form->ComboBoxR1_3);
 
     // 12 x 100 over one year cannot repay 1 300.
@@ -149,7 +156,9 @@ TEST_F(FormMatheTest, ChecksNameTheFieldAndTheSumCheckMovesNoFocus)
     form->ComboBoxR1_1->SetText("12");
     form->BitBtnRente1->SetFocus();
     form->BitBtnRente1->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Summe der Rente ist geringer als der Barwert!\n             Bitte korrigieren"});
+    EXPECT_EQ(script.texts(),
+              QStringList{
+                  "Summe der Rente ist geringer als der Barwert!\n             Bitte korrigieren"});
     EXPECT_EQ(Focused(), form->BitBtnRente1);
     EXPECT_TRUE(form->PanelR1Ein->Visible());
 }
@@ -213,8 +222,9 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     EXPECT_EQ(Focused(), form->BitBtnR1Neu);
     EXPECT_EQ(form->Panel1A->Caption(), "ENDKAPITALENTWICKLUNG");
     const ui::TCanvas& sheet = form->BlattR1->Canvas();
-    for (const char* text : {"Rententermine pro Jahr: ", "Jahresrente: ", "  100,00 €", "Zinssatz pro Jahr (%): ",
-                             "        10 Jahre  0 Monate  0 Tage", "1.257,79 € (bei nachschüssiger Rentenzahlung)",
+    for (const char* text : {"Rententermine pro Jahr: ", "Jahresrente: ", "  100,00 €",
+                             "Zinssatz pro Jahr (%): ", "        10 Jahre  0 Monate  0 Tage",
+                             "1.257,79 € (bei nachschüssiger Rentenzahlung)",
                              "1.320,68 € (bei vorschüssiger Rentenzahlung)"})
         EXPECT_NE(sheet.FirstText(text), nullptr) << text;
     EXPECT_EQ(form->SummaryPairs.size(), 14);
@@ -223,7 +233,8 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->RowCount(), 12);
     EXPECT_EQ(g->ColCount(), 5);
-    EXPECT_EQ(GridRow(0), QStringList({"JAHR", "ANFANGSKAPITAL", "JAHRESRENTE", "JAHRESZINSEN", "ENDKAPITAL"}));
+    EXPECT_EQ(GridRow(0),
+              QStringList({"JAHR", "ANFANGSKAPITAL", "JAHRESRENTE", "JAHRESZINSEN", "ENDKAPITAL"}));
     EXPECT_EQ(GridRow(2), QStringList({"1", "0,00", "100,00", "0,00", "100,00"}));
     EXPECT_EQ(GridRow(3), QStringList({"2", "100,00", "100,00", "5,00", "205,00"}));
     EXPECT_EQ(GridRow(11).value(4), "1.257,79");
@@ -235,13 +246,15 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     EXPECT_TRUE(FormDiagramm->isVisible());
     EXPECT_EQ(FormDiagramm->ModuleNo, Module::Wirtschaftsmathematik);
     EXPECT_EQ(FormDiagramm->ChartNo, 801);
-    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "RENTENRECHNUNG (GLEICHBLEIBENDE RENTEN)");
+    EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(),
+              "RENTENRECHNUNG (GLEICHBLEIBENDE RENTEN)");
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapital  €"), nullptr);
     EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Perioden"), nullptr);
     FormDiagramm->Blatt->Canvas().ClearRecord();
     FormDiagramm->resize(FormDiagramm->width() - 100, FormDiagramm->height() - 80);
     processEvents();
-    EXPECT_GE(FormDiagramm->Blatt->Canvas().FindTexts("Kapitalentwicklung").size(), 2);  // title and curve
+    EXPECT_GE(FormDiagramm->Blatt->Canvas().FindTexts("Kapitalentwicklung").size(),
+              2);  // title and curve
 
     QList<std::pair<QString, int>> opened;
     ui::SetHelpHandler([&](const QString& file, int context) { opened.append({file, context}); });
@@ -282,7 +295,8 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
     script.yes();
     FormDiagramm->SpeedButtonEnde->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Wollen Sie den Programmteil Wirtschaftsmathematik wirklich beenden?"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Wollen Sie den Programmteil Wirtschaftsmathematik wirklich beenden?"});
     EXPECT_TRUE(MatheQuitConfirmed);
     EXPECT_FALSE(form->isVisible());
     delete FormDiagramm;
@@ -355,7 +369,8 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
     EXPECT_EQ(contexts, QList<int>({800, 821, 822, 823, 10}));
 
     QList<ui::HelpSection> sections;
-    ASSERT_TRUE(ui::LoadHelpFile(qEnvironmentVariable("QUARVEL_SOURCE_DIR") + "/data/program/qwix8.hlp", sections));
+    ASSERT_TRUE(ui::LoadHelpFile(
+        qEnvironmentVariable("QUARVEL_SOURCE_DIR") + "/data/program/qwix8.hlp", sections));
     QList<int> inFile;
     for (const auto& s : sections)
         if (!s.text.trimmed().isEmpty())
@@ -545,7 +560,8 @@ TEST_F(FormMatheTest, EnterWalksTheFieldsInTheOrderOfTab)
             // The fields shown, in the order Tab takes them.
             QList<QWidget*> order;
             for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain())
-                if (tab.panel->isAncestorOf(w) && w->isVisible() && isField(w) && !order.contains(w))
+                if (tab.panel->isAncestorOf(w) && w->isVisible() && isField(w) &&
+                    !order.contains(w))
                     order.append(w);
             ASSERT_FALSE(order.isEmpty());
             order.append(tab.evaluate);
@@ -591,7 +607,8 @@ TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
     // running into a field, every radio item in full.
     const auto check = [&](TPanel* p) {
         processEvents();
-        const QList<QWidget*> children = p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> children =
+            p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget* a : children) {
             if (!a->isVisible())
                 continue;
@@ -604,7 +621,8 @@ TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
                     EXPECT_EQ(g->Button(i)->text(), g->Items()[i]) << g->Name().toStdString();
             }
             for (QWidget* b : children) {
-                if (a != b && b->isVisible() && qobject_cast<QLabel*>(a) && !qobject_cast<QLabel*>(b)) {
+                if (a != b && b->isVisible() && qobject_cast<QLabel*>(a) &&
+                    !qobject_cast<QLabel*>(b)) {
                     EXPECT_FALSE(ra.intersects(b->geometry()))
                         << a->objectName().toStdString() << " / " << b->objectName().toStdString();
                 }
@@ -612,8 +630,9 @@ TEST_F(FormMatheTest, EveryTextShowsInFullAt800x600)
         }
     };
     form->ButtonRente->Click();
-    const std::pair<TTabSheet*, TPanel*> annuity[] = {
-        {form->TabSheetRgleich, form->PanelR1Ein}, {form->TabSheetRveraend, form->PanelR2Ein}, {form->TabSheetRewig, form->PanelR3Ein}};
+    const std::pair<TTabSheet*, TPanel*> annuity[] = {{form->TabSheetRgleich, form->PanelR1Ein},
+                                                      {form->TabSheetRveraend, form->PanelR2Ein},
+                                                      {form->TabSheetRewig, form->PanelR3Ein}};
     for (const auto& [tab, panel] : annuity) {
         form->PageControlRente->SetActivePage(tab);
         form->PageControlRenteChange();
@@ -654,8 +673,10 @@ TEST_F(FormMatheTest, VariableTabFromFiguresToChart802)
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_TRUE(form->PanelR2Aus->isVisible());
     EXPECT_EQ(form->Panel2A->Caption(), "ENDKAPITALENTWICKLUNG");
-    EXPECT_NE(form->BlattR2->Canvas().FirstText("13.663,34 € (bei nachschüssiger Rentenzahlung)"), nullptr);
-    EXPECT_NE(form->BlattR2->Canvas().FirstText("14.346,51 € (bei vorschüssiger Rentenzahlung)"), nullptr);
+    EXPECT_NE(form->BlattR2->Canvas().FirstText("13.663,34 € (bei nachschüssiger Rentenzahlung)"),
+              nullptr);
+    EXPECT_NE(form->BlattR2->Canvas().FirstText("14.346,51 € (bei vorschüssiger Rentenzahlung)"),
+              nullptr);
     EXPECT_EQ(form->StringGrid->ColCount(), 5);
     EXPECT_EQ(form->StringGrid->RowCount(), 12);
     EXPECT_EQ(GridRow(11).value(4), "13.663,34");
@@ -759,7 +780,9 @@ TEST_F(FormMatheTest, CompoundInterestWithTheMixedChoiceToChart803)
     EXPECT_FALSE(form->PanelZGem->Visible());
     EXPECT_TRUE(form->PanelZ1Aus->isVisible());
     EXPECT_EQ(form->PanelZ1->Caption(), "GEMISCHTE ZINSRECHNUNG");
-    EXPECT_NE(form->BlattZ1->Canvas().FirstText("Zeitpunkt der Verzinsung:                nachschüssig"), nullptr);
+    EXPECT_NE(
+        form->BlattZ1->Canvas().FirstText("Zeitpunkt der Verzinsung:                nachschüssig"),
+        nullptr);
     EXPECT_EQ(form->StringGrid->RowCount(), 2 + 9);
     EXPECT_EQ(GridRow(10).value(4), "1.500,00");
     EXPECT_TRUE(script.shown().isEmpty());
@@ -768,11 +791,13 @@ TEST_F(FormMatheTest, CompoundInterestWithTheMixedChoiceToChart803)
     processEvents();
     EXPECT_EQ(FormDiagramm->ChartNo, 803);
     EXPECT_EQ(FormDiagramm->PanelDiagrammTitel->Caption(), "Wirtschaftsmathematik - Zinsrechnung ");
-    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"), nullptr);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"),
+              nullptr);
     FormDiagramm->Blatt->Canvas().ClearRecord();
     FormDiagramm->resize(FormDiagramm->width() - 60, FormDiagramm->height() - 40);
     processEvents();
-    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"), nullptr);
+    EXPECT_NE(FormDiagramm->Blatt->Canvas().FirstText("Kapitalentwicklung bei Zinseszinsen"),
+              nullptr);
     FormDiagramm->SpeedButtonzurueck->Click();
     processEvents();
     delete FormDiagramm;
@@ -835,11 +860,17 @@ TEST_F(FormMatheTest, TheInterestChoicesShownAreTheOnesComputed)
             ASSERT_TRUE(form->PanelZ1Aus->isVisible());
             EXPECT_EQ(form->SummaryPairs.value(2), "Endkapital: ");
             EXPECT_EQ(form->SummaryPairs.value(3).trimmed(), path.finalCapital) << round;
-            if (path.timingLine)
+            if (path.timingLine) {
                 EXPECT_NE(form->BlattZ1->Canvas().FirstText(
                               QStringLiteral("Zeitpunkt der Verzinsung:                ") +
                               path.timingLine),
                           nullptr);
+                // The printed page says it as the screen does.
+                EXPECT_EQ(form->SummaryPairs.mid(form->SummaryPairs.size() - 2),
+                          QStringList({"Zeitpunkt der Verzinsung: ", path.timingLine}));
+            } else {
+                EXPECT_FALSE(form->SummaryPairs.join(" ").contains("schüssig"));
+            }
             form->BitBtnZ1Neu->Click();
             processEvents();
         }
@@ -875,7 +906,8 @@ TEST_F(FormMatheTest, ComparisonShowsTheFourFinalCapitals)
     form->BitBtnZ2->Click();
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(form->PanelZ2A->Caption(), "ZUSAMMENFASSENDE ÜBERSICHT");
-    EXPECT_EQ(GridRow(3), QStringList({"ENDKAPITAL", "1.525,00 €", "1.669,12 €", "1.669,62 €", "1.690,46 €"}));
+    EXPECT_EQ(GridRow(3),
+              QStringList({"ENDKAPITAL", "1.525,00 €", "1.669,12 €", "1.669,62 €", "1.690,46 €"}));
     // The tabs end with the output bar: no empty panel between it and the
     // table, also after a resize; "Neue Eingabe" gives the input its room.
     for (const QSize size : {QSize(1280, 1024), QSize(1024, 768)}) {

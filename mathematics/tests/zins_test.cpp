@@ -33,7 +33,10 @@ protected:
         return ReadInterestInput(s, e);
     }
 
-    static QString cell(const AnnuityPeriodTable& t, int row, int col) { return t.rows.value(row).value(col).trimmed(); }
+    static QString cell(const AnnuityPeriodTable& t, int row, int col)
+    {
+        return t.rows.value(row).value(col).trimmed();
+    }
 
     InterestState s;
 };
@@ -41,7 +44,8 @@ protected:
 TEST_F(ZinsTest, ReadingRefusalsAllRun)
 {
     EXPECT_EQ(read(0.005, 0.001, 0, 1, 0),
-              QStringList({InterestCapitalOrderMessage(), InterestCapitalTooSmallMessage(), InterestMissingMessage()}));
+              QStringList({InterestCapitalOrderMessage(), InterestCapitalTooSmallMessage(),
+                           InterestMissingMessage()}));
     EXPECT_FALSE(s.InterestInputOk);
     EXPECT_EQ(read(2000, 1000, 5, 1, 0), QStringList{InterestCapitalOrderMessage()});
     EXPECT_TRUE(read(1000, 0, 5, 1, 3).isEmpty());
@@ -50,8 +54,8 @@ TEST_F(ZinsTest, ReadingRefusalsAllRun)
 
 // Figures with more than cents: every row adds up as shown. Compound and
 // continuous: start and interest give the end, each row starts where the
-// one before ended, the sum adds the interests; simple: the capital and the
-// interest summed up give the end, and the years' interests add to the sum.
+// one before ended, the sum adds the interests; simple: every year's
+// interest, sum and end capital are their own values rounded once.
 TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
 {
     using annuitytest::CellCents;
@@ -72,9 +76,13 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
             for (const QStringList& row : t.rows) {
                 SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
                 if (kind == SimpleInterestKind) {
-                    EXPECT_EQ(CellCents(row[1]) + CellCents(row[4]), CellCents(row[5]));
-                    sum += CellCents(row[3]);  // the years' interests add to the sum
-                    EXPECT_EQ(CellCents(row[4]), sum);
+                    const double yearly = s.InitialCapital * s.PeriodRate * 12;
+                    const double years =
+                        &row == &t.rows.last() ? s.InterestYears : row[0].toDouble();
+                    if (&row != &t.rows.last())
+                        EXPECT_EQ(row[3], rtl::Format("%17.2n", {yearly}));
+                    EXPECT_EQ(row[4], rtl::Format("%17.2n", {yearly * years}));
+                    EXPECT_EQ(row[5], rtl::Format("%17.2n", {s.InitialCapital + yearly * years}));
                     continue;
                 }
                 EXPECT_EQ(CellCents(row[1]), before);
@@ -107,16 +115,31 @@ TEST_F(ZinsTest, InterestAccountBooksEachPeriodInCents)
     EXPECT_EQ(rtl::Format("%12.2m", {s.FinalCapital}).trimmed(), QStringLiteral("1.187,69 €"));
     EXPECT_DOUBLE_EQ(s.InterestChartSeries[2], 1071.23);
 
-    // Simple interest: 1000,05 at 3,5 % gives 35,00175 a year, booked as
-    // 35,00; the last year takes the rest up to the end capital.
+    // Simple interest: 1000,05 at 3,5 % gives 35,00175 a year, shown as
+    // 35,00; the half year after three earns its half, 17,500875.
     read(1000.05, 0, 3.5, 1, 3, 6);
     ASSERT_TRUE(SolveSimpleInterest(s));
     const AnnuityPeriodTable simple = SimpleInterestTable(s, " €");
     ASSERT_EQ(simple.rows.size(), 4);
     EXPECT_EQ(cell(simple, 0, 3), "35,00");
-    EXPECT_EQ(cell(simple, 2, 4), "105,00");
-    EXPECT_EQ(cell(simple, 3, 3), "17,51");  // 1.122,56 − 1.000,05 − 105,00
+    EXPECT_EQ(cell(simple, 2, 4), "105,01");  // 105,00525
+    EXPECT_EQ(cell(simple, 3, 3), "17,50");
+    EXPECT_EQ(cell(simple, 3, 4), "122,51");  // 122,506125
     EXPECT_EQ(cell(simple, 3, 5), "1.122,56");
+
+    // One period a year: the interest of the period is the year's, in every
+    // row (43,2075), and the sum is the exact sum (129,6225).
+    read(1234.5, 0, 3.5, 1, 3);
+    ASSERT_TRUE(SolveSimpleInterest(s));
+    const AnnuityPeriodTable yearly = SimpleInterestTable(s, " €");
+    ASSERT_EQ(yearly.rows.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(cell(yearly, r, 2), "43,21") << r;
+        EXPECT_EQ(cell(yearly, r, 3), "43,21") << r;
+    }
+    EXPECT_EQ(cell(yearly, 1, 4), "86,42");  // 86,415
+    EXPECT_EQ(cell(yearly, 2, 4), "129,62");
+    EXPECT_EQ(cell(yearly, 2, 5), "1.364,12");
 }
 
 TEST_F(ZinsTest, SimpleInterestAndItsTable)
@@ -158,7 +181,8 @@ TEST_F(ZinsTest, CompoundInterestPureMixedAndInAdvance)
     ASSERT_TRUE(SolveCompoundInterest(s));
     EXPECT_NEAR(s.InterestYears, 8.31, 0.005);
     EXPECT_TRUE(MixedInterestOffered(s));
-    EXPECT_EQ(MixedInterestExplanation(s).value(1), "   Die sich im vorliegenden Fall ergebende Laufzeit von 8,31 Jahren ");
+    EXPECT_EQ(MixedInterestExplanation(s).value(1),
+              "   Die sich im vorliegenden Fall ergebende Laufzeit von 8,31 Jahren ");
     read(1000, 1500, 5, 1, 0);
     s.MixedInterest = 1;
     ASSERT_TRUE(SolveCompoundInterest(s));
@@ -284,7 +308,8 @@ TEST_F(ZinsTest, ComparisonOfTheFourKinds)
         EXPECT_NEAR(s.ComparisonResults[k].term, terms[k], 0.0001) << k;
     const AnnuityPeriodTable t = ComparisonOverview(s);
     ASSERT_EQ(t.rows.size(), 7);
-    EXPECT_EQ(t.rows[4].mid(1), QStringList({"           10", "            8", "            8", "            8"}));
+    EXPECT_EQ(t.rows[4].mid(1),
+              QStringList({"           10", "            8", "            8", "            8"}));
     EXPECT_EQ(t.rows[5][2].trimmed(), "3");
 }
 

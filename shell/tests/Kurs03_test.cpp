@@ -132,6 +132,27 @@ TEST_F(Sheet, AxesFollowTheRangeEdgeNearestToZero)
     }
 }
 
+// A range below 0 reads below 0: a tick there left unlabelled by the stride
+// takes its label, and a range ending one step under the axis labels its
+// bottom edge.
+TEST_F(Sheet, ARangeBelowZeroHasATickLabelBelowZero)
+{
+    struct Case {
+        double yMin, yMax, step;
+        const char* label;
+    };
+    for (const Case c : {Case{-100, 1400, 100, "-100"}, Case{-20000, 140000, 20000, "-20.000"},
+                         Case{-200, 2200, 100, "-100"}}) {
+        sheet.Canvas().ClearRecord();
+        sheet.SetScale(0, 5, c.yMin, c.yMax);
+        sheet.DrawAxes();
+        sheet.DrawTicks(1, c.step);
+        EXPECT_TRUE(sheet.Canvas().Texts().contains(c.label))
+            << c.yMin << ": " << sheet.Canvas().Texts().join("|").toStdString();
+        EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet), QStringList()) << c.yMin;
+    }
+}
+
 TEST_F(Sheet, RangeAroundOriginHasAxesThroughItAndNoOriginLabel)
 {
     sheet.SetScale(-10, 10, -5, 5);   // x -> 20 + 18 (x + 10), y -> 15 + 27 (5 - y)
@@ -644,6 +665,21 @@ TEST_F(Sheet, PairedBarChartDrawsTwoSeriesAndLinesForZeros)
                         {sheet.XToPixel(1.25), sheet.YToPixel(0)}));   // zero in year 1
     EXPECT_EQ(sheet.Canvas().Pen.Width, 1);
     EXPECT_EQ(sheet.Canvas().Brush.Style, ui::bsClear);
+}
+
+// Outflows after taxes below 0 (a tax saving larger than the payment):
+// the bars of the loss stand over a tick below 0.
+TEST_F(Sheet, PairedBarChartReadsALossBelowZero)
+{
+    const std::array<double, 50> before{12000, 11000, 10000};
+    const std::array<double, 50> after{-250, 6000, 5800};
+    sheet.PairedBarChart(3, before, after);
+    EXPECT_LE(sheet.y_min, -275);
+    const QStringList texts = sheet.Canvas().Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return t.trimmed().startsWith("-");
+    })) << texts.join("|").toStdString();
+    EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet), QStringList());
 }
 
 TEST_F(Sheet, GuardsKeepZeroStepsAndEmptyRangesFinite)

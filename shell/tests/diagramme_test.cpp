@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -656,8 +657,8 @@ TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
     w->Blatt->SetScale(0, 10, 0, 10);
     w->Blatt->DrawAxes();
     moveMouse(w->Blatt, QPoint(100, 100));
-    EXPECT_EQ(w->StatusBarDia->PanelText(1), rtl::Format("%12.2f", {w->Blatt->PixelToX(100)}));
-    EXPECT_EQ(w->StatusBarDia->PanelText(3), rtl::Format("%12.2f", {w->Blatt->PixelToY(100)}));
+    EXPECT_EQ(w->StatusBarDia->PanelText(1), rtl::Format("%12.2n", {w->Blatt->PixelToX(100)}));
+    EXPECT_EQ(w->StatusBarDia->PanelText(3), rtl::Format("%12.2n", {w->Blatt->PixelToY(100)}));
 
     moveMouse(w->StatusBarDia, QPoint(5, 5));
     EXPECT_EQ(w->StatusBarDia->PanelText(1), " ");
@@ -665,8 +666,8 @@ TEST_F(ChartWindow, MouseCoordinatesOnlyOnceAxesWereDrawn)
 }
 
 // A two-half chart: the readout gives the values of the half under the
-// mouse, by that half's scale; a figure of 13 digits shows whole; a new
-// chart starts with an empty readout.
+// mouse, by that half's scale, with thousands points; a figure of 13
+// digits shows whole; a new chart starts with an empty readout.
 TEST_F(ChartWindow, TheReadoutReadsTheHalfUnderTheMouse)
 {
     showChart(0, 0);
@@ -677,17 +678,25 @@ TEST_F(ChartWindow, TheReadoutReadsTheHalfUnderTheMouse)
     b.SetScaleBottom(0, 7000, 38.8, 41.2);
     b.DrawAxes();
     moveMouse(w->Blatt, upper);
-    double value = 0;
-    ASSERT_TRUE(rtl::TryStrToFloat(w->StatusBarDia->PanelText(3).trimmed(), value));
-    EXPECT_NEAR(value, 2500, 10) << "the upper half's value, not the lower's";
+    const auto shown = [&](int panel) {
+        double value = 0;
+        EXPECT_TRUE(rtl::TryStrToFloat(
+            w->StatusBarDia->PanelText(panel).trimmed().remove(QLatin1Char('.')), value));
+        return value;
+    };
+    EXPECT_NEAR(shown(3), 2500, 10) << "the upper half's value, not the lower's";
+    EXPECT_TRUE(w->StatusBarDia->PanelText(3).trimmed().startsWith("2.")) << "thousands point";
     moveMouse(w->Blatt, QPoint(upper.x(), b.YToPixel(40)));
-    ASSERT_TRUE(rtl::TryStrToFloat(w->StatusBarDia->PanelText(3).trimmed(), value));
-    EXPECT_NEAR(value, 40, 0.05);
+    EXPECT_NEAR(shown(3), 40, 0.05);
 
     b.SetScale(0, 1e13, 0, 5e12);
     b.DrawAxes();
     moveMouse(w->Blatt, QPoint(b.XToPixel(9.87654321e12), b.YToPixel(4e12)));
     const QString wide = w->StatusBarDia->PanelText(1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ *\\d{1,3}(\\.\\d{3})+,\\d\\d$"))
+                    .match(wide)
+                    .hasMatch())
+        << wide.toStdString();
     EXPECT_GE(w->StatusBarDia->PanelWidth(1),
               QFontMetrics(w->StatusBarDia->font()).horizontalAdvance(wide))
         << wide.toStdString() << " shown whole";
