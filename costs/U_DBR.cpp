@@ -317,7 +317,7 @@ DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& tex
     const QString refused = DbrText(" Keine Löschung durchgeführt !");
     int number = 0;
     // A text that is no whole number is refused like a number out of range.
-    if (!accepted || !rtl::TryStrToInt(text, number) || number < 1 || number > s.Count)
+    if (!accepted || !rtl::TryStrToInt(rtl::Trim(text), number) || number < 1 || number > s.Count)
         return {false, refused};
     for (int i = number; i <= DbrMaxProducts; ++i) {
         DbrProduct& to = s.Products[i - 1];
@@ -631,17 +631,27 @@ QList<KostenGridTable> DbrReportTables(DbrState d, bool withBottleneck,
     return tables;
 }
 
-bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
+bool TakeDbrFile(DbrState& s, const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const int records = int(bytes.size() / DbrRecordSize);
     if (records == 0 || bytes.size() % DbrRecordSize != 0)
-        return false;
+        return refuse(DbrText("Die Datei ist keine Deckungsbeitragsrechnung "
+                              "(ganze Sätze von %1 Bytes; sie hat %2 Bytes).")
+                          .arg(DbrRecordSize)
+                          .arg(bytes.size()));
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid(qsizetype(records - 1) * DbrRecordSize, DbrRecordSize));
     const int count = r.Int32(0);
     // The rankings hold five products; programs save counts below 2 after deletions.
     if (count < 0 || count > DbrMaxProducts)
-        return false;
+        return refuse(DbrText("Die Zahl der Produkte (%1) liegt nicht zwischen 0 und %2.")
+                          .arg(count)
+                          .arg(DbrMaxProducts));
     // Only what a save writes: names of the code page, finite figures,
     // none of them negative (as their entry takes them).
     const double most = std::numeric_limits<double>::max();
@@ -651,7 +661,9 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
             !rtl::SoundDouble(r.Double(DbrVarCostsAt + i * 8), 0, most) ||
             !rtl::SoundDouble(r.Double(DbrUnitsAt + i * 8), 0, most) ||
             r.Int32(DbrQuantitiesAt + i * 4) < 0)
-            return false;
+            return refuse(DbrText("Produkt %1: Name oder Zahl ungültig (kein lesbarer Name, "
+                                  "keine Zahl oder negativ).")
+                              .arg(i + 1));
     }
     std::array<DbrProduct, DbrSlots> products;
     for (int i = 0; i < DbrSlots; ++i) {
@@ -672,7 +684,7 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
     for (const KostenGridTable& t : DbrReportTables(tried, true, QString()))
         for (const QStringList& row : t.rows)
             if (rtl::AnyShowsDigitsNotHeld(row))
-                return false;
+                return refuse(DbrText("Die Zahlen der Datei sind zu groß für die Tabellen."));
     s.Count = count;
     s.Products = products;
     // The file holds neither capacity nor fixed costs: the case shown before

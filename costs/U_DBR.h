@@ -190,7 +190,8 @@ QByteArray DbrFileBytes(const DbrState& s);
 // save writes (a count outside 0..5, a name not of the code page, a figure
 // that is not finite, a negative figure, figures whose reports would
 // show digits not held).
-bool TakeDbrFile(DbrState& s, const QByteArray& bytes);
+// why, when given, is set to what is wrong with a refused file.
+bool TakeDbrFile(DbrState& s, const QByteArray& bytes, QString* why = nullptr);
 
 // Every report of the state, worked out on the copy: the contribution
 // table, and with the bottleneck the rankings, programmes and comparison.

@@ -430,8 +430,11 @@ void TFormKosten::BitBtnDBRLadenClick()
 {
     // Typed work is not replaced by a file without a question; without a
     // file read, the programme on screen stays as it is.
-    if (ui::ConfirmStartOver(this) && LoadDbrFile())
-        ShowDbrProductList();
+    if (!ui::ConfirmStartOver(this) || !LoadDbrFile())
+        return;
+    // The programme opened takes the place of the introduction.
+    Memo->Hide();
+    ShowDbrProductList();
 }
 
 void TFormKosten::SaveDbrFile()
@@ -457,8 +460,11 @@ bool TFormKosten::LoadDbrFile()
     QByteArray bytes;
     // A file without a complete record, or with a count the rankings cannot
     // hold, changes nothing.
-    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !TakeDbrFile(Kosten.KostenDbr, bytes)) {
-        ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!"));
+    // The message says what is wrong with a file that is not taken.
+    QString why = DbrUi("Die Datei konnte nicht gelesen werden.");
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
+        !TakeDbrFile(Kosten.KostenDbr, bytes, &why)) {
+        ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!\n") + why);
         return false;
     }
     showDbrCount();
@@ -553,14 +559,16 @@ bool TFormKosten::AddProduct()
 void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
-    // The box offers the last product, a row that exists.
-    QString text = rtl::IntToStr(d.Count);
-    // A number of no record is refused and asked again as typed; Cancel
-    // deletes nothing.
+    // The box offers the number after the last product, so that a stray
+    // Enter deletes nothing; a number outside 1..n ends with " Keine
+    // Löschung durchgeführt !". A text that is no whole number is refused
+    // and asked again as typed; Cancel deletes nothing.
+    QString text = rtl::IntToStr(d.Count + 1);
     const auto refusal = [&d](const QString& typed) {
         int number = 0;
-        if (!rtl::TryStrToInt(typed, number) || number < 1 || number > d.Count)
-            return DbrUi(" Keine Löschung durchgeführt !");
+        if (!rtl::TryStrToInt(rtl::Trim(typed), number))
+            return DbrUi("Bitte die Nr. des Datensatzes als ganze Zahl eingeben (1 bis %1)!")
+                .arg(d.Count);
         return QString();
     };
     const bool accepted = ui::InputFigure(

@@ -265,16 +265,24 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->RadioGroupDBR->SetItemIndex(3);
     EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
     form->BitBtnDatenEin->Click();
-    // A number of no record is refused once and asked again as typed;
+    // A text that is no number is refused once and asked again as typed;
     // Cancel then deletes nothing.
     script.clearShown();
     script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
-    // The box offers the last product, a row that exists.
-    EXPECT_EQ(script.shown().value(0).inputDefault, "5");
-    EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
+    // The box offers the number after the last product: a stray Enter
+    // deletes nothing.
+    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(1).text,
+              "Bitte die Nr. des Datensatzes als ganze Zahl eingeben (1 bis 5)!");
     EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
+    EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 5);
+    script.clearShown();
+    script.input(QStringLiteral("6"));  // the number offered
+    form->RadioGroupDBR->SetItemIndex(0);
+    form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
     EXPECT_EQ(Kosten.KostenDbr.Count, 5);
 }
@@ -387,7 +395,8 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
         testsupport::WriteAll(path, bad);
         script.fileName(path);
         form->BitBtnDBRLaden->Click();
-        EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+        // The message says what is wrong.
+        EXPECT_TRUE(script.texts().last().startsWith("Datei konnte nicht gelesen werden!\n"));
         EXPECT_EQ(DbrFileBytes(Kosten.KostenDbr), bytes);
     }
     script.cancel();
