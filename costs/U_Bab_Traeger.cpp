@@ -438,7 +438,8 @@ BabSheet ProgrammeRateStrip(const CostUnitProgramme& p)
     for (int i = 0; i < 4; ++i) {
         sheet.items.append(
             {BabSheetItem::Kind::RightIn, QString::fromLatin1(names[i]), xs[i], 2, 3});
-        sheet.items.append({BabSheetItem::Kind::RightIn, KtrFmt("%11.2f", rates[i]), xs[i], 1, 3});
+        // Each rate as typed (as the table rows name it), not cut to cents.
+        sheet.items.append({BabSheetItem::Kind::RightIn, KtrRate(rates[i]), xs[i], 1, 3});
     }
     return sheet;
 }

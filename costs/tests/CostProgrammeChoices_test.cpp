@@ -120,7 +120,7 @@ TEST_F(CostProgrammeChoicesTest, RatesOfTheSheetNeedAnEvaluatedSheet)
     form->EdittraegerEin3->SetText(QStringLiteral("-1"));
     script.clearShown();
     form->BitBtnZuschlag->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    EXPECT_EQ(script.texts(), QStringList{"Zuschlagssatz VwGKZ:\n" + figure::NegativeRefusal()});
     EXPECT_EQ(Focused(), form->EdittraegerEin3);
     EXPECT_EQ(Programme().MGKZ, 0);
     EXPECT_FALSE(Programme().RatesEntered);

@@ -123,8 +123,8 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7"));
     script.yes();
     form->BitBtnZuschlagBAB->Click();
-    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("       10,00"));
-    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("       50,00"));
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50,00"));
     form->BitBtnZuschlag->Click();
     EXPECT_TRUE(P().RatesEntered);
     EXPECT_FALSE(form->PanelZuschlag->Visible());
@@ -357,6 +357,49 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     EXPECT_EQ(P().Slot(5).Name, QStringLiteral("G"));
 }
 
+// "Zuschlag BAB" hands the rates over as the sheet works them out: the
+// field shows them up to four decimals, and the rates in use are the
+// sheet's own, not the two decimals a field once showed.
+TEST_F(FormKostenTraegerTest, RatesOfTheSheetGoOverUnrounded)
+{
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    form->SpinEditVoll1->SetValue(3);
+    form->BitBtnBab1->Click();
+    const QStringList references{"10000", "20000", "500", "1000", "700"};
+    TEdit* edits[] = {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14,
+                      form->EditVoll15};
+    for (int i = 0; i < 5; ++i)
+        edits[i]->SetText(references[i]);
+    const QList<QStringList> kinds{{"Hilfsstoffe", "1004", "1", "9", "0", "0"},
+                                   {"Energie", "2004", "1", "9", "0", "0"},
+                                   {"Gehälter", "3004,5", "1", "9", "2", "3"}};
+    for (int k = 0; k < 3; ++k)
+        for (int c = 1; c <= 6; ++c)
+            form->StringGrid->SetCells(c, k + 2, kinds[k][c - 1]);
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    ASSERT_TRUE(bab.CostCentreSheetDone);
+
+    form->RadioGroupVK->SetItemIndex(2);
+    form->SpinEdittraeger->SetValue(1);
+    form->RadioGroupTraeger->SetItemIndex(0);
+    form->BitBtntraegerEingabe->Click();
+    for (int c = 0; c < 5; ++c)
+        form->StringGrid->SetCells(c + 1, 1, QStringList{"A", "20", "10", "2", "1"}[c]);
+    form->BitBtnDatenEin->Click();
+    form->RadioGroupEinArt->SetItemIndex(1);
+    form->BitBtnZuschlagBAB->Click();
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("5,011"));
+    form->BitBtnZuschlag->Click();
+    ASSERT_TRUE(P().RatesEntered);
+    EXPECT_EQ(P().MGKZ, bab.IstMGKZ);
+    EXPECT_EQ(P().FGKZ, bab.IstFGKZ);
+    EXPECT_EQ(P().VwGKZ, bab.IstVwGKZ);
+    EXPECT_EQ(P().VtGKZ, bab.IstVtGKZ);
+}
+
 TEST_F(FormKostenTraegerTest, BlankRatesLeaveTheRatePanelOpen)
 {
     EnterProducts(true, {{"A", "1", "1", "1", "1"}});
@@ -365,7 +408,8 @@ TEST_F(FormKostenTraegerTest, BlankRatesLeaveTheRatePanelOpen)
     form->BitBtnZuschlag->Click();  // the edits hold a blank
     EXPECT_TRUE(form->PanelZuschlag->Visible());
     EXPECT_FALSE(P().RatesEntered);
-    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Bitte den Zuschlagssatz MGKZ eingeben!")});
     form->BitBtntraegerAusgabe->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
 }
@@ -427,8 +471,13 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
         f.close();
         script.fileName(KtrPath(it.key()));
         form->BitBtntraegerLaden->Click();
-        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Öffnen der Datei!"))
+        // The message says what is wrong.
+        EXPECT_TRUE(
+            script.last().text.startsWith(QStringLiteral("Fehler beim Öffnen der Datei!\n")))
             << it.key().toStdString();
+        EXPECT_TRUE(script.last().text.contains(
+            it.key() == "kurz.ktr" ? QStringLiteral("1971 Bytes") : QStringLiteral("(6)")))
+            << script.last().text.toStdString();
         EXPECT_EQ(P().ProductCount, 4);
         EXPECT_EQ(P().Slot(4).Name, QStringLiteral("D"));
     }
@@ -670,7 +719,7 @@ TEST_F(FormKostenTraegerTest, ReopenedRateEntryOffersTheRatesHeld)
     Change(2);
     EXPECT_TRUE(form->PanelZuschlag->Visible());
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7,125"));
-    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50,00"));
     EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
 }
 

@@ -389,7 +389,7 @@ TEST_F(FormKostenVDTest, VkdSavedReopenedSavedAgainMatchesTheCostUnitRecord)
     P().ProductCount = 2;
     script.fileName(DataPath("kaputt.vkd"));
     form->BitBtnVDLaden->Click();
-    EXPECT_EQ(script.last().text, "Fehler beim Öffnen der Datei!");
+    EXPECT_TRUE(script.last().text.startsWith("Fehler beim Öffnen der Datei!\n"));
     EXPECT_EQ(P().ProductCount, 2);
     EXPECT_EQ(P().Slot(2).Name, "B");
     EXPECT_EQ(form->SpinEditVD->Value(), 1);
