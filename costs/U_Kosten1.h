@@ -368,6 +368,9 @@ private:
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
     void forgetReferenceFigures();
+    // The kind count the spin shows becomes the sheet's; a count lowered
+    // over kinds holding figures asks first ("Nein" keeps them and stops).
+    bool takeOverheadKindCount();
     void focusAfterRates(bool inputPanel, TBitBtn* evaluate);
     void costUnitEntryDone();
     void showCostUnitStart();

@@ -92,17 +92,18 @@ TEST_F(BabSheetTest, NoDivisionByMissingBases)
     EXPECT_EQ(OverheadRateSheet(s).items[3].text, QStringLiteral("=     0,00 %"));
 }
 
-TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
+TEST_F(BabSheetTest, ReferenceFiguresAreTakenAsTypedOrRefused)
 {
     struct Case {
         QString fm;
         bool valid;
-        int expected;
+        double expected;
     };
     const Case cases[] = {
-        {"12,7", true, 13}, {"12,5", true, 12},       {"13,5", true, 14},
-        {"", true, 0},      {" ", true, 0},           {"-2,5", false, 0},
-        {"abc", false, 0},  {"3000000000", false, 0}, {"2147483647", true, 2147483647},
+        {"12,7", true, 12.7},         {"12,5", true, 12.5}, {"50,5", true, 50.5},
+        {"1000,55", true, 1000.55},   {"", true, 0},        {" ", true, 0},
+        {"-2,5", false, 0},           {"abc", false, 0},    {"3000000000", true, 3e9},
+        {"10000000000000", false, 0},
     };
     for (const Case& c : cases) {
         CostCentreSheet s;
@@ -110,13 +111,15 @@ TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
             << c.fm.toStdString();
         EXPECT_EQ(s.OverheadInputValid, c.valid);
         if (c.valid) {
-            EXPECT_EQ(s.FM, c.expected);
+            EXPECT_DOUBLE_EQ(s.FM, c.expected);
             EXPECT_EQ(s.FL, 1);
             EXPECT_EQ(s.StockChange, 2);
             EXPECT_EQ(s.SekFt, 3);
             EXPECT_EQ(s.SekVt, 4);
         }
     }
+    EXPECT_EQ(ReferenceFigureRefusal({"1", "1", "1", "1", "10000000000000"}),
+              QStringLiteral("Sondereinzelkosten des Vertriebs:\n") + BabAmountTooLarge());
 }
 
 TEST_F(BabSheetTest, EntryGridShowsPlainDecimalsWhileEditableAndReadsBack)
