@@ -239,6 +239,10 @@ void TFormKosten::RadioGroupVKClick()
             e->SetText(QStringLiteral(" "));
         ui::MarkWorkKept(this, fullCostCase(1));
     }
+    // "Ja" gave the typed figures up: an "Öffnen" over the case left does
+    // not ask about them a second time.
+    if (dropsTyped)
+        ui::MarkWorkKept(this, fullCostCase(shownVKItem_));
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
