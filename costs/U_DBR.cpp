@@ -5,6 +5,7 @@
 #include "rtl/HeldDigits.h"
 #include "rtl/RankSort.h"
 #include "rtl/RecordFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <limits>
 #include <span>
@@ -247,6 +248,22 @@ KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen)
     return t;
 }
 
+namespace {
+
+QString DbrListNumber(double v)
+{
+    return rtl::TypedFigureText(v, 2, 'n', 14);
+}
+
+}  // namespace
+
+QStringList DbrListRow(const DbrState& s, int i)
+{
+    const DbrProduct& p = s.Products[i - 1];
+    return {DbrFmtInt("%4d", i), rtl::Format(QStringLiteral("%19s"), {p.Name}),
+            DbrFmtInt("%14d", p.Quantity), DbrListNumber(p.Price), DbrListNumber(p.VarCost)};
+}
+
 QStringList DbrEntryRow(const DbrState& s, int i)
 {
     const DbrProduct& p = s.Products[i - 1];
@@ -283,12 +300,20 @@ bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells, DbrCell* refused)
             continue;
         }
         p.Quantity = quantity;
-        if (!rtl::TryStrToFloat(row.value(3), price) || price < 0) {
+        // A cell of the product list keeps the figure it shows.
+        const auto asListed = [](const QString& text, double held) {
+            return rtl::Trim(text) == rtl::Trim(DbrListNumber(held));
+        };
+        if (asListed(row.value(3), p.Price))
+            price = p.Price;
+        else if (!rtl::TryStrToFloat(row.value(3), price) || price < 0) {
             refuse(3, i + 1);
             continue;
         }
         p.Price = price;
-        if (!rtl::TryStrToFloat(row.value(4), varCost) || varCost < 0) {
+        if (asListed(row.value(4), p.VarCost))
+            varCost = p.VarCost;
+        else if (!rtl::TryStrToFloat(row.value(4), varCost) || varCost < 0) {
             refuse(4, i + 1);
             continue;
         }

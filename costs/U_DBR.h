@@ -108,6 +108,10 @@ void ComputeRelativeProgramme(DbrState& s);
 KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen);
 // Cells 0..4 of product i (1-based) in grid row i + 1.
 QStringList DbrEntryRow(const DbrState& s, int i);
+// The same cells for the product list (read-only): prices and costs as
+// money with thousands points, as typed up to four decimals. Read back,
+// such a cell keeps the figure it shows.
+QStringList DbrListRow(const DbrState& s, int i);
 // A cell of the entry grid (column, row).
 struct DbrCell {
     int col = 0;

@@ -213,6 +213,10 @@ void TFormKosten::ShowDbrProductList()
     SetupDbrGrid();
     ShowDbrGrid();
     SetGridReadOnly();
+    // Money with thousands points in the list; read back as it was held.
+    for (int i = 1; i <= Kosten.KostenDbr.Count; ++i)
+        StringGrid->SetRows(i + 1, DbrListRow(Kosten.KostenDbr, i));
+    StringGrid->WidenColsToText();
 }
 
 void TFormKosten::showDbrCount()

@@ -302,8 +302,9 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
         TypeCell(c, 4, QStringList{"C", "5", "123456,789", "1"}[c - 1]);
     form->BitBtnDatenEin->Click();
     form->RadioGroupDBR->SetItemIndex(0);
-    // The figure keeps the digits typed; none is rounded away on the way.
-    EXPECT_EQ(Cell(3, 4), "123456,789");
+    // The figure keeps the digits typed, with thousands points in the list;
+    // none is rounded away on the way.
+    EXPECT_EQ(Cell(3, 4), "123.456,789");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
     script.input(QStringLiteral("2"));

@@ -211,7 +211,7 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     Output(4);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAGSRECHNUNG (GESAMTGRÖSSEN)");
     EXPECT_EQ(form->StringGrid->ColCount(), 4);
-    EXPECT_EQ(Cell(3, 12), "                1130");
+    EXPECT_EQ(Cell(3, 12), "               1.130");
     EXPECT_TRUE(form->PanelBlattU->Visible());
     EXPECT_TRUE(ResultLines().contains(
         QStringLiteral("Umsatz bei der Gewinnschwelle:              1.473 €")))
