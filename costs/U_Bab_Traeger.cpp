@@ -347,15 +347,15 @@ QString KtrRowValue(const CostUnitProgramme& p, const ProductSlot& s, KtrRow row
         return KtrInt(programme ? "%18d" : "%8d", s.Quantity);
     case KtrRow::StockChange:
         return KtrInt(programme ? "%18d" : "%8d", s.StockChange);
-    case KtrRow::Price:
-        if (programme)
-            return KtrFmt("%18.2f", s.*KtrPriceField(p.PerUnitMode));
-        return p.PerUnitMode ? KtrFmt("%8.2f", s.UnitPrice) : KtrFmt("%8.0f", s.Revenue);
+    // Costs and prices with the digits they hold (two decimals at least):
+    // the grid is read back, and nothing typed may change on the way.
+    case KtrRow::Price: {
+        const double v = s.*KtrPriceField(p.PerUnitMode);
+        return KtrEntryFigure(v).trimmed().rightJustified(programme ? 18 : 8);
+    }
     default: {
         const double v = s.*KtrDirectCosts(p.PerUnitMode)[int(row) - int(KtrRow::Cost0)];
-        if (programme)
-            return KtrFmt("%18.2f", v);
-        return KtrFmt(p.PerUnitMode ? "%8.2f" : "%8.0f", v);
+        return KtrEntryFigure(v).trimmed().rightJustified(programme ? 18 : 8);
     }
     }
 }

@@ -501,6 +501,14 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
     EXPECT_EQ(p.Slot(2).Quantity, 77);
     EXPECT_EQ(p.Slot(1).StockChange, -500);
     EXPECT_EQ(p.Slot(1).FmUnit, 20);
+    // A cost or price with more decimals than cents shows them all and
+    // comes back unchanged.
+    p.Slot(1).FmUnit = 7.125;
+    p.Slot(1).UnitPrice = 19.9995;
+    cells = ProductionProgrammeTable(p, QStringLiteral("(€)")).rows;
+    ASSERT_TRUE(ReadProductionProgramme(p, cells));
+    EXPECT_EQ(p.Slot(1).FmUnit, 7.125);
+    EXPECT_EQ(p.Slot(1).UnitPrice, 19.9995);
 
     cells = QuantityEntryTable(p).rows;
     cells[3][2] = QStringLiteral("x");
