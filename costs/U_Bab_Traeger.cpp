@@ -238,10 +238,11 @@ bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells)
 KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& currencySign)
 {
     KostenGridTable t;
+    // The grid holds prices or revenues, and its title says so.
     t.title =
         p.PerUnitMode
-            ? QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N  je Stück in ")
-            : QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N   je Produktart in ");
+            ? QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in ")
+            : QStringLiteral("PRODUKTIONSPROGRAMM: U M S A T Z E R L Ö S E  je Produktart in ");
     t.title += currencySign;
     t.colCount = 3;
     t.fixedRows = 1;

@@ -76,6 +76,9 @@ protected:
         Change(0);
         EnterColumn(2, 2, {"10", "5"});
         Change(1);
+        // A grid of prices is titled by its prices.
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in €"));
         EnterColumn(2, 1, {"250", "400"});
     }
 
