@@ -443,9 +443,12 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     }
     form->ButtonVK->Click();
     form->RadioGroupVK->SetItemIndex(2);
+    // The title another screen left on the shared grid goes.
+    form->PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     script.fileName(KtrPath("zwei.ktr"));
     form->BitBtntraegerLaden->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("Produktdaten"));
     EXPECT_EQ(P().ProductCount, 1);
     EXPECT_EQ(form->SpinEdittraeger->Value(), 1);
     EXPECT_EQ(Cell(1, 1), QStringLiteral("Zweiter"));
