@@ -369,10 +369,14 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
 
     form->ButtonDBR->Click();
     EXPECT_EQ(Kosten.KostenDbr.Count, 0);
+    EXPECT_TRUE(form->Memo->Visible());
     script.fileName(first);
     form->BitBtnDBRLaden->Click();
     EXPECT_EQ(script.texts().last(), "Datei wurde geladen!");
     EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    // The programme opened takes the introduction's place.
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_TRUE(form->StringGrid->Visible());
     EXPECT_EQ(Cell(1, 3), "B");
     EXPECT_TRUE(form->BitBtnDBRAus->Visible());
     const QString second = dir.filePath(QStringLiteral("dbr/zweite.dbr"));
