@@ -190,6 +190,21 @@ void TFormKosten::ReadDbrGridCells()
     ReadDbrGrid(Kosten.KostenDbr, gridCells(), &dbrRefusedCell_);
 }
 
+namespace {
+
+// A refusal of the product grid names the cell it refused.
+QString DbrRefusalNaming(const char* message, const DbrCell& cell)
+{
+    static const char* const columns[] = {"Produktbezeichnung", "Absatzmenge", "Stückpreis",
+                                          "variable Stückkosten"};
+    if (cell.row < 2 || cell.col < 1 || cell.col > 4)
+        return DbrUi(message);
+    return DbrUi(message) +
+           QStringLiteral("\nProdukt %1: %2").arg(cell.row - 1).arg(DbrUi(columns[cell.col - 1]));
+}
+
+}  // namespace
+
 void TFormKosten::focusDbrRefusedCell()
 {
     // The refused figure gets the keys; the grid stays open for it.
@@ -316,7 +331,7 @@ void TFormKosten::dbrEntryDone()
 {
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabedaten überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabedaten überprüfen!", dbrRefusedCell_));
         focusDbrRefusedCell();
         return;
     }
@@ -339,7 +354,7 @@ void TFormKosten::BitBtnDBRAusClick()
 {
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen", dbrRefusedCell_));
         focusDbrRefusedCell();
         return;
     }
@@ -425,7 +440,7 @@ void TFormKosten::BitBtnDBRSpeichernClick()
     if (Kosten.KostenDbr.InputOk) {
         SaveDbrFile();
     } else {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen!", dbrRefusedCell_));
         focusDbrRefusedCell();
     }
 }
@@ -503,7 +518,7 @@ void TFormKosten::RadioGroupDBRClick()
                                                       PanelReport, PanelDruckDBR})
         w->hide();
     if (!d.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen!", dbrRefusedCell_));
     } else {
         switch (item) {
         case 0:

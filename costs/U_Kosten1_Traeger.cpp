@@ -301,9 +301,16 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
 void TFormKosten::refuseProgrammeCell(const QString& message)
 {
     const std::optional<BabCellRef> cell = Programme().RefusedCell;
-    if (cell)
+    QString text = cell && cell->negative ? figure::NegativeRefusal() : message;
+    if (cell) {
         StringGrid->MoveTo(cell->col, cell->row);
-    ui::ShowMessage(cell && cell->negative ? figure::NegativeRefusal() : message);
+        // The message names the cell by its column and row heads.
+        const QString column = rtl::Trim(StringGrid->Cells(cell->col, 0));
+        const QString row = rtl::Trim(StringGrid->Cells(0, cell->row));
+        if (!column.isEmpty() && !row.isEmpty())
+            text += QStringLiteral("\nSpalte „%1“, Zeile „%2“").arg(column, row);
+    }
+    ui::ShowMessage(text);
     StringGrid->SetFocus();
 }
 

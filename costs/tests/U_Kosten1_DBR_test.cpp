@@ -225,12 +225,13 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->BitBtnDBREin->Click();
     TypeCell(2, 2, QStringLiteral("viele"));
     form->BitBtnDatenEin->Click();
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabedaten überprüfen!");
+    // Each refusal names the cell refused.
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabedaten überprüfen!\nProdukt 1: Absatzmenge");
     EXPECT_TRUE(form->BitBtnDatenEin->Visible());
     form->BitBtnDBRAus->Click();  // hidden while entering; the handler still checks
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen");
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen\nProdukt 1: Absatzmenge");
     form->BitBtnDBRSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!");
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!\nProdukt 1: Absatzmenge");
 
     script.yes();  // the typed case is dropped for a new one
     EnterTwoProducts();
@@ -636,7 +637,10 @@ TEST_F(FormKostenDbrTest, ANegativeFigureIsRefusedOnItsCell)
         TypeCell(col, 3, QStringLiteral("-5000"));
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{"Bitte Eingabedaten überprüfen!"});
+        const char* names[] = {"Absatzmenge", "Stückpreis", "variable Stückkosten"};
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabedaten überprüfen!\n"
+                                                             "Produkt 2: ") +
+                                              QString::fromUtf8(names[col - 2])});
         EXPECT_TRUE(form->BitBtnDatenEin->Visible());
         EXPECT_EQ(Grid()->Col(), col);
         EXPECT_EQ(Grid()->Row(), 3);

@@ -260,7 +260,9 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->StringGrid->SetCells(2, 3, QStringLiteral("-100"));
     script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0), figure::NegativeRefusal());
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
     EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
     EXPECT_EQ(form->StringGrid->Row(), 3) << "the cursor on the quantity refused";
@@ -274,7 +276,10 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->StringGrid->SetCells(2, 4, QStringLiteral("1,5"));
     script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Bitte Eingabe kontrollieren!"));
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
     form->StringGrid->SetCells(2, 4, QStringLiteral("0"));
     form->BitBtnEingabeEnde->Click();
@@ -649,7 +654,10 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
         SCOPED_TRACE(perUnit ? "per unit" : "per product type");
         script.clearShown();
         EnterProducts(perUnit, {{"A", "4e155", "0", "0", "0"}});
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Eingabefehler!"));
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
         EXPECT_FALSE(P().ProductInputValid);
         form->StringGrid->SetCells(2, 1, QStringLiteral("9999999999999,99"));
         form->BitBtnDatenEin->Click();
@@ -835,7 +843,10 @@ TEST_F(FormKostenTraegerTest, ARefusedCellBringsNoButtonBackThatPassesOverTheEnt
         form->StringGrid->SetCells(2, 1, QStringLiteral("abc"));
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Eingabefehler!"));
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
         EXPECT_TRUE(form->BitBtnDatenEin->isVisible());
         for (TBitBtn* TFormKosten::*b : {c.entry, c.open, c.evaluate})
             EXPECT_FALSE((form->*b)->isVisible());
