@@ -20,6 +20,14 @@ QString HKalkUi(const char* utf8)
 
 enum HKalkDirection { HKalkForward = 0, HKalkBackward = 1, HKalkMixed = 2 };
 
+// A refusal names the field by its label.
+QString HKalkNamed(const TEdit* edit, const QString& message)
+{
+    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
+                                                                 edit->objectName().mid(4));
+    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
+}
+
 }  // namespace
 
 void TFormKosten::buildTradePanel()
@@ -207,7 +215,7 @@ void TFormKosten::tradeExitCheck(TEdit* edit)
     else
         refusal = figure::Refusal(v, kHKalkBounds[tradeEdits().indexOf(edit)]);
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(HKalkNamed(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -246,13 +254,15 @@ void TFormKosten::BitBtnHKalkAusgabeClick()
         // A hidden field is not part of this direction's case.
         if (edits[i]->isHidden())
             continue;
+        // A refused figure is named, with the keys on it.
         if (!rtl::TryStrToFloat(edits[i]->Text(), values[i])) {
-            ui::ShowMessage(HKalkUi("Bitte Eingaben überprüfen!"));
+            ui::ShowMessage(HKalkNamed(edits[i], HKalkUi("Bitte Eingaben überprüfen!")));
+            edits[i]->SetFocus();
             return;
         }
         const QString refusal = figure::Refusal(values[i], kHKalkBounds[i]);
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(refusal);
+            ui::ShowMessage(HKalkNamed(edits[i], refusal));
             edits[i]->SetFocus();
             return;
         }

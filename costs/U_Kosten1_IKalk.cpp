@@ -73,6 +73,14 @@ void IKalkField(QWidget* parent, TLabel*& label, TEdit*& edit, const char* name,
     edit->SetText(QStringLiteral("0"));
 }
 
+// A refusal names the field by its label.
+QString IKalkNamed(const TEdit* edit, const QString& message)
+{
+    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
+                                                                 edit->objectName().mid(4));
+    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
+}
+
 TRadioGroup* IKalkAbsolutePercent(QWidget* parent, const char* name, int x, int y)
 {
     TRadioGroup* g = ui::NewRadioGroup(parent, QString::fromLatin1(name), QString(), 2,
@@ -315,7 +323,7 @@ void TFormKosten::industryExitCheck(TEdit* edit)
     const QString refusal =
         !ok ? IKalkUi("Eingabefehler") : figure::Refusal(decimal, IKalkBound(edit->objectName()));
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(IKalkNamed(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -388,13 +396,19 @@ void TFormKosten::BitBtnAusgabeClick()
         {EditMk2a, &IndustryInputs::H2},
         {EditMK2b, &IndustryInputs::MIN2},
     };
-    bool ok = true;
+    // The first figure that does not convert is named, with the keys on
+    // it where it is shown.
+    TEdit* notConverted = nullptr;
     for (const Decimal& d : decimals)
-        ok = ok && IKalkDecimalValue(d.edit->Text(), in.*d.value);
+        if (!notConverted && !IKalkDecimalValue(d.edit->Text(), in.*d.value))
+            notConverted = d.edit;
     for (const auto& [edit, value] : wholes)
-        ok = ok && IKalkWholeValue(edit->Text(), in.*value);
-    if (!ok) {
-        ui::ShowMessage(IKalkUi("Bitte Eingaben überprüfen!"));
+        if (!notConverted && !IKalkWholeValue(edit->Text(), in.*value))
+            notConverted = edit;
+    if (notConverted) {
+        ui::ShowMessage(IKalkNamed(notConverted, IKalkUi("Bitte Eingaben überprüfen!")));
+        if (!notConverted->isHidden())
+            notConverted->SetFocus();
         return;
     }
     // A shown figure out of its bounds is refused, the keys on it; a hidden
@@ -404,7 +418,7 @@ void TFormKosten::BitBtnAusgabeClick()
             d.edit->isHidden() ? QString()
                                : figure::Refusal(in.*d.value, IKalkBound(d.edit->objectName()));
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(refusal);
+            ui::ShowMessage(IKalkNamed(d.edit, refusal));
             d.edit->SetFocus();
             return;
         }
