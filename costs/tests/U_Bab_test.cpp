@@ -529,3 +529,23 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
 }
 
 }  // namespace
+
+namespace {
+
+// The rate strip under the programme reads each rate as typed, as the
+// table rows name it.
+TEST(CostUnitRateStrip, RatesReadAsTyped)
+{
+    CostUnitProgramme p;
+    p.MGKZ = 10;
+    p.FGKZ = 7.5;
+    p.VwGKZ = 10.125;
+    p.VtGKZ = 8.1255;
+    QStringList texts;
+    for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
+        texts << item.text.trimmed();
+    for (const char* rate : {"10,00", "7,50", "10,125", "8,1255"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(rate))) << rate;
+}
+
+}  // namespace
