@@ -419,6 +419,8 @@ private:
     QList<TEdit*> tradeEdits() const;
     QWidget* tradeEntryFocus() const;
     void tradeExitCheck(TEdit* edit);
+    // A refusal of a calculation field named by the field's label.
+    static QString namedByLabel(const TEdit* edit, const QString& message);
     void tradeEnter(TEdit* edit, QChar& key);
 
 public:

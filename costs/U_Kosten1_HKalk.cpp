@@ -20,14 +20,6 @@ QString HKalkUi(const char* utf8)
 
 enum HKalkDirection { HKalkForward = 0, HKalkBackward = 1, HKalkMixed = 2 };
 
-// A refusal names the field by its label.
-QString HKalkNamed(const TEdit* edit, const QString& message)
-{
-    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
-                                                                 edit->objectName().mid(4));
-    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
-}
-
 }  // namespace
 
 void TFormKosten::buildTradePanel()
@@ -203,6 +195,13 @@ void TFormKosten::RadioGroupHGemischtClick()
     ui::SetFocusTo(EditLEPn);
 }
 
+QString TFormKosten::namedByLabel(const TEdit* edit, const QString& message)
+{
+    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
+                                                                 edit->objectName().mid(4));
+    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
+}
+
 void TFormKosten::tradeExitCheck(TEdit* edit)
 {
     // An empty Handlungskosten field is an error, every other becomes "0".
@@ -215,7 +214,7 @@ void TFormKosten::tradeExitCheck(TEdit* edit)
     else
         refusal = figure::Refusal(v, kHKalkBounds[tradeEdits().indexOf(edit)]);
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(HKalkNamed(edit, refusal));
+        ui::ShowMessage(namedByLabel(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -256,13 +255,13 @@ void TFormKosten::BitBtnHKalkAusgabeClick()
             continue;
         // A refused figure is named, with the keys on it.
         if (!rtl::TryStrToFloat(edits[i]->Text(), values[i])) {
-            ui::ShowMessage(HKalkNamed(edits[i], HKalkUi("Bitte Eingaben überprüfen!")));
+            ui::ShowMessage(namedByLabel(edits[i], HKalkUi("Bitte Eingaben überprüfen!")));
             edits[i]->SetFocus();
             return;
         }
         const QString refusal = figure::Refusal(values[i], kHKalkBounds[i]);
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(HKalkNamed(edits[i], refusal));
+            ui::ShowMessage(namedByLabel(edits[i], refusal));
             edits[i]->SetFocus();
             return;
         }

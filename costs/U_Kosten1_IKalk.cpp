@@ -73,14 +73,6 @@ void IKalkField(QWidget* parent, TLabel*& label, TEdit*& edit, const char* name,
     edit->SetText(QStringLiteral("0"));
 }
 
-// A refusal names the field by its label.
-QString IKalkNamed(const TEdit* edit, const QString& message)
-{
-    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
-                                                                 edit->objectName().mid(4));
-    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
-}
-
 TRadioGroup* IKalkAbsolutePercent(QWidget* parent, const char* name, int x, int y)
 {
     TRadioGroup* g = ui::NewRadioGroup(parent, QString::fromLatin1(name), QString(), 2,
@@ -323,7 +315,7 @@ void TFormKosten::industryExitCheck(TEdit* edit)
     const QString refusal =
         !ok ? IKalkUi("Eingabefehler") : figure::Refusal(decimal, IKalkBound(edit->objectName()));
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(IKalkNamed(edit, refusal));
+        ui::ShowMessage(namedByLabel(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -406,7 +398,7 @@ void TFormKosten::BitBtnAusgabeClick()
         if (!notConverted && !IKalkWholeValue(edit->Text(), in.*value))
             notConverted = edit;
     if (notConverted) {
-        ui::ShowMessage(IKalkNamed(notConverted, IKalkUi("Bitte Eingaben überprüfen!")));
+        ui::ShowMessage(namedByLabel(notConverted, IKalkUi("Bitte Eingaben überprüfen!")));
         if (!notConverted->isHidden())
             notConverted->SetFocus();
         return;
@@ -418,7 +410,7 @@ void TFormKosten::BitBtnAusgabeClick()
             d.edit->isHidden() ? QString()
                                : figure::Refusal(in.*d.value, IKalkBound(d.edit->objectName()));
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(IKalkNamed(d.edit, refusal));
+            ui::ShowMessage(namedByLabel(d.edit, refusal));
             d.edit->SetFocus();
             return;
         }
