@@ -34,20 +34,6 @@ QString BabCell(const QList<QStringList>& cells, int col, int row)
     return {};
 }
 
-// Decimal text rounded to whole units (ties to even), within 32 bits.
-bool BabReadWhole(const QString& text, std::int32_t& target)
-{
-    double v = 0;
-    if (!rtl::TryStrToFloat(rtl::Trim(text), v) || !std::isfinite(v))
-        return false;
-    const std::int64_t whole = rtl::Round(v);
-    if (whole < std::numeric_limits<std::int32_t>::min() ||
-        whole > std::numeric_limits<std::int32_t>::max())
-        return false;
-    target = static_cast<std::int32_t>(whole);
-    return true;
-}
-
 // --- record layout -------------------------------------------------------
 constexpr int kBabCount = 0;
 constexpr int kBabNames = 4;
@@ -124,7 +110,7 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
     s.IstMGKZ = s.FM >= 1 ? s.SumMaterial * 100 / s.FM : 0;
     s.IstFGKZ = s.FL >= 1 ? s.SumFertigung * 100 / s.FL : 0;
     s.MaterialCost = s.FM + s.SumMaterial;
-    s.ProductionCost = double(s.FL) + s.SumFertigung + s.SekFt;
+    s.ProductionCost = s.FL + s.SumFertigung + s.SekFt;
     s.HekoProduction = s.MaterialCost + s.ProductionCost;
     s.HekoSales = s.MaterialCost + s.ProductionCost - s.StockChange;
     if (s.StockChange < 0) {
@@ -151,6 +137,7 @@ int BabDecimals(const CostCentreSheet& s)
         const OverheadKind& o = s.Kinds[k];
         d << o.Total << o.MaterialShare << o.FertigungShare << o.VerwaltungShare << o.VertriebShare;
     }
+    d << s.FM << s.FL << s.SekFt << s.SekVt << s.StockChange;
     d << s.SumTotal << s.SumMaterial << s.SumFertigung << s.SumVerwaltung << s.SumVertrieb
       << s.MaterialCost << s.ProductionCost << s.HekoProduction << s.HekoSales << s.CostPrice;
     return d.Decimals();
@@ -168,16 +155,20 @@ namespace {
 // stock change may be below 0.
 constexpr int kBabStockChangeEdit = 2;
 
-enum class BabFigure { Taken, NotConverted, Negative };
+enum class BabFigure { Taken, NotConverted, Negative, TooLarge };
 
-BabFigure BabReadReference(const QStringList& texts, int i, std::int32_t& target)
+// A reference figure is taken as typed, cents included: the sheet shows
+// them, so nothing is rounded away unseen.
+BabFigure BabReadReference(const QStringList& texts, int i, double& target)
 {
-    const QString t = i < texts.size() ? texts[i] : QString();
-    std::int32_t v = 0;
-    if (!BabReadWhole(rtl::Trim(t).isEmpty() ? QStringLiteral("0") : t, v))
+    const QString t = rtl::Trim(i < texts.size() ? texts[i] : QString());
+    double v = 0;
+    if (!t.isEmpty() && (!rtl::TryStrToFloat(t, v) || !std::isfinite(v)))
         return BabFigure::NotConverted;
     if (i != kBabStockChangeEdit && v < 0)
         return BabFigure::Negative;
+    if (std::fabs(v) >= BabAmountLimit)
+        return BabFigure::TooLarge;
     target = v;
     return BabFigure::Taken;
 }
@@ -186,7 +177,7 @@ BabFigure BabReadReference(const QStringList& texts, int i, std::int32_t& target
 std::pair<int, BabFigure> BabFirstRefusedReference(const QStringList& texts)
 {
     for (int i : {0, 1, 3, 4, 2}) {
-        std::int32_t v = 0;
+        double v = 0;
         const BabFigure f = BabReadReference(texts, i, v);
         if (f != BabFigure::Taken)
             return {i, f};
@@ -200,7 +191,7 @@ bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts)
 {
     s.OverheadInputValid = BabFirstRefusedReference(texts).first < 0;
     if (s.OverheadInputValid) {
-        std::int32_t* const targets[] = {&s.FM, &s.FL, &s.StockChange, &s.SekFt, &s.SekVt};
+        double* const targets[] = {&s.FM, &s.FL, &s.StockChange, &s.SekFt, &s.SekVt};
         for (int i = 0; i < 5; ++i)
             BabReadReference(texts, i, *targets[i]);
     }
@@ -214,9 +205,16 @@ int RefusedReferenceFigure(const QStringList& texts)
 
 QString ReferenceFigureRefusal(const QStringList& texts)
 {
-    return BabFirstRefusedReference(texts).second == BabFigure::Negative
-               ? figure::NegativeRefusal()
-               : QStringLiteral("Eingabefehler");
+    const auto [i, why] = BabFirstRefusedReference(texts);
+    if (i < 0)
+        return {};
+    static const char* const names[] = {"Fertigungsmaterial", "Fertigungslöhne",
+                                        "Bestandsveränderung", "Sondereinzelkosten der Fertigung",
+                                        "Sondereinzelkosten des Vertriebs"};
+    const QString reason = why == BabFigure::Negative   ? figure::NegativeRefusal()
+                           : why == BabFigure::TooLarge ? BabAmountTooLarge()
+                                                        : QStringLiteral("Eingabefehler");
+    return QString::fromUtf8(names[i]) + QStringLiteral(":\n") + reason;
 }
 
 void ComputeUnitCosts(CostUnitProgramme& p)
@@ -589,14 +587,14 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     auto second = [&](const QString& v, double y) { items.append(BabRight(v, 3, y, 4)); };
     auto line = [&](double y) { items.append(BabLine(-9, y, 7, y)); };
 
-    // Amounts in the sheet's decimals; whole figures without grouping
-    // while the sheet is in whole units.
+    // Amounts in the sheet's decimals; the special costs and stock changes
+    // without grouping while the sheet is in whole units.
     const int d = BabDecimals(s);
     const auto amount = [d](int width, double v) {
         return BabFmt(rtl::AmountPattern(width, d), v);
     };
-    const auto whole = [d](std::int32_t v) {
-        return d == 0 ? BabFmtInt("%9d", v) : BabFmt(rtl::AmountPattern(9, d), v);
+    const auto whole = [d](double v) {
+        return d == 0 ? BabFmtInt("%9d", std::llround(v)) : BabFmt(rtl::AmountPattern(9, d), v);
     };
     items.append(BabRight(currencySign, -3, 10, 3));
     items.append(BabRight(currencySign, 3, 10, 4));
@@ -662,38 +660,54 @@ namespace {
 
 // Only what a save writes into the record's slots: names of the code page,
 // finite amounts of 0 or more (costs, keys, prices) in each double array.
+// The first slot (0-based) that holds anything else, or -1.
 template <class DoubleArrays>
-bool SlotsSound(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleArrays& doubles)
+int FirstUnsoundSlot(const rtl::TRecord& r, int slotCount, int namesAt, const DoubleArrays& doubles)
 {
     const double most = std::numeric_limits<double>::max();
     for (int i = 0; i < slotCount; ++i) {
         if (!r.ShortStringSound(namesAt + i * kNameSize, BabNameLength))
-            return false;
+            return i;
         for (const auto& a : doubles)
             if (!rtl::SoundDouble(r.Double(a.offset + i * 8), 0, most))
-                return false;
+                return i;
     }
-    return true;
+    return -1;
+}
+
+QString UnsoundSlotText(const char* what, int slot)
+{
+    return QString::fromUtf8(what) +
+           QStringLiteral(" %1: Name oder Betrag ungültig (kein lesbarer Name, keine Zahl oder "
+                          "negativ).")
+               .arg(slot + 1);
 }
 
 }  // namespace
 
 QString BabRecordRefusal(const QByteArray& bytes)
 {
-    const QString broken = QStringLiteral("Fehler beim Laden");
+    const QString broken = QStringLiteral("Fehler beim Laden:\n");
     if (bytes.size() != BabRecordSize)
-        return broken;
+        return broken + QStringLiteral("Die Datei ist kein Betriebsabrechnungsbogen "
+                                       "(ein Satz von %1 Bytes; sie hat %2 Bytes).")
+                            .arg(BabRecordSize)
+                            .arg(bytes.size());
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const std::int32_t count = r.Int32(kBabCount);
     if (count < 1 || count > BabMaxKinds)
-        return broken;
-    if (!SlotsSound(r, BabMaxKinds, kBabNames, kBabDoubles))
-        return broken;
+        return broken + QStringLiteral("Die Zahl der Gemeinkostenarten (%1) liegt nicht "
+                                       "zwischen 1 und %2.")
+                            .arg(count)
+                            .arg(BabMaxKinds);
+    const int unsound = FirstUnsoundSlot(r, BabMaxKinds, kBabNames, kBabDoubles);
+    if (unsound >= 0)
+        return broken + UnsoundSlotText("Gemeinkostenart", unsound);
     // What the entry refuses as too large is not opened either.
     for (int i = 0; i < BabMaxKinds; ++i)
         for (const BabDoubleArray& a : kBabDoubles)
             if (r.Double(a.offset + i * 8) >= BabAmountLimit)
-                return broken + QStringLiteral(":\nGemeinkostenart %1: ").arg(i + 1) +
+                return broken + QStringLiteral("Gemeinkostenart %1: ").arg(i + 1) +
                        BabAmountTooLarge();
     return {};
 }
@@ -764,17 +778,21 @@ bool KtrFiguresAgree(const ProductSlot& s)
     return true;
 }
 
-bool KtrRecordSound(const rtl::TRecord& r)
+// Why a save cannot have written the record; empty when one can.
+QString KtrRecordRefusal(const rtl::TRecord& r)
 {
     const std::int32_t count = r.Int32(kKtrCount);
     if (count < 0 || count > CostUnitMaxProducts)
-        return false;
-    if (!SlotsSound(r, CostUnitSlots, kKtrNames, kKtrDoubles))
-        return false;
+        return QStringLiteral("Die Zahl der Produktarten (%1) liegt nicht zwischen 0 und %2.")
+            .arg(count)
+            .arg(CostUnitMaxProducts);
+    const int unsound = FirstUnsoundSlot(r, CostUnitSlots, kKtrNames, kKtrDoubles);
+    if (unsound >= 0)
+        return UnsoundSlotText("Produkt", unsound);
     // No programme produces a negative quantity; the entry refuses one.
     for (int i = 0; i < CostUnitSlots; ++i)
         if (r.Int32(kKtrQuantity + i * 4) < 0)
-            return false;
+            return QStringLiteral("Produkt %1: negative Menge.").arg(i + 1);
     // The figures as the entry takes them: per unit (typed, or divided from
     // a figure per product type) within the entry's limit; per product type
     // within it when the file gives them so, else what a quantity makes of
@@ -791,17 +809,22 @@ bool KtrRecordSound(const rtl::TRecord& r)
     // not make of it: no save writes that (7,77 per piece beside 10 for 50).
     for (int k = 1; k <= count; ++k)
         if (!KtrFiguresAgree(p.Slot(k)))
-            return false;
+            return QStringLiteral("Produkt %1: die Kosten je Stück und je Produktart passen nicht "
+                                  "zur Menge.")
+                .arg(k);
     const double derivedLimit = CostUnitFigureLimit * 2147483648.0;
-    for (const ProductSlot& s : p.Slots) {
+    for (int i = 0; i < CostUnitSlots; ++i) {
+        const ProductSlot& s = p.Slots[i];
+        bool held = true;
         for (double unit : {s.FmUnit, s.FlUnit, s.SekFtUnit, s.SekVtUnit, s.UnitPrice})
-            if (!CostUnitFigureHeld(unit))
-                return false;
+            held = held && CostUnitFigureHeld(unit);
         for (double type : {s.FmType, s.FlType, s.SekFtType, s.SekVtType})
-            if (p.PerUnitMode ? std::fabs(type) > derivedLimit : !CostUnitFigureHeld(type))
-                return false;
+            held = held &&
+                   (p.PerUnitMode ? std::fabs(type) <= derivedLimit : CostUnitFigureHeld(type));
+        if (!held)
+            return QStringLiteral("Produkt %1: ein Betrag ist zu groß.").arg(i + 1);
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -828,16 +851,29 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& programme)
     return r.Bytes();
 }
 
-bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
+QString TraegerRecordsRefusal(const QByteArray& bytes)
 {
     const int records = int(bytes.size() / TraegerRecordSize);
     if (records < 1 || bytes.size() % TraegerRecordSize != 0)
-        return false;
+        return QStringLiteral("Die Datei ist keine Datei dieses Programms "
+                              "(ganze Sätze von %1 Bytes; sie hat %2 Bytes).")
+            .arg(TraegerRecordSize)
+            .arg(bytes.size());
     // Every record must be one a save can have written; the last one counts.
-    for (int i = 0; i < records; ++i)
-        if (!KtrRecordSound(
-                rtl::TRecord::FromBytes(bytes.mid(i * TraegerRecordSize, TraegerRecordSize))))
-            return false;
+    for (int i = 0; i < records; ++i) {
+        const QString why = KtrRecordRefusal(
+            rtl::TRecord::FromBytes(bytes.mid(i * TraegerRecordSize, TraegerRecordSize)));
+        if (!why.isEmpty())
+            return records == 1 ? why : QStringLiteral("Satz %1: ").arg(i + 1) + why;
+    }
+    return {};
+}
+
+bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p)
+{
+    if (!TraegerRecordsRefusal(bytes).isEmpty())
+        return false;
+    const int records = int(bytes.size() / TraegerRecordSize);
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid((records - 1) * TraegerRecordSize, TraegerRecordSize));
     p.ProductCount = r.Int32(kKtrCount);

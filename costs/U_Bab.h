@@ -48,13 +48,14 @@ struct CostCentreSheet {
     double SumFertigung = 0;
     double SumVerwaltung = 0;
     double SumVertrieb = 0;
-    std::int32_t FM = 0;           // Fertigungsmaterial
-    std::int32_t FL = 0;           // Fertigungslöhne
-    std::int32_t SekFt = 0;        // Sondereinzelkosten der Fertigung
-    std::int32_t SekVt = 0;        // Sondereinzelkosten des Vertriebs
-    std::int32_t StockChange = 0;  // positive = Bestandserhöhung
-    std::int32_t StockDecrease = 0;
-    std::int32_t StockIncrease = 0;
+    // The reference figures as typed, cents included.
+    double FM = 0;           // Fertigungsmaterial
+    double FL = 0;           // Fertigungslöhne
+    double SekFt = 0;        // Sondereinzelkosten der Fertigung
+    double SekVt = 0;        // Sondereinzelkosten des Vertriebs
+    double StockChange = 0;  // positive = Bestandserhöhung
+    double StockDecrease = 0;
+    double StockIncrease = 0;
     double IstMGKZ = 0;  // Ist-Zuschlagssätze in %
     double IstFGKZ = 0;
     double IstVwGKZ = 0;
@@ -229,15 +230,16 @@ int BabDecimals(const CostCentreSheet& s);
 
 // The five reference texts in the order of the edits (Fertigungsmaterial,
 // Fertigungslöhne, Bestandsveränderung, SEK Fertigung, SEK Vertrieb). Empty
-// or blank texts count as 0; each is a decimal rounded to whole money
-// units (ties to even) and must fit 32 bits; all but the stock change are
-// costs and never below 0. They are taken in the order
-// FM, FL, SekFt, SekVt, StockChange and the first failure stops. Sets and
-// returns OverheadInputValid.
+// or blank texts count as 0; each is taken as typed, cents included, and
+// stays below BabAmountLimit; all but the stock change are costs and never
+// below 0. They are taken in the order FM, FL, SekFt, SekVt, StockChange
+// and the first failure stops. Sets and returns OverheadInputValid.
 bool ReadReferenceFigures(CostCentreSheet& s, const QStringList& texts);
 // The index (edit order) of the first text ReadReferenceFigures refuses, or -1.
 int RefusedReferenceFigure(const QStringList& texts);
-// Its message: a negative cost is named as such, else "Eingabefehler".
+// Its message: "Eingabefehler" for a text that is no figure, else why the
+// figure is refused (a negative cost, an amount too large); each names the
+// field.
 QString ReferenceFigureRefusal(const QStringList& texts);
 
 void ComputeUnitCosts(CostUnitProgramme& p);
@@ -327,6 +329,9 @@ QByteArray EncodeTraegerRecord(const CostUnitProgramme& p);
 // product type it would not take (when given so) or that no quantity
 // derives from a figure per unit.
 bool DecodeTraegerRecords(const QByteArray& bytes, CostUnitProgramme& p);
+// Why DecodeTraegerRecords refuses the bytes, for the loader's message;
+// empty when it takes them.
+QString TraegerRecordsRefusal(const QByteArray& bytes);
 // The mode and the given-flags of a programme just read, from its figures
 // alone (never from the case on screen before): per product type when the
 // file says it was saved so and its figures read so, or when only

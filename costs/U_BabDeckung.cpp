@@ -286,7 +286,7 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     decimals << c.FixedCosts << c.OperatingResult;
     const int places = decimals.Decimals();
     const QString cell = rtl::AmountPattern(16, places, 'm');
-    const QString sum = rtl::AmountPattern(20, places, 'f');
+    const QString sum = rtl::AmountPattern(20, places, 'n');
     const auto valueRow = [&](const QString& label, int i) {
         QStringList row{label};
         for (int k = 1; k <= CostUnitMaxProducts; ++k)

@@ -1,6 +1,7 @@
 // Normal costing: overheads charged at normal rates against the actual
 // overheads of the cost-centre sheet, per centre and for the whole scheme.
 #include "costs/U_Bab.h"
+#include "costs/U_KalkulationTexts.h"
 
 #include "rtl/Cents.h"
 
@@ -51,9 +52,10 @@ QString NormalAmount(int width, int decimals, double value)
     return rtl::Format(rtl::AmountPattern(width, decimals), {value});
 }
 
-QString NormalRate(const char* format, double rate)
+// A rate as typed (its own decimals, up to four), a worked-out one with two.
+QString NormalRate(int width, double rate)
 {
-    return NormalAmount(format, rate) + QStringLiteral(" %");
+    return kalkulation::RateText(rate).trimmed().rightJustified(width) + QStringLiteral(" %");
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
     auto rates = [&](int r, double m, double f, double vw, double vt) {
         const double v[4] = {m, f, vw, vt};
         for (int c = 0; c < 4; ++c)
-            t.rows[r][c + 2] = NormalRate("%13.2n", v[c]);
+            t.rows[r][c + 2] = NormalRate(13, v[c]);
     };
 
     t.rows.append({NormalBlank(), NormalBlank(), QStringLiteral("  H A U P T "),
@@ -201,7 +203,7 @@ KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResu
                    QStringLiteral(" NORMALKOSTEN"), blank, QStringLiteral(" ABWEICHUNG")});
     const int d = NormalDecimals(s, n);
     auto amount = [d](double v) { return NormalAmount(18, d, NormalShownDeviation(v, d)); };
-    auto rate = [](double v) { return NormalRate("%9.2n", v); };
+    auto rate = [](double v) { return NormalRate(9, v); };
     const QString zero = d == 0 ? rtl::Format(QStringLiteral("%13d"), {0}) : amount(0);
     // A row without rates; deviation text as given.
     auto plain = [&](const char* label, double ist, double normal, const QString& dev) {

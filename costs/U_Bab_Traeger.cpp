@@ -238,10 +238,11 @@ bool ReadQuantities(CostUnitProgramme& p, const QList<QStringList>& cells)
 KostenGridTable PriceEntryTable(const CostUnitProgramme& p, const QString& currencySign)
 {
     KostenGridTable t;
+    // The grid holds prices or revenues, and its title says so.
     t.title =
         p.PerUnitMode
-            ? QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N  je Stück in ")
-            : QStringLiteral("PRODUKTIONSPROGRAMM: E I N Z E L K O S T E N   je Produktart in ");
+            ? QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in ")
+            : QStringLiteral("PRODUKTIONSPROGRAMM: U M S A T Z E R L Ö S E  je Produktart in ");
     t.title += currencySign;
     t.colCount = 3;
     t.fixedRows = 1;
@@ -347,15 +348,15 @@ QString KtrRowValue(const CostUnitProgramme& p, const ProductSlot& s, KtrRow row
         return KtrInt(programme ? "%18d" : "%8d", s.Quantity);
     case KtrRow::StockChange:
         return KtrInt(programme ? "%18d" : "%8d", s.StockChange);
-    case KtrRow::Price:
-        if (programme)
-            return KtrFmt("%18.2f", s.*KtrPriceField(p.PerUnitMode));
-        return p.PerUnitMode ? KtrFmt("%8.2f", s.UnitPrice) : KtrFmt("%8.0f", s.Revenue);
+    // Costs and prices with the digits they hold (two decimals at least):
+    // the grid is read back, and nothing typed may change on the way.
+    case KtrRow::Price: {
+        const double v = s.*KtrPriceField(p.PerUnitMode);
+        return KtrEntryFigure(v).trimmed().rightJustified(programme ? 18 : 8);
+    }
     default: {
         const double v = s.*KtrDirectCosts(p.PerUnitMode)[int(row) - int(KtrRow::Cost0)];
-        if (programme)
-            return KtrFmt("%18.2f", v);
-        return KtrFmt(p.PerUnitMode ? "%8.2f" : "%8.0f", v);
+        return KtrEntryFigure(v).trimmed().rightJustified(programme ? 18 : 8);
     }
     }
 }
@@ -438,7 +439,8 @@ BabSheet ProgrammeRateStrip(const CostUnitProgramme& p)
     for (int i = 0; i < 4; ++i) {
         sheet.items.append(
             {BabSheetItem::Kind::RightIn, QString::fromLatin1(names[i]), xs[i], 2, 3});
-        sheet.items.append({BabSheetItem::Kind::RightIn, KtrFmt("%11.2f", rates[i]), xs[i], 1, 3});
+        // Each rate as typed (as the table rows name it), not cut to cents.
+        sheet.items.append({BabSheetItem::Kind::RightIn, KtrRate(rates[i]), xs[i], 1, 3});
     }
     return sheet;
 }

@@ -5,6 +5,7 @@
 #include "rtl/HeldDigits.h"
 #include "rtl/RankSort.h"
 #include "rtl/RecordFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <limits>
 #include <span>
@@ -247,6 +248,22 @@ KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen)
     return t;
 }
 
+namespace {
+
+QString DbrListNumber(double v)
+{
+    return rtl::TypedFigureText(v, 2, 'n', 14);
+}
+
+}  // namespace
+
+QStringList DbrListRow(const DbrState& s, int i)
+{
+    const DbrProduct& p = s.Products[i - 1];
+    return {DbrFmtInt("%4d", i), rtl::Format(QStringLiteral("%19s"), {p.Name}),
+            DbrFmtInt("%14d", p.Quantity), DbrListNumber(p.Price), DbrListNumber(p.VarCost)};
+}
+
 QStringList DbrEntryRow(const DbrState& s, int i)
 {
     const DbrProduct& p = s.Products[i - 1];
@@ -283,12 +300,20 @@ bool ReadDbrGrid(DbrState& s, const QList<QStringList>& cells, DbrCell* refused)
             continue;
         }
         p.Quantity = quantity;
-        if (!rtl::TryStrToFloat(row.value(3), price) || price < 0) {
+        // A cell of the product list keeps the figure it shows.
+        const auto asListed = [](const QString& text, double held) {
+            return rtl::Trim(text) == rtl::Trim(DbrListNumber(held));
+        };
+        if (asListed(row.value(3), p.Price))
+            price = p.Price;
+        else if (!rtl::TryStrToFloat(row.value(3), price) || price < 0) {
             refuse(3, i + 1);
             continue;
         }
         p.Price = price;
-        if (!rtl::TryStrToFloat(row.value(4), varCost) || varCost < 0) {
+        if (asListed(row.value(4), p.VarCost))
+            varCost = p.VarCost;
+        else if (!rtl::TryStrToFloat(row.value(4), varCost) || varCost < 0) {
             refuse(4, i + 1);
             continue;
         }
@@ -317,7 +342,7 @@ DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& tex
     const QString refused = DbrText(" Keine Löschung durchgeführt !");
     int number = 0;
     // A text that is no whole number is refused like a number out of range.
-    if (!accepted || !rtl::TryStrToInt(text, number) || number < 1 || number > s.Count)
+    if (!accepted || !rtl::TryStrToInt(rtl::Trim(text), number) || number < 1 || number > s.Count)
         return {false, refused};
     for (int i = number; i <= DbrMaxProducts; ++i) {
         DbrProduct& to = s.Products[i - 1];
@@ -631,17 +656,27 @@ QList<KostenGridTable> DbrReportTables(DbrState d, bool withBottleneck,
     return tables;
 }
 
-bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
+bool TakeDbrFile(DbrState& s, const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     const int records = int(bytes.size() / DbrRecordSize);
     if (records == 0 || bytes.size() % DbrRecordSize != 0)
-        return false;
+        return refuse(DbrText("Die Datei ist keine Deckungsbeitragsrechnung "
+                              "(ganze Sätze von %1 Bytes; sie hat %2 Bytes).")
+                          .arg(DbrRecordSize)
+                          .arg(bytes.size()));
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid(qsizetype(records - 1) * DbrRecordSize, DbrRecordSize));
     const int count = r.Int32(0);
     // The rankings hold five products; programs save counts below 2 after deletions.
     if (count < 0 || count > DbrMaxProducts)
-        return false;
+        return refuse(DbrText("Die Zahl der Produkte (%1) liegt nicht zwischen 0 und %2.")
+                          .arg(count)
+                          .arg(DbrMaxProducts));
     // Only what a save writes: names of the code page, finite figures,
     // none of them negative (as their entry takes them).
     const double most = std::numeric_limits<double>::max();
@@ -651,7 +686,9 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
             !rtl::SoundDouble(r.Double(DbrVarCostsAt + i * 8), 0, most) ||
             !rtl::SoundDouble(r.Double(DbrUnitsAt + i * 8), 0, most) ||
             r.Int32(DbrQuantitiesAt + i * 4) < 0)
-            return false;
+            return refuse(DbrText("Produkt %1: Name oder Zahl ungültig (kein lesbarer Name, "
+                                  "keine Zahl oder negativ).")
+                              .arg(i + 1));
     }
     std::array<DbrProduct, DbrSlots> products;
     for (int i = 0; i < DbrSlots; ++i) {
@@ -672,7 +709,7 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes)
     for (const KostenGridTable& t : DbrReportTables(tried, true, QString()))
         for (const QStringList& row : t.rows)
             if (rtl::AnyShowsDigitsNotHeld(row))
-                return false;
+                return refuse(DbrText("Die Zahlen der Datei sind zu groß für die Tabellen."));
     s.Count = count;
     s.Products = products;
     // The file holds neither capacity nor fixed costs: the case shown before

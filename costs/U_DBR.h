@@ -108,6 +108,10 @@ void ComputeRelativeProgramme(DbrState& s);
 KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen);
 // Cells 0..4 of product i (1-based) in grid row i + 1.
 QStringList DbrEntryRow(const DbrState& s, int i);
+// The same cells for the product list (read-only): prices and costs as
+// money with thousands points, as typed up to four decimals. Read back,
+// such a cell keeps the figure it shows.
+QStringList DbrListRow(const DbrState& s, int i);
 // A cell of the entry grid (column, row).
 struct DbrCell {
     int col = 0;
@@ -190,7 +194,8 @@ QByteArray DbrFileBytes(const DbrState& s);
 // save writes (a count outside 0..5, a name not of the code page, a figure
 // that is not finite, a negative figure, figures whose reports would
 // show digits not held).
-bool TakeDbrFile(DbrState& s, const QByteArray& bytes);
+// why, when given, is set to what is wrong with a refused file.
+bool TakeDbrFile(DbrState& s, const QByteArray& bytes, QString* why = nullptr);
 
 // Every report of the state, worked out on the copy: the contribution
 // table, and with the bottleneck the rankings, programmes and comparison.

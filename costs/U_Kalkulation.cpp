@@ -16,6 +16,12 @@ TradeResult TradeStart(const TradeInputs& in)
     return r;
 }
 
+double TradeSchemeScale(const TradeScheme& s)
+{
+    return kalkulation::SchemeScale({s.in.LEP, s.R, s.ZEP, s.S, s.BEP, s.in.BK, s.BP, s.H, s.SK,
+                                     s.G, s.BVP, s.KS, s.P, s.ZVP, s.KR, s.LVPN, s.U, s.in.LVPB});
+}
+
 // LEP to BP.
 void TradePurchaseSide(TradeScheme& s)
 {
@@ -126,8 +132,12 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
     if (!TradeSellingSideBack(r))
         return r;
     s.G = s.BVP - s.SK;
-    if (s.SK <= 0)
-        return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkostenpreis", s.SK));
+    // A base that is 0 by the typed figures is named 0, not negative.
+    if (s.SK <= 0 || kalkulation::ZeroAmount(s.SK, TradeSchemeScale(s)))
+        return kalkulation::Refused(
+            r, kalkulation::BaseRefusal("Selbstkostenpreis",
+                                        kalkulation::ZeroAmount(s.SK, TradeSchemeScale(s)) ? 0
+                                                                                           : s.SK));
     s.in.GW = s.G * 100 / s.SK;
     return r;
 }
@@ -140,8 +150,11 @@ TradeResult TradeMixedOverheads(const TradeInputs& in)
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
     s.H = s.SK - s.BP;
-    if (s.BP <= 0)
-        return kalkulation::Refused(r, kalkulation::BaseRefusal("Bezugspreis", s.BP));
+    // A base that is 0 by the typed figures is named 0, not negative.
+    if (s.BP <= 0 || kalkulation::ZeroAmount(s.BP, TradeSchemeScale(s)))
+        return kalkulation::Refused(
+            r, kalkulation::BaseRefusal(
+                   "Bezugspreis", kalkulation::ZeroAmount(s.BP, TradeSchemeScale(s)) ? 0 : s.BP));
     s.in.HK = s.H * 100 / s.BP;
     return r;
 }
@@ -156,14 +169,18 @@ KostenGridTable TradeTable(const TradeScheme& s)
     t.colWidths = {25, 250};
     t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"),
                    kalkulation::Text(" % "), kalkulation::Text(" Betrag ")});
+    // Zeros decided on the value the typed figures give, not on noise.
+    const double scale = TradeSchemeScale(s);
     auto row = [&](const char* label, bool withPct, double pct, double amount) {
+        if (kalkulation::ZeroAmount(amount, scale))
+            amount = 0;
         const QString pctText = withPct ? kalkulation::RateText(pct) : QString();
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), pctText,
                        rtl::Format(QStringLiteral("%12.2m"), {amount})});
     };
     // A line only for a percentage, or else an amount, other than 0.
     auto line = [&](const char* label, bool withPct, double pct, double amount) {
-        if ((withPct ? pct : amount) != 0)
+        if (withPct ? pct != 0 : !kalkulation::ZeroAmount(amount, scale))
             row(label, withPct, pct, amount);
     };
     const TradeInputs& in = s.in;

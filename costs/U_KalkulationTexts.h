@@ -5,7 +5,28 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 namespace kalkulation {
+
+// Whether an amount worked out from the typed figures is 0: decided on the
+// value they give, not on the noise its computation leaves (a rest below
+// 10^-12 of the scheme's largest amount, or one that reads 0 at ten decimals).
+inline bool ZeroAmount(double amount, double scale)
+{
+    return std::fabs(amount) <= std::fabs(scale) * 1e-12 || rtl::AsShown(amount, 10) == 0;
+}
+
+// The largest amount of a scheme, the scale its zeros are decided on.
+inline double SchemeScale(std::initializer_list<double> amounts)
+{
+    double largest = 0;
+    for (double a : amounts)
+        largest = std::max(largest, std::fabs(a));
+    return largest;
+}
 
 // A rate as typed, with its own decimals and at least two ("12,50",
 // "33,335"); a computed rate with more than four decimals shows two.

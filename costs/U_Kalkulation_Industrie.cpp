@@ -145,6 +145,14 @@ IndustryResult IndustryMixedWages(const IndustryInputs& in, int sought)
     return r;
 }
 
+double IndustrySchemeScale(const IndustryScheme& s)
+{
+    const IndustryInputs& in = s.in;
+    return kalkulation::SchemeScale({in.FM,   s.MGKA, s.MK, in.FL1, s.MK1, s.FGKA1, in.FL2, s.MK2,
+                                     s.FGKA2, in.SKF, s.FK, s.HK,   s.VWA, s.VTA,   in.SKV, s.SK,
+                                     s.G,     s.BVP,  s.P,  s.S,    s.ZVP, s.R,     in.LVP});
+}
+
 }  // namespace
 
 double IndustryMachineCosts(double m, bool rate, quint16 hours, quint16 minutes)
@@ -217,14 +225,19 @@ IndustryResult IndustryMixedProfit(const IndustryInputs& in)
     if (!IndustryPriceDown(r))
         return r;
     s.G = s.BVP - s.SK;
-    if (s.SK <= 0)
-        return kalkulation::Refused(r, kalkulation::BaseRefusal("Selbstkosten", s.SK));
+    // A base that is 0 by the typed figures is named 0, not negative.
+    const bool zeroCosts = kalkulation::ZeroAmount(s.SK, IndustrySchemeScale(s));
+    if (s.SK <= 0 || zeroCosts)
+        return kalkulation::Refused(r,
+                                    kalkulation::BaseRefusal("Selbstkosten", zeroCosts ? 0 : s.SK));
     s.in.GZ = s.G * 100 / s.SK;
     return r;
 }
 
 KostenGridTable IndustryTable(const IndustryScheme& s)
 {
+    // Zeros decided on the value the typed figures give, not on noise.
+    const double scale = IndustrySchemeScale(s);
     KostenGridTable t;
     t.colCount = 5;
     t.fixedRows = 1;
@@ -237,6 +250,8 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     enum Pct { NoPct, WithPct };
     enum Sum { NoSum, WithSum };
     auto row = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
+        if (kalkulation::ZeroAmount(amount, scale))
+            amount = 0;
         const QString money = rtl::Format(QStringLiteral("%12.2m"), {amount});
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
                        withPct == WithPct ? kalkulation::RateText(pct) : QString(), money,
@@ -244,7 +259,7 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     };
     // A line only for an amount other than 0.
     auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
-        if (amount != 0)
+        if (!kalkulation::ZeroAmount(amount, scale))
             row(label, withPct, pct, amount, withSum);
     };
     auto title = [&](const char* label) {
@@ -253,7 +268,7 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     };
     const IndustryInputs& in = s.in;
     line("Fertigungsmaterial", NoPct, 0, in.FM, NoSum);
-    if (s.MGKA != 0) {
+    if (!kalkulation::ZeroAmount(s.MGKA, scale)) {
         row("+ Materialkosten in % oder in EURO", in.mgkPercent ? WithPct : NoPct, in.MGK, s.MGKA,
             NoSum);
         row("= Materialkosten", NoPct, 0, s.MK, WithSum);

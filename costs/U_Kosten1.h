@@ -368,6 +368,9 @@ private:
     // Branches of the shared "Eingabe beenden".
     void costCentreEntryDone();
     void forgetReferenceFigures();
+    // The kind count the spin shows becomes the sheet's; a count lowered
+    // over kinds holding figures asks first ("Nein" keeps them and stops).
+    bool takeOverheadKindCount();
     void focusAfterRates(bool inputPanel, TBitBtn* evaluate);
     void costUnitEntryDone();
     void showCostUnitStart();
@@ -416,6 +419,8 @@ private:
     QList<TEdit*> tradeEdits() const;
     QWidget* tradeEntryFocus() const;
     void tradeExitCheck(TEdit* edit);
+    // A refusal of a calculation field named by the field's label.
+    static QString namedByLabel(const TEdit* edit, const QString& message);
     void tradeEnter(TEdit* edit, QChar& key);
 
 public:

@@ -17,6 +17,8 @@
 
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 FullCostState& Voll()
@@ -224,10 +226,10 @@ void TFormKosten::RadioGroupVKClick()
     // its first entry ended), the normal rates start empty.
     if (dropsTyped && shownVKItem_ == 0) {
         const CostCentreSheet& held = Voll().Bab;
-        const std::int32_t figures[] = {held.FM, held.FL, held.StockChange, held.SekFt, held.SekVt};
+        const double figures[] = {held.FM, held.FL, held.StockChange, held.SekFt, held.SekVt};
         const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
         for (int i = 0; i < 5; ++i)
-            edits[i]->SetText(held.OverheadInputValid ? rtl::IntToStr(figures[i])
+            edits[i]->SetText(held.OverheadInputValid ? rtl::FloatToStr(figures[i])
                                                       : QStringLiteral(" "));
     }
     // The normal rates are all the normal costing holds: dropped, nothing
@@ -237,6 +239,10 @@ void TFormKosten::RadioGroupVKClick()
             e->SetText(QStringLiteral(" "));
         ui::MarkWorkKept(this, fullCostCase(1));
     }
+    // "Ja" gave the typed figures up: an "Öffnen" over the case left does
+    // not ask about them a second time.
+    if (dropsTyped)
+        ui::MarkWorkKept(this, fullCostCase(shownVKItem_));
     shownVKItem_ = item;
     ui::SetWorkCase(this, fullCostCase(item));
     HideResultPanels();
@@ -306,6 +312,10 @@ void TFormKosten::setGridShape(const KostenGridTable& t)
     for (int c = 0; c < t.colWidths.size(); ++c)
         StringGrid->SetColWidths(c, t.colWidths[c]);
     writeGridRows(t, 0);
+    // A new table starts at its first entry cell, whichever screen left
+    // the shared grid's cursor where: a Tab into it lands there.
+    if (t.fixedCols < t.colCount && t.fixedRows < t.rowCount())
+        StringGrid->MoveTo(t.fixedCols, t.fixedRows);
 }
 
 void TFormKosten::writeGridRows(const KostenGridTable& t, int fromRow)
@@ -491,7 +501,8 @@ bool TFormKosten::LoadCostCentreFile()
         ok = read && DecodeBabRecord(bytes, Voll().Bab);
         message = ok     ? QStringLiteral("Datei wurde geladen")
                   : read ? BabRecordRefusal(bytes)
-                         : QStringLiteral("Fehler beim Laden");
+                         : QStringLiteral("Fehler beim Laden:\nDie Datei konnte nicht gelesen "
+                                          "werden.");
     }
     if (ok) {
         SpinEditVoll1->SetValue(Voll().Bab.OverheadKindCount);
@@ -517,10 +528,58 @@ void TFormKosten::forgetReferenceFigures()
         e->SetText(QString());
 }
 
+namespace {
+
+bool BabKindHeld(const OverheadKind& o)
+{
+    return !rtl::Trim(o.Name).isEmpty() || o.Total != 0 || o.Material != 0 || o.Fertigung != 0 ||
+           o.Verwaltung != 0 || o.Vertrieb != 0;
+}
+
+}  // namespace
+
+bool TFormKosten::takeOverheadKindCount()
+{
+    CostCentreSheet& s = Voll().Bab;
+    int n = 0;
+    if (!SpinEditVoll1->TryValue(n) || n < 1 || n > BabMaxKinds) {
+        ui::ShowMessage(QStringLiteral("Bitte die Zahl der Gemeinkostenarten eingeben (1 bis %1)!")
+                            .arg(BabMaxKinds));
+        SpinEditVoll1->SetFocus();
+        return false;
+    }
+    const int held = std::clamp<int>(s.OverheadKindCount, 0, BabMaxKinds);
+    bool dropsFigures = false;
+    for (int k = n; k < held; ++k)
+        dropsFigures = dropsFigures || BabKindHeld(s.Kinds[k]);
+    if (dropsFigures) {
+        const QString kinds =
+            n + 1 == held
+                ? QStringLiteral("Die Gemeinkostenart %1 geht").arg(held)
+                : QStringLiteral("Die Gemeinkostenarten %1 bis %2 gehen").arg(n + 1).arg(held);
+        if (ui::MessageDlgDefault(kinds + QStringLiteral(" mit ihren Beträgen verloren.\n"
+                                                         "Fortfahren?"),
+                                  ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+            SpinEditVoll1->SetValue(held);
+            SpinEditVoll1->SetFocus();
+            return false;
+        }
+    }
+    // Kinds given up are gone: a count raised later starts them empty.
+    for (int k = n; k < held; ++k)
+        s.Kinds[k] = OverheadKind{};
+    if (n != s.OverheadKindCount)
+        s.CostCentreSheetDone = false;
+    s.OverheadKindCount = n;
+    return true;
+}
+
 // --- handlers -------------------------------------------------------------------------
 
 void TFormKosten::BitBtnBab1Click()
 {
+    if (!takeOverheadKindCount())
+        return;
     PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     Memo->Hide();
     PanelBABEin->SetHeight(PanelEingabeBAB->Height() + 2);
@@ -530,7 +589,6 @@ void TFormKosten::BitBtnBab1Click()
     BitBtnDatenEin->Show();
     PanelEingabeBAB->Show();
     PanelStringGrid->Show();
-    Voll().Bab.OverheadKindCount = SpinEditVoll1->Value();
     ShowOverheadEntry();
     EditVoll11->SetFocus();
 }
@@ -566,14 +624,16 @@ void TFormKosten::EditVoll15KeyPress(QChar& key)
 void TFormKosten::costCentreEntryDone()
 {
     CostCentreSheet& s = Voll().Bab;
+    // A file holds no reference figures: with none typed since it was
+    // opened they are asked for; once one is typed, an empty one counts 0.
     if (s.ReferenceFiguresAsked) {
-        for (TEdit* e : {EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15}) {
-            if (rtl::Trim(e->Text()).isEmpty()) {
-                ui::ShowMessage(QStringLiteral("Die Datei enthält keine Bezugsgrößen.\n"
-                                               "Bitte erst Bezugsgrößen eingeben!"));
-                e->SetFocus();
-                return;
-            }
+        const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
+        if (std::all_of(edits.begin(), edits.end(),
+                        [](TEdit* e) { return rtl::Trim(e->Text()).isEmpty(); })) {
+            ui::ShowMessage(QStringLiteral("Die Datei enthält keine Bezugsgrößen.\n"
+                                           "Bitte erst Bezugsgrößen eingeben!"));
+            EditVoll11->SetFocus();
+            return;
         }
     }
     QStringList texts;
@@ -625,6 +685,9 @@ bool TFormKosten::costCentreResultsRefused()
 
 void TFormKosten::BitBtnBab2Click()
 {
+    // The count the field shows is the sheet's.
+    if (!takeOverheadKindCount())
+        return;
     PanelBAB->SetHeight(PanelBabAus->Height());
     PanelBABEin->Hide();
     PanelVoll->SetHeight(PanelBAB->Height() + PanelVollTitel->Height() + RadioGroupVK->Height() +
@@ -653,6 +716,8 @@ void TFormKosten::BitBtnBab4Click()
 {
     // The open entry is what is saved; a closed one was read when it ended.
     if (StringGrid->HasOption(goEditing) && !ReadOverheadGrid())
+        return;
+    if (!StringGrid->HasOption(goEditing) && !takeOverheadKindCount())
         return;
     SaveCostCentreFile();
     SetGridReadOnly();

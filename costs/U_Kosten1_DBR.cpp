@@ -190,6 +190,21 @@ void TFormKosten::ReadDbrGridCells()
     ReadDbrGrid(Kosten.KostenDbr, gridCells(), &dbrRefusedCell_);
 }
 
+namespace {
+
+// A refusal of the product grid names the cell it refused.
+QString DbrRefusalNaming(const char* message, const DbrCell& cell)
+{
+    static const char* const columns[] = {"Produktbezeichnung", "Absatzmenge", "Stückpreis",
+                                          "variable Stückkosten"};
+    if (cell.row < 2 || cell.col < 1 || cell.col > 4)
+        return DbrUi(message);
+    return DbrUi(message) +
+           QStringLiteral("\nProdukt %1: %2").arg(cell.row - 1).arg(DbrUi(columns[cell.col - 1]));
+}
+
+}  // namespace
+
 void TFormKosten::focusDbrRefusedCell()
 {
     // The refused figure gets the keys; the grid stays open for it.
@@ -213,6 +228,10 @@ void TFormKosten::ShowDbrProductList()
     SetupDbrGrid();
     ShowDbrGrid();
     SetGridReadOnly();
+    // Money with thousands points in the list; read back as it was held.
+    for (int i = 1; i <= Kosten.KostenDbr.Count; ++i)
+        StringGrid->SetRows(i + 1, DbrListRow(Kosten.KostenDbr, i));
+    StringGrid->WidenColsToText();
 }
 
 void TFormKosten::showDbrCount()
@@ -312,7 +331,7 @@ void TFormKosten::dbrEntryDone()
 {
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabedaten überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabedaten überprüfen!", dbrRefusedCell_));
         focusDbrRefusedCell();
         return;
     }
@@ -335,7 +354,7 @@ void TFormKosten::BitBtnDBRAusClick()
 {
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen", dbrRefusedCell_));
         focusDbrRefusedCell();
         return;
     }
@@ -421,7 +440,7 @@ void TFormKosten::BitBtnDBRSpeichernClick()
     if (Kosten.KostenDbr.InputOk) {
         SaveDbrFile();
     } else {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen!", dbrRefusedCell_));
         focusDbrRefusedCell();
     }
 }
@@ -430,8 +449,11 @@ void TFormKosten::BitBtnDBRLadenClick()
 {
     // Typed work is not replaced by a file without a question; without a
     // file read, the programme on screen stays as it is.
-    if (ui::ConfirmStartOver(this) && LoadDbrFile())
-        ShowDbrProductList();
+    if (!ui::ConfirmStartOver(this) || !LoadDbrFile())
+        return;
+    // The programme opened takes the place of the introduction.
+    Memo->Hide();
+    ShowDbrProductList();
 }
 
 void TFormKosten::SaveDbrFile()
@@ -457,8 +479,11 @@ bool TFormKosten::LoadDbrFile()
     QByteArray bytes;
     // A file without a complete record, or with a count the rankings cannot
     // hold, changes nothing.
-    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !TakeDbrFile(Kosten.KostenDbr, bytes)) {
-        ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!"));
+    // The message says what is wrong with a file that is not taken.
+    QString why = DbrUi("Die Datei konnte nicht gelesen werden.");
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
+        !TakeDbrFile(Kosten.KostenDbr, bytes, &why)) {
+        ui::ShowMessage(DbrUi("Datei konnte nicht gelesen werden!\n") + why);
         return false;
     }
     showDbrCount();
@@ -493,7 +518,7 @@ void TFormKosten::RadioGroupDBRClick()
                                                       PanelReport, PanelDruckDBR})
         w->hide();
     if (!d.InputOk) {
-        ui::ShowMessage(DbrUi("Bitte Eingabe überprüfen!"));
+        ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen!", dbrRefusedCell_));
     } else {
         switch (item) {
         case 0:
@@ -553,14 +578,16 @@ bool TFormKosten::AddProduct()
 void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
-    // The box offers the last product, a row that exists.
-    QString text = rtl::IntToStr(d.Count);
-    // A number of no record is refused and asked again as typed; Cancel
-    // deletes nothing.
+    // The box offers the number after the last product, so that a stray
+    // Enter deletes nothing; a number outside 1..n ends with " Keine
+    // Löschung durchgeführt !". A text that is no whole number is refused
+    // and asked again as typed; Cancel deletes nothing.
+    QString text = rtl::IntToStr(d.Count + 1);
     const auto refusal = [&d](const QString& typed) {
         int number = 0;
-        if (!rtl::TryStrToInt(typed, number) || number < 1 || number > d.Count)
-            return DbrUi(" Keine Löschung durchgeführt !");
+        if (!rtl::TryStrToInt(rtl::Trim(typed), number))
+            return DbrUi("Bitte die Nr. des Datensatzes als ganze Zahl eingeben (1 bis %1)!")
+                .arg(d.Count);
         return QString();
     };
     const bool accepted = ui::InputFigure(

@@ -195,6 +195,13 @@ void TFormKosten::RadioGroupHGemischtClick()
     ui::SetFocusTo(EditLEPn);
 }
 
+QString TFormKosten::namedByLabel(const TEdit* edit, const QString& message)
+{
+    const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
+                                                                 edit->objectName().mid(4));
+    return label ? label->Caption().simplified() + QStringLiteral(":\n") + message : message;
+}
+
 void TFormKosten::tradeExitCheck(TEdit* edit)
 {
     // An empty Handlungskosten field is an error, every other becomes "0".
@@ -207,7 +214,7 @@ void TFormKosten::tradeExitCheck(TEdit* edit)
     else
         refusal = figure::Refusal(v, kHKalkBounds[tradeEdits().indexOf(edit)]);
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(namedByLabel(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -246,13 +253,15 @@ void TFormKosten::BitBtnHKalkAusgabeClick()
         // A hidden field is not part of this direction's case.
         if (edits[i]->isHidden())
             continue;
+        // A refused figure is named, with the keys on it.
         if (!rtl::TryStrToFloat(edits[i]->Text(), values[i])) {
-            ui::ShowMessage(HKalkUi("Bitte Eingaben überprüfen!"));
+            ui::ShowMessage(namedByLabel(edits[i], HKalkUi("Bitte Eingaben überprüfen!")));
+            edits[i]->SetFocus();
             return;
         }
         const QString refusal = figure::Refusal(values[i], kHKalkBounds[i]);
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(refusal);
+            ui::ShowMessage(namedByLabel(edits[i], refusal));
             edits[i]->SetFocus();
             return;
         }

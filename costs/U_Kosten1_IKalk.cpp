@@ -315,7 +315,7 @@ void TFormKosten::industryExitCheck(TEdit* edit)
     const QString refusal =
         !ok ? IKalkUi("Eingabefehler") : figure::Refusal(decimal, IKalkBound(edit->objectName()));
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(namedByLabel(edit, refusal));
         edit->SetFocus();
     }
 }
@@ -388,13 +388,19 @@ void TFormKosten::BitBtnAusgabeClick()
         {EditMk2a, &IndustryInputs::H2},
         {EditMK2b, &IndustryInputs::MIN2},
     };
-    bool ok = true;
+    // The first figure that does not convert is named, with the keys on
+    // it where it is shown.
+    TEdit* notConverted = nullptr;
     for (const Decimal& d : decimals)
-        ok = ok && IKalkDecimalValue(d.edit->Text(), in.*d.value);
+        if (!notConverted && !IKalkDecimalValue(d.edit->Text(), in.*d.value))
+            notConverted = d.edit;
     for (const auto& [edit, value] : wholes)
-        ok = ok && IKalkWholeValue(edit->Text(), in.*value);
-    if (!ok) {
-        ui::ShowMessage(IKalkUi("Bitte Eingaben überprüfen!"));
+        if (!notConverted && !IKalkWholeValue(edit->Text(), in.*value))
+            notConverted = edit;
+    if (notConverted) {
+        ui::ShowMessage(namedByLabel(notConverted, IKalkUi("Bitte Eingaben überprüfen!")));
+        if (!notConverted->isHidden())
+            notConverted->SetFocus();
         return;
     }
     // A shown figure out of its bounds is refused, the keys on it; a hidden
@@ -404,7 +410,7 @@ void TFormKosten::BitBtnAusgabeClick()
             d.edit->isHidden() ? QString()
                                : figure::Refusal(in.*d.value, IKalkBound(d.edit->objectName()));
         if (!refusal.isEmpty()) {
-            ui::ShowMessage(refusal);
+            ui::ShowMessage(namedByLabel(d.edit, refusal));
             d.edit->SetFocus();
             return;
         }

@@ -221,7 +221,7 @@ QString TFormKosten::normalRateRefusal(TEdit* edit) const
     if (!rtl::TryStrToFloat(text, rate))
         return name + QStringLiteral(" bitte als Zahl eingeben!");
     if (rate < 0)
-        return figure::NegativeRefusal();
+        return name + QStringLiteral(":\n") + figure::NegativeRefusal();
     return {};
 }
 

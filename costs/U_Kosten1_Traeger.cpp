@@ -10,6 +10,7 @@
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
@@ -17,11 +18,20 @@
 
 #include <QStyle>
 
+#include <cmath>
+
 namespace {
 
 CostUnitProgramme& Programme()
 {
     return Kosten.KostenVoll.Programme;
+}
+
+// A surcharge rate in its field: as typed, or as the sheet works it out,
+// up to four decimals; the field's own text keeps the exact rate.
+QString CostUnitRateText(double rate)
+{
+    return rtl::TypedFigureText(rate, 2, 'f');
 }
 
 constexpr TGridOptions kKtrGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
@@ -291,9 +301,16 @@ bool TFormKosten::readProgrammeChange(std::optional<ProgrammeChange> change)
 void TFormKosten::refuseProgrammeCell(const QString& message)
 {
     const std::optional<BabCellRef> cell = Programme().RefusedCell;
-    if (cell)
+    QString text = cell && cell->negative ? figure::NegativeRefusal() : message;
+    if (cell) {
         StringGrid->MoveTo(cell->col, cell->row);
-    ui::ShowMessage(cell && cell->negative ? figure::NegativeRefusal() : message);
+        // The message names the cell by its column and row heads.
+        const QString column = rtl::Trim(StringGrid->Cells(cell->col, 0));
+        const QString row = rtl::Trim(StringGrid->Cells(0, cell->row));
+        if (!column.isEmpty() && !row.isEmpty())
+            text += QStringLiteral("\nSpalte „%1“, Zeile „%2“").arg(column, row);
+    }
+    ui::ShowMessage(text);
     StringGrid->SetFocus();
 }
 
@@ -420,7 +437,7 @@ void TFormKosten::reopenRateEntry()
                                               {EdittraegerEin3, p.VwGKZ},
                                               {EdittraegerEin4, p.VtGKZ}};
     for (const auto& [edit, rate] : held)
-        edit->SetText(rtl::FloatToStr(rate));
+        edit->SetText(CostUnitRateText(rate));
     EdittraegerEin1->SetFocus();
 }
 
@@ -585,24 +602,39 @@ void TFormKosten::EdittraegerEin4KeyPress(QChar& key)
 void TFormKosten::BitBtnZuschlagClick()
 {
     CostUnitProgramme& p = Programme();
-    // All four or none: a rate that does not convert, or is below 0 (a
-    // surcharge, which may well exceed 100 %), keeps the panel open and
-    // takes nothing.
+    // All four or none: a rate that is empty, does not convert, or is below
+    // 0 (a surcharge, which may well exceed 100 %) is named, keeps the
+    // panel open with the keys on it and takes nothing.
     const std::pair<TEdit*, double*> rates[] = {{EdittraegerEin1, &p.MGKZ},
                                                 {EdittraegerEin2, &p.FGKZ},
                                                 {EdittraegerEin3, &p.VwGKZ},
                                                 {EdittraegerEin4, &p.VtGKZ}};
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    const double sheet[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
+    static const char* const names[] = {"MGKZ", "FGKZ", "VwGKZ", "VtGKZ"};
     double read[4] = {};
     for (int i = 0; i < 4; ++i) {
         TEdit* edit = rates[i].first;
-        // A text that does not convert stops silently, as it always did.
-        if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), read[i]))
-            return;
-        if (read[i] < 0) {
-            ui::ShowMessage(figure::NegativeRefusal());
+        const QString text = rtl::Trim(edit->Text());
+        const QString name = QStringLiteral("Zuschlagssatz ") + QLatin1String(names[i]);
+        QString refusal;
+        if (text.isEmpty())
+            refusal = QStringLiteral("Bitte den ") + name + QStringLiteral(" eingeben!");
+        else if (!rtl::TryStrToFloat(text, read[i]) || !std::isfinite(read[i]))
+            refusal = name + QStringLiteral(" bitte als Zahl eingeben!");
+        else if (read[i] < 0)
+            refusal = name + QStringLiteral(":\n") + figure::NegativeRefusal();
+        if (!refusal.isEmpty()) {
+            ui::ShowMessage(refusal);
             edit->SetFocus();
             return;
         }
+        // A rate left as it was offered keeps its exact value: the one in
+        // use, or the sheet's as "Zuschlag BAB" filled it in.
+        if (text == CostUnitRateText(*rates[i].second))
+            read[i] = *rates[i].second;
+        else if (bab.CostCentreSheetDone && text == CostUnitRateText(sheet[i]))
+            read[i] = sheet[i];
     }
     const CostUnitProgramme before = p;
     for (int i = 0; i < 4; ++i)
@@ -673,7 +705,7 @@ void TFormKosten::BitBtnZuschlagBABClick()
         const QString text = rtl::Trim(fields[i]->Text());
         double rate = 0;
         const bool asHeld = rtl::TryStrToFloat(text, rate) && rate == held[i];
-        const bool asSheet = text == rtl::Trim(rtl::Format(QStringLiteral("%12.2f"), {sheet[i]}));
+        const bool asSheet = text == CostUnitRateText(sheet[i]);
         typed = typed || (!text.isEmpty() && !asHeld && !asSheet);
     }
     if (typed &&
@@ -690,7 +722,7 @@ void TFormKosten::BitBtnZuschlagBABClick()
                                                {EdittraegerEin3, p.VwGKZ},
                                                {EdittraegerEin4, p.VtGKZ}};
     for (const auto& [edit, rate] : shown)
-        edit->SetText(rtl::Format(QStringLiteral("%12.2f"), {rate}));
+        edit->SetText(CostUnitRateText(rate));
 }
 
 bool TFormKosten::costUnitResultsRefused(QWidget* focus)
@@ -759,6 +791,8 @@ bool TFormKosten::openProgrammeFile(const CostUnitFileKind& kind, TBitBtn* evalu
     Memo->Hide();
     PanelStringGrid->Show();
     ShowProductGrid(false);
+    // The grid shows the file's product data, whatever screen titled it before.
+    PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
     Programme().ProductInputValid = true;
     // The file holds no rates and no fixed share: those of the case shown
     // before are not its own, neither in the figures nor in the entry.
@@ -1030,10 +1064,16 @@ bool TFormKosten::LoadCostUnitFile(const CostUnitFileKind& kind)
                         QStringLiteral("\nkonnte nicht geladen werden"));
         return false;
     }
+    // The message says what is wrong with a file that is not taken.
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
-        !DecodeTraegerRecords(bytes, Programme())) {
-        ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!"));
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes)) {
+        ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!\n"
+                                       "Die Datei konnte nicht gelesen werden."));
+        return false;
+    }
+    if (!DecodeTraegerRecords(bytes, Programme())) {
+        ui::ShowMessage(QStringLiteral("Fehler beim Öffnen der Datei!\n") +
+                        TraegerRecordsRefusal(bytes));
         return false;
     }
     Programme().PreviousProductCount = Programme().ProductCount;

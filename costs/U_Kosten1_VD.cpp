@@ -299,7 +299,6 @@ void TFormKosten::BitBtnVDLadenClick()
 {
     if (!openProgrammeFile(FullCostFile(), BitBtnVDAus))
         return;
-    PanelStringGridTitel->SetCaption(QStringLiteral("Produktdaten"));
     // The file holds no rates: their entry must be at hand.
     BitBtnVDEin->Show();
     RadioGroupVDEingabe->SetItemIndex(-1);

@@ -19,6 +19,14 @@ namespace {
 
 class CostCalcChoicesTest : public KostenFormFixture {
 protected:
+    // A refusal names its field by the field's label.
+    static QString Named(const TEdit* edit, const QString& message)
+    {
+        const auto* label = edit->parentWidget()->findChild<TLabel*>(QStringLiteral("Label") +
+                                                                     edit->objectName().mid(4));
+        return label->Caption().simplified() + QStringLiteral(":\n") + message;
+    }
+
     // The case in Enter order, forwards.
     void TypeTradeCase()
     {
@@ -124,7 +132,7 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
         c.edit->SetText(QString::fromLatin1(c.text));
         script.clearShown();
         form->BitBtnHKalkAusgabe->Click();
-        EXPECT_EQ(script.texts(), QStringList{c.message})
+        EXPECT_EQ(script.texts(), QStringList{Named(c.edit, c.message)})
             << c.edit->Name().toStdString() << " " << c.text;
         EXPECT_TRUE(form->PanelHKalkEin->Visible()) << "the entry stays open";
         EXPECT_EQ(Focused(), c.edit);
@@ -134,7 +142,7 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
     form->EditUSt->SetText(QStringLiteral("100,01"));
     script.clearShown();
     form->BitBtnHKalkAusgabe->Click();
-    EXPECT_EQ(script.texts(), QStringList{over});
+    EXPECT_EQ(script.texts(), QStringList{Named(form->EditUSt, over)});
     EXPECT_TRUE(form->PanelHKalkEin->Visible());
     EXPECT_EQ(Focused(), form->EditUSt);
     form->EditUSt->SetText(QStringLiteral("19"));
@@ -145,7 +153,7 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
     form->EditBK->SetText(QStringLiteral("-5"));
     script.clearShown();
     form->EditVS->SetFocus();
-    EXPECT_EQ(script.texts(), QStringList{negative});
+    EXPECT_EQ(script.texts(), QStringList{Named(form->EditBK, negative)});
     EXPECT_EQ(Focused(), form->EditBK);
     form->EditBK->SetText(QStringLiteral("5"));
 
@@ -169,7 +177,7 @@ TEST_F(CostCalcChoicesTest, TradeAndIndustryEntriesRefuseFiguresOutOfBounds)
         c.edit->SetText(QString::fromLatin1(c.text));
         script.clearShown();
         form->BitBtnAusgabe->Click();
-        EXPECT_EQ(script.texts(), QStringList{c.message})
+        EXPECT_EQ(script.texts(), QStringList{Named(c.edit, c.message)})
             << c.edit->Name().toStdString() << " " << c.text;
         EXPECT_TRUE(form->PanelIKalkEin->Visible());
         EXPECT_EQ(Focused(), c.edit);

@@ -120,7 +120,7 @@ TEST_F(CostProgrammeChoicesTest, RatesOfTheSheetNeedAnEvaluatedSheet)
     form->EdittraegerEin3->SetText(QStringLiteral("-1"));
     script.clearShown();
     form->BitBtnZuschlag->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    EXPECT_EQ(script.texts(), QStringList{"Zuschlagssatz VwGKZ:\n" + figure::NegativeRefusal()});
     EXPECT_EQ(Focused(), form->EdittraegerEin3);
     EXPECT_EQ(Programme().MGKZ, 0);
     EXPECT_FALSE(Programme().RatesEntered);
@@ -170,7 +170,9 @@ TEST_F(CostProgrammeChoicesTest, EntriesRefuseNegativeFiguresAndDroppedRatesGo)
     for (int c = 0; c < 5; ++c)
         form->StringGrid->SetCells(c + 1, 1, row[c]);
     form->BitBtnDatenEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0), figure::NegativeRefusal());
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
     EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
     EXPECT_EQ(form->StringGrid->Col(), 3);
     EXPECT_EQ(form->StringGrid->Row(), 1);
@@ -190,7 +192,8 @@ TEST_F(CostProgrammeChoicesTest, EntriesRefuseNegativeFiguresAndDroppedRatesGo)
     form->EditNormal2b->SetText(QStringLiteral("-1"));
     script.clearShown();
     form->BitBtnNormal1->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Normal-Zuschlagssatz FGKZ:\n" + figure::NegativeRefusal()});
     EXPECT_EQ(Focused(), form->EditNormal2b);
     script.yes();
     form->RadioGroupVK->SetItemIndex(0);

@@ -74,13 +74,14 @@ TEST_F(CostSignsTest, EntriesRefuseEveryFigureBelowZero)
         CostCentreSheet s;
         EXPECT_FALSE(ReadReferenceFigures(s, texts)) << i;
         EXPECT_EQ(RefusedReferenceFigure(texts), i);
-        EXPECT_EQ(ReferenceFigureRefusal(texts), figure::NegativeRefusal());
+        EXPECT_TRUE(ReferenceFigureRefusal(texts).endsWith(figure::NegativeRefusal()));
         EXPECT_EQ(s.FM, 0) << "nothing taken";
     }
     CostCentreSheet withDecrease;
     EXPECT_TRUE(ReadReferenceFigures(withDecrease, {"1000", "400", "-1", "0", "0"}));
     EXPECT_EQ(withDecrease.StockChange, -1);
-    EXPECT_EQ(ReferenceFigureRefusal({"x", "0", "0", "0", "0"}), QStringLiteral("Eingabefehler"));
+    EXPECT_EQ(ReferenceFigureRefusal({"x", "0", "0", "0", "0"}),
+              QStringLiteral("Fertigungsmaterial:\nEingabefehler"));
 
     // Product data in either mode, quantities and prices: the cell refused.
     for (bool perUnit : {true, false}) {

@@ -214,7 +214,7 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     EXPECT_EQ(t.rows[1].value(3), QStringLiteral(" Kostensumme"));
     EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60"));
     EXPECT_EQ(t.rows[12].value(1), QStringLiteral("      5.695,00 €"));
-    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("             5572,50"));
+    EXPECT_EQ(t.rows[12].value(3), QStringLiteral("            5.572,50"));
     EXPECT_EQ(t.rows[12].value(3), t.rows[12].value(6));
 
     const BabSheetItem* fixed = Item(r.resultSheet, 3, BabSheetItem::Kind::RightIn);

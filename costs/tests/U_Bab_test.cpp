@@ -92,17 +92,18 @@ TEST_F(BabSheetTest, NoDivisionByMissingBases)
     EXPECT_EQ(OverheadRateSheet(s).items[3].text, QStringLiteral("=     0,00 %"));
 }
 
-TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
+TEST_F(BabSheetTest, ReferenceFiguresAreTakenAsTypedOrRefused)
 {
     struct Case {
         QString fm;
         bool valid;
-        int expected;
+        double expected;
     };
     const Case cases[] = {
-        {"12,7", true, 13}, {"12,5", true, 12},       {"13,5", true, 14},
-        {"", true, 0},      {" ", true, 0},           {"-2,5", false, 0},
-        {"abc", false, 0},  {"3000000000", false, 0}, {"2147483647", true, 2147483647},
+        {"12,7", true, 12.7},         {"12,5", true, 12.5}, {"50,5", true, 50.5},
+        {"1000,55", true, 1000.55},   {"", true, 0},        {" ", true, 0},
+        {"-2,5", false, 0},           {"abc", false, 0},    {"3000000000", true, 3e9},
+        {"10000000000000", false, 0},
     };
     for (const Case& c : cases) {
         CostCentreSheet s;
@@ -110,13 +111,15 @@ TEST_F(BabSheetTest, ReferenceFiguresRoundTiesToEvenAndRefuseWhatDoesNotFit)
             << c.fm.toStdString();
         EXPECT_EQ(s.OverheadInputValid, c.valid);
         if (c.valid) {
-            EXPECT_EQ(s.FM, c.expected);
+            EXPECT_DOUBLE_EQ(s.FM, c.expected);
             EXPECT_EQ(s.FL, 1);
             EXPECT_EQ(s.StockChange, 2);
             EXPECT_EQ(s.SekFt, 3);
             EXPECT_EQ(s.SekVt, 4);
         }
     }
+    EXPECT_EQ(ReferenceFigureRefusal({"1", "1", "1", "1", "10000000000000"}),
+              QStringLiteral("Sondereinzelkosten des Vertriebs:\n") + BabAmountTooLarge());
 }
 
 TEST_F(BabSheetTest, EntryGridShowsPlainDecimalsWhileEditableAndReadsBack)
@@ -498,6 +501,14 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
     EXPECT_EQ(p.Slot(2).Quantity, 77);
     EXPECT_EQ(p.Slot(1).StockChange, -500);
     EXPECT_EQ(p.Slot(1).FmUnit, 20);
+    // A cost or price with more decimals than cents shows them all and
+    // comes back unchanged.
+    p.Slot(1).FmUnit = 7.125;
+    p.Slot(1).UnitPrice = 19.9995;
+    cells = ProductionProgrammeTable(p, QStringLiteral("(€)")).rows;
+    ASSERT_TRUE(ReadProductionProgramme(p, cells));
+    EXPECT_EQ(p.Slot(1).FmUnit, 7.125);
+    EXPECT_EQ(p.Slot(1).UnitPrice, 19.9995);
 
     cells = QuantityEntryTable(p).rows;
     cells[3][2] = QStringLiteral("x");
@@ -515,6 +526,26 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
     cells[1][4] = QStringLiteral("9");
     EXPECT_FALSE(ReadProductGrid(p, cells));
     EXPECT_EQ(p.Slot(1).SekFtUnit, 2);  // the rest of a failing row keeps its value
+}
+
+}  // namespace
+
+namespace {
+
+// The rate strip under the programme reads each rate as typed, as the
+// table rows name it.
+TEST(CostUnitRateStrip, RatesReadAsTyped)
+{
+    CostUnitProgramme p;
+    p.MGKZ = 10;
+    p.FGKZ = 7.5;
+    p.VwGKZ = 10.125;
+    p.VtGKZ = 8.1255;
+    QStringList texts;
+    for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
+        texts << item.text.trimmed();
+    for (const char* rate : {"10,00", "7,50", "10,125", "8,1255"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(rate))) << rate;
 }
 
 }  // namespace

@@ -166,6 +166,16 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     Put(1, "Tisch", 5, 200000, 7.5, 0);
     EXPECT_EQ(DbrEntryRow(s, 1)[3].trimmed(), "200000");
     EXPECT_EQ(DbrEntryRow(s, 1)[4].trimmed(), "7,50");
+    // The product list: money with thousands points; read back, a cell
+    // keeps the figure it shows, also one with more than four decimals.
+    Put(1, "Tisch", 5, 100000.5, 1.234567, 0);
+    const QStringList listed = DbrListRow(s, 1);
+    EXPECT_EQ(listed[3].trimmed(), "100.000,50");
+    EXPECT_EQ(listed[4].trimmed(), "1,2346");
+    QList<QStringList> listCells{{}, {}, listed};
+    EXPECT_TRUE(ReadDbrGrid(s, listCells));
+    EXPECT_EQ(s.Products[0].Price, 100000.5);
+    EXPECT_EQ(s.Products[0].VarCost, 1.234567);
 
     // A failed cell skips the rest of its row; the next product is still read.
     Put(2, "B", 1, 1, 1, 0);
@@ -173,7 +183,7 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     EXPECT_FALSE(ReadDbrGrid(s, cells));
     EXPECT_EQ(s.Products[0].Name, "X");
     EXPECT_EQ(s.Products[0].Quantity, 5);
-    EXPECT_DOUBLE_EQ(s.Products[0].Price, 200000);
+    EXPECT_DOUBLE_EQ(s.Products[0].Price, 100000.5);
     EXPECT_EQ(s.Products[1].Quantity, 3);
     EXPECT_DOUBLE_EQ(s.Products[1].Price, 4.5);
 }

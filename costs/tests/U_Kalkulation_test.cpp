@@ -171,3 +171,59 @@ TEST_F(TradeCalc, UnusableDivisorsAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// A price the typed figures make exactly 0 is 0 on both screens, whatever
+// noise its computation leaves: its row is left out like any 0, and a base
+// of 0 is named 0, not negative.
+TEST_F(TradeCalc, ZerosAreDecidedOnTheValueTheTypedFiguresGive)
+{
+    // Figures whose exact 0 the computation misses by noise (0,29 and 0,5 in
+    // the trade scheme, 40,05 and 40,75 in the industrial one).
+    for (double lep : {0.29, 0.5, 40.05, 40.75}) {
+        TradeInputs trade;
+        trade.LEP = lep;
+        trade.ER = 17.02;
+        trade.ES = 2;
+        trade.BK = 5.05;
+        trade.HK = 30.3;
+        trade.GW = -100;
+        trade.VS = 2;
+        trade.VP = 3;
+        trade.VR = 6;
+        const QStringList tradeLabels = Labels(TradeTable(TradeForward(trade).scheme));
+        for (const char* label :
+             {"= Barverkaufspreis", "= Zielverkaufspreis", "= Listenverkaufspreis, netto"})
+            EXPECT_FALSE(tradeLabels.contains(QString::fromUtf8(label))) << lep << " " << label;
+
+        IndustryInputs industry;
+        industry.FM = lep;
+        industry.MGK = 17.02;
+        industry.FL1 = 100.3;
+        industry.FGK1 = 70.7;
+        industry.VWGK = 30.3;
+        industry.VTGK = 20.1;
+        industry.GZ = -100;
+        industry.VP = 2;
+        industry.KSP = 3;
+        industry.KRP = 10;
+        const QStringList industryLabels = Labels(IndustryTable(IndustryForward(industry).scheme));
+        for (const char* label : {"=Barverkaufspreis", "= Zielverkaufspreis "})
+            EXPECT_FALSE(industryLabels.contains(QString::fromUtf8(label))) << lep << " " << label;
+    }
+
+    TradeInputs mixed;
+    mixed.LEP = 1;
+    mixed.ER = 17.02;
+    mixed.ES = 100;
+    mixed.BK = 0;
+    mixed.GW = 5;
+    mixed.VS = 10;
+    mixed.VP = 5;
+    mixed.LVPB = 1234.56;
+    EXPECT_EQ(TradeMixedOverheads(mixed).error,
+              QString::fromUtf8("Fehler:\nBezugspreis 0\nnicht sinnvoll"));
+}
+
+}  // namespace

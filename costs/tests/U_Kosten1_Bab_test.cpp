@@ -197,31 +197,44 @@ TEST_F(FormKostenBabTest, HugeRatesStartAfterTheirFractionLineOnSheetAndPage)
     check(printer.Canvas());
 }
 
-TEST_F(FormKostenBabTest, ReferenceEditsRoundAndRefuseWithFocusOnTheFirst)
+// A reference figure is taken as typed, cents included, never rounded
+// unseen; a refusal names the field and gives it the keys.
+TEST_F(FormKostenBabTest, ReferenceEditsTakeCentsAndRefuseNamingTheField)
 {
     testing_ui::showActive(form);
     struct Case {
         QString fm;
-        bool valid;
-        int fmValue;
+        QString refusal;  // empty: taken
+        double fmValue;
     };
-    const Case cases[] = {{"12,7", true, 13}, {"12,5", true, 12},  {"13,5", true, 14},
-                          {"", true, 0},      {"zwölf", false, 0}, {"3000000000", false, 0}};
+    const Case cases[] = {{"50,5", "", 50.5},
+                          {"1000,55", "", 1000.55},
+                          {"", "", 0},
+                          {"zwölf", "Fertigungsmaterial:\nEingabefehler", 0},
+                          {"-1", "Fertigungsmaterial:\nNegative Werte sind nicht zulässig!", 0}};
     for (const Case& c : cases) {
         OpenEntry(1);
         SetReferences({c.fm, "1", "2", "3", "4"});
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        if (c.valid) {
+        if (c.refusal.isEmpty()) {
             EXPECT_TRUE(script.shown().isEmpty()) << c.fm.toStdString();
-            EXPECT_EQ(Kosten.KostenVoll.Bab.FM, c.fmValue);
+            EXPECT_DOUBLE_EQ(Kosten.KostenVoll.Bab.FM, c.fmValue);
             EXPECT_FALSE(form->BitBtnDatenEin->Visible());
         } else {
-            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler")});
+            EXPECT_EQ(script.texts(), QStringList{c.refusal});
             EXPECT_EQ(QApplication::focusWidget(), form->EditVoll11) << c.fm.toStdString();
             EXPECT_TRUE(form->BitBtnDatenEin->Visible());
         }
     }
+    // The sheet shows the cents it was given.
+    OpenEntry(1);
+    SetReferences({"50,5", "1000,55", "0", "0", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const QStringList basis = form->StringGrid->Rows(form->StringGrid->RowCount() - 2);
+    EXPECT_EQ(basis.value(3).trimmed(), QStringLiteral("50,50"));
+    EXPECT_EQ(basis.value(4).trimmed(), QStringLiteral("1.000,55"));
 }
 
 TEST_F(FormKostenBabTest, GridCellsReadAsTheFieldsOrAreRefusedWithTheEntryOpen)
@@ -364,12 +377,18 @@ TEST_F(FormKostenBabTest, OpenedSheetAsksForItsReferenceFigures)
     EXPECT_TRUE(form->BitBtnDatenEin->Visible());
     EXPECT_FALSE(form->BitBtnBab2->Visible());
     EXPECT_EQ(QApplication::focusWidget(), form->EditVoll11);
+
+    // Once figures are typed, one left empty counts 0: the typed ones are
+    // the sheet's reference figures.
     SetReferences({"1000", "400", "", "50", "30"});
+    script.clearShown();
     form->BitBtnDatenEin->Click();
-    EXPECT_EQ(QApplication::focusWidget(), form->EditVoll13);
-    EXPECT_FALSE(form->BitBtnBab2->Visible());
+    EXPECT_TRUE(script.shown().isEmpty());
+    ASSERT_TRUE(form->BitBtnBab2->Visible());
+    EXPECT_EQ(Kosten.KostenVoll.Bab.StockChange, 0);
 
     // Typed, 0 included: evaluated with the saved case's rate.
+    form->BitBtnBab1->Click();
     SetReferences({"1000", "400", "-500", "50", "30"});
     form->BitBtnDatenEin->Click();
     ASSERT_TRUE(form->BitBtnBab2->Visible());
@@ -420,8 +439,10 @@ TEST_F(FormKostenBabTest, BadFilesAreRefusedAndTheDataStay)
         f.close();
         script.fileName(BabPath(it.key()));
         form->BitBtnBab3->Click();
-        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Laden"))
+        // The message says what is wrong.
+        EXPECT_TRUE(script.last().text.startsWith(QStringLiteral("Fehler beim Laden:\n")))
             << it.key().toStdString();
+        EXPECT_GT(script.last().text.size(), 20) << it.key().toStdString();
         EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
         EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
         EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
@@ -475,6 +496,64 @@ TEST_F(FormKostenBabTest, AnAmountTooLargeIsRefusedAsTypedAndAsOpened)
     EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 3);
     EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[0].Name, QStringLiteral("Hilfslöhne"));
     EXPECT_EQ(form->SpinEditVoll1->Value(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed and not confirmed is the count a button takes; a count
+// lowered over kinds holding figures asks first, "Nein" keeps every figure.
+TEST_F(FormKostenBabTest, ButtonsTakeTheCountShownAndALowerCountAsks)
+{
+    OpenEntry(2);
+    SetReferences({"5000", "1000", "0", "0", "0"});
+    SetKind(1, {"Hilfslöhne", "1000", "1", "1", "1", "1"});
+    SetKind(2, {"Energie", "400", "1", "1", "1", "1"});
+    form->BitBtnDatenEin->Click();
+    ASSERT_TRUE(form->BitBtnBab2->Visible());
+
+    for (TBitBtn* button : {form->BitBtnBab2, form->BitBtnBab1}) {
+        form->SpinEditVoll1->SetText(QStringLiteral("1"));
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.shown().size(), 1) << button->objectName().toStdString();
+        EXPECT_TRUE(script.last().text.contains(QStringLiteral("Gemeinkostenart 2")));
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(form->SpinEditVoll1->Value(), 2);
+        EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 2);
+        EXPECT_EQ(Kosten.KostenVoll.Bab.Kinds[1].Name, QStringLiteral("Energie"));
+    }
+
+    form->SpinEditVoll1->SetText(QStringLiteral("1"));
+    script.yes();
+    form->BitBtnBab2->Click();
+    EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 1);
+    EXPECT_DOUBLE_EQ(Kosten.KostenVoll.Bab.SumTotal, 1000);
+}
+
+// The shared grid is entered at the entry's first cell, wherever another
+// screen left its cursor.
+TEST_F(FormKostenBabTest, EntryStartsAtItsFirstCell)
+{
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    form->StringGrid->SetColCount(6);
+    form->StringGrid->SetRowCount(6);
+    form->StringGrid->MoveTo(4, 3);  // as the previous screen left it
+    form->SpinEditVoll1->SetValue(2);
+    form->BitBtnBab1->Click();
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_EQ(form->StringGrid->Row(), 2);
+    form->StringGrid->MoveTo(5, 3);
+    SetReferences({"5000", "1000", "0", "0", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    form->BitBtnBabNeu->Click();
+    form->BitBtnBab1->Click();
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_EQ(form->StringGrid->Row(), 2);
 }
 
 }  // namespace

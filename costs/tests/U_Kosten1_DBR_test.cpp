@@ -225,12 +225,13 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->BitBtnDBREin->Click();
     TypeCell(2, 2, QStringLiteral("viele"));
     form->BitBtnDatenEin->Click();
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabedaten überprüfen!");
+    // Each refusal names the cell refused.
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabedaten überprüfen!\nProdukt 1: Absatzmenge");
     EXPECT_TRUE(form->BitBtnDatenEin->Visible());
     form->BitBtnDBRAus->Click();  // hidden while entering; the handler still checks
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen");
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen\nProdukt 1: Absatzmenge");
     form->BitBtnDBRSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!");
+    EXPECT_EQ(script.texts().last(), "Bitte Eingabe überprüfen!\nProdukt 1: Absatzmenge");
 
     script.yes();  // the typed case is dropped for a new one
     EnterTwoProducts();
@@ -265,16 +266,24 @@ TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
     form->RadioGroupDBR->SetItemIndex(3);
     EXPECT_EQ(script.texts().last(), "Maximal 5 Produkte möglich!");
     form->BitBtnDatenEin->Click();
-    // A number of no record is refused once and asked again as typed;
+    // A text that is no number is refused once and asked again as typed;
     // Cancel then deletes nothing.
     script.clearShown();
     script.input(QStringLiteral("zwei")).cancel();
     form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.shown().value(0).caption, "Zeile löschen: ");
-    // The box offers the last product, a row that exists.
-    EXPECT_EQ(script.shown().value(0).inputDefault, "5");
-    EXPECT_EQ(script.shown().value(1).text, " Keine Löschung durchgeführt !");
+    // The box offers the number after the last product: a stray Enter
+    // deletes nothing.
+    EXPECT_EQ(script.shown().value(0).inputDefault, "6");
+    EXPECT_EQ(script.shown().value(1).text,
+              "Bitte die Nr. des Datensatzes als ganze Zahl eingeben (1 bis 5)!");
     EXPECT_EQ(script.shown().value(2).inputDefault, "zwei");
+    EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 5);
+    script.clearShown();
+    script.input(QStringLiteral("6"));  // the number offered
+    form->RadioGroupDBR->SetItemIndex(0);
+    form->RadioGroupDBR->SetItemIndex(4);
     EXPECT_EQ(script.texts().last(), " Keine Löschung durchgeführt !");
     EXPECT_EQ(Kosten.KostenDbr.Count, 5);
 }
@@ -294,8 +303,9 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
         TypeCell(c, 4, QStringList{"C", "5", "123456,789", "1"}[c - 1]);
     form->BitBtnDatenEin->Click();
     form->RadioGroupDBR->SetItemIndex(0);
-    // The figure keeps the digits typed; none is rounded away on the way.
-    EXPECT_EQ(Cell(3, 4), "123456,789");
+    // The figure keeps the digits typed, with thousands points in the list;
+    // none is rounded away on the way.
+    EXPECT_EQ(Cell(3, 4), "123.456,789");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
     script.input(QStringLiteral("2"));
@@ -360,10 +370,14 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
 
     form->ButtonDBR->Click();
     EXPECT_EQ(Kosten.KostenDbr.Count, 0);
+    EXPECT_TRUE(form->Memo->Visible());
     script.fileName(first);
     form->BitBtnDBRLaden->Click();
     EXPECT_EQ(script.texts().last(), "Datei wurde geladen!");
     EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    // The programme opened takes the introduction's place.
+    EXPECT_FALSE(form->Memo->Visible());
+    EXPECT_TRUE(form->StringGrid->Visible());
     EXPECT_EQ(Cell(1, 3), "B");
     EXPECT_TRUE(form->BitBtnDBRAus->Visible());
     const QString second = dir.filePath(QStringLiteral("dbr/zweite.dbr"));
@@ -387,7 +401,8 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
         testsupport::WriteAll(path, bad);
         script.fileName(path);
         form->BitBtnDBRLaden->Click();
-        EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+        // The message says what is wrong.
+        EXPECT_TRUE(script.texts().last().startsWith("Datei konnte nicht gelesen werden!\n"));
         EXPECT_EQ(DbrFileBytes(Kosten.KostenDbr), bytes);
     }
     script.cancel();
@@ -622,7 +637,10 @@ TEST_F(FormKostenDbrTest, ANegativeFigureIsRefusedOnItsCell)
         TypeCell(col, 3, QStringLiteral("-5000"));
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{"Bitte Eingabedaten überprüfen!"});
+        const char* names[] = {"Absatzmenge", "Stückpreis", "variable Stückkosten"};
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabedaten überprüfen!\n"
+                                                             "Produkt 2: ") +
+                                              QString::fromUtf8(names[col - 2])});
         EXPECT_TRUE(form->BitBtnDatenEin->Visible());
         EXPECT_EQ(Grid()->Col(), col);
         EXPECT_EQ(Grid()->Row(), 3);

@@ -115,7 +115,7 @@ TEST_F(FormKostenHKalkTest, RefusalsKeepTheEntryOpen)
     EXPECT_EQ(form->EditER->Text(), "0");
     form->EditES->SetText(QStringLiteral("zwei"));
     form->EditBK->SetFocus();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe");
+    EXPECT_EQ(script.texts().last(), "Lieferskonto in %:\nFehler bei der Eingabe");
     EXPECT_EQ(Focused(), form->EditES);
     form->EditES->SetText(QStringLiteral("2"));
     form->EditHK->SetFocus();
@@ -125,7 +125,8 @@ TEST_F(FormKostenHKalkTest, RefusalsKeepTheEntryOpen)
     // "Auswertung" reached without the exit check still refuses the field.
     form->EditHK->SetText(QStringLiteral("abc"));
     form->BitBtnHKalkAusgabe->Click();
-    EXPECT_EQ(script.texts().last(), "Bitte Eingaben überprüfen!");
+    EXPECT_EQ(script.texts().last(), "Handlungskosten in %:\nBitte Eingaben überprüfen!");
+    EXPECT_EQ(Focused(), form->EditHK);
     EXPECT_TRUE(form->PanelHKalkEin->Visible());
 }
 
@@ -135,9 +136,9 @@ TEST_F(FormKostenHKalkTest, BackwardsRefusesDeductionsOfAHundredPercentAndMore)
     form->ButtonHandKalk->Click();
     form->RadioGroupHKalkArt->SetItemIndex(1);
     const std::pair<TEdit*, const char*> fields[] = {
-        {form->EditER, "20"},  {form->EditES, "2"},      {form->EditBK, "5"},
-        {form->EditHK, "30"},  {form->EditGEW, "20"},    {form->EditVR, "6"},
-        {form->EditVS, "50"},  {form->EditVerPro, "60"}, {form->EditLVPb, "145,693"},
+        {form->EditER, "20"}, {form->EditES, "2"},      {form->EditBK, "5"},
+        {form->EditHK, "30"}, {form->EditGEW, "20"},    {form->EditVR, "6"},
+        {form->EditVS, "50"}, {form->EditVerPro, "60"}, {form->EditLVPb, "145,693"},
     };
     for (const auto& [edit, text] : fields)
         TypeField(edit, QString::fromLatin1(text));

@@ -234,7 +234,9 @@ TEST_F(FormKostenIKalkTest, ExitChecksAndUnreadableFields)
             EXPECT_EQ(c.edit->Text(), QString::fromUtf8(c.kept));
             EXPECT_EQ(Focused(), form->EditSKF);
         } else {
-            EXPECT_EQ(script.texts(), QStringList{"Eingabefehler"});
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].endsWith(":\nEingabefehler"))
+                << script.texts()[0].toStdString();
             EXPECT_EQ(Focused(), c.edit);
         }
         c.edit->SetText(QStringLiteral("0"));
@@ -246,7 +248,7 @@ TEST_F(FormKostenIKalkTest, ExitChecksAndUnreadableFields)
     form->EditMk2a->SetText(QStringLiteral("70000"));
     script.clearShown();
     form->BitBtnAusgabe->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Bitte Eingaben überprüfen!"});
+    EXPECT_EQ(script.texts(), QStringList{"Maschinenzeit : Stunden:\nBitte Eingaben überprüfen!"});
     EXPECT_TRUE(form->PanelIKalkEin->Visible());
     EXPECT_FALSE(form->PanelStringGrid->Visible());
 }

@@ -255,15 +255,12 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
         EXPECT_EQ(script.shown().size(), c.to == 1 ? 2 : 1)
             << "the question (and the sheet's note)";
         EXPECT_EQ(form->RadioGroupVK->ItemIndex(), c.to == 1 ? 0 : c.to);
-        // The case is still unsaved: the panel started afresh asks once more.
-        // The normal rates were all the normal costing held: dropped, they
-        // leave nothing to ask about.
-        script.clearShown();
-        if (c.from != 1)
-            script.yes();
-        form->ButtonVK->Click();
-        EXPECT_EQ(script.shown().size(), c.from == 1 ? 0 : 1);
+        // "Ja" gave the typed figures up: neither the panel started afresh
+        // nor an "Öffnen" asks about them a second time.
         EXPECT_FALSE(ui::HasAnyTypedWork(form));
+        script.clearShown();
+        form->ButtonVK->Click();
+        EXPECT_TRUE(script.shown().isEmpty());
     }
 
     // Per case: the sheet typed and evaluated, a cost-unit file opened, and

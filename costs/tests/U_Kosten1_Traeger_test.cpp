@@ -123,8 +123,8 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7"));
     script.yes();
     form->BitBtnZuschlagBAB->Click();
-    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("       10,00"));
-    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("       50,00"));
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("10,00"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50,00"));
     form->BitBtnZuschlag->Click();
     EXPECT_TRUE(P().RatesEntered);
     EXPECT_FALSE(form->PanelZuschlag->Visible());
@@ -260,7 +260,9 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->StringGrid->SetCells(2, 3, QStringLiteral("-100"));
     script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{figure::NegativeRefusal()});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0), figure::NegativeRefusal());
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
     EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
     EXPECT_EQ(form->StringGrid->Row(), 3) << "the cursor on the quantity refused";
@@ -274,7 +276,10 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     form->StringGrid->SetCells(2, 4, QStringLiteral("1,5"));
     script.clearShown();
     form->BitBtnEingabeEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte Eingabe kontrollieren!")});
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Bitte Eingabe kontrollieren!"));
+    EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
     EXPECT_TRUE(form->BitBtnEingabeEnde->Visible());
     form->StringGrid->SetCells(2, 4, QStringLiteral("0"));
     form->BitBtnEingabeEnde->Click();
@@ -357,6 +362,49 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     EXPECT_EQ(P().Slot(5).Name, QStringLiteral("G"));
 }
 
+// "Zuschlag BAB" hands the rates over as the sheet works them out: the
+// field shows them up to four decimals, and the rates in use are the
+// sheet's own, not the two decimals a field once showed.
+TEST_F(FormKostenTraegerTest, RatesOfTheSheetGoOverUnrounded)
+{
+    form->ButtonVK->Click();
+    form->RadioGroupVK->SetItemIndex(0);
+    form->SpinEditVoll1->SetValue(3);
+    form->BitBtnBab1->Click();
+    const QStringList references{"10000", "20000", "500", "1000", "700"};
+    TEdit* edits[] = {form->EditVoll11, form->EditVoll12, form->EditVoll13, form->EditVoll14,
+                      form->EditVoll15};
+    for (int i = 0; i < 5; ++i)
+        edits[i]->SetText(references[i]);
+    const QList<QStringList> kinds{{"Hilfsstoffe", "1004", "1", "9", "0", "0"},
+                                   {"Energie", "2004", "1", "9", "0", "0"},
+                                   {"Gehälter", "3004,5", "1", "9", "2", "3"}};
+    for (int k = 0; k < 3; ++k)
+        for (int c = 1; c <= 6; ++c)
+            form->StringGrid->SetCells(c, k + 2, kinds[k][c - 1]);
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    ASSERT_TRUE(bab.CostCentreSheetDone);
+
+    form->RadioGroupVK->SetItemIndex(2);
+    form->SpinEdittraeger->SetValue(1);
+    form->RadioGroupTraeger->SetItemIndex(0);
+    form->BitBtntraegerEingabe->Click();
+    for (int c = 0; c < 5; ++c)
+        form->StringGrid->SetCells(c + 1, 1, QStringList{"A", "20", "10", "2", "1"}[c]);
+    form->BitBtnDatenEin->Click();
+    form->RadioGroupEinArt->SetItemIndex(1);
+    form->BitBtnZuschlagBAB->Click();
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("5,011"));
+    form->BitBtnZuschlag->Click();
+    ASSERT_TRUE(P().RatesEntered);
+    EXPECT_EQ(P().MGKZ, bab.IstMGKZ);
+    EXPECT_EQ(P().FGKZ, bab.IstFGKZ);
+    EXPECT_EQ(P().VwGKZ, bab.IstVwGKZ);
+    EXPECT_EQ(P().VtGKZ, bab.IstVtGKZ);
+}
+
 TEST_F(FormKostenTraegerTest, BlankRatesLeaveTheRatePanelOpen)
 {
     EnterProducts(true, {{"A", "1", "1", "1", "1"}});
@@ -365,7 +413,8 @@ TEST_F(FormKostenTraegerTest, BlankRatesLeaveTheRatePanelOpen)
     form->BitBtnZuschlag->Click();  // the edits hold a blank
     EXPECT_TRUE(form->PanelZuschlag->Visible());
     EXPECT_FALSE(P().RatesEntered);
-    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Bitte den Zuschlagssatz MGKZ eingeben!")});
     form->BitBtntraegerAusgabe->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Bitte erst Zuschlagssätze eingeben!"));
 }
@@ -399,9 +448,12 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
     }
     form->ButtonVK->Click();
     form->RadioGroupVK->SetItemIndex(2);
+    // The title another screen left on the shared grid goes.
+    form->PanelStringGridTitel->SetCaption(QStringLiteral("Betriebsabrechnungsbogen"));
     script.fileName(KtrPath("zwei.ktr"));
     form->BitBtntraegerLaden->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde geöffnet!"));
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("Produktdaten"));
     EXPECT_EQ(P().ProductCount, 1);
     EXPECT_EQ(form->SpinEdittraeger->Value(), 1);
     EXPECT_EQ(Cell(1, 1), QStringLiteral("Zweiter"));
@@ -427,8 +479,13 @@ TEST_F(FormKostenTraegerTest, SaveReopenAndRefuseBadFiles)
         f.close();
         script.fileName(KtrPath(it.key()));
         form->BitBtntraegerLaden->Click();
-        EXPECT_EQ(script.last().text, QStringLiteral("Fehler beim Öffnen der Datei!"))
+        // The message says what is wrong.
+        EXPECT_TRUE(
+            script.last().text.startsWith(QStringLiteral("Fehler beim Öffnen der Datei!\n")))
             << it.key().toStdString();
+        EXPECT_TRUE(script.last().text.contains(
+            it.key() == "kurz.ktr" ? QStringLiteral("1971 Bytes") : QStringLiteral("(6)")))
+            << script.last().text.toStdString();
         EXPECT_EQ(P().ProductCount, 4);
         EXPECT_EQ(P().Slot(4).Name, QStringLiteral("D"));
     }
@@ -597,7 +654,10 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
         SCOPED_TRACE(perUnit ? "per unit" : "per product type");
         script.clearShown();
         EnterProducts(perUnit, {{"A", "4e155", "0", "0", "0"}});
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Eingabefehler!"));
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
         EXPECT_FALSE(P().ProductInputValid);
         form->StringGrid->SetCells(2, 1, QStringLiteral("9999999999999,99"));
         form->BitBtnDatenEin->Click();
@@ -670,7 +730,7 @@ TEST_F(FormKostenTraegerTest, ReopenedRateEntryOffersTheRatesHeld)
     Change(2);
     EXPECT_TRUE(form->PanelZuschlag->Visible());
     EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("7,125"));
-    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50"));
+    EXPECT_EQ(form->EdittraegerEin2->Text(), QStringLiteral("50,00"));
     EXPECT_EQ(QApplication::focusWidget(), form->EdittraegerEin1);
 }
 
@@ -783,7 +843,10 @@ TEST_F(FormKostenTraegerTest, ARefusedCellBringsNoButtonBackThatPassesOverTheEnt
         form->StringGrid->SetCells(2, 1, QStringLiteral("abc"));
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler!")});
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(script.texts()[0].section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Eingabefehler!"));
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("\nSpalte „")));
         EXPECT_TRUE(form->BitBtnDatenEin->isVisible());
         for (TBitBtn* TFormKosten::*b : {c.entry, c.open, c.evaluate})
             EXPECT_FALSE((form->*b)->isVisible());

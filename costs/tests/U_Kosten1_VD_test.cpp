@@ -76,6 +76,9 @@ protected:
         Change(0);
         EnterColumn(2, 2, {"10", "5"});
         Change(1);
+        // A grid of prices is titled by its prices.
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in €"));
         EnterColumn(2, 1, {"250", "400"});
     }
 
@@ -211,7 +214,7 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     Output(4);
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAGSRECHNUNG (GESAMTGRÖSSEN)");
     EXPECT_EQ(form->StringGrid->ColCount(), 4);
-    EXPECT_EQ(Cell(3, 12), "                1130");
+    EXPECT_EQ(Cell(3, 12), "               1.130");
     EXPECT_TRUE(form->PanelBlattU->Visible());
     EXPECT_TRUE(ResultLines().contains(
         QStringLiteral("Umsatz bei der Gewinnschwelle:              1.473 €")))
@@ -389,7 +392,7 @@ TEST_F(FormKostenVDTest, VkdSavedReopenedSavedAgainMatchesTheCostUnitRecord)
     P().ProductCount = 2;
     script.fileName(DataPath("kaputt.vkd"));
     form->BitBtnVDLaden->Click();
-    EXPECT_EQ(script.last().text, "Fehler beim Öffnen der Datei!");
+    EXPECT_TRUE(script.last().text.startsWith("Fehler beim Öffnen der Datei!\n"));
     EXPECT_EQ(P().ProductCount, 2);
     EXPECT_EQ(P().Slot(2).Name, "B");
     EXPECT_EQ(form->SpinEditVD->Value(), 1);
