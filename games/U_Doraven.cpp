@@ -86,8 +86,11 @@ void SplitPriceGameDemand(PriceGameState& game)
     }
     if (sum <= 0)
         return;
+    // A company's demand is a figure shown: its share of the total rounded
+    // once, a half away from zero.
     for (int c = 1; c <= game.CompanyCount; ++c)
-        game.at(c, p).CompanyDemand = rtl::Round(weight[c - 1] * (game.TotalDemand[p - 1] / sum));
+        game.at(c, p).CompanyDemand =
+            std::int64_t(rtl::AsShown(weight[c - 1] * game.TotalDemand[p - 1] / sum, 0));
 }
 
 std::int64_t ProfitTaxOf(std::int64_t gross)
@@ -126,7 +129,8 @@ void ComputePriceGamePeriod(PriceGameState& game)
         // Without a margin no quantity covers the fixed cost: there is no
         // break-even, and the table says so instead of showing a number.
         d.NoBreakEven = d.UnitMargin <= 0;
-        d.BreakEvenQty = d.NoBreakEven ? 0 : rtl::Round(double(d.FixedCost) / double(d.UnitMargin));
+        d.BreakEvenQty =
+            d.NoBreakEven ? 0 : std::int64_t(rtl::AsShown(double(d.FixedCost) / double(d.UnitMargin), 0));
         d.GrossResult = d.OutputValue - d.TotalCosts;
         d.ProfitTax = ProfitTaxOf(d.GrossResult);
         d.NetResult = d.GrossResult - d.ProfitTax;
@@ -137,7 +141,8 @@ void ComputePriceGamePeriod(PriceGameState& game)
         total += game.at(c, p).SoldQty;
     if (total > 0)
         for (int c = 1; c <= game.CompanyCount; ++c)
-            game.at(c, p).MarketShare = double(game.at(c, p).SoldQty) / double(total) * 100;
+            // One division of whole numbers: the share as exact as a double holds it.
+            game.at(c, p).MarketShare = double(game.at(c, p).SoldQty) * 100 / double(total);
 }
 
 void ConfirmPriceGamePeriod(PriceGameState& game)
