@@ -478,6 +478,39 @@ TEST_F(GameTrueFigures, DoravenTablesShowEveryFigureItsTrueValueRoundedOnce)
     }
 }
 
+// A period entered again shows the results of its new decisions only: the
+// same tables as the game opened from its file, never a demand or a unit
+// cost of the decisions it replaced.
+TEST_F(GameTrueFigures, DoravenPeriodEnteredAgainShowsWhatItsFileShows)
+{
+    using namespace marwendo::doraven;
+    PriceGameState g;
+    ResetPriceGame(g);
+    g.CompanyCount = 3;
+    SetMarketParameters(g);
+    const auto decide = [&g](int period, std::array<DoravenDecision, 3> decisions) {
+        g.CurrentPeriod = period;
+        for (int c = 1; c <= 3; ++c) {
+            g.at(c, period).OfferPrice = decisions[std::size_t(c - 1)].price;
+            g.at(c, period).ProductionQty = decisions[std::size_t(c - 1)].quantity;
+        }
+        ConfirmPriceGamePeriod(g);
+    };
+    decide(1, {{{120, 900}, {150, 800}, {200, 700}}});
+    decide(2, {{{130, 300}, {160, 200}, {210, 100}}});
+    // Period 2 again: no prices named, nothing produced.
+    decide(2, {{{0, 0}, {0, 0}, {0, 0}}});
+    ComputePriceGamePeriods(g, g.PeriodsPlayed);
+
+    PriceGameState opened;
+    ASSERT_TRUE(PriceGameFromBytes(PriceGameFileBytes(g), opened));
+    EXPECT_EQ(g.at(1, 2).CompanyDemand, 0);
+    EXPECT_EQ(g.at(1, 2).UnitCost, 0);
+    for (int c = 1; c <= 3; ++c)
+        for (int p = 1; p <= 2; ++p)
+            EXPECT_EQ(g.at(c, p), opened.at(c, p)) << "company " << c << " period " << p;
+}
+
 // --- QUANTIRELO --------------------------------------------------------------
 
 TEST_F(GameTrueFigures, QuantireloTablesShowEveryFigureItsTrueValueRoundedOnce)
