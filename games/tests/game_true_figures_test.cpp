@@ -240,7 +240,11 @@ TEST_F(GameTrueFigures, TalvoTablesShowEveryFigureItsTrueValueRoundedOnce)
             for (int k = 0; k < masterRow.size(); ++k)
                 EXPECT_EQ(master.cell(k + 1, c + 1), masterRow[k]) << "master column " << k + 1;
             const GameGrid feedback = ShowMarketFeedback(g);
-            EXPECT_EQ(feedback.cell(3, 2), whole("%6d", t.supply - demands[std::size_t(p - 1)]));
+            const int demand = demands[std::size_t(p - 1)];
+            const QStringList told{whole("%6d", t.supply), whole("%6d", demand),
+                                   whole("%6d", t.supply - demand), whole("%6d", t.sales)};
+            for (int k = 0; k < told.size(); ++k)
+                EXPECT_EQ(feedback.cell(k + 1, 2), told[k]) << "feedback column " << k + 1;
             EXPECT_EQ(feedback.cell(5, 2),
                       whole("%6d", p > 1 ? truth[std::size_t(p - 2)].profit : 0) +
                           g.CurrencySuffix);
@@ -446,14 +450,12 @@ TEST_F(GameTrueFigures, DoravenTablesShowEveryFigureItsTrueValueRoundedOnce)
         }
     }
 
-    // The market's figures of each period: the master table and the sums
-    // of the feedback table.
+    // The market's figures of each period: the master table, what each
+    // company is told and the sums of the feedback table.
     for (int p = 1; p <= 4; ++p) {
         SCOPED_TRACE(::testing::Message() << "period " << p);
         g.CurrentPeriod = p;
-        g.SelectedCompany = 1;
         const GameGrid master = ShowPriceGameMasterTable(g).first;
-        const GameGrid feedback = ShowPriceGameFeedback(g);
         std::int64_t offer = 0, demand = 0, sold = 0;
         for (int c = 1; c <= 4; ++c) {
             const DoravenTruth& t = truth[std::size_t(p - 1)][std::size_t(c - 1)];
@@ -469,7 +471,15 @@ TEST_F(GameTrueFigures, DoravenTablesShowEveryFigureItsTrueValueRoundedOnce)
                 whole("%8d", t.cum)};
             for (int k = 0; k < row.size(); ++k)
                 EXPECT_EQ(master.cell(k + 1, c), row[k]) << "company " << c << " column " << k + 1;
+            g.SelectedCompany = c;
+            const GameGrid told = ShowPriceGameFeedback(g);
+            const QStringList toldRow{whole("%6d", t.offer), whole("%6d", t.demand),
+                                      whole("%6d", t.offer - t.demand), whole("%6d", t.sold)};
+            for (int k = 0; k < toldRow.size(); ++k)
+                EXPECT_EQ(told.cell(k + 1, c), toldRow[k])
+                    << "company " << c << " told column " << k + 1;
         }
+        const GameGrid feedback = ShowPriceGameFeedback(g);
         EXPECT_EQ(split.cell(p, 5), whole("%6d", demand));
         const QStringList sums{whole("%6d", offer), whole("%6d", demand),
                                whole("%6d", offer - demand), whole("%6d", sold)};
