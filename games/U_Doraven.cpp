@@ -84,10 +84,19 @@ void SplitPriceGameDemand(PriceGameState& game)
         weight[c - 1] = w;
         sum += w;
     }
-    if (sum <= 0)
+    // Without a price nothing falls to anyone: the demands of an earlier
+    // split of the period would sell goods at prices no longer decided, and
+    // the game opened from its file would show other results.
+    if (sum <= 0) {
+        for (int c = 1; c <= game.CompanyCount; ++c)
+            game.at(c, p).CompanyDemand = 0;
         return;
+    }
+    // A company's demand is a figure shown: its share of the total rounded
+    // once, a half away from zero.
     for (int c = 1; c <= game.CompanyCount; ++c)
-        game.at(c, p).CompanyDemand = rtl::Round(weight[c - 1] * (game.TotalDemand[p - 1] / sum));
+        game.at(c, p).CompanyDemand =
+            std::int64_t(rtl::AsShown(weight[c - 1] * game.TotalDemand[p - 1] / sum, 0));
 }
 
 std::int64_t ProfitTaxOf(std::int64_t gross)
@@ -119,14 +128,18 @@ void ComputePriceGamePeriod(PriceGameState& game)
         d.StorageCost = rtl::Round(d.AverageStock * kStorageRate);
         d.FixedCost = kFixedCost;
         d.TotalCosts = d.FixedCost + d.VariableCost + d.StorageCost;
-        if (d.ProductionQty > 0)
-            d.UnitCost =
-                std::int64_t(rtl::AsShown(double(d.TotalCosts) / double(d.ProductionQty), 0));
+        // Nothing produced, no unit cost: 0, as a new game and the game
+        // opened from its file show it, never a figure of an earlier
+        // decision of the period.
+        d.UnitCost = d.ProductionQty > 0
+                         ? std::int64_t(rtl::AsShown(double(d.TotalCosts) / double(d.ProductionQty), 0))
+                         : 0;
         d.UnitMargin = d.OfferPrice - kUnitCost;
         // Without a margin no quantity covers the fixed cost: there is no
         // break-even, and the table says so instead of showing a number.
         d.NoBreakEven = d.UnitMargin <= 0;
-        d.BreakEvenQty = d.NoBreakEven ? 0 : rtl::Round(double(d.FixedCost) / double(d.UnitMargin));
+        d.BreakEvenQty =
+            d.NoBreakEven ? 0 : std::int64_t(rtl::AsShown(double(d.FixedCost) / double(d.UnitMargin), 0));
         d.GrossResult = d.OutputValue - d.TotalCosts;
         d.ProfitTax = ProfitTaxOf(d.GrossResult);
         d.NetResult = d.GrossResult - d.ProfitTax;
@@ -135,9 +148,11 @@ void ComputePriceGamePeriod(PriceGameState& game)
     std::int64_t total = 0;
     for (int c = 1; c <= game.CompanyCount; ++c)
         total += game.at(c, p).SoldQty;
-    if (total > 0)
-        for (int c = 1; c <= game.CompanyCount; ++c)
-            game.at(c, p).MarketShare = double(game.at(c, p).SoldQty) / double(total) * 100;
+    // One division of whole numbers: the share as exact as a double holds
+    // it. Where nothing is sold nobody has a share (never one of an
+    // earlier decision of the period).
+    for (int c = 1; c <= game.CompanyCount; ++c)
+        game.at(c, p).MarketShare = total > 0 ? double(game.at(c, p).SoldQty) * 100 / double(total) : 0.0;
 }
 
 void ConfirmPriceGamePeriod(PriceGameState& game)

@@ -100,7 +100,8 @@ void GenerateMarketDemand(MarketGameState& game)
         const int change = 20 + rtl::Random(11);
         const int before = game.MarketDemand[p - 2];
         const double step = double(before * change) / 100;
-        int next = int(rtl::Round(r >= 0.5 ? before - step : before + step));
+        // A demand is a figure like any other: a half rounds away from zero.
+        int next = int(rtl::AsShown(r >= 0.5 ? before - step : before + step, 0));
         next = std::clamp(next, 250, 500);
         game.MarketDemand[p - 1] = next;
     }

@@ -69,7 +69,7 @@ void ComputeOligopolyPeriods(OligopolyGameState& game, int last);
 
 // A period's result after tax against the running result before it: a
 // loss carried forward absorbs a profit untaxed, what exceeds the loss is
-// taxed at 50 % (halves to even). afterTax is what the period table shows,
+// taxed at 50 % (a half away from zero). afterTax is what the period table shows,
 // cumResult the new running result before any penalty.
 struct CarriedResult {
     std::int32_t afterTax;

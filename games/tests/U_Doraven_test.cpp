@@ -73,10 +73,12 @@ TEST_F(DoravenRules, DemandSplitByPrice)
     play(1, {{300, 500}, {140, 500}, {150, 500}, {160, 500}});
     EXPECT_EQ(g.at(1, 1).CompanyDemand, 0);
 
-    // All prices 0: the demands of the period stay.
-    const std::int64_t kept = g.at(2, 1).CompanyDemand;
+    // All prices 0: nothing falls to anyone, whatever an earlier split gave.
+    ASSERT_GT(g.at(2, 1).CompanyDemand, 0);
     play(1, {{0, 500}, {0, 500}, {0, 500}, {0, 500}}, 5);
-    EXPECT_EQ(g.at(2, 1).CompanyDemand, kept);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(g.at(c, 1).CompanyDemand, 0) << c;
+    EXPECT_EQ(g.at(2, 1).SoldQty, 0);
     EXPECT_EQ(g.ElasticityName[0], QStringLiteral("stark"));
 }
 
@@ -108,7 +110,7 @@ TEST_F(DoravenRules, PeriodAccount)
     const DoravenPeriod& e = g.at(2, 2);
     EXPECT_EQ(e.StartStock, 621);
     EXPECT_LT(e.StockChangeValue, 0);
-    EXPECT_EQ(e.UnitCost, 0);   // nothing produced: keeps what the period had
+    EXPECT_EQ(e.UnitCost, 0);   // nothing produced: no unit cost
     EXPECT_EQ(e.FixedCost, 20000);
     EXPECT_GT(e.StorageCost, 0);
     EXPECT_TRUE(g.at(1, 2).NoBreakEven);
