@@ -52,14 +52,11 @@ void exkursHeads(InvGridTable& t, const QStringList& head0, const QStringList& h
     }
 }
 
-// The detail tables are interest accounts: each year's interest is booked
-// to the cent and the balance follows from the amounts booked. A plan
-// whose exact balance ends at 0 (the capital value, annuity and internal
-// rate plans) closes exactly: its last year takes what is left.
-double exkursBooked(double v)
-{
-    return rtl::AsShown(v, 2);
-}
+// The detail tables are interest accounts worked out exactly: each figure
+// is its true value (interest the rate times the balance, the balance what
+// the surpluses leave), shown rounded once. A plan whose exact balance ends
+// at 0 (the capital value, annuity and internal rate plans) closes: its
+// last repayment is the debt left, and no rounding lands in the interest.
 
 // Whether the plan's exact end is 0, up to what the search of the internal
 // rate leaves.
@@ -70,17 +67,16 @@ bool exkursPlanCloses(double exactEnd, double start)
 
 // Final value and capital value tables: the balance grows by the surplus
 // plus interest on it, credit interest on a credit and debit interest on a
-// debt, at rate r. book rounds each amount booked.
-template <class Book>
-void exkursCompoundBy(const InvestData& d, InvDetailData& x, int a, double start, double r,
-                      bool closes, Book book)
+// debt, at rate r. closing: the exact plan of this kind ends at 0.
+void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r,
+                    bool closing)
 {
     const int n = InvYearsInUse(d);
-    x.DetailBalance[a][0] = book(start);
+    x.DetailBalance[a][0] = start;
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
-        const double interest = t == n && closes ? -(b + s) : book(b * r / 100);
+        const double interest = b * r / 100;
         double next = 0;
         x.CreditInterest[a][t] = x.ReinvestedSurplus[a][t] = x.CreditBalance[a][t] = 0;
         x.DebitInterest[a][t] = x.DetailRepayment[a][t] = x.RemainingDebt[a][t] = 0;
@@ -88,28 +84,21 @@ void exkursCompoundBy(const InvestData& d, InvDetailData& x, int a, double start
             x.CreditInterest[a][t] = interest;
             x.ReinvestedSurplus[a][t] = s + interest;
             next = b + x.ReinvestedSurplus[a][t];
-            x.CreditBalance[a][t] = next;
         } else {
             x.DebitInterest[a][t] = interest;
             x.DetailRepayment[a][t] = s + interest;
             next = b + x.DetailRepayment[a][t];
-            (next >= 0 ? x.CreditBalance : x.RemainingDebt)[a][t] = next;
         }
+        if (t == n && closing && exkursPlanCloses(next, start)) {
+            // The repayment closes the plan: what was owed, not the noise.
+            next = 0;
+            if (b < 0)
+                x.DetailRepayment[a][t] = -b;
+        }
+        (next >= 0 ? x.CreditBalance : x.RemainingDebt)[a][t] = next;
         x.DetailBalance[a][t] = next;
     }
     x.FinalValue[a] = x.RemainingDebt[a][n] != 0 ? x.RemainingDebt[a][n] : x.CreditBalance[a][n];
-}
-
-// closing: the exact plan of this kind ends at 0.
-void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r,
-                    bool closing)
-{
-    bool closes = false;
-    if (closing) {
-        exkursCompoundBy(d, x, a, start, r, false, [](double v) { return v; });
-        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], start);
-    }
-    exkursCompoundBy(d, x, a, start, r, closes, exkursBooked);
 }
 
 void exkursClearCompound(InvDetailData& x)
@@ -123,19 +112,16 @@ void exkursClearCompound(InvDetailData& x)
 
 // Annuity and internal-rate tables: the debt earns interest at r, the
 // surplus less the withdrawal repays it; a shortfall is borrowed anew.
-template <class Book>
-void exkursRepayBy(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
-                   bool closes, Book book)
+void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
+                 bool closing)
 {
     const int n = InvYearsInUse(d);
-    const double w = book(withdrawal);
+    const double w = withdrawal;
     x.DetailBalance[a][0] = d.InvestSum[a];
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
-        double interest = book(b * r / 100);
-        if (t == n && closes)
-            interest = s - w - b;  // what is left repays the debt to 0
+        const double interest = b * r / 100;
         x.DetailInterest[a][t] = interest;
         if (interest + w <= s) {
             x.DetailRepayment[a][t] = s - interest - w;
@@ -145,20 +131,18 @@ void exkursRepayBy(const InvestData& d, InvDetailData& x, int a, double r, doubl
             x.DetailRepayment[a][t] = 0;
         }
         // The sign stays: repaying more than is owed leaves a credit.
-        x.DetailBalance[a][t] =
+        double next =
             x.NewBorrowing[a][t] <= 0 ? b - x.DetailRepayment[a][t] : b + x.NewBorrowing[a][t];
+        if (t == n && closing && exkursPlanCloses(next, d.InvestSum[a])) {
+            // The last repayment is the debt left: the plan closes.
+            next = 0;
+            if (b > 0) {
+                x.DetailRepayment[a][t] = b;
+                x.NewBorrowing[a][t] = 0;
+            }
+        }
+        x.DetailBalance[a][t] = next;
     }
-}
-
-void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
-                 bool closing)
-{
-    bool closes = false;
-    if (closing) {
-        exkursRepayBy(d, x, a, r, withdrawal, false, [](double v) { return v; });
-        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], d.InvestSum[a]);
-    }
-    exkursRepayBy(d, x, a, r, withdrawal, closes, exkursBooked);
 }
 
 void exkursClearRepay(InvDetailData& x)
