@@ -1,5 +1,6 @@
 #include "finance/U_InvStat.h"
 
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -173,4 +174,35 @@ bool SurplusFromStaticData(InvestData& d)
             for (int j = 2; j <= n; ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     return true;
+}
+
+std::optional<InvCostsCovered> FirstCostsCovered(const InvestData& d)
+{
+    const int n = std::clamp(d.InvYears, 0, InvMaxYears);
+    const int years = d.PaymentsVary ? n : std::min(n, 1);
+    for (int i = 1; i <= invStatAlts(d); ++i) {
+        const double a = double(d.InvestSum[i]) / n;
+        const double z = (d.InvestSum[i] / 2.0) * d.CalcRate / 100;
+        for (int j = 1; j <= years; ++j)
+            // Decided on the figures as typed, not on the noise of a + z.
+            if (rtl::AsShown(a + z - d.InvTotalCost[i][j], 6) >= 0)
+                return InvCostsCovered{i, j, a + z, d.InvTotalCost[i][j]};
+    }
+    return std::nullopt;
+}
+
+QString CostsCoveredMessage(const InvCostsCovered& c)
+{
+    const int decimals = rtl::MoneyDecimals({c.covered, c.cost});
+    const auto money = [&](double v) {
+        return rtl::Format(rtl::AmountPattern(1, decimals, 'm'), {v}).trimmed();
+    };
+    return QStringLiteral("%1. Investitionsalternative, %2. Jahr: Abschreibung und "
+                          "kalkulatorische Zinsen\n(a + z = %3) erreichen die Kosten (%4), "
+                          "die sie enthalten.\nOhne Auszahlungen lässt sich kein Überschuss "
+                          "ableiten: keine dynamische Rechnung möglich.\nBitte die Eingaben "
+                          "überprüfen!")
+        .arg(c.alt)
+        .arg(c.year)
+        .arg(money(c.covered), money(c.cost));
 }

@@ -235,6 +235,13 @@ void TFormInv::hideComparisonDetail()
 
 bool TFormInv::comparisonSurpluses()
 {
+    // Costs that hold no cash part give no surplus: the dynamic view says
+    // so and shows no result; the static table stays in view.
+    if (const auto covered = FirstCostsCovered(InvData)) {
+        ui::ShowMessage(CostsCoveredMessage(*covered));
+        BitBtn1Click();
+        return false;
+    }
     // Fresh surpluses each time: the residual value goes in once.
     if (!SurplusFromStaticData(InvData)) {
         // No dynamic results of wrapped-around figures: the static table,

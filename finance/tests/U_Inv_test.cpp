@@ -1094,6 +1094,46 @@ TEST_F(FormInvTest, ComparisonRefusesSurplusesTooLargeToHold)
     }
 }
 
+// Depreciation and imputed interest reaching the costs leave no cash cost:
+// the dynamic view names both and shows no result, never the revenue as
+// surplus; costs above them are computed as before.
+TEST_F(FormInvTest, ComparisonRefusesCostsCoveredByDepreciationAndInterest)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startComparisonEntry(1, 5);
+    enterStatic(form->EditVerglSumme, {"1000", "1000", "20", "80"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    EXPECT_EQ(form->StringGrid->Cells(2, 3).trimmed(), "59.000");  // the static profit
+    for (TBitBtn* output : {form->BitBtnverglAus1, form->BitBtnVergl2, form->BitBtnVerglExkurs}) {
+        SCOPED_TRACE(output->Caption().toStdString());
+        script.clearShown();
+        output->Click();
+        processEvents();
+        ASSERT_EQ(script.texts().size(), 1);
+        const QString message = script.texts().first();
+        EXPECT_TRUE(message.contains("a + z = 24.000 \u20AC")) << message.toStdString();
+        EXPECT_TRUE(message.contains("Kosten (21.000 \u20AC)")) << message.toStdString();
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+        EXPECT_EQ(form->StringGrid->Cells(1, 0).trimmed(), "ALTERNATIVE");
+        EXPECT_FALSE(form->RadioGroupVerglExkurs->isVisible());
+    }
+    // Costs of 24.001: a cash cost of 1, computed.
+    form->BitBtnVerglNeu->Click();
+    form->BitBtnVerglEin->Click();
+    enterStatic(form->EditVerglSumme, {"1000", "4001", "20", "80"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    script.clearShown();
+    form->BitBtnverglAus1->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DYNAMISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(InvData.InvSurplus[1][1], 79999);
+}
+
 // The entry of each alternative begins in the first year's first open cell,
 // where Enter from the edits above lands: not in the column where typing
 // through the last alternative, or the last table, left the grid's cursor.
@@ -1110,11 +1150,11 @@ TEST_F(FormInvTest, EachEntryBeginsInItsFirstCell)
     form->Edit2Vergl->SetText("8");
     form->BitBtnVerglEin->Click();
     expectFirstCell(1);
-    enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+    enterStatic(form->EditVerglSumme, {"1000", "80000", "30", "80"});
     form->StringGrid->SetCol(4);  // typed through the row
     form->BitBtn2->Click();
     expectFirstCell(1);
-    enterStatic(form->EditVerglSumme, {"1000", "30000", "20", "90"});
+    enterStatic(form->EditVerglSumme, {"1000", "90000", "20", "90"});
     form->Button1->Click();
     form->BitBtnVerglAus->Click();
     form->BitBtnVergl2->Click();
@@ -1212,7 +1252,7 @@ TEST_F(FormInvTest, DebtLinesStartInsideTheMethodCharts)
     ui::DialogScript script;
     CreateChartWindow();
     startComparisonEntry(1, 3);
-    enterStatic(form->EditVerglSumme, {"1000", "10000", "20", "80"});
+    enterStatic(form->EditVerglSumme, {"1000", "40000", "20", "80"});
     form->EditVerglSumme->SetText("150000");
     form->Button1->Click();
     form->BitBtnVerglAus->Click();
@@ -1262,7 +1302,7 @@ TEST_F(FormInvTest, ComparisonChartLabelsOfTheSameYearKeepApart)
     CreateChartWindow();
     startComparisonEntry(3, 2);
     for (const char* sum : {"100000", "102000", "104000"}) {
-        enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+        enterStatic(form->EditVerglSumme, {"1000", "30000", "30", "80"});
         form->EditVerglSumme->SetText(QString::fromLatin1(sum));
         form->BitBtn2->Click();
     }
