@@ -710,8 +710,10 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
 void ComputeEffectBase(AfaState& s)
 {
     const double a = s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0;
-    s.EffRevenue = rtl::Int(15 * a);
-    s.EffOtherExpense = rtl::Int((s.EffLossCase ? 14.25 : 10.5) * a);
+    // Whole euros of the figures the typed cost gives: 15 × 1000 / 3 is
+    // 5000, not the 4999,999... of its binary quotient.
+    s.EffRevenue = rtl::Int(rtl::AsShown(15 * a, 10));
+    s.EffOtherExpense = rtl::Int(rtl::AsShown((s.EffLossCase ? 14.25 : 10.5) * a, 10));
     s.AfaBookValue = s.CmpCost;
     s.EffProfitTotal = s.EffTaxTotal = s.EffAfterTaxTotal = s.EffPresentValueTotal = 0;
 }

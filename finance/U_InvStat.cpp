@@ -16,6 +16,14 @@ int invStatAlts(const InvestData& d)
     return std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
 }
 
+// A result as the typed figures give it: a profit of 9 - 9,025 is -0,025,
+// not the -0,0249999... a subtraction of binary figures leaves, so that
+// it rounds as its true value does.
+double invStatExact(double v)
+{
+    return rtl::AsShown(v, 10);
+}
+
 QString invStatNumber(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -36,20 +44,23 @@ void ComputeStaticResults(InvestData& d)
     for (int i = 1; i <= invStatAlts(d); ++i) {
         double costSum = 0, profitSum = 0;
         for (int j = 1; j <= rows; ++j) {
-            d.InvProfit[i][j] =
-                d.InvRevenue[i][j] > 0 ? d.InvRevenue[i][j] - d.InvTotalCost[i][j] : 0;
+            d.InvProfit[i][j] = d.InvRevenue[i][j] > 0
+                                    ? invStatExact(d.InvRevenue[i][j] - d.InvTotalCost[i][j])
+                                    : 0;
             costSum += d.InvTotalCost[i][j];
             profitSum += d.InvProfit[i][j];
             d.OutputTotal[i] += d.InvOutput[i][j];
         }
+        costSum = invStatExact(costSum);
+        profitSum = invStatExact(profitSum);
         if (d.OutputTotal[i] > 0) {
-            d.UnitProfit[i] = profitSum / d.OutputTotal[i];
+            d.UnitProfit[i] = invStatExact(profitSum / d.OutputTotal[i]);
             d.UnitCost[i] = costSum / d.OutputTotal[i];
         } else {
             allWithOutput = false;
         }
         if (rows > 0) {
-            d.MeanProfit[i] = profitSum / rows;
+            d.MeanProfit[i] = invStatExact(profitSum / rows);
             d.MeanCost[i] = costSum / rows;
         }
         // Return on the average capital employed, half the sum.
@@ -69,15 +80,13 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
     const bool unitRows = d.UnitFiguresValid != 0;
     // Whole euros only where every amount is whole: a cost or profit with
     // cents shows them, so the table never hides a profit of 0,20.
-    bool cents = false;
+    rtl::AmountDecimals cents;
     for (int k = 1; k <= alts; ++k) {
-        for (double v : {d.MeanCost[k], d.MeanProfit[k]})
-            cents = cents || v != std::trunc(v);
+        cents << d.MeanCost[k] << d.MeanProfit[k];
         for (int j = 1; j <= years; ++j)
-            for (double v : {d.InvTotalCost[k][j], d.InvProfit[k][j]})
-                cents = cents || v != std::trunc(v);
+            cents << d.InvTotalCost[k][j] << d.InvProfit[k][j];
     }
-    const char* amount = cents ? "%14.2n" : "%14.0n";
+    const char* amount = cents.Decimals() ? "%14.2n" : "%14.0n";
 
     InvGridTable t;
     t.title = QStringLiteral("STATISCHE INVESTITIONSRECHNUNG");

@@ -463,6 +463,11 @@ TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)
     EXPECT_EQ(cell(out.table, 3, 12), money(10000, "%1.0m"));
     EXPECT_EQ(cell(out.table, 7, 12), money(14000, "%1.0m"));
 
+    // Revenue and expense are whole euros of the exact figures: 15 × 1000 / 3.
+    afaEvaluate(s, AfaItemEffect, {"1000", "3", "20", "40", "0"}, 0);
+    EXPECT_DOUBLE_EQ(s.EffRevenue, 5000);
+    EXPECT_DOUBLE_EQ(s.EffOtherExpense, 3500);
+
     out = afaEvaluate(s, AfaItemEffect, {"10000", "10", "20", "40", "0"}, 1);
     EXPECT_TRUE(s.EffLossCase);
     EXPECT_DOUBLE_EQ(s.EffOtherExpense, 14250);
