@@ -3,6 +3,7 @@
 #include "finance/U_InvDyn.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <algorithm>
@@ -168,6 +169,15 @@ QString exkursRateText(double rate)
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
 }
 
+// The rate the interest is charged at: as typed, or the rate after tax
+// (a result) with two decimals.
+QString exkursChargedRate(const InvestData& d, int width)
+{
+    const double r = InvEffectiveRate(d);
+    return d.TaxActive ? exkursF(width == 14 ? "%14.2n" : "%5.2n", r)
+                       : rtl::TypedFigureText(r, 2, 'n', width);
+}
+
 // The common head of the final value, annuity and payback tables.
 void exkursHead(const InvestData& d, InvDetailView& v)
 {
@@ -176,7 +186,7 @@ void exkursHead(const InvestData& d, InvDetailView& v)
     v.taxHead = true;
     v.depreciationText =
         d.DepreciationMethod == 1 ? QStringLiteral("  linear ") : QStringLiteral("geom.-degressiv");
-    v.taxText = exkursF("%5.2n", d.TaxRate) + QStringLiteral(" %");
+    v.taxText = rtl::TypedFigureText(d.TaxRate, 2, 'n', 5) + QStringLiteral(" %");
 }
 
 QString exkursPaybackText(bool reached, double payback, const QString& pattern,
@@ -241,8 +251,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
 QStringList FinalValueLines(const InvestData& d, const InvDetailData& x)
 {
     const int a = InvAlternativeOnView(d);
-    return {QStringLiteral("Bei einem Kalkulationszinsfuß von ") +
-                exkursF("%5.2n", InvEffectiveRate(d)) +
+    return {QStringLiteral("Bei einem Kalkulationszinsfuß von ") + exkursChargedRate(d, 5) +
                 QStringLiteral(" % beträgt das Endkapital einschließlich"),
             QStringLiteral("Überschüssen und Zinseszinsen nach ") + exkursD("%2d", d.InvYears) +
                 QStringLiteral(" Jahren ") + exkursF("%12.2m", x.FinalValue[a]) +
@@ -325,7 +334,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
-    v.valueText = exkursRateText(r);
+    v.valueText = exkursChargedRate(d, 14) + QStringLiteral(" %");
     v.table =
         InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ANNUITÄTENMETHODE"), n + 3, 7, 2, 0, 120, {50});
     exkursHeads(v.table,
@@ -393,7 +402,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
-    v.valueText = exkursRateText(InvEffectiveRate(d));
+    v.valueText = exkursChargedRate(d, 14) + QStringLiteral(" %");
     v.table = InvNewGrid(QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)"), n + 3, 8, 3, 0,
                          120, {50});
     InvGridTable& g = v.table;

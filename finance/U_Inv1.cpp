@@ -444,24 +444,11 @@ InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
 {
     InvEntryReader read(d);
     const int i = invClampAlt(d.CurrentAlternative);
-    if (screen == InvStaticScreen::Static) {
-        double sum = d.InvestSum[i];
-        read.edit(t.sum, sum, kInvSumFigure, InvEntryRefusal::Place::Sum);
-        // The sum is held as a whole number: a larger one is refused, and a
-        // rounded one shows as held, so the field, the evaluation and the
-        // file keep the same figure.
-        if (std::fabs(sum) < 2147483647.0) {
-            d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
-            if (d.InvestSum[i] != sum)
-                t.sum = invWhole(d.InvestSum[i]);
-        } else {
-            read.refuse(QStringLiteral("Investitionssumme ist zu groß!"), {});
-        }
-    } else {
-        read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+    // The sums are whole numbers: a sum with cents is refused, never cut.
+    read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+    if (screen == InvStaticScreen::Comparison)
         read.edit(t.residual, d.ResidualValue[i], kInvResidualFigure,
                   InvEntryRefusal::Place::Residual);
-    }
     const int years = invYearsInGrid(d);
     for (int j = 1; j <= years; ++j) {
         const int row = j + 1;

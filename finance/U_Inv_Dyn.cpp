@@ -7,6 +7,7 @@
 #include "finance/InvControls.h"
 #include "finance/U_InvDyn.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
@@ -452,9 +453,8 @@ void TFormInv::showDynamicOutputPanel()
         rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[InvData.CurrentAlternative]}));
     LabelDynAbschrWert->SetCaption(RadioGroupAbschr->ItemIndex() < 0 ? QStringLiteral(" ")
                                                                      : InvData.DepreciationText);
-    LabelDynSteuerWert->SetCaption(InvData.TaxActive
-                                       ? rtl::Format(QStringLiteral("%8.2f"), {InvData.TaxRate})
-                                       : QStringLiteral(" "));
+    LabelDynSteuerWert->SetCaption(
+        InvData.TaxActive ? rtl::TypedFigureText(InvData.TaxRate, 2, 'f', 8) : QStringLiteral(" "));
     LabelDynKapital->Hide();
     LabelDynKapitalWert->Hide();
     PanelDynAus->Show();
@@ -537,7 +537,7 @@ bool TFormInv::showDynamicTable()
     if (InvData.TaxActive) {
         ClearUnusedDynamic(InvData, InvData.InvYears);
         ComputeDynamicResults(InvData);
-        LabelDynSteuerWert->SetCaption(rtl::Format(QStringLiteral("%6.2n"), {InvData.TaxRate}));
+        LabelDynSteuerWert->SetCaption(rtl::TypedFigureText(InvData.TaxRate, 2, 'n', 6));
         LabelDynAbschrWert->SetCaption(DepreciationWording(InvData.DepreciationMethod));
     }
     showTable(DynamicResultTable(InvData, InvForm.InvCurrency));
@@ -550,7 +550,7 @@ void TFormInv::showPayoffTable()
 {
     const bool dynamicScreen = PanelDynAus->Visible() && PanelDyn->Visible();
     if (dynamicScreen && InvData.TaxActive) {
-        LabelDynSteuerWert->SetCaption(rtl::Format(QStringLiteral("%6.2n"), {InvData.TaxRate}));
+        LabelDynSteuerWert->SetCaption(rtl::TypedFigureText(InvData.TaxRate, 2, 'n', 6));
         LabelDynAbschrWert->SetCaption(InvData.DepreciationMethod == 2
                                            ? QStringLiteral("geom.-degressiv")
                                            : QStringLiteral("linear"));

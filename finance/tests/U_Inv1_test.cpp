@@ -590,11 +590,21 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     ApplyPaymentsVary(d, false);
     d.CurrentAlternative = 1;
     InvEntryTexts t = inv1Grid(3, 7);
+    // A sum with cents is refused by its own message, never cut; the field
+    // keeps what was typed.
     t.sum = QStringLiteral("1000,6");
     t.cells[2] = QStringList{"1", "333", "100", "2,5", "4", "", ""};
+    for (const InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
+        const InvRefusal refused = StoreStaticEntry(d, t, InvStaticKind::UnitFigures, screen);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->message, "Investitionssumme bitte als ganze Zahl eingeben!");
+        EXPECT_EQ(refused->place, InvEntryRefusal::Place::Sum);
+        EXPECT_EQ(t.sum, "1000,6");
+    }
+    t.sum = QStringLiteral("1001");
     StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
     EXPECT_EQ(d.InvestSum[1], 1001);
-    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));       // the field shows the sum held
+    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));
     EXPECT_EQ(t.cells[2][5], QStringLiteral("         933"));  // 932,5 as shown
     EXPECT_EQ(t.cells[2][6], QStringLiteral("        1332"));
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);

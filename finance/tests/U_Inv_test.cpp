@@ -1134,6 +1134,23 @@ TEST_F(FormInvTest, ComparisonRefusesCostsCoveredByDepreciationAndInterest)
     EXPECT_EQ(InvData.InvSurplus[1][1], 79999);
 }
 
+// A typed rate reads as typed wherever it is shown: 33,125 % tax, never
+// 33,13.
+TEST_F(FormInvTest, ATypedTaxRateShowsAsTyped)
+{
+    ui::DialogScript script;
+    startDynamicEntry(1, 2, false, "10", "33,125");
+    enterPayments("1000", {"700"});
+    form->ButtonInvEin->Click();
+    form->RadioGroupAbschr->SetItemIndex(0);
+    form->BitBtnDynAus->Click();
+    form->BitBtnDynAus1->Click();
+    EXPECT_EQ(form->LabelDynSteuerWert->Caption().trimmed(), "33,125");
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(InvAnnuityMethod);
+    EXPECT_EQ(form->LabelDynSteuerWert->Caption().trimmed(), "33,125 %");
+}
+
 // The entry of each alternative begins in the first year's first open cell,
 // where Enter from the edits above lands: not in the column where typing
 // through the last alternative, or the last table, left the grid's cursor.
