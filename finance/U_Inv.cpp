@@ -602,17 +602,19 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext, InvFigure
     return r.ok;
 }
 
-void TFormInv::saveInvestFile(const QString& kind, const QString& ext,
+void TFormInv::saveInvestFile(const QString& kind, const QString& ext, InvFigureKind figures,
                               const std::function<void()>& takeScreen)
 {
     prepareFileDialog(SaveDialog, kind, ext);
     if (!SaveDialog.Execute())
         return;  // a cancel says nothing and changes nothing
     takeScreen();
-    InvData.InvFileName = SaveDialog.FileName;
-    const InvFileResult r = SaveInvestFile(InvData, SaveDialog.FileName);
-    if (r.ok)
+    // Written only as a case this screen opens again.
+    const InvFileResult r = SaveInvestFile(InvData, SaveDialog.FileName, figures);
+    if (r.ok) {
+        InvData.InvFileName = SaveDialog.FileName;
         ui::MarkWorkKept(this);
+    }
     ui::ShowMessage(r.message);
 }
 

@@ -338,7 +338,7 @@ private:
     bool openInvestFile(const QString& kind, const QString& ext, InvFigureKind figures);
     // takeScreen copies the screen's counts and rates into the data once
     // the dialog went ahead: a cancel changes nothing.
-    void saveInvestFile(const QString& kind, const QString& ext,
+    void saveInvestFile(const QString& kind, const QString& ext, InvFigureKind figures,
                         const std::function<void()>& takeScreen);
     // A payments choice made while the entry is open starts the entry
     // again, which drops what was typed since the last store: asked first

@@ -916,9 +916,80 @@ QString invRecordFault(const InvestData& d)
 
 }  // namespace
 
-InvFileResult SaveInvestFile(const InvestData& d, const QString& path)
+namespace {
+
+bool invHasDynamicYears(const InvestData& d, int i)
 {
-    if (rtl::WriteFileBytes(path, invToRecord(d).Bytes()))
+    for (int j = 1; j <= InvMaxYears; ++j)
+        if (d.InvReceipts[i][j] != 0 || d.InvPayments[i][j] != 0 || d.EnteredSurplus[i][j] != 0)
+            return true;
+    return false;
+}
+
+// Reads a record into loaded and says why it is no case a screen of this
+// kind can open (empty when it is one). The same checks run before a save,
+// so no screen writes a file it would refuse.
+QString invLoadRecord(const rtl::TRecord& record, InvestData& loaded,
+                      std::optional<InvFigureKind> kind)
+{
+    invFromRecord(record, loaded);
+    if (const QString fault = invRecordFault(loaded); !fault.isEmpty())
+        return fault;
+    loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
+    // The surpluses follow from the entered figures the record holds; a
+    // record whose surpluses say otherwise contradicts itself.
+    const auto stored = loaded.GrossSurplus;
+    DeriveGrossSurplus(loaded);
+    bool storedAny = false, differ = false;
+    for (int i = 1; i <= InvAlternativesInUse(loaded); ++i)
+        for (int j = 1; j <= InvYearsInUse(loaded); ++j) {
+            storedAny = storedAny || stored[i][j] != 0;
+            differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
+        }
+    if (storedAny && differ)
+        return QStringLiteral("Die Überschüsse passen nicht zu den Ein- und Auszahlungen.");
+    // Each screen opens its own kind of case: the dynamic one payments or
+    // surpluses, the static and the comparison costs and revenues.
+    if (kind) {
+        for (int i = 1; i <= InvAlternativesInUse(loaded); ++i) {
+            const bool dynamicYears = invHasDynamicYears(loaded, i);
+            const bool staticYears = !invNoStaticFigures(loaded, i);
+            if (*kind == InvFigureKind::Dynamic && staticYears)
+                return QStringLiteral("Die Datei enthält Kosten und Erlöse einer statischen "
+                                      "Rechnung oder eines Vergleichs,\nkeine Ein- und "
+                                      "Auszahlungen der dynamischen Rechnung.");
+            if (*kind == InvFigureKind::Static && dynamicYears)
+                return QStringLiteral("Die Datei enthält Ein- und Auszahlungen der dynamischen "
+                                      "Rechnung,\nkeine Kosten und Erlöse einer statischen "
+                                      "Rechnung oder eines Vergleichs.");
+        }
+    }
+    // An alternative in use without figures is no case to evaluate.
+    const int empty = invFirstAlternative(loaded, [&](int i) {
+        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
+        const bool staticEmpty = invNoStaticFigures(loaded, i);
+        if (!kind)
+            return dynamicEmpty && staticEmpty;
+        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
+    });
+    if (empty != 0)
+        return QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!")
+            .arg(empty);
+    return {};
+}
+
+}  // namespace
+
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
+                             std::optional<InvFigureKind> kind)
+{
+    const rtl::TRecord record = invToRecord(d);
+    if (kind) {
+        InvestData probe = d;
+        if (const QString fault = invLoadRecord(record, probe, kind); !fault.isEmpty())
+            return {false, QStringLiteral("Datei wird nicht gespeichert!\n") + fault};
+    }
+    if (rtl::WriteFileBytes(path, record.Bytes()))
         return {true, QStringLiteral("Datei wurde gepeichert")};
     return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
 }
@@ -946,34 +1017,8 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
         return refused(
             QStringLiteral("Die Datei ist leer oder keine vollständige Investitionsdatei."));
     InvestData loaded = d;
-    invFromRecord(records.back(), loaded);
-    if (const QString fault = invRecordFault(loaded); !fault.isEmpty())
+    if (const QString fault = invLoadRecord(records.back(), loaded, kind); !fault.isEmpty())
         return refused(fault);
-    loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
-    // The surpluses follow from the entered figures the record holds; a
-    // record whose surpluses say otherwise contradicts itself.
-    const auto stored = loaded.GrossSurplus;
-    DeriveGrossSurplus(loaded);
-    bool storedAny = false, differ = false;
-    for (int i = 1; i <= InvAlternativesInUse(loaded); ++i)
-        for (int j = 1; j <= InvYearsInUse(loaded); ++j) {
-            storedAny = storedAny || stored[i][j] != 0;
-            differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
-        }
-    if (storedAny && differ)
-        return refused(
-            QStringLiteral("Die Überschüsse passen nicht zu den Ein- und Auszahlungen."));
-    // An alternative in use without figures is no case to evaluate.
-    const int empty = invFirstAlternative(loaded, [&](int i) {
-        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
-        const bool staticEmpty = invNoStaticFigures(loaded, i);
-        if (!kind)
-            return dynamicEmpty && staticEmpty;
-        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
-    });
-    if (empty != 0)
-        return refused(
-            QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!").arg(empty));
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.
     loaded.DepreciationMethod = InvDepreciationUnchosen;

@@ -243,7 +243,7 @@ struct InvFileResult {
     bool ok = false;
     QString message{};
 };
-InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
+
 // Takes the last complete record. A missing file, a file that is not whole
 // records and a record no save can have written (counts that do not fit,
 // a payments choice other than 0 or 1, a rate outside the evaluation's
@@ -257,6 +257,10 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
 // an alternative in use without figures of the kind the opening screen
 // evaluates (kind; without one, without any figures).
 enum class InvFigureKind { Dynamic, Static };
+// Saving for a screen (kind) first runs the checks of opening: a case that
+// screen would refuse is not written, and the message says why.
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
+                             std::optional<InvFigureKind> kind = std::nullopt);
 InvFileResult LoadInvestFile(InvestData& d, const QString& path,
                              std::optional<InvFigureKind> kind = std::nullopt);
 bool InvestFileExists(const QString& path);

@@ -365,16 +365,17 @@ void TFormInv::BitBtnDynSpeichernClick()
                      QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
         !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
         return;
-    saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), [this] {
-        InvData.AlternativeCount = SpinEditInvZahl->Value();
-        InvData.InvYears = SpinEditInvZeit->Value();
-        applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
-        for (auto [edit, rate] :
-             {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
-            double v = 0;
-            *rate = readRate(edit, v) ? v : 0;
-        }
-    });
+    saveInvestFile(
+        QStringLiteral("Dynamisch"), QStringLiteral("dyn"), InvFigureKind::Dynamic, [this] {
+            InvData.AlternativeCount = SpinEditInvZahl->Value();
+            InvData.InvYears = SpinEditInvZeit->Value();
+            applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+            for (auto [edit, rate] :
+                 {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
+                double v = 0;
+                *rate = readRate(edit, v) ? v : 0;
+            }
+        });
 }
 
 // --- evaluation -------------------------------------------------------------------

@@ -339,9 +339,10 @@ void TFormInv::BitBtnStatspeichernClick()
 {
     if (countsDifferFromCase(SpinEditStat1, SpinEditStat2, RadioGroupStatEinAus))
         return;
-    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), [this] {
-        InvData.AlternativeCount = SpinEditStat1->Value();
-        InvData.InvYears = SpinEditStat2->Value();
-        applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
-    });
+    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), InvFigureKind::Static,
+                   [this] {
+                       InvData.AlternativeCount = SpinEditStat1->Value();
+                       InvData.InvYears = SpinEditStat2->Value();
+                       applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
+                   });
 }

@@ -328,14 +328,15 @@ void TFormInv::BitBtnVerglSpeichernClick()
         !rateSavable(Edit2Vergl,
                      QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")))
         return;
-    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
-        InvData.AlternativeCount = SpinEditVerglZahl->Value();
-        InvData.InvYears = SpinEditVerglZeit->Value();
-        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
-        for (auto [edit, rate] :
-             {std::pair{Edit2Vergl, &InvData.CalcRate}, std::pair{Edit1Vergl, &InvData.TaxRate}}) {
-            double v = 0;
-            *rate = readRate(edit, v) ? v : 0;
-        }
-    });
+    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), InvFigureKind::Static,
+                   [this] {
+                       InvData.AlternativeCount = SpinEditVerglZahl->Value();
+                       InvData.InvYears = SpinEditVerglZeit->Value();
+                       applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+                       for (auto [edit, rate] : {std::pair{Edit2Vergl, &InvData.CalcRate},
+                                                 std::pair{Edit1Vergl, &InvData.TaxRate}}) {
+                           double v = 0;
+                           *rate = readRate(edit, v) ? v : 0;
+                       }
+                   });
 }

@@ -335,13 +335,28 @@ TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
     d.AlternativeCount = 1;
     ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
     EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
-    // The static methods compare costs and revenues: the investment sum
-    // alone is no static case.
+    // The static methods compare costs and revenues: a dynamic case is no
+    // static one, nor the other way round.
     EXPECT_FALSE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
     d.InvOutput[1][1] = 1000;
     d.InvRevenue[1][1] = 20000;
-    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
-    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
+    ASSERT_TRUE(SaveInvestFile(d, path("both.dyn")).ok);
+    for (const InvFigureKind kind : {InvFigureKind::Static, InvFigureKind::Dynamic})
+        EXPECT_FALSE(LoadInvestFile(back, path("both.dyn"), kind).ok);
+    d.EnteredSurplus[1][1] = d.GrossSurplus[1][1] = 0;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.sta")).ok);
+    EXPECT_TRUE(LoadInvestFile(back, path("one.sta"), InvFigureKind::Static).ok);
+    const InvFileResult asDynamic = LoadInvestFile(back, path("one.sta"), InvFigureKind::Dynamic);
+    EXPECT_FALSE(asDynamic.ok);
+    EXPECT_TRUE(asDynamic.message.contains("keine Ein- und Auszahlungen"))
+        << asDynamic.message.toStdString();
+    // A screen saves only what it opens again.
+    const InvFileResult saved = SaveInvestFile(d, path("never.dyn"), InvFigureKind::Dynamic);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.startsWith("Datei wird nicht gespeichert!"))
+        << saved.message.toStdString();
+    EXPECT_FALSE(QFile::exists(path("never.dyn")));
+    EXPECT_TRUE(SaveInvestFile(d, path("fine.sta"), InvFigureKind::Static).ok);
 }
 
 // A static entry ended holds the rows it showed: years a varying entry

@@ -305,6 +305,36 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     EXPECT_NEAR(InvData.CapitalValue[1], 19932.82, 0.01);
 }
 
+// Each screen opens only its own kind of case: a comparison file opened on
+// DYNAMISCH is refused with its reason and the case on screen stays.
+TEST_F(FormInvTest, TheDynamicScreenRefusesAComparisonFile)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startComparisonEntry(1, 3);
+    enterStatic(form->EditVerglSumme, {"100", "1", "1,005", "2,6755"});
+    form->Button1->Click();
+    script.fileName("vergleich");
+    form->BitBtnVerglSpeichern->Click();
+    ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
+
+    startDynamicEntry(1, 2, false, "9");
+    enterPayments("5000", {"3000"});
+    form->ButtonInvEin->Click();
+    script.clearShown();
+    script.fileName("vergleich.vgl");
+    form->BitBtnDynLaden->Click();
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_TRUE(script.texts().last().startsWith("Datei kann nicht geladen werden!\nDie Datei "
+                                                 "enthält Kosten und Erlöse"))
+        << script.texts().last().toStdString();
+    EXPECT_EQ(InvData.InvestSum[1], 5000);
+    EXPECT_EQ(form->Edit2Dyn->Text(), "9");
+    EXPECT_EQ(form->SpinEditInvZeit->Value(), 2);
+}
+
 // A rate with three decimals opens as saved: the field shows every digit
 // held, the same case gives the same capital value, and a second save
 // writes the same bytes. "Öffnen" over typed figures asks first.
