@@ -158,7 +158,7 @@ void exkursClearRepay(InvDetailData& x)
 void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
 {
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 5; ++c)
         InvSetCell(g, c, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 6, 2, exkursF("%12.2n", std::abs(double(d.PurchaseOutlay[a]))));
@@ -234,7 +234,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", x.DebitInterest[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CreditInterest[a][t]));
         InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
@@ -294,7 +294,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
                 {" ", " ", " ", " ", " Kapitalwertes ", " Restschuld "});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     InvSetCell(g, 2, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 3, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 4, 2, exkursF("%12.2n", std::abs(d.CapitalValue[a])));
@@ -302,7 +302,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", std::abs(x.DebitInterest[a][t])));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
         InvSetCell(g, 4, row, QStringLiteral(" "));
@@ -346,7 +346,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", d.InvAnnuity[a]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailInterest[a][t]));
         InvSetCell(g, 4, row, exkursF("%12.2n", x.NewBorrowing[a][t]));
@@ -420,10 +420,10 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         x.NetCumSurplusMin = std::min(x.NetCumSurplusMin, p + d.CumSurplus[a][t]);
         x.NetCumPresentValueMin = std::min(x.NetCumPresentValueMin, p + d.CumPresentValue[a][t]);
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursD("%12d", d.CumSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
+        InvSetCell(g, 2, row, exkursD("%12.0n", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
-        InvSetCell(g, 4, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 4, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 5, row, exkursF("%12.2n", d.PresentValue[a][t]));
         InvSetCell(g, 6, row, exkursF("%12.2n", d.CumPresentValue[a][t]));
         InvSetCell(g, 7, row, exkursF("%12.2n", x.CoverageDynamic[a][t]));
@@ -486,7 +486,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
                  " Restschuld", " fuß", " wert"});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 4; ++c)
         InvSetCell(g, c, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 5, 2, exkursF("%12.2n", d.InvestSum[a]));
@@ -498,7 +498,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         const int row = k + 2;
         if (k <= n) {
             InvSetCell(g, 0, row, exkursD("%2d", k));
-            InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][k]));
+            InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][k]));
             InvSetCell(g, 2, row, exkursF("%12.2n", x.DetailInterest[a][k]));
             InvSetCell(g, 3, row, exkursF("%12.2n", x.NewBorrowing[a][k]));
             InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][k]));

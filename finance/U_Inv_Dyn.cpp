@@ -441,10 +441,10 @@ bool TFormInv::refuseDynamicResultsNotHeld()
 {
     // The tables of all alternatives and the tax table of each.
     const QString& cur = InvForm.InvCurrency;
-    QList<InvGridTable> tables{DynamicResultTable(InvData, cur), PayoffTable(InvData, cur, false)};
+    QList<InvGridTable> tables{DynamicResultTable(InvData, cur), PayoffTable(InvData, false)};
     if (InvData.TaxActive)
         for (int alt = 1; alt <= InvAlternativesInUse(InvData); ++alt)
-            tables << TaxTable(InvData, alt, cur);
+            tables << TaxTable(InvData, alt);
     return RefuseResultsBeyondPrecision(tables, {}, Edit1Dyn);
 }
 
@@ -514,7 +514,7 @@ bool TFormInv::showTaxTable()
 
 void TFormInv::showTaxTableRows()
 {
-    showTable(TaxTable(InvData, InvData.CurrentAlternative, InvForm.InvCurrency));
+    showTable(TaxTable(InvData, InvData.CurrentAlternative));
     UseNetSurplus(InvData);
     LabelDynSummeWert->SetCaption(
         rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[InvData.CurrentAlternative]}));
@@ -557,7 +557,7 @@ void TFormInv::showPayoffTable()
                                            : QStringLiteral("linear"));
     }
     hideValueLabels();
-    showTable(PayoffTable(InvData, InvForm.InvCurrency, !dynamicScreen));
+    showTable(PayoffTable(InvData, !dynamicScreen));
 }
 
 void TFormInv::ButtonDynAus1Click()

@@ -184,7 +184,7 @@ TEST_F(InvExkurs, PaybackTableAndItsTexts)
     InvDetailView v = ShowPaybackTable(d, x);
     EXPECT_EQ(v.table.title, "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)");
     EXPECT_EQ(cell(v, 3, 3), "30,00");  // coverage of year 1
-    EXPECT_EQ(cell(v, 2, 5), "90000");
+    EXPECT_EQ(cell(v, 2, 5), "90.000");
     ASSERT_EQ(v.sheet.texts.size(), 4);
     EXPECT_EQ(v.sheet.texts[2].text, "        3,33 Jahre");
     EXPECT_DOUBLE_EQ(x.CumSurplusMax, 150000);

@@ -907,7 +907,7 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
     form->BitBtnAVor->Click();
     EXPECT_EQ(InvData.CurrentAlternative, 2);
     EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
-    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40.000");
     form->BitBtnAVor->Click();  // the last one: stays
     EXPECT_EQ(InvData.CurrentAlternative, 2);
 
@@ -1031,7 +1031,7 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUM INTERNEN ZINSFUSS");
     EXPECT_EQ(form->LabelVerglKapital->Caption(), "Interner Zinsfuß: ");
-    EXPECT_EQ(form->LabelVerglSummeWert->Caption().trimmed(), "100000");
+    EXPECT_EQ(form->LabelVerglSummeWert->Caption().trimmed(), "100.000 \u20AC");
     EXPECT_EQ(form->LabelVerglNr->Caption(), " 1.");
     const double irr1 = InvData.InternalRate[1];
     form->BitBtnAVor->Click();
@@ -1403,7 +1403,7 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     chartSteps({+1});
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
-    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");  // year 1 of alternative 2
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40.000");  // year 1 of alternative 2
     EXPECT_EQ(form->LabelDynKapitalWert->Caption(),
               rtl::Format("%14.2n", {InvData.InternalRate[2]}) + " %");
 
@@ -1411,8 +1411,8 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     SetPrintDialogOwner([](QPrinter*) { return true; });
     form->BitBtnDynDruck->Click();
     EXPECT_EQ(form->InvPrintLines.value(0), " 2. Investitionsalternative");
-    EXPECT_TRUE(printed("40000"));
-    EXPECT_FALSE(printed("30000"));
+    EXPECT_TRUE(printed("40.000"));
+    EXPECT_FALSE(printed("30.000"));
     form->BitBtnAzurueck->Click();  // the form's "<" moves on from there
     EXPECT_EQ(form->LabelDynNr->Caption(), " 1.");
     form->BitBtnDynGraf->Click();
@@ -1421,7 +1421,7 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     ui::Printer().Canvas().ClearRecord();
     form->BitBtnDynDruck->Click();
     EXPECT_EQ(form->InvPrintLines.value(0), " 1. Investitionsalternative");
-    EXPECT_TRUE(printed("30000"));
+    EXPECT_TRUE(printed("30.000"));
 
     // VERGLEICH: the same counter behind "Detail".
     enterTwoComparisonAlternatives("80", "90");
