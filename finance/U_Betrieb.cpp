@@ -1,6 +1,7 @@
 #include "finance/U_Betrieb.h"
 
 #include "finance/allg_fkt.h"
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -301,6 +302,12 @@ BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
     t.colWidths = {{0, 150}};
     t.set(0, 0, QStringLiteral(" Periode/Betrieb "));
     const QString n = QStringLiteral("%18.0n");
+    // The amounts show cents as soon as one of them carries them.
+    rtl::AmountDecimals cents;
+    for (int i = 0; i < count && i < BetriebMaxPeriods; ++i)
+        cents << s.Umsatz[i] << s.Gesamtaufwand[i] << s.Gewinn[i] << s.Eigenkapital[i]
+              << s.Fremdkapital[i] << s.Gesamtkapital[i];
+    const QString money = rtl::AmountPattern(18, cents.Decimals());
     const QStringList rowTitles = {
         QStringLiteral("  PRODUKTIONSMENGE"),
         QStringLiteral(" FAKTOREINSATZ (Menge)"),
@@ -318,12 +325,12 @@ BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
         t.set(k, 0, rtl::Format(n, {k}));
         t.set(k, 1, rtl::Format(n, {s.Produktion[i]}));
         t.set(k, 2, rtl::Format(n, {s.Faktoreinsatz[i]}));
-        t.set(k, 3, rtl::Format(n, {s.Umsatz[i]}));
-        t.set(k, 4, rtl::Format(n, {s.Gesamtaufwand[i]}));
-        t.set(k, 5, rtl::Format(n, {s.Gewinn[i]}));
-        t.set(k, 6, rtl::Format(n, {s.Eigenkapital[i]}));
-        t.set(k, 7, rtl::Format(n, {s.Fremdkapital[i]}));
-        t.set(k, 8, rtl::Format(n, {s.Gesamtkapital[i]}));
+        t.set(k, 3, rtl::Format(money, {s.Umsatz[i]}));
+        t.set(k, 4, rtl::Format(money, {s.Gesamtaufwand[i]}));
+        t.set(k, 5, rtl::Format(money, {s.Gewinn[i]}));
+        t.set(k, 6, rtl::Format(money, {s.Eigenkapital[i]}));
+        t.set(k, 7, rtl::Format(money, {s.Fremdkapital[i]}));
+        t.set(k, 8, rtl::Format(money, {s.Gesamtkapital[i]}));
     }
     return out;
 }
@@ -442,7 +449,14 @@ BetriebTable RoiSensitivityTable(BetriebState& s, const QString& curLabel)
         return roi == 0 ? QStringLiteral(" entfällt")
                         : rtl::Format(QStringLiteral("%14.2n"), {roi});
     };
-    const QString q = QStringLiteral("%30.0n");
+    // Cents as soon as one amount of the table carries them (75 % of 795 is
+    // 596,25, not 596).
+    rtl::AmountDecimals cents;
+    for (int v = 75; v <= 125; v += 5) {
+        const RoiVariation x = BetriebRoiVariation(s, k, v);
+        cents << x.turnover << x.expense << x.capital;
+    }
+    const QString q = rtl::AmountPattern(30, cents.Decimals());
     for (int v = 75, r = 2; v <= 125; v += 5, ++r) {
         const RoiVariation x = BetriebRoiVariation(s, k, v);
         t.set(0, r, rtl::Format(QStringLiteral("%10d"), {v}) + QStringLiteral(" %"));

@@ -264,7 +264,7 @@ TEST_F(ReWeBetriebTest, OnePeriodWithAPriceInCents)
 
     form->BitBtnBetriebAus->Click();
     EXPECT_EQ(form->StringGrid->ColCount(), 2);
-    EXPECT_EQ(cell(1, 3), "60");  // 59.97 without decimals
+    EXPECT_EQ(cell(1, 3), "59,97");  // with its cents
     form->BitBtnBetriebAus1->Click();
     EXPECT_EQ(form->StringGrid->RowCount(), 4);
     EXPECT_EQ(cell(1, 3), "0,000");  // no factor input: no productivity
