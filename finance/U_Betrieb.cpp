@@ -105,6 +105,34 @@ int betriebImpossibleColumn(const Figures& f, int i)
     return 0;
 }
 
+// The name of an input column (1 … 7) in a message.
+QString betriebColumnName(int c)
+{
+    static const char* const names[] = {"Produktion (Stück)", "Faktoreinsatz", "Stückpreis",
+                                        "Umsatz/Erträge",     "Gesamtaufwand", "Eigenkapital",
+                                        "Fremdkapital"};
+    return c >= 1 && c <= 7 ? QString::fromUtf8(names[c - 1]) : QString();
+}
+
+// Why the text of a cell is refused: it names the cell and what it needs.
+QString betriebCellMessage(int c, int period, const QString& text)
+{
+    const QString cell =
+        QStringLiteral("%1 (Periode/Betrieb %2)").arg(betriebColumnName(c)).arg(period);
+    double v = 0;
+    const bool number = rtl::TryStrToFloat(rtl::Trim(text), v) && std::isfinite(v);
+    if (number && v < 0)
+        return cell + QStringLiteral(": darf nicht negativ sein!");
+    if ((c == 3 || c == 4) && number && v > BetriebMaxTurnover)
+        return cell + QStringLiteral(": höchstens ") +
+               rtl::Format(QStringLiteral("%.0n"), {BetriebMaxTurnover}) + QStringLiteral("!");
+    const bool money = c >= 5;
+    if (number)  // a figure with decimals, or beyond the whole numbers held
+        return cell + (money ? QStringLiteral(": bitte in ganzen Euro (ohne Cent) eingeben!")
+                             : QStringLiteral(": bitte als ganze Zahl eingeben!"));
+    return cell + QStringLiteral(": keine gültige Zahl!");
+}
+
 constexpr int kBetriebOffPrice = 4;
 constexpr int kBetriebOffTurnover = 44;
 constexpr int kBetriebOffWholes = 84;  // five arrays of five Int32
@@ -190,16 +218,13 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
             failed = 6;
         else if (!betriebWholeCell(betriebCell(row, 7), in.Fremdkapital[i]))
             failed = 7;
+        if (!failed)
+            failed = betriebImpossibleColumn(in, i);
         if (failed) {
             s.BetriebInputOk = false;
             result.period = k;
             result.col = failed;
-            return result;
-        }
-        if (const int c = betriebImpossibleColumn(in, i)) {
-            s.BetriebInputOk = false;
-            result.period = k;
-            result.col = c;
+            result.message = betriebCellMessage(failed, k, betriebCell(row, failed));
             return result;
         }
     }
@@ -564,17 +589,25 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record)
     return r.Bytes();
 }
 
-std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
+std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) -> std::optional<TBetriebDatei> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
     const qsizetype records = bytes.size() / BetriebRecordSize;
     if (records == 0 || bytes.size() % BetriebRecordSize != 0)
-        return std::nullopt;
+        return refuse(
+            QStringLiteral("Die Datei ist leer oder keine vollständige Kennzahlendatei."));
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid((records - 1) * BetriebRecordSize, BetriebRecordSize));
     TBetriebDatei d;
     d.count = r.Int32(0);
     if (d.count < 1 || d.count > BetriebMaxPeriods)
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Zahl der Perioden/Betriebe muss zwischen 1 und %1 "
+                                     "liegen.")
+                          .arg(BetriebMaxPeriods));
     for (int j = 0; j < BetriebMaxPeriods; ++j) {
         d.Stueckpreis[j] = r.Double(kBetriebOffPrice + 8 * j);
         d.Umsatz[j] = r.Double(kBetriebOffTurnover + 8 * j);
@@ -587,22 +620,28 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
     // quantity times price in whole cents (within the bound) where both are given.
     for (int j = 0; j < BetriebMaxPeriods; ++j)
         if (!std::isfinite(d.Stueckpreis[j]) || !std::isfinite(d.Umsatz[j]))
-            return std::nullopt;
+            return refuse(QStringLiteral("Die Datei enthält Preise oder Umsätze, die keine "
+                                         "Zahlen sind."));
     for (int j = 0; j < d.count; ++j) {
-        if (betriebImpossibleColumn(d, j) != 0)
-            return std::nullopt;
+        if (const int c = betriebImpossibleColumn(d, j))
+            return refuse(QStringLiteral("%1 (Periode/Betrieb %2) ist negativ oder zu groß.")
+                              .arg(betriebColumnName(c))
+                              .arg(j + 1));
         const double quantity = d.Produktion[j];
         const double price = d.Stueckpreis[j];
         const double product = quantity * price;
         if (product * d.Umsatz[j] != 0 && !betriebSameCents(product, d.Umsatz[j]))
-            return std::nullopt;
+            return refuse(
+                QStringLiteral("Periode/Betrieb %1: Absatzmenge*Preis <> Umsatz.").arg(j + 1));
         if (price > 0 && quantity > 0 && d.Umsatz[j] > BetriebMaxTurnover)
-            return std::nullopt;
+            return refuse(
+                QStringLiteral("Periode/Betrieb %1: Absatzmenge*Preis ist zu groß.").arg(j + 1));
     }
     BetriebState figures;
     ApplyBetriebRecord(figures, d);
     if (!BetriebFiguresFinite(figures))
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Zahlen der Datei ergeben keine berechenbaren "
+                                     "Kennzahlen."));
     return d;
 }
 
@@ -623,12 +662,15 @@ bool SaveBetriebFile(const BetriebState& s)
     return rtl::WriteFileBytes(s.BetriebFileName, EncodeBetriebDatei(BetriebRecordOf(s)));
 }
 
-bool LoadBetriebFile(BetriebState& s)
+bool LoadBetriebFile(BetriebState& s, QString* why)
 {
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(s.BetriebFileName, bytes))
+    if (!rtl::ReadFileBytes(s.BetriebFileName, bytes)) {
+        if (why)
+            *why = QStringLiteral("Die Datei ist nicht vorhanden oder nicht lesbar.");
         return false;
-    const std::optional<TBetriebDatei> d = DecodeBetriebFile(bytes);
+    }
+    const std::optional<TBetriebDatei> d = DecodeBetriebFile(bytes, why);
     if (!d)
         return false;
     ApplyBetriebRecord(s, *d);

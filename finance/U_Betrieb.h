@@ -155,10 +155,11 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record);
 // refuses: a count outside 1 … 5, figures that are not finite or give no
 // finite key figure, a figure below 0, a price or turnover above the bound,
 // a turnover other than quantity times price.
-std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes);
+// why, when given, receives the reason of a refusal.
+std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes, QString* why = nullptr);
 void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 
 // Write or read the file BetriebFileName. A failed write keeps the old
 // file; a failed read leaves s unchanged.
 bool SaveBetriebFile(const BetriebState& s);
-bool LoadBetriebFile(BetriebState& s);
+bool LoadBetriebFile(BetriebState& s, QString* why = nullptr);

@@ -248,9 +248,10 @@ void TFormReWe::betriebGridEntryDone()
         rows << StringGrid->Rows(k + 2);
     const BetriebReadResult read = ReadBetriebInputGrid(ReWe.Betrieb, rows);
     if (!read.ok) {
-        if (!read.message.isEmpty())
-            ui::ShowMessage(read.message);
-        ui::ShowMessage(QStringLiteral("Eingabe überprüfen!"));
+        // One box: what is wrong, on which cell, then the request.
+        ui::ShowMessage(read.message.isEmpty()
+                            ? QStringLiteral("Eingabe überprüfen!")
+                            : read.message + QStringLiteral("\nEingabe überprüfen!"));
         // The entry stays open on the refused figure.
         if (read.period > 0)
             StringGrid->FocusCell(read.col, read.period + 2);
@@ -432,11 +433,12 @@ void TFormReWe::BitBtnlBetriebLadenClick()
     const QString previous = s.BetriebFileName;
     s.BetriebFileName = dialog.FileName;
     // A file that cannot be read changes nothing, what is at stake included.
-    if (!LoadBetriebFile(s)) {
+    QString why;
+    if (!LoadBetriebFile(s, &why)) {
         s.BetriebFileName = previous;
         if (atStake)
             ui::MarkWorkTyped(this);
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!\n") + why);
         return;
     }
     SpinEditBetrieb->SetValue(s.BetriebPeriodCount);
