@@ -158,6 +158,28 @@ void ClearBetriebData(BetriebState& s)
     s.BetriebPeriodCount = 0;
 }
 
+int BetriebFirstPeriodLost(const BetriebState& s, int count)
+{
+    const int held = std::clamp<int>(s.BetriebPeriodCount, 0, BetriebMaxPeriods);
+    for (int i = std::max(count, 0); i < held; ++i)
+        if (s.Produktion[i] || s.Faktoreinsatz[i] || s.Gesamtaufwand[i] || s.Eigenkapital[i] ||
+            s.Fremdkapital[i] || s.Stueckpreis[i] != 0 || s.Umsatz[i] != 0)
+            return i + 1;
+    return 0;
+}
+
+void LowerBetriebCount(BetriebState& s, int count)
+{
+    const int keep = std::clamp(count, 0, BetriebMaxPeriods);
+    for (int i = keep; i < BetriebMaxPeriods; ++i) {
+        s.Produktion[i] = s.Faktoreinsatz[i] = s.Gesamtaufwand[i] = 0;
+        s.Eigenkapital[i] = s.Fremdkapital[i] = 0;
+        s.Stueckpreis[i] = s.Umsatz[i] = 0;
+    }
+    s.BetriebPeriodCount = std::min<int>(s.BetriebPeriodCount, keep);
+    s.SensitivityPeriod = std::clamp<int>(s.SensitivityPeriod, 1, std::max(1, keep));
+}
+
 // --- input grid --------------------------------------------------------------
 
 FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel)

@@ -76,6 +76,12 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
 // either text is no number.
 QString BetriebTurnoverCell(const QString& quantity, const QString& price);
 
+// The first period above count that holds a figure (1-based), or 0: what
+// a count lowered to count would drop.
+int BetriebFirstPeriodLost(const BetriebState& s, int count);
+// Lowers the count to count; the periods above it are emptied.
+void LowerBetriebCount(BetriebState& s, int count);
+
 // --- evaluation --------------------------------------------------------------
 
 void ComputeBetriebKennzahlen(BetriebState& s);

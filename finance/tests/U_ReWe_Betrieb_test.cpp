@@ -623,3 +623,43 @@ TEST_F(ReWeBetriebTest, CountAndEingabeAreLockedDuringTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+// A count typed over two entered periods is the count a button takes: a
+// lower one asks first ("Nein" keeps both periods and the count), "Ja"
+// drops the period above it; a higher one is no case entered.
+TEST_F(ReWeBetriebTest, ALowerCountAsksBeforeAButtonDropsAPeriod)
+{
+    ui::DialogScript script;
+    enterTwoPeriods();
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_TRUE(form->BitBtnBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(1);
+    script.no();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(script.texts().last().startsWith(
+        "Die Anzahl der Perioden/Betriebe wird von 2 auf 1 verringert"));
+    EXPECT_EQ(form->SpinEditBetrieb->Value(), 2);
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[1], 600);
+    EXPECT_FALSE(form->PanelBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(3);
+    script.clearShown();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(script.texts().last().startsWith(
+        "Die Anzahl der Perioden/Betriebe (3) stimmt nicht mit der Eingabe (2) überein."));
+    EXPECT_FALSE(form->PanelBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(1);
+    script.yes();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(form->PanelBetriebAus->Visible());
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 1);
+    EXPECT_EQ(form->StringGrid->ColCount(), 2);  // one period evaluated
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[1], 0);
+}
+
+}  // namespace
