@@ -743,6 +743,44 @@ int FirstEmptyDynamicAlternative(const InvestData& d)
     return invFirstAlternative(d, [&](int i) { return invNoDynamicFigures(d, i); });
 }
 
+int InvFirstAlternativeLost(const InvestData& d, int count)
+{
+    for (int i = std::max(count + 1, 1); i <= InvAlternativesInUse(d); ++i)
+        if (!invNoDynamicFigures(d, i) || !invNoStaticFigures(d, i))
+            return i;
+    return 0;
+}
+
+bool InvYearsLostHoldFigures(const InvestData& d, int years)
+{
+    if (!d.PaymentsVary)
+        return false;  // year 1 stands for every year
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = std::max(years + 1, 1); j <= InvYearsInUse(d); ++j)
+            if (d.InvReceipts[i][j] || d.InvPayments[i][j] || d.EnteredSurplus[i][j] ||
+                d.InvOutput[i][j] || d.InvFixedCost[i][j] || d.UnitVarCost[i][j] != 0 ||
+                d.UnitPrice[i][j] != 0 || d.InvTotalCost[i][j] != 0 || d.InvRevenue[i][j] != 0)
+                return true;
+    return false;
+}
+
+void InvLowerCounts(InvestData& d, int count, int years)
+{
+    d.AlternativeCount = std::clamp(std::min(count, d.AlternativeCount), 1, InvMaxAlternatives);
+    d.InvYears = std::clamp(std::min(years, d.InvYears), 1, InvMaxYears);
+    ApplyPaymentsVary(d, d.PaymentsVary != 0);
+    // The years of the term stay: a constant entry's copies of year 1 too.
+    ClearUnusedDynamic(d, d.InvYears);
+    ClearUnusedStatic(d);
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        for (auto* a : {&d.InvOutput, &d.InvFixedCost})
+            invZeroYears(*a, i, d.InvYears + 1);
+        for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue, &d.InvProfit})
+            invZeroYears(*a, i, d.InvYears + 1);
+    }
+    d.CurrentAlternative = std::clamp(d.CurrentAlternative, 0, d.AlternativeCount);
+}
+
 int FirstEmptyStaticAlternative(const InvestData& d)
 {
     return invFirstAlternative(d, [&](int i) { return invNoStaticFigures(d, i); });

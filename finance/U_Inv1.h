@@ -186,6 +186,14 @@ void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to);
 int FirstEmptyDynamicAlternative(const InvestData& d);
 int FirstEmptyStaticAlternative(const InvestData& d);
 
+// A count or term lowered: the first alternative above count that holds
+// figures of either kind (0: none), and whether a varying entry holds
+// figures in the years after years. InvLowerCounts takes the lower count
+// and term and empties what lies beyond them.
+int InvFirstAlternativeLost(const InvestData& d, int count);
+bool InvYearsLostHoldFigures(const InvestData& d, int years);
+void InvLowerCounts(InvestData& d, int count, int years);
+
 // "Eingabe beenden": with constant payments year 1's surplus goes into the
 // later years of every alternative in use; the dynamic entry then derives
 // GrossSurplus from the entered figures.

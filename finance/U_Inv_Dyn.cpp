@@ -170,6 +170,8 @@ void TFormInv::applyPaymentsGroup(TRadioGroup* group, TSpinEdit* term)
 
 void TFormInv::BitBtnDynEinClick()
 {
+    if (lowerCountsRefused(SpinEditInvZahl, SpinEditInvZeit))
+        return;
     BitBtnDynAus->Hide();
     BitBtnDynSpeichern->Hide();
     BitBtnDynLaden->Hide();

@@ -223,7 +223,8 @@ bool TFormInv::finishStaticEntry(bool comparison)
 
 void TFormInv::BitBtnStatEinClick()
 {
-    startStaticEntry(false);
+    if (!lowerCountsRefused(SpinEditStat1, SpinEditStat2))
+        startStaticEntry(false);
 }
 
 void TFormInv::RadioGroupStatArtClick()

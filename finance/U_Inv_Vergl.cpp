@@ -141,7 +141,8 @@ void TFormInv::ButtonVerglClick()
 // refused when the entry starts and ends, not first at "Auswertung".
 void TFormInv::BitBtnVerglEinClick()
 {
-    if (!calcRateTypedWrong(Edit2Vergl))
+    if (!calcRateTypedWrong(Edit2Vergl) &&
+        !lowerCountsRefused(SpinEditVerglZahl, SpinEditVerglZeit))
         startStaticEntry(true);
 }
 

@@ -529,6 +529,45 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     EXPECT_FALSE(script.texts().contains("Bitte Abschreibungsart wählen!"));
 }
 
+// The count the field shows is the count "Eingabe" and "Auswertung" take;
+// lowered over an entered alternative it asks first: "Nein" keeps both
+// alternatives and the count, "Ja" drops the second.
+TEST_F(FormInvTest, ALowerCountAsksBeforeAButtonDropsAnAlternative)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonStat->Click();
+    form->SpinEditStat1->SetValue(2);
+    form->BitBtnStatEin->Click();
+    enterStatic(form->EditStatSumme, {"1000", "20000", "30", "50"});
+    form->BitBtnStatInvVor->Click();
+    enterStatic(form->EditStatSumme, {"1000", "30000", "20", "60"});
+    form->ButtonInvStatEin->Click();
+    ASSERT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    for (TBitBtn* button : {form->BitBtnStatEin, form->BitBtnStatAus}) {
+        SCOPED_TRACE(button->Caption().toStdString());
+        form->SpinEditStat1->SetValue(1);
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts().first().startsWith(
+            "Die Anzahl der Investitionsalternativen wird von 2 auf 1 verringert"));
+        EXPECT_EQ(form->SpinEditStat1->Value(), 2);
+        EXPECT_EQ(InvData.AlternativeCount, 2);
+        EXPECT_EQ(InvData.InvestSum[2], 100000);
+        EXPECT_FALSE(form->PanelStringGrid->Visible());
+    }
+    form->SpinEditStat1->SetValue(1);
+    script.yes();
+    form->BitBtnStatAus->Click();
+    EXPECT_EQ(InvData.AlternativeCount, 1);
+    EXPECT_EQ(InvData.InvestSum[2], 0);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "STATISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(form->StringGrid->ColCount(), 3);  // one alternative
+}
+
 TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
 {
     testing_ui::showActive(form);
