@@ -259,7 +259,7 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         return refuse("Die Nutzungsdauer darf höchstens 10 Jahre \n"
                       "und muss mindestens 1 Jahr betragen! \n"
                       "          Bitte korrigieren !  ",
-                      std::nullopt);
+                      AfaField::Life);  // the keys go to the refused field
     if (life == 0)
         return refuse(" Die Nutzungsdauer muß größer als 0 sein !\n     Bitte korrigieren ! ",
                       AfaField::Life);

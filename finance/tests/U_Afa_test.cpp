@@ -47,7 +47,7 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
         {AfaItemOutput,
          {"1000", "11"},
          "Die Nutzungsdauer darf höchstens 10 Jahre \n",
-         std::nullopt},
+         AfaField::Life},
         {AfaItemLinear,
          {"1000", "0"},
          " Die Nutzungsdauer muß größer als 0 sein !",
