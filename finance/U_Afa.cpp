@@ -4,6 +4,7 @@
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,11 +131,12 @@ void afaPanel6(const AfaState& s, AfaOutput& out, const QString& taxCaption)
 {
     const double n = s.CmpLife;
     const QString v61 = afaF("%15.2m", {s.CmpCost});
-    const QString v62 = afaF("%15.2n", {s.CmpRate}) + QStringLiteral(" %");
-    const QString v63 = afaF("%15.2n", {s.AfaTaxRate}) + QStringLiteral(" %");
+    // Typed rates read as typed (33,125 %, not 33,13 %).
+    const QString v62 = rtl::TypedFigureText(s.CmpRate, 2, 'n', 15) + QStringLiteral(" %");
+    const QString v63 = rtl::TypedFigureText(s.AfaTaxRate, 2, 'n', 15) + QStringLiteral(" %");
     const QString v64 = afaF("%15d", {s.CmpLife}) + QStringLiteral(" Jahre");
     const QString v65 = afaF("%15.2n", {n > 0 ? 100 / n : 0.0}) + QStringLiteral(" %");
-    const QString v66 = afaF("%15.2n", {s.AfaDiscountRate}) + QStringLiteral(" %");
+    const QString v66 = rtl::TypedFigureText(s.AfaDiscountRate, 2, 'n', 15) + QStringLiteral(" %");
     out.panel6 = {v61, v62, v63, v64, v65, v66};
     out.pairs = {QStringLiteral("Anschaffungswert:     "),
                  v61,
@@ -431,7 +433,7 @@ AfaOutput FillDegressiveTable(AfaState& s)
     afaFillPlan(s, out.table, [&](int, double book) { return book * s.AfaRate / 100; });
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
-    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
     out.pairs << out.caption3 << out.value3;
     return out;
 }
@@ -461,7 +463,7 @@ AfaOutput FillMixedTable(AfaState& s)
     out.table.set(4, n + 1, QStringLiteral(" linear"));
     out.table.set(4, n + 2, QStringLiteral(" "));
     afaPlanSummary(s, out);
-    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
     out.pairs << out.caption3 << out.value3;
     return out;
 }

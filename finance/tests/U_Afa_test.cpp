@@ -443,6 +443,10 @@ TEST_F(AfaTest, ComparisonAndEffectFiguresAreExactRoundedOnce)
         EXPECT_EQ(cell(out.table, 6, 12), money(2275));
         EXPECT_EQ(cell(out.table, 3, 12), money(1000));
     }
+    // Typed rates read as typed.
+    out = afaEvaluate(s, AfaItemEffect, {"1000", "10", "20", "33,125", "8,1255"}, 0);
+    EXPECT_EQ(out.panel6[2].trimmed(), "33,125 %");
+    EXPECT_EQ(out.panel6[5].trimmed(), "8,1255 %");
     // 1.001,05 over 5 years: 35 % of 5 × 700,79.
     out = afaEvaluate(s, AfaItemEffect, {"1001,05", "5", "30", "35", "8"}, 0);
     EXPECT_EQ(cell(out.table, 3, 2), money(200.21));
