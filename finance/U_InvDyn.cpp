@@ -33,6 +33,12 @@ void invDynSet(InvGridTable& t, int col, int row, const QString& text)
     InvSetCell(t, col, row, text);
 }
 
+// A surplus in whole euros, a half away from zero as every figure shown.
+double invDynWhole(double v)
+{
+    return rtl::AsShown(v, 0);
+}
+
 QString invDynMoney(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -340,7 +346,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
     auto& t = d.TaxTableTotals;
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j) {
-            t[InvestData::TotalNet][i] += double(rtl::Round(d.NetSurplus[i][j]));
+            t[InvestData::TotalNet][i] += invDynWhole(d.NetSurplus[i][j]);
             t[InvestData::TotalReceipts][i] += d.ReceiptsAsIncome[i][j];
             t[InvestData::TotalPayments][i] += d.PaymentsAsExpense[i][j];
             t[InvestData::TotalSurplus][i] += d.InvSurplus[i][j];
@@ -362,7 +368,7 @@ void UseNetSurplus(InvestData& d)
 {
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j)
-            d.InvSurplus[i][j] = static_cast<qint32>(rtl::Round(d.NetSurplus[i][j]));
+            d.InvSurplus[i][j] = static_cast<qint32>(invDynWhole(d.NetSurplus[i][j]));
 }
 
 QString DepreciationWording(int method)

@@ -165,12 +165,13 @@ bool SurplusFromStaticData(InvestData& d)
         const double a = double(d.InvestSum[i]) / n;
         const double z = (d.InvestSum[i] / 2.0) * d.CalcRate / 100;
         for (int j = 1; j <= n; ++j) {
-            // Depreciation and imputed interest covering the cost leave no
-            // cash cost: the surplus is then the revenue.
+            // Costs that depreciation and imputed interest cover hold no
+            // cash part (the dynamic view refuses them first).
             const double cashCost = std::max(0.0, d.InvTotalCost[i][j] - a - z);
-            const std::int64_t surplus = rtl::Round(d.InvRevenue[i][j] - cashCost);
-            if (surplus < std::numeric_limits<qint32>::min() ||
-                surplus > std::numeric_limits<qint32>::max()) {
+            // Whole euros, a half away from zero.
+            const double surplus = rtl::AsShown(invStatExact(d.InvRevenue[i][j] - cashCost), 0);
+            if (!(surplus >= std::numeric_limits<qint32>::min() &&
+                  surplus <= std::numeric_limits<qint32>::max())) {
                 for (auto& years : d.InvSurplus)
                     years.fill(0);
                 return false;

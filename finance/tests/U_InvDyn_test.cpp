@@ -373,3 +373,17 @@ TEST_F(InvDyn, SumRowsAreTheirExactValuesRoundedOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// A net surplus of a half euro goes up, as every figure shown: 1.001 less
+// 50 % tax (500,50) plus the saving of the depreciation (500) is 1.000,50.
+TEST(InvDynWhole, ANetSurplusOfAHalfRoundsAwayFromZero)
+{
+    const InvestData d = InvEvaluated(10, 50, {{1000, {1001}}});
+    ASSERT_DOUBLE_EQ(d.NetSurplus[1][1], 1000.5);
+    EXPECT_EQ(d.InvSurplus[1][1], 1001);
+    EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalNet][1], 1001);
+}
+
+}  // namespace
