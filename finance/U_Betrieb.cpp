@@ -679,9 +679,17 @@ void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record)
     s.Fremdkapital = record.Fremdkapital;
 }
 
-bool SaveBetriebFile(const BetriebState& s)
+bool SaveBetriebFile(const BetriebState& s, QString* why)
 {
-    return rtl::WriteFileBytes(s.BetriebFileName, EncodeBetriebDatei(BetriebRecordOf(s)));
+    // Only a record that opening takes again is written.
+    const QByteArray bytes = EncodeBetriebDatei(BetriebRecordOf(s));
+    if (!DecodeBetriebFile(bytes, why))
+        return false;
+    if (rtl::WriteFileBytes(s.BetriebFileName, bytes))
+        return true;
+    if (why)
+        *why = QStringLiteral("Die Datei lässt sich an dieser Stelle nicht schreiben.");
+    return false;
 }
 
 bool LoadBetriebFile(BetriebState& s, QString* why)

@@ -167,5 +167,6 @@ void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 
 // Write or read the file BetriebFileName. A failed write keeps the old
 // file; a failed read leaves s unchanged.
-bool SaveBetriebFile(const BetriebState& s);
+// A case opening would refuse is not written; why says what is wrong.
+bool SaveBetriebFile(const BetriebState& s, QString* why = nullptr);
 bool LoadBetriebFile(BetriebState& s, QString* why = nullptr);

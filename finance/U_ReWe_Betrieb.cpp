@@ -507,9 +507,10 @@ void TFormReWe::BitBtnBetriebSpeichernClick()
     if (!dialog.Execute())
         return;  // a cancel says nothing and changes nothing
     ReWe.Betrieb.BetriebFileName = dialog.FileName;
-    const bool saved = SaveBetriebFile(ReWe.Betrieb);
+    QString why;
+    const bool saved = SaveBetriebFile(ReWe.Betrieb, &why);
     if (saved)
         ui::MarkWorkKept(this);
     ui::ShowMessage(saved ? QStringLiteral("Datei wurde gespeichert!")
-                          : QStringLiteral("Datei konnte nicht geschrieben werden!"));
+                          : QStringLiteral("Datei konnte nicht geschrieben werden!\n") + why);
 }

@@ -486,3 +486,25 @@ TEST_F(BetriebTest, FileTheEntryCouldNotHaveMadeIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// "Speichern" writes only what "Öffnen" takes again.
+TEST(BetriebSave, ACaseOpeningWouldRefuseIsNotWritten)
+{
+    QTemporaryDir dir;
+    BetriebState st;
+    st.BetriebPeriodCount = 1;
+    st.Produktion[0] = 10;
+    st.Stueckpreis[0] = 2;
+    st.Umsatz[0] = 25;  // not 10 × 2
+    st.BetriebFileName = dir.filePath(QStringLiteral("x.bkz"));
+    QString why;
+    EXPECT_FALSE(SaveBetriebFile(st, &why));
+    EXPECT_EQ(why, QStringLiteral("Periode/Betrieb 1: Absatzmenge*Preis <> Umsatz."));
+    EXPECT_FALSE(QFile::exists(st.BetriebFileName));
+    st.Umsatz[0] = 20;
+    EXPECT_TRUE(SaveBetriebFile(st));
+}
+
+}  // namespace

@@ -455,7 +455,8 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     form->BitBtnGridEingabeEnde->Click();
     script.fileName(QStringLiteral("zwei"));
     form->BitBtnBetriebSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geschrieben werden!");
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geschrieben werden!\nDie Datei lässt "
+                                     "sich an dieser Stelle nicht schreiben.");
     const ui::DialogRecord& dialog = script.shown()[script.shown().size() - 2];
     EXPECT_EQ(dialog.kind, ui::DialogKind::Save);
     EXPECT_EQ(dialog.initialDir, folder);
