@@ -1,8 +1,10 @@
 #include "finance/U_Afa.h"
 
 #include "finance/allg_fkt.h"
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,10 +78,10 @@ double afaCents(double v)
     return rtl::AsShown(v, 2);
 }
 
-// The amount between two book values as the table shows them.
-double afaShownStep(double before, double after, int decimals)
+// A money cell of a comparison table in the table's decimals.
+QString afaMoneyCell(int width, int decimals, double v)
 {
-    return rtl::AsShown(before, decimals) - rtl::AsShown(after, decimals);
+    return rtl::Format(rtl::AmountPattern(width, decimals, 'm'), {v});
 }
 
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
@@ -129,11 +131,12 @@ void afaPanel6(const AfaState& s, AfaOutput& out, const QString& taxCaption)
 {
     const double n = s.CmpLife;
     const QString v61 = afaF("%15.2m", {s.CmpCost});
-    const QString v62 = afaF("%15.2n", {s.CmpRate}) + QStringLiteral(" %");
-    const QString v63 = afaF("%15.2n", {s.AfaTaxRate}) + QStringLiteral(" %");
+    // Typed rates read as typed (33,125 %, not 33,13 %).
+    const QString v62 = rtl::TypedFigureText(s.CmpRate, 2, 'n', 15) + QStringLiteral(" %");
+    const QString v63 = rtl::TypedFigureText(s.AfaTaxRate, 2, 'n', 15) + QStringLiteral(" %");
     const QString v64 = afaF("%15d", {s.CmpLife}) + QStringLiteral(" Jahre");
     const QString v65 = afaF("%15.2n", {n > 0 ? 100 / n : 0.0}) + QStringLiteral(" %");
-    const QString v66 = afaF("%15.2n", {s.AfaDiscountRate}) + QStringLiteral(" %");
+    const QString v66 = rtl::TypedFigureText(s.AfaDiscountRate, 2, 'n', 15) + QStringLiteral(" %");
     out.panel6 = {v61, v62, v63, v64, v65, v66};
     out.pairs = {QStringLiteral("Anschaffungswert:     "),
                  v61,
@@ -236,6 +239,14 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     if (cost < 0)
         return refuse("Der Anschaffungswert darf nicht negativ sein!\nBitte korrigieren !",
                       AfaField::Cost);
+    // A plan that ends at the memorandum value of 1 € cannot book less;
+    // the comparison books what shows at least as a cent.
+    const bool memorandum = item != AfaItemComparison && item != AfaItemEffect;
+    if (rtl::AsShown(cost, 2) < (memorandum ? 1.0 : 0.01))
+        return AfaInputError{QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"
+                                            "Bitte korrigieren !")
+                                 .arg(afaF("%.2m", {memorandum ? 1.0 : 0.01})),
+                             AfaField::Cost};
     s.AfaCost = cost;
 
     int life = 0;
@@ -250,7 +261,7 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         return refuse("Die Nutzungsdauer darf höchstens 10 Jahre \n"
                       "und muss mindestens 1 Jahr betragen! \n"
                       "          Bitte korrigieren !  ",
-                      std::nullopt);
+                      AfaField::Life);  // the keys go to the refused field
     if (life == 0)
         return refuse(" Die Nutzungsdauer muß größer als 0 sein !\n     Bitte korrigieren ! ",
                       AfaField::Life);
@@ -294,6 +305,12 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         s.CmpCost = s.AfaCost;
         s.CmpLife = s.AfaLife;
         s.CmpRate = s.AfaRate;
+        // The effect on taxes needs both rates: an empty one is named, never
+        // taken as 0.
+        if (item == AfaItemEffect && rtl::Trim(e.tax).isEmpty())
+            return refuse("Bitte den Gewinnsteuersatz eingeben!", AfaField::Tax);
+        if (item == AfaItemEffect && rtl::Trim(e.discount).isEmpty())
+            return refuse("Bitte den Kalkulationszinsfuß eingeben!", AfaField::Discount);
         auto readPercent = [](QString& text, double& value) {
             if (text.isEmpty() || text == QStringLiteral(" "))
                 text = QStringLiteral("0");
@@ -416,7 +433,7 @@ AfaOutput FillDegressiveTable(AfaState& s)
     afaFillPlan(s, out.table, [&](int, double book) { return book * s.AfaRate / 100; });
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
-    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
     out.pairs << out.caption3 << out.value3;
     return out;
 }
@@ -446,7 +463,7 @@ AfaOutput FillMixedTable(AfaState& s)
     out.table.set(4, n + 1, QStringLiteral(" linear"));
     out.table.set(4, n + 2, QStringLiteral(" "));
     afaPlanSummary(s, out);
-    out.value3 = afaF("%10.2n", {s.AfaRate}) + QStringLiteral(" %");
+    out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
     out.pairs << out.caption3 << out.value3;
     return out;
 }
@@ -484,7 +501,9 @@ AfaOutput FillDigitalTable(AfaState& s)
 {
     AfaOutput out;
     const int n = s.AfaLife;
-    s.AfaDegressionAmount = afaCents(s.AfaCost / (n / 2.0 * (n + 1)));
+    // The exact degression amount: each year books its own multiple of it
+    // to the cent, never a multiple of a rounded one.
+    s.AfaDegressionAmount = s.AfaCost / (n / 2.0 * (n + 1));
     out.table = afaPlanGrid(n, 4);
     afaFillPlan(s, out.table, [&](int k, double) { return (n - k + 1) * s.AfaDegressionAmount; });
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
@@ -562,7 +581,6 @@ AfaOutput FillComparisonTable(AfaState& s)
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
     const int n = s.CmpLife;
     const double K = s.CmpCost;
-    const double a = K / n;
     AfaTable& t = out.table;
     t.colCount = 7;
     t.rowCount = n + 3;
@@ -581,46 +599,46 @@ AfaOutput FillComparisonTable(AfaState& s)
         t.set(c, 0, QString::fromLatin1(heads[c][0]));
         t.set(c, 1, QString::fromLatin1(heads[c][1]));
     }
-    double degBook = K, mixBook = K;
+    // Each figure is its own exact value rounded once: the amounts are not
+    // the steps between the book values shown.
+    double amounts[3][AfaMaxLife] = {}, books[3][AfaMaxLife] = {};
+    rtl::AmountDecimals cents;
+    cents << K;
+    for (int m = 0; m < 3; ++m) {
+        double paid = 0;
+        for (int k = 1; k <= n; ++k) {
+            amounts[m][k - 1] = EffectAmount(s, m, k);
+            paid += amounts[m][k - 1];
+            // The last year leaves nothing, not the noise of the sum.
+            books[m][k - 1] = k == n ? 0.0 : K - paid;
+            cents << amounts[m][k - 1] << books[m][k - 1];
+        }
+    }
+    const int dec = cents.Decimals();
     for (int k = 1; k <= n; ++k) {
-        const double deg = CmpDegressiveAmount(s, k);
-        const double mix = s.MixedAmounts[k - 1];
-        const double degBefore = degBook, mixBefore = mixBook;
-        degBook -= deg;
-        mixBook -= mix;
         const int r = k + 1;
-        // Whole euros: each year's amount is the step between the book
-        // values shown, so the amounts add up to the sum row.
         t.set(0, r, afaF("%4d", {k}));
-        t.set(1, r, afaF("%18.0m", {afaShownStep(K - (k - 1) * a, K - k * a, 0)}));
-        t.set(2, r, afaF("%30.0m", {K - k * a}));
-        t.set(3, r, afaF("%18.0m", {afaShownStep(degBefore, degBook, 0)}));
-        t.set(4, r, afaF("%30.0m", {degBook}));
-        t.set(5, r, afaF("%18.0m", {afaShownStep(mixBefore, mixBook, 0)}));
-        t.set(6, r, afaF("%30.0m", {mixBook}));
+        // Columns: linear, degressive, mixed; amount then book value.
+        for (int m = 0; m < 3; ++m) {
+            const int c = 1 + 2 * m;
+            t.set(c, r, afaMoneyCell(18, dec, amounts[m][k - 1]));
+            t.set(c + 1, r, afaMoneyCell(30, dec, books[m][k - 1]));
+        }
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
     for (int c = 1; c < 7; ++c)
-        t.set(c, n + 2, c % 2 ? afaF("%18.0m", {K}) : QStringLiteral(" "));
+        t.set(c, n + 2, c % 2 ? afaMoneyCell(18, dec, K) : QStringLiteral(" "));
     return out;
 }
 
 double ComparisonAmountShown(const AfaState& s, int method, int k)
 {
-    double before = s.CmpCost;
-    for (int j = 1; j < k; ++j)
-        before -= EffectAmount(s, method, j);
-    return afaShownStep(before, before - EffectAmount(s, method, k), 0);
+    return EffectAmount(s, method, k);
 }
 
 double ComparisonReductionShown(const AfaState& s, int method, int k)
 {
-    double before = 0;
-    for (int j = 1; j < k; ++j)
-        before += EffectAmount(s, method, j);
-    const double after = before + EffectAmount(s, method, k);
-    const double t = s.AfaTaxRate;
-    return afaShownStep(after * t / 100, before * t / 100, 0);
+    return EffectAmount(s, method, k) * s.AfaTaxRate / 100;
 }
 
 AfaOutput FillTaxComparisonTable(AfaState& s)
@@ -652,26 +670,40 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         g.set(c + 1, 2, QStringLiteral(" mind."));
         g.set(c + 2, 2, QStringLiteral(" St.mind"));
     }
-    // The sums are those of the amounts as shown (whole euros).
-    // Each year's reduction is the step between the running totals shown,
-    // so that every group's reductions add up to the cost times the rate.
+    // Each figure is its exact value rounded once; the sums are the exact
+    // sums (the cost, the cost times the rate, the present values).
+    std::vector<std::array<double, 9>> rows(n);
     double sums[9] = {};
+    rtl::AmountDecimals cents;
     for (int k = 1; k <= n; ++k) {
-        g.set(0, k + 2, afaF("%6d", {k}));
         for (int m = 0; m < 3; ++m) {
             const double amount = ComparisonAmountShown(s, m, k);
             const double reduction = ComparisonReductionShown(s, m, k);
             const double values[3] = {amount, reduction, reduction / PowerN(k, q)};
-            const int c = 1 + 3 * m;
             for (int v = 0; v < 3; ++v) {
-                sums[c - 1 + v] += rtl::AsShown(values[v], 0);
-                g.set(c + v, k + 2, afaF("%14.0m", {values[v]}));
+                rows[k - 1][3 * m + v] = values[v];
+                sums[3 * m + v] += values[v];
             }
         }
     }
+    for (int m = 0; m < 3; ++m) {
+        sums[3 * m] = s.CmpCost;
+        sums[3 * m + 1] = s.CmpCost * s.AfaTaxRate / 100;
+    }
+    for (const auto& row : rows)
+        for (double v : row)
+            cents << v;
+    for (double v : sums)
+        cents << v;
+    const int dec = cents.Decimals();
+    for (int k = 1; k <= n; ++k) {
+        g.set(0, k + 2, afaF("%6d", {k}));
+        for (int c = 1; c < 10; ++c)
+            g.set(c, k + 2, afaMoneyCell(14, dec, rows[k - 1][c - 1]));
+    }
     g.set(0, n + 3, QStringLiteral(" Summe"));
     for (int c = 1; c < 10; ++c)
-        g.set(c, n + 3, afaF("%14.0m", {sums[c - 1]}));
+        g.set(c, n + 3, afaMoneyCell(14, dec, sums[c - 1]));
     return out;
 }
 
@@ -680,8 +712,10 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
 void ComputeEffectBase(AfaState& s)
 {
     const double a = s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0;
-    s.EffRevenue = rtl::Int(15 * a);
-    s.EffOtherExpense = rtl::Int((s.EffLossCase ? 14.25 : 10.5) * a);
+    // Whole euros of the figures the typed cost gives: 15 × 1000 / 3 is
+    // 5000, not the 4999,999... of its binary quotient.
+    s.EffRevenue = rtl::Int(rtl::AsShown(15 * a, 10));
+    s.EffOtherExpense = rtl::Int(rtl::AsShown((s.EffLossCase ? 14.25 : 10.5) * a, 10));
     s.AfaBookValue = s.CmpCost;
     s.EffProfitTotal = s.EffTaxTotal = s.EffAfterTaxTotal = s.EffPresentValueTotal = 0;
 }
@@ -732,21 +766,34 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
         g.set(4, 0, QStringLiteral(" GuV vor"));
         g.set(6, 0, QStringLiteral(" GuV nach"));
     }
-    // Each row adds up in whole euros as shown (profit = revenue - expense
-    // - depreciation, after tax = profit - tax), and the sums are those of
-    // the rows as shown.
+    // Every figure is its exact value rounded once (profit, tax, present
+    // value from the exact depreciation), every sum the exact sum rounded
+    // once: the same total tax whichever method, only its timing differs.
+    std::vector<std::array<double, 7>> rows(n);
     double sums[7] = {};
+    rtl::AmountDecimals cents;
     for (int k = 1; k <= n; ++k) {
-        const double d = ComparisonAmountShown(s, method, k);
-        const double G = rtl::AsShown(R, 0) - rtl::AsShown(S, 0) - d;
-        const double T = rtl::AsShown(G > 0 ? G * t / 100 : 0, 0);
+        const double d = EffectAmount(s, method, k);
+        const double G = R - S - d;
+        const double T = G > 0 ? G * t / 100 : 0;
         const double pv = T / PowerN(k, q);
-        const double values[7] = {R, S, d, G, T, G - T, pv};
+        rows[k - 1] = {R, S, d, G, T, G - T, pv};
+        for (int c = 0; c < 7; ++c)
+            sums[c] += rows[k - 1][c];
+    }
+    sums[0] = n * R;
+    sums[1] = n * S;
+    sums[2] = s.CmpCost;
+    for (const auto& row : rows)
+        for (double v : row)
+            cents << v;
+    for (double v : sums)
+        cents << v;
+    const int dec = cents.Decimals();
+    for (int k = 1; k <= n; ++k) {
         g.set(0, k + 1, afaF("%4d", {k}));
-        for (int c = 0; c < 7; ++c) {
-            sums[c] += rtl::AsShown(values[c], 0);
-            g.set(c + 1, k + 1, afaF("%18.0m", {values[c]}));
-        }
+        for (int c = 0; c < 7; ++c)
+            g.set(c + 1, k + 1, afaMoneyCell(18, dec, rows[k - 1][c]));
     }
     s.EffProfitTotal = sums[3];
     s.EffTaxTotal = sums[4];
@@ -754,7 +801,7 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     s.EffPresentValueTotal = sums[6];
     g.set(0, n + 2, QStringLiteral(" Summe"));
     for (int c = 0; c < 7; ++c)
-        g.set(c + 1, n + 2, afaF("%18.0m", {sums[c]}));
+        g.set(c + 1, n + 2, afaMoneyCell(18, dec, sums[c]));
     return out;
 }
 

@@ -149,10 +149,8 @@ void ComputeMixedAmounts(AfaState& s);
 // whole remaining book value in the last year when wholeRestInLastYear.
 double CmpDegressiveAmount(const AfaState& s, int k, bool wholeRestInLastYear = true);
 // Year k's amount of a method (0 linear, 1 degressive, 2 mixed; the mixed
-// amounts computed) and its tax reduction as the comparison tables show
-// them in whole euros: each the step between the running totals shown, so
-// they add up to the cost and to the cost times the tax rate. The charts
-// draw these figures.
+// amounts computed) and its tax reduction, exact: the comparison tables
+// show each rounded once and the charts draw them.
 double ComparisonAmountShown(const AfaState& s, int method, int k);
 double ComparisonReductionShown(const AfaState& s, int method, int k);
 AfaOutput FillComparisonTable(AfaState& s);

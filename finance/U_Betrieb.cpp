@@ -1,6 +1,7 @@
 #include "finance/U_Betrieb.h"
 
 #include "finance/allg_fkt.h"
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -104,6 +105,34 @@ int betriebImpossibleColumn(const Figures& f, int i)
     return 0;
 }
 
+// The name of an input column (1 … 7) in a message.
+QString betriebColumnName(int c)
+{
+    static const char* const names[] = {"Produktion (Stück)", "Faktoreinsatz", "Stückpreis",
+                                        "Umsatz/Erträge",     "Gesamtaufwand", "Eigenkapital",
+                                        "Fremdkapital"};
+    return c >= 1 && c <= 7 ? QString::fromUtf8(names[c - 1]) : QString();
+}
+
+// Why the text of a cell is refused: it names the cell and what it needs.
+QString betriebCellMessage(int c, int period, const QString& text)
+{
+    const QString cell =
+        QStringLiteral("%1 (Periode/Betrieb %2)").arg(betriebColumnName(c)).arg(period);
+    double v = 0;
+    const bool number = rtl::TryStrToFloat(rtl::Trim(text), v) && std::isfinite(v);
+    if (number && v < 0)
+        return cell + QStringLiteral(": darf nicht negativ sein!");
+    if ((c == 3 || c == 4) && number && v > BetriebMaxTurnover)
+        return cell + QStringLiteral(": höchstens ") +
+               rtl::Format(QStringLiteral("%.0n"), {BetriebMaxTurnover}) + QStringLiteral("!");
+    const bool money = c >= 5;
+    if (number)  // a figure with decimals, or beyond the whole numbers held
+        return cell + (money ? QStringLiteral(": bitte in ganzen Euro (ohne Cent) eingeben!")
+                             : QStringLiteral(": bitte als ganze Zahl eingeben!"));
+    return cell + QStringLiteral(": keine gültige Zahl!");
+}
+
 constexpr int kBetriebOffPrice = 4;
 constexpr int kBetriebOffTurnover = 44;
 constexpr int kBetriebOffWholes = 84;  // five arrays of five Int32
@@ -127,6 +156,28 @@ void ClearBetriebData(BetriebState& s)
     s.Stueckpreis = {};
     s.Umsatz = {};
     s.BetriebPeriodCount = 0;
+}
+
+int BetriebFirstPeriodLost(const BetriebState& s, int count)
+{
+    const int held = std::clamp<int>(s.BetriebPeriodCount, 0, BetriebMaxPeriods);
+    for (int i = std::max(count, 0); i < held; ++i)
+        if (s.Produktion[i] || s.Faktoreinsatz[i] || s.Gesamtaufwand[i] || s.Eigenkapital[i] ||
+            s.Fremdkapital[i] || s.Stueckpreis[i] != 0 || s.Umsatz[i] != 0)
+            return i + 1;
+    return 0;
+}
+
+void LowerBetriebCount(BetriebState& s, int count)
+{
+    const int keep = std::clamp(count, 0, BetriebMaxPeriods);
+    for (int i = keep; i < BetriebMaxPeriods; ++i) {
+        s.Produktion[i] = s.Faktoreinsatz[i] = s.Gesamtaufwand[i] = 0;
+        s.Eigenkapital[i] = s.Fremdkapital[i] = 0;
+        s.Stueckpreis[i] = s.Umsatz[i] = 0;
+    }
+    s.BetriebPeriodCount = std::min<int>(s.BetriebPeriodCount, keep);
+    s.SensitivityPeriod = std::clamp<int>(s.SensitivityPeriod, 1, std::max(1, keep));
 }
 
 // --- input grid --------------------------------------------------------------
@@ -189,16 +240,13 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
             failed = 6;
         else if (!betriebWholeCell(betriebCell(row, 7), in.Fremdkapital[i]))
             failed = 7;
+        if (!failed)
+            failed = betriebImpossibleColumn(in, i);
         if (failed) {
             s.BetriebInputOk = false;
             result.period = k;
             result.col = failed;
-            return result;
-        }
-        if (const int c = betriebImpossibleColumn(in, i)) {
-            s.BetriebInputOk = false;
-            result.period = k;
-            result.col = c;
+            result.message = betriebCellMessage(failed, k, betriebCell(row, failed));
             return result;
         }
     }
@@ -301,6 +349,12 @@ BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
     t.colWidths = {{0, 150}};
     t.set(0, 0, QStringLiteral(" Periode/Betrieb "));
     const QString n = QStringLiteral("%18.0n");
+    // The amounts show cents as soon as one of them carries them.
+    rtl::AmountDecimals cents;
+    for (int i = 0; i < count && i < BetriebMaxPeriods; ++i)
+        cents << s.Umsatz[i] << s.Gesamtaufwand[i] << s.Gewinn[i] << s.Eigenkapital[i]
+              << s.Fremdkapital[i] << s.Gesamtkapital[i];
+    const QString money = rtl::AmountPattern(18, cents.Decimals());
     const QStringList rowTitles = {
         QStringLiteral("  PRODUKTIONSMENGE"),
         QStringLiteral(" FAKTOREINSATZ (Menge)"),
@@ -318,12 +372,12 @@ BetriebTable BetriebSummaryTable(const BetriebState& s, const QString& curLabel)
         t.set(k, 0, rtl::Format(n, {k}));
         t.set(k, 1, rtl::Format(n, {s.Produktion[i]}));
         t.set(k, 2, rtl::Format(n, {s.Faktoreinsatz[i]}));
-        t.set(k, 3, rtl::Format(n, {s.Umsatz[i]}));
-        t.set(k, 4, rtl::Format(n, {s.Gesamtaufwand[i]}));
-        t.set(k, 5, rtl::Format(n, {s.Gewinn[i]}));
-        t.set(k, 6, rtl::Format(n, {s.Eigenkapital[i]}));
-        t.set(k, 7, rtl::Format(n, {s.Fremdkapital[i]}));
-        t.set(k, 8, rtl::Format(n, {s.Gesamtkapital[i]}));
+        t.set(k, 3, rtl::Format(money, {s.Umsatz[i]}));
+        t.set(k, 4, rtl::Format(money, {s.Gesamtaufwand[i]}));
+        t.set(k, 5, rtl::Format(money, {s.Gewinn[i]}));
+        t.set(k, 6, rtl::Format(money, {s.Eigenkapital[i]}));
+        t.set(k, 7, rtl::Format(money, {s.Fremdkapital[i]}));
+        t.set(k, 8, rtl::Format(money, {s.Gesamtkapital[i]}));
     }
     return out;
 }
@@ -442,7 +496,14 @@ BetriebTable RoiSensitivityTable(BetriebState& s, const QString& curLabel)
         return roi == 0 ? QStringLiteral(" entfällt")
                         : rtl::Format(QStringLiteral("%14.2n"), {roi});
     };
-    const QString q = QStringLiteral("%30.0n");
+    // Cents as soon as one amount of the table carries them (75 % of 795 is
+    // 596,25, not 596).
+    rtl::AmountDecimals cents;
+    for (int v = 75; v <= 125; v += 5) {
+        const RoiVariation x = BetriebRoiVariation(s, k, v);
+        cents << x.turnover << x.expense << x.capital;
+    }
+    const QString q = rtl::AmountPattern(30, cents.Decimals());
     for (int v = 75, r = 2; v <= 125; v += 5, ++r) {
         const RoiVariation x = BetriebRoiVariation(s, k, v);
         t.set(0, r, rtl::Format(QStringLiteral("%10d"), {v}) + QStringLiteral(" %"));
@@ -550,17 +611,25 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record)
     return r.Bytes();
 }
 
-std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
+std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes, QString* why)
 {
+    const auto refuse = [why](const QString& reason) -> std::optional<TBetriebDatei> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
     const qsizetype records = bytes.size() / BetriebRecordSize;
     if (records == 0 || bytes.size() % BetriebRecordSize != 0)
-        return std::nullopt;
+        return refuse(
+            QStringLiteral("Die Datei ist leer oder keine vollständige Kennzahlendatei."));
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid((records - 1) * BetriebRecordSize, BetriebRecordSize));
     TBetriebDatei d;
     d.count = r.Int32(0);
     if (d.count < 1 || d.count > BetriebMaxPeriods)
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Zahl der Perioden/Betriebe muss zwischen 1 und %1 "
+                                     "liegen.")
+                          .arg(BetriebMaxPeriods));
     for (int j = 0; j < BetriebMaxPeriods; ++j) {
         d.Stueckpreis[j] = r.Double(kBetriebOffPrice + 8 * j);
         d.Umsatz[j] = r.Double(kBetriebOffTurnover + 8 * j);
@@ -573,22 +642,28 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes)
     // quantity times price in whole cents (within the bound) where both are given.
     for (int j = 0; j < BetriebMaxPeriods; ++j)
         if (!std::isfinite(d.Stueckpreis[j]) || !std::isfinite(d.Umsatz[j]))
-            return std::nullopt;
+            return refuse(QStringLiteral("Die Datei enthält Preise oder Umsätze, die keine "
+                                         "Zahlen sind."));
     for (int j = 0; j < d.count; ++j) {
-        if (betriebImpossibleColumn(d, j) != 0)
-            return std::nullopt;
+        if (const int c = betriebImpossibleColumn(d, j))
+            return refuse(QStringLiteral("%1 (Periode/Betrieb %2) ist negativ oder zu groß.")
+                              .arg(betriebColumnName(c))
+                              .arg(j + 1));
         const double quantity = d.Produktion[j];
         const double price = d.Stueckpreis[j];
         const double product = quantity * price;
         if (product * d.Umsatz[j] != 0 && !betriebSameCents(product, d.Umsatz[j]))
-            return std::nullopt;
+            return refuse(
+                QStringLiteral("Periode/Betrieb %1: Absatzmenge*Preis <> Umsatz.").arg(j + 1));
         if (price > 0 && quantity > 0 && d.Umsatz[j] > BetriebMaxTurnover)
-            return std::nullopt;
+            return refuse(
+                QStringLiteral("Periode/Betrieb %1: Absatzmenge*Preis ist zu groß.").arg(j + 1));
     }
     BetriebState figures;
     ApplyBetriebRecord(figures, d);
     if (!BetriebFiguresFinite(figures))
-        return std::nullopt;
+        return refuse(QStringLiteral("Die Zahlen der Datei ergeben keine berechenbaren "
+                                     "Kennzahlen."));
     return d;
 }
 
@@ -604,17 +679,28 @@ void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record)
     s.Fremdkapital = record.Fremdkapital;
 }
 
-bool SaveBetriebFile(const BetriebState& s)
+bool SaveBetriebFile(const BetriebState& s, QString* why)
 {
-    return rtl::WriteFileBytes(s.BetriebFileName, EncodeBetriebDatei(BetriebRecordOf(s)));
+    // Only a record that opening takes again is written.
+    const QByteArray bytes = EncodeBetriebDatei(BetriebRecordOf(s));
+    if (!DecodeBetriebFile(bytes, why))
+        return false;
+    if (rtl::WriteFileBytes(s.BetriebFileName, bytes))
+        return true;
+    if (why)
+        *why = QStringLiteral("Die Datei lässt sich an dieser Stelle nicht schreiben.");
+    return false;
 }
 
-bool LoadBetriebFile(BetriebState& s)
+bool LoadBetriebFile(BetriebState& s, QString* why)
 {
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(s.BetriebFileName, bytes))
+    if (!rtl::ReadFileBytes(s.BetriebFileName, bytes)) {
+        if (why)
+            *why = QStringLiteral("Die Datei ist nicht vorhanden oder nicht lesbar.");
         return false;
-    const std::optional<TBetriebDatei> d = DecodeBetriebFile(bytes);
+    }
+    const std::optional<TBetriebDatei> d = DecodeBetriebFile(bytes, why);
     if (!d)
         return false;
     ApplyBetriebRecord(s, *d);

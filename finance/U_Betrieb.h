@@ -76,6 +76,12 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
 // either text is no number.
 QString BetriebTurnoverCell(const QString& quantity, const QString& price);
 
+// The first period above count that holds a figure (1-based), or 0: what
+// a count lowered to count would drop.
+int BetriebFirstPeriodLost(const BetriebState& s, int count);
+// Lowers the count to count; the periods above it are emptied.
+void LowerBetriebCount(BetriebState& s, int count);
+
 // --- evaluation --------------------------------------------------------------
 
 void ComputeBetriebKennzahlen(BetriebState& s);
@@ -155,10 +161,12 @@ QByteArray EncodeBetriebDatei(const TBetriebDatei& record);
 // refuses: a count outside 1 … 5, figures that are not finite or give no
 // finite key figure, a figure below 0, a price or turnover above the bound,
 // a turnover other than quantity times price.
-std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes);
+// why, when given, receives the reason of a refusal.
+std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes, QString* why = nullptr);
 void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record);
 
 // Write or read the file BetriebFileName. A failed write keeps the old
 // file; a failed read leaves s unchanged.
-bool SaveBetriebFile(const BetriebState& s);
-bool LoadBetriebFile(BetriebState& s);
+// A case opening would refuse is not written; why says what is wrong.
+bool SaveBetriebFile(const BetriebState& s, QString* why = nullptr);
+bool LoadBetriebFile(BetriebState& s, QString* why = nullptr);

@@ -3,6 +3,7 @@
 #include "finance/U_InvDyn.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <algorithm>
@@ -52,14 +53,11 @@ void exkursHeads(InvGridTable& t, const QStringList& head0, const QStringList& h
     }
 }
 
-// The detail tables are interest accounts: each year's interest is booked
-// to the cent and the balance follows from the amounts booked. A plan
-// whose exact balance ends at 0 (the capital value, annuity and internal
-// rate plans) closes exactly: its last year takes what is left.
-double exkursBooked(double v)
-{
-    return rtl::AsShown(v, 2);
-}
+// The detail tables are interest accounts worked out exactly: each figure
+// is its true value (interest the rate times the balance, the balance what
+// the surpluses leave), shown rounded once. A plan whose exact balance ends
+// at 0 (the capital value, annuity and internal rate plans) closes: its
+// last repayment is the debt left, and no rounding lands in the interest.
 
 // Whether the plan's exact end is 0, up to what the search of the internal
 // rate leaves.
@@ -70,17 +68,16 @@ bool exkursPlanCloses(double exactEnd, double start)
 
 // Final value and capital value tables: the balance grows by the surplus
 // plus interest on it, credit interest on a credit and debit interest on a
-// debt, at rate r. book rounds each amount booked.
-template <class Book>
-void exkursCompoundBy(const InvestData& d, InvDetailData& x, int a, double start, double r,
-                      bool closes, Book book)
+// debt, at rate r. closing: the exact plan of this kind ends at 0.
+void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r,
+                    bool closing)
 {
     const int n = InvYearsInUse(d);
-    x.DetailBalance[a][0] = book(start);
+    x.DetailBalance[a][0] = start;
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
-        const double interest = t == n && closes ? -(b + s) : book(b * r / 100);
+        const double interest = b * r / 100;
         double next = 0;
         x.CreditInterest[a][t] = x.ReinvestedSurplus[a][t] = x.CreditBalance[a][t] = 0;
         x.DebitInterest[a][t] = x.DetailRepayment[a][t] = x.RemainingDebt[a][t] = 0;
@@ -88,28 +85,21 @@ void exkursCompoundBy(const InvestData& d, InvDetailData& x, int a, double start
             x.CreditInterest[a][t] = interest;
             x.ReinvestedSurplus[a][t] = s + interest;
             next = b + x.ReinvestedSurplus[a][t];
-            x.CreditBalance[a][t] = next;
         } else {
             x.DebitInterest[a][t] = interest;
             x.DetailRepayment[a][t] = s + interest;
             next = b + x.DetailRepayment[a][t];
-            (next >= 0 ? x.CreditBalance : x.RemainingDebt)[a][t] = next;
         }
+        if (t == n && closing && exkursPlanCloses(next, start)) {
+            // The repayment closes the plan: what was owed, not the noise.
+            next = 0;
+            if (b < 0)
+                x.DetailRepayment[a][t] = -b;
+        }
+        (next >= 0 ? x.CreditBalance : x.RemainingDebt)[a][t] = next;
         x.DetailBalance[a][t] = next;
     }
     x.FinalValue[a] = x.RemainingDebt[a][n] != 0 ? x.RemainingDebt[a][n] : x.CreditBalance[a][n];
-}
-
-// closing: the exact plan of this kind ends at 0.
-void exkursCompound(const InvestData& d, InvDetailData& x, int a, double start, double r,
-                    bool closing)
-{
-    bool closes = false;
-    if (closing) {
-        exkursCompoundBy(d, x, a, start, r, false, [](double v) { return v; });
-        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], start);
-    }
-    exkursCompoundBy(d, x, a, start, r, closes, exkursBooked);
 }
 
 void exkursClearCompound(InvDetailData& x)
@@ -123,19 +113,16 @@ void exkursClearCompound(InvDetailData& x)
 
 // Annuity and internal-rate tables: the debt earns interest at r, the
 // surplus less the withdrawal repays it; a shortfall is borrowed anew.
-template <class Book>
-void exkursRepayBy(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
-                   bool closes, Book book)
+void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
+                 bool closing)
 {
     const int n = InvYearsInUse(d);
-    const double w = book(withdrawal);
+    const double w = withdrawal;
     x.DetailBalance[a][0] = d.InvestSum[a];
     for (int t = 1; t <= n; ++t) {
         const double b = x.DetailBalance[a][t - 1];
         const double s = d.InvSurplus[a][t];
-        double interest = book(b * r / 100);
-        if (t == n && closes)
-            interest = s - w - b;  // what is left repays the debt to 0
+        const double interest = b * r / 100;
         x.DetailInterest[a][t] = interest;
         if (interest + w <= s) {
             x.DetailRepayment[a][t] = s - interest - w;
@@ -145,20 +132,18 @@ void exkursRepayBy(const InvestData& d, InvDetailData& x, int a, double r, doubl
             x.DetailRepayment[a][t] = 0;
         }
         // The sign stays: repaying more than is owed leaves a credit.
-        x.DetailBalance[a][t] =
+        double next =
             x.NewBorrowing[a][t] <= 0 ? b - x.DetailRepayment[a][t] : b + x.NewBorrowing[a][t];
+        if (t == n && closing && exkursPlanCloses(next, d.InvestSum[a])) {
+            // The last repayment is the debt left: the plan closes.
+            next = 0;
+            if (b > 0) {
+                x.DetailRepayment[a][t] = b;
+                x.NewBorrowing[a][t] = 0;
+            }
+        }
+        x.DetailBalance[a][t] = next;
     }
-}
-
-void exkursRepay(const InvestData& d, InvDetailData& x, int a, double r, double withdrawal,
-                 bool closing)
-{
-    bool closes = false;
-    if (closing) {
-        exkursRepayBy(d, x, a, r, withdrawal, false, [](double v) { return v; });
-        closes = exkursPlanCloses(x.DetailBalance[a][InvYearsInUse(d)], d.InvestSum[a]);
-    }
-    exkursRepayBy(d, x, a, r, withdrawal, closes, exkursBooked);
 }
 
 void exkursClearRepay(InvDetailData& x)
@@ -173,7 +158,7 @@ void exkursClearRepay(InvDetailData& x)
 void exkursYearZero(InvGridTable& g, const InvestData& d, int a)
 {
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 5; ++c)
         InvSetCell(g, c, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 6, 2, exkursF("%12.2n", std::abs(double(d.PurchaseOutlay[a]))));
@@ -184,6 +169,15 @@ QString exkursRateText(double rate)
     return exkursF("%14.2n", rate) + QStringLiteral(" %");
 }
 
+// The rate the interest is charged at: as typed, or the rate after tax
+// (a result) with two decimals.
+QString exkursChargedRate(const InvestData& d, int width)
+{
+    const double r = InvEffectiveRate(d);
+    return d.TaxActive ? exkursF(width == 14 ? "%14.2n" : "%5.2n", r)
+                       : rtl::TypedFigureText(r, 2, 'n', width);
+}
+
 // The common head of the final value, annuity and payback tables.
 void exkursHead(const InvestData& d, InvDetailView& v)
 {
@@ -192,7 +186,7 @@ void exkursHead(const InvestData& d, InvDetailView& v)
     v.taxHead = true;
     v.depreciationText =
         d.DepreciationMethod == 1 ? QStringLiteral("  linear ") : QStringLiteral("geom.-degressiv");
-    v.taxText = exkursF("%5.2n", d.TaxRate) + QStringLiteral(" %");
+    v.taxText = rtl::TypedFigureText(d.TaxRate, 2, 'n', 5) + QStringLiteral(" %");
 }
 
 QString exkursPaybackText(bool reached, double payback, const QString& pattern,
@@ -240,7 +234,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", x.DebitInterest[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CreditInterest[a][t]));
         InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
@@ -257,8 +251,7 @@ InvDetailView ShowFinalValueTable(const InvestData& d, InvDetailData& x)
 QStringList FinalValueLines(const InvestData& d, const InvDetailData& x)
 {
     const int a = InvAlternativeOnView(d);
-    return {QStringLiteral("Bei einem Kalkulationszinsfuß von ") +
-                exkursF("%5.2n", InvEffectiveRate(d)) +
+    return {QStringLiteral("Bei einem Kalkulationszinsfuß von ") + exkursChargedRate(d, 5) +
                 QStringLiteral(" % beträgt das Endkapital einschließlich"),
             QStringLiteral("Überschüssen und Zinseszinsen nach ") + exkursD("%2d", d.InvYears) +
                 QStringLiteral(" Jahren ") + exkursF("%12.2m", x.FinalValue[a]) +
@@ -301,7 +294,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
                 {" ", " ", " ", " ", " Kapitalwertes ", " Restschuld "});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     InvSetCell(g, 2, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 3, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 4, 2, exkursF("%12.2n", std::abs(d.CapitalValue[a])));
@@ -309,7 +302,7 @@ InvDetailView ShowCapitalValueTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", std::abs(x.DebitInterest[a][t])));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailRepayment[a][t]));
         InvSetCell(g, 4, row, QStringLiteral(" "));
@@ -341,7 +334,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
-    v.valueText = exkursRateText(r);
+    v.valueText = exkursChargedRate(d, 14) + QStringLiteral(" %");
     v.table =
         InvNewGrid(QStringLiteral("BERECHNUNGEN ZUR ANNUITÄTENMETHODE"), n + 3, 7, 2, 0, 120, {50});
     exkursHeads(v.table,
@@ -353,7 +346,7 @@ InvDetailView ShowAnnuityTable(const InvestData& d, InvDetailData& x)
     for (int t = 1; t <= n; ++t) {
         const int row = t + 2;
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 2, row, exkursF("%12.2n", d.InvAnnuity[a]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.DetailInterest[a][t]));
         InvSetCell(g, 4, row, exkursF("%12.2n", x.NewBorrowing[a][t]));
@@ -409,7 +402,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
     InvDetailView v;
     exkursHead(d, v);
     v.valueCaption = QStringLiteral("Kalkulationszinsfuß:");
-    v.valueText = exkursRateText(InvEffectiveRate(d));
+    v.valueText = exkursChargedRate(d, 14) + QStringLiteral(" %");
     v.table = InvNewGrid(QStringLiteral("AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)"), n + 3, 8, 3, 0,
                          120, {50});
     InvGridTable& g = v.table;
@@ -427,10 +420,10 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         x.NetCumSurplusMin = std::min(x.NetCumSurplusMin, p + d.CumSurplus[a][t]);
         x.NetCumPresentValueMin = std::min(x.NetCumPresentValueMin, p + d.CumPresentValue[a][t]);
         InvSetCell(g, 0, row, exkursD("%2d", t));
-        InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursD("%12d", d.CumSurplus[a][t]));
+        InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
+        InvSetCell(g, 2, row, exkursD("%12.0n", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
-        InvSetCell(g, 4, row, exkursD("%12d", d.InvSurplus[a][t]));
+        InvSetCell(g, 4, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 5, row, exkursF("%12.2n", d.PresentValue[a][t]));
         InvSetCell(g, 6, row, exkursF("%12.2n", d.CumPresentValue[a][t]));
         InvSetCell(g, 7, row, exkursF("%12.2n", x.CoverageDynamic[a][t]));
@@ -493,7 +486,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
                  " Restschuld", " fuß", " wert"});
     InvGridTable& g = v.table;
     InvSetCell(g, 0, 2, exkursD("%2d", 0));
-    InvSetCell(g, 1, 2, exkursD("%12d", d.PurchaseOutlay[a]));
+    InvSetCell(g, 1, 2, exkursD("%12.0n", d.PurchaseOutlay[a]));
     for (int c = 2; c <= 4; ++c)
         InvSetCell(g, c, 2, exkursF("%12.2n", 0));
     InvSetCell(g, 5, 2, exkursF("%12.2n", d.InvestSum[a]));
@@ -505,7 +498,7 @@ InvDetailView ShowInternalRateTable(const InvestData& d, InvDetailData& x)
         const int row = k + 2;
         if (k <= n) {
             InvSetCell(g, 0, row, exkursD("%2d", k));
-            InvSetCell(g, 1, row, exkursD("%12d", d.InvSurplus[a][k]));
+            InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][k]));
             InvSetCell(g, 2, row, exkursF("%12.2n", x.DetailInterest[a][k]));
             InvSetCell(g, 3, row, exkursF("%12.2n", x.NewBorrowing[a][k]));
             InvSetCell(g, 4, row, exkursF("%12.2n", x.DetailRepayment[a][k]));

@@ -267,8 +267,48 @@ void TFormInv::lockCounts(bool locked)
         s->SetEnabled(!locked);
 }
 
+bool TFormInv::lowerCountsRefused(TSpinEdit* count, TSpinEdit* term)
+{
+    InvestData& d = InvData;
+    if (d.AlternativeCount <= 0)
+        return false;  // no case yet
+    const int alts = count->Value(), years = term->Value();
+    if (alts >= d.AlternativeCount && years >= d.InvYears)
+        return false;
+    const int lostAlt = alts < d.AlternativeCount ? InvFirstAlternativeLost(d, alts) : 0;
+    const bool lostYears = years < d.InvYears && InvYearsLostHoldFigures(d, years);
+    if (lostAlt || lostYears) {
+        const QString what =
+            lostAlt ? QStringLiteral("Die Anzahl der Investitionsalternativen wird von %1 auf %2 "
+                                     "verringert:\ndie Eingaben der %3. Alternative%4 gehen "
+                                     "verloren.")
+                          .arg(d.AlternativeCount)
+                          .arg(alts)
+                          .arg(lostAlt)
+                          .arg(lostAlt < d.AlternativeCount ? QStringLiteral(" und der folgenden")
+                                                            : QString())
+                    : QStringLiteral("Die Laufzeit wird von %1 auf %2 Jahre verringert:\ndie "
+                                     "Eingaben der späteren Jahre gehen verloren.")
+                          .arg(d.InvYears)
+                          .arg(years);
+        if (ui::MessageDlgDefault(what + QStringLiteral("\nWollen Sie trotzdem fortfahren?"),
+                                  ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+            // "Nein": the counts of the figures on screen, every figure kept.
+            count->SetValue(d.AlternativeCount);
+            term->SetValue(d.InvYears);
+            ui::SetFocusTo(lostAlt ? count : term);
+            return true;
+        }
+        ui::MarkWorkTyped(this);
+    }
+    InvLowerCounts(d, alts, years);
+    return false;
+}
+
 bool TFormInv::countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments)
 {
+    if (lowerCountsRefused(count, term))
+        return true;
     QWidget* differs = nullptr;
     QString what, back;
     const auto years = [](int n) {
@@ -602,17 +642,19 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext, InvFigure
     return r.ok;
 }
 
-void TFormInv::saveInvestFile(const QString& kind, const QString& ext,
+void TFormInv::saveInvestFile(const QString& kind, const QString& ext, InvFigureKind figures,
                               const std::function<void()>& takeScreen)
 {
     prepareFileDialog(SaveDialog, kind, ext);
     if (!SaveDialog.Execute())
         return;  // a cancel says nothing and changes nothing
     takeScreen();
-    InvData.InvFileName = SaveDialog.FileName;
-    const InvFileResult r = SaveInvestFile(InvData, SaveDialog.FileName);
-    if (r.ok)
+    // Written only as a case this screen opens again.
+    const InvFileResult r = SaveInvestFile(InvData, SaveDialog.FileName, figures);
+    if (r.ok) {
+        InvData.InvFileName = SaveDialog.FileName;
         ui::MarkWorkKept(this);
+    }
     ui::ShowMessage(r.message);
 }
 

@@ -319,6 +319,11 @@ private:
     // screen must be those of the case entered (a change takes effect with
     // "Eingabe"); else "Eingabefehler!" naming what differs and the ways
     // on, with the keys on what differs.
+    // The counts the fields show, taken by a button: a count or term lower
+    // than the case's over figures asks first; "Nein" puts the fields back
+    // and returns true (the click stops). Lower without figures lost, or
+    // after "Ja", the case takes them.
+    bool lowerCountsRefused(TSpinEdit* count, TSpinEdit* term);
     bool countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments);
     // A choice set by the program, without its handler.
     static void setChoice(TRadioGroup* group, int item);
@@ -338,7 +343,7 @@ private:
     bool openInvestFile(const QString& kind, const QString& ext, InvFigureKind figures);
     // takeScreen copies the screen's counts and rates into the data once
     // the dialog went ahead: a cancel changes nothing.
-    void saveInvestFile(const QString& kind, const QString& ext,
+    void saveInvestFile(const QString& kind, const QString& ext, InvFigureKind figures,
                         const std::function<void()>& takeScreen);
     // A payments choice made while the entry is open starts the entry
     // again, which drops what was typed since the last store: asked first

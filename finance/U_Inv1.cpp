@@ -444,24 +444,11 @@ InvRefusal StoreStaticEntry(InvestData& d, InvEntryTexts& t, InvStaticKind kind,
 {
     InvEntryReader read(d);
     const int i = invClampAlt(d.CurrentAlternative);
-    if (screen == InvStaticScreen::Static) {
-        double sum = d.InvestSum[i];
-        read.edit(t.sum, sum, kInvSumFigure, InvEntryRefusal::Place::Sum);
-        // The sum is held as a whole number: a larger one is refused, and a
-        // rounded one shows as held, so the field, the evaluation and the
-        // file keep the same figure.
-        if (std::fabs(sum) < 2147483647.0) {
-            d.InvestSum[i] = static_cast<qint32>(rtl::Round(sum));
-            if (d.InvestSum[i] != sum)
-                t.sum = invWhole(d.InvestSum[i]);
-        } else {
-            read.refuse(QStringLiteral("Investitionssumme ist zu groß!"), {});
-        }
-    } else {
-        read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+    // The sums are whole numbers: a sum with cents is refused, never cut.
+    read.edit(t.sum, d.InvestSum[i], kInvSumFigure, InvEntryRefusal::Place::Sum);
+    if (screen == InvStaticScreen::Comparison)
         read.edit(t.residual, d.ResidualValue[i], kInvResidualFigure,
                   InvEntryRefusal::Place::Residual);
-    }
     const int years = invYearsInGrid(d);
     for (int j = 1; j <= years; ++j) {
         const int row = j + 1;
@@ -756,6 +743,44 @@ int FirstEmptyDynamicAlternative(const InvestData& d)
     return invFirstAlternative(d, [&](int i) { return invNoDynamicFigures(d, i); });
 }
 
+int InvFirstAlternativeLost(const InvestData& d, int count)
+{
+    for (int i = std::max(count + 1, 1); i <= InvAlternativesInUse(d); ++i)
+        if (!invNoDynamicFigures(d, i) || !invNoStaticFigures(d, i))
+            return i;
+    return 0;
+}
+
+bool InvYearsLostHoldFigures(const InvestData& d, int years)
+{
+    if (!d.PaymentsVary)
+        return false;  // year 1 stands for every year
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = std::max(years + 1, 1); j <= InvYearsInUse(d); ++j)
+            if (d.InvReceipts[i][j] || d.InvPayments[i][j] || d.EnteredSurplus[i][j] ||
+                d.InvOutput[i][j] || d.InvFixedCost[i][j] || d.UnitVarCost[i][j] != 0 ||
+                d.UnitPrice[i][j] != 0 || d.InvTotalCost[i][j] != 0 || d.InvRevenue[i][j] != 0)
+                return true;
+    return false;
+}
+
+void InvLowerCounts(InvestData& d, int count, int years)
+{
+    d.AlternativeCount = std::clamp(std::min(count, d.AlternativeCount), 1, InvMaxAlternatives);
+    d.InvYears = std::clamp(std::min(years, d.InvYears), 1, InvMaxYears);
+    ApplyPaymentsVary(d, d.PaymentsVary != 0);
+    // The years of the term stay: a constant entry's copies of year 1 too.
+    ClearUnusedDynamic(d, d.InvYears);
+    ClearUnusedStatic(d);
+    for (int i = 1; i <= InvMaxAlternatives; ++i) {
+        for (auto* a : {&d.InvOutput, &d.InvFixedCost})
+            invZeroYears(*a, i, d.InvYears + 1);
+        for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue, &d.InvProfit})
+            invZeroYears(*a, i, d.InvYears + 1);
+    }
+    d.CurrentAlternative = std::clamp(d.CurrentAlternative, 0, d.AlternativeCount);
+}
+
 int FirstEmptyStaticAlternative(const InvestData& d)
 {
     return invFirstAlternative(d, [&](int i) { return invNoStaticFigures(d, i); });
@@ -929,9 +954,80 @@ QString invRecordFault(const InvestData& d)
 
 }  // namespace
 
-InvFileResult SaveInvestFile(const InvestData& d, const QString& path)
+namespace {
+
+bool invHasDynamicYears(const InvestData& d, int i)
 {
-    if (rtl::WriteFileBytes(path, invToRecord(d).Bytes()))
+    for (int j = 1; j <= InvMaxYears; ++j)
+        if (d.InvReceipts[i][j] != 0 || d.InvPayments[i][j] != 0 || d.EnteredSurplus[i][j] != 0)
+            return true;
+    return false;
+}
+
+// Reads a record into loaded and says why it is no case a screen of this
+// kind can open (empty when it is one). The same checks run before a save,
+// so no screen writes a file it would refuse.
+QString invLoadRecord(const rtl::TRecord& record, InvestData& loaded,
+                      std::optional<InvFigureKind> kind)
+{
+    invFromRecord(record, loaded);
+    if (const QString fault = invRecordFault(loaded); !fault.isEmpty())
+        return fault;
+    loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
+    // The surpluses follow from the entered figures the record holds; a
+    // record whose surpluses say otherwise contradicts itself.
+    const auto stored = loaded.GrossSurplus;
+    DeriveGrossSurplus(loaded);
+    bool storedAny = false, differ = false;
+    for (int i = 1; i <= InvAlternativesInUse(loaded); ++i)
+        for (int j = 1; j <= InvYearsInUse(loaded); ++j) {
+            storedAny = storedAny || stored[i][j] != 0;
+            differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
+        }
+    if (storedAny && differ)
+        return QStringLiteral("Die Überschüsse passen nicht zu den Ein- und Auszahlungen.");
+    // Each screen opens its own kind of case: the dynamic one payments or
+    // surpluses, the static and the comparison costs and revenues.
+    if (kind) {
+        for (int i = 1; i <= InvAlternativesInUse(loaded); ++i) {
+            const bool dynamicYears = invHasDynamicYears(loaded, i);
+            const bool staticYears = !invNoStaticFigures(loaded, i);
+            if (*kind == InvFigureKind::Dynamic && staticYears)
+                return QStringLiteral("Die Datei enthält Kosten und Erlöse einer statischen "
+                                      "Rechnung oder eines Vergleichs,\nkeine Ein- und "
+                                      "Auszahlungen der dynamischen Rechnung.");
+            if (*kind == InvFigureKind::Static && dynamicYears)
+                return QStringLiteral("Die Datei enthält Ein- und Auszahlungen der dynamischen "
+                                      "Rechnung,\nkeine Kosten und Erlöse einer statischen "
+                                      "Rechnung oder eines Vergleichs.");
+        }
+    }
+    // An alternative in use without figures is no case to evaluate.
+    const int empty = invFirstAlternative(loaded, [&](int i) {
+        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
+        const bool staticEmpty = invNoStaticFigures(loaded, i);
+        if (!kind)
+            return dynamicEmpty && staticEmpty;
+        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
+    });
+    if (empty != 0)
+        return QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!")
+            .arg(empty);
+    return {};
+}
+
+}  // namespace
+
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
+                             std::optional<InvFigureKind> kind)
+{
+    const rtl::TRecord record = invToRecord(d);
+    if (kind) {
+        InvestData probe = d;
+        if (const QString fault = invLoadRecord(record, probe, kind); !fault.isEmpty())
+            return {false, QStringLiteral("Datei wird nicht gespeichert!\n") + fault};
+    }
+    if (rtl::WriteFileBytes(path, record.Bytes()))
         return {true, QStringLiteral("Datei wurde gepeichert")};
     return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
 }
@@ -959,34 +1055,8 @@ InvFileResult LoadInvestFile(InvestData& d, const QString& path, std::optional<I
         return refused(
             QStringLiteral("Die Datei ist leer oder keine vollständige Investitionsdatei."));
     InvestData loaded = d;
-    invFromRecord(records.back(), loaded);
-    if (const QString fault = invRecordFault(loaded); !fault.isEmpty())
+    if (const QString fault = invLoadRecord(records.back(), loaded, kind); !fault.isEmpty())
         return refused(fault);
-    loaded.ConstantEntryHeld = loaded.PaymentsVary == 0;
-    // The surpluses follow from the entered figures the record holds; a
-    // record whose surpluses say otherwise contradicts itself.
-    const auto stored = loaded.GrossSurplus;
-    DeriveGrossSurplus(loaded);
-    bool storedAny = false, differ = false;
-    for (int i = 1; i <= InvAlternativesInUse(loaded); ++i)
-        for (int j = 1; j <= InvYearsInUse(loaded); ++j) {
-            storedAny = storedAny || stored[i][j] != 0;
-            differ = differ || stored[i][j] != loaded.GrossSurplus[i][j];
-        }
-    if (storedAny && differ)
-        return refused(
-            QStringLiteral("Die Überschüsse passen nicht zu den Ein- und Auszahlungen."));
-    // An alternative in use without figures is no case to evaluate.
-    const int empty = invFirstAlternative(loaded, [&](int i) {
-        const bool dynamicEmpty = invNoDynamicFigures(loaded, i);
-        const bool staticEmpty = invNoStaticFigures(loaded, i);
-        if (!kind)
-            return dynamicEmpty && staticEmpty;
-        return *kind == InvFigureKind::Dynamic ? dynamicEmpty : staticEmpty;
-    });
-    if (empty != 0)
-        return refused(
-            QStringLiteral("Für die %1. Investitionsalternative fehlen die Eingaben!").arg(empty));
     // The record holds no depreciation kind: none is taken from the case
     // shown before, a taxed evaluation asks for it.
     loaded.DepreciationMethod = InvDepreciationUnchosen;

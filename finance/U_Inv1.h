@@ -186,6 +186,14 @@ void ConvertStaticKind(InvEntryTexts& t, int rows, InvStaticKind to);
 int FirstEmptyDynamicAlternative(const InvestData& d);
 int FirstEmptyStaticAlternative(const InvestData& d);
 
+// A count or term lowered: the first alternative above count that holds
+// figures of either kind (0: none), and whether a varying entry holds
+// figures in the years after years. InvLowerCounts takes the lower count
+// and term and empties what lies beyond them.
+int InvFirstAlternativeLost(const InvestData& d, int count);
+bool InvYearsLostHoldFigures(const InvestData& d, int years);
+void InvLowerCounts(InvestData& d, int count, int years);
+
 // "Eingabe beenden": with constant payments year 1's surplus goes into the
 // later years of every alternative in use; the dynamic entry then derives
 // GrossSurplus from the entered figures.
@@ -243,7 +251,7 @@ struct InvFileResult {
     bool ok = false;
     QString message{};
 };
-InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
+
 // Takes the last complete record. A missing file, a file that is not whole
 // records and a record no save can have written (counts that do not fit,
 // a payments choice other than 0 or 1, a rate outside the evaluation's
@@ -257,6 +265,10 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path);
 // an alternative in use without figures of the kind the opening screen
 // evaluates (kind; without one, without any figures).
 enum class InvFigureKind { Dynamic, Static };
+// Saving for a screen (kind) first runs the checks of opening: a case that
+// screen would refuse is not written, and the message says why.
+InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
+                             std::optional<InvFigureKind> kind = std::nullopt);
 InvFileResult LoadInvestFile(InvestData& d, const QString& path,
                              std::optional<InvFigureKind> kind = std::nullopt);
 bool InvestFileExists(const QString& path);

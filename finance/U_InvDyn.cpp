@@ -33,6 +33,12 @@ void invDynSet(InvGridTable& t, int col, int row, const QString& text)
     InvSetCell(t, col, row, text);
 }
 
+// A surplus in whole euros, a half away from zero as every figure shown.
+double invDynWhole(double v)
+{
+    return rtl::AsShown(v, 0);
+}
+
 QString invDynMoney(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -340,7 +346,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
     auto& t = d.TaxTableTotals;
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j) {
-            t[InvestData::TotalNet][i] += double(rtl::Round(d.NetSurplus[i][j]));
+            t[InvestData::TotalNet][i] += invDynWhole(d.NetSurplus[i][j]);
             t[InvestData::TotalReceipts][i] += d.ReceiptsAsIncome[i][j];
             t[InvestData::TotalPayments][i] += d.PaymentsAsExpense[i][j];
             t[InvestData::TotalSurplus][i] += d.InvSurplus[i][j];
@@ -362,7 +368,7 @@ void UseNetSurplus(InvestData& d)
 {
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j)
-            d.InvSurplus[i][j] = static_cast<qint32>(rtl::Round(d.NetSurplus[i][j]));
+            d.InvSurplus[i][j] = static_cast<qint32>(invDynWhole(d.NetSurplus[i][j]));
 }
 
 QString DepreciationWording(int method)
@@ -411,7 +417,7 @@ std::optional<QString> DifferentSumsWarning(const InvestData& d)
 
 // --- tables ------------------------------------------------------------------
 
-InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
+InvGridTable TaxTable(const InvestData& d, int alt)
 {
     const int n = InvYearsInUse(d);
     const int i = std::clamp(alt, 1, InvMaxAlternatives);
@@ -426,16 +432,14 @@ InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency)
                             QStringLiteral("(Aufwand)"),   QStringLiteral(" überschuß"),
                             QStringLiteral(" belastung"),  QStringLiteral(" bung (Afa)"),
                             QStringLiteral(" derung Afa"), QStringLiteral(" schuß")};
-    const QString unit = QStringLiteral(" ") + currency;
     for (int j = 1; j <= n; ++j) {
         const int row = j + 1;
         const qint64 residual = j == n ? d.ResidualValue[i] : 0;
         invDynSet(t, 0, row, rtl::Format(QStringLiteral("%4d"), {j}));
         invDynSet(t, 1, row, invDynMoney("%14.0m", d.ReceiptsAsIncome[i][j] + residual));
-        invDynSet(t, 2, row,
-                  rtl::Format(QStringLiteral("%14d"), {d.PaymentsAsExpense[i][j]}) + unit);
-        invDynSet(t, 3, row,
-                  rtl::Format(QStringLiteral("%14d"), {d.GrossSurplus[i][j] + residual}) + unit);
+        // Whole euros with their thousands points, as every amount beside.
+        invDynSet(t, 2, row, invDynMoney("%14.0m", d.PaymentsAsExpense[i][j]));
+        invDynSet(t, 3, row, invDynMoney("%14.0m", double(d.GrossSurplus[i][j] + residual)));
         invDynSet(t, 4, row, invDynMoney("%14.2m", d.SurplusTax[i][j]));
         invDynSet(t, 5, row, invDynMoney("%14.2m", d.TaxDepreciation[i][j]));
         invDynSet(t, 6, row, invDynMoney("%14.2m", d.DepreciationTaxSaving[i][j]));
@@ -521,7 +525,7 @@ InvGridTable DynamicResultTable(const InvestData& d, const QString& currency)
     return t;
 }
 
-InvGridTable PayoffTable(const InvestData& d, const QString& currency, bool comparison)
+InvGridTable PayoffTable(const InvestData& d, bool comparison)
 {
     const int n = InvYearsInUse(d);
     const int alts = InvAlternativesInUse(d);
@@ -562,9 +566,7 @@ InvGridTable PayoffTable(const InvestData& d, const QString& currency, bool comp
     for (int k = 1; k <= alts; ++k) {
         const int cs = 2 * k, cp = 2 * k + 1;
         invDynSet(t, cs, 1, QStringLiteral(" Invest.summe"));
-        invDynSet(t, cp, 1,
-                  rtl::Format(QStringLiteral("%12d"), {d.InvestSum[k]}) + QStringLiteral(" ") +
-                      currency);
+        invDynSet(t, cp, 1, invDynMoney("%12.0m", d.InvestSum[k]));
         for (int j = 1; j <= n; ++j) {
             invDynSet(t, cs, j + 3, invDynMoney("%13.0m", d.CumSurplus[k][j]));
             invDynSet(t, cp, j + 3, invDynMoney("%13.2m", d.CumPresentValue[k][j]));

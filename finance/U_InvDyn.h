@@ -60,8 +60,8 @@ QString ExplainTaxesText(double netCalcRate);
 // The hint on differing investment sums, when they differ.
 std::optional<QString> DifferentSumsWarning(const InvestData& d);
 
-// The tables; currency is the label after the figures ("€").
-InvGridTable TaxTable(const InvestData& d, int alt, const QString& currency);
+// The tables; currency is the label in the annuity row ("€").
+InvGridTable TaxTable(const InvestData& d, int alt);
 InvGridTable DynamicResultTable(const InvestData& d, const QString& currency);
 // comparison: the title of the comparison screen.
-InvGridTable PayoffTable(const InvestData& d, const QString& currency, bool comparison);
+InvGridTable PayoffTable(const InvestData& d, bool comparison);

@@ -1,5 +1,6 @@
 #include "finance/U_InvStat.h"
 
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -13,6 +14,14 @@ namespace {
 int invStatAlts(const InvestData& d)
 {
     return std::clamp(d.AlternativeCount, 0, InvMaxAlternatives);
+}
+
+// A result as the typed figures give it: a profit of 9 - 9,025 is -0,025,
+// not the -0,0249999... a subtraction of binary figures leaves, so that
+// it rounds as its true value does.
+double invStatExact(double v)
+{
+    return rtl::AsShown(v, 10);
 }
 
 QString invStatNumber(const char* pattern, double v)
@@ -35,20 +44,23 @@ void ComputeStaticResults(InvestData& d)
     for (int i = 1; i <= invStatAlts(d); ++i) {
         double costSum = 0, profitSum = 0;
         for (int j = 1; j <= rows; ++j) {
-            d.InvProfit[i][j] =
-                d.InvRevenue[i][j] > 0 ? d.InvRevenue[i][j] - d.InvTotalCost[i][j] : 0;
+            d.InvProfit[i][j] = d.InvRevenue[i][j] > 0
+                                    ? invStatExact(d.InvRevenue[i][j] - d.InvTotalCost[i][j])
+                                    : 0;
             costSum += d.InvTotalCost[i][j];
             profitSum += d.InvProfit[i][j];
             d.OutputTotal[i] += d.InvOutput[i][j];
         }
+        costSum = invStatExact(costSum);
+        profitSum = invStatExact(profitSum);
         if (d.OutputTotal[i] > 0) {
-            d.UnitProfit[i] = profitSum / d.OutputTotal[i];
+            d.UnitProfit[i] = invStatExact(profitSum / d.OutputTotal[i]);
             d.UnitCost[i] = costSum / d.OutputTotal[i];
         } else {
             allWithOutput = false;
         }
         if (rows > 0) {
-            d.MeanProfit[i] = profitSum / rows;
+            d.MeanProfit[i] = invStatExact(profitSum / rows);
             d.MeanCost[i] = costSum / rows;
         }
         // Return on the average capital employed, half the sum.
@@ -68,15 +80,13 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency)
     const bool unitRows = d.UnitFiguresValid != 0;
     // Whole euros only where every amount is whole: a cost or profit with
     // cents shows them, so the table never hides a profit of 0,20.
-    bool cents = false;
+    rtl::AmountDecimals cents;
     for (int k = 1; k <= alts; ++k) {
-        for (double v : {d.MeanCost[k], d.MeanProfit[k]})
-            cents = cents || v != std::trunc(v);
+        cents << d.MeanCost[k] << d.MeanProfit[k];
         for (int j = 1; j <= years; ++j)
-            for (double v : {d.InvTotalCost[k][j], d.InvProfit[k][j]})
-                cents = cents || v != std::trunc(v);
+            cents << d.InvTotalCost[k][j] << d.InvProfit[k][j];
     }
-    const char* amount = cents ? "%14.2n" : "%14.0n";
+    const char* amount = cents.Decimals() ? "%14.2n" : "%14.0n";
 
     InvGridTable t;
     t.title = QStringLiteral("STATISCHE INVESTITIONSRECHNUNG");
@@ -155,12 +165,13 @@ bool SurplusFromStaticData(InvestData& d)
         const double a = double(d.InvestSum[i]) / n;
         const double z = (d.InvestSum[i] / 2.0) * d.CalcRate / 100;
         for (int j = 1; j <= n; ++j) {
-            // Depreciation and imputed interest covering the cost leave no
-            // cash cost: the surplus is then the revenue.
+            // Costs that depreciation and imputed interest cover hold no
+            // cash part (the dynamic view refuses them first).
             const double cashCost = std::max(0.0, d.InvTotalCost[i][j] - a - z);
-            const std::int64_t surplus = rtl::Round(d.InvRevenue[i][j] - cashCost);
-            if (surplus < std::numeric_limits<qint32>::min() ||
-                surplus > std::numeric_limits<qint32>::max()) {
+            // Whole euros, a half away from zero.
+            const double surplus = rtl::AsShown(invStatExact(d.InvRevenue[i][j] - cashCost), 0);
+            if (!(surplus >= std::numeric_limits<qint32>::min() &&
+                  surplus <= std::numeric_limits<qint32>::max())) {
                 for (auto& years : d.InvSurplus)
                     years.fill(0);
                 return false;
@@ -173,4 +184,35 @@ bool SurplusFromStaticData(InvestData& d)
             for (int j = 2; j <= n; ++j)
                 d.InvSurplus[i][j] = d.InvSurplus[i][1];
     return true;
+}
+
+std::optional<InvCostsCovered> FirstCostsCovered(const InvestData& d)
+{
+    const int n = std::clamp(d.InvYears, 0, InvMaxYears);
+    const int years = d.PaymentsVary ? n : std::min(n, 1);
+    for (int i = 1; i <= invStatAlts(d); ++i) {
+        const double a = double(d.InvestSum[i]) / n;
+        const double z = (d.InvestSum[i] / 2.0) * d.CalcRate / 100;
+        for (int j = 1; j <= years; ++j)
+            // Decided on the figures as typed, not on the noise of a + z.
+            if (rtl::AsShown(a + z - d.InvTotalCost[i][j], 6) >= 0)
+                return InvCostsCovered{i, j, a + z, d.InvTotalCost[i][j]};
+    }
+    return std::nullopt;
+}
+
+QString CostsCoveredMessage(const InvCostsCovered& c)
+{
+    const int decimals = rtl::MoneyDecimals({c.covered, c.cost});
+    const auto money = [&](double v) {
+        return rtl::Format(rtl::AmountPattern(1, decimals, 'm'), {v}).trimmed();
+    };
+    return QStringLiteral("%1. Investitionsalternative, %2. Jahr: Abschreibung und "
+                          "kalkulatorische Zinsen\n(a + z = %3) erreichen die Kosten (%4), "
+                          "die sie enthalten.\nOhne Auszahlungen lässt sich kein Überschuss "
+                          "ableiten: keine dynamische Rechnung möglich.\nBitte die Eingaben "
+                          "überprüfen!")
+        .arg(c.alt)
+        .arg(c.year)
+        .arg(money(c.covered), money(c.cost));
 }

@@ -13,3 +13,15 @@ InvGridTable StaticTable(const InvestData& d, const QString& currency);
 // surplus lies beyond the whole numbers the surpluses hold; the surpluses
 // are then all 0.
 bool SurplusFromStaticData(InvestData& d);
+
+// A year whose depreciation a and imputed interest z reach its costs, which
+// should contain them: no cash cost, no surplus to derive.
+struct InvCostsCovered {
+    int alt = 0, year = 0;
+    double covered = 0, cost = 0;  // a + z and the costs
+};
+// The first such year of an alternative in use (with constant figures year
+// 1 stands for all), or none.
+std::optional<InvCostsCovered> FirstCostsCovered(const InvestData& d);
+// The message of the dynamic view for it.
+QString CostsCoveredMessage(const InvCostsCovered& c);

@@ -7,6 +7,7 @@
 #include "finance/InvControls.h"
 #include "finance/U_InvDyn.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 
@@ -169,6 +170,8 @@ void TFormInv::applyPaymentsGroup(TRadioGroup* group, TSpinEdit* term)
 
 void TFormInv::BitBtnDynEinClick()
 {
+    if (lowerCountsRefused(SpinEditInvZahl, SpinEditInvZeit))
+        return;
     BitBtnDynAus->Hide();
     BitBtnDynSpeichern->Hide();
     BitBtnDynLaden->Hide();
@@ -364,16 +367,17 @@ void TFormInv::BitBtnDynSpeichernClick()
                      QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
         !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
         return;
-    saveInvestFile(QStringLiteral("Dynamisch"), QStringLiteral("dyn"), [this] {
-        InvData.AlternativeCount = SpinEditInvZahl->Value();
-        InvData.InvYears = SpinEditInvZeit->Value();
-        applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
-        for (auto [edit, rate] :
-             {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
-            double v = 0;
-            *rate = readRate(edit, v) ? v : 0;
-        }
-    });
+    saveInvestFile(
+        QStringLiteral("Dynamisch"), QStringLiteral("dyn"), InvFigureKind::Dynamic, [this] {
+            InvData.AlternativeCount = SpinEditInvZahl->Value();
+            InvData.InvYears = SpinEditInvZeit->Value();
+            applyPaymentsGroup(RadioGroupEinAus, SpinEditInvZeit);
+            for (auto [edit, rate] :
+                 {std::pair{Edit2Dyn, &InvData.CalcRate}, std::pair{Edit1Dyn, &InvData.TaxRate}}) {
+                double v = 0;
+                *rate = readRate(edit, v) ? v : 0;
+            }
+        });
 }
 
 // --- evaluation -------------------------------------------------------------------
@@ -439,10 +443,10 @@ bool TFormInv::refuseDynamicResultsNotHeld()
 {
     // The tables of all alternatives and the tax table of each.
     const QString& cur = InvForm.InvCurrency;
-    QList<InvGridTable> tables{DynamicResultTable(InvData, cur), PayoffTable(InvData, cur, false)};
+    QList<InvGridTable> tables{DynamicResultTable(InvData, cur), PayoffTable(InvData, false)};
     if (InvData.TaxActive)
         for (int alt = 1; alt <= InvAlternativesInUse(InvData); ++alt)
-            tables << TaxTable(InvData, alt, cur);
+            tables << TaxTable(InvData, alt);
     return RefuseResultsBeyondPrecision(tables, {}, Edit1Dyn);
 }
 
@@ -452,9 +456,8 @@ void TFormInv::showDynamicOutputPanel()
         rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[InvData.CurrentAlternative]}));
     LabelDynAbschrWert->SetCaption(RadioGroupAbschr->ItemIndex() < 0 ? QStringLiteral(" ")
                                                                      : InvData.DepreciationText);
-    LabelDynSteuerWert->SetCaption(InvData.TaxActive
-                                       ? rtl::Format(QStringLiteral("%8.2f"), {InvData.TaxRate})
-                                       : QStringLiteral(" "));
+    LabelDynSteuerWert->SetCaption(
+        InvData.TaxActive ? rtl::TypedFigureText(InvData.TaxRate, 2, 'f', 8) : QStringLiteral(" "));
     LabelDynKapital->Hide();
     LabelDynKapitalWert->Hide();
     PanelDynAus->Show();
@@ -513,7 +516,7 @@ bool TFormInv::showTaxTable()
 
 void TFormInv::showTaxTableRows()
 {
-    showTable(TaxTable(InvData, InvData.CurrentAlternative, InvForm.InvCurrency));
+    showTable(TaxTable(InvData, InvData.CurrentAlternative));
     UseNetSurplus(InvData);
     LabelDynSummeWert->SetCaption(
         rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[InvData.CurrentAlternative]}));
@@ -537,7 +540,7 @@ bool TFormInv::showDynamicTable()
     if (InvData.TaxActive) {
         ClearUnusedDynamic(InvData, InvData.InvYears);
         ComputeDynamicResults(InvData);
-        LabelDynSteuerWert->SetCaption(rtl::Format(QStringLiteral("%6.2n"), {InvData.TaxRate}));
+        LabelDynSteuerWert->SetCaption(rtl::TypedFigureText(InvData.TaxRate, 2, 'n', 6));
         LabelDynAbschrWert->SetCaption(DepreciationWording(InvData.DepreciationMethod));
     }
     showTable(DynamicResultTable(InvData, InvForm.InvCurrency));
@@ -550,13 +553,13 @@ void TFormInv::showPayoffTable()
 {
     const bool dynamicScreen = PanelDynAus->Visible() && PanelDyn->Visible();
     if (dynamicScreen && InvData.TaxActive) {
-        LabelDynSteuerWert->SetCaption(rtl::Format(QStringLiteral("%6.2n"), {InvData.TaxRate}));
+        LabelDynSteuerWert->SetCaption(rtl::TypedFigureText(InvData.TaxRate, 2, 'n', 6));
         LabelDynAbschrWert->SetCaption(InvData.DepreciationMethod == 2
                                            ? QStringLiteral("geom.-degressiv")
                                            : QStringLiteral("linear"));
     }
     hideValueLabels();
-    showTable(PayoffTable(InvData, InvForm.InvCurrency, !dynamicScreen));
+    showTable(PayoffTable(InvData, !dynamicScreen));
 }
 
 void TFormInv::ButtonDynAus1Click()

@@ -143,7 +143,7 @@ void TFormInv::RadioGroupVerglExkursClick()
     if (item < 0)
         PanelStringGrid->Hide();
     const int a = std::clamp(InvData.CurrentAlternative, 1, InvMaxAlternatives);
-    LabelVerglSummeWert->SetCaption(rtl::Format(QStringLiteral("%14d"), {InvData.InvestSum[a]}));
+    LabelVerglSummeWert->SetCaption(rtl::Format(QStringLiteral("%14.0m"), {InvData.InvestSum[a]}));
     LabelVerglKapitalWert->SetCaption(v.valueText);
     for (TLabel* l : {LabelVerglSumme, LabelVerglSummeWert, LabelVerglKapital,
                       LabelVerglKapitalWert})

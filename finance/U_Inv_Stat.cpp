@@ -223,7 +223,8 @@ bool TFormInv::finishStaticEntry(bool comparison)
 
 void TFormInv::BitBtnStatEinClick()
 {
-    startStaticEntry(false);
+    if (!lowerCountsRefused(SpinEditStat1, SpinEditStat2))
+        startStaticEntry(false);
 }
 
 void TFormInv::RadioGroupStatArtClick()
@@ -339,9 +340,10 @@ void TFormInv::BitBtnStatspeichernClick()
 {
     if (countsDifferFromCase(SpinEditStat1, SpinEditStat2, RadioGroupStatEinAus))
         return;
-    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), [this] {
-        InvData.AlternativeCount = SpinEditStat1->Value();
-        InvData.InvYears = SpinEditStat2->Value();
-        applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
-    });
+    saveInvestFile(QStringLiteral("Statisch"), QStringLiteral("sta"), InvFigureKind::Static,
+                   [this] {
+                       InvData.AlternativeCount = SpinEditStat1->Value();
+                       InvData.InvYears = SpinEditStat2->Value();
+                       applyPaymentsGroup(RadioGroupStatEinAus, SpinEditStat2);
+                   });
 }

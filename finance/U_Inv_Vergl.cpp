@@ -141,7 +141,8 @@ void TFormInv::ButtonVerglClick()
 // refused when the entry starts and ends, not first at "Auswertung".
 void TFormInv::BitBtnVerglEinClick()
 {
-    if (!calcRateTypedWrong(Edit2Vergl))
+    if (!calcRateTypedWrong(Edit2Vergl) &&
+        !lowerCountsRefused(SpinEditVerglZahl, SpinEditVerglZeit))
         startStaticEntry(true);
 }
 
@@ -235,6 +236,13 @@ void TFormInv::hideComparisonDetail()
 
 bool TFormInv::comparisonSurpluses()
 {
+    // Costs that hold no cash part give no surplus: the dynamic view says
+    // so and shows no result; the static table stays in view.
+    if (const auto covered = FirstCostsCovered(InvData)) {
+        ui::ShowMessage(CostsCoveredMessage(*covered));
+        BitBtn1Click();
+        return false;
+    }
     // Fresh surpluses each time: the residual value goes in once.
     if (!SurplusFromStaticData(InvData)) {
         // No dynamic results of wrapped-around figures: the static table,
@@ -321,14 +329,15 @@ void TFormInv::BitBtnVerglSpeichernClick()
         !rateSavable(Edit2Vergl,
                      QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")))
         return;
-    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), [this] {
-        InvData.AlternativeCount = SpinEditVerglZahl->Value();
-        InvData.InvYears = SpinEditVerglZeit->Value();
-        applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
-        for (auto [edit, rate] :
-             {std::pair{Edit2Vergl, &InvData.CalcRate}, std::pair{Edit1Vergl, &InvData.TaxRate}}) {
-            double v = 0;
-            *rate = readRate(edit, v) ? v : 0;
-        }
-    });
+    saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), InvFigureKind::Static,
+                   [this] {
+                       InvData.AlternativeCount = SpinEditVerglZahl->Value();
+                       InvData.InvYears = SpinEditVerglZeit->Value();
+                       applyPaymentsGroup(RadioGroupVerglEinAus, SpinEditVerglZeit);
+                       for (auto [edit, rate] : {std::pair{Edit2Vergl, &InvData.CalcRate},
+                                                 std::pair{Edit1Vergl, &InvData.TaxRate}}) {
+                           double v = 0;
+                           *rate = readRate(edit, v) ? v : 0;
+                       }
+                   });
 }

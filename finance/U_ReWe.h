@@ -220,6 +220,10 @@ private:
     // digits not held.
     bool refuseAfaResultsNotHeld();
     bool refuseBetriebResultsNotHeld();
+    // The count the field shows, taken by a button: a lower one over periods
+    // with figures asks first ("Nein" puts the count back and stops the
+    // click); entry: a higher one opens the entry, otherwise it is refused.
+    bool betriebCountTaken(bool entry);
     void afaGridEntryDone();
     int afaTitleHeight() const;
 

@@ -107,8 +107,14 @@ void TFormReWe::buildAfaPanel()
     EditAfaEin2->OnKeyPress = [this](QChar& key) {
         if (key == QChar(u'\r'))
             suggestRate();
-        ui::FocusOnEnter(EditAfaEin3->Visible() ? static_cast<QWidget*>(EditAfaEin3) : BitBtnAfaAus,
-                         key);
+        // The next field the method shows: its rate, else the tax rates
+        // of the effect on taxes, else "Auswertung".
+        QWidget* next = BitBtnAfaAus;
+        if (EditAfaEin3->Visible())
+            next = EditAfaEin3;
+        else if (PanelAfaZins->Visible())
+            next = EditZinsAfa1;
+        ui::FocusOnEnter(next, key);
     };
     EditAfaEin3->OnKeyPress = [this](QChar& key) {
         const int item = RadioGroupAfaArt->ItemIndex();

@@ -226,8 +226,52 @@ void TFormReWe::ButtonBetriebClick()
     showMemo(betriebIntroMemo());
 }
 
+bool TFormReWe::betriebCountTaken(bool entry)
+{
+    BetriebState& s = ReWe.Betrieb;
+    const int shown = SpinEditBetrieb->Value();
+    const int held = s.BetriebPeriodCount;
+    if (shown == held || held == 0)
+        return true;
+    if (shown > held) {
+        if (entry)
+            return true;
+        ui::ShowMessage(QStringLiteral("Die Anzahl der Perioden/Betriebe (%1) stimmt nicht mit "
+                                       "der Eingabe (%2) überein.\nBitte mit \"Eingabe\" die "
+                                       "Daten dazu eingeben oder die Anzahl wieder auf %2 "
+                                       "stellen.")
+                            .arg(shown)
+                            .arg(held));
+        ui::SetFocusTo(SpinEditBetrieb);
+        return false;
+    }
+    if (const int lost = BetriebFirstPeriodLost(s, shown)) {
+        const QString periods =
+            lost == held ? QString::number(held) : QStringLiteral("%1 bis %2").arg(lost).arg(held);
+        if (ui::MessageDlgDefault(
+                QStringLiteral("Die Anzahl der Perioden/Betriebe wird von %1 auf %2 verringert:\n"
+                               "die Daten der Periode/des Betriebs %3 gehen verloren.\n"
+                               "Wollen Sie trotzdem fortfahren?")
+                    .arg(held)
+                    .arg(shown)
+                    .arg(periods),
+                ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+            // "Nein": the count of the figures on screen, every figure kept.
+            SpinEditBetrieb->SetValue(held);
+            ui::SetFocusTo(SpinEditBetrieb);
+            return false;
+        }
+        ui::MarkWorkTyped(this);
+    }
+    LowerBetriebCount(s, shown);
+    s.BetriebPeriodCount = shown;
+    return true;
+}
+
 void TFormReWe::BitBtnBetriebEinClick()
 {
+    if (!betriebCountTaken(true))
+        return;
     HideOutputPanels();
     Memo->Hide();
     ReWe.Betrieb.BetriebPeriodCount = std::clamp(SpinEditBetrieb->Value(), 1, BetriebMaxPeriods);
@@ -248,9 +292,10 @@ void TFormReWe::betriebGridEntryDone()
         rows << StringGrid->Rows(k + 2);
     const BetriebReadResult read = ReadBetriebInputGrid(ReWe.Betrieb, rows);
     if (!read.ok) {
-        if (!read.message.isEmpty())
-            ui::ShowMessage(read.message);
-        ui::ShowMessage(QStringLiteral("Eingabe überprüfen!"));
+        // One box: what is wrong, on which cell, then the request.
+        ui::ShowMessage(read.message.isEmpty()
+                            ? QStringLiteral("Eingabe überprüfen!")
+                            : read.message + QStringLiteral("\nEingabe überprüfen!"));
         // The entry stays open on the refused figure.
         if (read.period > 0)
             StringGrid->FocusCell(read.col, read.period + 2);
@@ -296,6 +341,8 @@ void TFormReWe::StringGridMouseDown(TShiftState shift)
 
 void TFormReWe::BitBtnBetriebAusClick()
 {
+    if (!betriebCountTaken(false))
+        return;
     if (RefuseBeyondPrecision({PanelBetriebEin, StringGrid}))
         return;
     ComputeBetriebKennzahlen(ReWe.Betrieb);
@@ -432,11 +479,12 @@ void TFormReWe::BitBtnlBetriebLadenClick()
     const QString previous = s.BetriebFileName;
     s.BetriebFileName = dialog.FileName;
     // A file that cannot be read changes nothing, what is at stake included.
-    if (!LoadBetriebFile(s)) {
+    QString why;
+    if (!LoadBetriebFile(s, &why)) {
         s.BetriebFileName = previous;
         if (atStake)
             ui::MarkWorkTyped(this);
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!"));
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht gelesen werden!\n") + why);
         return;
     }
     SpinEditBetrieb->SetValue(s.BetriebPeriodCount);
@@ -453,13 +501,16 @@ void TFormReWe::BitBtnlBetriebLadenClick()
 
 void TFormReWe::BitBtnBetriebSpeichernClick()
 {
+    if (!betriebCountTaken(false))
+        return;
     auto dialog = betriebFileDialog<ui::TSaveDialog>();
     if (!dialog.Execute())
         return;  // a cancel says nothing and changes nothing
     ReWe.Betrieb.BetriebFileName = dialog.FileName;
-    const bool saved = SaveBetriebFile(ReWe.Betrieb);
+    QString why;
+    const bool saved = SaveBetriebFile(ReWe.Betrieb, &why);
     if (saved)
         ui::MarkWorkKept(this);
     ui::ShowMessage(saved ? QStringLiteral("Datei wurde gespeichert!")
-                          : QStringLiteral("Datei konnte nicht geschrieben werden!"));
+                          : QStringLiteral("Datei konnte nicht geschrieben werden!\n") + why);
 }

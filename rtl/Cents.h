@@ -48,7 +48,10 @@ private:
 // A number pattern of that width in those decimals: "%<width>.<decimals><kind>".
 inline QString AmountPattern(int width, int decimals, char kind = 'n')
 {
-    return QStringLiteral("%%1.%2%3").arg(width).arg(decimals).arg(QLatin1Char(kind));
+    // Put together piece by piece: a width of 1 or 2 must not read as a
+    // placeholder of the next argument.
+    return QLatin1Char('%') + QString::number(width) + QLatin1Char('.') +
+           QString::number(decimals) + QLatin1Char(kind);
 }
 
 }  // namespace rtl

@@ -47,7 +47,7 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
         {AfaItemOutput,
          {"1000", "11"},
          "Die Nutzungsdauer darf höchstens 10 Jahre \n",
-         std::nullopt},
+         AfaField::Life},
         {AfaItemLinear,
          {"1000", "0"},
          " Die Nutzungsdauer muß größer als 0 sein !",
@@ -77,6 +77,31 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
          {"1000", "10", "20", "40", "y"},
          "Fehler beim Kalkulationszinsfuß",
          AfaField::Discount},
+        // A plan ends at the memorandum value of 1 €: it cannot book less.
+        {AfaItemDigital,
+         {"0,0000001", "5"},
+         "Der Anschaffungswert muss mindestens 1,00 €",
+         AfaField::Cost},
+        {AfaItemLinear,
+         {"0,99", "5"},
+         "Der Anschaffungswert muss mindestens 1,00 €",
+         AfaField::Cost},
+        {AfaItemMixed, {"0", "5", "20"}, "Der Anschaffungswert muss mindestens", AfaField::Cost},
+        {AfaItemLinear, {"1", "5"}, "", std::nullopt},
+        {AfaItemComparison,
+         {"0,004", "5", "20"},
+         "Der Anschaffungswert muss mindestens 0,01 €",
+         AfaField::Cost},
+        // The effect on taxes names an empty rate; the comparison takes it as 0.
+        {AfaItemEffect,
+         {"1000", "10", "20", " ", "8"},
+         "Bitte den Gewinnsteuersatz eingeben!",
+         AfaField::Tax},
+        {AfaItemEffect,
+         {"1000", "10", "20", "35", ""},
+         "Bitte den Kalkulationszinsfuß eingeben!",
+         AfaField::Discount},
+        {AfaItemComparison, {"1000", "10", "20", " ", ""}, "", std::nullopt},
         // Methods without a rate never reach the rate checks.
         {AfaItemDigital, {"1000", "10", "x"}, "", std::nullopt},
     };
@@ -163,6 +188,12 @@ TEST_F(AfaTest, UnitsAboveTheLimitAreRefusedAndTheOldUnitsKept)
               "Es sind nur ganzzahlige Jahresleistungen (maximal 500.000 Einheiten) zulässig !");
 }
 
+// A degression amount as the print shows it.
+QString afaF2(double v)
+{
+    return rtl::Format(QStringLiteral("%10.2n"), {v}) + QStringLiteral(" pro Jahr");
+}
+
 // Runs the check and the table of item with these entries.
 AfaOutput afaEvaluate(AfaState& s, int item, AfaEntries e, int wirk = 0)
 {
@@ -196,6 +227,7 @@ TEST_F(AfaTest, PlansEndOnTheMemorandumValue)
 
     // Digital, four years: D = 100.
     out = afaEvaluate(s, AfaItemDigital, {"1000", "4"});
+    EXPECT_EQ(out.title, " ARITHMETISCH-DEGRESSIVE (DIGITALE) ABSCHREIBUNG");
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(cell(out.table, 2, k + 1), money(QList<double>{400, 300, 200, 99}[k - 1]));
     EXPECT_EQ(cell(out.table, 3, 5), money(1));
@@ -276,19 +308,25 @@ TEST_F(AfaTest, ComparisonTablesAddUpToTheCost)
     for (int k = 0; k < 10; ++k)
         EXPECT_DOUBLE_EQ(s.MixedAmounts[k], 1000);
 
-    // Discount 0: the present values sum to K * t / 100 in every group.
+    // Discount 0: the present values sum to K * t / 100 in every group (the
+    // degressive amounts carry cents, so the whole table does).
     afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "40", "0"});
     out = FillTaxComparisonTable(s);
     EXPECT_EQ(out.table.colCount, 10);
     EXPECT_EQ(out.table.rowCount, 14);
     for (int c : {3, 6, 9})
-        EXPECT_EQ(cell(out.table, c, 13), money(4000, "%1.0m")) << c;
+        EXPECT_EQ(cell(out.table, c, 13), money(4000)) << c;
     EXPECT_EQ(out.table.rows[1][7], " AfA ");
     // Tax 0: no reduction.
     afaEvaluate(s, AfaItemComparison, {"10000", "10", "20", "0", "5"});
     out = FillTaxComparisonTable(s);
-    EXPECT_EQ(cell(out.table, 2, 3), money(0, "%1.0m"));
-    EXPECT_EQ(cell(out.table, 9, 13), money(0, "%1.0m"));
+    EXPECT_EQ(cell(out.table, 2, 3), money(0));
+    EXPECT_EQ(cell(out.table, 9, 13), money(0));
+    // Whole figures only: whole euros.
+    afaEvaluate(s, AfaItemComparison, {"10000", "5", "20", "50", "0"});
+    out = FillTaxComparisonTable(s);
+    EXPECT_EQ(cell(out.table, 1, 3), money(2000, "%1.0m"));
+    EXPECT_EQ(cell(out.table, 2, 8), money(5000, "%1.0m"));
 }
 
 // A money cell as shown, read back as a number.
@@ -301,8 +339,8 @@ double figure(const AfaTable& t, int c, int r)
     return v;
 }
 
-// Each amount column adds up to its sum row as shown, where the yearly
-// amounts have more decimals than the table shows.
+// A plan books each year to the cent: its amount column adds up to the sum
+// row as shown.
 TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
 {
     struct Case {
@@ -315,8 +353,7 @@ TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
         {AfaItemLinear, {"10000", "3"}, {2}, 3},
         {AfaItemDegressive, {"10000,125", "7", "30"}, {2}, 7},
         {AfaItemDigital, {"1000", "7"}, {2}, 7},
-        {AfaItemComparison, {"10000", "3", "30", "40", "10"}, {1, 3, 5}, 3},
-        {AfaItemComparison, {"10000", "7", "30", "40", "10"}, {1, 3, 5}, 7},
+        {AfaItemDigital, {"10000", "5"}, {2}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.cost.toStdString() + " / " + c.entries.life.toStdString());
@@ -330,53 +367,90 @@ TEST_F(AfaTest, AmountsShownAddUpToTheSumRow)
     }
 }
 
-// The tax comparison and the effect tables read as shown: every row adds
-// up ("Gewinn vor Steuern" = revenue - expense - depreciation, after tax =
-// profit - tax), every sum row is the sum of the cells above it, and the
-// depreciation sums to the cost.
-TEST_F(AfaTest, TaxAndEffectTablesAddUpAsShown)
+// The digital plan books each year's own multiple of the exact degression
+// amount to the cent; the last year ends at the memorandum value.
+TEST_F(AfaTest, DigitalPlanBooksTheExactDegressionAmount)
 {
-    const auto euros = [](const AfaTable& t, int c, int r) {
-        return std::llround(figure(t, c, r));
+    struct Case {
+        const char* cost;
+        const char* life;
+        QList<double> amounts, books;  // the first years
+        double last;                   // amount of the last year (0: not checked)
     };
-    const AfaEntries cases[] = {
-        {"12345,67", "7", "30", "37", "6,5"},
-        {"10000", "10", "20", "40", "0"},
-        {"9999,5", "6", "25", "33,3", "8"},
+    const Case cases[] = {
+        {"1000", "3", {500, 333.33, 165.67}, {500, 166.67, 1}, 165.67},
+        {"10000", "5", {3333.33, 2666.67, 2000, 1333.33}, {6666.67, 4000, 2000, 666.67}, 665.67},
+        {"1000", "50", {39.22, 38.43}, {960.78, 922.35}, 0},
     };
-    for (const AfaEntries& e : cases) {
-        SCOPED_TRACE(e.cost.toStdString() + " / " + e.life.toStdString());
-        const int n = e.life.toInt();
-        const long long cost = std::llround(rtl::StrToFloat(e.cost));
-        afaEvaluate(s, AfaItemComparison, e);
-        const AfaOutput tax = FillTaxComparisonTable(s);
-        for (int c = 1; c < 10; ++c) {
-            long long sum = 0;
-            for (int r = 3; r <= n + 2; ++r)
-                sum += euros(tax.table, c, r);
-            EXPECT_EQ(euros(tax.table, c, n + 3), sum) << "tax column " << c;
-            if (c % 3 == 1)
-                EXPECT_EQ(sum, cost) << "tax column " << c;
-            if (c % 3 == 2)  // the same reduction in every group
-                EXPECT_EQ(sum, euros(tax.table, 2, n + 3)) << "tax column " << c;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cost) + " / " + c.life);
+        const AfaOutput out = afaEvaluate(s, AfaItemDigital, {c.cost, c.life});
+        const int n = QString::fromLatin1(c.life).toInt();
+        for (int k = 1; k <= c.amounts.size(); ++k) {
+            EXPECT_EQ(cell(out.table, 2, k + 1), money(c.amounts[k - 1])) << k;
+            EXPECT_EQ(cell(out.table, 3, k + 1), money(c.books[k - 1])) << k;
         }
-        for (int wirk = 0; wirk < 6; ++wirk) {
-            const AfaOutput out = afaEvaluate(s, AfaItemEffect, e, wirk);
-            const AfaTable& t = out.table;
-            long long sums[8] = {};
-            for (int r = 2; r <= n + 1; ++r) {
-                EXPECT_EQ(euros(t, 4, r), euros(t, 1, r) - euros(t, 2, r) - euros(t, 3, r))
-                    << wirk << " year " << r - 1;
-                EXPECT_EQ(euros(t, 6, r), euros(t, 4, r) - euros(t, 5, r))
-                    << wirk << " year " << r - 1;
-                for (int c = 1; c < 8; ++c)
-                    sums[c] += euros(t, c, r);
-            }
-            for (int c = 1; c < 8; ++c)
-                EXPECT_EQ(euros(t, c, n + 2), sums[c]) << wirk << " column " << c;
-            EXPECT_EQ(sums[3], cost) << wirk;
-        }
+        EXPECT_EQ(cell(out.table, 3, n + 1), money(1));
+        if (c.last > 0)
+            EXPECT_EQ(cell(out.table, 2, n + 1), money(c.last));
+        // Printed as shown.
+        EXPECT_TRUE(out.pairs.contains(afaF2(rtl::AsShown(s.AfaDegressionAmount, 2))));
     }
+}
+
+// The comparison, tax and effect tables: every figure its own exact value
+// rounded once (cents as soon as one carries them), every sum the exact sum
+// rounded once; the total tax is the same for every method.
+TEST_F(AfaTest, ComparisonAndEffectFiguresAreExactRoundedOnce)
+{
+    // 10.000, 5 years, 30 %, tax 40: the mixed plan's year 4.
+    afaEvaluate(s, AfaItemComparison, {"10000", "5", "30", "40", "0"});
+    AfaOutput out = FillComparisonTable(s);
+    EXPECT_EQ(cell(out.table, 5, 5), money(1633.33));
+    EXPECT_EQ(cell(out.table, 6, 4), money(3266.67));
+    EXPECT_EQ(cell(out.table, 6, 5), money(1633.33));
+    EXPECT_EQ(cell(out.table, 5, 7), money(10000));
+    out = FillTaxComparisonTable(s);
+    EXPECT_EQ(cell(out.table, 7, 6), money(1633.33));
+    EXPECT_EQ(cell(out.table, 8, 6), money(653.33));
+    for (int c : {2, 5, 8})
+        EXPECT_EQ(cell(out.table, c, 8), money(4000)) << c;
+
+    // 1.000, 3 years, linear: 333,33 every year, the sum 1.000.
+    afaEvaluate(s, AfaItemEffect, {"1000", "3", "20", "0", "0"});
+    out = ShowEffectTable(s, 0, QString());
+    EXPECT_EQ(cell(out.table, 3, 3), money(333.33));
+    EXPECT_EQ(cell(out.table, 3, 5), money(1000));
+
+    // 1.000, 10 years, tax 35 %, 8 %: 350 / 122,50 / 227,50 every year;
+    // the sums 3.500 / 1.225 / 2.275 and the exact present value.
+    double pv = 0;
+    for (int k = 1; k <= 10; ++k)
+        pv += 122.5 / std::pow(1.08, k);
+    for (int wirk : {0, 2, 4}) {
+        SCOPED_TRACE(wirk);
+        out = afaEvaluate(s, AfaItemEffect, {"1000", "10", "20", "35", "8"}, wirk);
+        if (wirk == 0) {
+            for (int k = 1; k <= 10; ++k) {
+                EXPECT_EQ(cell(out.table, 4, k + 1), money(350));
+                EXPECT_EQ(cell(out.table, 5, k + 1), money(122.50));
+                EXPECT_EQ(cell(out.table, 6, k + 1), money(227.50));
+            }
+            EXPECT_EQ(cell(out.table, 7, 12), money(pv));
+        }
+        EXPECT_EQ(cell(out.table, 4, 12), money(3500));
+        EXPECT_EQ(cell(out.table, 5, 12), money(1225));
+        EXPECT_EQ(cell(out.table, 6, 12), money(2275));
+        EXPECT_EQ(cell(out.table, 3, 12), money(1000));
+    }
+    // Typed rates read as typed.
+    out = afaEvaluate(s, AfaItemEffect, {"1000", "10", "20", "33,125", "8,1255"}, 0);
+    EXPECT_EQ(out.panel6[2].trimmed(), "33,125 %");
+    EXPECT_EQ(out.panel6[5].trimmed(), "8,1255 %");
+    // 1.001,05 over 5 years: 35 % of 5 × 700,79.
+    out = afaEvaluate(s, AfaItemEffect, {"1001,05", "5", "30", "35", "8"}, 0);
+    EXPECT_EQ(cell(out.table, 3, 2), money(200.21));
+    EXPECT_EQ(cell(out.table, 5, 7), money(1226.38));
 }
 
 TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)
@@ -392,6 +466,11 @@ TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)
     }
     EXPECT_EQ(cell(out.table, 3, 12), money(10000, "%1.0m"));
     EXPECT_EQ(cell(out.table, 7, 12), money(14000, "%1.0m"));
+
+    // Revenue and expense are whole euros of the exact figures: 15 × 1000 / 3.
+    afaEvaluate(s, AfaItemEffect, {"1000", "3", "20", "40", "0"}, 0);
+    EXPECT_DOUBLE_EQ(s.EffRevenue, 5000);
+    EXPECT_DOUBLE_EQ(s.EffOtherExpense, 3500);
 
     out = afaEvaluate(s, AfaItemEffect, {"10000", "10", "20", "40", "0"}, 1);
     EXPECT_TRUE(s.EffLossCase);

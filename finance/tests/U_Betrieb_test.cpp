@@ -150,7 +150,9 @@ TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
     EXPECT_EQ(st.Umsatz[0], 999.5);
     ComputeBetriebKennzahlen(st);
     const BetriebTable summary = BetriebSummaryTable(st, QStringLiteral("€"));
-    EXPECT_EQ(summary.table.rows.value(3).value(1).trimmed(), QStringLiteral("1.000"));
+    // Shown with its cents, as are the amounts beside it.
+    EXPECT_EQ(summary.table.rows.value(3).value(1).trimmed(), QStringLiteral("999,50"));
+    EXPECT_EQ(summary.table.rows.value(4).value(1).trimmed(), QStringLiteral("10,00"));
 }
 
 TEST_F(BetriebTest, RefusedSecondRowKeepsEveryStoredInput)
@@ -251,6 +253,16 @@ TEST_F(BetriebTest, SensitivityTableWithLossAndPerPeriodExtremes)
     EXPECT_EQ(cell(t.table, 6, 2), QStringLiteral("-26,67"));     // -200 / 750
     EXPECT_DOUBLE_EQ(s.SensitivityRoiMin, -45);                   // expense at 125 %: 800 - 1250
     EXPECT_DOUBLE_EQ(s.SensitivityRoiMax, 5);                     // expense at 75 %: 800 - 750
+
+    // A varied amount with cents shows them, and the whole table does.
+    s.Gesamtaufwand[1] = 795;
+    ComputeBetriebKennzahlen(s);
+    const BetriebTable cents = RoiSensitivityTable(s, QStringLiteral("( €)"));
+    EXPECT_EQ(cell(cents.table, 3, 2), QStringLiteral("596,25"));  // 75 % of 795
+    EXPECT_EQ(cell(cents.table, 1, 2), QStringLiteral("600,00"));
+    s.Gesamtaufwand[1] = 1000;
+    ComputeBetriebKennzahlen(s);
+    RoiSensitivityTable(s, QStringLiteral("( €)"));
 
     // Period 1 has its own extremes; the table's values stay untouched.
     const RoiExtremes e1 = BetriebRoiExtremes(s, 1);
@@ -471,6 +483,28 @@ TEST_F(BetriebTest, FileTheEntryCouldNotHaveMadeIsRefused)
         EXPECT_EQ(kept.BetriebPeriodCount, 2);
         EXPECT_EQ(kept.Umsatz, sound.Umsatz);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Speichern" writes only what "Öffnen" takes again.
+TEST(BetriebSave, ACaseOpeningWouldRefuseIsNotWritten)
+{
+    QTemporaryDir dir;
+    BetriebState st;
+    st.BetriebPeriodCount = 1;
+    st.Produktion[0] = 10;
+    st.Stueckpreis[0] = 2;
+    st.Umsatz[0] = 25;  // not 10 × 2
+    st.BetriebFileName = dir.filePath(QStringLiteral("x.bkz"));
+    QString why;
+    EXPECT_FALSE(SaveBetriebFile(st, &why));
+    EXPECT_EQ(why, QStringLiteral("Periode/Betrieb 1: Absatzmenge*Preis <> Umsatz."));
+    EXPECT_FALSE(QFile::exists(st.BetriebFileName));
+    st.Umsatz[0] = 20;
+    EXPECT_TRUE(SaveBetriebFile(st));
 }
 
 }  // namespace

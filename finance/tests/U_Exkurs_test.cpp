@@ -94,11 +94,11 @@ TEST_F(InvExkurs, FinalValueAndCapitalValueBalances)
     EXPECT_NEAR(x.FinalValue[1], -110.5, 1e-9);
     EXPECT_NEAR(x.SeriesMin[1], -110.5, 1e-9);
 
-    // The capital value table starts with sum plus capital value as debt,
-    // booked to the cent, and closes at 0.
+    // The capital value table starts with sum plus capital value as debt
+    // and closes at 0.
     d = evaluated(10, 0, {{100, {150, 10}}});
     const InvDetailView c = ShowCapitalValueTable(d, x);
-    EXPECT_DOUBLE_EQ(x.DetailBalance[1][0], -144.63);
+    EXPECT_NEAR(x.DetailBalance[1][0], -100 - 150 / 1.1 - 10 / 1.21 + 100, 1e-9);
     EXPECT_DOUBLE_EQ(x.DetailBalance[1][2], 0);
     EXPECT_EQ(cell(c, 4, 2), "44,63");
     EXPECT_EQ(cell(c, 5, 2), "144,63");
@@ -112,11 +112,11 @@ TEST_F(InvExkurs, AnnuityTableKeepsTheSignOfTheBalance)
     InvestData d = evaluated(10, 0, {{100, {200, 0}}});
     InvDetailData x;
     const InvDetailView v = ShowAnnuityTable(d, x);
-    EXPECT_NEAR(x.DetailBalance[1][1], -42.86, 1e-9);
+    EXPECT_NEAR(x.DetailBalance[1][1], -42.857, 1e-3);
     EXPECT_DOUBLE_EQ(x.DetailBalance[1][2], 0);
     EXPECT_EQ(cell(v, 6, 3), "-42,86");
-    EXPECT_NEAR(x.NewBorrowing[1][2], 42.86, 1e-9);
-    EXPECT_NEAR(x.SeriesMin[1], -42.86, 1e-9);
+    EXPECT_NEAR(x.NewBorrowing[1][2], 42.857, 1e-3);
+    EXPECT_NEAR(x.SeriesMin[1], -42.857, 1e-3);
 
     // A surplus short of interest plus annuity is borrowed anew.
     d = evaluated(10, 0, {{1000, {0, 2000}}});
@@ -184,7 +184,7 @@ TEST_F(InvExkurs, PaybackTableAndItsTexts)
     InvDetailView v = ShowPaybackTable(d, x);
     EXPECT_EQ(v.table.title, "AMORTISATIONSRECHNUNG (PAY-OFF-METHODE)");
     EXPECT_EQ(cell(v, 3, 3), "30,00");  // coverage of year 1
-    EXPECT_EQ(cell(v, 2, 5), "90000");
+    EXPECT_EQ(cell(v, 2, 5), "90.000");
     ASSERT_EQ(v.sheet.texts.size(), 4);
     EXPECT_EQ(v.sheet.texts[2].text, "        3,33 Jahre");
     EXPECT_DOUBLE_EQ(x.CumSurplusMax, 150000);
@@ -255,79 +255,72 @@ TEST_F(InvExkurs, ANegativeCapitalValueIsPaidIn)
     }
 }
 
-// The detail tables are interest accounts booked to the cent: every row of
-// the final and capital value tables adds up as shown, surplus and
-// interest give the repayment, the debt before less the repayment gives
-// the debt after.
-TEST_F(InvExkurs, BalanceRowsAddUpAsShown)
+// The plans of the detail tables, worked out here on their own: every
+// figure its exact value rounded once, the interest the rate times the
+// balance, the last repayment the debt left. Three alternatives with
+// degressive depreciation and 40 % tax (charged at the after-tax 6 %).
+TEST_F(InvExkurs, PlansShowEachFigureExactRoundedOnce)
 {
-    InvestData d = InvEvaluated(7.125, 0, {{100000, {30001, 30001, 30001, 30001, 30001}}});
-    InvDetailData x;
-    const InvDetailView fv = ShowFinalValueTable(d, x);
-    const InvDetailView cv = ShowCapitalValueTable(d, x);
-    struct Case {
-        const char* name;
-        const InvDetailView* view;
-        int interest, repayment, invested, debt, credit;
-    };
-    const Case cases[] = {
-        {"final value", &fv, 2, 4, 5, 6, 7},
-        {"capital value", &cv, 2, 3, -1, 5, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto at = [&](int col, int row) {
-            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
-        };
-        for (int t = 1; t <= 5; ++t) {
-            SCOPED_TRACE(t);
-            const int row = t + 2;
-            const double surplus = at(1, row);
-            const double interest = std::abs(at(c.interest, row));
-            const double balanceBefore = at(c.credit, row - 1) - at(c.debt, row - 1);
-            const double balanceAfter = at(c.credit, row) - at(c.debt, row);
-            const double step = at(c.repayment, row) + at(c.invested, row);
-            EXPECT_NEAR(balanceAfter - balanceBefore, step, 1e-6);
-            if (balanceBefore < 0)
-                EXPECT_NEAR(step, surplus - interest, 1e-6);
-            else
-                EXPECT_NEAR(step, surplus + at(3, row), 1e-6);
+    InvestData d;
+    d.AlternativeCount = 3;
+    d.InvYears = d.InvEntryRows = 4;
+    d.PaymentsVary = 1;
+    d.CalcRate = 10;
+    d.TaxRate = 40;
+    d.DepreciationMethod = 2;
+    const qint32 sums[] = {10000, 8000, 12000}, residuals[] = {500, 0, 1000};
+    const qint32 receipts[3][4] = {
+        {5000, 4000, 4500, 3000}, {3500, 3600, 3700, 3800}, {6000, 5500, 5000, 4500}};
+    const qint32 payments[3][4] = {
+        {1200, 1000, 1300, 900}, {800, 850, 900, 950}, {2000, 2000, 2100, 2200}};
+    for (int a = 1; a <= 3; ++a) {
+        d.InvestSum[a] = sums[a - 1];
+        d.ResidualValue[a] = residuals[a - 1];
+        for (int j = 1; j <= 4; ++j) {
+            d.InvReceipts[a][j] = receipts[a - 1][j - 1];
+            d.InvPayments[a][j] = payments[a - 1][j - 1];
         }
     }
-}
-
-// The annuity and internal-rate tables alike: surplus less withdrawal and
-// interest is the repayment (or, below 0, the new borrowing), and the debt
-// falls by it, in the cents booked; both plans close at 0.
-TEST_F(InvExkurs, DebtRowsAddUpAsShown)
-{
-    InvestData d = InvEvaluated(7.125, 0, {{100000, {10001, 50001, 30001, 20001, 40001}}});
+    DeriveGrossSurplus(d);
+    EvaluateDynamic(d, 30);
+    const auto shown = [](double v) { return rtl::Format("%.2n", {v}); };
     InvDetailData x;
+    for (int a = 1; a <= 3; ++a) {
+        SCOPED_TRACE(a);
+        d.CurrentAlternative = a;
+        struct Plan {
+            int method;
+            double rate, withdrawal, start;
+            int interestCol, repaymentCol, debtCol;
+        };
+        const double r = InvEffectiveRate(d);
+        const Plan plans[] = {
+            {InvAnnuityMethod, r, d.InvAnnuity[a], double(d.InvestSum[a]), 3, 5, 6},
+            {InvInternalRateMethod, d.InternalRate[a], 0, double(d.InvestSum[a]), 2, 4, 5},
+            {InvCapitalValueMethod, r, 0, d.InvestSum[a] + d.CapitalValue[a], 2, 3, 5},
+        };
+        for (const Plan& p : plans) {
+            SCOPED_TRACE(p.method);
+            const InvDetailView v = ShowDetailTable(d, x, p.method);
+            double debt = p.start;
+            for (int t = 1; t <= 4; ++t) {
+                const double interest = debt * p.rate / 100;
+                const double repayment = d.InvSurplus[a][t] - interest - p.withdrawal;
+                debt -= repayment;
+                EXPECT_EQ(cell(v, p.interestCol, t + 2), shown(interest)) << t;
+                EXPECT_EQ(cell(v, p.repaymentCol, t + 2), shown(repayment)) << t;
+                EXPECT_EQ(cell(v, p.debtCol, t + 2), shown(t < 4 ? debt : 0.0)) << t;
+            }
+        }
+    }
+    // As the screen reads them: the internal-rate plan's last interest,
+    // the annuity's year 4 (6 % of 2.477,75).
+    d.CurrentAlternative = 1;
+    EXPECT_EQ(cell(ShowInternalRateTable(d, x), 2, 6), "157,44");
     const InvDetailView an = ShowAnnuityTable(d, x);
-    const InvDetailView ir = ShowInternalRateTable(d, x);
-    struct Case {
-        const char* name;
-        const InvDetailView* view;
-        int withdrawal, interest, borrowing, repayment, debt;
-    };
-    const Case cases[] = {
-        {"annuity", &an, 2, 3, 4, 5, 6},
-        {"internal rate", &ir, -1, 2, 3, 4, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto at = [&](int col, int row) {
-            return col < 0 ? 0.0 : InvShownAmount(c.view->table.rows[row][col]);
-        };
-        for (int t = 1; t <= 5; ++t) {
-            SCOPED_TRACE(t);
-            const int row = t + 2;
-            const double left = at(1, row) - at(c.withdrawal, row) - at(c.interest, row);
-            EXPECT_NEAR(left, at(c.repayment, row) - at(c.borrowing, row), 1e-6);
-            EXPECT_NEAR(at(c.debt, row - 1) - at(c.debt, row), left, 1e-6);
-        }
-        EXPECT_EQ(c.view->table.rows[7][c.debt].trimmed(), "0,00");
-    }
+    EXPECT_EQ(cell(an, 6, 5), "2.477,75");
+    EXPECT_EQ(cell(an, 3, 6), "148,67");
+    EXPECT_EQ(cell(an, 5, 6), "2.477,75");
 }
 
 }  // namespace

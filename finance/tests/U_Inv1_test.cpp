@@ -335,13 +335,28 @@ TEST_F(InvData1, AnAlternativeWithoutFiguresIsRefusedOnOpening)
     d.AlternativeCount = 1;
     ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
     EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Dynamic).ok);
-    // The static methods compare costs and revenues: the investment sum
-    // alone is no static case.
+    // The static methods compare costs and revenues: a dynamic case is no
+    // static one, nor the other way round.
     EXPECT_FALSE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
     d.InvOutput[1][1] = 1000;
     d.InvRevenue[1][1] = 20000;
-    ASSERT_TRUE(SaveInvestFile(d, path("one.dyn")).ok);
-    EXPECT_TRUE(LoadInvestFile(back, path("one.dyn"), InvFigureKind::Static).ok);
+    ASSERT_TRUE(SaveInvestFile(d, path("both.dyn")).ok);
+    for (const InvFigureKind kind : {InvFigureKind::Static, InvFigureKind::Dynamic})
+        EXPECT_FALSE(LoadInvestFile(back, path("both.dyn"), kind).ok);
+    d.EnteredSurplus[1][1] = d.GrossSurplus[1][1] = 0;
+    ASSERT_TRUE(SaveInvestFile(d, path("one.sta")).ok);
+    EXPECT_TRUE(LoadInvestFile(back, path("one.sta"), InvFigureKind::Static).ok);
+    const InvFileResult asDynamic = LoadInvestFile(back, path("one.sta"), InvFigureKind::Dynamic);
+    EXPECT_FALSE(asDynamic.ok);
+    EXPECT_TRUE(asDynamic.message.contains("keine Ein- und Auszahlungen"))
+        << asDynamic.message.toStdString();
+    // A screen saves only what it opens again.
+    const InvFileResult saved = SaveInvestFile(d, path("never.dyn"), InvFigureKind::Dynamic);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.startsWith("Datei wird nicht gespeichert!"))
+        << saved.message.toStdString();
+    EXPECT_FALSE(QFile::exists(path("never.dyn")));
+    EXPECT_TRUE(SaveInvestFile(d, path("fine.sta"), InvFigureKind::Static).ok);
 }
 
 // A static entry ended holds the rows it showed: years a varying entry
@@ -590,11 +605,21 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
     ApplyPaymentsVary(d, false);
     d.CurrentAlternative = 1;
     InvEntryTexts t = inv1Grid(3, 7);
+    // A sum with cents is refused by its own message, never cut; the field
+    // keeps what was typed.
     t.sum = QStringLiteral("1000,6");
     t.cells[2] = QStringList{"1", "333", "100", "2,5", "4", "", ""};
+    for (const InvStaticScreen screen : {InvStaticScreen::Static, InvStaticScreen::Comparison}) {
+        const InvRefusal refused = StoreStaticEntry(d, t, InvStaticKind::UnitFigures, screen);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->message, "Investitionssumme bitte als ganze Zahl eingeben!");
+        EXPECT_EQ(refused->place, InvEntryRefusal::Place::Sum);
+        EXPECT_EQ(t.sum, "1000,6");
+    }
+    t.sum = QStringLiteral("1001");
     StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
     EXPECT_EQ(d.InvestSum[1], 1001);
-    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));       // the field shows the sum held
+    EXPECT_EQ(rtl::Trim(t.sum), QStringLiteral("1001"));
     EXPECT_EQ(t.cells[2][5], QStringLiteral("         933"));  // 932,5 as shown
     EXPECT_EQ(t.cells[2][6], QStringLiteral("        1332"));
     EXPECT_DOUBLE_EQ(d.InvTotalCost[1][1], 932.5);

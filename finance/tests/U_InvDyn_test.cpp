@@ -128,7 +128,7 @@ TEST_F(InvDyn, PaybackCases)
         EXPECT_EQ(StaticPaybackReached(d, 1), c.reached);
         if (c.residual != 0 && DynamicPaybackReached(d, 1))
             EXPECT_EQ(d.DynamicPayback[1], std::trunc(d.DynamicPayback[1]));
-        const InvGridTable t = PayoffTable(d, QStringLiteral("€"), false);
+        const InvGridTable t = PayoffTable(d, false);
         EXPECT_EQ(t.rows[10][1], QStringLiteral("- statisch "));
         if (c.reached)
             EXPECT_EQ(t.rows[10][2], rtl::Format(QStringLiteral("%13.2f"), {c.staticPayback}) +
@@ -148,8 +148,8 @@ TEST_F(InvDyn, PaybackBeyondTheTermIsNotReached)
     EvaluateDynamic(d, 30);
     EXPECT_GT(d.DynamicPayback[1], 5);
     EXPECT_FALSE(DynamicPaybackReached(d, 1));
-    EXPECT_EQ(PayoffTable(d, "€", false).rows[11][3], QStringLiteral(" entfällt"));
-    EXPECT_EQ(PayoffTable(d, "€", true).title,
+    EXPECT_EQ(PayoffTable(d, false).rows[11][3], QStringLiteral(" entfällt"));
+    EXPECT_EQ(PayoffTable(d, true).title,
               QStringLiteral("VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG"));
 }
 
@@ -241,11 +241,11 @@ TEST_F(InvDyn, TaxLowersTheRateAndIsExplained)
     EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalNet][1], 130000);
     EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalTax][1], 60000);
 
-    const InvGridTable t = TaxTable(d, 1, "€");
+    const InvGridTable t = TaxTable(d, 1);
     EXPECT_EQ(t.rowCount(), 8);
     EXPECT_EQ(t.colCount, 8);
     EXPECT_EQ(t.rows[2][0], QStringLiteral("   1"));
-    EXPECT_EQ(t.rows[2][3], QStringLiteral("         30000 €"));
+    EXPECT_EQ(t.rows[2][3], QStringLiteral("      30.000 €"));
     EXPECT_EQ(t.rows[7][0], QStringLiteral("Summe"));
     EXPECT_EQ(t.rows[7][7], rtl::Format(QStringLiteral("%14.2m"), {130000.0}));
 }
@@ -336,7 +336,7 @@ TEST_F(InvDyn, SumRowsAreTheirExactValuesRoundedOnce)
         d.EnteredSurplus[1][j] = 0;
     }
     EvaluateDynamic(d, 30);
-    const InvGridTable tax = TaxTable(d, 1, QStringLiteral("€"));
+    const InvGridTable tax = TaxTable(d, 1);
     double taxSum = 0, netSum = 0;
     for (int j = 1; j <= 3; ++j) {
         taxSum += d.SurplusTax[1][j];
@@ -370,6 +370,20 @@ TEST_F(InvDyn, SumRowsAreTheirExactValuesRoundedOnce)
     for (int r = 4; r <= 6; ++r)
         rows += InvShownAmount(t.rows[r][3]);
     EXPECT_NEAR(InvShownAmount(t.rows[8][3]), rows, 0.015);
+}
+
+}  // namespace
+
+namespace {
+
+// A net surplus of a half euro goes up, as every figure shown: 1.001 less
+// 50 % tax (500,50) plus the saving of the depreciation (500) is 1.000,50.
+TEST(InvDynWhole, ANetSurplusOfAHalfRoundsAwayFromZero)
+{
+    const InvestData d = InvEvaluated(10, 50, {{1000, {1001}}});
+    ASSERT_DOUBLE_EQ(d.NetSurplus[1][1], 1000.5);
+    EXPECT_EQ(d.InvSurplus[1][1], 1001);
+    EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalNet][1], 1001);
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ TEST_F(InvStat, CentsShowWhereAFigureCarriesThem)
     EXPECT_EQ(t.rows[3][2].trimmed(), "10");
 }
 
+// A result whose exact value is a half cent rounds as that value does, not
+// as the noise of the subtraction: 3 × 3 - (1 + 3 × 2,675) is -0,025.
+TEST_F(InvStat, AHalfCentIsDecidedOnTheTypedFigures)
+{
+    InvestData d = data(1, 1);
+    d.AlternativeCount = 1;
+    d.CurrentAlternative = 1;
+    InvEntryTexts t;
+    t.sum = QStringLiteral("100");
+    t.cells = {{}, {}, {"", "3", "1", "2,675", "3", "", ""}};
+    ASSERT_FALSE(StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static));
+    ComputeStaticResults(d);
+    const InvGridTable table = StaticTable(d, QStringLiteral("€"));
+    EXPECT_EQ(table.rows[3][1].trimmed(), "9,03");   // Kosten
+    EXPECT_EQ(table.rows[3][2].trimmed(), "-0,03");  // Gewinn
+    EXPECT_EQ(table.rows[6][2].trimmed(), "-0,03");  // mittlerer GEWINN
+}
+
 TEST_F(InvStat, ResultsAndTable)
 {
     InvestData d = data(2, 2);

@@ -305,6 +305,36 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     EXPECT_NEAR(InvData.CapitalValue[1], 19932.82, 0.01);
 }
 
+// Each screen opens only its own kind of case: a comparison file opened on
+// DYNAMISCH is refused with its reason and the case on screen stays.
+TEST_F(FormInvTest, TheDynamicScreenRefusesAComparisonFile)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startComparisonEntry(1, 3);
+    enterStatic(form->EditVerglSumme, {"100", "1", "1,005", "2,6755"});
+    form->Button1->Click();
+    script.fileName("vergleich");
+    form->BitBtnVerglSpeichern->Click();
+    ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
+
+    startDynamicEntry(1, 2, false, "9");
+    enterPayments("5000", {"3000"});
+    form->ButtonInvEin->Click();
+    script.clearShown();
+    script.fileName("vergleich.vgl");
+    form->BitBtnDynLaden->Click();
+    ASSERT_FALSE(script.texts().isEmpty());
+    EXPECT_TRUE(script.texts().last().startsWith("Datei kann nicht geladen werden!\nDie Datei "
+                                                 "enthält Kosten und Erlöse"))
+        << script.texts().last().toStdString();
+    EXPECT_EQ(InvData.InvestSum[1], 5000);
+    EXPECT_EQ(form->Edit2Dyn->Text(), "9");
+    EXPECT_EQ(form->SpinEditInvZeit->Value(), 2);
+}
+
 // A rate with three decimals opens as saved: the field shows every digit
 // held, the same case gives the same capital value, and a second save
 // writes the same bytes. "Öffnen" over typed figures asks first.
@@ -497,6 +527,45 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     form->BitBtnDynAus->Click();
     EXPECT_TRUE(form->PanelDynAus->Visible());
     EXPECT_FALSE(script.texts().contains("Bitte Abschreibungsart wählen!"));
+}
+
+// The count the field shows is the count "Eingabe" and "Auswertung" take;
+// lowered over an entered alternative it asks first: "Nein" keeps both
+// alternatives and the count, "Ja" drops the second.
+TEST_F(FormInvTest, ALowerCountAsksBeforeAButtonDropsAnAlternative)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    form->ButtonStat->Click();
+    form->SpinEditStat1->SetValue(2);
+    form->BitBtnStatEin->Click();
+    enterStatic(form->EditStatSumme, {"1000", "20000", "30", "50"});
+    form->BitBtnStatInvVor->Click();
+    enterStatic(form->EditStatSumme, {"1000", "30000", "20", "60"});
+    form->ButtonInvStatEin->Click();
+    ASSERT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+
+    for (TBitBtn* button : {form->BitBtnStatEin, form->BitBtnStatAus}) {
+        SCOPED_TRACE(button->Caption().toStdString());
+        form->SpinEditStat1->SetValue(1);
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts().first().startsWith(
+            "Die Anzahl der Investitionsalternativen wird von 2 auf 1 verringert"));
+        EXPECT_EQ(form->SpinEditStat1->Value(), 2);
+        EXPECT_EQ(InvData.AlternativeCount, 2);
+        EXPECT_EQ(InvData.InvestSum[2], 100000);
+        EXPECT_FALSE(form->PanelStringGrid->Visible());
+    }
+    form->SpinEditStat1->SetValue(1);
+    script.yes();
+    form->BitBtnStatAus->Click();
+    EXPECT_EQ(InvData.AlternativeCount, 1);
+    EXPECT_EQ(InvData.InvestSum[2], 0);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "STATISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(form->StringGrid->ColCount(), 3);  // one alternative
 }
 
 TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
@@ -877,7 +946,7 @@ TEST_F(FormInvTest, DynamicMethodDetailThroughTheAlternatives)
     form->BitBtnAVor->Click();
     EXPECT_EQ(InvData.CurrentAlternative, 2);
     EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
-    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40.000");
     form->BitBtnAVor->Click();  // the last one: stays
     EXPECT_EQ(InvData.CurrentAlternative, 2);
 
@@ -1001,7 +1070,7 @@ TEST_F(FormInvTest, ComparisonDetailByTheMethodGroup)
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "BERECHNUNGEN ZUM INTERNEN ZINSFUSS");
     EXPECT_EQ(form->LabelVerglKapital->Caption(), "Interner Zinsfuß: ");
-    EXPECT_EQ(form->LabelVerglSummeWert->Caption().trimmed(), "100000");
+    EXPECT_EQ(form->LabelVerglSummeWert->Caption().trimmed(), "100.000 \u20AC");
     EXPECT_EQ(form->LabelVerglNr->Caption(), " 1.");
     const double irr1 = InvData.InternalRate[1];
     form->BitBtnAVor->Click();
@@ -1094,6 +1163,63 @@ TEST_F(FormInvTest, ComparisonRefusesSurplusesTooLargeToHold)
     }
 }
 
+// Depreciation and imputed interest reaching the costs leave no cash cost:
+// the dynamic view names both and shows no result, never the revenue as
+// surplus; costs above them are computed as before.
+TEST_F(FormInvTest, ComparisonRefusesCostsCoveredByDepreciationAndInterest)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startComparisonEntry(1, 5);
+    enterStatic(form->EditVerglSumme, {"1000", "1000", "20", "80"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    EXPECT_EQ(form->StringGrid->Cells(2, 3).trimmed(), "59.000");  // the static profit
+    for (TBitBtn* output : {form->BitBtnverglAus1, form->BitBtnVergl2, form->BitBtnVerglExkurs}) {
+        SCOPED_TRACE(output->Caption().toStdString());
+        script.clearShown();
+        output->Click();
+        processEvents();
+        ASSERT_EQ(script.texts().size(), 1);
+        const QString message = script.texts().first();
+        EXPECT_TRUE(message.contains("a + z = 24.000 \u20AC")) << message.toStdString();
+        EXPECT_TRUE(message.contains("Kosten (21.000 \u20AC)")) << message.toStdString();
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  "VERGLEICH STATISCHE / DYNAMISCHE INVESTITIONSRECHNUNG");
+        EXPECT_EQ(form->StringGrid->Cells(1, 0).trimmed(), "ALTERNATIVE");
+        EXPECT_FALSE(form->RadioGroupVerglExkurs->isVisible());
+    }
+    // Costs of 24.001: a cash cost of 1, computed.
+    form->BitBtnVerglNeu->Click();
+    form->BitBtnVerglEin->Click();
+    enterStatic(form->EditVerglSumme, {"1000", "4001", "20", "80"});
+    form->Button1->Click();
+    form->BitBtnVerglAus->Click();
+    script.clearShown();
+    form->BitBtnverglAus1->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DYNAMISCHE INVESTITIONSRECHNUNG");
+    EXPECT_EQ(InvData.InvSurplus[1][1], 79999);
+}
+
+// A typed rate reads as typed wherever it is shown: 33,125 % tax, never
+// 33,13.
+TEST_F(FormInvTest, ATypedTaxRateShowsAsTyped)
+{
+    ui::DialogScript script;
+    startDynamicEntry(1, 2, false, "10", "33,125");
+    enterPayments("1000", {"700"});
+    form->ButtonInvEin->Click();
+    form->RadioGroupAbschr->SetItemIndex(0);
+    form->BitBtnDynAus->Click();
+    form->BitBtnDynAus1->Click();
+    EXPECT_EQ(form->LabelDynSteuerWert->Caption().trimmed(), "33,125");
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(InvAnnuityMethod);
+    EXPECT_EQ(form->LabelDynSteuerWert->Caption().trimmed(), "33,125 %");
+}
+
 // The entry of each alternative begins in the first year's first open cell,
 // where Enter from the edits above lands: not in the column where typing
 // through the last alternative, or the last table, left the grid's cursor.
@@ -1110,11 +1236,11 @@ TEST_F(FormInvTest, EachEntryBeginsInItsFirstCell)
     form->Edit2Vergl->SetText("8");
     form->BitBtnVerglEin->Click();
     expectFirstCell(1);
-    enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+    enterStatic(form->EditVerglSumme, {"1000", "80000", "30", "80"});
     form->StringGrid->SetCol(4);  // typed through the row
     form->BitBtn2->Click();
     expectFirstCell(1);
-    enterStatic(form->EditVerglSumme, {"1000", "30000", "20", "90"});
+    enterStatic(form->EditVerglSumme, {"1000", "90000", "20", "90"});
     form->Button1->Click();
     form->BitBtnVerglAus->Click();
     form->BitBtnVergl2->Click();
@@ -1212,7 +1338,7 @@ TEST_F(FormInvTest, DebtLinesStartInsideTheMethodCharts)
     ui::DialogScript script;
     CreateChartWindow();
     startComparisonEntry(1, 3);
-    enterStatic(form->EditVerglSumme, {"1000", "10000", "20", "80"});
+    enterStatic(form->EditVerglSumme, {"1000", "40000", "20", "80"});
     form->EditVerglSumme->SetText("150000");
     form->Button1->Click();
     form->BitBtnVerglAus->Click();
@@ -1262,7 +1388,7 @@ TEST_F(FormInvTest, ComparisonChartLabelsOfTheSameYearKeepApart)
     CreateChartWindow();
     startComparisonEntry(3, 2);
     for (const char* sum : {"100000", "102000", "104000"}) {
-        enterStatic(form->EditVerglSumme, {"1000", "20000", "30", "80"});
+        enterStatic(form->EditVerglSumme, {"1000", "30000", "30", "80"});
         form->EditVerglSumme->SetText(QString::fromLatin1(sum));
         form->BitBtn2->Click();
     }
@@ -1316,7 +1442,7 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     chartSteps({+1});
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(form->LabelDynNr->Caption(), " 2.");
-    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40000");  // year 1 of alternative 2
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), "40.000");  // year 1 of alternative 2
     EXPECT_EQ(form->LabelDynKapitalWert->Caption(),
               rtl::Format("%14.2n", {InvData.InternalRate[2]}) + " %");
 
@@ -1324,8 +1450,8 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     SetPrintDialogOwner([](QPrinter*) { return true; });
     form->BitBtnDynDruck->Click();
     EXPECT_EQ(form->InvPrintLines.value(0), " 2. Investitionsalternative");
-    EXPECT_TRUE(printed("40000"));
-    EXPECT_FALSE(printed("30000"));
+    EXPECT_TRUE(printed("40.000"));
+    EXPECT_FALSE(printed("30.000"));
     form->BitBtnAzurueck->Click();  // the form's "<" moves on from there
     EXPECT_EQ(form->LabelDynNr->Caption(), " 1.");
     form->BitBtnDynGraf->Click();
@@ -1334,7 +1460,7 @@ TEST_F(FormInvTest, TheChartWindowsStepsCarryOverToTheFormAndItsPrint)
     ui::Printer().Canvas().ClearRecord();
     form->BitBtnDynDruck->Click();
     EXPECT_EQ(form->InvPrintLines.value(0), " 1. Investitionsalternative");
-    EXPECT_TRUE(printed("30000"));
+    EXPECT_TRUE(printed("30.000"));
 
     // VERGLEICH: the same counter behind "Detail".
     enterTwoComparisonAlternatives("80", "90");

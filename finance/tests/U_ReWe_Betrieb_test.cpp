@@ -264,7 +264,7 @@ TEST_F(ReWeBetriebTest, OnePeriodWithAPriceInCents)
 
     form->BitBtnBetriebAus->Click();
     EXPECT_EQ(form->StringGrid->ColCount(), 2);
-    EXPECT_EQ(cell(1, 3), "60");  // 59.97 without decimals
+    EXPECT_EQ(cell(1, 3), "59,97");  // with its cents
     form->BitBtnBetriebAus1->Click();
     EXPECT_EQ(form->StringGrid->RowCount(), 4);
     EXPECT_EQ(cell(1, 3), "0,000");  // no factor input: no productivity
@@ -351,21 +351,51 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         const char* factor;
         const char* price;
         const char* turnover;
-        QStringList messages;
+        const char* expense;
+        QStringList messages;  // each refusal names its cell and what it needs
     };
     const Case cases[] = {
         {"100",
          "50",
          "2,50",
          "300",
-         {"Absatzmenge*Preis <> Umsatz\nBitte zu berechnende Größe auf 0 setzen!",
+         "0",
+         {"Absatzmenge*Preis <> Umsatz\nBitte zu berechnende Größe auf 0 setzen!\n"
           "Eingabe überprüfen!"}},
-        {"100", "1,5", "2,50", "0", {"Eingabe überprüfen!"}},
-        {"100", "50", "zwei", "0", {"Eingabe überprüfen!"}},
+        {"100",
+         "1,5",
+         "2,50",
+         "0",
+         "0",
+         {"Faktoreinsatz (Periode/Betrieb 1): bitte als ganze Zahl eingeben!\n"
+          "Eingabe überprüfen!"}},
+        {"100",
+         "50",
+         "zwei",
+         "0",
+         "0",
+         {"Stückpreis (Periode/Betrieb 1): keine gültige Zahl!\nEingabe überprüfen!"}},
+        {"100",
+         "50",
+         "2,50",
+         "0",
+         "596,25",
+         {"Gesamtaufwand (Periode/Betrieb 1): bitte in ganzen Euro (ohne Cent) eingeben!\n"
+          "Eingabe überprüfen!"}},
         // Figures that overflow: a turnover computed far beyond the bound,
         // one typed so large that its returns are infinite.
-        {"1000", "50", "1e305", "0", {"Eingabe überprüfen!"}},
-        {"1000", "50", "0", "1e308", {"Eingabe überprüfen!"}},
+        {"1000",
+         "50",
+         "1e305",
+         "0",
+         "0",
+         {"Stückpreis (Periode/Betrieb 1): höchstens 999.999.999!\nEingabe überprüfen!"}},
+        {"1000",
+         "50",
+         "0",
+         "1e308",
+         "0",
+         {"Umsatz/Erträge (Periode/Betrieb 1): höchstens 999.999.999!\nEingabe überprüfen!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turnover);
@@ -377,6 +407,7 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         form->StringGrid->SetCells(2, 3, QString::fromLatin1(c.factor));
         form->StringGrid->SetCells(3, 3, QString::fromLatin1(c.price));
         form->StringGrid->SetCells(4, 3, QString::fromLatin1(c.turnover));
+        form->StringGrid->SetCells(5, 3, QString::fromUtf8(c.expense));
         form->BitBtnGridEingabeEnde->Click();
         EXPECT_EQ(script.texts(), c.messages);
         EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
@@ -391,7 +422,8 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
         form->StringGrid->SetCells(col, 3, QString::fromLatin1(capitalCase[col - 1]));
     form->BitBtnGridEingabeEnde->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Eingabe überprüfen!"});
+    EXPECT_EQ(script.texts(), QStringList{"Eigenkapital (Periode/Betrieb 1): darf nicht negativ "
+                                          "sein!\nEingabe überprüfen!"});
     EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
     EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
     EXPECT_EQ(form->StringGrid->Col(), 6);
@@ -423,7 +455,8 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     form->BitBtnGridEingabeEnde->Click();
     script.fileName(QStringLiteral("zwei"));
     form->BitBtnBetriebSpeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geschrieben werden!");
+    EXPECT_EQ(script.texts().last(), "Datei konnte nicht geschrieben werden!\nDie Datei lässt "
+                                     "sich an dieser Stelle nicht schreiben.");
     const ui::DialogRecord& dialog = script.shown()[script.shown().size() - 2];
     EXPECT_EQ(dialog.kind, ui::DialogKind::Save);
     EXPECT_EQ(dialog.initialDir, folder);
@@ -470,14 +503,23 @@ TEST_F(ReWeBetriebTest, FileIsSavedOpenedAgainAndARefusedFileChangesNothing)
     hugePrice.Produktion[0] = 0;
     hugePrice.Umsatz[0] = 0;
     hugePrice.Stueckpreis[0] = 1e300;
-    for (const QByteArray& bytes :
-         {countNine, EncodeBetriebDatei(OverflowingBetriebRecord()), EncodeBetriebDatei(negative),
-          EncodeBetriebDatei(huge), EncodeBetriebDatei(hugePrice)}) {
+    // Each refusal says what is wrong.
+    const std::pair<QByteArray, const char*> badFiles[] = {
+        {countNine, "Die Zahl der Perioden/Betriebe muss zwischen 1 und 5 liegen."},
+        {EncodeBetriebDatei(OverflowingBetriebRecord()),
+         "Stückpreis (Periode/Betrieb 1) ist negativ oder zu groß."},
+        {EncodeBetriebDatei(negative),
+         "Eigenkapital (Periode/Betrieb 1) ist negativ oder zu groß."},
+        {EncodeBetriebDatei(huge), "Umsatz/Erträge (Periode/Betrieb 1) ist negativ oder zu groß."},
+        {EncodeBetriebDatei(hugePrice), "Stückpreis (Periode/Betrieb 1) ist negativ oder zu groß."},
+    };
+    for (const auto& [bytes, why] : badFiles) {
         const QString bad = QDir(folder).filePath(QStringLiteral("falsch.bkz"));
         ASSERT_TRUE(rtl::WriteFileBytes(bad, bytes));
         script.fileName(bad);
         form->BitBtnlBetriebLaden->Click();
-        EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!");
+        EXPECT_EQ(script.texts().last(),
+                  QStringLiteral("Datei konnte nicht gelesen werden!\n") + QString::fromUtf8(why));
         EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
         EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[0], 250);
         EXPECT_EQ(ReWe.Betrieb.BetriebFileName, path);
@@ -579,6 +621,46 @@ TEST_F(ReWeBetriebTest, CountAndEingabeAreLockedDuringTheEntry)
     form->ButtonBetrieb->Click();
     EXPECT_TRUE(form->BitBtnBetriebEin->Enabled());
     EXPECT_TRUE(form->SpinEditBetrieb->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed over two entered periods is the count a button takes: a
+// lower one asks first ("Nein" keeps both periods and the count), "Ja"
+// drops the period above it; a higher one is no case entered.
+TEST_F(ReWeBetriebTest, ALowerCountAsksBeforeAButtonDropsAPeriod)
+{
+    ui::DialogScript script;
+    enterTwoPeriods();
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_TRUE(form->BitBtnBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(1);
+    script.no();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(script.texts().last().startsWith(
+        "Die Anzahl der Perioden/Betriebe wird von 2 auf 1 verringert"));
+    EXPECT_EQ(form->SpinEditBetrieb->Value(), 2);
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 2);
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[1], 600);
+    EXPECT_FALSE(form->PanelBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(3);
+    script.clearShown();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(script.texts().last().startsWith(
+        "Die Anzahl der Perioden/Betriebe (3) stimmt nicht mit der Eingabe (2) überein."));
+    EXPECT_FALSE(form->PanelBetriebAus->Visible());
+
+    form->SpinEditBetrieb->SetValue(1);
+    script.yes();
+    form->BitBtnBetriebAus->Click();
+    EXPECT_TRUE(form->PanelBetriebAus->Visible());
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 1);
+    EXPECT_EQ(form->StringGrid->ColCount(), 2);  // one period evaluated
+    EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[1], 0);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(FormReWeTest, EachMethodGivesItsPlan)
         {AfaItemDigital, "1000", "4", nullptr, " ARITHMETISCH-DEGRESSIVE (DIGITALE) ABSCHREIBUNG",
          2, 2, "400,00 \u20AC"},
         {AfaItemComparison, "10000", "10", "20", "ABSCHREIBUNGSVERFAHREN IM VERGLEICH ", 2, 3,
-         "2.000 \u20AC"},
+         "2.000,00 \u20AC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -186,27 +186,31 @@ TEST_F(FormReWeTest, EnterInTheLifeFieldWritesTheRate)
 }
 
 // Enter and Tab run through the comparison's fields in the same order:
-// the entry's column, then the two rates beside it, then "Auswertung".
+// the entry's column, then the two rates beside it, then "Auswertung"; the
+// effect on taxes, without a rate field, from the life to the two rates.
 TEST_F(FormReWeTest, EnterAndTabTakeTheFieldsInTheSameOrder)
 {
     testing_ui::showActive(form);
     form->ButtonAfa->Click();
-    form->RadioGroupAfaArt->SetItemIndex(AfaItemComparison);
-    const QList<QWidget*> order{form->EditAfaEin1,  form->EditAfaEin2,  form->EditAfaEin3,
-                                form->EditZinsAfa1, form->EditZinsAfa2, form->BitBtnAfaAus};
-    for (const bool byTab : {false, true}) {
-        SCOPED_TRACE(byTab ? "Tab" : "Enter");
-        form->EditAfaEin1->SetFocus();
-        processEvents();
-        for (int i = 1; i < order.size(); ++i) {
-            if (byTab)
-                testing_ui::tab();
-            else
-                testing_ui::enter();
+    for (const int item : {AfaItemComparison, AfaItemEffect})
+        for (const bool byTab : {false, true}) {
+            SCOPED_TRACE(byTab ? "Tab" : "Enter");
+            form->RadioGroupAfaArt->SetItemIndex(item);
+            QList<QWidget*> order{form->EditAfaEin1,  form->EditAfaEin2,  form->EditAfaEin3,
+                                  form->EditZinsAfa1, form->EditZinsAfa2, form->BitBtnAfaAus};
+            if (item == AfaItemEffect)
+                order.removeOne(form->EditAfaEin3);
+            form->EditAfaEin1->SetFocus();
             processEvents();
-            EXPECT_EQ(Focused(), order[i]) << i;
+            for (int i = 1; i < order.size(); ++i) {
+                if (byTab)
+                    testing_ui::tab();
+                else
+                    testing_ui::enter();
+                processEvents();
+                EXPECT_EQ(Focused(), order[i]) << i;
+            }
         }
-    }
 }
 
 TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
@@ -278,6 +282,8 @@ TEST_F(FormReWeTest, TheHiddenRateFollowsTheLifeWithoutEnter)
         form->RadioGroupAfaArt->SetItemIndex(AfaItemEffect);
         ASSERT_TRUE(form->EditAfaEin3->isHidden());
         form->EditAfaEin1->SetText("10000");
+        form->EditZinsAfa1->SetText("35");
+        form->EditZinsAfa2->SetText("8");
         if (*c.earlierLife) {
             form->EditAfaEin2->SetFocus();
             form->EditAfaEin2->SetText(c.earlierLife);

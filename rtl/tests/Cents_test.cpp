@@ -20,4 +20,12 @@ TEST(Cents, ATableShowsCentsAsSoonAsOneFigureCarriesThem)
     EXPECT_EQ(rtl::MoneyDecimals(std::initializer_list<double>{}), 0);
 }
 
+// Every width gives its pattern, the narrow ones too.
+TEST(Cents, AmountPatternOfAnyWidth)
+{
+    EXPECT_EQ(rtl::AmountPattern(1, 0, 'm'), "%1.0m");
+    EXPECT_EQ(rtl::AmountPattern(2, 2), "%2.2n");
+    EXPECT_EQ(rtl::AmountPattern(18, 2, 'm'), "%18.2m");
+}
+
 }  // namespace
