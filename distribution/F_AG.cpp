@@ -273,6 +273,15 @@ bool TFormAG::readYearField(TEdit* edit, int& year)
     return true;
 }
 
+bool TFormAG::refuseCase(const std::optional<QString>& refusal, TEdit* focus)
+{
+    if (!refusal)
+        return false;
+    ui::ShowMessage(*refusal);
+    focus->SetFocus();
+    return true;
+}
+
 // --- files ------------------------------------------------------------------------------------
 
 bool TFormAG::chooseFile(bool save, const QString& folder, const QString& ext,

@@ -234,6 +234,10 @@ private:
     bool readNumberField(TEdit* edit, double& value, FigureSign sign = FigureSign::Any);
     // A year field: false (message, focus back) for a year no date can have.
     bool readYearField(TEdit* edit, int& year);
+    // A case its file check refuses (a date outside the accounting year
+    // after the year changed, ...) is neither evaluated nor saved: the
+    // message names partner and entry, the keys go to focus; true then.
+    bool refuseCase(const std::optional<QString>& refusal, TEdit* focus);
     void ohgYearExit();
     void kgYearExit();
     bool confirmLeave();

@@ -429,6 +429,8 @@ void TFormAG::BitBtnKGAusClick()
         !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
+    if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
+        return;
     if (const auto error = ComputeKgDistribution(Kg)) {
         ui::ShowMessage(error->message);
         if (error->focusShare)
@@ -489,6 +491,8 @@ void TFormAG::BitBtnKGSpeichernClick()
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
     Kg.Partners = SpinEditKGGanz->Value();
+    if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
+        return;
     saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"),
              QStringLiteral("KG-Dateien (*.kg)|*.kg"),
              [](const QString& path) { return WriteKgFile(path, Kg); });

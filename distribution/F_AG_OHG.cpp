@@ -317,6 +317,8 @@ void TFormAG::BitBtnOHGAusgabeClick()
         !readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate) ||
         !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
+    if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
+        return;
     if (const auto error = ComputeOhgDistribution(Ohg)) {
         ui::ShowMessage(*error);
         return;
@@ -371,6 +373,8 @@ void TFormAG::BitBtnSpeichernClick()
         !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
     Ohg.Partners = SpinEditOHGGanz->Value();
+    if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
+        return;
     saveFile(QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
              QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
              [](const QString& path) { return WriteOhgFile(path, Ohg); });

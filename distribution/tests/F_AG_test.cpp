@@ -631,9 +631,13 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(Cell(3, 2), "10.000,00 €");
     EXPECT_EQ(Cell(3, 3), "(01.04.2025)");
     EXPECT_EQ(Cell(4, 2), "4.298,89 €");  // 4 000 + 298,89 for 269 days
-    EXPECT_EQ(Cell(9, 2), "16.149,44 €");
+    // The 23.701,11 € the interest leaves go per head, the odd cent to the
+    // lower partner number.
+    EXPECT_EQ(Cell(8, 2), "11.850,56 €");
+    EXPECT_EQ(Cell(9, 2), "16.149,45 €");
     EXPECT_EQ(Cell(0, 4), "Nr. 2");
-    EXPECT_EQ(Cell(9, 4), "13.850,56 €");
+    EXPECT_EQ(Cell(8, 4), "11.850,55 €");
+    EXPECT_EQ(Cell(9, 4), "13.850,55 €");
     EXPECT_EQ(Cell(0, 5), "Summe");
     EXPECT_EQ(Cell(9, 5), "30.000,00 €");
     EXPECT_EQ(Focused(), form->BitBtnOHGEin);
@@ -662,6 +666,83 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(testsupport::ReadAll(dir.filePath("ohg2.ohg")), bytes);
 }
 
+// The year changed under dated deposits and withdrawals: neither evaluated
+// nor saved; the message names partner and entry, the keys on the year.
+TEST_F(FormAGTest, YearChangedUnderDatedEntriesIsNeitherEvaluatedNorSaved)
+{
+    QTemporaryDir dir;
+    const QString refusal = QStringLiteral("Gesellschafter %1, %2 1: Das Datum %3 liegt nicht im "
+                                           "Abrechnungsjahr %4.");
+    struct Case {
+        const char* what;
+        bool kg;
+        bool withdrawal;  // else a deposit
+        int partner;
+        int year;
+    };
+    const Case cases[] = {
+        {"OHG deposit, a later year", false, false, 1, 2026},
+        {"OHG withdrawal of partner 2, an earlier year", false, true, 2, 2024},
+        {"KG deposit of the limited partner, a later year", true, false, 2, 2026},
+        {"KG withdrawal, an earlier year", true, true, 1, 2024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        (c.kg ? form->Button1 : form->ButtonOHG)->Click();
+        TEdit* year = c.kg ? form->EditKGJahr : form->EditOHGJahr;
+        year->SetText(QStringLiteral("2025"));
+        year->OnExit();
+        if (c.kg) {
+            form->EditKG1->SetText(QStringLiteral("30000"));
+            form->EditKG5->SetText(QStringLiteral("100000"));
+            form->SpeedButtonKGGnrVor->Click();
+            form->RadioGroupKGArt->SetItemIndex(1);
+            form->EditKG5->SetText(QStringLiteral("50000"));
+            form->KgBox.Commit();
+            TKgGesellschafter& p = Kg.Partner[c.partner - 1];
+            (c.withdrawal ? p.Withdrawals : p.Deposits) = 1;
+            (c.withdrawal ? p.WithdrawalAmounts : p.DepositAmounts)[0] = 1000;
+            (c.withdrawal ? p.WithdrawalDates : p.DepositDates)[0] = QStringLiteral("01.04.2025");
+            form->ShowKgPartner(form->KgCurrent);
+        } else {
+            form->EditOHGGewinn->SetText(QStringLiteral("30000"));
+            form->EditOHGKap->SetText(QStringLiteral("100000"));
+            form->SpeedButtonVor->Click();
+            form->EditOHGKap->SetText(QStringLiteral("50000"));
+            form->OhgBox.Commit();
+            TOhgGesellschafter& p = Ohg.Partner[c.partner - 1];
+            (c.withdrawal ? p.Withdrawals : p.Deposits) = 1;
+            (c.withdrawal ? p.WithdrawalAmounts : p.DepositAmounts)[0] = 1000;
+            (c.withdrawal ? p.WithdrawalDates : p.DepositDates)[0] = QStringLiteral("01.04.2025");
+            form->ShowOhgPartner(form->OhgCurrent);
+        }
+        year->SetText(QString::number(c.year));
+        year->OnExit();
+        const QString message = refusal.arg(c.partner)
+                                    .arg(c.withdrawal ? "Entnahme" : "Einlage")
+                                    .arg("01.04.2025")
+                                    .arg(c.year);
+        (c.kg ? form->BitBtnKGAus : form->BitBtnOHGAusgabe)->Click();
+        ASSERT_EQ(script.texts(), QStringList{message});
+        EXPECT_FALSE(form->PanelGrid->isVisible());
+        EXPECT_EQ(Focused(), year);
+        const QString file = dir.filePath(c.kg ? "jahr.kg" : "jahr.ohg");
+        script.fileName(file);
+        (c.kg ? form->BitBtnKGSpeichern : form->BitBtnSpeichern)->Click();
+        EXPECT_EQ(script.texts().last(), message);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(Focused(), year);
+        // Back in the year of the entries both go through.
+        year->SetText(QStringLiteral("2025"));
+        year->OnExit();
+        (c.kg ? form->BitBtnKGSpeichern : form->BitBtnSpeichern)->Click();
+        EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
+        EXPECT_TRUE(QFile::exists(file));
+        QFile::remove(file);
+    }
+}
+
 // A file whose deposit the entry would refuse (a date of another year)
 // is refused with what is wrong, and the case on screen stays.
 TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
@@ -673,8 +754,13 @@ TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
     bad.Partner[0].Deposits = 1;
     bad.Partner[0].DepositAmounts[0] = 10000;
     bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2024");
+    bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2025");
     const QString file = dir.filePath("jahr.ohg");
     ASSERT_TRUE(WriteOhgFile(file, bad));
+    // "Speichern" writes no such file: the date is put into a sound one.
+    QByteArray bytes = testsupport::ReadAll(file);
+    bytes.replace(40 + 128 + 1, 10, "01.04.2024");
+    testsupport::WriteAll(file, bytes);
     ui::DialogScript script;
     form->ButtonOHG->Click();
     form->EditOHGGewinn->SetText(QStringLiteral("5000"));
