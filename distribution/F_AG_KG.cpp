@@ -217,10 +217,11 @@ void TFormAG::buildKgPanel()
     };
     next(EditKGJahr, [this] { return EditKG1; });
     next(EditKG1, [this] { return EditKG2; });
-    // Enter follows the screen as Tab does: the rates, then the partner count.
+    // Enter goes over the rates on to the first partner's capital, never
+    // into the partner count (a figure typed there would become a count).
     next(EditKG2, [this] { return EditKG3; });
     next(EditKG3, [this] { return EditKG4; });
-    next(EditKG4, [this] { return SpinEditKGGanz; });
+    next(EditKG4, [this] { return EditKG5; });
     next(EditKG5, [this] { return EditKG6; });
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
@@ -493,16 +494,14 @@ void TFormAG::BitBtnKGSpeichernClick()
     Kg.Partners = SpinEditKGGanz->Value();
     if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
         return;
-    saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"),
-             QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+    saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),
              [](const QString& path) { return WriteKgFile(path, Kg); });
 }
 
 void TFormAG::BitBtnKGLadenClick()
 {
     if (!openFile(
-            QStringLiteral("Daten/KG"), QStringLiteral("kg"),
-            QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+            QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),
             [](const QString& path, QString* why) { return ReadKgFile(path, Kg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;

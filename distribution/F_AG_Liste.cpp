@@ -1,5 +1,7 @@
 #include "distribution/F_AG_Liste.h"
 
+#include "distribution/PartnerInterest.h"
+
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
@@ -165,6 +167,8 @@ bool ReadNumberField(TEdit* edit, double& value, FigureSign sign)
     QString refusal;
     if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v))
         refusal = QStringLiteral("Fehler bei der Eingabe!");
+    else if (const auto tooLarge = FigureTooLargeRefusal(v))
+        refusal = *tooLarge;
     else if (v < 0 && sign == FigureSign::Rate)
         refusal = QStringLiteral("Zinssatz muss positiv sein!");
     else if (v < 0 && sign == FigureSign::Amount)

@@ -165,9 +165,9 @@ void TFormAG::buildOhgPanel()
     next(EditOHGGewinn, [this] { return EditOHGZinsKap; });
     next(EditOHGZinsKap, [this] { return EditOHGZinsEntn; });
     next(EditOHGZinsEntn, [this] { return EditOHGausZins; });
-    // Enter follows the screen as Tab does: the partner count comes before
-    // the partners.
-    next(EditOHGausZins, [this] { return SpinEditOHGGanz; });
+    // Enter goes on to the first partner's capital, never into the partner
+    // count (a figure typed there would become a count).
+    next(EditOHGausZins, [this] { return EditOHGKap; });
     SpinEditOHGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditOHGKap, key); };
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
@@ -376,15 +376,14 @@ void TFormAG::BitBtnSpeichernClick()
     if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
         return;
     saveFile(QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
-             QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
+             QStringLiteral("OHG-Dateien|*.ohg"),
              [](const QString& path) { return WriteOhgFile(path, Ohg); });
 }
 
 void TFormAG::BitBtnLadenClick()
 {
     if (!openFile(
-            QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
-            QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
+            QStringLiteral("Daten/OHG"), QStringLiteral("ohg"), QStringLiteral("OHG-Dateien|*.ohg"),
             [](const QString& path, QString* why) { return ReadOhgFile(path, Ohg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;

@@ -1,5 +1,6 @@
 #include "distribution/Gewinn_Dateien.h"
 
+#include "distribution/PartnerInterest.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -46,12 +47,12 @@ constexpr double gewinnHuge = std::numeric_limits<double>::max();
 // withdrawals finite and not negative.
 bool GewinnAmountSound(double v)
 {
-    return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge);
+    return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge) && !FigureTooLargeRefusal(v);
 }
 
 bool GewinnNotNegativeSound(double v)
 {
-    return rtl::SoundDouble(v, 0, gewinnHuge);
+    return rtl::SoundDouble(v, 0, gewinnHuge) && !FigureTooLargeRefusal(v);
 }
 
 // A number as its field shows it (15 significant digits) and reads it back:

@@ -1,5 +1,7 @@
 #include "distribution/U_AG.h"
 
+#include "distribution/PartnerInterest.h"
+
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 
@@ -64,6 +66,8 @@ std::optional<double> ReadAgField(const QString& text, AgField field)
 
 std::optional<QString> AgFigureRefusal(AgField field, double value)
 {
+    if (auto tooLarge = FigureTooLargeRefusal(value))
+        return tooLarge;
     switch (field) {
     case AgField::AG3:
     case AgField::AG4:
@@ -156,8 +160,9 @@ AgCheck CheckStatutoryRate(AgState& s)
 
 AgCheck CheckAgEvaluation(AgState& s)
 {
-    // Dividend and rate are shares of the share capital.
-    if (s.GK <= 0) {
+    // Dividend and rate are shares of the share capital: one that shows as
+    // 0 € is none.
+    if (rtl::AsShown(s.GK, 2) <= 0) {
         AgCheck c;
         c.ok = false;
         c.messages << QStringLiteral("Das Grundkapital muss größer als 0 sein!");
@@ -177,6 +182,21 @@ AgCheck CheckAgEvaluation(AgState& s)
                 "wenn die anderen Gewinnrücklagen die Hälfte des Grundkapitals"
                 "nicht übersteigen oder nach der Einstellung übersteigen würden.");
             c.ok = false;
+        }
+    }
+    // The general meeting allocates from what is left of the net income
+    // after the loss carried forward and the allocations before it, with
+    // the profit carried forward: never more than that.
+    if (c.ok) {
+        ComputeAgAppropriation(s);  // the statutory check may have set p5 to 0
+        const double most =
+            AgComputeLegalReserve(s).base > 0 ? std::max(0.0, s.JU + s.V - s.LA - s.OA) : 0.0;
+        if (rtl::AsShown(s.HV, 2) > rtl::AsShown(most, 2)) {
+            c.ok = false;
+            c.messages << QStringLiteral("Die Hauptversammlung kann höchstens ") +
+                              rtl::Trim(PartnerMoneyText(most, 15)) +
+                              QStringLiteral("\nin andere Gewinnrücklagen einstellen!");
+            c.focus = AgField::AG7;
         }
     }
     return c;

@@ -31,6 +31,7 @@ namespace {
 
 using testing_ui::enter;
 using testing_ui::processEvents;
+using testing_ui::tab;
 using testing_ui::type;
 
 class FormAGTest : public testsupport::TopicFormFixture<TFormAG> {
@@ -56,10 +57,11 @@ protected:
         form->RadioGroupAktienArt->SetItemIndex(1);
         form->RadioGroupDivi->SetItemIndex(1);
         EXPECT_EQ(Focused(), form->EditAG1);
-        // Enter walks the fields in the order of the screen: AG1, AG2, AG3,
-        // AG4, AG8, AG9, par value, AG5, AG10, AG7.
+        // Enter walks the figures as the accounts read: Grundkapital,
+        // Jahresüberschuss, Vortrag, Gesetzliche Rücklagen, Kapitalrücklagen,
+        // AG9, par value, AG5, AG10, AG7.
         for (const char* v :
-             {"160000000", "3215200", "13500000", "800000", "12540000", "0", "5", "0", "0", "0"})
+             {"160000000", "13500000", "800000", "3215200", "12540000", "0", "5", "0", "0", "0"})
             TypeEnter(v);
     }
 
@@ -290,9 +292,9 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
         {"AG",
          [this] { form->ButtonAG->Click(); },
          {{form->EditAG1, "1000000"},
-          {form->EditAG2, "20000"},
           {form->EditAG3, "300000"},
           {form->EditAG4, "-5000"},
+          {form->EditAG2, "20000"},
           {form->EditAG8, "7000"},
           {form->EditAG9, "100000"},
           {form->EditStueck, "1000"},
@@ -302,25 +304,29 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
           {form->EditAG6, "4"}},
          form->BitBtnAGAus},
         {"OHG",
-         [this] { form->ButtonOHG->Click(); },
+         [this] {
+             form->ButtonOHG->Click();
+             form->SpinEditOHGGanz->SetValue(1);
+         },
          {{form->EditOHGJahr, "2025"},
           {form->EditOHGGewinn, "30000"},
           {form->EditOHGZinsKap, "5"},
           {form->EditOHGZinsEntn, "6"},
           {form->EditOHGausZins, "7"},
-          {form->SpinEditOHGGanz, "1"},
           {form->EditOHGKap, "100000"},
           {form->EditOHGausstehendeEinlagen, "2000"},
           {form->EditOHGVerg, "3000"}},
          form->BitBtnOHGAusgabe},
         {"KG",
-         [this] { form->Button1->Click(); },
+         [this] {
+             form->Button1->Click();
+             form->SpinEditKGGanz->SetValue(1);
+         },
          {{form->EditKGJahr, "2025"},
           {form->EditKG1, "-30000"},  // a loss: the withdrawal rate is still asked for
           {form->EditKG2, "0"},
           {form->EditKG3, "6"},
           {form->EditKG4, "7"},
-          {form->SpinEditKGGanz, "1"},
           {form->EditKG5, "100000"},
           {form->EditKG6, "2000"},
           {form->EditKG7, "3000"},
@@ -486,7 +492,7 @@ TEST_F(FormAGTest, FileSavedOpenedAndSavedAgainByteForByte)
     script.fileName(file);
     form->BitBtnAGspeichern->Click();
     EXPECT_EQ(script.shown()[0].initialDir, "/home/lern/quarvel/Daten/AG");
-    EXPECT_EQ(script.shown()[0].filter, "AG-Dateien (*.ag)|*.ag");
+    EXPECT_EQ(script.shown()[0].filter, "AG-Dateien|*.ag");  // the dialog adds "(*.ag)" once
     EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
     const QByteArray bytes = testsupport::ReadAll(file);
     ASSERT_EQ(bytes.size(), 92);
@@ -588,8 +594,8 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(year, 1, 1));
     EXPECT_EQ(form->OhgDeposits->Picker->MaxDate(), QDate(year, 12, 31));
     EXPECT_EQ(Focused(), form->EditOHGJahr);
-    // Enter follows the screen: the rates, the partner count, the partner.
-    for (const char* v : {"2025", "30000", "4", "4", "4", "2", "100000"})
+    // Enter goes over the rates on to the partner, never into the count.
+    for (const char* v : {"2025", "30000", "4", "4", "4", "100000"})
         TypeEnter(v);
     EXPECT_EQ(Focused(), form->EditOHGausstehendeEinlagen);
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(2025, 1, 1));
@@ -865,7 +871,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->BitBtnKGEin->Click();
     script.fileName(file);
     form->BitBtnKGSpeichern->Click();
-    EXPECT_EQ(script.shown()[0].filter, "KG-Dateien (*.kg)|*.kg");
+    EXPECT_EQ(script.shown()[0].filter, "KG-Dateien|*.kg");
     const QByteArray bytes = testsupport::ReadAll(file);
     EXPECT_EQ(bytes.size(), 2540);
     form->Button1->Click();
@@ -1010,3 +1016,48 @@ TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
 }
 
 }  // namespace
+
+// An amount no table can show is refused where it is typed, as every other
+// amount of the partnerships: the message, the keys back on the field.
+TEST_F(FormAGTest, AmountsTooLargeToShowAreRefusedAtTheirField)
+{
+    const QString huge = QStringLiteral("1000000000000000000000000000");
+    struct Case {
+        const char* what;
+        std::function<TEdit*()> open;
+    };
+    const Case cases[] = {
+        {"OHG fee",
+         [this] {
+             form->ButtonOHG->Click();
+             return form->EditOHGVerg;
+         }},
+        {"OHG capital",
+         [this] {
+             form->ButtonOHG->Click();
+             return form->EditOHGKap;
+         }},
+        {"KG fee",
+         [this] {
+             form->Button1->Click();
+             return form->EditKG7;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        ui::MarkWorkKept(form);
+        TEdit* field = c.open();
+        field->setFocus();
+        processEvents();
+        field->SetText(huge);
+        ui::MarkWorkTyped(field);
+        tab();
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("zu groß")));
+        EXPECT_EQ(Focused(), field);
+        EXPECT_EQ(field->Text(), huge);
+        field->SetText(QStringLiteral("0"));
+        ui::MarkWorkKept(form);
+    }
+}
