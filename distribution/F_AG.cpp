@@ -264,7 +264,7 @@ bool TFormAG::readYearField(TEdit* edit, int& year)
     // A year the field cannot take is refused, never replaced by another.
     const auto read = GewinnYearRead(edit->Text());
     if (!read) {
-        ui::ShowMessage(GewinnYearMessage);
+        ui::ShowMessage(NamedRefusal(GewinnYearMessage, edit));
         edit->SetFocus();
         return false;
     }

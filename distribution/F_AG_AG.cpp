@@ -118,6 +118,7 @@ void TFormAG::buildAgPanel()
         label->adjustSize();
         auto* edit = ui::NewControl<TEdit>(PanelAGEin, QString::fromLatin1(row.name));
         edit->SetBounds(agEditLeft, row.top, agEditWidth, 21);
+        NameField(edit, QString::fromUtf8(row.caption));
         const AgField f = row.field;
         edit->OnExit = [this, f] { AgFieldExit(f); };
         if (f == AgField::AG6)
@@ -290,7 +291,7 @@ void TFormAG::AgFieldExit(AgField field)
     const auto value = ReadAgField(edit->Text(), field);
     const auto refusal = value ? AgFigureRefusal(field, *value) : AgInputErrorMessage;
     if (refusal) {
-        ui::ShowMessage(*refusal);
+        ui::ShowMessage(NamedRefusal(*refusal, edit));
         edit->SetFocus();
         return;
     }
@@ -317,7 +318,7 @@ bool TFormAG::readAgInputs()
         const auto v = ReadAgField(AgEdit(row.field)->Text(), readAs);
         const auto refusal = v ? AgFigureRefusal(row.field, *v) : AgInputErrorMessage;
         if (refusal) {
-            ui::ShowMessage(*refusal);
+            ui::ShowMessage(NamedRefusal(*refusal, AgEdit(row.field)));
             AgEdit(row.field)->SetFocus();
             return false;
         }

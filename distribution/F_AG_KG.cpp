@@ -150,6 +150,17 @@ void TFormAG::buildKgPanel()
         list->OnFinished = [this] { KgArea.ListFinished(); };
     PanelKGEin->Hide();
     PanelKG->Hide();
+    for (const auto& [field, caption] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {EditKGJahr, "Abrechnungsjahr"},
+             {EditKG1, "Jahresgewinn"},
+             {EditKG2, "Zinssatz für die Verzinsung des Kapitals in %"},
+             {EditKG3, "Zinssatz für Entnahmen in %"},
+             {EditKG4, "Zinssatz für ausstehende Einlagen in %"},
+             {EditKG5, "Eingebrachtes Kapital am Jahresanfang"},
+             {EditKG6, "Ausstehende Einlagen"},
+             {EditKG7, "Tätigkeitsvergütung"},
+             {EditKGAnteil, "Anteil des Gesellschafters am Restgewinn/Verlust"}})
+        NameField(field, QString::fromUtf8(caption));
 
     EditKGJahr->OnExit = [this] { kgYearExit(); };
     EditKG1->OnExit = [this] {

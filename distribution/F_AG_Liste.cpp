@@ -34,6 +34,8 @@ TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
     Ok = ui::NewButton<TBitBtn>(Panel, QString::fromLatin1(n.ok), QStringLiteral("Eingabe beenden"),
                                 450, 31, 140);
     Panel->Hide();
+    NameField(Amount, QStringLiteral("Betrag"));
+    NameField(Picker, QStringLiteral("Datum"));
 
     Picker->OnExit = [this] { pickerExit(); };
     Amount->OnExit = [this] { amountExit(); };
@@ -174,7 +176,7 @@ bool ReadNumberField(TEdit* edit, double& value, FigureSign sign)
     else if (v < 0 && sign == FigureSign::Amount)
         refusal = QStringLiteral("Der Betrag darf nicht negativ sein!");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(NamedRefusal(refusal, edit));
         edit->SetFocus();
         return false;
     }

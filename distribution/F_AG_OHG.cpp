@@ -122,6 +122,16 @@ void TFormAG::buildOhgPanel()
               [this](int k) { ShowOhgPartner(k); }};
     PanelOHGEin->Hide();
     PanelOHG->Hide();
+    for (const auto& [field, caption] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {EditOHGJahr, "Abrechnungsjahr"},
+             {EditOHGGewinn, "Jahresgewinn"},
+             {EditOHGZinsKap, "Zinssatz für die Verzinsung des Kapitals in %"},
+             {EditOHGZinsEntn, "Zinssatz für Entnahmen in %"},
+             {EditOHGausZins, "Zinssatz für ausstehende Einlagen in %"},
+             {EditOHGKap, "Eingebrachtes Kapital am Jahresanfang"},
+             {EditOHGausstehendeEinlagen, "Ausstehende Einlagen"},
+             {EditOHGVerg, "Tätigkeitsvergütung"}})
+        NameField(field, QString::fromUtf8(caption));
 
     EditOHGJahr->OnExit = [this] { ohgYearExit(); };
     EditOHGGewinn->OnExit = [this] { readNumberField(EditOHGGewinn, Ohg.P); };

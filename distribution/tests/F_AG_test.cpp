@@ -182,7 +182,7 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     form->EditAG1->SetText("abc");
     form->EditAG3->SetFocus();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nFeld: Grundkapital"});
     EXPECT_EQ(Focused(), form->EditAG1);
     form->EditAG1->SetText("1000000");
 
@@ -202,10 +202,12 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     form->EditStueck->SetText("3000000000");
     form->EditAG5->SetFocus();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe"});
+    const QString refusal =
+        QStringLiteral("Fehler bei der Eingabe\nFeld: Zahl der ausgegebenen Aktien");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(Focused(), form->EditStueck);
     form->BitBtnAGspeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe");
+    EXPECT_EQ(script.texts().last(), refusal);
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
 }
 
@@ -270,7 +272,12 @@ TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
         script.clearShown();
         c.act();
         processEvents();
-        EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
+        // The message names the field the keys are on.
+        ASSERT_EQ(script.texts().size(), 1);
+        const QStringList lines = script.texts()[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.message));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Feld: ")) && lines[1].size() > 8);
         EXPECT_EQ(Focused(), field);
         EXPECT_EQ(field->Text(), QString::fromUtf8(c.text));
         EXPECT_FALSE(form->PanelGrid->isVisible());
@@ -836,7 +843,8 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     // text stays, the keys on it, the partner a general partner.
     form->EditKG5->SetText("5o000");
     form->RadioGroupKGArt->SetItemIndex(1);
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Fehler bei der Eingabe!\nFeld: Eingebrachtes Kapital am Jahresanfang"});
     EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
     EXPECT_EQ(form->EditKG5->Text(), "5o000");
     EXPECT_EQ(Focused(), form->EditKG5);

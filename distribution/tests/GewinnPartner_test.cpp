@@ -173,10 +173,14 @@ TEST_F(GewinnPartnerTest, UnreadableTextKeepsThePartner)
         TypeInto(edit, "12a");
         script.clearShown();
         screen.forward(*form);
-        EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+        // The message names the field; the keys on it, the text offered to
+        // be typed over.
+        EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nFeld: Eingebrachtes "
+                                              "Kapital am Jahresanfang"});
         EXPECT_EQ(screen.current(*form), 1);
         EXPECT_EQ(Focused(), edit);
         EXPECT_EQ(edit->Text(), "12a");
+        EXPECT_EQ(edit->selectedText(), "12a");
         edit->SetText(QStringLiteral("7"));
     }
 }
@@ -374,7 +378,7 @@ TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
     list.Picker->SetDate(list.Picker->MinDate().addMonths(3));
     TypeInto(list.Amount, "12a");
     list.Forward->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nFeld: Betrag"});
     EXPECT_EQ(list.Current(), 1);
     EXPECT_EQ(Focused(), list.Amount);
     TypeInto(list.Amount, "700");
