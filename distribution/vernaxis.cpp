@@ -168,7 +168,7 @@ void TFormNetz::buildBars()
     };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
     BitBtnAusgabe->OnClick = [this] {
-        if (MatrixEntrySound())
+        if (MatrixEntrySound() && TargetSound())
             BitBtnAusgabeClick();
     };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };

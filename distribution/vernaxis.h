@@ -101,6 +101,9 @@ public:
     // False (message, keys back on the refused cell) while a refused link
     // stands in the matrix; every control that reads the entry asks first.
     bool MatrixEntrySound();
+    // False (message, keys on the target's box) while the target is none
+    // of the elements: nothing is evaluated or saved against it.
+    bool TargetSound();
     void BitBtnAusgabeClick();
     void BitBtnZurEingabeClick();
     void BitBtnTabelleClick();

@@ -177,6 +177,14 @@ void TFormNetz::BitBtnEntscheidungClick()
 
 void TFormNetz::SpeedButtonPeriodeClick()
 {
+    // The target is one of the elements: another text is refused.
+    CrossImpactData chosen = Netz.working;
+    chosen.target = ComboBoxZG->Text().left(NetzMaxNameLength);
+    if (const auto refusal = NetzTargetRefusal(chosen)) {
+        ui::ShowMessage(*refusal);
+        ui::SetFocusTo(ComboBoxZG);
+        return;
+    }
     Netz.working.target = ComboBoxZG->Text().left(NetzMaxNameLength);
     Netz.committed.target = Netz.working.target;
     Panelinfo1->SetCaption(QStringLiteral("ZIELGRÖSSE: ") + Netz.working.target);
@@ -231,6 +239,17 @@ bool TFormNetz::MatrixEntrySound()
     EditMode = 2;
     StringGrid->FocusCell(RefusedCol, RefusedRow);
     StringGrid->SetEditorMode(true);
+    return false;
+}
+
+bool TFormNetz::TargetSound()
+{
+    const auto refusal = NetzTargetRefusal(Netz.working);
+    if (!refusal)
+        return true;
+    ui::ShowMessage(*refusal + QStringLiteral("\nBitte eine Zielgröße aus der Liste wählen!"));
+    PanelZGzahl->Show();
+    ui::SetFocusTo(ComboBoxZG);
     return false;
 }
 

@@ -312,25 +312,29 @@ TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
     EnterLoopMatrix();
     form->BitBtnAusgabe->Click();
     const CrossImpactData before = Netz.committed;
-    // A cancelled save dialog says nothing and changes nothing, from
-    // "Speichern" and from the questions of "Neu" and "Öffnen".
+    // A cancelled save dialog says the matrix was not saved and changes
+    // nothing, from "Speichern" and from the questions of "Neu" and "Öffnen".
     const auto said = [&script] {
         return script.texts().filter(QRegularExpression(QStringLiteral(".")));
     };
+    const QString notSaved = QStringLiteral("Datei konnte nicht gespeichert werden!");
     script.cancel();
     form->BitBtnSpeichern->Click();
-    EXPECT_EQ(said(), QStringList());
+    EXPECT_EQ(said(), QStringList{notSaved});
+    script.clearShown();
     script.yes().cancel();  // save first: the dialog cancelled
     form->BitBtnNeu->Click();
-    EXPECT_EQ(said(), QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
-                                  "Daten verloren\nAktuelle Daten speichern?"});
+    EXPECT_EQ(said(), (QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
+                                   "Daten verloren\nAktuelle Daten speichern?",
+                                   notSaved}));
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.clearShown();
     script.yes().cancel();
     form->BitBtnOeffnen->Click();
-    EXPECT_EQ(said(), QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
-                                  "Aktuelle Daten speichern?"});
+    EXPECT_EQ(said(), (QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
+                                   "Aktuelle Daten speichern?",
+                                   notSaved}));
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.yes().fileName("/no/such/folder/x.ntz");  // a save that fails
