@@ -158,20 +158,42 @@ void TFormNetz::buildBars()
     BitBtnGraf1->OnClick = [this] { BitBtnGraf1Click(); };
     RadioGroupTabelle->OnClick = [this] { BitBtnTabelleClick(); };
     BitBtnDruck->OnClick = [this] { BitBtnDruckClick(); };
-    BitBtnPeriode->OnClick = [this] {
+    // Every button that reads the entry takes a typed count first.
+    const auto takeCount = [this] {
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
+    };
+    BitBtnPeriode->OnClick = [this, takeCount] {
+        takeCount();
         if (MatrixEntrySound())
             BitBtnPeriodeClick();
     };
-    BitBtnEntscheidung->OnClick = [this] {
+    BitBtnEntscheidung->OnClick = [this, takeCount] {
+        takeCount();
         if (MatrixEntrySound())
             BitBtnEntscheidungClick();
     };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
-    BitBtnAusgabe->OnClick = [this] {
+    BitBtnAusgabe->OnClick = [this, takeCount] {
+        takeCount();
         if (MatrixEntrySound() && TargetSound())
             BitBtnAusgabeClick();
     };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
+    // A typed count is taken on leaving the spin and by Enter.
+    SpinEditZzahl->OnExit = [this] {
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
+    };
+    SpinEditZzahl->OnKeyPress = [this](QChar& key) {
+        if (key != QChar(13))
+            return;
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
+    };
     SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
 }
 

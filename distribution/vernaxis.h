@@ -138,6 +138,12 @@ private:
     bool mayDropEvaluated(const char* first, const char* second);
     void showTable(const NetzTable& t);
     void elementCountFromSpin();
+    // Lowering the count from from to to over named elements or typed
+    // links: true when the user lets them go.
+    bool countMayDrop(int from, int to);
+    // A count typed into the spin and not yet taken is taken now.
+    void takeTypedCount();
+    bool countTaking_ = false;
 };
 
 extern TFormNetz* FormNetz;

@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -147,13 +148,61 @@ void TFormNetz::BitBtnPeriodeClick()
     SpinEditZzahl->SetEnabled(true);
 }
 
+bool TFormNetz::countMayDrop(int from, int to)
+{
+    // Names and links of the elements beyond the new count would no longer
+    // be evaluated: asked first, "Nein" (the default) keeps the count.
+    const CrossImpactData& d = Netz.working;
+    QStringList dropped;
+    bool typed = false;
+    for (int i = to; i < from; ++i) {
+        const QString name = d.names[i].trimmed();
+        dropped << (name.isEmpty() ? QString::number(i + 1) : name);
+        typed = typed || !name.isEmpty();
+        for (int j = 0; j < from; ++j)
+            typed = typed || d.matrix[i][j] != 0 || d.matrix[j][i] != 0;
+    }
+    if (!typed)
+        return true;
+    return ui::MessageDlgDefault(
+               QStringLiteral("Bei %1 Einflussgrößen werden %2 und die Wirkungen\n"
+                              "von und auf %3 nicht mehr ausgewertet.\n"
+                              "Zahl der Einflussgrößen trotzdem verringern?")
+                   .arg(to)
+                   .arg(dropped.join(QStringLiteral(", ")))
+                   .arg(dropped.size() == 1 ? QStringLiteral("dieses Element")
+                                            : QStringLiteral("diese Elemente")),
+               ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+}
+
+void TFormNetz::takeTypedCount()
+{
+    int v = 0;
+    if (SpinEditZzahl->TryValue(v) && v != Netz.working.count)
+        SpinEditZzahlChange();
+}
+
 void TFormNetz::SpinEditZzahlChange()
 {
     const int v = SpinEditZzahl->Value();
-    if (v < 1 || v > NetzMaxElements)
+    if (v < 1 || v > NetzMaxElements || v == Netz.working.count)
         return;
+    // A count being typed is taken when the spin is left (or a button reads
+    // it): "1" on its way to "12" is no lowering.
+    if (SpinEditZzahl->hasFocus() && !countTaking_) {
+        if (auto* line = SpinEditZzahl->findChild<QLineEdit*>(); line && line->isModified())
+            return;
+    }
+    if (v < Netz.working.count && !countMayDrop(Netz.working.count, v)) {
+        const QSignalBlocker quiet(SpinEditZzahl);
+        SpinEditZzahl->SetValue(Netz.working.count);
+        return;
+    }
     Netz.working.count = v;
     BitBtnPeriodeClick();
+    // The entry has the new count: the matrix is built and evaluated with
+    // as many elements as the count says.
+    Netz.CommitWorkingData();
     QStringList names;
     for (int r = 1; r < StringGrid->RowCount(); ++r)
         names << StringGrid->Cells(0, r);

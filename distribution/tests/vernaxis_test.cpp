@@ -113,12 +113,33 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     EXPECT_EQ(Cell(2, 2), QString());
     EXPECT_EQ(Netz.working.matrix[1][1], 0);
 
-    // Lowering the count and raising it again keeps the third element.
+    // Lowering the count over a named element with links asks first:
+    // "Nein" keeps the count and everything; after "Ja" the matrix entered
+    // and evaluated is the smaller one. Raising it again keeps the third
+    // element.
     form->BitBtnAusgabe->SetFocus();
     processEvents();
     form->BitBtnPeriode->Click();
+    script.clearShown();
+    script.no();
+    form->SpinEditZzahl->SetValue(2);
+    EXPECT_EQ(script.texts(),
+              QStringList{"Bei 2 Einflussgrößen werden Kosten und die Wirkungen\nvon und auf "
+                          "dieses Element nicht mehr ausgewertet.\nZahl der Einflussgrößen "
+                          "trotzdem verringern?"});
+    EXPECT_EQ(form->SpinEditZzahl->Value(), 3);
+    EXPECT_EQ(form->StringGrid->RowCount(), 4);
+    EXPECT_EQ(Netz.committed.count, 3);
+    script.yes();
     form->SpinEditZzahl->SetValue(2);
     EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_EQ(Netz.committed.count, 2);
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_EQ(form->StringGrid->ColCount(), 3);
+    form->BitBtnAusgabe->SetFocus();
+    processEvents();
+    form->BitBtnPeriode->Click();
     form->StringGrid->FocusCell(0, 1);
     form->BitBtnAusgabe->SetFocus();
     processEvents();
@@ -601,6 +622,45 @@ TEST_F(FormNetzTest, CreationHelpAndLeaving)
     EXPECT_TRUE(Netz.NetzQuitConfirmed);
     EXPECT_EQ(script.texts(),
               QStringList(2, "Wollen Sie den Programmteil Vernaxis wirklich beenden?"));
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed into the spin is taken when a button reads the entry: a
+// lower one over named elements asks first; "Nein" keeps count and matrix,
+// "Ja" makes the matrix entered and evaluated the smaller one.
+TEST_F(FormNetzTest, ATypedLowerCountAsksBeforeTheMatrixIsBuilt)
+{
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "Ja" : "Nein");
+        ui::DialogScript script;
+        if (letGo)
+            script.no();  // "Neu" over the evaluated case: not saved first
+        EnterThreeNames();
+        script.clearShown();
+        form->SpinEditZzahl->setFocus();
+        processEvents();
+        form->SpinEditZzahl->selectAll();
+        type(QStringLiteral("2"));
+        EXPECT_EQ(form->SpinEditZzahl->Text(), "2");
+        EXPECT_EQ(Focused(), form->SpinEditZzahl);
+        EXPECT_EQ(Netz.working.count, 3);  // typed, not yet taken
+        EXPECT_TRUE(script.texts().isEmpty());
+        letGo ? script.yes() : script.no();
+        form->BitBtnEntscheidung->Click();
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].startsWith("Bei 2 Einflussgrößen werden Kosten"));
+        const int n = letGo ? 2 : 3;
+        EXPECT_EQ(form->SpinEditZzahl->Value(), n);
+        EXPECT_EQ(form->StringGrid->RowCount(), n + 1);
+        EXPECT_EQ(form->StringGrid->ColCount(), n + 1);
+        EXPECT_EQ(form->StringGridRechts->RowCount(), n + 1);
+        form->BitBtnAusgabe->Click();
+        EXPECT_EQ(Netz.committed.count, n);
+        EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    }
 }
 
 }  // namespace
