@@ -8,6 +8,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -191,14 +193,27 @@ void TFormAG::buildKgPanel()
              [this](int k) { ShowKgPartner(k); }};
     SpinEditKGGanz->OnChange = [this] { SpinEditKGGanzChange(); };
     SpinEditKGGanz->OnExit = [this] { SpinEditKGGanzChange(); };
-    SpinEditKGEinZahl->OnChange = [this] {
-        Kg.Partner[KgCurrent - 1].Deposits = SpinEditKGEinZahl->Value();
+    // A count being typed is taken when the spin is left ("1" on its way
+    // to "12" is no lowering); one lowered under typed amounts asks first.
+    const auto kgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
+        if (typing && ListCountBeingTyped(spin))
+            return;
+        TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
+        if (deposits)
+            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+        else
+            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     };
-    SpinEditKGEntZahl->OnChange = [this] {
-        Kg.Partner[KgCurrent - 1].Withdrawals = SpinEditKGEntZahl->Value();
+    SpinEditKGEinZahl->OnChange = [=] { kgListCount(SpinEditKGEinZahl, true, true); };
+    SpinEditKGEntZahl->OnChange = [=] { kgListCount(SpinEditKGEntZahl, false, true); };
+    SpinEditKGEinZahl->OnExit = [=, this] {
+        kgListCount(SpinEditKGEinZahl, true, false);
+        BitBtnKGEinlagenClick();
     };
-    SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
-    SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
+    SpinEditKGEntZahl->OnExit = [=, this] {
+        kgListCount(SpinEditKGEntZahl, false, false);
+        BitBtnKGEntnahmenClick();
+    };
     RadioGroupKGArt->OnClick = [this] {
         // What was typed for the partner stays his: checked and stored
         // before he is shown again in his new kind. A figure his fields
@@ -303,6 +318,19 @@ void TFormAG::Button1Click()
 void TFormAG::SpinEditKGGanzChange()
 {
     const int count = SpinEditKGGanz->Value();
+    if (count < Kg.Partners) {
+        // What the partner shown holds counts too: stored first.
+        const auto typed = [](int i) {
+            const TKgGesellschafter& p = Kg.Partner[i];
+            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
+                   p.Withdrawals > 0;
+        };
+        if (!KgBox.Commit() || !partnersMayDrop(Kg.Partners, count, typed)) {
+            const QSignalBlocker quiet(SpinEditKGGanz);
+            SpinEditKGGanz->SetValue(Kg.Partners);
+            return;
+        }
+    }
     if (count < KgCurrent && !KgBox.MoveTo(count)) {
         SpinEditKGGanz->SetValue(Kg.Partners);  // the partner shown keeps its place
         return;
@@ -332,6 +360,7 @@ void TFormAG::RadioGroupKGArtClick()
         } else {
             ui::ShowMessage(kgNoWithdrawalsMessage);
         }
+        const QSignalBlocker quiet(SpinEditKGEntZahl);  // asked above already
         SpinEditKGEntZahl->SetValue(0);
         p.Withdrawals = 0;
         SpinEditKGEntZahl->SetFocus();
@@ -342,6 +371,8 @@ void TFormAG::RadioGroupKGArtClick()
 void TFormAG::StoreKgPartner(int k)
 {
     TKgGesellschafter& p = Kg.Partner[k - 1];
+    takeListCount(SpinEditKGEinZahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+    takeListCount(SpinEditKGEntZahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     p.Share = NumberOrZero(EditKGAnteil);
     p.Capital = NumberOrZero(EditKG5);
     p.Outstanding = NumberOrZero(EditKG6);
@@ -403,6 +434,7 @@ void TFormAG::BitBtnKGEntnahmenClick()
         return;
     if (RadioGroupKGArt->ItemIndex() == 1) {
         ui::ShowMessage(kgNoWithdrawalsMessage);
+        const QSignalBlocker quiet(SpinEditKGEntZahl);
         SpinEditKGEntZahl->SetValue(0);
         Kg.Partner[KgCurrent - 1].Withdrawals = 0;
         return;

@@ -6,6 +6,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <QLineEdit>
+
 #include <utility>
 
 TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
@@ -216,6 +218,12 @@ bool PartnerBox::MoveTo(int k, QWidget* focus, bool byEnter)
     for (std::size_t i = 0; i < exits.size(); ++i)
         *exits[i] = std::move(kept[i]);
     return true;
+}
+
+bool ListCountBeingTyped(TSpinEdit* spin)
+{
+    const auto* line = spin->findChild<QLineEdit*>();
+    return spin->hasFocus() && line && line->isModified();
 }
 
 int GewinnProposedYear()

@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 
 #include <QDate>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -151,12 +152,21 @@ void TFormAG::buildOhgPanel()
         readNumberField(EditOHGVerg, Ohg.Partner[OhgCurrent - 1].Fee, FigureSign::Amount);
     };
     SpinEditOHGGanz->OnChange = [this] { SpinEditOHGGanzChange(); };
-    SpinEditOHGEinzahl->OnChange = [this] {
-        Ohg.Partner[OhgCurrent - 1].Deposits = SpinEditOHGEinzahl->Value();
+    // A count being typed is taken when the spin is left ("1" on its way
+    // to "12" is no lowering); one lowered under typed amounts asks first.
+    const auto ohgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
+        if (typing && ListCountBeingTyped(spin))
+            return;
+        TOhgGesellschafter& p = Ohg.Partner[OhgCurrent - 1];
+        if (deposits)
+            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+        else
+            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     };
-    SpinEditOHGEntzahl->OnChange = [this] {
-        Ohg.Partner[OhgCurrent - 1].Withdrawals = SpinEditOHGEntzahl->Value();
-    };
+    SpinEditOHGEinzahl->OnChange = [=] { ohgListCount(SpinEditOHGEinzahl, true, true); };
+    SpinEditOHGEntzahl->OnChange = [=] { ohgListCount(SpinEditOHGEntzahl, false, true); };
+    SpinEditOHGEinzahl->OnExit = [=] { ohgListCount(SpinEditOHGEinzahl, true, false); };
+    SpinEditOHGEntzahl->OnExit = [=] { ohgListCount(SpinEditOHGEntzahl, false, false); };
     SpeedButtonVor->OnClick = [this] { SpeedButtonVorClick(); };
     SpeedButtonZurueck->OnClick = [this] { SpeedButtonZurueckClick(); };
     Einlagen->OnClick = [this] { EinlagenClick(); };
@@ -245,6 +255,19 @@ void TFormAG::ButtonOHGClick()
 void TFormAG::SpinEditOHGGanzChange()
 {
     const int count = SpinEditOHGGanz->Value();
+    if (count < Ohg.Partners) {
+        // What the partner shown holds counts too: stored first.
+        const auto typed = [](int i) {
+            const TOhgGesellschafter& p = Ohg.Partner[i];
+            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
+                   p.Withdrawals > 0;
+        };
+        if (!OhgBox.Commit() || !partnersMayDrop(Ohg.Partners, count, typed)) {
+            const QSignalBlocker quiet(SpinEditOHGGanz);
+            SpinEditOHGGanz->SetValue(Ohg.Partners);
+            return;
+        }
+    }
     if (count < OhgCurrent && !OhgBox.MoveTo(count)) {
         SpinEditOHGGanz->SetValue(Ohg.Partners);  // the partner shown keeps its place
         return;
@@ -256,6 +279,8 @@ void TFormAG::SpinEditOHGGanzChange()
 void TFormAG::StoreOhgPartner(int k)
 {
     TOhgGesellschafter& p = Ohg.Partner[k - 1];
+    takeListCount(SpinEditOHGEinzahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+    takeListCount(SpinEditOHGEntzahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     p.Capital = NumberOrZero(EditOHGKap);
     p.Outstanding = NumberOrZero(EditOHGausstehendeEinlagen);
     p.Fee = NumberOrZero(EditOHGVerg);
