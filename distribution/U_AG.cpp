@@ -4,6 +4,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -206,8 +207,12 @@ namespace {
 
 QString AgRateText(const AgState& s)
 {
-    return s.Shares == 0 ? QStringLiteral("  --- ")
-                         : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
+    if (s.Shares == 0)
+        return QStringLiteral("  --- ");
+    // A given rate reads as it was typed (7,125 stays 7,125); a computed
+    // one is a whole number.
+    return s.DividendGiven ? rtl::TypedFigureText(s.p6, 0, 'f', 15)
+                           : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
 }
 
 // The table for a dividend D, with a withdrawal from the other revenue

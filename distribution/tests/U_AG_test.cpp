@@ -401,3 +401,23 @@ TEST_F(UAgTest, DissolutionOfReserves)
 }
 
 }  // namespace
+
+namespace {
+
+// A given dividend rate reads as typed in the rate row; the dividend uses it.
+TEST_F(UAgTest, AGivenRateReadsAsTyped)
+{
+    const std::pair<double, const char*> cases[] = {
+        {7.125, "7,125"}, {7, "7"}, {7.5, "7,5"}, {8.1255, "8,1255"}};
+    for (const auto& [rate, text] : cases) {
+        AgState s = Example();
+        s.DividendGiven = true;
+        s.p6 = rate;
+        ASSERT_TRUE(CheckAgEvaluation(s).ok);
+        const AgTable t = BuildAgTable(s);
+        EXPECT_EQ(Cell(t, 12, 1), text);
+        EXPECT_DOUBLE_EQ(s.Dividend, rate * s.GK / 100);
+    }
+}
+
+}  // namespace
