@@ -93,7 +93,10 @@ void StoreETabelleCell(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGri
         cell.row >= ETabelleRows)
         return;
     const int i = cell.row - etabelleFirstCriterionRow;
-    const int value = EtabelleValueOf(grid.at(cell.col, cell.row));
+    // A refused figure (a weight of 1000) counts nothing in the sums.
+    const int value = CheckETabelleCellText(cell.col, grid.at(cell.col, cell.row))
+                          ? 0
+                          : EtabelleValueOf(grid.at(cell.col, cell.row));
     if (cell.col == etabelleWeightCol) {
         s.Weights[i] = value;
         for (int a = 0; a < ETabelleAlternatives; ++a) {

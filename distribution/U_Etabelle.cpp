@@ -167,8 +167,16 @@ void TFormETabelle::buildTable()
     };
     StringGrid1->OnKeyDown = [this](int& key, TShiftState) { StringGrid1KeyDown(key); };
     // A cell left any way (Tab, arrows, mouse, the grid left) counts in the
-    // sums as Enter counts it.
-    StringGrid1->OnSelectCell = [this](int, int, bool&) { storeCurrentCell(); };
+    // sums as Enter counts it; a refused figure keeps the keys on its cell.
+    StringGrid1->OnSelectCell = [this](int, int, bool& canSelect) {
+        if (refusing_)
+            return;
+        if (refuseCurrentCell()) {
+            canSelect = false;
+            return;
+        }
+        storeCurrentCell();
+    };
     StringGrid1->OnExit = [this] { storeCurrentCell(); };
     // Tab into the entry starts at its first entry cell.
     ui::OnFocusByTab(StringGrid1, [this] {
@@ -253,6 +261,7 @@ ETabelleWeightedGrid TFormETabelle::weightedCells() const
 
 void TFormETabelle::showCells(const ETabelleGrid& grid, const ETabelleWeightedGrid& weighted)
 {
+    storedCells_ = grid;
     for (int c = 0; c < ETabelleCols; ++c)
         for (int r = 0; r < ETabelleRows; ++r)
             if (StringGrid1->Cells(c, r) != grid.at(c, r))
@@ -312,6 +321,22 @@ void TFormETabelle::storeCurrentCell()
     showCells(grid, weighted);
 }
 
+bool TFormETabelle::refuseCurrentCell()
+{
+    if (!StringGrid1->HasOption(goEditing))
+        return false;
+    const int col = StringGrid1->Col();
+    const int row = StringGrid1->Row();
+    const auto message = CheckETabelleCellText(col, StringGrid1->Cells(col, row));
+    if (!message)
+        return false;
+    refusing_ = true;
+    ui::ShowMessage(*message);
+    StringGrid1->FocusCell(col, row);
+    refusing_ = false;
+    return true;
+}
+
 void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& value)
 {
     const auto message = CheckETabelleCellText(col, value);
@@ -324,9 +349,25 @@ void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& valu
 
 void TFormETabelle::StringGrid1KeyDown(int& key)
 {
-    if (key != Qt::Key_Return || !StringGrid1->HasOption(goEditing))
+    if (!StringGrid1->HasOption(goEditing))
+        return;
+    if (key == Qt::Key_Escape && StringGrid1->EditorMode()) {
+        // Escape takes the typing back: the cell reads as before.
+        const int col = StringGrid1->Col();
+        const int row = StringGrid1->Row();
+        StringGrid1->SetEditorMode(false);
+        StringGrid1->SetCells(col, row, storedCells_.at(col, row));
+        storeCurrentCell();
+        key = 0;
+        return;
+    }
+    if (key != Qt::Key_Return)
         return;
     const ETabelleCell cell{StringGrid1->Col(), StringGrid1->Row()};
+    if (refuseCurrentCell()) {
+        key = 0;
+        return;
+    }
     storeCurrentCell();
     if (const auto next = NextETabelleCell(cell))
         StringGrid1->MoveTo(next->col, next->row);

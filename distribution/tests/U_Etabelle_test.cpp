@@ -163,32 +163,53 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     ui::DialogScript script;
     form->ButtonTabelle->Click();
     form->BitBtnEingabe->Click();
+    TypeCell(2, 4, "10");
+    script.clearShown();
     form->StringGrid1->FocusCell(3, 4);
     type("12");  // the second digit is refused, the text stays
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    const QString points = QStringLiteral("Zahl muss zwischen 1 und 10 liegen!");
+    EXPECT_EQ(script.texts(), QStringList{points});
     EXPECT_EQ(Cell(3, 4), "12");
+    // Enter refuses it again at the cell: the keys stay, the sums never
+    // count it.
+    enter();
+    EXPECT_EQ(script.texts(), (QStringList{points, points}));
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
-    enter();
-    script.clearShown();
-    form->StringGrid1->FocusCell(2, 5);
-    type("-5");
-    EXPECT_EQ(script.texts(), (QStringList{"Bitte natürliche Zahl eingeben!",
-                                           "Zahl muss zwischen 1 und 100 liegen!"}));
-    enter();
-    script.clearShown();
-    TypeCell(2, 6, "0");
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(Cell(3, 1), "     0");
+    EXPECT_EQ(ETabelle.WeightedPoints[0][2], 0);
 
-    // "Ende Eingabe" reports the first refused number and keeps the input
-    // open there; nothing is evaluated.
+    // "Ende Eingabe" reports the refused number and keeps the input open
+    // there; nothing is evaluated.
+    script.clearShown();
     form->BitBtnEndeEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    EXPECT_EQ(script.texts(), QStringList{points});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->BitBtnEndeEin->isVisible());
     EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
+
+    // Escape takes the typing back: the cell reads as before, and may be left.
+    form->StringGrid1->SetEditorMode(true);
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
+    EXPECT_EQ(Cell(3, 4), " ");  // as "Löschen" left it
+    script.clearShown();
+    form->StringGrid1->FocusCell(2, 5);
+    type("-5");
+    EXPECT_EQ(script.texts(), (QStringList{"Bitte natürliche Zahl eingeben!",
+                                           "Zahl muss zwischen 1 und 100 liegen!"}));
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
+    script.clearShown();
+    TypeCell(2, 6, "0");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+
+    // A weight of 1000 likewise: refused at its cell, never in "Summen".
+    form->StringGrid1->FocusCell(2, 7);
+    type("1000");
+    enter();
+    EXPECT_EQ(form->StringGrid1->Row(), 7);
+    EXPECT_EQ(Cell(2, 1), "    10");
 }
 
 // Points of "7,5": the message while typing, the text stays, and "Ende
@@ -208,8 +229,7 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     TypeCell(4, 3, "4");
     script.clearShown();
     TypeCell(3, 3, "7,5");
-    EXPECT_EQ(script.texts(),
-              (QStringList{"Bitte natürliche Zahl eingeben!", "Bitte natürliche Zahl eingeben!"}));
+    EXPECT_EQ(script.texts(), QStringList(3, "Bitte natürliche Zahl eingeben!"));
     EXPECT_EQ(Cell(3, 3), "7,5");
     script.clearShown();
     form->BitBtnEndeEin->Click();
@@ -246,12 +266,17 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
         EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
     }
     EXPECT_EQ(Cell(2, 5), "-5");
-    // Enter takes it and moves on; the next figure goes into the next cell
-    // of the row.
-    for (const QChar key : QStringLiteral("\r4\r"))
-        testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(),
-                             QString(key));
-    EXPECT_EQ(Cell(3, 5), "4");
+    // Enter refuses it at its cell: the message again, the keys stay there.
+    {
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        testing_ui::pressKey(form->focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+        processEvents();
+        EXPECT_EQ(closer.closed, 1);
+    }
+    EXPECT_EQ(form->StringGrid1->Col(), 2);
+    EXPECT_EQ(form->StringGrid1->Row(), 5);
+    EXPECT_EQ(Cell(2, 5), "-5");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
     EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
