@@ -143,6 +143,8 @@ private:
     bool countMayDrop(int from, int to);
     // A count typed into the spin and not yet taken is taken now.
     void takeTypedCount();
+    // The column of the matrix's first link in row 1 (the diagonal takes none).
+    int firstEntryCol() const { return StringGrid->ColCount() > 2 ? 2 : 1; }
     bool countTaking_ = false;
 };
 

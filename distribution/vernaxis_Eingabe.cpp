@@ -316,6 +316,12 @@ void TFormNetz::StringGridKeyPress(QChar& key)
     // Only the entry takes names: Enter in an output table changes nothing.
     if (key != QChar(13) || !StringGrid->HasOption(goEditing))
         return;
+    // A refused link is said at once, the keys stay on it.
+    if (EditMode == 2 && RefusedCol != 0) {
+        key = QChar();
+        MatrixEntrySound();
+        return;
+    }
     const int n = netzEingabeCount();
     const int row = StringGrid->Row();
     const int col = StringGrid->Col();

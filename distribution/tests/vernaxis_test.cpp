@@ -664,3 +664,36 @@ TEST_F(FormNetzTest, ATypedLowerCountAsksBeforeTheMatrixIsBuilt)
 }
 
 }  // namespace
+
+namespace {
+
+// Each input button puts the keys where its entry goes on; a refused link
+// is said at Enter, the keys staying on it.
+TEST_F(FormNetzTest, TheKeysGoWhereTheEntryGoesOn)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnPeriode->Click();
+    EXPECT_EQ(Focused(), form->SpinEditZzahl);
+    enter();  // on to the first name
+    EXPECT_EQ(Focused(), form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Col(), 0);
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(Focused(), form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Col(), 2);  // the first link: the diagonal takes none
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+    script.clearShown();
+    type(QStringLiteral("10"));
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
+    enter();
+    EXPECT_EQ(script.texts(), (QStringList{refusal, refusal}));
+    EXPECT_EQ(form->StringGrid->Col(), 2);
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+    EXPECT_TRUE(Focused() == form->StringGrid || form->StringGrid->isAncestorOf(Focused()));
+    EXPECT_EQ(Cell(2, 1).trimmed(), "10");
+}
+
+}  // namespace
