@@ -482,3 +482,24 @@ TEST_F(FormETabelleTest, SmallScreenScalesAndTextsFitAt800)
 }
 
 }  // namespace
+
+namespace {
+
+// Typing goes on past a refused figure: the box gives the keys back to the
+// cell with its text, and the next digit adds to it (real boxes, as on a
+// desktop).
+TEST_F(FormETabelleTest, TypingGoesOnPastARefusal)
+{
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    form->StringGrid1->FocusCell(2, 2);
+    for (const QChar key : QStringLiteral("100005")) {
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        testing_ui::pressKey(form->focusWidget(), key.unicode(), QString(key));
+        processEvents();
+    }
+    EXPECT_EQ(Cell(2, 2), "100005");
+}
+
+}  // namespace
