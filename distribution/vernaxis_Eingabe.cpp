@@ -15,6 +15,17 @@ namespace {
 const QString netzRefusedLinkMessage =
     QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!");
 
+// The refusal of a link names its cell: which element acts on which.
+QString netzRefusedLink(int col, int row)
+{
+    const auto name = [](int i) {
+        const QString n = Netz.working.names[i - 1].trimmed();
+        return n.isEmpty() ? QStringLiteral("Element %1").arg(i) : n;
+    };
+    return netzRefusedLinkMessage + QStringLiteral("\nZelle: Wirkung von ") + name(row) +
+           QStringLiteral(" auf ") + name(col);
+}
+
 int netzEingabeCount()
 {
     return std::clamp(Netz.working.count, 0, NetzMaxElements);
@@ -275,7 +286,7 @@ void TFormNetz::StringGridSetEditText(int col, int row, const QString& value)
     FillRightGrid();
     FillBottomGrid();
     if (refused)
-        ui::ShowMessage(netzRefusedLinkMessage);
+        ui::ShowMessage(netzRefusedLink(col, row));
 }
 
 bool TFormNetz::MatrixEntrySound()
@@ -283,7 +294,7 @@ bool TFormNetz::MatrixEntrySound()
     if (RefusedCol == 0)
         return true;
     // The refused cell gets the keys back with its text, to be corrected.
-    ui::ShowMessage(netzRefusedLinkMessage);
+    ui::ShowMessage(netzRefusedLink(RefusedCol, RefusedRow));
     StringGrid->SetOption(goEditing, true);
     EditMode = 2;
     StringGrid->FocusCell(RefusedCol, RefusedRow);
@@ -307,7 +318,7 @@ void TFormNetz::StringGridSelectCell(int col, int row, bool& canSelect)
     // The keys stay on a refused cell until it holds a figure.
     if (EditMode == 2 && RefusedCol != 0 && (col != RefusedCol || row != RefusedRow)) {
         canSelect = false;
-        ui::ShowMessage(netzRefusedLinkMessage);
+        ui::ShowMessage(netzRefusedLink(RefusedCol, RefusedRow));
     }
 }
 

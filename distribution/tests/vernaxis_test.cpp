@@ -102,7 +102,8 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
         EXPECT_EQ(Netz.working.matrix[0][2], 0) << refused;
         EXPECT_EQ(form->RefusedCol, 3) << refused;
     }
-    EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!"));
+    EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                             "Zelle: Wirkung von Preis auf Kosten"));
     form->StringGridSetEditText(3, 1, QStringLiteral("2"));
     EXPECT_EQ(Netz.working.matrix[0][2], 2);
     EXPECT_EQ(form->RefusedCol, 0);
@@ -177,7 +178,9 @@ TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
     // 9 over Absatz->Preis: refused, the text and the keys stay.
     form->StringGrid->FocusCell(1, 2);
     type("9");
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                           "Zelle: Wirkung von Absatz auf Preis");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(Cell(1, 2), "9");
     EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");  // the 1 no longer counts
     enter();                                                   // Enter cannot leave it
@@ -185,7 +188,7 @@ TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
     EXPECT_EQ(form->StringGrid->Col(), 1);
     script.clearShown();
     form->BitBtnAusgabe->Click();  // nor can "Ausgabe" take the matrix
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_FALSE(form->PanelAusgabe->isVisible());
     EXPECT_EQ(form->StringGrid->Col(), 1);
     EXPECT_EQ(form->StringGrid->Row(), 2);
@@ -686,7 +689,8 @@ TEST_F(FormNetzTest, TheKeysGoWhereTheEntryGoesOn)
     EXPECT_EQ(form->StringGrid->Row(), 1);
     script.clearShown();
     type(QStringLiteral("10"));
-    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!");
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                           "Zelle: Wirkung von Preis auf Absatz");
     EXPECT_EQ(script.texts(), QStringList{refusal});
     enter();
     EXPECT_EQ(script.texts(), (QStringList{refusal, refusal}));
