@@ -421,6 +421,13 @@ void TFormETabelle::BitBtnGridLoeschenClick()
 
 bool TFormETabelle::saveWithDialog()
 {
+    // A table "Öffnen" would refuse is not saved: the entry opens on the
+    // refused cell, as "Ende Eingabe" does.
+    StringGrid1->SetEditorMode(false);
+    if (const auto error = FirstRefusedETabelleCell(inputCells())) {
+        reopenInputAt(*error);
+        return false;
+    }
     ui::TSaveDialog dialog;
     etabellePrepareDialog(dialog, DataFolder);
     if (!dialog.Execute())

@@ -394,10 +394,25 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
     for (const auto& [refused, message] : refusals) {
         SCOPED_TRACE(refused);
         const QString wide = dir.filePath("weit.eta");
+        // "Speichern" writes no table "Öffnen" refuses: no dialog, the
+        // entry opens on the refused cell.
         form->StringGrid1->SetCells(4, 3, refused);
+        script.clearShown();
+        form->BitBtnSpeichern->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.texts().last(), QString::fromUtf8(message));
+        EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
+        EXPECT_EQ(form->StringGrid1->Col(), 4);
+        EXPECT_EQ(form->StringGrid1->Row(), 3);
+        EXPECT_FALSE(QFile::exists(wide));
+        form->StringGrid1->SetCells(4, 3, "4");
+        form->BitBtnEndeEin->Click();
+        // Such a file, made from a sound one, is refused at opening.
         script.fileName(wide);
         form->BitBtnSpeichern->Click();
-        form->StringGrid1->SetCells(4, 3, "4");
+        QList<QByteArray> lines = testsupport::ReadAll(wide).split('\n');
+        lines[4 * 14 + 3] = QByteArray(refused) + "\r";
+        testsupport::WriteAll(wide, lines.join('\n'));
         script.fileName(wide);
         script.clearShown();
         form->BitBtnLaden->Click();
@@ -408,6 +423,7 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
                                              QString::fromUtf8(message));
         EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
         EXPECT_EQ(Cell(4, 3), "4");
+        QFile::remove(wide);
     }
 
     // "Löschen" with data entered asks; No keeps the table.
