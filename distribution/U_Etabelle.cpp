@@ -1,7 +1,9 @@
 // TFormETabelle: top bar, explanation, the two grids, input with its checks
 // and Enter walk, evaluation, clearing, files, print, help and leaving.
 #include "distribution/U_Etabelle.h"
+
 #include "ui/FocusGuard.h"
+#include <algorithm>
 
 #include "distribution/TopicBar.h"
 #include "rtl/Paths.h"
@@ -321,6 +323,25 @@ void TFormETabelle::storeCurrentCell()
     showCells(grid, weighted);
 }
 
+namespace {
+
+// A refusal names its cell: the weight or an alternative's points of a
+// criterion (by its name where one is typed).
+QString etabelleNamedRefusal(const QString& message, const TStringGrid* grid, int col, int row)
+{
+    static const char* const alternatives = "ABCD";
+    const QString what =
+        col == 2
+            ? QStringLiteral("Gewicht")
+            : QStringLiteral("Punkte %1").arg(QLatin1Char(alternatives[std::clamp(col - 3, 0, 3)]));
+    const QString name = rtl::Trim(grid->Cells(1, row));
+    return message + QStringLiteral("\nZelle: ") + what + QStringLiteral(", Kriterium ") +
+           QString::number(row - 1) +
+           (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")"));
+}
+
+}  // namespace
+
 bool TFormETabelle::refuseCurrentCell()
 {
     if (!StringGrid1->HasOption(goEditing))
@@ -331,7 +352,7 @@ bool TFormETabelle::refuseCurrentCell()
     if (!message)
         return false;
     refusing_ = true;
-    ui::ShowMessage(*message);
+    ui::ShowMessage(etabelleNamedRefusal(*message, StringGrid1, col, row));
     StringGrid1->FocusCell(col, row);
     refusing_ = false;
     return true;
@@ -342,7 +363,7 @@ void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& valu
     const auto message = CheckETabelleCellText(col, value);
     if (!message)
         return;
-    ui::ShowMessage(*message);
+    ui::ShowMessage(etabelleNamedRefusal(*message, StringGrid1, col, row));
     StringGrid1->MoveTo(col, row);
     StringGrid1->SetFocus();
 }
@@ -377,7 +398,8 @@ void TFormETabelle::StringGrid1KeyDown(int& key)
 
 void TFormETabelle::reopenInputAt(const ETabelleCellError& error)
 {
-    ui::ShowMessage(error.message);
+    ui::ShowMessage(
+        etabelleNamedRefusal(error.message, StringGrid1, error.cell.col, error.cell.row));
     setEditing(true);
     StringGrid1->FocusCell(error.cell.col, error.cell.row);
 }

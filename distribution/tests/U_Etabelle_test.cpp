@@ -31,6 +31,15 @@ protected:
     {}
 
     // Typed into cell (col, row) and taken with Enter.
+    // The first line of each message: the refusal, without the cell it names.
+    static QStringList FirstLines(const QStringList& texts)
+    {
+        QStringList out;
+        for (const QString& t : texts)
+            out << t.section(QLatin1Char('\n'), 0, 0);
+        return out;
+    }
+
     void TypeCell(int col, int row, const char* text)
     {
         form->StringGrid1->FocusCell(col, row);
@@ -168,12 +177,13 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     form->StringGrid1->FocusCell(3, 4);
     type("12");  // the second digit is refused, the text stays
     const QString points = QStringLiteral("Zahl muss zwischen 1 und 10 liegen!");
-    EXPECT_EQ(script.texts(), QStringList{points});
+    // The message names the cell it gives the keys to.
+    EXPECT_EQ(script.texts(), QStringList{points + "\nZelle: Punkte A, Kriterium 3"});
     EXPECT_EQ(Cell(3, 4), "12");
     // Enter refuses it again at the cell: the keys stay, the sums never
     // count it.
     enter();
-    EXPECT_EQ(script.texts(), (QStringList{points, points}));
+    EXPECT_EQ(FirstLines(script.texts()), (QStringList{points, points}));
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
     EXPECT_EQ(Cell(3, 1), "     0");
@@ -183,7 +193,7 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     // there; nothing is evaluated.
     script.clearShown();
     form->BitBtnEndeEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{points});
+    EXPECT_EQ(FirstLines(script.texts()), QStringList{points});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->BitBtnEndeEin->isVisible());
     EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
@@ -197,8 +207,8 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     script.clearShown();
     form->StringGrid1->FocusCell(2, 5);
     type("-5");
-    EXPECT_EQ(script.texts(), (QStringList{"Bitte natürliche Zahl eingeben!",
-                                           "Zahl muss zwischen 1 und 100 liegen!"}));
+    EXPECT_EQ(FirstLines(script.texts()), (QStringList{"Bitte natürliche Zahl eingeben!",
+                                                       "Zahl muss zwischen 1 und 100 liegen!"}));
     testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
     script.clearShown();
     TypeCell(2, 6, "0");
@@ -229,11 +239,13 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     TypeCell(4, 3, "4");
     script.clearShown();
     TypeCell(3, 3, "7,5");
-    EXPECT_EQ(script.texts(), QStringList(3, "Bitte natürliche Zahl eingeben!"));
+    EXPECT_EQ(FirstLines(script.texts()), QStringList(3, "Bitte natürliche Zahl eingeben!"));
     EXPECT_EQ(Cell(3, 3), "7,5");
     script.clearShown();
     form->BitBtnEndeEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Bitte natürliche Zahl eingeben!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Bitte natürliche Zahl eingeben!\nZelle: Punkte A, Kriterium 2 "
+                          "(Service)"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
     EXPECT_EQ(Focused(), form->StringGrid1);
@@ -279,7 +291,7 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
     EXPECT_EQ(Cell(2, 5), "-5");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
+    EXPECT_EQ(FirstLines(script.texts()), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
 }
 
@@ -400,7 +412,7 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
         script.clearShown();
         form->BitBtnSpeichern->Click();
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.texts().last(), QString::fromUtf8(message));
+        EXPECT_EQ(FirstLines(script.texts()).last(), QString::fromUtf8(message));
         EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
         EXPECT_EQ(form->StringGrid1->Col(), 4);
         EXPECT_EQ(form->StringGrid1->Row(), 3);
