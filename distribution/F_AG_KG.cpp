@@ -247,7 +247,11 @@ void TFormAG::buildKgPanel()
     // into the partner count (a figure typed there would become a count).
     next(EditKG2, [this] { return EditKG3; });
     next(EditKG3, [this] { return EditKG4; });
-    next(EditKG4, [this] { return EditKG5; });
+    next(EditKG4, [this]() -> QWidget* {
+        if (PanelKGGnr->isVisible())
+            return EditKG5;
+        return KgDeposits->IsOpen() ? KgDeposits->Picker : KgWithdrawals->Picker;
+    });
     next(EditKG5, [this] { return EditKG6; });
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });

@@ -187,7 +187,11 @@ void TFormAG::buildOhgPanel()
     next(EditOHGZinsEntn, [this] { return EditOHGausZins; });
     // Enter goes on to the first partner's capital, never into the partner
     // count (a figure typed there would become a count).
-    next(EditOHGausZins, [this] { return EditOHGKap; });
+    next(EditOHGausZins, [this]() -> QWidget* {
+        if (PanelGnr->isVisible())
+            return EditOHGKap;
+        return OhgDeposits->IsOpen() ? OhgDeposits->Picker : OhgWithdrawals->Picker;
+    });
     SpinEditOHGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditOHGKap, key); };
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
