@@ -93,7 +93,10 @@ void StoreETabelleCell(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGri
         cell.row >= ETabelleRows)
         return;
     const int i = cell.row - etabelleFirstCriterionRow;
-    const int value = EtabelleValueOf(grid.at(cell.col, cell.row));
+    // A refused figure (a weight of 1000) counts nothing in the sums.
+    const int value = CheckETabelleCellText(cell.col, grid.at(cell.col, cell.row))
+                          ? 0
+                          : EtabelleValueOf(grid.at(cell.col, cell.row));
     if (cell.col == etabelleWeightCol) {
         s.Weights[i] = value;
         for (int a = 0; a < ETabelleAlternatives; ++a) {
@@ -178,8 +181,23 @@ void ClearETabelle(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGrid& w
     s.DecisionDataEntered = false;
 }
 
-bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid)
+std::optional<QString> ETabelleFileRefusal(const ETabelleGrid& grid)
 {
+    if (const auto refused = FirstRefusedETabelleCell(grid))
+        return QStringLiteral("Kriterium %1: ")
+                   .arg(refused->cell.row - etabelleFirstCriterionRow + 1) +
+               refused->message;
+    return std::nullopt;
+}
+
+bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid, QString* why)
+{
+    // What the loader refuses is not written.
+    if (const auto refusal = ETabelleFileRefusal(grid)) {
+        if (why)
+            *why = *refusal;
+        return false;
+    }
     QStringList lines;
     lines.reserve(ETabelleFileLines);
     for (int col = 0; col < ETabelleCols; ++col)
@@ -219,10 +237,8 @@ bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedG
         for (int row = 0; row < ETabelleRows; ++row)
             read.at(col, row) = lines[col * ETabelleRows + row];
     // A weight or points the entry would refuse is no table either.
-    if (const auto refused = FirstRefusedETabelleCell(read))
-        return refuse(QStringLiteral("Kriterium %1: ")
-                          .arg(refused->cell.row - etabelleFirstCriterionRow + 1) +
-                      refused->message);
+    if (const auto refusal = ETabelleFileRefusal(read))
+        return refuse(*refusal);
     grid = read;
     WriteETabelleHeadings(grid, weighted);
     return true;

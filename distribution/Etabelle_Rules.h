@@ -82,7 +82,11 @@ void ClearETabelle(ETabelleState& s, ETabelleGrid& grid, ETabelleWeightedGrid& w
 // cell the entry refuses, leaves the grid unchanged and returns false; on
 // success the headings are written again. why (when given) tells what is
 // wrong with a refused file.
-bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid);
+// A table with a weight or points the entry refuses: the refusal naming
+// the criterion; checked alike on saving and on loading.
+std::optional<QString> ETabelleFileRefusal(const ETabelleGrid& grid);
+// False (nothing written, the refusal in why) for such a table.
+bool SaveETabelleFile(const QString& path, const ETabelleGrid& grid, QString* why = nullptr);
 bool LoadETabelleFile(const QString& path, ETabelleGrid& grid, ETabelleWeightedGrid& weighted,
                       QString* why = nullptr);
 

@@ -18,6 +18,8 @@
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 AgState Ag;
@@ -264,13 +266,60 @@ bool TFormAG::readYearField(TEdit* edit, int& year)
     // A year the field cannot take is refused, never replaced by another.
     const auto read = GewinnYearRead(edit->Text());
     if (!read) {
-        ui::ShowMessage(GewinnYearMessage);
+        ui::ShowMessage(NamedRefusal(GewinnYearMessage, edit));
         edit->SetFocus();
         return false;
     }
     year = *read;
     edit->SetText(QString::number(year));
     return true;
+}
+
+bool TFormAG::refuseCase(const std::optional<QString>& refusal, TEdit* focus)
+{
+    if (!refusal)
+        return false;
+    ui::ShowMessage(*refusal);
+    focus->SetFocus();
+    return true;
+}
+
+bool TFormAG::partnersMayDrop(int from, int to, const std::function<bool(int i)>& typed)
+{
+    QStringList numbers;
+    bool any = false;
+    for (int i = to; i < from; ++i) {
+        numbers << QString::number(i + 1);
+        any = any || typed(i);
+    }
+    if (!any)
+        return true;
+    return ui::MessageDlgDefault(
+               QStringLiteral("Die Angaben der Gesellschafter Nr. %1 werden dann\n"
+                              "nicht mehr ausgewertet.\n"
+                              "Zahl der Gesellschafter trotzdem verringern?")
+                   .arg(numbers.join(QStringLiteral(", "))),
+               ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+}
+
+void TFormAG::takeListCount(TSpinEdit* spin, int& count, const double* amounts, const char* what)
+{
+    const int v = spin->Value();
+    bool typed = false;
+    for (int j = v; j < count && j < 12; ++j)
+        typed = typed || amounts[j] != 0;
+    if (v < count && typed &&
+        ui::MessageDlgDefault(QStringLiteral("Die %1 Nr. %2 bis %3 werden dann nicht mehr "
+                                             "ausgewertet.\nZahl trotzdem verringern?")
+                                  .arg(QString::fromUtf8(what))
+                                  .arg(v + 1)
+                                  .arg(count),
+                              ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+        const QSignalBlocker quiet(spin);
+        spin->SetValue(count);
+        return;
+    }
+    count = v;
 }
 
 // --- files ------------------------------------------------------------------------------------

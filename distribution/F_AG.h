@@ -234,6 +234,18 @@ private:
     bool readNumberField(TEdit* edit, double& value, FigureSign sign = FigureSign::Any);
     // A year field: false (message, focus back) for a year no date can have.
     bool readYearField(TEdit* edit, int& year);
+    // A case its file check refuses (a date outside the accounting year
+    // after the year changed, ...) is neither evaluated nor saved: the
+    // message names partner and entry, the keys go to focus; true then.
+    bool refuseCase(const std::optional<QString>& refusal, TEdit* focus);
+    // A partner count lowered from from to to while partners beyond it
+    // hold typed figures: asked first, true when they may go out of the
+    // evaluation ("Nein", the default, keeps the count).
+    bool partnersMayDrop(int from, int to, const std::function<bool(int i)>& typed);
+    // A count of deposits or withdrawals lowered under typed amounts:
+    // asked first; "Nein" puts the stored count back into spin. The count
+    // the spin then shows is stored in count.
+    void takeListCount(TSpinEdit* spin, int& count, const double* amounts, const char* what);
     void ohgYearExit();
     void kgYearExit();
     bool confirmLeave();

@@ -118,6 +118,7 @@ void TFormAG::buildAgPanel()
         label->adjustSize();
         auto* edit = ui::NewControl<TEdit>(PanelAGEin, QString::fromLatin1(row.name));
         edit->SetBounds(agEditLeft, row.top, agEditWidth, 21);
+        NameField(edit, QString::fromUtf8(row.caption));
         const AgField f = row.field;
         edit->OnExit = [this, f] { AgFieldExit(f); };
         if (f == AgField::AG6)
@@ -149,14 +150,16 @@ void TFormAG::buildAgPanel()
     PanelAGEin->Hide();
     PanelAG->Hide();
 
-    // Enter walks the fields in the order of the screen, as Tab does.
+    // Enter walks the figures in the order of the annual accounts: the
+    // share capital, the year's result and what it carries forward, then
+    // the reserves.
     auto next = [](TEdit* from, std::function<QWidget*()> to) {
         from->OnKeyPress = [to](QChar& key) { ui::FocusOnEnter(to(), key); };
     };
-    next(EditAG1, [this] { return EditAG2; });
-    next(EditAG2, [this] { return EditAG3; });
+    next(EditAG1, [this] { return EditAG3; });
     next(EditAG3, [this] { return EditAG4; });
-    next(EditAG4, [this] { return EditAG8; });
+    next(EditAG4, [this] { return EditAG2; });
+    next(EditAG2, [this] { return EditAG8; });
     next(EditAG8, [this] { return EditAG9; });
     next(EditAG9, [this]() -> QWidget* {
         switch (RadioGroupAktienArt->ItemIndex()) {
@@ -288,7 +291,7 @@ void TFormAG::AgFieldExit(AgField field)
     const auto value = ReadAgField(edit->Text(), field);
     const auto refusal = value ? AgFigureRefusal(field, *value) : AgInputErrorMessage;
     if (refusal) {
-        ui::ShowMessage(*refusal);
+        ui::ShowMessage(NamedRefusal(*refusal, edit));
         edit->SetFocus();
         return;
     }
@@ -315,7 +318,7 @@ bool TFormAG::readAgInputs()
         const auto v = ReadAgField(AgEdit(row.field)->Text(), readAs);
         const auto refusal = v ? AgFigureRefusal(row.field, *v) : AgInputErrorMessage;
         if (refusal) {
-            ui::ShowMessage(*refusal);
+            ui::ShowMessage(NamedRefusal(*refusal, AgEdit(row.field)));
             AgEdit(row.field)->SetFocus();
             return false;
         }
@@ -419,8 +422,7 @@ void TFormAG::BitBtnAGspeichernClick()
 {
     if (!readAgInputs())
         return;
-    saveFile(QStringLiteral("Daten/AG"), QStringLiteral("ag"),
-             QStringLiteral("AG-Dateien (*.ag)|*.ag"),
+    saveFile(QStringLiteral("Daten/AG"), QStringLiteral("ag"), QStringLiteral("AG-Dateien|*.ag"),
              [](const QString& path) { return WriteAgFile(path, Ag); });
 }
 
@@ -437,8 +439,7 @@ void TFormAG::showAgValues()
 void TFormAG::BitBtnAGLadenClick()
 {
     if (openFile(
-            QStringLiteral("Daten/AG"), QStringLiteral("ag"),
-            QStringLiteral("AG-Dateien (*.ag)|*.ag"),
+            QStringLiteral("Daten/AG"), QStringLiteral("ag"), QStringLiteral("AG-Dateien|*.ag"),
             [](const QString& path, QString* why) { return ReadAgFile(path, Ag, why); },
             QStringLiteral("Daten gelesen!"))) {
         // The file holds neither the kind of shares nor whether the dividend

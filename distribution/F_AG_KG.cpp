@@ -8,6 +8,8 @@
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 
 namespace {
@@ -150,6 +152,17 @@ void TFormAG::buildKgPanel()
         list->OnFinished = [this] { KgArea.ListFinished(); };
     PanelKGEin->Hide();
     PanelKG->Hide();
+    for (const auto& [field, caption] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {EditKGJahr, "Abrechnungsjahr"},
+             {EditKG1, "Jahresgewinn"},
+             {EditKG2, "Zinssatz für die Verzinsung des Kapitals in %"},
+             {EditKG3, "Zinssatz für Entnahmen in %"},
+             {EditKG4, "Zinssatz für ausstehende Einlagen in %"},
+             {EditKG5, "Eingebrachtes Kapital am Jahresanfang"},
+             {EditKG6, "Ausstehende Einlagen"},
+             {EditKG7, "Tätigkeitsvergütung"},
+             {EditKGAnteil, "Anteil des Gesellschafters am Restgewinn/Verlust"}})
+        NameField(field, QString::fromUtf8(caption));
 
     EditKGJahr->OnExit = [this] { kgYearExit(); };
     EditKG1->OnExit = [this] {
@@ -180,14 +193,27 @@ void TFormAG::buildKgPanel()
              [this](int k) { ShowKgPartner(k); }};
     SpinEditKGGanz->OnChange = [this] { SpinEditKGGanzChange(); };
     SpinEditKGGanz->OnExit = [this] { SpinEditKGGanzChange(); };
-    SpinEditKGEinZahl->OnChange = [this] {
-        Kg.Partner[KgCurrent - 1].Deposits = SpinEditKGEinZahl->Value();
+    // A count being typed is taken when the spin is left ("1" on its way
+    // to "12" is no lowering); one lowered under typed amounts asks first.
+    const auto kgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
+        if (typing && ListCountBeingTyped(spin))
+            return;
+        TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
+        if (deposits)
+            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+        else
+            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     };
-    SpinEditKGEntZahl->OnChange = [this] {
-        Kg.Partner[KgCurrent - 1].Withdrawals = SpinEditKGEntZahl->Value();
+    SpinEditKGEinZahl->OnChange = [=] { kgListCount(SpinEditKGEinZahl, true, true); };
+    SpinEditKGEntZahl->OnChange = [=] { kgListCount(SpinEditKGEntZahl, false, true); };
+    SpinEditKGEinZahl->OnExit = [=, this] {
+        kgListCount(SpinEditKGEinZahl, true, false);
+        BitBtnKGEinlagenClick();
     };
-    SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
-    SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
+    SpinEditKGEntZahl->OnExit = [=, this] {
+        kgListCount(SpinEditKGEntZahl, false, false);
+        BitBtnKGEntnahmenClick();
+    };
     RadioGroupKGArt->OnClick = [this] {
         // What was typed for the partner stays his: checked and stored
         // before he is shown again in his new kind. A figure his fields
@@ -217,10 +243,15 @@ void TFormAG::buildKgPanel()
     };
     next(EditKGJahr, [this] { return EditKG1; });
     next(EditKG1, [this] { return EditKG2; });
-    // Enter follows the screen as Tab does: the rates, then the partner count.
+    // Enter goes over the rates on to the first partner's capital, never
+    // into the partner count (a figure typed there would become a count).
     next(EditKG2, [this] { return EditKG3; });
     next(EditKG3, [this] { return EditKG4; });
-    next(EditKG4, [this] { return SpinEditKGGanz; });
+    next(EditKG4, [this]() -> QWidget* {
+        if (PanelKGGnr->isVisible())
+            return EditKG5;
+        return KgDeposits->IsOpen() ? KgDeposits->Picker : KgWithdrawals->Picker;
+    });
     next(EditKG5, [this] { return EditKG6; });
     next(EditKG6, [this]() -> QWidget* { return EditKG7->Visible() ? EditKG7 : EditKGAnteil; });
     next(EditKG7, [this] { return EditKGAnteil; });
@@ -291,6 +322,19 @@ void TFormAG::Button1Click()
 void TFormAG::SpinEditKGGanzChange()
 {
     const int count = SpinEditKGGanz->Value();
+    if (count < Kg.Partners) {
+        // What the partner shown holds counts too: stored first.
+        const auto typed = [](int i) {
+            const TKgGesellschafter& p = Kg.Partner[i];
+            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
+                   p.Withdrawals > 0;
+        };
+        if (!KgBox.Commit() || !partnersMayDrop(Kg.Partners, count, typed)) {
+            const QSignalBlocker quiet(SpinEditKGGanz);
+            SpinEditKGGanz->SetValue(Kg.Partners);
+            return;
+        }
+    }
     if (count < KgCurrent && !KgBox.MoveTo(count)) {
         SpinEditKGGanz->SetValue(Kg.Partners);  // the partner shown keeps its place
         return;
@@ -320,6 +364,7 @@ void TFormAG::RadioGroupKGArtClick()
         } else {
             ui::ShowMessage(kgNoWithdrawalsMessage);
         }
+        const QSignalBlocker quiet(SpinEditKGEntZahl);  // asked above already
         SpinEditKGEntZahl->SetValue(0);
         p.Withdrawals = 0;
         SpinEditKGEntZahl->SetFocus();
@@ -330,6 +375,8 @@ void TFormAG::RadioGroupKGArtClick()
 void TFormAG::StoreKgPartner(int k)
 {
     TKgGesellschafter& p = Kg.Partner[k - 1];
+    takeListCount(SpinEditKGEinZahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+    takeListCount(SpinEditKGEntZahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     p.Share = NumberOrZero(EditKGAnteil);
     p.Capital = NumberOrZero(EditKG5);
     p.Outstanding = NumberOrZero(EditKG6);
@@ -391,6 +438,7 @@ void TFormAG::BitBtnKGEntnahmenClick()
         return;
     if (RadioGroupKGArt->ItemIndex() == 1) {
         ui::ShowMessage(kgNoWithdrawalsMessage);
+        const QSignalBlocker quiet(SpinEditKGEntZahl);
         SpinEditKGEntZahl->SetValue(0);
         Kg.Partner[KgCurrent - 1].Withdrawals = 0;
         return;
@@ -428,6 +476,8 @@ void TFormAG::BitBtnKGAusClick()
     if (!readNumberField(EditKG2, Kg.iK, FigureSign::Rate) ||
         !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
+        return;
+    if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
         return;
     if (const auto error = ComputeKgDistribution(Kg)) {
         ui::ShowMessage(error->message);
@@ -489,16 +539,16 @@ void TFormAG::BitBtnKGSpeichernClick()
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
     Kg.Partners = SpinEditKGGanz->Value();
-    saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"),
-             QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+    if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
+        return;
+    saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),
              [](const QString& path) { return WriteKgFile(path, Kg); });
 }
 
 void TFormAG::BitBtnKGLadenClick()
 {
     if (!openFile(
-            QStringLiteral("Daten/KG"), QStringLiteral("kg"),
-            QStringLiteral("KG-Dateien (*.kg)|*.kg"),
+            QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),
             [](const QString& path, QString* why) { return ReadKgFile(path, Kg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;

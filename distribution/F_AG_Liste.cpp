@@ -1,8 +1,12 @@
 #include "distribution/F_AG_Liste.h"
 
+#include "distribution/PartnerInterest.h"
+
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+
+#include <QLineEdit>
 
 #include <utility>
 
@@ -32,6 +36,8 @@ TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
     Ok = ui::NewButton<TBitBtn>(Panel, QString::fromLatin1(n.ok), QStringLiteral("Eingabe beenden"),
                                 450, 31, 140);
     Panel->Hide();
+    NameField(Amount, QStringLiteral("Betrag"));
+    NameField(Picker, QStringLiteral("Datum"));
 
     Picker->OnExit = [this] { pickerExit(); };
     Amount->OnExit = [this] { amountExit(); };
@@ -165,12 +171,14 @@ bool ReadNumberField(TEdit* edit, double& value, FigureSign sign)
     QString refusal;
     if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v))
         refusal = QStringLiteral("Fehler bei der Eingabe!");
+    else if (const auto tooLarge = FigureTooLargeRefusal(v))
+        refusal = *tooLarge;
     else if (v < 0 && sign == FigureSign::Rate)
         refusal = QStringLiteral("Zinssatz muss positiv sein!");
     else if (v < 0 && sign == FigureSign::Amount)
         refusal = QStringLiteral("Der Betrag darf nicht negativ sein!");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(NamedRefusal(refusal, edit));
         edit->SetFocus();
         return false;
     }
@@ -210,6 +218,12 @@ bool PartnerBox::MoveTo(int k, QWidget* focus, bool byEnter)
     for (std::size_t i = 0; i < exits.size(); ++i)
         *exits[i] = std::move(kept[i]);
     return true;
+}
+
+bool ListCountBeingTyped(TSpinEdit* spin)
+{
+    const auto* line = spin->findChild<QLineEdit*>();
+    return spin->hasFocus() && line && line->isModified();
 }
 
 int GewinnProposedYear()

@@ -9,6 +9,7 @@
 #include "ui/Dialogs.h"
 
 #include <QDate>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -122,6 +123,16 @@ void TFormAG::buildOhgPanel()
               [this](int k) { ShowOhgPartner(k); }};
     PanelOHGEin->Hide();
     PanelOHG->Hide();
+    for (const auto& [field, caption] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {EditOHGJahr, "Abrechnungsjahr"},
+             {EditOHGGewinn, "Jahresgewinn"},
+             {EditOHGZinsKap, "Zinssatz für die Verzinsung des Kapitals in %"},
+             {EditOHGZinsEntn, "Zinssatz für Entnahmen in %"},
+             {EditOHGausZins, "Zinssatz für ausstehende Einlagen in %"},
+             {EditOHGKap, "Eingebrachtes Kapital am Jahresanfang"},
+             {EditOHGausstehendeEinlagen, "Ausstehende Einlagen"},
+             {EditOHGVerg, "Tätigkeitsvergütung"}})
+        NameField(field, QString::fromUtf8(caption));
 
     EditOHGJahr->OnExit = [this] { ohgYearExit(); };
     EditOHGGewinn->OnExit = [this] { readNumberField(EditOHGGewinn, Ohg.P); };
@@ -141,12 +152,21 @@ void TFormAG::buildOhgPanel()
         readNumberField(EditOHGVerg, Ohg.Partner[OhgCurrent - 1].Fee, FigureSign::Amount);
     };
     SpinEditOHGGanz->OnChange = [this] { SpinEditOHGGanzChange(); };
-    SpinEditOHGEinzahl->OnChange = [this] {
-        Ohg.Partner[OhgCurrent - 1].Deposits = SpinEditOHGEinzahl->Value();
+    // A count being typed is taken when the spin is left ("1" on its way
+    // to "12" is no lowering); one lowered under typed amounts asks first.
+    const auto ohgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
+        if (typing && ListCountBeingTyped(spin))
+            return;
+        TOhgGesellschafter& p = Ohg.Partner[OhgCurrent - 1];
+        if (deposits)
+            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+        else
+            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     };
-    SpinEditOHGEntzahl->OnChange = [this] {
-        Ohg.Partner[OhgCurrent - 1].Withdrawals = SpinEditOHGEntzahl->Value();
-    };
+    SpinEditOHGEinzahl->OnChange = [=] { ohgListCount(SpinEditOHGEinzahl, true, true); };
+    SpinEditOHGEntzahl->OnChange = [=] { ohgListCount(SpinEditOHGEntzahl, false, true); };
+    SpinEditOHGEinzahl->OnExit = [=] { ohgListCount(SpinEditOHGEinzahl, true, false); };
+    SpinEditOHGEntzahl->OnExit = [=] { ohgListCount(SpinEditOHGEntzahl, false, false); };
     SpeedButtonVor->OnClick = [this] { SpeedButtonVorClick(); };
     SpeedButtonZurueck->OnClick = [this] { SpeedButtonZurueckClick(); };
     Einlagen->OnClick = [this] { EinlagenClick(); };
@@ -165,9 +185,13 @@ void TFormAG::buildOhgPanel()
     next(EditOHGGewinn, [this] { return EditOHGZinsKap; });
     next(EditOHGZinsKap, [this] { return EditOHGZinsEntn; });
     next(EditOHGZinsEntn, [this] { return EditOHGausZins; });
-    // Enter follows the screen as Tab does: the partner count comes before
-    // the partners.
-    next(EditOHGausZins, [this] { return SpinEditOHGGanz; });
+    // Enter goes on to the first partner's capital, never into the partner
+    // count (a figure typed there would become a count).
+    next(EditOHGausZins, [this]() -> QWidget* {
+        if (PanelGnr->isVisible())
+            return EditOHGKap;
+        return OhgDeposits->IsOpen() ? OhgDeposits->Picker : OhgWithdrawals->Picker;
+    });
     SpinEditOHGGanz->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(EditOHGKap, key); };
     next(EditOHGKap, [this] { return EditOHGausstehendeEinlagen; });
     next(EditOHGausstehendeEinlagen, [this] { return EditOHGVerg; });
@@ -235,6 +259,19 @@ void TFormAG::ButtonOHGClick()
 void TFormAG::SpinEditOHGGanzChange()
 {
     const int count = SpinEditOHGGanz->Value();
+    if (count < Ohg.Partners) {
+        // What the partner shown holds counts too: stored first.
+        const auto typed = [](int i) {
+            const TOhgGesellschafter& p = Ohg.Partner[i];
+            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
+                   p.Withdrawals > 0;
+        };
+        if (!OhgBox.Commit() || !partnersMayDrop(Ohg.Partners, count, typed)) {
+            const QSignalBlocker quiet(SpinEditOHGGanz);
+            SpinEditOHGGanz->SetValue(Ohg.Partners);
+            return;
+        }
+    }
     if (count < OhgCurrent && !OhgBox.MoveTo(count)) {
         SpinEditOHGGanz->SetValue(Ohg.Partners);  // the partner shown keeps its place
         return;
@@ -246,6 +283,8 @@ void TFormAG::SpinEditOHGGanzChange()
 void TFormAG::StoreOhgPartner(int k)
 {
     TOhgGesellschafter& p = Ohg.Partner[k - 1];
+    takeListCount(SpinEditOHGEinzahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
+    takeListCount(SpinEditOHGEntzahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
     p.Capital = NumberOrZero(EditOHGKap);
     p.Outstanding = NumberOrZero(EditOHGausstehendeEinlagen);
     p.Fee = NumberOrZero(EditOHGVerg);
@@ -317,6 +356,8 @@ void TFormAG::BitBtnOHGAusgabeClick()
         !readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate) ||
         !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
+    if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
+        return;
     if (const auto error = ComputeOhgDistribution(Ohg)) {
         ui::ShowMessage(*error);
         return;
@@ -371,16 +412,17 @@ void TFormAG::BitBtnSpeichernClick()
         !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
     Ohg.Partners = SpinEditOHGGanz->Value();
+    if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
+        return;
     saveFile(QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
-             QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
+             QStringLiteral("OHG-Dateien|*.ohg"),
              [](const QString& path) { return WriteOhgFile(path, Ohg); });
 }
 
 void TFormAG::BitBtnLadenClick()
 {
     if (!openFile(
-            QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),
-            QStringLiteral("OHG-Dateien (*.ohg)|*.ohg"),
+            QStringLiteral("Daten/OHG"), QStringLiteral("ohg"), QStringLiteral("OHG-Dateien|*.ohg"),
             [](const QString& path, QString* why) { return ReadOhgFile(path, Ohg, why); },
             QStringLiteral("5 Datensätze gelesen!")))
         return;

@@ -1,5 +1,6 @@
 #include "distribution/Gewinn_Dateien.h"
 
+#include "distribution/PartnerInterest.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -46,12 +47,12 @@ constexpr double gewinnHuge = std::numeric_limits<double>::max();
 // withdrawals finite and not negative.
 bool GewinnAmountSound(double v)
 {
-    return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge);
+    return rtl::SoundDouble(v, -gewinnHuge, gewinnHuge) && !FigureTooLargeRefusal(v);
 }
 
 bool GewinnNotNegativeSound(double v)
 {
-    return rtl::SoundDouble(v, 0, gewinnHuge);
+    return rtl::SoundDouble(v, 0, gewinnHuge) && !FigureTooLargeRefusal(v);
 }
 
 // A number as its field shows it (15 significant digits) and reads it back:
@@ -63,9 +64,8 @@ double GewinnAsShown(double v)
     return rtl::TryStrToFloat(rtl::FloatToStr(v), shown) ? shown : v;
 }
 
-// A year field holds a year a date can have; the count 1 to 5 partners.
 template <class State>
-bool GewinnReadHead(const rtl::TRecord& r, State& s)
+void GewinnReadHead(const rtl::TRecord& r, State& s)
 {
     s.Year = r.Int32(0);
     s.Partners = r.Int32(4);
@@ -73,9 +73,28 @@ bool GewinnReadHead(const rtl::TRecord& r, State& s)
     s.iK = GewinnAsShown(r.Double(16));
     s.iA = GewinnAsShown(r.Double(24));
     s.iE = GewinnAsShown(r.Double(32));
+}
+
+// A year field holds a year a date can have; the count 1 to 5 partners.
+template <class State>
+bool GewinnHeadSound(const State& s)
+{
     return s.Year >= 100 && s.Year <= 9999 && s.Partners >= 1 && s.Partners <= 5 &&
            GewinnAmountSound(s.P) && GewinnNotNegativeSound(s.iK) && GewinnNotNegativeSound(s.iA) &&
            GewinnNotNegativeSound(s.iE);
+}
+
+// What the entry takes of both lists: counts 0 to 12, amounts not negative.
+template <class Partner>
+bool GewinnListsSound(const Partner& p)
+{
+    if (p.Deposits < 0 || p.Deposits > 12 || p.Withdrawals < 0 || p.Withdrawals > 12)
+        return false;
+    for (int j = 0; j < 12; ++j)
+        if (!GewinnNotNegativeSound(p.DepositAmounts[j]) ||
+            !GewinnNotNegativeSound(p.WithdrawalAmounts[j]))
+            return false;
+    return true;
 }
 
 // A flag a save writes as 0 or 1.
@@ -98,7 +117,7 @@ void GewinnWriteLists(rtl::TRecord& r, int base, const GewinnListOffsets& o, con
 }
 
 // The counts must be set already; false when a count, an amount or a date
-// text is unsound.
+// text is unsound (an amount of a slot no entry uses as well).
 template <class Partner>
 bool GewinnReadLists(const rtl::TRecord& r, int base, const GewinnListOffsets& o, Partner& p)
 {
@@ -194,11 +213,88 @@ bool GewinnReadExact(const QString& path, int size, rtl::TRecord& record)
 
 }  // namespace
 
-bool WriteAgFile(const QString& path, const AgState& s)
+// --- the checks a case passes before it is written and after it is read ----------
+
+std::optional<QString> AgFileRefusal(const AgState& s)
 {
+    const QString figuresRefusal =
+        QStringLiteral("Die Datei enthält Werte, die die Eingabefelder nicht annehmen.");
     if (s.Shares < std::numeric_limits<std::int32_t>::min() ||
         s.Shares > std::numeric_limits<std::int32_t>::max())
-        return false;
+        return figuresRefusal;
+    // Every field takes any finite number, the par value a whole one of 32
+    // bits.
+    const double p10 = s.p10 == 10 ? 0 : s.p10;  // as the file holds it
+    const double inputs[] = {s.GK, s.RL, s.JU, s.V, s.p5, s.p6, s.HV, s.KR, s.GR, p10, s.ParValue};
+    for (double v : inputs)
+        if (!GewinnAmountSound(v))
+            return figuresRefusal;
+    if (std::trunc(s.ParValue) != s.ParValue ||
+        s.ParValue < std::numeric_limits<std::int32_t>::min() ||
+        s.ParValue > std::numeric_limits<std::int32_t>::max())
+        return figuresRefusal;
+    // What the fields refuse is not held either: no negative capital,
+    // reserve or count, no rate above 100 % and no statutory rate below 50.
+    const std::pair<AgField, double> figures[] = {{AgField::AG1, s.GK},
+                                                  {AgField::AG2, s.RL},
+                                                  {AgField::AG5, s.p5},
+                                                  {AgField::AG6, s.p6},
+                                                  {AgField::AG7, s.HV},
+                                                  {AgField::AG8, s.KR},
+                                                  {AgField::AG9, s.GR},
+                                                  {AgField::AG10, p10},
+                                                  {AgField::Nennwert, s.ParValue},
+                                                  {AgField::Stueck, double(s.Shares)}};
+    for (const auto& [field, value] : figures)
+        if (AgFigureRefusal(field, value))
+            return figuresRefusal;
+    if (p10 != 0 && p10 < 50)
+        return figuresRefusal;
+    return std::nullopt;
+}
+
+std::optional<QString> OhgFileRefusal(const OhgState& s)
+{
+    if (!GewinnHeadSound(s))
+        return gewinnHeadRefusal;
+    for (int i = 0; i < OhgMaxPartners; ++i) {
+        const TOhgGesellschafter& p = s.Partner[i];
+        if (!GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
+            !GewinnNotNegativeSound(p.Outstanding) || !GewinnListsSound(p))
+            return GewinnPartnerRefusal(i + 1);
+        // The entry takes the dates of one list in any order.
+        if (i < s.Partners)
+            if (auto refusal = GewinnDatesRefusal(p, i + 1, s.Year, false))
+                return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> KgFileRefusal(const KgState& s)
+{
+    if (!GewinnHeadSound(s))
+        return gewinnHeadRefusal;
+    for (int i = 0; i < KgMaxPartners; ++i) {
+        const TKgGesellschafter& p = s.Partner[i];
+        // A limited partner makes no withdrawals.
+        if ((p.Limited && p.Withdrawals > 0) || !GewinnNotNegativeSound(p.Share) ||
+            !GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
+            !GewinnNotNegativeSound(p.Outstanding) || !GewinnListsSound(p))
+            return GewinnPartnerRefusal(i + 1);
+        // The entry takes each date of a list later than the one before.
+        if (i < s.Partners)
+            if (auto refusal = GewinnDatesRefusal(p, i + 1, s.Year, true))
+                return refusal;
+    }
+    return std::nullopt;
+}
+
+// --- writing and reading ------------------------------------------------------------
+
+bool WriteAgFile(const QString& path, const AgState& s, QString* why)
+{
+    if (const auto refusal = AgFileRefusal(s))
+        return GewinnRefuse(why, *refusal);
     rtl::TRecord r(AgFileSize);
     const double inputs[] = {
         s.GK, s.RL, s.JU, s.V, s.p5, s.p6, s.HV, s.KR, s.GR, s.p10 == 10 ? 0 : s.p10, s.ParValue};
@@ -213,17 +309,6 @@ bool ReadAgFile(const QString& path, AgState& s, QString* why)
     rtl::TRecord r;
     if (!GewinnReadExact(path, AgFileSize, r))
         return GewinnRefuse(why, GewinnLengthRefusal("AG", AgFileSize));
-    const QString figuresRefusal =
-        QStringLiteral("Die Datei enthält Werte, die die Eingabefelder nicht annehmen.");
-    // Every field takes any finite number, the par value a whole one of 32
-    // bits: nothing else is read.
-    for (int i = 0; i < 11; ++i)
-        if (!GewinnAmountSound(r.Double(8 * i)))
-            return GewinnRefuse(why, figuresRefusal);
-    const double parValue = r.Double(80);
-    if (std::trunc(parValue) != parValue || parValue < std::numeric_limits<std::int32_t>::min() ||
-        parValue > std::numeric_limits<std::int32_t>::max())
-        return GewinnRefuse(why, figuresRefusal);
     AgState read = s;
     double* const inputs[] = {&read.GK, &read.RL, &read.JU, &read.V,   &read.p5,      &read.p6,
                               &read.HV, &read.KR, &read.GR, &read.p10, &read.ParValue};
@@ -232,29 +317,16 @@ bool ReadAgFile(const QString& path, AgState& s, QString* why)
     if (read.p10 == 10)
         read.p10 = 0;
     read.Shares = r.Int32(88);
-    // What the fields refuse is not read either: no negative capital,
-    // reserve or count, no rate above 100 % and no statutory rate below 50.
-    const std::pair<AgField, double> figures[] = {{AgField::AG1, read.GK},
-                                                  {AgField::AG2, read.RL},
-                                                  {AgField::AG5, read.p5},
-                                                  {AgField::AG6, read.p6},
-                                                  {AgField::AG7, read.HV},
-                                                  {AgField::AG8, read.KR},
-                                                  {AgField::AG9, read.GR},
-                                                  {AgField::AG10, read.p10},
-                                                  {AgField::Nennwert, read.ParValue},
-                                                  {AgField::Stueck, double(read.Shares)}};
-    for (const auto& [field, value] : figures)
-        if (AgFigureRefusal(field, value))
-            return GewinnRefuse(why, figuresRefusal);
-    if (read.p10 != 0 && read.p10 < 50)
-        return GewinnRefuse(why, figuresRefusal);
+    if (const auto refusal = AgFileRefusal(read))
+        return GewinnRefuse(why, *refusal);
     s = read;
     return true;
 }
 
-bool WriteOhgFile(const QString& path, const OhgState& s)
+bool WriteOhgFile(const QString& path, const OhgState& s, QString* why)
 {
+    if (const auto refusal = OhgFileRefusal(s))
+        return GewinnRefuse(why, *refusal);
     rtl::TRecord r(OhgFileSize);
     GewinnWriteHead(r, s);
     for (int i = 0; i < OhgMaxPartners; ++i) {
@@ -277,8 +349,7 @@ bool ReadOhgFile(const QString& path, OhgState& s, QString* why)
     OhgState read = s;
     if (!GewinnReadExact(path, OhgFileSize, r))
         return GewinnRefuse(why, GewinnLengthRefusal("OHG", OhgFileSize));
-    if (!GewinnReadHead(r, read))
-        return GewinnRefuse(why, gewinnHeadRefusal);
+    GewinnReadHead(r, read);
     for (int i = 0; i < OhgMaxPartners; ++i) {
         TOhgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnOhgPartnerSize * i;
@@ -288,21 +359,20 @@ bool ReadOhgFile(const QString& path, OhgState& s, QString* why)
         p.Deposits = r.UInt16(base + 24);
         p.Withdrawals = r.UInt16(base + 26);
         p.FeePaidOut = r.Boolean(base + 28);
-        if (!GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
-            !GewinnNotNegativeSound(p.Outstanding) || !GewinnFlagSound(r, base + 28) ||
-            !GewinnReadLists(r, base, gewinnOhgLists, p))
-            return GewinnRefuse(why, GewinnPartnerRefusal(i + 1));
-        // The entry takes the dates of one list in any order.
-        if (i < read.Partners)
-            if (const auto refusal = GewinnDatesRefusal(p, i + 1, read.Year, false))
-                return GewinnRefuse(why, *refusal);
+        if (!GewinnFlagSound(r, base + 28) || !GewinnReadLists(r, base, gewinnOhgLists, p))
+            return GewinnRefuse(why, GewinnHeadSound(read) ? GewinnPartnerRefusal(i + 1)
+                                                           : gewinnHeadRefusal);
     }
+    if (const auto refusal = OhgFileRefusal(read))
+        return GewinnRefuse(why, *refusal);
     s = read;
     return true;
 }
 
-bool WriteKgFile(const QString& path, const KgState& s)
+bool WriteKgFile(const QString& path, const KgState& s, QString* why)
 {
+    if (const auto refusal = KgFileRefusal(s))
+        return GewinnRefuse(why, *refusal);
     rtl::TRecord r(KgFileSize);
     GewinnWriteHead(r, s);
     for (int i = 0; i < KgMaxPartners; ++i) {
@@ -327,8 +397,7 @@ bool ReadKgFile(const QString& path, KgState& s, QString* why)
     KgState read = s;
     if (!GewinnReadExact(path, KgFileSize, r))
         return GewinnRefuse(why, GewinnLengthRefusal("KG", KgFileSize));
-    if (!GewinnReadHead(r, read))
-        return GewinnRefuse(why, gewinnHeadRefusal);
+    GewinnReadHead(r, read);
     for (int i = 0; i < KgMaxPartners; ++i) {
         TKgGesellschafter& p = read.Partner[i];
         const int base = gewinnHeadSize + gewinnKgPartnerSize * i;
@@ -341,17 +410,13 @@ bool ReadKgFile(const QString& path, KgState& s, QString* why)
         p.Withdrawals = r.UInt16(base + 38);
         const std::uint8_t kind = r.Byte(base + 40);
         p.Limited = kind == 1;
-        // A limited partner makes no withdrawals.
-        if (kind > 1 || (p.Limited && p.Withdrawals > 0) || !GewinnNotNegativeSound(p.Share) ||
-            !GewinnNotNegativeSound(p.Capital) || !GewinnNotNegativeSound(p.Fee) ||
-            !GewinnNotNegativeSound(p.Outstanding) || !GewinnFlagSound(r, base + 24) ||
+        if (kind > 1 || !GewinnFlagSound(r, base + 24) ||
             !GewinnReadLists(r, base, gewinnKgLists, p))
-            return GewinnRefuse(why, GewinnPartnerRefusal(i + 1));
-        // The entry takes each date of a list later than the one before.
-        if (i < read.Partners)
-            if (const auto refusal = GewinnDatesRefusal(p, i + 1, read.Year, true))
-                return GewinnRefuse(why, *refusal);
+            return GewinnRefuse(why, GewinnHeadSound(read) ? GewinnPartnerRefusal(i + 1)
+                                                           : gewinnHeadRefusal);
     }
+    if (const auto refusal = KgFileRefusal(read))
+        return GewinnRefuse(why, *refusal);
     s = read;
     return true;
 }

@@ -22,20 +22,30 @@
 
 #include <QString>
 
+#include <optional>
+
 constexpr int AgFileSize = 92;
 constexpr int OhgFileSize = 2480;
 constexpr int KgFileSize = 2540;
 
+// What a file of each kind may hold, checked alike before a case is
+// written and after a file is read, so that a case saved is a case that
+// opens: the refusal (what is wrong, and where), nothing for a sound case.
 // The number of shares is a 32-bit field: a count that does not fit is
-// refused (false, nothing written).
-bool WriteAgFile(const QString& path, const AgState& s);
+// refused.
+std::optional<QString> AgFileRefusal(const AgState& s);
+std::optional<QString> OhgFileRefusal(const OhgState& s);
+std::optional<QString> KgFileRefusal(const KgState& s);
+
+// A case its check refuses is not written (false, the refusal in why).
+bool WriteAgFile(const QString& path, const AgState& s, QString* why = nullptr);
 // Replaces the eleven inputs and the number of shares; a statutory rate
 // of 10 is read as 0.
 bool ReadAgFile(const QString& path, AgState& s, QString* why = nullptr);
 
-bool WriteOhgFile(const QString& path, const OhgState& s);
+bool WriteOhgFile(const QString& path, const OhgState& s, QString* why = nullptr);
 // Replaces year, number of partners, profit, rates and the five partners.
 bool ReadOhgFile(const QString& path, OhgState& s, QString* why = nullptr);
 
-bool WriteKgFile(const QString& path, const KgState& s);
+bool WriteKgFile(const QString& path, const KgState& s, QString* why = nullptr);
 bool ReadKgFile(const QString& path, KgState& s, QString* why = nullptr);

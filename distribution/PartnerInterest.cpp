@@ -1,6 +1,7 @@
 #include "distribution/PartnerInterest.h"
 
 #include "rtl/Format.h"
+#include "rtl/HeldDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,4 +105,12 @@ QString PartnerMoneyText(double v, int width)
 {
     const bool cents = rtl::AsShown(v, 2) != rtl::AsShown(v, 0);
     return rtl::Format(QStringLiteral("%%1.%2m").arg(width).arg(cents ? 2 : 0), {v});
+}
+
+std::optional<QString> FigureTooLargeRefusal(double v)
+{
+    if (!rtl::ShowsDigitsNotHeld(rtl::Format(QStringLiteral("%.2n"), {v})))
+        return std::nullopt;
+    return QStringLiteral("Die Zahl ist zu groß und passt nicht auf den Bildschirm!\n"
+                          "Bitte Zahlen unter 10.000.000.000.000 eingeben.");
 }

@@ -97,6 +97,11 @@ BookedInterest BookInterest(double Z, double A, const std::array<double, 12>& wi
 // part stands within a cent of its exact value.
 std::vector<double> RoundToTotal(const std::vector<double>& exact, double total);
 
+// A figure of a field that the screens cannot show with its cents (more
+// digits than the program holds): the message, refused where it is typed
+// or loaded; nothing for a figure that fits.
+std::optional<QString> FigureTooLargeRefusal(double v);
+
 // An amount in a message or a print line as the tables read it: in whole
 // euros when it has no cents, else with its cents; width as in "%15.0m".
 QString PartnerMoneyText(double v, int width);

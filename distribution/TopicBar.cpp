@@ -56,3 +56,17 @@ double NumberOrZero(const TEdit* edit)
     double v = 0;
     return rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) ? v : 0;
 }
+
+void NameField(QWidget* field, const QString& caption)
+{
+    QString name = caption.section(QLatin1Char('\n'), 0, 0).trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    field->setProperty("fieldCaption", name);
+}
+
+QString NamedRefusal(const QString& message, const QWidget* field)
+{
+    const QString name = field ? field->property("fieldCaption").toString() : QString();
+    return name.isEmpty() ? message : message + QStringLiteral("\nFeld: ") + name;
+}

@@ -22,3 +22,8 @@ TLabel* NewRowLabel(QWidget* parent, const QString& name, const QString& caption
 TEdit* NewRowEdit(QWidget* parent, const QString& name, int left, int top, int width = 85);
 TSpinEdit* NewRowSpin(QWidget* parent, const QString& name, int left, int top, int min, int max);
 double NumberOrZero(const TEdit* edit);
+
+// The caption a refusal names its field by (its label's text, without the
+// colon); a refusal message with the field named on its second line.
+void NameField(QWidget* field, const QString& caption);
+QString NamedRefusal(const QString& message, const QWidget* field);

@@ -1,7 +1,10 @@
 #include "distribution/U_AG.h"
 
+#include "distribution/PartnerInterest.h"
+
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -64,6 +67,8 @@ std::optional<double> ReadAgField(const QString& text, AgField field)
 
 std::optional<QString> AgFigureRefusal(AgField field, double value)
 {
+    if (auto tooLarge = FigureTooLargeRefusal(value))
+        return tooLarge;
     switch (field) {
     case AgField::AG3:
     case AgField::AG4:
@@ -156,8 +161,9 @@ AgCheck CheckStatutoryRate(AgState& s)
 
 AgCheck CheckAgEvaluation(AgState& s)
 {
-    // Dividend and rate are shares of the share capital.
-    if (s.GK <= 0) {
+    // Dividend and rate are shares of the share capital: one that shows as
+    // 0 € is none.
+    if (rtl::AsShown(s.GK, 2) <= 0) {
         AgCheck c;
         c.ok = false;
         c.messages << QStringLiteral("Das Grundkapital muss größer als 0 sein!");
@@ -179,6 +185,21 @@ AgCheck CheckAgEvaluation(AgState& s)
             c.ok = false;
         }
     }
+    // The general meeting allocates from what is left of the net income
+    // after the loss carried forward and the allocations before it, with
+    // the profit carried forward: never more than that.
+    if (c.ok) {
+        ComputeAgAppropriation(s);  // the statutory check may have set p5 to 0
+        const double most =
+            AgComputeLegalReserve(s).base > 0 ? std::max(0.0, s.JU + s.V - s.LA - s.OA) : 0.0;
+        if (rtl::AsShown(s.HV, 2) > rtl::AsShown(most, 2)) {
+            c.ok = false;
+            c.messages << QStringLiteral("Die Hauptversammlung kann höchstens ") +
+                              rtl::Trim(PartnerMoneyText(most, 15)) +
+                              QStringLiteral("\nin andere Gewinnrücklagen einstellen!");
+            c.focus = AgField::AG7;
+        }
+    }
     return c;
 }
 
@@ -186,8 +207,12 @@ namespace {
 
 QString AgRateText(const AgState& s)
 {
-    return s.Shares == 0 ? QStringLiteral("  --- ")
-                         : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
+    if (s.Shares == 0)
+        return QStringLiteral("  --- ");
+    // A given rate reads as it was typed (7,125 stays 7,125); a computed
+    // one is a whole number.
+    return s.DividendGiven ? rtl::TypedFigureText(s.p6, 0, 'f', 15)
+                           : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
 }
 
 // The table for a dividend D, with a withdrawal from the other revenue

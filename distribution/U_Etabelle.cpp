@@ -1,7 +1,9 @@
 // TFormETabelle: top bar, explanation, the two grids, input with its checks
 // and Enter walk, evaluation, clearing, files, print, help and leaving.
 #include "distribution/U_Etabelle.h"
+
 #include "ui/FocusGuard.h"
+#include <algorithm>
 
 #include "distribution/TopicBar.h"
 #include "rtl/Paths.h"
@@ -167,8 +169,16 @@ void TFormETabelle::buildTable()
     };
     StringGrid1->OnKeyDown = [this](int& key, TShiftState) { StringGrid1KeyDown(key); };
     // A cell left any way (Tab, arrows, mouse, the grid left) counts in the
-    // sums as Enter counts it.
-    StringGrid1->OnSelectCell = [this](int, int, bool&) { storeCurrentCell(); };
+    // sums as Enter counts it; a refused figure keeps the keys on its cell.
+    StringGrid1->OnSelectCell = [this](int, int, bool& canSelect) {
+        if (refusing_)
+            return;
+        if (refuseCurrentCell()) {
+            canSelect = false;
+            return;
+        }
+        storeCurrentCell();
+    };
     StringGrid1->OnExit = [this] { storeCurrentCell(); };
     // Tab into the entry starts at its first entry cell.
     ui::OnFocusByTab(StringGrid1, [this] {
@@ -253,6 +263,7 @@ ETabelleWeightedGrid TFormETabelle::weightedCells() const
 
 void TFormETabelle::showCells(const ETabelleGrid& grid, const ETabelleWeightedGrid& weighted)
 {
+    storedCells_ = grid;
     for (int c = 0; c < ETabelleCols; ++c)
         for (int r = 0; r < ETabelleRows; ++r)
             if (StringGrid1->Cells(c, r) != grid.at(c, r))
@@ -312,21 +323,72 @@ void TFormETabelle::storeCurrentCell()
     showCells(grid, weighted);
 }
 
+namespace {
+
+// A refusal names its cell: the weight or an alternative's points of a
+// criterion (by its name where one is typed).
+QString etabelleNamedRefusal(const QString& message, const TStringGrid* grid, int col, int row)
+{
+    static const char* const alternatives = "ABCD";
+    const QString what =
+        col == 2
+            ? QStringLiteral("Gewicht")
+            : QStringLiteral("Punkte %1").arg(QLatin1Char(alternatives[std::clamp(col - 3, 0, 3)]));
+    const QString name = rtl::Trim(grid->Cells(1, row));
+    return message + QStringLiteral("\nZelle: ") + what + QStringLiteral(", Kriterium ") +
+           QString::number(row - 1) +
+           (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")"));
+}
+
+}  // namespace
+
+bool TFormETabelle::refuseCurrentCell()
+{
+    if (!StringGrid1->HasOption(goEditing))
+        return false;
+    const int col = StringGrid1->Col();
+    const int row = StringGrid1->Row();
+    const auto message = CheckETabelleCellText(col, StringGrid1->Cells(col, row));
+    if (!message)
+        return false;
+    refusing_ = true;
+    ui::ShowMessage(etabelleNamedRefusal(*message, StringGrid1, col, row));
+    StringGrid1->FocusCell(col, row);
+    refusing_ = false;
+    return true;
+}
+
 void TFormETabelle::StringGrid1SetEditText(int col, int row, const QString& value)
 {
     const auto message = CheckETabelleCellText(col, value);
     if (!message)
         return;
-    ui::ShowMessage(*message);
+    ui::ShowMessage(etabelleNamedRefusal(*message, StringGrid1, col, row));
     StringGrid1->MoveTo(col, row);
     StringGrid1->SetFocus();
 }
 
 void TFormETabelle::StringGrid1KeyDown(int& key)
 {
-    if (key != Qt::Key_Return || !StringGrid1->HasOption(goEditing))
+    if (!StringGrid1->HasOption(goEditing))
+        return;
+    if (key == Qt::Key_Escape && StringGrid1->EditorMode()) {
+        // Escape takes the typing back: the cell reads as before.
+        const int col = StringGrid1->Col();
+        const int row = StringGrid1->Row();
+        StringGrid1->SetEditorMode(false);
+        StringGrid1->SetCells(col, row, storedCells_.at(col, row));
+        storeCurrentCell();
+        key = 0;
+        return;
+    }
+    if (key != Qt::Key_Return)
         return;
     const ETabelleCell cell{StringGrid1->Col(), StringGrid1->Row()};
+    if (refuseCurrentCell()) {
+        key = 0;
+        return;
+    }
     storeCurrentCell();
     if (const auto next = NextETabelleCell(cell))
         StringGrid1->MoveTo(next->col, next->row);
@@ -336,7 +398,8 @@ void TFormETabelle::StringGrid1KeyDown(int& key)
 
 void TFormETabelle::reopenInputAt(const ETabelleCellError& error)
 {
-    ui::ShowMessage(error.message);
+    ui::ShowMessage(
+        etabelleNamedRefusal(error.message, StringGrid1, error.cell.col, error.cell.row));
     setEditing(true);
     StringGrid1->FocusCell(error.cell.col, error.cell.row);
 }
@@ -380,6 +443,13 @@ void TFormETabelle::BitBtnGridLoeschenClick()
 
 bool TFormETabelle::saveWithDialog()
 {
+    // A table "Öffnen" would refuse is not saved: the entry opens on the
+    // refused cell, as "Ende Eingabe" does.
+    StringGrid1->SetEditorMode(false);
+    if (const auto error = FirstRefusedETabelleCell(inputCells())) {
+        reopenInputAt(*error);
+        return false;
+    }
     ui::TSaveDialog dialog;
     etabellePrepareDialog(dialog, DataFolder);
     if (!dialog.Execute())

@@ -75,6 +75,12 @@ private:
     void setEditing(bool on);
     // The cell the cursor stands on counted in the sums (during the entry).
     void storeCurrentCell();
+    // A refused figure in the cell the cursor stands on: the message again,
+    // the keys stay on it; true then.
+    bool refuseCurrentCell();
+    // The cells as last stored: Escape in a cell puts its text back.
+    ETabelleGrid storedCells_;
+    bool refusing_ = false;
     // Input opened on a cell whose number is out of range.
     void reopenInputAt(const ETabelleCellError& error);
     // True when a file was written.

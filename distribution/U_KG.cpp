@@ -201,13 +201,14 @@ KgTable BuildKgTable(const KgState& s)
     // profit) the share lacks the partner's own fee. Interest on what he
     // owes or took out stays in his share either way.
     const bool feesCharged = s.P < 0 || s.CapitalRateZeroed;
-    // The table books every amount to the cent: the interest, the fees, and
-    // the shares rounded so that they add up to what is shared exactly; the
-    // rest of a partner is what his share leaves after his interest (and
-    // fee), so that his row adds up as it reads.
+    // The table books every amount to the cent: the interest and the fees,
+    // each rounded once; what they leave of the result is shared by shares
+    // in whole cents, a cent left over between equal claims to the lower
+    // partner number, so that the shares add up to the result and each row
+    // adds up as it reads.
     std::array<BookedInterest, KgMaxPartners> booked;
-    std::vector<double> exactShares;
-    double total = rtl::AsShown(s.P, 2);
+    double restTotal = rtl::AsShown(s.P, 2);
+    double sumShares = 0;
     for (int i = 0; i < n; ++i) {
         const TKgGesellschafter& p = s.Partner[i];
         double depositInterest = 0;
@@ -215,13 +216,17 @@ KgTable BuildKgTable(const KgState& s)
             depositInterest += s.DepositInterest[i][j];
         booked[i] =
             BookInterest(s.Z[i] + depositInterest, s.A[i], s.WithdrawalInterest[i], p.Withdrawals);
-        exactShares.push_back(feesCharged ? (s.Rest - s.VPS) * p.Share + s.N[i]
-                                          : s.N[i] + s.Rest * p.Share + KgFeeOf(p));
-        if (feesCharged)
-            total -= rtl::AsShown(KgFeeOf(p), 2);
+        restTotal -= booked[i].N + rtl::AsShown(KgFeeOf(p), 2);
+        sumShares += p.Share;
     }
-    const std::vector<double> shares = RoundToTotal(exactShares, total);
+    restTotal = rtl::AsShown(restTotal, 2);
+    std::vector<double> exactRests;
+    for (int i = 0; i < n; ++i)
+        exactRests.push_back(sumShares > 0 ? restTotal * s.Partner[i].Share / sumShares : 0);
+    const std::vector<double> rests = RoundToTotal(exactRests, restTotal);
     std::array<double, kgColumns> sums{};
+    // Typed amounts and the capital at year end sum exactly, rounded once.
+    std::array<double, kgColumns> exactSums{};
     bool negativeShare = false;
     int r = 1;
     int previousRows = 0;
@@ -232,34 +237,35 @@ KgTable BuildKgTable(const KgState& s)
         r += previousRows + 1;
         double S = 0;
         for (int j = 0; j < p.Deposits; ++j)
-            S += rtl::AsShown(p.DepositAmounts[j], 2);
+            S += p.DepositAmounts[j];
         double Wsum = 0;
         for (int j = 0; j < p.Withdrawals; ++j) {
-            const double amount = rtl::AsShown(p.WithdrawalAmounts[j], 2);
-            Wsum += amount;
+            Wsum += p.WithdrawalAmounts[j];
             const QString date =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
             cell(r + 2 * j, 4) = KgMoney(b.Withdrawal[j]);
             cell(r + 2 * j + 1, 4) = date;
-            cell(r + 2 * j, 9) = KgMoney(amount);
+            cell(r + 2 * j, 9) = KgMoney(p.WithdrawalAmounts[j]);
             cell(r + 2 * j + 1, 9) = date;
         }
         const double capital = rtl::AsShown(p.Capital, 2);
         const double fee = rtl::AsShown(KgFeeOf(p), 2);
-        const double G = shares[i];
-        const double restShare = G - b.N - (feesCharged ? 0 : fee);
+        // Where the fees were charged per share unit the share lacks the
+        // partner's own fee.
+        const double restShare = rests[i];
+        const double G = rtl::AsShown(b.N + restShare + (feesCharged ? 0 : fee), 2);
         negativeShare = negativeShare || G < 0;
 
         double capitalEnd = 0;
         QString label = QStringLiteral(" --- ");
         double column11 = 0;
-        const double Q = rtl::AsShown(p.Outstanding, 2) - S;
+        const double Q = p.Outstanding - S;
         if (p.Limited) {
             // Only a profit share pays off what is still outstanding; a loss
             // share stays apart from it and shows in column 11.
             const double O = std::clamp(G, 0.0, std::max(Q, 0.0));
-            capitalEnd = capital + S + O - Wsum;
+            capitalEnd = p.Capital + S + O - Wsum;
             if (Q > 0) {
                 if (G > 0) {
                     out.messages << QStringLiteral("Der Gewinnanteil des  Gesellschafters ") +
@@ -287,11 +293,11 @@ KgTable BuildKgTable(const KgState& s)
             // Where the share holds the fee, a fee paid out leaves the
             // capital; where the fees were charged per share unit, the
             // share lacks it and a fee not paid out is credited.
-            capitalEnd = capital + S + G - Wsum;
+            capitalEnd = p.Capital + S + G - Wsum;
             if (!feesCharged && p.FeePaidOut)
-                capitalEnd -= fee;
+                capitalEnd -= KgFeeOf(p);
             if (feesCharged && !p.FeePaidOut)
-                capitalEnd += fee;
+                capitalEnd += KgFeeOf(p);
             if (fee > 0)
                 label = p.FeePaidOut ? QStringLiteral("ausgezahlt")
                                      : QStringLiteral("nicht ausgezahlt");
@@ -306,17 +312,22 @@ KgTable BuildKgTable(const KgState& s)
         cell(r, 8) = KgMoney(G);
         cell(r, 10) = KgMoney(capitalEnd);
         cell(r, 12) = label;
-        const double values[kgColumns] = {0,          capital,  fee,       b.Z, b.WithdrawalSum,
-                                          b.A,        b.N,      restShare, G,   Wsum,
-                                          capitalEnd, column11, 0};
+        const double values[kgColumns] = {0,         0, 0, b.Z, b.WithdrawalSum, b.A, b.N,
+                                          restShare, G, 0, 0,   column11,        0};
         for (int c = 1; c <= 11; ++c)
             sums[c] += values[c];
+        const double exact[kgColumns] = {0, p.Capital, KgFeeOf(p), 0,          0, 0, 0,
+                                         0, 0,         Wsum,       capitalEnd, 0, 0};
+        for (int c = 1; c <= 11; ++c)
+            exactSums[c] += exact[c];
         previousRows = p.Withdrawals > 0 ? 2 * p.Withdrawals - 1 : 0;
     }
     if (negativeShare) {
         cell(0, 8) = QStringLiteral("Gesamte");
         cell(1, 8) = QStringLiteral("Anteile");
     }
+    for (int c : {1, 2, 9, 10})
+        sums[c] = exactSums[c];
     const int sumRow = r + previousRows + 1;
     cell(sumRow, 0) = QStringLiteral("Summe");
     for (int c = 1; c <= 11; ++c)

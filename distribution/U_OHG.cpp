@@ -153,18 +153,23 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
             cell(h, c) = QString::fromUtf8(heads[h][c]);
 
     const int n = std::clamp(s.Partners, 1, OhgMaxPartners);
-    // The table books every amount to the cent: the interest, the fees, and
-    // the shares rounded so that they add up to the result exactly; the
-    // rest per head of a partner is what his share leaves after his
-    // interest and fee, so that his row adds up as it reads.
+    // The table books every amount to the cent: the interest and the fees,
+    // each rounded once; what they leave of the result is shared per head
+    // in whole cents, the cents left over to the lower partner numbers, so
+    // that the shares add up to the result and each row adds up as it
+    // reads.
     std::array<BookedInterest, OhgMaxPartners> booked;
-    std::vector<double> exactShares;
+    double restTotal = rtl::AsShown(s.P, 2);
     for (int i = 0; i < n; ++i) {
         booked[i] = BookInterest(s.Z[i], s.A[i], s.WithdrawalInterest[i], s.Partner[i].Withdrawals);
-        exactShares.push_back(s.N[i] + s.Rest + s.Partner[i].Fee);
+        restTotal -= booked[i].N + rtl::AsShown(s.Partner[i].Fee, 2);
     }
-    const std::vector<double> shares = RoundToTotal(exactShares, s.P);
+    restTotal = rtl::AsShown(restTotal, 2);
+    const std::vector<double> rests =
+        RoundToTotal(std::vector<double>(std::size_t(n), restTotal / n), restTotal);
     std::array<double, ohgColumns> sums{};
+    // Typed amounts and the capital at year end sum exactly, rounded once.
+    std::array<double, ohgColumns> exactSums{};
     int r = 1;
     int previousRows = 0;
     for (int i = 0; i < n; ++i) {
@@ -179,34 +184,34 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
         cell(r, 2) = OhgMoney(outstanding);
         double depositSum = 0;
         for (int j = 0; j < p.Deposits; ++j) {
-            const double amount = rtl::AsShown(p.DepositAmounts[j], 2);
-            depositSum += amount;
-            cell(r + 2 * j, 3) = OhgMoney(amount);
+            depositSum += p.DepositAmounts[j];
+            cell(r + 2 * j, 3) = OhgMoney(p.DepositAmounts[j]);
             cell(r + 2 * j + 1, 3) =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral(" (") + p.DepositDates[j] + QStringLiteral(")")});
         }
         double withdrawalSum = 0;
         for (int j = 0; j < p.Withdrawals; ++j) {
-            const double amount = rtl::AsShown(p.WithdrawalAmounts[j], 2);
-            withdrawalSum += amount;
+            withdrawalSum += p.WithdrawalAmounts[j];
             const QString date =
                 rtl::Format(QStringLiteral("%15s"),
                             {QStringLiteral("(") + p.WithdrawalDates[j] + QStringLiteral(")")});
             cell(r + 2 * j, 5) = OhgMoney(b.Withdrawal[j]);
             cell(r + 2 * j + 1, 5) = date;
-            cell(r + 2 * j, 10) = OhgMoney(amount);
+            cell(r + 2 * j, 10) = OhgMoney(p.WithdrawalAmounts[j]);
             cell(r + 2 * j + 1, 10) = date;
         }
-        // The share holds the fee; a fee paid out has left the capital.
-        const double G = shares[i];
-        const double rest = G - b.N - fee;
-        double equity = capital + G + depositSum - withdrawalSum;
+        // The share holds the fee; a fee paid out has left the capital. The
+        // capital at year end is the exact sum of what came in and went out,
+        // rounded once.
+        const double rest = rests[i];
+        const double G = rtl::AsShown(b.N + fee + rest, 2);
+        double equity = p.Capital + G + depositSum - withdrawalSum;
         QString label = QStringLiteral(" ");
         if (!p.FeePaidOut) {
             label = QStringLiteral(" --- ");
         } else {
-            equity -= fee;
+            equity -= p.Fee;
             if (fee > 0)
                 label = QStringLiteral("ausgezahlt");
         }
@@ -218,14 +223,19 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
         cell(r, 11) = OhgMoney(fee);
         cell(r, 12) = OhgMoney(equity);
         cell(r, 13) = label;
-        const double values[ohgColumns] = {
-            0,   capital, outstanding, depositSum,    b.Z, b.WithdrawalSum, b.A,
-            b.N, rest,    G,           withdrawalSum, fee, equity,          0};
+        const double values[ohgColumns] = {0, 0, 0, 0, b.Z, b.WithdrawalSum, b.A, b.N, rest,
+                                           G, 0, 0, 0, 0};
         for (int c = 1; c <= 12; ++c)
             sums[c] += values[c];
+        const double exact[ohgColumns] = {0, p.Capital, p.Outstanding, depositSum, 0,      0, 0, 0,
+                                          0, 0,         withdrawalSum, p.Fee,      equity, 0};
+        for (int c = 1; c <= 12; ++c)
+            exactSums[c] += exact[c];
         previousRows = (p.Deposits > 0 ? 2 * p.Deposits - 1 : 0) +
                        (p.Withdrawals > 0 ? 2 * p.Withdrawals - 1 : 0);
     }
+    for (int c : {1, 2, 3, 10, 11, 12})
+        sums[c] = exactSums[c];
     const int sumRow = r + previousRows + 1;
     cell(sumRow, 0) = QStringLiteral("Summe");
     for (int c = 1; c <= 12; ++c)

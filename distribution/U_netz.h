@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 inline constexpr int NetzMaxElements = 12;
 inline constexpr int NetzMaxNameLength = 40;
@@ -116,6 +117,11 @@ NetzTable SummaryTable(NetzState& s);           // 5, from table 4's values
 QString StabilityVerdict(double negativeShare, double positiveShare);
 QString StabilityClass(double stabilityValue);
 
+// A target that is none of the elements in use (a blank one is none
+// chosen yet): the refusal naming it. The entry takes no such target, so
+// no file holds one: the save and the loader check alike.
+std::optional<QString> NetzTargetRefusal(const CrossImpactData& d);
+
 // The "*.ntz" file: one record of 684 bytes, little-endian, Windows-1252:
 // count (Int32), target and twelve names (length byte + 40 characters),
 // twelve rows of twelve signed bytes, three bytes of padding.
@@ -124,12 +130,14 @@ QByteArray NetzRecordBytes(const CrossImpactData& data);
 // False, with out untouched, for bytes that are not one record, a count
 // outside 0 ... 12, a link outside -3 ... 3 or a name that is longer than 40
 // characters or holds bytes that are no characters of the code page.
-// The diagonal is taken as 0. why (when given) tells what is wrong.
+// The diagonal is taken as 0. A target NetzTargetRefusal refuses is refused
+// too. why (when given) tells what is wrong.
 bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* why = nullptr);
 
 // Commits the working data and writes them; false when the file could not
-// be written (the old file then stays as it was).
-bool WriteNetzFile(NetzState& s, const QString& path);
+// be written (the old file then stays as it was) or the data hold what the
+// loader refuses (why, when given, tells what).
+bool WriteNetzFile(NetzState& s, const QString& path, QString* why = nullptr);
 // Reads a sound file into the committed copy and the working data; false
 // and nothing changed otherwise, why (when given) telling what is wrong.
 bool ReadNetzFile(NetzState& s, const QString& path, QString* why = nullptr);

@@ -4,6 +4,8 @@
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNetzCountAt = 0;
@@ -21,6 +23,18 @@ bool NetzRefuse(QString* why, const QString& refusal)
 }
 
 }  // namespace
+
+std::optional<QString> NetzTargetRefusal(const CrossImpactData& d)
+{
+    const QString target = d.target.trimmed();
+    if (target.isEmpty())
+        return std::nullopt;
+    const int n = std::clamp(d.count, 1, NetzMaxElements);
+    for (int i = 0; i < n; ++i)
+        if (d.names[i].trimmed() == target)
+            return std::nullopt;
+    return QStringLiteral("Die Zielgröße \"%1\" ist keines der Elemente der Tabelle.").arg(target);
+}
 
 QByteArray NetzRecordBytes(const CrossImpactData& data)
 {
@@ -71,13 +85,17 @@ bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* 
             d.matrix[i][j] = i == j ? 0 : v;
         }
     }
+    if (const auto refusal = NetzTargetRefusal(d))
+        return NetzRefuse(why, *refusal);
     out = d;
     return true;
 }
 
-bool WriteNetzFile(NetzState& s, const QString& path)
+bool WriteNetzFile(NetzState& s, const QString& path, QString* why)
 {
     s.CommitWorkingData();
+    if (const auto refusal = NetzTargetRefusal(s.committed))
+        return NetzRefuse(why, *refusal);
     return rtl::WriteFileBytes(path, NetzRecordBytes(s.committed));
 }
 

@@ -8,6 +8,7 @@
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusGuard.h"
 #include "ui/Help.h"
 
 #include <QStyle>
@@ -158,20 +159,52 @@ void TFormNetz::buildBars()
     BitBtnGraf1->OnClick = [this] { BitBtnGraf1Click(); };
     RadioGroupTabelle->OnClick = [this] { BitBtnTabelleClick(); };
     BitBtnDruck->OnClick = [this] { BitBtnDruckClick(); };
-    BitBtnPeriode->OnClick = [this] {
-        if (MatrixEntrySound())
-            BitBtnPeriodeClick();
+    // Every button that reads the entry takes a typed count first.
+    const auto takeCount = [this] {
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
     };
-    BitBtnEntscheidung->OnClick = [this] {
-        if (MatrixEntrySound())
-            BitBtnEntscheidungClick();
+    // Each button puts the keys where its entry goes on: the count first,
+    // the matrix at its first link.
+    BitBtnPeriode->OnClick = [this, takeCount] {
+        takeCount();
+        if (!MatrixEntrySound())
+            return;
+        BitBtnPeriodeClick();
+        ui::SetFocusTo(SpinEditZzahl);
+    };
+    BitBtnEntscheidung->OnClick = [this, takeCount] {
+        takeCount();
+        if (!MatrixEntrySound())
+            return;
+        BitBtnEntscheidungClick();
+        StringGrid->FocusCell(firstEntryCol(), 1);
     };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
-    BitBtnAusgabe->OnClick = [this] {
-        if (MatrixEntrySound())
+    BitBtnAusgabe->OnClick = [this, takeCount] {
+        takeCount();
+        if (MatrixEntrySound() && TargetSound())
             BitBtnAusgabeClick();
     };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
+    // A typed count is taken on leaving the spin and by Enter.
+    SpinEditZzahl->OnExit = [this] {
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
+    };
+    // Enter takes a typed count and goes on to the first name.
+    SpinEditZzahl->OnKeyPress = [this](QChar& key) {
+        if (key != QChar(13))
+            return;
+        key = QChar();
+        countTaking_ = true;
+        takeTypedCount();
+        countTaking_ = false;
+        if (EditMode == 1)
+            StringGrid->FocusCell(0, 1);
+    };
     SpeedButtonPeriode->OnClick = [this] { SpeedButtonPeriodeClick(); };
 }
 
@@ -218,6 +251,14 @@ void TFormNetz::buildGrids()
     StringGrid->OnSelectCell = [this](int c, int r, bool& canSelect) {
         StringGridSelectCell(c, r, canSelect);
     };
+    // Tab into an entry starts at its first entry cell: the first name, or
+    // the first link (the diagonal takes none).
+    ui::OnFocusByTab(StringGrid, [this] {
+        if (EditMode == 1)
+            StringGrid->MoveTo(0, 1);
+        else if (EditMode == 2)
+            StringGrid->MoveTo(firstEntryCol(), 1);
+    });
     PanelGrid->Hide();
     hideResults();  // the input view starts without the tables' panels
 }

@@ -101,6 +101,9 @@ public:
     // False (message, keys back on the refused cell) while a refused link
     // stands in the matrix; every control that reads the entry asks first.
     bool MatrixEntrySound();
+    // False (message, keys on the target's box) while the target is none
+    // of the elements: nothing is evaluated or saved against it.
+    bool TargetSound();
     void BitBtnAusgabeClick();
     void BitBtnZurEingabeClick();
     void BitBtnTabelleClick();
@@ -135,6 +138,14 @@ private:
     bool mayDropEvaluated(const char* first, const char* second);
     void showTable(const NetzTable& t);
     void elementCountFromSpin();
+    // Lowering the count from from to to over named elements or typed
+    // links: true when the user lets them go.
+    bool countMayDrop(int from, int to);
+    // A count typed into the spin and not yet taken is taken now.
+    void takeTypedCount();
+    // The column of the matrix's first link in row 1 (the diagonal takes none).
+    int firstEntryCol() const { return StringGrid->ColCount() > 2 ? 2 : 1; }
+    bool countTaking_ = false;
 };
 
 extern TFormNetz* FormNetz;

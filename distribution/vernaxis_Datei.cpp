@@ -87,12 +87,19 @@ void TFormNetz::BitBtnLoeschenClick()
 
 bool TFormNetz::saveWithDialog()
 {
+    // A matrix the loader would refuse is not written.
+    if (!TargetSound())
+        return false;
     ui::TSaveDialog dialog;
     netzDateiPrepare(dialog, QStringLiteral("VERNAXIS-Datei speichern"), DataFolder);
-    if (!dialog.Execute())
-        return false;  // cancelled: nothing to tell
-    if (!WriteNetzFile(Netz, dialog.FileName)) {
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht gespeichert werden!"));
+    const QString notSaved = QStringLiteral("Datei konnte nicht gespeichert werden!");
+    if (!dialog.Execute()) {
+        ui::ShowMessage(notSaved);  // cancelled: the matrix is not in a file
+        return false;
+    }
+    QString why;
+    if (!WriteNetzFile(Netz, dialog.FileName, &why)) {
+        ui::ShowMessage(why.isEmpty() ? notSaved : notSaved + QLatin1Char('\n') + why);
         return false;
     }
     ui::MarkWorkKept(this);

@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -13,6 +14,17 @@ namespace {
 
 const QString netzRefusedLinkMessage =
     QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!");
+
+// The refusal of a link names its cell: which element acts on which.
+QString netzRefusedLink(int col, int row)
+{
+    const auto name = [](int i) {
+        const QString n = Netz.working.names[i - 1].trimmed();
+        return n.isEmpty() ? QStringLiteral("Element %1").arg(i) : n;
+    };
+    return netzRefusedLinkMessage + QStringLiteral("\nZelle: Wirkung von ") + name(row) +
+           QStringLiteral(" auf ") + name(col);
+}
 
 int netzEingabeCount()
 {
@@ -147,13 +159,61 @@ void TFormNetz::BitBtnPeriodeClick()
     SpinEditZzahl->SetEnabled(true);
 }
 
+bool TFormNetz::countMayDrop(int from, int to)
+{
+    // Names and links of the elements beyond the new count would no longer
+    // be evaluated: asked first, "Nein" (the default) keeps the count.
+    const CrossImpactData& d = Netz.working;
+    QStringList dropped;
+    bool typed = false;
+    for (int i = to; i < from; ++i) {
+        const QString name = d.names[i].trimmed();
+        dropped << (name.isEmpty() ? QString::number(i + 1) : name);
+        typed = typed || !name.isEmpty();
+        for (int j = 0; j < from; ++j)
+            typed = typed || d.matrix[i][j] != 0 || d.matrix[j][i] != 0;
+    }
+    if (!typed)
+        return true;
+    return ui::MessageDlgDefault(
+               QStringLiteral("Bei %1 Einflussgrößen werden %2 und die Wirkungen\n"
+                              "von und auf %3 nicht mehr ausgewertet.\n"
+                              "Zahl der Einflussgrößen trotzdem verringern?")
+                   .arg(to)
+                   .arg(dropped.join(QStringLiteral(", ")))
+                   .arg(dropped.size() == 1 ? QStringLiteral("dieses Element")
+                                            : QStringLiteral("diese Elemente")),
+               ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+}
+
+void TFormNetz::takeTypedCount()
+{
+    int v = 0;
+    if (SpinEditZzahl->TryValue(v) && v != Netz.working.count)
+        SpinEditZzahlChange();
+}
+
 void TFormNetz::SpinEditZzahlChange()
 {
     const int v = SpinEditZzahl->Value();
-    if (v < 1 || v > NetzMaxElements)
+    if (v < 1 || v > NetzMaxElements || v == Netz.working.count)
         return;
+    // A count being typed is taken when the spin is left (or a button reads
+    // it): "1" on its way to "12" is no lowering.
+    if (SpinEditZzahl->hasFocus() && !countTaking_) {
+        if (auto* line = SpinEditZzahl->findChild<QLineEdit*>(); line && line->isModified())
+            return;
+    }
+    if (v < Netz.working.count && !countMayDrop(Netz.working.count, v)) {
+        const QSignalBlocker quiet(SpinEditZzahl);
+        SpinEditZzahl->SetValue(Netz.working.count);
+        return;
+    }
     Netz.working.count = v;
     BitBtnPeriodeClick();
+    // The entry has the new count: the matrix is built and evaluated with
+    // as many elements as the count says.
+    Netz.CommitWorkingData();
     QStringList names;
     for (int r = 1; r < StringGrid->RowCount(); ++r)
         names << StringGrid->Cells(0, r);
@@ -177,6 +237,14 @@ void TFormNetz::BitBtnEntscheidungClick()
 
 void TFormNetz::SpeedButtonPeriodeClick()
 {
+    // The target is one of the elements: another text is refused.
+    CrossImpactData chosen = Netz.working;
+    chosen.target = ComboBoxZG->Text().left(NetzMaxNameLength);
+    if (const auto refusal = NetzTargetRefusal(chosen)) {
+        ui::ShowMessage(*refusal);
+        ui::SetFocusTo(ComboBoxZG);
+        return;
+    }
     Netz.working.target = ComboBoxZG->Text().left(NetzMaxNameLength);
     Netz.committed.target = Netz.working.target;
     Panelinfo1->SetCaption(QStringLiteral("ZIELGRÖSSE: ") + Netz.working.target);
@@ -218,7 +286,7 @@ void TFormNetz::StringGridSetEditText(int col, int row, const QString& value)
     FillRightGrid();
     FillBottomGrid();
     if (refused)
-        ui::ShowMessage(netzRefusedLinkMessage);
+        ui::ShowMessage(netzRefusedLink(col, row));
 }
 
 bool TFormNetz::MatrixEntrySound()
@@ -226,11 +294,22 @@ bool TFormNetz::MatrixEntrySound()
     if (RefusedCol == 0)
         return true;
     // The refused cell gets the keys back with its text, to be corrected.
-    ui::ShowMessage(netzRefusedLinkMessage);
+    ui::ShowMessage(netzRefusedLink(RefusedCol, RefusedRow));
     StringGrid->SetOption(goEditing, true);
     EditMode = 2;
     StringGrid->FocusCell(RefusedCol, RefusedRow);
     StringGrid->SetEditorMode(true);
+    return false;
+}
+
+bool TFormNetz::TargetSound()
+{
+    const auto refusal = NetzTargetRefusal(Netz.working);
+    if (!refusal)
+        return true;
+    ui::ShowMessage(*refusal + QStringLiteral("\nBitte eine Zielgröße aus der Liste wählen!"));
+    PanelZGzahl->Show();
+    ui::SetFocusTo(ComboBoxZG);
     return false;
 }
 
@@ -239,7 +318,7 @@ void TFormNetz::StringGridSelectCell(int col, int row, bool& canSelect)
     // The keys stay on a refused cell until it holds a figure.
     if (EditMode == 2 && RefusedCol != 0 && (col != RefusedCol || row != RefusedRow)) {
         canSelect = false;
-        ui::ShowMessage(netzRefusedLinkMessage);
+        ui::ShowMessage(netzRefusedLink(RefusedCol, RefusedRow));
     }
 }
 
@@ -248,6 +327,12 @@ void TFormNetz::StringGridKeyPress(QChar& key)
     // Only the entry takes names: Enter in an output table changes nothing.
     if (key != QChar(13) || !StringGrid->HasOption(goEditing))
         return;
+    // A refused link is said at once, the keys stay on it.
+    if (EditMode == 2 && RefusedCol != 0) {
+        key = QChar();
+        MatrixEntrySound();
+        return;
+    }
     const int n = netzEingabeCount();
     const int row = StringGrid->Row();
     const int col = StringGrid->Col();

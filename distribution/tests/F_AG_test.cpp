@@ -31,6 +31,7 @@ namespace {
 
 using testing_ui::enter;
 using testing_ui::processEvents;
+using testing_ui::tab;
 using testing_ui::type;
 
 class FormAGTest : public testsupport::TopicFormFixture<TFormAG> {
@@ -56,10 +57,11 @@ protected:
         form->RadioGroupAktienArt->SetItemIndex(1);
         form->RadioGroupDivi->SetItemIndex(1);
         EXPECT_EQ(Focused(), form->EditAG1);
-        // Enter walks the fields in the order of the screen: AG1, AG2, AG3,
-        // AG4, AG8, AG9, par value, AG5, AG10, AG7.
+        // Enter walks the figures as the accounts read: Grundkapital,
+        // Jahresüberschuss, Vortrag, Gesetzliche Rücklagen, Kapitalrücklagen,
+        // AG9, par value, AG5, AG10, AG7.
         for (const char* v :
-             {"160000000", "3215200", "13500000", "800000", "12540000", "0", "5", "0", "0", "0"})
+             {"160000000", "13500000", "800000", "3215200", "12540000", "0", "5", "0", "0", "0"})
             TypeEnter(v);
     }
 
@@ -180,7 +182,7 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     form->EditAG1->SetText("abc");
     form->EditAG3->SetFocus();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nFeld: Grundkapital"});
     EXPECT_EQ(Focused(), form->EditAG1);
     form->EditAG1->SetText("1000000");
 
@@ -200,10 +202,12 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     form->EditStueck->SetText("3000000000");
     form->EditAG5->SetFocus();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe"});
+    const QString refusal =
+        QStringLiteral("Fehler bei der Eingabe\nFeld: Zahl der ausgegebenen Aktien");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(Focused(), form->EditStueck);
     form->BitBtnAGspeichern->Click();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe");
+    EXPECT_EQ(script.texts().last(), refusal);
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
 }
 
@@ -268,7 +272,12 @@ TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
         script.clearShown();
         c.act();
         processEvents();
-        EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.message)});
+        // The message names the field the keys are on.
+        ASSERT_EQ(script.texts().size(), 1);
+        const QStringList lines = script.texts()[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.message));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Feld: ")) && lines[1].size() > 8);
         EXPECT_EQ(Focused(), field);
         EXPECT_EQ(field->Text(), QString::fromUtf8(c.text));
         EXPECT_FALSE(form->PanelGrid->isVisible());
@@ -290,9 +299,9 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
         {"AG",
          [this] { form->ButtonAG->Click(); },
          {{form->EditAG1, "1000000"},
-          {form->EditAG2, "20000"},
           {form->EditAG3, "300000"},
           {form->EditAG4, "-5000"},
+          {form->EditAG2, "20000"},
           {form->EditAG8, "7000"},
           {form->EditAG9, "100000"},
           {form->EditStueck, "1000"},
@@ -302,25 +311,29 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
           {form->EditAG6, "4"}},
          form->BitBtnAGAus},
         {"OHG",
-         [this] { form->ButtonOHG->Click(); },
+         [this] {
+             form->ButtonOHG->Click();
+             form->SpinEditOHGGanz->SetValue(1);
+         },
          {{form->EditOHGJahr, "2025"},
           {form->EditOHGGewinn, "30000"},
           {form->EditOHGZinsKap, "5"},
           {form->EditOHGZinsEntn, "6"},
           {form->EditOHGausZins, "7"},
-          {form->SpinEditOHGGanz, "1"},
           {form->EditOHGKap, "100000"},
           {form->EditOHGausstehendeEinlagen, "2000"},
           {form->EditOHGVerg, "3000"}},
          form->BitBtnOHGAusgabe},
         {"KG",
-         [this] { form->Button1->Click(); },
+         [this] {
+             form->Button1->Click();
+             form->SpinEditKGGanz->SetValue(1);
+         },
          {{form->EditKGJahr, "2025"},
           {form->EditKG1, "-30000"},  // a loss: the withdrawal rate is still asked for
           {form->EditKG2, "0"},
           {form->EditKG3, "6"},
           {form->EditKG4, "7"},
-          {form->SpinEditKGGanz, "1"},
           {form->EditKG5, "100000"},
           {form->EditKG6, "2000"},
           {form->EditKG7, "3000"},
@@ -486,7 +499,7 @@ TEST_F(FormAGTest, FileSavedOpenedAndSavedAgainByteForByte)
     script.fileName(file);
     form->BitBtnAGspeichern->Click();
     EXPECT_EQ(script.shown()[0].initialDir, "/home/lern/quarvel/Daten/AG");
-    EXPECT_EQ(script.shown()[0].filter, "AG-Dateien (*.ag)|*.ag");
+    EXPECT_EQ(script.shown()[0].filter, "AG-Dateien|*.ag");  // the dialog adds "(*.ag)" once
     EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
     const QByteArray bytes = testsupport::ReadAll(file);
     ASSERT_EQ(bytes.size(), 92);
@@ -588,8 +601,8 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(year, 1, 1));
     EXPECT_EQ(form->OhgDeposits->Picker->MaxDate(), QDate(year, 12, 31));
     EXPECT_EQ(Focused(), form->EditOHGJahr);
-    // Enter follows the screen: the rates, the partner count, the partner.
-    for (const char* v : {"2025", "30000", "4", "4", "4", "2", "100000"})
+    // Enter goes over the rates on to the partner, never into the count.
+    for (const char* v : {"2025", "30000", "4", "4", "4", "100000"})
         TypeEnter(v);
     EXPECT_EQ(Focused(), form->EditOHGausstehendeEinlagen);
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(2025, 1, 1));
@@ -631,9 +644,13 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(Cell(3, 2), "10.000,00 €");
     EXPECT_EQ(Cell(3, 3), "(01.04.2025)");
     EXPECT_EQ(Cell(4, 2), "4.298,89 €");  // 4 000 + 298,89 for 269 days
-    EXPECT_EQ(Cell(9, 2), "16.149,44 €");
+    // The 23.701,11 € the interest leaves go per head, the odd cent to the
+    // lower partner number.
+    EXPECT_EQ(Cell(8, 2), "11.850,56 €");
+    EXPECT_EQ(Cell(9, 2), "16.149,45 €");
     EXPECT_EQ(Cell(0, 4), "Nr. 2");
-    EXPECT_EQ(Cell(9, 4), "13.850,56 €");
+    EXPECT_EQ(Cell(8, 4), "11.850,55 €");
+    EXPECT_EQ(Cell(9, 4), "13.850,55 €");
     EXPECT_EQ(Cell(0, 5), "Summe");
     EXPECT_EQ(Cell(9, 5), "30.000,00 €");
     EXPECT_EQ(Focused(), form->BitBtnOHGEin);
@@ -662,6 +679,83 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(testsupport::ReadAll(dir.filePath("ohg2.ohg")), bytes);
 }
 
+// The year changed under dated deposits and withdrawals: neither evaluated
+// nor saved; the message names partner and entry, the keys on the year.
+TEST_F(FormAGTest, YearChangedUnderDatedEntriesIsNeitherEvaluatedNorSaved)
+{
+    QTemporaryDir dir;
+    const QString refusal = QStringLiteral("Gesellschafter %1, %2 1: Das Datum %3 liegt nicht im "
+                                           "Abrechnungsjahr %4.");
+    struct Case {
+        const char* what;
+        bool kg;
+        bool withdrawal;  // else a deposit
+        int partner;
+        int year;
+    };
+    const Case cases[] = {
+        {"OHG deposit, a later year", false, false, 1, 2026},
+        {"OHG withdrawal of partner 2, an earlier year", false, true, 2, 2024},
+        {"KG deposit of the limited partner, a later year", true, false, 2, 2026},
+        {"KG withdrawal, an earlier year", true, true, 1, 2024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        (c.kg ? form->Button1 : form->ButtonOHG)->Click();
+        TEdit* year = c.kg ? form->EditKGJahr : form->EditOHGJahr;
+        year->SetText(QStringLiteral("2025"));
+        year->OnExit();
+        if (c.kg) {
+            form->EditKG1->SetText(QStringLiteral("30000"));
+            form->EditKG5->SetText(QStringLiteral("100000"));
+            form->SpeedButtonKGGnrVor->Click();
+            form->RadioGroupKGArt->SetItemIndex(1);
+            form->EditKG5->SetText(QStringLiteral("50000"));
+            form->KgBox.Commit();
+            TKgGesellschafter& p = Kg.Partner[c.partner - 1];
+            (c.withdrawal ? p.Withdrawals : p.Deposits) = 1;
+            (c.withdrawal ? p.WithdrawalAmounts : p.DepositAmounts)[0] = 1000;
+            (c.withdrawal ? p.WithdrawalDates : p.DepositDates)[0] = QStringLiteral("01.04.2025");
+            form->ShowKgPartner(form->KgCurrent);
+        } else {
+            form->EditOHGGewinn->SetText(QStringLiteral("30000"));
+            form->EditOHGKap->SetText(QStringLiteral("100000"));
+            form->SpeedButtonVor->Click();
+            form->EditOHGKap->SetText(QStringLiteral("50000"));
+            form->OhgBox.Commit();
+            TOhgGesellschafter& p = Ohg.Partner[c.partner - 1];
+            (c.withdrawal ? p.Withdrawals : p.Deposits) = 1;
+            (c.withdrawal ? p.WithdrawalAmounts : p.DepositAmounts)[0] = 1000;
+            (c.withdrawal ? p.WithdrawalDates : p.DepositDates)[0] = QStringLiteral("01.04.2025");
+            form->ShowOhgPartner(form->OhgCurrent);
+        }
+        year->SetText(QString::number(c.year));
+        year->OnExit();
+        const QString message = refusal.arg(c.partner)
+                                    .arg(c.withdrawal ? "Entnahme" : "Einlage")
+                                    .arg("01.04.2025")
+                                    .arg(c.year);
+        (c.kg ? form->BitBtnKGAus : form->BitBtnOHGAusgabe)->Click();
+        ASSERT_EQ(script.texts(), QStringList{message});
+        EXPECT_FALSE(form->PanelGrid->isVisible());
+        EXPECT_EQ(Focused(), year);
+        const QString file = dir.filePath(c.kg ? "jahr.kg" : "jahr.ohg");
+        script.fileName(file);
+        (c.kg ? form->BitBtnKGSpeichern : form->BitBtnSpeichern)->Click();
+        EXPECT_EQ(script.texts().last(), message);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(Focused(), year);
+        // Back in the year of the entries both go through.
+        year->SetText(QStringLiteral("2025"));
+        year->OnExit();
+        (c.kg ? form->BitBtnKGSpeichern : form->BitBtnSpeichern)->Click();
+        EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
+        EXPECT_TRUE(QFile::exists(file));
+        QFile::remove(file);
+    }
+}
+
 // A file whose deposit the entry would refuse (a date of another year)
 // is refused with what is wrong, and the case on screen stays.
 TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
@@ -673,8 +767,13 @@ TEST_F(FormAGTest, OhgFileWithADepositOfAnotherYearIsRefused)
     bad.Partner[0].Deposits = 1;
     bad.Partner[0].DepositAmounts[0] = 10000;
     bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2024");
+    bad.Partner[0].DepositDates[0] = QStringLiteral("01.04.2025");
     const QString file = dir.filePath("jahr.ohg");
     ASSERT_TRUE(WriteOhgFile(file, bad));
+    // "Speichern" writes no such file: the date is put into a sound one.
+    QByteArray bytes = testsupport::ReadAll(file);
+    bytes.replace(40 + 128 + 1, 10, "01.04.2024");
+    testsupport::WriteAll(file, bytes);
     ui::DialogScript script;
     form->ButtonOHG->Click();
     form->EditOHGGewinn->SetText(QStringLiteral("5000"));
@@ -744,7 +843,8 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     // text stays, the keys on it, the partner a general partner.
     form->EditKG5->SetText("5o000");
     form->RadioGroupKGArt->SetItemIndex(1);
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Fehler bei der Eingabe!\nFeld: Eingebrachtes Kapital am Jahresanfang"});
     EXPECT_EQ(form->RadioGroupKGArt->ItemIndex(), 0);
     EXPECT_EQ(form->EditKG5->Text(), "5o000");
     EXPECT_EQ(Focused(), form->EditKG5);
@@ -779,7 +879,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->BitBtnKGEin->Click();
     script.fileName(file);
     form->BitBtnKGSpeichern->Click();
-    EXPECT_EQ(script.shown()[0].filter, "KG-Dateien (*.kg)|*.kg");
+    EXPECT_EQ(script.shown()[0].filter, "KG-Dateien|*.kg");
     const QByteArray bytes = testsupport::ReadAll(file);
     EXPECT_EQ(bytes.size(), 2540);
     form->Button1->Click();
@@ -924,3 +1024,48 @@ TEST_F(FormAGTest, PrintOfAPartnershipAndEveryTextFitsAt800)
 }
 
 }  // namespace
+
+// An amount no table can show is refused where it is typed, as every other
+// amount of the partnerships: the message, the keys back on the field.
+TEST_F(FormAGTest, AmountsTooLargeToShowAreRefusedAtTheirField)
+{
+    const QString huge = QStringLiteral("1000000000000000000000000000");
+    struct Case {
+        const char* what;
+        std::function<TEdit*()> open;
+    };
+    const Case cases[] = {
+        {"OHG fee",
+         [this] {
+             form->ButtonOHG->Click();
+             return form->EditOHGVerg;
+         }},
+        {"OHG capital",
+         [this] {
+             form->ButtonOHG->Click();
+             return form->EditOHGKap;
+         }},
+        {"KG fee",
+         [this] {
+             form->Button1->Click();
+             return form->EditKG7;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript script;
+        ui::MarkWorkKept(form);
+        TEdit* field = c.open();
+        field->setFocus();
+        processEvents();
+        field->SetText(huge);
+        ui::MarkWorkTyped(field);
+        tab();
+        ASSERT_EQ(script.texts().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(script.texts()[0].contains(QStringLiteral("zu groß")));
+        EXPECT_EQ(Focused(), field);
+        EXPECT_EQ(field->Text(), huge);
+        field->SetText(QStringLiteral("0"));
+        ui::MarkWorkKept(form);
+    }
+}

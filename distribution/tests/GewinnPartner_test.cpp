@@ -133,7 +133,10 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
                 arrived = 1;
                 break;
             case Move::Count:
-                screen.count(*form)->SetValue(1);  // the wheel: the field keeps the focus
+                // The wheel: the field keeps the focus; partner 2's typed
+                // figure goes out of the evaluation only after "Ja".
+                script.yes();
+                screen.count(*form)->SetValue(1);
                 arrived = 1;
                 break;
             }
@@ -158,7 +161,10 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
             EXPECT_EQ(field.stored(2), 4321);
         }
     }
-    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    // No word but the question before the count went down.
+    for (const QString& text : script.texts())
+        EXPECT_TRUE(text.startsWith("Die Angaben der Gesellschafter Nr. 2, 3"))
+            << text.toStdString();
 }
 
 // A text that does not convert is refused before the move: partner and
@@ -173,10 +179,14 @@ TEST_F(GewinnPartnerTest, UnreadableTextKeepsThePartner)
         TypeInto(edit, "12a");
         script.clearShown();
         screen.forward(*form);
-        EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+        // The message names the field; the keys on it, the text offered to
+        // be typed over.
+        EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nFeld: Eingebrachtes "
+                                              "Kapital am Jahresanfang"});
         EXPECT_EQ(screen.current(*form), 1);
         EXPECT_EQ(Focused(), edit);
         EXPECT_EQ(edit->Text(), "12a");
+        EXPECT_EQ(edit->selectedText(), "12a");
         edit->SetText(QStringLiteral("7"));
     }
 }
@@ -374,7 +384,7 @@ TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
     list.Picker->SetDate(list.Picker->MinDate().addMonths(3));
     TypeInto(list.Amount, "12a");
     list.Forward->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nFeld: Betrag"});
     EXPECT_EQ(list.Current(), 1);
     EXPECT_EQ(Focused(), list.Amount);
     TypeInto(list.Amount, "700");
@@ -430,6 +440,50 @@ TEST_F(GewinnPartnerTest, EnterToTheNextPartnerLandsAsFromFieldToField)
     }
     EXPECT_EQ(form->OhgCurrent, 2);
     EXPECT_EQ(form->KgCurrent, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A count lowered under typed figures asks first: "Nein" keeps the count and
+// every figure, "Ja" takes the lower count.
+TEST_F(GewinnPartnerTest, LoweredCountsAskBeforeTypedFiguresGoOutOfTheEvaluation)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->SpinEditOHGEinzahl->SetValue(2);
+    form->Einlagen->Click();
+    TPartnerList& list = *form->OhgDeposits;
+    list.Amount->SetText(QStringLiteral("1000"));
+    list.Forward->Click();
+    list.Amount->SetText(QStringLiteral("2000"));
+    list.Ok->Click();
+    const TOhgGesellschafter& p = Ohg.Partner[0];
+    ASSERT_EQ(p.Deposits, 2);
+
+    script.no();
+    form->SpinEditOHGEinzahl->SetValue(1);
+    EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 2 werden dann nicht mehr "
+                                          "ausgewertet.\nZahl trotzdem verringern?"});
+    EXPECT_EQ(form->SpinEditOHGEinzahl->Value(), 2);
+    EXPECT_EQ(p.Deposits, 2);
+    EXPECT_EQ(p.DepositAmounts[1], 2000);
+    script.yes();
+    form->SpinEditOHGEinzahl->SetValue(1);
+    EXPECT_EQ(p.Deposits, 1);
+
+    // Partner 2 holds a capital: lowering the partner count asks.
+    form->SpeedButtonVor->Click();
+    form->EditOHGKap->SetText(QStringLiteral("50000"));
+    script.clearShown();
+    script.no();
+    form->SpinEditOHGGanz->SetValue(1);
+    EXPECT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(form->SpinEditOHGGanz->Value(), 2);
+    EXPECT_EQ(Ohg.Partners, 2);
+    EXPECT_EQ(form->LabelGnr->Caption(), "2");
+    EXPECT_EQ(Ohg.Partner[1].Capital, 50000);
 }
 
 }  // namespace

@@ -35,15 +35,15 @@ protected:
     // Saved, read back, saved again: the same bytes.
     template <class State>
     QByteArray RoundTrip(const char* name, const State& s,
-                         bool (*write)(const QString&, const State&),
+                         bool (*write)(const QString&, const State&, QString*),
                          bool (*read)(const QString&, State&, QString*))
     {
         const QString a = Path(name);
-        EXPECT_TRUE(write(a, s));
+        EXPECT_TRUE(write(a, s, nullptr));
         State back;
         EXPECT_TRUE(read(a, back, nullptr));
         const QString b = a + ".2";
-        EXPECT_TRUE(write(b, back));
+        EXPECT_TRUE(write(b, back, nullptr));
         const QByteArray bytes = testsupport::ReadAll(a);
         EXPECT_EQ(testsupport::ReadAll(b), bytes);
         return bytes;
@@ -170,29 +170,39 @@ TEST_F(GewinnDateienTest, DatesTheEntryRefusesAreRefusedWithTheirReason)
          "Gesellschafter 2, Einlage 2: Datum muss später sein als das Datum\nletzten Einlage "
          "vom 01.05.2025"},
     };
-    // Both partnerships: written with partner 2's two deposits, read back.
-    const auto readBack = [this](auto state, auto write, auto read, const Case& c, const char* name,
-                                 QString& why) {
+    // Both partnerships: partner 2's two deposits. "Speichern" refuses the
+    // case with the reason "Öffnen" gives for a file that holds it (made
+    // from a sound file with the dates put in).
+    const auto refusals = [this](auto state, auto write, auto read, int datesAt, const Case& c,
+                                 const char* name) {
         state.Year = 2025;
         state.Partners = 2;
         state.Partner[1].Deposits = 2;
-        state.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
-        state.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
-        EXPECT_TRUE(write(Path(name), state));
+        state.Partner[1].DepositDates[0] = QStringLiteral("01.04.2025");
+        state.Partner[1].DepositDates[1] = QStringLiteral("01.05.2025");
+        EXPECT_TRUE(write(Path(name), state, nullptr));
+        QByteArray bytes = testsupport::ReadAll(Path(name));
+        bytes.replace(datesAt + 1, 10, c.first);
+        bytes.replace(datesAt + 12, 10, c.second);
+        testsupport::WriteAll(Path(name), bytes);
         auto mine = decltype(state){};
         mine.Year = 1999;
-        const bool taken = read(Path(name), mine, &why);
+        QString readWhy;
+        const bool taken = read(Path(name), mine, &readWhy);
         EXPECT_EQ(mine.Year, taken ? 2025 : 1999);  // a refused file changes nothing
-        return taken;
+        state.Partner[1].DepositDates[0] = QString::fromLatin1(c.first);
+        state.Partner[1].DepositDates[1] = QString::fromLatin1(c.second);
+        QString writeWhy;
+        EXPECT_EQ(write(Path(name), state, &writeWhy), taken);
+        EXPECT_EQ(writeWhy, readWhy);
+        return taken ? QString() : readWhy;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QString why;
-        EXPECT_EQ(readBack(OhgState{}, &WriteOhgFile, &ReadOhgFile, c, "d.ohg", why), c.kgOnly);
-        EXPECT_EQ(why, c.kgOnly ? QString() : QString::fromUtf8(c.why));
-        why.clear();
-        EXPECT_FALSE(readBack(KgState{}, &WriteKgFile, &ReadKgFile, c, "d.kg", why));
-        EXPECT_EQ(why, QString::fromUtf8(c.why));
+        EXPECT_EQ(refusals(OhgState{}, &WriteOhgFile, &ReadOhgFile, 40 + 488 + 128, c, "d.ohg"),
+                  c.kgOnly ? QString() : QString::fromUtf8(c.why));
+        EXPECT_EQ(refusals(KgState{}, &WriteKgFile, &ReadKgFile, 40 + 500 + 140, c, "d.kg"),
+                  QString::fromUtf8(c.why));
     }
     // A partner who does not take part keeps whatever his record holds.
     OhgState o;
@@ -208,6 +218,7 @@ TEST_F(GewinnDateienTest, DatesTheEntryRefusesAreRefusedWithTheirReason)
 TEST_F(GewinnDateienTest, UnsoundFilesChangeNothing)
 {
     OhgState o;
+    o.Year = 2025;
     o.Partners = 2;
     o.Partner[0].Deposits = 1;
     o.Partner[0].DepositDates[0] = "01.04.2025";
@@ -240,6 +251,7 @@ TEST_F(GewinnDateienTest, UnsoundFilesChangeNothing)
     EXPECT_FALSE(ReadOhgFile(Path("fehlt.ohg"), mine));
 
     KgState k;
+    k.Year = 2025;
     k.Partners = 2;
     ASSERT_TRUE(WriteKgFile(Path("gut.kg"), k));
     QByteArray kind = testsupport::ReadAll(Path("gut.kg"));

@@ -159,12 +159,44 @@ TEST_F(UAgTest, StatutoryRateRules)
 
 TEST_F(UAgTest, EvaluationRefusals)
 {
-    AgState s = Example();
-    s.GK = 0;
-    AgCheck c = CheckAgEvaluation(s);
-    EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.messages, QStringList{"Das Grundkapital muss größer als 0 sein!"});
-    EXPECT_EQ(c.focus, AgField::AG1);
+    AgState s;
+    AgCheck c;
+    // A share capital that shows as 0 € is refused as 0 is.
+    for (double GK : {0.0, 0.0000001, 0.004}) {
+        s = Example();
+        s.GK = GK;
+        c = CheckAgEvaluation(s);
+        EXPECT_FALSE(c.ok) << GK;
+        EXPECT_EQ(c.messages, QStringList{"Das Grundkapital muss größer als 0 sein!"});
+        EXPECT_EQ(c.focus, AgField::AG1);
+    }
+
+    // The general meeting allocates at most the 14 055 200 € there are.
+    const struct {
+        double HV;
+        double JU;
+        const char* most;  // nothing: taken
+    } meeting[] = {
+        {20000000, 13500000, "14.055.200 €"},
+        {14055200.01, 13500000, "14.055.200 €"},
+        {14055200, 13500000, nullptr},
+        {1, -100, "0 €"},
+    };
+    for (const auto& m : meeting) {
+        s = Example();
+        s.DividendGiven = false;
+        s.HV = m.HV;
+        s.JU = m.JU;
+        c = CheckAgEvaluation(s);
+        EXPECT_EQ(c.ok, !m.most) << m.HV;
+        if (m.most) {
+            EXPECT_EQ(c.messages, QStringList{QStringLiteral("Die Hauptversammlung kann höchstens "
+                                                             "%1\nin andere Gewinnrücklagen "
+                                                             "einstellen!")
+                                                  .arg(QString::fromUtf8(m.most))});
+            EXPECT_EQ(c.focus, AgField::AG7);
+        }
+    }
 
     s = Example();
     s.GR = 79000000;
@@ -366,6 +398,26 @@ TEST_F(UAgTest, DissolutionOfReserves)
     EXPECT_EQ(Cell(t, 10, 1), "18.055.200 €");
     EXPECT_EQ(Cell(t, 11, 1), "0 €");
     EXPECT_EQ(Cell(t, 13, 1), "11,28");
+}
+
+}  // namespace
+
+namespace {
+
+// A given dividend rate reads as typed in the rate row; the dividend uses it.
+TEST_F(UAgTest, AGivenRateReadsAsTyped)
+{
+    const std::pair<double, const char*> cases[] = {
+        {7.125, "7,125"}, {7, "7"}, {7.5, "7,5"}, {8.1255, "8,1255"}};
+    for (const auto& [rate, text] : cases) {
+        AgState s = Example();
+        s.DividendGiven = true;
+        s.p6 = rate;
+        ASSERT_TRUE(CheckAgEvaluation(s).ok);
+        const AgTable t = BuildAgTable(s);
+        EXPECT_EQ(Cell(t, 12, 1), text);
+        EXPECT_DOUBLE_EQ(s.Dividend, rate * s.GK / 100);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ protected:
     {}
 
     // Typed into cell (col, row) and taken with Enter.
+    // The first line of each message: the refusal, without the cell it names.
+    static QStringList FirstLines(const QStringList& texts)
+    {
+        QStringList out;
+        for (const QString& t : texts)
+            out << t.section(QLatin1Char('\n'), 0, 0);
+        return out;
+    }
+
     void TypeCell(int col, int row, const char* text)
     {
         form->StringGrid1->FocusCell(col, row);
@@ -163,32 +172,54 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     ui::DialogScript script;
     form->ButtonTabelle->Click();
     form->BitBtnEingabe->Click();
+    TypeCell(2, 4, "10");
+    script.clearShown();
     form->StringGrid1->FocusCell(3, 4);
     type("12");  // the second digit is refused, the text stays
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    const QString points = QStringLiteral("Zahl muss zwischen 1 und 10 liegen!");
+    // The message names the cell it gives the keys to.
+    EXPECT_EQ(script.texts(), QStringList{points + "\nZelle: Punkte A, Kriterium 3"});
     EXPECT_EQ(Cell(3, 4), "12");
+    // Enter refuses it again at the cell: the keys stay, the sums never
+    // count it.
+    enter();
+    EXPECT_EQ(FirstLines(script.texts()), (QStringList{points, points}));
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
-    enter();
-    script.clearShown();
-    form->StringGrid1->FocusCell(2, 5);
-    type("-5");
-    EXPECT_EQ(script.texts(), (QStringList{"Bitte natürliche Zahl eingeben!",
-                                           "Zahl muss zwischen 1 und 100 liegen!"}));
-    enter();
-    script.clearShown();
-    TypeCell(2, 6, "0");
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_EQ(Cell(3, 1), "     0");
+    EXPECT_EQ(ETabelle.WeightedPoints[0][2], 0);
 
-    // "Ende Eingabe" reports the first refused number and keeps the input
-    // open there; nothing is evaluated.
+    // "Ende Eingabe" reports the refused number and keeps the input open
+    // there; nothing is evaluated.
+    script.clearShown();
     form->BitBtnEndeEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+    EXPECT_EQ(FirstLines(script.texts()), QStringList{points});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->BitBtnEndeEin->isVisible());
     EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 4);
+
+    // Escape takes the typing back: the cell reads as before, and may be left.
+    form->StringGrid1->SetEditorMode(true);
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
+    EXPECT_EQ(Cell(3, 4), " ");  // as "Löschen" left it
+    script.clearShown();
+    form->StringGrid1->FocusCell(2, 5);
+    type("-5");
+    EXPECT_EQ(FirstLines(script.texts()), (QStringList{"Bitte natürliche Zahl eingeben!",
+                                                       "Zahl muss zwischen 1 und 100 liegen!"}));
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
+    script.clearShown();
+    TypeCell(2, 6, "0");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+
+    // A weight of 1000 likewise: refused at its cell, never in "Summen".
+    form->StringGrid1->FocusCell(2, 7);
+    type("1000");
+    enter();
+    EXPECT_EQ(form->StringGrid1->Row(), 7);
+    EXPECT_EQ(Cell(2, 1), "    10");
 }
 
 // Points of "7,5": the message while typing, the text stays, and "Ende
@@ -208,12 +239,13 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     TypeCell(4, 3, "4");
     script.clearShown();
     TypeCell(3, 3, "7,5");
-    EXPECT_EQ(script.texts(),
-              (QStringList{"Bitte natürliche Zahl eingeben!", "Bitte natürliche Zahl eingeben!"}));
+    EXPECT_EQ(FirstLines(script.texts()), QStringList(3, "Bitte natürliche Zahl eingeben!"));
     EXPECT_EQ(Cell(3, 3), "7,5");
     script.clearShown();
     form->BitBtnEndeEin->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Bitte natürliche Zahl eingeben!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Bitte natürliche Zahl eingeben!\nZelle: Punkte A, Kriterium 2 "
+                          "(Service)"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
     EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
     EXPECT_EQ(Focused(), form->StringGrid1);
@@ -246,15 +278,20 @@ TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
         EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
     }
     EXPECT_EQ(Cell(2, 5), "-5");
-    // Enter takes it and moves on; the next figure goes into the next cell
-    // of the row.
-    for (const QChar key : QStringLiteral("\r4\r"))
-        testing_ui::pressKey(form->focusWidget(), key == '\r' ? int(Qt::Key_Return) : key.unicode(),
-                             QString(key));
-    EXPECT_EQ(Cell(3, 5), "4");
+    // Enter refuses it at its cell: the message again, the keys stay there.
+    {
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        testing_ui::pressKey(form->focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+        processEvents();
+        EXPECT_EQ(closer.closed, 1);
+    }
+    EXPECT_EQ(form->StringGrid1->Col(), 2);
+    EXPECT_EQ(form->StringGrid1->Row(), 5);
+    EXPECT_EQ(Cell(2, 5), "-5");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
-    EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
+    EXPECT_EQ(FirstLines(script.texts()), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
     EXPECT_FALSE(ETabelle.DecisionDataEntered);
 }
 
@@ -369,10 +406,25 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
     for (const auto& [refused, message] : refusals) {
         SCOPED_TRACE(refused);
         const QString wide = dir.filePath("weit.eta");
+        // "Speichern" writes no table "Öffnen" refuses: no dialog, the
+        // entry opens on the refused cell.
         form->StringGrid1->SetCells(4, 3, refused);
+        script.clearShown();
+        form->BitBtnSpeichern->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(FirstLines(script.texts()).last(), QString::fromUtf8(message));
+        EXPECT_TRUE(form->StringGrid1->HasOption(goEditing));
+        EXPECT_EQ(form->StringGrid1->Col(), 4);
+        EXPECT_EQ(form->StringGrid1->Row(), 3);
+        EXPECT_FALSE(QFile::exists(wide));
+        form->StringGrid1->SetCells(4, 3, "4");
+        form->BitBtnEndeEin->Click();
+        // Such a file, made from a sound one, is refused at opening.
         script.fileName(wide);
         form->BitBtnSpeichern->Click();
-        form->StringGrid1->SetCells(4, 3, "4");
+        QList<QByteArray> lines = testsupport::ReadAll(wide).split('\n');
+        lines[4 * 14 + 3] = QByteArray(refused) + "\r";
+        testsupport::WriteAll(wide, lines.join('\n'));
         script.fileName(wide);
         script.clearShown();
         form->BitBtnLaden->Click();
@@ -383,6 +435,7 @@ TEST_F(FormETabelleTest, OpeningThatCannotGoOnChangesNothing)
                                              QString::fromUtf8(message));
         EXPECT_FALSE(form->StringGrid1->HasOption(goEditing));
         EXPECT_EQ(Cell(4, 3), "4");
+        QFile::remove(wide);
     }
 
     // "Löschen" with data entered asks; No keeps the table.
@@ -454,6 +507,27 @@ TEST_F(FormETabelleTest, SmallScreenScalesAndTextsFitAt800)
     EXPECT_EQ(form->ButtonTabelle->geometry(), button);
     form->ScaleToScreen(QSize(640, 480));
     EXPECT_EQ(form->ButtonTabelle->geometry().width(), button.width() * 640 / 800);
+}
+
+}  // namespace
+
+namespace {
+
+// Typing goes on past a refused figure: the box gives the keys back to the
+// cell with its text, and the next digit adds to it (real boxes, as on a
+// desktop).
+TEST_F(FormETabelleTest, TypingGoesOnPastARefusal)
+{
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    form->StringGrid1->FocusCell(2, 2);
+    for (const QChar key : QStringLiteral("100005")) {
+        testing_ui::ModalCloser closer;
+        closer.arm();
+        testing_ui::pressKey(form->focusWidget(), key.unicode(), QString(key));
+        processEvents();
+    }
+    EXPECT_EQ(Cell(2, 2), "100005");
 }
 
 }  // namespace

@@ -280,3 +280,23 @@ TEST_F(UKgTest, LossMessageOnlyWhileAContributionIsOutstanding)
 }
 
 }  // namespace
+
+namespace {
+
+// Interest booked to the cent, the rest split by shares in whole cents: a
+// cent left between equal claims goes to the lower partner number, and the
+// shares add up to the profit.
+TEST_F(UKgTest, EqualSharesGiveTheOddCentToTheLowerPartner)
+{
+    s.Partner[0].Share = 1;
+    s.P = 30000.01;  // 24 000,01 left after the interest, 12 000,005 a share
+    ASSERT_FALSE(ComputeKgDistribution(s));
+    const KgTable t = BuildKgTable(s);
+    EXPECT_EQ(Cell(t, 2, 7), "12.000,01 €");
+    EXPECT_EQ(Cell(t, 2, 8), "16.000,01 €");
+    EXPECT_EQ(Cell(t, 3, 7), "12.000,00 €");
+    EXPECT_EQ(Cell(t, 3, 8), "14.000,00 €");
+    EXPECT_EQ(Cell(t, 4, 8), "30.000,01 €");
+}
+
+}  // namespace

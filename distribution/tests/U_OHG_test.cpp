@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -246,3 +247,58 @@ TEST_F(UOhgTest, UnreadableDateOfAUsedEntryIsRefused)
 }
 
 }  // namespace
+
+// Each share is the partner's interest and fee booked to the cent plus his
+// rest per head; a cent the rest leaves over goes to the lower partner
+// number, and the capital at year end is the exact sum rounded once.
+TEST_F(UOhgTest, SharesTieToTheLowerPartnerAndYearEndCapitalIsExact)
+{
+    struct Case {
+        const char* what;
+        std::function<void(OhgState&)> set;
+        std::vector<const char*> shares;
+        std::vector<const char*> equity;
+    };
+    const Case cases[] = {
+        {"three partners, deposits, a withdrawal, a fee and a contribution",
+         [](OhgState& o) {
+             o.Year = 2026;
+             o.Partners = 3;
+             o.P = 120000.50;
+             o.Partner[0].Capital = 100000.25;
+             o.Partner[0].Fee = 100.25;
+             o.Partner[0].FeePaidOut = true;
+             AddDeposit(o.Partner[0], 10000, "15.07.2026");
+             o.Partner[0].Withdrawals = 1;
+             o.Partner[0].WithdrawalAmounts[0] = 5000.50;
+             o.Partner[0].WithdrawalDates[0] = "01.10.2026";
+             o.Partner[1].Capital = 50000.33;
+             o.Partner[1].Outstanding = 20000;
+             AddDeposit(o.Partner[1], 12000, "01.04.2026");
+             o.Partner[2].Capital = 33333.33;
+         },
+         {"41.739,37 €", "39.422,58 €", "38.838,55 €"},
+         {"146.638,87 €", "101.422,91 €", "72.171,88 €"}},
+        {"half cents typed in capital and deposit",
+         [](OhgState& o) {
+             o.Partner[0].Capital = 100000.005;
+             AddDeposit(o.Partner[0], 10000.005, "01.04.2025");
+         },
+         {"16.149,45 €", "13.850,55 €"},
+         {"126.149,46 €", "63.850,55 €"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OhgState o = s;
+        c.set(o);
+        ASSERT_FALSE(ComputeOhgDistribution(o));
+        const auto t = BuildOhgTable(o);
+        int r = 2;
+        for (std::size_t i = 0; i < c.shares.size(); ++i) {
+            while (t[r][0] != QStringLiteral("Nr. %1").arg(i + 1))
+                ++r;
+            EXPECT_EQ(Cell(t, r, 9), c.shares[i]) << "partner " << i + 1;
+            EXPECT_EQ(Cell(t, r, 12), c.equity[i]) << "partner " << i + 1;
+        }
+    }
+}

@@ -22,6 +22,7 @@ NetzState netzDateiSample()
             if (i != j)
                 s.working.matrix[i][j] = std::int8_t((i * 5 + j) % 7 - 3);
     }
+    s.working.names[4] = QStringLiteral("Gewinn");  // the target is an element
     return s;
 }
 
@@ -70,6 +71,7 @@ TEST_F(NetzDatei, OpenRestoresAllTwelveNamesAndLinksAndSavesTheSameBytes)
 TEST_F(NetzDatei, NoElementsGivesOneAndTheDiagonalIsZero)
 {
     NetzState s = netzDateiSample();
+    s.working.target = s.working.names[0];
     QByteArray b = NetzRecordBytes(s.working);
     b[0] = 0;         // no elements ...
     b[537 + 13] = 2;  // ... and element 2 on itself
@@ -150,3 +152,38 @@ TEST_F(NetzDatei, AFailedWriteKeepsTheOldFile)
 }
 
 }  // namespace
+
+// A target that is none of the elements in use is neither written nor read,
+// with the same reason; a blank target (none chosen yet) is.
+TEST_F(NetzDatei, ATargetThatIsNoElementIsNeitherSavedNorOpened)
+{
+    const struct {
+        const char* target;
+        int count;
+        bool taken;
+    } cases[] = {
+        {"Unbekannt", 5, false},
+        {"Gewinn", 4, false},  // element 5 is beyond the count
+        {"Gewinn", 5, true},
+        {" ", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        NetzState s = netzDateiSample();
+        s.working.target = QString::fromUtf8(c.target);
+        s.working.count = c.count;
+        QString writeWhy;
+        EXPECT_EQ(WriteNetzFile(s, path("z.ntz"), &writeWhy), c.taken);
+        EXPECT_EQ(QFile::exists(path("z.ntz")), c.taken);
+        testsupport::WriteAll(path("z.ntz"), NetzRecordBytes(s.working));
+        NetzState read;
+        QString readWhy;
+        EXPECT_EQ(ReadNetzFile(read, path("z.ntz"), &readWhy), c.taken);
+        EXPECT_EQ(readWhy, writeWhy);
+        if (!c.taken)
+            EXPECT_EQ(readWhy, QStringLiteral("Die Zielgröße \"%1\" ist keines der Elemente der "
+                                              "Tabelle.")
+                                   .arg(QString::fromUtf8(c.target)));
+        QFile::remove(path("z.ntz"));
+    }
+}

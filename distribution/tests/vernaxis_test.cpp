@@ -102,7 +102,8 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
         EXPECT_EQ(Netz.working.matrix[0][2], 0) << refused;
         EXPECT_EQ(form->RefusedCol, 3) << refused;
     }
-    EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!"));
+    EXPECT_EQ(script.texts(), QStringList(5, "Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                             "Zelle: Wirkung von Preis auf Kosten"));
     form->StringGridSetEditText(3, 1, QStringLiteral("2"));
     EXPECT_EQ(Netz.working.matrix[0][2], 2);
     EXPECT_EQ(form->RefusedCol, 0);
@@ -113,12 +114,33 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     EXPECT_EQ(Cell(2, 2), QString());
     EXPECT_EQ(Netz.working.matrix[1][1], 0);
 
-    // Lowering the count and raising it again keeps the third element.
+    // Lowering the count over a named element with links asks first:
+    // "Nein" keeps the count and everything; after "Ja" the matrix entered
+    // and evaluated is the smaller one. Raising it again keeps the third
+    // element.
     form->BitBtnAusgabe->SetFocus();
     processEvents();
     form->BitBtnPeriode->Click();
+    script.clearShown();
+    script.no();
+    form->SpinEditZzahl->SetValue(2);
+    EXPECT_EQ(script.texts(),
+              QStringList{"Bei 2 Einflussgrößen werden Kosten und die Wirkungen\nvon und auf "
+                          "dieses Element nicht mehr ausgewertet.\nZahl der Einflussgrößen "
+                          "trotzdem verringern?"});
+    EXPECT_EQ(form->SpinEditZzahl->Value(), 3);
+    EXPECT_EQ(form->StringGrid->RowCount(), 4);
+    EXPECT_EQ(Netz.committed.count, 3);
+    script.yes();
     form->SpinEditZzahl->SetValue(2);
     EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_EQ(Netz.committed.count, 2);
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    EXPECT_EQ(form->StringGrid->ColCount(), 3);
+    form->BitBtnAusgabe->SetFocus();
+    processEvents();
+    form->BitBtnPeriode->Click();
     form->StringGrid->FocusCell(0, 1);
     form->BitBtnAusgabe->SetFocus();
     processEvents();
@@ -156,7 +178,9 @@ TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
     // 9 over Absatz->Preis: refused, the text and the keys stay.
     form->StringGrid->FocusCell(1, 2);
     type("9");
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                           "Zelle: Wirkung von Absatz auf Preis");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(Cell(1, 2), "9");
     EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");  // the 1 no longer counts
     enter();                                                   // Enter cannot leave it
@@ -164,7 +188,7 @@ TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
     EXPECT_EQ(form->StringGrid->Col(), 1);
     script.clearShown();
     form->BitBtnAusgabe->Click();  // nor can "Ausgabe" take the matrix
-    EXPECT_EQ(script.texts(), QStringList{"Nur ganze Zahlen zwischen -3 und 3 möglich!"});
+    EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_FALSE(form->PanelAusgabe->isVisible());
     EXPECT_EQ(form->StringGrid->Col(), 1);
     EXPECT_EQ(form->StringGrid->Row(), 2);
@@ -312,25 +336,29 @@ TEST_F(FormNetzTest, ASaveThatDidNotHappenKeepsTheMatrix)
     EnterLoopMatrix();
     form->BitBtnAusgabe->Click();
     const CrossImpactData before = Netz.committed;
-    // A cancelled save dialog says nothing and changes nothing, from
-    // "Speichern" and from the questions of "Neu" and "Öffnen".
+    // A cancelled save dialog says the matrix was not saved and changes
+    // nothing, from "Speichern" and from the questions of "Neu" and "Öffnen".
     const auto said = [&script] {
         return script.texts().filter(QRegularExpression(QStringLiteral(".")));
     };
+    const QString notSaved = QStringLiteral("Datei konnte nicht gespeichert werden!");
     script.cancel();
     form->BitBtnSpeichern->Click();
-    EXPECT_EQ(said(), QStringList());
+    EXPECT_EQ(said(), QStringList{notSaved});
+    script.clearShown();
     script.yes().cancel();  // save first: the dialog cancelled
     form->BitBtnNeu->Click();
-    EXPECT_EQ(said(), QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
-                                  "Daten verloren\nAktuelle Daten speichern?"});
+    EXPECT_EQ(said(), (QStringList{"Bei der Eröffnung eines neuen Netzes\ngehen die aktuellen "
+                                   "Daten verloren\nAktuelle Daten speichern?",
+                                   notSaved}));
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.clearShown();
     script.yes().cancel();
     form->BitBtnOeffnen->Click();
-    EXPECT_EQ(said(), QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
-                                  "Aktuelle Daten speichern?"});
+    EXPECT_EQ(said(), (QStringList{"Beim Laden eines Netzes\ngehen die aktuellen Daten verloren.\n"
+                                   "Aktuelle Daten speichern?",
+                                   notSaved}));
     EXPECT_EQ(Netz.committed, before);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     script.yes().fileName("/no/such/folder/x.ntz");  // a save that fails
@@ -597,6 +625,79 @@ TEST_F(FormNetzTest, CreationHelpAndLeaving)
     EXPECT_TRUE(Netz.NetzQuitConfirmed);
     EXPECT_EQ(script.texts(),
               QStringList(2, "Wollen Sie den Programmteil Vernaxis wirklich beenden?"));
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed into the spin is taken when a button reads the entry: a
+// lower one over named elements asks first; "Nein" keeps count and matrix,
+// "Ja" makes the matrix entered and evaluated the smaller one.
+TEST_F(FormNetzTest, ATypedLowerCountAsksBeforeTheMatrixIsBuilt)
+{
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "Ja" : "Nein");
+        ui::DialogScript script;
+        if (letGo)
+            script.no();  // "Neu" over the evaluated case: not saved first
+        EnterThreeNames();
+        script.clearShown();
+        form->SpinEditZzahl->setFocus();
+        processEvents();
+        form->SpinEditZzahl->selectAll();
+        type(QStringLiteral("2"));
+        EXPECT_EQ(form->SpinEditZzahl->Text(), "2");
+        EXPECT_EQ(Focused(), form->SpinEditZzahl);
+        EXPECT_EQ(Netz.working.count, 3);  // typed, not yet taken
+        EXPECT_TRUE(script.texts().isEmpty());
+        letGo ? script.yes() : script.no();
+        form->BitBtnEntscheidung->Click();
+        ASSERT_EQ(script.texts().size(), 1);
+        EXPECT_TRUE(script.texts()[0].startsWith("Bei 2 Einflussgrößen werden Kosten"));
+        const int n = letGo ? 2 : 3;
+        EXPECT_EQ(form->SpinEditZzahl->Value(), n);
+        EXPECT_EQ(form->StringGrid->RowCount(), n + 1);
+        EXPECT_EQ(form->StringGrid->ColCount(), n + 1);
+        EXPECT_EQ(form->StringGridRechts->RowCount(), n + 1);
+        form->BitBtnAusgabe->Click();
+        EXPECT_EQ(Netz.committed.count, n);
+        EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each input button puts the keys where its entry goes on; a refused link
+// is said at Enter, the keys staying on it.
+TEST_F(FormNetzTest, TheKeysGoWhereTheEntryGoesOn)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnPeriode->Click();
+    EXPECT_EQ(Focused(), form->SpinEditZzahl);
+    enter();  // on to the first name
+    EXPECT_EQ(Focused(), form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Col(), 0);
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(Focused(), form->StringGrid);
+    EXPECT_EQ(form->StringGrid->Col(), 2);  // the first link: the diagonal takes none
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+    script.clearShown();
+    type(QStringLiteral("10"));
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                           "Zelle: Wirkung von Preis auf Absatz");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
+    enter();
+    EXPECT_EQ(script.texts(), (QStringList{refusal, refusal}));
+    EXPECT_EQ(form->StringGrid->Col(), 2);
+    EXPECT_EQ(form->StringGrid->Row(), 1);
+    EXPECT_TRUE(Focused() == form->StringGrid || form->StringGrid->isAncestorOf(Focused()));
+    EXPECT_EQ(Cell(2, 1).trimmed(), "10");
 }
 
 }  // namespace
