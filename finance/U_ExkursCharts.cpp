@@ -400,6 +400,16 @@ void invComparisonSteps(const InvChartContext& c, const InvRange& r, const char*
             for (const QRect& other : placed)
                 if (box.intersects(other))
                     box.moveBottom(other.top() - 2);
+        // No room left above the labels placed: the label goes below them
+        // rather than onto one held at the top of the area.
+        const int areaTop = c.sheet.YToPixel(c.sheet.y_max) + 1;
+        if (box.top() < areaTop) {
+            box.moveTop(areaTop);
+            for (qsizetype pass = 0; pass < placed.size(); ++pass)
+                for (const QRect& other : placed)
+                    if (box.intersects(other))
+                        box.moveTop(other.bottom() + 2);
+        }
         if (t >= 1)
             placed.append(box);
         y = c.sheet.PixelToY(box.top());
