@@ -7,6 +7,7 @@
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Random.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
@@ -104,9 +105,10 @@ QStringList DispoLines(const char* const (&lines)[N])
     return out;
 }
 
+// A typed cost as typed (at least its cents).
 QString DispoMoney12(double v)
 {
-    return rtl::Format(QStringLiteral("%12.2m"), {v});
+    return rtl::TypedFigureText(v, 2, 'm', 12);
 }
 
 // Input rows of a game's input panel: field number, caption (currency

@@ -1,6 +1,7 @@
 #include "procurement/U_Bestell.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 
@@ -125,7 +126,7 @@ OrderPointSheet ShowOrderPointSheet(const OrderPointState& s)
         {"Tagesbedarf in Stück: ", 8, BestellFmt("%12.0f", s.DailyDemand)},
         {"Lieferzeit in Tagen:", 7, rtl::Format(QStringLiteral("%12d"), {s.LeadTime})},
         {"Sicherheitsbestand in Stück:", 6, BestellFmt("%12.0f", s.SafetyStock)},
-        {"Servicegrad in % :", 5, BestellFmt("%12.0f", s.OrderServiceLevel)},
+        {"Servicegrad in % :", 5, rtl::TypedFigureText(s.OrderServiceLevel, 0, 'f', 12)},
     };
     const Line results[] = {
         {"Lagerhöchstbestand (Stück): ", 2, BestellFmt("%12.0f", s.MaxStock)},

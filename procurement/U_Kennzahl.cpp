@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <QHash>
 
@@ -401,8 +402,8 @@ QString InterestRateCaption(const KennzahlState& s)
 {
     if (s.YearInterestPercent <= 0)
         return {};
-    return QStringLiteral("JAHRESZINSSATZ: ") + KennzahlFmt("%6.2f", s.YearInterestPercent) +
-           QStringLiteral(" %");
+    return QStringLiteral("JAHRESZINSSATZ: ") +
+           rtl::TypedFigureText(s.YearInterestPercent, 2, 'f', 6) + QStringLiteral(" %");
 }
 
 KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
@@ -448,8 +449,13 @@ KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
             rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 15, unit),
             KennzahlFmt("%8.1f", s.Turnover[a]), KennzahlAmount(s, a, s.GoodsUsed[a], 15, unit)};
         if (s.OverheadRate[a] > 0)
-            row << KennzahlFmt("%5.2f", s.OverheadRate[a]) << KennzahlFmt("%15.2m", s.CostPrice[a])
-                << KennzahlFmt("%5.2f", s.ProfitMarkup[a]) << KennzahlFmt("%15.2m", s.Profit[a]);
+            // A rate typed reads as typed; one worked out from the amount
+            // shows two decimals.
+            row << (s.Overhead[a] > 0 ? KennzahlFmt("%5.2f", s.OverheadRate[a])
+                                      : rtl::TypedFigureText(s.OverheadRate[a], 2, 'f', 5))
+                << KennzahlFmt("%15.2m", s.CostPrice[a])
+                << rtl::TypedFigureText(s.ProfitMarkup[a], 2, 'f', 5)
+                << KennzahlFmt("%15.2m", s.Profit[a]);
         else
             row << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ")
                 << QStringLiteral(" ");

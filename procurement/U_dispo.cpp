@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Random.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -568,7 +569,6 @@ DispoSummary ShowDispo2Verdict(DispoState& s)
     const double k = s.Dispo2FixCost;
     const double cf = s.ComputerOrderCount * k, uf = s.UserOrderCount * k;
     const double of = s.ExPostOptimum.OrderCount * k, ot = s.ExPostOptimum.Total, oh = ot - of;
-    auto m12 = [](double v) { return DispoFmt("%12.2m", v); };
     auto m10 = [](double v) { return DispoFmt("%10.2m", v); };
 
     DispoSummary sum;
@@ -576,9 +576,11 @@ DispoSummary ShowDispo2Verdict(DispoState& s)
     sum.yMin = -21;
     sum.yMax = 10;
     QList<DispoSheetLine>& l = sum.lines;
-    l = {{QStringLiteral("Fixe Kosten je Bestellung :"), 8, m12(k)},
-         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7, m12(s.DispoHoldingCost)},
-         {QStringLiteral("Verzugskosten je Stück und Periode :"), 6, m12(s.ShortageCost)}};
+    // The typed costs as typed.
+    auto typed = [](double v) { return rtl::TypedFigureText(v, 2, 'm', 12); };
+    l = {{QStringLiteral("Fixe Kosten je Bestellung :"), 8, typed(k)},
+         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7, typed(s.DispoHoldingCost)},
+         {QStringLiteral("Verzugskosten je Stück und Periode :"), 6, typed(s.ShortageCost)}};
     QStringList verdict;
     if (s.UserTotal >= s.ComputerTotal) {
         verdict = {QStringLiteral(
