@@ -1,12 +1,16 @@
 // The run-time fields of "Dispo-Planspiele": the demand fields below the
 // panel and the order fields over the grid's order column. A value counts
-// when Enter or leaving the field (Tab, a click elsewhere) takes it.
+// when Enter takes it; leaving the field (Tab, Shift+Tab, an arrow key, a
+// click elsewhere) takes it as Enter does.
 #include "procurement/Besch.h"
 
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,6 +32,18 @@ bool DispoFieldsIsWholeNumber(const QString& text)
 {
     int v = 0;
     return rtl::TryStrToInt(rtl::Trim(text), v);
+}
+
+// The arrow keys of a run-time field move on as Enter does.
+void DispoFieldsArrowsAsEnter(TEdit* edit, std::function<void(QChar&)> onKeyPress)
+{
+    edit->OnKeyDown = [onKeyPress](int& key, TShiftState) {
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return;
+        key = 0;
+        QChar enter(u'\r');
+        onKeyPress(enter);
+    };
 }
 
 }  // namespace
@@ -64,6 +80,7 @@ void TFormBeschaffung::ButtonFelderClick()
         }
         edit->OnKeyPress = [this, i](QChar& key) { EditFeldKeyPress(i, key); };
         edit->OnExit = [this, i] { EditFeldExit(i); };
+        DispoFieldsArrowsAsEnter(edit, [this, i](QChar& key) { EditFeldKeyPress(i, key); });
         edit->SetBounds(220, y, 58, 20);
         edit->Show();
         edit->raise();
@@ -118,15 +135,17 @@ bool TFormBeschaffung::takeDispoDemand(int field)
     return true;
 }
 
-// Leaving a demand field takes its figure as Enter does; a field left
-// blank is asked for when the last one is taken.
+// Leaving a demand field takes its figure as Enter does, the last one with
+// the question whether to take the demands over; a field left blank is
+// asked for when the last one is taken.
 void TFormBeschaffung::EditFeldExit(int field)
 {
     const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit || edit->isHidden() || rtl::Trim(edit->Text()).isEmpty() ||
         dispoDemandFieldHolds(field))
         return;
-    takeDispoDemand(field);
+    QChar enter(u'\r');
+    EditFeldKeyPress(field, enter);
 }
 
 void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
@@ -172,8 +191,7 @@ void TFormBeschaffung::hideDispoFields()
 // --- run-time order fields -------------------------------------------------------------------
 
 // One hidden field per period over the order column, period 1 in firstRow;
-// the first field is shown and focused. Leaving a field with the mouse
-// takes nothing: the guard stands until Enter.
+// the first field is shown and focused.
 void TFormBeschaffung::makeDispoOrderFields(int col, int firstRow, int count, bool secondGame)
 {
     ui::Realign(this);
@@ -196,12 +214,13 @@ void TFormBeschaffung::makeDispoOrderFields(int col, int firstRow, int count, bo
             edit->OnKeyPress = [this, i](QChar& key) { EditFeld1KeyPress(i, key); };
             edit->OnExit = [this, i] { EditFeld1Exit(i); };
         }
+        DispoFieldsArrowsAsEnter(edit, edit->OnKeyPress);
         edit->SetBounds(origin.x() + 4, origin.y() + (i - 1) * step, cell.width() - 4,
                         cell.height() + 1);
         edit->raise();
         edit->hide();
     }
-    (secondGame ? DispoEntryGuard2 : DispoEntryGuard1) = true;
+    (secondGame ? DispoEntryGuard2 : DispoEntryGuard1) = false;
     if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1"))) {
         first->Show();
         first->SetFocus();
@@ -222,17 +241,27 @@ void TFormBeschaffung::EditFeld1KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard1 = false;
-    EditFeld1Exit(field);
+    takeDispo1Order(field);
 }
 
-// The order field of a period when Enter asked for it (the guard is then
-// set again), with its whole number, also written into the print list.
-TEdit* TFormBeschaffung::dispoOrderField(int field, bool& guard, int periods, int& q)
+// Leaving an order field takes it as Enter does; a field left blank takes
+// nothing.
+void TFormBeschaffung::EditFeld1Exit(int field)
 {
-    if (guard)
-        return nullptr;
-    guard = true;
+    if (dispoOrderFieldTyped(field))
+        takeDispo1Order(field);
+}
+
+bool TFormBeschaffung::dispoOrderFieldTyped(int field) const
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    return edit && !edit->isHidden() && !rtl::Trim(edit->Text()).isEmpty();
+}
+
+// The order field of a period with its whole number, also written into
+// the print list.
+TEdit* TFormBeschaffung::dispoOrderField(int field, int periods, int& q)
+{
     auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit || field < 1 || field > periods)
         return nullptr;
@@ -268,12 +297,16 @@ void TFormBeschaffung::showDispoOrderField(int field, bool byEnter)
     }
 }
 
-void TFormBeschaffung::EditFeld1Exit(int field)
+void TFormBeschaffung::takeDispo1Order(int field)
 {
+    // The field hiding or a box while the order is taken is no new exit.
+    if (DispoEntryGuard1)
+        return;
+    const QScopedValueRollback<bool> running(DispoEntryGuard1, true);
     DispoState& d = Besch.Dispo;
     const int n = std::clamp(d.PeriodCount, 1, DispoMaxPeriods);
     int q = 0;
-    TEdit* edit = dispoOrderField(field, DispoEntryGuard1, n, q);
+    TEdit* edit = dispoOrderField(field, n, q);
     if (!edit)
         return;
     d.UserOrder[field] = q;
@@ -350,16 +383,24 @@ void TFormBeschaffung::EditFeld2KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard2 = false;
-    EditFeld2Exit(field);
+    takeDispo2Order(field);
 }
 
 void TFormBeschaffung::EditFeld2Exit(int field)
 {
+    if (dispoOrderFieldTyped(field))
+        takeDispo2Order(field);
+}
+
+void TFormBeschaffung::takeDispo2Order(int field)
+{
+    if (DispoEntryGuard2)
+        return;
+    const QScopedValueRollback<bool> running(DispoEntryGuard2, true);
     DispoState& d = Besch.Dispo;
     const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
     int q = 0;
-    TEdit* edit = dispoOrderField(field, DispoEntryGuard2, n, q);
+    TEdit* edit = dispoOrderField(field, n, q);
     if (!edit)
         return;
     QString refusal;
@@ -373,8 +414,6 @@ void TFormBeschaffung::EditFeld2Exit(int field)
     if (!refusal.isEmpty()) {
         ui::ShowMessage(refusal);
         edit->SetFocus();
-        // Leaving the field checks it once more.
-        DispoEntryGuard2 = false;
         return;
     }
     if (!dispoOrderTaken(edit, field, n, UpdateDispo2Period(d, field, q)))

@@ -14,6 +14,8 @@
 #include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace {
@@ -186,6 +188,10 @@ void TFormBeschaffung::buildKennzahlChoice()
     SpinEditKennzahl->OnChange = [this] { SpinEditKennzahlChange(); };
     EditKennzahlPerioden->OnExit = [this] { EditKennzahlPeriodenExit(); };
     EditKennzahlPerioden->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(BitBtnKennzahlDaten, key);
+    };
+    // The count box is the one the user types into: Enter goes on to "Eingabe".
+    SpinEditKennzahl->OnKeyPress = [this](QChar& key) {
         ui::FocusOnEnter(BitBtnKennzahlDaten, key);
     };
     RadioGroupMaterial->OnClick = [this] {
@@ -869,6 +875,13 @@ void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
             edit = ui::NewControl<TEdit>(this, QStringLiteral("ed_%1").arg(j));
             edit->OnKeyPress = [this, j](QChar& key) { EditFeld3KeyPress(j, key); };
             edit->OnExit = [this, j] { EditFeld3Exit(j); };
+            // The arrow keys move on as Enter does.
+            edit->OnKeyDown = [this, j](int& key, TShiftState) {
+                if (key != Qt::Key_Up && key != Qt::Key_Down)
+                    return;
+                key = 0;
+                takeEndStock(j);
+            };
         }
         edit->SetBounds(left + 150, top, 75, 20);
         edit->SetText(rtl::FloatToStr(k.StockMatrix[j + 1][k.CurrentArticle]));
@@ -885,15 +898,23 @@ void TFormBeschaffung::EditFeld3KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard1 = false;
-    EditFeld3Exit(field);
+    takeEndStock(field);
 }
 
+// Leaving an end-stock field by Tab, Shift+Tab or a click takes it as
+// Enter does, the last one with the question whether to take them over.
 void TFormBeschaffung::EditFeld3Exit(int field)
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (edit && !edit->isHidden() && !rtl::Trim(edit->Text()).isEmpty())
+        takeEndStock(field);
+}
+
+void TFormBeschaffung::takeEndStock(int field)
 {
     if (DispoEntryGuard1)
         return;
-    DispoEntryGuard1 = true;
+    const QScopedValueRollback<bool> running(DispoEntryGuard1, true);
     KennzahlState& k = Besch.Kennzahl;
     auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit)
@@ -934,15 +955,16 @@ void TFormBeschaffung::takeOverEndStocks()
         for (const QString& name : {QStringLiteral("ed_%1").arg(j), QStringLiteral("la_%1").arg(j)})
             if (auto* w = findChild<QWidget*>(name))
                 w->hide();
-    // The average follows from the stocks and is computed again from them,
-    // so what is typed next goes to the field after it, as Enter there goes.
+    // The keys go to the average the stocks gave, where Enter goes on.
+    if (KennzahlEdit(3)->Visible()) {
+        ui::FocusByEnter(KennzahlEdit(3));
+        return;
+    }
     for (int field = 4; field <= 11; ++field)
         if (KennzahlEdit(field)->Visible()) {
-            KennzahlEdit(field)->SetFocus();
+            ui::FocusByEnter(KennzahlEdit(field));
             return;
         }
-    if (KennzahlEdit(3)->Visible())
-        KennzahlEdit(3)->SetFocus();
 }
 
 void TFormBeschaffung::PanelKennzahlPeriodenEnter()

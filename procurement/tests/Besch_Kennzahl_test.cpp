@@ -99,9 +99,9 @@ protected:
         script.yes();
         testing_ui::enter();
         EXPECT_EQ(Edit(3)->Text(), "200,00");
-        // The computed average is not offered for typing over: the keys go on
-        // to the Wareneinsatz.
-        EXPECT_EQ(Focused(), Edit(4));
+        // The keys go to the average the stocks gave, its text selected.
+        EXPECT_EQ(Focused(), Edit(3));
+        EXPECT_EQ(Edit(3)->selectedText(), "200,00");
         EXPECT_EQ(Edit(7)->Text(), "300");
         EXPECT_FALSE(RunTimeEdit(1)->Visible());
         form->BitBtnKennzahlOK->Click();
@@ -604,6 +604,49 @@ TEST_F(KennzahlForm, EndOfListKeepsTheKeysInTheEntry)
     EXPECT_NE(Focused(), form->SpinEditKennzahl);
     EXPECT_NE(Focused(), form->EditKennzahlPerioden);
     EXPECT_EQ(Focused(), form->BitBtnKennzahlOK);
+}
+
+// The count box goes on to "Eingabe" by Enter; the end-stock fields take
+// their figure by Tab, Shift+Tab and the arrows as by Enter, the last one
+// with the question whether to take them over.
+TEST_F(KennzahlForm, CountByEnterAndEndStocksLeftByKeys)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    ASSERT_EQ(Focused(), form->SpinEditKennzahl);
+    testing_ui::enter();
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        form->BitBtnKennzahlDaten->Click();
+        Edit(1)->SetText(QStringLiteral("100"));
+        Edit(2)->SetText(QStringLiteral("2"));
+        Edit(4)->SetText(QStringLiteral("1800"));
+        form->BitBtnKennzahlEndBestand->Click();
+        ASSERT_EQ(Focused(), RunTimeEdit(1));
+        script.clearShown();
+        for (const char* stock : {"200", "300"}) {
+            if (QString::fromLatin1(stock) == "300")
+                script.yes();
+            auto* edit = qobject_cast<QLineEdit*>(Focused());
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            testing_ui::type(QString::fromLatin1(stock));
+            if (how == 0)
+                testing_ui::tab();
+            else if (how == 1)
+                testing_ui::pressKey(edit, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+            else
+                testing_ui::pressKey(edit, Qt::Key_Down);
+        }
+        EXPECT_EQ(script.texts(), QStringList{"Werte übernehmen?"});
+        EXPECT_EQ(Edit(3)->Text(), "200,00");
+        EXPECT_EQ(Edit(7)->Text(), "300");
+        EXPECT_EQ(Focused(), Edit(3));
+        form->BitBtnKennzahlOK->Click();
+        ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    }
 }
 
 // With nothing typed at stake (a case just opened) a choice asks nothing,
