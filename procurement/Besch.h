@@ -379,6 +379,7 @@ public:
     void AppendMaterial();
     bool SaveMaterialEntry();
     void ChangeMaterial();
+    void showAbcChoice();
     void DeleteMaterial();
     bool CopyDemoMaterialFile();
     void ListMaterials();

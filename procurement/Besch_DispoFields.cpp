@@ -16,6 +16,12 @@ namespace {
 
 const QString kDispoFieldsTakeOver = QStringLiteral("Werte übernehmen?");
 const QString kDispoFieldsOrderCaption = QStringLiteral("Eingabe Bestellung");
+const QString kDispoFieldsDemandTitle =
+    QStringLiteral("    EINGABE: Bedarfsmengen der vergangenen Perioden");
+const QString kDispoFieldsOrderTitle =
+    QStringLiteral("    EINGABE: Bestellmengen der Planungsperioden");
+// A refused order names its period; an order of 0 is no order that period.
+const QString kDispoFieldsOrderOf = QStringLiteral("Bestellmenge Periode Nr. %1:\n");
 const QString kDispoFieldsDemandMessage1 =
     QStringLiteral("Nur ganze Zahlen kleiner als 250 eingeben");
 const QString kDispoFieldsDemandMessage2 =
@@ -60,6 +66,7 @@ void TFormBeschaffung::ButtonFelderClick()
     // No demand of an earlier game counts as typed.
     d.Demand = {};
     dispoDemandAccepted = QStringList(count + 1);
+    PanelBedarfEin->SetCaption(kDispoFieldsDemandTitle);
     PanelBedarfEin->Show();
     ui::Realign(this);
     const int top = PanelBedarfEin->y() + PanelBedarfEin->height() + 10;
@@ -312,15 +319,15 @@ void TFormBeschaffung::takeDispo1Order(int field)
     d.UserOrder[field] = q;
     QString refusal;
     if (!DispoFieldsIsWholeNumber(edit->Text()))
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 3000 eingeben");
     else if (q < d.Demand[field] - d.RunningStock)
         refusal = QStringLiteral("Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
     else if (q > 3000)
         refusal = QStringLiteral("Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !");
     else if (q < 0)
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 3000 eingeben");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(kDispoFieldsOrderOf.arg(field) + refusal);
         edit->SetFocus();
         return;
     }
@@ -367,6 +374,7 @@ void TFormBeschaffung::Button2STFelderClick()
     ButtonFLoeschClick();
     // The entry starts at period 1 with nothing booked.
     RestartDispo2Orders(d);
+    PanelBedarfEin->SetCaption(kDispoFieldsOrderTitle);
     PanelBedarfEin->Show();
     const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
     PrintList1 = {QStringLiteral(" ")};
@@ -406,13 +414,13 @@ void TFormBeschaffung::takeDispo2Order(int field)
     QString refusal;
     // Letters are no order of 0: refused before the period's demand shows.
     if (!DispoFieldsIsWholeNumber(edit->Text()))
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 7200 eingeben");
     else if (q > 7200)
         refusal = QStringLiteral("Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
     else if (q < 0)
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 7200 eingeben");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(kDispoFieldsOrderOf.arg(field) + refusal);
         edit->SetFocus();
         return;
     }

@@ -921,7 +921,7 @@ void TFormBeschaffung::takeEndStock(int field)
         return;
     double v = 0;
     if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) || v < 0) {
-        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+        ui::ShowMessage(QStringLiteral("Endbestand Periode Nr. %1:\nEingabefehler!").arg(field));
         edit->SetFocus();
         return;
     }
@@ -1210,6 +1210,11 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
         return;
     }
     ui::MarkWorkKept(this);
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    // The case is kept: the keys go on to its evaluation, not back to a
+    // button whose next Enter would save again.
+    ui::SetFocusTo(BitBtnKennzahl->Visible() ? static_cast<QWidget*>(BitBtnKennzahl)
+                                             : BitBtnKennzahlDaten);
 }
 
 void TFormBeschaffung::BitBtnKennzahlDateiClick()

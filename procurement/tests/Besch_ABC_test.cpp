@@ -306,6 +306,8 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     choose(5);
     EXPECT_EQ(script.last().text, "Satznummer 0 nicht gefunden.");
     EXPECT_TRUE(form->PanelABCEin->isVisible());
+    // The keys are back on the choice.
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC);
     EXPECT_FALSE(form->PanelSatz->isVisible());
 
     // Delete: 21 is asked again, 3 is not there, 1 goes.
@@ -552,6 +554,33 @@ TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
     choose(0);
     EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
     EXPECT_EQ(Besch.Abc.MaterialFileName, path("leer.abc"));
+}
+
+}  // namespace
+
+namespace {
+
+// A record number the file does not hold, or "Abbruch" of a record, gives
+// the keys back to the choice of the next action.
+TEST_F(BeschAbcForm, NoRecordGivesTheKeysBackToTheChoice)
+{
+    WriteMaterialFile(path("lager.abc"), {TMaterialSatz{0, QStringLiteral("Holz"), 20, 2, 10}});
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    choose(2);
+    script.input(QStringLiteral("15"));
+    choose(5);
+    EXPECT_EQ(script.last().text, "Satznummer 15 nicht gefunden.");
+    processEvents();
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC)
+        << (Focused() ? Focused()->objectName().toStdString() : "none");
+
+    choose(3);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    form->BitBtnESC->Click();
+    processEvents();
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC)
+        << (Focused() ? Focused()->objectName().toStdString() : "none");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     // Leaving a field checks it as Enter does: refused, the keys come back.
     Field(1)->setText(QStringLiteral("5"));
     form->BitBtnDispo1Neu->SetFocus();
-    EXPECT_EQ(script.last().text, "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
+    EXPECT_EQ(script.last().text, "Bestellmenge Periode Nr. 1:\n"
+                                  "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
     EXPECT_EQ(Cell(3, 1), "");
     EXPECT_EQ(Focused(), Field(1));
     struct Refused {
@@ -118,7 +119,8 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
          {Refused{"5", "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !"},
           Refused{"3001", "Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !"}}) {
         enterInFocused(QString::fromLatin1(r.text));
-        EXPECT_EQ(script.last().text, QString::fromUtf8(r.message));
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Bestellmenge Periode Nr. 1:\n") + QString::fromUtf8(r.message));
         EXPECT_EQ(Focused(), Field(1));
     }
     enterInFocused(QStringLiteral("20"));
@@ -357,14 +359,18 @@ TEST_F(Dispo2Form, SeededGameOrdersTableAndVerdict)
 
     form->BitBtn2STFelder->Click();
     EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_EQ(form->PanelBedarfEin->Caption(), "    EINGABE: Bestellmengen der Planungsperioden");
     EXPECT_EQ(Focused(), Field(1));
     enterInFocused(QStringLiteral("7201"));
-    EXPECT_EQ(script.last().text, "Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
+    EXPECT_EQ(
+        script.last().text,
+        "Bestellmenge Periode Nr. 1:\nMaximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
     EXPECT_EQ(Focused(), Field(1));
     // After a refusal, leaving the field checks it again.
     Field(1)->setText(QStringLiteral("-1"));
     form->BitBtnDispo2Neu->SetFocus();
-    EXPECT_EQ(script.last().text, "Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+    EXPECT_EQ(script.last().text,
+              "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 7200 eingeben");
     EXPECT_EQ(Focused(), Field(1));
 
     // No orders at all: each period's shortage is the demand so far.
@@ -625,13 +631,13 @@ TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
              enterInFocused(QStringLiteral("20"));
              form->BitBtnStFelder->Click();
          },
-         "Nur ganze Zahlen zwischen 1 und 3000 eingeben"},
+         "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 3000 eingeben"},
         {"order, forecast demand",
          [this] {
              evaluateDispo2(20);
              form->BitBtn2STFelder->Click();
          },
-         "Nur ganze Zahlen zwischen 1 und 7200 eingeben"},
+         "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 7200 eingeben"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -143,8 +143,14 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("beispiel.lkz"));
     script.fileName(path);
+    form->BitBtnKennzahlNeu->Click();
+    ASSERT_TRUE(form->BitBtnKennzahlSpeichern->Visible());
+    form->BitBtnKennzahlSpeichern->SetFocus();
     form->BitBtnKennzahlSpeichern->Click();
-    const ui::DialogRecord& save = script.last();
+    // Saved is said, and the next Enter evaluates rather than saves again.
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert!");
+    EXPECT_EQ(Focused(), form->BitBtnKennzahl);
+    const ui::DialogRecord save = script.shown().value(script.shown().size() - 2);
     EXPECT_EQ(save.kind, ui::DialogKind::Save);
     EXPECT_EQ(save.caption, "Lagerkennzahlen");
     EXPECT_EQ(save.initialDir, "/home/lern/quarvel/daten/Beschaffung/Kennzahlen");
@@ -647,6 +653,15 @@ TEST_F(KennzahlForm, CountByEnterAndEndStocksLeftByKeys)
         form->BitBtnKennzahlOK->Click();
         ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
     }
+    // A figure refused names its field and keeps the keys on it.
+    form->BitBtnKennzahlDaten->Click();
+    form->BitBtnKennzahlEndBestand->Click();
+    ASSERT_EQ(Focused(), RunTimeEdit(1));
+    testing_ui::type(QStringLiteral("x"));
+    testing_ui::tab();
+    EXPECT_EQ(script.last().text, "Endbestand Periode Nr. 1:\nEingabefehler!");
+    EXPECT_EQ(Focused(), RunTimeEdit(1));
+    EXPECT_EQ(RunTimeEdit(1)->selectedText(), "x");
 }
 
 // With nothing typed at stake (a case just opened) a choice asks nothing,
