@@ -285,6 +285,7 @@ public:
     // is no new exit): the end-stock fields share it with the order fields
     // of the first inventory game.
     bool DispoEntryGuard1 = false;
+    bool kennzahlCountAsking = false;  // the question over a lowered count is open
 
     // --- "Angebotsvergleich" (Besch_Angebot.cpp) ------------------------------
     TPanel* PanelAngebot;

@@ -379,9 +379,29 @@ void TFormBeschaffung::noteKennzahlChoices()
 
 void TFormBeschaffung::SpinEditKennzahlChange()
 {
+    KennzahlState& k = Besch.Kennzahl;
+    // A count lowered under articles typed asks first: "Nein" keeps them
+    // and the count; "Ja" drops them, so every button then sees the count
+    // the box shows.
+    const int n = SpinEditKennzahl->Value();
+    const int last = k.LastArticleTaken();
+    if (n < last && !kennzahlCountAsking) {
+        const QScopedValueRollback<bool> asking(kennzahlCountAsking, true);
+        const QString which = n + 1 == last
+                                  ? QStringLiteral("des %1.").arg(last)
+                                  : QStringLiteral("des %1. bis %2.").arg(n + 1).arg(last);
+        if (!ui::ConfirmYesNo(QStringLiteral("Die Daten ") + which +
+                              QStringLiteral(" Artikels/Unternehmens/der Periode gehen "
+                                             "verloren.\nWollen Sie die Zahl trotzdem "
+                                             "verringern?"))) {
+            SpinEditKennzahl->SetValue(std::max(k.ArticleCount, last));
+            return;
+        }
+        k.DropArticlesAfter(n);
+    }
     EditKennzahlPerioden->SetText(QString::number(SpinEditKennzahl->Value()));
-    int n = 0;
-    Besch.Kennzahl.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), n) ? n : 0;
+    int count = 0;
+    k.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), count) ? count : 0;
 }
 
 void TFormBeschaffung::EditKennzahlPeriodenExit()

@@ -188,6 +188,31 @@ bool KennzahlFileNumber(const QString& text, double& v)
 
 }  // namespace
 
+void KennzahlState::DropArticlesAfter(int n)
+{
+    for (int i = std::max(n + 1, 1); i <= KennzahlMaxArticles; ++i) {
+        EndStockCount[size_t(i)] = 0;
+        for (KennzahlArray* a :
+             {&AvgStock,        &GoodsUsed,    &StockInterest,       &OverheadRate,
+              &ProfitMarkup,    &Overhead,     &EnteredOverheadRate, &EnteredProfitMarkup,
+              &EnteredOverhead, &Turnover,     &StorageDays,         &StockInterestPercent,
+              &CostPrice,       &Profit,       &PricePerUnit,        &OpeningStock,
+              &LastEndStock,    &StockAtStart, &StockAtEnd,          &Additions})
+            (*a)[size_t(i)] = 0;
+        for (KennzahlArray& row : StockMatrix)
+            row[size_t(i)] = 0;
+        ArticleTaken[size_t(i)] = false;
+    }
+}
+
+int KennzahlState::LastArticleTaken() const
+{
+    for (int i = KennzahlMaxArticles; i >= 1; --i)
+        if (ArticleTaken[size_t(i)])
+            return i;
+    return 0;
+}
+
 void KennzahlState::ResetKeyFigures()
 {
     const KennzahlState old = *this;

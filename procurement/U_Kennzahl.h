@@ -48,6 +48,10 @@ struct KennzahlState {
     // Clears every per-article value, the count and the interest rate; the
     // choices stay as the panel set them.
     void ResetKeyFigures();
+    // The articles after the first n go, with every figure of theirs.
+    void DropArticlesAfter(int n);
+    // The last article whose figures were taken; 0: none.
+    int LastArticleTaken() const;
 };
 
 // The introduction of the panel's memo.

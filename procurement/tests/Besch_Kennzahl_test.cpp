@@ -786,3 +786,50 @@ TEST_F(KennzahlForm, ChoiceAsksBeforeItChangesTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+// A count lowered under articles typed asks first: "Nein" keeps the count
+// and every figure, "Ja" drops the articles after it, so "Auswertung" and
+// "Speichern" see the count the box shows.
+TEST_F(KennzahlForm, LoweredCountOverTypedArticlesAsks)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->SpinEditKennzahl->SetValue(2);
+    form->BitBtnKennzahlDaten->Click();
+    for (const char* avg : {"50", "70"}) {
+        Edit(3)->SetText(QString::fromLatin1(avg));
+        Edit(4)->SetText(QStringLiteral("500"));
+        if (QString::fromLatin1(avg) == "50")
+            form->BitBtnKennzahlVor->Click();
+    }
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    script.clearShown();
+
+    script.no();
+    form->SpinEditKennzahl->SetFocus();
+    testing_ui::pressKey(form->SpinEditKennzahl, Qt::Key_Down);
+    EXPECT_EQ(script.texts(),
+              QStringList{"Die Daten des 2. Artikels/Unternehmens/der Periode gehen verloren.\n"
+                          "Wollen Sie die Zahl trotzdem verringern?"});
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 2);
+    EXPECT_EQ(Besch.Kennzahl.ArticleCount, 2);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[2], 70);
+
+    script.yes();
+    testing_ui::pressKey(form->SpinEditKennzahl, Qt::Key_Down);
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 1);
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    form->BitBtnKennzahlNeu->Click();
+    form->SpinEditKennzahl->SetValue(2);
+    script.clearShown();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Der 2. Artikel/Unternehmen/Perioden ist nicht eingegeben!\n"
+                          "Bitte eingeben oder die Zahl verringern."});
+}
+
+}  // namespace
