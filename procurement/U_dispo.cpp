@@ -127,17 +127,16 @@ DispoCheck ReadDispo1Input(DispoState& s, const std::array<QString, 8>& text)
 
 DispoCheck ReadDispo2Input(DispoState& s, const std::array<QString, 8>& text)
 {
+    // A count out of its range is named as a count that is no number is.
     int m = 0, n = 0;
-    if (!DispoPeriods(text[0], true, m))
+    if (!DispoPeriods(text[0], true, m) || m < 1 || m > DispoMaxPeriods)
         return DispoFail("Die Zahl der Vergangenheitswerte muß eine Zahl\nzwischen 1 und 12 "
                          "sein\nBitte kontrollieren",
                          0);
-    if (!DispoPeriods(text[1], true, n))
+    if (!DispoPeriods(text[1], true, n) || n < 1 || n > DispoMaxPeriods)
         return DispoFail("Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 "
                          "sein\nBitte kontrollieren",
                          1);
-    if (m < 1 || m > DispoMaxPeriods || n < 1 || n > DispoMaxPeriods)
-        return DispoFail("Die Zahl der Perioden ist falsch gewählt !\n Bitte korrigieren !", 0);
     double k = 0, v = 0, h = 0;
     if (!DispoAmount(text[2], k))
         return DispoFail("Eingabefehler bei den fixen Kosten\nBitte kontrollieren", 2);

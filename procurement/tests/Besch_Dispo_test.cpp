@@ -735,3 +735,24 @@ TEST_F(Dispo2Form, RunTimeFieldsTakeTheirFigureWhenLeftByKeys)
 }
 
 }  // namespace
+
+namespace {
+
+// A refused count is named, keeps the keys, and the rules stay beside it.
+TEST_F(Dispo2Form, RefusedCountKeepsTheRulesOnScreen)
+{
+    ui::DialogScript script;
+    startGame(1);
+    ASSERT_TRUE(form->Memo->Visible());
+    const char* inputs[] = {"3", "13", "100", "1", "0", "0", "1000"};
+    for (int f = 0; f <= 6; ++f)
+        form->Dispo2Edit(f)->SetText(QString::fromLatin1(inputs[f]));
+    form->BitBtnDispo2->Click();
+    EXPECT_EQ(script.last().text, "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 "
+                                  "sein\nBitte kontrollieren");
+    EXPECT_EQ(Focused(), form->Dispo2Edit(1));
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_TRUE(form->PanelDispo2Ein->Visible());
+}
+
+}  // namespace
