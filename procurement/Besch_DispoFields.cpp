@@ -18,6 +18,8 @@ const QString kDispoFieldsTakeOver = QStringLiteral("Werte übernehmen?");
 const QString kDispoFieldsOrderCaption = QStringLiteral("Eingabe Bestellung");
 const QString kDispoFieldsDemandTitle =
     QStringLiteral("    EINGABE: Bedarfsmengen der vergangenen Perioden");
+const QString kDispoFieldsPlanDemandTitle =
+    QStringLiteral("    EINGABE: Bedarfsmengen der Planungsperioden");
 const QString kDispoFieldsOrderTitle =
     QStringLiteral("    EINGABE: Bestellmengen der Planungsperioden");
 // A refused order names its period; an order of 0 is no order that period.
@@ -66,7 +68,9 @@ void TFormBeschaffung::ButtonFelderClick()
     // No demand of an earlier game counts as typed.
     d.Demand = {};
     dispoDemandAccepted = QStringList(count + 1);
-    PanelBedarfEin->SetCaption(kDispoFieldsDemandTitle);
+    // The first game asks for the demands it plans, the second for past ones.
+    PanelBedarfEin->SetCaption(d.Dispo2Active ? kDispoFieldsDemandTitle
+                                              : kDispoFieldsPlanDemandTitle);
     PanelBedarfEin->Show();
     ui::Realign(this);
     const int top = PanelBedarfEin->y() + PanelBedarfEin->height() + 10;

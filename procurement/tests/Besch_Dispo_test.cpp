@@ -77,6 +77,7 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     EXPECT_EQ(form->LabelDispo1Aus1a->Caption(), Money("%12.2m", 100));
     EXPECT_EQ(form->LabelDispo1Aus2a->Caption(), Money("%12.2m", 1));
     EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_EQ(form->PanelBedarfEin->Caption(), "    EINGABE: Bedarfsmengen der Planungsperioden");
     EXPECT_FALSE(form->BitBtnStFelder->Visible());
     EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_3"))->Caption(),
               "Bedarfsmenge Periode Nr. 3");
