@@ -1222,6 +1222,12 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
     // evaluation refuses it, before the dialog.
     if (ui::RefuseDigitsNotHeld(KeyFigureTexts(Besch.Kennzahl), BitBtnKennzahlDaten))
         return;
+    if (!KeyFigureFileReadsBack(Besch.Kennzahl)) {
+        ui::ShowMessage(QStringLiteral("Die Daten passen nicht zusammen und werden nicht "
+                                       "gespeichert.\nBitte Eingabe überprüfen!"));
+        ui::SetFocusTo(BitBtnKennzahlDaten);
+        return;
+    }
     setupKennzahlFileDialog(SaveDialogABC);
     if (!SaveDialogABC.Execute())
         return;

@@ -164,7 +164,7 @@ QString KennzahlFmt(const char* pattern, double v)
 // money as it is in money mode.
 QString KennzahlAmount(const KennzahlState& s, int a, double amount, int width, const QString& unit)
 {
-    if (s.PricePerUnit[a] > 0)
+    if (s.QuantityMode && s.PricePerUnit[a] > 0)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width), {s.PricePerUnit[a] * amount});
     if (!s.QuantityMode)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width + 2), {amount});
@@ -503,11 +503,16 @@ QStringList KeyFigureFileLines(const KennzahlState& s)
     for (int i = 1; i <= n; ++i) {
         lines << QStringLiteral("endwert(%1)=%2").arg(i).arg(s.EndStockCount[i]);
         const std::pair<const char*, double> values[] = {
-            {"lagerbestand", s.AvgStock[i]},  {"wareneinsatz", s.GoodsUsed[i]},
-            {"zukaeufe", s.Additions[i]},     {"umschlag", s.Turnover[i]},
-            {"lagerdauer", s.StorageDays[i]}, {"anfangsbestand", s.OpeningStock[i]},
-            {"ab", s.StockAtStart[i]},        {"eb", s.StockAtEnd[i]},
-            {"preisproME", s.PricePerUnit[i]}};
+            {"lagerbestand", s.AvgStock[i]},
+            {"wareneinsatz", s.GoodsUsed[i]},
+            {"zukaeufe", s.Additions[i]},
+            {"umschlag", s.Turnover[i]},
+            {"lagerdauer", s.StorageDays[i]},
+            {"anfangsbestand", s.OpeningStock[i]},
+            {"ab", s.StockAtStart[i]},
+            {"eb", s.StockAtEnd[i]},
+            // A price kept from quantity units is no part of a case in money.
+            {"preisproME", s.QuantityMode ? s.PricePerUnit[i] : 0}};
         for (const auto& [key, v] : values)
             lines << QStringLiteral("%1(%2)=").arg(QLatin1String(key)).arg(i) + KennzahlNumber(v);
     }
@@ -539,9 +544,16 @@ QStringList KeyFigureTexts(const KennzahlState& s)
     return texts;
 }
 
+bool KeyFigureFileReadsBack(const KennzahlState& s)
+{
+    KennzahlState probe = s;
+    return ReadKeyFigureLines(probe, KeyFigureFileLines(s));
+}
+
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path)
 {
-    return rtl::SaveLines(path, KeyFigureFileLines(s));
+    // No file is written that opening it would refuse.
+    return KeyFigureFileReadsBack(s) && rtl::SaveLines(path, KeyFigureFileLines(s));
 }
 
 bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)

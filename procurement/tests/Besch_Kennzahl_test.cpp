@@ -833,3 +833,33 @@ TEST_F(KennzahlForm, LoweredCountOverTypedArticlesAsks)
 }
 
 }  // namespace
+
+namespace {
+
+// A price per unit typed in quantity units and the stocks then switched to
+// money: what "Speichern" writes opens again.
+TEST_F(KennzahlForm, SavedAfterAUnitSwitchOpensAgain)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupMaterial->SetItemIndex(1);
+    form->BitBtnKennzahlDaten->Click();
+    form->CheckBoxPreis->SetChecked(true);
+    Edit(12)->SetText(QStringLiteral("5"));
+    Edit(3)->SetText(QStringLiteral("50"));
+    Edit(4)->SetText(QStringLiteral("500"));
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    form->RadioGroupMaterial->SetItemIndex(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geld.lkz"));
+    script.fileName(path);
+    script.clearShown();
+    form->BitBtnKennzahlSpeichern->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert!")
+        << script.texts().join('|').toStdString();
+    KennzahlState opened;
+    EXPECT_TRUE(LoadKeyFigureFile(opened, path));
+}
+
+}  // namespace
