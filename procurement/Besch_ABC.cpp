@@ -542,11 +542,18 @@ bool TFormBeschaffung::SaveMaterialEntry()
     TMaterialSatz m;
     const AbcAmount consumption = AbcEntryAmount(*Edit2Satz, true, m.Verbrauch);
     const AbcAmount price = AbcEntryAmount(*Edit3Satz, false, m.Bezugspreis);
-    if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
-        (consumption == AbcAmount::NotANumber ? Edit2Satz : Edit3Satz)->SetFocus();
+    // A refusal names the field by its caption and gives it the keys.
+    auto refuse = [this](bool consumptionField, const QString& message) {
+        QString name = (consumptionField ? Label20 : Label21)->Caption().trimmed();
+        if (!name.endsWith(u':'))
+            name += u':';
+        ui::ShowMessage(name + QLatin1Char('\n') + message);
+        (consumptionField ? Edit2Satz : Edit3Satz)->SetFocus();
         return false;
-    }
+    };
+    if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber)
+        return refuse(consumption == AbcAmount::NotANumber,
+                      QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
     // The entry stays as typed for a smaller figure.
     if (consumption == AbcAmount::TooLarge || price == AbcAmount::TooLarge ||
         !MaterialFiguresHeld(m.Verbrauch, m.Bezugspreis)) {

@@ -715,16 +715,23 @@ bool TFormBeschaffung::storeKennzahlPeriod()
         KennzahlEdit(3)->SetText(QStringLiteral("0"));
     const QString message = CommitArticleInput(Besch.Kennzahl, f);
     if (!message.isEmpty()) {
-        ui::ShowMessage(message);
-        // The entry stays open on the first figure it refused.
+        // The entry stays open on the first figure it refused, named by
+        // its caption.
+        int refused = 0;
         for (const KennzahlRow& row : kKennzahlRows) {
-            TEdit* edit = KennzahlEdit(row.field);
+            const TEdit* edit = KennzahlEdit(row.field);
             double v = 0;
             if (!edit->isHidden() && !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
-                edit->SetFocus();
+                refused = row.field;
                 break;
             }
         }
+        QString name = refused ? KennzahlLabel(refused)->Caption().trimmed() : QString();
+        if (!name.isEmpty() && !name.endsWith(u':'))
+            name += u':';
+        ui::ShowMessage(name.isEmpty() ? message : name + QLatin1Char('\n') + message);
+        if (refused)
+            KennzahlEdit(refused)->SetFocus();
         return false;
     }
     // A figure past the digits held would come back cut when the article is

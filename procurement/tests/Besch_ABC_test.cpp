@@ -284,8 +284,10 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     choose(3);
     enter(QStringLiteral("Öl"), QStringLiteral("1,5"), QStringLiteral("2"));
     form->BitBtnSatzEnde->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(script.last().text,
+              "Verbrauch pro Periode (Stück):\nFehler bei der Eingabe.\nBitte korrigieren!");
     EXPECT_EQ(Focused(), form->Edit2Satz);
+    EXPECT_EQ(form->Edit2Satz->selectedText(), "1,5");
     EXPECT_TRUE(records("lager.abc").isEmpty());
     enter(QStringLiteral("Öl"), QStringLiteral(" "), QStringLiteral("2,5"));
     form->BitBtnSatzOk->Click();
@@ -355,7 +357,11 @@ TEST_F(BeschAbcForm, NegativeFiguresAreRefusedInTheRecordPanel)
         enter(QStringLiteral("M1"), QString::fromLatin1(c.consumption),
               QString::fromLatin1(c.price));
         form->BitBtnSatzEnde->Click();
-        EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+        EXPECT_EQ(script.last().text,
+                  (c.focus == &TFormBeschaffung::Edit2Satz
+                       ? QStringLiteral("Verbrauch pro Periode (Stück):\n")
+                       : QStringLiteral("Bezugspreis je Stück (€):\n")) +
+                      QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
         EXPECT_TRUE(form->PanelSatz->isVisible());
         EXPECT_EQ(Focused(), form->*c.focus);
         EXPECT_EQ(testsupport::ReadAll(path("lager.abc")), before);
@@ -400,7 +406,8 @@ TEST_F(BeschAbcForm, RecordEntryRefusesFiguresThePanelCannotHold)
     // Letters stay an input error, not a figure too large.
     enter(QStringLiteral("Öl"), QStringLiteral("12345678901234567x"), QStringLiteral("2"));
     form->BitBtnSatzOk->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(script.last().text,
+              "Verbrauch pro Periode (Stück):\nFehler bei der Eingabe.\nBitte korrigieren!");
 
     enter(QStringLiteral("Öl"), QStringLiteral("2147483647"), QStringLiteral("4,65"));
     form->BitBtnSatzOk->Click();

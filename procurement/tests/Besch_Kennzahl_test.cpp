@@ -268,9 +268,12 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
         const QString before = Edit(field)->Text();
         Edit(field)->SetText(QStringLiteral("-5000"));
         form->BitBtnKennzahlOK->Click();
-        EXPECT_EQ(script.texts(), QStringList{"Eingabe nicht korrekt.\nBitte überprüfen!"});
+        EXPECT_EQ(script.texts(),
+                  QStringList{form->KennzahlLabel(field)->Caption().trimmed() +
+                              QStringLiteral(":\nEingabe nicht korrekt.\nBitte überprüfen!")});
         EXPECT_TRUE(form->PanelKennzahlPerioden->Visible());
         EXPECT_EQ(Focused(), Edit(field));
+        EXPECT_EQ(Edit(field)->selectedText(), "-5000");
         Edit(field)->SetText(before);
     }
 
