@@ -13,13 +13,15 @@ QString BestellFmt(const char* pattern, double value)
 }
 
 // A decimal number of 0 or more: no quantity, time or level is below 0,
-// and a negative one is refused, never taken as its absolute value.
+// and a negative one is refused, never taken as its absolute value. A
+// count of pieces with decimals is refused too, never cut silently.
 bool BestellNumber(const QString& text, bool whole, double& value)
 {
     double v = 0;
-    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v) || v < 0)
+    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v) || v < 0 ||
+        (whole && v != std::trunc(v)))
         return false;
-    value = whole ? std::trunc(v) : v;
+    value = v;
     return true;
 }
 
