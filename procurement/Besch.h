@@ -190,7 +190,8 @@ public:
     TPanel* PanelBedarfEin;              // shown while run-time fields are open
     TEdit* Dispo1Edit(int field) const;  // EditDispo1Ein1 … 5
     TEdit* Dispo2Edit(int field) const;  // EditDispo2Ein0 … 6
-    // Guards the validation of the second game's order fields.
+    // Set while an order field of the second game is taken: its field
+    // hiding or a box then is no new exit.
     bool DispoEntryGuard2 = false;
     TPanel* PanelG1;
     TPanel* PanelG2;
@@ -280,10 +281,11 @@ public:
     TLabel* KennzahlLabel(int field) const;  // LabelKennzahlEin1 … 12
     bool KeyPriceMode = false;               // the last evaluation had a price in every period
     bool KeyEndStocksTaken = false;          // the end stocks of the shown period were taken over
-    // Guards the validation of the run-time fields against running twice
-    // (Enter, then the focus leaving): the end-stock fields share it with
-    // the order fields of the first inventory game.
+    // Set while a run-time field is taken (the field hiding or a box then
+    // is no new exit): the end-stock fields share it with the order fields
+    // of the first inventory game.
     bool DispoEntryGuard1 = false;
+    bool kennzahlCountAsking = false;  // the question over a lowered count is open
 
     // --- "Angebotsvergleich" (Besch_Angebot.cpp) ------------------------------
     TPanel* PanelAngebot;
@@ -378,6 +380,7 @@ public:
     void AppendMaterial();
     bool SaveMaterialEntry();
     void ChangeMaterial();
+    void showAbcChoice();
     void DeleteMaterial();
     bool CopyDemoMaterialFile();
     void ListMaterials();
@@ -450,6 +453,7 @@ public:
     void BitBtnKennzahlEndBestandClick();
     void EditFeld3KeyPress(int field, QChar& key);
     void EditFeld3Exit(int field);
+    void takeEndStock(int field);
     void PanelKennzahlPeriodenEnter();
     void EditKennzahlEin1Exit();
     void EditKennzahlEin2Exit();
@@ -563,7 +567,10 @@ private:
     void startDispo1Game();
     void startDispo2Game();
     void makeDispoOrderFields(int col, int firstRow, int count, bool secondGame);
-    TEdit* dispoOrderField(int field, bool& guard, int periods, int& q);
+    TEdit* dispoOrderField(int field, int periods, int& q);
+    bool dispoOrderFieldTyped(int field) const;
+    void takeDispo1Order(int field);
+    void takeDispo2Order(int field);
     bool dispoOrderTaken(TEdit* edit, int field, int periods, const QList<DispoCell>& cells);
     // byEnter: the user's Enter moves on to it (its text selected).
     void showDispoOrderField(int field, bool byEnter = false);

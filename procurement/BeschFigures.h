@@ -27,12 +27,18 @@ inline const QString BeschFiguresTooLarge =
     QStringLiteral("Die Ergebnisse sind zu groß und passen nicht auf den Bildschirm !\n"
                    "Beginnen Sie nochmal mit kleineren Eingabewerten !");
 
-// Money pattern of the given width: whole euros where every figure of the
-// table is whole, else with cents, so that no figure is shown other than it is.
+// Decimals of a table's money: none where every figure of the table is
+// whole, else its cents, so that no figure is shown other than it is.
+inline int BeschMoneyDecimals(std::initializer_list<double> figures)
+{
+    for (double v : figures)
+        if (!std::isfinite(v) || v != std::trunc(v))
+            return 2;
+    return 0;
+}
+
+// Money pattern of the given width with those decimals.
 inline QString BeschMoneyPattern(int width, std::initializer_list<double> figures)
 {
-    bool whole = true;
-    for (double v : figures)
-        whole = whole && std::isfinite(v) && v == std::trunc(v);
-    return QStringLiteral("%%1.%2m").arg(width).arg(whole ? 0 : 2);
+    return QStringLiteral("%%1.%2m").arg(width).arg(BeschMoneyDecimals(figures));
 }

@@ -456,14 +456,14 @@ void TFormBeschaffung::AppendMaterial()
 {
     QList<TMaterialSatz> materials;
     if (!readMaterials(materials)) {
-        PanelABCEin->Show();
+        showAbcChoice();
         return;
     }
     const int no = int(materials.size()) + 1;
     if (no > MaxMaterialRecords) {
         ui::ShowMessage(QStringLiteral("Dateiende erreicht ! "));
         if (!PanelSatz->Visible())
-            PanelABCEin->Show();
+            showAbcChoice();
         return;
     }
     showRecordPanel(no, TMaterialSatz{});
@@ -475,7 +475,7 @@ void TFormBeschaffung::ChangeMaterial()
 {
     QList<TMaterialSatz> materials;
     if (!readMaterials(materials)) {
-        PanelABCEin->Show();
+        showAbcChoice();
         return;
     }
     const int no = AbcAskRecordNumber(
@@ -483,7 +483,7 @@ void TFormBeschaffung::ChangeMaterial()
         QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
     if (no < 1 || no > materials.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
-        PanelABCEin->Show();
+        showAbcChoice();
         return;
     }
     const TMaterialSatz& m = materials[no - 1];
@@ -542,11 +542,18 @@ bool TFormBeschaffung::SaveMaterialEntry()
     TMaterialSatz m;
     const AbcAmount consumption = AbcEntryAmount(*Edit2Satz, true, m.Verbrauch);
     const AbcAmount price = AbcEntryAmount(*Edit3Satz, false, m.Bezugspreis);
-    if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
-        (consumption == AbcAmount::NotANumber ? Edit2Satz : Edit3Satz)->SetFocus();
+    // A refusal names the field by its caption and gives it the keys.
+    auto refuse = [this](bool consumptionField, const QString& message) {
+        QString name = (consumptionField ? Label20 : Label21)->Caption().trimmed();
+        if (!name.endsWith(u':'))
+            name += u':';
+        ui::ShowMessage(name + QLatin1Char('\n') + message);
+        (consumptionField ? Edit2Satz : Edit3Satz)->SetFocus();
         return false;
-    }
+    };
+    if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber)
+        return refuse(consumption == AbcAmount::NotANumber,
+                      QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
     // The entry stays as typed for a smaller figure.
     if (consumption == AbcAmount::TooLarge || price == AbcAmount::TooLarge ||
         !MaterialFiguresHeld(m.Verbrauch, m.Bezugspreis)) {
@@ -575,8 +582,14 @@ void TFormBeschaffung::BitBtnSatzEndeClick()
     if (!SaveMaterialEntry())
         return;
     PanelSatz->Hide();
+    showAbcChoice();
+}
+
+// The choice of the next action comes back with the keys on it (the panel
+// that had them went meanwhile).
+void TFormBeschaffung::showAbcChoice()
+{
     PanelABCEin->Show();
-    // The record panel went; the focus goes to the choice of the next action.
     ui::FocusFirstIn(PanelABCEin);
 }
 
@@ -587,8 +600,8 @@ void TFormBeschaffung::BitBtnESCClick()
     // nothing is left to ask about later.
     if (!ui::ConfirmStartOver(this))
         return;
-    PanelABCEin->Show();
     PanelSatz->Hide();
+    showAbcChoice();
     ui::MarkWorkKept(this);
 }
 

@@ -133,10 +133,12 @@ bool TFormBeschaffung::storeOpenOffer()
     f.transportIsPct = CheckBoxAngebot2->Checked();
     AngebotState read = a;
     if (!ReadOffer(read, a.CurrentOffer, f)) {
-        ui::ShowMessage(QString::fromUtf8(AngebotInputError));
+        // The figure to correct is named and gets the keys.
+        const int refused = std::max(RefusedOfferField(f), 0);
+        ui::ShowMessage(QString::fromUtf8(kAngebotLabels[refused]) + QStringLiteral(":\n") +
+                        QString::fromUtf8(AngebotInputError));
         PanelAngebot->SetHeight(kAngebotOpenHeight);
-        // On the figure to correct.
-        AngebotEdit(std::max(RefusedOfferField(f), 0) + 1)->SetFocus();
+        AngebotEdit(refused + 1)->SetFocus();
         return false;
     }
     // The offer's column as the table would show it: a figure past the

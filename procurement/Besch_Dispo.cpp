@@ -7,6 +7,7 @@
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Random.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
@@ -104,9 +105,10 @@ QStringList DispoLines(const char* const (&lines)[N])
     return out;
 }
 
+// A typed cost as typed (at least its cents).
 QString DispoMoney12(double v)
 {
-    return rtl::Format(QStringLiteral("%12.2m"), {v});
+    return rtl::TypedFigureText(v, 2, 'm', 12);
 }
 
 // Input rows of a game's input panel: field number, caption (currency
@@ -528,10 +530,10 @@ void TFormBeschaffung::BitBtnDispo2Click()
 {
     DispoState& d = Besch.Dispo;
     PanelDispo->Show();
-    HideOutputs();
     std::array<QString, 8> texts;
     for (int f = 0; f <= 6; ++f)
         texts[f] = Dispo2Edit(f)->Text();
+    // A refusal leaves the rules beside the entry, as before the click.
     const DispoCheck check = ReadDispo2Input(d, texts);
     if (!check.ok) {
         ui::ShowMessage(check.message);
@@ -541,6 +543,7 @@ void TFormBeschaffung::BitBtnDispo2Click()
     if (refuseUnheldFigures(
             {Dispo2Edit(2), Dispo2Edit(6), Dispo2Edit(3), Dispo2Edit(4), Dispo2Edit(5)}))
         return;
+    HideOutputs();
     PanelDispo->SetHeight(PanelDispo2Aus->Height() + kDispoTitleHeight + 2);
     LabelDispo2Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo2Aus1a->SetCaption(DispoMoney12(d.Dispo2FixCost));

@@ -1,17 +1,29 @@
 // The run-time fields of "Dispo-Planspiele": the demand fields below the
 // panel and the order fields over the grid's order column. A value counts
-// when Enter or leaving the field (Tab, a click elsewhere) takes it.
+// when Enter takes it; leaving the field (Tab, Shift+Tab, an arrow key, a
+// click elsewhere) takes it as Enter does.
 #include "procurement/Besch.h"
 
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 const QString kDispoFieldsTakeOver = QStringLiteral("Werte übernehmen?");
 const QString kDispoFieldsOrderCaption = QStringLiteral("Eingabe Bestellung");
+const QString kDispoFieldsDemandTitle =
+    QStringLiteral("    EINGABE: Bedarfsmengen der vergangenen Perioden");
+const QString kDispoFieldsPlanDemandTitle =
+    QStringLiteral("    EINGABE: Bedarfsmengen der Planungsperioden");
+const QString kDispoFieldsOrderTitle =
+    QStringLiteral("    EINGABE: Bestellmengen der Planungsperioden");
+// A refused order names its period; an order of 0 is no order that period.
+const QString kDispoFieldsOrderOf = QStringLiteral("Bestellmenge Periode Nr. %1:\n");
 const QString kDispoFieldsDemandMessage1 =
     QStringLiteral("Nur ganze Zahlen kleiner als 250 eingeben");
 const QString kDispoFieldsDemandMessage2 =
@@ -30,6 +42,18 @@ bool DispoFieldsIsWholeNumber(const QString& text)
     return rtl::TryStrToInt(rtl::Trim(text), v);
 }
 
+// The arrow keys of a run-time field move on as Enter does.
+void DispoFieldsArrowsAsEnter(TEdit* edit, std::function<void(QChar&)> onKeyPress)
+{
+    edit->OnKeyDown = [onKeyPress](int& key, TShiftState) {
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return;
+        key = 0;
+        QChar enter(u'\r');
+        onKeyPress(enter);
+    };
+}
+
 }  // namespace
 
 // --- run-time demand fields ------------------------------------------------------------------
@@ -44,6 +68,9 @@ void TFormBeschaffung::ButtonFelderClick()
     // No demand of an earlier game counts as typed.
     d.Demand = {};
     dispoDemandAccepted = QStringList(count + 1);
+    // The first game asks for the demands it plans, the second for past ones.
+    PanelBedarfEin->SetCaption(d.Dispo2Active ? kDispoFieldsDemandTitle
+                                              : kDispoFieldsPlanDemandTitle);
     PanelBedarfEin->Show();
     ui::Realign(this);
     const int top = PanelBedarfEin->y() + PanelBedarfEin->height() + 10;
@@ -64,6 +91,7 @@ void TFormBeschaffung::ButtonFelderClick()
         }
         edit->OnKeyPress = [this, i](QChar& key) { EditFeldKeyPress(i, key); };
         edit->OnExit = [this, i] { EditFeldExit(i); };
+        DispoFieldsArrowsAsEnter(edit, [this, i](QChar& key) { EditFeldKeyPress(i, key); });
         edit->SetBounds(220, y, 58, 20);
         edit->Show();
         edit->raise();
@@ -118,15 +146,17 @@ bool TFormBeschaffung::takeDispoDemand(int field)
     return true;
 }
 
-// Leaving a demand field takes its figure as Enter does; a field left
-// blank is asked for when the last one is taken.
+// Leaving a demand field takes its figure as Enter does, the last one with
+// the question whether to take the demands over; a field left blank is
+// asked for when the last one is taken.
 void TFormBeschaffung::EditFeldExit(int field)
 {
     const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit || edit->isHidden() || rtl::Trim(edit->Text()).isEmpty() ||
         dispoDemandFieldHolds(field))
         return;
-    takeDispoDemand(field);
+    QChar enter(u'\r');
+    EditFeldKeyPress(field, enter);
 }
 
 void TFormBeschaffung::EditFeldKeyPress(int field, QChar& key)
@@ -172,8 +202,7 @@ void TFormBeschaffung::hideDispoFields()
 // --- run-time order fields -------------------------------------------------------------------
 
 // One hidden field per period over the order column, period 1 in firstRow;
-// the first field is shown and focused. Leaving a field with the mouse
-// takes nothing: the guard stands until Enter.
+// the first field is shown and focused.
 void TFormBeschaffung::makeDispoOrderFields(int col, int firstRow, int count, bool secondGame)
 {
     ui::Realign(this);
@@ -196,12 +225,13 @@ void TFormBeschaffung::makeDispoOrderFields(int col, int firstRow, int count, bo
             edit->OnKeyPress = [this, i](QChar& key) { EditFeld1KeyPress(i, key); };
             edit->OnExit = [this, i] { EditFeld1Exit(i); };
         }
+        DispoFieldsArrowsAsEnter(edit, edit->OnKeyPress);
         edit->SetBounds(origin.x() + 4, origin.y() + (i - 1) * step, cell.width() - 4,
                         cell.height() + 1);
         edit->raise();
         edit->hide();
     }
-    (secondGame ? DispoEntryGuard2 : DispoEntryGuard1) = true;
+    (secondGame ? DispoEntryGuard2 : DispoEntryGuard1) = false;
     if (auto* first = findChild<TEdit*>(QStringLiteral("ed_1"))) {
         first->Show();
         first->SetFocus();
@@ -222,17 +252,27 @@ void TFormBeschaffung::EditFeld1KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard1 = false;
-    EditFeld1Exit(field);
+    takeDispo1Order(field);
 }
 
-// The order field of a period when Enter asked for it (the guard is then
-// set again), with its whole number, also written into the print list.
-TEdit* TFormBeschaffung::dispoOrderField(int field, bool& guard, int periods, int& q)
+// Leaving an order field takes it as Enter does; a field left blank takes
+// nothing.
+void TFormBeschaffung::EditFeld1Exit(int field)
 {
-    if (guard)
-        return nullptr;
-    guard = true;
+    if (dispoOrderFieldTyped(field))
+        takeDispo1Order(field);
+}
+
+bool TFormBeschaffung::dispoOrderFieldTyped(int field) const
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    return edit && !edit->isHidden() && !rtl::Trim(edit->Text()).isEmpty();
+}
+
+// The order field of a period with its whole number, also written into
+// the print list.
+TEdit* TFormBeschaffung::dispoOrderField(int field, int periods, int& q)
+{
     auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit || field < 1 || field > periods)
         return nullptr;
@@ -268,26 +308,30 @@ void TFormBeschaffung::showDispoOrderField(int field, bool byEnter)
     }
 }
 
-void TFormBeschaffung::EditFeld1Exit(int field)
+void TFormBeschaffung::takeDispo1Order(int field)
 {
+    // The field hiding or a box while the order is taken is no new exit.
+    if (DispoEntryGuard1)
+        return;
+    const QScopedValueRollback<bool> running(DispoEntryGuard1, true);
     DispoState& d = Besch.Dispo;
     const int n = std::clamp(d.PeriodCount, 1, DispoMaxPeriods);
     int q = 0;
-    TEdit* edit = dispoOrderField(field, DispoEntryGuard1, n, q);
+    TEdit* edit = dispoOrderField(field, n, q);
     if (!edit)
         return;
     d.UserOrder[field] = q;
     QString refusal;
     if (!DispoFieldsIsWholeNumber(edit->Text()))
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 3000 eingeben");
     else if (q < d.Demand[field] - d.RunningStock)
         refusal = QStringLiteral("Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
     else if (q > 3000)
         refusal = QStringLiteral("Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !");
     else if (q < 0)
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 3000 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 3000 eingeben");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(kDispoFieldsOrderOf.arg(field) + refusal);
         edit->SetFocus();
         return;
     }
@@ -334,6 +378,7 @@ void TFormBeschaffung::Button2STFelderClick()
     ButtonFLoeschClick();
     // The entry starts at period 1 with nothing booked.
     RestartDispo2Orders(d);
+    PanelBedarfEin->SetCaption(kDispoFieldsOrderTitle);
     PanelBedarfEin->Show();
     const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
     PrintList1 = {QStringLiteral(" ")};
@@ -350,31 +395,37 @@ void TFormBeschaffung::EditFeld2KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard2 = false;
-    EditFeld2Exit(field);
+    takeDispo2Order(field);
 }
 
 void TFormBeschaffung::EditFeld2Exit(int field)
 {
+    if (dispoOrderFieldTyped(field))
+        takeDispo2Order(field);
+}
+
+void TFormBeschaffung::takeDispo2Order(int field)
+{
+    if (DispoEntryGuard2)
+        return;
+    const QScopedValueRollback<bool> running(DispoEntryGuard2, true);
     DispoState& d = Besch.Dispo;
     const int n = std::clamp(d.PlanPeriodCount, 1, DispoMaxPeriods);
     int q = 0;
-    TEdit* edit = dispoOrderField(field, DispoEntryGuard2, n, q);
+    TEdit* edit = dispoOrderField(field, n, q);
     if (!edit)
         return;
     QString refusal;
     // Letters are no order of 0: refused before the period's demand shows.
     if (!DispoFieldsIsWholeNumber(edit->Text()))
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 7200 eingeben");
     else if (q > 7200)
         refusal = QStringLiteral("Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
     else if (q < 0)
-        refusal = QStringLiteral("Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+        refusal = QStringLiteral("Nur ganze Zahlen zwischen 0 und 7200 eingeben");
     if (!refusal.isEmpty()) {
-        ui::ShowMessage(refusal);
+        ui::ShowMessage(kDispoFieldsOrderOf.arg(field) + refusal);
         edit->SetFocus();
-        // Leaving the field checks it once more.
-        DispoEntryGuard2 = false;
         return;
     }
     if (!dispoOrderTaken(edit, field, n, UpdateDispo2Period(d, field, q)))

@@ -14,6 +14,8 @@
 #include "ui/DigitsHeld.h"
 #include "ui/TypedWork.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace {
@@ -186,6 +188,10 @@ void TFormBeschaffung::buildKennzahlChoice()
     SpinEditKennzahl->OnChange = [this] { SpinEditKennzahlChange(); };
     EditKennzahlPerioden->OnExit = [this] { EditKennzahlPeriodenExit(); };
     EditKennzahlPerioden->OnKeyPress = [this](QChar& key) {
+        ui::FocusOnEnter(BitBtnKennzahlDaten, key);
+    };
+    // The count box is the one the user types into: Enter goes on to "Eingabe".
+    SpinEditKennzahl->OnKeyPress = [this](QChar& key) {
         ui::FocusOnEnter(BitBtnKennzahlDaten, key);
     };
     RadioGroupMaterial->OnClick = [this] {
@@ -373,9 +379,29 @@ void TFormBeschaffung::noteKennzahlChoices()
 
 void TFormBeschaffung::SpinEditKennzahlChange()
 {
+    KennzahlState& k = Besch.Kennzahl;
+    // A count lowered under articles typed asks first: "Nein" keeps them
+    // and the count; "Ja" drops them, so every button then sees the count
+    // the box shows.
+    const int n = SpinEditKennzahl->Value();
+    const int last = k.LastArticleTaken();
+    if (n < last && !kennzahlCountAsking) {
+        const QScopedValueRollback<bool> asking(kennzahlCountAsking, true);
+        const QString which = n + 1 == last
+                                  ? QStringLiteral("des %1.").arg(last)
+                                  : QStringLiteral("des %1. bis %2.").arg(n + 1).arg(last);
+        if (!ui::ConfirmYesNo(QStringLiteral("Die Daten ") + which +
+                              QStringLiteral(" Artikels/Unternehmens/der Periode gehen "
+                                             "verloren.\nWollen Sie die Zahl trotzdem "
+                                             "verringern?"))) {
+            SpinEditKennzahl->SetValue(std::max(k.ArticleCount, last));
+            return;
+        }
+        k.DropArticlesAfter(n);
+    }
     EditKennzahlPerioden->SetText(QString::number(SpinEditKennzahl->Value()));
-    int n = 0;
-    Besch.Kennzahl.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), n) ? n : 0;
+    int count = 0;
+    k.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), count) ? count : 0;
 }
 
 void TFormBeschaffung::EditKennzahlPeriodenExit()
@@ -689,16 +715,23 @@ bool TFormBeschaffung::storeKennzahlPeriod()
         KennzahlEdit(3)->SetText(QStringLiteral("0"));
     const QString message = CommitArticleInput(Besch.Kennzahl, f);
     if (!message.isEmpty()) {
-        ui::ShowMessage(message);
-        // The entry stays open on the first figure it refused.
+        // The entry stays open on the first figure it refused, named by
+        // its caption.
+        int refused = 0;
         for (const KennzahlRow& row : kKennzahlRows) {
-            TEdit* edit = KennzahlEdit(row.field);
+            const TEdit* edit = KennzahlEdit(row.field);
             double v = 0;
             if (!edit->isHidden() && !(rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) && v >= 0)) {
-                edit->SetFocus();
+                refused = row.field;
                 break;
             }
         }
+        QString name = refused ? KennzahlLabel(refused)->Caption().trimmed() : QString();
+        if (!name.isEmpty() && !name.endsWith(u':'))
+            name += u':';
+        ui::ShowMessage(name.isEmpty() ? message : name + QLatin1Char('\n') + message);
+        if (refused)
+            KennzahlEdit(refused)->SetFocus();
         return false;
     }
     // A figure past the digits held would come back cut when the article is
@@ -869,6 +902,13 @@ void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
             edit = ui::NewControl<TEdit>(this, QStringLiteral("ed_%1").arg(j));
             edit->OnKeyPress = [this, j](QChar& key) { EditFeld3KeyPress(j, key); };
             edit->OnExit = [this, j] { EditFeld3Exit(j); };
+            // The arrow keys move on as Enter does.
+            edit->OnKeyDown = [this, j](int& key, TShiftState) {
+                if (key != Qt::Key_Up && key != Qt::Key_Down)
+                    return;
+                key = 0;
+                takeEndStock(j);
+            };
         }
         edit->SetBounds(left + 150, top, 75, 20);
         edit->SetText(rtl::FloatToStr(k.StockMatrix[j + 1][k.CurrentArticle]));
@@ -885,22 +925,30 @@ void TFormBeschaffung::EditFeld3KeyPress(int field, QChar& key)
     if (key != QChar(u'\r'))
         return;
     key = QChar();
-    DispoEntryGuard1 = false;
-    EditFeld3Exit(field);
+    takeEndStock(field);
 }
 
+// Leaving an end-stock field by Tab, Shift+Tab or a click takes it as
+// Enter does, the last one with the question whether to take them over.
 void TFormBeschaffung::EditFeld3Exit(int field)
+{
+    const auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
+    if (edit && !edit->isHidden() && !rtl::Trim(edit->Text()).isEmpty())
+        takeEndStock(field);
+}
+
+void TFormBeschaffung::takeEndStock(int field)
 {
     if (DispoEntryGuard1)
         return;
-    DispoEntryGuard1 = true;
+    const QScopedValueRollback<bool> running(DispoEntryGuard1, true);
     KennzahlState& k = Besch.Kennzahl;
     auto* edit = findChild<TEdit*>(QStringLiteral("ed_%1").arg(field));
     if (!edit)
         return;
     double v = 0;
     if (!rtl::TryStrToFloat(rtl::Trim(edit->Text()), v) || v < 0) {
-        ui::ShowMessage(QStringLiteral("Eingabefehler!"));
+        ui::ShowMessage(QStringLiteral("Endbestand Periode Nr. %1:\nEingabefehler!").arg(field));
         edit->SetFocus();
         return;
     }
@@ -934,15 +982,16 @@ void TFormBeschaffung::takeOverEndStocks()
         for (const QString& name : {QStringLiteral("ed_%1").arg(j), QStringLiteral("la_%1").arg(j)})
             if (auto* w = findChild<QWidget*>(name))
                 w->hide();
-    // The average follows from the stocks and is computed again from them,
-    // so what is typed next goes to the field after it, as Enter there goes.
+    // The keys go to the average the stocks gave, where Enter goes on.
+    if (KennzahlEdit(3)->Visible()) {
+        ui::FocusByEnter(KennzahlEdit(3));
+        return;
+    }
     for (int field = 4; field <= 11; ++field)
         if (KennzahlEdit(field)->Visible()) {
-            KennzahlEdit(field)->SetFocus();
+            ui::FocusByEnter(KennzahlEdit(field));
             return;
         }
-    if (KennzahlEdit(3)->Visible())
-        KennzahlEdit(3)->SetFocus();
 }
 
 void TFormBeschaffung::PanelKennzahlPeriodenEnter()
@@ -1180,6 +1229,12 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
     // evaluation refuses it, before the dialog.
     if (ui::RefuseDigitsNotHeld(KeyFigureTexts(Besch.Kennzahl), BitBtnKennzahlDaten))
         return;
+    if (!KeyFigureFileReadsBack(Besch.Kennzahl)) {
+        ui::ShowMessage(QStringLiteral("Die Daten passen nicht zusammen und werden nicht "
+                                       "gespeichert.\nBitte Eingabe überprüfen!"));
+        ui::SetFocusTo(BitBtnKennzahlDaten);
+        return;
+    }
     setupKennzahlFileDialog(SaveDialogABC);
     if (!SaveDialogABC.Execute())
         return;
@@ -1188,6 +1243,11 @@ void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
         return;
     }
     ui::MarkWorkKept(this);
+    ui::ShowMessage(QStringLiteral("Datei wurde gespeichert!"));
+    // The case is kept: the keys go on to its evaluation, not back to a
+    // button whose next Enter would save again.
+    ui::SetFocusTo(BitBtnKennzahl->Visible() ? static_cast<QWidget*>(BitBtnKennzahl)
+                                             : BitBtnKennzahlDaten);
 }
 
 void TFormBeschaffung::BitBtnKennzahlDateiClick()

@@ -1,6 +1,7 @@
 #include "procurement/U_Bestell.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 
@@ -12,13 +13,15 @@ QString BestellFmt(const char* pattern, double value)
 }
 
 // A decimal number of 0 or more: no quantity, time or level is below 0,
-// and a negative one is refused, never taken as its absolute value.
+// and a negative one is refused, never taken as its absolute value. A
+// count of pieces with decimals is refused too, never cut silently.
 bool BestellNumber(const QString& text, bool whole, double& value)
 {
     double v = 0;
-    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v) || v < 0)
+    if (!rtl::TryStrToFloat(text.trimmed(), v) || !std::isfinite(v) || v < 0 ||
+        (whole && v != std::trunc(v)))
         return false;
-    value = whole ? std::trunc(v) : v;
+    value = v;
     return true;
 }
 
@@ -125,7 +128,7 @@ OrderPointSheet ShowOrderPointSheet(const OrderPointState& s)
         {"Tagesbedarf in Stück: ", 8, BestellFmt("%12.0f", s.DailyDemand)},
         {"Lieferzeit in Tagen:", 7, rtl::Format(QStringLiteral("%12d"), {s.LeadTime})},
         {"Sicherheitsbestand in Stück:", 6, BestellFmt("%12.0f", s.SafetyStock)},
-        {"Servicegrad in % :", 5, BestellFmt("%12.0f", s.OrderServiceLevel)},
+        {"Servicegrad in % :", 5, rtl::TypedFigureText(s.OrderServiceLevel, 0, 'f', 12)},
     };
     const Line results[] = {
         {"Lagerhöchstbestand (Stück): ", 2, BestellFmt("%12.0f", s.MaxStock)},

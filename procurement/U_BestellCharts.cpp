@@ -2,9 +2,11 @@
 
 #include "procurement/ChartText.h"
 #include "procurement/U_Bestell.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,7 +69,12 @@ void BestellChartHalf(TBlatt& sheet, const OrderPointState& s, double c, int fir
 void DrawStockLevelChart(TBlatt& sheet, const OrderPointState& s)
 {
     const double c = StockChartUnit(s.MaxStock);
-    const double yMin = s.ShortagesPlanned ? -s.ShortageQty : 0;
+    // The shortage below 0 reaches down to a tick of its own (the edge half
+    // a step below it, as a tick on the edge is not drawn), so the line
+    // stays inside the plot and its depth can be read.
+    const double yMin = s.ShortagesPlanned && s.ShortageQty > 0 && c > 0
+                            ? -(std::ceil(rtl::AsShown(s.ShortageQty / c, 9)) + 0.5) * c
+                            : 0;
     sheet.SetScaleTop(0, 40, yMin, 12 * c);
     BestellChartHalf(sheet, s, c, 1, 40, 0, 35, 33);
     sheet.SetScaleBottom(40, 80, yMin, 12 * c);

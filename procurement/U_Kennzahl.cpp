@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <QHash>
 
@@ -163,7 +164,7 @@ QString KennzahlFmt(const char* pattern, double v)
 // money as it is in money mode.
 QString KennzahlAmount(const KennzahlState& s, int a, double amount, int width, const QString& unit)
 {
-    if (s.PricePerUnit[a] > 0)
+    if (s.QuantityMode && s.PricePerUnit[a] > 0)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width), {s.PricePerUnit[a] * amount});
     if (!s.QuantityMode)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width + 2), {amount});
@@ -186,6 +187,31 @@ bool KennzahlFileNumber(const QString& text, double& v)
 }
 
 }  // namespace
+
+void KennzahlState::DropArticlesAfter(int n)
+{
+    for (int i = std::max(n + 1, 1); i <= KennzahlMaxArticles; ++i) {
+        EndStockCount[size_t(i)] = 0;
+        for (KennzahlArray* a :
+             {&AvgStock,        &GoodsUsed,    &StockInterest,       &OverheadRate,
+              &ProfitMarkup,    &Overhead,     &EnteredOverheadRate, &EnteredProfitMarkup,
+              &EnteredOverhead, &Turnover,     &StorageDays,         &StockInterestPercent,
+              &CostPrice,       &Profit,       &PricePerUnit,        &OpeningStock,
+              &LastEndStock,    &StockAtStart, &StockAtEnd,          &Additions})
+            (*a)[size_t(i)] = 0;
+        for (KennzahlArray& row : StockMatrix)
+            row[size_t(i)] = 0;
+        ArticleTaken[size_t(i)] = false;
+    }
+}
+
+int KennzahlState::LastArticleTaken() const
+{
+    for (int i = KennzahlMaxArticles; i >= 1; --i)
+        if (ArticleTaken[size_t(i)])
+            return i;
+    return 0;
+}
 
 void KennzahlState::ResetKeyFigures()
 {
@@ -401,8 +427,8 @@ QString InterestRateCaption(const KennzahlState& s)
 {
     if (s.YearInterestPercent <= 0)
         return {};
-    return QStringLiteral("JAHRESZINSSATZ: ") + KennzahlFmt("%6.2f", s.YearInterestPercent) +
-           QStringLiteral(" %");
+    return QStringLiteral("JAHRESZINSSATZ: ") +
+           rtl::TypedFigureText(s.YearInterestPercent, 2, 'f', 6) + QStringLiteral(" %");
 }
 
 KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
@@ -448,8 +474,13 @@ KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
             rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 15, unit),
             KennzahlFmt("%8.1f", s.Turnover[a]), KennzahlAmount(s, a, s.GoodsUsed[a], 15, unit)};
         if (s.OverheadRate[a] > 0)
-            row << KennzahlFmt("%5.2f", s.OverheadRate[a]) << KennzahlFmt("%15.2m", s.CostPrice[a])
-                << KennzahlFmt("%5.2f", s.ProfitMarkup[a]) << KennzahlFmt("%15.2m", s.Profit[a]);
+            // A rate typed reads as typed; one worked out from the amount
+            // shows two decimals.
+            row << (s.Overhead[a] > 0 ? KennzahlFmt("%5.2f", s.OverheadRate[a])
+                                      : rtl::TypedFigureText(s.OverheadRate[a], 2, 'f', 5))
+                << KennzahlFmt("%15.2m", s.CostPrice[a])
+                << rtl::TypedFigureText(s.ProfitMarkup[a], 2, 'f', 5)
+                << KennzahlFmt("%15.2m", s.Profit[a]);
         else
             row << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ")
                 << QStringLiteral(" ");
@@ -472,11 +503,16 @@ QStringList KeyFigureFileLines(const KennzahlState& s)
     for (int i = 1; i <= n; ++i) {
         lines << QStringLiteral("endwert(%1)=%2").arg(i).arg(s.EndStockCount[i]);
         const std::pair<const char*, double> values[] = {
-            {"lagerbestand", s.AvgStock[i]},  {"wareneinsatz", s.GoodsUsed[i]},
-            {"zukaeufe", s.Additions[i]},     {"umschlag", s.Turnover[i]},
-            {"lagerdauer", s.StorageDays[i]}, {"anfangsbestand", s.OpeningStock[i]},
-            {"ab", s.StockAtStart[i]},        {"eb", s.StockAtEnd[i]},
-            {"preisproME", s.PricePerUnit[i]}};
+            {"lagerbestand", s.AvgStock[i]},
+            {"wareneinsatz", s.GoodsUsed[i]},
+            {"zukaeufe", s.Additions[i]},
+            {"umschlag", s.Turnover[i]},
+            {"lagerdauer", s.StorageDays[i]},
+            {"anfangsbestand", s.OpeningStock[i]},
+            {"ab", s.StockAtStart[i]},
+            {"eb", s.StockAtEnd[i]},
+            // A price kept from quantity units is no part of a case in money.
+            {"preisproME", s.QuantityMode ? s.PricePerUnit[i] : 0}};
         for (const auto& [key, v] : values)
             lines << QStringLiteral("%1(%2)=").arg(QLatin1String(key)).arg(i) + KennzahlNumber(v);
     }
@@ -508,9 +544,16 @@ QStringList KeyFigureTexts(const KennzahlState& s)
     return texts;
 }
 
+bool KeyFigureFileReadsBack(const KennzahlState& s)
+{
+    KennzahlState probe = s;
+    return ReadKeyFigureLines(probe, KeyFigureFileLines(s));
+}
+
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path)
 {
-    return rtl::SaveLines(path, KeyFigureFileLines(s));
+    // No file is written that opening it would refuse.
+    return KeyFigureFileReadsBack(s) && rtl::SaveLines(path, KeyFigureFileLines(s));
 }
 
 bool ReadKeyFigureLines(KennzahlState& target, const QStringList& lines)

@@ -48,6 +48,10 @@ struct KennzahlState {
     // Clears every per-article value, the count and the interest rate; the
     // choices stay as the panel set them.
     void ResetKeyFigures();
+    // The articles after the first n go, with every figure of theirs.
+    void DropArticlesAfter(int n);
+    // The last article whose figures were taken; 0: none.
+    int LastArticleTaken() const;
 };
 
 // The introduction of the panel's memo.
@@ -93,6 +97,9 @@ QString InterestRateCaption(const KennzahlState& s);
 // overhead values, the profit markup, the interest rate and the turnover
 // mode, so that a reloaded file evaluates as the saved data did.
 QStringList KeyFigureFileLines(const KennzahlState& s);
+// Whether the file of the case would be taken by LoadKeyFigureFile; a save
+// writes nothing otherwise.
+bool KeyFigureFileReadsBack(const KennzahlState& s);
 bool SaveKeyFigureFile(const KennzahlState& s, const QString& path);
 // Every figure the file would hold, as a table shows it with its cents:
 // a save and an evaluation refuse a case with one past the digits held,

@@ -2,6 +2,7 @@
 
 #include "procurement/BeschFigures.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 
@@ -14,11 +15,21 @@ QString LagerFmt(const char* pattern, double value)
 
 // The money of both stores: whole euros only when every cost figure and the
 // expected quantity are whole (the table's quantities are whole).
+int LagerDecimals(const WarehouseState& s)
+{
+    return BeschMoneyDecimals(
+        {s.OwnFixedCost, s.OwnUnitCost, s.OutsideFixedCost, s.OutsideUnitCost, s.ExpectedQty});
+}
+
 QString LagerMoney(const WarehouseState& s, int width, double value)
 {
-    return rtl::Format(BeschMoneyPattern(width, {s.OwnFixedCost, s.OwnUnitCost, s.OutsideFixedCost,
-                                                 s.OutsideUnitCost, s.ExpectedQty}),
-                       {value});
+    return rtl::Format(QStringLiteral("%%1.%2m").arg(width).arg(LagerDecimals(s)), {value});
+}
+
+// A typed cost as typed, with at least the decimals of the table.
+QString LagerTyped(const WarehouseState& s, int width, double value)
+{
+    return rtl::TypedFigureText(value, LagerDecimals(s), 'm', width);
 }
 
 constexpr double LagerMaxValue = 9999999999.0;
@@ -139,11 +150,12 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         QString value;
     };
     const Line data[] = {
-        {"Fixkosten Eigenlager :", 8, LagerMoney(s, 8, s.OwnFixedCost)},
-        {"Variable Stückkosten Eigenlager :", 7, LagerFmt("%8.2m", s.OwnUnitCost)},
-        {"Fixkosten Fremdlager :", 6, LagerMoney(s, 8, s.OutsideFixedCost)},
-        {"Variable Stückkosten Fremdlager :", 5, LagerFmt("%8.2m", s.OutsideUnitCost)},
-        {"Erwartete Lagermenge :", 4, LagerFmt("%8.0f", s.ExpectedQty) + pieces},
+        {"Fixkosten Eigenlager :", 8, LagerTyped(s, 8, s.OwnFixedCost)},
+        {"Variable Stückkosten Eigenlager :", 7, rtl::TypedFigureText(s.OwnUnitCost, 2, 'm', 8)},
+        {"Fixkosten Fremdlager :", 6, LagerTyped(s, 8, s.OutsideFixedCost)},
+        {"Variable Stückkosten Fremdlager :", 5,
+         rtl::TypedFigureText(s.OutsideUnitCost, 2, 'm', 8)},
+        {"Erwartete Lagermenge :", 4, rtl::TypedFigureText(s.ExpectedQty, 0, 'f', 8) + pieces},
     };
     d.text(QStringLiteral("EIGENLAGERUNG/FREMDLAGER"), -10, 10);
     out.PrintList << QStringLiteral("EIGENLAGERUNG/FREMDLAGER") << QStringLiteral("@");
@@ -174,7 +186,8 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
     c.yMin = -3;
     c.yMax = 8;
     const QString heading = QStringLiteral("KOSTENVERGLEICH BEI EINER GEPLANTEN LAGERMENGE");
-    const QString of = QStringLiteral("VON ") + LagerFmt("%10.0f", s.ExpectedQty) + pieces;
+    const QString of =
+        QStringLiteral("VON ") + rtl::TypedFigureText(s.ExpectedQty, 0, 'f', 10) + pieces;
     c.text(heading, -10, 8);
     c.text(of, -10, 7);
     out.PrintList << QStringLiteral(" ") << QStringLiteral("@") << heading << of
@@ -190,7 +203,7 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         c.text(QString::fromUtf8(b.title), -10, b.y);
         out.PrintList << QString::fromUtf8(b.title) << QStringLiteral("@");
         const double variable = s.ExpectedQty * b.unit;
-        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerMoney(s, 13, b.fixed)},
+        const Line lines[3] = {{"Fixkosten :   ", b.y - 1, LagerTyped(s, 13, b.fixed)},
                                {"Variable Kosten :", b.y - 2, LagerMoney(s, 13, variable)},
                                {"Gesamtkosten :", b.y - 3, LagerMoney(s, 13, b.fixed + variable)}};
         for (const Line& l : lines) {

@@ -364,12 +364,14 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
             target = value;
             return true;
         };
+        // A minimum quantity is whole pieces: one with decimals is
+        // refused, never cut silently.
         auto readQty = [&](OptField f, double& target) {
-            if (!read(f, value)) {
+            if (!read(f, value) || value != std::trunc(value)) {
                 fail(discountMessage, f);
                 return false;
             }
-            target = std::trunc(value);
+            target = value;
             return true;
         };
         [&] {

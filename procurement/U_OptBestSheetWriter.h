@@ -7,6 +7,7 @@
 #include "procurement/U_OptBestSheets.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,17 @@ inline constexpr double kTotalBound = 999999999999.5;
 inline QString Value(const char* pattern, double value, const QString& suffix = QString())
 {
     return rtl::Format(QString::fromLatin1(pattern), {value}) + suffix;
+}
+
+// A typed figure as typed: the pattern's width and kind, at least its
+// decimals and up to four ("%12.2m" shows a typed 9,875 as "9,875 €").
+inline QString Typed(const char* pattern, double value)
+{
+    const QString p = QString::fromLatin1(pattern);
+    const qsizetype dot = p.indexOf(u'.');
+    const int width = p.mid(1, dot - 1).toInt();
+    const int decimals = p.mid(dot + 1, p.size() - dot - 2).toInt();
+    return rtl::TypedFigureText(value, decimals, p.back().toLatin1(), width);
 }
 
 // A purchase amount: whole euros only where it is whole.

@@ -10,9 +10,9 @@ namespace {
 void SheetBasicInputs(Writer& w, const OptBestState& s, QStringList& list)
 {
     w.line(QStringLiteral("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), 10,
-           Value("%12.0f", s.OptDemand), &list);
-    w.line(QStringLiteral("Fixe Kosten je Bestellung"), 9, Value("%12.2m", s.OptFixCost), &list);
-    w.line(QStringLiteral("Einstandspreis je Mengeneinheit"), 8, Value("%12.2m", s.OptPrice),
+           Typed("%12.0f", s.OptDemand), &list);
+    w.line(QStringLiteral("Fixe Kosten je Bestellung"), 9, Typed("%12.2m", s.OptFixCost), &list);
+    w.line(QStringLiteral("Einstandspreis je Mengeneinheit"), 8, Typed("%12.2m", s.OptPrice),
            &list);
 }
 
@@ -29,7 +29,7 @@ void SheetModel1(OptBestState& s, const QString& gridTitle, OptSheets& r)
     QStringList& list = r.printList1;
     list << gridTitle << QStringLiteral("@");
     SheetBasicInputs(w, s, list);
-    w.line(QStringLiteral("Lagerkostensatz je Periode (%)"), 7, Value("%12.2f", s.OptHoldRate),
+    w.line(QStringLiteral("Lagerkostensatz je Periode (%)"), 7, Typed("%12.2f", s.OptHoldRate),
            &list);
     list << QString() << QString();
     w.line(QStringLiteral("OPTIMALE BESTELLMENGE :"), 5,
@@ -53,10 +53,10 @@ void SheetModel2(OptBestState& s, OptSheets& r)
     Writer w{r.base};
     QStringList& l1 = r.printList1;
     SheetBasicInputs(w, s, l1);
-    w.line(QStringLiteral("Lagerkostensatz je Periode (%)"), 7, Value("%12.2f", s.OptHoldRate),
+    w.line(QStringLiteral("Lagerkostensatz je Periode (%)"), 7, Typed("%12.2f", s.OptHoldRate),
            &l1);
     w.line(QStringLiteral("Kapazitätsgrenze des Eigenlagers (Stück):"), 6,
-           Value("%12.0f", s.OptCapacity), &l1);
+           Typed("%12.0f", s.OptCapacity), &l1);
     const bool fits = s.OptCapacity >= s.EoqQty;
     const QString first =
         fits ? QStringLiteral(
@@ -106,7 +106,7 @@ void SheetModel2(OptBestState& s, OptSheets& r)
     const QString with = QStringLiteral("     mit Kapazitätsbeschränkung ");
     o.text(with, -13, 4);
     l2 << with << QStringLiteral("@");
-    o.line(qtyLabel, 3, Value("%12.2f", s.OptCapacity), &l2);
+    o.line(qtyLabel, 3, Typed("%12.2f", s.OptCapacity), &l2);
     o.line(costLabel, 2, Value("%12.2m", s.Model2CapCost), &l2);
     o.line(ordersLabel, 1, Value("%12.2f", s.Model2CapOrders), &l2);
     const bool any = s.OptCapacity > 0;
@@ -131,15 +131,15 @@ void SheetModel3(OptBestState& s, OptSheets& r)
             l1 << QString();
     };
     input(QStringLiteral("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), 10,
-          Value("%12.0f", s.OptDemand));
-    input(QStringLiteral("Fixe Kosten je Bestellung"), 9, Value("%12.2m", s.OptFixCost));
-    input(QStringLiteral("Einstandspreis je Mengeneinheit"), 8, Value("%12.2m", s.OptPrice));
+          Typed("%12.0f", s.OptDemand));
+    input(QStringLiteral("Fixe Kosten je Bestellung"), 9, Typed("%12.2m", s.OptFixCost));
+    input(QStringLiteral("Einstandspreis je Mengeneinheit"), 8, Typed("%12.2m", s.OptPrice));
     input(QStringLiteral("Lagerkostensatz für das Eigenlager je Periode (%)"), 7,
-          Value("%12.2f", s.OptHoldRate));
+          Typed("%12.2f", s.OptHoldRate));
     input(QStringLiteral("Lagerkostensatz für das Fremdlager je Periode (%)"), 6,
-          Value("%12.2f", s.OptOutsideRate));
+          Typed("%12.2f", s.OptOutsideRate));
     input(QStringLiteral("Kapazitätsgrenze des Eigenlagers (Stück):"), 5,
-          Value("%12.0f", s.OptCapacity));
+          Typed("%12.0f", s.OptCapacity));
     const QString first =
         fits ? QStringLiteral(
                    "Die Kapazität des Eigenlagers ist größer als die optimale Bestellmenge.")

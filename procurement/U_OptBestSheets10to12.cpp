@@ -26,11 +26,11 @@ void SheetModel10(OptBestState& s, OptSheets& r)
     Sheet1012Lines input{w, r.printList1, {}};
     const PriceLine price = DiscountPriceLine(s);
     input(Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), 10,
-          Value("%15.0n", s.OptDemand));
-    input(Utf8("Fixe Kosten je Bestellung :"), 9, Value("%15.2m", s.OptFixCost));
-    input(price.label, 8, Value("%15.2m", price.price));
-    input(Utf8("Lagerkostensatz je Periode (%):"), 7, Value("%15.2n", s.OptHoldRate));
-    input(Utf8("Verzugskostensatz je Periode (%):"), 6, Value("%15.2n", s.OptBackorderRate));
+          Typed("%15.0n", s.OptDemand));
+    input(Utf8("Fixe Kosten je Bestellung :"), 9, Typed("%15.2m", s.OptFixCost));
+    input(price.label, 8, Typed("%15.2m", price.price));
+    input(Utf8("Lagerkostensatz je Periode (%):"), 7, Typed("%15.2n", s.OptHoldRate));
+    input(Utf8("Verzugskostensatz je Periode (%):"), 6, Typed("%15.2n", s.OptBackorderRate));
 
     r.writesList2 = true;
     Range(r.optimum, 15, 0, 10);
@@ -58,11 +58,11 @@ void SheetModel11(OptBestState& s, OptSheets& r)
     Sheet1012Lines input{w, r.printList1, {binding ? QStringList{blank} : QStringList{}}};
     const PriceLine price = DiscountPriceLine(s);
     input(Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), 10,
-          Value("%16.0n", s.OptDemand));
-    input(Utf8("Fixe Kosten je Bestellung :"), 9, Value("%16.2m", s.OptFixCost));
-    input(price.label, 8, Value("%16.2m", price.price));
-    input(Utf8("Lagerkostensatz je Periode (%) :"), 7, Value("%16.2n", s.OptHoldRate));
-    input(Utf8("Verzugskostensatz je Periode (%) :"), 6, Value("%16.2n", s.OptBackorderRate));
+          Typed("%16.0n", s.OptDemand));
+    input(Utf8("Fixe Kosten je Bestellung :"), 9, Typed("%16.2m", s.OptFixCost));
+    input(price.label, 8, Typed("%16.2m", price.price));
+    input(Utf8("Lagerkostensatz je Periode (%) :"), 7, Typed("%16.2n", s.OptHoldRate));
+    input(Utf8("Verzugskostensatz je Periode (%) :"), 6, Typed("%16.2n", s.OptBackorderRate));
     input(Utf8("Lagerkapazität (Stück):"), 5, Value("%16.2n", C));
 
     QStringList& l1 = r.printList1;
@@ -130,21 +130,20 @@ void SheetModel11(OptBestState& s, OptSheets& r)
     row("GESAMTKOSTEN :", 0, "%16.2m", s.OptTotal, s.CapOptTotal);
 }
 
-void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list,
-                       const QStringList& pad)
+void Model12InputLines(Writer& w, const OptBestState& s, QStringList& list, const QStringList& pad)
 {
     Sheet1012Lines input{w, list, pad};
     const PriceLine price = DiscountPriceLine(s);
     input(Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf) :"), 10,
-          Value("%12.0n", s.OptDemand));
-    input(Utf8("Fixe Kosten je Bestellung :"), 9, Value("%12.2m", s.OptFixCost));
-    input(price.label, 8, Value("%12.2m", price.price));
+          Typed("%12.0n", s.OptDemand));
+    input(Utf8("Fixe Kosten je Bestellung :"), 9, Typed("%12.2m", s.OptFixCost));
+    input(price.label, 8, Typed("%12.2m", price.price));
     input(Utf8("Lagerkostensatz für das Eigenlager je Periode (%) :"), 7,
-          Value("%12.2n", s.OptHoldRate));
+          Typed("%12.2n", s.OptHoldRate));
     input(Utf8("Lagerkostensatz für das Fremdlager je Periode (%) :"), 6,
-          Value("%12.2n", s.OptOutsideRate));
-    input(Utf8("Verzugskostensatz je Periode (%):"), 5, Value("%12.2n", s.OptBackorderRate));
-    input(Utf8("Kapazitätsgrenze des Eigenlagers (Stück) :"), 4, Value("%12.2n", s.OptCapacity));
+          Typed("%12.2n", s.OptOutsideRate));
+    input(Utf8("Verzugskostensatz je Periode (%):"), 5, Typed("%12.2n", s.OptBackorderRate));
+    input(Utf8("Kapazitätsgrenze des Eigenlagers (Stück) :"), 4, Typed("%12.2n", s.OptCapacity));
 }
 
 void SheetModel12(OptBestState& s, const QString& currencyLabel, OptSheets& r)

@@ -28,10 +28,10 @@ void Sheet56Inputs(Writer& w, const OptBestState& s, QList<QStringList>& rows)
         w.line(Utf8(label), y, value);
         rows.append({Utf8(label), value});
     };
-    line("Beschaffungsmenge je Periode (z.B. Jahresbedarf):", 10, Value("%12.0f", s.OptDemand));
-    line("Fixe Kosten je Bestellung :", 9, Value("%12.2m", s.OptFixCost));
-    line("Einstandspreis je Mengeneinheit :", 8, Value("%12.2m", s.OptPrice));
-    line("Lagerkostensatz je Periode (%) :", 7, Value("%12.2f", s.OptHoldRate));
+    line("Beschaffungsmenge je Periode (z.B. Jahresbedarf):", 10, Typed("%12.0f", s.OptDemand));
+    line("Fixe Kosten je Bestellung :", 9, Typed("%12.2m", s.OptFixCost));
+    line("Einstandspreis je Mengeneinheit :", 8, Typed("%12.2m", s.OptPrice));
+    line("Lagerkostensatz je Periode (%) :", 7, Typed("%12.2f", s.OptHoldRate));
 }
 
 // The optimum's quantity, stock, shortage and service level on rows 10 … 7;
@@ -55,17 +55,17 @@ void SheetModel4(OptBestState& s, const QString& currencyLabel, OptSheets& r)
     Writer w{r.base};
     QStringList& l1 = r.printList1;
     w.line(QStringLiteral("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), 10,
-           Value("%12.0f", s.OptDemand), &l1);
+           Typed("%12.0f", s.OptDemand), &l1);
     w.line(QStringLiteral("Fixe Kosten je Bestellung (") + currencyLabel +
                QStringLiteral(")                    :"),
-           9, Value("%12.2m", s.OptFixCost), &l1);
+           9, Typed("%12.2m", s.OptFixCost), &l1);
     w.line(QStringLiteral("Einstandspreis je Mengeneinheit (") + currencyLabel +
                QStringLiteral(")              :"),
-           8, Value("%12.2m", s.OptPrice), &l1);
+           8, Typed("%12.2m", s.OptPrice), &l1);
     w.line(QStringLiteral("Lagerkostensatz je Periode (%)                    :"), 7,
-           Value("%12.2f", s.OptHoldRate), &l1);
+           Typed("%12.2f", s.OptHoldRate), &l1);
     w.line(QStringLiteral("Verzugskostensatz je Periode (%)                  :"), 6,
-           Value("%12.2f", s.OptBackorderRate), &l1);
+           Typed("%12.2f", s.OptBackorderRate), &l1);
 
     Range(r.optimum, 15, 1, 10);
     Writer o{r.optimum, 3, 11};
@@ -96,8 +96,8 @@ void SheetModel5(OptBestState& s, OptSheets& r)
         w.line(Utf8(label), y, value);
         inputs.append({Utf8(label), value});
     };
-    input("Verzugskostensatz je Periode (%) :", 6, Value("%12.2f", s.OptBackorderRate));
-    input("Lagerkapazität (Stück): ", 5, Value("%12.2f", s.OptCapacity));
+    input("Verzugskostensatz je Periode (%) :", 6, Typed("%12.2f", s.OptBackorderRate));
+    input("Lagerkapazität (Stück): ", 5, Typed("%12.2f", s.OptCapacity));
     const Sentences46 sentences =
         binding
             ? Sentences46{kSheet46Smaller, QStringLiteral("Der optimale Lagerhöchstbestand "
@@ -168,8 +168,8 @@ void SheetModel6(OptBestState& s, OptSheets& r)
         inputs.append({Utf8(label), value});
     };
     input("Lagerkostensatz für das Fremdlager je Periode (%) :", 6,
-          Value("%12.2f", s.OptOutsideRate));
-    input("Verzugskostensatz je Periode (%) :", 5, Value("%12.2f", s.OptBackorderRate));
+          Typed("%12.2f", s.OptOutsideRate));
+    input("Verzugskostensatz je Periode (%) :", 5, Typed("%12.2f", s.OptBackorderRate));
     input("Lagerkapazität (Stück): ", 4, Value("%12.2f", C));
     const Sentences46 sentences =
         binding ? Sentences46{QStringLiteral("Die Kapazität des Eigenlagers ist kleiner als der "

@@ -38,9 +38,9 @@ void Sheet79Head(Writer& w, const OptBestState& s, QList<QStringList>& rows,
 {
     const PriceLine price = DiscountPriceLine(s);
     const std::pair<QString, QString> lines[] = {
-        {Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), Value("%12.0f", s.OptDemand)},
-        {fixLabel, Value("%12.2m", s.OptFixCost)},
-        {price.label, Value("%12.2m", price.price)},
+        {Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), Typed("%12.0f", s.OptDemand)},
+        {fixLabel, Typed("%12.2m", s.OptFixCost)},
+        {price.label, Typed("%12.2m", price.price)},
     };
     double y = 10;
     for (const auto& [label, value] : lines) {
@@ -75,8 +75,8 @@ void SheetModel7(OptBestState& s, OptSheets& r)
     Writer w{r.base, 5, 10};
     QList<QStringList> inputs;
     Sheet79Head(w, s, inputs, Utf8("Fixe Kosten je Bestellung :"));
-    w.line(Utf8("Lagerkostensatz je Periode (%) :"), 7, Value("%12.2f", s.OptHoldRate));
-    inputs.append({Utf8("Lagerkostensatz je Periode (%) :"), Value("%12.2f", s.OptHoldRate)});
+    w.line(Utf8("Lagerkostensatz je Periode (%) :"), 7, Typed("%12.2f", s.OptHoldRate));
+    inputs.append({Utf8("Lagerkostensatz je Periode (%) :"), Typed("%12.2f", s.OptHoldRate)});
     Sheet79Append(r.printList1, inputs, {});
 
     r.writesList2 = true;
@@ -100,7 +100,7 @@ void SheetModel8(OptBestState& s, OptSheets& r)
         w.line(label, y, value);
         inputs.append({label, value});
     };
-    input(Utf8("Lagerkostensatz je Periode (%) :"), 7, Value("%12.2f", s.OptHoldRate));
+    input(Utf8("Lagerkostensatz je Periode (%) :"), 7, Typed("%12.2f", s.OptHoldRate));
     input(Utf8("Kapazitätsgrenze des Eigenlagers (Stück):"), 6, Value("%12.2f", C));
 
     QStringList& l1 = r.printList1;
@@ -195,9 +195,9 @@ void SheetModel9(OptBestState& s, OptSheets& r)
     QList<QStringList> sheetRows;
     Sheet79Head(w, s, sheetRows, Utf8("Fixe Kosten je Bestellung :"));
     w.line(Utf8("Lagerkostensatz für das Eigenlager je Periode (%) :"), 7,
-           Value("%12.2n", s.OptHoldRate));
+           Typed("%12.2n", s.OptHoldRate));
     w.line(Utf8("Lagerkostensatz für das Fremdlager je Periode (%) :"), 6,
-           Value("%12.2n", s.OptOutsideRate));
+           Typed("%12.2n", s.OptOutsideRate));
     w.line(Utf8("Kapazitätsgrenze des Eigenlagers (Stück):"), 5, Value("%12.0n", C));
     const QString first =
         binding ? Utf8("Die Kapazität des Eigenlagers ist kleiner als die optimale Bestellmenge.")
@@ -211,12 +211,12 @@ void SheetModel9(OptBestState& s, OptSheets& r)
     // The list's inputs have labels and patterns of their own.
     const PriceLine price = DiscountPriceLine(s);
     const QList<QStringList> inputs = {
-        {Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), Value("%12.0f", s.OptDemand)},
-        {Utf8("Fixe Kosten je Bestellung"), Value("%12.2m", s.OptFixCost)},
-        {price.label, Value("%12.2m", price.price)},
-        {Utf8("Lagerkostensatz für das Eigenlager je Periode (%)"), Value("%12.2f", s.OptHoldRate)},
+        {Utf8("Beschaffungsmenge je Periode (z.B. Jahresbedarf)  :"), Typed("%12.0f", s.OptDemand)},
+        {Utf8("Fixe Kosten je Bestellung"), Typed("%12.2m", s.OptFixCost)},
+        {price.label, Typed("%12.2m", price.price)},
+        {Utf8("Lagerkostensatz für das Eigenlager je Periode (%)"), Typed("%12.2f", s.OptHoldRate)},
         {Utf8("Lagerkostensatz für das Fremdlager je Periode (%)"),
-         Value("%12.2f", s.OptOutsideRate)},
+         Typed("%12.2f", s.OptOutsideRate)},
         {Utf8("Kapazitätsgrenze des Eigenlagers (Stück):"), Value("%12.0f", C)},
     };
     QStringList& l1 = r.printList1;

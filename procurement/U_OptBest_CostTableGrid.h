@@ -21,6 +21,14 @@ inline QString CellText(const char* pattern, double value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
+// A service level worked out as stock * 100 / q carries the noise of the
+// roots it came from (75,00000000000001): the rows take the level the
+// typed figures give, so that a half cent of a row is decided on its value.
+inline double ExactLevel(double percent)
+{
+    return rtl::AsShown(percent, 10);
+}
+
 // Collects the rows of one table; the grid grows to every row written.
 class CostTableGrid {
 public:

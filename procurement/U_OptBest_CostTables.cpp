@@ -190,7 +190,7 @@ CostTableShortageRow CostTableShortageAt(const OptBestState& s, double q, double
 class CostTableShortagePass {
 public:
     CostTableShortagePass(OptBestState& s, int model, double level)
-        : s_(s), model_(model), level_(level), base_(level)
+        : s_(s), model_(model), level_(optcost::ExactLevel(level)), base_(level_)
     {}
 
     OptCostTable table;
@@ -205,7 +205,7 @@ public:
     void put(int i, const CostTableShortageRow& r)
     {
         if (r.q != 0)
-            level_ = r.level;
+            level_ = optcost::ExactLevel(r.level);
         const double total = r.sum() + s_.OptPurchaseCost;
         const int k = i - 1;
         // A sample whose stock the store cannot hold has no cost to draw.

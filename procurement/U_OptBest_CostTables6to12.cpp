@@ -120,7 +120,7 @@ const Table6to12Rules kTable6to12Members[] = {
      10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, true, true, Tbl6Bound::QtyShortageWideSum,
      true, false, "%10.2f", "%17.2m"},
     {11, Tbl6Costs::ShortageDiscount, Tbl6Layout::ShortageDiscount, 13, Table6to12CapOptQty,
-     nullptr, false, 10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, true, true,
+     nullptr, false, 10, false, Tbl6OptRow::UnlessLevelGiven, 11, false, false, true,
      Tbl6Bound::QtyShortageWideSum, true, false, "%10.2f", "%17.2m"},
     {12, Tbl6Costs::Model12, Tbl6Layout::ShortageDiscount, 12, Table6to12OutOptQty,
      Table6to12Model12AtCapacity, false, 10, true, Tbl6OptRow::None, 11, false, false, false,
@@ -148,7 +148,7 @@ struct Table6to12Row {
 class Table6to12Pass {
 public:
     Table6to12Pass(OptBestState& s, const Table6to12Rules& m, double level)
-        : s_(s), m_(m), level_(level), levelBelow_(level)
+        : s_(s), m_(m), level_(optcost::ExactLevel(level)), levelBelow_(level_)
     {}
 
     OptCostTable run()
@@ -335,7 +335,7 @@ private:
         r.backorder = r.shortage * r.shortage / (2 * q) * lV;
         if (m_.costs != Tbl6Costs::Shortage6) {
             r.holding = S * S / (2 * q) * lE;
-            level_ = S * 100 / q;
+            level_ = optcost::ExactLevel(S * 100 / q);
         } else if (s_.OptCapacity >= s_.EoqStock) {
             r.holding = lE * s_.EoqStock * s_.EoqStock / (2 * s_.EoqQty);
         } else {
@@ -581,14 +581,22 @@ private:
             if (beyondStore(r))
                 break;
             write(++i, r);
-            advance(s_.TableStep, m_.skipOptimumInRows);
+            s_.TableQty += s_.TableStep;
         }
-        if (m_.optimumRow == Tbl6OptRow::Always ||
-            (m_.optimumRow == Tbl6OptRow::UnlessLevelGiven && !s_.ServiceLevelGiven)) {
+        const bool optimumRow =
+            m_.optimumRow == Tbl6OptRow::Always ||
+            (m_.optimumRow == Tbl6OptRow::UnlessLevelGiven && !s_.ServiceLevelGiven);
+        if (optimumRow) {
             const Table6to12Row r = optimumCosts();
             write(++i, r);
             keepOptimumPoint(r);
         }
+        // An optimum with its own row is not listed again; model 11 at a
+        // level given lists its quantity as any other the store holds (it
+        // may be the cheapest of them).
+        const bool skipOptimum = m_.skipOptimumInRows || optimumRow;
+        if (skipOptimum && s_.TableQty == opt_)
+            s_.TableQty += s_.TableStep;
         if (m_.noRowsAboveAtCapacity && atCapacity_) {
             CostTableGrid(table_).endWith(i);
             return;
@@ -600,7 +608,7 @@ private:
                 return;
             }
             write(++i, r);
-            advance(s_.TableStep, m_.skipOptimumInRows);
+            advance(s_.TableStep, skipOptimum);
             if (beyondBound(r, s_.TableQty)) {
                 table_.message =
                     m_.messageWithoutBlank

@@ -4,6 +4,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 #include <cstdint>
@@ -149,7 +150,8 @@ KostenGridTable MaterialListTable(const QList<TMaterialSatz>& materials)
     for (int no = 1; no <= materials.size(); ++no) {
         const TMaterialSatz& m = materials[no - 1];
         g.rows.append({rtl::Format(QStringLiteral("%2d"), {no}), m.Materialart,
-                       MaterialFmt("%14.0n", m.Verbrauch), MaterialFmt("%14.2m", m.Bezugspreis),
+                       MaterialFmt("%14.0n", m.Verbrauch),
+                       rtl::TypedFigureText(m.Bezugspreis, 2, 'm', 14),
                        MaterialFmt("%18.2m", m.Verbrauchswert)});
     }
     return g;

@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "rtl/Random.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,17 +127,16 @@ DispoCheck ReadDispo1Input(DispoState& s, const std::array<QString, 8>& text)
 
 DispoCheck ReadDispo2Input(DispoState& s, const std::array<QString, 8>& text)
 {
+    // A count out of its range is named as a count that is no number is.
     int m = 0, n = 0;
-    if (!DispoPeriods(text[0], true, m))
+    if (!DispoPeriods(text[0], true, m) || m < 1 || m > DispoMaxPeriods)
         return DispoFail("Die Zahl der Vergangenheitswerte muß eine Zahl\nzwischen 1 und 12 "
                          "sein\nBitte kontrollieren",
                          0);
-    if (!DispoPeriods(text[1], true, n))
+    if (!DispoPeriods(text[1], true, n) || n < 1 || n > DispoMaxPeriods)
         return DispoFail("Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 "
                          "sein\nBitte kontrollieren",
                          1);
-    if (m < 1 || m > DispoMaxPeriods || n < 1 || n > DispoMaxPeriods)
-        return DispoFail("Die Zahl der Perioden ist falsch gewählt !\n Bitte korrigieren !", 0);
     double k = 0, v = 0, h = 0;
     if (!DispoAmount(text[2], k))
         return DispoFail("Eingabefehler bei den fixen Kosten\nBitte kontrollieren", 2);
@@ -568,7 +568,6 @@ DispoSummary ShowDispo2Verdict(DispoState& s)
     const double k = s.Dispo2FixCost;
     const double cf = s.ComputerOrderCount * k, uf = s.UserOrderCount * k;
     const double of = s.ExPostOptimum.OrderCount * k, ot = s.ExPostOptimum.Total, oh = ot - of;
-    auto m12 = [](double v) { return DispoFmt("%12.2m", v); };
     auto m10 = [](double v) { return DispoFmt("%10.2m", v); };
 
     DispoSummary sum;
@@ -576,9 +575,11 @@ DispoSummary ShowDispo2Verdict(DispoState& s)
     sum.yMin = -21;
     sum.yMax = 10;
     QList<DispoSheetLine>& l = sum.lines;
-    l = {{QStringLiteral("Fixe Kosten je Bestellung :"), 8, m12(k)},
-         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7, m12(s.DispoHoldingCost)},
-         {QStringLiteral("Verzugskosten je Stück und Periode :"), 6, m12(s.ShortageCost)}};
+    // The typed costs as typed.
+    auto typed = [](double v) { return rtl::TypedFigureText(v, 2, 'm', 12); };
+    l = {{QStringLiteral("Fixe Kosten je Bestellung :"), 8, typed(k)},
+         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7, typed(s.DispoHoldingCost)},
+         {QStringLiteral("Verzugskosten je Stück und Periode :"), 6, typed(s.ShortageCost)}};
     QStringList verdict;
     if (s.UserTotal >= s.ComputerTotal) {
         verdict = {QStringLiteral(

@@ -284,8 +284,10 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     choose(3);
     enter(QStringLiteral("Öl"), QStringLiteral("1,5"), QStringLiteral("2"));
     form->BitBtnSatzEnde->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(script.last().text,
+              "Verbrauch pro Periode (Stück):\nFehler bei der Eingabe.\nBitte korrigieren!");
     EXPECT_EQ(Focused(), form->Edit2Satz);
+    EXPECT_EQ(form->Edit2Satz->selectedText(), "1,5");
     EXPECT_TRUE(records("lager.abc").isEmpty());
     enter(QStringLiteral("Öl"), QStringLiteral(" "), QStringLiteral("2,5"));
     form->BitBtnSatzOk->Click();
@@ -306,6 +308,8 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     choose(5);
     EXPECT_EQ(script.last().text, "Satznummer 0 nicht gefunden.");
     EXPECT_TRUE(form->PanelABCEin->isVisible());
+    // The keys are back on the choice.
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC);
     EXPECT_FALSE(form->PanelSatz->isVisible());
 
     // Delete: 21 is asked again, 3 is not there, 1 goes.
@@ -353,7 +357,11 @@ TEST_F(BeschAbcForm, NegativeFiguresAreRefusedInTheRecordPanel)
         enter(QStringLiteral("M1"), QString::fromLatin1(c.consumption),
               QString::fromLatin1(c.price));
         form->BitBtnSatzEnde->Click();
-        EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+        EXPECT_EQ(script.last().text,
+                  (c.focus == &TFormBeschaffung::Edit2Satz
+                       ? QStringLiteral("Verbrauch pro Periode (Stück):\n")
+                       : QStringLiteral("Bezugspreis je Stück (€):\n")) +
+                      QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
         EXPECT_TRUE(form->PanelSatz->isVisible());
         EXPECT_EQ(Focused(), form->*c.focus);
         EXPECT_EQ(testsupport::ReadAll(path("lager.abc")), before);
@@ -398,7 +406,8 @@ TEST_F(BeschAbcForm, RecordEntryRefusesFiguresThePanelCannotHold)
     // Letters stay an input error, not a figure too large.
     enter(QStringLiteral("Öl"), QStringLiteral("12345678901234567x"), QStringLiteral("2"));
     form->BitBtnSatzOk->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(script.last().text,
+              "Verbrauch pro Periode (Stück):\nFehler bei der Eingabe.\nBitte korrigieren!");
 
     enter(QStringLiteral("Öl"), QStringLiteral("2147483647"), QStringLiteral("4,65"));
     form->BitBtnSatzOk->Click();
@@ -552,6 +561,33 @@ TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
     choose(0);
     EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
     EXPECT_EQ(Besch.Abc.MaterialFileName, path("leer.abc"));
+}
+
+}  // namespace
+
+namespace {
+
+// A record number the file does not hold, or "Abbruch" of a record, gives
+// the keys back to the choice of the next action.
+TEST_F(BeschAbcForm, NoRecordGivesTheKeysBackToTheChoice)
+{
+    WriteMaterialFile(path("lager.abc"), {TMaterialSatz{0, QStringLiteral("Holz"), 20, 2, 10}});
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    choose(2);
+    script.input(QStringLiteral("15"));
+    choose(5);
+    EXPECT_EQ(script.last().text, "Satznummer 15 nicht gefunden.");
+    processEvents();
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC)
+        << (Focused() ? Focused()->objectName().toStdString() : "none");
+
+    choose(3);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    form->BitBtnESC->Click();
+    processEvents();
+    EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC)
+        << (Focused() ? Focused()->objectName().toStdString() : "none");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(AngebotForm, TwoOffersComparedPrintedAndExported)
     EXPECT_EQ(Focused(), form->AngebotEdit(1));
     typeOffer({"12,5", "15,6", "5", "10", "2", "56", "23,89"});
     form->BitBtnAngebotEinEnde->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe!\nBitte überprüfen!");
+    EXPECT_EQ(script.last().text,
+              "Bestellmenge (Stück):\nFehler bei der Eingabe!\nBitte überprüfen!");
     EXPECT_TRUE(form->PanelAngebotEin->Visible());
     EXPECT_FALSE(Besch.Angebot.OfferEntered[1]);
     form->AngebotEdit(1)->SetText(QStringLiteral("1000"));
@@ -139,7 +140,8 @@ TEST_F(AngebotForm, TypedFiguresStayWithTheirOfferOnEveryMove)
     // A bad field: the entry stays on offer 2 with what was typed.
     form->AngebotEdit(2)->SetText(QStringLiteral("x"));
     form->BitBtnAngebotEin3->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe!\nBitte überprüfen!"});
+    EXPECT_EQ(script.texts(),
+              QStringList{"Listenpreis:\nFehler bei der Eingabe!\nBitte überprüfen!"});
     EXPECT_EQ(Besch.Angebot.CurrentOffer, 2);
     EXPECT_EQ(form->AngebotEdit(2)->Text(), "x");
     EXPECT_EQ(Focused(), form->AngebotEdit(2));

@@ -306,3 +306,35 @@ TEST_F(BeschBestellForm, StorageChartLinesStayInsideTheChart)
 }
 
 }  // namespace
+
+namespace {
+
+// Shortages run below 0: the axis reaches down to a tick of its own, and
+// the stock line stays inside the plot.
+TEST_F(BeschBestellForm, ShortageReachesATickBelowZero)
+{
+    ui::DialogScript script;
+    form->ButtonBestell->Click();
+    form->RadioGroupBestell->SetItemIndex(0);
+    form->EditBestell1->SetFocus();
+    processEvents();
+    typeFigures({"200", "10", "5", "92,5"});
+    form->BitBtnBestell->Click();
+    ASSERT_EQ(Besch.Bestell.ShortageQty, 15);
+    CreateChartWindow();
+    FormDiagramm->Blatt->Canvas().SetRecording(true);
+    form->BitBtnBestellGrafik->Click();
+    processEvents();
+    ASSERT_EQ(FormDiagramm->ChartNo, 202);
+    FormDiagramm->Blatt->Canvas().ClearRecord();
+    FormDiagramm->resize(FormDiagramm->width() - 10, FormDiagramm->height());
+    processEvents();
+    const ui::TCanvas& chart = FormDiagramm->Blatt->Canvas();
+    EXPECT_NE(chart.FirstText("-18"), nullptr);
+    const TBlatt& sheet = *FormDiagramm->Blatt;
+    for (const ui::CanvasOp& line : testsupport::LinesIn(chart, QColor(Qt::blue)))
+        for (const QPoint p : {line.P1, line.P2})
+            EXPECT_LE(p.y(), sheet.YToPixel(-18) + 1) << p.x() << "," << p.y();
+}
+
+}  // namespace

@@ -77,6 +77,7 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     EXPECT_EQ(form->LabelDispo1Aus1a->Caption(), Money("%12.2m", 100));
     EXPECT_EQ(form->LabelDispo1Aus2a->Caption(), Money("%12.2m", 1));
     EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_EQ(form->PanelBedarfEin->Caption(), "    EINGABE: Bedarfsmengen der Planungsperioden");
     EXPECT_FALSE(form->BitBtnStFelder->Visible());
     EXPECT_EQ(form->findChild<TLabel*>(QStringLiteral("la_3"))->Caption(),
               "Bedarfsmenge Periode Nr. 3");
@@ -104,12 +105,13 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
     const QRect cell = form->StringGrid->CellRect(3, 1);
     EXPECT_EQ(Field(1)->mapTo(form, QPoint()).y(),
               form->StringGrid->viewport()->mapTo(form, cell.topLeft()).y());
-    // Leaving a field with the mouse takes nothing.
+    // Leaving a field checks it as Enter does: refused, the keys come back.
     Field(1)->setText(QStringLiteral("5"));
     form->BitBtnDispo1Neu->SetFocus();
-    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, "Bestellmenge Periode Nr. 1:\n"
+                                  "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !");
     EXPECT_EQ(Cell(3, 1), "");
-    Field(1)->SetFocus();
+    EXPECT_EQ(Focused(), Field(1));
     struct Refused {
         const char* text;
         const char* message;
@@ -118,7 +120,8 @@ TEST_F(DispoForm, Dispo1TypedDemandsOrdersTableSummaryAndPrint)
          {Refused{"5", "Negativer Lagerbestand ! Bitte Bestellmenge korrigieren !"},
           Refused{"3001", "Maximale Bestellmenge: 3000 Stück ! Bitte korrigieren !"}}) {
         enterInFocused(QString::fromLatin1(r.text));
-        EXPECT_EQ(script.last().text, QString::fromUtf8(r.message));
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Bestellmenge Periode Nr. 1:\n") + QString::fromUtf8(r.message));
         EXPECT_EQ(Focused(), Field(1));
     }
     enterInFocused(QStringLiteral("20"));
@@ -357,14 +360,18 @@ TEST_F(Dispo2Form, SeededGameOrdersTableAndVerdict)
 
     form->BitBtn2STFelder->Click();
     EXPECT_TRUE(form->PanelBedarfEin->Visible());
+    EXPECT_EQ(form->PanelBedarfEin->Caption(), "    EINGABE: Bestellmengen der Planungsperioden");
     EXPECT_EQ(Focused(), Field(1));
     enterInFocused(QStringLiteral("7201"));
-    EXPECT_EQ(script.last().text, "Maximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
+    EXPECT_EQ(
+        script.last().text,
+        "Bestellmenge Periode Nr. 1:\nMaximale Bestellmenge: 7200 Stück ! Bitte korrigieren !");
     EXPECT_EQ(Focused(), Field(1));
     // After a refusal, leaving the field checks it again.
     Field(1)->setText(QStringLiteral("-1"));
     form->BitBtnDispo2Neu->SetFocus();
-    EXPECT_EQ(script.last().text, "Nur ganze Zahlen zwischen 1 und 7200 eingeben");
+    EXPECT_EQ(script.last().text,
+              "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 7200 eingeben");
     EXPECT_EQ(Focused(), Field(1));
 
     // No orders at all: each period's shortage is the demand so far.
@@ -625,13 +632,13 @@ TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
              enterInFocused(QStringLiteral("20"));
              form->BitBtnStFelder->Click();
          },
-         "Nur ganze Zahlen zwischen 1 und 3000 eingeben"},
+         "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 3000 eingeben"},
         {"order, forecast demand",
          [this] {
              evaluateDispo2(20);
              form->BitBtn2STFelder->Click();
          },
-         "Nur ganze Zahlen zwischen 1 und 7200 eingeben"},
+         "Bestellmenge Periode Nr. 1:\nNur ganze Zahlen zwischen 0 und 7200 eingeben"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -647,6 +654,106 @@ TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
         EXPECT_EQ(Besch.Dispo.UserOrder[1], 0);
         form->ButtonDispo->Click();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Tab, Shift+Tab and the arrow keys take a run-time field's figure as Enter
+// does: booked, the next field open, and after the last one the question
+// whether to take the figures over.
+TEST_F(Dispo2Form, RunTimeFieldsTakeTheirFigureWhenLeftByKeys)
+{
+    auto leave = [](int how) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (how == 0)
+            testing_ui::tab();
+        else if (how == 1)
+            testing_ui::pressKey(f, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        else
+            testing_ui::pressKey(f, how == 2 ? Qt::Key_Down : Qt::Key_Up);
+    };
+    auto typeAndLeave = [&](const char* figure, int how) {
+        auto* edit = qobject_cast<QLineEdit*>(Focused());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        testing_ui::type(QString::fromLatin1(figure));
+        leave(how);
+    };
+    ui::DialogScript script;
+    for (int how = 0; how < 4; ++how) {
+        SCOPED_TRACE(how);
+        // Known demand: 120 / 80 / 150 / 95, orders over the grid.
+        evaluateDispo1("4", "150,5", "1");
+        script.clearShown();
+        for (const char* demand : {"120", "80", "150"})
+            typeAndLeave(demand, how);
+        script.yes();
+        typeAndLeave("95", how);
+        EXPECT_EQ(script.texts(), QStringList{"Werte übernehmen?"});
+        form->BitBtnStFelder->Click();
+        ASSERT_EQ(Focused(), Field(1));
+        typeAndLeave("200", how);
+        EXPECT_EQ(Cell(3, 1), "      200");
+        EXPECT_EQ(Focused(), Field(2));
+        typeAndLeave("0", how);
+        typeAndLeave("150", how);
+        script.yes();
+        typeAndLeave("95", how);
+        EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Werte übernehmen?")));
+        EXPECT_TRUE(form->ButtonD1Tab->Visible());
+        script.clearShown();
+
+        // Forecast demand: the past demands by the user, then the orders.
+        script.yes();  // the game played goes
+        startGame(1);
+        const char* inputs[] = {"3", "4", "100", "1", "0", "0", "1000"};
+        for (int f = 0; f <= 6; ++f)
+            form->Dispo2Edit(f)->SetText(QString::fromLatin1(inputs[f]));
+        form->RadioGroupDispo2Zufall->SetItemIndex(0);
+        form->BitBtnDispo2->Click();
+        script.clearShown();
+        typeAndLeave("200", how);
+        typeAndLeave("300", how);
+        script.yes();
+        typeAndLeave("250", how);
+        EXPECT_EQ(script.texts(), QStringList{"Werte übernehmen?"});
+        EXPECT_EQ(Besch.Dispo.Demand[3], 250);
+        form->BitBtn2STFelder->Click();
+        ASSERT_EQ(Focused(), Field(1));
+        typeAndLeave("1000", how);
+        EXPECT_EQ(Cell(4, 2), "     1000");
+        for (const char* order : {"0", "0"})
+            typeAndLeave(order, how);
+        script.yes();
+        typeAndLeave("0", how);
+        EXPECT_EQ(script.texts(), QStringList(2, QStringLiteral("Werte übernehmen?")));
+        EXPECT_EQ(form->BitBtn2STFelder->Caption(), "Optimum");
+        script.yes();  // the game typed goes with the next start
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A refused count is named, keeps the keys, and the rules stay beside it.
+TEST_F(Dispo2Form, RefusedCountKeepsTheRulesOnScreen)
+{
+    ui::DialogScript script;
+    startGame(1);
+    ASSERT_TRUE(form->Memo->Visible());
+    const char* inputs[] = {"3", "13", "100", "1", "0", "0", "1000"};
+    for (int f = 0; f <= 6; ++f)
+        form->Dispo2Edit(f)->SetText(QString::fromLatin1(inputs[f]));
+    form->BitBtnDispo2->Click();
+    EXPECT_EQ(script.last().text, "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 "
+                                  "sein\nBitte kontrollieren");
+    EXPECT_EQ(Focused(), form->Dispo2Edit(1));
+    EXPECT_TRUE(form->Memo->Visible());
+    EXPECT_TRUE(form->PanelDispo2Ein->Visible());
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ protected:
         script.yes();
         testing_ui::enter();
         EXPECT_EQ(Edit(3)->Text(), "200,00");
-        // The computed average is not offered for typing over: the keys go on
-        // to the Wareneinsatz.
-        EXPECT_EQ(Focused(), Edit(4));
+        // The keys go to the average the stocks gave, its text selected.
+        EXPECT_EQ(Focused(), Edit(3));
+        EXPECT_EQ(Edit(3)->selectedText(), "200,00");
         EXPECT_EQ(Edit(7)->Text(), "300");
         EXPECT_FALSE(RunTimeEdit(1)->Visible());
         form->BitBtnKennzahlOK->Click();
@@ -143,8 +143,14 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("beispiel.lkz"));
     script.fileName(path);
+    form->BitBtnKennzahlNeu->Click();
+    ASSERT_TRUE(form->BitBtnKennzahlSpeichern->Visible());
+    form->BitBtnKennzahlSpeichern->SetFocus();
     form->BitBtnKennzahlSpeichern->Click();
-    const ui::DialogRecord& save = script.last();
+    // Saved is said, and the next Enter evaluates rather than saves again.
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert!");
+    EXPECT_EQ(Focused(), form->BitBtnKennzahl);
+    const ui::DialogRecord save = script.shown().value(script.shown().size() - 2);
     EXPECT_EQ(save.kind, ui::DialogKind::Save);
     EXPECT_EQ(save.caption, "Lagerkennzahlen");
     EXPECT_EQ(save.initialDir, "/home/lern/quarvel/daten/Beschaffung/Kennzahlen");
@@ -262,9 +268,12 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
         const QString before = Edit(field)->Text();
         Edit(field)->SetText(QStringLiteral("-5000"));
         form->BitBtnKennzahlOK->Click();
-        EXPECT_EQ(script.texts(), QStringList{"Eingabe nicht korrekt.\nBitte überprüfen!"});
+        EXPECT_EQ(script.texts(),
+                  QStringList{form->KennzahlLabel(field)->Caption().trimmed() +
+                              QStringLiteral(":\nEingabe nicht korrekt.\nBitte überprüfen!")});
         EXPECT_TRUE(form->PanelKennzahlPerioden->Visible());
         EXPECT_EQ(Focused(), Edit(field));
+        EXPECT_EQ(Edit(field)->selectedText(), "-5000");
         Edit(field)->SetText(before);
     }
 
@@ -606,6 +615,58 @@ TEST_F(KennzahlForm, EndOfListKeepsTheKeysInTheEntry)
     EXPECT_EQ(Focused(), form->BitBtnKennzahlOK);
 }
 
+// The count box goes on to "Eingabe" by Enter; the end-stock fields take
+// their figure by Tab, Shift+Tab and the arrows as by Enter, the last one
+// with the question whether to take them over.
+TEST_F(KennzahlForm, CountByEnterAndEndStocksLeftByKeys)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    ASSERT_EQ(Focused(), form->SpinEditKennzahl);
+    testing_ui::enter();
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        form->BitBtnKennzahlDaten->Click();
+        Edit(1)->SetText(QStringLiteral("100"));
+        Edit(2)->SetText(QStringLiteral("2"));
+        Edit(4)->SetText(QStringLiteral("1800"));
+        form->BitBtnKennzahlEndBestand->Click();
+        ASSERT_EQ(Focused(), RunTimeEdit(1));
+        script.clearShown();
+        for (const char* stock : {"200", "300"}) {
+            if (QString::fromLatin1(stock) == "300")
+                script.yes();
+            auto* edit = qobject_cast<QLineEdit*>(Focused());
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            testing_ui::type(QString::fromLatin1(stock));
+            if (how == 0)
+                testing_ui::tab();
+            else if (how == 1)
+                testing_ui::pressKey(edit, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+            else
+                testing_ui::pressKey(edit, Qt::Key_Down);
+        }
+        EXPECT_EQ(script.texts(), QStringList{"Werte übernehmen?"});
+        EXPECT_EQ(Edit(3)->Text(), "200,00");
+        EXPECT_EQ(Edit(7)->Text(), "300");
+        EXPECT_EQ(Focused(), Edit(3));
+        form->BitBtnKennzahlOK->Click();
+        ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    }
+    // A figure refused names its field and keeps the keys on it.
+    form->BitBtnKennzahlDaten->Click();
+    form->BitBtnKennzahlEndBestand->Click();
+    ASSERT_EQ(Focused(), RunTimeEdit(1));
+    testing_ui::type(QStringLiteral("x"));
+    testing_ui::tab();
+    EXPECT_EQ(script.last().text, "Endbestand Periode Nr. 1:\nEingabefehler!");
+    EXPECT_EQ(Focused(), RunTimeEdit(1));
+    EXPECT_EQ(RunTimeEdit(1)->selectedText(), "x");
+}
+
 // With nothing typed at stake (a case just opened) a choice asks nothing,
 // and the figures it hid come back with it.
 TEST_F(KennzahlForm, ChoiceOverAnOpenedCaseGivesHiddenFiguresBack)
@@ -725,6 +786,83 @@ TEST_F(KennzahlForm, ChoiceAsksBeforeItChangesTheEntry)
     EXPECT_TRUE(Edit(4)->Visible());
     EXPECT_EQ(Edit(4)->Text(), "500");
     script.onShown = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A count lowered under articles typed asks first: "Nein" keeps the count
+// and every figure, "Ja" drops the articles after it, so "Auswertung" and
+// "Speichern" see the count the box shows.
+TEST_F(KennzahlForm, LoweredCountOverTypedArticlesAsks)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->SpinEditKennzahl->SetValue(2);
+    form->BitBtnKennzahlDaten->Click();
+    for (const char* avg : {"50", "70"}) {
+        Edit(3)->SetText(QString::fromLatin1(avg));
+        Edit(4)->SetText(QStringLiteral("500"));
+        if (QString::fromLatin1(avg) == "50")
+            form->BitBtnKennzahlVor->Click();
+    }
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    script.clearShown();
+
+    script.no();
+    form->SpinEditKennzahl->SetFocus();
+    testing_ui::pressKey(form->SpinEditKennzahl, Qt::Key_Down);
+    EXPECT_EQ(script.texts(),
+              QStringList{"Die Daten des 2. Artikels/Unternehmens/der Periode gehen verloren.\n"
+                          "Wollen Sie die Zahl trotzdem verringern?"});
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 2);
+    EXPECT_EQ(Besch.Kennzahl.ArticleCount, 2);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[2], 70);
+
+    script.yes();
+    testing_ui::pressKey(form->SpinEditKennzahl, Qt::Key_Down);
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 1);
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(form->StringGrid->RowCount(), 3);
+    form->BitBtnKennzahlNeu->Click();
+    form->SpinEditKennzahl->SetValue(2);
+    script.clearShown();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Der 2. Artikel/Unternehmen/Perioden ist nicht eingegeben!\n"
+                          "Bitte eingeben oder die Zahl verringern."});
+}
+
+}  // namespace
+
+namespace {
+
+// A price per unit typed in quantity units and the stocks then switched to
+// money: what "Speichern" writes opens again.
+TEST_F(KennzahlForm, SavedAfterAUnitSwitchOpensAgain)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupMaterial->SetItemIndex(1);
+    form->BitBtnKennzahlDaten->Click();
+    form->CheckBoxPreis->SetChecked(true);
+    Edit(12)->SetText(QStringLiteral("5"));
+    Edit(3)->SetText(QStringLiteral("50"));
+    Edit(4)->SetText(QStringLiteral("500"));
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    form->RadioGroupMaterial->SetItemIndex(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("geld.lkz"));
+    script.fileName(path);
+    script.clearShown();
+    form->BitBtnKennzahlSpeichern->Click();
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert!")
+        << script.texts().join('|').toStdString();
+    KennzahlState opened;
+    EXPECT_TRUE(LoadKeyFigureFile(opened, path));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "procurement/tests/BeschFormFixture.h"
 
 #include "shell/ChartRegistry.h"
-#include "shell/ModuleNo.h"
 #include "shell/Kurs03.h"
+#include "shell/ModuleNo.h"
 #include "ui/Dialogs.h"
 
 #include <QTimer>
@@ -33,7 +33,8 @@ TEST_F(BeschForm, CreationShowsOnlyTheTopBarWithTheOrderQuantityButton)
     for (TButton* b : {form->ButtonOptBest, form->ButtonABC, form->ButtonBestell, form->ButtonFremd,
                        form->ButtonDispo})
         EXPECT_TRUE(b->isEnabled()) << b->Name().toStdString();
-    for (TPanel* p : {form->PanelOptBest, form->PanelStringGrid, form->Panel2Grid, form->PanelBlatt})
+    for (TPanel* p :
+         {form->PanelOptBest, form->PanelStringGrid, form->Panel2Grid, form->PanelBlatt})
         EXPECT_FALSE(p->Visible()) << p->Name().toStdString();
     EXPECT_FALSE(form->Memo->Visible());
 }
@@ -43,7 +44,8 @@ TEST_F(BeschForm, RegistrationEnablesTheMenuButtonAndTheChartNumbers)
     std::unique_ptr<TAboutBox> second(CreateForm<TAboutBox>());
     EXPECT_TRUE(second->ButtonByCaption(QStringLiteral("Beschaffung"))->isEnabled());
     AboutBox = menu;
-    for (quint16 module : {Module::BeschaffungLager, Module::BeschaffungBestellmenge, Module::BeschaffungLast}) {
+    for (quint16 module :
+         {Module::BeschaffungLager, Module::BeschaffungBestellmenge, Module::BeschaffungLast}) {
         const ChartRegistry::ChartTopic* topic = ChartRegistry::FindTopic(module);
         ASSERT_NE(topic, nullptr) << module;
         EXPECT_EQ(topic->name, QStringLiteral("Beschaffung"));
@@ -84,7 +86,8 @@ TEST_F(BeschForm, SmallScreenScalesAndLeavingAsksOnce)
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(BeschQuitConfirmed);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(script.texts(), QStringList(2, "Wollen Sie den Programmteil Beschaffung wirklich beenden?"));
+    EXPECT_EQ(script.texts(),
+              QStringList(2, "Wollen Sie den Programmteil Beschaffung wirklich beenden?"));
 }
 
 TEST_F(BeschForm, GridFontSwitchAndTheFreedRunTimeFields)
@@ -121,7 +124,8 @@ TEST_F(BeschForm, OpeningShowsModelOneWithItsMemo)
               form->PanelOptBestTitel->Height() + form->PanelOptBestEin->Height() + 2);
     EXPECT_TRUE(form->Memo->Visible());
     EXPECT_EQ(form->Memo->Lines().value(3), QStringLiteral("OPTIMALE BESTELLMENGE"));
-    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("OPTIMALE BESTELLMENGE (GRUNDMODELL)"));
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+              QStringLiteral("OPTIMALE BESTELLMENGE (GRUNDMODELL)"));
     EXPECT_EQ(Focused(), form->EditOptBestEin1);
     EXPECT_EQ(form->EditRabatt1->Text(), QStringLiteral(" "));
     for (int field : {3, 6, 7})
@@ -164,8 +168,9 @@ TEST_F(BeschForm, TheBoxesChooseTheModelAndItsFields)
         EXPECT_TRUE(form->OptBestEdit(field)->Visible()) << field;
     EXPECT_TRUE(form->PanelRabatt->Visible());
     EXPECT_EQ(form->LabelRabatt0a->Caption(), QStringLiteral("Stückpreis €"));
-    EXPECT_EQ(form->PanelOptBest->Height(), form->PanelRabatt->Height() + form->PanelOptBestTitel->Height()
-                                                + form->PanelOptBestEin->Height() + 2);
+    EXPECT_EQ(form->PanelOptBest->Height(), form->PanelRabatt->Height() +
+                                                form->PanelOptBestTitel->Height() +
+                                                form->PanelOptBestEin->Height() + 2);
     // The keys go to the field the last tick showed.
     EXPECT_EQ(Focused(), form->EditRabatt1);
 }
@@ -185,7 +190,7 @@ TEST_F(BeschForm, EnterMovesToTheNextShownInput)
     testing_ui::enter();
     EXPECT_EQ(Focused(), form->EditRabatt1);
     for (QWidget* next : std::initializer_list<QWidget*>{form->EditRabatt1a, form->EditRabatt2,
-                                                          form->EditRabatt2a, form->BitBtnOptBest}) {
+                                                         form->EditRabatt2a, form->BitBtnOptBest}) {
         testing_ui::enter();
         EXPECT_EQ(Focused(), next);
     }
@@ -224,7 +229,8 @@ TEST_F(BeschForm, DiscountExampleThroughTheMenu)
     EXPECT_EQ(Besch.OptBest.OptModel, 7);
     EXPECT_EQ(Besch.OptBest.OptQty, 800);
     EXPECT_NEAR(Besch.OptBest.OptTotal, 9845, 1e-9);
-    EXPECT_EQ(Besch.OptBest.AltLabel[1], QStringLiteral("Bestellmenge = Mindestmenge der 2. Rabattstufe"));
+    EXPECT_EQ(Besch.OptBest.AltLabel[1],
+              QStringLiteral("Bestellmenge = Mindestmenge der 2. Rabattstufe"));
     EXPECT_TRUE(menu->isVisible());
 }
 
@@ -237,10 +243,11 @@ TEST_F(BeschForm, RefusedInputShowsItsMessageAndKeepsTheInput)
     form->EditOptBestEin2->SetText(QStringLiteral("100"));
     form->EditOptBestEin4->SetText(QStringLiteral("10"));
     form->EditOptBestEin5->SetText(QStringLiteral("20"));
-    form->EditRabatt1->SetText(QStringLiteral("1,5"));
+    form->EditRabatt1->SetText(QStringLiteral("1"));
     form->BitBtnOptBest->Click();
-    EXPECT_EQ(script.texts(),
-              QStringList{"       Die Mindestmenge muß größer als 1 Stück sein.\nBitte korrigieren !"});
+    EXPECT_EQ(
+        script.texts(),
+        QStringList{"       Die Mindestmenge muß größer als 1 Stück sein.\nBitte korrigieren !"});
     EXPECT_EQ(Focused(), form->EditRabatt1);
     EXPECT_TRUE(form->PanelOptBestEin->Visible());
     EXPECT_FALSE(form->PanelOptBestAus->Visible());
@@ -258,8 +265,9 @@ TEST_F(BeschForm, SheetsOfModelTwoAndTheirViews)
     EXPECT_TRUE(form->BlattOptBest->isVisible());
     EXPECT_TRUE(form->BlattOptBest1->isVisible());
     EXPECT_TRUE(form->BitBtnEin->Visible());
-    EXPECT_EQ(form->PrintList1.value(10),
-              QStringLiteral("Die Kapazität des Eigenlagers ist kleiner als die optimale Bestellmenge."));
+    EXPECT_EQ(
+        form->PrintList1.value(10),
+        QStringLiteral("Die Kapazität des Eigenlagers ist kleiner als die optimale Bestellmenge."));
     EXPECT_EQ(form->PrintList2.value(2), QStringLiteral("Ohne Kapazitätsbeschränkung"));
     form->BitBtnEin->Click();
     EXPECT_TRUE(form->BlattOptBest->isVisible());
@@ -284,25 +292,34 @@ TEST_F(BeschForm, NegativeFiguresAreRefusedOnTheirField)
         std::function<bool()> entryOpen;
     };
     const Case cases[] = {
-        {"Fremd-/Eigenlager", [this] { form->ButtonFremd->Click(); },
+        {"Fremd-/Eigenlager",
+         [this] { form->ButtonFremd->Click(); },
          [this](int f) {
              TEdit* e[] = {form->EditLagerEin1, form->EditLagerEin2, form->EditLagerEin3,
                            form->EditLagerEin4, form->EditLagerEin5};
              return e[f];
          },
-         5, {"1000", "2", "5000", "6", "2000"}, form->BitBtnLager,
+         5,
+         {"1000", "2", "5000", "6", "2000"},
+         form->BitBtnLager,
          [this] { return form->PanelLagerEin->Visible(); }},
-        {"Bestellzeitpunkt", [this] { form->ButtonBestell->Click(); },
+        {"Bestellzeitpunkt",
+         [this] { form->ButtonBestell->Click(); },
          [this](int f) {
              TEdit* e[] = {form->EditBestell1, form->EditBestell2, form->EditBestell3,
                            form->EditBestell4};
              return e[f];
          },
-         4, {"200", "10", "5", "0"}, form->BitBtnBestell,
+         4,
+         {"200", "10", "5", "0"},
+         form->BitBtnBestell,
          [this] { return form->PanelBestellEin->Visible(); }},
-        {"Opt. Bestellmenge", [this] { openModel(3); },
-         [this](int f) { return form->OptBestEdit(f + 1); }, 6,
-         {"3600", "100", "400", "10", "20", "30"}, form->BitBtnOptBest,
+        {"Opt. Bestellmenge",
+         [this] { openModel(3); },
+         [this](int f) { return form->OptBestEdit(f + 1); },
+         6,
+         {"3600", "100", "400", "10", "20", "30"},
+         form->BitBtnOptBest,
          [this] { return form->PanelOptBestEin->Visible(); }},
     };
     for (const Case& c : cases) {

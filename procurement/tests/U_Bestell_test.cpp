@@ -96,6 +96,13 @@ TEST_F(UBestellLager, OrderPointChecksStopAtTheFirstFault)
          "Der Sicherheitsbestand muß eine natürliche Zahl sein!",
          4},
         {{"200", "10", "5", "0", "-1"}, true, "Der Servicegrad muß eine %natürliche Zahl sein!", 5},
+        // Pieces with decimals are refused, never cut to whole ones.
+        {{"200,5", "10", "5", "0", "100"}, false, "Die Bestellmenge ist nicht korrekt!", 1},
+        {{"200", "10,5", "5", "0", "100"}, false, "Der Tagesbedarf ist nicht korrekt!", 2},
+        {{"200", "10", "5", "1,5", "100"},
+         false,
+         "Der Sicherheitsbestand muß eine natürliche Zahl sein!",
+         4},
     };
     for (const Case& c : cases) {
         OrderPointState s;

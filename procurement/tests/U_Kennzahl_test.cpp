@@ -363,6 +363,25 @@ TEST_F(KennzahlFile, EvaluatedCasesOpenSaveAndOpenToTheSameData)
         }
 }
 
+// A case the loader would refuse (an overhead rate of 100 %, opening
+// stocks that disagree) is not written: no file that does not open.
+TEST_F(KennzahlFile, NothingIsSavedThatWouldNotOpen)
+{
+    const QString path = dir.filePath(QStringLiteral("nein.lkz"));
+    for (int broken = 0; broken < 2; ++broken) {
+        SCOPED_TRACE(broken);
+        KennzahlState s = example();
+        ASSERT_TRUE(KeyFigureFileReadsBack(s));
+        if (broken == 0)
+            s.EnteredOverheadRate[1] = 100;
+        else
+            s.OpeningStock[2] = s.StockMatrix[1][2] + 1;
+        EXPECT_FALSE(KeyFigureFileReadsBack(s));
+        EXPECT_FALSE(SaveKeyFigureFile(s, path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 TEST_F(KennzahlFile, OtherDecimalSettingAndOlderFilesLoad)
 {
     KennzahlState s = example();
@@ -442,9 +461,8 @@ TEST_F(KennzahlFile, BadFilesChangeNothing)
     };
     // Every figure of an article at -1.
     for (const char* key : {"lagerbestand(1)", "wareneinsatz(1)", "zukaeufe(1)", "umschlag(1)",
-                            "lagerdauer(1)", "anfangsbestand(1)", "ab(1)", "eb(1)",
-                            "preisproME(1)", "bestand(3,1)", "handlungskosten(1)", "hkz(1)",
-                            "gewinnzuschlag(1)"}) {
+                            "lagerdauer(1)", "anfangsbestand(1)", "ab(1)", "eb(1)", "preisproME(1)",
+                            "bestand(3,1)", "handlungskosten(1)", "hkz(1)", "gewinnzuschlag(1)"}) {
         QStringList l = good;
         for (QString& line : l)
             if (line.startsWith(QLatin1String(key) + u'='))

@@ -114,7 +114,7 @@ TEST_F(OptCostTables6to12, Model6StepsRowsAndEnd)
         const OptCostTable t = FillCostTableModel6(s, c.S * 100 / c.q);
         EXPECT_EQ(s.TableStep, c.step);
         EXPECT_EQ(s.TableOptimumQty, c.q);
-        EXPECT_EQ(Column(t), c.quantities);
+        ASSERT_EQ(Column(t), c.quantities);
         EXPECT_EQ(t.cell(c.optimumRow + 1, 0).trimmed(), QString::number(c.optimumRow));
         EXPECT_EQ(t.rowCount, c.rowCount);
         EXPECT_EQ(t.cells.size(), c.rowCount);
@@ -231,6 +231,41 @@ TEST_F(OptCostTables6to12, CapacityModelsListOnlyWhatTheStoreHolds)
             const double peak = c.model == 8 ? q : q - number(t.cell(row, 2));
             EXPECT_LE(peak, c.capacity) << row;
         }
+    }
+}
+
+// At a service level given the optimum has no row of its own: its quantity
+// is listed as every other the store holds, also where it is the cheapest.
+TEST_F(OptCostTables6to12, Model11AtALevelGivenListsEveryQuantityTheStoreHolds)
+{
+    OptModelOptions o;
+    o.capacity = o.shortage = o.discount = true;
+    const OptModelSetup setup = SetupOptModel(o, 0, QStringLiteral("€"));
+    ASSERT_EQ(setup.model, 11);
+    struct Case {
+        double level;
+        QStringList quantities;
+        QString row800;  // its total
+    };
+    const Case cases[] = {
+        {62.5, {"200", "400", "600", "800"}, Money("%17.2m", 9710)},
+        {50, {"200", "400", "600", "800", "1000"}, Money("%17.2m", 9845)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        OptBestState s;
+        s.OptModel = setup.model;
+        std::array<QString, OptFieldCount> texts{"1000", "100", "500", "10",  "20", "",
+                                                 "60",   "400", "9,5", "800", "9"};
+        ASSERT_FALSE(CheckOptInputs(s, texts).has_value());
+        EvaluateOptModel(s);
+        EXPECT_EQ(s.CapOptQty, 800);
+        ComputeOptimum(s);
+        s.ServiceLevelGiven = true;
+        s.CostGridOutput = false;
+        const OptCostTable t = FillCostTableModel11(s, c.level);
+        ASSERT_EQ(Column(t), c.quantities);
+        EXPECT_EQ(t.cell(2 + int(c.quantities.indexOf("800")), 6), c.row800);
     }
 }
 

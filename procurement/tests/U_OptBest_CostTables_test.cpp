@@ -2,6 +2,7 @@
 // optimum, step rules, overflow, capacity cases and the chart samples.
 #include "procurement/U_OptBest_CostTables.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,21 @@ TEST_F(OptCostTables, Model4Views)
     for (int row = 2; row < totals.rowCount; ++row)
         EXPECT_EQ(totals.cell(row, 2).trimmed(), QStringLiteral("90,00"));
     EXPECT_GT(s.SampleTotal[0], s.OptPurchaseCost);
+}
+
+// The optimum's level 75 % is worked out from roots: the rows after it are
+// costed at 75 %, so 175 short of 700 cost 175² / 1 400 · 3 = 65,625 → 65,63.
+TEST_F(OptCostTables, Model4RowsAfterTheOptimumTakeItsExactLevel)
+{
+    OptBestState s = Computed(4, {"1000", "50,5", "", "10", "10", "", "30"});
+    s.CostGridOutput = true;
+    const OptCostTable t = ShowCostTableModel4(s, s.TableStartValue);
+    ASSERT_GE(t.dataRows(), 11);
+    EXPECT_EQ(t.cell(12, 1).trimmed(), "700");
+    EXPECT_EQ(t.cell(12, 2).trimmed(), "175");
+    EXPECT_EQ(t.cell(12, 3).trimmed(), "75,00");
+    EXPECT_EQ(t.cell(12, 6).trimmed(), QStringLiteral("65,63 €"));
+    EXPECT_EQ(t.cell(12, 7).trimmed(), rtl::Format("%.2m", {72.142857142857 + 196.875 + 65.625}));
 }
 
 TEST_F(OptCostTables, Model5EndsWithTheOptimumWhenTheCapacityBinds)

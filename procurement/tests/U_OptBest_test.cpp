@@ -39,8 +39,8 @@ protected:
         const OptModelSetup setup = SetupOptModel(OptionsOf(model), 0, QStringLiteral("€"));
         s.OptModel = setup.model;
         s.OutsideStoreOn = setup.outsideStoreOn;
-        std::array<QString, OptFieldCount> texts{in.M, in.F, in.C, in.p, in.rE, in.rF, in.rV,
-                                                 in.m1, in.p1, in.m2, in.p2};
+        std::array<QString, OptFieldCount> texts{in.M,  in.F,  in.C,  in.p,  in.rE, in.rF,
+                                                 in.rV, in.m1, in.p1, in.m2, in.p2};
         const auto error = CheckOptInputs(s, texts);
         EXPECT_FALSE(error.has_value()) << (error ? error->message.toStdString() : "");
         return s;
@@ -78,19 +78,24 @@ TEST_F(OptBest, EveryOptionCombinationSetsItsModelFieldsAndTitle)
     };
     const Row rows[] = {
         {1, false, false, false, false, false, "OPTIMALE BESTELLMENGE (GRUNDMODELL)"},
-        {2, true, false, false, false, false, "OPTIMALE BESTELLMENGE BEI BEGRENZTER LAGERKAPAZITÄT"},
-        {3, true, true, false, false, false, "OPTIMALE BESTELLMENGE BEI NUTZUNG VON EIGEN- UND FREMDLAGER"},
+        {2, true, false, false, false, false,
+         "OPTIMALE BESTELLMENGE BEI BEGRENZTER LAGERKAPAZITÄT"},
+        {3, true, true, false, false, false,
+         "OPTIMALE BESTELLMENGE BEI NUTZUNG VON EIGEN- UND FREMDLAGER"},
         {4, false, false, true, true, false, "OPTIMALE BESTELLMENGE MIT FEHLMENGEN"},
         {5, true, false, true, true, false,
          "OPTIMALE BESTELLMENGE MIT FEHLMENGEN BEI BEGRENZTER LAGERKAPAZITÄT"},
-        {6, true, true, true, true, false, "OPTIMALE BESTELLMENGE MIT FEHLMENGEN BEI EIGEN- UND FREMDLAGERUNG"},
+        {6, true, true, true, true, false,
+         "OPTIMALE BESTELLMENGE MIT FEHLMENGEN BEI EIGEN- UND FREMDLAGERUNG"},
         {7, false, false, false, false, true, "OPTIMALE BESTELLMENGE BEI RABATTSTAFFELUNG"},
         {8, true, false, false, false, true,
          "OPTIMALE BESTELLMENGE BEI RABATTSTAFFELUNG UND BEGRENZTER LAGERKAPAZITÄT"},
         {9, true, true, false, false, true,
          "OPTIMALE BESTELLMENGE BEI RABATTSTAFFELUNG UND NUTZUNG EINES FREMDLAGERS"},
-        {10, false, false, true, true, true, "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG"},
-        {11, true, false, true, true, true, "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG"},
+        {10, false, false, true, true, true,
+         "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG"},
+        {11, true, false, true, true, true,
+         "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN UND RABATTSTAFFELUNG"},
         {12, true, true, true, true, true,
          "OPTIMALE BESTELLMENGE MIT VERZUGSMENGEN, RABATTEN, EIGEN- UND FREMDLAGERUNG"},
     };
@@ -105,10 +110,9 @@ TEST_F(OptBest, EveryOptionCombinationSetsItsModelFieldsAndTitle)
         EXPECT_EQ(s.discountPanel, r.discount);
         EXPECT_EQ(s.outsideStoreOn, OptionsOf(r.model).outside);
         EXPECT_EQ(s.gridTitle, QString::fromUtf8(r.title));
-        EXPECT_EQ(s.discountPriceCaption,
-                  r.model == 7 ? QStringLiteral("Stückpreis in €")
-                  : r.discount ? QStringLiteral("Stückpreis €")
-                               : QString());
+        EXPECT_EQ(s.discountPriceCaption, r.model == 7 ? QStringLiteral("Stückpreis in €")
+                                          : r.discount ? QStringLiteral("Stückpreis €")
+                                                       : QString());
     }
 }
 
@@ -120,14 +124,17 @@ TEST_F(OptBest, MemoLinesFollowTheModelLetterForLetter)
     EXPECT_EQ(one[1], QStringLiteral("Mit diesem Programm können Sie die"));
     EXPECT_EQ(one[4], QStringLiteral("(GRUNDMODELL)"));
     EXPECT_EQ(one[5], QString());
-    EXPECT_EQ(one[16], QStringLiteral("- Die Lagerkosten werden auf den durchschnittlichen Lagerbestand bezogen."));
+    EXPECT_EQ(one[16],
+              QStringLiteral(
+                  "- Die Lagerkosten werden auf den durchschnittlichen Lagerbestand bezogen."));
 
     const QStringList twelve = SetupOptModel(OptionsOf(12), 0, QStringLiteral("€")).memo;
     ASSERT_EQ(twelve.size(), 18);
     EXPECT_EQ(twelve[1], QStringLiteral("     "));
     EXPECT_EQ(twelve[5], QStringLiteral("berechnen und grafisch ermitteln."));
-    EXPECT_EQ(twelve[17], QStringLiteral("- Die Lager- / Verzugskosten werden auf die durchschnittlichen "
-                                         "Lager- / Verzugsmenge bezogen."));
+    EXPECT_EQ(twelve[17],
+              QStringLiteral("- Die Lager- / Verzugskosten werden auf die durchschnittlichen "
+                             "Lager- / Verzugsmenge bezogen."));
     EXPECT_EQ(SetupOptModel(OptionsOf(11), 0, QStringLiteral("€")).memo[6],
               QStringLiteral("berechnen und  grafisch bestimmen."));
 }
@@ -147,16 +154,16 @@ TEST_F(OptBest, EmptyFieldsBecomeZeroAndNegativesAreRefused)
     // Each figure at -1, with every restriction shown (model 12): refused
     // on its field, never taken as its absolute value.
     const char* const messages[] = {
-        "Bitte Bedarf überprüfen!",         "Bitte Fixkosten überprüfen!",
-        "Bitte Lagerkapazität überprüfen!", "Bitte Einstandspreis überprüfen!",
-        "Bitte Lagerkostensatz überprüfen!", "Bitte Fremdlagerkostensatz überprüfen!",
+        "Bitte Bedarf überprüfen!",           "Bitte Fixkosten überprüfen!",
+        "Bitte Lagerkapazität überprüfen!",   "Bitte Einstandspreis überprüfen!",
+        "Bitte Lagerkostensatz überprüfen!",  "Bitte Fremdlagerkostensatz überprüfen!",
         "Bitte Verzugskostensatz überprüfen!"};
     for (int field = 0; field < 7; ++field) {
         OptBestState n;
         n.OptModel = 12;
         n.OutsideStoreOn = true;
-        std::array<QString, OptFieldCount> texts{"3600", "50", "400", "10",  "10",
-                                                 "30",   "30", "500", "9,5", "1000", "9"};
+        std::array<QString, OptFieldCount> texts{"3600", "50",  "400", "10",   "10", "30",
+                                                 "30",   "500", "9,5", "1000", "9"};
         texts[field] = QStringLiteral("-1");
         const auto error = CheckOptInputs(n, texts);
         ASSERT_TRUE(error.has_value()) << field;
@@ -189,37 +196,72 @@ TEST_F(OptBest, RefusedInputsNameTheirMessageAndField)
         const char* message;
         std::optional<OptField> focus;
     };
-    const QString rateMessage = QStringLiteral("Die Kosten für das Fremdlager dürfen nicht kleiner als \n"
-                                               "die Kosten für das Eigenlager sein.  Bitte korrigieren !");
+    const QString rateMessage =
+        QStringLiteral("Die Kosten für das Fremdlager dürfen nicht kleiner als \n"
+                       "die Kosten für das Eigenlager sein.  Bitte korrigieren !");
     const Case cases[] = {
         {"demand", 1, {"x", "1", "", "1", "1"}, "Bitte Bedarf überprüfen!", OptField::Demand},
-        {"fix cost", 1, {"1", "1a", "", "1", "1"}, "Bitte Fixkosten überprüfen!", OptField::FixCost},
-        {"backorder", 4, {"1", "1", "", "1", "1", "", "?"}, "Bitte Verzugskostensatz überprüfen!",
+        {"fix cost",
+         1,
+         {"1", "1a", "", "1", "1"},
+         "Bitte Fixkosten überprüfen!",
+         OptField::FixCost},
+        {"backorder",
+         4,
+         {"1", "1", "", "1", "1", "", "?"},
+         "Bitte Verzugskostensatz überprüfen!",
          OptField::BackorderRate},
-        {"m1 of 1,5", 7, {"1000", "100", "", "10", "20", "", "", "1,5", "9", "800", "8"},
-         "       Die Mindestmenge muß größer als 1 Stück sein.\nBitte korrigieren !", OptField::Rabatt1},
-        {"p1 = p0", 7, {"1000", "100", "", "10", "20", "", "", "400", "10", "800", "8"},
-         "Der Preis der ersten Rabattstufe muß\nkleiner als der Grundpreis sein !", OptField::Rabatt1a},
-        {"m2 = m1", 7, {"1000", "100", "", "10", "20", "", "", "400", "9", "400", "8"},
-         "Die Menge der 2. Rabattstufe muß größer\nals die Menge der 1. Rabattstufe sein !", OptField::Rabatt2},
-        {"p2 = p1", 7, {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "9"},
-         "Der Preis der zweiten Rabattstufe muß kleiner \nals derjenige der ersten Rabattstufe sein !",
+        {"m1 of 1",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "1", "9", "800", "8"},
+         "       Die Mindestmenge muß größer als 1 Stück sein.\nBitte korrigieren !",
+         OptField::Rabatt1},
+        {"m1 of 1,5",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "1,5", "9", "800", "8"},
+         "Bitte Eingabe Rabatt überprüfen!",
+         OptField::Rabatt1},
+        {"p1 = p0",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "10", "800", "8"},
+         "Der Preis der ersten Rabattstufe muß\nkleiner als der Grundpreis sein !",
+         OptField::Rabatt1a},
+        {"m2 = m1",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "9", "400", "8"},
+         "Die Menge der 2. Rabattstufe muß größer\nals die Menge der 1. Rabattstufe sein !",
+         OptField::Rabatt2},
+        {"p2 = p1",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "9"},
+         "Der Preis der zweiten Rabattstufe muß kleiner \nals derjenige der ersten Rabattstufe "
+         "sein !",
          OptField::Rabatt2a},
         // The panel opens with a single blank in the discount edits: no number.
-        {"blank", 7, {"1000", "100", "", "10", "20", "", "", " ", " ", " ", " "},
-         "Bitte Eingabe Rabatt überprüfen!", OptField::Rabatt1},
+        {"blank",
+         7,
+         {"1000", "100", "", "10", "20", "", "", " ", " ", " ", " "},
+         "Bitte Eingabe Rabatt überprüfen!",
+         OptField::Rabatt1},
         // Negative prices would put negative costs under the square roots.
-        {"negative p1", 7, {"1000", "100", "", "10", "20", "", "", "400", "-9", "800", "8"},
-         "Bitte Eingabe Rabatt überprüfen!", OptField::Rabatt1a},
-        {"negative p2", 7, {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "-1"},
-         "Bitte Eingabe Rabatt überprüfen!", OptField::Rabatt2a},
+        {"negative p1",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "-9", "800", "8"},
+         "Bitte Eingabe Rabatt überprüfen!",
+         OptField::Rabatt1a},
+        {"negative p2",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "-1"},
+         "Bitte Eingabe Rabatt überprüfen!",
+         OptField::Rabatt2a},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OptBestState s;
         s.OptModel = quint16(c.model);
-        std::array<QString, OptFieldCount> texts{c.in.M, c.in.F, c.in.C, c.in.p, c.in.rE, c.in.rF, c.in.rV,
-                                                 c.in.m1, c.in.p1, c.in.m2, c.in.p2};
+        std::array<QString, OptFieldCount> texts{c.in.M,  c.in.F,  c.in.C,  c.in.p,
+                                                 c.in.rE, c.in.rF, c.in.rV, c.in.m1,
+                                                 c.in.p1, c.in.m2, c.in.p2};
         const auto error = CheckOptInputs(s, texts);
         ASSERT_TRUE(error.has_value());
         EXPECT_FALSE(s.OptInputOk);
@@ -244,11 +286,23 @@ TEST_F(OptBest, RefusedInputsNameTheirMessageAndField)
 
 TEST_F(OptBest, DiscountEntriesTakeTheWholePartAndAllowPriceZero)
 {
-    OptBestState s = Checked(7, {"1000", "100", "", "10", "20", "", "", "2,9", "0,5", "800,7", "0"});
+    OptBestState s = Checked(7, {"1000", "100", "", "10", "20", "", "", "2", "0,5", "800", "0"});
     EXPECT_EQ(s.DiscountQty1, 2);
     EXPECT_EQ(s.DiscountQty2, 800);
     EXPECT_EQ(s.DiscountPrice2, 0);
     EXPECT_EQ(s.BasePrice, 10);
+
+    // A minimum quantity with decimals is refused, never cut.
+    for (const char* m2 : {"800,7", "2,9"}) {
+        OptBestState cut;
+        cut.OptModel = 7;
+        std::array<QString, OptFieldCount> t{
+            "1000", "100", "", "10", "20", "", "", "2", "0,5", QString::fromLatin1(m2), "0"};
+        const auto error = CheckOptInputs(cut, t);
+        ASSERT_TRUE(error.has_value()) << m2;
+        EXPECT_EQ(error->message, "Bitte Eingabe Rabatt überprüfen!");
+        EXPECT_EQ(error->focus, OptField::Rabatt2);
+    }
 
     // A failure in the main fields leaves the discount edits unread, the
     // base price copied all the same.
@@ -357,28 +411,62 @@ TEST_F(OptBest, FiguresTheOptimumNeedsAreRefusedAtZero)
         const char* message;
         OptField focus;
     };
-    const char* const capacity = "Die Kapazität des Eigenlagers muß größer als 0 sein.\nBitte korrigieren !";
-    const char* const backorder = "Der Verzugskostensatz muß größer als 0 sein.\nBitte korrigieren !";
+    const char* const capacity =
+        "Die Kapazität des Eigenlagers muß größer als 0 sein.\nBitte korrigieren !";
+    const char* const backorder =
+        "Der Verzugskostensatz muß größer als 0 sein.\nBitte korrigieren !";
     const Case cases[] = {
-        {"demand empty", 1, {"", "100", "", "10", "20"}, "Der Bedarf muß größer als 0 sein.\nBitte korrigieren !",
+        {"demand empty",
+         1,
+         {"", "100", "", "10", "20"},
+         "Der Bedarf muß größer als 0 sein.\nBitte korrigieren !",
          OptField::Demand},
-        {"fix cost 0", 1, {"12000", "0", "", "10", "20"},
-         "Die fixen Kosten je Bestellung müssen größer als 0 sein.\nBitte korrigieren !", OptField::FixCost},
-        {"price 0", 4, {"12000", "100", "", "0", "20", "", "60"},
-         "Der Einstandspreis muß größer als 0 sein.\nBitte korrigieren !", OptField::Price},
-        {"holding rate 0", 7, {"1000", "100", "", "10", "0", "", "", "400", "9", "800", "8"},
-         "Der Lagerkostensatz muß größer als 0 sein.\nBitte korrigieren !", OptField::HoldRate},
+        {"fix cost 0",
+         1,
+         {"12000", "0", "", "10", "20"},
+         "Die fixen Kosten je Bestellung müssen größer als 0 sein.\nBitte korrigieren !",
+         OptField::FixCost},
+        {"price 0",
+         4,
+         {"12000", "100", "", "0", "20", "", "60"},
+         "Der Einstandspreis muß größer als 0 sein.\nBitte korrigieren !",
+         OptField::Price},
+        {"holding rate 0",
+         7,
+         {"1000", "100", "", "10", "0", "", "", "400", "9", "800", "8"},
+         "Der Lagerkostensatz muß größer als 0 sein.\nBitte korrigieren !",
+         OptField::HoldRate},
         {"model 2 capacity empty", 2, {"1000", "50", "", "10", "10"}, capacity, OptField::Capacity},
-        {"model 3 capacity 0", 3, {"1000", "50", "0", "10", "10", "20"}, capacity, OptField::Capacity},
-        {"model 8 capacity empty", 8, {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "8"}, capacity,
+        {"model 3 capacity 0",
+         3,
+         {"1000", "50", "0", "10", "10", "20"},
+         capacity,
          OptField::Capacity},
-        {"model 12 capacity 0", 12, {"1000", "100", "0", "10", "20", "30", "60", "400", "9", "800", "8"},
-         capacity, OptField::Capacity},
-        {"model 4 backorder empty", 4, {"12000", "100", "", "10", "20"}, backorder, OptField::BackorderRate},
-        {"model 4 backorder 0", 4, {"12000", "100", "", "10", "20", "", "0"}, backorder,
+        {"model 8 capacity empty",
+         8,
+         {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "8"},
+         capacity,
+         OptField::Capacity},
+        {"model 12 capacity 0",
+         12,
+         {"1000", "100", "0", "10", "20", "30", "60", "400", "9", "800", "8"},
+         capacity,
+         OptField::Capacity},
+        {"model 4 backorder empty",
+         4,
+         {"12000", "100", "", "10", "20"},
+         backorder,
          OptField::BackorderRate},
-        {"model 12 backorder 0", 12, {"1000", "100", "500", "10", "20", "30", "0", "400", "9", "800", "8"},
-         backorder, OptField::BackorderRate},
+        {"model 4 backorder 0",
+         4,
+         {"12000", "100", "", "10", "20", "", "0"},
+         backorder,
+         OptField::BackorderRate},
+        {"model 12 backorder 0",
+         12,
+         {"1000", "100", "500", "10", "20", "30", "0", "400", "9", "800", "8"},
+         backorder,
+         OptField::BackorderRate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,8 +474,9 @@ TEST_F(OptBest, FiguresTheOptimumNeedsAreRefusedAtZero)
         const OptModelSetup setup = SetupOptModel(OptionsOf(c.model), 0, QStringLiteral("€"));
         s.OptModel = setup.model;
         s.OutsideStoreOn = setup.outsideStoreOn;
-        std::array<QString, OptFieldCount> texts{c.in.M, c.in.F, c.in.C, c.in.p, c.in.rE, c.in.rF, c.in.rV,
-                                                 c.in.m1, c.in.p1, c.in.m2, c.in.p2};
+        std::array<QString, OptFieldCount> texts{c.in.M,  c.in.F,  c.in.C,  c.in.p,
+                                                 c.in.rE, c.in.rF, c.in.rV, c.in.m1,
+                                                 c.in.p1, c.in.m2, c.in.p2};
         const auto error = CheckOptInputs(s, texts);
         ASSERT_TRUE(error.has_value());
         EXPECT_FALSE(s.OptInputOk);
@@ -646,10 +735,11 @@ TEST_F(OptBest, Model12SolvesItsOutsideStoreAlternativesWhenTheStockDoesNotFit)
     for (int k = 1; k <= 6 && s.OutAltTotal[k] != 0; ++k) {
         ++n;
         EXPECT_NEAR(s.OutAltTotal[k],
-                    s.OutAltOrderingCost[k] + s.OutAltHoldingCost[k] + s.OutAltShortageCost[k]
-                        + s.OptDemand * s.AltPrice[k],
+                    s.OutAltOrderingCost[k] + s.OutAltHoldingCost[k] + s.OutAltShortageCost[k] +
+                        s.OptDemand * s.AltPrice[k],
                     1e-6);
-        EXPECT_NEAR(s.OutAltHoldingCost[k], s.OutAltOwnHolding[k] + s.OutAltOutsideHolding[k], 1e-9);
+        EXPECT_NEAR(s.OutAltHoldingCost[k], s.OutAltOwnHolding[k] + s.OutAltOutsideHolding[k],
+                    1e-9);
         if (k > 1) {
             EXPECT_LE(s.OutAltTotal[k - 1], s.OutAltTotal[k]);
         }

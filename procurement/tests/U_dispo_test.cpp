@@ -138,7 +138,12 @@ TEST_F(DispoUnit, InputChecksStopAtTheFirstBadField)
          "kontrollieren",
          0},
         {{"3", "13", "1", "1", "", "", "1"},
-         "Die Zahl der Perioden ist falsch gewählt !\n Bitte korrigieren !",
+         "Die Zahl der Planungsperioden muß eine Zahl\nzwischen 1 und 12 sein\nBitte "
+         "kontrollieren",
+         1},
+        {{"13", "3", "1", "1", "", "", "1"},
+         "Die Zahl der Vergangenheitswerte muß eine Zahl\nzwischen 1 und 12 sein\nBitte "
+         "kontrollieren",
          0},
         {{"3", "5", "1", "-1", "", "", "1"},
          "Die Lagerkosten sind falsch gewählt !\n Bitte korrigieren !",
