@@ -726,6 +726,9 @@ bool TStringGrid::focusNextPrevChild(bool next)
 
 void TStringGrid::mousePressEvent(QMouseEvent* e)
 {
+    // The field the press took the keys from refused its text: they went back.
+    if (ui::FocusRefused())
+        return;
     const QPoint pos = e->position().toPoint();
     const QPoint cell = MouseCoord(pos.x(), pos.y());
     QPointer<TStringGrid> self(this);
