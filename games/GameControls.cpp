@@ -67,6 +67,7 @@ QString PeriodNumberRefusal(int max)
 
 void RefuseUntakenPeriodNumbers(TSpinEdit* spin)
 {
+    spin->SetRangeMessage(QStringLiteral("Die Periodennummer muss zwischen %1 und %2 liegen!"));
     spin->OnKeyPress = [spin, onward = spin->OnKeyPress](QChar& key) {
         // Control keys (Enter, Backspace) and the blank the field ignores
         // by itself pass on.
@@ -214,7 +215,7 @@ QString DecisionFigureRefusal(const QString& text, int max)
     int value = 0;
     if (TakeDecisionFigure(text, max, value))
         return {};
-    return QStringLiteral("Fehler bei der Eingabe");
+    return QStringLiteral("Bitte eine ganze Zahl von 0 bis %1 eingeben.").arg(max);
 }
 
 QString StrategyRefusal(const QString& text)
@@ -222,7 +223,26 @@ QString StrategyRefusal(const QString& text)
     const QString choice = text.trimmed().left(1).toUpper();
     if (choice == QStringLiteral("A") || choice == QStringLiteral("B"))
         return {};
-    return QStringLiteral("Fehler bei der Eingabe");
+    return QStringLiteral("Bitte A oder B eingeben.");
+}
+
+QString RefusedCellMessage(const TStringGrid& grid, QPoint cell, const QString& refusal)
+{
+    // The cell by its row's and its column's headers ("Unternehmen 2,
+    // Bestellmengen"), so that the game master sees which figure is meant.
+    QStringList name;
+    if (grid.FixedCols() > 0)
+        name << grid.Cells(0, cell.y()).trimmed();
+    for (int r = grid.FixedRows() - 1; r >= 0; --r)
+        if (const QString head = grid.Cells(cell.x(), r).trimmed(); !head.isEmpty()) {
+            name << head;
+            break;
+        }
+    name.removeAll(QString());
+    return QStringLiteral("Fehler bei der Eingabe") +
+           (name.isEmpty() ? QString()
+                           : QStringLiteral(" (") + name.join(QStringLiteral(", ")) + u')') +
+           QStringLiteral(":\n") + refusal;
 }
 
 namespace {
@@ -257,7 +277,7 @@ void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, int max)
 
 void ReturnToRefusedCell(TStringGrid& grid, QPoint cell, const DecisionRefusal& refusal)
 {
-    ui::ShowMessage(refusal(grid.Cells(cell.x(), cell.y())));
+    ui::ShowMessage(RefusedCellMessage(grid, cell, refusal(grid.Cells(cell.x(), cell.y()))));
     grid.FocusCell(cell.x(), cell.y());
     grid.SetEditorMode(true);
 }

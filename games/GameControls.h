@@ -82,16 +82,18 @@ int ChosenCompany(TSpinEdit& spin, int count);
 bool MoveToNextDecisionCell(TStringGrid& grid);
 
 // A figure in a decision cell: a whole number 0 … max, read as the entry
-// fields read it (no thousands points). The message for a text the cell
-// refuses ("Fehler bei der Eingabe"), an emptied cell among them; empty
-// where it is taken.
+// fields read it (no thousands points). What the cell takes, for a text it
+// refuses (an emptied cell among them); empty where it is taken.
 QString DecisionFigureRefusal(const QString& text, int max);
 bool TakeDecisionFigure(const QString& text, int max, int& value);
 // The message for a decision cell's text; empty where it is taken.
 using DecisionRefusal = std::function<QString(const QString&)>;
 // A strategy cell takes "A" or "B" (first letter, either case); anything
-// else, an emptied cell among it, is refused ("Fehler bei der Eingabe").
+// else, an emptied cell among it, is refused.
 QString StrategyRefusal(const QString& text);
+// The message for a refused decision cell: "Fehler bei der Eingabe", the
+// cell named by its grid's row and column headers, and what it takes.
+QString RefusedCellMessage(const TStringGrid& grid, QPoint cell, const QString& refusal);
 // The first cell of the columns cols, rows firstRow … lastRow, whose text
 // is refused; (-1, -1) where none is.
 QPoint FirstRefusedDecisionCell(const TStringGrid& grid, const QList<int>& cols, int firstRow,

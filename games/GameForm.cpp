@@ -58,8 +58,18 @@ void TGameForm::BitBtnSpeichernClick()
 {
     if (keepRefusedEntry())
         return;
-    if (saveGame())
+    if (saveGameChecked())
         gameKept();
+}
+
+bool TGameForm::saveGameChecked()
+{
+    const QString wrong = gameFileRefusal();
+    if (!wrong.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Das Spiel kann so nicht gespeichert werden:\n") + wrong);
+        return false;
+    }
+    return saveGame();
 }
 
 bool TGameForm::unsavedGame() const
@@ -87,7 +97,7 @@ bool TGameForm::dataQuestion(bool sayDeleted)
         return ui::ConfirmStartOver(this);
     switch (GameDataQuestion()) {
     case ui::mrYes:
-        if (keepRefusedEntry() || !saveGame())
+        if (keepRefusedEntry() || !saveGameChecked())
             return false;
         gameKept();
         return true;

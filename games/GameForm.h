@@ -68,6 +68,12 @@ protected:
     // The game as its file holds it, and whether there is a game at all.
     virtual QByteArray gameImage() const = 0;
     virtual bool gameHasData() const = 0;
+    // What "Öffnen" would refuse in the file of the game as it stands, in
+    // words; empty where the file can be written.
+    virtual QString gameFileRefusal() const { return {}; }
+    // The game saved through its save dialog, never as a file "Öffnen"
+    // refuses: that is said instead, and nothing is written (false).
+    bool saveGameChecked();
     // The game as it stands now counts as kept: after a save, an open, or a
     // new game that holds nothing typed yet.
     void gameKept();

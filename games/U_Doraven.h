@@ -113,6 +113,8 @@ QByteArray PriceGameFileBytes(const PriceGameState& game);
 // period marked decided, GameHasData set. False, and the game unchanged, when the size is another, the company
 // count is not 1 … 6, the periods played not 1 … 4 or a code not 2, 3 or 5.
 bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game);
+// What is wrong with a file's bytes, in words; empty where they are taken.
+QString PriceGameFileRefusal(const QByteArray& bytes);
 
 // Report tables (information line: the text below the first title).
 struct PriceGameTables {

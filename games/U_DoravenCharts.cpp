@@ -57,6 +57,11 @@ DoravenRange doravenRange(const QList<std::pair<int, DoravenSeries>>& series, bo
         r.step = 1;
     r.top = r.hi;
     r.hi = r.top + r.step;
+    // A loss gets a tick below it, never the bottom edge for a line.
+    if (r.lo < 0) {
+        const double bottom = std::floor(r.lo / r.step) * r.step;
+        r.lo = bottom < r.lo ? bottom : bottom - r.step;
+    }
     return r;
 }
 

@@ -42,25 +42,47 @@ QByteArray PriceGameFileBytes(const PriceGameState& game)
     return r.Bytes();
 }
 
-bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game)
+QString PriceGameFileRefusal(const QByteArray& bytes)
 {
     if (bytes.size() != PriceGameFileSize)
+        return QStringLiteral("Die Datei hat %1 Bytes; eine DORAVEN-Datei hat %2.")
+            .arg(bytes.size())
+            .arg(PriceGameFileSize);
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    const int played = r.Byte(0);
+    const int count = r.Byte(1);
+    if (played < 1 || played > MaxPeriods)
+        return QStringLiteral(
+                   "Die Zahl der gespielten Perioden (%1) liegt nicht zwischen 1 und %2.")
+            .arg(played)
+            .arg(MaxPeriods);
+    if (count < 1 || count > MaxCompanies)
+        return QStringLiteral("Die Zahl der Unternehmen (%1) liegt nicht zwischen 1 und %2.")
+            .arg(count)
+            .arg(MaxCompanies);
+    for (int p = 1; p <= MaxPeriods; ++p) {
+        const int code = r.Byte(2 + p - 1);
+        if (code != 2 && code != 3 && code != 5)
+            return QStringLiteral("Die Preiselastizität der Periode %1 ist weder gering, mittel "
+                                  "noch stark.")
+                .arg(p);
+    }
+    return {};
+}
+
+bool PriceGameFromBytes(const QByteArray& bytes, PriceGameState& game)
+{
+    if (!PriceGameFileRefusal(bytes).isEmpty())
         return false;
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const int played = r.Byte(0);
     const int count = r.Byte(1);
-    if (played < 1 || played > MaxPeriods || count < 1 || count > MaxCompanies)
-        return false;
     PriceGameState read;
     read.CurrencySuffix = game.CurrencySuffix;
     read.CompanyCount = count;
     read.PeriodsPlayed = played;
-    for (int p = 1; p <= MaxPeriods; ++p) {
-        const int code = r.Byte(2 + p - 1);
-        if (code != 2 && code != 3 && code != 5)
-            return false;
-        read.ElasticityCode[p - 1] = code;
-    }
+    for (int p = 1; p <= MaxPeriods; ++p)
+        read.ElasticityCode[p - 1] = r.Byte(2 + p - 1);
     for (int c = 1; c <= MaxCompanies; ++c)
         for (int p = 1; p <= MaxPeriods; ++p) {
             read.at(c, p).ProductionQty = r.UInt16(doravenEntryOffset(kDoravenQtyOffset, c, p));

@@ -245,22 +245,44 @@ QByteArray MarketGameFileBytes(const MarketGameState& game)
     return r.Bytes();
 }
 
-bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game)
+QString MarketGameFileRefusal(const QByteArray& bytes)
 {
     // A save writes the one record and nothing else (it replaces the file
     // whole), as the other games' files hold theirs.
     if (bytes.size() != MarketGameFileSize)
-        return false;
+        return QStringLiteral("Die Datei hat %1 Bytes; eine TALVO-Datei hat %2.")
+            .arg(bytes.size())
+            .arg(MarketGameFileSize);
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const int count = r.Byte(0);
     const int last = r.Byte(1);
-    if (count < 1 || count > MaxCompanies || last < 1 || last > MaxPeriods)
-        return false;
+    if (count < 1 || count > MaxCompanies)
+        return QStringLiteral("Die Zahl der Unternehmen (%1) liegt nicht zwischen 1 und %2.")
+            .arg(count)
+            .arg(MaxCompanies);
+    if (last < 1 || last > MaxPeriods)
+        return QStringLiteral(
+                   "Die Zahl der gespielten Perioden (%1) liegt nicht zwischen 1 und %2.")
+            .arg(last)
+            .arg(MaxPeriods);
     // A save writes the rush decision as 0 or 1; any other byte is damage.
     for (int c = 1; c <= MaxCompanies; ++c)
         for (int p = 1; p <= MaxPeriods; ++p)
             if (r.Byte(talvoEntryOffset(c, p)) > 1)
-                return false;
+                return QStringLiteral("Der Eilauftrag von Unternehmen %1 in Periode %2 ist "
+                                      "weder J noch N.")
+                    .arg(c)
+                    .arg(p);
+    return {};
+}
+
+bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game)
+{
+    if (!MarketGameFileRefusal(bytes).isEmpty())
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    const int count = r.Byte(0);
+    const int last = r.Byte(1);
     MarketGameState read;
     read.CurrencySuffix = game.CurrencySuffix;
     read.CompanyCount = count;

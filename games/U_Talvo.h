@@ -129,6 +129,9 @@ QByteArray MarketGameFileBytes(const MarketGameState& game);
 // company count is not 1 … 6, the last period not 1 … 10 or a rush byte
 // not 0 or 1.
 bool MarketGameFromBytes(const QByteArray& bytes, MarketGameState& game);
+// What is wrong with a file's bytes, in words for the game master; empty
+// where MarketGameFromBytes takes them.
+QString MarketGameFileRefusal(const QByteArray& bytes);
 
 // The rush decision as the grids show it: "    J" or "    N".
 QString RushText(bool rushOrder);

@@ -90,6 +90,8 @@ QByteArray OligopolyGameFileBytes(const OligopolyGameState& game);
 // unchanged, when the size is another, the last period is not 1 … 10 or a
 // choice byte is not 0 or 1.
 bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game);
+// What is wrong with a file's bytes, in words; empty where they are taken.
+QString OligopolyGameFileRefusal(const QByteArray& bytes);
 // The file on disk: saving replaces it whole or leaves it as it was
 // (false); opening is false, the game unchanged, when the file cannot be
 // read or is refused as above.

@@ -26,19 +26,36 @@ QByteArray OligopolyGameFileBytes(const OligopolyGameState& game)
     return r.Bytes();
 }
 
-bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game)
+QString OligopolyGameFileRefusal(const QByteArray& bytes)
 {
     // A save writes the one record and nothing else, each choice as 0 or 1.
     if (bytes.size() != OligopolyGameFileSize)
-        return false;
+        return QStringLiteral("Die Datei hat %1 Bytes; eine QUANTIRELO-Datei hat %2.")
+            .arg(bytes.size())
+            .arg(OligopolyGameFileSize);
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     const int last = r.Byte(0);
     if (last < 1 || last > Periods)
-        return false;
+        return QStringLiteral(
+                   "Die Zahl der gespielten Perioden (%1) liegt nicht zwischen 1 und %2.")
+            .arg(last)
+            .arg(Periods);
     for (int f = 1; f <= Firms; ++f)
         for (int p = 1; p <= Periods; ++p)
             if (r.Byte(quantireloChoiceOffset(f, p)) > 1)
-                return false;
+                return QStringLiteral("Die Strategie von Unternehmen %1 in Periode %2 ist "
+                                      "weder A noch B.")
+                    .arg(f)
+                    .arg(p);
+    return {};
+}
+
+bool OligopolyGameFromBytes(const QByteArray& bytes, OligopolyGameState& game)
+{
+    if (!OligopolyGameFileRefusal(bytes).isEmpty())
+        return false;
+    const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
+    const int last = r.Byte(0);
     OligopolyGameState read;
     read.CurrencySuffix = game.CurrencySuffix;
     read.LastPeriod = last;

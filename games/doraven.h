@@ -99,6 +99,7 @@ private:
     bool periodDecided();
     bool saveGame() override;
     QByteArray gameImage() const override;
+    QString gameFileRefusal() const override;
     bool gameHasData() const override;
 
     // The decision cells of the period on screen: price and quantity of

@@ -28,6 +28,13 @@ bool TFormDoraven::saveGame()
     return true;
 }
 
+QString TFormDoraven::gameFileRefusal() const
+{
+    if (!doraven::Doraven.GameHasData)
+        return QStringLiteral("Es gibt noch kein Spiel.");
+    return doraven::PriceGameFileRefusal(gameImage());
+}
+
 QByteArray TFormDoraven::gameImage() const
 {
     return PriceGameFileBytes(doraven::Doraven);
@@ -49,9 +56,13 @@ void TFormDoraven::BitBtnOeffnenClick()
     }
     // Read and checked first: a file that fails leaves the game as it was.
     QByteArray bytes;
-    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) ||
-        !PriceGameFromBytes(bytes, doraven::Doraven)) {
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes)) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    if (!PriceGameFromBytes(bytes, doraven::Doraven)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!\n") +
+                        doraven::PriceGameFileRefusal(bytes));
         return;
     }
     SaveFileName = OpenDialog.FileName;

@@ -245,7 +245,7 @@ void TFormDoraven::StringGridSelectCell(int, int, bool& canSelect)
         return;
     }
     canSelect = false;
-    ui::ShowMessage(refusal);
+    ui::ShowMessage(RefusedCellMessage(*StringGrid, {col, row}, refusal));
     StringGrid->SetEditorMode(true);
 }
 
@@ -368,7 +368,9 @@ void TFormDoraven::BitBtnAnzeigeClick()
     };
     switch (RadioGroupTabellen->ItemIndex()) {
     case 0: {
-        const int current = doraven::Doraven.CurrentPeriod;
+        // The period its choice shows (a new game stands before period 1).
+        const int current = std::max(doraven::Doraven.CurrentPeriod, 1);
+        doraven::Doraven.CurrentPeriod = current;
         ShownTable = 2;
         ClearGridCells(*StringGrid);
         OneGridLayout();

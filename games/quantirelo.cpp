@@ -308,7 +308,8 @@ void TFormQuantirelo::StringGridSelectCell(int, int, bool& canSelect)
     if (refusal.isEmpty())
         return;
     canSelect = false;
-    ui::ShowMessage(refusal);
+    ui::ShowMessage(
+        RefusedCellMessage(*StringGrid, {StringGrid->Col(), StringGrid->Row()}, refusal));
     StringGrid->SetEditorMode(true);
 }
 

@@ -96,6 +96,7 @@ private:
     void fillPrintGrid(TStringGrid& printed) const;
     bool saveGame() override;
     QByteArray gameImage() const override;
+    QString gameFileRefusal() const override;
     bool gameHasData() const override;
 
     bool rewritingCell_ = false;

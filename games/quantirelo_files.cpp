@@ -4,6 +4,7 @@
 #include "games/GameControls.h"
 #include "games/U_quantirelo.h"
 #include "games/quantirelo.h"
+#include "rtl/RecordFile.h"
 
 #include <algorithm>
 
@@ -14,6 +15,14 @@ using namespace marwendo::quantirelo;
 QByteArray TFormQuantirelo::gameImage() const
 {
     return OligopolyGameFileBytes(Quantirelo);
+}
+
+QString TFormQuantirelo::gameFileRefusal() const
+{
+    OligopolyGameState saved = Quantirelo;
+    saved.CurrentPeriod = std::max(saved.CurrentPeriod, 1);
+    saved.LastPeriod = std::max(saved.LastPeriod, 1);
+    return OligopolyGameFileRefusal(OligopolyGameFileBytes(saved));
 }
 
 bool TFormQuantirelo::gameHasData() const
@@ -50,6 +59,18 @@ void TFormQuantirelo::BitBtnOeffnenClick()
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
         return;
     }
+    // Read and checked first: a file that fails leaves the game and the
+    // screen as they were (nothing to evaluate where nothing was).
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    if (!OligopolyGameFromBytes(bytes, Quantirelo)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!\n") +
+                        OligopolyGameFileRefusal(bytes));
+        return;
+    }
     SaveFileName = OpenDialog.FileName;
     // An entry still running ends: the overview shown next takes no input.
     StringGrid->SetEditorMode(false);
@@ -58,17 +79,10 @@ void TFormQuantirelo::BitBtnOeffnenClick()
     // Nor does the information line of a result table stay over it.
     hideGrid();
     PanelGrid->Show();
-    if (OpenOligopolyGame(SaveFileName, Quantirelo)) {
-        gameKept();
-        decisionsEnteredUpTo(Quantirelo.LastPeriod);
-        showChoiceOverview();
-        ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
-    } else {
-        // The grid panel shows the game kept in memory, not what it last held.
-        showChoiceOverview();
-        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-    }
-    Quantirelo.GameHasData = true;
+    gameKept();
+    decisionsEnteredUpTo(Quantirelo.LastPeriod);
+    showChoiceOverview();
+    ui::ShowMessage(QStringLiteral("Datei wurde geöffnet!"));
     ComputeOligopolyPeriod(Quantirelo);
     PanelAusgabe->Hide();
     PanelPeriode->Hide();

@@ -131,6 +131,12 @@ void TFormTalvo::buildInputPanels()
         NewGameConfirmButton(PanelPeriode, QStringLiteral("SpeedButtonPeriode"), 276,
                              QStringLiteral("Periodennummer bestätigen"), SpinEditPeriode);
     RefuseUntakenPeriodNumbers(SpinEditPeriode);
+    // Leaving the number, by Tab or for any button, takes it as the tick
+    // does: every button acts on the period the field shows.
+    SpinEditPeriode->OnExit = [this] {
+        if (PanelPeriode->isVisible())
+            takeTypedPeriod(false);
+    };
 }
 
 void TFormTalvo::buildGridPanel()
@@ -272,14 +278,15 @@ void TFormTalvo::BitBtnPeriodeClick()
     ui::SetFocusTo(SpinEditPeriode);
 }
 
-bool TFormTalvo::takeTypedPeriod()
+bool TFormTalvo::takeTypedPeriod(bool done)
 {
     int period = 0;
     if (!TakeTypedPeriodNumber(*SpinEditPeriode, period))
         return false;
     Talvo.CurrentPeriod = period;
     Talvo.LastPeriod = std::max(Talvo.LastPeriod, period);
-    PanelPeriode->Hide();
+    if (done)
+        PanelPeriode->Hide();
     return true;
 }
 
@@ -341,8 +348,10 @@ void TFormTalvo::StringGridSetEditText(int col, int row, const QString& value)
         int qty = 0;
         decision.OrderQty =
             TakeDecisionFigure(text, MaxQuantity, qty) ? qty : orderBeforeEdit_.value(cell);
-    } else if (col == 2 && !text.isEmpty()) {
-        decision.RushOrder = value.toUpper().contains(u'J');
+    } else if (col == 2 && orderCellRefusal(col, row).isEmpty()) {
+        // "J" or "N" only: any other text stays as typed and is refused
+        // when the cell is left, never read as "N".
+        decision.RushOrder = text.left(1).toUpper() == QStringLiteral("J");
         rewritingCell_ = true;
         StringGrid->SetCells(2, row, RushText(decision.RushOrder));
         rewritingCell_ = false;
@@ -354,29 +363,56 @@ bool TFormTalvo::entryOpen() const
     return StringGrid->HasOption(goEditing);
 }
 
+QString TFormTalvo::orderCellRefusal(int col, int row) const
+{
+    if (!entryOpen() || row < 1 || row > Talvo.CompanyCount)
+        return {};
+    const QString text = StringGrid->Cells(col, row);
+    if (col == 1)
+        return DecisionFigureRefusal(text, MaxQuantity);
+    if (col != 2)
+        return {};
+    const QString choice = text.trimmed().left(1).toUpper();
+    if (choice == QStringLiteral("J") || choice == QStringLiteral("N"))
+        return {};
+    return QStringLiteral("Bitte J oder N eingeben.");
+}
+
+QPoint TFormTalvo::firstRefusedOrderCell() const
+{
+    for (int row = 1; row <= Talvo.CompanyCount; ++row)
+        for (int col : {1, 2})
+            if (!orderCellRefusal(col, row).isEmpty())
+                return {col, row};
+    return {-1, -1};
+}
+
+void TFormTalvo::returnToRefusedOrderCell(QPoint cell)
+{
+    const QString refusal = orderCellRefusal(cell.x(), cell.y());
+    ReturnToRefusedCell(*StringGrid, cell, [refusal](const QString&) { return refusal; });
+}
+
 bool TFormTalvo::keepRefusedEntry()
 {
-    if (!entryOpen())
-        return false;
-    const QPoint cell =
-        FirstRefusedDecisionCell(*StringGrid, {1}, 1, Talvo.CompanyCount, MaxQuantity);
+    const QPoint cell = firstRefusedOrderCell();
     if (cell.x() < 0)
         return false;
-    ReturnToRefusedCell(*StringGrid, cell, MaxQuantity);
+    returnToRefusedOrderCell(cell);
     return true;
 }
 
 void TFormTalvo::StringGridSelectCell(int, int, bool& canSelect)
 {
-    // Leaving an order cell by Tab, arrow or click: its text is taken or refused.
+    // Leaving a decision cell by Tab, arrow or click: its text is taken or refused.
     const int col = StringGrid->Col(), row = StringGrid->Row();
-    if (rewritingCell_ || !entryOpen() || col != 1 || row < 1 || row > Talvo.CompanyCount ||
-        DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity).isEmpty()) {
+    const QString refusal = rewritingCell_ ? QString() : orderCellRefusal(col, row);
+    if (refusal.isEmpty()) {
         orderBeforeEdit_.clear();
         return;
     }
     canSelect = false;
-    ui::ShowMessage(DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity));
+    ui::ShowMessage(RefusedCellMessage(*StringGrid, {col, row}, refusal));
     StringGrid->SetEditorMode(true);
 }
 
@@ -385,8 +421,8 @@ void TFormTalvo::StringGridKeyPress(QChar& key)
     if (key != u'\r' || !entryOpen())
         return;
     const int col = StringGrid->Col(), row = StringGrid->Row();
-    if (col == 1 && !DecisionFigureRefusal(StringGrid->Cells(col, row), MaxQuantity).isEmpty()) {
-        ReturnToRefusedCell(*StringGrid, {col, row}, MaxQuantity);
+    if (!orderCellRefusal(col, row).isEmpty()) {
+        returnToRefusedOrderCell({col, row});
         key = QChar();
         return;
     }
@@ -417,8 +453,7 @@ void TFormTalvo::computePlayed()
 
 void TFormTalvo::StringGridExit()
 {
-    if (entryOpen() &&
-        FirstRefusedDecisionCell(*StringGrid, {1}, 1, Talvo.CompanyCount, MaxQuantity).x() >= 0) {
+    if (firstRefusedOrderCell().x() >= 0) {
         // The entry stays open on the refused text.
         KeepRefusedEntryWhenFocusSettles(*StringGrid, this, [this] { keepRefusedEntry(); });
         return;

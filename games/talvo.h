@@ -85,6 +85,7 @@ private:
     void computePlayed();
     bool saveGame() override;
     QByteArray gameImage() const override;
+    QString gameFileRefusal() const override;
     bool gameHasData() const override;
     void showOverview();
     // The steps of a game in memory give way to the company count of a new
@@ -94,11 +95,16 @@ private:
     // The decision grid takes input; its order cells hold whole numbers.
     bool entryOpen() const;
     // The period number typed becomes the game's period; a number the field
-    // does not hold is refused there (false).
-    bool takeTypedPeriod();
+    // does not hold is refused there (false). done: the choice closes.
+    bool takeTypedPeriod(bool done = true);
     // An order cell holds a text the game refuses: the message, the entry
     // stays open on that cell with the text as typed, and true.
     bool keepRefusedEntry() override;
+    // What a decision cell takes, for a text it refuses (orders: a whole
+    // number; rush orders: "J" or "N"); empty where it is taken.
+    QString orderCellRefusal(int col, int row) const;
+    QPoint firstRefusedOrderCell() const;
+    void returnToRefusedOrderCell(QPoint cell);
     void StringGridSelectCell(int col, int row, bool& canSelect);
 
     bool rewritingCell_ = false;

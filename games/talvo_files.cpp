@@ -27,6 +27,13 @@ bool TFormTalvo::saveGame()
     return true;
 }
 
+QString TFormTalvo::gameFileRefusal() const
+{
+    if (!Talvo.GameHasData)
+        return QStringLiteral("Es gibt noch kein Spiel.");
+    return MarketGameFileRefusal(gameImage());
+}
+
 void TFormTalvo::BitBtnOeffnenClick()
 {
     if (!dataQuestion(false))
@@ -34,16 +41,22 @@ void TFormTalvo::BitBtnOeffnenClick()
     OpenDialog.InitialDir = DataFolder;
     if (!OpenDialog.Execute()) {
         ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-    } else {
-        // Read and checked first: a file that fails leaves the game as it was.
-        QByteArray bytes;
-        if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes) || !MarketGameFromBytes(bytes, Talvo))
-            ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
-        else {
-            gameKept();
-            decisionsEnteredUpTo(Talvo.LastPeriod);
-        }
+        return;
     }
+    // Read and checked first: a file that fails leaves the game and the
+    // screen as they were (nothing to evaluate where nothing was).
+    QByteArray bytes;
+    if (!rtl::ReadFileBytes(OpenDialog.FileName, bytes)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!"));
+        return;
+    }
+    const QString wrong = MarketGameFileRefusal(bytes);
+    if (!wrong.isEmpty() || !MarketGameFromBytes(bytes, Talvo)) {
+        ui::ShowMessage(QStringLiteral("Datei konnte nicht geöffnet werden!\n") + wrong);
+        return;
+    }
+    gameKept();
+    decisionsEnteredUpTo(Talvo.LastPeriod);
     BoundCompanyChoice(*SpinEditU, Talvo.CompanyCount);
     hideGameSteps();
     PanelTabelle->Hide();

@@ -1,5 +1,6 @@
 #include "ui/ControlsBase.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
@@ -441,6 +442,40 @@ void ContainerFocus::changed(QWidget* now)
     const QWidget* f = container_->window()->focusWidget();
     if (f && container_->isAncestorOf(f))
         inside_ = true;
+}
+
+bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEvent& onExit)
+{
+    if (!tracker.entered)
+        return true;
+    const int boxes = MessageBoxesAsked();
+    QPointer<QWidget> alive(self);
+    tracker.focusOut(Qt::TabFocusReason, onExit);
+    if (!alive)
+        return true;
+    const QWidget* now = self->window()->focusWidget();
+    const bool keysHere = now && (now == self || self->isAncestorOf(now));
+    if (!keysHere)
+        return true;  // the exit moved the keys on
+    tracker.entered = true;
+    return MessageBoxesAsked() == boxes;
+}
+
+bool TakeFieldBeforeClick(QWidget* button)
+{
+    if (!button || DialogShowing())
+        return true;
+    QWidget* window = button->window();
+    QWidget* focused = window->focusWidget();
+    if (!focused || focused == button || button->isAncestorOf(focused) ||
+        !focused->isVisibleTo(window))
+        return true;
+    for (QWidget* w = focused; w && w != window; w = w->parentWidget())
+        if (auto* field = dynamic_cast<LeavesInPlace*>(w)) {
+            QPointer<QWidget> alive(button);
+            return field->LeaveInPlace() && alive;
+        }
+    return true;
 }
 
 namespace {

@@ -140,6 +140,28 @@ private:
     bool exiting_ = false;
 };
 
+// A control the keys stand in whose leaving runs checks (its OnExit, a
+// typed date, a count's range). A button's click leaves it first, in place
+// (the keys stay), as Tab would leave it: false where it refused its text
+// (its message said so, the keys are on it, the text selected).
+class LeavesInPlace {
+public:
+    virtual ~LeavesInPlace() = default;
+    virtual bool LeaveInPlace() = 0;
+};
+
+// Every button acts on what the fields show: before its click runs, the
+// control of its window that has the keys is left in place (above). False
+// when that control refused its text: the click does not go on. A click
+// that took the keys itself (a push button pressed by mouse or keys) finds
+// the field left already.
+bool TakeFieldBeforeClick(QWidget* button);
+
+// The leaving of a control with a FocusTracker, run in place: its OnExit
+// as a Tab would run it; the keys staying there, the control counts as
+// still entered. False when the exit said something and kept the keys.
+bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEvent& onExit);
+
 // A mouse press that moved the focus to a control and saw an exit check
 // put it back on its field: the press is not carried out (a button is not
 // clicked after the check's message). Noted by the exiting control, read
@@ -268,9 +290,11 @@ protected:
 // see each key first (after the form's preview), OnEnter / OnExit the
 // focus coming and going within the form.
 template <class Base>
-class TWinControlOf : public TControlOf<Base> {
+class TWinControlOf : public TControlOf<Base>, public ui::LeavesInPlace {
 public:
     using TControlOf<Base>::TControlOf;
+
+    bool LeaveInPlace() override { return ui::LeaveTrackedInPlace(this, focus_, OnExit); }
 
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
@@ -308,6 +332,5 @@ protected:
         Base::mousePressEvent(e);
     }
 
-private:
     ui::FocusTracker focus_;
 };

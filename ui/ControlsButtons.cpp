@@ -110,6 +110,8 @@ void TButton::paintEvent(QPaintEvent* e)
 void TButton::clicked()
 {
     QPointer<TButton> self(this);
+    if (!ui::TakeFieldBeforeClick(this) || !self)
+        return;
     if (OnClick) {
         const ui::ClickRunning running(this);
         OnClick();
@@ -143,7 +145,8 @@ TSpeedButton::TSpeedButton(QWidget* parent)
 
 void TSpeedButton::clicked()
 {
-    if (!OnClick)
+    QPointer<TSpeedButton> self(this);
+    if (!OnClick || !ui::TakeFieldBeforeClick(this) || !self)
         return;
     const ui::ClickRunning running(this);
     OnClick();

@@ -17,7 +17,9 @@
 
 // A push button. Enter or Space on the focused button clicks it. A button
 // with a ModalResult sets that result on its form when clicked (which
-// closes a modal form), after OnClick.
+// closes a modal form), after OnClick. Every click, also Click() by code,
+// first leaves the field that has the keys (ui::TakeFieldBeforeClick); a
+// field that refuses its text stops the click.
 class TButton : public TWinControlOf<QPushButton> {
 public:
     explicit TButton(QWidget* parent = nullptr);
@@ -62,8 +64,8 @@ public:
 };
 
 // A tool-bar button: caption or picture. Tab reaches it and Enter or Space
-// presses it, but a click leaves the focus where it is (so it does not run
-// OnExit of the field being edited).
+// presses it, but a click leaves the focus where it is; the field there is
+// left in place before the click acts (ui::TakeFieldBeforeClick).
 class TSpeedButton : public TControlOf<QToolButton> {
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);

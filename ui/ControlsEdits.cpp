@@ -1,5 +1,6 @@
 #include "ui/ControlsEdits.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
@@ -10,6 +11,7 @@
 #include <QTextCursor>
 
 #include <climits>
+#include <utility>
 
 // --- TEdit ------------------------------------------------------------------------------
 
@@ -56,7 +58,93 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
     if (input.contains(QLatin1Char(' ')))
         return QValidator::Invalid;
-    return QSpinBox::validate(input, pos);
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid && typingKey_ && min_ != max_) {
+        bool whole = false;
+        input.trimmed().toInt(&whole);
+        if (whole)
+            beyond_ = true;  // refused with the bounds once the key is done
+    }
+    return state;
+}
+
+QString TSpinEdit::RangeRefusal() const
+{
+    if (min_ == max_ || isReadOnly())
+        return {};
+    bool whole = false;
+    const int v = lineEdit()->text().trimmed().toInt(&whole);
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (whole && v >= lo && v <= hi)
+        return {};
+    return rangeMessage();
+}
+
+QString TSpinEdit::rangeMessage() const
+{
+    return rangeMessage_.arg(std::min(min_, max_)).arg(std::max(min_, max_));
+}
+
+void TSpinEdit::refuse(const QString& message)
+{
+    refusing_ = true;
+    ui::ShowMessage(message);
+    refusing_ = false;
+    // A new try: the text offered to be typed over.
+    ui::PlaceFocus(this);
+}
+
+bool TSpinEdit::refusesLeaving()
+{
+    if (refusing_ || ui::DialogShowing() || !isVisible() || !isEnabled())
+        return false;
+    const QString message = RangeRefusal();
+    if (message.isEmpty())
+        return false;
+    refuse(message);
+    return true;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && refusesLeaving())
+        return;
+    typingKey_ = true;
+    beyond_ = false;
+    QPointer<TSpinEdit> self(this);
+    TWinControlOf<QSpinBox>::keyPressEvent(e);
+    if (!self)
+        return;
+    typingKey_ = false;
+    if (std::exchange(beyond_, false))
+        refuse(rangeMessage());
+}
+
+bool TSpinEdit::focusNextPrevChild(bool next)
+{
+    if (refusesLeaving())
+        return true;
+    return TWinControlOf<QSpinBox>::focusNextPrevChild(next);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* e)
+{
+    // A click elsewhere leaves the field like Tab: a text it cannot take
+    // keeps the keys here (and the click is not carried out).
+    if (e->reason() == Qt::MouseFocusReason && refusesLeaving()) {
+        QWidget::focusOutEvent(e);
+        ui::NoteFocusKept(this, e->reason());
+        return;
+    }
+    TWinControlOf<QSpinBox>::focusOutEvent(e);
+}
+
+bool TSpinEdit::LeaveInPlace()
+{
+    if (refusesLeaving())
+        return false;
+    return TWinControlOf<QSpinBox>::LeaveInPlace();
 }
 
 int TSpinEdit::clamp(int v) const
@@ -376,6 +464,11 @@ TDateTimePicker::TDateTimePicker(QWidget* parent)
         if (!settingByCode_ && OnChange)
             OnChange();
     });
+}
+
+bool TDateTimePicker::LeaveInPlace()
+{
+    return TakeTypedDate() && TWinControlOf<ui::DateTypingEdit>::LeaveInPlace();
 }
 
 void TDateTimePicker::SetDate(const QDate& d)

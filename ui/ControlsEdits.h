@@ -36,10 +36,22 @@ private:
 };
 
 // Whole numbers between MinValue and MaxValue (both 0: no bounds). A value
-// set from code is clamped like a typed one.
+// set from code is clamped like a typed one. A figure typed outside the
+// bounds is refused with a message naming them, never turned into another
+// count: a key that would make it larger than MaxValue at once, a text
+// below MinValue, empty or no number when Enter, Tab, a click elsewhere or
+// a button's click leaves the field; the keys stay, the text selected.
 class TSpinEdit : public TWinControlOf<QSpinBox> {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
+
+    // The message for the text shown when the field has bounds and the
+    // text is no whole number within them; empty where it is taken.
+    QString RangeRefusal() const;
+    // The field's own words for that message: %1 the lowest, %2 the
+    // highest value ("Bitte eine ganze Zahl von %1 bis %2 eingeben!").
+    void SetRangeMessage(const QString& format) { rangeMessage_ = format; }
+    bool LeaveInPlace() override;
 
     int MinValue() const { return min_; }
     int MaxValue() const { return max_; }
@@ -65,12 +77,24 @@ protected:
     // A whole number has no blank: a Space typed over the figure offered
     // selected leaves it standing.
     QValidator::State validate(QString& input, int& pos) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void applyRange();
     int clamp(int v) const;
+    // The message, then the keys back here with the text selected.
+    void refuse(const QString& message);
+    // A text the field cannot take stops the leaving (true after the message).
+    bool refusesLeaving();
+    QString rangeMessage() const;
     int min_ = 0;
     int max_ = 0;
+    QString rangeMessage_ = QStringLiteral("Bitte eine ganze Zahl von %1 bis %2 eingeben!");
+    bool typingKey_ = false;       // a typed key is being handled
+    mutable bool beyond_ = false;  // that key made a number outside the bounds
+    bool refusing_ = false;        // a refusal's message is open
 };
 
 enum TComboBoxStyle { csDropDown, csDropDownList };
@@ -178,6 +202,9 @@ private:
 class TDateTimePicker : public TWinControlOf<ui::DateTypingEdit> {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
+
+    // A button's click takes the typed date first (or stops at its refusal).
+    bool LeaveInPlace() override;
 
     QDate Date() const { return date(); }
     void SetDate(const QDate& d);

@@ -2,11 +2,14 @@
 
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -28,12 +31,39 @@ std::optional<QDate> DateFromTyped(const QString& text)
 DateTypingEdit::DateTypingEdit(QWidget* parent) : QDateEdit(parent)
 {}
 
-void DateTypingEdit::showTyped()
+void DateTypingEdit::showTyped(int cursor)
 {
     // Unheard by the date editor, which would read the text by its parts.
     const QSignalBlocker quiet(lineEdit());
     lineEdit()->setText(typed_);
-    lineEdit()->setCursorPosition(int(typed_.size()));
+    lineEdit()->setCursorPosition(cursor < 0 ? int(typed_.size())
+                                             : std::min(cursor, int(typed_.size())));
+}
+
+void DateTypingEdit::typeIntoTyped(const QString& text)
+{
+    // What the line shows selected is replaced, else the text goes in at
+    // the cursor: a corrected date is typed over as in any field.
+    const QLineEdit* line = lineEdit();
+    int from = line->cursorPosition();
+    int length = 0;
+    if (line->hasSelectedText()) {
+        from = line->selectionStart();
+        length = int(line->selectedText().size());
+    }
+    from = std::clamp(from, 0, int(typed_.size()));
+    length = std::min(length, int(typed_.size()) - from);
+    if (text.isEmpty() && length == 0) {  // Backspace without a selection
+        if (from == 0)
+            return;
+        --from;
+        length = 1;
+    }
+    const QString next = QString(typed_).replace(from, length, text);
+    if (next.size() > 10)
+        return;
+    typed_ = next;
+    showTyped(from + int(text.size()));
 }
 
 void DateTypingEdit::DropTyped()
@@ -70,6 +100,8 @@ bool DateTypingEdit::TakeTypedDate()
         refusing_ = false;
         setFocus(Qt::OtherFocusReason);
         showTyped();
+        // A new try: the refused date offered to be typed over.
+        lineEdit()->selectAll();
         return false;
     }
     typing_ = false;
@@ -89,10 +121,9 @@ void DateTypingEdit::keyPressEvent(QKeyEvent* e)
         if (!typing_) {
             typing_ = true;
             typed_.clear();
+            showTyped();
         }
-        if (typed_.size() < 10)
-            typed_ += digit ? t : QStringLiteral(".");
-        showTyped();
+        typeIntoTyped(digit ? t : QStringLiteral("."));
         e->accept();
         return;
     }
@@ -103,13 +134,19 @@ void DateTypingEdit::keyPressEvent(QKeyEvent* e)
     if (typing_) {
         switch (e->key()) {
         case Qt::Key_Backspace:
-            typed_.chop(1);
-            showTyped();
+            typeIntoTyped(QString());
             e->accept();
             return;
         case Qt::Key_Escape:
             DropTyped();
             e->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            // Within the text typed, as in any field (not by date parts).
+            QApplication::sendEvent(lineEdit(), e);
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -5,8 +5,10 @@
 // Entering the field selects all of it. Return, Tab and leaving the field
 // take the typed date; an impossible date (31.02.2025), an incomplete one
 // or one outside the field's lowest and highest date is refused with a
-// message, the typed text kept and the keys back on the field - the field
-// never takes another date than the one typed. Arrow keys and the
+// message, the typed text kept, selected, and the keys back on the field -
+// the field never takes another date than the one typed. While a date is
+// being typed, a selection (Ctrl+A, the mouse) is typed over as in any
+// field. Arrow keys and the
 // calendar still step and pick as before; Escape drops what was typed.
 #include <QDate>
 #include <QDateEdit>
@@ -41,7 +43,11 @@ protected:
     QValidator::State validate(QString& input, int& pos) const override;
 
 private:
-    void showTyped();
+    // The typed text in the line, the cursor at cursor (-1: at its end).
+    void showTyped(int cursor = -1);
+    // text replaces the selection of the line, or goes in at its cursor
+    // (Backspace: empty text, one character before the cursor).
+    void typeIntoTyped(const QString& text);
     bool typing_ = false;
     bool refusing_ = false;  // the refusal's message is open
     QString typed_;

@@ -42,7 +42,8 @@ namespace ui {
 namespace {
 
 DialogScript* g_script = nullptr;
-int g_depth = 0;  // open dialogs of this service (reentrancy guard)
+int g_depth = 0;       // open dialogs of this service (reentrancy guard)
+int g_boxesAsked = 0;  // message boxes asked so far
 
 struct DepthGuard {
     DepthGuard() { ++g_depth; }
@@ -195,6 +196,7 @@ std::function<void(const DialogRecord&)>& shownMessageCheck()
 
 TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
 {
+    ++g_boxesAsked;
     if (g_script) {
         g_script->record(rec);
         if (shownMessageCheck())
@@ -523,6 +525,11 @@ void SetShownMessageCheck(std::function<void(const DialogRecord&)> check)
 bool DialogShowing()
 {
     return g_depth > 0;
+}
+
+int MessageBoxesAsked()
+{
+    return g_boxesAsked;
 }
 
 // --- input ---------------------------------------------------------------------

@@ -90,6 +90,10 @@ void SetShownMessageCheck(std::function<void(const DialogRecord&)> check);
 // else mrOk.
 bool DialogShowing();
 
+// How many message boxes were asked so far (a check that ran tells by it
+// whether it said something).
+int MessageBoxesAsked();
+
 // The window the keys belong to: the active window, or, right after a
 // dialog closed and before the server has activated the window it gave the
 // keys back to, that window. Every dialog is asked from it and gives the

@@ -66,6 +66,17 @@ protected:
         }
     }
 
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        // A click that gives the cell the keys offers its figure to be typed
+        // over, as Enter and Tab do; a click into the figure being typed
+        // places the cursor.
+        const bool offer = !hasFocus() || !grid_->editorTyped_;
+        QLineEdit::mousePressEvent(e);
+        if (offer && e->button() == Qt::LeftButton)
+            selectAll();
+    }
+
 private:
     TStringGrid* grid_;
 };
@@ -324,6 +335,7 @@ bool TStringGrid::MoveTo(int c, int r)
         // and for handlers that move on after Enter.
         editCol_ = c;
         editRow_ = r;
+        editorTyped_ = false;
         settingEditor_ = true;
         editor_->setText(cells_[c][r]);
         editor_->selectAll();
@@ -509,6 +521,7 @@ void TStringGrid::showEditor(const QString* initialText)
     ensureVisible(col_, row_);
     editCol_ = col_;
     editRow_ = row_;
+    editorTyped_ = false;
     settingEditor_ = true;
     editor_->setText(cells_[col_][row_]);
     settingEditor_ = false;
@@ -560,6 +573,7 @@ void TStringGrid::editorTextEdited(const QString& text)
     const int c = editCol_;
     const int r = editRow_;
     cells_[c][r] = text;
+    editorTyped_ = true;
     ui::MarkWorkTyped(this);
     if (OnSetEditText)
         OnSetEditText(c, r, text);
@@ -712,6 +726,9 @@ bool TStringGrid::focusNextPrevChild(bool next)
 
 void TStringGrid::mousePressEvent(QMouseEvent* e)
 {
+    // The field the press took the keys from refused its text: they went back.
+    if (ui::FocusRefused())
+        return;
     const QPoint pos = e->position().toPoint();
     const QPoint cell = MouseCoord(pos.x(), pos.y());
     QPointer<TStringGrid> self(this);
@@ -773,6 +790,13 @@ void TStringGrid::focusLeft(QFocusEvent* e)
         hideEditor();
     focus_.focusOut(reason, OnExit);
     ui::NoteFocusKept(this, reason);
+}
+
+bool TStringGrid::LeaveInPlace()
+{
+    if (!HasOption(goAlwaysShowEditor))
+        hideEditor();
+    return ui::LeaveTrackedInPlace(this, focus_, OnExit);
 }
 
 bool TStringGrid::eventFilter(QObject* o, QEvent* e)

@@ -43,7 +43,9 @@ enum TGridOption : unsigned {
 };
 using TGridOptions = unsigned;
 
-class TStringGrid : public TControlOf<QAbstractScrollArea>, public ui::Scalable {
+class TStringGrid : public TControlOf<QAbstractScrollArea>,
+                    public ui::Scalable,
+                    public ui::LeavesInPlace {
 public:
     explicit TStringGrid(QWidget* parent = nullptr);
     ~TStringGrid() override;
@@ -119,6 +121,9 @@ public:
     QRect CellRect(int c, int r) const;
 
     void ChangeScale(int m, int d) override;
+    // A button's click leaves the grid in place first: the cell editor
+    // closes and OnExit runs as by Tab.
+    bool LeaveInPlace() override;
 
     // --- events --------------------------------------------------------------
     TKeyPressEvent OnKeyPress;
@@ -176,6 +181,7 @@ private:
     int editCol_ = -1;
     int editRow_ = -1;
     bool settingEditor_ = false;
+    bool editorTyped_ = false;  // typed into since the editor came to its cell
     bool hidingEditor_ = false;
     const QKeyEvent* keyLeftByEditor_ = nullptr;  // on its way up from the editor
     ui::FocusTracker focus_;

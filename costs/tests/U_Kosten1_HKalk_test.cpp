@@ -122,10 +122,12 @@ TEST_F(FormKostenHKalkTest, RefusalsKeepTheEntryOpen)
     form->EditHK->SetText(QString());
     form->EditGEW->SetFocus();
     EXPECT_EQ(Focused(), form->EditHK);
-    // "Auswertung" reached without the exit check still refuses the field.
+    // "Auswertung" clicked with the keys still in the field leaves it first:
+    // its exit check refuses the text and the click stops there.
     form->EditHK->SetText(QStringLiteral("abc"));
     form->BitBtnHKalkAusgabe->Click();
-    EXPECT_EQ(script.texts().last(), "Handlungskosten in %:\nBitte Eingaben überprüfen!");
+    EXPECT_EQ(script.texts().last(), "Handlungskosten in %:
+Fehler bei der Eingabe");
     EXPECT_EQ(Focused(), form->EditHK);
     EXPECT_TRUE(form->PanelHKalkEin->Visible());
 }

@@ -281,7 +281,7 @@ TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
         EXPECT_EQ(Focused(), field);
         EXPECT_EQ(field->Text(), QString::fromUtf8(c.text));
         EXPECT_FALSE(form->PanelGrid->isVisible());
-        field->SetText(QStringLiteral("1"));  // leaves cleanly for the next case
+        field->SetText(QStringLiteral("100"));  // leaves cleanly for the next case
     }
 }
 

@@ -130,6 +130,18 @@ void PressAsGameMaster(Button* button)
     testing_ui::processEvents();
 }
 
+// The refusal of a decision cell names the cell and what it takes.
+inline bool IsCellRefusal(const QString& text)
+{
+    return text.startsWith(QStringLiteral("Fehler bei der Eingabe (")) &&
+           text.contains(QStringLiteral("):\nBitte "));
+}
+inline void ExpectOneCellRefusal(const QStringList& texts)
+{
+    ASSERT_EQ(texts.size(), 1) << texts.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(IsCellRefusal(texts.first())) << texts.first().toStdString();
+}
+
 // After a step the focus stands inside the game's steps or output, never on
 // the top bar; with tabStays, Tab from it goes on within the game too.
 inline void ExpectFocusOffTopBar(const QWidget* topBar, const char* step, bool tabStays = true)

@@ -215,6 +215,11 @@ TEST_F(DoravenRules, ChartsWithoutLinesInPeriodOneAndRangesBelowZero)
     blatt.Canvas().ClearRecord();
     DrawPriceGameProfitChart(blatt);
     EXPECT_EQ(companyLines(), 3);
+    // The lowest loss lies above the bottom edge, a tick below it.
+    double lowest = 0;
+    for (int c = 1; c <= 3; ++c)
+        lowest = std::min({lowest, double(g.at(c, 1).GrossResult), double(g.at(c, 2).GrossResult)});
+    EXPECT_LT(blatt.y_min, lowest);
     // Losses only: every legend stays on the chart.
     for (int k = 1; k <= 3; ++k) {
         const ui::CanvasOp* legend = blatt.Canvas().FirstText(QStringLiteral("Unternehmen ") + QString::number(k));

@@ -396,7 +396,7 @@ TEST_F(DoravenForm, StepsThatComeTooEarlyAreRefused)
         EXPECT_TRUE(script.shown().isEmpty());
         f->SpinEditPeriode->SetValue(1);
         f->BitBtnEinEnde->Click();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        marwendo::testing::ExpectOneCellRefusal(script.texts());
         EXPECT_EQ(f->InputMode, 1);
         EXPECT_EQ(f->StringGrid->Cells(1, 2), QString::fromLatin1(bad));
         EXPECT_EQ(f->StringGrid->Col(), 1);
@@ -455,7 +455,7 @@ TEST_F(DoravenForm, ARefusedKeyChangesNoOtherCellAndKeepsTheTitle)
         EXPECT_TRUE(script.shown().isEmpty());
         testing_ui::enter();
         testing_ui::processEvents();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        marwendo::testing::ExpectOneCellRefusal(script.texts());
         EXPECT_EQ(editorAtCheck, f->StringGrid->CellRect(1, 3));  // company 2's price
         EXPECT_EQ(f->PanelGridTitel->Caption(), title);
         EXPECT_EQ(f->InputMode, 1);
@@ -606,7 +606,8 @@ TEST_F(DoravenForm, TheDataQuestionStopsWhenTheSaveDoesNotHappen)
     script.clearShown();
     script.no().fileName(QStringLiteral("kaputt.dvn"));
     f->BitBtnOeffnen->Click();
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!\nDie Datei "
+                                                 "hat 60 Bytes; eine DORAVEN-Datei hat 102."));
     EXPECT_EQ(doraven::PriceGameFileBytes(game()), before);
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kaputt.dvn"))), damaged);
     script.no().cancel();

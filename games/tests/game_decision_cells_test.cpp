@@ -23,7 +23,7 @@ protected:
         entscheidung->Click();
         script.clearShown();
         emptyFocusedCell(length);
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        marwendo::testing::ExpectOneCellRefusal(script.texts());
         EXPECT_EQ(QPoint(grid->Col(), grid->Row()), firstCell);
         EXPECT_TRUE(grid->HasOption(goEditing));
     }
@@ -48,7 +48,7 @@ protected:
         script.clearShown();
         testing_ui::mousePress(f->BitBtnSpeichern, f->BitBtnSpeichern->rect().center());
         testing_ui::processEvents();
-        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+        marwendo::testing::ExpectOneCellRefusal(script.texts());
         EXPECT_EQ(QPoint(grid->Col(), grid->Row()), cell);
         EXPECT_TRUE(grid->HasOption(goEditing));
         // "Neu" with "Ja" (save first) likewise keeps the game and the entry.
@@ -56,7 +56,7 @@ protected:
         script.yes();
         testing_ui::mousePress(f->BitBtnNeu, f->BitBtnNeu->rect().center());
         testing_ui::processEvents();
-        EXPECT_EQ(script.texts().value(1), QStringLiteral("Fehler bei der Eingabe"));
+        EXPECT_TRUE(marwendo::testing::IsCellRefusal(script.texts().value(1))) << script.texts().value(1).toStdString();
         EXPECT_EQ(script.shown().size(), 2);
         EXPECT_TRUE(grid->HasOption(goEditing));
     }

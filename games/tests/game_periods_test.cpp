@@ -246,3 +246,65 @@ TEST_F(GamePeriods, EntscheidungTakesThePeriodTyped)
 }
 
 }  // namespace
+
+// Every step acts on the period its field shows, typed and not confirmed:
+// "Nachfrage" asks for that period's demand, "Entscheidung" opens it,
+// "Rückmeldung" and "Auswertung" show it; a period played keeps its demand.
+TEST_F(GamePeriods, EveryTalvoStepActsOnThePeriodTyped)
+{
+    form.reset(fresh<TFormTalvo>());
+    auto* f = static_cast<TFormTalvo*>(form.get());
+    f->BitBtnNeu->Click();
+    f->SpinEditZahl->SetValue(2);
+    f->SpeedButtonUzahl->Click();
+    script.input(QStringLiteral("250"));
+    f->BitBtnNachfrage->Click();
+    talvoPeriod(f, 1, {"150", "n", "700", "j"});
+    ASSERT_EQ(talvo::Talvo.demand(1), 250);
+    const int randomDemand2 = talvo::Talvo.demand(2);
+
+    // By code (the keys stay in the field) and by the user's click (the
+    // button takes them): both take the number shown.
+    for (const bool byCode : {true, false}) {
+        SCOPED_TRACE(byCode ? "by code" : "by click");
+        const auto press = [&](TBitBtn* button) {
+            if (byCode)
+                button->Click();
+            else
+                PressAsGameMaster(button);
+            testing_ui::processEvents();
+        };
+        const auto typePeriod = [&](int period) {
+            f->BitBtnPeriode->Click();
+            testing_ui::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), f->SpinEditPeriode);
+            testing_ui::type(QString::number(period));
+        };
+        script.clearShown();
+        typePeriod(2);
+        script.input(QStringLiteral("400"));
+        press(f->BitBtnNachfrage);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().inputDefault, QString::number(byCode ? randomDemand2 : 400));
+        EXPECT_EQ(talvo::Talvo.demand(2), 400);
+        EXPECT_EQ(talvo::Talvo.demand(1), 250);
+
+        typePeriod(1);
+        press(f->BitBtnRueckmeldung);
+        EXPECT_TRUE(f->PanelGridTitel->Caption().contains(QStringLiteral("Periode 1:")))
+            << f->PanelGridTitel->Caption().toStdString();
+
+        typePeriod(2);
+        if (!byCode)
+            script.yes();  // period 2 was played in the first round
+        press(f->BitBtnEntscheidung);
+        ASSERT_TRUE(f->StringGrid->HasOption(goEditing));
+        EXPECT_TRUE(f->PanelGridTitel->Caption().contains(QStringLiteral("Periode 2")))
+            << f->PanelGridTitel->Caption().toStdString();
+        typeInto({"0", "n", "0", "n"});
+    }
+    f->BitBtnTabelle->Click();
+    f->RadioGroupTabellen->SetItemIndex(1);
+    EXPECT_EQ(talvo::Talvo.demand(1), 250);
+    EXPECT_EQ(talvo::Talvo.LastPeriod, 2);
+}

@@ -7,6 +7,7 @@
 #include "games/U_quantirelo.h"
 #include "games/doraven.h"
 #include "games/talvo.h"
+#include "games/GameControls.h"
 #include "games/tests/GameFixture.h"
 #include "testsupport/PrintQString.h"
 #include "testsupport/TestFiles.h"
@@ -88,7 +89,7 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
     EXPECT_TRUE(Quantirelo.at(4, 1).PlaysA);
     script.clearShown();
     f->BitBtnEinEnde->Click();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    marwendo::testing::ExpectOneCellRefusal(script.texts());
     EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
     EXPECT_EQ(f->StringGrid->Cells(1, 4), QStringLiteral("x"));
     testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
@@ -227,13 +228,24 @@ TEST_F(QuantireloForm, AGameFromNewToTheTotalResultPrintSaveAndOpen)
 TEST_F(QuantireloForm, PeriodNumberIsKeptWithinOneToTen)
 {
     f->BitBtnNeu->Click();
-    choosePeriod(QStringLiteral("11"));
+    // A number outside 1 … 10 is refused at its tick, never made another.
+    f->BitBtnPeriode->Click();
+    QLineEdit* line = f->SpinEditPeriode->findChild<QLineEdit*>();
+    for (const char* typed : {"11", "0", "10"}) {
+        SCOPED_TRACE(typed);
+        script.clearShown();
+        line->setText(QString::fromLatin1(typed));
+        f->SpeedButtonPeriode->Click();
+        if (QString::fromLatin1(typed) == QStringLiteral("10"))
+            break;
+        EXPECT_EQ(script.texts(), QStringList{PeriodNumberRefusal(10)});
+        EXPECT_EQ(Quantirelo.CurrentPeriod, 1);
+        EXPECT_TRUE(f->SpinEditPeriode->hasFocus());
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(Quantirelo.CurrentPeriod, 10);
     EXPECT_EQ(Quantirelo.LastPeriod, 10);
     EXPECT_TRUE(f->PanelEingabe->isVisible());
-    choosePeriod(QStringLiteral("0"));
-    EXPECT_EQ(Quantirelo.CurrentPeriod, 1);
-    EXPECT_EQ(Quantirelo.LastPeriod, 10);
     // The period panel starts at the highest period chosen.
     f->BitBtnPeriode->Click();
     EXPECT_EQ(f->SpinEditPeriode->Value(), 10);
@@ -277,18 +289,16 @@ TEST_F(QuantireloForm, AFailedOrCancelledOpenKeepsTheGame)
     f->BitBtnAusgabe->Click();
     f->BitBtnGesamtErg->Click();
     script.no().fileName(QStringLiteral("kurz.qro"));
+    const QString shownTitle = f->PanelGridTitel->Caption();
     f->BitBtnOeffnen->Click();
-    // Without the total result's headings over the overview.
-    EXPECT_FALSE(f->Panelinfo1->isVisible());
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!\n"
+                                                 "Die Datei hat 40 Bytes; eine QUANTIRELO-Datei "
+                                                 "hat 41."));
     EXPECT_EQ(OligopolyGameFileBytes(Quantirelo), before);
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.qro"))), shortFile);
-    // The input panels are back on the unchanged game.
-    EXPECT_TRUE(f->PanelEingabe->isVisible());
-    EXPECT_FALSE(f->PanelAusgabe->isVisible());
-    EXPECT_TRUE(f->PanelGrid->isVisible());
-    EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("STRATEGIEÜBERSICHT"));
-    EXPECT_EQ(f->StringGrid->Cells(3, 1), QStringLiteral("     ") + Quantirelo.at(1, 3).ChoiceMark);
+    // The screen stays as it was: the total result of the unchanged game.
+    EXPECT_TRUE(f->PanelAusgabe->isVisible());
+    EXPECT_EQ(f->PanelGridTitel->Caption(), shownTitle);
 
     script.no().cancel();
     f->BitBtnOeffnen->Click();

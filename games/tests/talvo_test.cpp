@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +54,14 @@ protected:
     {
         f->BitBtnEntscheidung->Click();
         typeCells(cells);
+    }
+    // An order of 1 and no rush order for each of n companies.
+    static QStringList ordersOf(int n)
+    {
+        QStringList cells;
+        for (int k = 0; k < n; ++k)
+            cells << QStringLiteral("1") << QStringLiteral("n");
+        return cells;
     }
     // The questions and messages shown, without the file dialogs.
     QStringList messages() const
@@ -182,7 +191,8 @@ TEST_F(TalvoForm, AFailedOrCancelledOpenKeepsTheGameInMemory)
 
     script.no().fileName(QStringLiteral("kurz.tav"));
     f->BitBtnOeffnen->Click();
-    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!"));
+    EXPECT_EQ(script.last().text, QStringLiteral("Datei konnte nicht geöffnet werden!\nDie Datei "
+                                                 "hat 120 Bytes; eine TALVO-Datei hat 202."));
     EXPECT_EQ(MarketGameFileBytes(Talvo), before);
     EXPECT_TRUE(Talvo.GameHasData);
     EXPECT_EQ(testsupport::ReadAll(dataFile(QStringLiteral("kurz.tav"))), shortFile);
@@ -206,7 +216,8 @@ TEST_F(TalvoForm, TheDataQuestionComesOnlyWithUnsavedData)
     script.fileName(QStringLiteral("gespielt"));
     f->BitBtnSpeichern->Click();
     testsupport::WriteAll(dataFile(QStringLiteral("kurz.tav")), QByteArray(120, '\1'));
-    const QString opened = QStringLiteral("Datei konnte nicht geöffnet werden!");
+    const QString opened = QStringLiteral("Datei konnte nicht geöffnet werden!\nDie Datei hat "
+                                          "120 Bytes; eine TALVO-Datei hat 202.");
 
     struct Step {
         const char* what;
@@ -299,7 +310,9 @@ TEST_F(TalvoForm, OrdersOutsideWhatTheFileHoldsAreRefused)
     f->BitBtnEntscheidung->Click();
     typeCells({"1200"});
     EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1200);
-    const QString refusal = QStringLiteral("Fehler bei der Eingabe");
+    const QString refusal =
+        QStringLiteral("Fehler bei der Eingabe (Unternehmen 2, Bestellmengen):\nBitte eine ganze "
+                       "Zahl von 0 bis 65535 eingeben.");
     for (const char* bad : {"70000", "-5", "zehn", "60.000", "3000000000"}) {
         SCOPED_TRACE(bad);
         const QString typed = QString::fromLatin1(bad);
@@ -374,7 +387,7 @@ TEST_F(TalvoForm, AnEmptiedOrderCellIsRefusedOnce)
         testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Backspace, QStringLiteral("\b"));
     testing_ui::enter();
     testing_ui::processEvents();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    marwendo::testing::ExpectOneCellRefusal(script.texts());
     EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(1, 1));
     EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
     EXPECT_EQ(Talvo.at(1, 1).OrderQty, 300);
@@ -382,7 +395,7 @@ TEST_F(TalvoForm, AnEmptiedOrderCellIsRefusedOnce)
     script.clearShown();
     f->BitBtnEinEnde->Click();
     testing_ui::processEvents();
-    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Fehler bei der Eingabe")});
+    marwendo::testing::ExpectOneCellRefusal(script.texts());
     EXPECT_TRUE(f->StringGrid->HasOption(goEditing));
     script.clearShown();
     typeCells({"250", "j", "200", "n"});
@@ -596,7 +609,7 @@ TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
         testsupport::WriteAll(dataFile(QStringLiteral("wenige.tav")), MarketGameFileBytes(fewer));
 
         newGame(c.before);
-        decide(QStringList(2 * c.before, QStringLiteral("1")));
+        decide(ordersOf(c.before));
         f->BitBtnRueckmeldung->Click();
         f->SpinEditU->SetValue(c.before);
         ASSERT_EQ(Talvo.SelectedCompany, c.before);
@@ -608,7 +621,7 @@ TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
             f->BitBtnNeu->Click();
             f->SpinEditZahl->SetValue(c.after);
             f->SpeedButtonUzahl->Click();
-            decide(QStringList(2 * c.after, QStringLiteral("1")));
+            decide(ordersOf(c.after));
         }
         ASSERT_EQ(Talvo.CompanyCount, c.after);
         const std::function<void()> screens[] = {
@@ -624,4 +637,32 @@ TEST_F(TalvoForm, TheCompanyChoiceOffersTheCompaniesOfTheGameShown)
                                                          Talvo.SelectedCompany, f->PanelGridTitel);
         }
     }
+}
+
+// A rush-order cell takes "J" or "N" only: an order typed there by mistake
+// is refused with a message naming the cell, the keys on it, the text as
+// typed and selected, never taken as "N".
+TEST_F(TalvoForm, ARushOrderCellRefusesAFigureNamingTheCell)
+{
+    newGame(2);
+    f->BitBtnEntscheidung->Click();
+    script.clearShown();
+    typeCells({"1000", "2000"});
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Fehler bei der Eingabe (Unternehmen 1, Eilaufträge):\n"
+                                         "Bitte J oder N eingeben.")});
+    EXPECT_EQ(QPoint(f->StringGrid->Col(), f->StringGrid->Row()), QPoint(2, 1));
+    EXPECT_EQ(f->StringGrid->Cells(2, 1), QStringLiteral("2000"));
+    EXPECT_EQ(f->StringGrid->EditorText(), QStringLiteral("2000"));
+    auto* editor = f->StringGrid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("2000"));
+    // Typed over: taken.
+    script.clearShown();
+    typeCells({"j", "1500", "n"});
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
+    EXPECT_EQ(Talvo.at(1, 1).OrderQty, 1000);
+    EXPECT_TRUE(Talvo.at(1, 1).RushOrder);
+    EXPECT_EQ(Talvo.at(2, 1).OrderQty, 1500);
+    EXPECT_FALSE(Talvo.at(2, 1).RushOrder);
 }

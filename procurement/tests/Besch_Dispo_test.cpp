@@ -652,6 +652,9 @@ TEST_F(Dispo2Form, LettersInRunTimeFieldsAreRefused)
         EXPECT_EQ(Focused(), Field(1));
         EXPECT_EQ(form->StringGrid->Rows(2) + form->StringGrid->Rows(1), before);
         EXPECT_EQ(Besch.Dispo.UserOrder[1], 0);
+        // The refused text is left without its check (a button's click
+        // would meet it first): the next case starts afresh.
+        Field(1)->OnExit = nullptr;
         form->ButtonDispo->Click();
     }
 }

@@ -164,6 +164,9 @@ TEST(DateTyping, ARefusedDateIsCorrectedAndEscapeDropsTheTyping)
         testing_ui::type(QStringLiteral("31.02.2026\r"));
         EXPECT_EQ(script.shown().size(), 1);
     }
+    // The refused date is offered selected; End keeps it for a correction.
+    EXPECT_EQ(f.picker->findChild<QLineEdit*>()->selectedText(), QStringLiteral("31.02.2026"));
+    testing_ui::pressKey(f.picker, Qt::Key_End);
     testing_ui::type(QStringLiteral("\b\b\b\b\b\b\b\b.03.2026\r"));
     EXPECT_EQ(f.picker->Date(), QDate(2026, 3, 31));
     f.picker->setFocus(Qt::TabFocusReason);
@@ -200,4 +203,41 @@ TEST(DateTyping, LeavingTheFieldTakesTheTypedDate)
     EXPECT_EQ(f.picker->Date(), QDate(2026, 7, 15));
     EXPECT_TRUE(f.picker->hasFocus());
     EXPECT_EQ(f.shown(), QStringLiteral("31.04.2026"));
+}
+
+// After a refusal the next try is typed over the refused text, whether it
+// is still selected or selected again (Ctrl+A, the mouse): never appended.
+TEST(DateTyping, ARefusedDateIsTypedOver)
+{
+    struct Case {
+        const char* refused;
+        bool selectAgain;
+        const char* retyped;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"15.07.26", false, "15.07.2026", QDate(2026, 7, 15)},
+        {"15.07.26", true, "15.07.2026", QDate(2026, 7, 15)},
+        {"31.02.2026", true, "05.01.2026", QDate(2026, 1, 5)},
+        {"31.02.2026", false, "5.1.2026", QDate(2026, 1, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        DateForm f;
+        ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+        f.picker->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(testing_ui::waitUntil([&] { return f.picker->hasFocus(); }));
+        {
+            ui::DialogScript script;
+            testing_ui::type(QString::fromLatin1(c.refused) + QStringLiteral("\r"));
+            EXPECT_EQ(script.shown().size(), 1);
+        }
+        if (c.selectAgain) {
+            testing_ui::pressKey(f.picker, Qt::Key_End);
+            testing_ui::pressKey(f.picker, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        }
+        testing_ui::type(QString::fromLatin1(c.retyped) + QStringLiteral("\r"));
+        EXPECT_EQ(f.picker->Date(), c.date);
+        EXPECT_EQ(f.shown(), c.date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
 }

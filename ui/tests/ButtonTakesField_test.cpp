@@ -1,0 +1,242 @@
+// Every button acts on what the fields show: a click, whatever the button
+// kind and also where the click leaves the keys in the field (a tool-bar
+// button, a click by code), first leaves the field that has the keys as
+// Tab would. A figure taken there is what the button reads; a figure the
+// field refuses stops the click with one message, the keys on the field
+// and its text selected.
+#include "testsupport/ControlsTestSupport.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class TakenField { CheckedLine, Spin, GridCell, Date };
+enum class ClickKind { Push, Bit, SpeedByMouse, SpeedByCode };
+
+QString takeTypedNumber(const QString& text, int& model)
+{
+    if (text.trimmed().isEmpty())
+        return {};  // nothing typed yet
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        return QStringLiteral("Bitte eine Zahl eingeben!");
+    model = v;
+    return {};
+}
+
+struct TakeFieldForm {
+    QWidget window;
+    TEdit* line = new TEdit(&window);
+    TSpinEdit* spin = new TSpinEdit(&window);
+    TStringGrid* grid = new TStringGrid(&window);
+    TDateTimePicker* date = new TDateTimePicker(&window);
+    TButton* push = new TButton(QStringLiteral("Auswertung"), &window);
+    TBitBtn* bit = new TBitBtn(QStringLiteral("Drucken"), &window);
+    TSpeedButton* speed = new TSpeedButton(&window);
+    int lineModel = 0;
+    int gridModel = 0;
+    QString read;  // what the button found, empty while it did not run
+
+    TakeFieldForm()
+    {
+        window.resize(500, 300);
+        line->SetBounds(10, 10, 100, 21);
+        spin->SetBounds(10, 40, 100, 22);
+        spin->SetMinValue(1);
+        spin->SetMaxValue(12);
+        spin->SetValue(3);
+        grid->SetBounds(10, 70, 200, 80);
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->SetOptions(grid->Options() | goEditing);
+        date->SetBounds(10, 160, 120, 21);
+        date->SetMinDate(QDate(2026, 1, 1));
+        date->SetMaxDate(QDate(2026, 12, 31));
+        date->SetDate(QDate(2026, 1, 1));
+        push->SetBounds(250, 10, 90, 25);
+        bit->SetBounds(250, 40, 90, 25);
+        speed->SetBounds(250, 70, 25, 25);
+        speed->SetCaption(QStringLiteral("✓"));
+        line->OnExit = [this] {
+            const QString refusal = takeTypedNumber(line->Text(), lineModel);
+            if (!refusal.isEmpty()) {
+                ui::ShowMessage(refusal);
+                line->SetFocus();
+            }
+        };
+        grid->OnExit = [this] {
+            const QString refusal = takeTypedNumber(grid->Cells(1, 1), gridModel);
+            if (!refusal.isEmpty()) {
+                ui::ShowMessage(refusal);
+                grid->FocusCell(1, 1);
+                grid->SetEditorMode(true);
+            }
+        };
+        for (TButton* b : {static_cast<TButton*>(push), static_cast<TButton*>(bit)})
+            b->OnClick = [this] { read = shownFigures(); };
+        speed->OnClick = [this] { read = shownFigures(); };
+    }
+
+    QString shownFigures() const
+    {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(lineModel)
+            .arg(spin->Value())
+            .arg(gridModel)
+            .arg(date->Date().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+
+    QWidget* field(TakenField kind) const
+    {
+        switch (kind) {
+        case TakenField::CheckedLine:
+            return line;
+        case TakenField::Spin:
+            return spin;
+        case TakenField::GridCell:
+            return grid;
+        case TakenField::Date:
+            return date;
+        }
+        return nullptr;
+    }
+
+    void typeInto(TakenField kind, const QString& text)
+    {
+        if (kind == TakenField::GridCell)
+            grid->FocusCell(1, 1);
+        else
+            field(kind)->setFocus(Qt::TabFocusReason);
+        testing_ui::processEvents();
+        if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            l->selectAll();
+        else if (auto* s = dynamic_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+                 s && kind == TakenField::Spin)
+            s->selectAll();
+        testing_ui::type(text);
+    }
+
+    void click(ClickKind kind)
+    {
+        switch (kind) {
+        case ClickKind::Push:
+            push->Click();
+            break;
+        case ClickKind::Bit:
+            bit->Click();
+            break;
+        case ClickKind::SpeedByMouse:
+            testing_ui::mousePress(speed, QPoint(12, 12));
+            break;
+        case ClickKind::SpeedByCode:
+            speed->Click();
+            break;
+        }
+        testing_ui::processEvents();
+    }
+
+    // The text the field shows selected (the grid's open cell).
+    QString selectedIn(TakenField kind) const
+    {
+        QWidget* f = field(kind);
+        const auto* own = qobject_cast<const QLineEdit*>(f);
+        const QLineEdit* l = own ? own : f->findChild<QLineEdit*>();
+        return l && !l->isHidden() ? l->selectedText() : QString();
+    }
+};
+
+}  // namespace
+
+TEST(ButtonTakesField, TheClickActsOnTheTypedFigureOrStopsAtItsRefusal)
+{
+    struct Case {
+        TakenField field;
+        const char* typed;
+        const char* read;  // empty: refused
+    };
+    const Case cases[] = {
+        {TakenField::CheckedLine, "7", "7/3/0/01.01.2026"},   {TakenField::CheckedLine, "abc", ""},
+        {TakenField::Spin, "9", "0/9/0/01.01.2026"},          {TakenField::Spin, "0", ""},
+        {TakenField::GridCell, "55", "0/3/55/01.01.2026"},    {TakenField::GridCell, "x", ""},
+        {TakenField::Date, "15.07.2026", "0/3/0/15.07.2026"}, {TakenField::Date, "31.02.2026", ""},
+    };
+    for (const ClickKind button :
+         {ClickKind::Push, ClickKind::Bit, ClickKind::SpeedByMouse, ClickKind::SpeedByCode}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("button %1, typed %2")
+                             .arg(int(button))
+                             .arg(QString::fromUtf8(c.typed))
+                             .toStdString());
+            // Answers every box, also one of the window going with a refused text.
+            ui::DialogScript script;
+            TakeFieldForm f;
+            ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+            f.typeInto(c.field, QString::fromUtf8(c.typed));
+            script.clearShown();
+            f.click(button);
+            EXPECT_EQ(f.read, QString::fromUtf8(c.read));
+            if (*c.read) {
+                EXPECT_TRUE(script.shown().isEmpty());
+                continue;
+            }
+            ASSERT_EQ(script.shown().size(), 1);
+            QWidget* field = f.field(c.field);
+            const QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused == field || field->isAncestorOf(focused));
+            EXPECT_EQ(f.selectedIn(c.field), QString::fromUtf8(c.typed));
+        }
+    }
+}
+
+// A count typed beyond its bounds is refused as it is typed, naming them,
+// and never turns into another count.
+TEST(ButtonTakesField, ACountBeyondItsBoundsIsRefusedNamingThem)
+{
+    ui::DialogScript script;
+    TakeFieldForm f;
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    f.typeInto(TakenField::Spin, QStringLiteral("1"));
+    testing_ui::type(QStringLiteral("3"));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.last().text, QStringLiteral("Bitte eine ganze Zahl von 1 bis 12 eingeben!"));
+    EXPECT_EQ(f.spin->Text(), QStringLiteral("1"));
+    EXPECT_EQ(f.selectedIn(TakenField::Spin), QStringLiteral("1"));
+    // Typing goes on over the selection; Enter on a text below the bounds
+    // is refused, never put back to the count before.
+    testing_ui::type(QStringLiteral("0\r"));
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(f.spin->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(f.spin->hasFocus());
+    testing_ui::type(QStringLiteral("12"));
+    testing_ui::tab();
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(f.spin->Value(), 12);
+}
+
+// A grid cell given the keys by a click offers its figure to be typed
+// over, also where the cell's editor stood open; a click into a figure
+// being typed places the cursor.
+TEST(ButtonTakesField, AClickIntoACellOffersItsFigureToBeTypedOver)
+{
+    TakeFieldForm f;
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    f.grid->SetCells(1, 1, QStringLiteral("5500"));
+    f.grid->FocusCell(1, 1);
+    f.grid->SetEditorMode(true);
+    auto* editor = f.grid->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && !editor->isHidden());
+    testing_ui::mousePress(editor, QPoint(40, 5));
+    testing_ui::type(QStringLiteral("4000"));
+    EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("4000"));
+    testing_ui::mousePress(editor, QPoint(1, 5));
+    testing_ui::type(QStringLiteral("1"));
+    EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("14000"));
+}
