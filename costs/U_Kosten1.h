@@ -648,6 +648,9 @@ private:
     // figures and choice); an open entry takes its cells in the mode chosen.
     void givenChoiceClick(TRadioGroup* given);
     bool restoringGiven_ = false;
+    // The count of a product entry that ended valid, while a count raised
+    // over it awaits the new products; 0 when none.
+    std::int32_t productsEnteredCount_ = 0;
     // Both "Gegeben:" groups show the mode the figures are taken in.
     void showPerUnitChoice();
     // The output panel's first key: "Neue Eingabe" (or the output choice).

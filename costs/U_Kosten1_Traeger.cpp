@@ -379,9 +379,16 @@ bool TFormKosten::takeProductCount(TSpinEdit* count)
         return false;
     // Both sub-programs show the one programme's count.
     showProductCount();
-    // Products added by the count have no figures yet: the entry is not done.
-    if (p.ProductCount > before && before > 0)
+    // Products added by the count have no figures yet: the entry is not
+    // done. Set back to the products entered, it is done again.
+    if (p.ProductCount > before && before > 0 && p.ProductInputValid) {
+        productsEnteredCount_ = before;
         p.ProductInputValid = false;
+    } else if (p.ProductCount < before && productsEnteredCount_ > 0 &&
+               p.ProductCount <= productsEnteredCount_) {
+        p.ProductInputValid = true;
+        productsEnteredCount_ = 0;
+    }
     return true;
 }
 
@@ -483,6 +490,7 @@ void TFormKosten::startProgramme(const TSpinEdit* count, bool contributionMode)
 {
     CostUnitProgramme& p = Programme();
     p.ContributionMode = contributionMode;
+    productsEnteredCount_ = 0;
     // A kept programme keeps its count, whichever sub-program changed it last.
     if (p.KeepProductData)
         showProductCount();

@@ -942,6 +942,14 @@ TEST_F(FormKostenTraegerTest, ARaisedCountIsTakenAndAwaitsItsProducts)
     EXPECT_EQ(script.texts(),
               QStringList{QStringLiteral("Bitte die Zahl der Produktarten eingeben (1 bis 5)!")});
     EXPECT_EQ(P().ProductCount, 3);
+
+    // Set back to the products entered, there is something to evaluate again.
+    form->SpinEdittraeger->SetText(QStringLiteral("2"));
+    script.clearShown();
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+    EXPECT_EQ(P().ProductCount, 2);
+    EXPECT_TRUE(form->PanelTraegerAus->Visible());
 }
 
 }  // namespace
