@@ -381,7 +381,7 @@ bool TFormKosten::takeProductCount(TSpinEdit* count)
     showProductCount();
     // Products added by the count have no figures yet: the entry is not
     // done. Set back to the products entered, it is done again.
-    if (p.ProductCount > before && before > 0 && p.ProductInputValid) {
+    if (p.ProductCount > before && p.ProductInputValid) {
         productsEnteredCount_ = before;
         p.ProductInputValid = false;
     } else if (p.ProductCount < before && productsEnteredCount_ > 0 &&
