@@ -473,3 +473,40 @@ void TFormKosten::BitBtn5Click()
     PrintGridTitled(PanelStringGridTitel->Caption(), *StringGrid);
 }
 
+// --- counts under typed figures ------------------------------------------------------
+
+bool TFormKosten::takeEntryCount(TSpinEdit* count, std::int32_t& held, const CountWords& words,
+                                 const std::function<bool(int)>& holdsFigures,
+                                 const std::function<void(int)>& dropItem)
+{
+    const int lowest = count->MinValue();
+    const int highest = count->MaxValue();
+    int n = 0;
+    if (!count->TryValue(n) || n < lowest || n > highest) {
+        ui::ShowMessage(words.refusal.arg(lowest).arg(highest));
+        count->SetFocus();
+        return false;
+    }
+    // A file or a deletion may leave a count the spin cannot show: shown
+    // clamped and not changed, it stays.
+    if (held > 0 && n == std::clamp<int>(held, lowest, highest))
+        return true;
+    const int kept = std::clamp<int>(held, 0, highest);
+    bool dropsFigures = false;
+    for (int k = n; k < kept; ++k)
+        dropsFigures = dropsFigures || holdsFigures(k);
+    if (dropsFigures) {
+        const QString lost = n + 1 == kept ? words.one.arg(kept) : words.many.arg(n + 1).arg(kept);
+        if (ui::MessageDlgDefault(lost + QStringLiteral("\nFortfahren?"), ui::mtConfirmation,
+                                  ui::mbYesNo, ui::mbNo) != ui::mrYes) {
+            count->SetValue(held);
+            count->SetFocus();
+            return false;
+        }
+    }
+    // Items given up are gone: a count raised later starts them empty.
+    for (int k = n; k < kept; ++k)
+        dropItem(k);
+    held = n;
+    return true;
+}

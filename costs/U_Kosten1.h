@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TBlatt;
@@ -282,7 +283,6 @@ public:
     void BitBtntraegerAusgabeClick();
     void BitBtntraegerLadenClick();
     void BitBtntraegerSpeichernClick();
-    void SpinEdittraegerChange();
     void RadioGroupTraegerAusClick();
     void RadioGroupTraegerAendernClick();
     void BitBtnEingabeEndeClick();
@@ -371,6 +371,22 @@ private:
     // The kind count the spin shows becomes the sheet's; a count lowered
     // over kinds holding figures asks first ("Nein" keeps them and stops).
     bool takeOverheadKindCount();
+    // What a count's question and refusal say: `one` names one item given
+    // up (%1), `many` a range (%1, %2), `refusal` the range allowed (%1, %2).
+    struct CountWords {
+        QString one;
+        QString many;
+        QString refusal;
+    };
+    // The count the spin shows becomes `held`. A count lowered over items
+    // holding figures asks first: "Nein" puts the held count back and stops.
+    // Items given up are emptied, so a count raised later starts them empty.
+    // A spin showing the held count clamped to its range leaves it alone.
+    bool takeEntryCount(TSpinEdit* count, std::int32_t& held, const CountWords& words,
+                        const std::function<bool(int)>& holdsFigures,
+                        const std::function<void(int)>& dropItem);
+    bool takeProductCount(TSpinEdit* count);
+    bool takeDbrCount();
     void focusAfterRates(bool inputPanel, TBitBtn* evaluate);
     void costUnitEntryDone();
     void showCostUnitStart();
@@ -443,7 +459,6 @@ public:
     TButton* Button1;  // "Engpässe verändern"
 
     void ButtonDBRClick();
-    void SpinEditDBRZahlChange();
     void BitBtnDBREinClick();
     void BitBtnDBRAusClick();
     void BitBtnDBRNeuClick();
@@ -566,7 +581,6 @@ public:
     void RadioGroupVDClick();
     void BitBtnVDEinClick();
     void RadioGroupVDEingabeClick();
-    void SpinEditVDChange();
     void BitBtnVDAusClick();
     void BitBtnVDLadenClick();
     void BitBtnVDSpeichernClick();
@@ -634,6 +648,9 @@ private:
     // figures and choice); an open entry takes its cells in the mode chosen.
     void givenChoiceClick(TRadioGroup* given);
     bool restoringGiven_ = false;
+    // The count of a product entry that ended valid, while a count raised
+    // over it awaits the new products; 0 when none.
+    std::int32_t productsEnteredCount_ = 0;
     // Both "Gegeben:" groups show the mode the figures are taken in.
     void showPerUnitChoice();
     // The output panel's first key: "Neue Eingabe" (or the output choice).

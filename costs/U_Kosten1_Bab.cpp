@@ -541,36 +541,18 @@ bool BabKindHeld(const OverheadKind& o)
 bool TFormKosten::takeOverheadKindCount()
 {
     CostCentreSheet& s = Voll().Bab;
-    int n = 0;
-    if (!SpinEditVoll1->TryValue(n) || n < 1 || n > BabMaxKinds) {
-        ui::ShowMessage(QStringLiteral("Bitte die Zahl der Gemeinkostenarten eingeben (1 bis %1)!")
-                            .arg(BabMaxKinds));
-        SpinEditVoll1->SetFocus();
+    const std::int32_t before = s.OverheadKindCount;
+    const CountWords words{
+        QStringLiteral("Die Gemeinkostenart %1 geht mit ihren Beträgen verloren."),
+        QStringLiteral("Die Gemeinkostenarten %1 bis %2 gehen mit ihren Beträgen verloren."),
+        QStringLiteral("Bitte die Zahl der Gemeinkostenarten eingeben (%1 bis %2)!")};
+    if (!takeEntryCount(
+            SpinEditVoll1, s.OverheadKindCount, words,
+            [&s](int k) { return BabKindHeld(s.Kinds.at(k)); },
+            [&s](int k) { s.Kinds.at(k) = OverheadKind{}; }))
         return false;
-    }
-    const int held = std::clamp<int>(s.OverheadKindCount, 0, BabMaxKinds);
-    bool dropsFigures = false;
-    for (int k = n; k < held; ++k)
-        dropsFigures = dropsFigures || BabKindHeld(s.Kinds[k]);
-    if (dropsFigures) {
-        const QString kinds =
-            n + 1 == held
-                ? QStringLiteral("Die Gemeinkostenart %1 geht").arg(held)
-                : QStringLiteral("Die Gemeinkostenarten %1 bis %2 gehen").arg(n + 1).arg(held);
-        if (ui::MessageDlgDefault(kinds + QStringLiteral(" mit ihren Beträgen verloren.\n"
-                                                         "Fortfahren?"),
-                                  ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
-            SpinEditVoll1->SetValue(held);
-            SpinEditVoll1->SetFocus();
-            return false;
-        }
-    }
-    // Kinds given up are gone: a count raised later starts them empty.
-    for (int k = n; k < held; ++k)
-        s.Kinds[k] = OverheadKind{};
-    if (n != s.OverheadKindCount)
+    if (s.OverheadKindCount != before)
         s.CostCentreSheetDone = false;
-    s.OverheadKindCount = n;
     return true;
 }
 

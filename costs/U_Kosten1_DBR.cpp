@@ -90,7 +90,6 @@ void TFormKosten::buildDbrPanels()
 
     // Starting the sub-program afresh drops what was typed: asked first.
     ButtonDBR->OnClick = topBarClick([this] { ButtonDBRClick(); });
-    SpinEditDBRZahl->OnChange = [this] { SpinEditDBRZahlChange(); };
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
     BitBtnDBRSpeichern->OnClick = [this] { BitBtnDBRSpeichernClick(); };
@@ -243,6 +242,31 @@ void TFormKosten::showDbrCount()
     Kosten.KostenDbr.Count = count;
 }
 
+namespace {
+
+bool DbrProductHeld(const DbrProduct& p)
+{
+    return !rtl::Trim(p.Name).isEmpty() || p.Quantity != 0 || p.Price != 0 || p.VarCost != 0 ||
+           p.BottleneckUnits != 0;
+}
+
+}  // namespace
+
+bool TFormKosten::takeDbrCount()
+{
+    DbrState& d = Kosten.KostenDbr;
+    const CountWords words{DbrUi("Das Produkt %1 geht mit seinen Daten verloren."),
+                           DbrUi("Die Produkte %1 bis %2 gehen mit ihren Daten verloren."),
+                           DbrUi("Bitte die Anzahl der Produkte eingeben (%1 bis %2)!")};
+    std::int32_t held = d.Count;
+    if (!takeEntryCount(
+            SpinEditDBRZahl, held, words, [&d](int k) { return DbrProductHeld(d.Products.at(k)); },
+            [&d](int k) { d.Products.at(k) = DbrProduct{}; }))
+        return false;
+    d.Count = held;
+    return true;
+}
+
 void TFormKosten::showDbrNotes(const DbrNotes& notes)
 {
     if (notes.lines.isEmpty())
@@ -280,7 +304,8 @@ void TFormKosten::ButtonDBRClick()
     ClearDbrProducts(Kosten.KostenDbr);
     ResetDbrState(Kosten.KostenDbr);
     dbrBeforeEntry_.reset();
-    SpinEditDBRZahl->SetValue(2);
+    Kosten.KostenDbr.Count = 2;
+    showDbrCount();
     PanelDBR->SetHeight(PanelDBREin->Height() + PanelDBRTitel->Height() + 2);
     PanelDBR->Show();
     BitBtnDatenEin->Hide();
@@ -291,19 +316,15 @@ void TFormKosten::ButtonDBRClick()
     Memo->Show();
 }
 
-void TFormKosten::SpinEditDBRZahlChange()
-{
-    Kosten.KostenDbr.Count = SpinEditDBRZahl->Value();
-}
-
 void TFormKosten::BitBtnDBREinClick()
 {
+    if (!takeDbrCount())
+        return;
     BitBtnDBREin->Hide();
     BitBtnDatenEin->Show();
     BitBtnDBRAus->Hide();
     BitBtnDBRSpeichern->Hide();
     BitBtnDBRLaden->Hide();
-    Kosten.KostenDbr.Count = SpinEditDBRZahl->Value();
     ShowDbrGrid();
     Memo->Hide();
     OpenDbrGridForEntry();
@@ -352,6 +373,8 @@ void TFormKosten::dbrEntryDone()
 
 void TFormKosten::BitBtnDBRAusClick()
 {
+    if (!takeDbrCount())
+        return;
     ReadDbrGridCells();
     if (!Kosten.KostenDbr.InputOk) {
         ui::ShowMessage(DbrRefusalNaming("Bitte Eingabe überprüfen", dbrRefusedCell_));
@@ -433,6 +456,8 @@ void TFormKosten::BitBtnDBRNeuClick()
 
 void TFormKosten::BitBtnDBRSpeichernClick()
 {
+    if (!takeDbrCount())
+        return;
     if (PanelStringGrid->Visible())
         ReadDbrGridCells();
     else

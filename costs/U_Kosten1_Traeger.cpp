@@ -142,7 +142,6 @@ void TFormKosten::buildCostUnitPanel()
     BitBtntraegerLaden->OnClick = [this] { BitBtntraegerLadenClick(); };
     BitBtntraegerSpeichern->OnClick = [this] { BitBtntraegerSpeichernClick(); };
     BitBtntraegerAusgabe->OnClick = [this] { BitBtntraegerAusgabeClick(); };
-    SpinEdittraeger->OnChange = [this] { SpinEdittraegerChange(); };
     RadioGroupTraeger->OnClick = [this] { RadioGroupTraegerClick(); };
     RadioGroupEinArt->OnClick = [this] { RadioGroupEinArtClick(); };
     BitBtnTraegerNeu->OnClick = [this] { BitBtnTraegerNeuClick(); };
@@ -354,6 +353,45 @@ bool TFormKosten::productCountRefused(TSpinEdit* count)
     return true;
 }
 
+namespace {
+
+bool ProductSlotHeld(const ProductSlot& s)
+{
+    return !rtl::Trim(s.Name).isEmpty() || s.Quantity != 0 || s.UnitPrice != 0 || s.Revenue != 0 ||
+           s.FmUnit != 0 || s.FlUnit != 0 || s.SekFtUnit != 0 || s.SekVtUnit != 0 ||
+           s.FmType != 0 || s.FlType != 0 || s.SekFtType != 0 || s.SekVtType != 0 ||
+           s.StockChange != 0;
+}
+
+}  // namespace
+
+bool TFormKosten::takeProductCount(TSpinEdit* count)
+{
+    CostUnitProgramme& p = Programme();
+    const std::int32_t before = p.ProductCount;
+    const CountWords words{
+        QStringLiteral("Die Produktart %1 geht mit ihren Daten verloren."),
+        QStringLiteral("Die Produktarten %1 bis %2 gehen mit ihren Daten verloren."),
+        QStringLiteral("Bitte die Zahl der Produktarten eingeben (%1 bis %2)!")};
+    if (!takeEntryCount(
+            count, p.ProductCount, words, [&p](int k) { return ProductSlotHeld(p.Slot(k + 1)); },
+            [&p](int k) { p.Slot(k + 1) = ProductSlot{}; }))
+        return false;
+    // Both sub-programs show the one programme's count.
+    showProductCount();
+    // Products added by the count have no figures yet: the entry is not
+    // done. Set back to the products entered, it is done again.
+    if (p.ProductCount > before && p.ProductInputValid) {
+        productsEnteredCount_ = before;
+        p.ProductInputValid = false;
+    } else if (p.ProductCount < before && productsEnteredCount_ > 0 &&
+               p.ProductCount <= productsEnteredCount_) {
+        p.ProductInputValid = true;
+        productsEnteredCount_ = 0;
+    }
+    return true;
+}
+
 void TFormKosten::lockProgrammeCount(bool locked)
 {
     // While a product entry is open its rows are the count.
@@ -452,6 +490,7 @@ void TFormKosten::startProgramme(const TSpinEdit* count, bool contributionMode)
 {
     CostUnitProgramme& p = Programme();
     p.ContributionMode = contributionMode;
+    productsEnteredCount_ = 0;
     // A kept programme keeps its count, whichever sub-program changed it last.
     if (p.KeepProductData)
         showProductCount();
@@ -496,6 +535,13 @@ void TFormKosten::givenChoiceClick(TRadioGroup* given)
 {
     if (restoringGiven_)
         return;
+    // The choice is made for the count shown.
+    if (!takeProductCount(given == RadioGroupTraeger ? SpinEdittraeger : SpinEditVD)) {
+        restoringGiven_ = true;
+        showPerUnitChoice();
+        restoringGiven_ = false;
+        return;
+    }
     CostUnitProgramme& p = Programme();
     const bool perUnit = given->ItemIndex() == 0;
     // An open product entry takes its cells as the choice says (its title
@@ -520,6 +566,8 @@ void TFormKosten::givenChoiceClick(TRadioGroup* given)
 
 void TFormKosten::BitBtntraegerEingabeClick()
 {
+    if (!takeProductCount(SpinEdittraeger))
+        return;
     RadioGroupTraegerClick();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtntraegerAusgabe, BitBtntraegerLaden,
                                                       BitBtntraegerSpeichern, Memo})
@@ -529,6 +577,10 @@ void TFormKosten::BitBtntraegerEingabeClick()
 
 void TFormKosten::RadioGroupEinArtClick()
 {
+    if (!takeProductCount(SpinEdittraeger)) {
+        RadioGroupEinArt->SetItemIndex(-1);
+        return;
+    }
     if (RadioGroupEinArt->ItemIndex() == 1) {
         PanelStringGrid->Hide();
         Programme().RatesFromInputPanel = true;
@@ -744,6 +796,8 @@ bool TFormKosten::costUnitResultsRefused(QWidget* focus)
 
 void TFormKosten::BitBtntraegerAusgabeClick()
 {
+    if (!takeProductCount(SpinEdittraeger))
+        return;
     const CostUnitProgramme& p = Programme();
     if (!p.ProductInputValid || !p.RatesEntered) {
         ui::ShowMessage(p.RatesEntered ? QStringLiteral("Bitte erst Eingabe beenden!")
@@ -778,6 +832,8 @@ void TFormKosten::BitBtntraegerLadenClick()
 
 void TFormKosten::BitBtntraegerSpeichernClick()
 {
+    if (!takeProductCount(SpinEdittraeger))
+        return;
     saveProgrammeFile(CostUnitFile());
 }
 
@@ -815,11 +871,6 @@ void TFormKosten::saveProgrammeFile(const CostUnitFileKind& kind)
         return;
     }
     SaveCostUnitFile(kind);
-}
-
-void TFormKosten::SpinEdittraegerChange()
-{
-    Programme().ProductCount = SpinEdittraeger->Value();
 }
 
 // --- output panel ----------------------------------------------------------------------------

@@ -150,7 +150,6 @@ void TFormKosten::buildFullCostContributionPanel()
     BitBtnVDLaden->OnClick = [this] { BitBtnVDLadenClick(); };
     BitBtnVDSpeichern->OnClick = [this] { BitBtnVDSpeichernClick(); };
     BitBtnVDAus->OnClick = [this] { BitBtnVDAusClick(); };
-    SpinEditVD->OnChange = [this] { SpinEditVDChange(); };
     RadioGroupVD->OnClick = [this] { RadioGroupVDClick(); };
     RadioGroupVDEingabe->OnClick = [this] { RadioGroupVDEingabeClick(); };
     BitBtnVDNeu->OnClick = [this] { BitBtnVDNeuClick(); };
@@ -193,6 +192,8 @@ void TFormKosten::RadioGroupVDClick()
 
 void TFormKosten::BitBtnVDEinClick()
 {
+    if (!takeProductCount(SpinEditVD))
+        return;
     RadioGroupVDClick();
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtnVDAus, BitBtnVDLaden, BitBtnVDSpeichern, Memo})
@@ -213,6 +214,10 @@ void TFormKosten::RadioGroupVDEingabeClick()
     const int item = RadioGroupVDEingabe->ItemIndex();
     if (item < 0)
         return;
+    if (!takeProductCount(SpinEditVD)) {
+        RadioGroupVDEingabe->SetItemIndex(-1);
+        return;
+    }
     for (QWidget* w :
          std::initializer_list<QWidget*>{BitBtnVDAus, BitBtnVDLaden, BitBtnVDSpeichern, Memo})
         w->hide();
@@ -226,11 +231,6 @@ void TFormKosten::RadioGroupVDEingabeClick()
     PanelStringGrid->Hide();
     PanelVDEin->Hide();
     VdOpenRateEntry(*this);
-}
-
-void TFormKosten::SpinEditVDChange()
-{
-    VdProgramme().ProductCount = SpinEditVD->Value();
 }
 
 void TFormKosten::fullCostEntryDone()
@@ -273,6 +273,8 @@ void TFormKosten::fullCostRatesDone()
 
 void TFormKosten::BitBtnVDAusClick()
 {
+    if (!takeProductCount(SpinEditVD))
+        return;
     const CostUnitProgramme& p = VdProgramme();
     if (!p.ProductInputValid || !p.RatesEntered) {
         ui::ShowMessage(p.RatesEntered ? QStringLiteral("Bitte erst Eingabe vervollständigen!")
@@ -307,6 +309,8 @@ void TFormKosten::BitBtnVDLadenClick()
 
 void TFormKosten::BitBtnVDSpeichernClick()
 {
+    if (!takeProductCount(SpinEditVD))
+        return;
     saveProgrammeFile(FullCostFile());
 }
 

@@ -369,7 +369,8 @@ TEST_F(FormKostenDbrTest, SaveReopenSaveGivesTheSameFile)
     EXPECT_EQ(bytes.size(), 4264);
 
     form->ButtonDBR->Click();
-    EXPECT_EQ(Kosten.KostenDbr.Count, 0);
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2) << "the count shown";
+    EXPECT_EQ(Kosten.KostenDbr.Products[0].Quantity, 0);
     EXPECT_TRUE(form->Memo->Visible());
     script.fileName(first);
     form->BitBtnDBRLaden->Click();
@@ -719,6 +720,62 @@ TEST_F(FormKostenDbrTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
     QWidget* focused = Focused();
     EXPECT_TRUE(focused && form->RadioGroupDBRReport->isAncestorOf(focused))
         << (focused ? focused->objectName().toStdString() : "none");
+}
+
+}  // namespace
+
+namespace {
+
+// Over typed products the count the field shows is the one each button
+// takes, typed and not confirmed too: lowered, it asks first ("Nein" keeps
+// the count and every figure); after "Ja" the product given up is gone and
+// comes back empty when the count is raised again.
+TEST_F(FormKostenDbrTest, ButtonsTakeTheCountShownAndALowerCountAsks)
+{
+    ui::DialogScript script;
+    form->ButtonDBR->Click();
+    form->SpinEditDBRZahl->SetText(QStringLiteral("3"));
+    form->BitBtnDBREin->Click();
+    ASSERT_EQ(Kosten.KostenDbr.Count, 3) << "the raised count typed is taken";
+    const QList<QStringList> rows{
+        {"A", "100", "10", "6"}, {"B", "50", "8", "5"}, {"C", "20", "9", "4"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            TypeCell(c, r + 2, rows[r][c - 1]);
+    form->BitBtnDatenEin->Click();
+    ASSERT_FALSE(form->BitBtnDatenEin->Visible());
+
+    for (TBitBtn* button : {form->BitBtnDBRAus, form->BitBtnDBREin, form->BitBtnDBRSpeichern}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        form->SpinEditDBRZahl->SetText(QStringLiteral("2"));
+        script.clearShown();
+        script.no();
+        button->Click();
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Das Produkt 3 geht mit seinen Daten verloren.\nFortfahren?"));
+        EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+        EXPECT_EQ(form->SpinEditDBRZahl->Value(), 3);
+        EXPECT_EQ(Kosten.KostenDbr.Count, 3);
+        EXPECT_EQ(Kosten.KostenDbr.Products[2].Name, QStringLiteral("C"));
+        EXPECT_EQ(Kosten.KostenDbr.Products[2].Quantity, 20);
+    }
+
+    form->SpinEditDBRZahl->SetText(QStringLiteral("2"));
+    script.yes();
+    form->BitBtnDBRAus->Click();
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_TRUE(form->PanelDBRAus->Visible()) << "the programme of two evaluated";
+    EXPECT_EQ(Kosten.KostenDbr.Products[2].Quantity, 0);
+
+    form->BitBtnDBRNeu->Click();
+    form->SpinEditDBRZahl->SetText(QStringLiteral("3"));
+    form->BitBtnDBREin->Click();
+    EXPECT_EQ(Kosten.KostenDbr.Count, 3);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("B"));
+    EXPECT_EQ(Cell(1, 4), QString()) << "no name or figure of the product given up";
+    EXPECT_EQ(Cell(2, 4), QStringLiteral("0"));
+    EXPECT_EQ(Cell(3, 4), QStringLiteral("0,00"));
 }
 
 }  // namespace

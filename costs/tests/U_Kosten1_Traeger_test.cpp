@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <ostream>
 
 #include "costs/tests/VollkostenFormFixture.h"
@@ -670,10 +671,9 @@ TEST_F(FormKostenTraegerTest, EntryTakesOnlyFiguresItsFileOpensAgain)
     }
 }
 
-// The count is locked while the product grid is open; one that does not
-// match its rows all the same is named, the entry stays open; the count
-// set back ends it.
-TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
+// The count is locked while the product grid is open; the grid's rows are
+// the count.
+TEST_F(FormKostenTraegerTest, TheCountIsLockedWhileItsEntryIsOpen)
 {
     testing_ui::showActive(form);
     struct Case {
@@ -696,17 +696,9 @@ TEST_F(FormKostenTraegerTest, ACountThatDoesNotMatchTheGridIsRefused)
         EXPECT_FALSE(form->SpinEdittraeger->isEnabled());
         EXPECT_FALSE(form->SpinEditVD->isEnabled());
         EXPECT_FALSE((form->*c.entry)->isVisible());
-        (form->*c.count)->SetValue(5);  // all the same: a message says what does not match
-        script.clearShown();
-        form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(),
-                  QStringList{QStringLiteral("Die Zahl der Produktarten (5) passt nicht zu den 1 "
-                                             "Zeilen der Eingabe.\nBitte 1 Produktarten "
-                                             "einstellen!")});
-        EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays open";
-        EXPECT_EQ(QApplication::focusWidget(), (form->*c.count)->focusProxy()
-                                                   ? (form->*c.count)->focusProxy()
-                                                   : static_cast<QWidget*>(form->*c.count));
+        // A spin changed under the open entry all the same is no count taken.
+        (form->*c.count)->SetValue(5);
+        EXPECT_EQ(P().ProductCount, 1);
         (form->*c.count)->SetValue(1);
         script.clearShown();
         form->BitBtnDatenEin->Click();
@@ -858,6 +850,106 @@ TEST_F(FormKostenTraegerTest, ARefusedCellBringsNoButtonBackThatPassesOverTheEnt
         EXPECT_TRUE((form->*c.entry)->isVisible());
         EXPECT_TRUE(form->SpinEdittraeger->isEnabled());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Over typed products a count typed and not confirmed is the count each
+// button and choice takes: raised, the new products await their figures;
+// lowered, it asks first ("Nein" keeps the count and every figure); after
+// "Ja" the products given up are gone, also when the count is raised again.
+TEST_F(FormKostenTraegerTest, ButtonsTakeTheCountShownAndALowerCountAsks)
+{
+    struct Case {
+        int item;  // of "Vollkostenrechnung"
+        TSpinEdit* TFormKosten::*count;
+        std::function<void(TFormKosten*)> press;
+        bool asksOnToo = false;  // the given choice asks about its conversion next
+    };
+    const Case cases[] = {
+        {2, &TFormKosten::SpinEdittraeger,
+         [](TFormKosten* f) { f->BitBtntraegerEingabe->Click(); }},
+        {2, &TFormKosten::SpinEdittraeger,
+         [](TFormKosten* f) { f->BitBtntraegerAusgabe->Click(); }},
+        {2, &TFormKosten::SpinEdittraeger,
+         [](TFormKosten* f) { f->RadioGroupEinArt->SetItemIndex(0); }},
+        {2, &TFormKosten::SpinEdittraeger,
+         [](TFormKosten* f) { f->RadioGroupTraeger->SetItemIndex(1); }, true},
+        {3, &TFormKosten::SpinEditVD, [](TFormKosten* f) { f->BitBtnVDEin->Click(); }},
+        {3, &TFormKosten::SpinEditVD, [](TFormKosten* f) { f->BitBtnVDAus->Click(); }},
+        {3, &TFormKosten::SpinEditVD,
+         [](TFormKosten* f) { f->RadioGroupVDEingabe->SetItemIndex(0); }},
+        {3, &TFormKosten::SpinEditVD, [](TFormKosten* f) { f->RadioGroupVD->SetItemIndex(1); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-program " << c.item << ", case " << (&c - cases));
+        EnterProducts(
+            true,
+            {{"A", "20", "10", "2", "1"}, {"B", "10", "0", "0", "0"}, {"C", "30", "0", "0", "0"}});
+        form->RadioGroupVK->SetItemIndex(c.item);
+        TSpinEdit* count = form->*c.count;
+        ASSERT_EQ(count->Value(), 3);
+        ASSERT_EQ(P().ProductCount, 3);
+
+        count->SetText(QStringLiteral("2"));
+        script.clearShown();
+        script.no();
+        c.press(form);
+        ASSERT_FALSE(script.shown().isEmpty());
+        EXPECT_EQ(script.shown().front().text,
+                  QStringLiteral("Die Produktart 3 geht mit ihren Daten verloren.\nFortfahren?"));
+        EXPECT_EQ(script.shown().front().defaultButton, ui::mbNo);
+        EXPECT_EQ(count->Value(), 3);
+        EXPECT_EQ(P().ProductCount, 3);
+        EXPECT_EQ(P().Slot(3).Name, QStringLiteral("C"));
+        EXPECT_EQ(P().Slot(3).FmUnit, 30);
+        EXPECT_EQ(form->RadioGroupTraeger->ItemIndex(), 0) << "the choice as it was";
+        EXPECT_EQ(form->RadioGroupVD->ItemIndex(), 0);
+
+        count->SetText(QStringLiteral("2"));
+        script.yes();
+        if (c.asksOnToo)
+            script.no();
+        c.press(form);
+        EXPECT_EQ(P().ProductCount, 2);
+        EXPECT_TRUE(P().Slot(3).Name.isEmpty());
+        EXPECT_EQ(P().Slot(3).FmUnit, 0);
+        EXPECT_EQ(P().Slot(2).Name, QStringLiteral("B"));
+        EXPECT_EQ(form->SpinEdittraeger->Value(), 2);
+        EXPECT_EQ(form->SpinEditVD->Value(), 2);
+    }
+}
+
+// A count raised and not confirmed is taken: the new product has no figures,
+// so there is nothing to evaluate until its entry ends.
+TEST_F(FormKostenTraegerTest, ARaisedCountIsTakenAndAwaitsItsProducts)
+{
+    EnterProducts(true, {{"A", "20", "10", "2", "1"}, {"B", "10", "0", "0", "0"}});
+    EnterRates({"10", "50", "20", "5"});
+    form->SpinEdittraeger->SetText(QStringLiteral("3"));
+    script.clearShown();
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_EQ(P().ProductCount, 3);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Bitte erst Eingabe beenden!")});
+    EXPECT_TRUE(P().Slot(3).Name.isEmpty());
+
+    form->SpinEdittraeger->SetText(QStringLiteral("x"));
+    script.clearShown();
+    form->BitBtntraegerEingabe->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{QStringLiteral("Bitte die Zahl der Produktarten eingeben (1 bis 5)!")});
+    EXPECT_EQ(P().ProductCount, 3);
+
+    // Set back to the products entered, there is something to evaluate again.
+    form->SpinEdittraeger->SetText(QStringLiteral("2"));
+    script.clearShown();
+    form->BitBtntraegerAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(" | ").toStdString();
+    EXPECT_EQ(P().ProductCount, 2);
+    EXPECT_TRUE(form->PanelTraegerAus->Visible());
 }
 
 }  // namespace
