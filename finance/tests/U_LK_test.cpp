@@ -386,7 +386,9 @@ TEST_F(LeasingTest, TaxFiguresAreTrueValuesRoundedOnce)
     EXPECT_EQ(cell(7, 7), "7.866,27");
     EXPECT_EQ(cell(6, 2), "967,30");
     EXPECT_EQ(cell(6, 3), "2.079,49");
-    // 0,35 × (1.982,46 + 10.000,55 + 204,09) = 4.265,485
+    // 0,35 × (1.982,46 + 10.000,55 + 204,09) = 4.265,485 with the interest
+    // booked to the cent and the Disagio of the booked credit; the rows as
+    // shown add up to 4.265,48, which the sum is not.
     EXPECT_EQ(cell(7, 2), "4.265,49");
     EXPECT_EQ(cell(7, 3), "7.921,62");
 }
