@@ -144,16 +144,17 @@ int ComputeMachineStock(DepreciationState& s)
         }
         s.R[i] = i == 1 ? s.W[1] - s.D[1] : s.R[i - 1] - s.D[i] + s.Z[i - 1] * s.Pr[i];
         s.L[i] = i == 1 ? s.D[1] : s.D[i] + s.LR[i - 1];
+        // A machine is bought only where the funds cover its price to the
+        // cent: whole euros of both would buy one the funds fall short of.
         const double price = Power(s.q, i) * s.P;
-        const double c = std::trunc(price);
-        const double funds = std::trunc(s.L[i]);
-        if (c > funds) {
+        const double covered = price > 0 ? std::trunc(rtl::AsShown(s.L[i] / price, 10)) : 0;
+        if (covered < 1) {
             s.Z[i] = 0;
             s.LR[i] = s.L[i];
         } else {
             // Counted wide first: a purchase that would lift the stock past
             // the largest count ends the years here.
-            const double bought = std::trunc(funds / c);
+            const double bought = covered;
             if (!(double(s.N[i]) + bought <= kMaxMachineCount))
                 return i;
             s.Z[i] = qint32(bought);

@@ -386,7 +386,9 @@ TEST_F(LeasingTest, TaxFiguresAreTrueValuesRoundedOnce)
     EXPECT_EQ(cell(7, 7), "7.866,27");
     EXPECT_EQ(cell(6, 2), "967,30");
     EXPECT_EQ(cell(6, 3), "2.079,49");
-    // 0,35 × (1.982,46 + 10.000,55 + 204,09) = 4.265,485
+    // 0,35 × (1.982,46 + 10.000,55 + 204,09) = 4.265,485 with the interest
+    // booked to the cent and the Disagio of the booked credit; the rows as
+    // shown add up to 4.265,48, which the sum is not.
     EXPECT_EQ(cell(7, 2), "4.265,49");
     EXPECT_EQ(cell(7, 3), "7.921,62");
 }
@@ -416,3 +418,181 @@ TEST_F(LeasingTest, AnnuityPlanClosesAndAddsUpAsShown)
 }
 
 }  // namespace
+
+namespace {
+
+// An independent model of "Steuern und Barwerte" for linear depreciation,
+// worked in whole units so that halves are decided on the typed figures:
+// money in cents, rates in millionths of a per cent. The credit is the cost
+// over (1 - Disagio) booked to the cent, interest the rate times the booked
+// balance rounded once, the last year takes the rest; depreciation, special
+// payment and purchase price are spread in cents with the last year taking
+// the rest; the Disagio's yearly share is its exact part of the term.
+struct LkModelCase {
+    qint64 cost;  // cents
+    int life;
+    qint64 rate, disagio;  // millionths of a per cent
+    int term, creditType;  // 1 "Raten", 2 "Annuität"
+    qint64 special;        // cents
+    int leaseTerm;
+    qint64 lease, price;   // cents
+    qint64 tax;            // millionths of a per cent
+    long double discount;  // per cent
+};
+
+constexpr qint64 kLkPerCent = 100000000;  // a rate's units in 1
+
+qint64 lkModelRound(qint64 units, qint64 per)
+{
+    const qint64 q = units / per, r = units % per;
+    return 2 * std::llabs(r) >= per ? q + (units < 0 ? -1 : 1) : q;
+}
+
+qint64 lkModelNear(long double cents)
+{
+    return std::llround(cents + (cents < 0 ? -1e-7L : 1e-7L));
+}
+
+QString lkModelMoney(qint64 cents)
+{
+    QString digits = QString::number(std::llabs(cents) / 100);
+    for (int k = digits.size() - 3; k > 0; k -= 3)
+        digits.insert(k, QLatin1Char('.'));
+    return (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',') +
+           QStringLiteral("%1").arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+qint64 lkModelShare(qint64 total, int count, int k)
+{
+    const qint64 share = lkModelRound(total, count);
+    return k < count ? share : total - share * (count - 1);
+}
+
+// The rows of the years and of both sums rows, in table order, columns
+// 1 … 8 (an empty text where no rate is due).
+QList<QStringList> LkModelTaxTable(const LkModelCase& c)
+{
+    // Credit need: cost / (1 - d) to the cent, in whole units.
+    const qint64 credit = lkModelRound(c.cost * kLkPerCent, kLkPerCent - c.disagio);
+    const qint64 dis = credit - c.cost;
+    const long double q = 1 + c.rate / (long double)kLkPerCent;
+    const long double qn = std::pow(q, (long double)c.term);
+    const qint64 annuity = lkModelNear(credit * qn * (q - 1) / (qn - 1));
+    const qint64 instalment = lkModelRound(credit, c.term);
+    const bool option = c.price * c.life >= c.cost * (c.life - c.leaseTerm);
+    const long double v = 1 + c.discount / 100;
+    // Exact figures in units of 1 / (term × kLkPerCent) cents.
+    const qint64 per = qint64(c.term) * kLkPerCent;
+    struct Sums {
+        qint64 pay = 0, stC = 0, oC = 0, lease = 0, stL = 0, oL = 0;
+        long double pvC = 0, pvL = 0;
+    } basic, life;
+    QList<QStringList> rows;
+    qint64 balance = credit;
+    const auto sumsRow = [&](const Sums& s) {
+        return QStringList{lkModelMoney(s.pay),
+                           lkModelMoney(lkModelRound(s.stC, per)),
+                           lkModelMoney(lkModelRound(s.oC, per)),
+                           lkModelMoney(lkModelNear(s.pvC)),
+                           lkModelMoney(s.lease),
+                           lkModelMoney(lkModelRound(s.stL, per)),
+                           lkModelMoney(lkModelRound(s.oL, per)),
+                           lkModelMoney(lkModelNear(s.pvL))};
+    };
+    for (int j = 1; j <= c.life; ++j) {
+        const qint64 z = lkModelRound(balance * c.rate, kLkPerCent);
+        qint64 t = 0;
+        if (c.creditType == 2 && j <= c.term)
+            t = j == c.term ? balance : annuity - z;
+        else if (c.creditType == 1)
+            t = j >= c.term ? balance : std::min(instalment, balance);
+        balance -= t;
+        const qint64 pay = t + z;
+        const qint64 afa = lkModelShare(c.cost, c.life, j);
+        const qint64 expenseUnits = (z + afa) * c.term + (j <= c.term ? dis : 0);
+        const qint64 stC = expenseUnits * c.tax;
+        const qint64 oC = pay * per - stC;
+        const qint64 leasePay = j == 1                            ? c.lease + c.special
+                                : j <= c.leaseTerm                ? c.lease
+                                : j == c.leaseTerm + 1 || !option ? c.price
+                                                                  : 0;
+        const qint64 leaseExpense =
+            j <= c.leaseTerm ? lkModelShare(c.special, c.leaseTerm, j) + c.lease
+            : option         ? lkModelShare(c.price, c.life - c.leaseTerm, j - c.leaseTerm)
+                             : c.price;
+        const qint64 stL = leaseExpense * c.term * c.tax;
+        const qint64 oL = leasePay * per - stL;
+        const long double vj = std::pow(v, (long double)j);
+        const long double pvC = oC / (long double)per / vj;
+        const long double pvL = j == 1 ? (c.lease * (long double)per - stL) / per / v + c.special
+                                       : oL / (long double)per / vj;
+        const bool noRate = option && j > c.leaseTerm + 1;
+        rows.append({lkModelMoney(pay), lkModelMoney(lkModelRound(stC, per)),
+                     lkModelMoney(lkModelRound(oC, per)), lkModelMoney(lkModelNear(pvC)),
+                     noRate ? QString() : lkModelMoney(leasePay),
+                     lkModelMoney(lkModelRound(stL, per)), lkModelMoney(lkModelRound(oL, per)),
+                     lkModelMoney(lkModelNear(pvL))});
+        for (Sums* s : {&basic, &life}) {
+            if (s == &basic && j > c.leaseTerm)
+                continue;
+            s->pay += pay;
+            s->stC += stC;
+            s->oC += oC;
+            s->pvC += pvC;
+            s->lease += leasePay;
+            s->stL += stL;
+            s->oL += oL;
+            s->pvL += pvL;
+        }
+        if (j == c.leaseTerm)
+            rows.append(sumsRow(basic));
+    }
+    rows.append(sumsRow(life));
+    return rows;
+}
+
+}  // namespace
+
+// Every figure of the tax comparison against the model above: the
+// contract of the kind with cents and halves, an annuity credit
+// without Disagio with a rent extension, and instalments with a purchase
+// option.
+TEST_F(LeasingTest, TaxTableMatchesAnIndependentModel)
+{
+    struct Case {
+        LeasingEntries entries;
+        QString tax, discount;
+        LkModelCase model;
+    };
+    const Case cases[] = {
+        {{"10000,55", "4", "7,5", "2", "4", "500,25", "3", "3000,55", "2600,05", 1, 2},
+         "35",
+         "6,5",
+         {1000055, 4, 7500000, 2000000, 4, 2, 50025, 3, 300055, 260005, 35000000, 6.5L}},
+        {{"12345,67", "5", "6,25", "0", "5", "0", "3", "3500,55", "2469,15", 1, 2},
+         "40",
+         "8",
+         {1234567, 5, 6250000, 0, 5, 2, 0, 3, 350055, 246915, 40000000, 8}},
+        {{"1000,05", "4", "5", "1", "3", "100,01", "3", "300,50", "400,05", 1, 1},
+         "50",
+         "5",
+         {100005, 4, 5000000, 1000000, 3, 1, 10001, 3, 30050, 40005, 50000000, 5}},
+        {{"2000,10", "5", "2,5", "0,5", "5", "0", "2", "700,25", "1200,03", 1, 1},
+         "37,5",
+         "0",
+         {200010, 5, 2500000, 500000, 5, 1, 0, 2, 70025, 120003, 37500000, 0}},
+    };
+    for (const Case& c : cases) {
+        l = LeasingState{};
+        l.LeasingTaxMode = true;
+        const FinanzTable t = evaluate(c.entries, c.tax, c.discount).table;
+        const QList<QStringList> model = LkModelTaxTable(c.model);
+        ASSERT_EQ(t.rows.size(), model.size() + 2) << c.entries.anschaffkosten.toStdString();
+        for (int r = 0; r < model.size(); ++r)
+            for (int col = 1; col <= 8; ++col)
+                EXPECT_EQ(t.rows[r + 2].value(col).trimmed().remove(QString::fromUtf8(" \u20AC")),
+                          model[r][col - 1])
+                    << c.entries.anschaffkosten.toStdString() << " row " << r + 2 << " column "
+                    << col;
+    }
+}

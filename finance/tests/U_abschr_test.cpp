@@ -1,6 +1,7 @@
 // Financing from depreciation: checks, the 30-year simulation, table and chart.
 #include "finance/U_abschr.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 
@@ -252,3 +253,43 @@ TEST_F(Depreciation, ReplacementBasisCountsTodaysPriceRaised)
 }
 
 }  // namespace
+
+// A machine is bought only where the funds cover its price to the cent;
+// the rest of the funds is never below 0. 10 machines at 1000,50 over 10
+// years bring 1000,50 in year 1, while the price of year 2 is 1000,90.
+TEST_F(Depreciation, FundsShortOfThePriceByCentsBuyNothing)
+{
+    struct Case {
+        const char *count, *value, *life, *rise;
+        bool degressive, replacement;
+    };
+    const Case cases[] = {
+        {"10", "1000,50", "10", "0,04", false, false},
+        {"10", "10000", "5", "5", false, false},
+        {"3", "12345,67", "10", "2", true, true},
+        {"10", "999,99", "3", "0", false, false},
+    };
+    for (const Case& c : cases) {
+        DepreciationEntries e;
+        e.count = c.count;
+        e.value = c.value;
+        e.life = c.life;
+        e.rate = c.degressive ? "10" : "0";
+        e.priceRise = c.rise;
+        e.degressive = c.degressive;
+        e.replacementBasis = c.replacement;
+        DepreciationState s;
+        ASSERT_EQ(EvaluateDepreciationFinancing(s, e), 0) << c.value;
+        for (int i = 1; i <= DepreciationState::Years; ++i) {
+            EXPECT_GE(rtl::AsShown(s.LR[i], 2), 0) << c.value << " year " << i;
+            // What is left never buys one more machine at the year's price.
+            const double price = Power(s.q, i) * s.P;
+            EXPECT_LT(rtl::AsShown(s.LR[i], 2), rtl::AsShown(price, 2)) << c.value << " year " << i;
+        }
+    }
+    DepreciationEntries e{"10", "1000,50", "10", "0", "0,04", false, false};
+    DepreciationState s;
+    EvaluateDepreciationFinancing(s, e);
+    EXPECT_EQ(s.Z[1], 0);
+    EXPECT_DOUBLE_EQ(s.LR[1], 1000.5);
+}

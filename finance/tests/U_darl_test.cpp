@@ -452,9 +452,179 @@ TEST_F(DarlTest, LiquidityNameUnderTheAxisStandsClearOfTheYears)
             DrawLoanLiquidityChart(*sheet, l, QStringLiteral("Festdarlehen mit Zinseszins"),
                                    QStringLiteral("€"), {});
             EXPECT_EQ(testsupport::LinesOffTheirAxis(*sheet), QStringList());
-            EXPECT_TRUE(testsupport::HasTickBelowZero(*sheet)) << sheet->Canvas().Texts().join("|").toStdString() << sheet->y_min;
+            EXPECT_TRUE(testsupport::HasTickBelowZero(*sheet))
+                << sheet->Canvas().Texts().join("|").toStdString() << sheet->y_min;
         }
     }
 }
 
 }  // namespace
+
+namespace {
+
+// An independent model of the four loan plans, worked in whole units so
+// halves are decided on the typed figures: money in cents, rates in
+// millionths of a per cent (7,5 % = 7500000), money times a rate in
+// hundred-millionths of a cent. Booked amounts are cents; interest is the rate times the
+// booked balance, rounded once; the last year takes the rest.
+struct DarlModelCase {
+    qint64 sumCents;
+    qint64 rate, tax;  // millionths of a per cent
+    int years;
+    long double discount;  // per cent
+};
+
+qint64 darlModelRound(qint64 units, qint64 per)
+{
+    const qint64 q = units / per, r = units % per;
+    if (2 * std::llabs(r) >= per)
+        return q + (units < 0 ? -1 : 1);
+    return q;
+}
+
+// A figure of the compounded plan is a decimal with a few places; its half
+// is a half of the decimal, not of the binary value nearest to it.
+qint64 darlModelNear(long double cents)
+{
+    return std::llround(cents + (cents < 0 ? -1e-7L : 1e-7L));
+}
+
+QString darlModelMoney(qint64 cents)
+{
+    QString digits = QString::number(std::llabs(cents) / 100);
+    for (int k = digits.size() - 3; k > 0; k -= 3)
+        digits.insert(k, QLatin1Char('.'));
+    return (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',') +
+           QStringLiteral("%1").arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+struct DarlModelPlan {
+    QList<QStringList> rows;  // Tilgung … Barwert, the sums last
+};
+
+DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
+{
+    DarlModelPlan p;
+    long double pv = 0, sumRepaid = 0, sumInterest = 0, sumPay = 0, sumSt = 0, sumOut = 0;
+    qint64 sumStUnits = 0, sumOutUnits = 0;
+    const long double q = 1 + c.rate / 1e8L;
+    qint64 balance = c.sumCents, annuity = 0;
+    if (type == 2) {
+        const long double qn = std::pow(q, (long double)c.years);
+        annuity = darlModelNear(c.sumCents * qn * (q - 1) / (qn - 1));
+    }
+    long double exactDebt = c.sumCents;
+    for (int j = 1; j <= c.years; ++j) {
+        long double interestExact = 0;
+        qint64 t = 0, z = 0, rest = 0;
+        long double repaid = 0;
+        if (type == 4) {
+            // The debt grows by its exact interest; the last year repays
+            // the debt it started with and pays that year's interest.
+            interestExact = exactDebt * (q - 1);
+            z = darlModelNear(interestExact);
+            repaid = j == c.years ? exactDebt : 0;
+            t = darlModelNear(repaid);
+            exactDebt += interestExact;
+            rest = j == c.years ? 0 : darlModelNear(exactDebt);
+        } else {
+            z = darlModelRound(balance * c.rate, 100000000);
+            interestExact = z;
+            if (type == 1)
+                t = j == c.years ? balance : std::min(darlModelRound(c.sumCents, c.years), balance);
+            else if (type == 2)
+                t = j == c.years ? balance : annuity - z;
+            else
+                t = j == c.years ? balance : 0;
+            repaid = t;
+            balance -= t;
+            rest = balance;
+        }
+        const long double pay = type == 4 && j < c.years ? 0 : repaid + interestExact;
+        const long double st = interestExact * c.tax / 1e8L;
+        const long double out = pay - st;
+        const long double pvj = out / std::pow(1 + c.discount / 100, (long double)j);
+        if (type == 4)
+            p.rows.append({darlModelMoney(t), darlModelMoney(z), darlModelMoney(darlModelNear(pay)),
+                           darlModelMoney(rest), darlModelMoney(darlModelNear(st)),
+                           darlModelMoney(darlModelNear(out)), darlModelMoney(darlModelNear(pvj))});
+        else
+            p.rows.append(
+                {darlModelMoney(t), darlModelMoney(z), darlModelMoney(t + z), darlModelMoney(rest),
+                 darlModelMoney(darlModelRound(z * c.tax, 100000000)),
+                 darlModelMoney(darlModelRound((t + z) * 100000000 - z * c.tax, 100000000)),
+                 darlModelMoney(darlModelNear(pvj))});
+        sumRepaid += repaid;
+        sumInterest += interestExact;
+        sumPay += pay;
+        sumSt += st;
+        sumOut += out;
+        if (type != 4) {
+            sumStUnits += z * c.tax;
+            sumOutUnits += (t + z) * 100000000 - z * c.tax;
+        }
+        pv += pvj;
+    }
+    // Booked plans sum in whole units; the compounded one sums its exact
+    // figures.
+    const bool booked = type != 4;
+    p.rows.append(
+        {darlModelMoney(darlModelNear(sumRepaid)), darlModelMoney(darlModelNear(sumInterest)),
+         darlModelMoney(darlModelNear(sumPay)), QString(),
+         darlModelMoney(booked ? darlModelRound(sumStUnits, 100000000) : darlModelNear(sumSt)),
+         darlModelMoney(booked ? darlModelRound(sumOutUnits, 100000000) : darlModelNear(sumOut)),
+         darlModelMoney(darlModelNear(pv))});
+    return p;
+}
+
+}  // namespace
+
+// Each plan, each row and each sum against the model above, for cases with
+// cents and with halves of a cent in the interest and the tax; the
+// comparison holds each plan's sums.
+TEST_F(DarlTest, EveryPlanMatchesAnIndependentModel)
+{
+    struct Case {
+        LoanTypesEntries entries;
+        DarlModelCase model;
+    };
+    const Case cases[] = {
+        {{"10000,55", "7,5", "35", "3", "6,5"}, {1000055, 7500000, 35000000, 3, 6.5L}},
+        {{"12345,67", "3,5", "35", "5", "6,5"}, {1234567, 3500000, 35000000, 5, 6.5L}},
+        {{"1000,05", "7,25", "40", "4", "8"}, {100005, 7250000, 40000000, 4, 8}},
+        {{"2001", "2,5", "50", "2", "0"}, {200100, 2500000, 50000000, 2, 0}},
+        {{"999,99", "0,5", "37,5", "4", "3"}, {99999, 500000, 37500000, 4, 3}},
+    };
+    const auto cellOf = [](const QString& text) {
+        return text.trimmed().remove(QString::fromUtf8(" \u20AC"));
+    };
+    for (const Case& c : cases) {
+        LoanTypesEntries e = c.entries;
+        ASSERT_FALSE(CheckLoanTypesEntries(e));
+        LoanTypesState l;
+        ReadLoanTypesEntries(l, e);
+        for (int type = 1; type <= 4; ++type) {
+            l.LoanTypeNo = type;
+            ComputeLoanType(l);
+            const FinanzTable t = LoanScheduleTable(l);
+            const DarlModelPlan m = DarlModelOf(c.model, type);
+            ASSERT_EQ(t.rows.size(), m.rows.size() + 2);
+            for (int r = 0; r < m.rows.size(); ++r)
+                for (int col = 1; col <= 7; ++col)
+                    EXPECT_EQ(cellOf(t.rows[r + 2][col]), m.rows[r][col - 1])
+                        << c.entries.sum.toStdString() << " type " << type << " row " << r + 1
+                        << " column " << col;
+        }
+        l.LoanTypeNo = 5;
+        ComputeLoanType(l);
+        const FinanzTable cmp = LoanComparisonTable(l);
+        for (int type = 1; type <= 4; ++type) {
+            const QStringList& sums = DarlModelOf(c.model, type).rows.last();
+            // Summe Zinsen, Zahlung vor Steuern, Steuerminderung, nach Steuern, Barwerte
+            const int from[5] = {1, 2, 4, 5, 6};
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(cellOf(cmp.rows[k + 2][type]), sums[from[k]])
+                    << c.entries.sum.toStdString() << " comparison type " << type << " row " << k;
+        }
+    }
+}

@@ -154,6 +154,11 @@ TEST_F(RentenPlanTest, EveryRowIsItsRateTimesTheBookedCapital)
         {{"present value", false, C::CasePresentValue, 777.77, 7.25, 30, 0, 0}, 2, 0},
         {{"variable term", true, C::None, 1000, 5, 0, 14346.51, 0}, 1, 2},
         {{"variable present", true, C::CasePresentValue, 1000, 5, 12, 0, 0}, 1, 2},
+        // Halves of a cent in the interest: 1.000,20 × 2,5 % is 25,005.
+        {{"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2, 0},
+        {{"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 1, 0},
+        {{"present value, halves", false, C::CasePresentValue, 1000.2, 2.5, 4, 0, 0}, 2, 0},
+        {{"variable, halves", true, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.route.name);
@@ -162,6 +167,13 @@ TEST_F(RentenPlanTest, EveryRowIsItsRateTimesTheBookedCapital)
         expectBooked(t, c.route.p, c.timing == 1,
                      c.route.B > 0 || c.route.wanted == C::CasePresentValue);
     }
+    // 25,005 goes up; the plan closes on the end value 1.000,20 × s(4; 2,5 %)
+    // = 4.153,346…, its last payment taking the rest.
+    const QList<QStringList> halves =
+        plan({"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2);
+    ASSERT_EQ(halves.size(), 4);
+    EXPECT_EQ(plainRow(halves[1]), QStringList({"2", "1.000,20", "1.000,20", "25,01", "2.025,41"}));
+    EXPECT_EQ(plainRow(halves[3]), QStringList({"4", "3.076,25", "1.000,19", "76,91", "4.153,35"}));
     // The solved term in advance: the last interest is 5 % of 13.663,34.
     const QList<QStringList> t =
         plan({"variable term", true, C::None, 1000, 5, 0, 14346.51, 0}, 1, 2);
