@@ -126,8 +126,7 @@ TEST_F(FormKostenHKalkTest, RefusalsKeepTheEntryOpen)
     // its exit check refuses the text and the click stops there.
     form->EditHK->SetText(QStringLiteral("abc"));
     form->BitBtnHKalkAusgabe->Click();
-    EXPECT_EQ(script.texts().last(), "Handlungskosten in %:
-Fehler bei der Eingabe");
+    EXPECT_EQ(script.texts().last(), "Handlungskosten in %:\nFehler bei der Eingabe");
     EXPECT_EQ(Focused(), form->EditHK);
     EXPECT_TRUE(form->PanelHKalkEin->Visible());
 }
