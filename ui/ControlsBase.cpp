@@ -448,7 +448,7 @@ bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEven
 {
     if (!tracker.entered)
         return true;
-    const int boxes = MessageBoxesAsked();
+    const int boxes = StoppingBoxesAsked();
     QPointer<QWidget> alive(self);
     tracker.focusOut(Qt::TabFocusReason, onExit);
     if (!alive)
@@ -458,7 +458,7 @@ bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEven
     if (!keysHere)
         return true;  // the exit moved the keys on
     tracker.entered = true;
-    return MessageBoxesAsked() == boxes;
+    return StoppingBoxesAsked() == boxes;
 }
 
 bool TakeFieldBeforeClick(QWidget* button)

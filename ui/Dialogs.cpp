@@ -44,6 +44,7 @@ namespace {
 DialogScript* g_script = nullptr;
 int g_depth = 0;       // open dialogs of this service (reentrancy guard)
 int g_boxesAsked = 0;  // message boxes asked so far
+int g_stopsAsked = 0;  // of them, notices and questions answered "Nein" or "Abbrechen"
 
 struct DepthGuard {
     DepthGuard() { ++g_depth; }
@@ -249,6 +250,8 @@ TModalResult showBoxNow(const DialogRecord& rec, TMsgDlgType type)
 TModalResult showBox(const DialogRecord& rec, TMsgDlgType type)
 {
     const TModalResult result = showBoxNow(rec, type);
+    if ((rec.buttons ? rec.buttons : mbOKOnly) == mbOKOnly || result == mrNo || result == mrCancel)
+        ++g_stopsAsked;
     FocusAfterBoxOfClick();
     return result;
 }
@@ -530,6 +533,11 @@ bool DialogShowing()
 int MessageBoxesAsked()
 {
     return g_boxesAsked;
+}
+
+int StoppingBoxesAsked()
+{
+    return g_stopsAsked;
 }
 
 // --- input ---------------------------------------------------------------------

@@ -93,6 +93,9 @@ bool DialogShowing();
 // How many message boxes were asked so far (a check that ran tells by it
 // whether it said something).
 int MessageBoxesAsked();
+// Of them, the boxes that stop a step: a notice (OK alone) or a question
+// answered "Nein" or "Abbrechen". A question answered "Ja" lets it go on.
+int StoppingBoxesAsked();
 
 // The window the keys belong to: the active window, or, right after a
 // dialog closed and before the server has activated the window it gave the
