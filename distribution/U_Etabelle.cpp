@@ -263,7 +263,12 @@ ETabelleWeightedGrid TFormETabelle::weightedCells() const
 
 void TFormETabelle::showCells(const ETabelleGrid& grid, const ETabelleWeightedGrid& weighted)
 {
-    storedCells_ = grid;
+    // Escape goes back to the last text a cell took; a refused one (left in
+    // the cell by a click elsewhere) is not kept for it.
+    for (int c = 0; c < ETabelleCols; ++c)
+        for (int r = 0; r < ETabelleRows; ++r)
+            if (!CheckETabelleCellText(c, grid.at(c, r)))
+                storedCells_.at(c, r) = grid.at(c, r);
     for (int c = 0; c < ETabelleCols; ++c)
         for (int r = 0; r < ETabelleRows; ++r)
             if (StringGrid1->Cells(c, r) != grid.at(c, r))
