@@ -270,7 +270,8 @@ TEST_F(StartOverForm, ChoicesGiveHiddenFiguresBack)
 }
 
 // The game stays after "Nein" (or Escape) to "Neue Eingabe" during the
-// order entry: the keys go back to the order field, not into the grid.
+// order entry: the click took the typed order as Tab would, and the keys go
+// back to the next order field, not into the grid.
 TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
 {
     ui::DialogScript script;
@@ -284,13 +285,13 @@ TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
     form->RadioGroupDispo1Zufall->SetItemIndex(1);
     form->BitBtnDispo1->Click();
     form->BitBtnStFelder->Click();
-    typeInto(Field(1), QStringLiteral("2"));
+    typeInto(Field(1), QStringLiteral("2000"));
     script.no();
     form->BitBtnDispo1Neu->Click();
     testing_ui::processEvents();
     EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
-    EXPECT_EQ(Focused(), Field(1));
-    EXPECT_EQ(Field(1)->Text(), "2");
+    EXPECT_EQ(Focused(), Field(2));
+    EXPECT_EQ(Field(1)->Text(), "2000");
 }
 
 // Enter goes on in the order of the screen, as Tab does: from each field
