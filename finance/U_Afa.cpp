@@ -226,6 +226,42 @@ QStringList AfaMemoText(int item)
 
 // --- input -------------------------------------------------------------------
 
+namespace {
+
+bool afaBooksNoNegativeYear(AfaState s, int item, double cost)
+{
+    s.AfaCost = cost;
+    const std::vector<double> amounts = AfaBookedAmounts(s, item);
+    return std::none_of(amounts.begin(), amounts.end(), [](double a) { return a < 0; });
+}
+
+// The least value whose plan books no year below 0, when the value typed
+// is below it. The rows grow with the value: the last year's share of a
+// large value says where it reaches the memorandum value, the cents of
+// the rows move that by a little.
+std::optional<double> afaLeastCost(const AfaState& s, int item)
+{
+    if (afaBooksNoNegativeYear(s, item, s.AfaCost))
+        return std::nullopt;
+    const double large = 1e9;
+    AfaState probe = s;
+    probe.AfaCost = large;
+    const std::vector<double> amounts = AfaBookedAmounts(probe, item);
+    if (amounts.empty())
+        return std::nullopt;
+    const double share = (amounts.back() + 1) / large;
+    if (share <= 0)
+        return std::nullopt;
+    double least = std::max(1.0, std::ceil(100 / share - 1e-6) / 100);
+    for (int i = 0; i < 1000 && least > 1 && afaBooksNoNegativeYear(s, item, least - 0.01); ++i)
+        least = rtl::AsShown(least - 0.01, 2);
+    for (int i = 0; i < 100000 && !afaBooksNoNegativeYear(s, item, least); ++i)
+        least = rtl::AsShown(least + 0.01, 2);
+    return least;
+}
+
+}  // namespace
+
 std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& e,
                                              const AfaSettings& afa)
 {
@@ -299,6 +335,17 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
                 afaF("%3.1n", {afa.maxRate}) + QStringLiteral(" % betragen! Bitte korrigieren !");
             return AfaInputError{message, AfaField::Rate};
         }
+    }
+
+    // Below its least value a plan's last year would write the asset up to
+    // the memorandum value: such a value is refused with the least one.
+    if (memorandum && item != AfaItemOutput) {
+        if (const std::optional<double> least = afaLeastCost(s, item))
+            return AfaInputError{
+                QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"
+                               "Bitte korrigieren !")
+                    .arg(afaF("%.2m", {*least})),
+                AfaField::Cost};
     }
 
     if (item == AfaItemComparison || item == AfaItemEffect) {

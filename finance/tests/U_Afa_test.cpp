@@ -87,7 +87,22 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
          "Der Anschaffungswert muss mindestens 1,00 €",
          AfaField::Cost},
         {AfaItemMixed, {"0", "5", "20"}, "Der Anschaffungswert muss mindestens", AfaField::Cost},
-        {AfaItemLinear, {"1", "5"}, "", std::nullopt},
+        // Below its least value a plan's last year would be negative.
+        {AfaItemLinear,
+         {"4,99", "5"},
+         "Der Anschaffungswert muss mindestens 5,00 €",
+         AfaField::Cost},
+        {AfaItemLinear, {"5", "5"}, "", std::nullopt},
+        {AfaItemDigital,
+         {"10", "5"},
+         "Der Anschaffungswert muss mindestens 15,00 €",
+         AfaField::Cost},
+        {AfaItemDigital, {"15", "5"}, "", std::nullopt},
+        {AfaItemDegressive,
+         {"1,5", "5", "20"},
+         "Der Anschaffungswert muss mindestens",
+         AfaField::Cost},
+        {AfaItemMixed, {"3", "5", "20"}, "Der Anschaffungswert muss mindestens", AfaField::Cost},
         {AfaItemComparison,
          {"0,004", "5", "20"},
          "Der Anschaffungswert muss mindestens 0,01 €",
@@ -380,7 +395,7 @@ TEST_F(AfaTest, DigitalPlanBooksTheExactDegressionAmount)
     const Case cases[] = {
         {"1000", "3", {500, 333.33, 165.67}, {500, 166.67, 1}, 165.67},
         {"10000", "5", {3333.33, 2666.67, 2000, 1333.33}, {6666.67, 4000, 2000, 666.67}, 665.67},
-        {"1000", "50", {39.22, 38.43}, {960.78, 922.35}, 0},
+        {"2000", "50", {78.43, 76.86}, {1921.57, 1844.71}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cost) + " / " + c.life);
