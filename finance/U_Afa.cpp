@@ -339,7 +339,7 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
 
     // Below its least value a plan's last year would write the asset up to
     // the memorandum value: such a value is refused with the least one.
-    if (memorandum && item != AfaItemOutput) {
+    if (memorandum) {
         if (const std::optional<double> least = afaLeastCost(s, item))
             return AfaInputError{
                 QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"

@@ -135,6 +135,20 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
     }
 }
 
+// The units plan's last year takes its share less the memorandum value:
+// a value too small for that share is refused with the least one.
+TEST_F(AfaTest, OutputPlanRefusesAValueItsLastYearCannotBook)
+{
+    s.AfaUnits = {1000, 1000, 1};
+    AfaEntries e{"100", "3"};
+    const auto error = CheckAfaEntries(s, AfaItemOutput, e, afa);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message.startsWith("Der Anschaffungswert muss mindestens 2.001,00 €"))
+        << error->message.toStdString();
+    AfaEntries least{"2001", "3"};
+    EXPECT_FALSE(CheckAfaEntries(s, AfaItemOutput, least, afa));
+}
+
 TEST_F(AfaTest, CapMessageNamesWordingMultipleAndHighestRate)
 {
     AfaEntries e{"1000", "10", "25"};

@@ -218,7 +218,8 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
     ui::DialogScript script;
     form->ButtonAfa->Click();
     form->RadioGroupAfaArt->SetItemIndex(AfaItemOutput);
-    form->EditAfaEin1->SetText("1000");
+    // A value the last year's share of 300 units can book down to 1 €.
+    form->EditAfaEin1->SetText("2000");
     form->EditAfaEin2->SetText("3");
     form->BitBtnLE->Click();
     EXPECT_TRUE(form->PanelStringGridEingabe->Visible());
