@@ -184,7 +184,7 @@ void TFormNetz::buildBars()
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
     BitBtnAusgabe->OnClick = [this, takeCount] {
         takeCount();
-        if (MatrixEntrySound() && TargetSound())
+        if (MatrixEntrySound() && takeTypedTarget() && TargetSound())
             BitBtnAusgabeClick();
     };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };

@@ -302,6 +302,15 @@ bool TFormNetz::MatrixEntrySound()
     return false;
 }
 
+bool TFormNetz::takeTypedTarget()
+{
+    const QString shown = ComboBoxZG->Text().left(NetzMaxNameLength);
+    if (!PanelZGzahl->isVisible() || shown == Netz.working.target)
+        return true;
+    SpeedButtonPeriodeClick();
+    return shown == Netz.working.target;
+}
+
 bool TFormNetz::TargetSound()
 {
     const auto refusal = NetzTargetRefusal(Netz.working);

@@ -700,6 +700,28 @@ TEST_F(FormNetzTest, TheKeysGoWhereTheEntryGoesOn)
     EXPECT_EQ(Cell(1, 2).trimmed(), "10");
 }
 
+// A target typed without the tick is what "Ausgabe" evaluates against; one
+// that is no element stops it with the keys on the target.
+TEST_F(FormNetzTest, AusgabeTakesATargetTypedWithoutTheTick)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    form->ComboBoxZG->SetFocus();  // the matrix is left: the box shows the target
+    form->ComboBoxZG->SetText(QStringLiteral("Unbekannt"));
+    form->BitBtnAusgabe->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Die Zielgröße \"Unbekannt\" ist keines der Elemente der Tabelle."});
+    EXPECT_FALSE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.working.target, "Absatz");
+    script.clearShown();
+    form->ComboBoxZG->SetText(QStringLiteral("Kosten"));
+    form->BitBtnAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.committed.target, "Kosten");
+}
+
 // Typed blind with Enter, the links go down the columns past the diagonal:
 // every link of the matrix is reached, then the last cell and "Ausgabe".
 TEST_F(FormNetzTest, EnterAloneReachesEveryLink)
