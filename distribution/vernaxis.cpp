@@ -179,12 +179,12 @@ void TFormNetz::buildBars()
         if (!MatrixEntrySound())
             return;
         BitBtnEntscheidungClick();
-        StringGrid->FocusCell(firstEntryCol(), 1);
+        StringGrid->FocusCell(1, firstEntryRow());
     };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
     BitBtnAusgabe->OnClick = [this, takeCount] {
         takeCount();
-        if (MatrixEntrySound() && TargetSound())
+        if (MatrixEntrySound() && takeTypedTarget() && TargetSound())
             BitBtnAusgabeClick();
     };
     SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
@@ -257,7 +257,7 @@ void TFormNetz::buildGrids()
         if (EditMode == 1)
             StringGrid->MoveTo(0, 1);
         else if (EditMode == 2)
-            StringGrid->MoveTo(firstEntryCol(), 1);
+            StringGrid->MoveTo(1, firstEntryRow());
     });
     PanelGrid->Hide();
     hideResults();  // the input view starts without the tables' panels

@@ -143,8 +143,12 @@ private:
     bool countMayDrop(int from, int to);
     // A count typed into the spin and not yet taken is taken now.
     void takeTypedCount();
-    // The column of the matrix's first link in row 1 (the diagonal takes none).
-    int firstEntryCol() const { return StringGrid->ColCount() > 2 ? 2 : 1; }
+    // A target typed and not yet taken by the tick is taken now, as the
+    // tick takes it: false when it is refused.
+    bool takeTypedTarget();
+    // The matrix's first link in the order Enter goes (down the columns,
+    // the diagonal takes none): column 1, row 2.
+    int firstEntryRow() const { return StringGrid->RowCount() > 2 ? 2 : 1; }
     bool countTaking_ = false;
 };
 

@@ -109,7 +109,7 @@ bool TFormNetz::saveWithDialog()
 
 void TFormNetz::BitBtnSpeichernClick()
 {
-    if (MatrixEntrySound())
+    if (MatrixEntrySound() && takeTypedTarget())
         saveWithDialog();
 }
 

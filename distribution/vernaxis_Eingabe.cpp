@@ -302,6 +302,15 @@ bool TFormNetz::MatrixEntrySound()
     return false;
 }
 
+bool TFormNetz::takeTypedTarget()
+{
+    const QString shown = ComboBoxZG->Text().left(NetzMaxNameLength);
+    if (!PanelZGzahl->isVisible() || shown == Netz.working.target)
+        return true;
+    SpeedButtonPeriodeClick();
+    return shown == Netz.working.target;
+}
+
 bool TFormNetz::TargetSound()
 {
     const auto refusal = NetzTargetRefusal(Netz.working);
@@ -346,10 +355,25 @@ void TFormNetz::StringGridKeyPress(QChar& key)
         ComboBoxZG->SetItems(items);
         ComboBoxZG->SetText(text);
     }
-    if (row < StringGrid->RowCount() - 1) {
-        StringGrid->SetRow(row + 1);
-    } else if (col < StringGrid->ColCount() - 1) {
-        StringGrid->MoveTo(col + 1, 1);
+    // Down the column, then on at the top of the next one; Enter goes past
+    // a diagonal cell, which takes no link, so Enter alone reaches every
+    // link. The last cell stays the step before "Ausgabe".
+    const int lastCol = StringGrid->ColCount() - 1;
+    const int lastRow = StringGrid->RowCount() - 1;
+    int nextCol = col;
+    int nextRow = row;
+    do {
+        if (nextRow < lastRow) {
+            ++nextRow;
+        } else {
+            ++nextCol;
+            nextRow = 1;
+        }
+    } while (EditMode == 2 && nextCol == nextRow && nextCol < lastCol);
+    if (nextCol == col) {
+        StringGrid->SetRow(nextRow);
+    } else if (nextCol < StringGrid->ColCount()) {
+        StringGrid->MoveTo(nextCol, nextRow);
     } else {
         QStringList names = ComboBoxZG->Items().mid(0, n);
         const QString text = ComboBoxZG->Text();

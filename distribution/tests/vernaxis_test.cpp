@@ -685,19 +685,63 @@ TEST_F(FormNetzTest, TheKeysGoWhereTheEntryGoesOn)
 
     form->BitBtnEntscheidung->Click();
     EXPECT_EQ(Focused(), form->StringGrid);
-    EXPECT_EQ(form->StringGrid->Col(), 2);  // the first link: the diagonal takes none
-    EXPECT_EQ(form->StringGrid->Row(), 1);
+    EXPECT_EQ(form->StringGrid->Col(), 1);  // the first link down the columns
+    EXPECT_EQ(form->StringGrid->Row(), 2);
     script.clearShown();
     type(QStringLiteral("10"));
     const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
-                                           "Zelle: Wirkung von Preis auf Absatz");
+                                           "Zelle: Wirkung von Absatz auf Preis");
     EXPECT_EQ(script.texts(), QStringList{refusal});
     enter();
     EXPECT_EQ(script.texts(), (QStringList{refusal, refusal}));
-    EXPECT_EQ(form->StringGrid->Col(), 2);
-    EXPECT_EQ(form->StringGrid->Row(), 1);
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_EQ(form->StringGrid->Row(), 2);
     EXPECT_TRUE(Focused() == form->StringGrid || form->StringGrid->isAncestorOf(Focused()));
-    EXPECT_EQ(Cell(2, 1).trimmed(), "10");
+    EXPECT_EQ(Cell(1, 2).trimmed(), "10");
+}
+
+// A target typed without the tick is what "Ausgabe" evaluates against; one
+// that is no element stops it with the keys on the target.
+TEST_F(FormNetzTest, AusgabeTakesATargetTypedWithoutTheTick)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    form->ComboBoxZG->SetFocus();  // the matrix is left: the box shows the target
+    form->ComboBoxZG->SetText(QStringLiteral("Unbekannt"));
+    form->BitBtnAusgabe->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{"Die Zielgröße \"Unbekannt\" ist keines der Elemente der Tabelle."});
+    EXPECT_FALSE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.working.target, "Absatz");
+    script.clearShown();
+    form->ComboBoxZG->SetText(QStringLiteral("Kosten"));
+    form->BitBtnAusgabe->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.committed.target, "Kosten");
+}
+
+// Typed blind with Enter, the links go down the columns past the diagonal:
+// every link of the matrix is reached, then the last cell and "Ausgabe".
+TEST_F(FormNetzTest, EnterAloneReachesEveryLink)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    for (const char* link : {"1", "2", "3", "-1", "-2", "-3"}) {
+        type(QString::fromUtf8(link));
+        enter();
+    }
+    EXPECT_EQ(form->StringGrid->Col(), 3);
+    EXPECT_EQ(form->StringGrid->Row(), 3);
+    enter();
+    EXPECT_EQ(script.texts(), QStringList{});
+    EXPECT_EQ(Focused(), form->BitBtnAusgabe);
+    const int expected[3][3] = {{0, 3, -2}, {1, 0, -3}, {2, -1, 0}};  // [row][col]
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Netz.working.matrix[r][c], expected[r][c]) << r << "," << c;
 }
 
 }  // namespace
