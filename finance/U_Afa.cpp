@@ -84,6 +84,30 @@ QString afaMoneyCell(int width, int decimals, double v)
     return rtl::Format(rtl::AmountPattern(width, decimals, 'm'), {v});
 }
 
+// The year rows of a table of amounts from firstRow on, then its Summe row:
+// one cents decision over every figure the table shows.
+template <std::size_t Cols>
+void afaAmountRows(AfaTable& g, const std::vector<std::array<double, Cols>>& rows,
+                   const double (&sums)[Cols], int firstRow, const char* yearPattern, int width)
+{
+    rtl::AmountDecimals cents;
+    for (const auto& row : rows)
+        for (double v : row)
+            cents << v;
+    for (double v : sums)
+        cents << v;
+    const int dec = cents.Decimals();
+    const int n = int(rows.size());
+    for (int k = 1; k <= n; ++k) {
+        g.set(0, firstRow + k - 1, afaF(yearPattern, {k}));
+        for (std::size_t c = 0; c < Cols; ++c)
+            g.set(int(c) + 1, firstRow + k - 1, afaMoneyCell(width, dec, rows[k - 1][c]));
+    }
+    g.set(0, firstRow + n, QStringLiteral(" Summe"));
+    for (std::size_t c = 0; c < Cols; ++c)
+        g.set(int(c) + 1, firstRow + n, afaMoneyCell(width, dec, sums[c]));
+}
+
 // Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
 // each booked to the cent, the last year the rest down to the memorandum
 // value 1; so the rows add up to the sum below them.
@@ -721,7 +745,6 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
     // sums (the cost, the cost times the rate, the present values).
     std::vector<std::array<double, 9>> rows(n);
     double sums[9] = {};
-    rtl::AmountDecimals cents;
     for (int k = 1; k <= n; ++k) {
         for (int m = 0; m < 3; ++m) {
             const double amount = ComparisonAmountShown(s, m, k);
@@ -737,20 +760,7 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         sums[3 * m] = s.CmpCost;
         sums[3 * m + 1] = s.CmpCost * s.AfaTaxRate / 100;
     }
-    for (const auto& row : rows)
-        for (double v : row)
-            cents << v;
-    for (double v : sums)
-        cents << v;
-    const int dec = cents.Decimals();
-    for (int k = 1; k <= n; ++k) {
-        g.set(0, k + 2, afaF("%6d", {k}));
-        for (int c = 1; c < 10; ++c)
-            g.set(c, k + 2, afaMoneyCell(14, dec, rows[k - 1][c - 1]));
-    }
-    g.set(0, n + 3, QStringLiteral(" Summe"));
-    for (int c = 1; c < 10; ++c)
-        g.set(c, n + 3, afaMoneyCell(14, dec, sums[c - 1]));
+    afaAmountRows(g, rows, sums, 3, "%6d", 14);
     return out;
 }
 
@@ -818,7 +828,6 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     // once: the same total tax whichever method, only its timing differs.
     std::vector<std::array<double, 7>> rows(n);
     double sums[7] = {};
-    rtl::AmountDecimals cents;
     for (int k = 1; k <= n; ++k) {
         const double d = EffectAmount(s, method, k);
         const double G = R - S - d;
@@ -831,24 +840,11 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     sums[0] = n * R;
     sums[1] = n * S;
     sums[2] = s.CmpCost;
-    for (const auto& row : rows)
-        for (double v : row)
-            cents << v;
-    for (double v : sums)
-        cents << v;
-    const int dec = cents.Decimals();
-    for (int k = 1; k <= n; ++k) {
-        g.set(0, k + 1, afaF("%4d", {k}));
-        for (int c = 0; c < 7; ++c)
-            g.set(c + 1, k + 1, afaMoneyCell(18, dec, rows[k - 1][c]));
-    }
     s.EffProfitTotal = sums[3];
     s.EffTaxTotal = sums[4];
     s.EffAfterTaxTotal = sums[5];
     s.EffPresentValueTotal = sums[6];
-    g.set(0, n + 2, QStringLiteral(" Summe"));
-    for (int c = 0; c < 7; ++c)
-        g.set(c + 1, n + 2, afaMoneyCell(18, dec, sums[c]));
+    afaAmountRows(g, rows, sums, 2, "%4d", 18);
     return out;
 }
 
