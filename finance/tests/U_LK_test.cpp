@@ -3,6 +3,7 @@
 // Disagio.
 #include "finance/U_LK.h"
 
+#include "finance/tests/CentModel.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/LoanData.h"
@@ -442,29 +443,9 @@ struct LkModelCase {
 
 constexpr qint64 kLkPerCent = 100000000;  // a rate's units in 1
 
-qint64 lkModelRound(qint64 units, qint64 per)
-{
-    const qint64 q = units / per, r = units % per;
-    return 2 * std::llabs(r) >= per ? q + (units < 0 ? -1 : 1) : q;
-}
-
-qint64 lkModelNear(long double cents)
-{
-    return std::llround(cents + (cents < 0 ? -1e-7L : 1e-7L));
-}
-
-QString lkModelMoney(qint64 cents)
-{
-    QString digits = QString::number(std::llabs(cents) / 100);
-    for (int k = digits.size() - 3; k > 0; k -= 3)
-        digits.insert(k, QLatin1Char('.'));
-    return (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',') +
-           QStringLiteral("%1").arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
-}
-
 qint64 lkModelShare(qint64 total, int count, int k)
 {
-    const qint64 share = lkModelRound(total, count);
+    const qint64 share = centmodel::Round(total, count);
     return k < count ? share : total - share * (count - 1);
 }
 
@@ -473,12 +454,12 @@ qint64 lkModelShare(qint64 total, int count, int k)
 QList<QStringList> LkModelTaxTable(const LkModelCase& c)
 {
     // Credit need: cost / (1 - d) to the cent, in whole units.
-    const qint64 credit = lkModelRound(c.cost * kLkPerCent, kLkPerCent - c.disagio);
+    const qint64 credit = centmodel::Round(c.cost * kLkPerCent, kLkPerCent - c.disagio);
     const qint64 dis = credit - c.cost;
     const long double q = 1 + c.rate / (long double)kLkPerCent;
     const long double qn = std::pow(q, (long double)c.term);
-    const qint64 annuity = lkModelNear(credit * qn * (q - 1) / (qn - 1));
-    const qint64 instalment = lkModelRound(credit, c.term);
+    const qint64 annuity = centmodel::Near(credit * qn * (q - 1) / (qn - 1));
+    const qint64 instalment = centmodel::Round(credit, c.term);
     const bool option = c.price * c.life >= c.cost * (c.life - c.leaseTerm);
     const long double v = 1 + c.discount / 100;
     // Exact figures in units of 1 / (term × kLkPerCent) cents.
@@ -490,17 +471,17 @@ QList<QStringList> LkModelTaxTable(const LkModelCase& c)
     QList<QStringList> rows;
     qint64 balance = credit;
     const auto sumsRow = [&](const Sums& s) {
-        return QStringList{lkModelMoney(s.pay),
-                           lkModelMoney(lkModelRound(s.stC, per)),
-                           lkModelMoney(lkModelRound(s.oC, per)),
-                           lkModelMoney(lkModelNear(s.pvC)),
-                           lkModelMoney(s.lease),
-                           lkModelMoney(lkModelRound(s.stL, per)),
-                           lkModelMoney(lkModelRound(s.oL, per)),
-                           lkModelMoney(lkModelNear(s.pvL))};
+        return QStringList{centmodel::Money(s.pay),
+                           centmodel::Money(centmodel::Round(s.stC, per)),
+                           centmodel::Money(centmodel::Round(s.oC, per)),
+                           centmodel::Money(centmodel::Near(s.pvC)),
+                           centmodel::Money(s.lease),
+                           centmodel::Money(centmodel::Round(s.stL, per)),
+                           centmodel::Money(centmodel::Round(s.oL, per)),
+                           centmodel::Money(centmodel::Near(s.pvL))};
     };
     for (int j = 1; j <= c.life; ++j) {
-        const qint64 z = lkModelRound(balance * c.rate, kLkPerCent);
+        const qint64 z = centmodel::Round(balance * c.rate, kLkPerCent);
         qint64 t = 0;
         if (c.creditType == 2 && j <= c.term)
             t = j == c.term ? balance : annuity - z;
@@ -527,11 +508,11 @@ QList<QStringList> LkModelTaxTable(const LkModelCase& c)
         const long double pvL = j == 1 ? (c.lease * (long double)per - stL) / per / v + c.special
                                        : oL / (long double)per / vj;
         const bool noRate = option && j > c.leaseTerm + 1;
-        rows.append({lkModelMoney(pay), lkModelMoney(lkModelRound(stC, per)),
-                     lkModelMoney(lkModelRound(oC, per)), lkModelMoney(lkModelNear(pvC)),
-                     noRate ? QString() : lkModelMoney(leasePay),
-                     lkModelMoney(lkModelRound(stL, per)), lkModelMoney(lkModelRound(oL, per)),
-                     lkModelMoney(lkModelNear(pvL))});
+        rows.append({centmodel::Money(pay), centmodel::Money(centmodel::Round(stC, per)),
+                     centmodel::Money(centmodel::Round(oC, per)), centmodel::Money(centmodel::Near(pvC)),
+                     noRate ? QString() : centmodel::Money(leasePay),
+                     centmodel::Money(centmodel::Round(stL, per)), centmodel::Money(centmodel::Round(oL, per)),
+                     centmodel::Money(centmodel::Near(pvL))});
         for (Sums* s : {&basic, &life}) {
             if (s == &basic && j > c.leaseTerm)
                 continue;

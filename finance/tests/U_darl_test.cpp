@@ -2,6 +2,7 @@
 // the chart unit.
 #include "finance/U_darl.h"
 
+#include "finance/tests/CentModel.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
@@ -474,30 +475,6 @@ struct DarlModelCase {
     long double discount;  // per cent
 };
 
-qint64 darlModelRound(qint64 units, qint64 per)
-{
-    const qint64 q = units / per, r = units % per;
-    if (2 * std::llabs(r) >= per)
-        return q + (units < 0 ? -1 : 1);
-    return q;
-}
-
-// A figure of the compounded plan is a decimal with a few places; its half
-// is a half of the decimal, not of the binary value nearest to it.
-qint64 darlModelNear(long double cents)
-{
-    return std::llround(cents + (cents < 0 ? -1e-7L : 1e-7L));
-}
-
-QString darlModelMoney(qint64 cents)
-{
-    QString digits = QString::number(std::llabs(cents) / 100);
-    for (int k = digits.size() - 3; k > 0; k -= 3)
-        digits.insert(k, QLatin1Char('.'));
-    return (cents < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',') +
-           QStringLiteral("%1").arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
-}
-
 struct DarlModelPlan {
     QList<QStringList> rows;  // Tilgung … Barwert, the sums last
 };
@@ -511,7 +488,7 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
     qint64 balance = c.sumCents, annuity = 0;
     if (type == 2) {
         const long double qn = std::pow(q, (long double)c.years);
-        annuity = darlModelNear(c.sumCents * qn * (q - 1) / (qn - 1));
+        annuity = centmodel::Near(c.sumCents * qn * (q - 1) / (qn - 1));
     }
     long double exactDebt = c.sumCents;
     for (int j = 1; j <= c.years; ++j) {
@@ -522,16 +499,16 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
             // The debt grows by its exact interest; the last year repays
             // the debt it started with and pays that year's interest.
             interestExact = exactDebt * (q - 1);
-            z = darlModelNear(interestExact);
+            z = centmodel::Near(interestExact);
             repaid = j == c.years ? exactDebt : 0;
-            t = darlModelNear(repaid);
+            t = centmodel::Near(repaid);
             exactDebt += interestExact;
-            rest = j == c.years ? 0 : darlModelNear(exactDebt);
+            rest = j == c.years ? 0 : centmodel::Near(exactDebt);
         } else {
-            z = darlModelRound(balance * c.rate, 100000000);
+            z = centmodel::Round(balance * c.rate, 100000000);
             interestExact = z;
             if (type == 1)
-                t = j == c.years ? balance : std::min(darlModelRound(c.sumCents, c.years), balance);
+                t = j == c.years ? balance : std::min(centmodel::Round(c.sumCents, c.years), balance);
             else if (type == 2)
                 t = j == c.years ? balance : annuity - z;
             else
@@ -545,15 +522,15 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
         const long double out = pay - st;
         const long double pvj = out / std::pow(1 + c.discount / 100, (long double)j);
         if (type == 4)
-            p.rows.append({darlModelMoney(t), darlModelMoney(z), darlModelMoney(darlModelNear(pay)),
-                           darlModelMoney(rest), darlModelMoney(darlModelNear(st)),
-                           darlModelMoney(darlModelNear(out)), darlModelMoney(darlModelNear(pvj))});
+            p.rows.append({centmodel::Money(t), centmodel::Money(z), centmodel::Money(centmodel::Near(pay)),
+                           centmodel::Money(rest), centmodel::Money(centmodel::Near(st)),
+                           centmodel::Money(centmodel::Near(out)), centmodel::Money(centmodel::Near(pvj))});
         else
             p.rows.append(
-                {darlModelMoney(t), darlModelMoney(z), darlModelMoney(t + z), darlModelMoney(rest),
-                 darlModelMoney(darlModelRound(z * c.tax, 100000000)),
-                 darlModelMoney(darlModelRound((t + z) * 100000000 - z * c.tax, 100000000)),
-                 darlModelMoney(darlModelNear(pvj))});
+                {centmodel::Money(t), centmodel::Money(z), centmodel::Money(t + z), centmodel::Money(rest),
+                 centmodel::Money(centmodel::Round(z * c.tax, 100000000)),
+                 centmodel::Money(centmodel::Round((t + z) * 100000000 - z * c.tax, 100000000)),
+                 centmodel::Money(centmodel::Near(pvj))});
         sumRepaid += repaid;
         sumInterest += interestExact;
         sumPay += pay;
@@ -569,11 +546,11 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
     // figures.
     const bool booked = type != 4;
     p.rows.append(
-        {darlModelMoney(darlModelNear(sumRepaid)), darlModelMoney(darlModelNear(sumInterest)),
-         darlModelMoney(darlModelNear(sumPay)), QString(),
-         darlModelMoney(booked ? darlModelRound(sumStUnits, 100000000) : darlModelNear(sumSt)),
-         darlModelMoney(booked ? darlModelRound(sumOutUnits, 100000000) : darlModelNear(sumOut)),
-         darlModelMoney(darlModelNear(pv))});
+        {centmodel::Money(centmodel::Near(sumRepaid)), centmodel::Money(centmodel::Near(sumInterest)),
+         centmodel::Money(centmodel::Near(sumPay)), QString(),
+         centmodel::Money(booked ? centmodel::Round(sumStUnits, 100000000) : centmodel::Near(sumSt)),
+         centmodel::Money(booked ? centmodel::Round(sumOutUnits, 100000000) : centmodel::Near(sumOut)),
+         centmodel::Money(centmodel::Near(pv))});
     return p;
 }
 
