@@ -508,11 +508,12 @@ QList<QStringList> LkModelTaxTable(const LkModelCase& c)
         const long double pvL = j == 1 ? (c.lease * (long double)per - stL) / per / v + c.special
                                        : oL / (long double)per / vj;
         const bool noRate = option && j > c.leaseTerm + 1;
-        rows.append({centmodel::Money(pay), centmodel::Money(centmodel::Round(stC, per)),
-                     centmodel::Money(centmodel::Round(oC, per)), centmodel::Money(centmodel::Near(pvC)),
-                     noRate ? QString() : centmodel::Money(leasePay),
-                     centmodel::Money(centmodel::Round(stL, per)), centmodel::Money(centmodel::Round(oL, per)),
-                     centmodel::Money(centmodel::Near(pvL))});
+        rows.append(
+            {centmodel::Money(pay), centmodel::Money(centmodel::Round(stC, per)),
+             centmodel::Money(centmodel::Round(oC, per)), centmodel::Money(centmodel::Near(pvC)),
+             noRate ? QString() : centmodel::Money(leasePay),
+             centmodel::Money(centmodel::Round(stL, per)),
+             centmodel::Money(centmodel::Round(oL, per)), centmodel::Money(centmodel::Near(pvL))});
         for (Sums* s : {&basic, &life}) {
             if (s == &basic && j > c.leaseTerm)
                 continue;

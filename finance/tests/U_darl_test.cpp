@@ -508,7 +508,8 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
             z = centmodel::Round(balance * c.rate, 100000000);
             interestExact = z;
             if (type == 1)
-                t = j == c.years ? balance : std::min(centmodel::Round(c.sumCents, c.years), balance);
+                t = j == c.years ? balance
+                                 : std::min(centmodel::Round(c.sumCents, c.years), balance);
             else if (type == 2)
                 t = j == c.years ? balance : annuity - z;
             else
@@ -522,13 +523,14 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
         const long double out = pay - st;
         const long double pvj = out / std::pow(1 + c.discount / 100, (long double)j);
         if (type == 4)
-            p.rows.append({centmodel::Money(t), centmodel::Money(z), centmodel::Money(centmodel::Near(pay)),
-                           centmodel::Money(rest), centmodel::Money(centmodel::Near(st)),
-                           centmodel::Money(centmodel::Near(out)), centmodel::Money(centmodel::Near(pvj))});
+            p.rows.append(
+                {centmodel::Money(t), centmodel::Money(z), centmodel::Money(centmodel::Near(pay)),
+                 centmodel::Money(rest), centmodel::Money(centmodel::Near(st)),
+                 centmodel::Money(centmodel::Near(out)), centmodel::Money(centmodel::Near(pvj))});
         else
             p.rows.append(
-                {centmodel::Money(t), centmodel::Money(z), centmodel::Money(t + z), centmodel::Money(rest),
-                 centmodel::Money(centmodel::Round(z * c.tax, 100000000)),
+                {centmodel::Money(t), centmodel::Money(z), centmodel::Money(t + z),
+                 centmodel::Money(rest), centmodel::Money(centmodel::Round(z * c.tax, 100000000)),
                  centmodel::Money(centmodel::Round((t + z) * 100000000 - z * c.tax, 100000000)),
                  centmodel::Money(centmodel::Near(pvj))});
         sumRepaid += repaid;
@@ -545,12 +547,14 @@ DarlModelPlan DarlModelOf(const DarlModelCase& c, int type)
     // Booked plans sum in whole units; the compounded one sums its exact
     // figures.
     const bool booked = type != 4;
-    p.rows.append(
-        {centmodel::Money(centmodel::Near(sumRepaid)), centmodel::Money(centmodel::Near(sumInterest)),
-         centmodel::Money(centmodel::Near(sumPay)), QString(),
-         centmodel::Money(booked ? centmodel::Round(sumStUnits, 100000000) : centmodel::Near(sumSt)),
-         centmodel::Money(booked ? centmodel::Round(sumOutUnits, 100000000) : centmodel::Near(sumOut)),
-         centmodel::Money(centmodel::Near(pv))});
+    p.rows.append({centmodel::Money(centmodel::Near(sumRepaid)),
+                   centmodel::Money(centmodel::Near(sumInterest)),
+                   centmodel::Money(centmodel::Near(sumPay)), QString(),
+                   centmodel::Money(booked ? centmodel::Round(sumStUnits, 100000000)
+                                           : centmodel::Near(sumSt)),
+                   centmodel::Money(booked ? centmodel::Round(sumOutUnits, 100000000)
+                                           : centmodel::Near(sumOut)),
+                   centmodel::Money(centmodel::Near(pv))});
     return p;
 }
 
