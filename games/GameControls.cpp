@@ -62,6 +62,8 @@ TSpeedButton* NewGameConfirmButton(QWidget* parent, const QString& name, int lef
 
 QString PeriodNumberRefusal(int max)
 {
+    if (max <= 1)
+        return QStringLiteral("Die Periodennummer kann nur 1 sein!");
     return QStringLiteral("Die Periodennummer muss zwischen 1 und %1 liegen!").arg(max);
 }
 
@@ -230,14 +232,23 @@ QString RefusedCellMessage(const TStringGrid& grid, QPoint cell, const QString& 
 {
     // The cell by its row's and its column's headers ("Unternehmen 2,
     // Bestellmengen"), so that the game master sees which figure is meant.
+    // A column head may stand on several header rows ("Produktions-" over
+    // "mengen in Stück"); it is read as one.
     QStringList name;
     if (grid.FixedCols() > 0)
         name << grid.Cells(0, cell.y()).trimmed();
-    for (int r = grid.FixedRows() - 1; r >= 0; --r)
-        if (const QString head = grid.Cells(cell.x(), r).trimmed(); !head.isEmpty()) {
-            name << head;
-            break;
-        }
+    QString head;
+    for (int r = 0; r < grid.FixedRows(); ++r) {
+        const QString part = grid.Cells(cell.x(), r).trimmed();
+        if (part.isEmpty())
+            continue;
+        if (head.endsWith(u'-') && part.front().isLower())
+            head.chop(1);
+        else if (!head.isEmpty())
+            head += u' ';
+        head += part;
+    }
+    name << head;
     name.removeAll(QString());
     return QStringLiteral("Fehler bei der Eingabe") +
            (name.isEmpty() ? QString()

@@ -1,5 +1,6 @@
 #include "games/GameGrid.h"
 
+#include "rtl/Format.h"
 #include "ui/Grid.h"
 
 #include <QFontMetrics>
@@ -7,6 +8,15 @@
 #include <algorithm>
 
 namespace marwendo {
+
+QString GameWhole(const char* pattern, std::int64_t value)
+{
+    // "%8d" becomes "%8.0n": the same width, grouped by the regional settings.
+    QString grouped = QString::fromLatin1(pattern);
+    if (grouped.endsWith(u'd'))
+        grouped.chop(1);
+    return rtl::Format(grouped + QStringLiteral(".0n"), {value});
+}
 
 QString GameGrid::cell(int col, int row) const
 {

@@ -11,11 +11,6 @@ namespace marwendo::doraven {
 
 namespace {
 
-QString doravenInt(const char* pattern, std::int64_t value)
-{
-    return rtl::Format(QString::fromLatin1(pattern), {value});
-}
-
 QString doravenCompany(int c)
 {
     return QStringLiteral("Unternehmen ") + QString::number(c);
@@ -73,7 +68,7 @@ GameGrid companiesOverPeriodPairs(const PriceGameState& g, const QString& title,
 
 DoravenValue whole(std::int64_t DoravenPeriod::*field, const char* pattern = "%8d")
 {
-    return [field, pattern](const DoravenPeriod& d) { return doravenInt(pattern, d.*field); };
+    return [field, pattern](const DoravenPeriod& d) { return GameWhole(pattern, d.*field); };
 }
 
 int shownPeriod(const PriceGameState& g)
@@ -95,8 +90,9 @@ GameGrid ShowPriceInput(const PriceGameState& g)
     t.rows.append({QStringLiteral("Unternehmen Nr."), QStringLiteral("Angebotspreise"), QStringLiteral("Produktions-")});
     t.rows.append({QString(), QStringLiteral("in") + g.CurrencySuffix, QStringLiteral("mengen in Stück")});
     for (int c = 1; c <= g.CompanyCount; ++c)
-        t.rows.append({doravenCompany(c), doravenInt("%6d", g.at(c, p).OfferPrice),
-                       doravenInt("%6d", g.at(c, p).ProductionQty)});
+        // Decision cells are typed into: plain digits, as the game master types them.
+        t.rows.append({doravenCompany(c), rtl::Format(QStringLiteral("%6d"), {g.at(c, p).OfferPrice}),
+                       rtl::Format(QStringLiteral("%6d"), {g.at(c, p).ProductionQty})});
     return t;
 }
 
@@ -122,7 +118,7 @@ GameGrid ShowDemandSplit(const PriceGameState& g)
         std::int64_t sum = 0;
         for (int c = 1; c <= MaxCompanies; ++c)
             sum += g.at(c, k).CompanyDemand;
-        t.set(k, g.CompanyCount + 1, doravenInt("%6d", sum));
+        t.set(k, g.CompanyCount + 1, GameWhole("%6d", sum));
         t.set(k, g.CompanyCount + 2, rtl::Format(QStringLiteral("%6s"), {g.ElasticityName[k - 1]}));
     }
     return t;
@@ -147,15 +143,15 @@ GameGrid ShowPriceGameFeedback(const PriceGameState& g)
         demand += d.CompanyDemand;
         sold += d.SoldQty;
         if (c == g.SelectedCompany)
-            t.rows.append({doravenCompany(c), doravenInt("%6d", d.OfferQty), doravenInt("%6d", d.CompanyDemand),
-                           doravenInt("%6d", d.OfferQty - d.CompanyDemand), doravenInt("%6d", d.SoldQty),
-                           doravenInt("%6d", d.OfferPrice)});
+            t.rows.append({doravenCompany(c), GameWhole("%6d", d.OfferQty), GameWhole("%6d", d.CompanyDemand),
+                           GameWhole("%6d", d.OfferQty - d.CompanyDemand), GameWhole("%6d", d.SoldQty),
+                           GameWhole("%6d", d.OfferPrice)});
         else
             t.rows.append({doravenCompany(c), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                           QStringLiteral(" "), doravenInt("%6d", d.OfferPrice)});
+                           QStringLiteral(" "), GameWhole("%6d", d.OfferPrice)});
     }
-    t.rows.append({QStringLiteral("Summe"), doravenInt("%6d", offer), doravenInt("%6d", demand),
-                   doravenInt("%6d", offer - demand), doravenInt("%6d", sold), QStringLiteral(" ")});
+    t.rows.append({QStringLiteral("Summe"), GameWhole("%6d", offer), GameWhole("%6d", demand),
+                   GameWhole("%6d", offer - demand), GameWhole("%6d", sold), QStringLiteral(" ")});
     t.rows.append({QStringLiteral(" NE-elastizität"), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                    QStringLiteral(" "), rtl::Format(QStringLiteral("%6s"), {g.ElasticityName[p - 1]})});
     return t;
@@ -179,9 +175,9 @@ PriceGameTables ShowPriceGameMasterTable(const PriceGameState& g)
                    QStringLiteral("Gesamtgewinn")});
     for (int c = 1; c <= g.CompanyCount; ++c) {
         const DoravenPeriod& d = g.at(c, p);
-        m.rows.append({doravenInt("%6d", c), doravenInt("%8d", d.OfferQty), doravenInt("%8d", d.CompanyDemand),
-                       doravenInt("%8d", d.SoldQty), doravenInt("%8d", d.OfferPrice),
-                       doravenInt("%8d", d.NetResult), doravenInt("%8d", d.CumNetResult)});
+        m.rows.append({GameWhole("%6d", c), GameWhole("%8d", d.OfferQty), GameWhole("%8d", d.CompanyDemand),
+                       GameWhole("%8d", d.SoldQty), GameWhole("%8d", d.OfferPrice),
+                       GameWhole("%8d", d.NetResult), GameWhole("%8d", d.CumNetResult)});
     }
     return t;
 }
@@ -210,13 +206,13 @@ PriceGameTables ShowResultTables(const PriceGameState& g)
     for (int r = 0; r < 5; ++r) {
         stock.set(0, r + 1, QString::fromUtf8(stockRows[r].first));
         for (int k = 1; k <= MaxPeriods; ++k)
-            stock.set(k, r + 1, doravenInt("%8d", g.at(c, k).*stockRows[r].second));
+            stock.set(k, r + 1, GameWhole("%8d", g.at(c, k).*stockRows[r].second));
     }
     stock.set(0, 6, QStringLiteral("mittl. Bestand in") + g.CurrencySuffix);
     stock.set(5, 1, QStringLiteral("Preise"));
     for (int k = 1; k <= MaxPeriods; ++k) {
-        stock.set(k, 6, rtl::Format(QStringLiteral("%8.0f"), {g.at(c, k).AverageStock * 100}));
-        stock.set(5 + k, 1, doravenInt("%8d", g.at(c, k).OfferPrice));
+        stock.set(k, 6, rtl::Format(QStringLiteral("%8.0n"), {g.at(c, k).AverageStock * 100}));
+        stock.set(5 + k, 1, GameWhole("%8d", g.at(c, k).OfferPrice));
     }
 
     GameGrid& account = t.second;
@@ -239,7 +235,7 @@ PriceGameTables ShowResultTables(const PriceGameState& g)
     for (int r = 0; r < 11; ++r) {
         account.set(0, r + 1, QString::fromUtf8(accountRows[r].first));
         for (int k = 1; k <= MaxPeriods; ++k)
-            account.set(k, r + 1, doravenInt("%8d", g.at(c, k).*accountRows[r].second));
+            account.set(k, r + 1, GameWhole("%8d", g.at(c, k).*accountRows[r].second));
     }
     return t;
 }
@@ -266,7 +262,7 @@ PriceGameTables ShowNetProfitBreakEven(const PriceGameState& g)
     t.second = companiesOverPeriods(g, QStringLiteral("Entwicklung der Gewinnschwelle (Stück)"),
                                     [](const DoravenPeriod& d) {
                                         return d.NoBreakEven ? QStringLiteral("nicht vorhanden")
-                                                             : doravenInt("%8d", d.BreakEvenQty);
+                                                             : GameWhole("%8d", d.BreakEvenQty);
                                     });
     return t;
 }

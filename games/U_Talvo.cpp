@@ -29,11 +29,6 @@ QString companyName(int c)
     return QStringLiteral("Unternehmen ") + QString::number(c);
 }
 
-QString talvoInt(const char* pattern, std::int64_t value)
-{
-    return rtl::Format(QString::fromLatin1(pattern), {value});
-}
-
 // Periods 1 … CurrentPeriod as columns, header "Periode" or the first
 // column's caption, then one row per label.
 GameGrid periodColumns(const MarketGameState& g, const QString& corner, int rows, int firstColWidth)
@@ -363,9 +358,9 @@ GameGrid ShowMarketFeedback(const MarketGameState& g)
     t.rows.append({QStringLiteral(" "), boxes, boxes, boxes, boxes, QStringLiteral("  gewinn")});
     const TalvoPeriod& d = g.at(c, p);
     const std::int64_t lastProfit = p > 1 ? g.at(c, p - 1).PeriodProfit : 0;
-    t.rows.append({companyName(c), talvoInt("%6d", d.SupplyQty), talvoInt("%6d", g.demand(p)),
-                   talvoInt("%6d", std::int64_t(d.SupplyQty) - g.demand(p)), talvoInt("%6d", d.SalesQty),
-                   talvoInt("%6d", lastProfit) + g.CurrencySuffix});
+    t.rows.append({companyName(c), GameWhole("%6d", d.SupplyQty), GameWhole("%6d", g.demand(p)),
+                   GameWhole("%6d", std::int64_t(d.SupplyQty) - g.demand(p)), GameWhole("%6d", d.SalesQty),
+                   GameWhole("%6d", lastProfit) + g.CurrencySuffix});
     return t;
 }
 
@@ -385,9 +380,9 @@ GameGrid ShowMarketMasterTable(const MarketGameState& g)
                    QStringLiteral("gewinn"), QStringLiteral("menge"), QStringLiteral("ferung")});
     for (int c = 1; c <= g.CompanyCount; ++c) {
         const TalvoPeriod& d = g.at(c, p);
-        t.rows.append({QString::number(c), talvoInt("%8d", d.SupplyQty), talvoInt("%8d", g.demand(p)),
-                       talvoInt("%8d", d.SalesQty), rtl::Format(QStringLiteral("%8.2m"), {d.MeanUnitCost}),
-                       talvoInt("%8d", d.PeriodProfit), talvoInt("%8d", d.CumProfit), talvoInt("%8d", d.OrderQty),
+        t.rows.append({QString::number(c), GameWhole("%8d", d.SupplyQty), GameWhole("%8d", g.demand(p)),
+                       GameWhole("%8d", d.SalesQty), rtl::Format(QStringLiteral("%8.2m"), {d.MeanUnitCost}),
+                       GameWhole("%8d", d.PeriodProfit), GameWhole("%8d", d.CumProfit), GameWhole("%8d", d.OrderQty),
                        rtl::Format(QStringLiteral("%4s"), {QString(d.RushMark)})});
     }
     return t;
@@ -396,14 +391,14 @@ GameGrid ShowMarketMasterTable(const MarketGameState& g)
 GameGrid ShowStockAccount(const MarketGameState& g)
 {
     const auto value = [](std::int32_t TalvoPeriod::*field) {
-        return PeriodText([field](const TalvoPeriod& d, int) { return talvoInt("%4d", d.*field); });
+        return PeriodText([field](const TalvoPeriod& d, int) { return GameWhole("%4d", d.*field); });
     };
     const QString title = QStringLiteral(" Unternehmen ") + QString::number(g.SelectedCompany)
                           + QStringLiteral("   LAGERBESTÄNDE (Stück), LAGERKOSTEN (") + g.CurrencySuffix
                           + QStringLiteral(" ), WARENEINSATZ (") + g.CurrencySuffix + QStringLiteral(" )");
     return companyAccount(
         g, title, 100,
-        {{QStringLiteral("Nachfrage"), [&g](const TalvoPeriod&, int p) { return talvoInt("%4d", g.demand(p)); }},
+        {{QStringLiteral("Nachfrage"), [&g](const TalvoPeriod&, int p) { return GameWhole("%4d", g.demand(p)); }},
          {QStringLiteral("Anfangsbestand"), value(&TalvoPeriod::OpeningStock)},
          {QStringLiteral("+ Liefermenge"), value(&TalvoPeriod::DeliveryQty)},
          {QStringLiteral("+ Eillieferung"), value(&TalvoPeriod::RushQty)},
@@ -420,7 +415,7 @@ GameGrid ShowStockAccount(const MarketGameState& g)
 GameGrid ShowProfitAccount(const MarketGameState& g)
 {
     const auto value = [](std::int32_t TalvoPeriod::*field) {
-        return PeriodText([field](const TalvoPeriod& d, int) { return talvoInt("%4d", d.*field); });
+        return PeriodText([field](const TalvoPeriod& d, int) { return GameWhole("%4d", d.*field); });
     };
     const QString title = QStringLiteral(" Unternehmen ") + QString::number(g.SelectedCompany)
                           + QStringLiteral("   ERGEBNISRECHNUNG (Gewinn/Verlust) ");
@@ -442,15 +437,15 @@ TwoGameGrids ShowStocksAndProfits(const MarketGameState& g)
     return {companiesByPeriod(g, QStringLiteral("Entwicklung der durchschnittlichen Lagerbestände (Stück)"),
                               [](const TalvoPeriod& d, int) { return rtl::Format(QStringLiteral("%4.0n"), {d.MeanStock}); }),
             companiesByPeriod(g, QStringLiteral(" Entwicklung der Gewinne (") + g.CurrencySuffix + QStringLiteral(" )"),
-                              [](const TalvoPeriod& d, int) { return talvoInt("%4d", d.PeriodProfit); })};
+                              [](const TalvoPeriod& d, int) { return GameWhole("%4d", d.PeriodProfit); })};
 }
 
 TwoGameGrids ShowSalesAndCosts(const MarketGameState& g)
 {
     return {companiesByPeriod(g, QStringLiteral("Entwicklung der Umsätze"),
-                              [](const TalvoPeriod& d, int) { return talvoInt("%4d", d.SalesRevenue); }),
+                              [](const TalvoPeriod& d, int) { return GameWhole("%4d", d.SalesRevenue); }),
             companiesByPeriod(g, QStringLiteral(" Entwicklung der Kosten (") + g.CurrencySuffix + QStringLiteral(" )"),
-                              [](const TalvoPeriod& d, int) { return talvoInt("%4d", d.PeriodCost); })};
+                              [](const TalvoPeriod& d, int) { return GameWhole("%4d", d.PeriodCost); })};
 }
 
 }  // namespace marwendo::talvo

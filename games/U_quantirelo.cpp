@@ -53,11 +53,6 @@ std::int32_t quantireloPenalty(int period)
     }
 }
 
-QString quantireloInt(const char* pattern, std::int64_t value)
-{
-    return rtl::Format(QString::fromLatin1(pattern), {value});
-}
-
 QString quantireloText(const char* pattern, QChar mark)
 {
     return rtl::Format(QString::fromLatin1(pattern), {QString(mark)});
@@ -214,12 +209,12 @@ GameGrid ShowOligopolyPeriodResult(const OligopolyGameState& g)
         const OligopolyFirmPeriod& d = g.at(f, p);
         const std::int32_t carried = p > 1 ? g.at(f, p - 1).CumResult : 0;
         const std::int32_t afterTax = OligopolyAfterTaxShown(g, f, p);
-        t.rows.append({quantireloInt("%4d", f), quantireloText("%4s", d.ChoiceMark),
-                       carried < 0 ? quantireloInt("%4d", carried) : QString(),
-                       quantireloInt("%6d", d.ResultBeforeTax), quantireloInt("%6d", afterTax),
-                       quantireloInt("%6d", d.ContractPenalty),
-                       quantireloInt("%9d", std::int64_t(afterTax) - d.ContractPenalty),
-                       quantireloInt("%9d", d.CumResult)});
+        t.rows.append({GameWhole("%4d", f), quantireloText("%4s", d.ChoiceMark),
+                       carried < 0 ? GameWhole("%4d", carried) : QString(),
+                       GameWhole("%6d", d.ResultBeforeTax), GameWhole("%6d", afterTax),
+                       GameWhole("%6d", d.ContractPenalty),
+                       GameWhole("%9d", std::int64_t(afterTax) - d.ContractPenalty),
+                       GameWhole("%9d", d.CumResult)});
     }
     return t;
 }
@@ -242,12 +237,12 @@ OligopolyTotalResult ShowOligopolyTotalResult(const OligopolyGameState& g)
         t.set(f + Firms, 0, QStringLiteral("    U ") + QString::number(f));
     }
     for (int p = 1; p <= g.LastPeriod && p <= Periods; ++p) {
-        t.set(0, p, quantireloInt("%8d", p));
+        t.set(0, p, GameWhole("%8d", p));
         for (int f = 1; f <= Firms; ++f) {
             t.set(f, p, quantireloText("%8s", g.at(f, p).ChoiceMark));
-            t.set(f + Firms, p, quantireloInt("%8d", g.at(f, p).CumResult));
+            t.set(f + Firms, p, GameWhole("%8d", g.at(f, p).CumResult));
         }
-        t.set(9, p, quantireloInt("%12d", g.ConsumerBenefit[p - 1]));
+        t.set(9, p, GameWhole("%12d", g.ConsumerBenefit[p - 1]));
     }
     r.info = {
         {QStringLiteral("Entscheidung"), firstWidth + 50, Firms},

@@ -2,6 +2,7 @@
 
 #include "games/U_Doraven.h"
 
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
 
@@ -125,7 +126,7 @@ TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
     play(1, {{90, 300}, {150, 400}, {200, 500}});
     EXPECT_EQ(g.at(1, 1).NetResult, -23000);
     const PriceGameTables t = ShowNetProfitBreakEven(g);
-    EXPECT_EQ(t.first.cell(1, 1).trimmed(), QStringLiteral("-23000"));
+    EXPECT_EQ(t.first.cell(1, 1).trimmed(), QStringLiteral("-23.000"));
     EXPECT_EQ(t.second.cell(1, 1), QStringLiteral("nicht vorhanden"));
     EXPECT_EQ(t.second.cell(1, 2).trimmed(), QStringLiteral("400"));  // 20000 / 50
     EXPECT_EQ(t.second.cell(1, 3).trimmed(), QStringLiteral("200"));  // 20000 / 100
@@ -133,7 +134,7 @@ TEST_F(DoravenRules, NoBreakEvenWhereThePriceDoesNotCoverTheVariableCost)
 
     // A later price with a margin gives the break-even back.
     play(2, {{120, 0}, {150, 0}, {200, 0}});
-    EXPECT_EQ(ShowNetProfitBreakEven(g).second.cell(2, 1).trimmed(), QStringLiteral("1000"));
+    EXPECT_EQ(ShowNetProfitBreakEven(g).second.cell(2, 1).trimmed(), QStringLiteral("1.000"));
     EXPECT_EQ(ShowNetProfitBreakEven(g).second.cell(1, 1), QStringLiteral("nicht vorhanden"));
 }
 
@@ -167,8 +168,8 @@ TEST_F(DoravenRules, FeedbackShowsOneCompanyAndTheMarketTotals)
     EXPECT_EQ(t.title, QStringLiteral(" Periode 1 Marktinformationen für Unternehmen 2"));
     EXPECT_EQ(t.rows[0].last(), QStringLiteral("Preis ( € )"));
     EXPECT_EQ(t.rows[1], (QStringList{"Unternehmen 1", " ", " ", " ", " ", "   100"}));
-    EXPECT_EQ(t.rows[2], (QStringList{"Unternehmen 2", "  1000", "   379", "   621", "   379", "   140"}));
-    EXPECT_EQ(t.rows[4], (QStringList{"Summe", "  3000", "  2000", "  1000", "  1483", " "}));
+    EXPECT_EQ(t.rows[2], (QStringList{"Unternehmen 2", " 1.000", "   379", "   621", "   379", "   140"}));
+    EXPECT_EQ(t.rows[4], (QStringList{"Summe", " 3.000", " 2.000", " 1.000", " 1.483", " "}));
     EXPECT_EQ(t.rows[5], (QStringList{" NE-elastizität", " ", " ", " ", " ", "mittel"}));
 
     const PriceGameTables master = ShowPriceGameMasterTable(g);
@@ -176,7 +177,7 @@ TEST_F(DoravenRules, FeedbackShowsOneCompanyAndTheMarketTotals)
     EXPECT_EQ(master.first.rows[0].last(), QStringLiteral("Gesamtgewinn"));
     const marwendo::GameGrid split = ShowDemandSplit(g);
     EXPECT_EQ(split.cell(0, 4), QStringLiteral("Gesamtnachfrage"));
-    EXPECT_EQ(split.cell(1, 4), QStringLiteral("  2000"));
+    EXPECT_EQ(split.cell(1, 4), QStringLiteral(" 2.000"));
     EXPECT_EQ(split.cell(2, 5), QStringLiteral("      "));
     const PriceGameTables result = ShowResultTables(g);
     EXPECT_EQ(result.second.title, QStringLiteral(" GEWINN- UND VERLUSTRECHNUNG in ( € )"));
@@ -369,6 +370,25 @@ TEST_F(DoravenRules, GameFileOpenedSavedAndOpenedAgainKeepsItsData)
         EXPECT_EQ(second.ElasticityCode, first.ElasticityCode) << what;
         EXPECT_EQ(second.Companies, first.Companies) << what;
     }
+}
+
+}  // namespace marwendo::doraven
+
+namespace marwendo::doraven {
+
+// Every whole figure of the report tables is grouped by thousands, losses
+// too, whatever its column's width.
+TEST_F(DoravenRules, ReportFiguresCarryThousandsPoints)
+{
+    play(1, {{1000, 400000}, {140, 1000}, {200, 1000}});
+    const DoravenPeriod& d = g.at(1, 1);
+    ASSERT_LT(d.NetResult, -999);
+    const GameGrid master = ShowPriceGameMasterTable(g).first;
+    EXPECT_EQ(master.cell(5, 1).trimmed(), rtl::Format(QStringLiteral("%.0n"), {d.NetResult}));
+    EXPECT_TRUE(master.cell(5, 1).contains(u'.')) << master.cell(5, 1).toStdString();
+    EXPECT_EQ(master.cell(1, 1).trimmed(), QStringLiteral("400.000"));
+    EXPECT_EQ(GameWhole("%8d", -347675), QStringLiteral("-347.675"));
+    EXPECT_EQ(GameWhole("%4d", 7), QStringLiteral("   7"));
 }
 
 }  // namespace marwendo::doraven

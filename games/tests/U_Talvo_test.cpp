@@ -353,7 +353,7 @@ TEST_F(TalvoRules, AccountsAndDevelopmentTables)
     const TwoGameGrids sales = ShowSalesAndCosts(g);
     EXPECT_EQ(sales.first.title, QStringLiteral("Entwicklung der Umsätze"));
     EXPECT_EQ(sales.second.title, QStringLiteral(" Entwicklung der Kosten ( € )"));
-    EXPECT_EQ(sales.first.cell(1, 1), QStringLiteral("4000"));
+    EXPECT_EQ(sales.first.cell(1, 1), QStringLiteral("4.000"));
 }
 
 TEST_F(TalvoRules, GameFileLayoutAndChecks)

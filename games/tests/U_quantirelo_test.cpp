@@ -312,7 +312,7 @@ TEST_F(QuantireloRules, TotalResultRowsAndInformationLine)
     // (32,5 booked as 33), then −20.
     EXPECT_EQ(quantireloRow(t, 3),
               (QStringList{"       3", "       A", "       B", "       B", "       B", "     327",
-                           "     197", "      33", "      33", "       -1440"}));
+                           "     197", "      33", "      33", "      -1.440"}));
     EXPECT_EQ(g.at(1, 2).CumResult, 82 + 135);
     EXPECT_EQ(g.at(1, 3).CumResult, 217 + 210 - 100);
     ASSERT_EQ(r.info.size(), 3);

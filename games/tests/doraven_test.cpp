@@ -130,7 +130,7 @@ TEST_F(DoravenForm, ATwoPeriodGameFromNewToTablesChartsSaveAndOpen)
     f->BitBtnNachfrage->Click();
     EXPECT_EQ(f->PanelGridTitel->Caption(), QStringLiteral("Nachfrageverteilung"));
     EXPECT_EQ(f->StringGrid->Cols(1).mid(1, 5),
-              (QStringList{"  1517", "   379", "   104", "  2000", "mittel"}));
+              (QStringList{" 1.517", "   379", "   104", " 2.000", "mittel"}));
     EXPECT_EQ(f->StringGrid->ColWidths(0), 150);
 
     f->BitBtnRueckmeldung->Click();

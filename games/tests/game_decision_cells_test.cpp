@@ -3,6 +3,7 @@
 // the cell and the decision it held is still the game's (DORAVEN and
 // QUANTIRELO; TALVO's order cell has its own test).
 
+#include "games/GameControls.h"
 #include "games/tests/GameFixture.h"
 #include "games/tests/GameScreens.h"
 #include "testsupport/PrintQString.h"
@@ -75,6 +76,10 @@ TEST_F(GameDecisionCells, DoravenRefusesAnEmptiedPrice)
     typeInto({"150", "500", "160", "600", "170", "700"});
     f->BitBtnEinEnde->Click();
     emptyFirstCellOfPlayedPeriod(f->BitBtnEntscheidung, f->StringGrid, 6, {1, 2});
+    // The column is named by its whole head, both header rows read as one.
+    EXPECT_TRUE(script.texts().value(0).startsWith(
+        QStringLiteral("Fehler bei der Eingabe (Unternehmen 1, Angebotspreise in €):")))
+        << script.texts().value(0).toStdString();
     EXPECT_EQ(doraven::Doraven.at(1, 1).OfferPrice, 150);
     expectNoSaveOverRefusedCell(f, f->StringGrid, {1, 2});
 }
@@ -112,3 +117,31 @@ TEST_F(GameDecisionCells, QuantireloRefusesAnEmptiedStrategy)
 }
 
 }  // namespace
+
+// A refusal names the cell by its row and its whole column head, read over
+// every header row; a head split by a hyphen reads as one word.
+TEST(GameCellMessages, NameTheRowAndTheWholeColumnHead)
+{
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(2);
+    grid.SetCells(1, 0, QStringLiteral("Angebotspreise"));
+    grid.SetCells(1, 1, QStringLiteral("in €"));
+    grid.SetCells(2, 0, QStringLiteral("Produktions-"));
+    grid.SetCells(2, 1, QStringLiteral("mengen in Stück"));
+    grid.SetCells(0, 2, QStringLiteral("Unternehmen 1"));
+    EXPECT_EQ(RefusedCellMessage(grid, {1, 2}, QStringLiteral("x")),
+              QStringLiteral("Fehler bei der Eingabe (Unternehmen 1, Angebotspreise in €):\nx"));
+    EXPECT_EQ(RefusedCellMessage(grid, {2, 2}, QStringLiteral("x")),
+              QStringLiteral("Fehler bei der Eingabe (Unternehmen 1, Produktionsmengen in Stück):\nx"));
+}
+
+// With one period to choose, the refusal names that one number rather
+// than a range from 1 to 1.
+TEST(GameCellMessages, OnePeriodToChooseIsNamedAlone)
+{
+    EXPECT_EQ(PeriodNumberRefusal(1), QStringLiteral("Die Periodennummer kann nur 1 sein!"));
+    EXPECT_EQ(PeriodNumberRefusal(4), QStringLiteral("Die Periodennummer muss zwischen 1 und 4 liegen!"));
+}

@@ -97,9 +97,12 @@ bool isHalf(Exact q)
     return q.d == 2;
 }
 
+// A whole figure of a report table: its width, grouped by thousands.
 QString whole(const char* pattern, std::int64_t v)
 {
-    return rtl::Format(QString::fromLatin1(pattern), {v});
+    QString grouped = QString::fromLatin1(pattern);
+    grouped.replace(u'd', QStringLiteral(".0n"));
+    return rtl::Format(grouped, {v});
 }
 
 QString decimal(const char* pattern, std::int64_t units, int decimals)
@@ -424,7 +427,7 @@ TEST_F(GameTrueFigures, DoravenTablesShowEveryFigureItsTrueValueRoundedOnce)
                 whole("%8d", t.offer),
                 whole("%8d", t.sold),
                 whole("%8d", t.end),
-                decimal("%8.0f", exactUnits(t.averageStock * Exact(100)), 0)};
+                decimal("%8.0n", exactUnits(t.averageStock * Exact(100)), 0)};
             for (int r = 0; r < stockColumn.size(); ++r)
                 EXPECT_EQ(results.first.cell(p, r + 1), stockColumn[r]) << "stock row " << r + 1;
             const QStringList accountColumn{
