@@ -181,7 +181,12 @@ QString CheckInputsReason()
 
 }  // namespace
 
-std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord>& activities)
+namespace {
+
+// The first entry of the plan that is refused: with typed, what no entry
+// takes (a plan being typed may name successors still to come); otherwise
+// all the evaluation refuses before it computes.
+std::optional<NetworkPlanFault> NetzplanFault(const QList<ActivityRecord>& activities, bool typed)
 {
     const int count = int(activities.size());
     const QString plan = count == 1 ? QStringLiteral("der Plan hat nur 1 Tätigkeit")
@@ -204,7 +209,7 @@ std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord
                                                        "größere Nummer als %1 haben.")
                                             .arg(n)
                                             .arg(a.Successors[k])};
-            if (a.Successors[k] > count)
+            if (!typed && a.Successors[k] > count)
                 return NetworkPlanFault{n, k,
                                         QStringLiteral("Tätigkeit %1: Nachfolger %2 gibt es "
                                                        "nicht, %3.")
@@ -227,6 +232,13 @@ std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord
                         .arg(n)};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<NetworkPlanFault> FirstNetworkPlanFault(const QList<ActivityRecord>& activities)
+{
+    return NetzplanFault(activities, false);
 }
 
 void ComputeNetworkPlan(NetworkPlanState& plan)
@@ -498,13 +510,11 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& plan)
 std::optional<NetworkPlanFault> NetworkPlanSaveRefusal(const QList<ActivityRecord>& activities)
 {
     // The plan as the file will hold it, checked as the loader checks it.
-    NetworkPlanState check;
-    check.Activities = activities;
-    BuildPredecessorLists(check.Activities);
-    ComputeNetworkPlan(check);
-    if (check.Error)
-        return NetworkPlanFault{check.ErrorActivity, check.ErrorField, check.ErrorReason};
-    return std::nullopt;
+    // A plan is kept as it stands while it is typed: a successor not typed
+    // yet, or times that cannot be worked out, wait for "Auswertung".
+    QList<ActivityRecord> saved = activities;
+    BuildPredecessorLists(saved);
+    return NetzplanFault(saved, true);
 }
 
 std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes, QString* problem)
@@ -562,9 +572,10 @@ std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes, 
                 return refuse(damaged.arg(i + 1));
         acts.append(a);
     }
-    // What the entry's evaluation refuses is refused here, before anything
-    // is taken: a successor not larger than its activity or beyond the
-    // last one, a negative duration, a project too long.
+    // What no entry takes is refused here, before anything is taken: a
+    // successor not larger than its activity, a negative duration, more
+    // predecessors than the lists hold. A successor beyond the last
+    // activity is a plan saved while it was typed.
     if (const auto fault = NetworkPlanSaveRefusal(acts))
         return refuse(fault->reason);
     // The predecessors follow from the successors: a file whose stored

@@ -151,18 +151,20 @@ QByteArray EncodeNetworkPlan(const QList<ActivityRecord>& activities);
 // a negative count, an activity not numbered by its place, a name not of
 // the code page, list counts outside 0 … 10, a predecessor that names no
 // activity, predecessor lists other than those the successors give,
-// unused entries that are not 0, or a plan the evaluation refuses (a
-// successor not larger than its activity or beyond the last one, a
-// negative duration, a project too long). problem, when given, gets what
-// is wrong, as the user is told. A save writes the predecessors of the
-// successors. (The stored start and finish days are not read: every
+// unused entries that are not 0, or what no entry takes (a successor not
+// larger than its activity, a negative duration, more than ten
+// predecessors). A plan saved while it was typed opens as it stands: a
+// successor beyond the last activity, or a plan whose times cannot be
+// worked out, is refused by the evaluation only. problem, when given, gets
+// what is wrong, as the user is told. A save writes the predecessors of
+// the successors. (The stored start and finish days are not read: every
 // result is worked out afresh.)
 std::optional<QList<ActivityRecord>> DecodeNetworkPlan(const QByteArray& bytes,
                                                        QString* problem = nullptr);
 
-// Why a plan may not be saved (the loader would refuse it): the
-// evaluation's refusal, the entry it names (activity 0 for the whole
-// plan); nothing for a plan that may be saved.
+// Why a plan may not be saved (the loader would refuse it): what no entry
+// takes, the entry it names; nothing for a plan that may be saved, also
+// one still being typed.
 std::optional<NetworkPlanFault> NetworkPlanSaveRefusal(const QList<ActivityRecord>& activities);
 
 // --- chart (ChartNo 602) ----------------------------------------------------------

@@ -599,8 +599,9 @@ void TFormProduktion::BitBtn2Click()
 
 void TFormProduktion::BitBtn3Click()
 {
-    // Never a file that "Öffnen" refuses: the plan the evaluation refuses
-    // is named, the keys on its entry, before a file is asked for.
+    // Never a file that "Öffnen" refuses: what no entry takes is named,
+    // the keys on its entry, before a file is asked for. A plan still
+    // being typed is saved as it stands.
     if (const auto refusal = NetworkPlanSaveRefusal(NetworkPlan.Activities)) {
         showRefusedActivity(refusal->activity, refusal->field);
         ui::ShowMessage(QStringLiteral("Netzplan kann nicht gespeichert werden!\n") +

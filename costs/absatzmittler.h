@@ -271,7 +271,6 @@ private:
     // The record panel for record no of a file of count records.
     void showRecordPanel(int no, const TArtikelSatz& article);
     void closeRecordPanel();
-    int askRecordNumber(const QString& caption, const QString& prompt);
     // The summary or profit texts drawn last, drawn again at a new size.
     void redrawArticleSheet();
     QList<AbcSheetText> articleSheet_;

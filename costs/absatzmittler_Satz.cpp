@@ -6,12 +6,14 @@
 #include "costs/ResultsHeld.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
+#include "shared/RecordNumber.h"
 #include "ui/ControlBuilders.h"
 #include "ui/TypedWork.h"
 
 #include <QStyle>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -131,8 +133,9 @@ void TFormAbsatz::ChangeArticle()
     if (!readArticles(articles))
         return;
     const int no =
-        askRecordNumber(QStringLiteral("ÄNDERN"),
-                        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+        AskRecordNumber(QStringLiteral("ÄNDERN"),
+                        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "),
+                        std::numeric_limits<int>::max(), kSatzInputError);
     if (no < 0)
         return;
     if (no < 1 || no > articles.size()) {
@@ -152,32 +155,21 @@ void TFormAbsatz::DeleteArticle()
     if (!readArticles(articles))
         return;
     showGridTable(ArticleListTable(articles));
-    const int no = askRecordNumber(QStringLiteral("Löschen"),
-                                   QStringLiteral("Nummer des zu löschenden Datensatzes: "));
+    const int no = AskRecordNumber(QStringLiteral("Löschen"),
+                                   QStringLiteral("Nummer des zu löschenden Datensatzes: "),
+                                   std::numeric_limits<int>::max(), kSatzInputError);
     if (no < 0)
         return;
     if (no < 1 || no > articles.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
         return;
     }
+    if (!ConfirmRecordDelete(no, articles[no - 1].Name))
+        return;
     ui::ShowMessage(DeleteArticleRecord(Umsatz.ArticleFileName, no)
                         ? QStringLiteral("Löschung durchgeführt.")
                         : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
     ShowArticleList();
-}
-
-// An answer that is no whole number of at least 0 gets the record panel's
-// message and is asked again as typed; -1 when the box was cancelled.
-int TFormAbsatz::askRecordNumber(const QString& caption, const QString& prompt)
-{
-    QString text = QStringLiteral("0");
-    const auto refusal = [](const QString& typed) {
-        int no = 0;
-        return rtl::TryStrToInt(typed.trimmed(), no) && no >= 0 ? QString() : kSatzInputError;
-    };
-    if (!ui::InputFigure(caption, prompt, text, refusal))
-        return -1;
-    return text.trimmed().toInt();
 }
 
 // --- the record panel ----------------------------------------------------------------

@@ -69,15 +69,43 @@ TArtikelSatz ArticleFromRecord(const rtl::TRecord& r)
 
 void DeriveArticleFigures(TArtikelSatz& a)
 {
+    // On the typed decimals: 5 × 0,335 − 5 × 0,33 is 0,025, not 0,0249….
+    const Decimal quantity(a.Quantity), price(a.UnitPrice), cost(a.VariableUnitCost);
+    const Decimal unitMargin = price - cost;
+    a.Turnover = (quantity * price).Value();
+    a.VariableCost = (quantity * cost).Value();
+    a.UnitMargin = unitMargin.Value();
+    a.Margin = (quantity * unitMargin).Value();
+    a.MarginRatio = a.Turnover > 0 ? PercentOf(unitMargin, price) : 0;
+    a.MarginRatio2 = a.MarginRatio;
+}
+
+ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles)
+{
+    ArticleTotals t;
+    for (const TArtikelSatz& a : articles) {
+        const Decimal quantity(a.Quantity);
+        t.Turnover += quantity * Decimal(a.UnitPrice);
+        t.VariableCost += quantity * Decimal(a.VariableUnitCost);
+        t.Margin += quantity * (Decimal(a.UnitPrice) - Decimal(a.VariableUnitCost));
+    }
+    return t;
+}
+
+namespace {
+
+// The derived figures as earlier saves worked them, in binary: a file they
+// wrote reads as before.
+TArtikelSatz ArticleFiguresInBinary(TArtikelSatz a)
+{
     a.Turnover = a.Quantity * a.UnitPrice;
     a.VariableCost = a.Quantity * a.VariableUnitCost;
     a.UnitMargin = a.UnitPrice - a.VariableUnitCost;
     a.Margin = a.Turnover - a.VariableCost;
     a.MarginRatio = a.Turnover > 0 ? a.Margin * 100 / a.Turnover : 0;
     a.MarginRatio2 = a.MarginRatio;
+    return a;
 }
-
-namespace {
 
 // A stored figure equals the one computed from the record's own figures;
 // a few units in the last place are the rounding of another machine.
@@ -114,18 +142,22 @@ std::optional<QString> ArticleRecordFault(const rtl::TRecord& r)
         letter != QLatin1Char('C') && letter != QChar(0))
         return QStringLiteral("Die Gruppe ist weder A, B noch C.");
     // A save writes the figures that follow from quantity, price and
-    // variable unit cost; a record whose stored ones say otherwise
-    // contradicts itself. The reader computes them afresh all the same.
+    // variable unit cost (worked on the decimals, or in binary by an
+    // earlier save); a record whose stored ones say otherwise contradicts
+    // itself. The reader computes them afresh all the same.
     TArtikelSatz derived = a;
     DeriveArticleFigures(derived);
-    const std::pair<double, double> storedAndDerived[] = {
-        {a.Turnover, derived.Turnover},       {a.UnitMargin, derived.UnitMargin},
-        {a.Margin, derived.Margin},           {a.VariableCost, derived.VariableCost},
-        {a.MarginRatio, derived.MarginRatio}, {a.MarginRatio2, derived.MarginRatio2}};
-    for (const auto& [stored, computed] : storedAndDerived)
-        if (!ArticleFigureAgrees(stored, computed))
-            return QStringLiteral("Umsatz und Deckungsbeiträge passen nicht zu Absatz, Preis "
-                                  "und Kosten.");
+    const auto agrees = [&a](const TArtikelSatz& d) {
+        const std::pair<double, double> storedAndDerived[] = {
+            {a.Turnover, d.Turnover},       {a.UnitMargin, d.UnitMargin},
+            {a.Margin, d.Margin},           {a.VariableCost, d.VariableCost},
+            {a.MarginRatio, d.MarginRatio}, {a.MarginRatio2, d.MarginRatio2}};
+        return std::all_of(std::begin(storedAndDerived), std::end(storedAndDerived),
+                           [](const auto& p) { return ArticleFigureAgrees(p.first, p.second); });
+    };
+    if (!agrees(derived) && !agrees(ArticleFiguresInBinary(a)))
+        return QStringLiteral("Umsatz und Deckungsbeiträge passen nicht zu Absatz, Preis "
+                              "und Kosten.");
     // The record panel refuses figures whose line would show digits not
     // held; a file holds no others.
     for (const QStringList& row : ArticleListTable({derived}).rows)

@@ -2,6 +2,7 @@
 // The article file of the sales analyses ("*.udb"): records of 344 bytes
 // without header, the record number is the 1-based position. Group letter
 // and share are scratch fields of the analyses and are kept as read.
+#include "shared/ExactDecimal.h"
 #include "shared/umsatz.h"
 
 #include "rtl/RecordFile.h"
@@ -32,9 +33,19 @@ struct TArtikelSatz {
 rtl::TRecord ArticleToRecord(const TArtikelSatz& a);
 TArtikelSatz ArticleFromRecord(const rtl::TRecord& r);
 
-// The figures that follow from price, quantity and variable unit cost; the
-// margin ratio is 0 when the turnover is not above 0.
+// The figures that follow from price, quantity and variable unit cost,
+// worked on the decimals typed (a half cent decided on the exact value);
+// the margin ratio is 0 when the turnover is not above 0.
 void DeriveArticleFigures(TArtikelSatz& a);
+
+// The file's turnover, variable costs and margin, summed on the decimals
+// typed.
+struct ArticleTotals {
+    Decimal Turnover;
+    Decimal VariableCost;
+    Decimal Margin;
+};
+ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles);
 
 // The whole file, checked at once: nothing when it reads as articles, else
 // the message for the user ("Fehler beim Lesen der Datei", or a length that

@@ -2,6 +2,7 @@
 
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <algorithm>
@@ -61,8 +62,10 @@ KostenGridTable ArticleListTable(const QList<TArtikelSatz>& articles)
     for (int no = 1; no <= articles.size(); ++no) {
         const TArtikelSatz& a = articles[no - 1];
         g.rows.append({AuswertungFmtInt("%3d", no), QStringLiteral(" ") + a.Name.left(9),
-                       AuswertungFmt("%11.0n", a.Quantity), AuswertungFmt("%14.2m", a.UnitPrice),
-                       AuswertungFmt("%15.2m", a.VariableUnitCost),
+                       // Price and cost as typed, the figures worked from them rounded.
+                       AuswertungFmt("%11.0n", a.Quantity),
+                       rtl::TypedFigureText(a.UnitPrice, 2, 'm', 14),
+                       rtl::TypedFigureText(a.VariableUnitCost, 2, 'm', 15),
                        AuswertungFmt("%15.2m", a.UnitMargin), AuswertungFmt("%19.2m", a.Turnover),
                        AuswertungFmt("%19.2m", a.Margin)});
     }
@@ -89,22 +92,21 @@ KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
                    QStringLiteral(" % "), QStringLiteral(" % "),
                    QStringLiteral(" (DB*100/U)  %  ")});
 
-    double turnover = 0, margin = 0, ratios = 0;
-    for (const TArtikelSatz& a : articles) {
-        turnover += a.Turnover;
-        margin += a.Margin;
-    }
+    const ArticleTotals totals = ArticleTotalsOf(articles);
+    const double turnover = totals.Turnover.Value(), margin = totals.Margin.Value();
+    double ratios = 0;
     int place = 0;
     for (const AbcRankEntry& e : ranking) {
         if (e.RecordNo < 1 || e.RecordNo > articles.size())
             continue;
         const TArtikelSatz& a = articles[e.RecordNo - 1];
         ratios += a.MarginRatio;
-        g.rows.append({AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo),
-                       a.Name.left(9),
-                       AuswertungFmt("%13.2n", turnover > 0 ? a.Turnover * 100 / turnover : 0),
-                       AuswertungFmt("%13.2n", margin > 0 ? a.Margin * 100 / margin : 0),
-                       AuswertungFmt("%13.2n", a.MarginRatio)});
+        g.rows.append(
+            {AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo), a.Name.left(9),
+             AuswertungFmt("%13.2n",
+                           turnover > 0 ? PercentOf(Decimal(a.Turnover), totals.Turnover) : 0),
+             AuswertungFmt("%13.2n", margin > 0 ? PercentOf(Decimal(a.Margin), totals.Margin) : 0),
+             AuswertungFmt("%13.2n", a.MarginRatio)});
     }
     if (place > 0) {
         const QString blank = QStringLiteral(" ");
@@ -118,14 +120,15 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
                                   bool showNegativeMargins)
 {
     ProfitStatement p;
-    for (const TArtikelSatz& a : articles) {
-        p.Turnover += a.Turnover;
-        p.VariableCost += a.Quantity * a.VariableUnitCost;
-    }
+    // Worked on the typed decimals, so a half cent reads as it is.
+    const ArticleTotals totals = ArticleTotalsOf(articles);
+    const Decimal profit = totals.Margin - Decimal(fixedCosts);
+    p.Turnover = totals.Turnover.Value();
+    p.VariableCost = totals.VariableCost.Value();
+    p.Profit = profit.Value();
     const double u = p.Turnover;
-    const double margin = u - p.VariableCost;
-    p.Profit = margin - fixedCosts;
-    p.ReturnOnSales = u > 0 ? p.Profit * 100 / u : 0;
+    const double margin = totals.Margin.Value();
+    p.ReturnOnSales = u > 0 ? PercentOf(profit, totals.Turnover) : 0;
 
     KostenGridTable& g = p.Grid;
     g.title = QStringLiteral("DECKUNGSBEITRAGSRECHNUNG MIT UMSATZBEZUG  /  GEWINNERMITTLUNG");
@@ -176,9 +179,9 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
         y0 = 8;
     }
     if (u > 0) {
-        const double v = p.VariableCost * 100 / u;
-        const double d = margin * 100 / u;
-        const double f = fixedCosts * 100.0 / u;
+        const double v = PercentOf(totals.VariableCost, totals.Turnover);
+        const double d = PercentOf(totals.Margin, totals.Turnover);
+        const double f = PercentOf(Decimal(fixedCosts), totals.Turnover);
         const QString vLabel = QStringLiteral("Anteil der variablen Kosten am Umsatz: ");
         const QString dLabel =
             QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
@@ -223,8 +226,8 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
                               const QList<AbcRankEntry>& ranking, double fixedCosts)
 {
     MarginProfile m;
-    for (const TArtikelSatz& a : articles)
-        m.Turnover += a.Turnover;
+    const Decimal turnover = ArticleTotalsOf(articles).Turnover;
+    m.Turnover = turnover.Value();
     const double u = m.Turnover;
     double bottom = 0, ratios = 0;
     for (const AbcRankEntry& e : ranking) {
@@ -233,7 +236,7 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
         const TArtikelSatz& a = articles[e.RecordNo - 1];
         MarginProfileBar bar;
         bar.Bottom = bottom;
-        bar.Share = u > 0 ? a.Turnover * 100 / u : 0;
+        bar.Share = u > 0 ? PercentOf(Decimal(a.Turnover), turnover) : 0;
         bar.Ratio = a.MarginRatio;
         bar.Name = a.Name.left(9);
         bottom += bar.Share;
@@ -243,7 +246,7 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
         m.Bars.append(bar);
     }
     m.Mean = m.Bars.isEmpty() ? 0 : ratios / m.Bars.size();
-    m.MinRatio = u > 0 ? fixedCosts * 100.0 / u : 0;
+    m.MinRatio = u > 0 ? PercentOf(Decimal(fixedCosts), turnover) : 0;
     m.Maximum = std::max(m.Maximum, m.MinRatio);
     return m;
 }

@@ -1,6 +1,7 @@
 #include "costs/umsatz_Charts.h"
 
 #include "rtl/Rounding.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 #include "ui/Canvas.h"
 
@@ -28,14 +29,28 @@ void DrawAbcCurve(TBlatt& b, const QString& yCaption, const std::array<double, 1
     const double qABC = g[AbcQuantityUpToC], vABC = g[AbcValueUpToC];
     const QColor guide = TBlatt::ColorOf(7);
 
-    b.SetScale(0, 105, 0, 104);
+    // The range holds every line and the labels over B and C: with a
+    // negative margin the running share passes 100 %, with a negative
+    // total the lines run below 0. The usual 0 … 104 otherwise.
+    const double lowest = std::min({0.0, vA, vAB, vABC});
+    const double highest = std::max({100.0, vA, vAB, vABC, vA + 2, vAB + 2});
+    chartlines::RangeOverLines over;
+    over.TakeLine(lowest, highest);
+    const chartlines::ChartRange range = over.Range(25);
+    const double yStep = std::max(5.0, range.ok() ? range.step : 5.0);
+    const double yMin = lowest < 0 ? chartlines::RoomBelow(lowest, yStep) : 0;
+    const double yMax = highest > 104 ? chartlines::RoomAbove(highest, yStep) : 104;
+    b.SetScale(0, 105, yMin, yMax);
     UmsatzChartColour(b, Qt::black);
     b.DrawAxes();
     b.Title(QStringLiteral("ABC-Analyse"));
-    b.DrawTicks(5, 5);
+    b.DrawTicks(5, yStep);
     // Right of the top tick's label, which the axis title would cover.
-    b.TextAt(yCaption, 5, 104);
-    b.TextAt(QStringLiteral(" % der Gesamtmenge aller Artikel"), 63, 5);
+    b.TextAt(yCaption, 5, yMax);
+    // Over the x axis, clear of it on a tall range.
+    const QString xCaption = QStringLiteral(" % der Gesamtmenge aller Artikel");
+    const double overAxis = b.PixelToY(b.YToPixel(0) - b.Canvas().TextHeight(xCaption) - 4);
+    b.TextAt(xCaption, 63, std::max(5.0, overAxis));
 
     UmsatzChartColour(b, Qt::blue);
     b.Line(0, 0, qA, vA);

@@ -10,6 +10,7 @@
 #include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
 #include "shared/KostenGridTable.h"
+#include "shared/RecordNumber.h"
 #include "shared/SheetLayout.h"
 #include "shared/umsatz.h"
 #include "shell/Kurs03.h"
@@ -32,6 +33,7 @@ const QString kAbcNotOpened = QStringLiteral("Datei nicht geöffnet!");
 constexpr int kAbcRowHeight = 33;
 constexpr int kAbcSheetHeight = 200;
 constexpr int kAbcHighestNumber = 20;  // record numbers asked for: 0 … 20
+const QString kAbcInputError = QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!");
 
 enum AbcAction {
     AbcDemo,
@@ -51,20 +53,6 @@ QString AbcFolder()
 QString AbcPathOf(const QString& name)
 {
     return rtl::JoinPath(AbcFolder(), name);
-}
-
-// A record number asked in an input box: a text that is no whole number
-// counts as 0 (so does a cancelled box); negative numbers and numbers
-// above 20 are asked again.
-int AbcAskRecordNumber(const QString& caption, const QString& prompt)
-{
-    for (;;) {
-        int no = 0;
-        if (!rtl::TryStrToInt(ui::InputBox(caption, prompt, QStringLiteral("0")).trimmed(), no))
-            no = 0;
-        if (no >= 0 && no <= kAbcHighestNumber)
-            return no;
-    }
 }
 
 // An amount of the record panel: a blank field reads as "0" and is set so.
@@ -478,9 +466,14 @@ void TFormBeschaffung::ChangeMaterial()
         showAbcChoice();
         return;
     }
-    const int no = AbcAskRecordNumber(
-        QStringLiteral("ÄNDERN"),
-        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "));
+    const int no =
+        AskRecordNumber(QStringLiteral("ÄNDERN"),
+                        QStringLiteral("Geben Sie die Nummer des zu ändernden Datensatzes ein: "),
+                        kAbcHighestNumber, kAbcInputError);
+    if (no < 0) {
+        showAbcChoice();
+        return;
+    }
     if (no < 1 || no > materials.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
         showAbcChoice();
@@ -497,12 +490,17 @@ void TFormBeschaffung::DeleteMaterial()
     QList<TMaterialSatz> materials;
     if (!readMaterials(materials))
         return;
-    const int no = AbcAskRecordNumber(QStringLiteral("Löschen"),
-                                      QStringLiteral("Nummer des zu löschenden Datensatzes: "));
+    const int no = AskRecordNumber(QStringLiteral("Löschen"),
+                                   QStringLiteral("Nummer des zu löschenden Datensatzes: "),
+                                   kAbcHighestNumber, kAbcInputError);
+    if (no < 0)
+        return;
     if (no < 1 || no > materials.size()) {
         ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
         return;
     }
+    if (!ConfirmRecordDelete(no, materials[no - 1].Materialart))
+        return;
     ui::ShowMessage(
         DeleteMaterialRecord(Besch.Abc.MaterialFileName, AbcPathOf(MaterialScratchFile), no)
             ? QStringLiteral("Löschung durchgeführt.")
@@ -552,8 +550,7 @@ bool TFormBeschaffung::SaveMaterialEntry()
         return false;
     };
     if (consumption == AbcAmount::NotANumber || price == AbcAmount::NotANumber)
-        return refuse(consumption == AbcAmount::NotANumber,
-                      QStringLiteral("Fehler bei der Eingabe.\nBitte korrigieren!"));
+        return refuse(consumption == AbcAmount::NotANumber, kAbcInputError);
     // The entry stays as typed for a smaller figure.
     if (consumption == AbcAmount::TooLarge || price == AbcAmount::TooLarge ||
         !MaterialFiguresHeld(m.Verbrauch, m.Bezugspreis)) {
@@ -562,7 +559,7 @@ bool TFormBeschaffung::SaveMaterialEntry()
         return false;
     }
     m.Materialart = Edit1Satz->Text().left(255);
-    m.Verbrauchswert = m.Verbrauch * m.Bezugspreis;
+    m.Verbrauchswert = MaterialValueOf(m.Verbrauch, m.Bezugspreis);
     if (!StoreMaterialRecord(Besch.Abc.MaterialFileName, LabelNr->Caption().toInt(), m)) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));
         return false;

@@ -505,7 +505,7 @@ void TFormBeschaffung::BitBtnDispo1Click()
     LabelDispo1Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo1Aus1a->SetCaption(DispoMoney12(d.OrderFixCost));
     LabelDispo1Aus2->SetCaption(QStringLiteral("Lagerkosten je Stück und Periode:"));
-    LabelDispo1Aus2a->SetCaption(DispoMoney12(d.DispoHoldingCost));
+    LabelDispo1Aus2a->SetCaption(DispoHoldingCostText(d.DispoHoldingCost, 12));
     RadioGroupDispo1ZufallClick();
     PanelDispo1Ein->Hide();
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonD1Tab, ButtonD1Ges, SpeedButton3})
@@ -548,7 +548,7 @@ void TFormBeschaffung::BitBtnDispo2Click()
     LabelDispo2Aus1->SetCaption(QStringLiteral("Fixe Kosten je Bestellung:"));
     LabelDispo2Aus1a->SetCaption(DispoMoney12(d.Dispo2FixCost));
     LabelDispo2Aus2->SetCaption(QStringLiteral("Lagerkosten je Stück und Periode:"));
-    LabelDispo2Aus2a->SetCaption(DispoMoney12(d.DispoHoldingCost));
+    LabelDispo2Aus2a->SetCaption(DispoHoldingCostText(d.DispoHoldingCost, 12));
     LabelDispo2Aus3->SetCaption(QStringLiteral("Verzugskosten je Stück und Periode:"));
     LabelDispo2Aus3a->SetCaption(DispoMoney12(d.ShortageCost));
     RadioGroupDispo2ZufallClick();

@@ -16,6 +16,8 @@
 
 #include <QScopedValueRollback>
 
+#include <cmath>
+
 #include <utility>
 
 namespace {
@@ -1006,6 +1008,20 @@ void TFormBeschaffung::PanelKennzahlPeriodenEnter()
 void TFormBeschaffung::EditKennzahlEin1Exit()
 {
     KennzahlEdit(5)->SetText(KennzahlEdit(1)->Text());
+    // The average the stocks gave follows a changed opening stock, as the
+    // evaluation works it from them.
+    const KennzahlState& k = Besch.Kennzahl;
+    double opening = 0;
+    if (!k.AvgStockComputed || !KeyEndStocksTaken || k.CurrentArticle < 1 ||
+        k.CurrentArticle > KennzahlMaxArticles || k.EndStockCount[k.CurrentArticle] < 1 ||
+        !rtl::TryStrToFloat(rtl::Trim(KennzahlEdit(1)->Text()), opening) ||
+        !std::isfinite(opening) || opening < 0)
+        return;
+    KennzahlState stocks = k;
+    stocks.StockMatrix[1][k.CurrentArticle] = opening;
+    ComputeAvgStock(stocks);
+    KennzahlEdit(3)->SetText(
+        rtl::Trim(rtl::Format(QStringLiteral("%10.2f"), {stocks.AvgStock[k.CurrentArticle]})));
 }
 
 void TFormBeschaffung::EditKennzahlEin2Exit()

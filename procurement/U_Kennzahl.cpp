@@ -2,6 +2,7 @@
 
 #include "procurement/BeschFigures.h"
 
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/TextFile.h"
@@ -168,7 +169,15 @@ QString KennzahlAmount(const KennzahlState& s, int a, double amount, int width, 
         return rtl::Format(QStringLiteral("%%1.2m").arg(width), {s.PricePerUnit[a] * amount});
     if (!s.QuantityMode)
         return rtl::Format(QStringLiteral("%%1.2m").arg(width + 2), {amount});
-    return rtl::Format(QStringLiteral("%%1.2f").arg(width), {amount}) + QLatin1Char(' ') + unit;
+    return rtl::Format(QStringLiteral("%%1.2n").arg(width), {amount}) + QLatin1Char(' ') + unit;
+}
+
+// The turnover rate, the same in both tables: as typed where it was typed,
+// else two decimals.
+QString KennzahlTurnoverText(const KennzahlState& s, int a, int width)
+{
+    return s.GoodsUsedFromTurnover ? rtl::TypedFigureText(s.Turnover[a], 2, 'n', width)
+                                   : rtl::Format(rtl::AmountPattern(width, 2), {s.Turnover[a]});
 }
 
 QString KennzahlFlag(bool on)
@@ -445,12 +454,12 @@ KennzahlTable StorageTable(const KennzahlState& s, const QString& unit)
               {QString(), QStringLiteral("LAGERBESTAND"), QStringLiteral("HÄUFIGKEIT"),
                QStringLiteral("(TAGE)"), QStringLiteral("(%)"), QStringLiteral("Umschlag ")}};
     for (int a = 1; a <= std::min(s.ArticleCount, KennzahlMaxArticles); ++a) {
-        t.rows.append(
-            {rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 13, unit),
-             KennzahlFmt("%13.2f", s.Turnover[a]), KennzahlFmt("%13.2f", s.StorageDays[a]),
-             KennzahlFmt("%13.2f", s.StockInterestPercent[a]),
-             s.YearInterestPercent > 0 ? KennzahlFmt("%13.2m", s.StockInterest[a])
-                                       : QStringLiteral(" ")});
+        t.rows.append({rtl::Format(QStringLiteral("%2d"), {a}),
+                       KennzahlAmount(s, a, s.AvgStock[a], 13, unit),
+                       KennzahlTurnoverText(s, a, 13), KennzahlFmt("%13.2n", s.StorageDays[a]),
+                       KennzahlFmt("%13.2n", s.StockInterestPercent[a]),
+                       s.YearInterestPercent > 0 ? KennzahlFmt("%13.2m", s.StockInterest[a])
+                                                 : QStringLiteral(" ")});
     }
     return t;
 }
@@ -472,7 +481,7 @@ KennzahlTable EconomyTable(KennzahlState& s, const QString& unit)
     for (int a = 1; a <= s.ArticleCount; ++a) {
         QStringList row = {
             rtl::Format(QStringLiteral("%2d"), {a}), KennzahlAmount(s, a, s.AvgStock[a], 15, unit),
-            KennzahlFmt("%8.1f", s.Turnover[a]), KennzahlAmount(s, a, s.GoodsUsed[a], 15, unit)};
+            KennzahlTurnoverText(s, a, 8), KennzahlAmount(s, a, s.GoodsUsed[a], 15, unit)};
         if (s.OverheadRate[a] > 0)
             // A rate typed reads as typed; one worked out from the amount
             // shows two decimals.

@@ -99,7 +99,7 @@ void SheetModel2(OptBestState& s, OptSheets& r)
     const QString without = QStringLiteral("Ohne Kapazitätsbeschränkung");
     o.text(without, -13, 9);
     l2 << without << QStringLiteral("@");
-    o.line(qtyLabel, 8, Value("%12.0f", s.EoqQty), &l2);
+    o.line(qtyLabel, 8, Value("%12.2f", s.EoqQty), &l2);
     o.line(costLabel, 7, Value("%12.2m", s.EoqCost), &l2);
     o.line(ordersLabel, 6, Value("%12.2f", s.EoqOrders), &l2);
     o.line(QStringLiteral("SERVICEGRAD "), 5, QStringLiteral(" 100 % "), &l2);

@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/SaveFile.h"
 #include "rtl/TypedFigure.h"
+#include "shared/ExactDecimal.h"
 
 #include <cmath>
 #include <cstdint>
@@ -42,8 +43,10 @@ bool MaterialRecordSound(const rtl::TRecord& r)
         !rtl::SoundDouble(consumption, 0, std::numeric_limits<std::int32_t>::max()) ||
         consumption != std::trunc(consumption) || !MaterialFiguresHeld(consumption, price))
         return false;
+    // Worked in binary by an earlier save, or on the decimals.
     const double product = consumption * price;
-    return value == product ||
+    const double exact = MaterialValueOf(consumption, price);
+    return value == product || value == exact ||
            (std::isfinite(product) && std::fabs(value - product) <= 1e-12 * std::fabs(product));
 }
 
@@ -53,6 +56,11 @@ QString MaterialFmt(const char* pattern, double value)
 }
 
 }  // namespace
+
+double MaterialValueOf(double consumption, double price)
+{
+    return (Decimal(consumption) * Decimal(price)).Value();
+}
 
 bool MaterialFiguresHeld(double consumption, double price)
 {
@@ -64,7 +72,7 @@ rtl::TRecord MaterialToRecord(const TMaterialSatz& m)
     rtl::TRecord r(MaterialRecordSize);
     r.SetByte(MatFlag, m.Flag);
     r.SetShortString(MatName, MatNameLength, m.Materialart);
-    r.SetDouble(MatValue, m.Verbrauch * m.Bezugspreis);
+    r.SetDouble(MatValue, MaterialValueOf(m.Verbrauch, m.Bezugspreis));
     r.SetDouble(MatPrice, m.Bezugspreis);
     r.SetDouble(MatConsumption, m.Verbrauch);
     return r;
@@ -100,7 +108,11 @@ MaterialFileRead ReadMaterialFile(const QString& path)
             result.Error = MaterialReadError;
             return result;
         }
-        result.Materials.append(MaterialFromRecord(r));
+        // The value worked on the typed decimals, whatever rounding the
+        // file's product carries.
+        TMaterialSatz m = MaterialFromRecord(r);
+        m.Verbrauchswert = MaterialValueOf(m.Verbrauch, m.Bezugspreis);
+        result.Materials.append(m);
     }
     return result;
 }

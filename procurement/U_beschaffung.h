@@ -32,6 +32,10 @@ struct TMaterialSatz {
     double Verbrauch = 0;
 };
 
+// Consumption × price, worked on the typed decimals (3 × 0,145 is 0,435,
+// not 0,43499…): the consumption value records and analyses hold.
+double MaterialValueOf(double consumption, double price);
+
 // Consumption, price and their product within the figures the tables show
 // with their cents: the record panel takes no other, and no file holds any.
 bool MaterialFiguresHeld(double consumption, double price);

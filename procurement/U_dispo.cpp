@@ -1,5 +1,8 @@
 #include "procurement/U_dispo.h"
 
+#include "shared/ExactDecimal.h"
+
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/Random.h"
 #include "rtl/TypedFigure.h"
@@ -114,7 +117,7 @@ DispoCheck ReadDispo1Input(DispoState& s, const std::array<QString, 8>& text)
             return DispoFail("Eingabefehler beim Einstandspreis", 5);
         if (!DispoAmount(text[4], rate))
             return DispoFail("Eingabefehler beim Lagerkostensatz", 4);
-        h = price * rate / 100;
+        h = DispoHoldingCostOf(price, rate);
     }
     s.PeriodCount = n;
     s.DispoFieldCount = n;
@@ -152,7 +155,7 @@ DispoCheck ReadDispo2Input(DispoState& s, const std::array<QString, 8>& text)
             return DispoFail("Eingabefehler bei dem Einstandspreis!\nBitte kontrollieren", 5);
         if (!DispoAmount(text[4], rate))
             return DispoFail("Eingabefehler beim Lagerkostensatz!\nBitte kontrollieren", 4);
-        h = price * rate / 100;
+        h = DispoHoldingCostOf(price, rate);
     }
     s.PastPeriodCount = m;
     s.PlanPeriodCount = n;
@@ -277,6 +280,19 @@ QString DispoMoney15(double v)
 
 }  // namespace
 
+double DispoHoldingCostOf(double price, double ratePercent)
+{
+    return (Decimal(price) * Decimal(ratePercent) * Decimal(0.01)).Value();
+}
+
+QString DispoHoldingCostText(double h, int width)
+{
+    int decimals = 2;
+    while (decimals < 6 && rtl::AsShown(h, decimals) != h)
+        ++decimals;
+    return rtl::Format(rtl::AmountPattern(width, decimals, 'm'), {h});
+}
+
 BeschTable ShowDispo1Solution(DispoState& s)
 {
     const int n = std::clamp(s.PeriodCount, 1, DispoMaxPeriods);
@@ -306,8 +322,9 @@ DispoSummary ShowDispo1CostSummary(const DispoState& s, bool costs)
     sum.yMin = -6;
     sum.yMax = 10;
     const double k = s.OrderFixCost, h = s.DispoHoldingCost;
-    sum.lines = {{QStringLiteral("Fixe Kosten je Bestellung "), 8, DispoMoney15(k)},
-                 {QStringLiteral("Lagerkosten je Stück und Periode "), 7, DispoMoney15(h)}};
+    sum.lines = {
+        {QStringLiteral("Fixe Kosten je Bestellung "), 8, DispoMoney15(k)},
+        {QStringLiteral("Lagerkosten je Stück und Periode "), 7, DispoHoldingCostText(h, 15)}};
     if (!costs)
         return sum;
     const double optFixed = s.Optimum.OrderCount * k;
@@ -578,7 +595,8 @@ DispoSummary ShowDispo2Verdict(DispoState& s)
     // The typed costs as typed.
     auto typed = [](double v) { return rtl::TypedFigureText(v, 2, 'm', 12); };
     l = {{QStringLiteral("Fixe Kosten je Bestellung :"), 8, typed(k)},
-         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7, typed(s.DispoHoldingCost)},
+         {QStringLiteral("Lagerkosten je Stück und Periode :"), 7,
+          DispoHoldingCostText(s.DispoHoldingCost, 12)},
          {QStringLiteral("Verzugskosten je Stück und Periode :"), 6, typed(s.ShortageCost)}};
     QStringList verdict;
     if (s.UserTotal >= s.ComputerTotal) {

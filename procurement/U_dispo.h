@@ -35,8 +35,8 @@ DispoBatches ComputeOptimalBatches(const DispoInts& demand, int n, double fixCos
 
 struct DispoState {
     bool Dispo1Active = false, Dispo2Active = false;  // the game started
-    bool DispoDemandByUser = false;  // demands typed, not drawn
-    int DispoFieldCount = 0;  // run-time entry fields in use
+    bool DispoDemandByUser = false;                   // demands typed, not drawn
+    int DispoFieldCount = 0;                          // run-time entry fields in use
 
     // --- Dispo 1 ---
     int PeriodCount = 0;
@@ -74,6 +74,13 @@ struct DispoCheck {
     QString message;
     int field = 0;
 };
+
+// The holding cost of a unit per period from the price and the holding
+// rate, worked on the typed decimals (3,35 × 1,5 % is 0,05025).
+double DispoHoldingCostOf(double price, double ratePercent);
+// The holding cost as every view shows it: with the decimals it has (two
+// to six), the one figure the costs are worked from.
+QString DispoHoldingCostText(double h, int width);
 
 // Fields: EditDispo1Ein1 … 5 as text[1] … text[5].
 DispoCheck ReadDispo1Input(DispoState& s, const std::array<QString, 8>& text);

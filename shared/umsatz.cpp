@@ -1,5 +1,7 @@
 #include "shared/umsatz.h"
 
+#include "shared/ExactDecimal.h"
+
 #include "rtl/Format.h"
 #include "rtl/RankSort.h"
 
@@ -17,25 +19,28 @@ QString UmsatzFmtInt(const char* pattern, int value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
+// Sums and shares are worked on the decimals of the keys, so a running
+// sum reads as its rows add up and a half decides on the exact value.
 struct UmsatzTotals {
-    double Key = 0;
-    double Quantity = 0;
+    Decimal Key;
+    Decimal Quantity;
 };
 
 UmsatzTotals UmsatzSum(const AbcSource& source)
 {
     UmsatzTotals t;
     for (int no = 1; no <= source.Count(); ++no) {
-        t.Key += source.Key(no);
-        t.Quantity += source.Quantity(no);
+        t.Key += Decimal(source.Key(no));
+        t.Quantity += Decimal(source.Quantity(no));
     }
     return t;
 }
 
-double UmsatzShare(const AbcInstance& inst, double key, double total)
+double UmsatzShare(const AbcInstance& inst, const Decimal& key, const Decimal& total)
 {
-    const bool usable = inst.NegativeTotalAllowed ? total != 0 : total > 0;
-    return usable ? key * 100 / total : 0;
+    const double t = total.Value();
+    const bool usable = inst.NegativeTotalAllowed ? t != 0 : t > 0;
+    return usable ? PercentOf(key, total) : 0;
 }
 
 // The 75/95 rule on the running share; Int cuts toward zero.
@@ -195,18 +200,21 @@ AbcPass ClassifyAbcList(const AbcInstance& inst, const AbcSource& source, AbcSta
     pass.Grid = SetupAbcGrid(inst, currencySuffix);
     pass.Grid.title = inst.ListTitle;
     const UmsatzTotals total = UmsatzSum(source);
-    double cumKey = 0, cumShare = 0, cumQuantityShare = 0;
+    Decimal cumKeyExact, cumQuantity;
+    double cumQuantityShare = 0;
     for (int place = 1; place <= n; ++place) {
         const int no = state.Ranking[place - 1].RecordNo;
         const double key = source.Key(no);
-        cumKey += key;
-        const double share = UmsatzShare(inst, key, total.Key);
-        cumShare += share;
+        cumKeyExact += Decimal(key);
+        const double cumKey = cumKeyExact.Value();
+        const double share = UmsatzShare(inst, Decimal(key), total.Key);
+        const double cumShare = UmsatzShare(inst, cumKeyExact, total.Key);
         const QChar letter = UmsatzLetter(place, share, cumShare);
         state.Letters[place - 1] = letter;
         source.SetScratch(no, letter, share);
-        if (total.Quantity > 0)
-            cumQuantityShare += source.Quantity(no) * 100 / total.Quantity;
+        cumQuantity += Decimal(source.Quantity(no));
+        if (total.Quantity.Value() > 0)
+            cumQuantityShare = PercentOf(cumQuantity, total.Quantity);
         else if (inst.ZeroQuantityClearsM)
             cumQuantityShare = 0;
         if (key > UmsatzMaxKey || cumKey > UmsatzMaxCumKey) {
@@ -232,23 +240,26 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
     pass.Grid = SetupAbcGrid(inst, currencySuffix);
     pass.Grid.title = inst.GroupTitle.arg(letter);
     const UmsatzTotals total = UmsatzSum(source);
-    double cumKey = 0, cumShare = 0, cumQuantityShare = 0;
+    const bool quantities = total.Quantity.Value() > 0;
+    Decimal cumKeyExact, cumQuantity, memberKeys, memberQuantity;
     int members = 0;
     const int n = std::min<int>(state.Ranking.size(), state.Letters.size());
     for (int place = 1; place <= n; ++place) {
         const int no = state.Ranking[place - 1].RecordNo;
         const double key = source.Key(no);
-        cumKey += key;
-        const double share = UmsatzShare(inst, key, total.Key);
-        cumShare += share;
-        const double quantityPart =
-            total.Quantity > 0 ? source.Quantity(no) * 100 / total.Quantity : 0;
-        cumQuantityShare += quantityPart;
+        cumKeyExact += Decimal(key);
+        const double cumKey = cumKeyExact.Value();
+        const double share = UmsatzShare(inst, Decimal(key), total.Key);
+        const double cumShare = UmsatzShare(inst, cumKeyExact, total.Key);
+        cumQuantity += Decimal(source.Quantity(no));
+        const double cumQuantityShare = quantities ? PercentOf(cumQuantity, total.Quantity) : 0;
         if (state.Letters[place - 1] != letter)
             continue;
         source.SetScratch(no, letter, share);
-        valueShare += share;
-        quantityShare += quantityPart;
+        memberKeys += Decimal(key);
+        memberQuantity += Decimal(source.Quantity(no));
+        valueShare = UmsatzShare(inst, memberKeys, total.Key);
+        quantityShare = quantities ? PercentOf(memberQuantity, total.Quantity) : 0;
         ++members;
         pass.Grid.rows.append(
             UmsatzRow(inst, {letter, inst.GroupRowsShowRank ? place : members, no, source.Name(no),

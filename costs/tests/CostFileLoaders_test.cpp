@@ -308,8 +308,6 @@ TEST(CostFileLoaders, NetworkPlanFile)
         {"cut by one byte", good.left(good.size() - 1)},
         {"random bytes of a two-activity file", RandomBytes(good.size())},
         {"duration -5, which the entry refuses", WithInt32(good, 4 + 108, -5)},
-        {"two of 2 000 000 000 days, which the evaluation refuses",
-         WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
         // The second activity's predecessor left out of its stored list:
         // the lists contradict the successors.
         {"predecessor lists the successors do not give",
@@ -323,14 +321,19 @@ TEST(CostFileLoaders, NetworkPlanFile)
         return true;
     };
     ExpectRefused("npd", good, cases, read);
-    ExpectReopens("npd",
-                  {{"the saved plan", good},
-                   {"durations 0 and the longest a plan may take",
-                    WithInt32(WithInt32(good, 4 + 108, 0), second + 108, MaxProjectDays)},
-                   {"times of a damaged save at the ends of the range",
-                    WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
-                   {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
-                  read);
+    ExpectReopens(
+        "npd",
+        {{"the saved plan", good},
+         {"durations 0 and the longest a plan may take",
+          WithInt32(WithInt32(good, 4 + 108, 0), second + 108, MaxProjectDays)},
+         // Typed, saved and refused only by the evaluation.
+         {"two of 2 000 000 000 days",
+          WithInt32(WithInt32(good, 4 + 108, 2000000000), second + 108, 2000000000)},
+         {"a successor not typed yet", WithInt32(WithByte(good, second + 136, 3), second + 112, 1)},
+         {"times of a damaged save at the ends of the range",
+          WithInt32(WithInt32(good, 4 + 120, -2147483647 - 1), 4 + 128, 2147483647)},
+         {"no activities", WithInt32(QByteArray(4, '\0'), 0, 0)}},
+        read);
     // A plan saved before its predecessor lists were built writes those
     // its successors give.
     QList<ActivityRecord> unbuilt = acts;

@@ -321,8 +321,8 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
                                   badCount, negative, QByteArray("\1\0", 2)})
         EXPECT_FALSE(DecodeNetworkPlan(bad)) << bad.size();
 
-    // What the evaluation refuses is refused before the file is taken, with
-    // the reason; and a save refuses it the same, naming the entry.
+    // What no entry takes is refused before the file is taken, with the
+    // reason; and a save refuses it the same, naming the entry.
     QList<std::pair<int, QList<int>>> crowded(11, {1, {12}});
     crowded.append(std::pair<int, QList<int>>{1, {}});
     struct Refused {
@@ -331,11 +331,10 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
         const char* reason;
     };
     const Refused refused[] = {
-        // Four activities, activity 2 naming 9: a plan saved half-way.
-        {{{3, {2}}, {4, {3, 9}}, {1, {4}}, {1, {}}},
+        {{{3, {2}}, {4, {3, 2}}, {1, {4}}, {1, {}}},
          2,
          1,
-         "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten."},
+         "Tätigkeit 2: Nachfolger 2 muss eine größere Nummer als 2 haben."},
         {crowded, 12, -2,
          "Tätigkeit 12 hat 11 Vorgänger, erlaubt sind\nhöchstens 10 Vorgänger je Tätigkeit."},
         {{{3, {2}}, {-1, {}}}, 2, -1, "Tätigkeit 2: Die Dauer darf nicht negativ sein."},
@@ -352,6 +351,44 @@ TEST_F(NetzplanTest, PlanFileRoundTripsAndRefusesDamage)
         EXPECT_EQ(problem, QString::fromUtf8(r.reason));
     }
     EXPECT_FALSE(NetworkPlanSaveRefusal(acts));
+}
+
+// A plan stopped half-way is kept as it stands: successors not typed yet
+// and times that cannot be worked out yet go into the file and come back;
+// only the evaluation refuses them.
+TEST_F(NetzplanTest, PlanBeingTypedIsSavedAndOpenedAsItStands)
+{
+    struct HalfTyped {
+        QList<std::pair<int, QList<int>>> spec;
+        const char* evaluation;  // the evaluation's refusal
+    };
+    const HalfTyped cases[] = {
+        // Activity 2 naming 9 of 4, activity 4 naming 13.
+        {{{3, {2}}, {4, {3, 9}}, {1, {4}}, {1, {13}}},
+         "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten."},
+        // Activity 2 ends after the last activity typed so far: its latest
+        // start would be negative.
+        {{{3, {2, 3}}, {40, {}}, {1, {}}}, "Bitte Eingaben kontrollieren!"},
+        // Days that only the evaluation counts.
+        {{{2000000000, {2}}, {2000000000, {}}},
+         "Die Projektdauer darf höchstens 10.000 Tage "
+         "betragen."},
+    };
+    for (const HalfTyped& c : cases) {
+        const QList<ActivityRecord> plan = NetzplanOf(c.spec);
+        EXPECT_FALSE(NetworkPlanSaveRefusal(plan)) << c.evaluation;
+        const QByteArray bytes = EncodeNetworkPlan(plan);
+        QString problem;
+        const auto back = DecodeNetworkPlan(bytes, &problem);
+        ASSERT_TRUE(back) << problem.toStdString();
+        EXPECT_EQ(*back, plan);
+        EXPECT_EQ(EncodeNetworkPlan(*back), bytes);
+        NetworkPlanState p;
+        p.Activities = *back;
+        ComputeNetworkPlan(p);
+        EXPECT_TRUE(p.Error);
+        EXPECT_EQ(p.ErrorReason, QString::fromUtf8(c.evaluation));
+    }
 }
 
 TEST_F(NetzplanTest, ChartShowsBarsFloatsAndTheCriticalPath)

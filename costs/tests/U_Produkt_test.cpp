@@ -598,34 +598,31 @@ TEST_F(FormProduktionTest, UserEntersANetworkPlanToTheCalendarChartAndFile)
     EXPECT_TRUE(script.texts().last().startsWith("Datei konnte nicht gelesen werden!\nDie Länge"));
     EXPECT_EQ(form->ActivityCount, 4);
 
-    // A plan the evaluation refuses (activity 2 naming 9 of 4) is refused
-    // by "Öffnen" before it says it read the file, and never saved: the
-    // refusal names the entry and gives it the keys.
-    QList<ActivityRecord> halfWay = NetworkPlan.Activities;
-    halfWay[1].Successors[1] = 9;
-    halfWay[1].SuccessorCount = 2;
-    const QString refused = dir.filePath(QStringLiteral("halb.npd"));
-    ASSERT_TRUE(rtl::WriteFileBytes(refused, EncodeNetworkPlan(halfWay)));
-    script.fileName(refused);
-    form->BitBtn2->Click();
-    const QString reason =
-        "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten.";
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\n" + reason);
-    EXPECT_EQ(NetworkPlan.Activities[1].SuccessorCount, 1);
+    // A plan stopped half-way (activity 2 naming 9 of 4) is saved and opened
+    // as it stands; only "Auswertung" refuses it, naming the entry.
     form->BitBtnEingabe->Click();
     form->BitBtnVor->Click();
     form->SuccessorEdits[1]->SetText(QStringLiteral("9"));
     form->BitBtnEingabeEnde->Click();
-    const int asked = int(script.texts().size());
+    const QString halfWay = dir.filePath(QStringLiteral("halb.npd"));
+    script.fileName(halfWay);
     form->BitBtn3->Click();
-    ASSERT_EQ(script.texts().size(), asked + 1);  // no file dialog
-    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht gespeichert werden!\n" + reason);
+    EXPECT_EQ(script.texts().last(), "Datei gespeichert!");
+    QByteArray halfBytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(halfWay, halfBytes));
+    EXPECT_EQ(quint8(halfBytes[4 + 176 + 136 + 2]), 9);
+    form->ButtonNetzplan->Click();
+    script.fileName(halfWay);
+    form->BitBtn2->Click();
+    EXPECT_EQ(script.texts().last(), "4 Datensätze gelesen!");
+    ASSERT_EQ(NetworkPlan.Activities[1].SuccessorCount, 2);
+    EXPECT_EQ(NetworkPlan.Activities[1].Successors[1], 9);
+    form->BitBtn5->Click();
+    EXPECT_EQ(script.texts().last(),
+              "Netzplan kann nicht berechnet werden!\n"
+              "Tätigkeit 2: Nachfolger 9 gibt es nicht, der Plan hat nur 4 Tätigkeiten.");
     EXPECT_TRUE(form->PanelEingabe->isVisible());
     EXPECT_EQ(form->EditNr->Text(), "2");
-    EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
-    form->BitBtnEingabeEnde->Click();
-    form->BitBtn5->Click();
-    EXPECT_EQ(script.texts().last(), "Netzplan kann nicht berechnet werden!\n" + reason);
     EXPECT_EQ(QApplication::focusWidget(), form->SuccessorEdits[1]);
 }
 
@@ -836,7 +833,8 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     EXPECT_EQ(g->Rows(2), QStringList({"2", "Abnahme", "2", "1", ""}));
     EXPECT_TRUE(script.shown().isEmpty());
 
-    // Too long a project, typed or opened, is refused with the limit named.
+    // Too long a project, typed or opened, is refused by the evaluation with
+    // the limit named.
     const QString tooLong = QStringLiteral("Netzplan kann nicht berechnet werden!\nDie "
                                            "Projektdauer darf höchstens 10.000 Tage betragen.");
     form->BitBtnEingabeNeu->Click();
@@ -854,10 +852,10 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lang.npd"));
     ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(acts)));
+    // Typed and saved, it opens as it stands; the evaluation refuses it.
     script.fileName(path);
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts().last(), "Datei konnte nicht gelesen werden!\nDie Projektdauer darf "
-                                     "höchstens 10.000 Tage betragen.");
+    EXPECT_EQ(script.texts().last(), "2 Datensätze gelesen!");
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);
     EXPECT_FALSE(form->PanelNetzplanAusgabe->isVisible());

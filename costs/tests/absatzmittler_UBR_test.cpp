@@ -439,20 +439,34 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     DeriveArticleFigures(changed);
     EXPECT_EQ(testsupport::ReadAll(file).mid(2 * 344, 344), ArticleToRecord(changed).Bytes());
 
-    // Numbers not in the file change nothing; record 1 deleted.
+    // Numbers not in the file change nothing, a cancelled box says nothing;
+    // record 1 is deleted after the question naming it, "Nein" keeps it.
     script.clearShown();
     script.input("22");
     Choose(5);
+    script.cancel();
+    Choose(5);
     script.input("0");
     Choose(4);
-    script.input("1");
+    script.cancel();
     Choose(4);
-    EXPECT_EQ(
-        script.texts(),
-        (QStringList{"Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
-                     "Satznummer 22 nicht gefunden.",
-                     "Nummer des zu löschenden Datensatzes: ", "Satznummer 0 nicht gefunden.!",
-                     "Nummer des zu löschenden Datensatzes: ", "Löschung durchgeführt."}));
+    const QString question = "Datensatz 1 (Möbel-Set) wird aus der Datei gelöscht.\n"
+                             "Wollen Sie ihn wirklich löschen?";
+    script.input("1").no();
+    Choose(4);
+    EXPECT_EQ(testsupport::ReadAll(file).size(), 21 * 344);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    script.input("1").yes();
+    Choose(4);
+    EXPECT_EQ(script.texts(),
+              (QStringList{
+                  "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
+                  "Satznummer 22 nicht gefunden.",
+                  "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
+                  "Nummer des zu löschenden Datensatzes: ", "Satznummer 0 nicht gefunden.!",
+                  "Nummer des zu löschenden Datensatzes: ",
+                  "Nummer des zu löschenden Datensatzes: ", question,
+                  "Nummer des zu löschenden Datensatzes: ", question, "Löschung durchgeführt."}));
     const QByteArray bytes = testsupport::ReadAll(file);
     ASSERT_EQ(bytes.size(), 20 * 344);
     EXPECT_EQ(bytes.mid(344, 344), ArticleToRecord(changed).Bytes());

@@ -111,6 +111,35 @@ TEST(UmsatzArtikel, StoredDerivedFiguresThatContradictTheRecordRefuseTheFile)
     }
 }
 
+// A file whose derived figures an earlier save worked in binary
+// (0,02499999999999991 for 5 × 0,335 − 5 × 0,33) reads, with the figures
+// worked on the typed decimals.
+TEST(UmsatzArtikel, FiguresWorkedInBinaryByAnEarlierSaveRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("frueher.udb"));
+    struct Typed {
+        double quantity, price, cost;
+    };
+    const Typed cases[] = {{5, 0.335, 0.33}, {3, 1000000.01, 1000000}, {7, 0.1, 0.3}};
+    for (const Typed& c : cases) {
+        TArtikelSatz a = UmsatzTestArticle("Alt", c.quantity, c.price, c.cost);
+        a.Turnover = c.quantity * c.price;
+        a.VariableCost = c.quantity * c.cost;
+        a.UnitMargin = c.price - c.cost;
+        a.Margin = a.Turnover - a.VariableCost;
+        a.MarginRatio = a.MarginRatio2 = a.Margin * 100 / a.Turnover;
+        ASSERT_TRUE(WriteArticleFile(path, {a}));
+        const ArticleFileRead read = ReadArticleFile(path);
+        ASSERT_FALSE(read.Error) << c.price << ": " << read.Error->toStdString();
+        EXPECT_EQ(read.Articles[0].Margin,
+                  UmsatzTestArticle("Alt", c.quantity, c.price, c.cost).Margin);
+    }
+    EXPECT_EQ(UmsatzTestArticle("Alt", 5, 0.335, 0.33).Margin, 0.025);
+    EXPECT_EQ(UmsatzTestArticle("Alt", 3, 1000000.01, 1000000).UnitMargin, 0.01);
+}
+
 TEST(UmsatzArtikel, ArticlesRankByTurnoverOrMargin)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());

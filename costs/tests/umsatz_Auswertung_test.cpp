@@ -6,6 +6,7 @@
 
 #include "rtl/Regional.h"
 #include "shell/Kurs03.h"
+#include "testsupport/LinesInChart.h"
 #include "testsupport/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -260,6 +261,110 @@ TEST_F(UmsatzAuswertung, AbcCurveDrawsTheThreeSegments)
     for (const char* t : {"ABC-Analyse", "A-Güter", "B-Güter", "C-Güter", " % des Gesamtumsatzes",
                           " % der Gesamtmenge aller Artikel"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+// The ABC curve of the contribution margins takes every line and label into
+// its range: a negative margin takes the running share past 100 %, a
+// negative total takes the lines below 0, with a labelled tick there.
+TEST_F(UmsatzAuswertung, AbcCurveOfMarginsKeepsLinesAndLabelsOnItsAxis)
+{
+    struct Case {
+        const char* what;
+        QList<TArtikelSatz> articles;
+        bool belowZero;
+    };
+    const Case cases[] = {
+        {"one negative margin: 105,8 % before C",
+         {UmsatzTestArticle("Alpha", 1000, 50.005, 20), UmsatzTestArticle("Beta", 5, 0.335, 0.33),
+          UmsatzTestArticle("Gamma", 200, 60, 70), UmsatzTestArticle("Delta", 7, 1000, 100.5)},
+         false},
+        {"a negative total",
+         {UmsatzTestArticle("Gut", 1, 10, 5), UmsatzTestArticle("Schlecht", 1, 10, 20)},
+         true},
+        {"all margins positive",
+         {UmsatzTestArticle("Eins", 10, 10, 5), UmsatzTestArticle("Zwei", 5, 10, 8)},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ArticleAbcSource source(c.articles, ArticleAbcSource::KeyField::Margin);
+        AbcState state;
+        state.Ranking = RankArticles(source);
+        const AbcInstance inst = MarginAbcInstance();
+        ClassifyAbcList(inst, source, state, QStringLiteral(" €"));
+        for (const QChar letter : {u'A', u'B', u'C'})
+            ShowAbcGroup(inst, source, state, letter, QStringLiteral(" €"));
+        BuildAbcSummary(inst, state);
+        for (const QSize size : {QSize(1280, 900), QSize(1000, 620)}) {
+            TBlatt sheet;
+            sheet.resize(size);
+            sheet.Canvas().SetRecording(true);
+            DrawAbcCurve(sheet, inst.CurveCaption, state.GroupShares);
+            EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+            EXPECT_EQ(testsupport::HasTickBelowZero(sheet), c.belowZero);
+            const int top = sheet.YToPixel(sheet.y_max), bottom = sheet.YToPixel(sheet.y_min);
+            const QStringList labels{QStringLiteral("A-Güter"), QStringLiteral("B-Güter"),
+                                     QStringLiteral("C-Güter"), inst.CurveCaption};
+            for (const QString& label : labels) {
+                const ui::CanvasOp* op = sheet.Canvas().FirstText(label);
+                ASSERT_NE(op, nullptr) << label.toStdString();
+                EXPECT_GE(op->P1.y(), top - 1) << label.toStdString();
+                EXPECT_LE(op->P1.y() + sheet.Canvas().TextHeight(op->Text), bottom)
+                    << label.toStdString();
+            }
+        }
+    }
+}
+
+// Halves of a cent are decided on the typed figures: 5 × (0,335 − 0,33)
+// is 0,025, shown 0,03, wherever it stands; the record holds 0,025.
+TEST_F(UmsatzAuswertung, HalfCentsAreDecidedOnTheTypedFigures)
+{
+    const TArtikelSatz eins = UmsatzTestArticle("Eins", 5, 0.335, 0.33);
+    EXPECT_EQ(eins.Margin, 0.025);
+    EXPECT_EQ(eins.UnitMargin, 0.005);
+    EXPECT_EQ(eins.Turnover, 1.675);
+    EXPECT_EQ(ArticleToRecord(eins).Double(312), 0.025);
+    const auto trimmed = [](const QStringList& row) {
+        QStringList t;
+        for (const QString& cell : row)
+            t << cell.trimmed();
+        return t;
+    };
+    EXPECT_EQ(trimmed(ArticleListTable({eins}).rows[2]),
+              (QStringList{"1", "Eins", "5", "0,335 €", "0,33 €", "0,01 €", "1,68 €", "0,03 €"}));
+    const ProfitStatement one = ProfitStatementOf({eins}, 0, false);
+    QStringList shown;
+    for (int r = 1; r <= 5; ++r)
+        shown << one.Grid.rows[r][1].trimmed();
+    EXPECT_EQ(shown, (QStringList{"1,68 €", "1,65 €", "0,03 €", "0,00 €", "0,03 €"}));
+    EXPECT_EQ(one.Grid.rows[5][0], "= Gewinn:");
+
+    const QList<TArtikelSatz> four = {UmsatzTestArticle("Alpha", 1000, 50.005, 20), eins,
+                                      UmsatzTestArticle("Gamma", 200, 60, 70),
+                                      UmsatzTestArticle("Delta", 7, 1000, 100.5)};
+    EXPECT_EQ(trimmed(ArticleListTable(four).rows[2]).mid(3, 2),
+              (QStringList{"50,005 €", "20,00 €"}));
+    const ProfitStatement loss = ProfitStatementOf(four, 34302, false);
+    shown.clear();
+    for (int r = 1; r <= 5; ++r)
+        shown << loss.Grid.rows[r][1].trimmed();
+    EXPECT_EQ(shown,
+              (QStringList{"69.006,68 €", "34.705,15 €", "34.301,53 €", "34.302,00 €", "-0,48 €"}));
+    EXPECT_EQ(loss.Grid.rows[5][0], "= Verlust:");
+
+    // The margin list: each row and the running sum rounded once.
+    const ArticleAbcSource source(four, ArticleAbcSource::KeyField::Margin);
+    AbcState state;
+    state.Ranking = RankArticles(source);
+    const AbcPass pass = ClassifyAbcList(MarginAbcInstance(), source, state, QStringLiteral(" €"));
+    QStringList margins, running;
+    for (int r = 2; r < pass.Grid.rows.size(); ++r) {
+        margins << pass.Grid.rows[r][4].trimmed();
+        running << pass.Grid.rows[r][6].trimmed();
+    }
+    EXPECT_EQ(margins, (QStringList{"30.005,00", "6.296,50", "0,03", "-2.000,00"}));
+    EXPECT_EQ(running, (QStringList{"30.005,00", "36.301,50", "36.301,53", "34.301,53"}));
 }
 
 TEST_F(UmsatzAuswertung, PassesLeaveLetterAndShareInTheArticles)

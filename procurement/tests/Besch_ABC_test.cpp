@@ -297,26 +297,38 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     ASSERT_EQ(records("lager.abc").size(), 2);
     EXPECT_DOUBLE_EQ(records("lager.abc")[1].Verbrauchswert, 3750);
 
-    // The name is shown as stored; a non-number counts as record 0.
+    // The name is shown as stored; a non-number is refused and asked again
+    // as typed, and a cancelled box says nothing.
     script.input(QStringLiteral("1"));
     choose(5);
     EXPECT_EQ(form->Edit1Satz->Text(), "Öl");
     EXPECT_EQ(form->Edit3Satz->Text(), "2,5");
     form->BitBtnSatzEnde->Click();
     EXPECT_EQ(records("lager.abc")[0].Materialart, "Öl");
-    script.input(QStringLiteral("x"));
+    script.clearShown();
+    script.input(QStringLiteral("x")).cancel();
     choose(5);
-    EXPECT_EQ(script.last().text, "Satznummer 0 nicht gefunden.");
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[1].text, "Fehler bei der Eingabe.\nBitte korrigieren!");
+    EXPECT_EQ(script.shown()[2].inputDefault, "x");
     EXPECT_TRUE(form->PanelABCEin->isVisible());
     // The keys are back on the choice.
     EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC);
     EXPECT_FALSE(form->PanelSatz->isVisible());
 
-    // Delete: 21 is asked again, 3 is not there, 1 goes.
+    // Delete: 21 is refused and asked again, 3 is not there, 1 goes after
+    // the question naming it ("Nein" keeps it).
     script.input(QStringLiteral("21")).input(QStringLiteral("3"));
     choose(4);
     EXPECT_EQ(script.last().text, "Satznummer 3 nicht gefunden.!");
-    script.input(QStringLiteral("1"));
+    const QString question = "Datensatz 1 (Öl) wird aus der Datei gelöscht.\n"
+                             "Wollen Sie ihn wirklich löschen?";
+    script.input(QStringLiteral("1")).no();
+    choose(4);
+    EXPECT_EQ(script.last().text, question);
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    ASSERT_EQ(records("lager.abc").size(), 2);
+    script.input(QStringLiteral("1")).yes();
     choose(4);
     EXPECT_EQ(script.last().text, "Löschung durchgeführt.");
     ASSERT_EQ(records("lager.abc").size(), 1);

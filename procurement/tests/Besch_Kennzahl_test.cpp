@@ -125,7 +125,7 @@ TEST_F(KennzahlForm, ExampleEvaluatedPrintedSavedAndReloaded)
     EXPECT_EQ(form->StringGrid->Rows(2), storageRow);
 
     form->BitBtnEinsatz->Click();
-    const QStringList economyRow = {" 1",    "         200,00 €", "     9,0", "       1.800,00 €",
+    const QStringList economyRow = {" 1",    "         200,00 €", "    9,00", "       1.800,00 €",
                                     "10,00", "     1.980,00 €",   " 5,00",    "        99,00 €"};
     EXPECT_EQ(form->StringGrid->Rows(2), economyRow);
 
@@ -335,6 +335,35 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
     form->BitBtnKennzahlEndBestand->Click();
     ASSERT_NE(RunTimeEdit(3), nullptr);
     EXPECT_EQ(beschtest::Unreadable(testsupport::AuditWindow(form)), QStringList());
+}
+
+// After "Berechnen" the average shown follows a changed opening stock: the
+// field and the evaluation read (130 + 200 + 300) / 3 = 210, not 200.
+TEST_F(KennzahlForm, AverageShownFollowsAChangedOpeningStock)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    form->RadioGroupKennzahlBestand->SetItemIndex(0);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(1)->SetText(QStringLiteral("100"));
+    Edit(2)->SetText(QStringLiteral("2"));
+    Edit(4)->SetText(QStringLiteral("1800"));
+    form->BitBtnKennzahlEndBestand->Click();
+    ASSERT_NE(RunTimeEdit(2), nullptr);
+    RunTimeEdit(1)->SetText(QStringLiteral("200"));
+    testing_ui::enter();
+    RunTimeEdit(2)->SetText(QStringLiteral("300"));
+    script.yes();
+    testing_ui::enter();
+    ASSERT_EQ(Edit(3)->Text(), "200,00");
+    Edit(1)->SetFocus();
+    Edit(1)->SetText(QStringLiteral("130"));
+    Edit(4)->SetFocus();
+    testing_ui::processEvents();
+    EXPECT_EQ(Edit(3)->Text(), "210,00");
+    form->BitBtnKennzahlOK->Click();
+    form->BitBtnKennzahl->Click();
+    EXPECT_EQ(StorageRow().value(0), "210,00 €");
 }
 
 // Stocks and goods used in the billions: the row that overflows stays on

@@ -225,10 +225,42 @@ TEST_F(KennzahlUnit, LargeResultsStandWholeWithThousandsPoints)
     EXPECT_EQ(storage.rows.size(), 4);
     EXPECT_EQ(storage.message, "");
     EXPECT_EQ(storage.rows[2][1].trimmed(), "999.999.999.999,00 €");
-    EXPECT_EQ(storage.rows[3][2].trimmed(), "1000000000,00");
+    EXPECT_EQ(storage.rows[3][2].trimmed(), "1.000.000.000,00");
     const KennzahlTable economy = EconomyTable(s, QStringLiteral("€"));
     EXPECT_EQ(economy.message, "");
     EXPECT_EQ(economy.rows[3][3].trimmed(), "1.000.000.000,00 €");
+}
+
+// The turnover rate reads the same in both tables: as typed where it was
+// typed, else with two decimals; days and per cent with thousands points.
+TEST_F(KennzahlUnit, TurnoverReadsAlikeInBothTables)
+{
+    struct Case {
+        const char* what;
+        bool typedRate;
+        double avg, goodsUsed, turnover;
+        QStringList storage;  // turnover, days, interest per cent
+        const char* economy;  // turnover
+    };
+    const Case cases[] = {
+        {"worked out", false, 56.83, 1120, 0, {"19,71", "18,27", "0,08"}, "19,71"},
+        {"typed 0,005", true, 100, 0, 0.005, {"0,005", "72.000,00", "300,00"}, "0,005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KennzahlState s = directArticle(c.avg, c.goodsUsed, 1.5);
+        s.GoodsUsedGiven = !c.typedRate;
+        s.GoodsUsedFromTurnover = c.typedRate;
+        s.Turnover[1] = c.turnover;
+        PrepareKeyFigures(s);
+        ComputeKeyFigures(s);
+        const KennzahlTable storage = StorageTable(s, QStringLiteral("€"));
+        QStringList shown;
+        for (int col : {2, 3, 4})
+            shown << storage.rows[2][col].trimmed();
+        EXPECT_EQ(shown, c.storage);
+        EXPECT_EQ(EconomyTable(s, QStringLiteral("€")).rows[2][2].trimmed(), c.economy);
+    }
 }
 
 TEST_F(KennzahlUnit, GoodsUsedFromAdditionsWithAndWithoutTheStockBlock)

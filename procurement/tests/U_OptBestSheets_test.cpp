@@ -2,6 +2,7 @@
 #include "procurement/U_OptBestSheets.h"
 
 #include "rtl/Regional.h"
+#include "rtl/TypedFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,10 @@ TEST_F(OptSheetsTest, Model2ComparesOptimumAndCapacity)
     EXPECT_EQ(r.printList2.mid(16, 2),
               (QStringList{"MINIMUM BESTELLFIXE + LAGERKOSTEN:  ", "    350,00 €"}));
     EXPECT_EQ(TextAt(r.optimum, -13, 4), QStringLiteral("     mit Kapazitätsbeschränkung "));
+    // The optimum without the capacity and the capacity read in one format.
+    EXPECT_EQ(r.printList2.value(4), r.printList2.value(14));
+    EXPECT_EQ(r.printList2.value(5), rtl::Format(QStringLiteral("%12.2f"), {s.EoqQty}));
+    EXPECT_EQ(r.printList2.value(15), rtl::TypedFigureText(s.OptCapacity, 2, 'f', 12));
 
     // C equal to the optimum does not bind; C = 0 binds without cost.
     s.OptCapacity = s.EoqQty;

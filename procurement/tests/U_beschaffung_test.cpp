@@ -72,7 +72,8 @@ TEST_F(UBeschFile, RecordIsLaidOutFieldByFieldWithTheValueRecomputed)
 TEST_F(UBeschFile, FilesReloadByteExactAndBrokenFilesAreRefused)
 {
     const QString file = path("lager.abc");
-    ASSERT_TRUE(WriteMaterialFile(file, {UBeschMaterial("Blech", 10, 4.25), UBeschMaterial("Schraube", 900, 0.1)}));
+    ASSERT_TRUE(WriteMaterialFile(
+        file, {UBeschMaterial("Blech", 10, 4.25), UBeschMaterial("Schraube", 900, 0.1)}));
     const QByteArray written = testsupport::ReadAll(file);
     EXPECT_EQ(written.size(), 2 * 296);
     const MaterialFileRead read = ReadMaterialFile(file);
@@ -163,9 +164,8 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
     // a flag left by a delete, figures of 0, bytes after the fields, the
     // largest figures the entry takes.
     const QByteArray zero = MaterialToRecord(UBeschMaterial("Blech", 0, 0)).Bytes();
-    const QByteArray largest =
-        MaterialToRecord(UBeschMaterial("Blech", 2147483647, 4.65)).Bytes() +
-        MaterialToRecord(UBeschMaterial("Öl", 1, 9999999999999.99)).Bytes();
+    const QByteArray largest = MaterialToRecord(UBeschMaterial("Blech", 2147483647, 4.65)).Bytes() +
+                               MaterialToRecord(UBeschMaterial("Öl", 1, 9999999999999.99)).Bytes();
     for (const QByteArray& sound :
          {good.repeated(15), withByte(0, 1), zero, withByte(290, 'x'), largest}) {
         testsupport::WriteAll(file, sound);
@@ -194,7 +194,7 @@ TEST_F(UBeschFile, RecordsAreStoredAndDeletedThroughTheScratchFile)
     ASSERT_TRUE(WriteMaterialFile(file, {}));
     EXPECT_TRUE(StoreMaterialRecord(file, 1, m[0]));
     EXPECT_TRUE(StoreMaterialRecord(file, 2, m[3]));
-    EXPECT_TRUE(StoreMaterialRecord(file, 2, m[1]));  // replaced
+    EXPECT_TRUE(StoreMaterialRecord(file, 2, m[1]));   // replaced
     EXPECT_FALSE(StoreMaterialRecord(file, 4, m[2]));  // no gap
     EXPECT_TRUE(StoreMaterialRecord(file, 3, m[2]));
     EXPECT_TRUE(StoreMaterialRecord(file, 4, m[3]));
@@ -227,15 +227,16 @@ TEST_F(UBeschFile, RecordsAreStoredAndDeletedThroughTheScratchFile)
 
 TEST_F(UBeschFile, ShippedExampleCopiesUnchanged)
 {
-    const QString demo = qEnvironmentVariable("QUARVEL_SOURCE_DIR")
-                         + QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat");
+    const QString demo = qEnvironmentVariable("QUARVEL_SOURCE_DIR") +
+                         QStringLiteral("/data/daten/Beschaffung/ABC/demoABC.dat");
     const MaterialFileRead read = ReadMaterialFile(demo);
     ASSERT_FALSE(read.Error);
     EXPECT_GE(read.Materials.size(), 6);
     EXPECT_LE(read.Materials.size(), MaxMaterialRecords);
     for (const TMaterialSatz& m : read.Materials) {
         EXPECT_EQ(m.Flag, 0);
-        EXPECT_DOUBLE_EQ(m.Verbrauchswert, m.Verbrauch * m.Bezugspreis) << m.Materialart.toStdString();
+        EXPECT_DOUBLE_EQ(m.Verbrauchswert, m.Verbrauch * m.Bezugspreis)
+            << m.Materialart.toStdString();
     }
     const QByteArray before = testsupport::ReadAll(demo);
     ASSERT_TRUE(CopyMaterialFile(demo, path("abctemp.dat")));
@@ -244,6 +245,27 @@ TEST_F(UBeschFile, ShippedExampleCopiesUnchanged)
 
     EXPECT_FALSE(CopyMaterialFile(path("fehlt.dat"), path("abctemp.dat")));
     EXPECT_EQ(testsupport::ReadAll(path("abctemp.dat")), before);
+}
+
+// 3 × 0,145 is 0,435, shown 0,44: the value is worked on the typed
+// decimals, in the record and from a file an earlier save wrote in binary
+// (0,43499999999999994).
+TEST_F(UBeschFile, ConsumptionValueDecidesHalvesOnTheTypedFigures)
+{
+    EXPECT_EQ(MaterialValueOf(3, 0.145), 0.435);
+    const TMaterialSatz m = UBeschMaterial(QStringLiteral("Schraube"), 3, 0.145);
+    const QByteArray exact = MaterialToRecord(m).Bytes();
+    EXPECT_EQ(UBeschDoubleAt(exact, 260), 0.435);
+    QByteArray binary = exact;
+    const double product = 3 * 0.145;
+    std::memcpy(binary.data() + 260, &product, sizeof product);
+    for (const QByteArray& bytes : {exact, binary}) {
+        testsupport::WriteAll(path("m.abc"), bytes);
+        const MaterialFileRead read = ReadMaterialFile(path("m.abc"));
+        ASSERT_FALSE(read.Error);
+        EXPECT_EQ(read.Materials.value(0).Verbrauchswert, 0.435);
+        EXPECT_EQ(MaterialListTable(read.Materials).rows[2][4].trimmed(), "0,44 €");
+    }
 }
 
 TEST_F(UBeschFile, UnorderedListShowsEveryRecord)

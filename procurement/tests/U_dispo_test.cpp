@@ -211,6 +211,18 @@ TEST_F(DispoUnit, Dispo1PlayerAgainstTheOptimum)
     EXPECT_EQ(s.UserTotal, 300);
 }
 
+// Price 3,35 and holding rate 1,5 %: one holding cost of 0,05025 €, the
+// figure the costs are worked from, wherever it is shown.
+TEST_F(DispoUnit, HoldingCostFromPriceAndRateReadsAsWorked)
+{
+    DispoState s;
+    ASSERT_TRUE(ReadDispo1Input(s, {"", "3", "100", "0", "1,5", "3,35"}).ok);
+    EXPECT_EQ(s.DispoHoldingCost, 0.05025);
+    EXPECT_EQ(DispoHoldingCostText(s.DispoHoldingCost, 12).trimmed(), "0,05025 €");
+    EXPECT_EQ(ShowDispo1CostSummary(s, false).lines.value(1).value.trimmed(), "0,05025 €");
+    EXPECT_EQ(DispoHoldingCostText(1, 12).trimmed(), "1,00 €");
+}
+
 TEST_F(DispoUnit, Dispo1FirstDemandZeroBecomesOne)
 {
     QStringList list = {QStringLiteral("Bedarfsmenge"), QStringLiteral("   0"),
