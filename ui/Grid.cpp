@@ -1,5 +1,6 @@
 #include "ui/Grid.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
@@ -328,9 +329,16 @@ bool TStringGrid::MoveTo(int c, int r)
     bool canSelect = true;
     if (OnSelectCell) {
         QPointer<TStringGrid> self(this);
+        const int stops = ui::StoppingBoxesAsked();
         OnSelectCell(c, r, canSelect);
-        if (!self || !canSelect)
+        if (!self)
             return false;
+        if (!canSelect) {
+            // Refused with a box: the open cell's text is offered for a new try.
+            if (EditorMode() && ui::StoppingBoxesAsked() != stops)
+                editor_->selectAll();
+            return false;
+        }
     }
     col_ = c;
     row_ = r;

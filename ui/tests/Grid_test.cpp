@@ -413,6 +413,21 @@ TEST(TStringGrid, RefusedFigureIsTypedOverInEveryKind)
             EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("7"));
             EXPECT_EQ(script.shown().size(), 1);
         }
+        // Refused where the cell is left (the check of the cell moved to).
+        GridBetween f(kind);
+        f.grid->OnSetEditText = nullptr;
+        f.grid->OnSelectCell = [&f](int, int, bool& can) {
+            can = f.grid->Cells(f.grid->Col(), f.grid->Row()) != QStringLiteral("12");
+            if (!can)
+                ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+        };
+        ui::DialogScript script;
+        type(QStringLiteral("12"));
+        pressKey(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(f.grid->Row(), 1);
+        type(QStringLiteral("3"));
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("3"));
     }
 }
 
