@@ -367,17 +367,14 @@ void TFormAG::BitBtnAGAusClick()
         return;
     ComputeAgAppropriation(Ag);
     AgTable table = BuildAgTable(Ag);
-    // A given dividend above the balance-sheet profit: the reserves pay it,
-    // or the user chooses a smaller rate; no table shows a dividend the
-    // balance-sheet profit does not pay.
+    // A given dividend above the balance-sheet profit: "Ja" lets the
+    // reserves pay it; "Nein" keeps the table as first filled, which shows
+    // what the rate asked for leaves as carry-forward.
     QString dissolutionMessage;
     if (AgOffersDissolution(Ag)) {
         ui::ShowMessage(AgDividendTooHighMessage());
-        if (!ui::ConfirmYesNo(AgDissolutionQuestion())) {
-            EditAG6->SetFocus();
-            return;
-        }
-        dissolutionMessage = ApplyAgDissolution(Ag, table);
+        if (ui::ConfirmYesNo(AgDissolutionQuestion()))
+            dissolutionMessage = ApplyAgDissolution(Ag, table);
     }
     QList<QStringList> rows;
     for (const auto& row : table)

@@ -278,6 +278,14 @@ void TFormAG::kgYearExit()
         return;
     KgDeposits->SetYear(Kg.Year);
     KgWithdrawals->SetYear(Kg.Year);
+    const QDate firstDay = KgDeposits->Picker->MinDate();
+    for (int k = 1; k <= int(Kg.Partner.size()); ++k) {
+        TKgGesellschafter& p = Kg.Partner[k - 1];
+        const bool shown = k == KgCurrent;  // its counts may not be stored yet
+        PartnerUnusedDatesTo(p, std::max(p.Deposits, shown ? SpinEditKGEinZahl->Value() : 0),
+                             std::max(p.Withdrawals, shown ? SpinEditKGEntZahl->Value() : 0),
+                             firstDay);
+    }
 }
 
 void TFormAG::Button1Click()

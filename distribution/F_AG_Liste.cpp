@@ -52,12 +52,36 @@ TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
 
 void TPartnerList::SetYear(int year)
 {
-    // Widened first, so that the new bounds never cross the old ones.
+    year_ = year;
+    boundPicker(QDate());
+    Picker->SetDate(Picker->MinDate());
+}
+
+void TPartnerList::boundPicker(const QDate& shown)
+{
+    // Widened first, so that the new bounds never cross the old ones. A
+    // stored date outside the year widens them so that it shows as stored.
     Picker->SetMinDate(QDate(100, 1, 1));
     Picker->SetMaxDate(QDate(9999, 12, 31));
-    Picker->SetMinDate(QDate(year, 1, 1));
-    Picker->SetMaxDate(QDate(year, 12, 31));
-    Picker->SetDate(Picker->MinDate());
+    QDate first(year_, 1, 1);
+    QDate last(year_, 12, 31);
+    if (shown.isValid()) {
+        first = std::min(first, shown);
+        last = std::max(last, shown);
+    }
+    Picker->SetMinDate(first);
+    Picker->SetMaxDate(last);
+}
+
+std::optional<QString> TPartnerList::dateRefusal(const QDate& date) const
+{
+    if (date.year() == year_)
+        return CheckDate ? CheckDate(current_, date) : std::nullopt;
+    return LabelGnr->Caption() + QStringLiteral(", Nr. ") + QString::number(current_) +
+           QStringLiteral(": Das Datum ") + DateText(date) +
+           QStringLiteral(" liegt nicht im Abrechnungsjahr ") + QString::number(year_) +
+           QStringLiteral(".\nBitte ein Datum des Jahres ") + QString::number(year_) +
+           QStringLiteral(" eingeben!");
 }
 
 void TPartnerList::Open(int partner, int count, double* amounts, QString* dates)
@@ -87,10 +111,17 @@ void TPartnerList::showEntry()
     if (!amounts_ || current_ < 1 || current_ > count_)
         return;
     Amount->SetText(rtl::FloatToStr(amounts_[current_ - 1]));
+    // A new entry starts at the year's first day; a stored date shows as
+    // stored, also one the year no longer holds (the year was changed
+    // under it): that one is refused by name until a date of the year is
+    // typed, never moved into the year unasked.
     const QDate d = DateOf(dates_[current_ - 1]);
-    Picker->SetDate(
-        d.isValid() && d >= Picker->MinDate() && d <= Picker->MaxDate() ? d : Picker->MinDate());
+    boundPicker(d);
+    Picker->SetDate(d.isValid() ? d : Picker->MinDate());
     LabelNr->SetCaption(QString::number(current_));
+    if (d.isValid() && d.year() != year_)
+        if (const auto refusal = dateRefusal(d))
+            ui::ShowMessage(*refusal);
     Picker->SetFocus();
 }
 
@@ -99,12 +130,10 @@ bool TPartnerList::entrySound()
     double v = 0;
     if (!ReadNumberField(Amount, v, FigureSign::Amount))
         return false;
-    if (CheckDate) {
-        if (const auto message = CheckDate(current_, Picker->Date())) {
-            ui::ShowMessage(*message);
-            Picker->SetFocus();
-            return false;
-        }
+    if (const auto message = dateRefusal(Picker->Date())) {
+        ui::ShowMessage(*message);
+        Picker->SetFocus();
+        return false;
     }
     return true;
 }
@@ -155,9 +184,9 @@ void TPartnerList::amountExit()
 
 void TPartnerList::pickerExit()
 {
-    if (!Panel->isVisible() || !CheckDate)
+    if (!Panel->isVisible())
         return;
-    if (const auto message = CheckDate(current_, Picker->Date())) {
+    if (const auto message = dateRefusal(Picker->Date())) {
         ui::ShowMessage(*message);
         Picker->SetFocus();
     }

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     void Finish();
     void StepForward();
     void StepBack();
-    // The accounting year: the picker is bounded to it and shows its first day.
+    // The accounting year: the picker is bounded to it and shows its first
+    // day; a date outside it is refused.
     void SetYear(int year);
 
     static QString DateText(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -66,6 +68,11 @@ private:
     // The amount converts and the date passes CheckDate; false (message,
     // focus on the field) otherwise.
     bool entrySound();
+    // A date outside the accounting year, or one CheckDate refuses: the
+    // message naming the entry.
+    std::optional<QString> dateRefusal(const QDate& date) const;
+    // The picker bounded to the year, widened to a stored date shown.
+    void boundPicker(const QDate& shown);
     void store();
     void showEntry();
     void amountExit();
@@ -75,7 +82,26 @@ private:
     QString* dates_ = nullptr;
     int count_ = 0;
     int current_ = 1;
+    int year_ = 2000;
 };
+
+// A changed accounting year: the entries beyond a list's count hold no
+// stored date; one of another year starts on the year's first day
+// (firstDay). The dates in use stay as stored, and the list refuses them by
+// name where they lie outside the year.
+template <class Partner>
+void PartnerUnusedDatesTo(Partner& p, int deposits, int withdrawals, const QDate& firstDay)
+{
+    const auto move = [&firstDay](auto& dates, int used) {
+        for (int j = std::max(used, 0); j < int(dates.size()); ++j) {
+            const QDate d = QDate::fromString(dates[j], QStringLiteral("dd.MM.yyyy"));
+            if (d.isValid() && d.year() != firstDay.year())
+                dates[j] = firstDay.toString(QStringLiteral("dd.MM.yyyy"));
+        }
+    };
+    move(p.DepositDates, deposits);
+    move(p.WithdrawalDates, withdrawals);
+}
 
 // Whether a count is being typed into spin (it has the keys and the text
 // was typed): taken when the spin is left, not at every digit.

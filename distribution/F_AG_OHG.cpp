@@ -217,6 +217,14 @@ void TFormAG::ohgYearExit()
         return;
     OhgDeposits->SetYear(Ohg.Year);
     OhgWithdrawals->SetYear(Ohg.Year);
+    const QDate firstDay = OhgDeposits->Picker->MinDate();
+    for (int k = 1; k <= int(Ohg.Partner.size()); ++k) {
+        TOhgGesellschafter& p = Ohg.Partner[k - 1];
+        const bool shown = k == OhgCurrent;  // its counts may not be stored yet
+        PartnerUnusedDatesTo(p, std::max(p.Deposits, shown ? SpinEditOHGEinzahl->Value() : 0),
+                             std::max(p.Withdrawals, shown ? SpinEditOHGEntzahl->Value() : 0),
+                             firstDay);
+    }
 }
 
 void TFormAG::ButtonOHGClick()

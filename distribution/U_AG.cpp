@@ -7,6 +7,7 @@
 #include "rtl/TypedFigure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -44,6 +45,23 @@ AgLegalReserve AgComputeLegalReserve(const AgState& s)
         r.LA = std::min(0.05 * r.base, tenth - (s.RL + s.KR));
     r.base -= r.LA;
     return r;
+}
+
+// The highest rate of two decimals (in hundredths of a percent) whose
+// amount of base is within room as amounts in cents compare: a rate
+// offered as a limit is one the check then takes. Bounded: the cut lies
+// within a step of the exact rate.
+std::int64_t AgHighestRateWithin(double room, double base)
+{
+    const auto fits = [&](std::int64_t k) {
+        return rtl::AsShown(double(k) / 100 * base / 100, 2) <= rtl::AsShown(room, 2);
+    };
+    std::int64_t k = rtl::Trunc(std::floor(room * 10000 / base));
+    for (int step = 0; step < 2 && !fits(k); ++step)
+        --k;
+    for (int step = 0; step < 2 && fits(k + 1); ++step)
+        ++k;
+    return k;
 }
 
 }  // namespace
@@ -132,15 +150,17 @@ AgCheck CheckStatutoryRate(AgState& s)
     const double base = AgComputeLegalReserve(s).base;
     const double room = 0.5 * s.GK - s.GR;
     const double allocation = s.p10 * base / 100;
-    // With nothing to allocate (base 0 or below) the allocation always fits.
-    if (base <= 0 || allocation <= room) {
+    // With nothing to allocate (base 0 or below) the allocation always fits;
+    // else it fits as the amounts compare in cents.
+    if (base <= 0 || rtl::AsShown(allocation, 2) <= rtl::AsShown(room, 2)) {
         c.textAG5 = QStringLiteral("0");
         s.p5 = 0;
         return c;
     }
-    const double m = room * 100 / base;
-    const QString mText = rtl::Format(QStringLiteral("%6.2f"), {m});
-    if (m >= 50) {
+    // The rate offered is cut, never rounded up past the room.
+    const std::int64_t m = room > 0 ? AgHighestRateWithin(room, base) : 0;
+    const QString mText = rtl::Format(QStringLiteral("%6.2n"), {double(m) / 100});
+    if (m >= 5000) {
         c.messages << QStringLiteral("Es können höchstens noch ") + mText +
                           QStringLiteral(" % eingestellt werden");
         c.textAG10 = mText;
@@ -211,8 +231,8 @@ QString AgRateText(const AgState& s)
         return QStringLiteral("  --- ");
     // A given rate reads as it was typed (7,125 stays 7,125); a computed
     // one is a whole number.
-    return s.DividendGiven ? rtl::TypedFigureText(s.p6, 0, 'f', 15)
-                           : rtl::Format(QStringLiteral("%15d"), {s.DividendRate});
+    return s.DividendGiven ? rtl::TypedFigureText(s.p6, 0, 'n', 15)
+                           : rtl::Format(QStringLiteral("%15.0n"), {s.DividendRate});
 }
 
 // The table for a dividend D, with a withdrawal from the other revenue
@@ -332,7 +352,8 @@ QString ApplyAgDissolution(const AgState& s, AgTable& t)
     // the dividend needs, as far as they go.
     const double W = std::max(0.0, std::min(R, s.BG >= 0 ? D : D - s.BG));
     const double paid = std::max(0.0, std::min(D, s.BG + W));
-    if (paid >= D) {
+    // Paid in full as the amounts show in cents.
+    if (rtl::AsShown(paid, 2) >= rtl::AsShown(D, 2)) {
         t = AgFillTable(s, W, D, AgRateText(s));
         return {};
     }
@@ -341,12 +362,16 @@ QString ApplyAgDissolution(const AgState& s, AgTable& t)
     const double q = paid * 100 / s.GK;
     t = AgFillTable(s, W, paid,
                     s.Shares == 0 ? QStringLiteral("  --- ")
-                                  : rtl::Format(QStringLiteral("%15.2f"), {q}));
+                                  : rtl::Format(QStringLiteral("%15.2n"), {q}));
     if (paid <= 0)
         return AgNoDividendMessage();
+    // The rate offered is one that, typed as the given rate, is paid in
+    // full: cut, not rounded up.
+    const std::int64_t offered = AgHighestRateWithin(paid, s.GK);
     return QStringLiteral("Trotz vollständiger Auflösung der Rücklagen ist nur\n"
                           "ein Dividendensatz von ") +
-           rtl::Format(QStringLiteral("%6.2f"), {q}) + QStringLiteral(" % möglich!");
+           rtl::Format(QStringLiteral("%6.2n"), {double(offered) / 100}) +
+           QStringLiteral(" % möglich!");
 }
 
 QString AgNoDividendMessage()

@@ -128,10 +128,10 @@ std::optional<QString> NetzTargetRefusal(const CrossImpactData& d);
 inline constexpr int NetzRecordSize = 684;
 QByteArray NetzRecordBytes(const CrossImpactData& data);
 // False, with out untouched, for bytes that are not one record, a count
-// outside 0 ... 12, a link outside -3 ... 3 or a name that is longer than 40
-// characters or holds bytes that are no characters of the code page.
-// The diagonal is taken as 0. A target NetzTargetRefusal refuses is refused
-// too. why (when given) tells what is wrong.
+// outside 1 ... 12 (a save writes one element at least), a link outside -3 ... 3 or a name that is
+// longer than 40 characters or holds bytes that are no characters of the code page. The diagonal is
+// taken as 0. A target NetzTargetRefusal refuses is refused too. why (when given) tells what is
+// wrong.
 bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* why = nullptr);
 
 // Commits the working data and writes them; false when the file could not

@@ -59,8 +59,9 @@ bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* 
     const rtl::TRecord r = rtl::TRecord::FromBytes(bytes);
     CrossImpactData d;
     d.count = r.Int32(kNetzCountAt);
-    if (d.count < 0 || d.count > NetzMaxElements)
-        return NetzRefuse(why, QStringLiteral("Die Zahl der Elemente liegt nicht zwischen 0 und "
+    // A save writes at least the one element the entry always holds.
+    if (d.count < 1 || d.count > NetzMaxElements)
+        return NetzRefuse(why, QStringLiteral("Die Zahl der Elemente liegt nicht zwischen 1 und "
                                               "%1.")
                                    .arg(NetzMaxElements));
     auto nameAt = [&r](int offset, QString& name) {
@@ -94,6 +95,7 @@ bool NetzDataFromRecord(const QByteArray& bytes, CrossImpactData& out, QString* 
 bool WriteNetzFile(NetzState& s, const QString& path, QString* why)
 {
     s.CommitWorkingData();
+    s.committed.count = std::max(s.committed.count, 1);  // the entry holds one at least
     if (const auto refusal = NetzTargetRefusal(s.committed))
         return NetzRefuse(why, *refusal);
     return rtl::WriteFileBytes(path, NetzRecordBytes(s.committed));
@@ -109,8 +111,5 @@ bool ReadNetzFile(NetzState& s, const QString& path, QString* why)
         return false;
     s.committed = d;
     s.LoadWorkingData();
-    // A file of no element opens as one, as the entry holds at least one:
-    // a save after opening writes what was opened.
-    s.committed.count = s.working.count;
     return true;
 }

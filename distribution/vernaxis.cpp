@@ -167,16 +167,18 @@ void TFormNetz::buildBars()
     };
     // Each button puts the keys where its entry goes on: the count first,
     // the matrix at its first link.
+    // A target typed without the tick is taken as the tick takes it (the
+    // rebuild of the matrix would put the last one taken back into the box).
     BitBtnPeriode->OnClick = [this, takeCount] {
         takeCount();
-        if (!MatrixEntrySound())
+        if (!MatrixEntrySound() || !takeTypedTarget())
             return;
         BitBtnPeriodeClick();
         ui::SetFocusTo(SpinEditZzahl);
     };
     BitBtnEntscheidung->OnClick = [this, takeCount] {
         takeCount();
-        if (!MatrixEntrySound())
+        if (!MatrixEntrySound() || !takeTypedTarget())
             return;
         BitBtnEntscheidungClick();
         StringGrid->FocusCell(1, firstEntryRow());

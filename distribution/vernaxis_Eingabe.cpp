@@ -113,6 +113,13 @@ void TFormNetz::FillRightGrid()
                                                     Netz.intensity.QI[i - 1],
                                                     rtl::Format(QStringLiteral("%6s"), {"*"})));
     }
+    // A refused link counts nothing: the sums it goes into show none until
+    // it is corrected, rather than a sum without it.
+    if (RefusedCol != 0) {
+        StringGridRechts->SetCells(0, RefusedRow, QString());
+        StringGridRechts->SetCells(1, RefusedRow, QString());
+        StringGridRechts->SetCells(1, RefusedCol, QString());
+    }
 }
 
 void TFormNetz::FillBottomGrid()
@@ -125,6 +132,11 @@ void TFormNetz::FillBottomGrid()
                                   rtl::Format(QStringLiteral("%4d"), {Netz.intensity.PI[i - 1]}));
         StringGridUnten->SetCells(i, 1,
                                   rtl::Format(QStringLiteral("%4d"), {Netz.intensity.P[i - 1]}));
+    }
+    if (RefusedCol != 0) {
+        StringGridUnten->SetCells(RefusedCol, 0, QString());
+        StringGridUnten->SetCells(RefusedCol, 1, QString());
+        StringGridUnten->SetCells(RefusedRow, 1, QString());
     }
 }
 
@@ -209,6 +221,8 @@ void TFormNetz::SpinEditZzahlChange()
         SpinEditZzahl->SetValue(Netz.working.count);
         return;
     }
+    // A target typed and not yet taken stays typed in its box.
+    const QString typedTarget = ComboBoxZG->Text();
     Netz.working.count = v;
     BitBtnPeriodeClick();
     // The entry has the new count: the matrix is built and evaluated with
@@ -219,6 +233,7 @@ void TFormNetz::SpinEditZzahlChange()
         names << StringGrid->Cells(0, r);
     ComboBoxZG->ClearItems();
     ComboBoxZG->SetItems(names);
+    ComboBoxZG->SetText(typedTarget);
 }
 
 void TFormNetz::BitBtnEntscheidungClick()

@@ -1,5 +1,7 @@
 #include "ui/FocusGuard.h"
 
+#include "ui/Dialogs.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -306,22 +308,35 @@ QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except)
 }
 
 namespace {
-// The line of the field a key is being typed into (the innermost), or null.
-QPointer<QWidget>& typingLine()
+// The line of the field a key is being typed into (the innermost), or null,
+// and how many stopping boxes had been asked when that key came.
+struct TypingLine {
+    QPointer<QWidget> line;
+    int stopsBefore = 0;
+};
+
+TypingLine& typingLine()
 {
-    static QPointer<QWidget> line;
-    return line;
+    static TypingLine typing;
+    return typing;
 }
 }  // namespace
 
-TypingRunning::TypingRunning(QWidget* field) : outer_(typingLine())
+TypingRunning::TypingRunning(QWidget* field)
+    : outer_(typingLine().line), outerStops_(typingLine().stopsBefore)
 {
-    typingLine() = lineOf(field);
+    typingLine() = {lineOf(field), StoppingBoxesAsked()};
 }
 
 TypingRunning::~TypingRunning()
 {
-    typingLine() = outer_;
+    typingLine() = {outer_, outerStops_};
+}
+
+bool TypingRunning::Refused(const QWidget* field)
+{
+    const QLineEdit* line = lineOf(field);
+    return line && line == typingLine().line && StoppingBoxesAsked() != typingLine().stopsBefore;
 }
 
 void PlaceFocus(QWidget* w)
@@ -329,9 +344,10 @@ void PlaceFocus(QWidget* w)
     if (!w)
         return;
     w->setFocus(Qt::OtherFocusReason);
-    // The field's own check of the key being typed gives the keys back to
-    // it: the typing goes on.
-    if (const QLineEdit* line = lineOf(w); line && line == typingLine())
+    // The field's own handler of the key being typed puts the keys back
+    // without a box: the typing goes on. After its box it is a new try.
+    if (const QLineEdit* line = lineOf(w);
+        line && line == typingLine().line && StoppingBoxesAsked() == typingLine().stopsBefore)
         return;
     selectTextWhole(w);
 }

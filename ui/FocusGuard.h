@@ -43,11 +43,10 @@ QWidget* FocusTargetOutsideBars(QWidget* window, const QWidget* except = nullptr
 //
 // Typing goes on only where a box (or another window) took the keys while
 // the field had them, and they come back to the same field with the same
-// text: the cursor stays where it was ("7," + box + "5" gives "7,5"); so
-// also where the field's own check of a key typed there (a grid cell
-// checked as the user types) puts the keys back into it after its box. A
+// text: the cursor stays where it was ("7," + box + "5" gives "7,5"). A
 // field the program puts the focus into after the box for a new try (a
-// refusal on Enter, at the exit or at "Auswertung") or whose text it set
+// refusal on Enter, at the exit, at "Auswertung", or of the key just typed
+// there: a grid cell checked as the user types) or whose text it set
 // meanwhile is a new step.
 void PlaceFocus(QWidget* w);
 
@@ -96,8 +95,13 @@ public:
     TypingRunning(const TypingRunning&) = delete;
     TypingRunning& operator=(const TypingRunning&) = delete;
 
+    // The key being typed into field raised a box that stopped it (its
+    // check refused the text).
+    static bool Refused(const QWidget* field);
+
 private:
     QPointer<QWidget> outer_;
+    int outerStops_ = 0;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/Grid.h"
 
+#include "ui/Dialogs.h"
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
@@ -39,6 +40,8 @@ protected:
     {
         std::unique_ptr<QKeyEvent> holder;
         QPointer<GridEditor> self(this);
+        if (grid_->leavingKey(e))
+            return;
         QKeyEvent* k = ui::FilterKeyPress(grid_, e, grid_->OnKeyDown, grid_->OnKeyPress, holder);
         if (!k || !self)
             return;
@@ -59,6 +62,9 @@ protected:
         default: {
             const ui::TypingRunning typing(this);
             QLineEdit::keyPressEvent(k);
+            if (!self)
+                return;
+            grid_->offerRefusedText();
             // A key the line edit leaves alone goes on up to the grid.
             if (!e->isAccepted())
                 grid_->keyLeftByEditor_ = e;
@@ -323,9 +329,16 @@ bool TStringGrid::MoveTo(int c, int r)
     bool canSelect = true;
     if (OnSelectCell) {
         QPointer<TStringGrid> self(this);
+        const int stops = ui::StoppingBoxesAsked();
         OnSelectCell(c, r, canSelect);
-        if (!self || !canSelect)
+        if (!self)
             return false;
+        if (!canSelect) {
+            // Refused with a box: the open cell's text is offered for a new try.
+            if (EditorMode() && ui::StoppingBoxesAsked() != stops)
+                editor_->selectAll();
+            return false;
+        }
     }
     col_ = c;
     row_ = r;
@@ -661,6 +674,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
     // the editor leaves alone comes back up here and is handled as usual.
     const bool fromEditor = e == keyLeftByEditor_;
     keyLeftByEditor_ = nullptr;
+    if (!fromEditor && leavingKey(e))
+        return;
     if (EditorMode() && !fromEditor) {
         editor_->setFocus(Qt::OtherFocusReason);
         QApplication::sendEvent(editor_, e);
@@ -699,6 +714,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
         const QString text(ch);
         const ui::TypingRunning typing(editor_);
         showEditor(&text);
+        if (self)
+            offerRefusedText();
         return;
     }
     e->ignore();
@@ -706,7 +723,9 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
 
 bool TStringGrid::focusNextPrevChild(bool next)
 {
-    if (HasOption(goTabs) && ownsFocusWidget()) {
+    if (!ownsFocusWidget())
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    if (HasOption(goTabs)) {
         int c = col_ + (next ? 1 : -1);
         int r = row_;
         if (c >= colCount_) {
@@ -721,7 +740,44 @@ bool TStringGrid::focusNextPrevChild(bool next)
             return true;
         }
     }
-    return QAbstractScrollArea::focusNextPrevChild(next);
+    return leaveGrid(next);
+}
+
+bool TStringGrid::leavingKey(const QKeyEvent* e)
+{
+    // Ctrl+Tab leaves the grid from any cell, also where Tab walks its cells;
+    // Ctrl+Shift+Tab goes back.
+    if (!(e->modifiers() & Qt::ControlModifier) ||
+        (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab))
+        return false;
+    leaveGrid(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
+bool TStringGrid::leaveGrid(bool next)
+{
+    // From the grid itself: from its open cell the control before in tab
+    // order would be the grid again.
+    if (editor_->hasFocus() || window()->focusWidget() == editor_) {
+        hidingEditor_ = true;
+        setFocus(Qt::OtherFocusReason);
+        hidingEditor_ = false;
+    }
+    // The open cell is no stop of its own on the way out.
+    const Qt::FocusPolicy policy = editor_->focusPolicy();
+    editor_->setFocusPolicy(Qt::NoFocus);
+    const bool moved = QAbstractScrollArea::focusNextPrevChild(next);
+    editor_->setFocusPolicy(policy);
+    return moved;
+}
+
+void TStringGrid::offerRefusedText()
+{
+    // The check of the key just typed refused the cell's text and gave it
+    // the keys back: the next key starts a new try.
+    if (EditorMode() && ui::TypingRunning::Refused(editor_) &&
+        (window()->focusWidget() == editor_ || window()->focusWidget() == this))
+        editor_->selectAll();
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* e)

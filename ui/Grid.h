@@ -11,7 +11,13 @@
 // then closes the editor (or opens it on a cell not being edited), so a
 // handler that moves Row on Enter walks down the column. Esc closes it.
 // A message box raised from one of these handlers leaves the editor and its
-// text in place; switching to another window is not a focus exit.
+// text in place; switching to another window is not a focus exit. Where the
+// box refused the text of the key just typed, the text is offered selected:
+// the next key starts a new try.
+//
+// Tab after the last cell (with goTabs; else Tab at once) and Ctrl+Tab from
+// any cell leave the grid to the next control; Shift+Tab before the first
+// cell and Ctrl+Shift+Tab to the previous one.
 //
 // A grid without goEditing shows results: Enter, Space, Delete, Backspace
 // and typed characters reach none of its or the form's key handlers (they
@@ -157,6 +163,11 @@ private:
     // Keys shared by grid and editor; returns true when handled.
     bool navigationKey(QKeyEvent* e, bool fromEditor);
     void enterPressed();
+    // Ctrl+Tab and Ctrl+Shift+Tab: the grid left to the next (previous)
+    // control; true when e was one of them.
+    bool leavingKey(const QKeyEvent* e);
+    bool leaveGrid(bool next);
+    void offerRefusedText();
     void focusLeft(QFocusEvent* e);
     bool ownsFocusWidget() const;
     int firstCol() const;

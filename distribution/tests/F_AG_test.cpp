@@ -211,6 +211,32 @@ TEST_F(FormAGTest, RefusalsWithTheirFocus)
     EXPECT_EQ(script.shown().last().kind, ui::DialogKind::Message);  // no save dialog
 }
 
+// The statutory rate offered as the most the room takes is taken at the
+// next "Auswertung": no second refusal of the same figure.
+TEST_F(FormAGTest, TheOfferedStatutoryRateIsTakenAtTheNextEvaluation)
+{
+    ui::DialogScript script;
+    form->ButtonAG->Click();
+    form->RadioGroupDivi->SetItemIndex(1);  // "zu berechnen"
+    const std::pair<TEdit*, const char*> figures[] = {
+        {form->EditAG1, "100000"},  {form->EditAG2, "0"}, {form->EditAG3, "12345,67"},
+        {form->EditAG4, "0"},       {form->EditAG8, "0"}, {form->EditAG9, "44000"},
+        {form->EditStueck, "1000"}, {form->EditAG5, "0"}, {form->EditAG10, "60"},
+        {form->EditAG7, "0"}};
+    for (const auto& [edit, text] : figures)
+        edit->SetText(QString::fromLatin1(text));
+    form->BitBtnAGAus->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{"Es können höchstens noch  51,15 % eingestellt werden"});
+    EXPECT_EQ(rtl::Trim(form->EditAG10->Text()), "51,15");
+    EXPECT_EQ(Focused(), form->EditAG10);
+    script.clearShown();
+    form->BitBtnAGAus->Click();
+    processEvents();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+    EXPECT_TRUE(form->PanelGrid->isVisible());
+}
+
 // A figure a field cannot hold gets its message and keeps the focus, typed
 // or at the evaluation, and is never taken or replaced silently.
 TEST_F(FormAGTest, FiguresTheFieldsCannotHoldAreRefusedWhereTyped)
@@ -429,7 +455,21 @@ TEST_F(FormAGTest, DividendFromReservesIsWhatTheBalanceSheetProfitPays)
          {"80.000 €", "118.000 €", "80.000 €", "38.000 €"},
          "8",
          ""},
-        {"Nein", {"1000000", "100000", "60000", "20000", "50000", "1000", "10"}, false, {}, "", ""},
+        // "Nein": the table as first filled, the dividend asked for and the
+        // carry-forward it leaves ("= Bilanzgewinn", "- Dividende",
+        // "= Gewinnvortrag").
+        {"Nein",
+         {"1000000", "100000", "60000", "20000", "50000", "1000", "10"},
+         false,
+         {"80.000 €", "100.000 €", "-20.000 €"},
+         "10",
+         ""},
+        {"Nein over a net loss",
+         {"1000000", "0", "-5000,25", "0", "0", "1000", "0,5"},
+         false,
+         {"-5.000,25 €", "5.000,00 €", "-10.000,25 €"},
+         "0,5",
+         ""},
     };
     const QString tooHigh = AgDividendTooHighMessage();
     const QString question = AgDissolutionQuestion();
@@ -457,10 +497,12 @@ TEST_F(FormAGTest, DividendFromReservesIsWhatTheBalanceSheetProfitPays)
                             QString::fromLatin1(c.message).rightJustified(6) + " % möglich!";
         EXPECT_EQ(script.texts(), expected);
         if (!c.dissolve) {
-            EXPECT_FALSE(form->PanelGrid->isVisible());
-            EXPECT_TRUE(form->PanelAGEin->isVisible());
-            EXPECT_EQ(Focused(), form->EditAG6);
-            EXPECT_EQ(form->EditAG6->Text(), "10");
+            ASSERT_TRUE(form->PanelGrid->isVisible());
+            EXPECT_EQ(form->StringGrid->Cells(0, 8), "= Bilanzgewinn");
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(Cell(1, 8 + k), c.rows[k])
+                    << form->StringGrid->Cells(0, 8 + k).toStdString();
+            EXPECT_EQ(Cell(1, 12), c.rate);
             continue;
         }
         ASSERT_TRUE(form->PanelGrid->isVisible());
@@ -754,6 +796,52 @@ TEST_F(FormAGTest, YearChangedUnderDatedEntriesIsNeitherEvaluatedNorSaved)
         EXPECT_TRUE(QFile::exists(file));
         QFile::remove(file);
     }
+}
+
+// A deposit stored on 01.04.2026 under a year changed to 2027: its list
+// shows it as stored, refused and named, until a date of 2027 is typed;
+// nothing moves it into the year unasked.
+TEST_F(FormAGTest, KgDepositOfAnotherYearShowsAsStoredUntilADateOfTheYearIsTyped)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    form->EditKGJahr->SetText(QStringLiteral("2026"));
+    form->EditKGJahr->OnExit();
+    form->EditKG1->SetText(QStringLiteral("30000"));
+    form->EditKG5->SetText(QStringLiteral("100000"));
+    form->SpinEditKGEinZahl->SetValue(1);
+    form->BitBtnKGEinlagen->Click();
+    form->KgDeposits->Picker->SetDate(QDate(2026, 4, 1));
+    form->KgDeposits->Amount->SetText(QStringLiteral("5000"));
+    form->KgDeposits->Ok->Click();
+    ASSERT_EQ(Kg.Partner[0].DepositDates[0], "01.04.2026");
+    ASSERT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+
+    form->EditKGJahr->SetText(QStringLiteral("2027"));
+    form->EditKGJahr->OnExit();
+    const QString refusal = QStringLiteral("Gesellschafter Nr. 1, Nr. 1: Das Datum 01.04.2026 "
+                                           "liegt nicht im Abrechnungsjahr 2027.\nBitte ein "
+                                           "Datum des Jahres 2027 eingeben!");
+    form->BitBtnKGEinlagen->Click();
+    EXPECT_EQ(script.texts(), QStringList{refusal});
+    EXPECT_EQ(form->KgDeposits->Picker->Date(), QDate(2026, 4, 1));
+    EXPECT_EQ(Focused(), form->KgDeposits->Picker);
+    // "Eingabe beenden" and ">" refuse it; the stored date stays.
+    const std::function<void()> presses[] = {[this] { form->KgDeposits->Ok->Click(); },
+                                             [this] { form->KgDeposits->Forward->Click(); }};
+    for (const auto& press : presses) {
+        script.clearShown();
+        press();
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+        EXPECT_TRUE(form->KgDeposits->IsOpen());
+        EXPECT_EQ(Kg.Partner[0].DepositDates[0], "01.04.2026");
+    }
+    script.clearShown();
+    form->KgDeposits->Picker->SetDate(QDate(2027, 4, 1));
+    form->KgDeposits->Ok->Click();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(u'|').toStdString();
+    EXPECT_FALSE(form->KgDeposits->IsOpen());
+    EXPECT_EQ(Kg.Partner[0].DepositDates[0], "01.04.2027");
 }
 
 // A file whose deposit the entry would refuse (a date of another year)

@@ -140,11 +140,11 @@ TEST_F(UAgTest, StatutoryRateRules)
     EXPECT_EQ(c.textAG5, "0");
     EXPECT_EQ(s.p5, 0);
 
-    s.GR = 80000000 - 7000000;  // room 7 000 000: at most 52,81 %
+    s.GR = 80000000 - 7000000;  // room 7 000 000: at most 52,8096 %
     c = CheckStatutoryRate(s);
     EXPECT_FALSE(c.ok);
-    EXPECT_EQ(c.messages, QStringList{"Es können höchstens noch  52,81 % eingestellt werden"});
-    EXPECT_EQ(c.textAG10, " 52,81");
+    EXPECT_EQ(c.messages, QStringList{"Es können höchstens noch  52,80 % eingestellt werden"});
+    EXPECT_EQ(c.textAG10, " 52,80");
 
     s.GR = 80000000 - 1000000;  // room below 50 %
     c = CheckStatutoryRate(s);
@@ -418,6 +418,82 @@ TEST_F(UAgTest, AGivenRateReadsAsTyped)
         EXPECT_EQ(Cell(t, 12, 1), text);
         EXPECT_DOUBLE_EQ(s.Dividend, rate * s.GK / 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A limit the program offers is one its check takes when typed back: the
+// statutory rate's room and the rate the reserves can still pay, each cut
+// to two decimals, never rounded up past what fits.
+TEST_F(UAgTest, OfferedLimitsAreTakenWhenTypedBack)
+{
+    struct RateCase {
+        const char* name;
+        double GK, RL, KR, JU, GR;
+        const char* offered;
+    };
+    const RateCase rates[] = {
+        {"exact 51,1579 %", 100000, 0, 0, 12345.67, 44000, " 51,15"},
+        {"exact 52,8096 %", 160000000, 3215200, 12540000, 13500000, 73000000, " 52,80"},
+        {"exact 50,0000 %", 100000, 10000, 0, 10000, 45000, " 50,00"},
+    };
+    for (const RateCase& r : rates) {
+        SCOPED_TRACE(r.name);
+        AgState s;
+        s.GK = r.GK;
+        s.RL = r.RL;
+        s.KR = r.KR;
+        s.JU = r.JU;
+        s.GR = r.GR;
+        s.Shares = 1000;
+        s.p10 = 60;
+        AgCheck c = CheckStatutoryRate(s);
+        ASSERT_FALSE(c.ok);
+        EXPECT_EQ(c.textAG10, r.offered);
+        ASSERT_TRUE(c.textAG10 && rtl::TryStrToFloat(rtl::Trim(*c.textAG10), s.p10));
+        c = CheckStatutoryRate(s);
+        EXPECT_TRUE(c.ok) << c.messages.join(u'|').toStdString();
+        EXPECT_TRUE(CheckAgEvaluation(s).ok);
+    }
+
+    // 18 060 000 of 160 000 000 is 11,2875 %: the table shows the rate
+    // paid rounded once, the message offers 11,28, which is paid in full.
+    AgState s = Example();
+    s.DividendGiven = true;
+    s.p6 = 20;
+    s.GR = 4004800;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    AgTable t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t),
+              "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von  "
+              "11,28 % möglich!");
+    EXPECT_EQ(Cell(t, 13, 1), "11,29");
+    s.p6 = 11.28;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t), "");
+    EXPECT_EQ(Cell(t, 13, 1), "11,28");
+}
+
+// A computed rate of many digits reads with thousands points.
+TEST_F(UAgTest, AComputedRateReadsWithThousandsPoints)
+{
+    AgState s;
+    s.GK = 0.4;
+    s.RL = 1;
+    s.JU = 1430000;
+    s.Shares = 1000;
+    s.DividendGiven = false;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    const AgTable t = BuildAgTable(s);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(\\.\\d{3}){2,}$"))
+                    .match(Cell(t, 12, 1))
+                    .hasMatch())
+        << Cell(t, 12, 1).toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <tuple>
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -206,9 +211,9 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     EXPECT_EQ(Cell(3, 4), " ");  // as "Löschen" left it
     script.clearShown();
     form->StringGrid1->FocusCell(2, 5);
-    type("-5");
-    EXPECT_EQ(FirstLines(script.texts()), (QStringList{"Bitte natürliche Zahl eingeben!",
-                                                       "Zahl muss zwischen 1 und 100 liegen!"}));
+    type("-5");  // the refused minus is typed over
+    EXPECT_EQ(FirstLines(script.texts()), QStringList{"Bitte natürliche Zahl eingeben!"});
+    EXPECT_EQ(Cell(2, 5), "5");
     testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Escape, QString());
     script.clearShown();
     TypeCell(2, 6, "0");
@@ -222,7 +227,7 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     EXPECT_EQ(Cell(2, 1), "    10");
 }
 
-// Points of "7,5": the message while typing, the text stays, and "Ende
+// Points of "7,": the message while typing, the text stays, and "Ende
 // Eingabe" refuses it the same way instead of counting it as 0 (A would
 // lose 150 to 300); a whole number then decides.
 TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
@@ -238,9 +243,9 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     TypeCell(4, 2, "2");
     TypeCell(4, 3, "4");
     script.clearShown();
-    TypeCell(3, 3, "7,5");
-    EXPECT_EQ(FirstLines(script.texts()), QStringList(3, "Bitte natürliche Zahl eingeben!"));
-    EXPECT_EQ(Cell(3, 3), "7,5");
+    TypeCell(3, 3, "7,");
+    EXPECT_EQ(FirstLines(script.texts()), QStringList(2, "Bitte natürliche Zahl eingeben!"));
+    EXPECT_EQ(Cell(3, 3), "7,");
     script.clearShown();
     form->BitBtnEndeEin->Click();
     EXPECT_EQ(script.texts(),
@@ -251,7 +256,7 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     EXPECT_EQ(Focused(), form->StringGrid1);
     EXPECT_EQ(form->StringGrid1->Col(), 3);
     EXPECT_EQ(form->StringGrid1->Row(), 3);
-    EXPECT_EQ(Cell(3, 3), "7,5");
+    EXPECT_EQ(Cell(3, 3), "7,");
 
     form->StringGrid1->SetEditorMode(false);  // typing over the cell, not into it
     TypeCell(3, 3, "7");
@@ -262,33 +267,50 @@ TEST_F(FormETabelleTest, TextInACellIsRefusedAtTheEndOfTheInput)
     EXPECT_EQ(Weighted(1, 1), "   300");
 }
 
+// Closes every real message box while it lives, by its default button.
+struct EtabelleBoxCloser {
+    QTimer timer;
+    EtabelleBoxCloser()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* b = box->defaultButton())
+                    b->click();
+                else
+                    box->close();
+            }
+        });
+        timer.start();
+    }
+};
+
 // Real message boxes, as on a desktop without a window manager: nobody
 // gives the form its activation back when a box closes, and the keys reach
-// the form's own focus widget.
+// the form's own focus widget. A refused figure is typed over; one refused
+// by its range stays refused at Enter and at the evaluation.
 TEST_F(FormETabelleTest, AMinusBeforeAWeightStaysTypedThroughItsMessage)
 {
     form->ButtonTabelle->Click();
     form->BitBtnEingabe->Click();
     form->StringGrid1->FocusCell(2, 5);
-    for (const auto& [key, text] : {std::pair{Qt::Key_Minus, "-"}, std::pair{Qt::Key_5, "5"}}) {
-        testing_ui::ModalCloser closer;
-        closer.arm();
+    const EtabelleBoxCloser closer;
+    const auto boxesOf = [&](int key, const char* text) {
+        const int before = ui::MessageBoxesAsked();
         testing_ui::pressKey(form->focusWidget(), key, QString::fromLatin1(text));
         processEvents();
-        EXPECT_EQ(closer.closed, 1) << text;  // each key has its message
-    }
-    EXPECT_EQ(Cell(2, 5), "-5");
+        return ui::MessageBoxesAsked() - before;
+    };
+    for (const auto& [key, text, boxes] :
+         {std::tuple{Qt::Key_Minus, "-", 1}, std::tuple{Qt::Key_5, "5", 0},
+          std::tuple{Qt::Key_0, "0", 0}, std::tuple{Qt::Key_0, "0", 1}})
+        EXPECT_EQ(boxesOf(key, text), boxes) << text;
+    EXPECT_EQ(Cell(2, 5), "500");
     // Enter refuses it at its cell: the message again, the keys stay there.
-    {
-        testing_ui::ModalCloser closer;
-        closer.arm();
-        testing_ui::pressKey(form->focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
-        processEvents();
-        EXPECT_EQ(closer.closed, 1);
-    }
+    EXPECT_EQ(boxesOf(Qt::Key_Return, "\r"), 1);
     EXPECT_EQ(form->StringGrid1->Col(), 2);
     EXPECT_EQ(form->StringGrid1->Row(), 5);
-    EXPECT_EQ(Cell(2, 5), "-5");
+    EXPECT_EQ(Cell(2, 5), "500");
     ui::DialogScript script;
     form->BitBtnEndeEin->Click();  // still refused at the evaluation
     EXPECT_EQ(FirstLines(script.texts()), QStringList{"Zahl muss zwischen 1 und 100 liegen!"});
@@ -513,21 +535,34 @@ TEST_F(FormETabelleTest, SmallScreenScalesAndTextsFitAt800)
 
 namespace {
 
-// Typing goes on past a refused figure: the box gives the keys back to the
-// cell with its text, and the next digit adds to it (real boxes, as on a
-// desktop).
-TEST_F(FormETabelleTest, TypingGoesOnPastARefusal)
+// A refused weight is a new try: the box gives the keys back to the cell
+// with the refused text selected, and the next digits replace it (real
+// boxes, as on a desktop).
+TEST_F(FormETabelleTest, TypingAfterARefusalReplacesTheFigure)
 {
     form->ButtonTabelle->Click();
     form->BitBtnEingabe->Click();
     form->StringGrid1->FocusCell(2, 2);
-    for (const QChar key : QStringLiteral("100005")) {
-        testing_ui::ModalCloser closer;
-        closer.arm();
-        testing_ui::pressKey(form->focusWidget(), key.unicode(), QString(key));
-        processEvents();
-    }
-    EXPECT_EQ(Cell(2, 2), "100005");
+    const int before = ui::MessageBoxesAsked();
+    const auto boxes = [&] { return ui::MessageBoxesAsked() - before; };
+    const EtabelleBoxCloser closer;
+    auto typeKeys = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            testing_ui::pressKey(form->focusWidget(), key.unicode(), QString(key));
+            processEvents();
+        }
+    };
+    typeKeys(QStringLiteral("250"));
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(Cell(2, 2), "250");
+    typeKeys(QStringLiteral("3"));
+    EXPECT_EQ(Cell(2, 2), "3");
+    typeKeys(QStringLiteral("00"));
+    EXPECT_EQ(Cell(2, 2), "300");
+    EXPECT_EQ(boxes(), 2);
+    typeKeys(QStringLiteral("25"));
+    EXPECT_EQ(Cell(2, 2), "25");
+    EXPECT_EQ(boxes(), 2);
 }
 
 }  // namespace

@@ -68,17 +68,23 @@ TEST_F(NetzDatei, OpenRestoresAllTwelveNamesAndLinksAndSavesTheSameBytes)
     EXPECT_EQ(testsupport::ReadAll(path("b.ntz")), testsupport::ReadAll(path("a.ntz")));
 }
 
-TEST_F(NetzDatei, NoElementsGivesOneAndTheDiagonalIsZero)
+TEST_F(NetzDatei, AnUntouchedEntrySavesOneElementAndTheDiagonalIsZero)
 {
+    // Saved before any element was typed: one element, as the entry holds.
+    NetzState blank;
+    ASSERT_TRUE(WriteNetzFile(blank, path("blank.ntz")));
+    NetzState reopened;
+    ASSERT_TRUE(ReadNetzFile(reopened, path("blank.ntz")));
+    EXPECT_EQ(reopened.committed.count, 1);
+
     NetzState s = netzDateiSample();
     s.working.target = s.working.names[0];
     QByteArray b = NetzRecordBytes(s.working);
-    b[0] = 0;         // no elements ...
-    b[537 + 13] = 2;  // ... and element 2 on itself
+    b[537 + 13] = 2;  // element 2 on itself
     testsupport::WriteAll(path("c.ntz"), b);
     NetzState read;
     ASSERT_TRUE(ReadNetzFile(read, path("c.ntz")));
-    EXPECT_EQ(read.working.count, 1);
+    EXPECT_EQ(read.working.count, 5);
     EXPECT_EQ(read.working.matrix[1][1], 0);
     // Saved and opened again: the same data.
     const NetzState opened = read;
@@ -111,7 +117,11 @@ TEST_F(NetzDatei, AnUnsoundFileChangesNothing)
     QByteArray random(NetzRecordSize, '\0');
     for (char& c : random)
         c = char(gen() & 0xff);
+    QByteArray noElements = good;
+    noElements[0] = 0;
     const Case cases[] = {{"short", good.left(683)},
+                          {"zero-filled", QByteArray(NetzRecordSize, '\0')},
+                          {"no elements", noElements},
                           {"one byte more", good + '\0'},
                           {"two records", good + good},
                           {"empty", QByteArray()},

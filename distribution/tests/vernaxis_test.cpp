@@ -3,6 +3,7 @@
 // save and open, the questions before data are lost, leaving.
 #include "distribution/Vernaxis.h"
 #include "distribution/vernaxis.h"
+#include "rtl/Format.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -182,7 +183,15 @@ TEST_F(FormNetzTest, ARefusedOrEmptiedLinkCountsWhatItShows)
                                            "Zelle: Wirkung von Absatz auf Preis");
     EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(Cell(1, 2), "9");
-    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");  // the 1 no longer counts
+    // The sums the refused link goes into show none (not a sum without it):
+    // AI and QI of Absatz, PI, QI and P of Preis, P of Absatz.
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "");
+    EXPECT_EQ(form->StringGridRechts->Cells(1, 2), "");
+    EXPECT_EQ(form->StringGridRechts->Cells(1, 1), "");
+    EXPECT_EQ(form->StringGridUnten->Cells(1, 0), "");
+    EXPECT_EQ(form->StringGridUnten->Cells(1, 1), "");
+    EXPECT_EQ(form->StringGridUnten->Cells(2, 1), "");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 3), "     5");  // Kosten's untouched
     enter();                                                   // Enter cannot leave it
     EXPECT_EQ(form->StringGrid->Row(), 2);
     EXPECT_EQ(form->StringGrid->Col(), 1);
@@ -720,6 +729,83 @@ TEST_F(FormNetzTest, AusgabeTakesATargetTypedWithoutTheTick)
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     EXPECT_EQ(Netz.committed.target, "Kosten");
+}
+
+// A target typed without the tick is kept by "Einflussgrößen" and "Wert
+// der Elemente" as by "Ausgabe": taken as the tick takes it, or refused.
+TEST_F(FormNetzTest, ATypedTargetIsKeptByEveryInputButton)
+{
+    struct Case {
+        const char* name;
+        TBitBtn* TFormNetz::*button;
+    };
+    const Case cases[] = {{"Wert der Elemente", &TFormNetz::BitBtnEntscheidung},
+                          {"Einflussgrößen", &TFormNetz::BitBtnPeriode}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::DialogScript script;
+        script.no();  // "Neu" over the case before: not saved first
+        form->BitBtnNeu->Click();
+        form->BitBtnPeriode->Click();
+        form->SpinEditZzahl->SetFocus();
+        form->SpinEditZzahl->selectAll();
+        type(QStringLiteral("3"));
+        enter();
+        for (const char* name : {"Umsatz", "Werbung", "Preis"}) {
+            type(QString::fromUtf8(name));
+            enter();
+        }
+        form->ComboBoxZG->SetFocus();
+        form->ComboBoxZG->SetText(QStringLiteral("Umsatz"));  // no tick
+        script.clearShown();
+        (form->*c.button)->Click();
+        processEvents();
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+        EXPECT_EQ(form->ComboBoxZG->Text(), "Umsatz");
+        EXPECT_EQ(form->Panelinfo1->Caption(), "ZIELGRÖSSE: Umsatz");
+        EXPECT_EQ(Netz.working.target, "Umsatz");
+        // One that is no element is refused and stays typed.
+        form->ComboBoxZG->SetFocus();
+        form->ComboBoxZG->SetText(QStringLiteral("Gewinn"));
+        (form->*c.button)->Click();
+        processEvents();
+        EXPECT_EQ(script.texts(),
+                  QStringList{"Die Zielgröße \"Gewinn\" ist keines der Elemente der Tabelle."});
+        EXPECT_EQ(form->ComboBoxZG->Text(), "Gewinn");
+        EXPECT_EQ(Focused(), form->ComboBoxZG);
+        form->ComboBoxZG->SetText(QStringLiteral("Umsatz"));
+        form->BitBtnAusgabe->Click();
+        processEvents();
+        EXPECT_TRUE(form->PanelAusgabe->isVisible());
+        EXPECT_EQ(Netz.committed.target, "Umsatz");
+    }
+}
+
+// A link of 10 typed in the matrix is refused as it is typed; the next key
+// starts it anew, and no sum shows the element as if the link were 0.
+TEST_F(FormNetzTest, ARefusedLinkIsSaidAtOnceAndTypedOver)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    processEvents();
+    ASSERT_EQ(form->StringGrid->Col(), 1);
+    ASSERT_EQ(form->StringGrid->Row(), 2);
+    script.clearShown();
+    type(QStringLiteral("10"));
+    const QString refusal = QStringLiteral("Nur ganze Zahlen zwischen -3 und 3 möglich!\n"
+                                           "Zelle: Wirkung von Absatz auf Preis");
+    EXPECT_EQ(script.texts(), QStringList{refusal});
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "");  // AI of Absatz: none while refused
+    enter();
+    EXPECT_EQ(script.texts(), QStringList(2, refusal));  // the first Enter says it again
+    EXPECT_EQ(form->StringGrid->Row(), 2);
+    type(QStringLiteral("2"));
+    EXPECT_EQ(rtl::Trim(Cell(1, 2)), "2");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");
+    enter();
+    EXPECT_EQ(form->StringGrid->Row(), 3);
+    EXPECT_EQ(script.texts().size(), 2);
 }
 
 // Typed blind with Enter, the links go down the columns past the diagonal:

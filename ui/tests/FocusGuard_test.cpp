@@ -349,11 +349,11 @@ TEST(FocusGuard, AFieldGivenTheKeysForANewStepTakesTypingAsAReplacement)
     }
 }
 
-// A box that comes up while the user types in a field (a note, or the
-// field's own check of the key typed, which puts the keys back into it)
-// and gives the keys back to that field leaves the typing where it was:
-// "7" + box + "5" gives "75". After a refusal, the program puts the keys
-// into the refused field for a new try: typing replaces the refused text.
+// A box that comes up while the user types in a field (a note) and gives
+// the keys back to that field leaves the typing where it was: "7" + box +
+// "5" gives "75". After a refusal, the program puts the keys into the
+// refused field for a new try (also the field's own check of the key just
+// typed): typing replaces the refused text.
 // Real boxes, answered by Enter once they hold the keys (on a real display
 // the server decides).
 TEST(FocusGuard, ABoxThatInterruptsTheTypingLetsItGoOn)
@@ -366,8 +366,9 @@ TEST(FocusGuard, ABoxThatInterruptsTheTypingLetsItGoOn)
     };
     const Case cases[] = {
         {"the keys simply come back", false, [](OneFieldForm&) {}, "75"},
+        // The check of the key refused it and put the keys back: a new try.
         {"the field's own check of the key", true, [](OneFieldForm& o) { ui::SetFocusTo(o.field); },
-         "75"},
+         "5"},
         {"a refusal puts them into the field again", false,
          [](OneFieldForm& o) { ui::SetFocusTo(o.field); }, "5"},
         {"a refusal that moves on by Enter", false,

@@ -58,7 +58,8 @@ TEST(TStringGrid, CountsKeepCellsAndFixedRowsStayBelowTheRowCount)
 
     // Whole columns and rows, as a list box keeps a saved copy of a column.
     g.SetRowCount(3);
-    g.SetCols(1, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("dropped")});
+    g.SetCols(1, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),
+                  QStringLiteral("dropped")});
     EXPECT_EQ(g.Cols(1), (QStringList{"x", "y", "z"}));
     g.SetRows(1, {QStringLiteral("a")});
     EXPECT_EQ(g.Rows(1), (QStringList{"a", "", "", "", ""}));
@@ -159,9 +160,10 @@ TEST(TStringGrid, MessageFromTheCellCheckLeavesTheEditorUsable)
         EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("12"));
         // The editor stood over its cell while the message showed.
         EXPECT_EQ(f.editorAtCheck, f.grid->CellRect(1, 1));
-        // The check put the focus on the grid: typing goes on in the editor.
-        type(QStringLiteral("\b"));
-        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("1"));
+        // The check refused the text and gave the keys back: a new try,
+        // the refused text is offered to be typed over.
+        type(QStringLiteral("3"));
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("3"));
         EXPECT_EQ(script.shown().size(), 1);
     }
     // A real box takes the focus away while the key is being handled; the
@@ -175,7 +177,7 @@ TEST(TStringGrid, MessageFromTheCellCheckLeavesTheEditorUsable)
         EXPECT_EQ(closer.closed, 1);
         ASSERT_TRUE(f.grid->EditorMode());
         EXPECT_EQ(f.exits, 0);  // the box is no exit from the grid
-        showActive(&f.form);  // the desktop gives the form its activation back
+        showActive(&f.form);    // the desktop gives the form its activation back
         ASSERT_TRUE(QApplication::focusWidget());
         EXPECT_EQ(QApplication::focusWidget()->parentWidget(), f.grid->viewport());  // the editor
         f.edits.clear();
@@ -338,4 +340,133 @@ TEST(TStringGrid, OutputGridPassesNoEntryKeyToTheHandlers)
     pressKey(f.grid, Qt::Key_Down);
     EXPECT_EQ(seen, QStringList{QString::number(Qt::Key_Down)});
     EXPECT_EQ(f.grid->Row(), 2);
+}
+
+namespace {
+
+// A grid of each kind the forms build, with the check of a typed figure
+// (0..10) that refuses it with a box, and fields before and after it.
+struct GridKind {
+    const char* name;
+    TGridOptions options;
+    bool checkGivesKeysBack;  // the check calls FocusCell after its box
+};
+
+struct GridBetween {
+    TForm form;
+    QLineEdit* before = new QLineEdit(&form);
+    TStringGrid* grid = new TStringGrid(&form);
+    QLineEdit* after = new QLineEdit(&form);
+
+    explicit GridBetween(const GridKind& kind)
+    {
+        form.resize(400, 300);
+        before->setObjectName(QStringLiteral("before"));
+        after->setObjectName(QStringLiteral("after"));
+        before->setGeometry(0, 0, 100, 24);
+        grid->SetBounds(0, 30, 400, 200);
+        after->setGeometry(0, 240, 100, 24);
+        grid->SetColCount(3);
+        grid->SetRowCount(3);
+        grid->SetOptions(grid->Options() | kind.options);
+        grid->OnSetEditText = [this, kind](int c, int r, const QString& v) {
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            if (!v.isEmpty() && (!ok || n < 0 || n > 10)) {
+                ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+                if (kind.checkGivesKeysBack)
+                    grid->FocusCell(c, r);
+            }
+        };
+        showActive(&form);
+        grid->FocusCell(1, 1);
+        processEvents();
+    }
+};
+
+const GridKind kGridKinds[] = {
+    {"editing", goEditing, true},
+    {"editing, check leaves the keys", goEditing, false},
+    {"editing with Tab through the cells", goEditing | goTabs, true},
+    {"editor always shown", goEditing | goAlwaysShowEditor | goTabs, true},
+};
+
+}  // namespace
+
+// Every grid: a refused figure is offered for a new try (typing replaces
+// it), and the keyboard leaves the grid both ways from any cell.
+TEST(TStringGrid, RefusedFigureIsTypedOverInEveryKind)
+{
+    for (const GridKind& kind : kGridKinds) {
+        SCOPED_TRACE(kind.name);
+        for (const QString& typed :
+             {QStringLiteral("100"), QStringLiteral("x"), QStringLiteral("12")}) {
+            GridBetween f(kind);
+            ui::DialogScript script;
+            type(typed);
+            ASSERT_EQ(script.shown().size(), 1) << typed.toStdString();
+            EXPECT_EQ(f.grid->Cells(1, 1), typed);
+            type(QStringLiteral("3"));
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("3")) << typed.toStdString();
+            // Accepted typing goes on as before.
+            type(QStringLiteral("\b7"));
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("7"));
+            EXPECT_EQ(script.shown().size(), 1);
+        }
+        // Refused where the cell is left (the check of the cell moved to).
+        GridBetween f(kind);
+        f.grid->OnSetEditText = nullptr;
+        f.grid->OnSelectCell = [&f](int, int, bool& can) {
+            can = f.grid->Cells(f.grid->Col(), f.grid->Row()) != QStringLiteral("12");
+            if (!can)
+                ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+        };
+        ui::DialogScript script;
+        type(QStringLiteral("12"));
+        pressKey(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(f.grid->Row(), 1);
+        type(QStringLiteral("3"));
+        EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("3"));
+    }
+}
+
+TEST(TStringGrid, KeyboardLeavesEveryKindOfGridFromAnyCell)
+{
+    struct Leave {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int col, row;  // the cell left from
+        bool typing;   // with the cell's editor open
+        const char* to;
+    };
+    const Leave leaves[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1, 1, false, "after"},
+        {"Ctrl+Tab typing", Qt::Key_Tab, Qt::ControlModifier, 1, 1, true, "after"},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, 2, true,
+         "before"},
+        {"Tab after the last cell", Qt::Key_Tab, Qt::NoModifier, 2, 2, true, "after"},
+        {"Shift+Tab before the first cell", Qt::Key_Backtab, Qt::ShiftModifier, 1, 1, true,
+         "before"},
+    };
+    std::vector<GridKind> kinds(std::begin(kGridKinds), std::end(kGridKinds));
+    kinds.push_back({"results", 0, true});
+    for (const GridKind& kind : kinds) {
+        for (const Leave& l : leaves) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + l.name);
+            GridBetween f(kind);
+            f.grid->FocusCell(l.col, l.row);
+            if (l.typing && kind.options & goEditing)
+                type(QStringLiteral("4"));
+            pressKey(QApplication::focusWidget(), l.key, QString(), l.mods);
+            processEvents();
+            ASSERT_TRUE(QApplication::focusWidget());
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(l.to));
+            if (l.typing && kind.options & goEditing)
+                EXPECT_EQ(f.grid->Cells(l.col, l.row), QStringLiteral("4"));
+            if (!(kind.options & goAlwaysShowEditor))
+                EXPECT_FALSE(f.grid->EditorMode());
+        }
+    }
 }
