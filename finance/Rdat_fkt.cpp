@@ -42,9 +42,10 @@ std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes, QString* w
         bytes.mid(qsizetype(records - 1) * BilanzRecordSize, BilanzRecordSize));
     TBilanzDatei record;
     record.count = r.Int32(0);
-    if (record.count < 0 || record.count > BilanzMaxCompanies)
+    // A save writes the count on screen, 1 at least.
+    if (record.count < 1 || record.count > BilanzMaxCompanies)
         return refuse(QStringLiteral("Die Zahl der Unternehmen / Perioden (%1) liegt nicht "
-                                     "zwischen 0 und %2.")
+                                     "zwischen 1 und %2.")
                           .arg(record.count)
                           .arg(BilanzMaxCompanies));
     // Every entry and result a save writes is finite (the slot no one

@@ -23,14 +23,13 @@ struct TBilanzDatei {
 QByteArray EncodeBilanzDatei(const TBilanzDatei& record);
 // The record of a file of one or more whole records (the last counts);
 // none when the bytes are not whole records, or the count lies outside
-// 0 … 5, or a value read is not finite: no save writes such a record.
+// 1 … 5, or a value read is not finite: no save writes such a record.
 // why, when given, gets what is wrong with the bytes refused.
 std::optional<TBilanzDatei> DecodeBilanzFile(const QByteArray& bytes, QString* why = nullptr);
 
 // The record of an analysis state (slot 13 zeros) ...
 TBilanzDatei BilanzRecordOf(const BalanceAnalysisState& s);
-// ... and a loaded record taken over: the count (0, which a save from an
-// untouched screen writes, as one company), every slot but 13 with the
+// ... and a loaded record taken over: the count, every slot but 13 with the
 // sums the items give, GuvPresent when a company in use has earnings
 // entered (as the save decides it). A record whose income statement sums
 // or result differ from what its items give is refused by the decoder.

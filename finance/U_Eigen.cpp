@@ -2,6 +2,7 @@
 
 #include "finance/allg_fkt.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,11 @@ QString eigenAmount(double v)
 QString eigenPrice(double v)
 {
     return eigenFmt("%14.2n", v) + kEigenEuro;
+}
+// A price the user typed reads as typed (60,025 stays 60,025).
+QString eigenTypedPrice(double v, int width = 14)
+{
+    return rtl::TypedFigureText(v, 2, 'n', width) + kEigenEuro;
 }
 QString eigenCount(qint64 v)
 {
@@ -307,15 +313,15 @@ SheetLayout CapitalIncreaseTable(const CapitalIncreaseState& s)
     l.right(QStringLiteral(" EMISSIONSKURS "), kEigenCol2, 0, kEigenColW);
     l.right(QStringLiteral("   MITTELKURS  "), kEigenCol3, 0, kEigenColW);
     l.text(QStringLiteral("Kurse "), kEigenLabelX, -1);
-    l.right(eigenPrice(s.Ka), kEigenCol1, -1, kEigenColW);
-    l.right(eigenPrice(s.Kn), kEigenCol2, -1, kEigenColW);
+    l.right(eigenTypedPrice(s.Ka), kEigenCol1, -1, kEigenColW);
+    l.right(eigenTypedPrice(s.Kn), kEigenCol2, -1, kEigenColW);
     l.right(eigenPrice(s.M), kEigenCol3, -1, kEigenColW);
     l.line(-15, -2, 15, -2);
     if (s.HasDividendEffect) {
         l.text(QStringLiteral("Dividendenvorteil "), kEigenLabelX, -3);
-        l.right(eigenPrice(s.VT), kEigenCol2, -3, kEigenColW);
+        l.right(eigenTypedPrice(s.VT), kEigenCol2, -3, kEigenColW);
         l.text(QStringLiteral("Dividendennachteil "), kEigenLabelX, -4);
-        l.right(eigenPrice(s.NT), kEigenCol2, -4, kEigenColW);
+        l.right(eigenTypedPrice(s.NT), kEigenCol2, -4, kEigenColW);
     }
     l.text(s.FromCompanyFunds ? QStringLiteral("Berichtigungsabschlag ")
                               : QStringLiteral("Wert des Bezugsrechts "),
@@ -369,7 +375,7 @@ SheetLayout RightsTradingTable(const CapitalIncreaseState& s)
             l.right(third, kEigenCol3, y, W);
     };
     const QString sharesHeld = rtl::Format(QStringLiteral("%12d"), {s.S});
-    const QString newPrice = eigenFmt("%12.2n", s.Kn) + kEigenEuro;
+    const QString newPrice = eigenTypedPrice(s.Kn, 12);
     if (t.rest == 0) {
         row(10, QStringLiteral("Bezugsverhältnis: "),
             eigenFmt("%3.0n", s.a) + QStringLiteral(" : ") + eigenFmt("%3.0n", s.j), {}, {});

@@ -624,6 +624,10 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext, InvFigure
     // The opened case replaces the one on screen: typed figures not saved
     // go only on the user's "Ja". Asked once the file is chosen, so that a
     // cancelled dialog leaves the work and its mark as they were.
+    if (const QString other = InvFileOfOtherScreen(OpenDialog.FileName, ext); !other.isEmpty()) {
+        ui::ShowMessage(other);
+        return false;
+    }
     const bool atStake = ui::HasTypedWork(this);
     if (!ui::ConfirmStartOver(this, OpenOverWorkQuestion()))
         return false;

@@ -6,6 +6,7 @@
 #include "shell/TopicState.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -1030,6 +1031,31 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
     if (rtl::WriteFileBytes(path, record.Bytes()))
         return {true, QStringLiteral("Datei wurde gepeichert")};
     return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
+}
+
+QString InvFileOfOtherScreen(const QString& path, const QString& ext)
+{
+    struct Screen {
+        const char* ext;
+        const char* name;
+    };
+    static constexpr Screen screens[] = {
+        {"dyn", "DYNAMISCH"}, {"sta", "STATISCH"}, {"vgl", "VERGLEICH"}};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const Screen* own = nullptr;
+    const Screen* theirs = nullptr;
+    for (const Screen& screen : screens) {
+        if (ext == QLatin1String(screen.ext))
+            own = &screen;
+        if (suffix == QLatin1String(screen.ext))
+            theirs = &screen;
+    }
+    if (!own || !theirs || own == theirs)
+        return {};
+    return QStringLiteral("Datei kann nicht geladen werden!\nDie Datei (*.%1) ist ein Fall von "
+                          "%2, hier öffnet %3 nur seine eigenen Dateien (*.%4).")
+        .arg(QLatin1String(theirs->ext), QLatin1String(theirs->name), QLatin1String(own->name),
+             QLatin1String(own->ext));
 }
 
 bool InvestFileExists(const QString& path)

@@ -272,3 +272,8 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
 InvFileResult LoadInvestFile(InvestData& d, const QString& path,
                              std::optional<InvFigureKind> kind = std::nullopt);
 bool InvestFileExists(const QString& path);
+// A file the user chose on a screen whose files end in ext: the static and
+// the comparison screen write the same record, so the file's own ending
+// tells whose case it is. Empty when it is this screen's (or ends in none
+// of the three); else the message that names whose it is.
+QString InvFileOfOtherScreen(const QString& path, const QString& ext);

@@ -116,7 +116,9 @@ void ComputeCapitalValues(InvestData& d)
         for (int j = 1; j <= n; ++j) {
             d.PresentValue[i][j] = d.InvSurplus[i][j] / InvPower(j, q);
             d.CapitalValue[i] += d.PresentValue[i][j];
-            d.SurplusTotal[i] += d.InvSurplus[i][j];
+            // After taxes the total is that of the exact net surpluses, as
+            // the tax table sums them, not of the whole euros shown per year.
+            d.SurplusTotal[i] += d.TaxActive ? d.NetSurplus[i][j] : double(d.InvSurplus[i][j]);
         }
     }
 }
@@ -346,7 +348,7 @@ void ComputeTaxTable(InvestData& d, double afaMaxRate)
     auto& t = d.TaxTableTotals;
     for (int i = 1; i <= InvMaxAlternatives; ++i)
         for (int j = 1; j <= InvMaxYears; ++j) {
-            t[InvestData::TotalNet][i] += invDynWhole(d.NetSurplus[i][j]);
+            t[InvestData::TotalNet][i] += d.NetSurplus[i][j];
             t[InvestData::TotalReceipts][i] += d.ReceiptsAsIncome[i][j];
             t[InvestData::TotalPayments][i] += d.PaymentsAsExpense[i][j];
             t[InvestData::TotalSurplus][i] += d.InvSurplus[i][j];

@@ -400,9 +400,9 @@ void TFormInv::BitBtnDynAusClick()
         Edit1Dyn->SetFocus();
         return;
     }
-    // Taxes bring in the depreciation; an opened file does not hold its kind.
-    if (tax > 0 && RadioGroupAbschr->ItemIndex() < 0 &&
-        InvData.DepreciationMethod == InvDepreciationUnchosen) {
+    // Taxes bring in the depreciation, whose kind the user chooses (a new
+    // case and an opened file alike).
+    if (tax > 0 && RadioGroupAbschr->ItemIndex() < 0) {
         ui::ShowMessage(QStringLiteral("Bitte Abschreibungsart wählen!"));
         ui::FocusFirstIn(RadioGroupAbschr);  // on "linear": a key chooses
         return;

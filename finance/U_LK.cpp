@@ -7,6 +7,8 @@
 #include "shell/Kurs03.h"
 #include "shell/LoanData.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,8 +107,10 @@ double LeasingPayment(const LeasingState& l, int j)
 
 double LeasingExpense(const LeasingState& l, int j)
 {
+    // The special payment is spread over the basic term in equal exact
+    // shares, as the Disagio over the credit term: no year takes a rest.
     if (j <= l.GMZ)
-        return lkShare(l.SZ, l.GMZ, j) + l.R;
+        return l.SZ / l.GMZ + l.R;
     return l.LeasingPurchaseOption ? lkShare(l.KP, l.ND - l.GMZ, j - l.GMZ) : l.KP;
 }
 
@@ -513,8 +517,12 @@ LeasingEvaluation EvaluateLeasing(LeasingState& l, const LeasingEntries& e,
     }
     const double RB = l.AK - l.AK / l.ND * l.GMZ;
     l.LeasingPurchaseOption = l.KP >= RB;
-    if (l.LeasingPurchaseOption)
+    if (!l.LeasingPurchaseOption)
+        l.PurchaseOptionNoticeShown = false;
+    else if (!l.PurchaseOptionNoticeShown) {
+        l.PurchaseOptionNoticeShown = true;
         out.messages << kLeasingPurchaseOptionMessage;
+    }
 
     lkBaseComputation(l, afaMaxRate);
     if (l.d > 0 && !l.CreditDisagioHintShown) {
@@ -584,22 +592,40 @@ void lkHalf(TBlatt& sheet, const LeasingState& l, bool top, double yMin, double 
     sheet.XAxisTitle(QStringLiteral(" Jahre"));
 }
 
-// The credit series in colour 4, the leasing series in colour 2, each labelled.
+// The credit series in colour 4, the leasing series in colour 2, each
+// labelled: the credit's over its steps of years 3 and 4, the leasing's at
+// its value, moved over (or under) the credit's where the two would meet.
 void lkSeries(TBlatt& sheet, const LeasingState& l, const std::function<double(int)>& credit,
               const std::function<double(int)>& leasing, int leasingYears, double leasingLabelY)
 {
     ui::TCanvas& c = sheet.Canvas();
+    const QString creditText = QStringLiteral(" Kredit");
+    const QString leasingText = QStringLiteral(" Leasing");
+    const int h = c.TextHeight(creditText);
+    const int top = sheet.YToPixel(sheet.y_max);
+    const int bottom = sheet.YToPixel(sheet.y_min) - h;
     const QColor creditColour = TBlatt::ColorOf(4);
     c.Pen.Color = creditColour;
     c.Font.Color = creditColour;
     lkSteps(sheet, credit, l.ND);
-    if (l.ND >= 3)
-        sheet.TextAt(QStringLiteral(" Kredit"), 3.5, credit(3));
+    QRect creditBox;
+    if (l.ND >= 3) {
+        const double over = std::max(credit(3), l.ND >= 4 ? credit(4) : 0.0);
+        const int py = std::clamp(sheet.YToPixel(over) - h - 1, top, std::max(top, bottom));
+        creditBox = QRect(sheet.XToPixel(3.5), py, c.TextWidth(creditText), h);
+        sheet.LabelOut(creditBox.left(), creditBox.top(), creditText);
+    }
     const QColor leasingColour = TBlatt::ColorOf(2);
     c.Pen.Color = leasingColour;
     c.Font.Color = leasingColour;
     lkSteps(sheet, leasing, leasingYears);
-    sheet.TextAt(QStringLiteral(" Leasing"), l.GMZ + 0.5, leasingLabelY);
+    QRect leasingBox(sheet.XToPixel(l.GMZ + 0.5), sheet.YToPixel(leasingLabelY),
+                     c.TextWidth(leasingText), h);
+    if (!creditBox.isNull() && leasingBox.intersects(creditBox.adjusted(0, -1, 0, 1))) {
+        const int over = creditBox.top() - h - 1;
+        leasingBox.moveTop(over >= top ? over : creditBox.bottom() + 2);
+    }
+    sheet.LabelOut(leasingBox.left(), leasingBox.top(), leasingText);
 }
 
 double lkAt(const LeasingSeries& s, int j)

@@ -39,6 +39,7 @@ struct LeasingState {
     qint32 LeasingCreditType = 2;  // 1 "Raten", 2 "Annuität", 3 "Einmalzahlung"
     bool LeasingPurchaseOption = false;
     bool CreditDisagioHintShown = false;
+    bool PurchaseOptionNoticeShown = false;
     bool LeasingTaxMode = false;  // the tax comparison is the current table
 
     LeasingSeries T, Delta, Z, P, E, X, DP, DX, StC, OC, StL, OL, PVC, PVL;
@@ -87,7 +88,8 @@ std::optional<LKInputError> CheckLeasingTaxRates(QString& profitTax, QString& di
 // One evaluation on checked entries: always the base comparison (its
 // amounts, booked to the cent, feed the tax step), in tax mode then the tax comparison with
 // g and c from their texts. messages: the purchase-option message and
-// the Disagio hint, each at most once, in the order to show them.
+// the Disagio hint, each once until the contract loses that feature, in
+// the order to show them.
 struct LeasingEvaluation {
     QStringList messages;
     FinanzTable table;

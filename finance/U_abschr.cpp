@@ -40,7 +40,9 @@ QList<AbschrInputError> CheckDepreciationEntries(DepreciationEntries& e, const A
                  AbschrField::Count}};
     // Below 1 the price of a machine cuts to 0 and the purchases divide by it.
     if (abschrRead(e.value, -1) < 1)
-        return {{QStringLiteral("Der Anschaffungswert ist falsch gewählt") + kAbschrRetry,
+        return {{QStringLiteral(
+                     "Der Anschaffungswert ist falsch gewählt:\nEr muss mindestens 1 betragen.") +
+                     kAbschrRetry,
                  AbschrField::Value}};
     int life = 0;
     if (!rtl::TryStrToInt(e.life, life) || life <= 0 || life > 20)

@@ -360,16 +360,36 @@ void DrawRoiChart(const BilanzChartContext& c)
     const std::vector<double> returnOnSales = bilValues(s, s.Umsatzrentabilitaet);
     const std::vector<double> roi = bilValues(s, s.Roi);
     const std::vector<double> turnover = bilValues(s, s.Kapitalumschlag);
-    const double top = bilMax({returnOnSales, roi, turnover}, 0);
-    const double low = bilMin({returnOnSales, roi}, 0);
-    const double u = top <= 100 ? top / 10 : BilanzChartUnit(top);
-    if (n == 0 || 12 * u == low) {
+    // The range over every bar and step, a loss's below 0 included, in
+    // steps of a 1, 2 or 5; two steps above it hold the title and the two
+    // captions, clear of the bars.
+    chartlines::RangeOverLines lines;
+    for (const auto* values : {&returnOnSales, &roi, &turnover})
+        for (double v : *values)
+            lines.Take(v);
+    const chartlines::ChartRange range = lines.Range(10);
+    if (n == 0 || !range.ok()) {
         bilRefuse(c);
         return;
     }
-    bilAmountFrame(c, low, u, QStringLiteral("Return on Investment"), false);
-    sheet.TextAt(QStringLiteral(" ROI, U-rentab.(%)"), 0.1, 12 * u);
-    sheet.TextAt(QStringLiteral(" Kap.umschl."), 0.1, 11 * u);
+    const double step = range.step;
+    bilBlack(sheet);
+    sheet.SetScale(0, n + 1, range.lo, range.hi + 2 * step);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, step);
+    sheet.XAxisTitle(QStringLiteral("Jahre/Betriebe"));
+    sheet.TitleAndYCaption(QStringLiteral("Return on Investment"),
+                           QStringLiteral(" ROI, U-rentab.(%)"));
+    // The second caption a line under the first, which stands at the top.
+    const int h = sheet.Canvas().TextHeight(QStringLiteral("Ag"));
+    sheet.LabelOut(sheet.XToPixel(sheet.AxisX) + 5, sheet.YToPixel(sheet.y_max) + 1,
+                   QStringLiteral(" Kap.umschl."));
+    struct BarName {
+        QString text;
+        int colour;
+        int top;
+    };
+    std::vector<BarName> names;
     for (int j = 1; j <= n; ++j) {
         const double r = returnOnSales[j - 1], k = turnover[j - 1];
         if (r != 0)
@@ -377,17 +397,29 @@ void DrawRoiChart(const BilanzChartContext& c)
         if (k > 0)
             sheet.Bar(bilColour(kBilRed), 5, j, 0, k, 0.25);
         if (j == n) {
-            sheet.Canvas().Font.Color = bilColour(kBilBlue);
-            sheet.TextAt(QStringLiteral("Ums.Rentab."), j + 0.55, r / 2);
-            sheet.Canvas().Font.Color = bilColour(kBilRed);
-            sheet.TextAt(QStringLiteral("Kapitalumschl."), j + 0.55, k / 2);
+            names.push_back(
+                {QStringLiteral("Ums.Rentab."), kBilBlue, sheet.YToPixel(r / 2) - h / 2});
+            names.push_back(
+                {QStringLiteral("Kapitalumschl."), kBilRed, sheet.YToPixel(k / 2) - h / 2});
         }
+    }
+    // Two bars of about the same height: the names one above the other.
+    if (names.size() == 2 && std::abs(names[0].top - names[1].top) < h) {
+        BarName& upper = names[0].top <= names[1].top ? names[0] : names[1];
+        const BarName& lower = &upper == &names[0] ? names[1] : names[0];
+        upper.top = lower.top - h;
+    }
+    for (const BarName& name : names) {
+        sheet.Canvas().Font.Color = bilColour(name.colour);
+        sheet.TextAt(name.text, n + 0.55, sheet.PixelToY(name.top));
     }
     sheet.Canvas().Pen.Color = bilColour(kBilGreen);
     bilStepLine(sheet, roi);
     if (const int middle = bilMiddle(n); middle >= 1) {
         sheet.Canvas().Font.Color = bilColour(kBilGreen);
-        sheet.TextAt(QStringLiteral("ROI"), n / 2.0, roi[middle - 1] + u);
+        // Just over the company's step.
+        chartlines::LabelInRange(sheet, QStringLiteral("ROI"), n / 2.0,
+                                 sheet.PixelToY(sheet.YToPixel(roi[middle - 1]) - h - 1));
     }
     bilBlack(sheet);
 }
@@ -431,9 +463,10 @@ void DrawIsoRoiCurve(const BilanzChartContext& c)
         sheet.Canvas().Pen.Color = bilColour(colours[j - 1]);
         const double from = r > 0 ? r / 100 : -0.9 * range;
         const double to = r > 0 ? 0.9 * range : 0;
+        // Up to the top tick (100): above it stands the title.
         for (double x = from; x + step <= to + step / 2 && step > 0; x += step) {
             const double y1 = r / x, y2 = r / (x + step);
-            if (std::fabs(y1) < 105 && std::fabs(y2) < 105)
+            if (std::fabs(y1) <= 100 && std::fabs(y2) <= 100)
                 sheet.Line(x, y1, x + step, y2);
         }
     }

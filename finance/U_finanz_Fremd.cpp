@@ -174,6 +174,7 @@ void TFormFinanz::ButtonFremdClick()
         Finanz.Leasing.LeasingTaxMode = false;
         Finanz.Leasing.LeasingPurchaseOption = false;
         Finanz.Leasing.CreditDisagioHintShown = false;
+        Finanz.Leasing.PurchaseOptionNoticeShown = false;
     }
     PanelDarlEin->Show();
     Memo->SetLines({});

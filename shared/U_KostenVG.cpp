@@ -16,7 +16,7 @@ QString KostenVGMoney(double v)
 
 QString KostenVGLine(const QString& caption, int quantity, double cost)
 {
-    return caption + rtl::Format(QStringLiteral("%5d"), {quantity}) +
+    return caption + rtl::Format(QStringLiteral("%5.0n"), {double(quantity)}) +
            QStringLiteral(" Stück kosten ") + KostenVGMoney(cost);
 }
 
@@ -163,7 +163,7 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
                           QStringLiteral("  Kosten Anlage 2")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {
         const std::int64_t q = out.Start + out.Step * i;
-        t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
+        t.rows << QStringList{rtl::Format(QStringLiteral("%5.0n"), {double(q)}),
                               KostenVGMoney(double(q) * in.VariableCost1 + in.FixedCost1),
                               KostenVGMoney(double(q) * in.VariableCost2 + in.FixedCost2)};
     }

@@ -31,13 +31,16 @@ std::int64_t KostenVGChartStep(double reference)
     return CostCompareNiceStep(reference);
 }
 
-// The height of a chart whose lines reach up to top; 0 when none fits.
-std::int64_t KostenVGChartHeight(double top)
+// The height of a chart whose lines reach up to top and its tick step: the
+// range over the lines, so the highest line fills the chart; none (step 0)
+// when none fits.
+chartlines::ChartRange KostenVGChartHeight(double top)
 {
-    std::int64_t h = KostenVGChartStep(top);
-    if (h != 0 && h < top)
-        h = top * 10 > KostenVGChartMaxReference ? 0 : h * 10;
-    return h;
+    if (!std::isfinite(top) || std::abs(top) > KostenVGChartMaxReference)
+        return {};
+    chartlines::RangeOverLines lines;
+    lines.Take(top);
+    return lines.Range(10);
 }
 
 // The chart's x range: up to the crossing where the lines meet above 0,
@@ -51,13 +54,13 @@ std::int64_t KostenVGChartWidth(const CostCrossing& crossing, int quantity)
 }
 
 // Black frame of both charts: range, axes, ticks, title and captions.
-void KostenVGChartFrame(TBlatt& b, double c, double h, double xTick, double yTick,
+void KostenVGChartFrame(TBlatt& b, double c, const chartlines::ChartRange& h, double xTick,
                         const QString& title)
 {
     KostenVGChartColour(b, Qt::black);
-    b.SetScale(-c / 10, c, -h / 10, h);
+    b.SetScale(-c / 10, c, -h.hi / 10, h.hi);
     b.DrawAxes();
-    b.DrawTicks(xTick, yTick);
+    b.DrawTicks(xTick, h.step);
     b.Title(title);
     b.XAxisTitle(QStringLiteral("Stückzahl x"));
     b.YAxisTitle(QStringLiteral("Kosten"));
@@ -122,13 +125,14 @@ void DrawMakeOrBuyChart(TBlatt& b, const MakeOrBuyInput& in,
     // The range holds both lines up to the chart's end, not only the crossing.
     const double buyEnd = double(c) * in.VariableCostBuy;
     const double ownEnd = double(c) * in.VariableCostOwn + in.FixedCostOwn;
-    const std::int64_t h = KostenVGChartHeight(std::max({y, buyEnd, ownEnd, in.FixedCostOwn}));
-    if (c == 0 || h == 0) {
+    const chartlines::ChartRange h =
+        KostenVGChartHeight(std::max({y, buyEnd, ownEnd, in.FixedCostOwn}));
+    if (c == 0 || !h.ok()) {
         noChartPossible();
         return;
     }
     const std::int64_t e = std::max<std::int64_t>(1, c / 10);
-    KostenVGChartFrame(b, double(c), double(h), double(e), double(rtl::Round(h / 10.0)),
+    KostenVGChartFrame(b, double(c), h, double(e),
                        QStringLiteral("Vergleich Eigen- / Fremdfertigung"));
     const QRect buyLabel = KostenVGCostLine(b, Qt::blue, 0, buyEnd, double(c),
                                             QStringLiteral("Fremdfertigung"), double(e));
@@ -148,13 +152,14 @@ void DrawPlantComparisonChart(TBlatt& b, const PlantComparisonInput& in,
     const std::int64_t c = KostenVGChartWidth(crossing, in.Quantity);
     const double cost1 = double(c) * in.VariableCost1 + in.FixedCost1;
     const double cost2 = double(c) * in.VariableCost2 + in.FixedCost2;
-    const std::int64_t h = KostenVGChartHeight(std::max(cost1, cost2));
-    if (c == 0 || h == 0) {
+    const chartlines::ChartRange h =
+        KostenVGChartHeight(std::max({cost1, cost2, in.FixedCost1, in.FixedCost2}));
+    if (c == 0 || !h.ok()) {
         noChartPossible();
         return;
     }
     const std::int64_t e = c / 10;
-    KostenVGChartFrame(b, double(c), double(h), double(e), double(h / 10),
+    KostenVGChartFrame(b, double(c), h, double(e),
                        QStringLiteral("Vergleich von Produktionsanlagen"));
     const QRect label2 = KostenVGCostLine(b, Qt::blue, in.FixedCost2, cost2, double(c),
                                           QStringLiteral("Anlage 2"), double(e));

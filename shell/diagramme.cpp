@@ -107,8 +107,19 @@ void drawOutflow(TBlatt& blatt)
     for (int i = 0; i <= n; ++i)
         LoanOutflowBeforeTax[size_t(i)] = LoanRepayment[size_t(i)] + LoanInterest[size_t(i)];
     blatt.PairedBarChart(n, LoanOutflowBeforeTax, LoanOutflowAfterTax);
-    blatt.Canvas().Font.Color = Qt::black;
+    ui::TCanvas& c = blatt.Canvas();
+    c.Font.Color = Qt::black;
     blatt.Title(QStringLiteral("Liquiditätsbelastung vor und nach Steuern"));
+    // The two bars named in their colours, as the repayment chart names
+    // its parts, in the row under the title.
+    const int row = blatt.YToPixel(blatt.y_max) + c.TextHeight() * 3 / 2 + 2;
+    const int middle = blatt.PictureRef().width() / 2;
+    const QString before = QStringLiteral("vor Steuern");
+    c.Font.Color = kRed;
+    blatt.LabelOut(middle - 20 - c.TextWidth(before), row, before);
+    c.Font.Color = kBlue;
+    blatt.LabelOut(middle + 20, row, QStringLiteral("nach Steuern"));
+    c.Font.Color = Qt::black;
 }
 
 }  // namespace

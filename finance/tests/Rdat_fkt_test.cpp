@@ -84,7 +84,7 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
 {
     TBilanzDatei first = BilanzRecordOf(s);
     TBilanzDatei second = first;
-    second.count = 0;  // a save from an untouched screen
+    second.count = 1;  // a save from an untouched screen
     second.slot = {};  // nothing typed
     const QByteArray two = EncodeBilanzDatei(first) + EncodeBilanzDatei(second);
     const auto decoded = DecodeBilanzFile(two);
@@ -108,6 +108,7 @@ TEST_F(BilanzFileTest, LastCompleteRecordWinsAndBadFilesChangeNothing)
     };
     const Case cases[] = {
         {"count 6", EncodeBilanzDatei(badCount)},
+        {"zero-filled, count 0", QByteArray(BilanzRecordSize, '\0')},
         {"count -1",
          [&] {
              TBilanzDatei r = first;

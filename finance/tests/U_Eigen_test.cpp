@@ -65,6 +65,29 @@ TEST_F(CapitalIncrease, ExampleAgainstContributions)
     EXPECT_FALSE(s.ShowBookValueRate);
 }
 
+// Typed prices read as typed in the table ("60,025", not "60,03"); the
+// prices worked out from them keep two decimals.
+TEST_F(CapitalIncrease, TypedPricesReadAsTyped)
+{
+    CapitalIncreaseEntries e = example();
+    e.ka = "60,025";
+    e.kn = "50,5";
+    CapitalIncreaseState s = evaluate(e);
+    s.VT = 0.125;
+    s.HasDividendEffect = true;
+    const SheetLayout l = CapitalIncreaseTable(s);
+    const auto at = [&l](double x, double y) {
+        for (const SheetItem& it : l.items)
+            if (it.kind == SheetItem::RightText && it.x == x && it.y == y)
+                return it.text.trimmed();
+        return QString();
+    };
+    EXPECT_EQ(at(-6, -1), QString::fromUtf8("60,025 \u20AC"));
+    EXPECT_EQ(at(1, -1), QString::fromUtf8("50,50 \u20AC"));
+    EXPECT_EQ(at(1, -3), QString::fromUtf8("0,125 \u20AC"));
+    EXPECT_EQ(at(8, -1), QString::fromUtf8("58,44 \u20AC"));  // (5 × 60,025 + 50,5) / 6
+}
+
 TEST_F(CapitalIncrease, RatioReducedByGcd)
 {
     CapitalIncreaseEntries e = example();

@@ -145,6 +145,33 @@ TEST_F(InvData1, TheLastOfTwoRecordsLoads)
     EXPECT_FALSE(InvestFileExists(path("none.sta")));
 }
 
+// The static and the comparison screen write the same record: each opens
+// only files of its own ending, and says whose a file of another one is.
+TEST_F(InvData1, EachScreenOpensOnlyItsOwnFiles)
+{
+    struct Case {
+        const char* file;
+        const char* ext;
+        const char* whose;  // nullptr: opened
+    };
+    const Case cases[] = {
+        {"/d/fall.sta", "vgl", "ist ein Fall von STATISCH, hier öffnet VERGLEICH"},
+        {"/d/fall.vgl", "sta", "ist ein Fall von VERGLEICH, hier öffnet STATISCH"},
+        {"/d/fall.STA", "dyn", "ist ein Fall von STATISCH, hier öffnet DYNAMISCH"},
+        {"/d/fall.vgl", "vgl", nullptr},
+        {"/d/fall.Vgl", "vgl", nullptr},
+        {"/d/fall", "vgl", nullptr},
+        {"/d/fall.txt", "sta", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString message = InvFileOfOtherScreen(QString::fromUtf8(c.file), c.ext);
+        if (!c.whose)
+            EXPECT_TRUE(message.isEmpty()) << c.file << " " << c.ext;
+        else
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.whose))) << message.toStdString();
+    }
+}
+
 TEST_F(InvData1, DamagedFilesAreRefusedAndTheDataStay)
 {
     const QByteArray good = [&] {

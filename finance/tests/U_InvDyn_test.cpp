@@ -383,7 +383,35 @@ TEST(InvDynWhole, ANetSurplusOfAHalfRoundsAwayFromZero)
     const InvestData d = InvEvaluated(10, 50, {{1000, {1001}}});
     ASSERT_DOUBLE_EQ(d.NetSurplus[1][1], 1000.5);
     EXPECT_EQ(d.InvSurplus[1][1], 1001);
-    EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalNet][1], 1001);
+    EXPECT_DOUBLE_EQ(d.TaxTableTotals[InvestData::TotalNet][1], 1000.5);
+}
+
+// One total, one figure: with declining balance at 30 % over 5 years the
+// last three net surpluses are 24.533,33 each; the result table's sum of
+// the surpluses is that of the tax table (130.000), not of the whole euros
+// shown per year (129.999).
+TEST(InvDynWhole, TheSurplusTotalIsThatOfTheTaxTable)
+{
+    InvestData d;
+    d.AlternativeCount = 1;
+    d.InvYears = 5;
+    d.InvEntryRows = 1;
+    d.CalcRate = 10;
+    d.TaxRate = 40;
+    d.DepreciationMethod = 2;
+    d.InvestSum[1] = 100000;
+    d.InvReceipts[1][1] = 60000;
+    d.InvPayments[1][1] = 30000;
+    for (int j = 1; j <= 5; ++j)
+        d.EnteredSurplus[1][j] = d.GrossSurplus[1][j] = 30000;
+    EvaluateDynamic(d, 30);
+    ASSERT_NEAR(d.NetSurplus[1][5], 18000 + 0.4 * 49000 / 3, 1e-9);
+    const InvGridTable tax = TaxTable(d, 1);
+    EXPECT_EQ(tax.rows[7][7].trimmed(), QString::fromUtf8("130.000,00 \u20AC"));
+    const InvGridTable result = DynamicResultTable(d, QStringLiteral("\u20AC"));
+    ASSERT_EQ(result.rows[9][1], QString::fromUtf8("Summe ÜBERSCHÜSSE"));
+    // The purchase of 100.000 included.
+    EXPECT_EQ(result.rows[9][2].trimmed(), QString::fromUtf8("30.000 \u20AC"));
 }
 
 }  // namespace

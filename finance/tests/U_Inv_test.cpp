@@ -238,6 +238,7 @@ TEST_F(FormInvTest, DynamicEntryStepsAndRefusals)
 
     // Differing sums: the hint once per table.
     form->Edit1Dyn->SetText("40");
+    form->RadioGroupAbschr->SetItemIndex(0);
     script.clearShown();
     form->BitBtnDynAus->Click();
     EXPECT_EQ(script.shown().size(), 1);
@@ -328,7 +329,7 @@ TEST_F(FormInvTest, TheDynamicScreenRefusesAComparisonFile)
     form->BitBtnDynLaden->Click();
     ASSERT_FALSE(script.texts().isEmpty());
     EXPECT_TRUE(script.texts().last().startsWith("Datei kann nicht geladen werden!\nDie Datei "
-                                                 "enthält Kosten und Erlöse"))
+                                                 "(*.vgl) ist ein Fall von VERGLEICH"))
         << script.texts().last().toStdString();
     EXPECT_EQ(InvData.InvestSum[1], 5000);
     EXPECT_EQ(form->Edit2Dyn->Text(), "9");
@@ -527,6 +528,18 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     form->BitBtnDynAus->Click();
     EXPECT_TRUE(form->PanelDynAus->Visible());
     EXPECT_FALSE(script.texts().contains("Bitte Abschreibungsart wählen!"));
+
+    // A case typed in a fresh form asks the same: the panel would name no
+    // kind while the tables worked one.
+    createForm();
+    testing_ui::showActive(form);
+    startDynamicEntry(1, 1, false, "8", "30");
+    enterPayments("1000", {"1500"});
+    form->ButtonInvEin->Click();
+    script.clearShown();
+    form->BitBtnDynAus->Click();
+    EXPECT_EQ(script.last().text, "Bitte Abschreibungsart wählen!");
+    EXPECT_FALSE(form->PanelDynAus->Visible());
 }
 
 // The count the field shows is the count "Eingabe" and "Auswertung" take;

@@ -245,13 +245,42 @@ TEST_F(LeasingTest, PurchaseOptionMessageRatesAndExpenses)
     EXPECT_DOUBLE_EQ(LeasingPayment(l, 8), 0);
     for (int j = 7; j <= 10; ++j)
         EXPECT_DOUBLE_EQ(LeasingExpense(l, j), 1000) << j;
-    // Shown at every evaluation.
+    // Said once; again after a contract without the option.
+    EXPECT_TRUE(evaluate(e).messages.isEmpty());
+    evaluate(baseContract());
     EXPECT_EQ(evaluate(e).messages.size(), 1);
     // The tax table leaves the rate cell empty after the purchase.
     l.LeasingTaxMode = true;
     const FinanzTable t = evaluate(e, "30", "5").table;
     EXPECT_FALSE(t.rows[9][5].isEmpty());  // year 7
     EXPECT_TRUE(t.rows[10][5].isEmpty());  // year 8
+}
+
+// The special payment's yearly share is its exact part of the basic term,
+// so years alike read alike and each difference is rounded once: 500 over
+// 6 years beside an expense of 1.000,00 is 1.083,33 each year; with
+// declining balance and one payment year 6 is 2.083,333 - 504,21.
+TEST_F(LeasingTest, SpecialPaymentSharesAreExact)
+{
+    struct Case {
+        int afaMethod, creditType;
+        int firstYear;
+        QStringList differences;  // UNTERSCHIED Aufwand from firstYear on
+    };
+    const Case cases[] = {
+        {1, 2, 4, {"1.083,33", "1.083,33", "1.083,33"}},
+        {2, 3, 6, {"1.579,12"}},
+    };
+    for (const Case& c : cases) {
+        l = LeasingState{};
+        const FinanzTable t = evaluate({"10000", "10", "7,5", "0", "3", "500", "6", "2000", "1000",
+                                        c.afaMethod, c.creditType})
+                                  .table;
+        for (int k = 0; k < c.differences.size(); ++k)
+            EXPECT_EQ(t.rows[c.firstYear + k + 1][8].trimmed(),
+                      c.differences[k] + QString::fromUtf8(" \u20AC"))
+                << c.afaMethod << " year " << c.firstYear + k;
+    }
 }
 
 TEST_F(LeasingTest, DisagioSpreadOverTheTermAndItsHintOnce)
@@ -428,7 +457,8 @@ namespace {
 // over (1 - Disagio) booked to the cent, interest the rate times the booked
 // balance rounded once, the last year takes the rest; depreciation, special
 // payment and purchase price are spread in cents with the last year taking
-// the rest; the Disagio's yearly share is its exact part of the term.
+// the rest; the Disagio's and the special payment's yearly shares are
+// their exact parts of their terms.
 struct LkModelCase {
     qint64 cost;  // cents
     int life;
@@ -462,8 +492,8 @@ QList<QStringList> LkModelTaxTable(const LkModelCase& c)
     const qint64 instalment = centmodel::Round(credit, c.term);
     const bool option = c.price * c.life >= c.cost * (c.life - c.leaseTerm);
     const long double v = 1 + c.discount / 100;
-    // Exact figures in units of 1 / (term × kLkPerCent) cents.
-    const qint64 per = qint64(c.term) * kLkPerCent;
+    // Exact figures in units of 1 / (term × leaseTerm × kLkPerCent) cents.
+    const qint64 per = qint64(c.term) * c.leaseTerm * kLkPerCent;
     struct Sums {
         qint64 pay = 0, stC = 0, oC = 0, lease = 0, stL = 0, oL = 0;
         long double pvC = 0, pvL = 0;
@@ -490,17 +520,20 @@ QList<QStringList> LkModelTaxTable(const LkModelCase& c)
         balance -= t;
         const qint64 pay = t + z;
         const qint64 afa = lkModelShare(c.cost, c.life, j);
-        const qint64 expenseUnits = (z + afa) * c.term + (j <= c.term ? dis : 0);
+        const qint64 expenseUnits = ((z + afa) * c.term + (j <= c.term ? dis : 0)) * c.leaseTerm;
         const qint64 stC = expenseUnits * c.tax;
         const qint64 oC = pay * per - stC;
         const qint64 leasePay = j == 1                            ? c.lease + c.special
                                 : j <= c.leaseTerm                ? c.lease
                                 : j == c.leaseTerm + 1 || !option ? c.price
                                                                   : 0;
+        // In units of 1 / leaseTerm cents.
         const qint64 leaseExpense =
-            j <= c.leaseTerm ? lkModelShare(c.special, c.leaseTerm, j) + c.lease
-            : option         ? lkModelShare(c.price, c.life - c.leaseTerm, j - c.leaseTerm)
-                             : c.price;
+            j <= c.leaseTerm
+                ? c.special + c.lease * c.leaseTerm
+                : c.leaseTerm * (option
+                                     ? lkModelShare(c.price, c.life - c.leaseTerm, j - c.leaseTerm)
+                                     : c.price);
         const qint64 stL = leaseExpense * c.term * c.tax;
         const qint64 oL = leasePay * per - stL;
         const long double vj = std::pow(v, (long double)j);

@@ -170,6 +170,12 @@ TEST_F(Depreciation, ChecksAndTheRateCap)
     EXPECT_EQ(errors[0].message,
               "Der Abschreibungssatz darf nicht höher als \ndas Doppelte der lineare "
               "Abschreibung (40,00) sein\nund maximal  25,0 % betragen\nBitte korrigieren");
+    // A value below 1 is refused with the least value taken.
+    e = linearExample();
+    e.value = "0,01";
+    EXPECT_EQ(CheckDepreciationEntries(e, max30).value(0).message,
+              "Der Anschaffungswert ist falsch gewählt:\nEr muss mindestens 1 betragen.\nBitte "
+              "korrigieren");
     // Blank rate and price rise become "0".
     e = linearExample();
     e.rate = " ";

@@ -150,12 +150,9 @@ TEST_F(BilanzChartsTest, EveryLineInsideItsChart)
         s.BilanzSlots[SlotPersonalaufwand][j] = 300001;
     }
     const std::pair<const char*, void (*)(const BilanzChartContext&)> charts[] = {
-        {"sales and profit", DrawSalesProfitChart},
-        {"expenses", DrawExpenseStructureChart},
-        {"equity return", DrawEquityReturnChart},
-        {"leverage", DrawLeverageChart},
-        {"return on investment", DrawRoiChart},
-        {"current assets", DrawCurrentAssetsChart},
+        {"sales and profit", DrawSalesProfitChart}, {"expenses", DrawExpenseStructureChart},
+        {"equity return", DrawEquityReturnChart},   {"leverage", DrawLeverageChart},
+        {"return on investment", DrawRoiChart},     {"current assets", DrawCurrentAssetsChart},
     };
     for (const auto& [name, chart] : charts) {
         SCOPED_TRACE(name);
@@ -169,6 +166,63 @@ TEST_F(BilanzChartsTest, EveryLineInsideItsChart)
     }
     draw(DrawSalesProfitChart);
     EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
+}
+
+// A loss (Umsatz 700.000, Aufwand 800.000, Zins 20.000, Kapital 900.000):
+// return on sales -14,29 %, ROI -8,89 %, turnover 0,78. The axis ticks in
+// round steps down below the loss, a dozen labels rather than sixty, and
+// both captions and the title read clear of each other and of the bars;
+// likewise bars of about the same height keep their names apart.
+TEST_F(BilanzChartsTest, ReturnOnInvestmentWithALoss)
+{
+    struct Case {
+        double sales, roi, turnover;
+    };
+    for (const Case c : {Case{-100000.0 / 7000, -80000.0 / 9000, 7.0 / 9}, Case{0.8, 0.75, 0.78},
+                         Case{250, 120, 3.5}}) {
+        SCOPED_TRACE(c.sales);
+        s = {};
+        company(1, 300, 10, c.roi);
+        s.Umsatzrentabilitaet[0] = c.sales;
+        s.Kapitalumschlag[0] = c.turnover;
+        draw(DrawRoiChart);
+        ASSERT_EQ(refused, 0);
+        EXPECT_LE(sheet.y_min, std::min(c.sales, 0.0));
+        EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+        int tickLabels = 0;
+        for (const QString& text : sheet.Canvas().Texts())
+            if (!text.trimmed().isEmpty() &&
+                (text.trimmed().at(0).isDigit() || text.trimmed().startsWith(u'-')))
+                ++tickLabels;
+        EXPECT_LE(tickLabels, 20);
+        if (c.sales < 0)
+            EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
+        for (const char* text : {" ROI, U-rentab.(%)", " Kap.umschl.", "Return on Investment",
+                                 "Ums.Rentab.", "Kapitalumschl."})
+            EXPECT_NE(sheet.Canvas().FirstText(QString::fromUtf8(text)), nullptr) << text;
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                  QStringList());
+    }
+}
+
+// A company at a loss (ROI -5 %) beside one at 10 %: every curve stays
+// under the top tick of 100, clear of the title.
+TEST_F(BilanzChartsTest, IsoRoiCurvesStayUnderTheTitle)
+{
+    company(1, 300, 10, -5);
+    company(2, 300, 10, 10);
+    draw(DrawIsoRoiCurve);
+    ASSERT_TRUE(messages.isEmpty());
+    const int top = sheet.YToPixel(100);
+    int curves = 0;
+    for (const ui::CanvasOp& op : sheet.Canvas().OpsOfKind(ui::CanvasOpKind::Line)) {
+        if (op.Pen.Color == QColor(Qt::black))
+            continue;
+        ++curves;
+        EXPECT_GE(std::min(op.P1.y(), op.P2.y()), top);
+    }
+    EXPECT_GT(curves, 100);
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
 }
 
 TEST_F(BilanzChartsTest, IsoRoiRefusesAZeroRoi)

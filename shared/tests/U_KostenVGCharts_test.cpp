@@ -4,11 +4,11 @@
 #include "shared/U_KostenVGCharts.h"
 
 #include "rtl/Regional.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 #include "testsupport/Readability.h"
 #include "testsupport/RecordedLines.h"
 #include "testsupport/TickReading.h"
-#include "shared/ChartLines.h"
 
 #include <QRegularExpression>
 
@@ -88,6 +88,13 @@ TEST_F(KostenVGChart, PlantComparisonMarksACrossingOnlyWhereTheLinesMeetAboveZer
         }
         EXPECT_NE(sheet.Canvas().FirstText(QStringLiteral("Anlage 1")), nullptr);
         EXPECT_NE(sheet.Canvas().FirstText(QStringLiteral("Anlage 2")), nullptr);
+        // The axis runs to the highest line, not to a power of ten past it
+        // (1000 / 4000 / 10000 / 5 / 8: 34.000 at the end, axis to 40.000).
+        const double top = std::max({c.in.FixedCost1, c.in.FixedCost2,
+                                     sheet.x_max * c.in.VariableCost1 + c.in.FixedCost1,
+                                     sheet.x_max * c.in.VariableCost2 + c.in.FixedCost2});
+        EXPECT_LE(top, sheet.y_max);
+        EXPECT_GT(top, 0.7 * sheet.y_max);
         expectReadable();
     }
 }

@@ -63,16 +63,16 @@ TEST_F(KostenVG, PlantWorkedExample)
     EXPECT_EQ(out.Labels,
               (QStringList{QStringLiteral("Kritische Stückzahl:         6.741,9"),
                            QStringLiteral("Kosten bei kritischer Stückzahl:  1.671.516,13 €"),
-                           QStringLiteral("Anlage 1:  5000 Stück kosten  1.405.000,00 €"),
-                           QStringLiteral("Anlage 2:  5000 Stück kosten  1.243.000,00 €")}));
+                           QStringLiteral("Anlage 1: 5.000 Stück kosten  1.405.000,00 €"),
+                           QStringLiteral("Anlage 2: 5.000 Stück kosten  1.243.000,00 €")}));
     const KostenGridTable& t = out.Table;
     EXPECT_EQ(t.title, QStringLiteral("Kostenvergleich von Produktionsanlagen"));
     ASSERT_EQ(t.rowCount(), 21);
     EXPECT_EQ(t.rows[0], (QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
                                       QStringLiteral("  Kosten Anlage 2")}));
-    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral(" 1000"), QStringLiteral("   793.000,00 €"),
+    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("1.000"), QStringLiteral("   793.000,00 €"),
                                       QStringLiteral("   259.000,00 €")}));
-    EXPECT_EQ(t.rows[20].value(0), QStringLiteral("20000"));
+    EXPECT_EQ(t.rows[20].value(0), QStringLiteral("20.000"));
 
     // printed as left/right pairs: captions 1, 3, 2, 4
     EXPECT_EQ(PlantComparisonPrintList(out.Labels),
@@ -109,8 +109,8 @@ TEST_F(KostenVG, CheaperEverywhereWhereTheLinesMeetAtZeroOrBelow)
     };
     const PlantCase plants[] = {
         {{100, 1000, 2000000, 5, 5.01}, plant1, QStringLiteral("  200")},  // meet at -199.900.000
-        {{1000, 4000, 10000, 5, 8}, plant1, QStringLiteral(" 2000")},
-        {{1000, 10000, 4000, 8, 5}, plant2, QStringLiteral(" 2000")},
+        {{1000, 4000, 10000, 5, 8}, plant1, QStringLiteral("2.000")},
+        {{1000, 10000, 4000, 8, 5}, plant2, QStringLiteral("2.000")},
         {{0, 0, 1000, 10, 20}, plant1, QStringLiteral("   20")},
         {{10, 500, 500, 3, 2}, plant2, QStringLiteral("   20")},  // equal fixed costs: meet at 0
     };
@@ -133,8 +133,8 @@ TEST_F(KostenVG, CheaperEverywhereWhereTheLinesMeetAtZeroOrBelow)
         }
     }
     const PlantComparisonOutput issue = EvaluatePlantComparison({1000, 4000, 10000, 5, 8});
-    EXPECT_EQ(issue.Labels[2], QStringLiteral("Anlage 1:  1000 Stück kosten      9.000,00 €"));
-    EXPECT_EQ(issue.Labels[3], QStringLiteral("Anlage 2:  1000 Stück kosten     18.000,00 €"));
+    EXPECT_EQ(issue.Labels[2], QStringLiteral("Anlage 1: 1.000 Stück kosten      9.000,00 €"));
+    EXPECT_EQ(issue.Labels[3], QStringLiteral("Anlage 2: 1.000 Stück kosten     18.000,00 €"));
 
     struct MakeOrBuyCase {
         MakeOrBuyInput in;  // quantity, fixed, own variable, bought-in
@@ -199,10 +199,10 @@ TEST_F(KostenVG, FarCrossingsAreShownOrRefusedForTheirSize)
     EXPECT_EQ(far.Labels[0], QStringLiteral("Kritische Stückzahl: 3.333.332.000,0"));
     EXPECT_EQ(far.Labels[1], QStringLiteral("Kosten bei kritischer Stückzahl: 26.666.660.000,00 €"));
     EXPECT_EQ(far.Step, 500000000);
-    EXPECT_EQ(far.Table.rows[7], (QStringList{QStringLiteral("3500000000"),
+    EXPECT_EQ(far.Table.rows[7], (QStringList{QStringLiteral("3.500.000.000"),
                                               QStringLiteral("27.500.000.000,00 €"),
                                               QStringLiteral("28.000.004.000,00 €")}));
-    EXPECT_EQ(far.Table.rows[20].value(0), QStringLiteral("10000000000"));
+    EXPECT_EQ(far.Table.rows[20].value(0), QStringLiteral("10.000.000.000"));
 
     const MakeOrBuyOutput farWay = EvaluateMakeOrBuy({10, 1e12, 1, 2});
     ASSERT_TRUE(farWay.Ok);
