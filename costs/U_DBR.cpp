@@ -354,7 +354,7 @@ QString DbrDeletionRefusal(const DbrState& s)
 {
     if (s.Count > DbrMinProducts)
         return {};
-    return DbrText("Das Programm braucht mindestens %1 Produkte.\n Keine Löschung durchgeführt !")
+    return DbrText("Das Programm braucht mindestens %1 Produkte.\nKeine Löschung durchgeführt !")
         .arg(DbrMinProducts);
 }
 

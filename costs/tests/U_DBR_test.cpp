@@ -349,7 +349,7 @@ TEST_F(Dbr, DeletingStopsAtTheLeastCount)
     EXPECT_TRUE(DbrDeletionRefusal(s).isEmpty());
     ASSERT_TRUE(DeleteDbrProduct(s, true, QStringLiteral("3")).deleted);
     const QString refusal = QString::fromUtf8(
-        "Das Programm braucht mindestens 2 Produkte.\n Keine Löschung durchgeführt !");
+        "Das Programm braucht mindestens 2 Produkte.\nKeine Löschung durchgeführt !");
     EXPECT_EQ(DbrDeletionRefusal(s), refusal);
     for (const char* text : {"1", "2"}) {
         const DbrDeleteOutcome o = DeleteDbrProduct(s, true, QString::fromUtf8(text));

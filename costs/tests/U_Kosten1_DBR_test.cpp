@@ -322,7 +322,7 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     form->RadioGroupDBR->SetItemIndex(4);
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.texts().last(),
-              "Das Programm braucht mindestens 2 Produkte.\n Keine Löschung durchgeführt !");
+              "Das Programm braucht mindestens 2 Produkte.\nKeine Löschung durchgeführt !");
     EXPECT_EQ(Kosten.KostenDbr.Count, 2);
     EXPECT_EQ(form->SpinEditDBRZahl->Value(), 2);
 }
