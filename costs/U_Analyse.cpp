@@ -5,6 +5,8 @@
 #include "rtl/Rounding.h"
 #include "rtl/TypedFigure.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,19 +34,31 @@ QString WithCents(const QString& pattern, bool cents)
         .replace(QStringLiteral(".0n"), QStringLiteral(".2n"));
 }
 
-// A money pattern with cents given the decimals the typed figure needs
-// (up to four), so that the typed figure reads as typed in its column.
+// The pattern of a column that repeats a typed figure: a whole figure
+// keeps the column's decimals; one with decimals gets as many as it needs
+// (up to four), cents at least, so that it reads as typed in its column.
 QString TypedColumn(const QString& pattern, double typed)
 {
+    if (rtl::AsShown(typed, 4) == rtl::AsShown(typed, 0))
+        return pattern;
+    static const QRegularExpression precision(QStringLiteral("\\.\\d+([mn])"));
     QString p = pattern;
-    return p.replace(QStringLiteral(".2"), QStringLiteral(".%1").arg(rtl::TypedDecimals(typed)));
+    return p.replace(precision, QStringLiteral(".%1\\1").arg(rtl::TypedDecimals(typed)));
 }
 
-// A single amount in whole units when it is whole, else with its cents.
-QString AmountFmt(const char* wholePattern, double value)
+// A result as the typed figures give it: 1035 · 1,035 − 1000 is 71,225,
+// not the 71,22499... a product of binary figures leaves, so that it
+// rounds as its true value does.
+double BreakEvenExact(double v)
 {
-    return rtl::Format(WithCents(QString::fromLatin1(wholePattern), rtl::CarriesCents(value)),
-                       {value});
+    return rtl::AsShown(v, 9);
+}
+
+// A money figure of the summary: the typed figures there read with cents
+// at least, so every worked-out amount beside them shows its cents too.
+QString SummaryMoney(double value)
+{
+    return rtl::Format(QStringLiteral("%12.2m"), {value});
 }
 
 // A typed amount as typed: cents at least, up to four decimals.
@@ -62,13 +76,13 @@ QString CorrectMessage(const char* what)
 void ComputeTotalsRow(BreakEvenState& s, double x)
 {
     s.Quantity = x;
-    s.VariableCost = x * s.VariableUnitCost;
-    s.TotalCost = s.FixedCost + s.VariableCost;
-    s.Revenue = x * s.UnitPrice;
-    s.UtilisationPct = s.Capacity != 0 ? x * 100 / s.Capacity : 0;
-    s.UsefulCost = s.FixedCost * s.UtilisationPct / 100;
-    s.ContributionMargin = s.Revenue - s.VariableCost;
-    s.Profit = s.Revenue - s.TotalCost;
+    s.VariableCost = BreakEvenExact(x * s.VariableUnitCost);
+    s.TotalCost = BreakEvenExact(s.FixedCost + s.VariableCost);
+    s.Revenue = BreakEvenExact(x * s.UnitPrice);
+    s.UtilisationPct = s.Capacity != 0 ? BreakEvenExact(x * 100 / s.Capacity) : 0;
+    s.UsefulCost = s.Capacity != 0 ? BreakEvenExact(s.FixedCost * x / s.Capacity) : 0;
+    s.ContributionMargin = BreakEvenExact(s.Revenue - s.VariableCost);
+    s.Profit = BreakEvenExact(s.Revenue - s.TotalCost);
 }
 
 // Fills the per-row fields of the unit table for quantity x.
@@ -76,15 +90,15 @@ void ComputeUnitsRow(BreakEvenState& s, double x)
 {
     s.Quantity = x;
     s.UtilisationPct = s.Capacity != 0 ? x * 100 / s.Capacity : 0;
-    s.UnitContribution = s.UnitPrice - s.VariableUnitCost;
+    s.UnitContribution = BreakEvenExact(s.UnitPrice - s.VariableUnitCost);
     if (x == 0) {
         s.FixedCostPerUnit = 0;
         s.UnitTotalCost = 0;
         s.UnitProfit = 0;
     } else {
         s.FixedCostPerUnit = s.FixedCost / x;
-        s.UnitTotalCost = s.FixedCostPerUnit + s.VariableUnitCost;
-        s.UnitProfit = s.UnitPrice - s.UnitTotalCost;
+        s.UnitTotalCost = BreakEvenExact(s.FixedCostPerUnit + s.VariableUnitCost);
+        s.UnitProfit = BreakEvenExact(s.UnitPrice - s.UnitTotalCost);
     }
 }
 
@@ -160,11 +174,16 @@ std::optional<BreakEvenInputError> ReadBreakEvenInputs(BreakEvenState& s, const 
 void ComputeBreakEven(BreakEvenState& s)
 {
     s.TableStep = rtl::Int(s.Capacity / 10 + 0.5);
-    const double margin = s.UnitPrice - s.VariableUnitCost;
+    const double margin = BreakEvenExact(s.UnitPrice - s.VariableUnitCost);
     s.BreakEvenQuantity = margin > 0 ? s.FixedCost / margin : 0;
     // The profit the typed figures give: an exact 0 is no profit, however
     // the computation lands beside it (0,01 · 70 − 0,70).
     s.ProfitAtCapacity = rtl::AsShown(margin * s.Capacity - s.FixedCost, 9);
+}
+
+QString BreakEvenTurnoverText(const BreakEvenState& s)
+{
+    return SummaryMoney(BreakEvenExact(s.BreakEvenQuantity * s.UnitPrice));
 }
 
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s)
@@ -198,7 +217,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
         label(QStringLiteral("Gewinnschwelle (Stück)  : "), -10, 3);
         value(Fmt("%12.0n", xbe), -6, 3);
         label(QStringLiteral("Umsatz bei der Gewinnschwelle: "), -10, 2);
-        value(AmountFmt("%12.0m", xbe * p), -6, 2);
+        value(BreakEvenTurnoverText(s), -6, 2);
     } else {
         label(QStringLiteral("Gewinnschwelle : "), -10, 3);
         value(QStringLiteral("nicht vorhanden !"), -6, 3);
@@ -210,7 +229,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
        << QStringLiteral("Kapazitätsgrenze:") << Fmt("%12.0n", s.Capacity);
     if (xbe > 0)
         pl << QStringLiteral("Gewinnschwelle (Stück):") << Fmt("%12.0n", xbe)
-           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << AmountFmt("%12.0m", xbe * p);
+           << QStringLiteral("Umsatz bei der Gewinnschwelle:") << BreakEvenTurnoverText(s);
     else
         pl << QStringLiteral("Gewinnschwelle (Stück):") << QStringLiteral("nicht vorhanden !")
            << QStringLiteral("Umsatz bei der Gewinnschwelle:") << QStringLiteral(" ");
@@ -220,19 +239,19 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
                            QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", s.ProfitAtCapacity) +
                            QStringLiteral(" Gewinn.");
         pl << QStringLiteral("Gewinnmaximum (Stück):") << Fmt("%12.0n", s.Capacity)
-           << QStringLiteral("Gewinnmaximum (Umsatz):") << AmountFmt("%12.0m", s.ProfitAtCapacity);
+           << QStringLiteral("Gewinnmaximum (Umsatz):") << SummaryMoney(s.ProfitAtCapacity);
     } else if (p - kv < 0) {
-        r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") + Fmt("%6.2m", kf) +
-                           QStringLiteral(" Verlust.");
+        r.resultSentence = QStringLiteral("Verlustminimum: 0 Stück erbringen ") +
+                           rtl::TypedFigureText(kf, 2, 'm', 6) + QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << rtl::Format(QStringLiteral("%12d"), {0})
-           << QStringLiteral("Verlust:") << AmountFmt("%12.0m", kf);
+           << QStringLiteral("Verlust:") << TypedMoney(kf);
     } else {
         const double loss = std::fabs(s.ProfitAtCapacity);
         r.resultSentence = QStringLiteral("Verlustminimum: ") + Fmt("%12.0n", s.Capacity) +
                            QStringLiteral(" Stück erbringen ") + Fmt("%6.2m", loss) +
                            QStringLiteral(" Verlust.");
         pl << QStringLiteral("Verlustminimum (Stück):") << Fmt("%12.0n", s.Capacity)
-           << QStringLiteral("Verlust:") << AmountFmt("%12.0m", loss);
+           << QStringLiteral("Verlust:") << SummaryMoney(loss);
     }
     label(r.resultSentence, -10, 1);
     if (v.printSheetPairs) {
@@ -246,7 +265,7 @@ BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVari
               Fmt("%12.0n", s.Capacity)};
         if (xbe > 0)
             pl << QStringLiteral("Gewinnschwelle (Stück)  : ") << Fmt("%12.0n", xbe)
-               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << AmountFmt("%12.0m", xbe * p);
+               << QStringLiteral("Umsatz bei der Gewinnschwelle: ") << BreakEvenTurnoverText(s);
         else
             pl << QStringLiteral("Gewinnschwelle : ") << QStringLiteral("nicht vorhanden !");
         pl << r.resultSentence << QStringLiteral("@");
@@ -323,6 +342,8 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
     auto fmt = [&t](const QString& pattern, double value) {
         return BreakEvenHeldFmt(t, pattern, value);
     };
+    // The typed fixed costs read as typed in the column that repeats them.
+    const QString typedKf = TypedColumn(m12, s.FixedCost);
     for (double x : quantities) {
         ComputeTotalsRow(s, x);
         if (s.VariableCost > 99999999.0 || s.TotalCost > 9999999999.0 || s.Revenue > 9999999999.0 ||
@@ -333,7 +354,7 @@ BreakEvenTable BreakEvenTotalsTable(BreakEvenState& s, const BreakEvenVariant& v
         }
         // Every figure is its exact value rounded once.
         t.rows.append({fmt(v.quantityPattern, x), fmt(v.utilisationPattern, s.UtilisationPct),
-                       fmt(m12, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
+                       fmt(typedKf, s.FixedCost), fmt(m12, s.UsefulCost), fmt(m12, s.VariableCost),
                        fmt(m16, s.TotalCost), fmt(m16, s.Revenue), fmt(m16, s.ContributionMargin),
                        fmt(m16, s.Profit)});
     }
@@ -393,13 +414,14 @@ double VariedInput(const BreakEvenState& s, BreakEvenVaried what, int pct)
     // pct * x / 100: exact for whole-number inputs, so that a varied cost
     // that meets the price (70 % of 12 against 8,40) is recognised as such;
     // 0.7 * 12 would miss it and give an absurd break-even.
+    // Taken to its decimal figure, as the typed figure times pct % gives it.
     switch (what) {
     case BreakEvenVaried::FixedCost:
-        return pct * s.FixedCost / 100;
+        return BreakEvenExact(pct * s.FixedCost / 100);
     case BreakEvenVaried::VariableCost:
-        return pct * s.VariableUnitCost / 100;
+        return BreakEvenExact(pct * s.VariableUnitCost / 100);
     case BreakEvenVaried::Price:
-        return pct * s.UnitPrice / 100;
+        return BreakEvenExact(pct * s.UnitPrice / 100);
     }
     return 0;
 }
@@ -419,12 +441,13 @@ std::optional<double> VariedBreakEven(const BreakEvenState& s, BreakEvenVaried w
         p = varied;
         break;
     }
-    // A varied amount computed from decimals (60 % of 0,13) lands a few ulps
-    // beside the price it meets; treating that as a margin would show a
-    // break-even of trillions where there is none.
-    if (std::fabs(p - kv) <= 1e-9 * std::max(std::fabs(p), std::fabs(kv)))
+    // The margin of the decimal figures: 60 % of 0,13 meets a price of 0,078
+    // (no break-even, not one of trillions), and 20732,56 − 20732,558 is
+    // 0,002, not a figure a few ulps beside it.
+    const double margin = BreakEvenExact(p - kv);
+    if (margin == 0)
         return std::nullopt;
-    return kf / (p - kv);
+    return kf / margin;
 }
 
 BreakEvenTable BreakEvenSensitivityTable(const BreakEvenState& s, const BreakEvenVariant& v)

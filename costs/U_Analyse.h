@@ -89,6 +89,9 @@ inline constexpr double BreakEvenSummaryYMax = 5;
 struct BreakEvenVariant;
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s, const BreakEvenVariant& v);
 BreakEvenSummary BreakEvenSummaryOf(const BreakEvenState& s);
+// The turnover at the break-even as the summaries show it: with cents, as
+// every money figure of a summary.
+QString BreakEvenTurnoverText(const BreakEvenState& s);
 
 // --- tables ----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 #include <limits>
@@ -448,7 +449,7 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
     for (int k = 1; k <= s.OverheadKindCount && k <= BabMaxKinds; ++k) {
         const OverheadKind& o = s.Kinds[k - 1];
         auto value = [&](double v, int width) {
-            return editable ? rtl::FloatToStr(v) : BabFmt(rtl::AmountPattern(width, d), v);
+            return editable ? rtl::EntryFigureText(v, 0) : BabFmt(rtl::AmountPattern(width, d), v);
         };
         t.rows.append({BabFmtInt("%4d", k), o.Name, value(o.Total, 15), value(o.Material, 10),
                        value(o.Fertigung, 10), value(o.Verwaltung, 10), value(o.Vertrieb, 10)});
@@ -479,6 +480,21 @@ std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStri
     }
     s.Kinds = kinds;
     return std::nullopt;
+}
+
+QString OverheadCellRefusal(const QList<QStringList>& cells, const BabCellRef& cell)
+{
+    static const char* const columns[] = {"Gesamtbetrag", "Material", "Fertigung", "Verwaltung",
+                                          "Vertrieb"};
+    const QString reason = cell.negative   ? figure::NegativeRefusal()
+                           : cell.tooLarge ? BabAmountTooLarge()
+                                           : QStringLiteral("Eingabefehler");
+    if (cell.col < 2 || cell.col > 6 || cell.row < 2)
+        return reason;
+    const QString name = rtl::Trim(BabCell(cells, 1, cell.row));
+    return QStringLiteral("Gemeinkostenart %1").arg(cell.row - 1) +
+           (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)) + QStringLiteral(", ") +
+           QString::fromUtf8(columns[cell.col - 2]) + QStringLiteral(":\n") + reason;
 }
 
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen)
@@ -781,9 +797,11 @@ bool KtrFiguresAgree(const ProductSlot& s)
 // Why a save cannot have written the record; empty when one can.
 QString KtrRecordRefusal(const rtl::TRecord& r)
 {
+    // A programme holds one product at least (its count's least value): a
+    // file without any (zero bytes) is none a save wrote.
     const std::int32_t count = r.Int32(kKtrCount);
-    if (count < 0 || count > CostUnitMaxProducts)
-        return QStringLiteral("Die Zahl der Produktarten (%1) liegt nicht zwischen 0 und %2.")
+    if (count < 1 || count > CostUnitMaxProducts)
+        return QStringLiteral("Die Zahl der Produktarten (%1) liegt nicht zwischen 1 und %2.")
             .arg(count)
             .arg(CostUnitMaxProducts);
     const int unsound = FirstUnsoundSlot(r, CostUnitSlots, kKtrNames, kKtrDoubles);

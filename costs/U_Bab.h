@@ -271,6 +271,9 @@ KostenGridTable OverheadEntryTable(const CostCentreSheet& s, bool editable,
 // does not convert, or holds an amount or key below 0 or of BabAmountLimit
 // or more, is returned and nothing is taken.
 std::optional<BabCellRef> ReadOverheadGrid(CostCentreSheet& s, const QList<QStringList>& cells);
+// The message for a refused cell: its overhead kind (number and name), its
+// column and the reason.
+QString OverheadCellRefusal(const QList<QStringList>& cells, const BabCellRef& cell);
 KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& currencyParen);
 
 // One item of a drawn sheet in world coordinates.

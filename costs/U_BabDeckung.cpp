@@ -4,6 +4,7 @@
 #include "rtl/Cents.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "ui/Dialogs.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
     // The box reads the share as the entry fields read figures; what they
     // would not take is refused once and asked again as typed. Cancel keeps
     // the share; the preset shows it with the digits it holds.
-    QString text = rtl::FloatToStr(c.FixedCostShare);
+    QString text = rtl::EntryFigureText(c.FixedCostShare, 0);
     const auto refusal = [](const QString& typed) {
         double share = 0;
         if (!rtl::TryStrToFloat(rtl::Trim(typed), share) || share < 0 || share > 100)

@@ -7,6 +7,7 @@
 #include "rtl/Cents.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +22,11 @@ QString KtrFmt(const char* pattern, double value)
 
 // A surcharge rate as typed: 12,125 % stays 12,125 (its amount is 12,125 %
 // of the base), a rate of two decimals or a computed one shows two.
+// A rate as its field shows it: as typed, or up to four decimals of the
+// rate the sheet works out.
 QString KtrRate(double rate)
 {
-    return kalkulation::RateText(rate).trimmed().rightJustified(7);
+    return rtl::TypedFigureText(rate, 2, 'n').rightJustified(7);
 }
 
 QString KtrInt(const char* pattern, std::int64_t value)
@@ -88,11 +91,7 @@ bool KtrReadQuantity(CostUnitProgramme& p, const QList<QStringList>& cells, int 
 // where the figure has them, so that reading the grid back changes nothing.
 QString KtrEntryFigure(double v)
 {
-    const QString two = KtrFmt("%12.2f", v);
-    double shown = 0;
-    if (rtl::TryStrToFloat(rtl::Trim(two), shown) && shown == v)
-        return two;
-    return rtl::Format(QStringLiteral("%12s"), {rtl::FloatToStr(v)});
+    return rtl::EntryFigureText(v).rightJustified(12);
 }
 
 int KtrProducts(const CostUnitProgramme& p)

@@ -28,22 +28,42 @@ QString DbrText(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// A result as the typed figures give it, taken to its decimal figure.
+double DbrExact(double v)
+{
+    return rtl::AsShown(v, 9);
+}
+
 // A loss is a loss by its cents, not by binary noise below them.
 bool DbrIsLoss(double result)
 {
     return rtl::AsShown(result, 2) < 0;
 }
 
-// Prices from 100000 up are shown (and so kept) as whole numbers.
+// A typed price or cost as typed, in the list and in every table that
+// repeats it.
+QString DbrListNumber(double v)
+{
+    return rtl::TypedFigureText(v, 2, 'n', 14);
+}
+
+QString DbrTypedMoney(double v)
+{
+    return rtl::TypedFigureText(v, 2, 'm', 14);
+}
+
+// A figure in an entry cell or field with the decimals given, or with the
+// digits it holds where they would round it: reading the entry back must
+// not change what was typed or opened.
+QString DbrEntryFigure(int width, int decimals, double v)
+{
+    return rtl::EntryFigureText(v, decimals).rightJustified(width);
+}
+
+// Whole prices from 100000 up are shown without decimals.
 QString DbrEntryNumber(double v)
 {
-    // Reopened, a figure shows the digits it holds: reading the grid back
-    // must not round what was typed or opened.
-    const QString shown = v >= 100000 ? DbrFmt("%14.0f", v) : DbrFmt("%14.2f", v);
-    double back = 0;
-    if (rtl::TryStrToFloat(rtl::Trim(shown), back) && back == v)
-        return shown;
-    return rtl::Format(QStringLiteral("%14s"), {rtl::FloatToStr(v)});
+    return DbrEntryFigure(14, v >= 100000 ? 0 : 2, v);
 }
 
 // Rank items of products 1..n in record order with the given sort key.
@@ -168,13 +188,15 @@ void ComputeContributions(DbrState& s)
     s.TotalRevenue = s.TotalVarCost = s.TotalMargin = 0;
     for (int i = 0; i < s.Count; ++i) {
         DbrProduct& p = s.Products[i];
-        p.UnitMargin = p.Price - p.VarCost;
-        p.Revenue = p.Quantity * p.Price;
-        p.VarCostTotal = p.Quantity * p.VarCost;
-        p.Margin = p.Revenue - p.VarCostTotal;
-        s.TotalRevenue += p.Revenue;
-        s.TotalVarCost += p.VarCostTotal;
-        s.TotalMargin += p.Margin;
+        // The figures the typed ones give (10,005 − 5 is 5,005, not the
+        // 5,00499... of binary figures), so each rounds as its true value.
+        p.UnitMargin = DbrExact(p.Price - p.VarCost);
+        p.Revenue = DbrExact(p.Quantity * p.Price);
+        p.VarCostTotal = DbrExact(p.Quantity * p.VarCost);
+        p.Margin = DbrExact(p.Revenue - p.VarCostTotal);
+        s.TotalRevenue = DbrExact(s.TotalRevenue + p.Revenue);
+        s.TotalVarCost = DbrExact(s.TotalVarCost + p.VarCostTotal);
+        s.TotalMargin = DbrExact(s.TotalMargin + p.Margin);
     }
 }
 
@@ -247,15 +269,6 @@ KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen)
         t.rows.append({DbrFmtInt("%4d", i)});
     return t;
 }
-
-namespace {
-
-QString DbrListNumber(double v)
-{
-    return rtl::TypedFigureText(v, 2, 'n', 14);
-}
-
-}  // namespace
 
 QStringList DbrListRow(const DbrState& s, int i)
 {
@@ -337,8 +350,18 @@ QString DbrMaxProductsMessage()
     return DbrText("Maximal 5 Produkte möglich!");
 }
 
+QString DbrDeletionRefusal(const DbrState& s)
+{
+    if (s.Count > DbrMinProducts)
+        return {};
+    return DbrText("Das Programm braucht mindestens %1 Produkte.\nKeine Löschung durchgeführt !")
+        .arg(DbrMinProducts);
+}
+
 DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& text)
 {
+    if (const QString why = DbrDeletionRefusal(s); !why.isEmpty())
+        return {false, why};
     const QString refused = DbrText(" Keine Löschung durchgeführt !");
     int number = 0;
     // A text that is no whole number is refused like a number out of range.
@@ -414,12 +437,12 @@ std::optional<DbrInputError> ReadDbrBottleneck(DbrState& s, const QString& capac
 
 QString DbrCapacityText(const DbrState& s)
 {
-    return DbrFmt("%6.2f", s.Capacity);
+    return DbrEntryFigure(6, 2, s.Capacity);
 }
 
 QString DbrUnitsText(const DbrState& s, int i)
 {
-    return DbrFmt("%6.2f", s.Products[i - 1].BottleneckUnits);
+    return DbrEntryFigure(6, 2, s.Products[i - 1].BottleneckUnits);
 }
 
 // --- tables and notes -----------------------------------------------------
@@ -446,16 +469,16 @@ KostenGridTable DbrContributionTable(const DbrState& s)
         DbrText("Bezeichnung"), [](const DbrProduct& p, int) { return p.Name; }, blank);
     blanks(DbrText("    STÜCKGRÖSSEN "), blank);
     perSlot(
-        DbrText("  Stückpreis  "),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.Price); }, QString());
+        DbrText("  Stückpreis  "), [](const DbrProduct& p, int) { return DbrTypedMoney(p.Price); },
+        QString());
     perSlot(
         DbrText("- var. Stückkosten (kv)"),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.VarCost); }, QString());
+        [](const DbrProduct& p, int) { return DbrTypedMoney(p.VarCost); }, QString());
     // Every figure is its exact value rounded once; the money rows show
     // cents as soon as one of them carries cents.
     perSlot(
         DbrText("= Deck.beitrag  "),
-        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.Price - p.VarCost); }, QString());
+        [](const DbrProduct& p, int) { return DbrFmt("%14.2m", p.UnitMargin); }, QString());
     blanks(DbrText("  je Stück(dB) "), blank);
     blanks(DbrText("      GESAMTGRÖSSEN"), DbrText("   Summe:"));
     perSlot(
@@ -476,8 +499,7 @@ KostenGridTable DbrContributionTable(const DbrState& s)
         [&](const DbrProduct& p, int) { return amount(p.VarCostTotal); }, amount(s.TotalVarCost));
     perSlot(
         DbrText("= Deckungsbeitrag  (DB)"),
-        [&](const DbrProduct& p, int) { return amount(p.Revenue - p.VarCostTotal); },
-        amount(s.TotalMargin));
+        [&](const DbrProduct& p, int) { return amount(p.Margin); }, amount(s.TotalMargin));
     blanks(blank, amount(s.FixedCost));
     t.rows.last()[5] = DbrText("-Fixkosten");
     blanks(blank, amount(profit));
@@ -496,8 +518,8 @@ KostenGridTable DbrAbsoluteRankingTable(const DbrState& s, const QString& curren
     for (int k = 0; k < s.AbsRank.size(); ++k) {
         const DbrRank& r = s.AbsRank[k];
         t.rows.append({DbrFmtInt("%4d", k + 1), DbrFmtInt("%4d", r.RecordNo),
-                       rtl::Format(QStringLiteral("%14s"), {r.Name}), DbrFmt("%14.2n", r.Price),
-                       DbrFmt("%14.2n", r.VarCost), DbrFmt("%14.2n", r.UnitMargin)});
+                       rtl::Format(QStringLiteral("%14s"), {r.Name}), DbrListNumber(r.Price),
+                       DbrListNumber(r.VarCost), DbrFmt("%14.2n", r.UnitMargin)});
     }
     return t;
 }
@@ -672,9 +694,10 @@ bool TakeDbrFile(DbrState& s, const QByteArray& bytes, QString* why)
     const rtl::TRecord r =
         rtl::TRecord::FromBytes(bytes.mid(qsizetype(records - 1) * DbrRecordSize, DbrRecordSize));
     const int count = r.Int32(0);
-    // The rankings hold five products; programs save counts below 2 after deletions.
-    if (count < 0 || count > DbrMaxProducts)
-        return refuse(DbrText("Die Zahl der Produkte (%1) liegt nicht zwischen 0 und %2.")
+    // The rankings hold five products. Files of one product after a deletion
+    // open; a file without any product (zero bytes) is none a save wrote.
+    if (count < 1 || count > DbrMaxProducts)
+        return refuse(DbrText("Die Zahl der Produkte (%1) liegt nicht zwischen 1 und %2.")
                           .arg(count)
                           .arg(DbrMaxProducts));
     // Only what a save writes: names of the code page, finite figures,

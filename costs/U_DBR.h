@@ -17,6 +17,8 @@
 
 inline constexpr int DbrSlots = 15;
 inline constexpr int DbrMaxProducts = 5;
+// The count's least value: a deletion never takes the programme below it.
+inline constexpr int DbrMinProducts = 2;
 
 struct DbrProduct {
     QString Name = QStringLiteral(" ");
@@ -134,6 +136,9 @@ struct DbrDeleteOutcome {
     bool deleted = false;
     QString message;
 };
+// Why no product can be deleted (the programme holds no more than
+// DbrMinProducts); empty when one can.
+QString DbrDeletionRefusal(const DbrState& s);
 // The answer of the delete query: accepted false on cancel.
 DbrDeleteOutcome DeleteDbrProduct(DbrState& s, bool accepted, const QString& text);
 

@@ -153,6 +153,19 @@ double IndustrySchemeScale(const IndustryScheme& s)
                                      s.G,     s.BVP,  s.P,  s.S,    s.ZVP, s.R,     in.LVP});
 }
 
+// A direct cost worked out below 0 is no cost: the list price does not
+// cover the other costs. Refused with the amount and that reason; a rest
+// of 0 by the typed figures is 0, not negative.
+IndustryResult IndustryRefuseNegative(IndustryResult r, double amount, const char* what)
+{
+    if (!r.ok() || amount >= 0 || kalkulation::ZeroAmount(amount, IndustrySchemeScale(r.scheme)))
+        return r;
+    return kalkulation::Refused(
+        r, kalkulation::Text("Fehler:\n") + kalkulation::Text(what) +
+               kalkulation::Text(" negativ (") + rtl::Format(QStringLiteral("%.2m"), {amount}) +
+               kalkulation::Text(")\nDer Listenverkaufspreis deckt die übrigen Kosten nicht."));
+}
+
 }  // namespace
 
 double IndustryMachineCosts(double m, bool rate, quint16 hours, quint16 minutes)
@@ -183,7 +196,9 @@ IndustryResult IndustryForward(const IndustryInputs& in)
     return r;
 }
 
-IndustryResult IndustryBackward(const IndustryInputs& in)
+namespace {
+
+IndustryResult IndustryBackwardScheme(const IndustryInputs& in)
 {
     IndustryResult r = IndustryStart(in);
     IndustryScheme& s = r.scheme;
@@ -207,14 +222,24 @@ IndustryResult IndustryBackward(const IndustryInputs& in)
     return r;
 }
 
+}  // namespace
+
+IndustryResult IndustryBackward(const IndustryInputs& in)
+{
+    const IndustryResult r = IndustryBackwardScheme(in);
+    return IndustryRefuseNegative(r, r.scheme.in.FM, "Fertigungsmaterial");
+}
+
 IndustryResult IndustryMixedWagesI(const IndustryInputs& in)
 {
-    return IndustryMixedWages(in, 1);
+    const IndustryResult r = IndustryMixedWages(in, 1);
+    return IndustryRefuseNegative(r, r.scheme.in.FL1, "Fertigungslöhne I");
 }
 
 IndustryResult IndustryMixedWagesII(const IndustryInputs& in)
 {
-    return IndustryMixedWages(in, 2);
+    const IndustryResult r = IndustryMixedWages(in, 2);
+    return IndustryRefuseNegative(r, r.scheme.in.FL2, "Fertigungslöhne II");
 }
 
 IndustryResult IndustryMixedProfit(const IndustryInputs& in)

@@ -10,6 +10,7 @@
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
@@ -229,7 +230,7 @@ void TFormKosten::RadioGroupVKClick()
         const double figures[] = {held.FM, held.FL, held.StockChange, held.SekFt, held.SekVt};
         const QList<TEdit*> edits{EditVoll11, EditVoll12, EditVoll13, EditVoll14, EditVoll15};
         for (int i = 0; i < 5; ++i)
-            edits[i]->SetText(held.OverheadInputValid ? rtl::FloatToStr(figures[i])
+            edits[i]->SetText(held.OverheadInputValid ? rtl::EntryFigureText(figures[i], 0)
                                                       : QStringLiteral(" "));
     }
     // The normal rates are all the normal costing holds: dropped, nothing
@@ -353,14 +354,13 @@ bool TFormKosten::ReadOverheadGrid()
 {
     // A cell the reference fields would refuse is refused too: the message,
     // the entry stays open with the cursor on that cell.
-    const std::optional<BabCellRef> refused = ::ReadOverheadGrid(Voll().Bab, gridCells());
+    const QList<QStringList> cells = gridCells();
+    const std::optional<BabCellRef> refused = ::ReadOverheadGrid(Voll().Bab, cells);
     if (!refused)
         return true;
     SetGridEditable();
     StringGrid->MoveTo(refused->col, refused->row);
-    ui::ShowMessage(refused->negative   ? figure::NegativeRefusal()
-                    : refused->tooLarge ? BabAmountTooLarge()
-                                        : QStringLiteral("Eingabefehler"));
+    ui::ShowMessage(OverheadCellRefusal(cells, *refused));
     StringGrid->SetFocus();
     return false;
 }

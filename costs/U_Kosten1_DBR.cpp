@@ -9,6 +9,7 @@
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
@@ -52,7 +53,7 @@ void TFormKosten::buildDbrPanels()
     LabelDBRZahl->SetBounds(10, 12, 150, 18);
     SpinEditDBRZahl = ui::NewControl<TSpinEdit>(PanelDBREin, QStringLiteral("SpinEditDBRZahl"));
     SpinEditDBRZahl->SetBounds(165, 8, 50, 24);
-    SpinEditDBRZahl->SetMinValue(2);
+    SpinEditDBRZahl->SetMinValue(DbrMinProducts);
     SpinEditDBRZahl->SetMaxValue(5);
     SpinEditDBRZahl->SetValue(2);
     // Enter goes on to "Eingabe" beside it, as Tab does.
@@ -603,6 +604,12 @@ bool TFormKosten::AddProduct()
 void TFormKosten::DeleteProduct()
 {
     DbrState& d = Kosten.KostenDbr;
+    // A programme at the count's least value keeps its products: refused
+    // before any number is asked.
+    if (const QString why = DbrDeletionRefusal(d); !why.isEmpty()) {
+        ui::ShowMessage(why);
+        return;
+    }
     // The box offers the number after the last product, so that a stray
     // Enter deletes nothing; a number outside 1..n ends with " Keine
     // Löschung durchgeführt !". A text that is no whole number is refused
@@ -630,7 +637,7 @@ void TFormKosten::ShowContributionResult()
 {
     DbrState& d = Kosten.KostenDbr;
     ComputeContributions(d);
-    QString text = rtl::FloatToStr(d.FixedCost);
+    QString text = rtl::EntryFigureText(d.FixedCost, 0);
     // The box reads the figure as the entry's cells do; what they would not
     // take is refused once and asked again with the text as typed. Cancel
     // keeps the fixed costs last shown, which were held.
@@ -656,6 +663,11 @@ void TFormKosten::ShowBottleneckEntry()
 {
     DbrState& d = Kosten.KostenDbr;
     ShowDbrGrid();
+    // The products beside the units as the list shows them (with thousands
+    // points); a save reads them back as they are held.
+    for (int i = 1; i <= d.Count; ++i)
+        StringGrid->SetRows(i + 1, DbrListRow(d, i));
+    StringGrid->WidenColsToText();
     OpenDbrGridForEntry();
     SetupDbrGrid();
     SetGridReadOnly();

@@ -995,6 +995,12 @@ bool TFormKosten::openAddProductEntry()
 void TFormKosten::DeleteProductRecord()
 {
     CostUnitProgramme& p = Programme();
+    // The last product stays: a programme holds one at least, as its count.
+    if (p.ProductCount <= 1) {
+        ui::ShowMessage(QStringLiteral("Das Programm braucht mindestens ein Produkt.\n"
+                                       "Keine Löschung durchgeführt !"));
+        return;
+    }
     QString answer = rtl::IntToStr(p.ProductCount + 1);
     // A number of no record is refused and asked again as typed.
     const auto refusal = [&p](const QString& typed) {

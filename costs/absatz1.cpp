@@ -454,9 +454,7 @@ BreakEvenSummary SalesBreakEvenSummaryOf(const BreakEvenState& s)
     row(6, QStringLiteral("Gewinnschwelle (Stück):"),
         xbe > 0 ? AbsatzFmt("%12.0n", xbe) : QStringLiteral("nicht vorhanden !"));
     row(5, QStringLiteral("Umsatz bei der Gewinnschwelle:"),
-        xbe > 0 ? AbsatzFmt(rtl::CarriesCents(xbe * s.UnitPrice) ? "%12.2m" : "%12.0m",
-                            xbe * s.UnitPrice)
-                : QStringLiteral(" "));
+        xbe > 0 ? BreakEvenTurnoverText(s) : QStringLiteral(" "));
     r.texts.append({r.resultSentence, -15, 4, false, 0});
     return r;
 }

@@ -32,4 +32,18 @@ inline QString TypedFigureText(double typed, int minDecimals = 2, char kind = 'n
     return Format(pattern, {typed});
 }
 
+// The text of a figure in an entry field or cell: fixed decimals, at least
+// minDecimals, as many more as it needs to read back as the same figure
+// (0,0000001, not "1E-7"); no thousands points, so the entry reads it.
+inline QString EntryFigureText(double v, int minDecimals = 2)
+{
+    for (int decimals = minDecimals; decimals <= 40; ++decimals) {
+        const QString text = Format(QStringLiteral("%.%1f").arg(decimals), {v});
+        double back = 0;
+        if (TryStrToFloat(text, back) && back == v)
+            return text;
+    }
+    return FloatToStr(v);
+}
+
 }  // namespace rtl

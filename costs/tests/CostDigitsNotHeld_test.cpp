@@ -49,8 +49,8 @@ struct NotHeldCase {
     std::function<QWidget*()> entryPanel;   // shown while the entry is open
     std::function<QWidget*()> outputPanel;  // shown with the results
     // Figures each taken on their own; by default too many digits typed.
-    QStringList figures = {"12345678901234567", "10000000000000000", "3e16", "1000000000000000",
-                           "100000000000000000000000", "1E20"};
+    QStringList figures = {"12345678901234567", "10000000000000000",        "3e16",
+                           "1000000000000000",  "100000000000000000000000", "1E20"};
     // The refusal; empty: the message for results too large.
     QString message = {};
 };
@@ -132,15 +132,13 @@ TEST_F(CostDigitsNotHeldTest, EvaluationRefusesOnceAndKeepsTheEntry)
         SetRow(kosten->StringGrid, 3, {"Energie", energy, "100", "200", "300", "400"});
         SetRow(kosten->StringGrid, 4, {"Miete", "800", "100", "200", "300", "400"});
     };
-    const NotHeldCase bab{"Betriebsabrechnungsbogen",
-                          [&](const QString& figure) { babEntry("1000", figure); },
-                          [&] { Press(kosten->BitBtnDatenEin); },
-                          [&] { return kosten->StringGrid; },
-                          [&] { return kosten->StringGrid->Cells(2, 3); },
-                          [&] { return kosten->PanelEingabeBAB; },
-                          [&] { return kosten->PanelBABButton; },
-                          NotHeldCase{}.figures,
-                          BabAmountTooLarge()};  // refused as typed, before the sheet
+    const NotHeldCase bab{
+        "Betriebsabrechnungsbogen", [&](const QString& figure) { babEntry("1000", figure); },
+        [&] { Press(kosten->BitBtnDatenEin); }, [&] { return kosten->StringGrid; },
+        [&] { return kosten->StringGrid->Cells(2, 3); }, [&] { return kosten->PanelEingabeBAB; },
+        [&] { return kosten->PanelBABButton; }, NotHeldCase{}.figures,
+        // refused as typed, before the sheet, naming its cell
+        QStringLiteral("Gemeinkostenart 2 (Energie), Gesamtbetrag:\n") + BabAmountTooLarge()};
 
     const NotHeldCase normal{"Normalkostenrechnung",
                              [&](const QString& figure) {

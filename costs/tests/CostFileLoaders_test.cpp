@@ -140,6 +140,8 @@ TEST(CostFileLoaders, CostUnitFilesOfBothSubPrograms)
         {"price -inf in slot 15", WithDouble(good, 1732 + 14 * 8, -kInf)},
         {"count 6", WithInt32(good, 0, 6)},
         {"count -1", WithInt32(good, 0, -1)},
+        {"count 0", WithInt32(good, 0, 0)},
+        {"zero bytes of one record", QByteArray(TraegerRecordSize, '\0')},
         {"name longer than 50", WithByte(good, 4, 51)},
         {"name with a control character", WithByte(good, 5, 0x01)},
         {"name with a byte the code page lacks", WithByte(good, 5, 0x81)},
@@ -251,6 +253,8 @@ TEST(CostFileLoaders, ContributionRankingFile)
         {"bottleneck units +inf", WithDouble(good, 4084 + 8, kInf)},
         {"count 6", WithInt32(good, 0, 6)},
         {"count -1", WithInt32(good, 0, -1)},
+        {"no products", WithInt32(good, 0, 0)},
+        {"zero bytes of one record", QByteArray(DbrRecordSize, '\0')},
         {"name with a control character", WithByte(good, 5, 0x02)},
         {"cut by one byte", good.left(DbrRecordSize - 1)},
         {"bytes behind the record", good + QByteArray(10, 'x')},
@@ -283,8 +287,23 @@ TEST(CostFileLoaders, ContributionRankingFile)
                   {{"the saved file", good},
                    {"the largest figures held and the largest quantity",
                     WithInt32(WithDouble(good, 3844 + 8, 9999999999999.99), 4204, 2147483647)},
-                   {"no products", WithInt32(good, 0, 0)}},
+                   {"one product, as a deletion left it before", WithInt32(good, 0, 1)}},
                   read);
+}
+
+// A file of zero bytes of the right length is no programme a save wrote:
+// each loader says why, as the cost-centre sheet's does.
+TEST(CostFileLoaders, ZeroFilledFilesAreRefusedByName)
+{
+    EXPECT_EQ(BabRecordRefusal(QByteArray(BabRecordSize, '\0')),
+              QString::fromUtf8("Fehler beim Laden:\nDie Zahl der Gemeinkostenarten (0) liegt "
+                                "nicht zwischen 1 und 12."));
+    EXPECT_EQ(TraegerRecordsRefusal(QByteArray(TraegerRecordSize, '\0')),
+              QString::fromUtf8("Die Zahl der Produktarten (0) liegt nicht zwischen 1 und 5."));
+    DbrState dbr;
+    QString why;
+    EXPECT_FALSE(TakeDbrFile(dbr, QByteArray(DbrRecordSize, '\0'), &why));
+    EXPECT_EQ(why, QString::fromUtf8("Die Zahl der Produkte (0) liegt nicht zwischen 1 und 5."));
 }
 
 TEST(CostFileLoaders, NetworkPlanFile)

@@ -65,6 +65,10 @@ TEST_F(CostSignsTest, EntriesRefuseEveryFigureBelowZero)
         EXPECT_EQ(refused->col, col);
         EXPECT_EQ(refused->row, 2);
         EXPECT_TRUE(refused->negative);
+        EXPECT_TRUE(OverheadCellRefusal(cells, *refused)
+                        .startsWith(QStringLiteral("Gemeinkostenart 1 (Hilfsstoffe), ")))
+            << col;
+        EXPECT_TRUE(OverheadCellRefusal(cells, *refused).endsWith(figure::NegativeRefusal()));
         EXPECT_EQ(s.Kinds[0].Total, 7) << "nothing taken";
     }
     // Reference figures: every cost refused below 0, the stock change not.

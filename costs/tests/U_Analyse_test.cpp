@@ -153,7 +153,7 @@ TEST_F(BreakEven, WorkedCaseGivesStepBreakEvenAndProfit)
                            "Gewinnschwelle (Stück):", "      98.462",
                            "Umsatz bei der Gewinnschwelle:", "1.821.538,46 €",
                            "Gewinnmaximum (Stück):", "     200.000",
-                           "Gewinnmaximum (Umsatz):", "   660.000 €"}));
+                           "Gewinnmaximum (Umsatz):", "660.000,00 €"}));
 }
 
 TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
@@ -177,7 +177,7 @@ TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
     EXPECT_EQ(sum.printList.mid(8),
               QStringList({"Gewinnschwelle (Stück):", "nicht vorhanden !",
                            "Umsatz bei der Gewinnschwelle:", " ",
-                           "Verlustminimum (Stück):", "           0", "Verlust:", "     1.000 €"}));
+                           "Verlustminimum (Stück):", "           0", "Verlust:", "  1.000,00 €"}));
 
     // Price equal to the variable cost: the capacity is named, the loss is Kf.
     s = Evaluated("6", "6", "1000", "100");
@@ -185,7 +185,7 @@ TEST_F(BreakEven, NoBreakEvenGivesLossMinimumSentences)
     EXPECT_EQ(sum.resultSentence,
               "Verlustminimum:          100 Stück erbringen 1.000,00 € Verlust.");
     EXPECT_EQ(sum.printList.mid(12),
-              QStringList({"Verlustminimum (Stück):", "         100", "Verlust:", "     1.000 €"}));
+              QStringList({"Verlustminimum (Stück):", "         100", "Verlust:", "  1.000,00 €"}));
 
     // Fixed costs 0: no break-even quantity either, profit from the first unit.
     s = Evaluated("8", "6", "0", "100");
@@ -282,7 +282,7 @@ TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
          true, false},
         {"18,50", "12", "640000,50", "200000", "659.999,50 €", "659.999,50 €", "659.999,50 €",
          false, true},
-        {"10", "6", "200", "100", "200,00 €", "200 €", "200 €", false, false},
+        {"10", "6", "200", "100", "200,00 €", "200,00 €", "200 €", false, false},
     };
     for (const Case& c : cases) {
         auto s = Evaluated(c.p, c.kv, c.kf, c.cap);
@@ -299,15 +299,12 @@ TEST_F(BreakEven, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
 
         const BreakEvenTable t = BreakEvenTotalsTable(s, v);
         EXPECT_EQ(t.rows.last()[8].trimmed(), QString::fromUtf8(c.row)) << c.p;
-        // The break-even turnover is its exact value rounded once, cents and all.
+        // The break-even turnover is its exact value rounded once, to the cent.
         const qsizetype turnover =
             sum.printList.indexOf(QStringLiteral("Umsatz bei der Gewinnschwelle:"));
         if (s.BreakEvenQuantity > 0 && turnover >= 0)
             EXPECT_EQ(sum.printList[turnover + 1].trimmed(),
-                      rtl::Format(rtl::CarriesCents(s.BreakEvenQuantity * s.UnitPrice)
-                                      ? QStringLiteral("%.2m")
-                                      : QStringLiteral("%.0m"),
-                                  {s.BreakEvenQuantity * s.UnitPrice}))
+                      rtl::Format(QStringLiteral("%.2m"), {s.BreakEvenQuantity * s.UnitPrice}))
                 << c.p;
         // Every total cost and result of the table is its row's exact value.
         for (int r = 2; r < t.rowCount(); ++r) {
@@ -532,6 +529,97 @@ TEST_F(BreakEven, CellsRoundAsTheUserDoesByHand)
     const auto sensitivity = BreakEvenSensitivityTable(s);
     EXPECT_EQ(sensitivity.rows[12][0], "   150 %");
     EXPECT_EQ(sensitivity.rows[12][3], "    1.012.800,50 €");
+}
+
+// Each figure of a row is its exact value rounded once: a product of
+// decimals stored a hair below its half (1035 · 1,035 = 1.071,225) is the
+// figure it stands for in every table of every topic, as in the summary.
+TEST_F(BreakEven, EveryRowRoundsTheFiguresTheTypedOnesGive)
+{
+    struct Cell {
+        const char* table;  // "totals", "units" or "sensitivity"
+        int row;            // data row (0 = the first below the head)
+        int col;
+        const char* text;
+    };
+    struct Case {
+        const char *p, *kv, *kf, *cap;
+        QList<Cell> cells;
+    };
+    const Case cases[] = {
+        // The capacity row: revenue 1.071,225, profit 71,225.
+        {"1,035",
+         "0",
+         "1000",
+         "1035",
+         {{"totals", 10, 0, "1.035"},
+          {"totals", 10, 6, "1.071,23 €"},
+          {"totals", 10, 8, "71,23 €"}}},
+        // 400 pieces: 57340 / 400 + 113,25 = 256,60, 259,875 − 256,60 = 3,275.
+        {"259,875",
+         "113,25",
+         "57340",
+         "999,25",
+         {{"units", 4, 0, "400"},
+          {"units", 4, 4, "256,60 €"},
+          {"units", 4, 5, "259,875 €"},
+          {"units", 4, 7, "3,28 €"}}},
+        // Typed fixed costs read as typed in the column that repeats them.
+        {"1", "0,125", "0,125", "10", {{"totals", 3, 2, "0,125 €"}}},
+        {"1", "0,125", "0,005", "10", {{"totals", 3, 2, "0,005 €"}}},
+        {"1", "0,125", "99,996", "10", {{"totals", 3, 2, "99,996 €"}}},
+        {"10", "6", "1000,001", "100", {{"sensitivity", 5, 1, "1.000,001 €"}}},
+        // 110 % of 18847,78 is 20732,558: a margin of 0,002 to the price.
+        {"20732,56",
+         "18847,78",
+         "898387",
+         "101,5",
+         {{"sensitivity", 6, 3, "20.732,56 €"}, {"sensitivity", 6, 4, "449.193.500"}}},
+    };
+    for (const bool sales : {false, true}) {
+        const BreakEvenVariant v = sales ? SalesBreakEvenVariant() : BreakEvenVariant{};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.p << " / " << c.kf << (sales ? " sales" : ""));
+            BreakEvenState s = Evaluated(c.p, c.kv, c.kf, c.cap);
+            const BreakEvenTable totals = BreakEvenTotalsTable(s, v);
+            const BreakEvenTable units = BreakEvenUnitsTable(s, v);
+            const BreakEvenTable sensitivity = BreakEvenSensitivityTable(s, v);
+            for (const Cell& cell : c.cells) {
+                const QString table = QString::fromLatin1(cell.table);
+                const BreakEvenTable& t = table == "totals"  ? totals
+                                          : table == "units" ? units
+                                                             : sensitivity;
+                ASSERT_LT(2 + cell.row, t.rowCount()) << cell.table;
+                EXPECT_EQ(t.rows[2 + cell.row][cell.col].trimmed(), QString::fromUtf8(cell.text))
+                    << cell.table << " " << cell.row << "/" << cell.col;
+            }
+        }
+    }
+    // The sentence and the print list name the same 71,23.
+    const BreakEvenSummary sum = BreakEvenSummaryOf(Evaluated("1,035", "0", "1000", "1035"));
+    EXPECT_TRUE(sum.resultSentence.endsWith(QString::fromUtf8(" 71,23 € Gewinn.")))
+        << sum.resultSentence.toStdString();
+    EXPECT_EQ(sum.printList[sum.printList.indexOf("Gewinnmaximum (Umsatz):") + 1].trimmed(),
+              QString::fromUtf8("71,23 €"));
+}
+
+// The summary's money figures show cents, all of them: the break-even
+// turnover of 2.000 stands beside fixed costs of 1.000,00.
+TEST_F(BreakEven, SummaryMoneyTakesOneCentsDecision)
+{
+    for (const bool sales : {false, true}) {
+        SCOPED_TRACE(sales);
+        const BreakEvenState s = Evaluated("2", "1", "1000", "3000");
+        const BreakEvenSummary sum = sales ? SalesBreakEvenSummaryOf(s) : BreakEvenSummaryOf(s);
+        const QString turnover = sales ? AbsatzTextOf(sum, "Umsatz bei der Gewinnschwelle:")
+                                       : TextAt(sum, -6, 2).trimmed();
+        EXPECT_EQ(turnover, QString::fromUtf8("2.000,00 €"));
+        const qsizetype at = sum.printList.indexOf("Umsatz bei der Gewinnschwelle:");
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(sum.printList[at + 1].trimmed(), QString::fromUtf8("2.000,00 €"));
+        EXPECT_TRUE(sum.resultSentence.contains(QString::fromUtf8(" 2.000,00 € Gewinn.")))
+            << sum.resultSentence.toStdString();
+    }
 }
 
 TEST_F(BreakEven, ChartTickRoundsToOneSignificantDigit)

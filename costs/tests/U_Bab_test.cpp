@@ -407,10 +407,11 @@ TEST_F(CostUnitTest, TraegerRecordTakesTheLastCompleteRecordAndRefusesBadCounts)
     EXPECT_FALSE(DecodeTraegerRecords(first.left(TraegerRecordSize - 1), kept));
     EXPECT_EQ(kept.ProductCount, 2);
 
+    // No programme without a product: a count of 0 is none a save wrote.
     QByteArray empty = first;
     empty[0] = 0;
-    ASSERT_TRUE(DecodeTraegerRecords(empty, kept));
-    EXPECT_EQ(kept.ProductCount, 0);
+    EXPECT_FALSE(DecodeTraegerRecords(empty, kept));
+    EXPECT_EQ(kept.ProductCount, 2);
 }
 
 TEST_F(CostUnitTest, UnitTableNeedsQuantitiesPerProductTypeAndQuantityOneCounts)
@@ -532,20 +533,35 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
 
 namespace {
 
-// The rate strip under the programme reads each rate as typed, as the
-// table rows name it.
-TEST(CostUnitRateStrip, RatesReadAsTyped)
+// The rate strip under the programme and the table rows read each rate as
+// its field shows it: as typed, or a rate of the cost-centre sheet with
+// four decimals.
+TEST(CostUnitRateStrip, RatesReadAsTheirFieldsShowThem)
 {
+    rtl::SetFormatSettings(rtl::GermanSettings());
     CostUnitProgramme p;
+    p.PerUnitMode = true;
+    p.ProductCount = 1;
+    p.Slot(1).FmUnit = 100;
+    p.Slot(1).FlUnit = 0.0000001;
     p.MGKZ = 10;
     p.FGKZ = 7.5;
-    p.VwGKZ = 10.125;
+    p.VwGKZ = 112.8123456 / 100;
     p.VtGKZ = 8.1255;
     QStringList texts;
     for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
         texts << item.text.trimmed();
-    for (const char* rate : {"10,00", "7,50", "10,125", "8,1255"})
+    for (const char* rate : {"10,00", "7,50", "1,1281", "8,1255"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(rate))) << rate;
+    QStringList labels;
+    for (const QStringList& row : UnitCostTable(p).table.rows)
+        labels << row.value(0).simplified();
+    for (const char* label :
+         {"+ MGK 10,00 %", "+ FGK 7,50 %", "+ VwGK 1,1281 %", "+ VtGK 8,1255 %"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label << "\n"
+                                                                 << labels.join(u'|').toStdString();
+    // A tiny wage in the entry grid as a figure, not "1E-7".
+    EXPECT_EQ(ProductGridTable(p).rows[1][3].trimmed(), "0,0000001");
 }
 
 }  // namespace

@@ -339,6 +339,52 @@ TEST_F(Dbr, DeletingMovesTheLaterRecordsUp)
     EXPECT_DOUBLE_EQ(s.TotalRevenue, 1 + 9);
 }
 
+// A programme at the count's least value keeps its products, whatever
+// number is answered; one above it deletes down to that value.
+TEST_F(Dbr, DeletingStopsAtTheLeastCount)
+{
+    Put(1, "A", 1, 1, 1, 1);
+    Put(2, "B", 2, 2, 2, 2);
+    Put(3, "C", 3, 3, 3, 3);
+    EXPECT_TRUE(DbrDeletionRefusal(s).isEmpty());
+    ASSERT_TRUE(DeleteDbrProduct(s, true, QStringLiteral("3")).deleted);
+    const QString refusal = QString::fromUtf8(
+        "Das Programm braucht mindestens 2 Produkte.\nKeine Löschung durchgeführt !");
+    EXPECT_EQ(DbrDeletionRefusal(s), refusal);
+    for (const char* text : {"1", "2"}) {
+        const DbrDeleteOutcome o = DeleteDbrProduct(s, true, QString::fromUtf8(text));
+        EXPECT_FALSE(o.deleted) << text;
+        EXPECT_EQ(o.message, refusal) << text;
+    }
+    EXPECT_EQ(s.Count, 2);
+    EXPECT_EQ(s.Products[0].Name, "A");
+    EXPECT_EQ(s.Products[1].Name, "B");
+}
+
+// Typed prices and costs read as typed in every table that repeats them,
+// the margin worked from them is its exact value (10,005 − 5 = 5,005), and
+// the bottleneck entry offers the units with the digits they hold.
+TEST_F(Dbr, TypedFiguresReadAsTypedAndMarginsAsTheyAre)
+{
+    Put(1, "A", 10, 10.005, 5, 0.125);
+    Put(2, "B", 1, 100000.5, 0.0000001, 2);
+    s.Capacity = 1000.5;
+    Evaluate();
+    const KostenGridTable abs = DbrAbsoluteRankingTable(s, QString());
+    // B ranks first; its price with thousands points, A's as typed.
+    EXPECT_EQ(abs.rows.last()[3].trimmed(), QString::fromUtf8("10,005"));
+    EXPECT_EQ(abs.rows.last()[5].trimmed(), QString::fromUtf8("5,01"));
+    EXPECT_EQ(abs.rows[abs.rows.size() - 2][3].trimmed(), QString::fromUtf8("100.000,50"));
+    const KostenGridTable contribution = DbrContributionTable(s);
+    EXPECT_EQ(contribution.rows[3][1].trimmed(), QString::fromUtf8("10,005 €"));
+    EXPECT_EQ(contribution.rows[5][1].trimmed(), QString::fromUtf8("5,01 €"));
+    // The entry's texts read back as the figures held.
+    EXPECT_EQ(DbrUnitsText(s, 1).trimmed(), "0,125");
+    EXPECT_EQ(DbrCapacityText(s).trimmed(), "1000,50");
+    EXPECT_EQ(DbrEntryRow(s, 2)[3].trimmed(), "100000,5");
+    EXPECT_EQ(DbrEntryRow(s, 2)[4].trimmed(), "0,0000001");
+}
+
 TEST_F(Dbr, AddingStopsAtFive)
 {
     s.Count = 4;

@@ -202,6 +202,39 @@ TEST_F(IndustryCalc, ZeroMaterialStartsWithOverheadLine)
     EXPECT_EQ(abs.rows[2][4].trimmed(), QString::fromUtf8("40,00 €"));
 }
 
+// A direct cost that a direction works out below 0 is refused with its
+// amount and reason, not shown as a result.
+TEST_F(IndustryCalc, ADirectCostBelowZeroIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* name;
+        IndustryResult (*direction)(const IndustryInputs&);
+        const char* what;
+        const char* amount;
+    };
+    const Case cases[] = {
+        // 1000 list price: HK 475 leaves -355 for wages I and their 70 %.
+        {"wages I", IndustryMixedWagesI, "Fertigungslöhne I", "-208,82 €"},
+        {"wages II", IndustryMixedWagesII, "Fertigungslöhne II", "-10,00 €"},
+        {"material", IndustryBackward, "Fertigungsmaterial", "-250,00 €"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IndustryInputs in = Example();
+        in.LVP = 1000;
+        if (c.direction == IndustryMixedWagesI) {
+            in.M1 = 12;
+            in.mk1Rate = true;
+            in.H1 = 2;
+            in.MIN1 = 30;
+        }
+        const IndustryResult r = c.direction(in);
+        EXPECT_EQ(r.error, QString::fromUtf8("Fehler:\n%1 negativ (%2)\nDer Listenverkaufspreis "
+                                             "deckt die übrigen Kosten nicht.")
+                               .arg(QString::fromUtf8(c.what), QString::fromUtf8(c.amount)));
+    }
+}
+
 TEST_F(IndustryCalc, UnguardedDivisorsAreRefused)
 {
     struct Case {

@@ -257,7 +257,12 @@ TEST_F(FormKostenBabTest, GridCellsReadAsTheFieldsOrAreRefusedWithTheEntryOpen)
         script.clearShown();
         form->BitBtnDatenEin->Click();
         if (!c.refused.isNull()) {
-            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("Eingabefehler")});
+            // The message names the kind and the column of the refused cell.
+            EXPECT_EQ(script.texts(),
+                      QStringList{QStringLiteral("Gemeinkostenart 1 (Hilfsstoffe), ") +
+                                  (c.refused.x() == 2 ? QStringLiteral("Gesamtbetrag")
+                                                      : QStringLiteral("Material")) +
+                                  QStringLiteral(":\nEingabefehler")});
             EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays";
             EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
             EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);
@@ -471,7 +476,9 @@ TEST_F(FormKostenBabTest, AnAmountTooLargeIsRefusedAsTypedAndAsOpened)
         SetKind(1, {"Hilfsstoffe", QString::fromLatin1(total), "1", "2", "3", "200"});
         script.clearShown();
         form->BitBtnDatenEin->Click();
-        EXPECT_EQ(script.texts(), QStringList{BabAmountTooLarge()});
+        EXPECT_EQ(script.texts(),
+                  QStringList{QStringLiteral("Gemeinkostenart 1 (Hilfsstoffe), Gesamtbetrag:\n") +
+                              BabAmountTooLarge()});
         EXPECT_TRUE(form->BitBtnDatenEin->Visible()) << "the entry stays";
         EXPECT_TRUE(form->StringGrid->HasOption(goEditing));
         EXPECT_EQ(QApplication::focusWidget(), form->StringGrid);

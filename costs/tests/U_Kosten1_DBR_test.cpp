@@ -316,6 +316,15 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_EQ(Cell(1, 3), "C");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Name, " ");
     EXPECT_TRUE(form->PanelDruckDBR->Visible());
+
+    // Two products are the count's least value: no number is asked, both stay.
+    script.clearShown();
+    form->RadioGroupDBR->SetItemIndex(4);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.texts().last(),
+              "Das Programm braucht mindestens 2 Produkte.\nKeine Löschung durchgeführt !");
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(form->SpinEditDBRZahl->Value(), 2);
 }
 
 // A programme corrected after its first evaluation, saved, reopened, taken

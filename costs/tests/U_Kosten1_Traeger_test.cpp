@@ -301,6 +301,21 @@ TEST_F(FormKostenTraegerTest, StockChangesPricesAndBadEntries)
     EXPECT_EQ(Cell(1, 15), QStringLiteral("      1.000,00 €"));
 }
 
+// The last product stays: a programme holds one at least, as its count.
+TEST_F(FormKostenTraegerTest, TheLastProductIsNotDeleted)
+{
+    EnterProducts(true, {{"A", "20", "10", "2", "1"}});
+    EnterRates({"10", "50", "20", "5"});
+    form->BitBtntraegerAusgabe->Click();
+    script.clearShown();
+    Change(6);
+    ASSERT_EQ(script.shown().size(), 1) << "no number asked";
+    EXPECT_EQ(script.last().text, QString::fromUtf8("Das Programm braucht mindestens ein Produkt.\n"
+                                                    "Keine Löschung durchgeführt !"));
+    EXPECT_EQ(P().ProductCount, 1);
+    EXPECT_EQ(P().Slot(1).Name, QStringLiteral("A"));
+}
+
 TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
 {
     FourProducts();

@@ -486,7 +486,7 @@ TEST_F(FormKostenTest, UserRunsABreakEvenAnalysisToTheChartAndBack)
 
     const ui::TCanvas& sheet = form->BlattAna->Canvas();
     for (const char* text : {"Stückpreis: ", "     10,00 €", "Gewinnschwelle (Stück)  : ",
-                             "          50", "Umsatz bei der Gewinnschwelle: ", "       500 €",
+                             "          50", "Umsatz bei der Gewinnschwelle: ", "    500,00 €",
                              "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn."})
         EXPECT_NE(sheet.FirstText(text), nullptr) << text;
     EXPECT_EQ(form->KostenPrintList.value(8), "Gewinnschwelle (Stück):");

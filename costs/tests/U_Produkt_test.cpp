@@ -190,7 +190,7 @@ TEST_F(FormProduktionTest, SummaryPrintListCarriesTheSheetLabels)
               QStringList({"Stückpreis: ", "     10,00 €", "Variable Stückkosten: ", "      6,00 €",
                            "Fixkosten: ", "    200,00 €", "Kapazitätsgrenze (Stück): ",
                            "         100", "Gewinnschwelle (Stück)  : ", "          50",
-                           "Umsatz bei der Gewinnschwelle: ", "       500 €",
+                           "Umsatz bei der Gewinnschwelle: ", "    500,00 €",
                            "Gewinnmaximum:          100 Stück erbringen 200,00 € Gewinn.", "@"}));
 
     Evaluate("5", "6", "200", "100");
