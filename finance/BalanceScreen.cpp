@@ -572,6 +572,7 @@ void BalanceScreen::BitBtnGUVEinEndeClick()
         grid->SetOption(goEditing, false);
     c_.RadioGroupGuVEin->Hide();
     ReadGuvGridsForSave(s, g);
+    c_.BitBtnBilLoeschen->Show();
     c_.BitBtn6->Show();
     c_.BitBtn6->SetFocus();
 }
@@ -758,6 +759,7 @@ void BalanceScreen::ButtonLadenClick()
     clientAligned();
     ui::MarkWorkKept(c_.PanelBilanz);
     ui::ShowMessage(QStringLiteral("Datei wurde geladen"));
+    c_.BitBtnBilLoeschen->Show();
     c_.BitBtn6->Show();
 }
 
@@ -824,5 +826,8 @@ void BalanceScreen::BitBtnBilLoeschenClick()
     ClearBilanzData(*t_.state);
     clearGrids();
     t_.state->GuvPresent = false;
+    // Nothing is left to evaluate or clear; the keys go to the count.
     c_.BitBtn6->Hide();
+    c_.BitBtnBilLoeschen->Hide();
+    c_.SpinEditBilanz->SetFocus();
 }

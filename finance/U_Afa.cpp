@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -108,21 +109,18 @@ void afaAmountRows(AfaTable& g, const std::vector<std::array<double, Cols>>& row
         g.set(int(c) + 1, firstRow + n, afaMoneyCell(width, dec, sums[c]));
 }
 
-// Runs the plan: amount(k, book value at the start) for years 1 … n - 1,
-// each booked to the cent, the last year the rest down to the memorandum
-// value 1; so the rows add up to the sum below them.
-template <class Amount>
-void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
+// Writes a booked plan: for each year the book value at its start, the
+// amount and the book value at its end; the sum row names cost - 1.
+void afaFillPlan(AfaState& s, AfaTable& t, const AfaBooking& plan)
 {
     const int n = s.AfaLife;
     const double cost = afaCents(s.AfaCost);
     s.AfaBookValue = cost;
-    s.AfaPlanAmounts.clear();
+    s.AfaPlanAmounts = plan.amounts;
     for (int k = 1; k <= n; ++k) {
         const double start = s.AfaBookValue;
-        s.AfaAmount = k < n ? afaCents(amount(k, start)) : afaCents(start - 1);
+        s.AfaAmount = plan.amounts[k - 1];
         s.AfaBookValue = afaCents(start - s.AfaAmount);
-        s.AfaPlanAmounts.push_back(s.AfaAmount);
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
         t.set(2, k + 1, afaMoney24(s.AfaAmount));
@@ -132,6 +130,11 @@ void afaFillPlan(AfaState& s, AfaTable& t, Amount amount)
     t.set(1, n + 2, QStringLiteral(" "));
     t.set(2, n + 2, afaMoney24(cost - 1));
     t.set(3, n + 2, QStringLiteral(" "));
+}
+
+AfaBooking afaBookState(const AfaState& s, int item, double cost)
+{
+    return BookAfaPlan(item, cost, s.AfaLife, s.AfaRate, s.AfaUnits, 1);
 }
 
 void afaPlanSummary(const AfaState& s, AfaOutput& out)
@@ -252,36 +255,54 @@ QStringList AfaMemoText(int item)
 
 namespace {
 
-bool afaBooksNoNegativeYear(AfaState s, int item, double cost)
+bool afaBooksNoNegativeYear(const AfaState& s, int item, double cost)
 {
-    s.AfaCost = cost;
-    const std::vector<double> amounts = AfaBookedAmounts(s, item);
+    const std::vector<double> amounts = afaBookState(s, item, cost).amounts;
     return std::none_of(amounts.begin(), amounts.end(), [](double a) { return a < 0; });
 }
 
-// The least value whose plan books no year below 0, when the value typed
-// is below it. The rows grow with the value: the last year's share of a
-// large value says where it reaches the memorandum value, the cents of
-// the rows move that by a little.
-std::optional<double> afaLeastCost(const AfaState& s, int item)
+// The values to the cent around a typed one that a plan takes (books no
+// year below 0). The closing year's share of the value decides; the cents
+// the years before it round move that by at most half a cent each, so
+// below `low` no value is taken and from `high` on every one is, and
+// between them each is tried. least: the least value taken; next: the
+// first one taken at or above the typed value; none reachable where no
+// value's closing year reaches the memorandum value.
+struct AfaTaken {
+    bool reachable = true;
+    double least = 1, next = 1;
+};
+AfaTaken afaTakenCosts(const AfaState& s, int item, double typed)
 {
-    if (afaBooksNoNegativeYear(s, item, s.AfaCost))
-        return std::nullopt;
     const double large = 1e9;
-    AfaState probe = s;
-    probe.AfaCost = large;
-    const std::vector<double> amounts = AfaBookedAmounts(probe, item);
-    if (amounts.empty())
-        return std::nullopt;
-    const double share = (amounts.back() + 1) / large;
-    if (share <= 0)
-        return std::nullopt;
-    double least = std::max(1.0, std::ceil(100 / share - 1e-6) / 100);
-    for (int i = 0; i < 1000 && least > 1 && afaBooksNoNegativeYear(s, item, least - 0.01); ++i)
-        least = rtl::AsShown(least - 0.01, 2);
-    for (int i = 0; i < 100000 && !afaBooksNoNegativeYear(s, item, least); ++i)
-        least = rtl::AsShown(least + 0.01, 2);
-    return least;
+    const AfaBooking probe = afaBookState(s, item, large);
+    if (probe.closingYear < 1)
+        return {};
+    const double share = (probe.amounts[probe.closingYear - 1] + 1) / large;
+    if (!(share > 1e-12))
+        return {false, 0, 0};
+    const double slack = 0.005 * probe.closingYear + 0.01;
+    const double low = std::max(1.0, std::floor((1 - slack) / share * 100) / 100);
+    const double high = std::max(1.0, std::ceil((1 + slack) / share * 100) / 100);
+    const double cents = std::max(1.0, rtl::AsShown(typed, 2));
+    if (cents >= high)
+        return {true, low, cents};  // taken; no value below low is
+    AfaTaken taken;
+    taken.least = taken.next = high;
+    constexpr int kMostTries = 200000;
+    double v = low;
+    for (int i = 0; i < kMostTries && v < high; ++i, v = rtl::AsShown(v + 0.01, 2))
+        if (afaBooksNoNegativeYear(s, item, v)) {
+            taken.least = v;
+            break;
+        }
+    v = std::max(taken.least, cents);
+    for (int i = 0; i < kMostTries && v < high; ++i, v = rtl::AsShown(v + 0.01, 2))
+        if (afaBooksNoNegativeYear(s, item, v)) {
+            taken.next = v;
+            break;
+        }
+    return taken;
 }
 
 }  // namespace
@@ -361,14 +382,32 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
         }
     }
 
-    // Below its least value a plan's last year would write the asset up to
-    // the memorandum value: such a value is refused with the least one.
+    // Below its least value a plan's closing year would write the asset
+    // up to the memorandum value: such a value is refused with the least
+    // one, whatever its decimals; a rate that leaves no value for the
+    // closing year is refused.
     if (memorandum) {
-        if (const std::optional<double> least = afaLeastCost(s, item))
+        const AfaTaken taken = afaTakenCosts(s, item, cost);
+        if (!taken.reachable && !afaBooksNoNegativeYear(s, item, cost)) {
+            return refuse("Mit diesem Abschreibungssatz ist der Anschaffungswert vor dem letzten "
+                          "Jahr ganz abgeschrieben:\nder Plan erreicht den Erinnerungswert nicht. "
+                          "Bitte korrigieren !",
+                          AfaField::Rate);
+        }
+        if (taken.reachable && cost < taken.least)
             return AfaInputError{
                 QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"
                                "Bitte korrigieren !")
-                    .arg(afaF("%.2m", {*least})),
+                    .arg(afaF("%.2m", {taken.least})),
+                AfaField::Cost};
+        // Above the least value the cents of the years before the closing
+        // one can still take the book value below the memorandum value.
+        if (taken.reachable && !afaBooksNoNegativeYear(s, item, cost))
+            return AfaInputError{
+                QStringLiteral("Mit diesem Anschaffungswert fällt der Restwert durch die auf "
+                               "Cent gerundeten Jahresbeträge vor dem letzten Jahr unter den "
+                               "Erinnerungswert.\nBitte z. B. %1 eingeben !")
+                    .arg(afaF("%.2m", {taken.next})),
                 AfaField::Cost};
     }
 
@@ -476,16 +515,85 @@ QString AfaUnitsRefusal(int year)
 
 // --- single-method plans -----------------------------------------------------
 
+AfaBooking BookAfaPlan(int item, double cost, int life, double rate,
+                       const std::array<qint32, AfaMaxOutputLife>& units, double endValue)
+{
+    AfaBooking plan;
+    const int n = item == AfaItemOutput ? std::min(life, AfaMaxOutputLife) : life;
+    if (n <= 0)
+        return plan;
+    const double K = afaCents(cost);
+    plan.closingYear = n;
+    std::function<double(int, double)> amount;
+    switch (item) {
+    case AfaItemLinear: {
+        const double a = afaCents(K / n);
+        amount = [a](int, double) { return a; };
+        break;
+    }
+    case AfaItemDegressive:
+        amount = [rate](int, double book) { return book * rate / 100; };
+        break;
+    case AfaItemMixed:
+        // Degressive while the rest amount over the remaining years is
+        // smaller; from the first year it is not, that rest amount.
+        plan.linear.assign(n, true);
+        amount = [&plan, rate, n, switched = false](int k, double book) mutable {
+            if (!switched) {
+                const double rest = book / (n - k + 1);
+                const double degressive = book * rate / 100;
+                if (!AtLeastNearly(rest, degressive)) {
+                    plan.linear[k - 1] = false;
+                    return degressive;
+                }
+                switched = true;
+                plan.switchAmount = afaCents(rest);
+            }
+            return plan.switchAmount;
+        };
+        break;
+    case AfaItemOutput: {
+        qint64 total = 0;
+        for (int k = 0; k < n; ++k) {
+            total += units[k];
+            if (units[k] > 0)
+                plan.closingYear = k + 1;
+        }
+        const double perUnit = total > 0 ? K / total : 0;
+        amount = [&units, perUnit](int k, double) { return units[k - 1] * perUnit; };
+        break;
+    }
+    case AfaItemDigital: {
+        const double D = K / (n / 2.0 * (n + 1));
+        amount = [D, n](int k, double) { return (n - k + 1) * D; };
+        break;
+    }
+    default:
+        return {};
+    }
+    double book = K;
+    for (int k = 1; k <= n; ++k) {
+        double a = 0;
+        if (k < plan.closingYear)
+            a = afaCents(amount(k, book));
+        else if (k == plan.closingYear)
+            a = afaCents(book - endValue);
+        plan.amounts.push_back(a);
+        book = afaCents(book - a);
+    }
+    return plan;
+}
+
 AfaOutput FillLinearTable(AfaState& s)
 {
     AfaOutput out;
     const int n = s.AfaLife;
     // The yearly amount as the plan books it, so the headline reads as
     // the rows.
-    s.AfaLinearAmount = afaCents(s.AfaCost / n);
+    s.AfaLinearAmount = afaCents(afaCents(s.AfaCost) / n);
     s.AfaLinearRate = 100.0 / n;
     out.table = afaPlanGrid(n, 4);
-    afaFillPlan(s, out.table, [&](int, double) { return s.AfaLinearAmount; });
+    afaFillPlan(s, out.table, afaBookState(s, AfaItemLinear, s.AfaCost));
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
     out.show2 = true;
@@ -501,7 +609,7 @@ AfaOutput FillDegressiveTable(AfaState& s)
     AfaOutput out;
     const int n = s.AfaLife;
     out.table = afaPlanGrid(n, 4);
-    afaFillPlan(s, out.table, [&](int, double book) { return book * s.AfaRate / 100; });
+    afaFillPlan(s, out.table, afaBookState(s, AfaItemDegressive, s.AfaCost));
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
     out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
@@ -516,22 +624,13 @@ AfaOutput FillMixedTable(AfaState& s)
     out.table = afaPlanGrid(n, 5);
     out.table.set(4, 0, QStringLiteral(" Methode"));
     out.table.set(4, 1, QStringLiteral(" "));
-    bool switched = false;
-    afaFillPlan(s, out.table, [&](int k, double book) {
-        if (!switched) {
-            const double rest = book / (n - k + 1);
-            const double degressive = book * s.AfaRate / 100;
-            if (!AtLeastNearly(rest, degressive)) {
-                out.table.set(4, k + 1, QStringLiteral(" degressiv"));
-                return degressive;
-            }
-            switched = true;
-            s.AfaSwitchAmount = afaCents(rest);
-        }
-        out.table.set(4, k + 1, QStringLiteral(" linear"));
-        return s.AfaSwitchAmount;
-    });
-    out.table.set(4, n + 1, QStringLiteral(" linear"));
+    const AfaBooking plan = afaBookState(s, AfaItemMixed, s.AfaCost);
+    s.AfaSwitchAmount = plan.switchAmount;
+    afaFillPlan(s, out.table, plan);
+    for (int k = 1; k <= n; ++k)
+        out.table.set(4, k + 1,
+                      k < n && !plan.linear[k - 1] ? QStringLiteral(" degressiv")
+                                                   : QStringLiteral(" linear"));
     out.table.set(4, n + 2, QStringLiteral(" "));
     afaPlanSummary(s, out);
     out.value3 = rtl::TypedFigureText(s.AfaRate, 2, 'n', 10) + QStringLiteral(" %");
@@ -546,7 +645,7 @@ AfaOutput FillOutputTable(AfaState& s)
     s.AfaUnitsTotal = 0;
     for (int k = 0; k < n; ++k)
         s.AfaUnitsTotal += s.AfaUnits[k];
-    s.AfaUnitAmount = s.AfaUnitsTotal > 0 ? s.AfaCost / s.AfaUnitsTotal : 0;
+    s.AfaUnitAmount = s.AfaUnitsTotal > 0 ? afaCents(s.AfaCost) / s.AfaUnitsTotal : 0;
     s.AfaOutputMax = 0;
     for (int k = 0; k < n; ++k)
         s.AfaOutputMax = std::max(s.AfaOutputMax, s.AfaUnits[k] * s.AfaUnitAmount);
@@ -554,7 +653,7 @@ AfaOutput FillOutputTable(AfaState& s)
     out.table = afaPlanGrid(n, 5);
     out.table.set(4, 0, QStringLiteral(" Jahresleistung"));
     out.table.set(4, 1, QStringLiteral(" (km, Std. o.ä)"));
-    afaFillPlan(s, out.table, [&](int k, double) { return s.AfaUnits[k - 1] * s.AfaUnitAmount; });
+    afaFillPlan(s, out.table, afaBookState(s, AfaItemOutput, s.AfaCost));
     for (int k = 1; k <= n; ++k)
         out.table.set(4, k + 1, afaF("%24d", {s.AfaUnits[k - 1]}));
     out.table.set(4, n + 2, afaF("%24d", {s.AfaUnitsTotal}));
@@ -574,9 +673,9 @@ AfaOutput FillDigitalTable(AfaState& s)
     const int n = s.AfaLife;
     // The exact degression amount: each year books its own multiple of it
     // to the cent, never a multiple of a rounded one.
-    s.AfaDegressionAmount = s.AfaCost / (n / 2.0 * (n + 1));
+    s.AfaDegressionAmount = afaCents(s.AfaCost) / (n / 2.0 * (n + 1));
     out.table = afaPlanGrid(n, 4);
-    afaFillPlan(s, out.table, [&](int k, double) { return (n - k + 1) * s.AfaDegressionAmount; });
+    afaFillPlan(s, out.table, afaBookState(s, AfaItemDigital, s.AfaCost));
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
     out.caption3 = QStringLiteral("Degressionsbetrag:    ");
@@ -588,29 +687,9 @@ AfaOutput FillDigitalTable(AfaState& s)
 
 std::vector<double> AfaBookedAmounts(const AfaState& s, int item)
 {
-    if (s.AfaLife <= 0)
+    if (s.AfaLife <= 0 || item < AfaItemLinear || item > AfaItemDigital)
         return {};
-    AfaState plan = s;
-    switch (item) {
-    case AfaItemLinear:
-        FillLinearTable(plan);
-        break;
-    case AfaItemDegressive:
-        FillDegressiveTable(plan);
-        break;
-    case AfaItemMixed:
-        FillMixedTable(plan);
-        break;
-    case AfaItemOutput:
-        FillOutputTable(plan);
-        break;
-    case AfaItemDigital:
-        FillDigitalTable(plan);
-        break;
-    default:
-        return {};
-    }
-    return plan.AfaPlanAmounts;
+    return afaBookState(s, item, s.AfaCost).amounts;
 }
 
 // --- comparison ----------------------------------------------------------------
@@ -618,31 +697,14 @@ std::vector<double> AfaBookedAmounts(const AfaState& s, int item)
 void ComputeMixedAmounts(AfaState& s)
 {
     const int n = std::clamp<int>(s.CmpLife, 0, AfaMaxLife);
-    s.MixedAmounts.fill(0);
-    double b = s.CmpCost;
-    int k = 0;
-    for (; k < n; ++k) {
-        const double rest = b / (n - k);
-        const double degressive = b * s.CmpRate / 100;
-        if (AtLeastNearly(rest, degressive)) {
-            for (int j = k; j < n; ++j)
-                s.MixedAmounts[j] = rest;
-            break;
-        }
-        s.MixedAmounts[k] = degressive;
-        b -= degressive;
+    const int items[3] = {AfaItemLinear, AfaItemDegressive, AfaItemMixed};
+    std::array<double, AfaMaxLife>* targets[3] = {&s.CmpLinearAmounts, &s.CmpDegressiveAmounts,
+                                                  &s.MixedAmounts};
+    for (int m = 0; m < 3; ++m) {
+        targets[m]->fill(0);
+        const AfaBooking plan = BookAfaPlan(items[m], s.CmpCost, n, s.CmpRate, {}, 0);
+        std::copy(plan.amounts.begin(), plan.amounts.end(), targets[m]->begin());
     }
-}
-
-double CmpDegressiveAmount(const AfaState& s, int k, bool wholeRestInLastYear)
-{
-    double book = s.CmpCost;
-    double amount = 0;
-    for (int j = 1; j <= k; ++j) {
-        amount = (wholeRestInLastYear && j == s.CmpLife) ? book : book * s.CmpRate / 100;
-        book -= amount;
-    }
-    return amount;
 }
 
 AfaOutput FillComparisonTable(AfaState& s)
@@ -651,7 +713,7 @@ AfaOutput FillComparisonTable(AfaState& s)
     ComputeMixedAmounts(s);
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
     const int n = s.CmpLife;
-    const double K = s.CmpCost;
+    const double K = afaCents(s.CmpCost);
     AfaTable& t = out.table;
     t.colCount = 7;
     t.rowCount = n + 3;
@@ -670,8 +732,8 @@ AfaOutput FillComparisonTable(AfaState& s)
         t.set(c, 0, QString::fromLatin1(heads[c][0]));
         t.set(c, 1, QString::fromLatin1(heads[c][1]));
     }
-    // Each figure is its own exact value rounded once: the amounts are not
-    // the steps between the book values shown.
+    // The plans as booked: each book value is the cost less the amounts
+    // booked, the last year leaves nothing.
     double amounts[3][AfaMaxLife] = {}, books[3][AfaMaxLife] = {};
     rtl::AmountDecimals cents;
     cents << K;
@@ -680,8 +742,7 @@ AfaOutput FillComparisonTable(AfaState& s)
         for (int k = 1; k <= n; ++k) {
             amounts[m][k - 1] = EffectAmount(s, m, k);
             paid += amounts[m][k - 1];
-            // The last year leaves nothing, not the noise of the sum.
-            books[m][k - 1] = k == n ? 0.0 : K - paid;
+            books[m][k - 1] = afaCents(K - paid);
             cents << amounts[m][k - 1] << books[m][k - 1];
         }
     }
@@ -715,6 +776,7 @@ double ComparisonReductionShown(const AfaState& s, int method, int k)
 AfaOutput FillTaxComparisonTable(AfaState& s)
 {
     AfaOutput out;
+    ComputeMixedAmounts(s);
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
     const int n = s.CmpLife;
     const double q = 1 + s.AfaDiscountRate / 100;
@@ -741,8 +803,9 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         g.set(c + 1, 2, QStringLiteral(" mind."));
         g.set(c + 2, 2, QStringLiteral(" St.mind"));
     }
-    // Each figure is its exact value rounded once; the sums are the exact
-    // sums (the cost, the cost times the rate, the present values).
+    // The booked amounts; each reduction and present value its exact value
+    // rounded once; the sums are the exact sums (the cost, the cost times
+    // the rate, the present values).
     std::vector<std::array<double, 9>> rows(n);
     double sums[9] = {};
     for (int k = 1; k <= n; ++k) {
@@ -757,8 +820,8 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         }
     }
     for (int m = 0; m < 3; ++m) {
-        sums[3 * m] = s.CmpCost;
-        sums[3 * m + 1] = s.CmpCost * s.AfaTaxRate / 100;
+        sums[3 * m] = afaCents(s.CmpCost);
+        sums[3 * m + 1] = afaCents(s.CmpCost) * s.AfaTaxRate / 100;
     }
     afaAmountRows(g, rows, sums, 3, "%6d", 14);
     return out;
@@ -779,13 +842,15 @@ void ComputeEffectBase(AfaState& s)
 
 double EffectAmount(const AfaState& s, int method, int k)
 {
+    if (k < 1 || k > AfaMaxLife)
+        return 0;
     switch (method) {
     case 0:
-        return s.CmpLife > 0 ? s.CmpCost / s.CmpLife : 0;
+        return s.CmpLinearAmounts[k - 1];
     case 1:
-        return CmpDegressiveAmount(s, k);
+        return s.CmpDegressiveAmounts[k - 1];
     default:
-        return k >= 1 && k <= AfaMaxLife ? s.MixedAmounts[k - 1] : 0;
+        return s.MixedAmounts[k - 1];
     }
 }
 
@@ -795,8 +860,7 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     const int method = std::clamp(wirkItem / 2, 0, 2);
     s.EffLossCase = wirkItem % 2 == 1;
     ComputeEffectBase(s);
-    if (method == 2)
-        ComputeMixedAmounts(s);
+    ComputeMixedAmounts(s);
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:     "));
     out.title = QStringLiteral("WIRKUNG AUF GEWINN und STEUERN :  ") + wirkCaption;
 
@@ -823,8 +887,8 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
         g.set(4, 0, QStringLiteral(" GuV vor"));
         g.set(6, 0, QStringLiteral(" GuV nach"));
     }
-    // Every figure is its exact value rounded once (profit, tax, present
-    // value from the exact depreciation), every sum the exact sum rounded
+    // The booked depreciation; every other figure its exact value rounded
+    // once (profit, tax, present value), every sum the exact sum rounded
     // once: the same total tax whichever method, only its timing differs.
     std::vector<std::array<double, 7>> rows(n);
     double sums[7] = {};
@@ -839,7 +903,7 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     }
     sums[0] = n * R;
     sums[1] = n * S;
-    sums[2] = s.CmpCost;
+    sums[2] = afaCents(s.CmpCost);
     s.EffProfitTotal = sums[3];
     s.EffTaxTotal = sums[4];
     s.EffAfterTaxTotal = sums[5];

@@ -59,6 +59,9 @@ struct AfaState {
     double CmpRate = 0;
     double AfaTaxRate = 0;
     double AfaDiscountRate = 0;
+    // The three plans of the comparison as booked (year k at k - 1).
+    std::array<double, AfaMaxLife> CmpLinearAmounts{};
+    std::array<double, AfaMaxLife> CmpDegressiveAmounts{};
     std::array<double, AfaMaxLife> MixedAmounts{};
     bool EffLossCase = false;
     double EffRevenue = 0;
@@ -140,17 +143,30 @@ AfaOutput FillDegressiveTable(AfaState& s);
 AfaOutput FillMixedTable(AfaState& s);
 AfaOutput FillOutputTable(AfaState& s);
 AfaOutput FillDigitalTable(AfaState& s);
+// A plan as it is booked: each year's amount to the cent, the book value
+// the cost (to the cent) less the amounts booked, the closing year taking
+// the rest down to the plan's end value; years after it book nothing.
+struct AfaBooking {
+    std::vector<double> amounts;  // year k at k - 1
+    int closingYear = 0;          // 1-based; 0 without a life
+    std::vector<bool> linear;     // mixed: the year books the linear rest amount
+    double switchAmount = 0;      // mixed: the amount of the linear years
+};
+// The one booking of every plan of an item linear … digital (the
+// comparison books its three methods through it with the end value 0).
+// The plan by units of output closes in the last year with units.
+AfaBooking BookAfaPlan(int item, double cost, int life, double rate,
+                       const std::array<qint32, AfaMaxOutputLife>& units, double endValue);
 // The yearly amounts of a single-method item (linear … digital) as its plan
 // books them, for the charts; none without a life.
 std::vector<double> AfaBookedAmounts(const AfaState& s, int item);
 
+// Books the comparison's three plans (linear, degressive, mixed) of
+// CmpCost over CmpLife at CmpRate, each down to 0.
 void ComputeMixedAmounts(AfaState& s);
-// The degressive amount of year k (1 … CmpLife) of the comparison: the
-// whole remaining book value in the last year when wholeRestInLastYear.
-double CmpDegressiveAmount(const AfaState& s, int k, bool wholeRestInLastYear = true);
-// Year k's amount of a method (0 linear, 1 degressive, 2 mixed; the mixed
-// amounts computed) and its tax reduction, exact: the comparison tables
-// show each rounded once and the charts draw them.
+// Year k's amount of a method (0 linear, 1 degressive, 2 mixed; the plans
+// booked by ComputeMixedAmounts) and its tax reduction: the comparison
+// tables show each rounded once and the charts draw them.
 double ComparisonAmountShown(const AfaState& s, int method, int k);
 double ComparisonReductionShown(const AfaState& s, int method, int k);
 AfaOutput FillComparisonTable(AfaState& s);
@@ -158,6 +174,6 @@ AfaOutput FillTaxComparisonTable(AfaState& s);
 
 // Revenue and other expense of the situation, totals reset.
 void ComputeEffectBase(AfaState& s);
-// The yearly amount of method 0 linear, 1 degressive, 2 mixed in year k.
+// The booked amount of method 0 linear, 1 degressive, 2 mixed in year k.
 double EffectAmount(const AfaState& s, int method, int k);
 AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption);

@@ -3,6 +3,7 @@
 #include "rtl/Format.h"
 
 #include "rtl/Rounding.h"
+#include "shared/ChartLines.h"
 #include "shell/Kurs03.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void afaYearsBelow(TBlatt& sheet, int n)
 // Range of the half, axes (which clear it first), ticks and captions. The
 // y caption makes room for a tick label at the very top.
 void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, double yMax,
-                   double unit, const QString& title, const QString& xTitle)
+                   double unit, const QString& title, const QString& xTitle, double tickStep = 0)
 {
     TBlatt& sheet = c.sheet;
     afaChartBlack(sheet);
@@ -66,7 +67,8 @@ void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, d
     else
         sheet.SetScaleBottom(0, n + 1, yMin, yMax);
     sheet.DrawAxes();
-    const double yStep = double(rtl::Round(unit / afaTickDivisor(c.state.AfaLife)));
+    const double yStep =
+        tickStep > 0 ? tickStep : double(rtl::Round(unit / afaTickDivisor(c.state.AfaLife)));
     if (yMin < 0) {
         sheet.DrawTicks(0, yStep);
         afaYearsBelow(sheet, n);
@@ -75,12 +77,6 @@ void afaChartFrame(const AfaChartContext& c, AfaHalf half, int n, double yMin, d
     }
     sheet.TitleAndYCaption(title, c.currency);
     sheet.XAxisTitle(xTitle);
-}
-
-void afaChartLabel(TBlatt& sheet, int colour, const QString& text, double x, double y)
-{
-    sheet.Canvas().Font.Color = TBlatt::ColorOf(colour);
-    sheet.TextAt(text, x, y);
 }
 
 // "gemischt" at half the height of the last mixed bar (right of it, not
@@ -197,8 +193,17 @@ struct AfaComparisonHalf {
 // of the comparison (three a year, 0.25 wide from k - 0.25), it goes just
 // above the highest of the bars under it, kept on the sheet; where it would
 // then meet a name written before (placed), it goes right of that name.
+// Where a chart stands the bars of year k: each method's left edge at k
+// plus its offset, all of one width.
+struct AfaBarLayout {
+    double linear, degressive, mixed, width;
+};
+constexpr AfaBarLayout kAfaComparisonBars{0.25, -0.25, 0, 0.25};
+constexpr AfaBarLayout kAfaEffectBars{-0.2, 0, 0.2, 0.2};
+
 void afaLabelOffBars(TBlatt& sheet, int colour, const QString& text, double x, double y,
-                     const AfaThreeMethods& m, QList<QRect>& placed)
+                     const AfaThreeMethods& m, QList<QRect>& placed,
+                     const AfaBarLayout& layout = kAfaComparisonBars)
 {
     ui::TCanvas& c = sheet.Canvas();
     // A name keeps a few pixels from every bar: touching, it reads as part
@@ -213,10 +218,11 @@ void afaLabelOffBars(TBlatt& sheet, int colour, const QString& text, double x, d
         bool onBar = false;
         for (size_t i = 0; i < m.linear.size(); ++i) {
             const double k = double(i + 1);
-            const std::pair<double, double> bars[3] = {
-                {k - 0.25, m.degressive[i]}, {k, m.mixed[i]}, {k + 0.25, m.linear[i]}};
+            const std::pair<double, double> bars[3] = {{k + layout.degressive, m.degressive[i]},
+                                                       {k + layout.mixed, m.mixed[i]},
+                                                       {k + layout.linear, m.linear[i]}};
             for (const auto& [barLeft, value] : bars) {
-                if (sheet.XToPixel(barLeft + 0.25) + gap <= left ||
+                if (sheet.XToPixel(barLeft + layout.width) + gap <= left ||
                     sheet.XToPixel(barLeft) - gap >= left + w)
                     continue;
                 const int barTop = sheet.YToPixel(std::max(0.0, value));
@@ -451,79 +457,88 @@ void DrawDepreciationEffectChart(const AfaChartContext& c)
             before[m].push_back(R - EffectAmount(work, m, k) - S);
     auto afterTax = [t](double g) { return g > 0 ? g - g * t / 100 : g; };
     std::vector<double> after[3];
-    double largestAfter = 0;
     for (int m = 0; m < 3; ++m)
-        for (double g : before[m]) {
+        for (double g : before[m])
             after[m].push_back(afterTax(g));
-            largestAfter = std::max(largestAfter, afterTax(g));
-        }
-
-    const double firstDegressive = R - work.CmpCost * work.CmpRate / 100 - S;
-    const double bottom = firstDegressive < 0 ? firstDegressive : 0;
-    const double topBefore = std::max(0.0, n == 1 ? R - S : before[1][n - 2]);
-    // With a loss in year 1 the after-tax top covers the best result of
-    // all methods and years.
-    const double topAfter =
-        bottom == 0 ? std::max(0.0, before[2][n - 1] * (1 - t / 100)) : largestAfter;
 
     struct Half {
         AfaHalf half;
         QString title;
-        double top;
         const std::vector<double>* values;
     };
     const Half halves[2] = {
         {AfaHalf::Top,
          QStringLiteral("Verlust/Gewinn vor Steuern bei verschiedenen Abschreibungsverfahren"),
-         topBefore, before},
+         before},
         {AfaHalf::Bottom,
          QStringLiteral(
              "              Verlust/Gewinn nach Steuern bei verschiedenen Abschreibungsverfahren"),
-         topAfter, after},
+         after},
     };
     TBlatt& sheet = c.sheet;
     const int life = work.AfaLife;
     for (const Half& h : halves) {
-        const double up = AfaChartUnit(h.top);
-        const double down = -AfaChartUnit(-bottom);
-        if (up == 0 && down == 0) {
+        // The range holds every bar of the half, from a tick below the
+        // largest loss to one above the largest profit.
+        chartlines::RangeOverLines over;
+        for (int m = 0; m < 3; ++m)
+            for (double g : h.values[m])
+                over.Take(g);
+        const chartlines::ChartRange range = over.Range(10);
+        if (!range.ok()) {
             afaChartRefuse(c);
             return;
         }
-        const double labelOffset = up > -down ? up : down;
-        const std::vector<double>& linear = h.values[0];
-        const std::vector<double>& degressive = h.values[1];
-        const std::vector<double>& mixed = h.values[2];
-        afaChartFrame(c, h.half, n, 12 * down, 12 * up, std::max(-down, up), h.title,
-                      QStringLiteral(" Jahre"));
+        const double step = range.step;
+        // Above the highest bar: room for a name and the title's row.
+        double largest = 0;
+        for (int m = 0; m < 3; ++m)
+            for (double g : h.values[m])
+                largest = std::max(largest, g);
+        const int room = 2 * sheet.Canvas().TextHeight(QStringLiteral("degressiv")) + 6;
+        double upper = range.hi;
+        for (int i = 0; i < 20; ++i) {
+            if (h.half == AfaHalf::Top)
+                sheet.SetScaleTop(0, n + 1, range.lo, upper);
+            else
+                sheet.SetScaleBottom(0, n + 1, range.lo, upper);
+            if (sheet.YToPixel(largest) - sheet.YToPixel(upper) >= room)
+                break;
+            upper += step;
+        }
+        AfaThreeMethods bars{h.values[0], h.values[1], h.values[2]};
+        const std::vector<double>& linear = bars.linear;
+        const std::vector<double>& degressive = bars.degressive;
+        const std::vector<double>& mixed = bars.mixed;
+        afaChartFrame(c, h.half, n, range.lo, upper, step, h.title, QStringLiteral(" Jahre"), step);
         // The methods' colours are those of the comparison charts: degressive
         // fuchsia, mixed red, linear silver.
         for (int k = 1; k <= n; ++k) {
             sheet.Bar(TBlatt::ColorOf(kAfaSilver), ui::bsBDiagonal, k - 0.2, 0, linear[k - 1], 0.2);
             sheet.Bar(TBlatt::ColorOf(kAfaFuchsia), ui::bsBDiagonal, k, 0, degressive[k - 1], 0.2);
             sheet.Bar(TBlatt::ColorOf(kAfaRed), ui::bsBDiagonal, k + 0.2, 0, mixed[k - 1], 0.2);
-            // A life of one year names both series in year 1: the middle
-            // one then stands right of the other.
-            const bool middle = k == std::max(1, life / 2);
-            const double middleX = life / 2 >= 1 ? k - 0.25 : k + 0.25;
-            if (!work.EffLossCase) {
-                if (k == 1)
-                    afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), 0.75,
-                                  linear[0] + labelOffset);
-                if (middle)
-                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), middleX,
-                                  degressive[k - 1] + labelOffset);
-            } else {
-                if (middle)
-                    afaChartLabel(sheet, kAfaSilver, QStringLiteral("linear"), middleX,
-                                  linear[k - 1] + labelOffset);
-                if (k == 1)
-                    afaChartLabel(sheet, kAfaFuchsia, QStringLiteral("degressiv"), 0.75,
-                                  -labelOffset);
-            }
-            if (k == n)
-                afaMixedLabel(sheet, n, mixed[n - 1]);
         }
+        // The names after all bars, each clear of them and of the other:
+        // profit situation "linear" in year 1 and "degressiv" in the middle
+        // year, loss situation the other way round. A life of one year
+        // names both in year 1, the middle one right of the other.
+        const int middle = std::max(1, life / 2);
+        const double middleX = life / 2 >= 1 ? middle - 0.25 : middle + 0.25;
+        const bool linearFirst = !work.EffLossCase;
+        const int linearYear = linearFirst ? 1 : middle;
+        const int degressiveYear = linearFirst ? middle : 1;
+        QList<QRect> placed;
+        const auto name = [&](int colour, const char* text, int year,
+                              const std::vector<double>& values, double x) {
+            if (year < 1 || year > n)
+                return;
+            // At its bar's top (the axis for a loss): lifted over the bars there.
+            afaLabelOffBars(sheet, colour, QString::fromLatin1(text), x,
+                            std::max(0.0, values[year - 1]), bars, placed, kAfaEffectBars);
+        };
+        name(kAfaSilver, "linear", linearYear, linear, linearFirst ? 0.75 : middleX);
+        name(kAfaFuchsia, "degressiv", degressiveYear, degressive, linearFirst ? middleX : 0.75);
+        afaMixedLabel(sheet, n, mixed[n - 1]);
         afaChartBlack(sheet);
     }
 }

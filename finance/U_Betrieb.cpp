@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,20 @@ QString betriebHeldFigure(double v)
     if (rtl::TryStrToFloat(two, shown) && shown == v)
         return two;
     return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
+}
+
+// A figure as the typed figures give it: 999,995 - 1000 is -0,005, not the
+// -0,00499999... a subtraction of binary figures leaves, so that it rounds
+// as its true value does.
+double betriebExact(double v)
+{
+    return std::isfinite(v) && std::abs(v) < 1e15 ? rtl::AsShown(v, 10) : v;
+}
+
+// A turnover is quantity times price where both are given.
+bool betriebWorkedTurnover(qint32 quantity, double price)
+{
+    return quantity > 0 && price > 0;
 }
 
 QString betriebCell(const QStringList& row, int c)
@@ -126,6 +141,11 @@ QString betriebCellMessage(int c, int period, const QString& text)
     if ((c == 3 || c == 4) && number && v > BetriebMaxTurnover)
         return cell + QStringLiteral(": höchstens ") +
                rtl::Format(QStringLiteral("%.0n"), {BetriebMaxTurnover}) + QStringLiteral("!");
+    // The whole-number columns hold up to the largest 32-bit figure.
+    constexpr double wholeMax = std::numeric_limits<qint32>::max();
+    if (c != 3 && c != 4 && number && v > wholeMax)
+        return cell + QStringLiteral(": höchstens ") +
+               rtl::Format(QStringLiteral("%.0n"), {wholeMax}) + QStringLiteral("!");
     const bool money = c >= 5;
     if (number)  // a figure with decimals, or beyond the whole numbers held
         return cell + (money ? QStringLiteral(": bitte in ganzen Euro (ohne Cent) eingeben!")
@@ -207,7 +227,12 @@ FinanzTable BetriebInputGrid(const BetriebState& s, const QString& curLabel)
         t.set(1, r, rtl::Format(QStringLiteral("%20d"), {s.Produktion[i]}));
         t.set(2, r, rtl::Format(QStringLiteral("%20d"), {s.Faktoreinsatz[i]}));
         t.set(3, r, betriebHeldFigure(s.Stueckpreis[i]));
-        t.set(4, r, betriebHeldFigure(s.Umsatz[i]));
+        // A turnover worked out from quantity and price reads as the Enter
+        // rule wrote it; the state keeps the product, read again from them.
+        t.set(4, r,
+              betriebWorkedTurnover(s.Produktion[i], s.Stueckpreis[i])
+                  ? rtl::Format(QStringLiteral("%20.2f"), {s.Umsatz[i]})
+                  : betriebHeldFigure(s.Umsatz[i]));
         t.set(5, r, rtl::Format(QStringLiteral("%20d"), {s.Gesamtaufwand[i]}));
         t.set(6, r, rtl::Format(QStringLiteral("%20d"), {s.Eigenkapital[i]}));
         t.set(7, r, rtl::Format(QStringLiteral("%20d"), {s.Fremdkapital[i]}));
@@ -266,11 +291,10 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
             result.col = 4;
             return result;
         }
-        if (price > 0 && quantity > 0) {
-            // In whole cents, as the grid shows it: 50 x 19.99 is 999.50, not
-            // 999.4999... A product above the bound is refused unrounded.
-            in.Umsatz[i] =
-                product > BetriebMaxTurnover ? product : std::llround(product * 100) / 100.0;
+        if (betriebWorkedTurnover(in.Produktion[i], price)) {
+            // The product as it is worked out (3 x 33,335 is 100,005): every
+            // key figure, table and file takes it; the grid shows it rounded.
+            in.Umsatz[i] = betriebExact(product);
             if (in.Umsatz[i] > BetriebMaxTurnover) {
                 s.BetriebInputOk = false;
                 result.period = i + 1;
@@ -304,7 +328,7 @@ void ComputeBetriebKennzahlen(BetriebState& s)
     for (int i = 0; i < BetriebMaxPeriods; ++i) {
         s.Produktivitaet[i] = betriebQuotient(s.Produktion[i], s.Faktoreinsatz[i]);
         s.Wirtschaftlichkeit[i] = betriebQuotient(s.Umsatz[i], s.Gesamtaufwand[i]);
-        s.Gewinn[i] = s.Umsatz[i] - s.Gesamtaufwand[i];
+        s.Gewinn[i] = betriebExact(s.Umsatz[i] - s.Gesamtaufwand[i]);
         s.Eigenkapitalrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Eigenkapital[i]);
         s.Umsatzrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Umsatz[i]);
         s.Gesamtkapital[i] = double(s.Eigenkapital[i]) + double(s.Fremdkapital[i]);
@@ -672,6 +696,10 @@ void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record)
     s.BetriebPeriodCount = record.count;
     s.Stueckpreis = record.Stueckpreis;
     s.Umsatz = record.Umsatz;
+    // A turnover stored rounded reads as the product of its figures.
+    for (int j = 0; j < std::clamp<int>(record.count, 0, BetriebMaxPeriods); ++j)
+        if (betriebWorkedTurnover(record.Produktion[j], record.Stueckpreis[j]))
+            s.Umsatz[j] = betriebExact(record.Produktion[j] * record.Stueckpreis[j]);
     s.Produktion = record.Produktion;
     s.Faktoreinsatz = record.Faktoreinsatz;
     s.Gesamtaufwand = record.Gesamtaufwand;

@@ -63,6 +63,10 @@ void betriebLabelOffBars(TBlatt& sheet, const QString& text, double x, double va
     }
     if (barsTop <= barsBottom && top < barsBottom && top + h > barsTop)
         top = value >= 0 ? barsTop - h - 1 : barsBottom + 2;
+    // Off the band of the x axis's tick labels, on the side away from the bars.
+    const chartlines::TickBand band = chartlines::XTickBand(sheet, h);
+    if (band.holds(top))
+        top = value >= 0 ? band.bandTop : band.bandBottom;
     top = std::clamp(top, sheet.YToPixel(sheet.y_max) + 1, sheet.YToPixel(sheet.y_min) - h);
     sheet.TextAt(text, x, sheet.PixelToY(top));
 }
@@ -133,12 +137,24 @@ void DrawReturnsChart(const BetriebChartContext& c)
         return;
     }
     const double unit = BetriebBarUnit(top, lowest);
-    const double lower = BetriebReturnsLower(lowest);
+    const double step = std::max(std::abs(BetriebReturnsLower(lowest)), unit);
     TBlatt& sheet = c.sheet;
-    sheet.SetScale(0, n + 1, 12 * lower, 12 * unit);
+    // The range runs from a tick below the lowest loss (a labelled one below
+    // 0) to a tick above the highest bar with room for its depth, so that
+    // no bar reaches into the title.
+    const double lower = lowest < 0 ? chartlines::RoomBelow(lowest, step) : 0;
+    double upper = std::max(chartlines::RoomAbove(top, step), step);
+    // The title stands in the top row of the area.
+    const int titleRoom = 2 * sheet.Canvas().TextHeight(QStringLiteral("Eigenkapital")) + 2;
+    for (int i = 0; i < 100; ++i) {
+        sheet.SetScale(0, n + 1, lower, upper);
+        if (sheet.YToPixel(top) - sheet.YToPixel(upper) > kBetriebBarDepth + titleRoom)
+            break;
+        upper += step;
+    }
     betriebChartBlack(sheet);
     sheet.DrawAxes();
-    sheet.DrawTicks(1, std::max(std::abs(lower), unit));
+    sheet.DrawTicks(1, step);
     sheet.YAxisTitle(QStringLiteral("  %"));
     sheet.Title(QStringLiteral("Eigenkapital- und Umsatzrentabilität"));
     sheet.XAxisTitle(QStringLiteral("   Jahre/Betriebe"));
@@ -158,10 +174,10 @@ void DrawReturnsChart(const BetriebChartContext& c)
     const std::vector<BetriebBar> last = {{n + salesAt, s.Umsatzrentabilitaet[n - 1]}};
     sheet.Canvas().Font.Color = equity;
     betriebLabelOffBars(sheet, QStringLiteral("Eigenkapitalrentab."), 1 + equityAt,
-                        s.Eigenkapitalrentabilitaet[0], unit, first);
+                        s.Eigenkapitalrentabilitaet[0], step, first);
     sheet.Canvas().Font.Color = sales;
     betriebLabelOffBars(sheet, QStringLiteral(" Umsatzrentab."), n + salesAt,
-                        s.Umsatzrentabilitaet[n - 1], unit, last);
+                        s.Umsatzrentabilitaet[n - 1], step, last);
     betriebChartBlack(sheet);
 }
 

@@ -108,6 +108,10 @@ void TFormReWe::buildBilanzGrids()
         ui::NewButton<TBitBtn>(PanelBilGrid, QStringLiteral("BitBtnBilanzEinEnde"),
                                QStringLiteral("Eingabe beenden"), 330, 236, 150, 27);
     BitBtnBilanzEinEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
+    // The liabilities grid is made first for its alignment; the keys go
+    // from the assets to the liabilities, then to the button.
+    QWidget::setTabOrder(StringGridBilAktiv, StringGridBilPassiv);
+    QWidget::setTabOrder(StringGridBilPassiv, BitBtnBilanzEinEnde);
     // Assets and liabilities share the width, however the grids came on
     // screen (an entry, an opened file, a result view).
     PanelBilGrid->OnResize = [this] { StringGridBilPassiv->SetWidth(PanelBilGrid->Width() / 2); };

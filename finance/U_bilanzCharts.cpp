@@ -85,6 +85,58 @@ void bilStepLine(TBlatt& sheet, const std::vector<double>& values)
     }
 }
 
+// The pixel boxes the step lines take (a pixel either side of each step
+// and of each join).
+QList<QRect> bilStepBoxes(const TBlatt& sheet,
+                          std::initializer_list<const std::vector<double>*> lines)
+{
+    QList<QRect> boxes;
+    for (const std::vector<double>* values : lines) {
+        const int n = int(values->size());
+        for (int j = 1; j <= n; ++j) {
+            const int y = sheet.YToPixel((*values)[j - 1]);
+            const int right = sheet.XToPixel(j + 0.5);
+            boxes << QRect(QPoint(sheet.XToPixel(j - 0.5), y - 1), QPoint(right, y + 1));
+            if (j < n)
+                boxes << QRect(QPoint(right - 1, std::min(y, sheet.YToPixel((*values)[j]))),
+                               QPoint(right + 1, std::max(y, sheet.YToPixel((*values)[j]))));
+        }
+    }
+    return boxes;
+}
+
+// A step line's label at company j: just over its step, else just under
+// it, at x or at the step's start; the first place whose box meets no
+// line and no label placed before (kept inside the plotting area), over
+// its step where none is free. The box is added to placed.
+void bilStepLabel(TBlatt& sheet, const QString& text, double x, int j, double value,
+                  const QList<QRect>& lines, QList<QRect>& placed)
+{
+    ui::TCanvas& canvas = sheet.Canvas();
+    const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+    const int line = sheet.YToPixel(value);
+    const int areaTop = sheet.YToPixel(sheet.y_max) + 1;
+    const int areaBottom = std::max(areaTop, sheet.YToPixel(sheet.y_min) - h - 1);
+    // Over and under the step first, then a row further each way.
+    QList<QRect> candidates;
+    for (int row = 0; row < 6; ++row)
+        for (const int top : {line - h - 3 - row * (h + 3), line + 3 + row * (h + 3)})
+            for (const double left : {x, j - 0.45})
+                candidates << QRect(sheet.XToPixel(left), std::clamp(top, areaTop, areaBottom), w,
+                                    h);
+    QRect chosen = candidates.first();
+    for (const QRect& box : candidates) {
+        const auto meets = [&box](const QRect& r) { return box.intersects(r); };
+        if (std::none_of(lines.begin(), lines.end(), meets) &&
+            std::none_of(placed.begin(), placed.end(), meets)) {
+            chosen = box;
+            break;
+        }
+    }
+    placed << chosen;
+    sheet.LabelOut(chosen.left(), chosen.top(), text);
+}
+
 // Frame of the amount charts: range, axes, ticks, currency, bold title, x caption.
 void bilAmountFrame(const BilanzChartContext& c, double yMin, double u, const QString& title,
                     bool currency = true)
@@ -344,10 +396,21 @@ void DrawSalesProfitChart(const BilanzChartContext& c)
     sheet.Canvas().Pen.Color = bilColour(kBilRed);
     bilStepLine(sheet, profit);
     if (middle >= 1) {
+        // Each name by its own step, clear of the other line and name.
+        QList<QRect> lines = bilStepBoxes(sheet, {&sales, &profit});
+        // The x axis and its tick labels under it.
+        const int h = sheet.Canvas().TextHeight(QStringLiteral("Gewinn"));
+        const chartlines::TickBand band = chartlines::XTickBand(sheet, h);
+        lines << QRect(QPoint(0, band.bandTop + h), QPoint(sheet.width(), band.bandBottom + h));
+        // The title's row at the top stays the title's.
+        QList<QRect> placed = {QRect(0, sheet.YToPixel(12 * u), sheet.width(),
+                                     sheet.Canvas().TextHeight(QStringLiteral("Umsatz")))};
         sheet.Canvas().Font.Color = bilColour(kBilBlue);
-        sheet.TextAt(QStringLiteral("Umsatz"), n / 2.0, sales[middle - 1] + 1 + u / 2);
+        bilStepLabel(sheet, QStringLiteral("Umsatz"), n / 2.0, middle, sales[middle - 1], lines,
+                     placed);
         sheet.Canvas().Font.Color = bilColour(kBilRed);
-        sheet.TextAt(QStringLiteral("Gewinn"), n / 2.0, profit[middle - 1] + 1 + u);
+        bilStepLabel(sheet, QStringLiteral("Gewinn"), n / 2.0, middle, profit[middle - 1], lines,
+                     placed);
     }
     bilBlack(sheet);
 }

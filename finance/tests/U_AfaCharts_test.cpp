@@ -289,11 +289,11 @@ TEST_F(AfaChartsTest, EffectChartWritesMixedBesideItsBarAndClearOfTheCaption)
 TEST_F(AfaChartsTest, EffectChartLabelsSwapWithTheSituation)
 {
     // K 10 000, n 10, r 20 %: loss situation R 15 000, S 14 250, first
-    // degressive result -1 250 (unit 120): the bottom is 12 × -120.
+    // degressive result -1 250: the bottom is the tick below it (steps of 200).
     comparison(10000, 10, 20, 50, true);
     draw(DrawDepreciationEffectChart);
     EXPECT_EQ(refused, 0);
-    EXPECT_DOUBLE_EQ(sheet.y_min, -1440);
+    EXPECT_DOUBLE_EQ(sheet.y_min, -1400);
     EXPECT_GT(sheet.y_max, 0);
     auto xOf = [&](const char* text) {
         return sheet.Canvas().FindTexts(QString::fromLatin1(text)).last().P1.x();
@@ -348,6 +348,49 @@ TEST_F(AfaChartsTest, EffectChartNamesEverySeriesInTheComparisonsColours)
         EXPECT_EQ(sheet.Canvas().FindTexts(QString::fromLatin1(text)).first().Font.Color,
                   TBlatt::ColorOf(colour))
             << text;
+}
+
+// The effect chart's range holds its bars without a tall empty band above
+// them, and its names lie on no bar (a loss's bars of year 1 included).
+TEST_F(AfaChartsTest, EffectChartFitsItsBarsAndNamesThemOffTheBars)
+{
+    const struct {
+        double cost;
+        int life;
+        double rate;
+        bool loss;
+    } cases[] = {{10000, 10, 20, true},  {1000, 5, 30, true},  {1001.05, 7, 30, true},
+                 {10000, 10, 20, false}, {1000, 5, 30, false}, {1000, 3, 30, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.cost << " / " << k.life << " / " << k.rate
+                                        << (k.loss ? " loss" : " profit"));
+        comparison(k.cost, k.life, k.rate, 50, k.loss);
+        // The upper half alone: its range and names.
+        draw(DrawDepreciationEffectChart);
+        ASSERT_EQ(refused, 0);
+        QList<QRect> barBoxes;
+        for (int colour : {2, 3, 4})
+            for (const ui::CanvasOp& bar : bars(colour))
+                barBoxes << QRect(bar.P1, bar.P2).normalized();
+        for (const char* name : {"linear", "degressiv", "gemischt"})
+            for (const ui::CanvasOp& label : sheet.Canvas().FindTexts(QString::fromLatin1(name)))
+                for (const QRect& bar : barBoxes)
+                    EXPECT_FALSE(InkBox(label).intersects(bar)) << name;
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                  QStringList());
+        EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+        // The lower half is the sheet's last scale: its top lies within a
+        // third of its range above its largest bar.
+        double largest = 0;
+        for (int colour : {2, 3, 4})
+            for (const ui::CanvasOp& bar : bars(colour))
+                for (const QPoint p : {bar.P1, bar.P2}) {
+                    double x = 0, y = 0;
+                    if (p.y() > sheet.height() / 2 && sheet.ReadOut(p.x(), p.y(), x, y))
+                        largest = std::max(largest, y);
+                }
+        EXPECT_LE(sheet.y_max - largest, (sheet.y_max - sheet.y_min) / 3);
+    }
 }
 
 }  // namespace

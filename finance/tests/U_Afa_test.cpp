@@ -87,15 +87,23 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
          "Der Anschaffungswert muss mindestens 1,00 €",
          AfaField::Cost},
         {AfaItemMixed, {"0", "5", "20"}, "Der Anschaffungswert muss mindestens", AfaField::Cost},
-        // Below its least value a plan's last year would be negative.
+        // Below its least value a plan's last year would be negative: 4,92
+        // over 5 years books 0,98 a year and leaves 0,00 for the last.
+        {AfaItemLinear,
+         {"4,91", "5"},
+         "Der Anschaffungswert muss mindestens 4,92 €",
+         AfaField::Cost},
+        {AfaItemLinear, {"4,92", "5"}, "", std::nullopt},
+        {AfaItemLinear, {"5", "5"}, "", std::nullopt},
+        // Above it, 4,99 books 1,00 a year: the cents take the book value
+        // below 1 € before the last year.
         {AfaItemLinear,
          {"4,99", "5"},
-         "Der Anschaffungswert muss mindestens 5,00 €",
+         "Mit diesem Anschaffungswert fällt der Restwert",
          AfaField::Cost},
-        {AfaItemLinear, {"5", "5"}, "", std::nullopt},
         {AfaItemDigital,
          {"10", "5"},
-         "Der Anschaffungswert muss mindestens 15,00 €",
+         "Der Anschaffungswert muss mindestens 14,86 €",
          AfaField::Cost},
         {AfaItemDigital, {"15", "5"}, "", std::nullopt},
         {AfaItemDegressive,
@@ -143,9 +151,9 @@ TEST_F(AfaTest, OutputPlanRefusesAValueItsLastYearCannotBook)
     AfaEntries e{"100", "3"};
     const auto error = CheckAfaEntries(s, AfaItemOutput, e, afa);
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->message.startsWith("Der Anschaffungswert muss mindestens 2.001,00 €"))
+    EXPECT_TRUE(error->message.startsWith("Der Anschaffungswert muss mindestens 1.981,00 €"))
         << error->message.toStdString();
-    AfaEntries least{"2001", "3"};
+    AfaEntries least{"1981", "3"};
     EXPECT_FALSE(CheckAfaEntries(s, AfaItemOutput, least, afa));
 }
 
@@ -432,12 +440,13 @@ TEST_F(AfaTest, DigitalPlanBooksTheExactDegressionAmount)
 // rounded once; the total tax is the same for every method.
 TEST_F(AfaTest, ComparisonAndEffectFiguresAreExactRoundedOnce)
 {
-    // 10.000, 5 years, 30 %, tax 40: the mixed plan's year 4.
+    // 10.000, 5 years, 30 %, tax 40: the mixed plan's year 4, as booked
+    // (1.633,33 a year from year 3, 4.900 less two of them left).
     afaEvaluate(s, AfaItemComparison, {"10000", "5", "30", "40", "0"});
     AfaOutput out = FillComparisonTable(s);
     EXPECT_EQ(cell(out.table, 5, 5), money(1633.33));
     EXPECT_EQ(cell(out.table, 6, 4), money(3266.67));
-    EXPECT_EQ(cell(out.table, 6, 5), money(1633.33));
+    EXPECT_EQ(cell(out.table, 6, 5), money(1633.34));
     EXPECT_EQ(cell(out.table, 5, 7), money(10000));
     out = FillTaxComparisonTable(s);
     EXPECT_EQ(cell(out.table, 7, 6), money(1633.33));
@@ -517,6 +526,121 @@ TEST_F(AfaTest, EffectTablesInProfitAndLossSituation)
         EXPECT_NEAR(sum, 10000, 1e-6) << wirk;
         EXPECT_EQ(cell(out.table, 6, 12), cell(out.table, 4, 12));  // no tax
     }
+}
+
+// One asset, one plan: every screen shows the plan as it is booked (each
+// year to the cent, the book value the cost less the amounts booked), the
+// single-method plans ending at the memorandum value, the comparison at 0.
+TEST_F(AfaTest, EveryScreenShowsTheBookedPlan)
+{
+    // 1.001,05 over 7 years, 30 %: linear 143,01 a year leaves 715,03 after
+    // year 2; degressive leaves 700,73 after year 1 (300,315 booked as
+    // 300,32) and 168,24 after year 5.
+    struct Case {
+        int item;    // the single-method screen
+        int method;  // its column group on the comparison (0 linear, 1 degressive, 2 mixed)
+        int year;
+        double book;  // after that year, on both screens
+    };
+    const Case cases[] = {{AfaItemLinear, 0, 2, 715.03},
+                          {AfaItemDegressive, 1, 1, 700.73},
+                          {AfaItemDegressive, 1, 5, 168.24},
+                          {AfaItemMixed, 2, 1, 700.73}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " year " << c.year);
+        const AfaOutput single = afaEvaluate(s, c.item, {"1001,05", "7", "30"});
+        EXPECT_EQ(cell(single.table, 3, c.year + 1), money(c.book));
+        const AfaOutput cmp = afaEvaluate(s, AfaItemComparison, {"1001,05", "7", "30", "40", "8"});
+        EXPECT_EQ(cell(cmp.table, 2 + 2 * c.method, c.year + 1), money(c.book));
+        // Every year's amount alike on both, but the last (the memorandum
+        // value stays on the plan), on Steuer and on WIRKUNGEN.
+        const AfaOutput tax = FillTaxComparisonTable(s);
+        const AfaOutput effect =
+            afaEvaluate(s, AfaItemEffect, {"1001,05", "7", "30", "40", "8"}, 2 * c.method);
+        for (int k = 1; k <= 6; ++k) {
+            const QString amount = cell(single.table, 2, k + 1);
+            EXPECT_EQ(cell(cmp.table, 1 + 2 * c.method, k + 1), amount) << k;
+            EXPECT_EQ(cell(tax.table, 1 + 3 * c.method, k + 2), amount) << k;
+            EXPECT_EQ(cell(effect.table, 3, k + 1), amount) << k;
+        }
+        EXPECT_NEAR(figure(single.table, 2, 8), figure(cmp.table, 1 + 2 * c.method, 8) - 1, 1e-6);
+        EXPECT_EQ(cell(cmp.table, 2 + 2 * c.method, 8), money(0));
+    }
+}
+
+// No plan books a year below 0: the plan by units closes in its last year
+// with units; a value below the least one is refused naming it to the cent,
+// whatever its decimals; a rate that leaves the last year nothing is refused.
+TEST_F(AfaTest, NoPlanBooksAYearBelowZero)
+{
+    // 1.000.000.000 € over 4 years, units 0 / 500000 / 1 / 0: year 3
+    // closes at the memorandum value, year 4 books nothing.
+    s.AfaUnits = {0, 500000, 1, 0};
+    AfaOutput out = afaEvaluate(s, AfaItemOutput, {"1000000000", "4"});
+    EXPECT_EQ(cell(out.table, 2, 3), money(999998000));
+    EXPECT_EQ(cell(out.table, 2, 4), money(1999));
+    EXPECT_EQ(cell(out.table, 3, 4), money(1));
+    EXPECT_EQ(cell(out.table, 2, 5), money(0));
+    EXPECT_EQ(cell(out.table, 3, 5), money(1));
+    s.AfaUnits = {1, 0, 0, 0, 500000, 500000, 1, 1, 500000, 0};
+    out = afaEvaluate(s, AfaItemOutput, {"1000000000", "10"});
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_GE(figure(out.table, 2, k + 1), 0) << k;
+    EXPECT_EQ(cell(out.table, 3, 10), money(1));
+    EXPECT_EQ(cell(out.table, 2, 11), money(0));
+
+    struct Case {
+        int item;
+        std::array<qint32, AfaMaxOutputLife> units;
+        AfaEntries entries;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {AfaItemOutput, {2000, 1}, {"1990,99", "2"}, "mindestens 1.991,00 €"},
+        {AfaItemOutput, {2000, 1}, {"1990,999", "2"}, "mindestens 1.991,00 €"},
+        {AfaItemOutput, {2000, 1}, {"1991", "2"}, ""},
+        // 1.981,00 over 1000 / 1000 / 1 books 990,00 twice; 2.000,99 books
+        // 1.000,00 twice and would leave -0,01 for the last year.
+        {AfaItemOutput, {1000, 1000, 1}, {"1980,99", "3"}, "mindestens 1.981,00 €"},
+        {AfaItemOutput, {1000, 1000, 1}, {"2000,99", "3"}, "Bitte z. B. 2.001,00 € eingeben"},
+        // Digital over 5 years: 14,86 is the least value taken; 14,855 lies
+        // below it, whatever its cents would round to.
+        {AfaItemDigital, {}, {"14,855", "5"}, "mindestens 14,86 €"},
+        {AfaItemDigital, {}, {"14,86", "5"}, ""},
+        {AfaItemDigital, {}, {"14,995", "5"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.cost.toStdString());
+        s.AfaUnits = c.units;
+        AfaEntries e = c.entries;
+        const auto error = CheckAfaEntries(s, c.item, e, afa);
+        if (!*c.message) {
+            EXPECT_FALSE(error) << error->message.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->message.contains(QString::fromUtf8(c.message)))
+            << error->message.toStdString();
+        EXPECT_EQ(error->focus, AfaField::Cost);
+    }
+    // 1.991,00 books 1.990,00 and nothing in year 2.
+    s.AfaUnits = {2000, 1};
+    out = afaEvaluate(s, AfaItemOutput, {"1991", "2"});
+    EXPECT_EQ(cell(out.table, 2, 2), money(1990));
+    EXPECT_EQ(cell(out.table, 2, 3), money(0));
+
+    // A highest rate of 100 % in the settings: 100 % leaves nothing after
+    // year 1, for no value.
+    const AfaSettings full{100, 5, QStringLiteral("das Fünffache")};
+    for (int item : {AfaItemDegressive, AfaItemMixed}) {
+        AfaEntries e{"10000", "5", "100"};
+        const auto error = CheckAfaEntries(s, item, e, full);
+        ASSERT_TRUE(error) << item;
+        EXPECT_TRUE(error->message.startsWith("Mit diesem Abschreibungssatz")) << item;
+        EXPECT_EQ(error->focus, AfaField::Rate);
+    }
+    AfaEntries oneYear{"10000", "1", "100"};
+    EXPECT_FALSE(CheckAfaEntries(s, AfaItemDegressive, oneYear, full));
 }
 
 }  // namespace

@@ -230,4 +230,48 @@ TEST_F(BetriebChartsTest, PeriodNumbersStandBesideTheReturnBars)
     EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
 }
 
+// The returns chart with losses: every bar (its depth too) below the
+// title, at the sizes of a small screen and of paper, and a labelled tick
+// below 0 however far the largest return lies above the losses.
+TEST_F(BetriebChartsTest, ReturnBarsStayUnderTheTitleAndLossesGetATickBelowZero)
+{
+    const struct {
+        const char* name;
+        std::vector<std::array<qint32, 2>> periods;  // expense, equity (turnover 10 000)
+    } cases[] = {
+        {"three periods", {{12000, 5000}, {9000, 5000}, {15000, 5000}}},
+        {"180.000 %", {{14000, 10000}, {8200, 1}}},
+    };
+    for (const auto& c : cases) {
+        for (const QSize size : {QSize(800, 600), QSize(1000, 470), QSize(640, 380)}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << " " << size.width() << "x" << size.height());
+            s = {};
+            for (size_t k = 0; k < c.periods.size(); ++k)
+                period(int(k) + 1, 10000, c.periods[k][0], c.periods[k][1], c.periods[k][1]);
+            sheet.resize(size);
+            draw(DrawReturnsChart);
+            ASSERT_EQ(refused, 0);
+            const ui::CanvasOp* title =
+                sheet.Canvas().FirstText("Eigenkapital- und Umsatzrentabilität");
+            ASSERT_NE(title, nullptr);
+            const QRect titleBox = InkBox(*title);
+            for (const ui::CanvasOp& op : sheet.Canvas().Record()) {
+                QRect bar;
+                if (op.Kind == ui::CanvasOpKind::Rectangle)
+                    bar = QRect(op.P1, op.P2).normalized();
+                else if (op.Kind == ui::CanvasOpKind::Polygon)
+                    bar = QPolygon(QList<QPoint>(op.Points)).boundingRect();
+                else
+                    continue;
+                EXPECT_FALSE(bar.intersects(titleBox)) << bar.y();
+            }
+            EXPECT_TRUE(testsupport::HasTickBelowZero(sheet));
+            EXPECT_EQ(testsupport::LinesOffTheirAxis(sheet), QStringList());
+            EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                      QStringList());
+        }
+    }
+}
+
 }  // namespace

@@ -112,6 +112,14 @@ TEST_F(BetriebTest, ImpossibleFiguresAreRefusedOnTheirCell)
     EXPECT_EQ(r.col, 5);
     EXPECT_EQ(r.period, 1);
     EXPECT_TRUE(ReadBetriebInputGrid(st, {sound}).ok);
+    // Whole euros beyond the column's figures: the largest one taken is named.
+    for (const char* equity : {"3000000000", "1000000000000000000000000000"}) {
+        QStringList large = sound;
+        large[6] = QString::fromLatin1(equity);
+        EXPECT_EQ(ReadBetriebInputGrid(st, {large}).message,
+                  QStringLiteral("Eigenkapital (Periode/Betrieb 1): höchstens 2.147.483.647!"))
+            << equity;
+    }
 }
 
 // Figures with three decimals, from a file, show every digit in the
@@ -140,19 +148,66 @@ TEST_F(BetriebTest, ThreeDecimalFiguresShowAndReadBackAsHeld)
     EXPECT_EQ(EncodeBetriebDatei(BetriebRecordOf(st)), bytes);
 }
 
-TEST_F(BetriebTest, ComputedTurnoverIsKeptInWholeCents)
+// A turnover worked out from quantity and price is the product as it is,
+// shown rounded once: every key figure, the sensitivity table, the data
+// summary and the grid read again take it, as they take a typed turnover.
+TEST_F(BetriebTest, ComputedTurnoverIsTheProductOfItsFigures)
 {
+    const auto period = [](const char* qty, const char* factor, const char* price,
+                           const char* turnover, const char* expense, const char* equity) {
+        return QStringList{"   1",
+                           QString::fromUtf8(qty),
+                           QString::fromUtf8(factor),
+                           QString::fromUtf8(price),
+                           QString::fromUtf8(turnover),
+                           QString::fromUtf8(expense),
+                           QString::fromUtf8(equity),
+                           QStringLiteral("0")};
+    };
+    struct Case {
+        QStringList row;
+        const char *equityReturn, *salesReturn, *turnoverRate, *roi, *profit;
+    };
+    const Case cases[] = {
+        // 3 × 33,335 = 100,005 (the cell shows 100,01), profit 0,005.
+        {period("3", "2", "33,335", "100,01", "100", "1"), "0,500", "0,005", "100,005", "0,500",
+         "0,01"},
+        // 999,995 worked out or typed: a loss of 0,005 either way.
+        {period("1", "1", "999,995", "0", "1000", "1"), "-0,500", "-0,001", "999,995", "-0,500",
+         "-0,01"},
+        {period("1", "1", "0", "999,995", "1000", "1"), "-0,500", "-0,001", "999,995", "-0,500",
+         "-0,01"},
+        {period("50", "5", "19,99", "0", "10", "10"), "9895,000", "98,999", "99,950", "9895,000",
+         "989,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.join(QLatin1Char('/')).toStdString());
+        BetriebState st;
+        st.BetriebPeriodCount = 1;
+        ASSERT_TRUE(ReadBetriebInputGrid(st, {c.row}).ok);
+        ComputeBetriebKennzahlen(st);
+        const BetriebTable key = BetriebKennzahlenTable(st);
+        EXPECT_EQ(cell(key.table, 3, 3), c.equityReturn);
+        EXPECT_EQ(cell(key.table, 4, 3), c.salesReturn);
+        EXPECT_EQ(cell(key.table, 5, 3), c.turnoverRate);
+        EXPECT_EQ(cell(key.table, 6, 3), c.roi);
+        EXPECT_EQ(cell(BetriebSummaryTable(st, QStringLiteral("€")).table, 1, 5), c.profit);
+        // The grid read again keeps the figures it was read from.
+        const BetriebState before = st;
+        const FinanzTable grid = BetriebInputGrid(st, QStringLiteral("(€)"));
+        ASSERT_TRUE(ReadBetriebInputGrid(st, {grid.rows.value(3)}).ok);
+        EXPECT_EQ(st.Umsatz[0], before.Umsatz[0]);
+    }
+    // The input grid shows a worked-out turnover as the Enter rule wrote it.
     BetriebState st;
     st.BetriebPeriodCount = 1;
-    ASSERT_TRUE(ReadBetriebInputGrid(
-                    st, {row(QStringLiteral("50"), QStringLiteral("19,99"), QStringLiteral("0"))})
-                    .ok);
-    EXPECT_EQ(st.Umsatz[0], 999.5);
+    ASSERT_TRUE(ReadBetriebInputGrid(st, {cases[0].row}).ok);
+    EXPECT_EQ(cell(BetriebInputGrid(st, QStringLiteral("(€)")), 4, 3), "100,01");
+    // The sensitivity varies the product: 75 % of 3 × 10,005 is 22,51.
+    ASSERT_TRUE(ReadBetriebInputGrid(st, {period("3", "2", "10,005", "0", "10", "100")}).ok);
     ComputeBetriebKennzahlen(st);
-    const BetriebTable summary = BetriebSummaryTable(st, QStringLiteral("€"));
-    // Shown with its cents, as are the amounts beside it.
-    EXPECT_EQ(summary.table.rows.value(3).value(1).trimmed(), QStringLiteral("999,50"));
-    EXPECT_EQ(summary.table.rows.value(4).value(1).trimmed(), QStringLiteral("10,00"));
+    st.SensitivityPeriod = 1;
+    EXPECT_EQ(cell(RoiSensitivityTable(st, QStringLiteral("€")).table, 1, 2), "22,51");
 }
 
 TEST_F(BetriebTest, RefusedSecondRowKeepsEveryStoredInput)

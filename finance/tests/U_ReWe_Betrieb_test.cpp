@@ -382,6 +382,13 @@ TEST_F(ReWeBetriebTest, RefusedGridShowsTheMessagesAndStaysOpen)
          "596,25",
          {"Gesamtaufwand (Periode/Betrieb 1): bitte in ganzen Euro (ohne Cent) eingeben!\n"
           "Eingabe überprüfen!"}},
+        // Whole euros beyond what the column holds: the largest one is named.
+        {"100",
+         "50",
+         "2,50",
+         "0",
+         "3000000000",
+         {"Gesamtaufwand (Periode/Betrieb 1): höchstens 2.147.483.647!\nEingabe überprüfen!"}},
         // Figures that overflow: a turnover computed far beyond the bound,
         // one typed so large that its returns are infinite.
         {"1000",

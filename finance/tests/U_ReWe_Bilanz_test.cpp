@@ -138,9 +138,15 @@ TEST_F(ReWeBilanzTest, ThreeCompaniesThroughAnalysisViewsAndTheFile)
     form->BitBtnBilLoeschen->Click();
     EXPECT_TRUE(form->StringGridBilAktiv->Cells(2, 1).isEmpty());
     EXPECT_EQ(ReWe.Bilanz.BilanzCount, 0);
+    // Nothing left to evaluate or clear: both buttons go, the keys to the count.
+    processEvents();
+    EXPECT_FALSE(form->BitBtn6->Visible());
+    EXPECT_FALSE(form->BitBtnBilLoeschen->Visible());
+    EXPECT_TRUE(form->SpinEditBilanz->hasFocus());
     script.fileName(QStringLiteral("drei.bil"));
     form->BitBtn2->Click();
     EXPECT_EQ(script.texts().last(), "Datei wurde geladen");
+    EXPECT_TRUE(form->BitBtnBilLoeschen->Visible());
     EXPECT_EQ(ReWe.Bilanz.BilanzCount, 3);
     EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
     EXPECT_EQ(column(*form->StringGridBilAktiv, 2), assets2);
@@ -175,6 +181,24 @@ TEST_F(ReWeBilanzTest, KeyboardEvaluationLeavesTheFocusInTheOutput)
     EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 9).trimmed(), "1.000,00");
     EXPECT_EQ(Focused(), form->BitBtnAnalyse) << Focused()->objectName().toStdString();
     EXPECT_TRUE(script.texts().isEmpty());
+}
+
+// Tab from the last asset row goes on into the liabilities, and from their
+// last row to "Eingabe beenden".
+TEST_F(ReWeBilanzTest, TabGoesFromTheAssetsThroughTheLiabilitiesToTheEnd)
+{
+    ui::DialogScript script;
+    openBalanceGrids(1);
+    form->StringGridBilAktiv->FocusCell(1, BilanzAssetRows);  // "Sonstige Aktiva"
+    processEvents();
+    testing_ui::tab();
+    processEvents();
+    EXPECT_EQ(Focused(), form->StringGridBilPassiv) << Focused()->objectName().toStdString();
+    form->StringGridBilPassiv->FocusCell(1, BilanzLiabilityRows);
+    processEvents();
+    testing_ui::tab();
+    processEvents();
+    EXPECT_EQ(Focused(), form->BitBtnBilanzEinEnde) << Focused()->objectName().toStdString();
 }
 
 TEST_F(ReWeBilanzTest, RefusalsAndWarnings)

@@ -2,6 +2,7 @@
 // recorded on a sheet.
 #include "finance/U_bilanzCharts.h"
 
+#include "finance/tests/InkBox.h"
 #include "shell/Kurs03.h"
 #include "testsupport/LinesInChart.h"
 #include "testsupport/Readability.h"
@@ -200,6 +201,39 @@ TEST_F(BilanzChartsTest, ReturnOnInvestmentWithALoss)
         for (const char* text : {" ROI, U-rentab.(%)", " Kap.umschl.", "Return on Investment",
                                  "Ums.Rentab.", "Kapitalumschl."})
             EXPECT_NE(sheet.Canvas().FirstText(QString::fromUtf8(text)), nullptr) << text;
+        EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
+                  QStringList());
+    }
+}
+
+// "Umsatz" and "Gewinn" stand by their own steps: clear of each other, of
+// the title and of both lines, however close or far apart the lines run.
+TEST_F(BilanzChartsTest, SalesAndProfitNamesStandClearOfLinesAndEachOther)
+{
+    const struct {
+        double sales1, profit1, sales2, profit2;
+    } cases[] = {
+        {1001, 301, 10000, -30000}, {1000, 990, 1200, 1100}, {50000, -20000, 60000, 40000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sales1 << " / " << c.profit1);
+        s = {};
+        company(1, 300);
+        company(2, 300);
+        s.BilanzSlots[SlotUmsatzerloese][0] = c.sales1;
+        s.BilanzSlots[SlotUeberschuss][0] = c.profit1;
+        s.BilanzSlots[SlotUmsatzerloese][1] = c.sales2;
+        s.BilanzSlots[SlotUeberschuss][1] = c.profit2;
+        draw(DrawSalesProfitChart);
+        ASSERT_EQ(refused, 0);
+        const ui::CanvasOp* sales = sheet.Canvas().FirstText("Umsatz");
+        const ui::CanvasOp* profit = sheet.Canvas().FirstText("Gewinn");
+        const ui::CanvasOp* title = sheet.Canvas().FirstText("Umsatz und Gewinn");
+        ASSERT_TRUE(sales && profit && title);
+        EXPECT_FALSE(InkBox(*sales).intersects(InkBox(*profit)));
+        for (const ui::CanvasOp* label : {sales, profit})
+            EXPECT_FALSE(InkBox(*label).intersects(InkBox(*title))) << label->Text.toStdString();
+        EXPECT_EQ(testsupport::TextsStruckThrough(sheet.Canvas(), {"Umsatz", "Gewinn"}),
+                  QStringList());
         EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)),
                   QStringList());
     }
