@@ -52,9 +52,9 @@ VarValues varFormula(const AnnuityState& s, double R, double p, double n)
 
 using VarPick = double VarValues::*;
 
-// Lowest rate searched (percent): below it the change term D / r * (s - n)
-// loses its digits.
-constexpr double kVarRateLow = 1e-4;
+// Lowest rate searched (percent), a trace above 0 as for the constant
+// annuity: the value formula keeps its digits down to it.
+constexpr double kVarRateLow = 1e-9;
 
 bool varSolve(AnnuityState& s)
 {

@@ -450,6 +450,13 @@ TEST_F(RentenVeraendTest, TermsAtRatesNearZero)
             EXPECT_EQ(t.rows.last()[4].trimmed(), "8.000,00");
         }
     }
+    // The rate is found back from the value such a rate gives.
+    for (const double rate : {0.001, 0.01}) {
+        ASSERT_TRUE(evaluate(1000, rate, 6, 100, 0).isEmpty());
+        const double value = s.EndValueArrears;
+        ASSERT_TRUE(evaluate(1000, 0, 6, 100, 0, value).isEmpty());
+        EXPECT_NEAR(s.RateArrears, rate, rate * 1e-3) << rate;
+    }
     // 6 years 3 months 24 days at 0,0000001 %, as without interest.
     ASSERT_TRUE(evaluate(1000, 0.0000001, 0, 100, 0, 8000).isEmpty());
     const AnnuityTermSplit split = SplitSolvedTerm(s.TermArrears, 1);
