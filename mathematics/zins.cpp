@@ -218,7 +218,7 @@ bool SolveCompoundInterest(InterestState& s)
     if (s.TermSought) {
         if (!(Kn > 0) || !(K0 > 0) || !(used > 0))
             return false;
-        const double L = std::log(Kn / K0) / std::log(1 + used) / p;
+        const double L = std::log(Kn / K0) / std::log1p(used) / p;
         double n = L;
         if (mixed) {
             const double w = std::trunc(p * L);
@@ -538,9 +538,9 @@ bool CompareInterestKinds(InterestState& s)
             if (kind == 0) {
                 term = (ratio - 1) / j;
             } else if (kind == 1) {
-                term = std::log(ratio) / std::log(1 + j);
+                term = std::log(ratio) / std::log1p(j);
             } else if (kind == 2) {
-                const double w = std::trunc(std::log(ratio) / std::log(1 + j));
+                const double w = std::trunc(std::log(ratio) / std::log1p(j));
                 term = (ratio / MatheFkt::Power(1 + j, w) - 1) / j + w;
             } else {
                 term = std::log(ratio) / j;

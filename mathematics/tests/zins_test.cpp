@@ -342,6 +342,24 @@ TEST_F(ZinsTest, TablesAndTheirLimit)
 
 // A final capital equal to the initial one is a rate of 0 % in every kind,
 // pure and mixed, and in the comparison.
+// A term sought at a rate near 0 keeps its digits: ln(Kn / K0) over
+// ln(1 + j), worked in extended precision.
+TEST_F(ZinsTest, TermsAtRatesNearZero)
+{
+    for (const double rate : {0.0000001, 0.00001, 0.001}) {
+        for (const int timing : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << rate << " % timing " << timing);
+            ASSERT_TRUE(read(1000, 1000.5, rate, 1, 0).isEmpty());
+            s.InterestTiming = timing;
+            ASSERT_TRUE(SolveCompoundInterest(s));
+            const long double j = rate / 100.0L;
+            const long double growth = timing == 1 ? -std::log1p(-j) : std::log1p(j);
+            const long double expected = std::log(1.0005L) / growth;
+            EXPECT_NEAR(s.InterestYears / double(expected), 1.0, 1e-9);
+        }
+    }
+}
+
 TEST_F(ZinsTest, EqualCapitalsAreARateOfZero)
 {
     const auto solvers = {SolveSimpleInterest, SolveCompoundInterest, SolveContinuousInterest};
