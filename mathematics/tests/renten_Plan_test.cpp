@@ -226,10 +226,10 @@ TEST_F(RentenPlanTest, EveryPlanIsItsExactValuesAndClosesWithThePayment)
 {
     using annuitytest::ModelCents;
     const std::pair<int, int> frequencies[] = {
-        {12, 1}, {12, 4}, {4, 1},   {2, 1},   // more payments than interest periods
-        {1, 1},  {4, 4},  {12, 12},           // as many
-        {1, 12}, {4, 12}, {2, 4},   {1, 2}};  // fewer
-    const double R = 123.45, p = 0.75;
+        {12, 1}, {12, 4}, {4, 1},   {2, 1},     {360, 12},   // more payments than interest periods
+        {1, 1},  {4, 4},  {12, 12}, {360, 360},              // as many
+        {1, 12}, {4, 12}, {2, 4},   {1, 2},     {12, 360}};  // fewer
+    const double R = 123.45;
     for (const auto& [m, k] : frequencies) {
         for (const AnnuityCase wanted :
              {AnnuityCase::CaseEndValue, AnnuityCase::CasePresentValue}) {
@@ -237,20 +237,24 @@ TEST_F(RentenPlanTest, EveryPlanIsItsExactValuesAndClosesWithThePayment)
             for (const int timing : {1, 2}) {
                 SCOPED_TRACE(testing::Message() << m << "/" << k << (present ? " present" : " end")
                                                 << (timing == 1 ? " in advance" : " in arrears"));
+                // A last year of part of the payments where the frequency
+                // allows it (daily: a month, within the longest table), and
+                // a rate per interest period of some 9 % a year.
+                const bool daily = m == 360 || k == 360;
+                const double p = daily ? 0.025 : 9.0 / k;
                 ConstantAnnuityEntries e;
                 e.payment = R;
                 e.rate = p;
                 e.paymentsPerYear = m;
                 e.interestPeriodsPerYear = k;
-                // A last year of half the payments where the frequency allows it.
-                e.years = m == 1 ? 3 : 2;
-                e.months = m == 1 ? 0 : 6;
+                e.years = m == 1 ? 3 : daily ? 1 : 2;
+                e.months = m == 1 ? 0 : daily ? 1 : 6;
                 AnnuityState s = solvedConstant(e, wanted, timing);
                 const double value =
                     present ? (timing == 1 ? s.PresentValueAdvance : s.PresentValueArrears)
                             : (timing == 1 ? s.EndValueAdvance : s.EndValueArrears);
                 const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-                const int periods = m == 1 ? 3 : m * 5 / 2;
+                const int periods = m * (12 * e.years + e.months) / 12;
                 ASSERT_EQ(t.rows.size(), periods);
                 const QVector<annuitytest::ModelRow> model = annuitytest::ModelPlan(
                     m, k, p, R, periods, timing == 1, present, present ? value : 0);
